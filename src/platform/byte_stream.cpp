@@ -1,0 +1,247 @@
+// Little-endian byte reader and writer with bounds-checked reads.
+#include "platform/byte_stream.h"
+
+#include "platform/files.h"
+
+#include <QFile>
+#include <QtEndian>
+#include <cstring>
+
+ByteReader::ByteReader(QByteArray data) : m_data(std::move(data)) {}
+
+std::optional<ByteReader> ByteReader::fromFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return ByteReader(std::move(bytes));
+}
+
+bool ByteReader::seek(qint64 position)
+{
+    if (position < 0 || position > m_data.size()) {
+        m_ok = false;
+        return false;
+    }
+    m_pos = position;
+    return true;
+}
+
+bool ByteReader::skip(qint64 count)
+{
+    const char* bytes = nullptr;
+    return take(count, bytes);
+}
+
+bool ByteReader::take(qint64 count, const char*& bytes)
+{
+    if (!m_ok || count < 0 || count > remaining()) {
+        m_ok = false;
+        return false;
+    }
+    bytes = m_data.constData() + m_pos;
+    m_pos += count;
+    return true;
+}
+
+bool ByteReader::readU8(quint8& value)
+{
+    const char* b = nullptr;
+    value = 0;
+    if (!take(1, b))
+        return false;
+    value = quint8(b[0]);
+    return true;
+}
+
+bool ByteReader::readI8(qint8& value)
+{
+    quint8 v = 0;
+    const bool r = readU8(v);
+    value = qint8(v);
+    return r;
+}
+
+bool ByteReader::readBool(bool& value)
+{
+    quint8 v = 0;
+    const bool r = readU8(v);
+    value = v != 0;
+    return r;
+}
+
+bool ByteReader::readU16(quint16& value)
+{
+    const char* b = nullptr;
+    value = 0;
+    if (!take(2, b))
+        return false;
+    value = qFromLittleEndian<quint16>(b);
+    return true;
+}
+
+bool ByteReader::readI16(qint16& value)
+{
+    quint16 v = 0;
+    const bool r = readU16(v);
+    value = qint16(v);
+    return r;
+}
+
+bool ByteReader::readU32(quint32& value)
+{
+    const char* b = nullptr;
+    value = 0;
+    if (!take(4, b))
+        return false;
+    value = qFromLittleEndian<quint32>(b);
+    return true;
+}
+
+bool ByteReader::readI32(qint32& value)
+{
+    quint32 v = 0;
+    const bool r = readU32(v);
+    value = qint32(v);
+    return r;
+}
+
+bool ByteReader::readI64(qint64& value)
+{
+    const char* b = nullptr;
+    value = 0;
+    if (!take(8, b))
+        return false;
+    value = qFromLittleEndian<qint64>(b);
+    return true;
+}
+
+bool ByteReader::readDouble(double& value)
+{
+    qint64 bits = 0;
+    value = 0;
+    if (!readI64(bits))
+        return false;
+    std::memcpy(&value, &bits, sizeof value);
+    return true;
+}
+
+bool ByteReader::readBytes(qint64 count, QByteArray& value)
+{
+    const char* b = nullptr;
+    value.clear();
+    if (!take(count, b))
+        return false;
+    value = QByteArray(b, count);
+    return true;
+}
+
+bool ByteReader::readUtf16Units(qint64 count, QString& value)
+{
+    const char* b = nullptr;
+    value.clear();
+    if (count < 0 || count > remaining() / 2 || !take(count * 2, b)) {
+        m_ok = false;
+        return false;
+    }
+    value.resize(count);
+    for (qint64 i = 0; i < count; ++i)
+        value[i] = QChar(qFromLittleEndian<quint16>(b + 2 * i));
+    return true;
+}
+
+bool ByteReader::readString16(QString& value)
+{
+    quint16 count = 0;
+    value.clear();
+    return readU16(count) && readUtf16Units(count, value);
+}
+
+bool ByteReader::readString32(QString& value)
+{
+    qint32 count = 0;
+    value.clear();
+    return readI32(count) && readUtf16Units(count, value);
+}
+
+quint8 ByteReader::u8() { quint8 v = 0; readU8(v); return v; }
+bool ByteReader::boolean() { bool v = false; readBool(v); return v; }
+qint16 ByteReader::i16() { qint16 v = 0; readI16(v); return v; }
+quint16 ByteReader::u16() { quint16 v = 0; readU16(v); return v; }
+qint32 ByteReader::i32() { qint32 v = 0; readI32(v); return v; }
+quint32 ByteReader::u32() { quint32 v = 0; readU32(v); return v; }
+qint64 ByteReader::i64() { qint64 v = 0; readI64(v); return v; }
+double ByteReader::f64() { double v = 0; readDouble(v); return v; }
+QString ByteReader::string16() { QString v; readString16(v); return v; }
+
+void ByteWriter::writeU8(quint8 value)
+{
+    m_data.append(char(value));
+}
+
+void ByteWriter::writeU16(quint16 value)
+{
+    char b[2];
+    qToLittleEndian(value, b);
+    m_data.append(b, 2);
+}
+
+void ByteWriter::writeU32(quint32 value)
+{
+    char b[4];
+    qToLittleEndian(value, b);
+    m_data.append(b, 4);
+}
+
+void ByteWriter::writeI64(qint64 value)
+{
+    char b[8];
+    qToLittleEndian(value, b);
+    m_data.append(b, 8);
+}
+
+void ByteWriter::writeDouble(double value)
+{
+    qint64 bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    writeI64(bits);
+}
+
+void ByteWriter::writeUtf16Units(const QString& value)
+{
+    for (QChar c : value)
+        writeU16(c.unicode());
+}
+
+bool ByteWriter::writeString16(const QString& value)
+{
+    if (value.size() > 0xFFFF) {
+        m_ok = false;
+        return false;
+    }
+    writeU16(quint16(value.size()));
+    writeUtf16Units(value);
+    return true;
+}
+
+bool ByteWriter::writeString32(const QString& value)
+{
+    writeI32(qint32(value.size()));
+    writeUtf16Units(value);
+    return true;
+}
+
+void ByteWriter::patchI32(qint64 position, qint32 value)
+{
+    if (position < 0 || position + 4 > m_data.size())
+        return;
+    qToLittleEndian(quint32(value), m_data.data() + position);
+}
+
+bool ByteWriter::saveAtomically(const QString& path) const
+{
+    return m_ok && writeFileAtomically(path, m_data);
+}

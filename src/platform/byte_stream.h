@@ -1,0 +1,105 @@
+// The one little-endian byte reader and writer that every binary format of the program uses.
+// Every read is bounds-checked; a short read fails, leaves the value zero and makes the
+// reader's state failed for good, so a format reader can check once at the end.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+class ByteReader {
+public:
+    ByteReader() = default;
+    explicit ByteReader(QByteArray data);
+
+    // Reads the whole file; nullopt when it cannot be opened or read.
+    static std::optional<ByteReader> fromFile(const QString& path);
+
+    bool ok() const { return m_ok; }
+    bool atEnd() const { return m_pos >= m_data.size(); }
+    qint64 pos() const { return m_pos; }
+    qint64 size() const { return m_data.size(); }
+    qint64 remaining() const { return m_data.size() - m_pos; }
+    const QByteArray& data() const { return m_data; }
+
+    // Moves to an absolute position; a position outside 0..size fails.
+    bool seek(qint64 position);
+    bool skip(qint64 count);
+
+    bool readU8(quint8& value);
+    bool readI8(qint8& value);
+    bool readBool(bool& value);  // one byte, any value other than 0 is true
+    bool readU16(quint16& value);
+    bool readI16(qint16& value);
+    bool readU32(quint32& value);
+    bool readI32(qint32& value);
+    bool readI64(qint64& value);
+    bool readDouble(double& value);  // IEEE 754 binary64, little endian
+    bool readBytes(qint64 count, QByteArray& value);
+    // A 16-bit count of UTF-16 code units followed by the units.
+    bool readString16(QString& value);
+    // A 32-bit count of UTF-16 code units followed by the units; a negative count or one
+    // larger than what is left fails before anything is allocated.
+    bool readString32(QString& value);
+    // `count` UTF-16 code units with no count in front.
+    bool readUtf16Units(qint64 count, QString& value);
+
+    // Convenience forms for readers that check ok() at the end.
+    quint8 u8();
+    bool boolean();
+    qint16 i16();
+    quint16 u16();
+    qint32 i32();
+    quint32 u32();
+    qint64 i64();
+    double f64();
+    QString string16();
+
+    // Marks the reader failed, for a format check that found a bad value.
+    void fail() { m_ok = false; }
+
+private:
+    bool take(qint64 count, const char*& bytes);
+
+    QByteArray m_data;
+    qint64 m_pos = 0;
+    bool m_ok = true;
+};
+
+class ByteWriter {
+public:
+    void writeU8(quint8 value);
+    void writeI8(qint8 value) { writeU8(quint8(value)); }
+    void writeBool(bool value) { writeU8(value ? 1 : 0); }
+    void writeU16(quint16 value);
+    void writeI16(qint16 value) { writeU16(quint16(value)); }
+    void writeU32(quint32 value);
+    void writeI32(qint32 value) { writeU32(quint32(value)); }
+    void writeI64(qint64 value);
+    void writeDouble(double value);
+    void writeBytes(const QByteArray& bytes) { m_data.append(bytes); }
+    void writeBytes(const char* bytes, qint64 count) { m_data.append(bytes, count); }
+    // A 16-bit count and the UTF-16 units; a string longer than 65,535 units is refused:
+    // nothing is written, false is returned and the writer's state becomes failed.
+    bool writeString16(const QString& value);
+    bool writeString32(const QString& value);
+    void writeUtf16Units(const QString& value);
+
+    // Overwrites four bytes already written (a count or size fixed up afterwards).
+    void patchI32(qint64 position, qint32 value);
+
+    bool ok() const { return m_ok; }
+    void fail() { m_ok = false; }
+    qint64 size() const { return m_data.size(); }
+    const QByteArray& data() const { return m_data; }
+    QByteArray take() { return std::move(m_data); }
+
+    // Writes the image through a temporary file and renames it over `path`; fails
+    // without touching `path` when the writer failed earlier.
+    bool saveAtomically(const QString& path) const;
+
+private:
+    QByteArray m_data;
+    bool m_ok = true;
+};

@@ -1,0 +1,61 @@
+// Program folder resolution.
+#include "platform/program_folder.h"
+
+#include "platform/files.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+QString withSlash(QString path)
+{
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path;
+}
+
+}  // namespace
+
+bool seedProgramFolder(const QString& shippedFolder, const QString& userFolder)
+{
+    const QDir source(shippedFolder);
+    if (!QDir().mkpath(userFolder))
+        return false;
+    bool ok = true;
+    QDirIterator it(shippedFolder, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        const QFileInfo info(file);
+        // The executable itself and build leftovers are not run-time files.
+        if (info.isExecutable() && info.suffix().isEmpty())
+            continue;
+        const QString relative = source.relativeFilePath(file);
+        const QString target = QDir(userFolder).filePath(relative);
+        if (QFileInfo::exists(target))
+            continue;
+        QDir().mkpath(QFileInfo(target).absolutePath());
+        ok = copyFileAtomically(file, target) && ok;
+    }
+    return ok;
+}
+
+QString resolveProgramFolder()
+{
+    const QString fromEnvironment = qEnvironmentVariable("QUELT_PROGRAM_FOLDER");
+    if (!fromEnvironment.isEmpty())
+        return withSlash(QDir(fromEnvironment).absolutePath());
+
+    const QString executableFolder = QCoreApplication::applicationDirPath();
+    const QFileInfo folderInfo(executableFolder);
+    if (folderInfo.isWritable() && QFileInfo::exists(QDir(executableFolder).filePath(kSettingsFileName)))
+        return withSlash(executableFolder);
+
+    const QString userFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (!QFileInfo::exists(QDir(userFolder).filePath(kSettingsFileName)))
+        seedProgramFolder(executableFolder, userFolder);
+    return withSlash(userFolder);
+}

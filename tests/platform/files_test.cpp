@@ -1,0 +1,77 @@
+// Atomic replace, no-replace rename, the Windows-1252 codec and program folder seeding.
+#include "platform/cp1252.h"
+#include "platform/files.h"
+#include "platform/program_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+}  // namespace
+
+TEST(Files, AtomicWriteReplacesAndLeavesNoTemporaryFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("a.txt"));
+    ASSERT_TRUE(writeFileAtomically(path, "one"));
+    ASSERT_TRUE(writeFileAtomically(path, "two"));
+    EXPECT_EQ(readAll(path), QByteArray("two"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST(Files, AtomicWriteIntoMissingFolderFails)
+{
+    QTemporaryDir dir;
+    EXPECT_FALSE(writeFileAtomically(dir.filePath(QStringLiteral("no/such/a.txt")), "x"));
+}
+
+TEST(Files, RenameNeverReplaces)
+{
+    QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("a"));
+    const QString b = dir.filePath(QStringLiteral("b"));
+    ASSERT_TRUE(writeFileAtomically(a, "A"));
+    ASSERT_TRUE(writeFileAtomically(b, "B"));
+    EXPECT_FALSE(renameNoReplace(a, b));
+    EXPECT_EQ(readAll(b), QByteArray("B"));
+    ASSERT_TRUE(QFile::remove(b));
+    EXPECT_TRUE(renameNoReplace(a, b));
+    EXPECT_EQ(readAll(b), QByteArray("A"));
+    EXPECT_FALSE(QFile::exists(a));
+}
+
+TEST(Cp1252, MapsTheHighRangeBothWays)
+{
+    const QByteArray bytes("\x80\x8A\x9F\xA4\xE5 A", 7);
+    const QString text = cp1252ToUnicode(bytes);
+    EXPECT_EQ(text, QString::fromUtf8("€ŠŸ¤å A"));
+    EXPECT_EQ(unicodeToCp1252(text), bytes);
+    EXPECT_EQ(unicodeToCp1252(QStringLiteral("\u4E2D")), QByteArray("?"));
+}
+
+TEST(ProgramFolder, EnvironmentWinsAndSeedingKeepsUserFiles)
+{
+    QTemporaryDir shipped;
+    QTemporaryDir user;
+    writeFileAtomically(QDir(shipped.path()).filePath(QString::fromLatin1(kSettingsFileName)), "shipped");
+    QDir(shipped.path()).mkpath(QStringLiteral("Font"));
+    writeFileAtomically(QDir(shipped.path()).filePath(QStringLiteral("Font/f.txt")), "font");
+    writeFileAtomically(QDir(user.path()).filePath(QString::fromLatin1(kSettingsFileName)), "mine");
+
+    ASSERT_TRUE(seedProgramFolder(shipped.path(), user.path()));
+    EXPECT_EQ(readAll(QDir(user.path()).filePath(QString::fromLatin1(kSettingsFileName))), QByteArray("mine"));
+    EXPECT_EQ(readAll(QDir(user.path()).filePath(QStringLiteral("Font/f.txt"))), QByteArray("font"));
+
+    qputenv("QUELT_PROGRAM_FOLDER", user.path().toUtf8());
+    EXPECT_EQ(resolveProgramFolder(), QDir(user.path()).absolutePath() + QLatin1Char('/'));
+    qunsetenv("QUELT_PROGRAM_FOLDER");
+}
