@@ -1,0 +1,4 @@
+// The program-wide `computerSetting` record.
+#include "core/computer_settings.h"
+
+computerSettingRecord_Memory computerSetting;

@@ -1,0 +1,4 @@
+// The program-wide `pageSetting` record.
+#include "core/page_settings.h"
+
+pageSetting_Memory pageSetting;
