@@ -1,0 +1,43 @@
+// Which ribbon tools, file-menu items and main-menu items are shown and enabled for what is
+// open: a circuit, layout or list page, or a library object in the symbol editor. The state
+// is computed as plain data first and then applied to the widgets by name.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <array>
+
+struct PageToolsInput {
+    bool circuit = false;        // C: a circuit page (type 1)
+    bool layout = false;         // L: a layout page (type 2)
+    bool list = false;           // S: a list page (types 10-19, 70-79)
+    bool libraryObject = false;  // E: a library object is open for editing
+    int openPageType = 0;        // nuSidaTyp of the open page
+    int libraryObjectType = 0;   // type code of the library object open for editing
+    bool pageActive = false;
+    bool printerAvailable = false;
+    int pageUpPage = 0;          // pageUpSida_ID
+    int pageDownPage = 0;        // pageDownSida_ID
+    std::array<int, 3> openPageRef = {0, 0, 0};        // ref_nuSida, ref_NuLista, ref_NuListaID
+    std::array<int, 3> lastOpenedPageRef = {-1, 0, 0}; // page, list, list sheet
+    int wireNameSymbol = 0;  // the project's library objects of the special symbols (> 0 configured)
+    int wireSpecSymbol = 0;
+    int cableSymbol = 0;
+    int terminalSymbol = 0;
+    int blackboxSymbol = 0;
+    int crossRefSymbol = 0;
+    std::array<int, 6> userSymbols = {0, 0, 0, 0, 0, 0};
+};
+
+// Visible and enabled states by control name (`cut103_panel`, `menuBar_cut`, ...). A control
+// the computation does not touch is absent from the maps and keeps its state.
+struct PageToolsState {
+    QHash<QString, bool> visible;
+    QHash<QString, bool> enabled;
+    bool statusBarForView = false;  // the status bar shows the view's fields (D or E)
+
+    bool isEnabled(const QString& name) const { return enabled.value(name, false); }
+    bool isVisible(const QString& name) const { return visible.value(name, false); }
+};
+
+PageToolsState compute_page_tools(const PageToolsInput& in);
