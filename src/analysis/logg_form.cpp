@@ -1,0 +1,61 @@
+// The floating project check log form.
+#include "analysis/logg_form.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+TloggForm::TloggForm(QWidget* parent) : QWidget(parent, Qt::Tool)
+{
+    setObjectName(QStringLiteral("TloggForm"));
+    resize(800, 200);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(2, 2, 2, 2);
+    auto* bar = new QHBoxLayout;
+    visaLoggFel = new QCheckBox(this);
+    visaLoggFel->setObjectName(QStringLiteral("visaLoggFel"));
+    visaLoggVarningar = new QCheckBox(this);
+    visaLoggVarningar->setObjectName(QStringLiteral("visaLoggVarningar"));
+    visaLoggTips = new QCheckBox(this);
+    visaLoggTips->setObjectName(QStringLiteral("visaLoggTips"));
+    for (QCheckBox* box : {visaLoggFel, visaLoggVarningar, visaLoggTips}) {
+        box->setChecked(true);
+        bar->addWidget(box);
+        connect(box, &QCheckBox::toggled, this, [this] { updateResize = true; });
+    }
+    bar->addStretch();
+    loggPrint = new QPushButton(this);
+    loggPrint->setObjectName(QStringLiteral("loggPrint"));
+    loggUpdate = new QPushButton(this);
+    loggUpdate->setObjectName(QStringLiteral("loggUpdate"));
+    bar->addWidget(loggUpdate);
+    bar->addWidget(loggPrint);
+    layout->addLayout(bar);
+    loggMMGrid = new QTableWidget(1, 6, this);
+    loggMMGrid->setObjectName(QStringLiteral("loggMMGrid"));
+    loggMMGrid->verticalHeader()->hide();
+    for (int c = 0; c < 3; ++c)
+        loggMMGrid->setColumnHidden(c, true);
+    loggMMGrid->setColumnWidth(3, 120);
+    loggMMGrid->setColumnWidth(4, 400);
+    loggMMGrid->horizontalHeader()->setStretchLastSection(true);
+    connect(loggMMGrid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { updateResize = true; });
+    layout->addWidget(loggMMGrid);
+}
+
+void TloggForm::closeWindow()
+{
+    hide();
+    if (hideDockedLog)
+        hideDockedLog();
+}
+
+void TloggForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (isVisible())
+        updateResize = true;
+}

@@ -1,0 +1,21 @@
+// The floating form of the project tree, `TpTree`. The main window can dock the tree into
+// its left panel instead; the tree's contents are built by the project tree code.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QTreeWidget;
+
+class TpTree : public QWidget {
+    Q_OBJECT
+public:
+    explicit TpTree(QWidget* parent = nullptr);
+
+    QTreeWidget* projektMMTree = nullptr;
+
+    // Hides the floating form and the docked tree.
+    void closeWindow();
+    // Set by the main window: hides its docked tree panel.
+    std::function<void()> hideDockedTree;
+};

@@ -1,0 +1,68 @@
+// One ribbon button: a panel holding a 16 x 16 picture and a caption. The panel, the picture
+// and the caption carry the command number as their tag and share the click and hover
+// handlers, so a click or hover anywhere on the button acts on the whole button.
+#pragma once
+
+#include <QFrame>
+#include <functional>
+
+class QLabel;
+
+class RibbonButton : public QFrame {
+    Q_OBJECT
+public:
+    RibbonButton(const QString& stem, int command, bool hasPicture, QWidget* parent);
+
+    QLabel* picture() const { return m_pic; }
+    QLabel* caption() const { return m_text; }
+    int tag() const { return m_tag; }
+
+    void setCaption(const QString& caption);
+    // Compact buttons hide their caption (it becomes the hint) and show the picture at left 3.
+    void setCompact(bool compact);
+    void setPictureCentred(bool centred);
+    void setBackground(const QColor& colour);
+    int captionWidth() const;
+
+    std::function<void(int tag)> onClick;
+    std::function<void(int tag, bool hover)> onHover;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void placeChildren();
+
+    QLabel* m_pic = nullptr;
+    QLabel* m_text = nullptr;
+    int m_tag = 0;
+    bool m_compact = false;
+    bool m_centred = false;
+};
+
+// A tab selector of the ribbon (tags 1-3 horizontal, 11-13 vertical).
+class RibbonTabButton : public QFrame {
+    Q_OBJECT
+public:
+    RibbonTabButton(const QString& name, int tag, QWidget* parent);
+    QLabel* label() const { return m_label; }
+    int tag() const { return m_tag; }
+    void setBackground(const QColor& colour);
+
+    std::function<void(int tag)> onClick;
+    std::function<void(int tag, bool hover)> onHover;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QLabel* m_label = nullptr;
+    int m_tag = 0;
+};
