@@ -46,7 +46,7 @@ qint32 bytes_to_int32(const std::array<quint8, 4>& bytes);
 std::array<quint8, 4> int32_to_bytes(qint32 value);
 
 // Opens the existing file at byte 0 for reading and writing. When it cannot be read, shows
-// "Open " path " FAILED" and returns false.
+// "Open " path " FAILED" and returns false. Opening while the file is open closes it first.
 bool byteFile_open();
 // Closes the file, writing the image back when anything was written. False when a write was
 // refused in this session (the file is then left as it was) or the image could not be saved.
