@@ -4,9 +4,14 @@
 #include "shell/settings_file.h"
 
 #include "core/e_global.h"
+#include "core/settings_byte_file.h"
 #include "platform/byte_stream.h"
+#include "platform/modal_runner.h"
 
 #include <algorithm>
+
+SettingsFileState settingsFileState;
+QString languageFilePath;
 
 namespace
 {
@@ -515,4 +520,109 @@ QString storedLanguageFilePath(const QString& path, const QString& folder)
     if (!folder.isEmpty() && path.startsWith(folder) && path.size() > folder.size())
         return path.mid(folder.size());
     return path;
+}
+
+namespace
+{
+
+// The whole settings file; when it cannot be read, the primitives' open shows their message.
+std::optional<ByteReader> loadSettingsFile()
+{
+    std::optional<ByteReader> file = ByteReader::fromFile(settingsByteFile.path);
+    if (!file && byteFile_open())
+        byteFile_close(); // readable again a moment later: still a failed read
+    return file;
+}
+
+// The program-wide values as the writer takes them.
+ComputerSettingsContent currentSettingsContent()
+{
+    ComputerSettingsContent content;
+    content.computerSetting = computerSetting;
+    content.languageIndex = quint8(languageIndex);
+    content.languageFilePath = storedLanguageFilePath(languageFilePath, programFolder);
+    content.reservedBlock = settingsFileState.reservedBlock;
+    content.reservedString = settingsFileState.reservedString;
+    content.windowLayout = settingsFileState.windowLayout;
+    return content;
+}
+
+// Overwrites the existing file from byte 0 through the settings byte file, which replaces
+// it atomically and keeps any old bytes beyond the new end marker.
+bool overwriteSettingsFile(const QByteArray& bytes)
+{
+    if (!byteFile_open())
+        return false;
+    for (char byte : bytes)
+        byteFile_write_byte(quint8(byte));
+    return byteFile_close();
+}
+
+} // namespace
+
+void resetSettingsFileState()
+{
+    settingsFileState = SettingsFileState();
+    languageFilePath.clear();
+}
+
+SettingsProbe probe_computer_settings()
+{
+    const std::optional<ByteReader> file = loadSettingsFile();
+    if (!file)
+        return SettingsProbe { SettingsFileStatus::CannotOpen, {} };
+    return probeSettingsBytes(file->data());
+}
+
+SettingsFileStatus read_computer_settings()
+{
+    settingsFileState.layoutBlockPosition = 0;
+    std::optional<ByteReader> file = loadSettingsFile();
+    if (!file)
+        return SettingsFileStatus::CannotOpen;
+    ComputerSettingsContent content;
+    content.computerSetting = computerSetting;
+    const SettingsFileStatus status = readSettingsGeneralPart(*file, content);
+    // A wrong layout marker still leaves what was read in place; the start-up then ends.
+    if (status != SettingsFileStatus::Ok && status != SettingsFileStatus::BadLayoutMarker)
+        return status;
+    computerSetting = content.computerSetting;
+    languageIndex = content.languageIndex;
+    languageFilePath = resolveLanguageFilePath(content.languageFilePath, programFolder);
+    settingsFileState.reservedBlock = content.reservedBlock;
+    settingsFileState.reservedString = content.reservedString;
+    if (status == SettingsFileStatus::Ok)
+        settingsFileState.layoutBlockPosition = file->pos();
+    return status;
+}
+
+void set_default_window_layout()
+{
+    setWindowLayoutDefaults(computerSetting, settingsFileState.windowLayout);
+}
+
+SettingsFileStatus read_window_layout(SettingsFileVersion version)
+{
+    const std::optional<LayoutVariant> variant = layoutVariantFor(version);
+    if (!variant)
+        return SettingsFileStatus::UnknownVersion;
+    std::optional<ByteReader> file = loadSettingsFile();
+    if (!file)
+        return SettingsFileStatus::CannotOpen;
+    if (settingsFileState.layoutBlockPosition <= 0)
+        return SettingsFileStatus::NoLayoutBlock;
+    if (!file->seek(settingsFileState.layoutBlockPosition))
+        return SettingsFileStatus::Truncated;
+    return readWindowLayoutBlock(*file, *variant, computerSetting, settingsFileState.windowLayout);
+}
+
+SettingsFileStatus tbW_spara_computer_settings()
+{
+    const std::optional<QByteArray> bytes = writeComputerSettingsBytes(currentSettingsContent());
+    if (!bytes || !overwriteSettingsFile(*bytes)) {
+        ModalRunner::showPlainMessage(
+            QStringLiteral("Quelt"), QStringLiteral("tbW_spara_computer_settings FAILED"));
+        return SettingsFileStatus::CannotWrite;
+    }
+    return SettingsFileStatus::Ok;
 }

@@ -1,9 +1,14 @@
 // The computer settings file: files of every accepted version built field by field here,
 // the window-layout rules of the older readers, damaged and cut files, and the 2.3.2 writer.
+#include "core/e_global.h"
+#include "core/settings_byte_file.h"
 #include "platform/byte_stream.h"
+#include "platform/modal_runner.h"
 #include "shell/settings_file.h"
 
 #include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace
@@ -493,4 +498,101 @@ TEST(WindowLayout, RectIsClampedToTheScreenItOverlapsMost)
         EXPECT_EQ(clampRectToScreens(c.rect, screens), c.expected);
     }
     EXPECT_EQ(clampRectToScreens(QRect(5, 5, 5, 5), {}), QRect(5, 5, 5, 5));
+}
+
+namespace
+{
+
+// The program-wide operations on a settings file in a temporary program folder, with the
+// plain messages they show collected.
+class SettingsFileOperations : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        resetSettingsFileState();
+        computerSetting = computerSettingRecord_Memory();
+        programFolder = m_dir.path() + QStringLiteral("/");
+        settingsByteFile.path = programFolder + QStringLiteral("Quelt_settings.qls");
+    }
+    void TearDown() override
+    {
+        resetSettingsFileState();
+        computerSetting = computerSettingRecord_Memory();
+        programFolder.clear();
+        settingsByteFile.path.clear();
+        languageIndex = kLanguageIndexUnset;
+    }
+
+    void store(const QByteArray& bytes)
+    {
+        QFile file(settingsByteFile.path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray stored() const
+    {
+        QFile file(settingsByteFile.path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    QTemporaryDir m_dir;
+    QStringList m_messages;
+    ScopedModalHandler m_handler { [this](QDialog& dialog) {
+        m_messages << static_cast<QMessageBox&>(dialog).text();
+        return 1;
+    } };
+};
+
+} // namespace
+
+TEST_F(SettingsFileOperations, StartUpReadsTheFileAndShutDownWritesItBack)
+{
+    const QByteArray junk("old tail beyond the end");
+    store(settingsFile({ 2, 3, 2 }) + junk);
+
+    const SettingsProbe probe = probe_computer_settings();
+    ASSERT_EQ(probe.status, SettingsFileStatus::Ok);
+    ASSERT_EQ(read_computer_settings(), SettingsFileStatus::Ok);
+    EXPECT_EQ(languageIndex, 2);
+    EXPECT_EQ(languageFilePath, programFolder + QStringLiteral("Quelt.qll"));
+    EXPECT_EQ(computerSetting.foretag_namn, QStringLiteral("company1"));
+    set_default_window_layout();
+    ASSERT_EQ(read_window_layout(probe.version), SettingsFileStatus::Ok);
+    EXPECT_EQ(computerSetting.commandShortcut[152], QStringLiteral("S152"));
+    EXPECT_EQ(settingsFileState.windowLayout.checkLog->state, DockablePanel::Floating);
+
+    ASSERT_EQ(tbW_spara_computer_settings(), SettingsFileStatus::Ok);
+    EXPECT_TRUE(m_messages.isEmpty());
+    const QByteArray written = stored();
+    ComputerSettingsContent content;
+    ASSERT_EQ(parseComputerSettings(written, content), SettingsFileStatus::Ok);
+    EXPECT_EQ(content.version, kSettingsFileVersion);
+    EXPECT_EQ(content.languageFilePath, QStringLiteral("Quelt.qll")); // still relative
+    EXPECT_EQ(content.reservedBlock, QByteArray("reserved-block-!"));
+    EXPECT_EQ(content.windowLayout, settingsFileState.windowLayout);
+    // Written over the old file from byte 0: its old tail stays beyond the end marker.
+    EXPECT_EQ(written, *writeComputerSettingsBytes(content) + junk);
+}
+
+TEST_F(SettingsFileOperations, MissingFileFailsWithTheFixedMessagesAndIsNotCreated)
+{
+    const QString openFailed = QStringLiteral("Open ") + settingsByteFile.path + QStringLiteral(" FAILED");
+    EXPECT_EQ(probe_computer_settings().status, SettingsFileStatus::CannotOpen);
+    EXPECT_EQ(read_computer_settings(), SettingsFileStatus::CannotOpen);
+    EXPECT_EQ(m_messages, QStringList({ openFailed, openFailed }));
+    m_messages.clear();
+    EXPECT_EQ(tbW_spara_computer_settings(), SettingsFileStatus::CannotWrite);
+    EXPECT_EQ(m_messages, QStringList({ openFailed, QStringLiteral("tbW_spara_computer_settings FAILED") }));
+    EXPECT_FALSE(QFile::exists(settingsByteFile.path));
+}
+
+TEST_F(SettingsFileOperations, WindowLayoutNeedsTheGeneralPartFirst)
+{
+    store(settingsFile({ 2, 3, 2 }));
+    EXPECT_EQ(read_window_layout({ 2, 3, 2 }), SettingsFileStatus::NoLayoutBlock);
+    ASSERT_EQ(read_computer_settings(), SettingsFileStatus::Ok);
+    EXPECT_EQ(read_window_layout({ 2, 4, 0 }), SettingsFileStatus::UnknownVersion);
+    EXPECT_EQ(read_window_layout({ 2, 3, 2 }), SettingsFileStatus::Ok);
 }
