@@ -6,6 +6,7 @@
 #include "platform/modal_runner.h"
 #include "shell/settings_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -595,4 +596,22 @@ TEST_F(SettingsFileOperations, WindowLayoutNeedsTheGeneralPartFirst)
     ASSERT_EQ(read_computer_settings(), SettingsFileStatus::Ok);
     EXPECT_EQ(read_window_layout({ 2, 4, 0 }), SettingsFileStatus::UnknownVersion);
     EXPECT_EQ(read_window_layout({ 2, 3, 2 }), SettingsFileStatus::Ok);
+}
+
+// The settings file the build lays out next to the program.
+TEST(SettingsFile, ShippedFileStartsInEnglishWithTheLanguageFileBesideIt)
+{
+    // The test programs are built into the same folder as the program.
+    const QString folder = qEnvironmentVariable("QUELT_TEST_DATA", QCoreApplication::applicationDirPath())
+        + QStringLiteral("/");
+    QFile file(folder + QStringLiteral("Quelt_settings.qls"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ComputerSettingsContent content;
+    ASSERT_EQ(parseComputerSettings(file.readAll(), content), SettingsFileStatus::Ok);
+    EXPECT_EQ(content.version, kSettingsFileVersion);
+    EXPECT_TRUE(content.computerSetting.firstTime);
+    EXPECT_EQ(content.languageIndex, 2);
+    EXPECT_EQ(
+        resolveLanguageFilePath(content.languageFilePath, folder), folder + QStringLiteral("Quelt.qll"));
+    EXPECT_EQ(content.windowLayout.projectTree->state, DockablePanel::Docked);
 }
