@@ -8,6 +8,7 @@
 #include "platform/byte_stream.h"
 #include "platform/modal_runner.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 SettingsFileState settingsFileState;
@@ -613,7 +614,13 @@ SettingsFileStatus read_window_layout(SettingsFileVersion version)
         return SettingsFileStatus::NoLayoutBlock;
     if (!file->seek(settingsFileState.layoutBlockPosition))
         return SettingsFileStatus::Truncated;
-    return readWindowLayoutBlock(*file, *variant, computerSetting, settingsFileState.windowLayout);
+    const SettingsFileStatus status
+        = readWindowLayoutBlock(*file, *variant, computerSetting, settingsFileState.windowLayout);
+    // The insert-macro dialog opens on the program folder when the remembered folder is gone.
+    QString& macroFolder = settingsFileState.windowLayout.macroFolder;
+    if (!macroFolder.isEmpty() && !QFileInfo(macroFolder).isDir())
+        macroFolder = programFolder;
+    return status;
 }
 
 SettingsFileStatus tbW_spara_computer_settings()

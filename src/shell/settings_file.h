@@ -134,7 +134,9 @@ SettingsFileStatus read_computer_settings();
 // Defaults into `settingsFileState.windowLayout` and the layout fields of `computerSetting`.
 void set_default_window_layout();
 // The window-layout block of a file of `version` into `settingsFileState.windowLayout` and
-// `computerSetting`.
+// `computerSetting`; a remembered macro folder that no longer exists becomes `programFolder`.
+// A version without a reader gives UnknownVersion and reads nothing; the start-up shows no
+// message for it.
 SettingsFileStatus read_window_layout(SettingsFileVersion version);
 // Writes the program-wide state as a 2.3.2 file over the existing file (the program never
 // creates it: the installation ships it); the fixed plain messages on failure.

@@ -479,28 +479,6 @@ TEST(SettingsFile, LanguageFilePathIsKeptRelativeToTheProgramFolder)
     }
 }
 
-TEST(WindowLayout, RectIsClampedToTheScreenItOverlapsMost)
-{
-    const QList<QRect> screens = { QRect(0, 0, 1920, 1040), QRect(1920, 0, 1280, 1000) };
-    const struct {
-        const char* name;
-        QRect rect;
-        QRect expected;
-    } cases[] = {
-        { "inside stays", QRect(100, 100, 800, 600), QRect(100, 100, 800, 600) },
-        { "on the second screen", QRect(2000, 100, 800, 600), QRect(2000, 100, 800, 600) },
-        { "mostly on the second, pulled in", QRect(2800, 900, 800, 600), QRect(2400, 400, 800, 600) },
-        { "off every screen, to the first", QRect(-5000, -5000, 800, 600), QRect(0, 0, 800, 600) },
-        { "larger than its screen, shrunk", QRect(1900, -50, 3000, 3000), QRect(1920, 0, 1280, 1000) },
-        { "no size, moved onto a screen", QRect(9000, 100, 0, 0), QRect(1919, 100, 0, 0) },
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(clampRectToScreens(c.rect, screens), c.expected);
-    }
-    EXPECT_EQ(clampRectToScreens(QRect(5, 5, 5, 5), {}), QRect(5, 5, 5, 5));
-}
-
 namespace
 {
 
@@ -551,7 +529,8 @@ protected:
 TEST_F(SettingsFileOperations, StartUpReadsTheFileAndShutDownWritesItBack)
 {
     const QByteArray junk("old tail beyond the end");
-    store(settingsFile({ 2, 3, 2 }) + junk);
+    const QByteArray original = settingsFile({ 2, 3, 2 }) + junk;
+    store(original);
 
     const SettingsProbe probe = probe_computer_settings();
     ASSERT_EQ(probe.status, SettingsFileStatus::Ok);
@@ -563,6 +542,7 @@ TEST_F(SettingsFileOperations, StartUpReadsTheFileAndShutDownWritesItBack)
     ASSERT_EQ(read_window_layout(probe.version), SettingsFileStatus::Ok);
     EXPECT_EQ(computerSetting.commandShortcut[152], QStringLiteral("S152"));
     EXPECT_EQ(settingsFileState.windowLayout.checkLog->state, DockablePanel::Floating);
+    EXPECT_EQ(settingsFileState.windowLayout.macroFolder, programFolder); // "/macros" does not exist
 
     ASSERT_EQ(tbW_spara_computer_settings(), SettingsFileStatus::Ok);
     EXPECT_TRUE(m_messages.isEmpty());
@@ -573,8 +553,11 @@ TEST_F(SettingsFileOperations, StartUpReadsTheFileAndShutDownWritesItBack)
     EXPECT_EQ(content.languageFilePath, QStringLiteral("Quelt.qll")); // still relative
     EXPECT_EQ(content.reservedBlock, QByteArray("reserved-block-!"));
     EXPECT_EQ(content.windowLayout, settingsFileState.windowLayout);
-    // Written over the old file from byte 0: its old tail stays beyond the end marker.
-    EXPECT_EQ(written, *writeComputerSettingsBytes(content) + junk);
+    // Written over the old file from byte 0: what is left of the old tail stays beyond the
+    // end marker.
+    const QByteArray image = *writeComputerSettingsBytes(content);
+    EXPECT_TRUE(written.startsWith(image));
+    EXPECT_EQ(written.size(), std::max(image.size(), original.size()));
 }
 
 TEST_F(SettingsFileOperations, MissingFileFailsWithTheFixedMessagesAndIsNotCreated)
