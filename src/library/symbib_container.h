@@ -59,7 +59,8 @@ struct symbibSaveOptions {
 enum class SymbibSaveResult { Saved, Cancelled, Failed };
 
 // Writes slot 1 (or slot 2 in slot2Mode). A failed save (report error symbib_save_error) and a
-// cancelled one leave the previous file, its backups and the slot's index as they were.
+// cancelled one leave the previous file, its backups and the slot's index as they were; only a
+// header object without translation part may already have been brought to version 2.3.
 SymbibSaveResult symbib_save_container(const symbibSaveOptions& options);
 
 // "Temp-" + hour, minute and second without leading zeros; with a suffix when `attempt` > 0.
