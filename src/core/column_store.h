@@ -94,6 +94,10 @@ public:
     // Row 0 is the header row and never a record.
     bool isActiveRecord(int row) const { return row > 0 && row < rowCount() && m_ints[0][row] == 1; }
 
+    // Appends a row holding 0 in every integer and boolean column and the empty text in every
+    // text column (a deleted row as the project file carries it); returns the new row.
+    int appendEmptyRow();
+
     // Empties every column (row 0 included).
     void clear();
     // Reserves room for `rows` rows in every column (bulk readers).

@@ -338,6 +338,18 @@ TEST_F(ColumnStoreTest, DirectColumnWritesAreSeenByGet)
     EXPECT_FALSE(symbols.isActiveRecord(2));
 }
 
+TEST_F(ColumnStoreTest, AnEmptyRowReadsAsTheEmptiedRecord)
+{
+    add_project_header_rows(7);
+    columnTable& table = projectColumnStore.table(StoreFamily::pageMacroLayoutTyp);
+
+    EXPECT_EQ(table.appendEmptyRow(), 1);
+    const pageMacroLayoutTyp read = get_pageMacroLayoutTyp(1);
+    EXPECT_FALSE(read.aktiv);
+    EXPECT_FALSE(read.texter[8].visas);
+    EXPECT_EQ(read, get_pageMacroLayoutTyp(2));
+}
+
 TEST_F(ColumnStoreTest, EmptyMacroLayoutRecordStoresItsTextsShown)
 {
     add_pageMacroLayoutTyp(pageMacroLayoutTyp {});
