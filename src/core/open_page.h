@@ -39,4 +39,4 @@ struct OpenPageState {
     std::vector<textRecord> e_txt;
 };
 
-extern OpenPageState openPage;
+extern OpenPageState openPage; // defined with the open-page writers

@@ -35,12 +35,6 @@ bool isLibrarySlot(int m)
     return m >= 1 && m <= kLibrarySlots;
 }
 
-// The project's slot in use; a value outside 0..15 (a damaged file) shows the base text.
-int projectSlotInUse()
-{
-    return isSlot(projectSetting.useTranslation) ? projectSetting.useTranslation : 0;
-}
-
 int firstSlotHolding(const std::array<qint32, kTranslationSlots>& languages, int id)
 {
     if (id <= 0)
@@ -61,6 +55,11 @@ int countAssigned(const std::array<qint32, kTranslationSlots>& languages, int fi
 } // namespace
 
 std::array<LibSlotMapRow, kLibrarySlots + 1> libSlotMap = unmappedMap();
+
+int projectTranslationSlot()
+{
+    return isSlot(projectSetting.useTranslation) ? projectSetting.useTranslation : 0;
+}
 
 void translation_build_lib_slot_map()
 {
@@ -94,7 +93,7 @@ QString select_missing_translation(const QString& baseText)
 {
     if (projectSetting.transUseDefault)
         return baseText;
-    return projectSetting.transMissing[projectSlotInUse()];
+    return projectSetting.transMissing[projectTranslationSlot()];
 }
 
 QString translation_get_text(int m, int n, const translationArray15& texts)
@@ -102,7 +101,7 @@ QString translation_get_text(int m, int n, const translationArray15& texts)
     const bool projectOpen = !projectFolder.isEmpty();
     if (n == -1) {
         if (projectOpen)
-            n = projectSlotInUse();
+            n = projectTranslationSlot();
         else if (!openSymbibPath.isEmpty())
             n = symbib_useTranslation;
         else
@@ -125,7 +124,7 @@ QString translation_get_text(int m, int n, const translationArray15& texts)
 
 QString translation_get_current_text(const translationArray15& texts, bool suppress)
 {
-    const int slot = projectSlotInUse();
+    const int slot = projectTranslationSlot();
     QString text = texts[slot];
     if (!text.isEmpty())
         return text;

@@ -46,6 +46,9 @@ translationArray15 translation_remap_lib_texts(const translationArray15& texts);
 QString translation_get_text(int m, int n, const translationArray15& texts);
 // The text of a project object in the project's slot in use.
 QString translation_get_current_text(const translationArray15& texts, bool suppress);
+// The project's translation slot in use (`useTranslation`); 0 when the setting lies outside
+// 0..15, so a damaged value shows the base text.
+int projectTranslationSlot();
 // The base text itself or the project's placeholder for a missing translation.
 QString select_missing_translation(const QString& baseText);
 
