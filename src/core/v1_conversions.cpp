@@ -59,9 +59,10 @@ crossRefSymbol crossRefFromV1(const crossRefSymbol_v1& old)
 
 QDateTime dateTimeFromV1(double days)
 {
-    constexpr double kLastDay = 2958465; // 31 December 9999
+    constexpr double kFirstDay = -693593; // 1 January 0001
+    constexpr double kDayAfterLast = 2958466; // 1 January 10000
     constexpr qint64 kMsPerDay = 86400000;
-    if (!std::isfinite(days) || days < -kLastDay || days > kLastDay)
+    if (!std::isfinite(days) || days < kFirstDay || days >= kDayAfterLast)
         return {};
     // The whole days count from the epoch in either direction; the fraction is the time of
     // day even for dates before the epoch.

@@ -33,5 +33,5 @@ int add_pageMacroLayoutTyp_from_v1(const pageMacroLayoutTyp_v1& record);
 int add_revRefSymbol_from_v1(const revRefSymbol_v1& record);
 
 // The moment of an old date value (days since 30 December 1899, the fraction the time of
-// day); the null QDateTime for a value that is not a number or lies beyond the year 9999.
+// day); the null QDateTime for a value that is not a number or lies outside the years 1 to 9999.
 QDateTime dateTimeFromV1(double days);
