@@ -26,6 +26,21 @@ QString projectV1Extension(int index)
     return QStringLiteral(".qlp%1").arg(index, 2, 10, QLatin1Char('0'));
 }
 
+const std::array<QString, 25> projectV1Extensions = [] {
+    std::array<QString, 25> names;
+    for (int i = 0; i < 25; ++i)
+        names[i] = projectV1Extension(i);
+    return names;
+}();
+
+QString text5;
+QString text20;
+QString text21;
+QString text22;
+QString text23;
+QString text24;
+QString text25;
+
 QDateTime timeStampMin()
 {
     return QDateTime(QDate(1995, 1, 1), QTime(0, 0));

@@ -1,0 +1,45 @@
+// File, folder and file-name helpers. Failures are results (false, -1, empty text); nothing
+// throws. Paths use "/"; an absolute path begins with "/".
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+
+// The document kind of a file name.
+enum fileKind : qint32 {
+    fileKind_other = 0, // any other file, or no name or no folder
+    fileKind_project = 1,
+    fileKind_macro = 3,
+    fileKind_library = 4,
+};
+
+// True when a file (not a folder) exists at the path.
+bool file_exists(const QString& path);
+// Size in bytes from the file's attributes; -1 when the path is not a readable file entry.
+qint64 get_file_size(const QString& path);
+// Truncates an existing file to zero length; true when it is gone or empty afterwards.
+bool clear_file(const QString& path);
+
+// Library paths that are not absolute are relative to databaseFolder; empty stays empty.
+QString make_database_path_absolute(const QString& path);
+// When the path lies directly in the folder (the folder text is its case-sensitive start), the
+// rest of the path as name and true. A rest that holds "/" or "\" (a sub-folder), or a path that
+// does not start with the folder, gives an empty name and false.
+bool get_name_in_folder(const QString& folder, const QString& path, QString& name);
+// Splits "folder/name.extension": the folder keeps its trailing "/", the extension has no dot
+// (the whole path when there is no "."). Returns the kind by the extension, compared exactly.
+fileKind split_file_path(const QString& path, QString& name, QString& folder, QString& extension);
+// True when the texts after the last "." are equal, case-sensitive.
+bool same_file_extension(const QString& a, const QString& b);
+// Removes the nine characters Windows forbids in file names (" * / : < > ? \ |), so that project
+// folders can travel between systems.
+QString remove_invalid_filename_chars(const QString& text);
+
+// Shows error 40 with the path of the folder that could not be created. Installed by the shell;
+// the default shows nothing.
+extern std::function<void(const QString& folderPath)> folderCreationFailedHook;
+// Creates the project folder (path without trailing "/") and then its seven sub-folders, in the
+// order of projectSubFolders. The first creation that fails (also because the folder exists)
+// stops the sequence, is reported through folderCreationFailedHook and gives false.
+bool create_project_folders(const QString& folder);

@@ -1,0 +1,31 @@
+// Time stamps and date texts. A text time stamp is YYYYMMDDhhmmss (14 characters), the form
+// records keep their dates in; an integer time stamp identifies projects and libraries.
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <QtGlobal>
+
+// (year mod 100) x 10,000,000 + month x 100,000 + day x 1,000 + millisecond of the moment.
+qint32 time_stamp_int(const QDateTime& at = QDateTime::currentDateTime());
+
+// The 14-character stamp; an invalid moment or one outside timeStampMin..timeStampMax
+// (both included) gives the stamp of timeStampMin.
+QString make_time_stamp_text(const QDateTime& at);
+// The moment of a stamp (milliseconds 0); the null QDateTime (isValid() false, earlier than
+// every valid moment) for an invalid text.
+QDateTime parse_time_stamp_text(const QString& text);
+
+// The six fields of a 14-digit stamp; all 0 for any other length or a character that is not a digit.
+void split_time_stamp_text(
+    const QString& text, int& year, int& month, int& day, int& hour, int& minute, int& second);
+// The stamp of the fields: the year as its plain decimal text, the others with two digits.
+QString time_stamp_text_of_fields(int year, int month, int day, int hour, int minute, int second);
+
+// The date by the user's date pattern text5: a leading "0" asks for two-digit month and day and
+// is not copied; ##1, ##2 and ##3 stand for year, month and day. Empty for an empty pattern.
+QString format_date_text(int year, int month, int day);
+QString date_text(const QDateTime& at);
+// The date, a space, then hh:mm:ss.
+QString date_time_text(const QDateTime& at);
+QString date_time_text_of_fields(int year, int month, int day, int hour, int minute, int second);
