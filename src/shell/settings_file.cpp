@@ -12,7 +12,6 @@
 #include <algorithm>
 
 SettingsFileState settingsFileState;
-QString languageFilePath;
 
 namespace
 {
