@@ -646,6 +646,7 @@ void Datorinstllningar()
     const Settings before = computerSetting;
     const int languageBefore = languageIndex;
     form.FormShow();
+    form.setResult(0);
     if (ModalRunner::exec(form) != 1)
         return;
 
