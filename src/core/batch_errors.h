@@ -1,0 +1,27 @@
+// The batch state of the question and error windows: during the trial pass of a print or PDF
+// run of the whole project (printBatchMode) they show nothing and record the open page.
+#pragma once
+
+#include <QtGlobal>
+#include <functional>
+
+// The reference of a page: its row in the page table, and list number and sheet identifier
+// for list pages (-1 for other pages).
+struct PageReference {
+    qint32 ref_nuSida = 0;
+    qint32 ref_NuLista = -1;
+    qint32 ref_NuListaID = -1;
+    bool operator==(const PageReference&) const = default;
+};
+
+extern bool printBatchMode;
+extern bool batchError; // a message was suppressed during the trial pass
+extern PageReference batchErrorPage; // the open page when it was
+
+// Where the open page's reference comes from (the page settings record); installed at
+// start-up. Without it the reference is that of no page.
+void setOpenPageReferenceSource(std::function<PageReference()> source);
+PageReference openPageReference();
+
+// Records a suppressed message: batchError and the open page.
+void recordBatchError();
