@@ -1,14 +1,17 @@
 // The main block: creates the application and the main window and runs the event loop.
+#include "shell/main_window.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QLabel>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quelt"));
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Quelt"));
-    window.resize(1200, 800);
+    TMain_form window;
+    window.titleLabel()->setText(QStringLiteral("Quelt"));
+    window.quelt_program_started = true;
     window.show();
+    window.program_form_resized(false);
     return app.exec();
 }

@@ -8,7 +8,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-TloggForm::TloggForm(QWidget* parent) : QWidget(parent, Qt::Tool)
+TloggForm::TloggForm(QWidget* parent)
+    : QWidget(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("TloggForm"));
     resize(800, 200);
@@ -21,7 +22,7 @@ TloggForm::TloggForm(QWidget* parent) : QWidget(parent, Qt::Tool)
     visaLoggVarningar->setObjectName(QStringLiteral("visaLoggVarningar"));
     visaLoggTips = new QCheckBox(this);
     visaLoggTips->setObjectName(QStringLiteral("visaLoggTips"));
-    for (QCheckBox* box : {visaLoggFel, visaLoggVarningar, visaLoggTips}) {
+    for (QCheckBox* box : { visaLoggFel, visaLoggVarningar, visaLoggTips }) {
         box->setChecked(true);
         bar->addWidget(box);
         connect(box, &QCheckBox::toggled, this, [this] { updateResize = true; });
@@ -42,7 +43,8 @@ TloggForm::TloggForm(QWidget* parent) : QWidget(parent, Qt::Tool)
     loggMMGrid->setColumnWidth(3, 120);
     loggMMGrid->setColumnWidth(4, 400);
     loggMMGrid->horizontalHeader()->setStretchLastSection(true);
-    connect(loggMMGrid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { updateResize = true; });
+    connect(
+        loggMMGrid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { updateResize = true; });
     layout->addWidget(loggMMGrid);
 }
 

@@ -9,7 +9,8 @@ class QCheckBox;
 class QPushButton;
 class QTableWidget;
 
-class TloggForm : public QWidget {
+class TloggForm : public QWidget
+{
     Q_OBJECT
 public:
     explicit TloggForm(QWidget* parent = nullptr);

@@ -19,7 +19,7 @@ projectSetting_Memory new_projectSetting(
     for (int type = 1; type <= 20; ++type)
         s.projektPageNameArray[type].fill(texts.pageTypeNames[type]);
     for (int type = 70; type <= 79; ++type) {
-        TranslatedText& names = s.projektExtListNameArray[type];
+        translationArray15& names = s.projektExtListNameArray[type];
         const QString base = names[0];
         names.fill(texts.pageTypeNames[type]);
         if (!base.isEmpty())

@@ -9,14 +9,14 @@
 // (see new_projectSetting).
 #pragma once
 
+#include "core/translation_array.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <array>
 
 struct computerSettingRecord_Memory;
 
-inline constexpr int kTranslationSlots = 16;
-using TranslatedText = std::array<QString, kTranslationSlots>;
 
 struct projectSetting_Memory {
     // Identity and files.
@@ -72,8 +72,8 @@ struct projectSetting_Memory {
 
     // Project texts.
     QString font = QStringLiteral("Tahoma");
-    std::array<TranslatedText, 21> projektPageNameArray; // [1..20][0..15]
-    std::array<TranslatedText, 80> projektExtListNameArray; // [70..79][0..15]
+    std::array<translationArray15, 21> projektPageNameArray; // [1..20][0..15]
+    std::array<translationArray15, 80> projektExtListNameArray; // [70..79][0..15]
     qint32 connection_Point_size = 20000;
     QString projektNamn;
     QString ritningsnummer;
@@ -85,7 +85,7 @@ struct projectSetting_Memory {
     QString avdelning;
     QString produktionslinje;
     QString maskinnummer;
-    std::array<TranslatedText, 6> projektData; // [1..5][0..15]
+    std::array<translationArray15, 6> projektData; // [1..5][0..15]
     QString foretag_lev_namn;
     QString foretag_lev_adress1;
     QString foretag_lev_adress2;
@@ -135,7 +135,7 @@ struct projectSetting_Memory {
     QString namn_Proj_Ground;
     QString namn_Proj_Shield;
     QString layoutListnamn = QStringLiteral("LAY-");
-    std::array<TranslatedText, 21> egnaTexter; // [1..20][0..15]
+    std::array<translationArray15, 21> egnaTexter; // [1..20][0..15]
     qint32 dec_digits = 1;
 
     // Grid sizes offered to the user.
@@ -170,8 +170,8 @@ struct projectSetting_Memory {
     bool useInstLocWirename = false;
     qint32 useTranslation = 0; // translation slot shown, 0..15
     std::array<qint32, kTranslationSlots> translationLang {};
-    TranslatedText translationLangDesc;
-    TranslatedText transMissing; // user-interface text 8 in a new project
+    translationArray15 translationLangDesc;
+    translationArray15 transMissing; // user-interface text 8 in a new project
     bool transUseDefault = false;
 
     projectSetting_Memory();

@@ -4,7 +4,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-TpTree::TpTree(QWidget* parent) : QWidget(parent, Qt::Tool)
+TpTree::TpTree(QWidget* parent)
+    : QWidget(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("TpTree"));
     resize(225, 500);

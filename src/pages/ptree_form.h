@@ -7,7 +7,8 @@
 
 class QTreeWidget;
 
-class TpTree : public QWidget {
+class TpTree : public QWidget
+{
     Q_OBJECT
 public:
     explicit TpTree(QWidget* parent = nullptr);

@@ -11,7 +11,7 @@ MonitorList currentMonitors()
     MonitorList list;
     const QScreen* primary = QGuiApplication::primaryScreen();
     for (const QScreen* screen : QGuiApplication::screens())
-        list.append({screen->geometry(), screen->availableGeometry(), screen == primary});
+        list.append({ screen->geometry(), screen->availableGeometry(), screen == primary });
     return list;
 }
 

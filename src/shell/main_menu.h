@@ -11,7 +11,7 @@ class QString;
 
 struct MenuItemDef {
     const char* name;
-    const char* parent;  // the top-level menu or submenu that holds the item; nullptr for a top-level menu
+    const char* parent; // the top-level menu or submenu that holds the item; nullptr for a top-level menu
     int command;
     bool submenu = false;
 };

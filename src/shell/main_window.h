@@ -32,7 +32,8 @@ class TpTree;
 inline const QColor kRibbonColour(201, 222, 245);
 inline const QColor kRibbonHoverColour(166, 202, 240);
 
-class TMain_form : public QWidget {
+class TMain_form : public QWidget
+{
     Q_OBJECT
 public:
     explicit TMain_form(QWidget* parent = nullptr);
@@ -66,7 +67,7 @@ public:
     // Docking
     void pTrad_flyttaMeny(int place);
     int pTrad_moveRightLeftTools(int side);
-    int toolMenuPlace() const;  // 0 top, 1 left, 2 right
+    int toolMenuPlace() const; // 0 top, 1 left, 2 right
     void pTrad_dockWindow(bool refill);
     void show_pTree_form(bool refill);
     void loggForm_floatWindow();
@@ -129,7 +130,7 @@ private:
 
     WindowFrame m_frame;
     QHash<QString, QObject*> m_controls;
-    QHash<QString, RibbonButton*> m_ribbonButtons;  // by stem
+    QHash<QString, RibbonButton*> m_ribbonButtons; // by stem
 
     QWidget* m_clientPanel = nullptr;
     QWidget* m_edgeLeft = nullptr;

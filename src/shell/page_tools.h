@@ -8,25 +8,25 @@
 #include <array>
 
 struct PageToolsInput {
-    bool circuit = false;        // C: a circuit page (type 1)
-    bool layout = false;         // L: a layout page (type 2)
-    bool list = false;           // S: a list page (types 10-19, 70-79)
-    bool libraryObject = false;  // E: a library object is open for editing
-    int openPageType = 0;        // nuSidaTyp of the open page
-    int libraryObjectType = 0;   // type code of the library object open for editing
+    bool circuit = false; // C: a circuit page (type 1)
+    bool layout = false; // L: a layout page (type 2)
+    bool list = false; // S: a list page (types 10-19, 70-79)
+    bool libraryObject = false; // E: a library object is open for editing
+    int openPageType = 0; // nuSidaTyp of the open page
+    int libraryObjectType = 0; // type code of the library object open for editing
     bool pageActive = false;
     bool printerAvailable = false;
-    int pageUpPage = 0;          // pageUpSida_ID
-    int pageDownPage = 0;        // pageDownSida_ID
-    std::array<int, 3> openPageRef = {0, 0, 0};        // ref_nuSida, ref_NuLista, ref_NuListaID
-    std::array<int, 3> lastOpenedPageRef = {-1, 0, 0}; // page, list, list sheet
-    int wireNameSymbol = 0;  // the project's library objects of the special symbols (> 0 configured)
+    int pageUpPage = 0; // pageUpSida_ID
+    int pageDownPage = 0; // pageDownSida_ID
+    std::array<int, 3> openPageRef = { 0, 0, 0 }; // ref_nuSida, ref_NuLista, ref_NuListaID
+    std::array<int, 3> lastOpenedPageRef = { -1, 0, 0 }; // page, list, list sheet
+    int wireNameSymbol = 0; // the project's library objects of the special symbols (> 0 configured)
     int wireSpecSymbol = 0;
     int cableSymbol = 0;
     int terminalSymbol = 0;
     int blackboxSymbol = 0;
     int crossRefSymbol = 0;
-    std::array<int, 6> userSymbols = {0, 0, 0, 0, 0, 0};
+    std::array<int, 6> userSymbols = { 0, 0, 0, 0, 0, 0 };
 };
 
 // Visible and enabled states by control name (`cut103_panel`, `menuBar_cut`, ...). A control
@@ -34,7 +34,7 @@ struct PageToolsInput {
 struct PageToolsState {
     QHash<QString, bool> visible;
     QHash<QString, bool> enabled;
-    bool statusBarForView = false;  // the status bar shows the view's fields (D or E)
+    bool statusBarForView = false; // the status bar shows the view's fields (D or E)
 
     bool isEnabled(const QString& name) const { return enabled.value(name, false); }
     bool isVisible(const QString& name) const { return visible.value(name, false); }

@@ -10,7 +10,8 @@
 #include <QMouseEvent>
 
 RibbonButton::RibbonButton(const QString& stem, int command, bool hasPicture, QWidget* parent)
-    : QFrame(parent), m_tag(command)
+    : QFrame(parent)
+    , m_tag(command)
 {
     setObjectName(stem + QStringLiteral("_panel"));
     setProperty("tag", command);
@@ -120,7 +121,9 @@ void RibbonButton::changeEvent(QEvent* event)
     }
 }
 
-RibbonTabButton::RibbonTabButton(const QString& name, int tag, QWidget* parent) : QFrame(parent), m_tag(tag)
+RibbonTabButton::RibbonTabButton(const QString& name, int tag, QWidget* parent)
+    : QFrame(parent)
+    , m_tag(tag)
 {
     setObjectName(name);
     setProperty("tag", tag);

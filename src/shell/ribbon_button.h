@@ -8,7 +8,8 @@
 
 class QLabel;
 
-class RibbonButton : public QFrame {
+class RibbonButton : public QFrame
+{
     Q_OBJECT
 public:
     RibbonButton(const QString& stem, int command, bool hasPicture, QWidget* parent);
@@ -45,7 +46,8 @@ private:
 };
 
 // A tab selector of the ribbon (tags 1-3 horizontal, 11-13 vertical).
-class RibbonTabButton : public QFrame {
+class RibbonTabButton : public QFrame
+{
     Q_OBJECT
 public:
     RibbonTabButton(const QString& name, int tag, QWidget* parent);

@@ -11,9 +11,9 @@
 #include <functional>
 
 struct RibbonButtonDef {
-    const char* stem;  // the panel is stem + "_panel", the picture + "_pic", the caption + "_text"
-    int command;       // carried in the tag of all three parts
-    int tab;           // 1, 2 or 3
+    const char* stem; // the panel is stem + "_panel", the picture + "_pic", the caption + "_text"
+    int command; // carried in the tag of all three parts
+    int tab; // 1, 2 or 3
     bool hasPicture;
     bool hasCaption;
 };
@@ -33,15 +33,15 @@ int buttonWidth2(int w1, int w2, int cap);
 int buttonWidth3(int w1, int w2, int w3, int cap);
 
 inline constexpr int kRibbonButtonHeight = 23;
-inline constexpr int kRibbonRowTop = 6;       // top of the first row in the horizontal ribbon
-inline constexpr int kRibbonFirstLeft = 3;    // left of the first group of each tab
-inline constexpr int kCompactWidth = 22;      // compact groups show only their picture
-inline constexpr int kPictureOnlyWidth = 26;  // own width of a button with a picture and no caption
+inline constexpr int kRibbonRowTop = 6; // top of the first row in the horizontal ribbon
+inline constexpr int kRibbonFirstLeft = 3; // left of the first group of each tab
+inline constexpr int kCompactWidth = 22; // compact groups show only their picture
+inline constexpr int kPictureOnlyWidth = 26; // own width of a button with a picture and no caption
 
 struct RibbonLayout {
-    QHash<QString, QRect> geometry;  // by stem for buttons, by name for separators
-    QSet<QString> compact;           // stems whose caption is hidden (shown as a hint instead)
-    QSet<QString> centredPicture;    // stems whose picture is centred in the button
+    QHash<QString, QRect> geometry; // by stem for buttons, by name for separators
+    QSet<QString> compact; // stems whose caption is hidden (shown as a hint instead)
+    QSet<QString> centredPicture; // stems whose picture is centred in the button
 };
 
 // Caption width of a button's text, in pixels.
@@ -49,11 +49,12 @@ using CaptionWidth = std::function<int(const QString& stem)>;
 
 RibbonLayout layoutHorizontalRibbon(const CaptionWidth& captionWidth);
 
-// The vertical layout over a tool panel: column start `columnLeft`, usable column width
-// `columnWidth`, the width of the vertical tab panel, and whether a library is open (the
-// third separator of tab 1 shows only then). Button heights are the ribbon button height.
-RibbonLayout layoutVerticalRibbon(const CaptionWidth& captionWidth, int columnLeft, int columnWidth,
-    int vertPanelWidth, bool libraryOpen);
+// The vertical layout over a tool panel: column start `columnLeft`, width of full-width
+// buttons `columnWidth`, the width of the vertical tab panel, and whether a library is open
+// (the third separator of tab 1 shows only then). Buttons that are not full width keep the
+// width `ownWidth` gives (their width in the horizontal layout).
+RibbonLayout layoutVerticalRibbon(
+    const CaptionWidth& ownWidth, int columnLeft, int columnWidth, int vertPanelWidth, bool libraryOpen);
 
 // Own width of a button in the vertical layout and of "own width" groups.
 int ribbonOwnWidth(const RibbonButtonDef& def, int captionWidth);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/computer_settings.h"
+#include "core/language_texts.h"
 #include "shell/window_layout.h"
 
 #include <QByteArray>
@@ -118,7 +119,7 @@ struct SettingsFileState {
     WindowLayout windowLayout;
 };
 extern SettingsFileState settingsFileState;
-extern QString languageFilePath;
+// The language file path is `languageFilePath` of core/language_texts.h.
 
 // Back to the state at process start (tests).
 void resetSettingsFileState();

@@ -5,7 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
-namespace {
+namespace
+{
 
 const QColor kInk(40, 62, 96);
 const QColor kAccent(0, 120, 215);
@@ -19,39 +20,139 @@ QPixmap blank(int w, int h)
 }
 
 enum class Glyph {
-    Undo, Redo, Cut, Copy, Paste, Erase, Move, Duplicate, Edit, EditRevision, Search, SelectAll, Deselect,
-    CopySpecial, PasteSpecial, ZoomAll, ZoomWindow, ZoomIn, ZoomOut, ZoomLast, Rect, Line, Arrow, Circle,
-    Circle2, Ellipse, Text, Picture, Dimension, Arc, User, Symbol, Component, BlackBox, Macro, Screen,
-    Revision, WireName, WireSpec, Cable, Terminal, BlackBoxTerminal, CrossRef, Connection, Layout,
-    Rail, Duct, Page, NewCircuit, NewLayout, OpenPage, Properties, PreviousPage, NextPage, LastOpened,
-    CopyPages, CutPages, PastePages, DeletePages, Help, Getting, Web, Check, About, Generic
+    Undo,
+    Redo,
+    Cut,
+    Copy,
+    Paste,
+    Erase,
+    Move,
+    Duplicate,
+    Edit,
+    EditRevision,
+    Search,
+    SelectAll,
+    Deselect,
+    CopySpecial,
+    PasteSpecial,
+    ZoomAll,
+    ZoomWindow,
+    ZoomIn,
+    ZoomOut,
+    ZoomLast,
+    Rect,
+    Line,
+    Arrow,
+    Circle,
+    Circle2,
+    Ellipse,
+    Text,
+    Picture,
+    Dimension,
+    Arc,
+    User,
+    Symbol,
+    Component,
+    BlackBox,
+    Macro,
+    Screen,
+    Revision,
+    WireName,
+    WireSpec,
+    Cable,
+    Terminal,
+    BlackBoxTerminal,
+    CrossRef,
+    Connection,
+    Layout,
+    Rail,
+    Duct,
+    Page,
+    NewCircuit,
+    NewLayout,
+    OpenPage,
+    Properties,
+    PreviousPage,
+    NextPage,
+    LastOpened,
+    CopyPages,
+    CutPages,
+    PastePages,
+    DeletePages,
+    Help,
+    Getting,
+    Web,
+    Check,
+    About,
+    Generic
 };
 
 Glyph glyphOf(const QString& stem)
 {
     static const QHash<QString, Glyph> map = {
-        {"undo", Glyph::Undo}, {"redo", Glyph::Redo}, {"cut103", Glyph::Cut}, {"copy104", Glyph::Copy},
-        {"paste105", Glyph::Paste}, {"erase106", Glyph::Erase}, {"move107", Glyph::Move},
-        {"dupl108", Glyph::Duplicate}, {"edit109", Glyph::Edit}, {"editRev119", Glyph::EditRevision},
-        {"sok116", Glyph::Search}, {"SelectAll111", Glyph::SelectAll}, {"deSel110", Glyph::Deselect},
-        {"copySpecial", Glyph::CopySpecial}, {"pasteSpecial", Glyph::PasteSpecial},
-        {"zoom_e301", Glyph::ZoomAll}, {"zoom_w302", Glyph::ZoomWindow}, {"zoom_in303", Glyph::ZoomIn},
-        {"zoom_out304", Glyph::ZoomOut}, {"zoom_last305", Glyph::ZoomLast}, {"rect151", Glyph::Rect},
-        {"line152", Glyph::Line}, {"pil157", Glyph::Arrow}, {"cr154", Glyph::Circle}, {"c2d155", Glyph::Circle2},
-        {"ellips156", Glyph::Ellipse}, {"text159", Glyph::Text}, {"bitmap158", Glyph::Picture},
-        {"mSetting160", Glyph::Dimension}, {"arc", Glyph::Arc}, {"insert_symbol", Glyph::Symbol},
-        {"insert_Symbolkomp", Glyph::Component}, {"insertBlackbox", Glyph::BlackBox},
-        {"insertMakro", Glyph::Macro}, {"insertMakro_Layout", Glyph::Macro}, {"insertScreen", Glyph::Screen},
-        {"insertRev", Glyph::Revision}, {"insertRev_layout", Glyph::Revision}, {"wireName", Glyph::WireName},
-        {"wireSpec", Glyph::WireSpec}, {"insertCable", Glyph::Cable}, {"insertTerminal", Glyph::Terminal},
-        {"insertBBterminal", Glyph::BlackBoxTerminal}, {"insertCrossRef", Glyph::CrossRef},
-        {"insert_korsreferens", Glyph::CrossRef}, {"insertSkena", Glyph::Rail}, {"insertKKanal", Glyph::Duct},
-        {"newKrets", Glyph::NewCircuit}, {"newLayout133", Glyph::NewLayout}, {"oppnasida131", Glyph::OpenPage},
-        {"EgenskaperSida140", Glyph::Properties}, {"lastPage", Glyph::PreviousPage},
-        {"nextPage", Glyph::NextPage}, {"lastOpenedPage", Glyph::LastOpened},
-        {"kopierasidor136", Glyph::CopyPages}, {"Klipputsidor137", Glyph::CutPages},
-        {"Klistrain138", Glyph::PastePages}, {"Raderasida139", Glyph::DeletePages}, {"help", Glyph::Help},
-        {"getting", Glyph::Getting}, {"web", Glyph::Web}, {"checkNow", Glyph::Check}, {"om", Glyph::About},
+        { "undo", Glyph::Undo },
+        { "redo", Glyph::Redo },
+        { "cut103", Glyph::Cut },
+        { "copy104", Glyph::Copy },
+        { "paste105", Glyph::Paste },
+        { "erase106", Glyph::Erase },
+        { "move107", Glyph::Move },
+        { "dupl108", Glyph::Duplicate },
+        { "edit109", Glyph::Edit },
+        { "editRev119", Glyph::EditRevision },
+        { "sok116", Glyph::Search },
+        { "SelectAll111", Glyph::SelectAll },
+        { "deSel110", Glyph::Deselect },
+        { "copySpecial", Glyph::CopySpecial },
+        { "pasteSpecial", Glyph::PasteSpecial },
+        { "zoom_e301", Glyph::ZoomAll },
+        { "zoom_w302", Glyph::ZoomWindow },
+        { "zoom_in303", Glyph::ZoomIn },
+        { "zoom_out304", Glyph::ZoomOut },
+        { "zoom_last305", Glyph::ZoomLast },
+        { "rect151", Glyph::Rect },
+        { "line152", Glyph::Line },
+        { "pil157", Glyph::Arrow },
+        { "cr154", Glyph::Circle },
+        { "c2d155", Glyph::Circle2 },
+        { "ellips156", Glyph::Ellipse },
+        { "text159", Glyph::Text },
+        { "bitmap158", Glyph::Picture },
+        { "mSetting160", Glyph::Dimension },
+        { "arc", Glyph::Arc },
+        { "insert_symbol", Glyph::Symbol },
+        { "insert_Symbolkomp", Glyph::Component },
+        { "insertBlackbox", Glyph::BlackBox },
+        { "insertMakro", Glyph::Macro },
+        { "insertMakro_Layout", Glyph::Macro },
+        { "insertScreen", Glyph::Screen },
+        { "insertRev", Glyph::Revision },
+        { "insertRev_layout", Glyph::Revision },
+        { "wireName", Glyph::WireName },
+        { "wireSpec", Glyph::WireSpec },
+        { "insertCable", Glyph::Cable },
+        { "insertTerminal", Glyph::Terminal },
+        { "insertBBterminal", Glyph::BlackBoxTerminal },
+        { "insertCrossRef", Glyph::CrossRef },
+        { "insert_korsreferens", Glyph::CrossRef },
+        { "insertSkena", Glyph::Rail },
+        { "insertKKanal", Glyph::Duct },
+        { "newKrets", Glyph::NewCircuit },
+        { "newLayout133", Glyph::NewLayout },
+        { "oppnasida131", Glyph::OpenPage },
+        { "EgenskaperSida140", Glyph::Properties },
+        { "lastPage", Glyph::PreviousPage },
+        { "nextPage", Glyph::NextPage },
+        { "lastOpenedPage", Glyph::LastOpened },
+        { "kopierasidor136", Glyph::CopyPages },
+        { "Klipputsidor137", Glyph::CutPages },
+        { "Klistrain138", Glyph::PastePages },
+        { "Raderasida139", Glyph::DeletePages },
+        { "help", Glyph::Help },
+        { "getting", Glyph::Getting },
+        { "web", Glyph::Web },
+        { "checkNow", Glyph::Check },
+        { "om", Glyph::About },
     };
     if (map.contains(stem))
         return map.value(stem);
@@ -159,7 +260,7 @@ void drawGlyph(QPainter& p, Glyph g, const QString& stem)
         p.setPen(QPen(kInk, 1.2));
         p.drawLine(QPointF(2, 14), QPointF(4, 12));
         if (g == Glyph::EditRevision) {
-            QPolygonF tri({QPointF(9, 14), QPointF(15, 14), QPointF(12, 9)});
+            QPolygonF tri({ QPointF(9, 14), QPointF(15, 14), QPointF(12, 9) });
             p.drawPolygon(tri);
         }
         break;
@@ -231,7 +332,7 @@ void drawGlyph(QPainter& p, Glyph g, const QString& stem)
     case Glyph::Picture:
         p.drawRect(QRectF(1, 3, 14, 10));
         p.setBrush(QColor(90, 160, 90));
-        p.drawPolygon(QPolygonF({QPointF(2, 12), QPointF(7, 6), QPointF(11, 12)}));
+        p.drawPolygon(QPolygonF({ QPointF(2, 12), QPointF(7, 6), QPointF(11, 12) }));
         p.setBrush(kWarm);
         p.drawEllipse(QRectF(10, 5, 3, 3));
         break;
@@ -274,7 +375,7 @@ void drawGlyph(QPainter& p, Glyph g, const QString& stem)
         p.drawEllipse(QRectF(5, 2, 6, 12));
         break;
     case Glyph::Revision:
-        p.drawPolygon(QPolygonF({QPointF(8, 2), QPointF(14, 13), QPointF(2, 13)}));
+        p.drawPolygon(QPolygonF({ QPointF(8, 2), QPointF(14, 13), QPointF(2, 13) }));
         break;
     case Glyph::WireName:
     case Glyph::WireSpec: {
@@ -284,12 +385,13 @@ void drawGlyph(QPainter& p, Glyph g, const QString& stem)
         f.setPixelSize(8);
         p.setFont(f);
         p.setPen(kInk);
-        p.drawText(QRectF(0, 1, 16, 10), Qt::AlignCenter, g == Glyph::WireName ? QStringLiteral("W1") : QStringLiteral("1,5"));
+        p.drawText(QRectF(0, 1, 16, 10), Qt::AlignCenter,
+            g == Glyph::WireName ? QStringLiteral("W1") : QStringLiteral("1,5"));
         break;
     }
     case Glyph::Cable:
         p.setPen(QPen(kAccent, 1.2));
-        for (int y : {5, 8, 11})
+        for (int y : { 5, 8, 11 })
             p.drawLine(QPointF(1, y), QPointF(15, y));
         p.setPen(QPen(kInk, 1.2));
         p.drawEllipse(QRectF(5, 2, 6, 12));
@@ -302,7 +404,7 @@ void drawGlyph(QPainter& p, Glyph g, const QString& stem)
         break;
     case Glyph::CrossRef:
         p.drawLine(QPointF(1, 8), QPointF(9, 8));
-        p.drawPolygon(QPolygonF({QPointF(9, 4), QPointF(15, 8), QPointF(9, 12)}));
+        p.drawPolygon(QPolygonF({ QPointF(9, 4), QPointF(15, 8), QPointF(9, 12) }));
         break;
     case Glyph::Connection:
         p.setPen(QPen(kAccent, 1.5));
@@ -346,7 +448,7 @@ void drawGlyph(QPainter& p, Glyph g, const QString& stem)
             p.drawLine(QPointF(5, 8), QPointF(11, 8));
             arrowHead(p, QPointF(11, 8), QPointF(5, 8));
         } else if (g == Glyph::Properties) {
-            for (int y : {4, 7, 10})
+            for (int y : { 4, 7, 10 })
                 p.drawLine(QPointF(5, y), QPointF(11, y));
         } else if (g == Glyph::DeletePages || g == Glyph::CutPages) {
             p.setPen(QPen(QColor(200, 40, 40), 1.5));
@@ -381,7 +483,10 @@ void drawGlyph(QPainter& p, Glyph g, const QString& stem)
         f.setBold(true);
         p.setFont(f);
         p.setPen(Qt::white);
-        const char* mark = g == Glyph::Help ? "?" : g == Glyph::About ? "i" : g == Glyph::Check ? "\u2191" : "!";
+        const char* mark = g == Glyph::Help ? "?"
+            : g == Glyph::About             ? "i"
+            : g == Glyph::Check             ? "\u2191"
+                                            : "!";
         p.drawText(QRectF(0, 0, 16, 16), Qt::AlignCenter, QString::fromUtf8(mark));
         break;
     }
@@ -397,7 +502,7 @@ void drawGlyph(QPainter& p, Glyph g, const QString& stem)
     }
 }
 
-}  // namespace
+} // namespace
 
 QPixmap titleButtonPicture(int index)
 {
@@ -448,8 +553,8 @@ QPixmap logoPicture(int height)
     p.drawLine(QPointF(18, 18), QPointF(24, 24));
     p.setPen(Qt::NoPen);
     p.setBrush(kWarm);
-    p.drawPolygon(QPolygonF({QPointF(37, 3), QPointF(31, 16), QPointF(36, 16), QPointF(33, 27),
-        QPointF(42, 12), QPointF(37, 12), QPointF(41, 3)}));
+    p.drawPolygon(QPolygonF({ QPointF(37, 3), QPointF(31, 16), QPointF(36, 16), QPointF(33, 27),
+        QPointF(42, 12), QPointF(37, 12), QPointF(41, 3) }));
     return pm;
 }
 

@@ -32,7 +32,7 @@ std::optional<QRect> resizeByEdge(const QRect& bounds, FrameEdge edge, const QPo
         const int width = bounds.left() + bounds.width() - cursor.x();
         if (width <= kMinimumFrameWidth - 1)
             return std::nullopt;
-        r.setLeft(cursor.x());  // keeps the right edge where it was
+        r.setLeft(cursor.x()); // keeps the right edge where it was
         break;
     }
     case FrameEdge::Right: {
@@ -46,7 +46,7 @@ std::optional<QRect> resizeByEdge(const QRect& bounds, FrameEdge edge, const QPo
         const int height = bounds.top() + bounds.height() - cursor.y();
         if (height <= kMinimumFrameHeight - 1)
             return std::nullopt;
-        r.setTop(cursor.y());  // keeps the bottom where it was
+        r.setTop(cursor.y()); // keeps the bottom where it was
         break;
     }
     case FrameEdge::Lower: {

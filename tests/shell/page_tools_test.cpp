@@ -3,14 +3,15 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 PageToolsInput circuitPage()
 {
     PageToolsInput in;
     in.circuit = true;
     in.openPageType = 1;
-    in.openPageRef = {4, -1, -1};
+    in.openPageRef = { 4, -1, -1 };
     in.wireNameSymbol = 17;
     return in;
 }
@@ -24,20 +25,20 @@ PageToolsInput libraryObject(int type)
     return in;
 }
 
-}  // namespace
+} // namespace
 
 TEST(PageTools, NothingOpenLeavesOnlyPaste)
 {
     const PageToolsState s = compute_page_tools({});
     EXPECT_FALSE(s.isVisible("insert_symbol_panel"));
     EXPECT_FALSE(s.isVisible("layout291_panel"));
-    for (const char* n : {"cut103_panel", "copy104_text", "erase106_pic", "edit109_panel", "rect151_panel",
+    for (const char* n : { "cut103_panel", "copy104_text", "erase106_pic", "edit109_panel", "rect151_panel",
              "bitmap158_panel", "SelectAll111_panel", "sok116_panel", "nextPage_panel", "lastPage_panel",
-             "lastOpenedPage_panel", "printNow_panel", "printProj_panel", "EgenskaperSida140_panel"})
+             "lastOpenedPage_panel", "printNow_panel", "printProj_panel", "EgenskaperSida140_panel" })
         EXPECT_FALSE(s.isEnabled(n)) << n;
     EXPECT_TRUE(s.isEnabled("paste105_panel"));
     EXPECT_TRUE(s.isEnabled("menuBar_paste"));
-    EXPECT_FALSE(s.isVisible("menuBar_skapaMakro"));  // hidden, not only disabled
+    EXPECT_FALSE(s.isVisible("menuBar_skapaMakro")); // hidden, not only disabled
 }
 
 TEST(PageTools, PageTypeThreeCanBePrinted)
@@ -53,12 +54,12 @@ TEST(PageTools, PageTypeThreeCanBePrinted)
 TEST(PageTools, CircuitPageFollowsTheConfiguredSpecialSymbols)
 {
     PageToolsInput in = circuitPage();
-    in.userSymbols = {0, 5, 0, 0, 0, 0};
+    in.userSymbols = { 0, 5, 0, 0, 0, 0 };
     const PageToolsState s = compute_page_tools(in);
     EXPECT_TRUE(s.isVisible("wireName_panel"));
     EXPECT_TRUE(s.isEnabled("wireName_panel"));
     EXPECT_TRUE(s.isVisible("wireSpec_panel"));
-    EXPECT_FALSE(s.isEnabled("wireSpec_panel"));  // no wire specification symbol configured
+    EXPECT_FALSE(s.isEnabled("wireSpec_panel")); // no wire specification symbol configured
     EXPECT_FALSE(s.isEnabled("insertUser1_panel"));
     EXPECT_TRUE(s.isEnabled("insertUser2_panel"));
     EXPECT_TRUE(s.isVisible("menuBar_Kretsschema"));
@@ -82,7 +83,7 @@ TEST(PageTools, ListPageAllowsSearchAndNavigationOnly)
     EXPECT_TRUE(s.isEnabled("nextPage_panel"));
     EXPECT_FALSE(s.isEnabled("lastPage_panel"));
     EXPECT_TRUE(s.isEnabled("paste105_panel"));
-    for (const char* n : {"cut103_panel", "SelectAll111_panel", "rect151_panel", "bitmap158_panel"})
+    for (const char* n : { "cut103_panel", "SelectAll111_panel", "rect151_panel", "bitmap158_panel" })
         EXPECT_FALSE(s.isEnabled(n)) << n;
 }
 
@@ -93,11 +94,11 @@ TEST(PageTools, LibraryObjectTypesTable)
         bool cut, draw, picture, ioConn, ioPoint, logicName, mirror, print;
     };
     const Case cases[] = {
-        {199, false, false, false, false, false, false, false, false},
-        {198, true, true, true, false, false, false, false, true},
-        {148, true, true, true, true, true, true, true, false},
-        {149, true, true, true, true, false, true, false, false},
-        {145, true, true, true, false, false, false, false, false},
+        { 199, false, false, false, false, false, false, false, false },
+        { 198, true, true, true, false, false, false, false, true },
+        { 148, true, true, true, true, true, true, true, false },
+        { 149, true, true, true, true, false, true, false, false },
+        { 145, true, true, true, false, false, false, false, false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.type);
@@ -129,10 +130,10 @@ TEST(PageTools, PreviouslyOpenedPage)
         bool enabled;
     };
     const Case cases[] = {
-        {"none opened before", {-1, 0, 0}, false},
-        {"the open page itself", {4, -1, -1}, false},
-        {"another page", {3, -1, -1}, true},
-        {"same page, other list sheet", {4, -1, 2}, true},
+        { "none opened before", { -1, 0, 0 }, false },
+        { "the open page itself", { 4, -1, -1 }, false },
+        { "another page", { 3, -1, -1 }, true },
+        { "same page, other list sheet", { 4, -1, 2 }, true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -11,12 +11,12 @@ TEST(RibbonLayout, WidthHelpers)
         int expected;
     };
     const Case cases[] = {
-        {"one caption under the cap", buttonWidth1(50, 170), 70},
-        {"one caption over the cap adds 20 after it", buttonWidth1(300, 170), 190},
-        {"two captions over the cap", buttonWidth2(300, 10, 170), 170},
-        {"two captions under the cap", buttonWidth2(30, 60, 170), 80},
-        {"three captions", buttonWidth3(10, 90, 40, 200), 110},
-        {"three captions capped", buttonWidth3(10, 290, 40, 200), 200},
+        { "one caption under the cap", buttonWidth1(50, 170), 70 },
+        { "one caption over the cap adds 20 after it", buttonWidth1(300, 170), 190 },
+        { "two captions over the cap", buttonWidth2(300, 10, 170), 170 },
+        { "two captions under the cap", buttonWidth2(30, 60, 170), 80 },
+        { "three captions", buttonWidth3(10, 90, 40, 200), 110 },
+        { "three captions capped", buttonWidth3(10, 290, 40, 200), 200 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
