@@ -4,12 +4,12 @@
 #include "shell/comp_setting_form.h"
 
 #include "core/e_global.h"
+#include "core/error_window.h"
 #include "core/file_helpers.h"
 #include "core/language_texts.h"
 #include "platform/modal_runner.h"
 #include "platform/stored_color.h"
 #include "shell/settings_file.h"
-#include "shell/shell_messages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -423,7 +423,7 @@ bool TcompSettingForm::FormKeyDown(int key, Qt::KeyboardModifiers modifiers)
         return false;
     }
     if (is_reserved_shortcut_key(key, modifiers)) {
-        show_error(kReservedShortcutError);
+        errorMsg().visa(kReservedShortcutError);
         return true;
     }
     const QString shortcut = shortcut_text_for_key(key, modifiers);
@@ -476,7 +476,7 @@ void TcompSettingForm::okClick()
     const QList<ShortcutRow> rows = shortcutRows();
     if (duplicate_shortcut_rows(rows).contains(true)) {
         markDuplicates();
-        show_error(kDuplicateShortcutError);
+        errorMsg().visa(kDuplicateShortcutError);
         return;
     }
     Settings& s = computerSetting;

@@ -2,10 +2,11 @@
 // the timer and command that ask the user about a newer version.
 #include "shell/version_check.h"
 
+#include "core/error_window.h"
 #include "core/number_helpers.h"
+#include "core/question_window.h"
 #include "core/time_stamps.h"
 #include "platform/http_get.h"
-#include "shell/shell_messages.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -40,6 +41,11 @@ VersionCheckState& state()
     return s;
 }
 
+bool messageWindowShowing()
+{
+    return eMessage().isShowing() || errorMsg().isShowing();
+}
+
 // The decimal digits of one line as a number; 0 without digits, nullopt beyond 32 bits.
 std::optional<qint32> lineDigitsValue(QStringView line)
 {
@@ -68,8 +74,14 @@ QString releaseDateOf(const VersionFileValues& v)
 // home page.
 void askAboutNewerVersion(const VersionFileValues& announced)
 {
-    const QString running = version_text(kQueltVersionMajor, kQueltVersionMinor, kQueltVersionBuild);
-    if (ask_question(kNewerVersionQuestion, running, versionTextOf(announced), releaseDateOf(announced)) == 1)
+    TeMessage& question = eMessage();
+    question.str1 = version_text(kQueltVersionMajor, kQueltVersionMinor, kQueltVersionBuild);
+    question.str2 = versionTextOf(announced);
+    question.str3 = releaseDateOf(announced);
+    question.questionNr = kNewerVersionQuestion;
+    question.svar = 0;
+    question.visashowmodal();
+    if (question.svar == 1)
         openWebpage();
 }
 
@@ -170,7 +182,7 @@ void arm_version_check_timer()
 void timerVersionCheckTimer()
 {
     timerVersionCheck().stop();
-    if (message_window_visible()) {
+    if (messageWindowShowing()) {
         arm_version_check_timer();
         return;
     }
@@ -178,7 +190,7 @@ void timerVersionCheckTimer()
         if (!valid || compare_with_running_version(announced) != VersionComparison::Newer)
             return;
         // The answer came while another message is on screen: ask once it has gone.
-        if (message_window_visible()) {
+        if (messageWindowShowing()) {
             arm_version_check_timer();
             return;
         }
@@ -196,7 +208,9 @@ void checkQueltVersion()
             askAboutNewerVersion(announced);
             break;
         case VersionComparison::Same:
-            show_error(kSameVersionError, versionTextOf(announced), releaseDateOf(announced));
+            errorMsg().text1 = versionTextOf(announced);
+            errorMsg().text2 = releaseDateOf(announced);
+            errorMsg().visa(kSameVersionError);
             break;
         case VersionComparison::Older:
             break;

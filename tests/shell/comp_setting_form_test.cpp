@@ -1,6 +1,7 @@
 // The computer settings dialog driven through its fields and handlers: OK writes the settings
 // file and re-applies a changed language; the shortcut grid takes keys and marks duplicates.
 #include "core/e_global.h"
+#include "core/error_window.h"
 #include "core/language_texts.h"
 #include "core/settings_byte_file.h"
 #include "platform/byte_stream.h"
@@ -16,6 +17,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <gtest/gtest.h>
 
 namespace
@@ -112,6 +114,17 @@ protected:
     int languageApplied = 0;
 };
 
+// The number of the message the error window shows: its body is text 8000 + the number.
+int errorNumberShown(QDialog& d)
+{
+    auto* error = dynamic_cast<TerrorMsg*>(&d);
+    for (int nr : { 61, 64 }) {
+        if (error && error->errorText->toPlainText() == lang_get_text(8000 + nr, languageIndex))
+            return nr;
+    }
+    return 0;
+}
+
 int grid(TcompSettingForm& form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     return form.FormKeyDown(key, modifiers);
@@ -204,7 +217,7 @@ TEST_F(CompSettingForm, ShortcutKeysDuplicatesAndDeletion)
         EXPECT_EQ(g->item(0, 2)->text(), QStringLiteral("SHIFT+CTRL+F5"));
         {
             ScopedModalHandler error([&](QDialog& d) {
-                errorShown = d.property("errorNr").toInt();
+                errorShown = errorNumberShown(d);
                 return 2;
             });
             EXPECT_TRUE(grid(form, Qt::Key_R, Qt::ControlModifier | Qt::AltModifier));
@@ -220,7 +233,7 @@ TEST_F(CompSettingForm, ShortcutKeysDuplicatesAndDeletion)
 
         {
             ScopedModalHandler error([&](QDialog& d) {
-                errorShown = d.property("errorNr").toInt();
+                errorShown = errorNumberShown(d);
                 return 2;
             });
             form.okClick();

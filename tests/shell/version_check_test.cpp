@@ -1,6 +1,9 @@
 // The version file's rules, the comparison with the running version, and the check end to end
 // against a server on the loopback interface that the test starts and stops.
 #include "core/e_global.h"
+#include "core/error_window.h"
+#include "core/language_texts.h"
+#include "core/question_window.h"
 #include "platform/modal_runner.h"
 #include "shell/version_check.h"
 
@@ -8,6 +11,7 @@
 #include <QEventLoop>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -56,13 +60,20 @@ Shown runCheck(const QByteArray& versionFile, const std::function<void()>& check
     Shown shown;
     QEventLoop loop;
     ScopedModalHandler handler([&](QDialog& d) {
-        shown.questionNr = d.property("questionNr").toInt();
-        shown.errorNr = d.property("errorNr").toInt();
-        for (const char* name : { "str1", "str2", "str3", "text1", "text2" }) {
-            if (d.property(name).isValid())
-                shown.inserts << d.property(name).toString();
+        if (auto* question = dynamic_cast<TeMessage*>(&d)) {
+            shown.questionNr = question->questionNr;
+            shown.inserts = QStringList { question->str1, question->str2, question->str3 };
+            question->eMessage_answer(answer);
+        } else if (auto* error = dynamic_cast<TerrorMsg*>(&d)) {
+            // The body is text 8000 + the message number.
+            for (int nr : { 112 }) {
+                if (error->errorText->toPlainText()
+                    == lang_get_text_params(8000 + nr, languageIndex, error->text1, error->text2))
+                    shown.errorNr = nr;
+            }
+            shown.inserts = QStringList { error->text1, error->text2 };
         }
-        return answer;
+        return 1;
     });
     set_web_page_opener([&](const QString& address) { shown.opened << address; });
     check();
@@ -207,10 +218,10 @@ TEST(VersionCheck, ServerErrorAndNoServerShowNothing)
 
 TEST(VersionCheck, TimerWaitsWhileAMessageWindowIsShown)
 {
-    QDialog question;
-    question.setObjectName(QStringLiteral("eMessage"));
-    question.show();
+    eMessage().show();
     timerVersionCheckTimer();
     EXPECT_TRUE(timerVersionCheck().isActive());
+    EXPECT_FALSE(version_check_pending());
+    eMessage().hide();
     timerVersionCheck().stop();
 }
