@@ -3,6 +3,7 @@
 
 #include "analysis/logg_form.h"
 #include "pages/ptree_form.h"
+#include "shell/file_menu_form.h"
 #include "shell/main_menu.h"
 #include "shell/ribbon_button.h"
 #include "shell/shell_pictures.h"
@@ -98,6 +99,7 @@ TMain_form::TMain_form(QWidget* parent)
     buildRibbon();
     buildClientArea();
     buildLayoutPopup();
+    buildFileMenu();
     resize(1200, 800);
     setEdgeCursors(true);
     select_menuPanel(1);
@@ -390,6 +392,17 @@ void TMain_form::buildClientArea()
     registerControl(m_statusBar, m_statusBar->objectName());
 }
 
+void TMain_form::buildFileMenu()
+{
+    m_fileMenu = new TformXMenu(this);
+    m_fileMenu->commandHandler = [this](int tag) { panelButtonClick(tag); };
+    // The menu's items are commands of the main window: the lock and the page tools reach them.
+    for (QWidget* w : m_fileMenu->findChildren<QWidget*>())
+        if (!w->objectName().isEmpty() && !m_controls.contains(w->objectName()))
+            m_controls.insert(w->objectName(), w);
+    m_queltImage->installEventFilter(this);
+}
+
 void TMain_form::setShowMenuBar(bool show)
 {
     m_showMenuBar = show;
@@ -550,6 +563,18 @@ void TMain_form::setTitleButtonHover(int tag, bool hover)
 bool TMain_form::eventFilter(QObject* watched, QEvent* event)
 {
     const auto* mouse = dynamic_cast<QMouseEvent*>(event);
+    // The logo opens the floating file menu and lights up under the cursor.
+    if (watched == m_queltImage) {
+        if (event->type() == QEvent::Enter && !m_fileMenu->isVisible())
+            m_queltImage->setPixmap(logoPicture(30, true));
+        else if (event->type() == QEvent::Leave)
+            m_queltImage->setPixmap(logoPicture(30));
+        else if (event->type() == QEvent::MouseButtonRelease && m_queltImage->isEnabled()) {
+            m_fileMenu->openFromLogo(m_queltImage->mapToGlobal(QPoint(0, 0)));
+            m_queltImage->setPixmap(logoPicture(30));
+        }
+        return false;
+    }
     // Title buttons.
     for (QLabel* b : m_titleButtons) {
         if (watched != b)

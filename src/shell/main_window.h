@@ -27,6 +27,7 @@ class QTreeWidget;
 class RibbonButton;
 class TloggForm;
 class TpTree;
+class TformXMenu;
 
 // The ribbon colour and the hover colour ($F5DEC9 and $F0CAA6 as stored, BGR).
 inline const QColor kRibbonColour(201, 222, 245);
@@ -89,6 +90,7 @@ public:
     QObject* control(const QString& name) const { return m_controls.value(name); }
     template <typename T> T* controlAs(const QString& name) const { return qobject_cast<T*>(control(name)); }
 
+    TformXMenu* fileMenu() const { return m_fileMenu; }
     TpTree* treeForm() const { return m_treeForm; }
     TloggForm* logForm() const { return m_logForm; }
     QWidget* drawingSurface() const { return m_tavla; }
@@ -113,6 +115,7 @@ private:
     void buildRibbon();
     void buildClientArea();
     void buildLayoutPopup();
+    void buildFileMenu();
     void registerControl(QObject* object, const QString& name);
     void menuButtonClick(int tag);
     void setTitleButtonHover(int tag, bool hover);
@@ -169,6 +172,7 @@ private:
     QFrame* m_windowMenuPanel = nullptr;
     QTimer* m_skaleraTimer = nullptr;
     TpTree* m_treeForm = nullptr;
+    TformXMenu* m_fileMenu = nullptr;
     TloggForm* m_logForm = nullptr;
     bool m_showMenuBar = false;
 

@@ -17,7 +17,8 @@
 
 QString maxTestReportPath()
 {
-    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation)).filePath(QStringLiteral("monitor.info"));
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))
+        .filePath(QStringLiteral("monitor.info"));
 }
 
 std::optional<MaxTestReport> readMaxTestReport(const QString& path)
@@ -68,7 +69,8 @@ std::optional<QRect> maxTestRestorePlacement(const MaxTestReport& report, const 
     return std::nullopt;
 }
 
-TformMaxTest::TformMaxTest(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+TformMaxTest::TformMaxTest(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("TformMaxTest"));
     resize(360, 420);
@@ -106,7 +108,8 @@ TformMaxTest::TformMaxTest(QWidget* parent) : QWidget(parent, Qt::Window | Qt::F
     button("Button1", "Maximera Nu på [0]", [this] { Maximize_Now(0); });
     button("Button3", "Maximera Nu på [1]", [this] { Maximize_Now(1); });
     button("Button2", "Maximera HÄR", [this] { Maximize_Now(monitorIndexOf(monitors(), geometry())); });
-    button("Button4", "Check max?", [this] { Edit5->setText(isMaximisedNow() ? QStringLiteral("JA") : QStringLiteral("nej")); });
+    button("Button4", "Check max?",
+        [this] { Edit5->setText(isMaximisedNow() ? QStringLiteral("JA") : QStringLiteral("nej")); });
     button("Button5", "Restore", [this] {
         setWindowState(Qt::WindowNoState);
         if (m_frame.hasRestoreBounds())
@@ -147,7 +150,8 @@ void TformMaxTest::FormShow()
     const MonitorList list = monitors();
     if (report->maximised) {
         ModalRunner::showPlainMessage(QStringLiteral("Quelt"),
-            QStringLiteral("monitorReq=%1\nScreen.MonitorCount=%2").arg(report->monitor).arg(list.size()), this);
+            QStringLiteral("monitorReq=%1\nScreen.MonitorCount=%2").arg(report->monitor).arg(list.size()),
+            this);
         Maximize_Now(report->monitor < list.size() ? report->monitor : 0);
         return;
     }
@@ -156,7 +160,9 @@ void TformMaxTest::FormShow()
     for (int m = 0; m < qMin(2, int(list.size())); ++m) {
         text += QStringLiteral("Screen.Monitors[%1].left=%2\n").arg(m).arg(list[m].bounds.left());
         text += QStringLiteral("Screen.Monitors[%1].BoundsRect.left=%2\n").arg(m).arg(list[m].bounds.left());
-        text += QStringLiteral("Screen.Monitors[%1].WorkareaRect.left=%2\n").arg(m).arg(list[m].workArea.left());
+        text += QStringLiteral("Screen.Monitors[%1].WorkareaRect.left=%2\n")
+                    .arg(m)
+                    .arg(list[m].workArea.left());
         text += QStringLiteral("Move to:\nleft=%1\ntop=%2\nwidth=%3\nheight=%4\n")
                     .arg(report->bounds.left())
                     .arg(report->bounds.top())
@@ -174,10 +180,12 @@ void TformMaxTest::FormShow()
         text.clear();
     }
     if (const std::optional<QRect> placement = maxTestRestorePlacement(*report, list)) {
-        ModalRunner::showPlainMessage(QStringLiteral("Quelt"), QStringLiteral("position OK så placera enligt önskemål"), this);
+        ModalRunner::showPlainMessage(
+            QStringLiteral("Quelt"), QStringLiteral("position OK så placera enligt önskemål"), this);
         setGeometry(*placement);
     } else {
-        ModalRunner::showPlainMessage(QStringLiteral("Quelt"), QStringLiteral("fel position så maximera på [0]"), this);
+        ModalRunner::showPlainMessage(
+            QStringLiteral("Quelt"), QStringLiteral("fel position så maximera på [0]"), this);
         Maximize_Now(0);
     }
 }
@@ -188,7 +196,7 @@ void TformMaxTest::FormClose()
     report.monitor = monitorIndexOf(monitors(), geometry());
     report.bounds = geometry();
     report.maximised = isMaximisedNow();
-    writeMaxTestReport(reportPath, report);  // a report that cannot be written is skipped silently
+    writeMaxTestReport(reportPath, report); // a report that cannot be written is skipped silently
 }
 
 void TformMaxTest::showEvent(QShowEvent* event)

@@ -29,7 +29,8 @@ bool writeMaxTestReport(const QString& path, const MaxTestReport& report);
 // nullopt (maximise on monitor 0).
 std::optional<QRect> maxTestRestorePlacement(const MaxTestReport& report, const MonitorList& monitors);
 
-class TformMaxTest : public QWidget {
+class TformMaxTest : public QWidget
+{
     Q_OBJECT
 public:
     explicit TformMaxTest(QWidget* parent = nullptr);
@@ -42,14 +43,14 @@ public:
     std::function<MonitorList()> monitors = currentMonitors;
     QString reportPath = maxTestReportPath();
 
-    QLineEdit* Edit1 = nullptr;  // requested monitor
-    QLineEdit* Edit2 = nullptr;  // monitor count
-    QLineEdit* Edit3 = nullptr;  // maximised before the request
-    QLineEdit* Edit4 = nullptr;  // primary monitor
-    QLineEdit* Edit5 = nullptr;  // result of the maximised test
-    QLineEdit* Edit6 = nullptr;  // monitor that holds the window
-    QLineEdit* Edit7 = nullptr;  // width afterwards
-    QLineEdit* Edit8 = nullptr;  // bounds changed
+    QLineEdit* Edit1 = nullptr; // requested monitor
+    QLineEdit* Edit2 = nullptr; // monitor count
+    QLineEdit* Edit3 = nullptr; // maximised before the request
+    QLineEdit* Edit4 = nullptr; // primary monitor
+    QLineEdit* Edit5 = nullptr; // result of the maximised test
+    QLineEdit* Edit6 = nullptr; // monitor that holds the window
+    QLineEdit* Edit7 = nullptr; // width afterwards
+    QLineEdit* Edit8 = nullptr; // bounds changed
 
 protected:
     void showEvent(QShowEvent* event) override;

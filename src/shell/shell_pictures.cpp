@@ -536,7 +536,7 @@ QPixmap titleButtonPicture(int index)
     return pm;
 }
 
-QPixmap logoPicture(int height)
+QPixmap logoPicture(int height, bool highlighted)
 {
     const int width = height * 3 / 2;
     QPixmap pm = blank(width, height);
@@ -545,7 +545,7 @@ QPixmap logoPicture(int height)
     const qreal s = height / 30.0;
     p.scale(s, s);
     p.setPen(Qt::NoPen);
-    p.setBrush(kAccent);
+    p.setBrush(highlighted ? kAccent.lighter(130) : kAccent);
     p.drawRoundedRect(QRectF(2, 2, 26, 26), 6, 6);
     p.setPen(QPen(Qt::white, 3));
     p.setBrush(Qt::NoBrush);

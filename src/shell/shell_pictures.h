@@ -10,7 +10,7 @@
 QPixmap titleButtonPicture(int index);
 
 // The program's logo for the title strip.
-QPixmap logoPicture(int height);
+QPixmap logoPicture(int height, bool highlighted = false);
 
 // The 16 x 16 picture of a ribbon button, by the button's stem.
 QPixmap ribbonPicture(const QString& stem);
