@@ -47,28 +47,27 @@ const char* pictureStemForTag(int tag)
     case 1:
         return "newKrets";
     case 2:
-        return "oppnasida131";
+        return "file_open";
     case 3:
-        return "Klistrain138";
     case 4:
-        return "kopierasidor136";
+        return "file_save";
     case 8:
     case 23:
-        return "bitmap158";
+        return "file_print";
     case 5:
     case 21:
         return "EgenskaperSida140";
     case 7:
         return "importKomponenter";
     case 20:
-        return "lastOpenedPage";
+        return "file_export";
     case 22:
         return "checkNow";
     case 24:
     case 25:
-        return "Klipputsidor137";
+        return "file_archive";
     case 9:
-        return "edit109";
+        return "file_settings";
     default:
         return "";
     }

@@ -84,6 +84,12 @@ enum class Glyph {
     Web,
     Check,
     About,
+    Save,
+    Print,
+    Gear,
+    Archive,
+    FolderOpen,
+    Export,
     Generic
 };
 
@@ -153,6 +159,12 @@ Glyph glyphOf(const QString& stem)
         { "web", Glyph::Web },
         { "checkNow", Glyph::Check },
         { "om", Glyph::About },
+        { "file_open", Glyph::FolderOpen },
+        { "file_save", Glyph::Save },
+        { "file_print", Glyph::Print },
+        { "file_settings", Glyph::Gear },
+        { "file_archive", Glyph::Archive },
+        { "file_export", Glyph::Export },
     };
     if (map.contains(stem))
         return map.value(stem);
@@ -495,6 +507,52 @@ void drawGlyph(QPainter& p, Glyph g, const QString& stem)
         p.drawEllipse(QRectF(1, 1, 14, 14));
         p.drawEllipse(QRectF(5, 1, 6, 14));
         p.drawLine(QPointF(1, 8), QPointF(15, 8));
+        break;
+    case Glyph::Save:
+        p.setBrush(kAccent);
+        p.drawRoundedRect(QRectF(2, 2, 12, 12), 1.5, 1.5);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(5, 2, 6, 4));
+        p.drawRect(QRectF(4, 9, 8, 5));
+        break;
+    case Glyph::Print:
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(4, 1, 8, 5));
+        p.setBrush(QColor(150, 160, 175));
+        p.drawRoundedRect(QRectF(1, 6, 14, 6), 1.5, 1.5);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(4, 10, 8, 5));
+        break;
+    case Glyph::Gear: {
+        p.setBrush(QColor(150, 160, 175));
+        for (int a = 0; a < 8; ++a) {
+            p.save();
+            p.translate(8, 8);
+            p.rotate(a * 45);
+            p.drawRect(QRectF(-1.5, -7.5, 3, 3));
+            p.restore();
+        }
+        p.drawEllipse(QRectF(3, 3, 10, 10));
+        p.setBrush(Qt::white);
+        p.drawEllipse(QRectF(6, 6, 4, 4));
+        break;
+    }
+    case Glyph::Archive:
+        p.setBrush(QColor(200, 160, 100));
+        p.drawRect(QRectF(1, 3, 14, 4));
+        p.drawRect(QRectF(2, 7, 12, 8));
+        p.drawLine(QPointF(6, 10), QPointF(10, 10));
+        break;
+    case Glyph::FolderOpen:
+        p.setBrush(QColor(240, 200, 90));
+        p.drawPolygon(QPolygonF({ QPointF(1, 3), QPointF(6, 3), QPointF(7, 5), QPointF(14, 5),
+            QPointF(14, 14), QPointF(1, 14) }));
+        break;
+    case Glyph::Export:
+        page(p, QRectF(1, 1, 9, 13));
+        p.setPen(QPen(QColor(40, 150, 40), 1.8));
+        p.drawLine(QPointF(6, 9), QPointF(15, 9));
+        arrowHead(p, QPointF(15, 9), QPointF(6, 9));
         break;
     case Glyph::Generic:
         p.drawRoundedRect(QRectF(2, 2, 12, 12), 3, 3);

@@ -1,7 +1,10 @@
 // The main window's frame, ribbon and docking, driven headless on the offscreen platform.
 // With QUELT_SCREENSHOT_DIR set, the tests also save pictures of the window there.
 #include "analysis/logg_form.h"
+#include "core/e_global.h"
+#include "core/language_texts.h"
 #include "pages/ptree_form.h"
+#include "shell/file_menu_form.h"
 #include "shell/main_window.h"
 #include "shell/ribbon_button.h"
 
@@ -34,6 +37,9 @@ struct Window {
     TMain_form form;
     Window()
     {
+        // English texts from the language files the build lays out next to the program.
+        languageIndex = 2;
+        languageFilePath = qEnvironmentVariable("QUELT_TEST_DATA") + QStringLiteral("/Quelt.qll");
         form.monitors = [] { return kMonitors; };
         form.titleLabel()->setText(QStringLiteral("Quelt"));
         for (const RibbonButtonDef& d : ribbonButtons())
@@ -183,4 +189,24 @@ TEST(MainWindow, TreeAndLogFloatAndDock)
     w.form.loggForm_dockWindow();
     EXPECT_FALSE(w.form.controlAs<QCheckBox>(QStringLiteral("visaLoggFel"))->isChecked());
     EXPECT_TRUE(w.form.logDocked());
+}
+
+TEST(MainWindow, FileMenuDropsFromTheLogo)
+{
+    Window w;
+    TformXMenu* menu = w.form.fileMenu();
+    menu->apply_language();
+    menu->setRecentFiles({ { 1, QStringLiteral("/home/u/Plant/"), QStringLiteral("Plant.qlp") } });
+    auto* logo = w.form.controlAs<QWidget>(QStringLiteral("queltImage"));
+    menu->openFromLogo(logo->mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(menu->isVisible());
+    // The menu's own logo lies over the main window's.
+    auto* menuLogo = menu->findChild<QWidget*>(QStringLiteral("queltImage"));
+    EXPECT_EQ(menuLogo->mapToGlobal(QPoint(0, 0)).y(), logo->mapToGlobal(QPoint(0, 0)).y());
+    // The lock reaches the menu's items.
+    w.form.disable_all_objects();
+    EXPECT_FALSE(menu->item(QStringLiteral("openFile_Panel"))->isEnabled());
+    w.form.reset_all_objects();
+    EXPECT_TRUE(menu->item(QStringLiteral("openFile_Panel"))->isEnabled());
+    saveShot(*menu, "file_menu");
 }
