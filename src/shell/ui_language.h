@@ -9,14 +9,24 @@
 // How many times the pass advances the splash gauge when run at start-up.
 inline constexpr int kUiLanguageSplashSteps = 86;
 
-// The text lookups of one pass: language column `column` of the opened language files.
+// Set at start-up on a small screen: then nine ribbon buttons show their caption as a hint.
+extern bool quelt_screen_size_low;
+// Whether the user has been told that the getting-started document of the language is
+// missing; each pass clears it, so the warning can come once more in the new language.
+extern bool manualLanguageWarned;
+// The application's help file: programFolder followed by text 3.
+extern QString applicationHelpFile;
+
+// The text lookups of one pass. The pass binds `lookup` to the opened language files and the
+// applied column; tests bind it to anything.
 struct UiTexts {
-    int column = 2;
-    // Text n (column 2 stands in for a missing one).
-    QString operator()(int n) const;
+    std::function<QString(int n)> lookup;
+    QString operator()(int n) const { return lookup(n); }
     // Text n with ##1 to ##4 replaced.
     QString params(int n, const QString& s1, const QString& s2 = {}, const QString& s3 = {},
         const QString& s4 = {}) const;
+    // Text n in lower case.
+    QString lower(int n) const { return lookup(n).toLower(); }
 };
 
 // One form's share of the pass; run while the language files are open.
@@ -34,3 +44,6 @@ void unregister_ui_language_form(const QString& formName);
 // command list are cleared and `splashStep` is called kUiLanguageSplashSteps times. When the
 // language files cannot be opened nothing changes. Returns whether the pass ran.
 bool apply_ui_language(int languageColumn, bool atStartup, const std::function<void()>& splashStep = {});
+
+// Fills the program-wide text variables and sidaTyp_names from `t`.
+void set_ui_text_variables(const UiTexts& t);
