@@ -9,12 +9,12 @@
 #include "shell/ribbon_button.h"
 
 #include <QAbstractButton>
-#include <QCheckBox>
-#include <QPushButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTableWidget>
 #include <algorithm>
 #include <string>

@@ -101,10 +101,7 @@ void set_ui_text_variables(const UiTexts& t)
         *variable = t(n);
 }
 
-namespace
-{
-
-void setOtherTextVariables(const UiTexts& t)
+void set_other_ui_text_variables(const UiTexts& t)
 {
     text10 = t.params(10, projectExtension);
     text12 = t.params(12, libraryExtension);
@@ -136,8 +133,6 @@ void setOtherTextVariables(const UiTexts& t)
         sidaTyp_names[i] = t(i + 180);
 }
 
-} // namespace
-
 bool apply_ui_language(int languageColumn, bool atStartup, const std::function<void()>& splashStep)
 {
     // 1. Without the language files nothing changes; what did open is closed again.
@@ -158,7 +153,7 @@ bool apply_ui_language(int languageColumn, bool atStartup, const std::function<v
         step();
         rebuild_command_list(computerSetting, t, atStartup); // 3
         step();
-        setOtherTextVariables(t); // 4
+        set_other_ui_text_variables(t); // 4
         step();
         if (form) // 5: the docked log copies the floating one
             apply_log_window_texts(*form, t);

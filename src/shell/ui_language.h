@@ -45,5 +45,7 @@ void unregister_ui_language_form(const QString& formName);
 // language files cannot be opened nothing changes. Returns whether the pass ran.
 bool apply_ui_language(int languageColumn, bool atStartup, const std::function<void()>& splashStep = {});
 
-// Fills the program-wide text variables and sidaTyp_names from `t`.
+// Fills the names of the object types (text200 to text229, text264, text265) from `t` ...
 void set_ui_text_variables(const UiTexts& t);
+// ... and the other program-wide text variables, the help file and sidaTyp_names.
+void set_other_ui_text_variables(const UiTexts& t);
