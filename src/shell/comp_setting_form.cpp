@@ -520,7 +520,9 @@ void TcompSettingForm::hlpClick()
 
 void TcompSettingForm::lfButClick()
 {
-    QFileDialog dialog(this, text(11047), QString(), text(15));
+    // Text 15 is a filter of the form "name (*ext)|*ext"; the file dialog takes the part before "|".
+    QFileDialog dialog(this, text(11047), QString(),
+        lang_get_text_params(15, languageIndex, languageFileExtension).section(QLatin1Char('|'), 0, 0));
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (ModalRunner::exec(dialog) != 1 || dialog.selectedFiles().isEmpty())
         return;
