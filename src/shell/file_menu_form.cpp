@@ -1,11 +1,10 @@
 // The floating file menu.
 #include "shell/file_menu_form.h"
 
-#include "core/e_global.h"
-#include "core/language_texts.h"
 #include "platform/pending_events.h"
 #include "shell/main_window.h"
 #include "shell/shell_pictures.h"
+#include "shell/ui_language.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -233,6 +232,12 @@ TformXMenu::TformXMenu(QWidget* parent)
     m_panelMenuTimer->setInterval(200);
     connect(m_panelMenuTimer, &QTimer::timeout, this, &TformXMenu::panelMenuTimerTimer);
     setDocumentMode(false, false);
+    register_ui_language_form(QStringLiteral("TformXMenu"), [this](const UiTexts& t) { apply_language(t); });
+}
+
+TformXMenu::~TformXMenu()
+{
+    unregister_ui_language_form(QStringLiteral("TformXMenu"));
 }
 
 FileMenuItem* TformXMenu::addItem(
@@ -271,9 +276,8 @@ void TformXMenu::setRecentFiles(const QList<RecentFile>& files)
     }
 }
 
-void TformXMenu::apply_language()
+void TformXMenu::apply_language(const UiTexts& t)
 {
-    const int L = languageIndex;
     const struct {
         const char* name;
         int text;
@@ -296,14 +300,14 @@ void TformXMenu::apply_language()
         { "importDB72_panel", 72 },
     };
     for (const auto& c : captions)
-        m_items.value(QString::fromLatin1(c.name))->caption()->setText(lang_get_text(c.text, L));
-    m_exit->setText(lang_get_text(68, L));
-    m_items.value(QStringLiteral("openFile_Panel"))->setToolTip(lang_get_text(402, L));
-    m_items.value(QStringLiteral("saveFile_Panel"))->setToolTip(lang_get_text(403, L));
-    m_items.value(QStringLiteral("newFile52"))->caption()->setText(QLatin1Char(' ') + lang_get_text(52, L));
-    m_items.value(QStringLiteral("newFile54"))->caption()->setText(QLatin1Char(' ') + lang_get_text(54, L));
-    m_subMenuTitles[0]->setText(QLatin1Char(' ') + lang_get_text(53, L));
-    m_subMenuTitles[1]->setText(QLatin1Char(' ') + lang_get_text(50, L));
+        m_items.value(QString::fromLatin1(c.name))->caption()->setText(t(c.text));
+    m_exit->setText(t(68));
+    m_items.value(QStringLiteral("openFile_Panel"))->setToolTip(t(402));
+    m_items.value(QStringLiteral("saveFile_Panel"))->setToolTip(t(403));
+    m_items.value(QStringLiteral("newFile52"))->caption()->setText(QLatin1Char(' ') + t(52));
+    m_items.value(QStringLiteral("newFile54"))->caption()->setText(QLatin1Char(' ') + t(54));
+    m_subMenuTitles[0]->setText(QLatin1Char(' ') + t(53));
+    m_subMenuTitles[1]->setText(QLatin1Char(' ') + t(50));
     m_subMenuTitles[2]->setText(
         QLatin1Char(' ') + m_items.value(QStringLiteral("exportProj_panel"))->caption()->text());
 }

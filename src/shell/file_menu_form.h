@@ -15,6 +15,7 @@
 class QLabel;
 class QPushButton;
 class QTimer;
+struct UiTexts;
 
 // An item of the menu: a panel with a picture and a caption, all three carrying the tag.
 class FileMenuItem : public QFrame
@@ -44,6 +45,7 @@ class TformXMenu : public QWidget
     Q_OBJECT
 public:
     explicit TformXMenu(QWidget* parent = nullptr);
+    ~TformXMenu() override;
 
     // Runs a command number; the main window installs command_execute.
     std::function<void(int)> commandHandler;
@@ -64,7 +66,8 @@ public:
     // Which document is open: shows the project items or the library items.
     void setDocumentMode(bool projectOpen, bool libraryOpen);
     void setRecentFiles(const QList<RecentFile>& files);
-    void apply_language();
+    // This form's share of the language pass.
+    void apply_language(const UiTexts& t);
 
     FileMenuItem* item(const QString& name) const { return m_items.value(name); }
     QTimer* closeTimer() const { return m_timerCloseMenu; }

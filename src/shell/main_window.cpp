@@ -492,7 +492,12 @@ void TMain_form::program_form_resized(bool armRescale)
     m_titleButtons[1]->move(maxLeft, 0);
     m_titleButtons[0]->move(maxLeft - kTitleButtonWidth, 0);
     m_titleButtons[2]->move(maxLeft, 0);
-    m_windowMenuShowButton->move(closeLeft + 10, 30);
+    // Under the close button while the ribbon is on top; with the tools at a side the title
+    // strip is too low for that, so it sits left of the minimise button.
+    if (toolMenuPlace() == 0)
+        m_windowMenuShowButton->move(closeLeft + 10, 30);
+    else
+        m_windowMenuShowButton->move(maxLeft - kTitleButtonWidth - m_windowMenuShowButton->width() - 4, 8);
     m_windowMenuShowButton->raise();
     const bool maximised = check_maximized_quelt();
     m_titleButtons[1]->setVisible(!maximised);

@@ -418,13 +418,23 @@ void drawGlyph(QPainter& p, Glyph g, const QString& stem)
         p.drawLine(QPointF(1, 8), QPointF(9, 8));
         p.drawPolygon(QPolygonF({ QPointF(9, 4), QPointF(15, 8), QPointF(9, 12) }));
         break;
-    case Glyph::Connection:
+    case Glyph::Connection: {
+        // The connection symbols differ by the way their branch leaves: turn it by the number.
+        const int n = stem.mid(8).toInt();
+        p.translate(8, 8);
+        p.rotate(90 * (n % 4));
+        p.translate(-8, -8);
         p.setPen(QPen(kAccent, 1.5));
         p.drawLine(QPointF(8, 1), QPointF(8, 15));
         p.drawLine(QPointF(8, 8), QPointF(15, 8));
-        p.setBrush(kAccent);
-        p.drawEllipse(QRectF(6.5, 6.5, 3, 3));
+        if (n % 3 != 1) {
+            p.setBrush(kAccent);
+            p.drawEllipse(QRectF(6.5, 6.5, 3, 3));
+        }
+        if (n >= 44)
+            p.drawLine(QPointF(1, 8), QPointF(5, 8));
         break;
+    }
     case Glyph::Layout:
         p.setBrush(QColor(220, 220, 220));
         p.drawRect(QRectF(2, 2, 12, 12));

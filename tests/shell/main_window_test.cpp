@@ -3,10 +3,12 @@
 #include "analysis/logg_form.h"
 #include "core/e_global.h"
 #include "core/language_texts.h"
+#include "core/main_window_hooks.h"
 #include "pages/ptree_form.h"
 #include "shell/file_menu_form.h"
 #include "shell/main_window.h"
 #include "shell/ribbon_button.h"
+#include "shell/ui_language.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -42,9 +44,8 @@ struct Window {
         languageFilePath = qEnvironmentVariable("QUELT_TEST_DATA") + QStringLiteral("/Quelt.qll");
         form.monitors = [] { return kMonitors; };
         form.titleLabel()->setText(QStringLiteral("Quelt"));
-        for (const RibbonButtonDef& d : ribbonButtons())
-            if (d.hasCaption)
-                form.setRibbonCaption(QString::fromLatin1(d.stem), QString::fromLatin1(d.stem));
+        installMainWindowHooks({ [this] { return static_cast<QWidget*>(&form); }, {}, {} });
+        apply_ui_language(2, false);
         form.quelt_program_started = true;
         form.setGeometry(100, 50, 1200, 760);
         form.show();
@@ -52,6 +53,7 @@ struct Window {
         form.program_form_resized(false);
         QApplication::processEvents();
     }
+    ~Window() { installMainWindowHooks({}); }
     bool visible(const char* name) { return form.controlAs<QWidget>(QString::fromLatin1(name))->isVisible(); }
 };
 
@@ -195,7 +197,6 @@ TEST(MainWindow, FileMenuDropsFromTheLogo)
 {
     Window w;
     TformXMenu* menu = w.form.fileMenu();
-    menu->apply_language();
     menu->setRecentFiles({ { 1, QStringLiteral("/home/u/Plant/"), QStringLiteral("Plant.qlp") } });
     auto* logo = w.form.controlAs<QWidget>(QStringLiteral("queltImage"));
     menu->openFromLogo(logo->mapToGlobal(QPoint(0, 0)));
