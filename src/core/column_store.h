@@ -1,0 +1,136 @@
+// The project column store: the open project's records held column-wise, one columnTable per
+// record family, one column per stored field, record i being row i of every column. The record
+// types and their get/put/add operations are in record_families_pages.h and
+// record_families_objects.h; the generic record access over the columns is in record_access.h.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <array>
+#include <cstdint>
+#include <vector>
+
+// The 22 families in the store's order, which is also the order of the project file's sections.
+enum class StoreFamily : quint8 {
+    instSummary,
+    locSummary,
+    funcSummary,
+    pageSummary,
+    pageSymbol_Memory,
+    pageGrafik,
+    pageText,
+    crossRefSymbol,
+    pageWire,
+    pageWireSpec,
+    pageLogic,
+    pageConnection,
+    daraCable,
+    pageKabelPart,
+    symbolGravyrTyp_v2,
+    pageMattsattningTyp,
+    IOlistTyp,
+    pageMacroLayoutTyp,
+    pageKanal,
+    pageSkena,
+    pageGravyr,
+    revRefSymbol,
+};
+
+inline constexpr int kStoreFamilyCount = 22;
+
+// All families in store order, for loops over the whole store.
+std::array<StoreFamily, kStoreFamilyCount> allStoreFamilies();
+
+// The family's record type name ("pageWire").
+const char* storeFamilyName(StoreFamily family);
+
+// The tag byte that closes the family's section in the project file (100 to 119, 123, 124).
+int storeFamilySectionTag(StoreFamily family);
+
+// What one column holds. Booleans are integer columns holding 1 for true and 0 for false.
+enum class ColumnKind : quint8 { Integer, Boolean, Text };
+
+// How a column relates to its record field.
+enum class ColumnStorage : quint8 {
+    Plain, // the field's value as it is
+    PageNumberText, // pageSummary.sidnummer: an integer field kept as its decimal text
+    DateTimeText, // the page dates: a date-time field kept as YYYYMMDDhhmmss text
+    NotInRecord, // a column no record field carries (pageWire's analysis link)
+};
+
+// The description of one column: its field, its array element and its translation slot.
+struct ColumnInfo {
+    const char* field = ""; // record field name; "texter.visas" for members of array entries
+    int element = 0; // array element from 1, 0 when the field is no array
+    int slot = -1; // translation slot 0 to 15, -1 when the field is no translation group
+    ColumnKind kind = ColumnKind::Integer;
+    ColumnStorage storage = ColumnStorage::Plain;
+};
+
+// The columns of one family. All columns always have the same number of rows: rows are only
+// appended to all columns together and emptied all together; they never move or disappear.
+class columnTable
+{
+public:
+    explicit columnTable(std::vector<ColumnInfo> layout);
+
+    int rowCount() const { return static_cast<int>(m_ints.front().size()); }
+    int columnCount() const { return static_cast<int>(m_layout.size()); }
+    const std::vector<ColumnInfo>& layout() const { return m_layout; }
+    const ColumnInfo& column(int column) const { return m_layout[column]; }
+
+    // The column of an integer or boolean field, column numbers from 0 (`aktiv` is column 0).
+    std::vector<qint32>& ints(int column) { return m_ints[m_slotOf[column]]; }
+    const std::vector<qint32>& ints(int column) const { return m_ints[m_slotOf[column]]; }
+    // The column of a text field.
+    std::vector<QString>& texts(int column) { return m_texts[m_slotOf[column]]; }
+    const std::vector<QString>& texts(int column) const { return m_texts[m_slotOf[column]]; }
+
+    // The column number of a field (element from 1 for arrays, slot 0-15 for translation
+    // groups), or -1 when the family has no such column.
+    int columnIndex(const char* field, int element = 0, int slot = -1) const;
+
+    // True when row is a record in use: 1 <= row < rowCount() and its `aktiv` holds 1.
+    // Row 0 is the header row and never a record.
+    bool isActiveRecord(int row) const { return row > 0 && row < rowCount() && m_ints[0][row] == 1; }
+
+    // Empties every column (row 0 included).
+    void clear();
+    // Reserves room for `rows` rows in every column (bulk readers).
+    void reserve(int rows);
+
+private:
+    std::vector<ColumnInfo> m_layout;
+    std::vector<int> m_slotOf; // column -> index into m_ints or m_texts by its kind
+    std::vector<std::vector<qint32>> m_ints;
+    std::vector<std::vector<QString>> m_texts;
+};
+
+// The 22 tables, created at program start in store order and never freed.
+class ProjectColumnStore
+{
+public:
+    ProjectColumnStore();
+
+    columnTable& table(StoreFamily family) { return m_tables[static_cast<int>(family)]; }
+    const columnTable& table(StoreFamily family) const { return m_tables[static_cast<int>(family)]; }
+
+    // Columns of all tables together (1,807).
+    int columnCount() const;
+
+private:
+    std::vector<columnTable> m_tables;
+};
+
+extern ProjectColumnStore projectColumnStore;
+
+// Empties every column of every table, row 0 included. Reports no change.
+void clear_project_lists();
+
+// Empties the dimension table alone (library symbol loaders reuse it). Reports no change.
+void clear_pageMattsattning_lists();
+
+// Appends the header row (row 0) to every table, which must be empty: an emptied record with
+// `projID` in the family's identity field and the undo counters of pageSymbol_Memory and
+// pageKabelPart at 1. Reports no change.
+void add_project_header_rows(qint32 projID);
