@@ -9,14 +9,15 @@
 // (see new_projectSetting).
 #pragma once
 
+#include "core/translation_array.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <array>
 
 struct computerSettingRecord_Memory;
 
-inline constexpr int kTranslationSlots = 16;
-using TranslatedText = std::array<QString, kTranslationSlots>;
+using TranslatedText = translationArray15;
 
 struct projectSetting_Memory {
     // Identity and files.
