@@ -10,10 +10,12 @@
 QString projectBackupPath(const QString& projectFile, qint64 number)
 {
     const QFileInfo info(projectFile);
-    return info.path() + QStringLiteral("/Backup/") + info.fileName() + QLatin1Char('~') + QString::number(number);
+    return info.path() + QStringLiteral("/Backup/") + info.fileName() + QLatin1Char('~')
+        + QString::number(number);
 }
 
-namespace {
+namespace
+{
 
 // Gives the current project file a second name in the "Backup" folder without moving it, so
 // that it stays the project file until the new one has replaced it.
@@ -30,7 +32,8 @@ bool keepPreviousFile(const QString& projectFile, const QString& keptName)
 
 } // namespace
 
-bool replaceProjectFileWithBackup(const QString& projectFile, const QByteArray& image, qint32 counter, qint32 keep)
+bool replaceProjectFileWithBackup(
+    const QString& projectFile, const QByteArray& image, qint32 counter, qint32 keep)
 {
     QSaveFile file(projectFile);
     file.setDirectWriteFallback(false);

@@ -15,4 +15,5 @@ QString projectBackupPath(const QString& projectFile, qint64 number);
 // temporary file renamed over the project file. When any step before that rename fails
 // (temporary file not writable, no "Backup" folder, ...) the result is false and the project
 // file and every backup are as they were. The first save of a project makes no backup.
-bool replaceProjectFileWithBackup(const QString& projectFile, const QByteArray& image, qint32 counter, qint32 keep);
+bool replaceProjectFileWithBackup(
+    const QString& projectFile, const QByteArray& image, qint32 counter, qint32 keep);

@@ -9,7 +9,8 @@
 #include "projectfiles/project_file_writer.h"
 #include "projectfiles/project_settings_block.h"
 
-namespace {
+namespace
+{
 
 OlderProjectFileDriver& olderDriver()
 {
@@ -34,7 +35,7 @@ bool readCurrentVersion(ByteReader& in, bool settingsOnly)
 {
     if (in.i32() != kProjectFileMarker)
         return false;
-    in.u8();       // libraries included: never set in a project file
+    in.u8(); // libraries included: never set in a project file
     in.string16(); // project name: an opened project takes its name from the file name
     if (!in.ok() || !read_project_settings_232(in, projectSetting))
         return false;
@@ -72,7 +73,8 @@ void setOlderProjectFileDriver(OlderProjectFileDriver driver)
     olderDriver() = std::move(driver);
 }
 
-int read_project_file_bytes(const QByteArray& bytes, bool settingsOnly, qint32& major, qint32& minor, qint32& build)
+int read_project_file_bytes(
+    const QByteArray& bytes, bool settingsOnly, qint32& major, qint32& minor, qint32& build)
 {
     major = minor = build = 0;
     ByteReader in(bytes);
@@ -109,8 +111,8 @@ int read_project_file_bytes(const QByteArray& bytes, bool settingsOnly, qint32& 
     return 0;
 }
 
-int read_project_file(const QString& folder, const QString& name, bool settingsOnly, qint32& major, qint32& minor,
-                      qint32& build)
+int read_project_file(const QString& folder, const QString& name, bool settingsOnly, qint32& major,
+    qint32& minor, qint32& build)
 {
     major = minor = build = 0;
     const QString path = name.isEmpty() ? folder : folder + name;

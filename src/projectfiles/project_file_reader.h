@@ -19,18 +19,18 @@ inline constexpr int kProjectReadError = 8;
 // projectSetting holds the project defaults. A header without the marker (version 0.0.0)
 // reads nothing and leaves the store as it was; a major version above 2 empties the store and
 // reads nothing: in both cases the caller judges the version.
-int read_project_file(const QString& folder, const QString& name, bool settingsOnly, qint32& major, qint32& minor,
-                      qint32& build);
+int read_project_file(const QString& folder, const QString& name, bool settingsOnly, qint32& major,
+    qint32& minor, qint32& build);
 
 // The same for a file already in memory.
-int read_project_file_bytes(const QByteArray& bytes, bool settingsOnly, qint32& major, qint32& minor,
-                            qint32& build);
+int read_project_file_bytes(
+    const QByteArray& bytes, bool settingsOnly, qint32& major, qint32& minor, qint32& build);
 
 // Reads a project file of an earlier version (1.2.0-1.2.10, 2.0.0-2.3.1) from `file`, which
 // stands after the 16 header bytes; true when read. The store is empty and projectSetting
 // holds the defaults when it is called.
-using OlderProjectFileDriver =
-    std::function<bool(ByteReader& file, qint32 major, qint32 minor, qint32 build, bool settingsOnly)>;
+using OlderProjectFileDriver
+    = std::function<bool(ByteReader& file, qint32 major, qint32 minor, qint32 build, bool settingsOnly)>;
 
 // Installs the driver of the earlier versions; without one such files fail to read.
 void setOlderProjectFileDriver(OlderProjectFileDriver driver);

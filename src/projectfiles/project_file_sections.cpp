@@ -8,17 +8,19 @@
 
 #include <algorithm>
 
-namespace {
+namespace
+{
 
 constexpr int kSlots = 16;
 constexpr int kMaxArrows = 100;
 
 // Builds the item list of one section.
-class LayoutBuilder {
+class LayoutBuilder
+{
 public:
     LayoutBuilder& item(FileItemKind kind, int column, int slot = 0)
     {
-        m_items.push_back(FileItem{kind, column, slot});
+        m_items.push_back(FileItem { kind, column, slot });
         return *this;
     }
     LayoutBuilder& run(FileItemKind kind, int first, int last)
@@ -48,7 +50,7 @@ public:
 
     SectionLayout finish(StoreFamily family, quint8 tag, std::vector<int> unstored = {}, bool inFull = false)
     {
-        return SectionLayout{family, tag, inFull, std::move(m_items), std::move(unstored)};
+        return SectionLayout { family, tag, inFull, std::move(m_items), std::move(unstored) };
     }
 
 private:
@@ -76,7 +78,7 @@ SectionLayout pageSummarySection()
     for (int k = 0; k < 20; ++k)
         b.translation(60 + k * kSlots);
     b.texts(380, 380);
-    return b.finish(StoreFamily::pageSummary, 103, {57, 58});
+    return b.finish(StoreFamily::pageSummary, 103, { 57, 58 });
 }
 
 SectionLayout pageSymbolSection()
@@ -103,7 +105,8 @@ SectionLayout pageGrafikSection()
 
 SectionLayout pageTextSection()
 {
-    return LayoutBuilder().ints(1, 4).translation(5).ints(21, 25).texts(26, 26).finish(StoreFamily::pageText, 106);
+    return LayoutBuilder().ints(1, 4).translation(5).ints(21, 25).texts(26, 26).finish(
+        StoreFamily::pageText, 106);
 }
 
 SectionLayout crossRefSection()
@@ -119,7 +122,7 @@ SectionLayout pageWireSection()
     // 12 symbolUndoID, 13 the analysis link (not stored), 14-15 refs, 16 offline.
     LayoutBuilder b;
     b.flags(1, 1).ints(2, 6).texts(7, 7).ints(8, 9).ints(12, 12).ints(10, 11).ints(14, 15).flags(16, 16);
-    return b.finish(StoreFamily::pageWire, 108, {13});
+    return b.finish(StoreFamily::pageWire, 108, { 13 });
 }
 
 SectionLayout pageWireSpecSection()
@@ -135,7 +138,7 @@ SectionLayout pageLogicSection()
     // stored), 10-13 wire references.
     LayoutBuilder b;
     b.flags(1, 1).ints(2, 2).item(FileItemKind::ProjectId, 3).texts(4, 4).ints(5, 8).ints(10, 13);
-    return b.finish(StoreFamily::pageLogic, 110, {9});
+    return b.finish(StoreFamily::pageLogic, 110, { 9 });
 }
 
 SectionLayout integerSection(StoreFamily family, quint8 tag, int lastColumn)
@@ -182,7 +185,8 @@ SectionLayout dimensionSection()
 
 SectionLayout ioListSection()
 {
-    return LayoutBuilder().flags(1, 1).ints(2, 4).texts(5, 7).translation(8).finish(StoreFamily::IOlistTyp, 116);
+    return LayoutBuilder().flags(1, 1).ints(2, 4).texts(5, 7).translation(8).finish(
+        StoreFamily::IOlistTyp, 116);
 }
 
 SectionLayout macroLayoutSection()
@@ -247,7 +251,7 @@ int arrowCount(qint32 pilar)
 }
 
 void writeRow(ByteWriter& out, const columnTable& table, const SectionLayout& layout, int row,
-              const projectSetting_Memory& settings)
+    const projectSetting_Memory& settings)
 {
     for (const FileItem& item : layout.items) {
         switch (item.kind) {

@@ -13,24 +13,24 @@ class ByteWriter;
 
 // What one item of a row is and how it maps to its column.
 enum class FileItemKind : quint8 {
-    Flag,        // one byte 1/0; read as true only for 1
-    SpareFlag,   // a flag the writer always writes false; the reader keeps what it reads
-    Integer,     // int32
-    Text,        // 16-bit count and UTF-16 units
-    SlotText,    // a text of translation slot `slot`, empty on disk for a slot not in use
-    LowByte,     // an integer column of which one byte (its lowest 8 bits) is stored
-    Reserved,    // an int32 written 0 and skipped by the reader; no column
-    PageNumber,  // the page number text column stored as the int32 of its number
-    DateText,    // a text absent from row 0 (the page dates)
-    JumpMarkPair,// two integer columns present only in a wire-crossing jump mark (kind 18)
-    Arrows,      // the dimension arrows: `pilar` groups of flag and three int32
-    ProjectId,   // an int32 column that row 0 stores as projectSetting.projID
+    Flag, // one byte 1/0; read as true only for 1
+    SpareFlag, // a flag the writer always writes false; the reader keeps what it reads
+    Integer, // int32
+    Text, // 16-bit count and UTF-16 units
+    SlotText, // a text of translation slot `slot`, empty on disk for a slot not in use
+    LowByte, // an integer column of which one byte (its lowest 8 bits) is stored
+    Reserved, // an int32 written 0 and skipped by the reader; no column
+    PageNumber, // the page number text column stored as the int32 of its number
+    DateText, // a text absent from row 0 (the page dates)
+    JumpMarkPair, // two integer columns present only in a wire-crossing jump mark (kind 18)
+    Arrows, // the dimension arrows: `pilar` groups of flag and three int32
+    ProjectId, // an int32 column that row 0 stores as projectSetting.projID
 };
 
 struct FileItem {
     FileItemKind kind;
     int column = -1; // column of the family's table, `aktiv` being column 0
-    int slot = 0;    // translation slot of a SlotText
+    int slot = 0; // translation slot of a SlotText
 };
 
 struct SectionLayout {

@@ -37,8 +37,8 @@ int write_project_file(const QString& path)
     const std::optional<QByteArray> image = build_project_file_image();
     if (!image || image->size() < 4)
         return kProjectWriteError;
-    if (!replaceProjectFileWithBackup(path, *image, projectSetting.backup_counter,
-                                      projectSetting.backup_save_number_of_files))
+    if (!replaceProjectFileWithBackup(
+            path, *image, projectSetting.backup_counter, projectSetting.backup_save_number_of_files))
         return kProjectWriteError;
     ++projectSetting.backup_counter;
     return 0;

@@ -6,7 +6,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 QByteArray readAll(const QString& path)
 {
@@ -41,9 +42,9 @@ TEST(ProjectBackups, RotationKeepsTheLastFilesAsConfigured)
         QStringList backups; // after saves with the counters 5, 6, 7 following a first save
     };
     const Case cases[] = {
-        {"one file", 1, {"P.qlp~7"}},
-        {"two files", 2, {"P.qlp~6", "P.qlp~7"}},
-        {"zero deletes nothing", 0, {"P.qlp~5", "P.qlp~6", "P.qlp~7"}},
+        { "one file", 1, { "P.qlp~7" } },
+        { "two files", 2, { "P.qlp~6", "P.qlp~7" } },
+        { "zero deletes nothing", 0, { "P.qlp~5", "P.qlp~6", "P.qlp~7" } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -57,7 +58,7 @@ TEST(ProjectBackups, RotationKeepsTheLastFilesAsConfigured)
         EXPECT_EQ(readAll(f.project), QByteArray("v7"));
         // Backup c holds the file as it was before the save with counter c.
         EXPECT_EQ(readAll(projectBackupPath(f.project, 7)), QByteArray("v6"));
-        EXPECT_EQ(folderEntries(f.dir.path()), (QStringList{"Backup", "P.qlp"}));
+        EXPECT_EQ(folderEntries(f.dir.path()), (QStringList { "Backup", "P.qlp" }));
     }
 }
 
@@ -68,15 +69,17 @@ TEST(ProjectBackups, FailedSaveLeavesProjectFileAndBackupsAsTheyWere)
         void (*breakIt)(ProjectFolder&);
     };
     const Case cases[] = {
-        {"no Backup folder", [](ProjectFolder& f) { QDir(f.backup).removeRecursively(); }},
-        {"backup name blocked", [](ProjectFolder& f) {
-             // A non-empty folder where the previous file would be kept.
-             QDir(f.backup).mkpath(QStringLiteral("P.qlp~6.part/x"));
-         }},
-        {"project file path is a folder", [](ProjectFolder& f) {
-             QDir(f.dir.path()).rename(QStringLiteral("P.qlp"), QStringLiteral("keep"));
-             QDir(f.dir.path()).mkpath(QStringLiteral("P.qlp/x"));
-         }},
+        { "no Backup folder", [](ProjectFolder& f) { QDir(f.backup).removeRecursively(); } },
+        { "backup name blocked",
+            [](ProjectFolder& f) {
+                // A non-empty folder where the previous file would be kept.
+                QDir(f.backup).mkpath(QStringLiteral("P.qlp~6.part/x"));
+            } },
+        { "project file path is a folder",
+            [](ProjectFolder& f) {
+                QDir(f.dir.path()).rename(QStringLiteral("P.qlp"), QStringLiteral("keep"));
+                QDir(f.dir.path()).mkpath(QStringLiteral("P.qlp/x"));
+            } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

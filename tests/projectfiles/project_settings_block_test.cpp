@@ -1,14 +1,14 @@
 // The settings block: round trip, the stored counter, the language rule, folder-relative
 // paths, the readers of earlier versions and the project defaults.
-#include "projectfiles/project_settings_block.h"
-
 #include "core/e_global.h"
 #include "platform/byte_stream.h"
+#include "projectfiles/project_settings_block.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 // A record in which every stored field differs from its default; texts and numbers are
 // numbered in order so that a field read into the wrong place shows.
@@ -39,27 +39,26 @@ projectSetting_Memory filledSettings()
     s.symbolNameDef = num();
     s.kabelkanal_utseende = num();
     s.kabelkanal_text = num();
-    for (QString* t : {&s.sign_inst, &s.sign_loc, &s.sign_sID, &s.sign_term, &s.sign_func, &s.sign_page, &s.sign_col,
-                       &s.sign_row, &s.font, &s.projektNamn, &s.ritningsnummer, &s.projektNummer, &s.godsmarke,
-                       &s.byggAr, &s.kundNamn, &s.fabrik, &s.avdelning, &s.produktionslinje, &s.maskinnummer,
-                       &s.foretag_lev_namn, &s.foretag_lev_adress1, &s.foretag_lev_adress2, &s.foretag_lev_adress3,
-                       &s.finnsJordpart, &s.finnsSkarmpart, &s.finnsEjJordpart, &s.finnsEjSkarmpart,
-                       &s.crossID_prefix, &s.crossID_suffix, &s.ritningsVersion, &s.sign_listPage1,
-                       &s.sign_listPage2, &s.refPrefix, &s.namn_Proj_Ground, &s.namn_Proj_Shield,
-                       &s.layoutListnamn, &s.grName1, &s.grName2, &s.grName3, &s.grName4, &s.grName5})
+    for (QString* t : { &s.sign_inst, &s.sign_loc, &s.sign_sID, &s.sign_term, &s.sign_func, &s.sign_page,
+             &s.sign_col, &s.sign_row, &s.font, &s.projektNamn, &s.ritningsnummer, &s.projektNummer,
+             &s.godsmarke, &s.byggAr, &s.kundNamn, &s.fabrik, &s.avdelning, &s.produktionslinje,
+             &s.maskinnummer, &s.foretag_lev_namn, &s.foretag_lev_adress1, &s.foretag_lev_adress2,
+             &s.foretag_lev_adress3, &s.finnsJordpart, &s.finnsSkarmpart, &s.finnsEjJordpart,
+             &s.finnsEjSkarmpart, &s.crossID_prefix, &s.crossID_suffix, &s.ritningsVersion, &s.sign_listPage1,
+             &s.sign_listPage2, &s.refPrefix, &s.namn_Proj_Ground, &s.namn_Proj_Shield, &s.layoutListnamn,
+             &s.grName1, &s.grName2, &s.grName3, &s.grName4, &s.grName5 })
         *t = txt();
-    for (qint32* v : {&s.wireName_symbol_bibID, &s.wireSpec_symbol_bibID, &s.cable_symbol_bibID,
-                      &s.terminal_symbol_bibID, &s.blackbox_symbol_bibID, &s.crossRef_symbol_bibID,
-                      &s.rev_symbol_bibID, &s.connection_Point_size, &s.print_penSize,
-                      &s.cable_continue_symbol_bibID, &s.sdNameDef, &s.blackbox_symbolID_format,
-                      &s.printConnectionAsDot, &s.screen_fast_linje, &s.screen_arc_size,
-                      &s.screen_streck_linje_size, &s.screen_streck_pause_size, &s.last_page_page_Ref,
-                      &s.last_page_list, &s.last_page_listID, &s.save_option, &s.save_option_minutes,
-                      &s.breddKorrigering, &s.leftdeadZone, &s.heightAdjust, &s.upDeadZone,
-                      &s.printConnectionAsDotSize, &s.jumpObjekt_use, &s.jumpObjekt_size, &s.spare125_4,
-                      &s.dec_digits, &s.grValue1, &s.grValue2, &s.grValue3, &s.grValue4, &s.grValue5,
-                      &s.BB_line_type, &s.cable_line_type, &s.wire_line_type, &s.backup_counter,
-                      &s.backup_save_number_of_files, &s.useTranslation})
+    for (qint32* v :
+        { &s.wireName_symbol_bibID, &s.wireSpec_symbol_bibID, &s.cable_symbol_bibID, &s.terminal_symbol_bibID,
+            &s.blackbox_symbol_bibID, &s.crossRef_symbol_bibID, &s.rev_symbol_bibID, &s.connection_Point_size,
+            &s.print_penSize, &s.cable_continue_symbol_bibID, &s.sdNameDef, &s.blackbox_symbolID_format,
+            &s.printConnectionAsDot, &s.screen_fast_linje, &s.screen_arc_size, &s.screen_streck_linje_size,
+            &s.screen_streck_pause_size, &s.last_page_page_Ref, &s.last_page_list, &s.last_page_listID,
+            &s.save_option, &s.save_option_minutes, &s.breddKorrigering, &s.leftdeadZone, &s.heightAdjust,
+            &s.upDeadZone, &s.printConnectionAsDotSize, &s.jumpObjekt_use, &s.jumpObjekt_size, &s.spare125_4,
+            &s.dec_digits, &s.grValue1, &s.grValue2, &s.grValue3, &s.grValue4, &s.grValue5, &s.BB_line_type,
+            &s.cable_line_type, &s.wire_line_type, &s.backup_counter, &s.backup_save_number_of_files,
+            &s.useTranslation })
         *v = num();
     for (int i = 1; i <= 6; ++i) {
         s.user_symbol_bibID[i] = num();
@@ -104,7 +103,8 @@ QByteArray blockOf(const projectSetting_Memory& s)
     return out.take();
 }
 
-class ProjectSettingsBlock : public ::testing::Test {
+class ProjectSettingsBlock : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -134,7 +134,11 @@ TEST_F(ProjectSettingsBlock, BlockStartsWithProjIdAndEndsWithItsMarker)
     s.projID = 0x01020304;
     s.revisionNummer = QStringLiteral("R");
     const QByteArray block = blockOf(s);
-    EXPECT_EQ(block.left(10), QByteArray::fromHex("04030201" "0100" "5200" "0000")); // projID, "R", pageHeaderFil 1
+    EXPECT_EQ(block.left(10),
+        QByteArray::fromHex("04030201"
+                            "0100"
+                            "5200"
+                            "0000")); // projID, "R", pageHeaderFil 1
     EXPECT_EQ(block.right(4), QByteArray::fromHex("015cbc00")); // 12344321
 }
 
@@ -169,17 +173,17 @@ TEST_F(ProjectSettingsBlock, PathsInTheProgramFoldersAreStoredRelative)
 {
     struct Case {
         const char* name;
-        QString library;   // as held in memory
-        QString stored;    // as it appears in the block
-        QString readBack;  // after reading the block
+        QString library; // as held in memory
+        QString stored; // as it appears in the block
+        QString readBack; // after reading the block
     };
     const QString db = databaseFolder;
     const Case cases[] = {
-        {"directly in the database folder", db + "lib.qld", "lib.qld", db + "lib.qld"},
-        {"in a sub-folder", db + "sub/lib.qld", db + "sub/lib.qld", db + "sub/lib.qld"},
-        {"elsewhere", "/other/lib.qld", "/other/lib.qld", "/other/lib.qld"},
-        {"drive letter", "C:\\lib\\x.qld", "C:\\lib\\x.qld", "C:\\lib\\x.qld"},
-        {"empty", "", "", ""},
+        { "directly in the database folder", db + "lib.qld", "lib.qld", db + "lib.qld" },
+        { "in a sub-folder", db + "sub/lib.qld", db + "sub/lib.qld", db + "sub/lib.qld" },
+        { "elsewhere", "/other/lib.qld", "/other/lib.qld", "/other/lib.qld" },
+        { "drive letter", "C:\\lib\\x.qld", "C:\\lib\\x.qld", "C:\\lib\\x.qld" },
+        { "empty", "", "", "" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
