@@ -115,6 +115,15 @@ int columnTable::columnIndex(const char* field, int element, int slot) const
     return -1;
 }
 
+int columnTable::appendEmptyRow()
+{
+    for (std::vector<qint32>& column : m_ints)
+        column.push_back(0);
+    for (std::vector<QString>& column : m_texts)
+        column.emplace_back();
+    return rowCount() - 1;
+}
+
 void columnTable::clear()
 {
     // Give the memory back: a project of a million rows should not hold it after it is gone.

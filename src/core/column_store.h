@@ -79,12 +79,30 @@ public:
     const std::vector<ColumnInfo>& layout() const { return m_layout; }
     const ColumnInfo& column(int column) const { return m_layout[column]; }
 
+    // Direct column access: each is constant-time by row; the caller keeps every column of the
+    // table at one row count and reports changes itself where they count as edits.
     // The column of an integer or boolean field, column numbers from 0 (`aktiv` is column 0).
-    std::vector<qint32>& ints(int column) { return m_ints[m_slotOf[column]]; }
-    const std::vector<qint32>& ints(int column) const { return m_ints[m_slotOf[column]]; }
+    std::vector<qint32>& ints(int column)
+    {
+        Q_ASSERT(m_layout[column].kind != ColumnKind::Text);
+        return m_ints[m_slotOf[column]];
+    }
+    const std::vector<qint32>& ints(int column) const
+    {
+        Q_ASSERT(m_layout[column].kind != ColumnKind::Text);
+        return m_ints[m_slotOf[column]];
+    }
     // The column of a text field.
-    std::vector<QString>& texts(int column) { return m_texts[m_slotOf[column]]; }
-    const std::vector<QString>& texts(int column) const { return m_texts[m_slotOf[column]]; }
+    std::vector<QString>& texts(int column)
+    {
+        Q_ASSERT(m_layout[column].kind == ColumnKind::Text);
+        return m_texts[m_slotOf[column]];
+    }
+    const std::vector<QString>& texts(int column) const
+    {
+        Q_ASSERT(m_layout[column].kind == ColumnKind::Text);
+        return m_texts[m_slotOf[column]];
+    }
 
     // The column number of a field (element from 1 for arrays, slot 0-15 for translation
     // groups), or -1 when the family has no such column.
@@ -93,6 +111,10 @@ public:
     // True when row is a record in use: 1 <= row < rowCount() and its `aktiv` holds 1.
     // Row 0 is the header row and never a record.
     bool isActiveRecord(int row) const { return row > 0 && row < rowCount() && m_ints[0][row] == 1; }
+
+    // Appends a row holding 0 in every integer and boolean column and the empty text in every
+    // text column (a deleted row as the project file carries it); returns the new row.
+    int appendEmptyRow();
 
     // Empties every column (row 0 included).
     void clear();

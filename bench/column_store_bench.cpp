@@ -1,0 +1,133 @@
+// Fills the column store with a generated project of 1,000 pages (200,000 placed symbols,
+// 1,000,000 logic rows, 500,000 texts) and scans the `aktiv` and `page_Ref` columns the way
+// the page loads and lists do. Reports the resident memory of the filled store.
+#include "core/column_store.h"
+#include "core/record_families_objects.h"
+#include "core/record_families_pages.h"
+
+#include <QFile>
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+constexpr int kPages = 1000;
+constexpr int kSymbols = 200000;
+constexpr int kLogicRows = 1000000;
+constexpr int kTexts = 500000;
+
+// Resident memory of the process in kB, from /proc/self/status.
+double residentKilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toDouble();
+    }
+    return 0;
+}
+
+void fillProject()
+{
+    clear_project_lists();
+    add_project_header_rows(261214123);
+    for (int p = 1; p <= kPages; ++p) {
+        pageSummary page {};
+        page.aktiv = true;
+        page.typ = 1;
+        page.sidnummer = p;
+        page.beskrivning1[0] = QStringLiteral("Page %1").arg(p);
+        add_pageSummary(page);
+    }
+    for (int s = 1; s <= kSymbols; ++s) {
+        pageSymbol_Memory symbol {};
+        symbol.aktiv = s % 50 != 0;
+        symbol.page_Ref = 1 + s % kPages;
+        symbol.typ = 140 + s % 10;
+        symbol.x1 = s * 10;
+        symbol.y1 = s * 20;
+        symbol.symbolID = QStringLiteral("-K%1").arg(s);
+        symbol.logicStart = 1 + (s - 1) * 5;
+        add_pageSymbol_Memory(symbol);
+    }
+    for (int l = 1; l <= kLogicRows; ++l) {
+        pageLogic logic {};
+        logic.aktiv = true;
+        logic.symbol_Ref = 1 + (l - 1) / 5;
+        logic.pageRef = 1 + logic.symbol_Ref % kPages;
+        logic.group = l % 5 == 0 ? 99995 : 99999;
+        logic.info_RefID = l + 1;
+        logic.text = QString::number(l % 5 + 1);
+        add_pageLogic(logic);
+    }
+    for (int t = 1; t <= kTexts; ++t) {
+        pageText text {};
+        text.aktiv = true;
+        text.page_Ref = 1 + t % kPages;
+        text.typ = 1;
+        text.text[0] = QStringLiteral("Text %1").arg(t);
+        text.textUndoID = t;
+        add_pageText(text);
+    }
+}
+
+void BM_FillProject(benchmark::State& state)
+{
+    for (auto _ : state)
+        fillProject();
+    state.counters["VmRSS_MB"] = residentKilobytes() / 1024.0;
+}
+BENCHMARK(BM_FillProject)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Counts the active rows of one page in a table by its `aktiv` and page columns alone.
+int countRowsOfPage(const columnTable& table, int pageColumn, int page)
+{
+    const std::vector<qint32>& aktiv = table.ints(0);
+    const std::vector<qint32>& pageRef = table.ints(pageColumn);
+    int count = 0;
+    for (int row = 1; row < table.rowCount(); ++row) {
+        if (aktiv[row] == 1 && pageRef[row] == page)
+            ++count;
+    }
+    return count;
+}
+
+void BM_ScanAktivAndPageRef(benchmark::State& state)
+{
+    fillProject();
+    const columnTable& symbols = projectColumnStore.table(StoreFamily::pageSymbol_Memory);
+    const columnTable& logic = projectColumnStore.table(StoreFamily::pageLogic);
+    const columnTable& texts = projectColumnStore.table(StoreFamily::pageText);
+    const int symbolPage = symbols.columnIndex("page_Ref");
+    const int logicPage = logic.columnIndex("pageRef");
+    const int textPage = texts.columnIndex("page_Ref");
+    int page = 1;
+    for (auto _ : state) {
+        int found = countRowsOfPage(symbols, symbolPage, page) + countRowsOfPage(logic, logicPage, page)
+            + countRowsOfPage(texts, textPage, page);
+        benchmark::DoNotOptimize(found);
+        page = page % kPages + 1;
+    }
+    state.SetItemsProcessed(state.iterations() * (kSymbols + kLogicRows + kTexts));
+    state.counters["VmRSS_MB"] = residentKilobytes() / 1024.0;
+}
+BENCHMARK(BM_ScanAktivAndPageRef)->Unit(benchmark::kMillisecond);
+
+void BM_GetEverySymbol(benchmark::State& state)
+{
+    fillProject();
+    for (auto _ : state) {
+        qint64 sum = 0;
+        for (int row = 1; row <= kSymbols; ++row)
+            sum += get_pageSymbol_Memory(row).x1;
+        benchmark::DoNotOptimize(sum);
+    }
+    state.SetItemsProcessed(state.iterations() * kSymbols);
+}
+BENCHMARK(BM_GetEverySymbol)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
