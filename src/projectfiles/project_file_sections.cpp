@@ -405,17 +405,15 @@ bool readProjectSection(ByteReader& in, const SectionLayout& layout)
     // Every row takes at least one byte, so the loop ends with the data however large the
     // count; nothing is reserved from the unchecked count.
     std::vector<qint32>& aktiv = table.ints(0);
-    const int columns = table.columnCount();
     for (qint32 row = 0; row < rows && in.ok(); ++row) {
         const bool active = in.u8() == 1;
         if (!in.ok())
             return false;
-        aktiv.push_back(active ? 1 : 0);
         if (active || row == 0 || layout.inactiveRowsInFull) {
+            aktiv.push_back(active ? 1 : 0);
             readRow(in, table, layout, row);
         } else {
-            for (int column = 1; column < columns; ++column)
-                appendEmpty(table, column);
+            table.appendEmptyRow();
         }
     }
     if (in.u8() != layout.tag || !in.ok())
