@@ -7,7 +7,8 @@
 #include <QFile>
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 bool writeSeed(const QString& path)
 {

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 
 ByteReader::ByteReader(QByteArray data) : m_data(std::move(data)) {}
@@ -148,8 +149,7 @@ bool ByteReader::readUtf16Units(qint64 count, QString& value)
         return false;
     }
     value.resize(count);
-    for (qint64 i = 0; i < count; ++i)
-        value[i] = QChar(qFromLittleEndian<quint16>(b + 2 * i));
+    qFromLittleEndian<quint16>(b, count, value.data());
     return true;
 }
 
@@ -232,6 +232,16 @@ bool ByteWriter::writeString32(const QString& value)
     writeI32(qint32(value.size()));
     writeUtf16Units(value);
     return true;
+}
+
+char* ByteWriter::appendUninitialized(qint64 count)
+{
+    const qint64 start = m_data.size();
+    // Grow geometrically: resize alone allocates no more than asked for.
+    if (start + count > m_data.capacity())
+        m_data.reserve(std::max(start + count, 2 * m_data.capacity()));
+    m_data.resize(start + count);
+    return m_data.data() + start;
 }
 
 void ByteWriter::patchI32(qint64 position, qint32 value)

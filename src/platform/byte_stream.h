@@ -86,6 +86,12 @@ public:
     bool writeString32(const QString& value);
     void writeUtf16Units(const QString& value);
 
+    // Makes room for `bytes` more bytes without writing them (bulk writers that know their size).
+    void reserve(qint64 bytes) { m_data.reserve(m_data.size() + bytes); }
+    // Appends `count` bytes that the caller fills through the returned pointer before the next
+    // write (bulk encoders that write a whole record at once).
+    char* appendUninitialized(qint64 count);
+
     // Overwrites four bytes already written (a count or size fixed up afterwards).
     void patchI32(qint64 position, qint32 value);
 

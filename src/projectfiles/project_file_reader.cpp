@@ -12,6 +12,9 @@
 namespace
 {
 
+constexpr qint64 kCellBudgetBase = 16 * 1024 * 1024;
+constexpr qint64 kCellBudgetPerByte = 4;
+
 OlderProjectFileDriver& olderDriver()
 {
     static OlderProjectFileDriver driver;
@@ -41,8 +44,11 @@ bool readCurrentVersion(ByteReader& in, bool settingsOnly)
         return false;
     if (settingsOnly)
         return true;
+    // Far more cells than any saved project holds per byte of its file: active rows take
+    // several bytes per cell, so only a damaged file of deleted rows can come near this.
+    qint64 cellBudget = kCellBudgetBase + kCellBudgetPerByte * in.size();
     for (const SectionLayout& section : projectFileSections()) {
-        if (!readProjectSection(in, section))
+        if (!readProjectSection(in, section, cellBudget))
             return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include "core/record_access.h"
 #include "platform/byte_stream.h"
 
+#include <QtEndian>
 #include <algorithm>
 
 namespace
@@ -250,63 +251,127 @@ int arrowCount(qint32 pilar)
     return std::clamp<qint32>(pilar, 0, kMaxArrows);
 }
 
-void writeRow(ByteWriter& out, const columnTable& table, const SectionLayout& layout, int row,
+// A row is written in two passes over the same walk: one that counts its bytes and one that
+// encodes them into room made for the whole row, which keeps large projects fast to save.
+class RowSizeCounter
+{
+public:
+    void u8(quint8) { m_size += 1; }
+    void i32(qint32) { m_size += 4; }
+    void text(const QString& value)
+    {
+        if (value.size() > 0xFFFF)
+            m_tooLong = true;
+        m_size += 2 + 2 * qint64(value.size());
+    }
+    qint64 size() const { return m_size; }
+    bool tooLong() const { return m_tooLong; }
+
+private:
+    qint64 m_size = 0;
+    bool m_tooLong = false;
+};
+
+class RowEncoder
+{
+public:
+    explicit RowEncoder(char* out)
+        : m_out(out)
+    {
+    }
+    void u8(quint8 value) { *m_out++ = char(value); }
+    void i32(qint32 value)
+    {
+        qToLittleEndian(value, m_out);
+        m_out += 4;
+    }
+    void text(const QString& value)
+    {
+        const qsizetype units = value.size();
+        qToLittleEndian(quint16(units), m_out);
+        qToLittleEndian<quint16>(value.utf16(), units, m_out + 2);
+        m_out += 2 + 2 * units;
+    }
+
+private:
+    char* m_out;
+};
+
+template <class Sink>
+void walkRow(Sink& out, const columnTable& table, const SectionLayout& layout, int row,
     const projectSetting_Memory& settings)
 {
+    static const QString empty;
+    auto flag = [&](int column) { out.u8(table.ints(column)[row] == 1 ? 1 : 0); };
+    auto integer = [&](int column) { out.i32(table.ints(column)[row]); };
     for (const FileItem& item : layout.items) {
         switch (item.kind) {
         case FileItemKind::Flag:
-            out.writeBool(table.ints(item.column)[row] == 1);
+            flag(item.column);
             break;
         case FileItemKind::SpareFlag:
-            out.writeBool(false);
+            out.u8(0);
             break;
         case FileItemKind::Integer:
-            out.writeI32(table.ints(item.column)[row]);
+            integer(item.column);
             break;
         case FileItemKind::Text:
-            out.writeString16(table.texts(item.column)[row]);
+            out.text(table.texts(item.column)[row]);
             break;
         case FileItemKind::SlotText:
-            if (item.slot == 0 || settings.translationLang[item.slot] != 0)
-                out.writeString16(table.texts(item.column)[row]);
-            else
-                out.writeU16(0);
+            out.text(item.slot == 0 || settings.translationLang[item.slot] != 0
+                    ? table.texts(item.column)[row]
+                    : empty);
             break;
         case FileItemKind::LowByte:
-            out.writeU8(quint8(table.ints(item.column)[row] & 0xFF));
+            out.u8(quint8(table.ints(item.column)[row] & 0xFF));
             break;
         case FileItemKind::Reserved:
-            out.writeI32(0);
+            out.i32(0);
             break;
         case FileItemKind::PageNumber:
-            out.writeI32(pageNumberFromText(table.texts(item.column)[row]));
+            out.i32(pageNumberFromText(table.texts(item.column)[row]));
             break;
         case FileItemKind::DateText:
             if (row > 0)
-                out.writeString16(table.texts(item.column)[row]);
+                out.text(table.texts(item.column)[row]);
             break;
         case FileItemKind::JumpMarkPair:
             if (table.ints(kGrafikKindColumn)[row] == kJumpMarkKind) {
-                out.writeI32(table.ints(item.column)[row]);
-                out.writeI32(table.ints(item.column + 1)[row]);
+                integer(item.column);
+                integer(item.column + 1);
             }
             break;
         case FileItemKind::Arrows: {
             const int arrows = arrowCount(table.ints(item.column)[row]);
             for (int k = 1; k <= arrows; ++k) {
-                out.writeBool(table.ints(item.column + k)[row] == 1);
-                out.writeI32(table.ints(item.column + kMaxArrows + k)[row]);
-                out.writeI32(table.ints(item.column + 2 * kMaxArrows + k)[row]);
-                out.writeI32(table.ints(item.column + 3 * kMaxArrows + k)[row]);
+                flag(item.column + k);
+                integer(item.column + kMaxArrows + k);
+                integer(item.column + 2 * kMaxArrows + k);
+                integer(item.column + 3 * kMaxArrows + k);
             }
             break;
         }
         case FileItemKind::ProjectId:
-            out.writeI32(row == 0 ? settings.projID : table.ints(item.column)[row]);
+            out.i32(row == 0 ? settings.projID : table.ints(item.column)[row]);
             break;
         }
     }
+}
+
+// Writes one row after its `aktiv` flag; false when a text is too long for a text item.
+bool writeRow(ByteWriter& out, const columnTable& table, const SectionLayout& layout, int row,
+    const projectSetting_Memory& settings)
+{
+    RowSizeCounter counter;
+    walkRow(counter, table, layout, row, settings);
+    if (counter.tooLong()) {
+        out.fail();
+        return false;
+    }
+    RowEncoder encoder(out.appendUninitialized(counter.size()));
+    walkRow(encoder, table, layout, row, settings);
+    return true;
 }
 
 void appendEmpty(columnTable& table, int column)
@@ -370,6 +435,36 @@ void readRow(ByteReader& in, columnTable& table, const SectionLayout& layout, in
         appendEmpty(table, column);
 }
 
+// The fewest bytes an active row of the layout takes (every text empty).
+qint64 minimumActiveRowBytes(const SectionLayout& layout)
+{
+    qint64 bytes = 1; // aktiv
+    for (const FileItem& item : layout.items) {
+        switch (item.kind) {
+        case FileItemKind::Flag:
+        case FileItemKind::SpareFlag:
+        case FileItemKind::LowByte:
+            bytes += 1;
+            break;
+        case FileItemKind::Integer:
+        case FileItemKind::Reserved:
+        case FileItemKind::PageNumber:
+        case FileItemKind::ProjectId:
+            bytes += 4;
+            break;
+        case FileItemKind::Text:
+        case FileItemKind::SlotText:
+        case FileItemKind::DateText:
+            bytes += 2;
+            break;
+        case FileItemKind::JumpMarkPair:
+        case FileItemKind::Arrows:
+            break;
+        }
+    }
+    return bytes;
+}
+
 } // namespace
 
 const std::vector<SectionLayout>& projectFileSections()
@@ -387,8 +482,8 @@ bool writeProjectSection(ByteWriter& out, const SectionLayout& layout, const pro
     for (int row = 0; row < rows; ++row) {
         const bool active = aktiv[row] == 1;
         out.writeBool(active);
-        if (active || row == 0 || layout.inactiveRowsInFull)
-            writeRow(out, table, layout, row, settings);
+        if ((active || row == 0 || layout.inactiveRowsInFull) && !writeRow(out, table, layout, row, settings))
+            return false;
     }
     out.writeU8(layout.tag);
     if (layout.tag == kTextSectionTag)
@@ -396,18 +491,22 @@ bool writeProjectSection(ByteWriter& out, const SectionLayout& layout, const pro
     return out.ok();
 }
 
-bool readProjectSection(ByteReader& in, const SectionLayout& layout)
+bool readProjectSection(ByteReader& in, const SectionLayout& layout, qint64& cellBudget)
 {
     columnTable& table = projectColumnStore.table(layout.family);
     const qint32 rows = in.i32();
     if (!in.ok() || rows < 0)
         return false;
     // Every row takes at least one byte, so the loop ends with the data however large the
-    // count; nothing is reserved from the unchecked count.
+    // count. Room is reserved only for as many rows as the rest of the data can hold.
+    const qint64 columns = table.columnCount();
+    table.reserve(int(
+        std::min({ qint64(rows), in.remaining() / minimumActiveRowBytes(layout), cellBudget / columns })));
     std::vector<qint32>& aktiv = table.ints(0);
     for (qint32 row = 0; row < rows && in.ok(); ++row) {
         const bool active = in.u8() == 1;
-        if (!in.ok())
+        cellBudget -= columns;
+        if (!in.ok() || cellBudget < 0)
             return false;
         if (active || row == 0 || layout.inactiveRowsInFull) {
             aktiv.push_back(active ? 1 : 0);

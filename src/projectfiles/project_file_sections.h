@@ -48,6 +48,9 @@ const std::vector<SectionLayout>& projectFileSections();
 bool writeProjectSection(ByteWriter& out, const SectionLayout& layout, const projectSetting_Memory& settings);
 
 // Appends the rows of the section to the family's columns (which the caller has emptied).
-// False when the data ends early, a row count is negative or the closing tag (and after
-// section 106 the int32 0) is wrong; the columns may then be uneven and must be cleared.
-bool readProjectSection(ByteReader& in, const SectionLayout& layout);
+// False when the data ends early, a row count is negative, the closing tag (and after
+// section 106 the int32 0) is wrong, or the rows would take more than `cellBudget` cells
+// (one cell per column and row; the budget is reduced by the cells read): a deleted row
+// takes one byte on disk but a cell in every column, so the budget keeps a small damaged
+// file from claiming gigabytes. After a failure the columns may be uneven and must be cleared.
+bool readProjectSection(ByteReader& in, const SectionLayout& layout, qint64& cellBudget);

@@ -168,8 +168,17 @@ TEST(ProjectFileSections, DeletedRowIsOneZeroByte)
 
     clear_project_lists();
     ByteReader in(out.data());
-    ASSERT_TRUE(readProjectSection(in, sectionOf(StoreFamily::pageKanal)));
+    qint64 budget = 1000;
+    ASSERT_TRUE(readProjectSection(in, sectionOf(StoreFamily::pageKanal), budget));
+    EXPECT_TRUE(in.atEnd());
+    EXPECT_EQ(budget, 1000 - 3 * 11);
     EXPECT_EQ(ducts.rowCount(), 3);
     EXPECT_EQ(ducts.ints(10), (std::vector<qint32> { 10, 0, 210 }));
+
+    // The same rows need 33 cells: a smaller budget refuses them.
+    clear_project_lists();
+    ByteReader again(out.data());
+    budget = 32;
+    EXPECT_FALSE(readProjectSection(again, sectionOf(StoreFamily::pageKanal), budget));
     clear_project_lists();
 }
