@@ -148,6 +148,8 @@ bool ByteReader::readUtf16Units(qint64 count, QString& value)
         m_ok = false;
         return false;
     }
+    if (count == 0)
+        return true; // stays null: resizing a null string to 0 would allocate
     value.resize(count);
     qFromLittleEndian<quint16>(b, count, value.data());
     return true;

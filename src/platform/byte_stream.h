@@ -86,6 +86,12 @@ public:
     bool writeString32(const QString& value);
     void writeUtf16Units(const QString& value);
 
+    // Empties the writer for its next use and keeps its memory (writers reused for every save).
+    void clear()
+    {
+        m_data.resize(0);
+        m_ok = true;
+    }
     // Makes room for `bytes` more bytes without writing them (bulk writers that know their size).
     void reserve(qint64 bytes) { m_data.reserve(m_data.size() + bytes); }
     // Appends `count` bytes that the caller fills through the returned pointer before the next

@@ -14,7 +14,11 @@ std::optional<QByteArray> build_project_file_image()
     if (connections.rowCount() > 0)
         connections.ints(1)[0] = projectSetting.projID;
 
-    ByteWriter out;
+    // One stream serves every save: a large project's file then reuses memory that is
+    // already mapped instead of faulting in fresh pages at each save.
+    static ByteWriter projectWriteStream;
+    ByteWriter& out = projectWriteStream;
+    out.clear();
     out.writeI32(kProjectFileVersionA);
     out.writeI32(kProjectFileVersionB);
     out.writeI32(kProjectFileVersionC);
@@ -29,7 +33,7 @@ std::optional<QByteArray> build_project_file_image()
     out.writeI32(kProjectFileEndValue);
     if (!out.ok())
         return std::nullopt;
-    return out.take();
+    return out.data();
 }
 
 int write_project_file(const QString& path)

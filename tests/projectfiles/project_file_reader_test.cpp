@@ -33,195 +33,63 @@ void texts(ByteWriter& w, int count, const QString& value = QString())
 }
 
 // The file of a new, empty project: every section with its header row alone.
+// clang-format off
 QByteArray emptyProjectFile()
 {
     ByteWriter w;
-    ints(w, 1, 2);
-    ints(w, 1, 3);
-    ints(w, 1, 2); // version 2.3.2
-    ints(w, 1, 79); // format marker
-    flags(w, 1); // libraries included
-    texts(w, 1, QStringLiteral("Empty")); // project name
+    ints(w, 1, 2); ints(w, 1, 3); ints(w, 1, 2); // version 2.3.2
+    ints(w, 1, 79);                              // format marker
+    flags(w, 1);                                 // libraries included
+    texts(w, 1, QStringLiteral("Empty"));        // project name
     projectSetting_Memory settings;
     settings.projID = kId;
     write_project_settings_block(w, settings);
     auto section = [&](quint8 tag) { w.writeU8(tag); };
-    auto row0 = [&](int count = 1) {
-        ints(w, 1, count);
-        flags(w, 1);
-    }; // row count, aktiv
-    for (quint8 tag : { 100, 101, 102 }) { // designations: name = projID text
-        row0();
-        texts(w, 1, QString::number(kId));
-        texts(w, 16);
-        texts(w, 1);
-        section(tag);
+    auto row0 = [&] { ints(w, 1, 1); flags(w, 1); }; // row count 1, aktiv false
+    for (quint8 tag : {100, 101, 102}) {         // designations: name = projID text
+        row0(); texts(w, 1, QString::number(kId)); texts(w, 16); texts(w, 1); section(tag);
     }
-    row0(); // 103 pages
-    flags(w, 1);
-    ints(w, 3);
-    ints(w, 1); // printSelekt, refs, sidnummer
-    ints(w, 1, kId);
-    ints(w, 8); // typ, header_bibID .. lista_Sort_4
-    texts(w, 32);
-    flags(w, 1);
-    ints(w, 1); // descriptions, grid
-    texts(w, 3);
-    ints(w, 3); // initials (no dates in row 0), layout, list_infoMisc
-    ints(w, 1); // reserved
-    texts(w, 320);
-    texts(w, 1);
-    section(103); // sidTexter, guid
-    row0(); // 104 placed symbols
-    flags(w, 7);
-    ints(w, 3);
-    texts(w, 1);
-    ints(w, 1);
-    ints(w, 1, kId);
-    ints(w, 7); // symbolNameDef, typ, ..IOStart
-    ints(w, 40);
-    ints(w, 4);
-    texts(w, 1);
-    ints(w, 2);
-    ints(w, 50);
-    ints(w, 3);
-    ints(w, 1, 1);
-    ints(w, 1); // editableText.., symbolUndoID 1, DIP count
-    flags(w, 50);
-    ints(w, 20);
-    flags(w, 1);
-    texts(w, 1);
-    flags(w, 1);
-    section(104);
-    row0();
-    ints(w, 1);
-    ints(w, 1, kId);
-    ints(w, 5);
-    w.writeU8(0);
-    section(105); // graphics
-    row0();
-    ints(w, 1);
-    ints(w, 1, kId);
-    ints(w, 2);
-    texts(w, 16);
-    ints(w, 5);
-    texts(w, 1);
-    section(106);
-    ints(w, 1); // texts, then the int32 0
-    row0();
-    flags(w, 3);
-    ints(w, 3);
-    texts(w, 1);
-    ints(w, 1, kId);
-    ints(w, 6);
-    flags(w, 1);
-    section(107);
-    row0();
-    flags(w, 1);
-    ints(w, 1);
-    ints(w, 1, kId);
-    ints(w, 3);
-    texts(w, 1);
-    ints(w, 7);
-    flags(w, 1);
-    section(108); // wire names
-    row0();
-    flags(w, 1);
-    ints(w, 1, kId);
-    ints(w, 6);
-    texts(w, 16);
-    ints(w, 8);
-    texts(w, 1);
-    section(109);
-    row0();
-    flags(w, 1);
-    ints(w, 1);
-    ints(w, 1, kId);
-    texts(w, 1);
-    ints(w, 8);
-    section(110); // logic
-    row0();
-    ints(w, 1, kId);
-    ints(w, 7);
-    section(111); // connections
-    row0();
-    flags(w, 1);
-    ints(w, 1, kId);
-    ints(w, 1);
-    texts(w, 1);
-    ints(w, 3);
-    texts(w, 16);
-    ints(w, 1);
-    flags(w, 2);
-    ints(w, 2);
-    texts(w, 1);
-    section(112); // cables
-    row0();
-    flags(w, 1);
-    ints(w, 1, kId);
-    ints(w, 10);
-    ints(w, 1, 1);
-    flags(w, 1);
-    section(113);
-    row0();
-    ints(w, 1, kId);
-    ints(w, 2);
-    texts(w, 256);
-    texts(w, 1);
-    section(114); // engraving texts
-    row0();
-    ints(w, 1, kId);
-    ints(w, 6);
-    flags(w, 2);
-    ints(w, 8);
-    ints(w, 1);
-    section(115); // no arrows
-    row0();
-    flags(w, 1);
-    ints(w, 1, kId);
-    ints(w, 2);
-    texts(w, 3);
-    texts(w, 16);
-    section(116);
-    row0();
-    flags(w, 2);
-    ints(w, 1, kId);
-    ints(w, 10); // 117
-    for (int t = 1; t <= 9; ++t) {
-        flags(w, 1, true);
-        flags(w, 1);
-        ints(w, 2);
-        texts(w, 16);
-        ints(w, 3);
+    row0();                                      // 103 pages
+    flags(w, 1); ints(w, 3); ints(w, 1);         // printSelekt, refs, sidnummer
+    ints(w, 1, kId); ints(w, 8);                 // typ, header_bibID .. lista_Sort_4
+    texts(w, 32); flags(w, 1); ints(w, 1);       // descriptions, grid
+    texts(w, 3); ints(w, 3);                     // initials (no dates in row 0), layout, list_infoMisc
+    ints(w, 1);                                  // reserved
+    texts(w, 320); texts(w, 1); section(103);    // sidTexter, guid
+    row0();                                      // 104 placed symbols
+    flags(w, 7); ints(w, 3); texts(w, 1);
+    ints(w, 1); ints(w, 1, kId); ints(w, 7);     // symbolNameDef, typ, ..IOStart
+    ints(w, 40); ints(w, 4); texts(w, 1); ints(w, 2); ints(w, 50);
+    ints(w, 3); ints(w, 1, 1); ints(w, 1);       // editableText.., symbolUndoID 1, DIP count
+    flags(w, 50); ints(w, 20); flags(w, 1); texts(w, 1); flags(w, 1); section(104);
+    row0(); ints(w, 1); ints(w, 1, kId); ints(w, 5); w.writeU8(0); section(105); // graphics
+    row0(); ints(w, 1); ints(w, 1, kId); ints(w, 2); texts(w, 16); ints(w, 5); texts(w, 1);
+    section(106); ints(w, 1);                    // texts, then the int32 0
+    row0(); flags(w, 3); ints(w, 3); texts(w, 1); ints(w, 1, kId); ints(w, 6); flags(w, 1); section(107);
+    row0(); flags(w, 1); ints(w, 1); ints(w, 1, kId); ints(w, 3); texts(w, 1); ints(w, 7); flags(w, 1);
+    section(108);                                // wire names
+    row0(); flags(w, 1); ints(w, 1, kId); ints(w, 6); texts(w, 16); ints(w, 8); texts(w, 1); section(109);
+    row0(); flags(w, 1); ints(w, 1); ints(w, 1, kId); texts(w, 1); ints(w, 8); section(110); // logic
+    row0(); ints(w, 1, kId); ints(w, 7); section(111);                                       // connections
+    row0(); flags(w, 1); ints(w, 1, kId); ints(w, 1); texts(w, 1); ints(w, 3); texts(w, 16); ints(w, 1);
+    flags(w, 2); ints(w, 2); texts(w, 1); section(112);                                      // cables
+    row0(); flags(w, 1); ints(w, 1, kId); ints(w, 10); ints(w, 1, 1); flags(w, 1); section(113);
+    row0(); ints(w, 1, kId); ints(w, 2); texts(w, 256); texts(w, 1); section(114);          // engraving texts
+    row0(); ints(w, 1, kId); ints(w, 6); flags(w, 2); ints(w, 8); ints(w, 1); section(115); // no arrows
+    row0(); flags(w, 1); ints(w, 1, kId); ints(w, 2); texts(w, 3); texts(w, 16); section(116);
+    row0(); flags(w, 2); ints(w, 1, kId); ints(w, 10);                                        // 117
+    for (int t = 1; t <= 9; ++t) {               // visas true, man, x, y, manText, textH/Just/Rot
+        flags(w, 1, true); flags(w, 1); ints(w, 2); texts(w, 16); ints(w, 3);
     }
-    ints(w, 1);
-    flags(w, 1);
-    texts(w, 1);
-    section(117);
-    row0();
-    ints(w, 1, kId);
-    ints(w, 9);
-    section(118); // ducts
-    row0();
-    ints(w, 1, kId);
-    ints(w, 7);
-    section(119); // rails
-    row0();
-    ints(w, 1);
-    ints(w, 1, kId);
-    ints(w, 5);
-    section(123); // engravings
-    row0();
-    ints(w, 1, kId);
-    ints(w, 4);
-    texts(w, 4);
-    texts(w, 32);
-    ints(w, 1);
-    texts(w, 1);
-    section(124);
-    ints(w, 1, 346224);
+    ints(w, 1); flags(w, 1); texts(w, 1); section(117);
+    row0(); ints(w, 1, kId); ints(w, 9); section(118);                                       // ducts
+    row0(); ints(w, 1, kId); ints(w, 7); section(119);                                       // rails
+    row0(); ints(w, 1); ints(w, 1, kId); ints(w, 5); section(123);                           // engravings
+    row0(); ints(w, 1, kId); ints(w, 4); texts(w, 4); texts(w, 32); ints(w, 1); texts(w, 1); section(124);
+    ints(w, 1, 346224);                          // end value
     return w.take();
 }
+// clang-format on
 
 // The project file of the store with the offset at which each section starts.
 struct Image {
