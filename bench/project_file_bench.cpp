@@ -75,7 +75,10 @@ const QByteArray& projectImage()
 {
     static const QByteArray image = [] {
         fillProject();
-        return build_project_file_image().value_or(QByteArray());
+        const std::optional<QByteArray> built = build_project_file_image();
+        // A copy of its own: sharing the write stream's buffer would make every later save
+        // allocate a new one.
+        return built ? QByteArray(built->constData(), built->size()) : QByteArray();
     }();
     return image;
 }

@@ -20,7 +20,8 @@ inline constexpr int kProjectWriteError = 59;
 // The complete project file of the open project (projectSetting and the column store):
 // header, libraries-included flag (false), project name, settings block, the 22 sections and
 // the end value. Sets column 1 of pageConnection's row 0 to projID. Nothing when a text is
-// too long for the file.
+// too long for the file. The image shares the memory of the program-wide write stream, which
+// the next build reuses when no copy of the image is kept.
 std::optional<QByteArray> build_project_file_image();
 
 // Writes the open project to `path` (the project folder + nuProjekt + ".qlp"), keeping the
