@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
 
 ByteReader::ByteReader(QByteArray data) : m_data(std::move(data)) {}
@@ -34,27 +35,6 @@ bool ByteReader::skip(qint64 count)
 {
     const char* bytes = nullptr;
     return take(count, bytes);
-}
-
-bool ByteReader::take(qint64 count, const char*& bytes)
-{
-    if (!m_ok || count < 0 || count > remaining()) {
-        m_ok = false;
-        return false;
-    }
-    bytes = m_data.constData() + m_pos;
-    m_pos += count;
-    return true;
-}
-
-bool ByteReader::readU8(quint8& value)
-{
-    const char* b = nullptr;
-    value = 0;
-    if (!take(1, b))
-        return false;
-    value = quint8(b[0]);
-    return true;
 }
 
 bool ByteReader::readI8(qint8& value)
@@ -88,24 +68,6 @@ bool ByteReader::readI16(qint16& value)
     quint16 v = 0;
     const bool r = readU16(v);
     value = qint16(v);
-    return r;
-}
-
-bool ByteReader::readU32(quint32& value)
-{
-    const char* b = nullptr;
-    value = 0;
-    if (!take(4, b))
-        return false;
-    value = qFromLittleEndian<quint32>(b);
-    return true;
-}
-
-bool ByteReader::readI32(qint32& value)
-{
-    quint32 v = 0;
-    const bool r = readU32(v);
-    value = qint32(v);
     return r;
 }
 
@@ -147,9 +109,10 @@ bool ByteReader::readUtf16Units(qint64 count, QString& value)
         m_ok = false;
         return false;
     }
+    if (count == 0)
+        return true; // stays null: resizing a null string to 0 would allocate
     value.resize(count);
-    for (qint64 i = 0; i < count; ++i)
-        value[i] = QChar(qFromLittleEndian<quint16>(b + 2 * i));
+    qFromLittleEndian<quint16>(b, count, value.data());
     return true;
 }
 
@@ -167,11 +130,9 @@ bool ByteReader::readString32(QString& value)
     return readI32(count) && readUtf16Units(count, value);
 }
 
-quint8 ByteReader::u8() { quint8 v = 0; readU8(v); return v; }
 bool ByteReader::boolean() { bool v = false; readBool(v); return v; }
 qint16 ByteReader::i16() { qint16 v = 0; readI16(v); return v; }
 quint16 ByteReader::u16() { quint16 v = 0; readU16(v); return v; }
-qint32 ByteReader::i32() { qint32 v = 0; readI32(v); return v; }
 quint32 ByteReader::u32() { quint32 v = 0; readU32(v); return v; }
 qint64 ByteReader::i64() { qint64 v = 0; readI64(v); return v; }
 double ByteReader::f64() { double v = 0; readDouble(v); return v; }
@@ -232,6 +193,16 @@ bool ByteWriter::writeString32(const QString& value)
     writeI32(qint32(value.size()));
     writeUtf16Units(value);
     return true;
+}
+
+char* ByteWriter::appendUninitialized(qint64 count)
+{
+    const qint64 start = m_data.size();
+    // Grow geometrically: resize alone allocates no more than asked for.
+    if (start + count > m_data.capacity())
+        m_data.reserve(std::max(start + count, 2 * m_data.capacity()));
+    m_data.resize(start + count);
+    return m_data.data() + start;
 }
 
 void ByteWriter::patchI32(qint64 position, qint32 value)

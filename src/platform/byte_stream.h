@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtEndian>
 #include <QtGlobal>
 #include <optional>
 
@@ -60,12 +61,64 @@ public:
     void fail() { m_ok = false; }
 
 private:
-    bool take(qint64 count, const char*& bytes);
+    // Hands out the next `count` bytes, or fails; inline because every item read passes here.
+    bool take(qint64 count, const char*& bytes)
+    {
+        if (!m_ok || count < 0 || count > remaining()) {
+            m_ok = false;
+            return false;
+        }
+        bytes = m_data.constData() + m_pos;
+        m_pos += count;
+        return true;
+    }
 
     QByteArray m_data;
     qint64 m_pos = 0;
     bool m_ok = true;
 };
+
+inline bool ByteReader::readU8(quint8& value)
+{
+    const char* b = nullptr;
+    value = 0;
+    if (!take(1, b))
+        return false;
+    value = quint8(b[0]);
+    return true;
+}
+
+inline bool ByteReader::readU32(quint32& value)
+{
+    const char* b = nullptr;
+    value = 0;
+    if (!take(4, b))
+        return false;
+    value = qFromLittleEndian<quint32>(b);
+    return true;
+}
+
+inline bool ByteReader::readI32(qint32& value)
+{
+    quint32 v = 0;
+    const bool r = readU32(v);
+    value = qint32(v);
+    return r;
+}
+
+inline quint8 ByteReader::u8()
+{
+    quint8 v = 0;
+    readU8(v);
+    return v;
+}
+
+inline qint32 ByteReader::i32()
+{
+    qint32 v = 0;
+    readI32(v);
+    return v;
+}
 
 class ByteWriter {
 public:
@@ -85,6 +138,18 @@ public:
     bool writeString16(const QString& value);
     bool writeString32(const QString& value);
     void writeUtf16Units(const QString& value);
+
+    // Empties the writer for its next use and keeps its memory (writers reused for every save).
+    void clear()
+    {
+        m_data.resize(0);
+        m_ok = true;
+    }
+    // Makes room for `bytes` more bytes without writing them (bulk writers that know their size).
+    void reserve(qint64 bytes) { m_data.reserve(m_data.size() + bytes); }
+    // Appends `count` bytes that the caller fills through the returned pointer before the next
+    // write (bulk encoders that write a whole record at once).
+    char* appendUninitialized(qint64 count);
 
     // Overwrites four bytes already written (a count or size fixed up afterwards).
     void patchI32(qint64 position, qint32 value);
