@@ -7,6 +7,8 @@
 #include "platform/keyboard.h"
 #include "projectfiles/project_session.h"
 #include "shell/main_window.h"
+#include "shell/settings_file.h"
+#include "shell/startup_layout.h"
 
 #include <QAction>
 #include <QApplication>
@@ -137,6 +139,7 @@ void MainFormTimers::moveMenyStartupTimer()
 {
     moveMenyStartup.stop();
     m_form->pTrad_flyttaMeny(moveMenyStartupTag);
+    applyToolPanelWidths(*m_form, settingsFileState.windowLayout);
     m_form->program_form_resized(true);
     m_form->select_menuPanel(1);
 }

@@ -43,16 +43,16 @@ void setPaneSize(const TMain_form& form, const char* splitterName, const QString
     auto* widget = form.controlAs<QWidget>(pane);
     if (!splitter || !widget || size <= 0)
         return;
+    const bool horizontal = splitter->orientation() == Qt::Horizontal;
+    widget->resize(horizontal ? size : widget->width(), horizontal ? widget->height() : size);
+    // A hidden pane keeps the size for when it shows; giving it room in the splitter now
+    // would take that room from the panes on screen.
     const int index = splitter->indexOf(widget);
-    if (index < 0)
+    if (index < 0 || widget->isHidden())
         return;
     QList<int> sizes = splitter->sizes();
     sizes[index] = size;
     splitter->setSizes(sizes);
-    if (splitter->orientation() == Qt::Horizontal)
-        widget->resize(size, widget->height());
-    else
-        widget->resize(widget->width(), size);
 }
 
 int paneSize(const TMain_form& form, const QString& pane, bool horizontal)
@@ -89,6 +89,8 @@ void applyWindowLayout(TMain_form& form, const WindowLayout& layout, bool olderT
             if (!olderThan204 && t.dockedSize > 0)
                 tree->resize(t.dockedSize, tree->height());
             form.pTrad_dockWindow(false);
+            if (!olderThan204)
+                setPaneSize(form, "leftSplitter", QStringLiteral("leftPanel"), t.dockedSize);
         } else {
             form.tbW_setExtraWindowsVisible(0);
         }
@@ -99,11 +101,11 @@ void applyWindowLayout(TMain_form& form, const WindowLayout& layout, bool olderT
         if (l.state == DockablePanel::Floating) {
             form.loggForm_floatWindow(); // the stored height of the docked log is not used
         } else {
-            setPaneSize(form, "bottomSplitter", QStringLiteral("bottomPanel"), l.dockedSize);
             if (l.state == DockablePanel::Docked)
                 form.loggForm_dockWindow();
             else if (!olderThan204)
                 log->closeWindow();
+            setPaneSize(form, "bottomSplitter", QStringLiteral("bottomPanel"), l.dockedSize);
         }
         setBounds(log, l.window, screens);
     }
@@ -117,6 +119,11 @@ void applyWindowLayout(TMain_form& form, const WindowLayout& layout, bool olderT
     }
     log->updateResize = true;
 
+    applyToolPanelWidths(form, layout);
+}
+
+void applyToolPanelWidths(TMain_form& form, const WindowLayout& layout)
+{
     if (layout.panelLeftToolsWidth)
         setPaneSize(form, "leftSplitter", QStringLiteral("panelLeftTools"), *layout.panelLeftToolsWidth);
     if (layout.panelRightToolsWidth)
@@ -155,8 +162,14 @@ void fillWindowLayoutFromForms(
         log->visaLoggTips->isChecked() };
 
     layout.toolPanelSide = quint8(form.toolMenuPlace());
-    layout.panelLeftToolsWidth = paneSize(form, QStringLiteral("panelLeftTools"), true);
-    layout.panelRightToolsWidth = paneSize(form, QStringLiteral("panelRightTools"), true);
+    // A tool panel not on screen keeps the width it was given.
+    const auto toolWidth = [&form](const QString& name, const std::optional<qint32>& given) {
+        const auto* panel = form.controlAs<QWidget>(name);
+        const qint32 live = paneSize(form, name, true);
+        return panel && panel->isHidden() ? given.value_or(live) : live;
+    };
+    layout.panelLeftToolsWidth = toolWidth(QStringLiteral("panelLeftTools"), layout.panelLeftToolsWidth);
+    layout.panelRightToolsWidth = toolWidth(QStringLiteral("panelRightTools"), layout.panelRightToolsWidth);
 
     const QRect g = form.geometry();
     settings.open_maximized = form.check_maximized_quelt();

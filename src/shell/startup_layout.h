@@ -15,6 +15,10 @@ class TMain_form;
 // first taking the panel's width, and a closed log whose window is left as it is.
 void applyWindowLayout(TMain_form& form, const WindowLayout& layout, bool olderThan204 = false);
 
+// Gives the tool panels on screen the widths of `layout`; a hidden panel gets its width when
+// it shows.
+void applyToolPanelWidths(TMain_form& form, const WindowLayout& layout);
+
 // Fills the parts of `layout` and `settings` that the forms hold: tree and log states and
 // bounds, panel sizes, the log grid's widths and filters, the tool panel side and widths, and
 // the main window's placement (`open_maximized`, bounds, monitor).
