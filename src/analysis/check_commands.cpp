@@ -1,0 +1,4 @@
+// The project check as the main window starts it.
+#include "analysis/check_commands.h"
+
+void kontrollera_projekt() { }

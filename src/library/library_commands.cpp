@@ -1,0 +1,8 @@
+// Library commands of the main window: library settings, a new library, new symbol texts.
+#include "library/library_commands.h"
+
+void mnu_bibInst() { }
+
+void menu_new_symBibClick() { }
+
+void textProp_insert_symbolText(int) { }

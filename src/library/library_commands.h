@@ -1,0 +1,13 @@
+// Library commands of the main window: library settings, a new library, new symbol texts.
+// Entry points that the library subsystem fills in; until then they do nothing.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Shows the settings of the open symbol library.
+void mnu_bibInst();
+// Creates a new symbol library.
+void menu_new_symBibClick();
+// Starts a new symbol text of `kind` (108, 110, 112, 114 to 118) on the library object open for editing.
+void textProp_insert_symbolText(int kind);

@@ -1,0 +1,4 @@
+// List-page generation as the main window starts it.
+#include "lists/list_commands.h"
+
+void generate_all_lista_pages(const QString&) { }

@@ -1,0 +1,6 @@
+// Project-file commands of the main window: the open dialog and the restore from an archive.
+#include "projectfiles/project_commands.h"
+
+void projekt_formOpen() { }
+
+void restore_projekt() { }

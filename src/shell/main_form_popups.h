@@ -1,0 +1,31 @@
+// The popup menus of the main window (the object, page and list menus of the drawing area and
+// the project tree, and the small copy/edit menus of the library and database trees), built
+// once and owned by the main form. Items carrying a command number run it when clicked.
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QString>
+
+class QAction;
+class QMenu;
+class TMain_form;
+
+class MainFormPopups : public QObject
+{
+    Q_OBJECT
+public:
+    explicit MainFormPopups(TMain_form& form);
+
+    // A popup menu or submenu by name ("pagePopup", "sym_Rot"), or nullptr.
+    QMenu* menu(const QString& name) const;
+    // A popup item by name ("pop8_4"), or nullptr; a submenu's item is its menu action.
+    QAction* item(const QString& name) const;
+
+private:
+    QHash<QString, QMenu*> m_menus;
+    QHash<QString, QAction*> m_items;
+};
+
+// The popups of `form`, created on first use.
+MainFormPopups& main_form_popups(TMain_form& form);

@@ -1,0 +1,51 @@
+// The user-interface language pass: puts the texts of one language column into every form,
+// fills the program-wide text variables and page-type names, and rebuilds the command list of
+// the computer settings. Forms add their own share through a registration list.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+// How many times the pass advances the splash gauge when run at start-up.
+inline constexpr int kUiLanguageSplashSteps = 86;
+
+// Set at start-up on a small screen: then nine ribbon buttons show their caption as a hint.
+extern bool quelt_screen_size_low;
+// Whether the user has been told that the getting-started document of the language is
+// missing; each pass clears it, so the warning can come once more in the new language.
+extern bool manualLanguageWarned;
+// The application's help file: programFolder followed by text 3.
+extern QString applicationHelpFile;
+
+// The text lookups of one pass. The pass binds `lookup` to the opened language files and the
+// applied column; tests bind it to anything.
+struct UiTexts {
+    std::function<QString(int n)> lookup;
+    QString operator()(int n) const { return lookup(n); }
+    // Text n with ##1 to ##4 replaced.
+    QString params(int n, const QString& s1, const QString& s2 = {}, const QString& s3 = {},
+        const QString& s4 = {}) const;
+    // Text n in lower case.
+    QString lower(int n) const { return lookup(n).toLower(); }
+};
+
+// One form's share of the pass; run while the language files are open.
+using UiLanguageRetranslate = std::function<void(const UiTexts&)>;
+
+// Registers (or replaces) the retranslation of the form class `formName` ("TeditDesc",
+// "TcompSettingForm", ...). The pass runs the registered forms in the fixed order of the
+// program's form list, whatever the order of registration; a name outside that list runs
+// after the listed forms. A form unregisters when it is destroyed.
+void register_ui_language_form(const QString& formName, UiLanguageRetranslate retranslate);
+void unregister_ui_language_form(const QString& formName);
+
+// Applies language column `languageColumn` (1-12) to every form, the text variables, the page
+// type names and the command list. At start-up (`atStartup`) the shortcut texts of the
+// command list are cleared and `splashStep` is called kUiLanguageSplashSteps times. When the
+// language files cannot be opened nothing changes. Returns whether the pass ran.
+bool apply_ui_language(int languageColumn, bool atStartup, const std::function<void()>& splashStep = {});
+
+// Fills the names of the object types (text200 to text229, text264, text265) from `t` ...
+void set_ui_text_variables(const UiTexts& t);
+// ... and the other program-wide text variables, the help file and sidaTyp_names.
+void set_other_ui_text_variables(const UiTexts& t);
