@@ -16,14 +16,7 @@ bool isDragPreviewToolMode(int mode)
     return mode == 215 || mode == 229 || mode == 241 || mode == 245 || mode == 246;
 }
 
-void cancel_tool()
-{
-    toolMode = 0;
-}
-
 void move_cursor_to_point(int x, int y)
 {
     toolCursorPoint = QPoint(x, y);
 }
-
-void Tavla_Click_Dubbelklick() { }

@@ -1,5 +1,5 @@
-// The drawing editor's state and operations that the shell calls at start-up, on
-// activation and for a double click. The tool modes themselves are the editor's.
+// The drawing editor's state that the shell reads and resets at start-up and on activation
+// (its commands are in editor_commands.h). The tool modes themselves are the editor's.
 #pragma once
 
 #include <QPoint>
@@ -23,9 +23,5 @@ extern QPoint previewCursorPosition;
 // The tool modes whose rubber band is the DIN-rail and dimension drag.
 bool isDragPreviewToolMode(int mode);
 
-// Ends the current tool; the drawing area has no tool yet, so the mode goes back to 0.
-void cancel_tool();
 // Makes a page point the current point.
 void move_cursor_to_point(int x, int y);
-// Opens the editor of the object under the cursor; the drawing area has no objects yet.
-void Tavla_Click_Dubbelklick();

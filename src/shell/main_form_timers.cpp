@@ -2,6 +2,7 @@
 #include "shell/main_form_timers.h"
 
 #include "core/computer_settings.h"
+#include "editor/editor_commands.h"
 #include "editor/editor_services.h"
 #include "pages/page_view_services.h"
 #include "platform/keyboard.h"

@@ -20,7 +20,6 @@ struct MainFormState {
     bool form_moveOK = false; // mouse moves on the drawing area are processed
     // The file to open once the window shows: the command-line file, else the newest recent file.
     QString quelt_program_start_file_open;
-    bool quelt_screen_size_low = false;
     // The normal (not maximised) bounds of the borderless window.
     int queltform_lastMinPosX = 150;
     int queltform_lastMinPosY = 150;

@@ -1,9 +1,11 @@
 // The splash and About window, with its picture drawn in code.
 #include "shell/splash_form.h"
 
+#include "core/main_window_hooks.h"
 #include "platform/modal_runner.h"
 #include "platform/pending_events.h"
 #include "platform/shell.h"
+#include "shell/menu_commands.h"
 #include "shell/version_check.h"
 
 #include <QApplication>
@@ -284,4 +286,10 @@ void increaseProgressBar()
 {
     if (g_splash)
         g_splash->increaseProgressBar();
+}
+
+void show_about()
+{
+    if (g_splash)
+        g_splash->showAbout(mainWindowWidget());
 }

@@ -15,6 +15,7 @@
 #include "core/settings_byte_file.h"
 #include "core/symbib_state.h"
 #include "core/translation_slots.h"
+#include "editor/editor_commands.h"
 #include "editor/editor_services.h"
 #include "library/symbib_session.h"
 #include "library/symbib_slot.h"
@@ -30,13 +31,17 @@
 #include "platform/stored_color.h"
 #include "projectfiles/project_session.h"
 #include "projectsetup/translation_languages.h"
+#include "shell/command_dispatch.h"
 #include "shell/comp_setting_form.h"
 #include "shell/main_form_timers.h"
 #include "shell/main_window.h"
+#include "shell/menu_commands.h"
 #include "shell/recent_files.h"
 #include "shell/shell_messages.h"
+#include "shell/shortcuts.h"
 #include "shell/splash_form.h"
 #include "shell/startup_layout.h"
+#include "shell/ui_language.h"
 #include "shell/version_check.h"
 
 #include <QApplication>
@@ -110,15 +115,6 @@ void showFatalMessage(int nr, const QString& detail)
     queltStartup.startupFailed = true;
 }
 
-// Until the user-interface language is applied by its own code, its 86 splash steps are
-// taken here, so that the gauge and its check stay right.
-constexpr int kUiLanguageSteps = 86;
-void applyUiLanguageAtStartup()
-{
-    for (int i = 0; i < kUiLanguageSteps; ++i)
-        increaseProgressBar();
-}
-
 bool olderThan204(const SettingsFileVersion& v)
 {
     return v.major == 2 && v.minor == 0 && v.build < 4;
@@ -160,8 +156,12 @@ void installShellHooks(TMain_form& form)
         [&form] { form.reset_all_objects(); },
     });
     setProjektChangedHook(projektChanged);
+    install_command_dispatch(form);
+    install_main_form_keys(form).resetWindowLayout = reset_window_layout;
     ComputerSettingsActions& actions = computer_settings_actions();
     actions.cancelTool = cancel_tool;
+    actions.applyShortcutsToMenus = [&form] { apply_shortcuts_to_menus(form); };
+    actions.applyUiLanguage = [] { apply_ui_language(languageIndex, false); };
     actions.programFormResized = [&form] { form.program_form_resized(true); };
     actions.colorProjectTrees = [&form] {
         colourTree(form.treeForm()->projektMMTree, computerSetting.color_project_tree);
@@ -385,7 +385,7 @@ void quelt_program_start(const QStringList& arguments)
     // 1-2.
     form.titleLabel()->setText(QStringLiteral("Quelt"));
     mainFormState.appDeactivated = false;
-    mainFormState.quelt_screen_size_low = true;
+    quelt_screen_size_low = true;
     increaseProgressBar();
     // 3-5: folders, extensions and work-file names are set with the program folder.
     saveInProgress = false;
@@ -404,7 +404,7 @@ void quelt_program_start(const QStringList& arguments)
     increaseProgressBar();
     increaseProgressBar();
     // 8: the user-interface language, 86 steps.
-    applyUiLanguageAtStartup();
+    apply_ui_language(languageIndex, true, [] { increaseProgressBar(); });
     // 9-10.
     lastOpenedPageRef = -1;
     pageSetting.previousSida.clear();
@@ -451,8 +451,8 @@ void quelt_program_start(const QStringList& arguments)
         if (status != SettingsFileStatus::Ok && status != SettingsFileStatus::UnknownVersion)
             show_error(62, settingsFilePath);
     }
-    // 15: shortcuts on the menu items (apply_shortcuts_to_menus, with the keyboard shortcuts),
-    // and the window laid out.
+    // 15: shortcuts on the menu items, and the window laid out.
+    apply_shortcuts_to_menus(form);
     form.setShowMenuBar(computerSetting.show_menuBar);
     increaseProgressBar();
     // 16.
@@ -584,10 +584,10 @@ void open_getting_started()
 {
     const QString document = programFolder + lang_get_text(4, languageIndex);
     // A language without a document of its own falls back to that of the fallback column.
-    if (languageIndex != kFallbackLanguageColumn && !queltStartup.manualLanguageWarned) {
+    if (languageIndex != kFallbackLanguageColumn && !manualLanguageWarned) {
         const QString fallback = programFolder + lang_get_text(4, kFallbackLanguageColumn);
         if (fallback == document) {
-            queltStartup.manualLanguageWarned = true;
+            manualLanguageWarned = true;
             show_error(50);
         }
     }

@@ -19,8 +19,6 @@ class TsplashScreen;
 struct QueltStartup {
     // Set after a fatal start-up message; the main block then ends the program.
     bool startupFailed = false;
-    // Error 50 about the getting-started document has been shown in this run.
-    bool manualLanguageWarned = false;
     // At least one printer is installed.
     bool printerAvailable = false;
     TsplashScreen* splash = nullptr;

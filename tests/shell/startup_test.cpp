@@ -14,6 +14,7 @@
 #include "shell/settings_file.h"
 #include "shell/splash_form.h"
 #include "shell/startup.h"
+#include "shell/ui_language.h"
 
 #include <QDir>
 #include <QFile>
@@ -353,6 +354,7 @@ TEST(OpenGettingStarted, OpensTheDocumentOfTheLanguageAndWarnsOnceWithoutOne)
     }
     Shell::resetOpener();
     queltStartup = QueltStartup();
+    manualLanguageWarned = false;
     languageIndex = kLanguageIndexUnset;
 }
 
