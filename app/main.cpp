@@ -1,17 +1,15 @@
-// The main block: creates the application and the main window and runs the event loop.
-#include "shell/main_window.h"
+// The main block: the application object, start-up up to a ready main window, and the
+// message loop. A fatal start-up message ends the program before the loop.
+#include "shell/startup.h"
 
 #include <QApplication>
-#include <QLabel>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Quelt"));
-    TMain_form window;
-    window.titleLabel()->setText(QStringLiteral("Quelt"));
-    window.quelt_program_started = true;
-    window.show();
-    window.program_form_resized(false);
-    return app.exec();
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    if (!quelt_main_block(arguments))
+        return 1;
+    return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 // Menu command handlers of the main form that other work fills in: new project, save, print, archive,
-// settings, editors, help.
+// settings, editors, help. The getting-started document and the About window come with start-up
+// (shell/startup.cpp, shell/splash_form.cpp).
 #include "shell/menu_commands.h"
 
 void project_new() { }
@@ -32,8 +33,4 @@ void translation_edit_project() { }
 
 void translation_edit_symbib() { }
 
-void open_getting_started() { }
-
 void show_help_context(int) { }
-
-void show_about() { }

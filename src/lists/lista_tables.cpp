@@ -1,0 +1,4 @@
+// The list data tables; nothing to create until list generation is built.
+#include "lists/lista_tables.h"
+
+void create_lista_tables() { }

@@ -1,0 +1,41 @@
+// The page view's state as the shell sees it, with the least behaviour until the page view
+// is built on it.
+#include "pages/page_view_services.h"
+
+#include <cmath>
+#include <numbers>
+
+bool pageActive = false;
+bool pageModified = false;
+int lastOpenedPageRef = -1;
+int pageViewMarkerX = -1;
+std::array<long double, 3> viewScale { 0.0001L, 0.0001L, 0.0001L };
+std::array<double, 721> sinTable {};
+std::array<double, 721> cosTable {};
+
+void ritaOm(int outputMode, int flag)
+{
+    (void)outputMode;
+    (void)flag;
+}
+
+void close_page_view()
+{
+    pageActive = false;
+}
+
+void make_sincos_tables()
+{
+    for (int degrees = -360; degrees <= 360; ++degrees) {
+        const double radians = degrees * std::numbers::pi / 180.0;
+        // Exact values at the quarter turns, so that rotated points stay on the grid.
+        const bool quarter = degrees % 90 == 0;
+        const int q = ((degrees / 90) % 4 + 4) % 4;
+        sinTable[degrees + 360] = quarter ? double((q == 1) - (q == 3)) : std::sin(radians);
+        cosTable[degrees + 360] = quarter ? double((q == 0) - (q == 2)) : std::cos(radians);
+    }
+}
+
+void textout_initiate_FontBitmap() { }
+
+void textout_free_FontBitmap() { }
