@@ -114,6 +114,7 @@ void TerrorMsg::visa(qint32 nr, qint32 pageRef)
         recordBatchError();
         return;
     }
+    shownNr = nr;
     const bool information = isInformation(nr);
     fraga1->setVisible(!information);
     fraga2->setVisible(information);

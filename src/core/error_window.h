@@ -29,6 +29,8 @@ public:
 
     // Inserts ##1 to ##4 of the message; never cleared by the window.
     QString text1, text2, text3, text4;
+    // The number of the message shown last.
+    qint32 shownNr = 0;
 
     // Shows message nr; pageRef is a number messages 600, 602 and 604 insert. In batch mode
     // records the open page and shows nothing. While the window is already up it only takes

@@ -37,7 +37,6 @@
 #include "shell/main_window.h"
 #include "shell/menu_commands.h"
 #include "shell/recent_files.h"
-#include "shell/shell_messages.h"
 #include "shell/shortcuts.h"
 #include "shell/splash_form.h"
 #include "shell/startup_layout.h"
@@ -448,8 +447,10 @@ void quelt_program_start(const QStringList& arguments)
             mainFormState.queltform_lastMinWidth = computerSetting.open_width;
             mainFormState.queltform_lastMinHeight = computerSetting.open_height;
         }
-        if (status != SettingsFileStatus::Ok && status != SettingsFileStatus::UnknownVersion)
-            show_error(62, settingsFilePath);
+        if (status != SettingsFileStatus::Ok && status != SettingsFileStatus::UnknownVersion) {
+            errorMsg().text1 = settingsFilePath;
+            errorMsg().visa(62);
+        }
     }
     // 15: shortcuts on the menu items, and the window laid out.
     apply_shortcuts_to_menus(form);
@@ -588,7 +589,7 @@ void open_getting_started()
         const QString fallback = programFolder + lang_get_text(4, kFallbackLanguageColumn);
         if (fallback == document) {
             manualLanguageWarned = true;
-            show_error(50);
+            errorMsg().visa(50);
         }
     }
     Shell::openFile(document);
@@ -598,9 +599,13 @@ void first_start_offers()
 {
     if (!computerSetting.firstTime)
         return;
-    if (ask_question(53) == 1)
+    eMessage().questionNr = 53;
+    eMessage().visashowmodal();
+    if (eMessage().svar == 1)
         open_getting_started();
-    if (ask_question(57) == 1)
+    eMessage().questionNr = 57;
+    eMessage().visashowmodal();
+    if (eMessage().svar == 1)
         open_projekt(programFolder + QStringLiteral("Example/Example1/"), QStringLiteral("Example1"), 0);
     computerSetting.firstTime = false;
 }

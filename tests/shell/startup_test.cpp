@@ -1,6 +1,8 @@
 // Start-up and shut-down run for real on the offscreen platform, in a program folder made of
 // the files the build ships: the ready main window, the settings file written back at close,
 // each fatal start-up message, the window placement and the layout reset.
+#include "core/error_window.h"
+#include "core/question_window.h"
 #include "analysis/logg_form.h"
 #include "core/computer_settings.h"
 #include "core/e_global.h"
@@ -67,12 +69,12 @@ public:
                 shown.plainTexts.append(box->text());
                 return 1;
             }
-            if (d.property("questionNr").isValid()) {
-                shown.questions.append(d.property("questionNr").toInt());
+            if (auto* question = qobject_cast<TeMessage*>(&d)) {
+                shown.questions.append(question->questionNr);
                 return answer;
             }
-            if (d.property("errorNr").isValid())
-                shown.errors.append(d.property("errorNr").toInt());
+            if (auto* error = qobject_cast<TerrorMsg*>(&d))
+                shown.errors.append(error->shownNr);
             return 1;
         });
         return quelt_main_block(arguments);
@@ -329,7 +331,8 @@ TEST(OpenGettingStarted, OpensTheDocumentOfTheLanguageAndWarnsOnceWithoutOne)
     });
     QList<int> errors;
     ScopedModalHandler handler([&](QDialog& d) {
-        errors.append(d.property("errorNr").toInt());
+        if (auto* error = qobject_cast<TerrorMsg*>(&d))
+            errors.append(error->shownNr);
         return 1;
     });
     struct Case {
