@@ -1,6 +1,8 @@
 // Shortcut texts, the shortcut lookup, menu shortcuts and the main window's key handler.
 #include "shell/shortcuts.h"
 
+#include "shell/main_form_timers.h"
+
 #include "analysis/logg_form.h"
 #include "pages/ptree_form.h"
 #include "platform/key_codes.h"
@@ -109,10 +111,6 @@ MainFormKeys::MainFormKeys(TMain_form& form)
     : QObject(&form)
     , m_form(&form)
 {
-    timer_mouseMoveIgnore = new QTimer(this);
-    timer_mouseMoveIgnore->setSingleShot(true);
-    timer_mouseMoveIgnore->setInterval(500);
-    connect(timer_mouseMoveIgnore, &QTimer::timeout, this, [this] { mouseMoveIgnore = false; });
     watchWindowOf(&form);
     if (form.treeForm())
         watchWindowOf(form.treeForm());
@@ -134,11 +132,12 @@ bool MainFormKeys::formKeyDownPress(quint16 key, bool ctrl, bool alt, bool shift
     // A lone Ctrl neither pauses mouse moves nor looks anything up.
     if (key == KeyCodes::kControl && ctrl && !alt && !shift)
         return false;
-    mouseMoveIgnore = true;
-    timer_mouseMoveIgnore->stop();
+    // Every key pauses the drawing area's mouse moves for 500 ms (the main form's timer).
+    if (MainFormTimers* timers = mainFormTimers())
+        timers->pauseMouseMoves(500);
+    else
+        mainFormState.mouseMoveIgnore = true;
     processPendingEvents();
-    timer_mouseMoveIgnore->setInterval(500);
-    timer_mouseMoveIgnore->start();
     if (!m_form || !m_form->quelt_program_started)
         return true;
     // Only Ctrl+Alt+R resets the layout; the key still goes on to the lookup.

@@ -49,10 +49,6 @@ public:
     // The key handling proper; returns whether the key was handled (and is to be swallowed).
     bool formKeyDownPress(quint16 key, bool ctrl, bool alt, bool shift);
 
-    // Set by every key press: mouse moves over the drawing area are ignored until the timer
-    // runs out, 500 ms after the last key.
-    bool mouseMoveIgnore = false;
-    QTimer* timer_mouseMoveIgnore = nullptr;
     // Ctrl+Alt+R: puts the window layout back to its defaults.
     std::function<void()> resetWindowLayout;
 

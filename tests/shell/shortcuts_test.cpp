@@ -5,6 +5,7 @@
 #include "platform/key_codes.h"
 #include "shell/command_dispatch.h"
 #include "shell/main_window.h"
+#include "shell/main_form_timers.h"
 #include "shell/shortcuts.h"
 
 #include <QAction>
@@ -145,7 +146,7 @@ TEST_F(Dispatch, ShortcutRunsACommandAndALongJobRefusesEveryCommand)
 
     EXPECT_TRUE(keys.formKeyDownPress(40, true, false, false));
     EXPECT_EQ(bar->value(), 5);
-    EXPECT_TRUE(keys.mouseMoveIgnore);
+    EXPECT_TRUE(mainFormState.mouseMoveIgnore);
 
     utskriftProgress().disable_done = true; // a job holds the progress window
     EXPECT_TRUE(command_busy());
@@ -165,11 +166,12 @@ TEST_F(Dispatch, KeyHandlingBeforeStartAndTheLayoutReset)
     keys.resetWindowLayout = [&] { ++resets; };
 
     // A lone Ctrl does nothing at all.
+    mainFormState.mouseMoveIgnore = false;
     EXPECT_FALSE(keys.formKeyDownPress(KeyCodes::kControl, true, false, false));
-    EXPECT_FALSE(keys.mouseMoveIgnore);
+    EXPECT_FALSE(mainFormState.mouseMoveIgnore);
     // Before start-up has finished the pause starts but nothing is looked up.
     EXPECT_TRUE(keys.formKeyDownPress('R', true, true, false));
-    EXPECT_TRUE(keys.mouseMoveIgnore);
+    EXPECT_TRUE(mainFormState.mouseMoveIgnore);
     EXPECT_EQ(resets, 0);
 
     form.quelt_program_started = true;
