@@ -2,10 +2,12 @@
 // 3,000 cable types with rows, 2,000 units), then measures what the program does with it most:
 // opening the container, looking objects up by reference and by name, hitting the graphics
 // cache, and saving.
-#include "core/bibid.h"
+#include "core/bib_id.h"
+#include "core/library_lookups.h"
 #include "library/library_objects_fixture.h"
 #include "library/symbib_graphics_cache.h"
 #include "library/symbib_object_reader.h"
+#include "library/symbib_slot_access.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -96,6 +98,17 @@ void BM_LookupByName(benchmark::State& state)
         benchmark::DoNotOptimize(finnsSymbibObjekt(name, 1, 196, 0) == lib.lastUnit);
 }
 BENCHMARK(BM_LookupByName)->Unit(benchmark::kMicrosecond);
+
+// The core's search by name of any type: every object's header is read until the name matches.
+void BM_FindObjektByName(benchmark::State& state)
+{
+    GeneratedLibrary& lib = library();
+    installSymbibSlotAccess();
+    const QString name = QStringLiteral("U%1").arg(kUnits - 1);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(symbib_find_objekt_by_name(1, name, 196) == lib.lastUnit);
+}
+BENCHMARK(BM_FindObjektByName)->Unit(benchmark::kMillisecond);
 
 void BM_GraphicsCacheHit(benchmark::State& state)
 {

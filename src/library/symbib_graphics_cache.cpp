@@ -1,7 +1,7 @@
 // Loading and finding symbol variants in the graphics cache.
 #include "library/symbib_graphics_cache.h"
 
-#include "core/bibid.h"
+#include "core/bib_id.h"
 #include "library/symbib_object_reader.h"
 #include "library/symbib_type_caches.h"
 #include "library/symbib_variant_blocks.h"

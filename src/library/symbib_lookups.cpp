@@ -1,7 +1,7 @@
 // Lookups of library objects by reference.
 #include "library/symbib_lookups.h"
 
-#include "core/bibid.h"
+#include "core/bib_id.h"
 #include "library/symbib_object_reader.h"
 #include "library/symbib_type_caches.h"
 #include "library/symbib_variant_blocks.h"

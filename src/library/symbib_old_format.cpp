@@ -1,7 +1,7 @@
 // Reading old two-file libraries object by object.
 #include "library/symbib_old_format.h"
 
-#include "core/bibid.h"
+#include "core/bib_id.h"
 #include "core/e_global.h"
 #include "core/time_stamps.h"
 #include "library/symbib_lookups.h"

@@ -1,7 +1,7 @@
 // Extracting and rotating library pictures.
 #include "library/symbib_pictures.h"
 
-#include "core/bibid.h"
+#include "core/bib_id.h"
 #include "core/e_global.h"
 #include "core/file_helpers.h"
 #include "core/symbib_state.h"

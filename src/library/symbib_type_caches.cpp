@@ -1,7 +1,7 @@
 // Loading and finding cable types and wire types in their caches.
 #include "library/symbib_type_caches.h"
 
-#include "core/bibid.h"
+#include "core/bib_id.h"
 #include "core/time_stamps.h"
 #include "library/symbib_lookups.h"
 #include "library/symbib_object_reader.h"

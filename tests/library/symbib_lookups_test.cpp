@@ -1,6 +1,6 @@
 // Lookups of library objects by reference: neutral answers for anything that is not the object
 // asked for, and the component's reference names.
-#include "core/bibid.h"
+#include "core/bib_id.h"
 #include "library/symbib_graphics_cache.h"
 #include "library/symbib_lookups.h"
 #include "library/symbib_object_reader.h"

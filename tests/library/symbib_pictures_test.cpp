@@ -1,6 +1,6 @@
 // Library pictures: the file names per revision and angle, extraction of the picture bytes with
 // their end mark, and rotation of PNG and JPEG files.
-#include "core/bibid.h"
+#include "core/bib_id.h"
 #include "core/e_global.h"
 #include "core/symbib_state.h"
 #include "library/symbib_pictures.h"
