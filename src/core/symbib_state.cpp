@@ -4,3 +4,4 @@
 QString openSymbibPath;
 qint32 symbib_useTranslation = 0;
 std::array<std::array<qint32, kTranslationSlots>, 11> symbibLang {};
+QString untitledSymbibName;

@@ -15,3 +15,6 @@ extern qint32 symbib_useTranslation;
 // Per library slot 1..10 (entry 0 unused): the language identifier of each of the library's
 // 16 translation slots, 0 = none. Filled when a library is loaded into the slot.
 extern std::array<std::array<qint32, kTranslationSlots>, 11> symbibLang;
+// The name a new library carries as its path until it is first saved (language text 31, set
+// when the user-interface language is applied).
+extern QString untitledSymbibName;

@@ -53,12 +53,9 @@ bool positionsInside(const symbib_slot& slot)
     return true;
 }
 
-bool readContainer(int n, const QString& path, bool compressed)
+bool readContainer(int n, const QByteArray& bytes, bool compressed)
 {
-    std::optional<ByteReader> file = ByteReader::fromFile(path);
-    if (!file)
-        return false;
-    ByteReader& in = *file;
+    ByteReader in(bytes);
     indexObjekt_record record0;
     if (!container_decode_record(in, record0))
         return false;
@@ -220,6 +217,27 @@ bool container_slot_is_current(const QString& path, int n)
         && r->start_E1[5] == e.start_E1[5] && r->revision == e.revision;
 }
 
+bool symbib_load_container_bytes(int n, const QByteArray& bytes)
+{
+    if (!symbib_valid_slot(n))
+        return false;
+    symbib_reset_slot(n);
+    ByteReader in(bytes);
+    indexObjekt_record record0;
+    if (!container_decode_record(in, record0) || record0.status != symbib_container_magic)
+        return false;
+    const std::array<qint32, 3> version { record0.alternativ, record0.streamPosition, record0.info_symID };
+    if (!container_version_accepted(version))
+        return false;
+    const bool compressed = container_version_compressed(version);
+    bool ok = readContainer(n, bytes, compressed);
+    if (ok && !compressed)
+        ok = symbib_convert_old_header(n) && positionsInside(symbibSlot(n));
+    if (!ok)
+        symbib_reset_slot(n);
+    return ok;
+}
+
 bool symbib_open_slot(int n, const QString& path, bool force)
 {
     if (!symbib_valid_slot(n))
@@ -227,17 +245,9 @@ bool symbib_open_slot(int n, const QString& path, bool force)
     if (!force && container_slot_is_current(path, n))
         return true;
     symbib_reset_slot(n);
-    const std::array<qint32, 3> version = container_read_version(path);
-    if (!container_version_accepted(version))
+    const std::optional<ByteReader> file = path.isEmpty() ? std::nullopt : ByteReader::fromFile(path);
+    if (!file || !symbib_load_container_bytes(n, file->data()))
         return false;
-    const bool compressed = container_version_compressed(version);
-    bool ok = readContainer(n, path, compressed);
-    if (ok && !compressed)
-        ok = symbib_convert_old_header(n) && positionsInside(symbibSlot(n));
-    if (!ok) {
-        symbib_reset_slot(n);
-        return false;
-    }
     symbib_slot& slot = symbibSlot(n);
     slot.slotFileName = path;
     slot.slotFileSize = container_get_file_size(path);

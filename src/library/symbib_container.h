@@ -25,6 +25,8 @@ bool container_version_compressed(const std::array<qint32, 3>& version);
 // Reads the container at `path` into slot n. Unless `force`, a slot that already holds that
 // file unchanged is kept. On failure the slot is left empty. No message is shown.
 bool symbib_open_slot(int n, const QString& path, bool force);
+// The same from the bytes of a container file; the slot gets no file name.
+bool symbib_load_container_bytes(int n, const QByteArray& bytes);
 bool container_slot_is_current(const QString& path, int n);
 
 // True when record 0 of the file has the magic, the library id and the save counter given;

@@ -134,7 +134,10 @@ void readBody(int slot, ByteReader& in, symbolBib_v200& h)
         h.edit_ySize = e[2];
         break;
     case 190:
-        t = symbibObjectTexts {};
+        // Only the company tables: a component's or engraving's texts read before stay.
+        t.foretagText_telefon = {};
+        for (symbibTexts16* texts : companyTexts(t))
+            *texts = {};
         t.foretagText_telefon[0] = h.symbolNamn;
         if (h.status == 0 || h.status == 1)
             readCompanyBody(slot, in, h, t);

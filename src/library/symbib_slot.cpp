@@ -1,6 +1,10 @@
 // The library slots and the index and stream operations that keep positions consistent.
 #include "library/symbib_slot.h"
 
+#include "library/symbib_graphics_cache.h"
+#include "library/symbib_lookups.h"
+#include "library/symbib_old_format.h"
+
 #include <algorithm>
 
 SymbibState& symbibState()
@@ -12,6 +16,9 @@ SymbibState& symbibState()
 void symbib_reset_state()
 {
     symbibState() = SymbibState {};
+    symbib_reset_caches();
+    symbibOldState() = SymbibOldState {};
+    componentRefs() = ComponentRefs {};
 }
 
 bool symbib_valid_slot(int n)

@@ -70,7 +70,8 @@ struct SymbibState {
 };
 
 SymbibState& symbibState();
-// Empties every slot and forgets everything read (start-up and tests).
+// Empties every slot, the caches and the old-format files, and forgets everything read
+// (start-up and tests).
 void symbib_reset_state();
 
 bool symbib_valid_slot(int n);

@@ -103,30 +103,38 @@ qint64 symbib_append_variant_block(
     return position;
 }
 
-bool symbib_read_variant_elements(ByteReader& in, qint32 typ, std::vector<symbolFil>& elements)
+bool symbib_read_variant_elements(ByteReader& in, qint32 typ, std::vector<symbolFil>& elements, size_t limit)
 {
     elements.clear();
     symbolFil e;
     // Every element takes at least six bytes, so a damaged list ends with the stream.
     const auto next = [&]() { return symbib_read_symbolFil(in, e); };
+    const auto keep = [&]() {
+        elements.push_back(e);
+        return elements.size() < limit;
+    };
     if (typ == 200) {
         if (!next())
             return false;
-        elements.push_back(e);
+        if (!keep())
+            return true;
     }
     while (next()) {
         if (e.typ == 0)
             return true;
-        elements.push_back(e);
+        if (!keep())
+            return true;
         if (hasDimensions(typ) && (e.typ == 221 || e.typ == 224)) {
             const qint32 parts = e.textRot;
             if (!next())
                 return false;
-            elements.push_back(e);
+            if (!keep())
+                return true;
             for (qint32 i = 0; i < parts; ++i) {
                 if (!next())
                     return false;
-                elements.push_back(e);
+                if (!keep())
+                    return true;
             }
         }
     }

@@ -6,6 +6,7 @@
 #include "library/symbib_slot.h"
 #include "platform/byte_stream.h"
 
+#include <cstdint>
 #include <vector>
 
 struct symbibBlockHead {
@@ -32,8 +33,10 @@ qint64 symbib_append_variant_block(
 // Reads the elements of a variant block after its head, up to and including the end element
 // (which is not added). Layout symbols (200) carry one element before the list; in layout
 // symbols and engravings (194) a dimension (221, 224) is followed by one element and then by as
-// many elements as the dimension's `textRot`.
-bool symbib_read_variant_elements(ByteReader& in, qint32 typ, std::vector<symbolFil>& elements);
+// many elements as the dimension's `textRot`. At most `limit` elements are kept: the list ends
+// there.
+bool symbib_read_variant_elements(
+    ByteReader& in, qint32 typ, std::vector<symbolFil>& elements, size_t limit = SIZE_MAX);
 
 // Reads variant `variant` of object `id`: false when it has no position or its head does not
 // name that object, variant and type.

@@ -19,6 +19,7 @@
 #include "editor/editor_services.h"
 #include "library/symbib_session.h"
 #include "library/symbib_slot.h"
+#include "library/symbib_slot_access.h"
 #include "lists/lista_tables.h"
 #include "pages/page_view_services.h"
 #include "pages/ptree_form.h"
@@ -375,7 +376,9 @@ void FormCreate(TMain_form& form)
     lang_close_files();
     if (!queltStartup.startupFailed && (languageIndex < 1 || languageIndex > kLanguageColumns))
         showFatalMessage(4, QString::number(languageIndex));
+    // The ten library slots, empty, and the lookups of core reading them.
     symbib_reset_state();
+    installSymbibSlotAccess();
 }
 
 void quelt_program_start(const QStringList& arguments)

@@ -5,6 +5,7 @@
 #include "library/symbib_header_object.h"
 #include "library/symbib_items.h"
 #include "library/symbib_object_writer.h"
+#include "library/symbib_variant_blocks.h"
 
 #include <QDateTime>
 
