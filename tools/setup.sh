@@ -5,11 +5,13 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libqt6svg6-dev
+  qt6-base-dev qt6-base-dev-tools libx11-dev
   zlib1g-dev libjpeg-dev libhpdf-dev libfontconfig-dev libfreexl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth
+  # the fuzz targets' smoke run
+  clang libclang-rt-14-dev
 )
 
 missing=()
