@@ -1,41 +1,23 @@
 // Operations of the designation, page, symbol, text, cross-reference and wire families.
 #include "core/record_families_pages.h"
 
+#include "core/number_helpers.h"
 #include "core/record_access.h"
-
-#include <QUuid>
+#include "core/text_helpers.h"
 
 namespace
 {
 
-// Trims blanks and control characters (everything up to U+0020) from both ends.
-QString trimBlanksAndControls(const QString& text)
-{
-    qsizetype start = 0;
-    qsizetype end = text.size();
-    while (start < end && text[start].unicode() <= 0x20)
-        ++start;
-    while (end > start && text[end - 1].unicode() <= 0x20)
-        --end;
-    return text.mid(start, end - start);
-}
-
-// A new GUID as "{" 8-4-4-4-12 upper-case hexadecimal digits "}".
-QString newGuidText()
-{
-    return QUuid::createUuid().toString(QUuid::WithBraces).toUpper();
-}
-
 // Builds an active designation of the trimmed name and stores it in the first free row.
 template <class R> int createDesignationByName(const QString& name, QString R::*nameField)
 {
-    const QString trimmed = trimBlanksAndControls(name);
+    const QString trimmed = trimSpacesAndControls(name);
     if (trimmed.isEmpty())
         return 0;
     R record {};
     record.aktiv = true;
     record.*nameField = trimmed;
-    record.guid = newGuidText();
+    record.guid = new_guid_text();
     return putIntoFreeRowOrAdd(record);
 }
 
