@@ -1,4 +1,5 @@
 // Reading and writing library container files.
+#include "core/time_stamps.h"
 #include "library/symbib_container.h"
 
 #include "library/symbib_header_object.h"
@@ -300,7 +301,7 @@ void container_init_header(indexObjekt_record& r, const QDateTime& now)
     r.alternativ = symbib_version_major;
     r.streamPosition = symbib_version_minor;
     r.info_symID = symbib_version_build;
-    r.start_E1 = { 0, 2, 3, 4, 5, symbib_time_stamp_int(now), 7, 6, 3 };
+    r.start_E1 = { 0, 2, 3, 4, 5, time_stamp_int(now), 7, 6, 3 };
     r.created = symbib_dayCount(now);
     r.modified = r.created;
 }
@@ -393,7 +394,7 @@ SymbibSaveResult symbib_save_container(const symbibSaveOptions& o)
     record0.modified = symbib_dayCount(o.now);
     std::optional<QString> dropOut;
     if (o.isNew) {
-        record0.start_E1[5] = symbib_time_stamp_int(o.now);
+        record0.start_E1[5] = time_stamp_int(o.now);
         record0.revision = 1;
     } else if (rotate) {
         if (o.backupsKept > 0 && o.backupsKept <= stored)

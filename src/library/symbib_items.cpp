@@ -193,8 +193,3 @@ QDateTime symbib_dateTime(double dayCount)
     return QDateTime(kDayZero.addDays(qint64(whole)), QTime::fromMSecsSinceStartOfDay(int(msecs)), Qt::UTC);
 }
 
-qint32 symbib_time_stamp_int(const QDateTime& now)
-{
-    const QDate d = now.date();
-    return (d.year() % 100) * 10000000 + d.month() * 100000 + d.day() * 1000 + now.time().msec();
-}

@@ -36,6 +36,3 @@ bool symbib_read_symbolFil(ByteReader& in, symbolFil& element);
 double symbib_dayCount(const QDateTime& dateTime);
 QDateTime symbib_dateTime(double dayCount);
 
-// The integer library id of a moment: (year mod 100) x 10,000,000 + month x 100,000
-// + day x 1,000 + the milliseconds of the second.
-qint32 symbib_time_stamp_int(const QDateTime& now);

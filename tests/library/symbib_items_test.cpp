@@ -125,5 +125,4 @@ TEST(SymbibItems, DateItemsAndDayCounts)
     EXPECT_EQ(symbib_dayCount(QDateTime(QDate(1900, 1, 1), QTime(6, 0))), 2.25);
     EXPECT_EQ(symbib_dateTime(2.25), QDateTime(QDate(1900, 1, 1), QTime(6, 0), Qt::UTC));
     EXPECT_FALSE(symbib_dateTime(1e300).isValid());
-    EXPECT_EQ(symbib_time_stamp_int(QDateTime(QDate(2024, 3, 5), QTime(9, 5, 7, 123))), 240305123);
 }
