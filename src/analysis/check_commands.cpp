@@ -2,3 +2,7 @@
 #include "analysis/check_commands.h"
 
 void kontrollera_projekt() { }
+
+void logUpdate() { }
+
+void logg_printStart() { }

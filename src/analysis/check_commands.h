@@ -7,3 +7,7 @@
 
 // Checks the open project and fills the check log.
 void kontrollera_projekt();
+// Refills the docked log grid from the check's findings, by the filter check boxes.
+void logUpdate();
+// Prints the log grid.
+void logg_printStart();

@@ -1,11 +1,14 @@
 // The floating project check log form.
 #include "analysis/logg_form.h"
 
+#include "shell/ui_language.h"
+
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 TloggForm::TloggForm(QWidget* parent)
@@ -34,6 +37,11 @@ TloggForm::TloggForm(QWidget* parent)
     loggUpdate->setObjectName(QStringLiteral("loggUpdate"));
     bar->addWidget(loggUpdate);
     bar->addWidget(loggPrint);
+    buttonDock = new QToolButton(this);
+    buttonDock->setObjectName(QStringLiteral("buttonDock"));
+    buttonDock->setText(QStringLiteral("\u2750"));
+    buttonDock->setFixedSize(21, 20);
+    bar->addWidget(buttonDock);
     layout->addLayout(bar);
     loggMMGrid = new QTableWidget(1, 6, this);
     loggMMGrid->setObjectName(QStringLiteral("loggMMGrid"));
@@ -46,6 +54,20 @@ TloggForm::TloggForm(QWidget* parent)
     connect(
         loggMMGrid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { updateResize = true; });
     layout->addWidget(loggMMGrid);
+    register_ui_language_form(objectName(), [this](const UiTexts& t) { apply_language(t); });
+}
+
+TloggForm::~TloggForm()
+{
+    unregister_ui_language_form(objectName());
+}
+
+void TloggForm::apply_language(const UiTexts& t)
+{
+    text4303 = t(4303);
+    text4304 = t(4304);
+    // The same hint as the dock button of the project tree window.
+    buttonDock->setToolTip(t(323));
 }
 
 void TloggForm::closeWindow()

@@ -5,15 +5,18 @@
 #include <QWidget>
 #include <functional>
 
+struct UiTexts;
 class QCheckBox;
 class QPushButton;
 class QTableWidget;
+class QToolButton;
 
 class TloggForm : public QWidget
 {
     Q_OBJECT
 public:
     explicit TloggForm(QWidget* parent = nullptr);
+    ~TloggForm() override;
 
     QTableWidget* loggMMGrid = nullptr;
     QCheckBox* visaLoggFel = nullptr;
@@ -21,12 +24,21 @@ public:
     QCheckBox* visaLoggTips = nullptr;
     QPushButton* loggPrint = nullptr;
     QPushButton* loggUpdate = nullptr;
+    // Docks the log into the main window's bottom panel.
+    QToolButton* buttonDock = nullptr;
+    // The word after the count of shown findings, and the text of the empty first line; set
+    // with the user-interface language.
+    QString text4303;
+    QString text4304;
     // Set once the user has changed the form, so docking copies its filters and columns.
     bool updateResize = false;
 
     // Hides the floating form and the docked log.
     void closeWindow();
     std::function<void()> hideDockedLog;
+
+    // The form's share of the user-interface language that the main window does not set.
+    void apply_language(const UiTexts& t);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

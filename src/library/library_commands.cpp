@@ -6,3 +6,7 @@ void mnu_bibInst() { }
 void menu_new_symBibClick() { }
 
 void textProp_insert_symbolText(int) { }
+
+void searchSymbib_reset_lists() { }
+
+void symbib_tree_update_texts() { }

@@ -32,3 +32,5 @@ void sb_EgenskaperSida() { }
 void copy_erase_pages(int) { }
 
 void editPages_dialog(bool) { }
+
+void edit_page_properties(int) { }

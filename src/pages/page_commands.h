@@ -37,3 +37,6 @@ void sb_EgenskaperSida();
 void copy_erase_pages(int mode);
 // The page list editor, for all pages or from the selected page.
 void editPages_dialog(bool fromSelection);
+// The page properties dialog of `pageSummary` row `pageRow`; applies the result and reopens
+// the page.
+void edit_page_properties(int pageRow);

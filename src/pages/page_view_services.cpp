@@ -39,3 +39,23 @@ void make_sincos_tables()
 void textout_initiate_FontBitmap() { }
 
 void textout_free_FontBitmap() { }
+
+LogMarkerPoint logMarkerPoint;
+
+void oppnaSida(int pageRow, int listSheet, int listId, bool logFindings)
+{
+    (void)pageRow;
+    (void)listSheet;
+    (void)listId;
+    (void)logFindings;
+}
+
+void update_statusBar(bool full)
+{
+    (void)full;
+}
+
+void add_page_node(int node)
+{
+    (void)node;
+}

@@ -28,3 +28,20 @@ void textout_free_FontBitmap();
 // The tables of make_sincos_tables, index = degrees + 360.
 extern std::array<double, 721> sinTable;
 extern std::array<double, 721> cosTable;
+
+// The point of a check finding that the next drawing of a page marks with the marker picture;
+// x -1 for none. World units.
+struct LogMarkerPoint {
+    int x = -1;
+    int y = 0;
+};
+extern LogMarkerPoint logMarkerPoint;
+
+// Opens the page of `pageSummary` row `pageRow`, list sheet `listSheet` and list id `listId`,
+// and draws it; with `logFindings` the page's check findings go to the check log.
+void oppnaSida(int pageRow, int listSheet, int listId, bool logFindings = false);
+// Refreshes the status bar panels of the view; with `full` false the coordinate panels are
+// cleared.
+void update_statusBar(bool full);
+// With 0 rebuilds the whole project tree from the project's pages.
+void add_page_node(int node);

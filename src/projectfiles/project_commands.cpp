@@ -4,3 +4,5 @@
 void projekt_formOpen() { }
 
 void restore_projekt() { }
+
+void projektSettings_dialog(bool) { }

@@ -9,3 +9,5 @@
 void projekt_formOpen();
 // Restores a project from an archive the user picks.
 void restore_projekt();
+// Shows the project settings dialog (for a new project on its tab 2) and applies the result.
+void projektSettings_dialog(bool newProject);

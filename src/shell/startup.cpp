@@ -34,6 +34,7 @@
 #include "projectsetup/translation_languages.h"
 #include "shell/command_dispatch.h"
 #include "shell/comp_setting_form.h"
+#include "shell/log_panel.h"
 #include "shell/main_form_timers.h"
 #include "shell/main_window.h"
 #include "shell/menu_commands.h"
@@ -157,6 +158,7 @@ void installShellHooks(TMain_form& form)
     });
     setProjektChangedHook(projektChanged);
     install_command_dispatch(form);
+    install_log_panel(form);
     install_main_form_keys(form).resetWindowLayout = reset_window_layout;
     ComputerSettingsActions& actions = computer_settings_actions();
     actions.cancelTool = cancel_tool;
