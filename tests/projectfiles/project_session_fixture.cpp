@@ -25,10 +25,12 @@ ProjectSessionFixture::ProjectSessionFixture()
         qputenv("XDG_RUNTIME_DIR", m_dir.path().toLocal8Bit());
         programInstanceLock() = InstanceLock(InstanceLock::defaultPath());
         programInstanceLock().anotherInstanceRunning();
+        m_ownsInstanceLock = true;
     }
-    languageIndex = 2;
-    languageFilePath = qEnvironmentVariable("QUELT_TEST_DATA") + QStringLiteral("/Quelt.qll");
     set_program_folders(m_dir.path());
+    languageIndex = 2;
+    languageFilePath = qEnvironmentVariable("QUELT_TEST_DATA", QStringLiteral(QUELT_PROGRAM_DIR))
+        + QStringLiteral("/Quelt.qll");
     setInstallationIdentityFile(m_dir.filePath(QStringLiteral("installation.id")));
     computerSetting = computerSettingRecord_Memory();
     computerSetting.anvandare_initialer = QStringLiteral("AB");
@@ -41,6 +43,8 @@ ProjectSessionFixture::~ProjectSessionFixture()
 {
     close_document();
     setInstallationIdentityFile(QString());
+    if (m_ownsInstanceLock)
+        programInstanceLock().release(); // its folder goes with this fixture
 }
 
 QString ProjectSessionFixture::createProject(const QString& name)

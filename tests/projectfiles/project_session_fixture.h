@@ -40,4 +40,5 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    bool m_ownsInstanceLock = false;
 };
