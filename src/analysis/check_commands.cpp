@@ -6,3 +6,4 @@ void kontrollera_projekt() { }
 void logUpdate() { }
 
 void logg_printStart() { }
+void logg_reset_grids() { }

@@ -11,3 +11,5 @@ void kontrollera_projekt();
 void logUpdate();
 // Prints the log grid.
 void logg_printStart();
+// Empties the check-log grids down to one empty row.
+void logg_reset_grids();

@@ -10,3 +10,8 @@ void textProp_insert_symbolText(int) { }
 void searchSymbib_reset_lists() { }
 
 void symbib_tree_update_texts() { }
+void symbib_open_library(const QString& folder, const QString& name)
+{
+    (void)folder;
+    (void)name;
+}

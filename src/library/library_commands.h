@@ -16,3 +16,5 @@ void searchSymbib_reset_lists();
 // Resets the texts of the company and component nodes of the library tree to the display
 // language.
 void symbib_tree_update_texts();
+// Opens the library folder + name + ".qld" in the library editor.
+void symbib_open_library(const QString& folder, const QString& name);

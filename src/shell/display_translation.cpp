@@ -35,7 +35,7 @@ DisplayTranslationActions defaultActions()
     a.rebuildProjectTree = [] { add_page_node(0); };
     a.updateLibraryTreeTexts = symbib_tree_update_texts;
     a.refreshStatusBar = [] { update_statusBar(true); };
-    a.reopenPage = [](int pageRow, int listSheet, int listId) { oppnaSida(pageRow, listSheet, listId); };
+    a.reopenPage = [](int pageRow, int listSheet, int listId) { oppnaSida(0, 1, 0, listSheet, listId, pageRow, 0); };
     a.redrawScreen = [] { ritaOm(1, 0); };
     return a;
 }

@@ -39,7 +39,7 @@ LogPanelActions defaultActions()
         projektSettings_dialog(false);
     };
     a.editPageProperties = edit_page_properties;
-    a.openPage = [](int pageRow, int listSheet, int listId) { oppnaSida(pageRow, listSheet, listId); };
+    a.openPage = [](int pageRow, int listSheet, int listId) { oppnaSida(0, 1, 0, listSheet, listId, pageRow, 0); };
     a.printLog = logg_printStart;
     a.refillLog = logUpdate;
     return a;

@@ -1,0 +1,44 @@
+// A project folder in a temporary folder, written by the project file writer, with the
+// program-wide state the open, save and close use pointed into that folder; and a record of
+// the messages shown.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+class QDialog;
+
+inline constexpr qint32 kSessionProjID = 24061101;
+
+// The errors and questions the modal runner saw, in order.
+struct ShownMessages {
+    QList<int> errors;
+    QList<int> questions;
+};
+
+class ProjectSessionFixture
+{
+public:
+    ProjectSessionFixture();
+    ~ProjectSessionFixture();
+
+    // Creates folder root + "/" + name with its sub-folders and writes a project of one circuit
+    // page and one list page (type 10) with its list file; returns the project folder with "/".
+    QString createProject(const QString& name);
+    QString root() const { return m_dir.path(); }
+
+    // Answers every modal window: questions with `questionAnswer`, file dialogs with
+    // `chosenFile`, errors closed; what was shown goes to `shown`.
+    int answer(QDialog& dialog);
+
+    ShownMessages shown;
+    int questionAnswer = 2;
+    QString chosenFile;
+
+private:
+    QTemporaryDir m_dir;
+    bool m_ownsInstanceLock = false;
+};
