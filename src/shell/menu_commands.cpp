@@ -3,6 +3,20 @@
 // (shell/startup.cpp, shell/splash_form.cpp).
 #include "shell/menu_commands.h"
 
+#include "core/message_layout.h"
+#include "platform/modal_runner.h"
+#include "platform/pending_events.h"
+
+#include <QDialog>
+
+int show_dialog_centred(QDialog& dialog)
+{
+    // Its own size first: a dialog not shown yet has no size of its own to centre by.
+    dialog.adjustSize();
+    centreOnMainWindow(dialog); // lets pending events run before and after
+    return ModalRunner::exec(dialog);
+}
+
 void project_new() { }
 
 void menu_sparaClick() { }
