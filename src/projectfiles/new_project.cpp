@@ -11,6 +11,7 @@
 #include "projectfiles/project_file_reader.h"
 #include "projectfiles/project_settings_block.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace
@@ -26,6 +27,16 @@ bool versionAccepted(qint32 major, qint32 minor, qint32 patch, bool& notice)
     if (major == 2 && minor == 0)
         return patch >= 0 && patch <= 6;
     return major == 2 && minor >= 1 && minor <= 3;
+}
+
+// Takes back the folders a failed creation made, so that the user can try again under the
+// same name; a folder that holds anything stays.
+void removeEmptyProjectFolders(const QString& folder)
+{
+    QDir dir(folder);
+    for (const QString& sub : projectSubFolders)
+        dir.rmdir(sub);
+    QDir().rmdir(folder);
 }
 
 } // namespace
@@ -120,6 +131,7 @@ NewProjectResult create_new_project(
         set_default_project_settings(projectSetting);
     }
     if (!ok) {
+        removeEmptyProjectFolders(folder);
         error.visa(kNewProjectFailedError);
         return NewProjectResult::Refused;
     }
