@@ -56,6 +56,8 @@ TnewProject::TnewProject(QWidget* parent)
     // Enter is handled by the form itself, so no button is the default one.
     for (QPushButton* b : { bibliotekBB, tillvBB, tillvRad, skapa, av, hlp })
         b->setAutoDefault(false);
+    for (QPushButton* b : { bibliotekBB, tillvBB, tillvRad })
+        b->setFixedWidth(32);
 
     auto* grid = new QGridLayout;
     grid->addWidget(bibliotekLabel, 0, 0, 1, 3);
