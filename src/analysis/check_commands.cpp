@@ -2,3 +2,5 @@
 #include "analysis/check_commands.h"
 
 void kontrollera_projekt() { }
+
+void logg_reset_grids() { }

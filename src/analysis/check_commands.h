@@ -7,3 +7,5 @@
 
 // Checks the open project and fills the check log.
 void kontrollera_projekt();
+// Empties the check-log grids down to one empty row.
+void logg_reset_grids();

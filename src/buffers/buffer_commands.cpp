@@ -18,3 +18,5 @@ void Click_move() { }
 void Click_duplicate() { }
 
 void markeraAllt() { }
+
+void set_undo_captions() { }

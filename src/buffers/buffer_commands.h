@@ -23,3 +23,5 @@ void Click_move();
 void Click_duplicate();
 // Selects every object of the open page.
 void markeraAllt();
+// Refreshes the captions and enabled states of the undo and redo commands.
+void set_undo_captions();

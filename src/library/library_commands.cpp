@@ -6,3 +6,9 @@ void mnu_bibInst() { }
 void menu_new_symBibClick() { }
 
 void textProp_insert_symbolText(int) { }
+
+void symbib_open_library(const QString& folder, const QString& name)
+{
+    (void)folder;
+    (void)name;
+}

@@ -11,3 +11,5 @@ void mnu_bibInst();
 void menu_new_symBibClick();
 // Starts a new symbol text of `kind` (108, 110, 112, 114 to 118) on the library object open for editing.
 void textProp_insert_symbolText(int kind);
+// Opens the library folder + name + ".qld" in the library editor.
+void symbib_open_library(const QString& folder, const QString& name);

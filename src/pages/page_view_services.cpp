@@ -2,6 +2,10 @@
 // is built on it.
 #include "pages/page_view_services.h"
 
+#include "core/e_global.h"
+#include "core/record_families_pages.h"
+
+#include <QFile>
 #include <cmath>
 #include <numbers>
 
@@ -39,3 +43,51 @@ void make_sincos_tables()
 void textout_initiate_FontBitmap() { }
 
 void textout_free_FontBitmap() { }
+
+void oppnaSida(int flag1, int logCheck, int flag2, int list, int listID, int pageRow, int flag3)
+{
+    (void)flag1;
+    (void)logCheck;
+    (void)flag2;
+    (void)flag3;
+    if (get_pageSummary(pageRow).aktiv) {
+        pageSetting.ref_nuSida = pageRow;
+        pageSetting.ref_NuLista = list;
+        pageSetting.ref_NuListaID = listID;
+    }
+}
+
+void erase_page(int row, bool flag)
+{
+    (void)flag;
+    pageSummary page = get_pageSummary(row);
+    if (!page.aktiv)
+        return;
+    page.aktiv = false;
+    put_pageSummary(row, page, true);
+    const QString base = projectSetting.nuBibliotek + QStringLiteral("Data/P") + QString::number(row);
+    for (const char* suffix : { ".qlp21", "A.qlp21", "B.qlp21" })
+        QFile::remove(base + QLatin1String(suffix));
+}
+
+void start_timer_moveOK() { }
+
+void clear_bitmap_cache() { }
+
+bool textout_create_font_table(bool flag)
+{
+    (void)flag;
+    return true;
+}
+
+void clear_projektMMTree() { }
+
+void add_page_node(int row)
+{
+    (void)row;
+}
+
+void delete_page_node(int row)
+{
+    (void)row;
+}

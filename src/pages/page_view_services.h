@@ -25,6 +25,23 @@ void make_sincos_tables();
 void textout_initiate_FontBitmap();
 void textout_free_FontBitmap();
 
+// Opens the page of pageSummary row `pageRow` with its list references: loads its objects and
+// draws it; `logCheck` 0 keeps the circuit analysis from logging.
+void oppnaSida(int flag1, int logCheck, int flag2, int list, int listID, int pageRow, int flag3);
+// Erases page `row`: its pageSummary row and its list cache files.
+void erase_page(int row, bool flag);
+// Starts the pause after which mouse moves on the drawing area are handled again.
+void start_timer_moveOK();
+// Frees the cached page bitmaps.
+void clear_bitmap_cache();
+// Builds the metric table of the project font; false when it cannot be built.
+bool textout_create_font_table(bool flag);
+// The project tree: removes every node; adds the node of page `row` (0 rebuilds the whole tree);
+// deletes the node of page `row` and group nodes left empty.
+void clear_projektMMTree();
+void add_page_node(int row);
+void delete_page_node(int row);
+
 // The tables of make_sincos_tables, index = degrees + 360.
 extern std::array<double, 721> sinTable;
 extern std::array<double, 721> cosTable;

@@ -1,11 +1,18 @@
-// Project-file commands of the main window: the open dialog and the restore from an archive.
-// Entry points that the project-file subsystem fills in; until then they do nothing.
+// Project-file commands of the main window: the open dialog, Save As and the restore from an
+// archive.
 #pragma once
 
 #include <QString>
 #include <QtGlobal>
 
-// Shows the open dialog for a project or a library and opens the chosen file.
+// Shows the open dialog for a project or a library and opens the chosen file after the save
+// questions.
 void projekt_formOpen();
+// Shows the save dialog and saves a copy of the open project under the chosen name, which
+// then becomes the open project.
+void save_projekt_as();
+// The chosen save-as name with the project extension: appended unless the name already ends
+// with it (in any case). Empty for a name of 3 characters or fewer.
+QString save_as_file_name(const QString& chosen);
 // Restores a project from an archive the user picks.
 void restore_projekt();

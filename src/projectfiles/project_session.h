@@ -1,22 +1,65 @@
-// The open project as the shell sees it: opening a file by name, the save question before
-// closing, closing the open document, the modified stamp of a page, and whether another
-// instance of the program runs.
+// The open project as the rest of the program sees it: the open-project state, opening,
+// saving (also under a new name), the save question, closing the open document, the
+// modified stamp of a page, the application font and the check for another running instance.
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QtGlobal>
 
-// A project save or restore is running.
+// A project save, automatic archive, autosave or restore is running; a save that is not
+// forced refuses to start meanwhile.
 extern bool saveInProgress;
+// The project folder + "Data/P": the start of every per-page file name; empty when no project
+// is open.
+extern QString pageFilePrefix;
+// At least one linked library was found current (or upgraded) by the last open.
+extern bool libraryLoaded;
+// pageSummary rows whose list pages the next open generates again (filled by the restore);
+// at most kMaxRestoredListPages.
+inline constexpr int kMaxRestoredListPages = 1000;
+extern QList<qint32> restoredListPages;
 
-// Opens a project (".qlp") or symbol library (".qld") by its full path.
+// Error and question numbers of this file's messages.
+inline constexpr int kErrorProjectCopied = 650;
+inline constexpr int kErrorProjectNotCopied = 651;
+inline constexpr int kQuestionSaveChanges = 56;
+
+// ---- Opening (project_open.cpp) ----
+
+// Opens the project `name` in `folder` (with its trailing "/"). The previous document is
+// closed first, also when the open then fails. True when the project is open afterwards;
+// after a failure no project is open. `isNew` is passed by the new-project command.
+bool open_projekt(const QString& folder, const QString& name, bool isNew);
+// Opens a project (".qlp") or symbol library (".qld") by its full path, after the save
+// questions; the start-up file and the recent files come this way.
 void open_file_by_name(const QString& path);
-// Opens the project `name` in `folder`; true on success.
-bool open_projekt(const QString& folder, const QString& name, int flag);
-// Asks to save a changed project; false when the user cancelled (or the save failed).
-bool projekt_ask_save_changes(bool ask);
-// Closes the open project or library and clears the modified state.
-void close_document();
-// Writes the modified stamp of page row `pageRow`.
-void stamp_page_modified(int pageRow);
 // True when another instance of the program is running.
 bool second_instance_running();
+// Sets the application's default font: the project font at `size` (8 when 0 or less) with
+// `useProjectFont`, else the default application font at 8. A family that is not installed
+// (nor mapped to an installed stand-in) leaves the family as it is.
+void set_application_font(bool useProjectFont, const QString& fontName, int size);
+// Shows error `nr` with the progress window out of the way while the message is up.
+void show_error_over_progress(int nr);
+
+// ---- Saving and closing (project_session.cpp) ----
+
+// Saves the open project into its project file; false when not saved. Unless `force`, nothing
+// happens while another save runs.
+bool save_projekt(bool force);
+// pageSummary row `row` gets modified := now and the user's initials; marks the project modified.
+void stamp_page_modified(int row);
+// Copies the open project, with its unsaved changes, to the folder `folder` + `name` + "/" as
+// project `name` and opens the copy. Error 650 on success, 651 on failure.
+bool copy_project_to(const QString& folder, const QString& name);
+// Asks whether to save a changed project (with `ask`); false means the user cancelled or the
+// save failed, and the caller must stay where it is.
+bool projekt_ask_save_changes(bool ask);
+// Closes the open project and the library open for editing: no project open afterwards, its
+// lock removed, the modified state cleared. Neither saves nor asks.
+void close_document();
+
+// The name of a picture file as a project's "Bitmap" folder may hold it: no folder part, no
+// "..", not absolute, not empty.
+bool is_plain_picture_name(const QString& name);

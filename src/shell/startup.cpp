@@ -30,6 +30,7 @@
 #include "platform/program_folder.h"
 #include "platform/shell.h"
 #include "platform/stored_color.h"
+#include "projectfiles/open_document_ui.h"
 #include "projectfiles/project_session.h"
 #include "projectsetup/translation_languages.h"
 #include "shell/command_dispatch.h"
@@ -460,6 +461,7 @@ void quelt_program_start(const QStringList& arguments)
     form.setShowMenuBar(computerSetting.show_menuBar);
     increaseProgressBar();
     // 16.
+    install_project_session(form);
     load_recent_files();
     increaseProgressBar();
     // 17.

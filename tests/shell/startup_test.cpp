@@ -159,7 +159,11 @@ TEST_F(StartupTest, AFileOnTheCommandLineBecomesTheStartFile)
         ASSERT_TRUE(start(shown, 2, { QString::fromLatin1(c.argument) }));
         EXPECT_EQ(mainFormState.quelt_program_start_file_open, c.expected);
         EXPECT_TRUE(mainFormTimers()->openFileOnStart.isActive());
-        mainFormTimers()->openFileOnStartTimer();
+        {
+            // The files do not exist: their open reports that and is closed.
+            ScopedModalHandler closeMessages([](QDialog&) { return 1; });
+            mainFormTimers()->openFileOnStartTimer();
+        }
         EXPECT_TRUE(mainFormState.quelt_program_start_file_open.isEmpty());
         end_quelt_program();
     }

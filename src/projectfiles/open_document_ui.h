@@ -1,0 +1,40 @@
+// The main window brought into line with the open document after a project or a library was
+// opened or closed: caption, project tree pictures, recent files, the menus and panels of a
+// project or a library, and the per-project texts and number formats of the user interface.
+#pragma once
+
+#include <QString>
+#include <array>
+
+// One step button of the grid dialog: its caption and its step in world units.
+struct GridStepButton {
+    QString caption;
+    qint32 step = 0;
+};
+
+// What the open document sets for the dialogs that show sizes: the decimals of their numeric
+// edits, the grid dialog's five step buttons and its decimal mark, and the name of the
+// default length unit of library 1 ("?" when there is none).
+struct OpenDocumentUi {
+    int editDecimals = 4;
+    std::array<GridStepButton, 5> gridSteps;
+    QString kommaTecken = QStringLiteral(".");
+    QString unitText = QStringLiteral("?");
+};
+extern OpenDocumentUi openDocumentUi;
+
+// After every open or close of a project or library.
+void update_ui_for_open_document();
+// The per-project texts of the user interface: favourite-symbol hints, designation signs,
+// decimals (dec_digits clamped to 0..4) and the grid step buttons.
+void apply_project_settings_to_ui();
+// The decimals shown by the numeric edits of the dialogs that show sizes.
+void set_edit_decimals(int digits);
+// The caption of the main window for the open document.
+QString open_document_caption();
+// Empties the hints of the six favourite-symbol panels.
+void clear_user_symbol_hints();
+
+class TMain_form;
+// Connects the recent-files list to the menus of `form` and its entries to open_file_by_name.
+void install_project_session(TMain_form& form);
