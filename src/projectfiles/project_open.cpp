@@ -26,9 +26,9 @@
 #include "projectfiles/project_file_reader.h"
 #include "projectfiles/project_session.h"
 #include "projectfiles/project_versions.h"
-#include "projectfiles/save_timer_standins.h"
 #include "projectfiles/table_check.h"
 #include "projectsetup/project_settings_commands.h"
+#include "shell/autosave.h"
 #include "shell/main_form_timers.h"
 
 #include <QApplication>

@@ -18,9 +18,10 @@
 #include "platform/files.h"
 #include "projectfiles/lock_file.h"
 #include "projectfiles/open_document_ui.h"
+#include "projectfiles/project_archive.h"
 #include "projectfiles/project_file_writer.h"
-#include "projectfiles/save_timer_standins.h"
 #include "projectfiles/table_check.h"
+#include "shell/autosave.h"
 #include "shell/main_form_timers.h"
 
 #include <QDir>

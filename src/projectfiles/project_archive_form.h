@@ -1,0 +1,44 @@
+// The archive dialog `TformArkivera` and the Archive command: the archive's file name and
+// whether the linked symbol libraries go into it.
+#pragma once
+
+#include <QDialog>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TformArkivera : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TformArkivera(QWidget* parent = nullptr);
+
+    QLabel* m0 = nullptr;
+    QLineEdit* arkNamn = nullptr; // the archive file
+    QGroupBox* gb1 = nullptr;
+    QCheckBox* sb_med = nullptr; // include the libraries
+    QCheckBox* sb_comp = nullptr; // hidden; the writer does not read it
+    QPushButton* ok = nullptr;
+    QPushButton* av = nullptr;
+    QPushButton* hlp = nullptr;
+    int helpContext = 0;
+
+    void applyTexts();
+    void sb_medClick(); // sb_comp is enabled exactly when sb_med is ticked
+
+public Q_SLOTS:
+    void reject() override { done(2); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The program's one archive dialog.
+TformArkivera& formArkivera();
+
+// The Archive command: the dialog with the archive name of now; OK writes the archive and
+// reports the result.
+void archive_projekt_dialog();
