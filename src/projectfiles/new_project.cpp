@@ -128,7 +128,9 @@ NewProjectResult create_new_project(
         // A file without the project file marker reads as version 0 and gives no settings.
         ok = read_project_file(templatePath, QString(), true, major, minor, build) == 0 && major > 0;
     } else if (ok) {
-        set_default_project_settings(projectSetting);
+        // A new project starts from clean settings: nothing of the project open before (its
+        // revision number, drawing headers 21-79, last page) carries over.
+        projectSetting = new_projectSetting(projectDefaultTexts, computerSetting);
     }
     if (!ok) {
         removeEmptyProjectFolders(folder);

@@ -86,4 +86,3 @@ void save_projekt_as()
 
 void restore_projekt() { }
 
-void projektSettings_dialog(bool) { }

@@ -16,5 +16,3 @@ void save_projekt_as();
 QString save_as_file_name(const QString& chosen);
 // Restores a project from an archive the user picks.
 void restore_projekt();
-// Shows the project settings dialog (for a new project on its tab 2) and applies the result.
-void projektSettings_dialog(bool newProject);

@@ -5,6 +5,7 @@
 #include "analysis/logg_form.h"
 #include "pages/page_commands.h"
 #include "pages/page_view_services.h"
+#include "projectsetup/project_settings_commands.h"
 #include "projectfiles/project_commands.h"
 #include "projectsetup/project_settings_form.h"
 #include "shell/main_window.h"

@@ -130,7 +130,11 @@ TEST_F(NewProject, FolderOfTheNewProject)
 
 TEST_F(NewProject, CreatesFoldersSettingsAndHeaderRows)
 {
-    projectSetting.save_option_minutes = 99; // left from the project before
+    // Left from the project open before, kept fields included.
+    projectSetting.save_option_minutes = 99;
+    projectSetting.revisionNummer = QStringLiteral("C");
+    projectSetting.pageHeaderFil[30] = 1234;
+    projectSetting.last_page_page_Ref = 12;
     ShownMessages shown;
     ASSERT_EQ(create_new_project(dir.path(), "Plant 7", QString()), NewProjectResult::Created);
     EXPECT_TRUE(shown.numbers.empty());
@@ -143,6 +147,9 @@ TEST_F(NewProject, CreatesFoldersSettingsAndHeaderRows)
         std::tuple(2, 3, 0));
     EXPECT_GT(projectSetting.projID, 0);
     EXPECT_EQ(projectSetting.save_option_minutes, 5); // the default of a new project
+    EXPECT_EQ(projectSetting.revisionNummer, projectSetting_Memory {}.revisionNummer);
+    EXPECT_EQ(projectSetting.pageHeaderFil[30], 0);
+    EXPECT_EQ(projectSetting.last_page_page_Ref, 0);
     EXPECT_EQ(tableRows(StoreFamily::pageSummary), 1);
     EXPECT_EQ(tableRows(StoreFamily::pageText), 1);
     EXPECT_EQ(tableRows(StoreFamily::pageConnection), 1);
