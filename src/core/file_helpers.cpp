@@ -52,7 +52,8 @@ bool clear_file(const QString& path)
 
 QString make_database_path_absolute(const QString& path)
 {
-    if (path.isEmpty() || path.startsWith(QLatin1Char('/')))
+    const bool driveLetter = path.size() > 2 && path.at(1) == QLatin1Char(':');
+    if (path.isEmpty() || path.startsWith(QLatin1Char('/')) || driveLetter)
         return path;
     return databaseFolder + path;
 }

@@ -21,7 +21,8 @@ qint64 get_file_size(const QString& path);
 // Truncates an existing file to zero length; true when it is gone or empty afterwards.
 bool clear_file(const QString& path);
 
-// Library paths that are not absolute are relative to databaseFolder; empty stays empty.
+// Library paths that are not absolute are relative to databaseFolder; empty stays empty, and a
+// path written on another system with a drive letter ("C:...") is kept as it is.
 QString make_database_path_absolute(const QString& path);
 // When the path lies directly in the folder (the folder text is its case-sensitive start), the
 // rest of the path as name and true. A rest that holds "/" or "\" (a sub-folder), or a path that

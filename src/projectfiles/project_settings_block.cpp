@@ -3,6 +3,7 @@
 // 2.x versions share the same field order.
 #include "projectfiles/project_settings_block.h"
 
+#include "core/file_helpers.h"
 #include "core/computer_settings.h"
 #include "core/e_global.h"
 #include "platform/byte_stream.h"
@@ -14,26 +15,11 @@ ProjectDefaultTexts projectDefaultTexts;
 namespace
 {
 
-// A stored path inside `folder` (directly, not in a sub-folder) is stored as its bare name.
+// A path directly inside `folder` is stored as its bare name, any other path as it is.
 QString storedInFolder(const QString& folder, const QString& path)
 {
-    if (path.size() <= folder.size() || !path.startsWith(folder))
-        return path;
-    const QString rest = path.mid(folder.size());
-    if (rest.contains(QLatin1Char('/')) || rest.contains(QLatin1Char('\\')))
-        return path;
-    return rest;
-}
-
-// A stored library path that is not absolute lies in the database folder. Paths written on
-// Windows with a drive letter are kept as they are.
-QString expandDatabasePath(const QString& stored)
-{
-    if (stored.isEmpty())
-        return stored;
-    if (stored.startsWith(QLatin1Char('/')) || (stored.size() > 2 && stored.at(1) == QLatin1Char(':')))
-        return stored;
-    return databaseFolder + stored;
+    QString name;
+    return get_name_in_folder(folder, path, name) ? name : path;
 }
 
 // Which version of the block is walked: how many groups it holds and whether its language
@@ -177,7 +163,7 @@ template <class Io, class Settings> void walkBlock(Io& io, Settings& s, BlockLay
     for (int k = 1; k <= 10; ++k) { // 24
         if constexpr (reading) {
             io.text(s.symbolDatabas_A1[k]);
-            s.symbolDatabas_A1[k] = expandDatabasePath(s.symbolDatabas_A1[k]);
+            s.symbolDatabas_A1[k] = make_database_path_absolute(s.symbolDatabas_A1[k]);
         } else {
             QString path = storedInFolder(databaseFolder, s.symbolDatabas_A1[k]);
             io.text(path);

@@ -61,6 +61,7 @@ TEST(FileHelpers, DatabasePaths)
     EXPECT_EQ(
         make_database_path_absolute(QStringLiteral("/other/lib.qld")), QStringLiteral("/other/lib.qld"));
     EXPECT_EQ(make_database_path_absolute(QString()), QString());
+    EXPECT_EQ(make_database_path_absolute(QStringLiteral("C:\\lib\\x.qld")), QStringLiteral("C:\\lib\\x.qld"));
     databaseFolder = saved;
 }
 
