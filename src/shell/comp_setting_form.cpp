@@ -7,9 +7,12 @@
 #include "core/error_window.h"
 #include "core/file_helpers.h"
 #include "core/language_texts.h"
+#include "core/main_window_hooks.h"
 #include "platform/modal_runner.h"
 #include "platform/stored_color.h"
+#include "shell/main_window.h"
 #include "shell/settings_file.h"
+#include "shell/startup_layout.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -657,6 +660,9 @@ void Datorinstllningar()
     run(actions.colorProjectTrees);
     if (s.quelt_use_font_from_project)
         run(actions.setApplicationFont);
+    // The file holds the window layout too: take it from the windows as they are now.
+    if (auto* main = qobject_cast<TMain_form*>(mainWindowWidget()))
+        fillWindowLayoutFromForms(*main, settingsFileState.windowLayout, computerSetting);
     tbW_spara_computer_settings();
     run(actions.reopenPage);
     if (languageIndex != languageBefore)
