@@ -48,8 +48,8 @@ TloggForm::TloggForm(QWidget* parent)
     loggMMGrid->verticalHeader()->hide();
     for (int c = 0; c < 3; ++c)
         loggMMGrid->setColumnHidden(c, true);
-    loggMMGrid->setColumnWidth(3, 120);
-    loggMMGrid->setColumnWidth(4, 400);
+    loggMMGrid->setColumnWidth(3, 50);
+    loggMMGrid->setColumnWidth(4, 50);
     loggMMGrid->horizontalHeader()->setStretchLastSection(true);
     connect(
         loggMMGrid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { updateResize = true; });

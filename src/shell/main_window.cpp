@@ -369,8 +369,8 @@ void TMain_form::buildClientArea()
     m_dockedLogGrid->verticalHeader()->hide();
     for (int c = 0; c < 3; ++c)
         m_dockedLogGrid->setColumnHidden(c, true);
-    m_dockedLogGrid->setColumnWidth(3, 120);
-    m_dockedLogGrid->setColumnWidth(4, 500);
+    m_dockedLogGrid->setColumnWidth(3, 50);
+    m_dockedLogGrid->setColumnWidth(4, 50);
     m_dockedLogGrid->horizontalHeader()->setStretchLastSection(true);
     logColumn->addWidget(m_dockedLogGrid);
     for (QObject* o : { static_cast<QObject*>(m_bottomPanel), static_cast<QObject*>(loggUpdate),
