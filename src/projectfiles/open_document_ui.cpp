@@ -40,20 +40,12 @@ TMain_form* mainForm()
 
 void setShown(TMain_form& form, const char* name, bool shown)
 {
-    QObject* control = form.control(QString::fromLatin1(name));
-    if (auto* widget = qobject_cast<QWidget*>(control))
-        widget->setVisible(shown);
-    else if (auto* action = qobject_cast<QAction*>(control))
-        action->setVisible(shown);
+    form.setControlVisible(QString::fromLatin1(name), shown);
 }
 
 void setEnabled(TMain_form& form, const char* name, bool enabled)
 {
-    QObject* control = form.control(QString::fromLatin1(name));
-    if (auto* widget = qobject_cast<QWidget*>(control))
-        widget->setEnabled(enabled);
-    else if (auto* action = qobject_cast<QAction*>(control))
-        action->setEnabled(enabled);
+    form.setControlEnabled(QString::fromLatin1(name), enabled);
 }
 
 const char* const kProjectControls[] = {

@@ -48,30 +48,14 @@ struct CommandRow {
     std::function<void(int n)> run;
 };
 
-// The control's own Visible property: a menu's through its menu action, a widget's as set
-// (not whether its window is on the screen).
 bool controlVisible(const TMain_form& form, const char* name)
 {
-    QObject* o = form.control(QString::fromLatin1(name));
-    if (auto* menu = qobject_cast<QMenu*>(o))
-        return menu->menuAction()->isVisible();
-    if (auto* action = qobject_cast<QAction*>(o))
-        return action->isVisible();
-    if (auto* widget = qobject_cast<QWidget*>(o))
-        return !widget->isHidden();
-    return false;
+    return form.controlVisible(QString::fromLatin1(name));
 }
 
 bool controlEnabled(const TMain_form& form, const char* name)
 {
-    QObject* o = form.control(QString::fromLatin1(name));
-    if (auto* menu = qobject_cast<QMenu*>(o))
-        return menu->menuAction()->isEnabled();
-    if (auto* action = qobject_cast<QAction*>(o))
-        return action->isEnabled();
-    if (auto* widget = qobject_cast<QWidget*>(o))
-        return widget->isEnabled();
-    return false;
+    return form.controlEnabled(QString::fromLatin1(name));
 }
 
 void scrollBy(const char* name, int direction)

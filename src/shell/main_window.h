@@ -89,6 +89,13 @@ public:
     // Every named control of the window (panels, pictures, texts, menus, menu items).
     QObject* control(const QString& name) const { return m_controls.value(name); }
     template <typename T> T* controlAs(const QString& name) const { return qobject_cast<T*>(control(name)); }
+    // A control's own Visible and Enabled properties by name: a menu's through its menu
+    // action (showing a QMenu itself would pop it up), an action's, a widget's as set (not
+    // whether its window is on the screen). Unknown names read false and are not set.
+    bool controlVisible(const QString& name) const;
+    bool controlEnabled(const QString& name) const;
+    void setControlVisible(const QString& name, bool visible);
+    void setControlEnabled(const QString& name, bool enabled);
 
     TformXMenu* fileMenu() const { return m_fileMenu; }
     TpTree* treeForm() const { return m_treeForm; }
@@ -121,7 +128,6 @@ private:
     void setTitleButtonHover(int tag, bool hover);
     void panelButtonHover(int tag, bool hover);
     void applyPageTools(const PageToolsState& state);
-    void setMenuItemEnabled(const QString& name, bool enabled);
     void layoutEdges();
     void applyBounds(const QRect& bounds);
     void setEdgeCursors(bool sizing);

@@ -115,12 +115,6 @@ void TMain_form::adjust_button_sizes()
         layoutHorizontalRibbon([this](const QString& stem) { return captionWidth(stem); }), false);
 }
 
-void TMain_form::setMenuItemEnabled(const QString& name, bool enabled)
-{
-    if (auto* action = controlAs<QAction>(name))
-        action->setEnabled(enabled);
-}
-
 void TMain_form::disable_all_objects()
 {
     // Nested long operations lock once; the outermost unlock restores what was enabled.
@@ -142,7 +136,7 @@ void TMain_form::disable_all_objects()
         }
     }
     for (const auto& m : kLockedMenuItems)
-        setMenuItemEnabled(QString::fromLatin1(m.item), false);
+        setControlEnabled(QString::fromLatin1(m.item), false);
     show_page_tools(false, false, false, false);
 }
 
@@ -161,7 +155,7 @@ void TMain_form::reset_all_objects()
         if (auto* panel = controlAs<QWidget>(it.key()))
             panel->setEnabled(it.value());
     for (const auto& m : kLockedMenuItems)
-        setMenuItemEnabled(
+        setControlEnabled(
             QString::fromLatin1(m.item), m_locked.panels.value(QString::fromLatin1(m.panel), true));
     PageToolsInput now = pageToolsInput ? pageToolsInput(false, false, false, false) : PageToolsInput {};
     const int type = now.openPageType;
@@ -182,20 +176,54 @@ void TMain_form::show_page_tools(bool circuit, bool layout, bool list, bool libr
 
 void TMain_form::applyPageTools(const PageToolsState& state)
 {
-    for (auto it = state.visible.cbegin(); it != state.visible.cend(); ++it) {
-        QObject* o = control(it.key());
-        if (auto* menu = qobject_cast<QMenu*>(o))
-            menu->menuAction()->setVisible(it.value());
-        else if (auto* action = qobject_cast<QAction*>(o))
-            action->setVisible(it.value());
-        else if (auto* w = qobject_cast<QWidget*>(o))
-            w->setVisible(it.value());
-    }
-    for (auto it = state.enabled.cbegin(); it != state.enabled.cend(); ++it) {
-        QObject* o = control(it.key());
-        if (auto* action = qobject_cast<QAction*>(o))
-            action->setEnabled(it.value());
-        else if (auto* w = qobject_cast<QWidget*>(o))
-            w->setEnabled(it.value());
-    }
+    for (auto it = state.visible.cbegin(); it != state.visible.cend(); ++it)
+        setControlVisible(it.key(), it.value());
+    for (auto it = state.enabled.cbegin(); it != state.enabled.cend(); ++it)
+        setControlEnabled(it.key(), it.value());
+}
+
+bool TMain_form::controlVisible(const QString& name) const
+{
+    QObject* o = control(name);
+    if (auto* menu = qobject_cast<QMenu*>(o))
+        return menu->menuAction()->isVisible();
+    if (auto* action = qobject_cast<QAction*>(o))
+        return action->isVisible();
+    if (auto* widget = qobject_cast<QWidget*>(o))
+        return !widget->isHidden();
+    return false;
+}
+
+bool TMain_form::controlEnabled(const QString& name) const
+{
+    QObject* o = control(name);
+    if (auto* menu = qobject_cast<QMenu*>(o))
+        return menu->menuAction()->isEnabled();
+    if (auto* action = qobject_cast<QAction*>(o))
+        return action->isEnabled();
+    if (auto* widget = qobject_cast<QWidget*>(o))
+        return widget->isEnabled();
+    return false;
+}
+
+void TMain_form::setControlVisible(const QString& name, bool visible)
+{
+    QObject* o = control(name);
+    if (auto* menu = qobject_cast<QMenu*>(o))
+        menu->menuAction()->setVisible(visible);
+    else if (auto* action = qobject_cast<QAction*>(o))
+        action->setVisible(visible);
+    else if (auto* widget = qobject_cast<QWidget*>(o))
+        widget->setVisible(visible);
+}
+
+void TMain_form::setControlEnabled(const QString& name, bool enabled)
+{
+    QObject* o = control(name);
+    if (auto* menu = qobject_cast<QMenu*>(o))
+        menu->menuAction()->setEnabled(enabled);
+    else if (auto* action = qobject_cast<QAction*>(o))
+        action->setEnabled(enabled);
+    else if (auto* widget = qobject_cast<QWidget*>(o))
+        widget->setEnabled(enabled);
 }

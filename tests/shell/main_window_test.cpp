@@ -211,3 +211,13 @@ TEST(MainWindow, FileMenuDropsFromTheLogo)
     EXPECT_TRUE(menu->item(QStringLiteral("openFile_Panel"))->isEnabled());
     saveShot(*menu, "file_menu");
 }
+
+TEST(MainWindow, ShowingAMenuByNameDoesNotPopItUp)
+{
+    Window w;
+    w.form.setControlVisible(QStringLiteral("menuBar_Page"), false);
+    EXPECT_FALSE(w.form.controlVisible(QStringLiteral("menuBar_Page")));
+    w.form.setControlVisible(QStringLiteral("menuBar_Page"), true);
+    EXPECT_TRUE(w.form.controlVisible(QStringLiteral("menuBar_Page")));
+    EXPECT_FALSE(w.form.controlAs<QWidget>(QStringLiteral("menuBar_Page"))->isVisible());
+}
