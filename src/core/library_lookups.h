@@ -8,21 +8,6 @@
 #include <QString>
 #include <QtGlobal>
 
-// Library object type codes the lookups name.
-inline constexpr qint32 symbibTyp_pageFormat = 189;
-inline constexpr qint32 symbibTyp_company = 190;
-inline constexpr qint32 symbibTyp_currency = 192;
-inline constexpr qint32 symbibTyp_componentGroup = 193;
-inline constexpr qint32 symbibTyp_engraving = 194;
-inline constexpr qint32 symbibTyp_cableType = 195;
-inline constexpr qint32 symbibTyp_unit = 196;
-inline constexpr qint32 symbibTyp_wireType = 197;
-inline constexpr qint32 symbibTyp_drawingHeader = 198;
-inline constexpr qint32 symbibTyp_picture = 199;
-inline constexpr qint32 symbibTyp_layoutSymbol = 200;
-inline constexpr qint32 symbibTyp_dinRail = 210;
-inline constexpr qint32 symbibTyp_cableDuct = 216;
-
 // Error shown when symbib_find_objekt_by_name finds nothing.
 inline constexpr int symbib_find_objekt_error = 610;
 

@@ -9,18 +9,6 @@ namespace
 const QDate kDayZero(1899, 12, 30);
 constexpr qint64 kMsecsPerDay = 86400000;
 
-// Presence bits of the first flag byte, and of the second.
-enum : quint8 {
-    kFirstPoint = 2,
-    kSecondPoint = 4,
-    kTextSize = 8,
-    kRotation = 16,
-    kReference = 32,
-    kText = 64,
-    kDescription = 128,
-};
-constexpr quint8 kThirdPoint = 1;
-
 void writeText(ByteWriter& out, const QString& text)
 {
     out.writeString16(text); // refuses more than 65,535 units and marks the writer failed
@@ -86,46 +74,46 @@ void symbib_write_symbolFil(ByteWriter& out, const symbolFil& e)
 {
     quint8 flags = 0;
     if (e.x1 != 0 || e.y1 != 0)
-        flags |= kFirstPoint;
+        flags |= kElementFirstPoint;
     if (e.x2 != 0 || e.y2 != 0)
-        flags |= kSecondPoint;
+        flags |= kElementSecondPoint;
     if (e.textH != 0 || e.textJust != 0)
-        flags |= kTextSize;
+        flags |= kElementTextSize;
     if (e.textRot != 0)
-        flags |= kRotation;
+        flags |= kElementRotation;
     if (e.ref_ID != 0)
-        flags |= kReference;
+        flags |= kElementReference;
     if (!e.text.isEmpty())
-        flags |= kText;
+        flags |= kElementText;
     if (!e.beskrivning.isEmpty())
-        flags |= kDescription;
-    const quint8 flags2 = (e.x3 != 0 || e.y3 != 0) ? kThirdPoint : 0;
+        flags |= kElementDescription;
+    const quint8 flags2 = (e.x3 != 0 || e.y3 != 0) ? kElementThirdPoint : 0;
 
     out.writeU8(flags);
     out.writeU8(flags2);
     out.writeI32(e.typ);
-    if (flags & kFirstPoint) {
+    if (flags & kElementFirstPoint) {
         out.writeI32(e.x1);
         out.writeI32(e.y1);
     }
-    if (flags & kSecondPoint) {
+    if (flags & kElementSecondPoint) {
         out.writeI32(e.x2);
         out.writeI32(e.y2);
     }
-    if (flags & kTextSize) {
+    if (flags & kElementTextSize) {
         out.writeI32(e.textH);
         out.writeI32(e.textJust);
     }
-    if (flags & kRotation)
+    if (flags & kElementRotation)
         out.writeI32(e.textRot);
-    if (flags & kReference)
+    if (flags & kElementReference)
         out.writeI32(e.ref_ID);
-    if (flags & kText)
+    if (flags & kElementText)
         writeText(out, e.text);
-    if (flags & kDescription)
+    if (flags & kElementDescription)
         writeText(out, e.beskrivning);
     // The third point comes after the texts: it was added to the format later.
-    if (flags2 & kThirdPoint) {
+    if (flags2 & kElementThirdPoint) {
         out.writeI32(e.x3);
         out.writeI32(e.y3);
     }
@@ -142,27 +130,27 @@ bool symbib_read_symbolFil(ByteReader& in, symbolFil& e)
     const quint8 flags = in.u8();
     const quint8 flags2 = in.u8();
     e.typ = in.i32();
-    if (flags & kFirstPoint) {
+    if (flags & kElementFirstPoint) {
         e.x1 = in.i32();
         e.y1 = in.i32();
     }
-    if (flags & kSecondPoint) {
+    if (flags & kElementSecondPoint) {
         e.x2 = in.i32();
         e.y2 = in.i32();
     }
-    if (flags & kTextSize) {
+    if (flags & kElementTextSize) {
         e.textH = in.i32();
         e.textJust = in.i32();
     }
-    if (flags & kRotation)
+    if (flags & kElementRotation)
         e.textRot = in.i32();
-    if (flags & kReference)
+    if (flags & kElementReference)
         e.ref_ID = in.i32();
-    if (flags & kText)
+    if (flags & kElementText)
         e.text = in.string16();
-    if (flags & kDescription)
+    if (flags & kElementDescription)
         e.beskrivning = in.string16();
-    if (flags2 & kThirdPoint) {
+    if (flags2 & kElementThirdPoint) {
         e.x3 = in.i32();
         e.y3 = in.i32();
     }
@@ -192,4 +180,3 @@ QDateTime symbib_dateTime(double dayCount)
     // A naive date-time: no time zone, so no day-light saving gap can move it.
     return QDateTime(kDayZero.addDays(qint64(whole)), QTime::fromMSecsSinceStartOfDay(int(msecs)), Qt::UTC);
 }
-

@@ -8,6 +8,18 @@
 
 #include <QDateTime>
 
+// Presence bits of a graphic element's first flag byte, and of its second.
+enum : quint8 {
+    kElementFirstPoint = 2,
+    kElementSecondPoint = 4,
+    kElementTextSize = 8,
+    kElementRotation = 16,
+    kElementReference = 32,
+    kElementText = 64,
+    kElementDescription = 128,
+};
+inline constexpr quint8 kElementThirdPoint = 1;
+
 // The six fields of a stored date item.
 struct symbibDateFields {
     qint32 year = 0;
@@ -35,4 +47,3 @@ bool symbib_read_symbolFil(ByteReader& in, symbolFil& element);
 // them, and back. An invalid date-time gives 0.
 double symbib_dayCount(const QDateTime& dateTime);
 QDateTime symbib_dateTime(double dayCount);
-

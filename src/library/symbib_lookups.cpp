@@ -12,13 +12,6 @@
 namespace
 {
 
-constexpr qint32 kCompany = 190;
-constexpr qint32 kComponent = 191;
-constexpr qint32 kCurrency = 192;
-constexpr qint32 kComponentGroup = 193;
-constexpr qint32 kEngraving = 194;
-constexpr qint32 kUnit = 196;
-constexpr qint32 kLayoutSymbol = 200;
 constexpr qint32 kTextLine = 146;
 
 // The header of object id when it is of type `typ`; nothing for id 0 or less or another type.
@@ -91,7 +84,7 @@ ComponentRefs& componentRefs()
 
 bool symbib_currency_texts(int slot, qint32 id, QString& name, QString& text)
 {
-    const std::optional<symbolBib_v200> h = objectOfType(slot, id, kCurrency);
+    const std::optional<symbolBib_v200> h = objectOfType(slot, id, symbibTyp_currency);
     if (!h)
         return false;
     name = h->symbolNamn;
@@ -103,7 +96,7 @@ double valuta_get_rate(int slot, qint32 id)
 {
     if (slot == 0)
         return 1;
-    const std::optional<symbolBib_v200> h = objectOfType(slot, id, kCurrency);
+    const std::optional<symbolBib_v200> h = objectOfType(slot, id, symbibTyp_currency);
     if (!h || h->info_symID == 0)
         return 1;
     return double(h->info_connections) / double(h->info_symID);
@@ -120,23 +113,23 @@ QString enhet_get_text(bool withDescription, int slot, qint32 id)
 {
     if (slot == 0)
         bibID_split(slot, id);
-    const std::optional<symbolBib_v200> h = objectOfType(slot, id, kUnit);
+    const std::optional<symbolBib_v200> h = objectOfType(slot, id, symbibTyp_unit);
     return h ? nameWithDescription(*h, withDescription) : QString();
 }
 
 QString symbib_get_default_enhet_name(int slot)
 {
-    return nameOfType(slot, defaultReference(slot, 2), kUnit);
+    return nameOfType(slot, defaultReference(slot, 2), symbibTyp_unit);
 }
 
 QString symbib_get_default_enhet2_name(int slot)
 {
-    return nameOfType(slot, defaultReference(slot, 4), kUnit);
+    return nameOfType(slot, defaultReference(slot, 4), symbibTyp_unit);
 }
 
 QString symbib_get_default_valuta_text(bool withDescription, int slot)
 {
-    const std::optional<symbolBib_v200> h = objectOfType(slot, defaultReference(slot, 1), kCurrency);
+    const std::optional<symbolBib_v200> h = objectOfType(slot, defaultReference(slot, 1), symbibTyp_currency);
     return h ? nameWithDescription(*h, withDescription) : QString();
 }
 
@@ -153,7 +146,7 @@ symbolBib_v200 komponent_get_refs(int slot, qint32 id)
     if (slot == 0)
         bibID_split(slot, id);
     symbolBib_v200 h = symbib_get_symbolBib(slot, id);
-    if (h.typ != kComponent) {
+    if (h.typ != symbibTyp_component) {
         h.typ = 0;
         return h;
     }
@@ -162,17 +155,17 @@ symbolBib_v200 komponent_get_refs(int slot, qint32 id)
     const symbibObjectTexts componentTexts = symbibState().texts;
     ComponentRefs& refs = componentRefs();
     refs = ComponentRefs {};
-    refs.komponentRef_gruppNamn = nameOfType(slot, h.info_ioPunkter2, kComponentGroup);
-    if (const auto maker = objectOfType(slot, h.info_symID, kCompany))
+    refs.komponentRef_gruppNamn = nameOfType(slot, h.info_ioPunkter2, symbibTyp_componentGroup);
+    if (const auto maker = objectOfType(slot, h.info_symID, symbibTyp_company))
         refs.komponentRef_tillverkare = maker->beskrivning;
-    if (const auto supplier = objectOfType(slot, h.info_connections, kCompany))
+    if (const auto supplier = objectOfType(slot, h.info_connections, symbibTyp_company))
         refs.komponentRef_leverantor = supplier->beskrivning;
     if (h.info_groups > 0) {
         const symbolBib_v200 symbol = symbib_get_symbolBib(slot, h.info_groups);
         if (isComponentSymbolType(symbol.typ))
             refs.komponentRef_symbolNamn = symbol.symbolNamn;
     }
-    refs.komponentRef_layoutSymbolNamn = nameOfType(slot, h.info_groupAntal[7], kLayoutSymbol);
+    refs.komponentRef_layoutSymbolNamn = nameOfType(slot, h.info_groupAntal[7], symbibTyp_layoutSymbol);
     symbib_currency_texts(slot, h.info_editable, refs.komponentRef_valutaNamn, refs.komponentRef_valutaText);
     symbib_read_default_valuta(slot);
     symbibState().texts = componentTexts;
@@ -182,7 +175,7 @@ symbolBib_v200 komponent_get_refs(int slot, qint32 id)
 qint32 komponent_get_layoutSymbol_ID(qint32 bibID)
 {
     const symbolBib_v200 h = komponent_get_refs(0, bibID);
-    if (h.typ != kComponent || h.info_groupAntal[7] <= 0)
+    if (h.typ != symbibTyp_component || h.info_groupAntal[7] <= 0)
         return 0;
     return bibID_make(bibID_get_library(bibID), h.info_groupAntal[7]);
 }
@@ -192,7 +185,7 @@ qint32 komponent_get_symbol_ref(qint32 bibID)
     int slot = 0;
     bibID_split(slot, bibID);
     const symbolBib_v200 h = symbib_get_symbolBib(slot, bibID);
-    return h.typ == kComponent && h.info_groups > 0 ? h.info_groups : 0;
+    return h.typ == symbibTyp_component && h.info_groups > 0 ? h.info_groups : 0;
 }
 
 qint32 kabelDB_find_row(qint32 bibID, qint32 value6, bool flag7, bool flag8, qint32 value4, qint32 value5)
@@ -216,7 +209,7 @@ int gravyr_count_textLines(qint32 bibID)
 {
     int slot = 0;
     bibID_split(slot, bibID);
-    if (symbib_get_symbolBib(slot, bibID).typ != kEngraving)
+    if (symbib_get_symbolBib(slot, bibID).typ != symbibTyp_engraving)
         return -1;
     std::vector<symbolFil> elements;
     if (!symbib_read_variant(slot, bibID, 1, elements))

@@ -4,6 +4,7 @@
 #include "core/bib_id.h"
 #include "core/e_global.h"
 #include "core/time_stamps.h"
+#include "library/symbib_items.h"
 #include "library/symbib_lookups.h"
 #include "library/symbib_slot.h"
 #include "library/symbib_type_caches.h"
@@ -14,27 +15,6 @@
 
 namespace
 {
-
-constexpr qint32 kCompany = 190;
-constexpr qint32 kComponent = 191;
-constexpr qint32 kCurrency = 192;
-constexpr qint32 kComponentGroup = 193;
-constexpr qint32 kEngraving = 194;
-constexpr qint32 kCableType = 195;
-constexpr qint32 kUnit = 196;
-constexpr qint32 kWireType = 197;
-constexpr qint32 kLayoutSymbol = 200;
-
-// The element's groups by the bits of its flag byte (bit 0 carries none).
-enum : quint8 {
-    kFirstPoint = 2,
-    kSecondPoint = 4,
-    kTextSize = 8,
-    kRotation = 16,
-    kReference = 32,
-    kText = 64,
-    kDescription = 128,
-};
 
 symbibOldFiles* openFiles(int n)
 {
@@ -118,7 +98,7 @@ QString recordName(int n, qint32 r, qint32 typ)
 
 void currencyTexts(int n, qint32 r, QString& name, QString& text)
 {
-    if (const std::optional<symbolBib_v200> h = recordOfType(n, r, kCurrency)) {
+    if (const std::optional<symbolBib_v200> h = recordOfType(n, r, symbibTyp_currency)) {
         name = h->symbolNamn;
         text = h->symbolNamn + QStringLiteral(", ") + h->beskrivning[0];
     }
@@ -146,9 +126,9 @@ template <class Slot> void fillTypeCacheSlot(Slot& slot, int n, const symbolBib_
     slot.header = h;
     slot.tillverkare = {};
     slot.leverantor = {};
-    if (const auto maker = recordOfType(n, h.info_symID, kCompany))
+    if (const auto maker = recordOfType(n, h.info_symID, symbibTyp_company))
         slot.tillverkare[0] = maker->beskrivning[0];
-    if (const auto supplier = recordOfType(n, h.info_connections, kCompany))
+    if (const auto supplier = recordOfType(n, h.info_connections, symbibTyp_company))
         slot.leverantor[0] = supplier->beskrivning[0];
     slot.valutaNamn.clear();
     slot.valutaText.clear();
@@ -321,9 +301,9 @@ QString symbib_read_long_text_old(int n)
 QString symbib_read_date_old(int n, qint32 kind)
 {
     const symbibDateFields d = readDateFields(n);
-    if (kind == kCableType)
+    if (kind == symbibTyp_cableType)
         kabelDBCache().currentSlot().currentRow.c13_date = d;
-    else if (kind == kWireType)
+    else if (kind == symbibTyp_wireType)
         wireDBCache().currentSlot().currentRow.c11_date = d;
     return dateText(d);
 }
@@ -336,25 +316,25 @@ bool symbib_read_symbolFil_old(int n)
     if (flags == 0)
         return symbib_old_ok(n);
     e.typ = symbib_read_int_old(n);
-    if (flags & kFirstPoint) {
+    if (flags & kElementFirstPoint) {
         e.x1 = symbib_read_int_old(n);
         e.y1 = symbib_read_int_old(n);
     }
-    if (flags & kSecondPoint) {
+    if (flags & kElementSecondPoint) {
         e.x2 = symbib_read_int_old(n);
         e.y2 = symbib_read_int_old(n);
     }
-    if (flags & kTextSize) {
+    if (flags & kElementTextSize) {
         e.textH = symbib_read_int_old(n);
         e.textJust = symbib_read_byte_old(n);
     }
-    if (flags & kRotation)
+    if (flags & kElementRotation)
         e.textRot = symbib_read_int_old(n);
-    if (flags & kReference)
+    if (flags & kElementReference)
         e.ref_ID = symbib_read_int_old(n);
-    if (flags & kText)
+    if (flags & kElementText)
         e.text = symbib_read_text_old(n);
-    if (flags & kDescription)
+    if (flags & kElementDescription)
         e.beskrivning = symbib_read_text_old(n);
     if (!symbib_old_ok(n)) {
         e.typ = 0;
@@ -416,7 +396,8 @@ bool foretag_read_old(qint32 bibID, bool open)
 {
     const OldLibraryAccess access(bibID, open);
     symbolBib_v200 h;
-    if (!access.ok() || !symbib_read_record_old(access.library(), access.record(), h) || h.typ != kCompany)
+    if (!access.ok() || !symbib_read_record_old(access.library(), access.record(), h)
+        || h.typ != symbibTyp_company)
         return false;
     symbibObjectTexts& t = symbibState().texts;
     const std::array<symbibTexts16*, 10> tables = { &t.foretagText_telefon, &t.foretagText_fax,
@@ -437,20 +418,21 @@ bool komponent_read_old(bool open, bool readRecord, qint32 bibID)
     const OldLibraryAccess access(bibID, open);
     const int n = access.library();
     symbolBib_v200 h = symbibOldState().lastRecord;
-    if (!access.ok() || (readRecord && !symbib_read_record_old(n, access.record(), h)) || h.typ != kComponent)
+    if (!access.ok() || (readRecord && !symbib_read_record_old(n, access.record(), h))
+        || h.typ != symbibTyp_component)
         return false;
     ComponentRefs& refs = componentRefs();
     refs = ComponentRefs {};
-    refs.komponentRef_gruppNamn = recordName(n, h.info_ioPunkter2, kComponentGroup);
-    if (const auto maker = recordOfType(n, h.info_symID, kCompany))
+    refs.komponentRef_gruppNamn = recordName(n, h.info_ioPunkter2, symbibTyp_componentGroup);
+    if (const auto maker = recordOfType(n, h.info_symID, symbibTyp_company))
         refs.komponentRef_tillverkare[0] = maker->beskrivning[0];
-    if (const auto supplier = recordOfType(n, h.info_connections, kCompany))
+    if (const auto supplier = recordOfType(n, h.info_connections, symbibTyp_company))
         refs.komponentRef_leverantor[0] = supplier->beskrivning[0];
     symbolBib_v200 symbol;
     const symbibOldFiles* files = openFiles(n);
     if (h.info_groups > 0 && files && symbib_decode_record_old(files->records, h.info_groups, symbol))
         refs.komponentRef_symbolNamn = symbol.symbolNamn;
-    refs.komponentRef_layoutSymbolNamn = recordName(n, h.info_groupAntal[7], kLayoutSymbol);
+    refs.komponentRef_layoutSymbolNamn = recordName(n, h.info_groupAntal[7], symbibTyp_layoutSymbol);
     currencyTexts(n, h.info_editable, refs.komponentRef_valutaNamn, refs.komponentRef_valutaText);
     currencyTexts(n, defaultCurrencyRecord(n), refs.defaultValuta_namn, refs.defaultValuta_text);
     // The three texts of the component.
@@ -496,7 +478,7 @@ bool kabelDB_read_old(qint32 bibID)
     const OldLibraryAccess access(bibID, true);
     const int n = access.library();
     symbolBib_v200 h;
-    if (!access.ok() || !symbib_read_record_old(n, access.record(), h) || h.typ != kCableType)
+    if (!access.ok() || !symbib_read_record_old(n, access.record(), h) || h.typ != symbibTyp_cableType)
         return false;
     kabelDBCacheSlot& slot = kabelDBCache().currentSlot();
     fillTypeCacheSlot(slot, n, h);
@@ -514,7 +496,7 @@ bool wireDB_read_old(qint32 bibID)
     const OldLibraryAccess access(bibID, true);
     const int n = access.library();
     symbolBib_v200 h;
-    if (!access.ok() || !symbib_read_record_old(n, access.record(), h) || h.typ != kWireType)
+    if (!access.ok() || !symbib_read_record_old(n, access.record(), h) || h.typ != symbibTyp_wireType)
         return false;
     fillTypeCacheSlot(wireDBCache().currentSlot(), n, h);
     if (h.start_E1[1] < 1)
@@ -541,7 +523,7 @@ bool kabelDB_read_row_old(int n)
     r.c9_unit = symbib_read_int_old(n);
     r.c10_x100 = symbib_read_int_old(n);
     r.c11_x100 = symbib_read_int_old(n);
-    slot.rowDateText = symbib_read_date_old(n, kCableType);
+    slot.rowDateText = symbib_read_date_old(n, symbibTyp_cableType);
     r.c14_x100 = symbib_read_int_old(n);
     r.c15_unit = symbib_read_int_old(n);
     return symbib_old_ok(n);
@@ -561,7 +543,7 @@ bool wireDB_read_row_old(int n)
     r.c7_unit = symbib_read_int_old(n);
     r.c8_x100 = symbib_read_int_old(n);
     r.c9_x100 = symbib_read_int_old(n);
-    slot.rowDateText = symbib_read_date_old(n, kWireType);
+    slot.rowDateText = symbib_read_date_old(n, symbibTyp_wireType);
     r.c12_x100 = symbib_read_int_old(n);
     r.c13_unit = symbib_read_int_old(n);
     return symbib_old_ok(n);
@@ -583,7 +565,7 @@ std::optional<symbolBib_v200> recordOfFile(const QString& path, qint32 r, qint32
 
 double valuta_get_rate_old(const QString& path, qint32 r)
 {
-    const std::optional<symbolBib_v200> h = recordOfFile(path, r, kCurrency);
+    const std::optional<symbolBib_v200> h = recordOfFile(path, r, symbibTyp_currency);
     if (!h || h->info_symID == 0)
         return 1;
     return double(h->info_connections) / double(h->info_symID);
@@ -591,7 +573,7 @@ double valuta_get_rate_old(const QString& path, qint32 r)
 
 QString enhet_get_text_old(bool withDescription, const QString& path, qint32 r)
 {
-    const std::optional<symbolBib_v200> h = recordOfFile(path, r, kUnit);
+    const std::optional<symbolBib_v200> h = recordOfFile(path, r, symbibTyp_unit);
     if (!h)
         return {};
     if (!withDescription)
@@ -603,7 +585,7 @@ std::array<QString, 3> gravyr_get_old_texts()
 {
     std::array<QString, 3> texts;
     const symbolBib_v200& h = symbibOldState().lastRecord;
-    if (h.typ != kEngraving)
+    if (h.typ != symbibTyp_engraving)
         return texts;
     // Text k: its length at info_groupAntal[16(k-1)+1], then one character per integer.
     for (int k = 0; k < 3; ++k) {

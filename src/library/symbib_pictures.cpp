@@ -18,8 +18,6 @@
 namespace
 {
 
-constexpr qint32 kBitmap = 199;
-
 QString extensionOf(qint32 kind)
 {
     switch (kind) {
@@ -54,7 +52,7 @@ struct PictureBytes {
 std::optional<PictureBytes> locatePicture(int slot, qint32 id)
 {
     const symbolBib_v200 h = symbib_get_symbolBib(slot, id);
-    if (h.typ != kBitmap)
+    if (h.typ != symbibTyp_picture)
         return std::nullopt;
     const PictureBytes picture { symbibSlot(slot).position, h.origoX };
     if (picture.size <= 0 || picture.start <= 0)

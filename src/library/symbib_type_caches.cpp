@@ -9,9 +9,6 @@
 namespace
 {
 
-constexpr qint32 kCableType = 195;
-constexpr qint32 kWireType = 197;
-
 // Reads at the library slot's stream position and moves that position past what was read.
 template <class Read> bool readAtSlotPosition(int librarySlot, Read read)
 {
@@ -219,14 +216,14 @@ bool wireDB_read_with_row(qint32 bibID, qint32 row)
 bool kabelDB_read_into_cache(int librarySlot, qint32 id)
 {
     resolve(librarySlot, id);
-    if (!readIntoCache(kabelDBCache(), kCableType, librarySlot, id))
+    if (!readIntoCache(kabelDBCache(), symbibTyp_cableType, librarySlot, id))
         return false;
     return kabelDB_read_conductors(librarySlot, kabelDBCache().currentSlot().header.edit_gridOn);
 }
 
 bool wireDB_read_into_cache(int librarySlot, qint32 id)
 {
-    return readIntoCache(wireDBCache(), kWireType, librarySlot, id);
+    return readIntoCache(wireDBCache(), symbibTyp_wireType, librarySlot, id);
 }
 
 bool kabelDB_read_row(int librarySlot)

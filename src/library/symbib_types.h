@@ -6,6 +6,22 @@
 #include <QtGlobal>
 #include <array>
 
+// Library object type codes (`symbibObjekt_typ`) of the objects that are not symbols.
+inline constexpr qint32 symbibTyp_pageFormat = 189;
+inline constexpr qint32 symbibTyp_company = 190;
+inline constexpr qint32 symbibTyp_component = 191;
+inline constexpr qint32 symbibTyp_currency = 192;
+inline constexpr qint32 symbibTyp_componentGroup = 193;
+inline constexpr qint32 symbibTyp_engraving = 194;
+inline constexpr qint32 symbibTyp_cableType = 195;
+inline constexpr qint32 symbibTyp_unit = 196;
+inline constexpr qint32 symbibTyp_wireType = 197;
+inline constexpr qint32 symbibTyp_drawingHeader = 198;
+inline constexpr qint32 symbibTyp_picture = 199;
+inline constexpr qint32 symbibTyp_layoutSymbol = 200;
+inline constexpr qint32 symbibTyp_dinRail = 210;
+inline constexpr qint32 symbibTyp_cableDuct = 216;
+
 // Codes and marks of the library formats.
 inline constexpr qint32 symbib_header = 57235232; // type code of the library header object
 inline constexpr qint32 symbib_container_magic = 1745619922; // `status` of index record 0
