@@ -1,6 +1,6 @@
 // The main block: the application object, start-up up to a ready main window, and the
 // message loop. A fatal start-up message ends the program before the loop.
-#include "shell/startup.h"
+#include "ui/shell/startup.h"
 
 #include <QApplication>
 

@@ -1,9 +1,9 @@
 // Fills the column store with a generated project of 1,000 pages (200,000 placed symbols,
 // 1,000,000 logic rows, 500,000 texts) and scans the `aktiv` and `page_Ref` columns the way
 // the page loads and lists do. Reports the resident memory of the filled store.
-#include "core/column_store.h"
-#include "core/record_families_objects.h"
-#include "core/record_families_pages.h"
+#include "model/column_store.h"
+#include "model/record_families_objects.h"
+#include "model/record_families_pages.h"
 
 #include <QFile>
 #include <benchmark/benchmark.h>

@@ -2,12 +2,12 @@
 // 3,000 cable types with rows, 2,000 units), then measures what the program does with it most:
 // opening the container, looking objects up by reference and by name, hitting the graphics
 // cache, and saving.
-#include "core/bib_id.h"
-#include "core/library_lookups.h"
-#include "library/library_objects_fixture.h"
-#include "library/symbib_graphics_cache.h"
-#include "library/symbib_object_reader.h"
-#include "library/symbib_slot_access.h"
+#include "model/bib_id.h"
+#include "model/library_lookups.h"
+#include "formats/library_objects_fixture.h"
+#include "formats/library/symbib_graphics_cache.h"
+#include "formats/library/symbib_object_reader.h"
+#include "formats/library/symbib_slot_access.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>

@@ -1,10 +1,10 @@
 // Writes and reads the project file of a generated project of 1,000 pages: 200,000 placed
 // symbols, 1,000,000 logic rows, 500,000 texts, 100,000 wire names and the connections and
 // graphics to match. Reports the file size.
-#include "core/column_store.h"
-#include "core/e_global.h"
-#include "projectfiles/project_file_reader.h"
-#include "projectfiles/project_file_writer.h"
+#include "model/column_store.h"
+#include "model/e_global.h"
+#include "formats/project_file_reader.h"
+#include "formats/project_file_writer.h"
 
 #include <benchmark/benchmark.h>
 

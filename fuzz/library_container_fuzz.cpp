@@ -1,7 +1,7 @@
 // Feeds arbitrary bytes to the library container reader as a ".qld" file: every input must end
 // in a loaded slot or in the reader's failure, without a crash, a hang or an oversized
 // allocation; a slot that loads is then read object by object.
-#include "library/symbib_container.h"
+#include "formats/library/symbib_container.h"
 #include "library_fuzz_common.h"
 
 #include <cstddef>

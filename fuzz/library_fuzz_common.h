@@ -2,13 +2,13 @@
 // on library objects, over every entry, so that a damaged block is met by each of them.
 #pragma once
 
-#include "core/bib_id.h"
-#include "library/symbib_graphics_cache.h"
-#include "library/symbib_lookups.h"
-#include "library/symbib_object_reader.h"
-#include "library/symbib_pictures.h"
-#include "library/symbib_type_caches.h"
-#include "library/symbib_variant_blocks.h"
+#include "model/bib_id.h"
+#include "formats/library/symbib_graphics_cache.h"
+#include "formats/library/symbib_lookups.h"
+#include "formats/library/symbib_object_reader.h"
+#include "formats/library/symbib_pictures.h"
+#include "formats/library/symbib_type_caches.h"
+#include "formats/library/symbib_variant_blocks.h"
 
 #include <algorithm>
 #include <vector>

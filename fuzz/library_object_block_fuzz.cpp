@@ -1,7 +1,7 @@
 // Feeds arbitrary object blocks to the readers of library objects. The input is a count byte c,
 // c index records of 88 bytes (entries 2 and up) and the slot stream from position 1 (the
 // library header object, then the blocks), so that the index can point anywhere into it.
-#include "library/symbib_container.h"
+#include "formats/library/symbib_container.h"
 #include "library_fuzz_common.h"
 
 #include <cstddef>

@@ -1,7 +1,7 @@
 // Feeds arbitrary old two-file libraries to the object readers of that format. The input is a
 // 16-bit length n, n bytes of record file, and the byte file.
-#include "library/symbib_graphics_cache.h"
-#include "library/symbib_old_format.h"
+#include "formats/library/symbib_graphics_cache.h"
+#include "formats/library/symbib_old_format.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // Writes the seed files of the library fuzz targets into the folder given (fuzz/seeds): a
 // container file and an object-block input built from one library that holds an object of every
 // kind the readers distinguish, and a small old two-file library.
-#include "library/library_objects_fixture.h"
-#include "library/symbib_container.h"
-#include "library/symbib_old_format.h"
+#include "formats/library_objects_fixture.h"
+#include "formats/library/symbib_container.h"
+#include "formats/library/symbib_old_format.h"
 
 #include <QDir>
 #include <QFile>

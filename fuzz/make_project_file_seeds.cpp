@@ -1,8 +1,8 @@
 // Writes small, valid project files as the seeds of the project file fuzz target: an empty
 // project and one with a few rows in every family, a deleted row, a jump mark and arrows.
-#include "core/column_store.h"
-#include "core/e_global.h"
-#include "projectfiles/project_file_writer.h"
+#include "model/column_store.h"
+#include "model/e_global.h"
+#include "formats/project_file_writer.h"
 
 #include <QFile>
 #include <cstdio>

@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the project file reader: every input must end in a project or in
 // the reader's failure, without a crash, a hang or an oversized allocation.
-#include "projectfiles/project_file_reader.h"
+#include "formats/project_file_reader.h"
 
 #include <QByteArray>
 #include <cstddef>

@@ -1,5 +1,5 @@
 // The language file compiler, run on small source files: what it writes, and what stops it.
-#include "core/language_texts.h"
+#include "model/language_texts.h"
 
 #include <QFile>
 #include <QProcess>

@@ -1,9 +1,9 @@
 // Writes the computer settings file the program ships: version 2.3.2, marked for the first
 // start, English texts from the language file next to the program, and a plain default
 // layout. Usage: default_settings <output file>
-#include "core/computer_settings.h"
+#include "model/computer_settings.h"
 #include "platform/files.h"
-#include "shell/settings_file.h"
+#include "formats/settings_file.h"
 
 #include <QString>
 #include <cstdio>

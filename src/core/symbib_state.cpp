@@ -1,7 +1,0 @@
-// The program-wide library slot state declared in symbib_state.h.
-#include "core/symbib_state.h"
-
-QString openSymbibPath;
-qint32 symbib_useTranslation = 0;
-std::array<std::array<qint32, kTranslationSlots>, 11> symbibLang {};
-QString untitledSymbibName;

@@ -1,4 +1,0 @@
-// The user-interface text copies declared in text_variables.h.
-#include "core/text_variables.h"
-
-QString text8;

@@ -1,4 +1,0 @@
-// The project search window as the main window opens it.
-#include "dialogs/search_commands.h"
-
-void show_searchMode() { }

@@ -1,0 +1,450 @@
+// Reading and writing library container files.
+#include "model/time_stamps.h"
+#include "formats/library/symbib_container.h"
+
+#include "formats/library/symbib_header_object.h"
+#include "formats/library/symbib_items.h"
+#include "platform/files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cstdio>
+#include <limits>
+#include <unistd.h>
+#include <zlib.h>
+
+namespace
+{
+
+constexpr int kRecordSize = symbib_index_record_size;
+constexpr qint64 kInflateChunk = 1 << 20;
+// A slot stream is addressed by 32-bit positions.
+constexpr qint64 kMaxStreamSize = std::numeric_limits<qint32>::max();
+
+std::optional<indexObjekt_record> readRecord0(const QString& path)
+{
+    QFile file(path);
+    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    ByteReader in(file.read(kRecordSize));
+    indexObjekt_record record;
+    if (!container_decode_record(in, record))
+        return std::nullopt;
+    return record;
+}
+
+// Every block position of the index must lie inside the stream; an entry that holds no object
+// any more (type 0) is not looked at.
+bool positionsInside(const symbib_slot& slot)
+{
+    const qint64 size = slot.stream.size();
+    for (int i = 2; i < slot.entryCount(); ++i) {
+        const symbibIndexEntry& e = slot.index[size_t(i)];
+        if (e.typ == 0)
+            continue;
+        if (e.streamPosition < 1 || e.streamPosition >= size)
+            return false;
+        const int variants = symbib_count_variants(e.typ);
+        for (int k = 1; k <= variants; ++k) {
+            if (e.start_E1[size_t(k)] >= size)
+                return false;
+        }
+    }
+    return true;
+}
+
+bool readContainer(int n, const QByteArray& bytes, bool compressed)
+{
+    ByteReader in(bytes);
+    indexObjekt_record record0;
+    if (!container_decode_record(in, record0))
+        return false;
+    // The count covers records 0 and 1 at least, and all of them must be in the file.
+    const qint64 count = record0.typ;
+    if (count < 2 || count * kRecordSize > in.size())
+        return false;
+    symbib_slot& slot = symbibSlot(n);
+    slot.index.reserve(size_t(count));
+    symbib_add_index_entry(n, record0, 0);
+    for (qint64 i = 1; i < count; ++i) {
+        indexObjekt_record record;
+        if (!container_decode_record(in, record))
+            return false;
+        symbib_add_index_entry(n, record, 0);
+    }
+
+    QByteArray streamPart;
+    if (!in.readBytes(in.remaining(), streamPart) || streamPart.isEmpty())
+        return false;
+    if (compressed) {
+        std::optional<QByteArray> inflated = symbib_inflate(streamPart);
+        if (!inflated)
+            return false;
+        slot.stream = std::move(*inflated);
+    } else {
+        // The oldest containers store the stream without its leading byte.
+        if (streamPart.size() >= kMaxStreamSize)
+            return false;
+        slot.stream = QByteArray(1, char(symbib_stream_first_byte)) + streamPart;
+    }
+    if (slot.stream.isEmpty() || quint8(slot.stream.at(0)) != symbib_stream_first_byte)
+        return false;
+    return positionsInside(slot);
+}
+
+QString backupPath(const QString& folder, const QString& name, qint64 counter)
+{
+    return folder + QStringLiteral("Backup/") + name + QLatin1Char('~') + QString::number(counter)
+        + QStringLiteral(".qld");
+}
+
+// Writes `bytes` to a new file with a name no other file has in `folder`, flushed to disk.
+std::optional<QString> writeTemporaryFile(const QString& folder, const QTime& time, const QByteArray& bytes)
+{
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const QString path = folder + symbib_temp_file_name(time, attempt);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            if (file.exists())
+                continue;
+            return std::nullopt;
+        }
+        const bool written = file.write(bytes) == bytes.size() && file.flush() && ::fsync(file.handle()) == 0;
+        file.close();
+        if (written && file.error() == QFileDevice::NoError)
+            return path;
+        QFile::remove(path);
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Keeps the file at `path` as `backup`: a hard link where the file system allows, else a copy.
+bool keepAsBackup(const QString& path, const QString& backup)
+{
+    if (QFile::exists(backup) && !QFile::remove(backup))
+        return false;
+    if (::link(QFile::encodeName(path).constData(), QFile::encodeName(backup).constData()) == 0)
+        return true;
+    return copyFileAtomically(path, backup);
+}
+
+bool replaceFile(const QString& source, const QString& target)
+{
+    return std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0;
+}
+
+} // namespace
+
+bool container_encode_record(ByteWriter& out, const indexObjekt_record& r)
+{
+    out.writeI32(r.revision);
+    out.writeI32(r.typ);
+    out.writeI32(r.status);
+    out.writeI32(r.alternativ);
+    out.writeI32(r.streamPosition);
+    out.writeI32(r.info_symID);
+    for (int k = 1; k <= 8; ++k)
+        out.writeI32(r.start_E1[size_t(k)]);
+    out.writeI32(r.edit_gridSetting);
+    out.writeU8(r.edit_gridOn);
+    out.writeBytes(QByteArray(3, '\0'));
+    out.writeDouble(r.created);
+    out.writeDouble(r.modified);
+    out.writeDouble(r.extra_datum);
+    return out.ok();
+}
+
+bool container_decode_record(ByteReader& in, indexObjekt_record& r)
+{
+    r.revision = in.i32();
+    r.typ = in.i32();
+    r.status = in.i32();
+    r.alternativ = in.i32();
+    r.streamPosition = in.i32();
+    r.info_symID = in.i32();
+    for (int k = 1; k <= 8; ++k)
+        r.start_E1[size_t(k)] = in.i32();
+    r.edit_gridSetting = in.i32();
+    r.edit_gridOn = in.u8();
+    in.skip(3);
+    r.created = in.f64();
+    r.modified = in.f64();
+    r.extra_datum = in.f64();
+    return in.ok();
+}
+
+std::array<qint32, 3> container_read_version(const QString& path)
+{
+    const std::optional<indexObjekt_record> r = readRecord0(path);
+    if (!r || r->status != symbib_container_magic)
+        return { 0, 0, 0 };
+    return { r->alternativ, r->streamPosition, r->info_symID };
+}
+
+bool container_version_accepted(const std::array<qint32, 3>& v)
+{
+    if (v[0] != 2)
+        return false;
+    switch (v[1]) {
+    case 0:
+        return v[2] >= 0 && v[2] <= 6;
+    case 1:
+        return v[2] == 0;
+    case 2:
+    case 3:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool container_version_compressed(const std::array<qint32, 3>& v)
+{
+    return !(v[0] == 2 && v[1] == 0 && v[2] <= 3);
+}
+
+bool container_slot_is_current(const QString& path, int n)
+{
+    if (!symbib_valid_slot(n))
+        return false;
+    const symbib_slot& slot = symbibSlot(n);
+    if (path.isEmpty() || path != slot.slotFileName || slot.index.empty())
+        return false;
+    const std::optional<indexObjekt_record> r = readRecord0(path);
+    const symbibIndexEntry& e = slot.index[0];
+    return r && r->status == symbib_container_magic && r->status == e.status
+        && r->start_E1[5] == e.start_E1[5] && r->revision == e.revision;
+}
+
+bool symbib_load_container_bytes(int n, const QByteArray& bytes)
+{
+    if (!symbib_valid_slot(n))
+        return false;
+    symbib_reset_slot(n);
+    ByteReader in(bytes);
+    indexObjekt_record record0;
+    if (!container_decode_record(in, record0) || record0.status != symbib_container_magic)
+        return false;
+    const std::array<qint32, 3> version { record0.alternativ, record0.streamPosition, record0.info_symID };
+    if (!container_version_accepted(version))
+        return false;
+    const bool compressed = container_version_compressed(version);
+    bool ok = readContainer(n, bytes, compressed);
+    if (ok && !compressed)
+        ok = symbib_convert_old_header(n) && positionsInside(symbibSlot(n));
+    if (!ok)
+        symbib_reset_slot(n);
+    return ok;
+}
+
+bool symbib_open_slot(int n, const QString& path, bool force)
+{
+    if (!symbib_valid_slot(n))
+        return false;
+    if (!force && container_slot_is_current(path, n))
+        return true;
+    symbib_reset_slot(n);
+    const std::optional<ByteReader> file = path.isEmpty() ? std::nullopt : ByteReader::fromFile(path);
+    if (!file || !symbib_load_container_bytes(n, file->data()))
+        return false;
+    symbib_slot& slot = symbibSlot(n);
+    slot.slotFileName = path;
+    slot.slotFileSize = container_get_file_size(path);
+    return true;
+}
+
+bool container_check_header(const QString& path, qint32 libraryId, qint32 saveCounter, qint32& storedCounter)
+{
+    storedCounter = 0;
+    if (path.isEmpty())
+        return true;
+    const std::optional<indexObjekt_record> r = readRecord0(path);
+    if (!r)
+        return false;
+    storedCounter = r->revision;
+    return r->status == symbib_container_magic && r->start_E1[5] == libraryId && r->revision == saveCounter;
+}
+
+qint64 container_get_file_size(const QString& path)
+{
+    if (path.isEmpty())
+        return 0;
+    const QFileInfo info(path);
+    return info.isFile() ? info.size() : 0;
+}
+
+bool container_put_inUse(qint32 value, const QString& folder, const QString& name)
+{
+    QFile file(folder + name + QStringLiteral(".qld"));
+    if (!file.open(QIODevice::ReadWrite))
+        return false;
+    ByteReader in(file.read(2 * kRecordSize));
+    indexObjekt_record record0, record1;
+    // Only a library container is written to: record 0 must carry the magic.
+    if (!container_decode_record(in, record0) || !container_decode_record(in, record1)
+        || record0.status != symbib_container_magic)
+        return false;
+    record1.info_symID = value;
+    ByteWriter out;
+    container_encode_record(out, record1);
+    return file.seek(kRecordSize) && file.write(out.data()) == kRecordSize && file.flush();
+}
+
+void container_init_header(indexObjekt_record& r, const QDateTime& now)
+{
+    container_clear_header(r);
+    r.revision = 0;
+    r.typ = 8;
+    r.status = symbib_container_magic;
+    r.alternativ = symbib_version_major;
+    r.streamPosition = symbib_version_minor;
+    r.info_symID = symbib_version_build;
+    r.start_E1 = { 0, 2, 3, 4, 5, time_stamp_int(now), 7, 6, 3 };
+    r.created = symbib_dayCount(now);
+    r.modified = r.created;
+}
+
+std::optional<QByteArray> symbib_deflate(const QByteArray& data)
+{
+    uLongf size = compressBound(uLong(data.size()));
+    QByteArray out(qsizetype(size), Qt::Uninitialized);
+    if (compress2(reinterpret_cast<Bytef*>(out.data()), &size,
+            reinterpret_cast<const Bytef*>(data.constData()), uLong(data.size()), Z_DEFAULT_COMPRESSION)
+        != Z_OK)
+        return std::nullopt;
+    out.truncate(qsizetype(size));
+    return out;
+}
+
+std::optional<QByteArray> symbib_inflate(const QByteArray& data)
+{
+    z_stream z {};
+    if (inflateInit(&z) != Z_OK)
+        return std::nullopt;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
+    z.avail_in = uInt(data.size());
+    QByteArray out;
+    int status = Z_OK;
+    while (status == Z_OK) {
+        if (out.size() + kInflateChunk > kMaxStreamSize) {
+            status = Z_MEM_ERROR;
+            break;
+        }
+        const qsizetype start = out.size();
+        out.resize(start + kInflateChunk);
+        z.next_out = reinterpret_cast<Bytef*>(out.data() + start);
+        z.avail_out = uInt(kInflateChunk);
+        status = inflate(&z, Z_NO_FLUSH);
+        out.resize(start + (kInflateChunk - qsizetype(z.avail_out)));
+        // No progress with input left means the data ended before the stream did.
+        if (status == Z_BUF_ERROR)
+            break;
+    }
+    inflateEnd(&z);
+    if (status != Z_STREAM_END)
+        return std::nullopt;
+    return out;
+}
+
+QString symbib_temp_file_name(const QTime& time, int attempt)
+{
+    QString name = QStringLiteral("Temp-") + QString::number(time.hour()) + QString::number(time.minute())
+        + QString::number(time.second());
+    if (attempt > 0)
+        name += QLatin1Char('-') + QString::number(attempt);
+    return name + QStringLiteral(".qld");
+}
+
+SymbibSaveResult symbib_save_container(const symbibSaveOptions& o)
+{
+    const int n = o.slot2Mode ? 2 : 1;
+    symbib_slot& slot = symbibSlot(n);
+    if (slot.entryCount() < 2 || slot.stream.isEmpty())
+        return SymbibSaveResult::Failed;
+    const bool rotate = !o.isNew && !o.slot2Mode;
+    // A library written as 2.3 must have a header object that reads as 2.3.
+    if (rotate) {
+        if (!symbib_header_ensure_translations(n))
+            return SymbibSaveResult::Failed;
+        symbibIndexEntry& entry0 = slot.index[0];
+        entry0.alternativ = symbib_version_major;
+        entry0.streamPosition = symbib_version_minor;
+        entry0.info_symID = symbib_version_build;
+    }
+    const std::optional<QByteArray> compressed = symbib_deflate(slot.stream);
+    if (!compressed)
+        return SymbibSaveResult::Failed;
+    if (!o.slot2Mode && o.referencesOk && !o.referencesOk(n))
+        return SymbibSaveResult::Failed;
+    const auto cancelled = [&o] { return o.cancelRequested && o.cancelRequested(); };
+    if (cancelled())
+        return SymbibSaveResult::Cancelled;
+
+    const QString target = o.slot2Mode ? o.slot2Path : o.folder + o.name + QStringLiteral(".qld");
+    qint32 stored = 0;
+    if (rotate)
+        container_check_header(target, 0, 0, stored);
+
+    // Record 0, then every other record; the slot's index takes the new values only once the
+    // file is in place.
+    indexObjekt_record record0 = symbib_make_index_record(n, 0);
+    record0.typ = slot.entryCount();
+    record0.modified = symbib_dayCount(o.now);
+    std::optional<QString> dropOut;
+    if (o.isNew) {
+        record0.start_E1[5] = time_stamp_int(o.now);
+        record0.revision = 1;
+    } else if (rotate) {
+        if (o.backupsKept > 0 && o.backupsKept <= stored)
+            dropOut = backupPath(o.folder, o.name, qint64(stored) - o.backupsKept);
+        record0.revision = stored + 1;
+    }
+    ByteWriter image;
+    container_encode_record(image, record0);
+    for (int i = 1; i < slot.entryCount(); ++i) {
+        indexObjekt_record record = symbib_make_index_record(n, i);
+        if (slot.index[size_t(i)].changed == 1)
+            ++record.revision;
+        container_encode_record(image, record);
+        if (cancelled())
+            return SymbibSaveResult::Cancelled;
+    }
+    image.writeBytes(*compressed);
+
+    bool saved = false;
+    if (o.slot2Mode) {
+        saved = writeFileAtomically(target, image.data());
+    } else {
+        const std::optional<QString> temp = writeTemporaryFile(o.folder, o.now.time(), image.data());
+        if (!temp)
+            return SymbibSaveResult::Failed;
+        if (o.isNew) {
+            saved = renameNoReplace(*temp, target);
+        } else {
+            // The file being replaced becomes the backup numbered with its save counter; the
+            // new file then replaces it in one rename, so the target is never missing.
+            const QString backupFolder = o.folder + QStringLiteral("Backup/");
+            saved = QDir().mkpath(backupFolder)
+                && (!QFile::exists(target) || keepAsBackup(target, backupPath(o.folder, o.name, stored)))
+                && replaceFile(*temp, target);
+        }
+        QFile::remove(*temp);
+    }
+    if (!saved)
+        return SymbibSaveResult::Failed;
+    if (dropOut && QFile::exists(*dropOut))
+        QFile::remove(*dropOut);
+
+    symbibIndexEntry& entry0 = slot.index[0];
+    entry0.revision = record0.revision;
+    entry0.start_E1[5] = record0.start_E1[5];
+    entry0.modified = record0.modified;
+    entry0.typ = record0.typ;
+    for (int i = 1; i < slot.entryCount(); ++i) {
+        if (slot.index[size_t(i)].changed == 1)
+            ++slot.index[size_t(i)].revision;
+    }
+    return SymbibSaveResult::Saved;
+}

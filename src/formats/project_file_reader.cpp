@@ -1,0 +1,129 @@
+// Reading project files: header and version dispatch, and the driver of the current version.
+#include "formats/project_file_reader.h"
+
+#include "model/column_store.h"
+#include "model/e_global.h"
+#include "model/project_changed_hook.h"
+#include "platform/byte_stream.h"
+#include "formats/project_file_sections.h"
+#include "formats/project_file_writer.h"
+#include "formats/project_settings_block.h"
+
+namespace
+{
+
+constexpr qint64 kCellBudgetBase = 16 * 1024 * 1024;
+constexpr qint64 kCellBudgetPerByte = 4;
+
+OlderProjectFileDriver& olderDriver()
+{
+    static OlderProjectFileDriver driver;
+    return driver;
+}
+
+bool isCurrentVersion(qint32 major, qint32 minor, qint32 build)
+{
+    return major == kProjectFileVersionA && minor == kProjectFileVersionB && build == kProjectFileVersionC;
+}
+
+// Versions 1.2.0 to 1.2.10 are project files; earlier 1.x projects are typed files that the
+// project upgrade converts.
+bool isProjectFileOfVersion1(qint32 minor, qint32 build)
+{
+    return minor == 2 && build >= 0 && build <= 10;
+}
+
+// The reader of version 2.3.2; `in` stands at offset 12.
+bool readCurrentVersion(ByteReader& in, bool settingsOnly)
+{
+    if (in.i32() != kProjectFileMarker)
+        return false;
+    in.u8(); // libraries included: never set in a project file
+    in.string16(); // project name: an opened project takes its name from the file name
+    if (!in.ok() || !read_project_settings_232(in, projectSetting))
+        return false;
+    if (settingsOnly)
+        return true;
+    // Far more cells than any saved project holds per byte of its file: active rows take
+    // several bytes per cell, so only a damaged file of deleted rows can come near this.
+    qint64 cellBudget = kCellBudgetBase + kCellBudgetPerByte * in.size();
+    for (const SectionLayout& section : projectFileSections()) {
+        if (!readProjectSection(in, section, cellBudget))
+            return false;
+    }
+    return true;
+}
+
+bool readVersion2(ByteReader& in, qint32 major, qint32 minor, qint32 build, bool settingsOnly)
+{
+    projectSetting.prg_verA = major;
+    projectSetting.prg_verB = minor;
+    projectSetting.prg_verC = build;
+    bool read = false;
+    if (isCurrentVersion(major, minor, build)) {
+        read = in.seek(12) && readCurrentVersion(in, settingsOnly);
+    } else if (olderDriver()) {
+        read = olderDriver()(in, major, minor, build, settingsOnly);
+    }
+    if (read && !settingsOnly)
+        read = in.i32() == kProjectFileEndValue && in.ok();
+    if (read && minor != kProjectFileVersionB)
+        reportProjektChanged(true); // to be saved in the current format
+    return read;
+}
+
+} // namespace
+
+void setOlderProjectFileDriver(OlderProjectFileDriver driver)
+{
+    olderDriver() = std::move(driver);
+}
+
+int read_project_file_bytes(
+    const QByteArray& bytes, bool settingsOnly, qint32& major, qint32& minor, qint32& build)
+{
+    major = minor = build = 0;
+    ByteReader in(bytes);
+    const qint32 a = in.i32();
+    const qint32 b = in.i32();
+    const qint32 c = in.i32();
+    const qint32 marker = in.i32();
+    if (!in.ok())
+        return kProjectReadError;
+    if ((marker & 0xFF) == kProjectFileMarker) {
+        major = a;
+        minor = b;
+        build = c;
+    }
+    if (major < 1)
+        return 0;
+
+    clear_project_lists();
+    set_default_project_settings(projectSetting);
+    bool read = true;
+    if (major == 1) {
+        if (isProjectFileOfVersion1(minor, build))
+            read = olderDriver() && olderDriver()(in, major, minor, build, settingsOnly);
+    } else if (major == 2) {
+        read = readVersion2(in, major, minor, build, settingsOnly);
+    }
+    projectSetting.undoRedoPerSida = false;
+    if (!read) {
+        // Nothing half-read stays behind: the caller does not use the project.
+        clear_project_lists();
+        set_default_project_settings(projectSetting);
+        return kProjectReadError;
+    }
+    return 0;
+}
+
+int read_project_file(const QString& folder, const QString& name, bool settingsOnly, qint32& major,
+    qint32& minor, qint32& build)
+{
+    major = minor = build = 0;
+    const QString path = name.isEmpty() ? folder : folder + name;
+    std::optional<ByteReader> file = ByteReader::fromFile(path);
+    if (!file)
+        return kProjectReadError;
+    return read_project_file_bytes(file->data(), settingsOnly, major, minor, build);
+}

@@ -1,0 +1,38 @@
+// The settings block of the project file: projectSetting as the project file stores it
+// between the file header and the record sections, the readers of the 2.x versions of the
+// block, and the project defaults every read starts from.
+#pragma once
+
+#include "model/project_settings.h"
+
+#include <QString>
+
+class ByteReader;
+class ByteWriter;
+
+// The block's last item.
+inline constexpr qint32 kSettingsBlockEndMarker = 12344321;
+
+// The user-interface texts that the project defaults copy (arrow style names, page-type
+// names, the missing-translation text). The shell fills them whenever it applies the
+// interface language.
+extern ProjectDefaultTexts projectDefaultTexts;
+
+// Appends the block of the current version. `backup_counter` is stored plus one: the value
+// the counter has once the save that writes the block has succeeded. A text longer than a
+// text item can hold fails the writer.
+void write_project_settings_block(ByteWriter& out, const projectSetting_Memory& settings);
+
+// Read the block of one version range into `settings`; true only when the block's end
+// marker follows. The fields read before a failure stay set; fields the version does not
+// store keep their values (the defaults, after set_default_project_settings).
+bool read_project_settings_232(ByteReader& in, projectSetting_Memory& settings); // 2.3.2
+bool read_project_settings_221(ByteReader& in, projectSetting_Memory& settings); // 2.2.1-2.3.1
+bool read_project_settings_204(ByteReader& in, projectSetting_Memory& settings); // 2.0.4-2.2.0
+bool read_project_settings_201(ByteReader& in, projectSetting_Memory& settings); // 2.0.1-2.0.3
+bool read_project_settings_200(ByteReader& in, projectSetting_Memory& settings); // 2.0.0
+
+// Sets every field the block defines to the value a new project starts with. The identity
+// (version, projID, name, folder), revisionNummer, pageHeaderFil 21-79, undoRedoPerSida and
+// the last page keep their values.
+void set_default_project_settings(projectSetting_Memory& settings);

@@ -1,4 +1,0 @@
-// The dimension tool as the main window starts it.
-#include "layoutobjects/dimension_commands.h"
-
-void menu_newDimension() { }

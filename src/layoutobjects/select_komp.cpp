@@ -1,4 +1,0 @@
-// The component picker of layout symbols, as the shell reaches it.
-#include "layoutobjects/select_komp.h"
-
-void reset_symbib_all() { }

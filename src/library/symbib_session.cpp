@@ -1,9 +1,0 @@
-// The library session operations the shell calls, with the least behaviour until the
-// library editor is built: nothing is asked.
-#include "library/symbib_session.h"
-
-bool symbib_ask_save_changes(bool ask)
-{
-    (void)ask;
-    return true;
-}

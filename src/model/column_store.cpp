@@ -1,0 +1,219 @@
+// The project column store: the 22 tables, their creation at start-up, emptying and row 0.
+#include "model/column_store.h"
+
+#include "model/record_access.h"
+#include "model/record_families_objects.h"
+#include "model/record_families_pages.h"
+
+#include <cstring>
+
+namespace
+{
+
+struct FamilyEntry {
+    StoreFamily family;
+    const char* name;
+    int sectionTag;
+};
+
+constexpr std::array<FamilyEntry, kStoreFamilyCount> kFamilies = { {
+    { StoreFamily::instSummary, "instSummary", 100 },
+    { StoreFamily::locSummary, "locSummary", 101 },
+    { StoreFamily::funcSummary, "funcSummary", 102 },
+    { StoreFamily::pageSummary, "pageSummary", 103 },
+    { StoreFamily::pageSymbol_Memory, "pageSymbol_Memory", 104 },
+    { StoreFamily::pageGrafik, "pageGrafik", 105 },
+    { StoreFamily::pageText, "pageText", 106 },
+    { StoreFamily::crossRefSymbol, "crossRefSymbol", 107 },
+    { StoreFamily::pageWire, "pageWire", 108 },
+    { StoreFamily::pageWireSpec, "pageWireSpec", 109 },
+    { StoreFamily::pageLogic, "pageLogic", 110 },
+    { StoreFamily::pageConnection, "pageConnection", 111 },
+    { StoreFamily::daraCable, "daraCable", 112 },
+    { StoreFamily::pageKabelPart, "pageKabelPart", 113 },
+    { StoreFamily::symbolGravyrTyp_v2, "symbolGravyrTyp_v2", 114 },
+    { StoreFamily::pageMattsattningTyp, "pageMattsattningTyp", 115 },
+    { StoreFamily::IOlistTyp, "IOlistTyp", 116 },
+    { StoreFamily::pageMacroLayoutTyp, "pageMacroLayoutTyp", 117 },
+    { StoreFamily::pageKanal, "pageKanal", 118 },
+    { StoreFamily::pageSkena, "pageSkena", 119 },
+    { StoreFamily::pageGravyr, "pageGravyr", 123 },
+    { StoreFamily::revRefSymbol, "revRefSymbol", 124 },
+} };
+
+// The column layouts of all families, in store order.
+std::vector<std::vector<ColumnInfo>> allLayouts()
+{
+    return {
+        recordColumnLayout<instSummary>(),
+        recordColumnLayout<locSummary>(),
+        recordColumnLayout<funcSummary>(),
+        recordColumnLayout<pageSummary>(),
+        recordColumnLayout<pageSymbol_Memory>(),
+        recordColumnLayout<pageGrafik>(),
+        recordColumnLayout<pageText>(),
+        recordColumnLayout<crossRefSymbol>(),
+        recordColumnLayout<pageWire>(),
+        recordColumnLayout<pageWireSpec>(),
+        recordColumnLayout<pageLogic>(),
+        recordColumnLayout<pageConnection>(),
+        recordColumnLayout<daraCable>(),
+        recordColumnLayout<pageKabelPart>(),
+        recordColumnLayout<symbolGravyrTyp_v2>(),
+        recordColumnLayout<pageMattsattningTyp>(),
+        recordColumnLayout<IOlistTyp>(),
+        recordColumnLayout<pageMacroLayoutTyp>(),
+        recordColumnLayout<pageKanal>(),
+        recordColumnLayout<pageSkena>(),
+        recordColumnLayout<pageGravyr>(),
+        recordColumnLayout<revRefSymbol>(),
+    };
+}
+
+} // namespace
+
+std::array<StoreFamily, kStoreFamilyCount> allStoreFamilies()
+{
+    std::array<StoreFamily, kStoreFamilyCount> families {};
+    for (int i = 0; i < kStoreFamilyCount; ++i)
+        families[i] = kFamilies[i].family;
+    return families;
+}
+
+const char* storeFamilyName(StoreFamily family)
+{
+    return kFamilies[static_cast<int>(family)].name;
+}
+
+int storeFamilySectionTag(StoreFamily family)
+{
+    return kFamilies[static_cast<int>(family)].sectionTag;
+}
+
+columnTable::columnTable(std::vector<ColumnInfo> layout)
+    : m_layout(std::move(layout))
+{
+    m_slotOf.reserve(m_layout.size());
+    for (const ColumnInfo& info : m_layout) {
+        if (info.kind == ColumnKind::Text) {
+            m_slotOf.push_back(static_cast<int>(m_texts.size()));
+            m_texts.emplace_back();
+        } else {
+            m_slotOf.push_back(static_cast<int>(m_ints.size()));
+            m_ints.emplace_back();
+        }
+    }
+}
+
+int columnTable::columnIndex(const char* field, int element, int slot) const
+{
+    for (int c = 0; c < columnCount(); ++c) {
+        const ColumnInfo& info = m_layout[c];
+        if (info.element == element && info.slot == slot && std::strcmp(info.field, field) == 0)
+            return c;
+    }
+    return -1;
+}
+
+int columnTable::appendEmptyRow()
+{
+    for (std::vector<qint32>& column : m_ints)
+        column.push_back(0);
+    for (std::vector<QString>& column : m_texts)
+        column.emplace_back();
+    return rowCount() - 1;
+}
+
+void columnTable::clear()
+{
+    // Give the memory back: a project of a million rows should not hold it after it is gone.
+    for (std::vector<qint32>& column : m_ints)
+        std::vector<qint32>().swap(column);
+    for (std::vector<QString>& column : m_texts)
+        std::vector<QString>().swap(column);
+}
+
+void columnTable::reserve(int rows)
+{
+    if (rows <= 0)
+        return;
+    for (std::vector<qint32>& column : m_ints)
+        column.reserve(static_cast<std::size_t>(rows));
+    for (std::vector<QString>& column : m_texts)
+        column.reserve(static_cast<std::size_t>(rows));
+}
+
+ProjectColumnStore::ProjectColumnStore()
+{
+    std::vector<std::vector<ColumnInfo>> layouts = allLayouts();
+    m_tables.reserve(layouts.size());
+    for (std::vector<ColumnInfo>& layout : layouts)
+        m_tables.emplace_back(std::move(layout));
+}
+
+int ProjectColumnStore::columnCount() const
+{
+    int count = 0;
+    for (const columnTable& table : m_tables)
+        count += table.columnCount();
+    return count;
+}
+
+ProjectColumnStore projectColumnStore;
+
+void clear_project_lists()
+{
+    for (StoreFamily family : allStoreFamilies())
+        projectColumnStore.table(family).clear();
+}
+
+void clear_pageMattsattning_lists()
+{
+    projectColumnStore.table(StoreFamily::pageMattsattningTyp).clear();
+}
+
+namespace
+{
+
+// Appends the header row of R: the empty record with projID in the field `setIdentity` sets.
+template <class R, class SetIdentity> void addHeaderRow(SetIdentity setIdentity)
+{
+    R header {};
+    setIdentity(header);
+    addRecord(header, false);
+}
+
+} // namespace
+
+void add_project_header_rows(qint32 projID)
+{
+    const QString projIDText = QString::number(projID);
+    addHeaderRow<instSummary>([&](instSummary& r) { r.installation = projIDText; });
+    addHeaderRow<locSummary>([&](locSummary& r) { r.location = projIDText; });
+    addHeaderRow<funcSummary>([&](funcSummary& r) { r.func = projIDText; });
+    addHeaderRow<pageSummary>([&](pageSummary& r) { r.typ = projID; });
+    addHeaderRow<pageSymbol_Memory>([&](pageSymbol_Memory& r) {
+        r.typ = projID;
+        r.symbolUndoID = 1;
+    });
+    addHeaderRow<pageGrafik>([&](pageGrafik& r) { r.typ = projID; });
+    addHeaderRow<pageText>([&](pageText& r) { r.typ = projID; });
+    addHeaderRow<crossRefSymbol>([&](crossRefSymbol& r) { r.typ = projID; });
+    addHeaderRow<pageWire>([&](pageWire& r) { r.typ = projID; });
+    addHeaderRow<pageWireSpec>([&](pageWireSpec& r) { r.typ = projID; });
+    addHeaderRow<pageLogic>([&](pageLogic& r) { r.typ = projID; });
+    addHeaderRow<pageConnection>([&](pageConnection& r) { r.typ = projID; });
+    addHeaderRow<daraCable>([&](daraCable& r) { r.inst_Ref = projID; });
+    addHeaderRow<pageKabelPart>([&](pageKabelPart& r) {
+        r.page_Ref = projID;
+        r.symbolUndoID = 1;
+    });
+    addHeaderRow<symbolGravyrTyp_v2>([&](symbolGravyrTyp_v2& r) { r.symbol_Ref = projID; });
+    addHeaderRow<pageMattsattningTyp>([&](pageMattsattningTyp& r) { r.typ = projID; });
+    addHeaderRow<IOlistTyp>([&](IOlistTyp& r) { r.ref_EDS = projID; });
+    addHeaderRow<pageMacroLayoutTyp>([&](pageMacroLayoutTyp& r) { r.typ = projID; });
+    addHeaderRow<pageKanal>([&](pageKanal& r) { r.typ = projID; });
+    addHeaderRow<pageSkena>([&](pageSkena& r) { r.typ = projID; });
+    addHeaderRow<pageGravyr>([&](pageGravyr& r) { r.typ = projID; });
+    addHeaderRow<revRefSymbol>([&](revRefSymbol& r) { r.typ = projID; });
+}

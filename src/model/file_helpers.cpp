@@ -1,0 +1,119 @@
+// File, folder and file-name helpers.
+#include "model/file_helpers.h"
+
+#include "model/e_global.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace
+{
+
+// The text after the last "."; the whole text when there is none.
+QString textAfterLastDot(const QString& text)
+{
+    return text.mid(text.lastIndexOf(QLatin1Char('.')) + 1);
+}
+
+// Creates one folder whose parent exists; an existing folder counts as a failure.
+bool createFolder(const QString& path)
+{
+    if (QDir().mkdir(path))
+        return true;
+    folderCreationFailedHook(path);
+    return false;
+}
+
+} // namespace
+
+std::function<void(const QString& folderPath)> folderCreationFailedHook = [](const QString&) {};
+
+bool file_exists(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() && !info.isDir();
+}
+
+qint64 get_file_size(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || info.isDir())
+        return -1;
+    return info.size();
+}
+
+bool clear_file(const QString& path)
+{
+    if (!QFileInfo::exists(path))
+        return true;
+    return QFile::resize(path, 0);
+}
+
+QString make_database_path_absolute(const QString& path)
+{
+    const bool driveLetter = path.size() > 2 && path.at(1) == QLatin1Char(':');
+    if (path.isEmpty() || path.startsWith(QLatin1Char('/')) || driveLetter)
+        return path;
+    return databaseFolder + path;
+}
+
+bool get_name_in_folder(const QString& folder, const QString& path, QString& name)
+{
+    name.clear();
+    if (path.size() <= folder.size() || !path.startsWith(folder, Qt::CaseSensitive))
+        return false;
+    const QString rest = path.mid(folder.size());
+    if (rest.contains(QLatin1Char('/')) || rest.contains(QLatin1Char('\\')))
+        return false;
+    name = rest;
+    return true;
+}
+
+fileKind split_file_path(const QString& path, QString& name, QString& folder, QString& extension)
+{
+    extension = textAfterLastDot(path);
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    folder = path.left(slash + 1);
+    name = dot > slash ? path.mid(slash + 1, dot - slash - 1) : QString();
+    if (name.isEmpty() || folder.isEmpty())
+        return fileKind_other;
+    const QString dotted = QLatin1Char('.') + extension;
+    if (dotted == projectExtension)
+        return fileKind_project;
+    if (dotted == macroExtension)
+        return fileKind_macro;
+    if (dotted == libraryExtension)
+        return fileKind_library;
+    return fileKind_other;
+}
+
+bool same_file_extension(const QString& a, const QString& b)
+{
+    return textAfterLastDot(a) == textAfterLastDot(b);
+}
+
+QString remove_invalid_filename_chars(const QString& text)
+{
+    static const QString forbidden = QStringLiteral("\"*/:<>?\\|");
+    QString result;
+    result.reserve(text.size());
+    for (const QChar c : text) {
+        if (!forbidden.contains(c))
+            result.append(c);
+    }
+    return result;
+}
+
+bool create_project_folders(const QString& folder)
+{
+    const QString base = folder + QLatin1Char('/');
+    if (!createFolder(base))
+        return false;
+    for (const QString& sub : projectSubFolders) {
+        if (!createFolder(base + sub))
+            return false;
+    }
+    return true;
+}

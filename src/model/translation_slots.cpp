@@ -1,0 +1,174 @@
+// The translation slot map and the choice of the text to show in a translation slot.
+#include "model/translation_slots.h"
+
+#include "model/e_global.h"
+#include "model/open_page.h"
+#include "model/symbib_state.h"
+#include "model/text_variables.h"
+
+#include <algorithm>
+
+namespace
+{
+
+LibSlotMapRow unmappedRow()
+{
+    LibSlotMapRow row;
+    row.fill(-1);
+    return row;
+}
+
+std::array<LibSlotMapRow, kLibrarySlots + 1> unmappedMap()
+{
+    std::array<LibSlotMapRow, kLibrarySlots + 1> map;
+    map.fill(unmappedRow());
+    return map;
+}
+
+bool isSlot(int n)
+{
+    return n >= 0 && n < kTranslationSlots;
+}
+
+bool isLibrarySlot(int m)
+{
+    return m >= 1 && m <= kLibrarySlots;
+}
+
+int firstSlotHolding(const std::array<qint32, kTranslationSlots>& languages, int id)
+{
+    if (id <= 0)
+        return -1;
+    for (int k = 0; k < kTranslationSlots; ++k) {
+        if (languages[k] == id)
+            return k;
+    }
+    return -1;
+}
+
+// Number of slots from `first` on that have a language.
+int countAssigned(const std::array<qint32, kTranslationSlots>& languages, int first)
+{
+    return int(std::count_if(languages.begin() + first, languages.end(), [](qint32 id) { return id != 0; }));
+}
+
+} // namespace
+
+std::array<LibSlotMapRow, kLibrarySlots + 1> libSlotMap = unmappedMap();
+
+int projectTranslationSlot()
+{
+    return isSlot(projectSetting.useTranslation) ? projectSetting.useTranslation : 0;
+}
+
+void translation_build_lib_slot_map()
+{
+    for (int m = 1; m <= kLibrarySlots; ++m) {
+        if (projectSetting.symbolDatabas_A1[m].isEmpty())
+            continue;
+        for (int j = 0; j < kTranslationSlots; ++j)
+            libSlotMap[m][j] = firstSlotHolding(symbibLang[m], projectSetting.translationLang[j]);
+    }
+}
+
+void translation_clear_lib_slot_map()
+{
+    for (int m = 1; m <= kLibrarySlots; ++m)
+        libSlotMap[m] = unmappedRow();
+}
+
+translationArray15 translation_remap_lib_texts(const translationArray15& texts)
+{
+    translationArray15 result;
+    result[0] = texts[0];
+    for (int i = 0; i < kTranslationSlots; ++i) {
+        const qint32 target = libSlotMap[0][i];
+        if (isSlot(target))
+            result[target] = texts[i];
+    }
+    return result;
+}
+
+QString select_missing_translation(const QString& baseText)
+{
+    if (projectSetting.transUseDefault)
+        return baseText;
+    return projectSetting.transMissing[projectTranslationSlot()];
+}
+
+QString translation_get_text(int m, int n, const translationArray15& texts)
+{
+    const bool projectOpen = !projectFolder.isEmpty();
+    if (n == -1) {
+        if (projectOpen)
+            n = projectTranslationSlot();
+        else if (!openSymbibPath.isEmpty())
+            n = symbib_useTranslation;
+        else
+            n = 0;
+    }
+    if (!isLibrarySlot(m) || !isSlot(n))
+        return {};
+    if (projectOpen) {
+        const int k = libSlotMap[m][n];
+        if (!isSlot(k))
+            return texts[0];
+        if (texts[k].isEmpty() && k > 0 && !texts[0].isEmpty())
+            return select_missing_translation(texts[0]);
+        return texts[k];
+    }
+    if (n > 0 && texts[n].isEmpty())
+        return texts[0];
+    return texts[n];
+}
+
+QString translation_get_current_text(const translationArray15& texts, bool suppress)
+{
+    const int slot = projectTranslationSlot();
+    QString text = texts[slot];
+    if (!text.isEmpty())
+        return text;
+    if (slot > 0) {
+        if (!texts[0].isEmpty())
+            text = select_missing_translation(texts[0]);
+    } else if (!suppress && projectSetting.translationLang[0] > 0) {
+        text = projectSetting.transMissing[0];
+    }
+    return text;
+}
+
+int translation_count_languages()
+{
+    return countAssigned(projectSetting.translationLang, 0);
+}
+
+int translation_count_extra_languages()
+{
+    return countAssigned(projectSetting.translationLang, 1);
+}
+
+int translation_count_lib_languages()
+{
+    return countAssigned(symbibLang[1], 0);
+}
+
+int translation_find_project_slot(int id)
+{
+    return firstSlotHolding(projectSetting.translationLang, id);
+}
+
+int translation_find_lib_slot(int m, int id)
+{
+    if (!isLibrarySlot(m))
+        return -1;
+    return firstSlotHolding(symbibLang[m], id);
+}
+
+void reset_textRecord_texts(int n)
+{
+    if (n < 0 || size_t(n) >= openPage.e_txt.size())
+        return;
+    translationArray15& texts = openPage.e_txt[size_t(n)].Text;
+    texts = {};
+    texts[0] = text8;
+}

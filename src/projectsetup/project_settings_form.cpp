@@ -1,4 +1,0 @@
-// The project settings dialog as the shell reaches it.
-#include "projectsetup/project_settings_form.h"
-
-void projectSettings_select_tab(int) { }

@@ -1,4 +1,0 @@
-// The combo boxes are filled once the project settings dialog exists.
-#include "projectsetup/translation_languages.h"
-
-void translation_send_memCodes_to_comboBoxes() { }

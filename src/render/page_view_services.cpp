@@ -1,0 +1,100 @@
+// The page view's state as the shell sees it, with the least behaviour until the page view
+// is built on it.
+#include "render/page_view_services.h"
+
+#include "model/e_global.h"
+#include "model/record_families_pages.h"
+
+#include <QFile>
+#include <cmath>
+#include <numbers>
+
+bool pageActive = false;
+bool pageModified = false;
+int lastOpenedPageRef = -1;
+int pageViewMarkerX = -1;
+std::array<long double, 3> viewScale { 0.0001L, 0.0001L, 0.0001L };
+std::array<double, 721> sinTable {};
+std::array<double, 721> cosTable {};
+
+void ritaOm(int outputMode, int flag)
+{
+    (void)outputMode;
+    (void)flag;
+}
+
+void close_page_view()
+{
+    pageActive = false;
+}
+
+void make_sincos_tables()
+{
+    for (int degrees = -360; degrees <= 360; ++degrees) {
+        const double radians = degrees * std::numbers::pi / 180.0;
+        // Exact values at the quarter turns, so that rotated points stay on the grid.
+        const bool quarter = degrees % 90 == 0;
+        const int q = ((degrees / 90) % 4 + 4) % 4;
+        sinTable[degrees + 360] = quarter ? double((q == 1) - (q == 3)) : std::sin(radians);
+        cosTable[degrees + 360] = quarter ? double((q == 0) - (q == 2)) : std::cos(radians);
+    }
+}
+
+void textout_initiate_FontBitmap() { }
+
+void textout_free_FontBitmap() { }
+
+LogMarkerPoint logMarkerPoint;
+
+void update_statusBar(bool full)
+{
+    (void)full;
+}
+
+void oppnaSida(int flag1, int logCheck, int flag2, int list, int listID, int pageRow, int flag3)
+{
+    (void)flag1;
+    (void)logCheck;
+    (void)flag2;
+    (void)flag3;
+    if (get_pageSummary(pageRow).aktiv) {
+        pageSetting.ref_nuSida = pageRow;
+        pageSetting.ref_NuLista = list;
+        pageSetting.ref_NuListaID = listID;
+    }
+}
+
+void erase_page(int row, bool flag)
+{
+    (void)flag;
+    pageSummary page = get_pageSummary(row);
+    if (!page.aktiv)
+        return;
+    page.aktiv = false;
+    put_pageSummary(row, page, true);
+    const QString base = projectSetting.nuBibliotek + QStringLiteral("Data/P") + QString::number(row);
+    for (const char* suffix : { ".qlp21", "A.qlp21", "B.qlp21" })
+        QFile::remove(base + QLatin1String(suffix));
+}
+
+void start_timer_moveOK() { }
+
+void clear_bitmap_cache() { }
+
+bool textout_create_font_table(bool flag)
+{
+    (void)flag;
+    return true;
+}
+
+void clear_projektMMTree() { }
+
+void add_page_node(int row)
+{
+    (void)row;
+}
+
+void delete_page_node(int row)
+{
+    (void)row;
+}

@@ -1,0 +1,205 @@
+// The autosave and automatic-archive cycles of the main form.
+#include "session/autosave.h"
+
+#include "model/e_global.h"
+#include "editor/editor_services.h"
+#include "formats/project_archive.h"
+#include "session/project_session.h"
+#include "ui/shell/main_form_timers.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/startup.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <limits>
+
+namespace
+{
+
+// Sets the flag for the job's whole work and clears it however the work ends.
+class SaveInProgressScope
+{
+public:
+    SaveInProgressScope() { saveInProgress = true; }
+    ~SaveInProgressScope() { saveInProgress = false; }
+    SaveInProgressScope(const SaveInProgressScope&) = delete;
+    SaveInProgressScope& operator=(const SaveInProgressScope&) = delete;
+};
+
+} // namespace
+
+AutosaveEnvironment programAutosaveEnvironment()
+{
+    AutosaveEnvironment env;
+    env.toolActive = [] { return toolMode != 0; };
+    env.mainWindowActive = [] {
+        const QWidget* main = queltStartup.mainForm;
+        return main != nullptr && QApplication::activeWindow() == main;
+    };
+    env.projectOpen = [] { return !projectFolder.isEmpty(); };
+    env.saveEnabled = [] { return mainFormState.documentModified; };
+    env.archiveMinutes = [] { return computerSetting.arkivera_projektXminuter; };
+    env.saveMinutes = [] { return projectSetting.save_option_minutes; };
+    env.autoArchive = [] { auto_archive_projekt(false); };
+    env.autoSave = [] {};
+    return env;
+}
+
+SaveTimers::SaveTimers(Clock clock, AutosaveEnvironment environment, QObject* parent)
+    : QObject(parent)
+    , m_clock(std::move(clock))
+    , m_env(std::move(environment))
+{
+    arkiveraTimerExecute.interval = kSaveTimerExecuteInterval;
+    saveTimerExecute.interval = kSaveTimerExecuteInterval;
+    m_wake.setSingleShot(true);
+    connect(&m_wake, &QTimer::timeout, this, &SaveTimers::advance);
+}
+
+void SaveTimers::arm()
+{
+    const qint64 now = m_clock();
+    arkiveraTimerExecute.stop();
+    saveTimerExecute.stop();
+    const bool open = m_env.projectOpen();
+    const qint32 archiveMinutes = m_env.archiveMinutes();
+    const qint32 saveMinutes = m_env.saveMinutes();
+    arkiveraTimer.stop();
+    if (open && archiveMinutes > 0) {
+        arkiveraTimer.interval = qint64(archiveMinutes) * kMillisecondsPerMinute;
+        arkiveraTimer.start(now);
+    }
+    saveTimer.stop();
+    if (open && saveMinutes > 0) {
+        saveTimer.interval = qint64(saveMinutes) * kMillisecondsPerMinute;
+        saveTimer.start(now);
+    }
+    scheduleWake();
+}
+
+void SaveTimers::stopArchiveTimer()
+{
+    arkiveraTimer.stop();
+    scheduleWake();
+}
+
+void SaveTimers::advance()
+{
+    const qint64 now = m_clock();
+    // A handler may start another timer; the loop picks it up when it is due already.
+    for (;;) {
+        CycleTimer* timers[] = { &arkiveraTimer, &arkiveraTimerExecute, &saveTimer, &saveTimerExecute };
+        CycleTimer* next = nullptr;
+        for (CycleTimer* t : timers) {
+            if (t->enabled && t->due <= now && (next == nullptr || t->due < next->due))
+                next = t;
+        }
+        if (next == nullptr)
+            break;
+        // The timer fires once for this moment; a handler that leaves it on polls again one
+        // interval later.
+        next->due = now + next->interval;
+        if (next == &arkiveraTimer)
+            arkiveraTimerTimer();
+        else if (next == &arkiveraTimerExecute)
+            arkiveraTimerExecuteTimer();
+        else if (next == &saveTimer)
+            saveTimerTimer();
+        else
+            saveTimerExecuteTimer();
+    }
+    scheduleWake();
+}
+
+void SaveTimers::arkiveraTimerTimer()
+{
+    arkiveraTimer.stop();
+    arkiveraTimerExecute.start(m_clock());
+}
+
+void SaveTimers::saveTimerTimer()
+{
+    saveTimer.stop();
+    saveTimerExecute.start(m_clock());
+}
+
+bool SaveTimers::mayRunJob() const
+{
+    return !m_env.toolActive() && m_env.mainWindowActive() && !saveInProgress;
+}
+
+void SaveTimers::arkiveraTimerExecuteTimer()
+{
+    ++arkiveraCounter;
+    if (!mayRunJob())
+        return;
+    SaveInProgressScope busy;
+    arkiveraTimerExecute.stop();
+    if (!m_env.projectOpen() || m_env.archiveMinutes() <= 0)
+        return;
+    try {
+        m_env.autoArchive();
+    } catch (...) {
+        // A failing archive ends the cycle until the timers are armed again.
+        return;
+    }
+    ++arkiveraExecutedCounter;
+    arkiveraTimer.start(m_clock());
+}
+
+void SaveTimers::saveTimerExecuteTimer()
+{
+    ++saveCounter;
+    if (!mayRunJob())
+        return;
+    SaveInProgressScope busy;
+    saveTimerExecute.stop();
+    if (!m_env.projectOpen() || m_env.saveMinutes() <= 0)
+        return;
+    if (m_env.saveEnabled()) {
+        try {
+            m_env.autoSave();
+        } catch (...) {
+            // A failed autosave is silent and the cycle goes on.
+        }
+    }
+    ++saveExecutedCounter;
+    saveTimer.start(m_clock());
+}
+
+void SaveTimers::scheduleWake()
+{
+    qint64 next = std::numeric_limits<qint64>::max();
+    for (const CycleTimer* t : { &arkiveraTimer, &arkiveraTimerExecute, &saveTimer, &saveTimerExecute }) {
+        if (t->enabled)
+            next = qMin(next, t->due);
+    }
+    if (next == std::numeric_limits<qint64>::max()) {
+        m_wake.stop();
+        return;
+    }
+    const qint64 wait = qBound(qint64(0), next - m_clock(), qint64(std::numeric_limits<int>::max()));
+    m_wake.start(static_cast<int>(wait));
+}
+
+SaveTimers& saveTimers()
+{
+    static QElapsedTimer elapsed;
+    if (!elapsed.isValid())
+        elapsed.start();
+    // Kept for the whole run: the timers stop with the event loop.
+    static SaveTimers* timers
+        = new SaveTimers([] { return elapsed.elapsed(); }, programAutosaveEnvironment());
+    return *timers;
+}
+
+void arm_save_timers()
+{
+    saveTimers().arm();
+}
+
+void stop_archive_timer()
+{
+    saveTimers().stopArchiveTimer();
+}

@@ -1,0 +1,155 @@
+// Creating a new project and checking a template project's version.
+#include "session/new_project.h"
+
+#include "model/column_store.h"
+#include "model/e_global.h"
+#include "ui/error_window.h"
+#include "model/file_helpers.h"
+#include "model/number_helpers.h"
+#include "model/time_stamps.h"
+#include "platform/byte_stream.h"
+#include "formats/project_file_reader.h"
+#include "formats/project_settings_block.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace
+{
+
+bool versionAccepted(qint32 major, qint32 minor, qint32 patch, bool& notice)
+{
+    notice = false;
+    if (major == 1 && minor == 2 && patch >= 0 && patch <= 10) {
+        notice = true;
+        return true;
+    }
+    if (major == 2 && minor == 0)
+        return patch >= 0 && patch <= 6;
+    return major == 2 && minor >= 1 && minor <= 3;
+}
+
+// Takes back the folders a failed creation made, so that the user can try again under the
+// same name; a folder that holds anything stays.
+void removeEmptyProjectFolders(const QString& folder)
+{
+    QDir dir(folder);
+    for (const QString& sub : projectSubFolders)
+        dir.rmdir(sub);
+    QDir().rmdir(folder);
+}
+
+} // namespace
+
+void read_project_version_triple(const QString& path, qint32& major, qint32& minor, qint32& patch)
+{
+    major = minor = patch = 0;
+    std::optional<ByteReader> file = ByteReader::fromFile(path);
+    if (!file)
+        return;
+    qint32 a = 0, b = 0, c = 0;
+    // Each value is taken only while the file still holds four bytes for it.
+    if (file->readI32(a))
+        major = a;
+    if (file->readI32(b))
+        minor = b;
+    if (file->readI32(c))
+        patch = c;
+}
+
+bool check_copy_source(const QString& path)
+{
+    qint32 major = 0, minor = 0, patch = 0;
+    read_project_version_triple(path, major, minor, patch);
+    TerrorMsg& error = errorMsg();
+    error.text1 = version_text(major, minor, patch);
+    error.text2 = QStringLiteral("2.3.2");
+    if (major == 0) {
+        error.text1 = path;
+        error.visa(kTemplateUnreadableError);
+        return false;
+    }
+    if (major == 1 && minor < 2 && minor >= 0) {
+        error.visa(kTemplateTooOldError);
+        return false;
+    }
+    bool notice = false;
+    if (!versionAccepted(major, minor, patch, notice)) {
+        error.visa(kTemplateTooNewError);
+        return false;
+    }
+    if (notice)
+        error.visa(kTemplateUpgradedNotice);
+    return true;
+}
+
+bool is_valid_project_name(const QString& name)
+{
+    if (name.isEmpty() || name.contains(QLatin1String("..")))
+        return false;
+    for (const QChar c : name) {
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':')
+            || c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
+QString new_project_folder(const QString& parent, const QString& name)
+{
+    if (parent.endsWith(QLatin1Char('/')))
+        return parent + name;
+    return parent + QLatin1Char('/') + name;
+}
+
+NewProjectResult create_new_project(
+    const QString& parentFolder, const QString& name, const QString& templatePath)
+{
+    if (!templatePath.isEmpty() && !check_copy_source(templatePath))
+        return NewProjectResult::Refused;
+    if (name.isEmpty())
+        return NewProjectResult::NothingToDo;
+    TerrorMsg& error = errorMsg();
+    if (!is_valid_project_name(name)) {
+        error.text1 = name;
+        error.visa(kProjectNameInvalidError);
+        return NewProjectResult::Refused;
+    }
+    const QString folder = new_project_folder(parentFolder, name);
+    if (QFileInfo::exists(folder)) {
+        error.text1 = folder;
+        error.visa(kProjectFolderExistsError);
+        return NewProjectResult::Refused;
+    }
+
+    bool ok = create_project_folders(folder);
+    if (ok && !templatePath.isEmpty()) {
+        qint32 major = 0, minor = 0, build = 0;
+        // A file without the project file marker reads as version 0 and gives no settings.
+        ok = read_project_file(templatePath, QString(), true, major, minor, build) == 0 && major > 0;
+    } else if (ok) {
+        // A new project starts from clean settings: nothing of the project open before (its
+        // revision number, drawing headers 21-79, last page) carries over.
+        projectSetting = new_projectSetting(projectDefaultTexts, computerSetting);
+    }
+    if (!ok) {
+        removeEmptyProjectFolders(folder);
+        error.visa(kNewProjectFailedError);
+        return NewProjectResult::Refused;
+    }
+
+    projectSetting.nuBibliotek = folder + QLatin1Char('/');
+    projectSetting.nuProjekt = name;
+    projectSetting.prg_verA = 2;
+    projectSetting.prg_verB = 3;
+    projectSetting.prg_verC = 0;
+    projectSetting.projID = time_stamp_int();
+    projectSetting.last_page_page_Ref = 0;
+    projectSetting.last_page_list = 0;
+    projectSetting.last_page_listID = 0;
+    projectSetting.backup_counter = 0;
+    // The header rows go into an empty store; reading a template leaves it empty as well.
+    clear_project_lists();
+    add_project_header_rows(projectSetting.projID);
+    return NewProjectResult::Created;
+}

@@ -1,0 +1,454 @@
+// Opening a project: the steps from closing the previous document to reopening the last page,
+// opening by full path, the application font and the check for a second instance.
+#include "analysis/check_commands.h"
+#include "model/bib_id.h"
+#include "model/crossref_addresses.h"
+#include "model/e_global.h"
+#include "ui/error_window.h"
+#include "model/file_helpers.h"
+#include "formats/library_file_probes.h"
+#include "model/main_window_hooks.h"
+#include "ui/progress_window.h"
+#include "ui/question_window.h"
+#include "model/symbib_state.h"
+#include "model/translation_slots.h"
+#include "ui/library/library_commands.h"
+#include "formats/library/symbib_container.h"
+#include "formats/library/symbib_graphics_cache.h"
+#include "session/symbib_session.h"
+#include "lists/list_commands.h"
+#include "render/page_view_services.h"
+#include "platform/fonts.h"
+#include "platform/instance_lock.h"
+#include "platform/pending_events.h"
+#include "session/lock_file.h"
+#include "ui/shell/open_document_ui.h"
+#include "formats/project_file_reader.h"
+#include "session/project_session.h"
+#include "session/project_versions.h"
+#include "session/table_check.h"
+#include "ui/projectsetup/project_settings_commands.h"
+#include "session/autosave.h"
+#include "ui/shell/main_form_timers.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QProgressBar>
+#include <QTreeWidget>
+
+namespace
+{
+
+const QString kCurrentVersionText = QStringLiteral("2.3.2");
+constexpr int kOpenProgressJob = 21;
+constexpr int kLibraryHelpTopic = 125;
+
+void showError(int nr, const QString& text1)
+{
+    errorMsg().text1 = text1;
+    show_error_over_progress(nr);
+}
+
+// Both project trees (the docked one and the tree window's).
+void enableProjectTrees(bool enabled)
+{
+    QWidget* main = mainWindowWidget();
+    if (!main)
+        return;
+    const QList<QTreeWidget*> trees = main->findChildren<QTreeWidget*>(QStringLiteral("projektMMTree"));
+    for (QTreeWidget* tree : trees)
+        tree->setEnabled(enabled);
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top != main) {
+            if (auto* tree = top->findChild<QTreeWidget*>(QStringLiteral("projektMMTree")))
+                tree->setEnabled(enabled);
+        }
+    }
+}
+
+QString libraryPath(int slot)
+{
+    return make_database_path_absolute(projectSetting.symbolDatabas_A1[slot]);
+}
+
+// The version of the library of `slot` against this program's: 0 current, 1 invalid, 2 older,
+// 3 newer; `versionText` gets the file's version.
+int checkLibraryVersion(int slot, QString& versionText)
+{
+    return symbib_check_file_version(2, 3, 2, libraryPath(slot), versionText);
+}
+
+// Step 13: every linked library's version; an older one is upgraded. True when every library
+// can be loaded.
+bool checkLinkedLibraries()
+{
+    bool problem = false;
+    libraryLoaded = false;
+    for (int slot = 1; slot <= 10; ++slot) {
+        if (projectSetting.symbolDatabas_A1[slot].isEmpty())
+            continue;
+        QString versionText;
+        const int version = checkLibraryVersion(slot, versionText);
+        TerrorMsg& error = errorMsg();
+        error.text1 = error.text3 = libraryPath(slot);
+        switch (version) {
+        case symbibFileVersion_same:
+            libraryLoaded = true;
+            break;
+        case symbibFileVersion_invalid:
+            problem = true;
+            show_error_over_progress(542);
+            break;
+        case symbibFileVersion_older:
+            error.text1 = versionText;
+            error.text2 = kCurrentVersionText;
+            if (symbib_upgrade_file(libraryPath(slot))) {
+                show_error_over_progress(109);
+                libraryLoaded = true;
+            } else {
+                problem = true;
+                show_error_over_progress(110);
+            }
+            break;
+        default:
+            problem = true;
+            error.text2 = versionText;
+            show_error_over_progress(111);
+            break;
+        }
+    }
+    return !problem;
+}
+
+// Step 14: the libraries dialog after a library problem; true when it was confirmed and every
+// library is now current.
+bool askForLibraries(bool& cancelled)
+{
+    utskriftProgress().pausForm();
+    const bool confirmed = projectDBs_dialog() == 1;
+    cancelled = !confirmed;
+    bool problem = false;
+    if (confirmed) {
+        for (int slot = 1; slot <= 10 && !problem; ++slot) {
+            if (projectSetting.symbolDatabas_A1[slot].isEmpty())
+                continue;
+            QString versionText;
+            if (checkLibraryVersion(slot, versionText) == symbibFileVersion_same)
+                libraryLoaded = true;
+            else
+                problem = true;
+        }
+        projektChanged(true);
+        utskriftProgress().reShowForm();
+    }
+    return confirmed && !problem;
+}
+
+// Step 15: the linked libraries into their slots. False when one could not be opened.
+bool loadLinkedLibraries()
+{
+    qint64 total = 0;
+    for (int slot = 1; slot <= 10; ++slot) {
+        if (!projectSetting.symbolDatabas_A1[slot].isEmpty())
+            total += container_get_file_size(libraryPath(slot));
+    }
+    if (QProgressBar* bar = utskriftProgress().progress[1])
+        bar->setMaximum(int(qMin<qint64>(total / 1024 + 1, 1 << 30)));
+    processPendingEvents();
+    bool problem = false;
+    for (int slot = 1; slot <= 10; ++slot) {
+        if (projectSetting.symbolDatabas_A1[slot].isEmpty()) {
+            symbib_reset_slot(slot);
+            continue;
+        }
+        const QString path = libraryPath(slot);
+        if (!symbib_open_slot(slot, path, false)) {
+            if (!problem) {
+                problem = true;
+                showError(43, get_symbolDatabas_text(slot));
+            }
+        } else if (!problem && symbib_read_file_stamp(path) != projectSetting.symbolDatabas_ID1[slot]) {
+            showError(46, get_symbolDatabas_text(slot));
+        }
+        utskriftProgress().progress2_stepIt(int(container_get_file_size(path) / 1024 + 1));
+    }
+    return !problem;
+}
+
+// Step 12: the project font, replaced by the default when it is not installed, and its metric
+// table. False when the table cannot be built.
+bool checkProjectFont()
+{
+    if (!fontInstalled(projectSetting.font)) {
+        errorMsg().text1 = projectSetting.font;
+        errorMsg().text2 = kDefaultProjectFont;
+        show_error_over_progress(14);
+        projectSetting.font = kDefaultProjectFont;
+    }
+    if (QProgressBar* bar = utskriftProgress().progress[0])
+        bar->setMaximum(2);
+    utskriftProgress().progress1_stepIt(1);
+    const bool built = textout_create_font_table(false);
+    utskriftProgress().progress1_stepIt(1);
+    if (!built)
+        showError(546, projectSetting.font);
+    return built;
+}
+
+// Step 10: the version of the file just read; an older project may be upgraded.
+bool judgeVersion(const QString& projectPath, const QString& folder, const QString& name, bool& converted)
+{
+    QString versionText;
+    const int version = check_project_file_version(projectPath, versionText);
+    errorMsg().text1 = versionText;
+    errorMsg().text2 = kCurrentVersionText;
+    switch (version) {
+    case kProjectVersionInvalid:
+        showError(34, projectPath);
+        return false;
+    case kProjectVersionOlder: {
+        TutskriftProgress& progress = utskriftProgress();
+        progress.pausForm();
+        eMessage().questionNr = 65;
+        eMessage().visashowmodal();
+        bool ok = eMessage().svar == 1;
+        if (ok) {
+            const int result = upgrade_project_file(folder, name);
+            errorMsg().text1 = versionText;
+            errorMsg().text2 = kCurrentVersionText;
+            if (result == 1) {
+                converted = true;
+                errorMsg().visa(104);
+            } else if (result == 0) {
+                ok = false;
+                errorMsg().visa(105);
+            }
+        }
+        progress.reShowForm();
+        return ok;
+    }
+    case kProjectVersionNewer:
+        show_error_over_progress(100);
+        return false;
+    default:
+        return true;
+    }
+}
+
+// Step 5: the sub-folders; the output folders are made again, "Bitmap" and "Data" must be there.
+bool checkSubFolders(const QString& folder)
+{
+    bool ok = true;
+    for (const QString& sub : projectSubFolders) {
+        const QString path = folder + sub;
+        if (QFileInfo(path).isDir())
+            continue;
+        if (sub == QStringLiteral("Bitmap") || sub == QStringLiteral("Data")) {
+            ok = false;
+            showError(63, path);
+        } else {
+            QDir().mkpath(path);
+        }
+    }
+    return ok;
+}
+
+struct OpenPass {
+    bool fail = false;
+    bool libraryProblem = false;
+    bool converted = false;
+    bool progressShown = false;
+    qint32 major = 0, minor = 0, build = 0;
+    qint32 lastPage = 0, lastList = 0, lastListID = 0;
+};
+
+// Steps 15 to 33: one pass from loading the libraries to reopening the last page.
+void runLoadPass(OpenPass& p, const QString& folder, const QString& name, const QString& projectPath)
+{
+    if (!loadLinkedLibraries())
+        p.libraryProblem = true;
+    translation_build_lib_slot_map();
+    projectSetting.nuBibliotek = folder;
+    projectSetting.nuProjekt = name;
+    projectFolder = folder + name;
+    pageFilePrefix = folder + QStringLiteral("Data/P");
+    pageSetting.ref_nuSida = 0;
+    lastOpenedPageRef = -1;
+    if (!p.fail && !check_project_tables(projectPath, p.major == 1))
+        p.fail = true;
+    if (!p.fail && project_needs_fixup(p.major, p.minor, p.build) && !fixup_old_project())
+        p.fail = true;
+    if (!p.fail && p.converted && !p.libraryProblem)
+        save_projekt(false);
+    if (!p.fail && !p.libraryProblem)
+        add_page_node(0);
+    if (!p.fail && !p.libraryProblem && p.major == 1)
+        generate_all_lista_pages(QStringLiteral("all"));
+    if (!p.fail && computerSetting.test_project_open)
+        kontrollera_projekt();
+    if (!p.fail && !write_lock_file())
+        p.fail = true;
+    if (!p.fail) {
+        set_application_font(computerSetting.quelt_use_font_from_project, projectSetting.font,
+            computerSetting.quelt_use_font_size);
+    }
+    if (p.fail) {
+        projectFolder.clear();
+        projektChanged(false);
+    }
+    if (!p.libraryProblem)
+        update_ui_for_open_document();
+    if (!p.fail && !p.libraryProblem) {
+        for (qint32 row : std::as_const(restoredListPages)) {
+            delete_page_node(row);
+            generate_lista(0, row, 0, 0, false);
+        }
+        restoredListPages.clear();
+        arm_save_timers();
+    }
+    if (p.progressShown) {
+        if (p.fail)
+            utskriftProgress().taBortForm();
+        else
+            utskriftProgress().taBortFormKLAR();
+        p.progressShown = false;
+    }
+    if (!p.fail && !p.libraryProblem) {
+        if (p.lastPage > 0)
+            oppnaSida(0, 1, 0, p.lastList, p.lastListID, p.lastPage, 0);
+        start_timer_moveOK();
+    }
+}
+
+} // namespace
+
+void show_error_over_progress(int nr)
+{
+    TutskriftProgress& progress = utskriftProgress();
+    const bool inTheWay = progress.isVisible() || progress.isTimerRunning();
+    if (inTheWay)
+        progress.pausForm();
+    errorMsg().visa(nr);
+    if (inTheWay)
+        progress.reShowForm();
+}
+
+bool open_projekt(const QString& folder, const QString& name, bool isNew)
+{
+    (void)isNew;
+    OpenPass p;
+    const QString projectPath = folder + name + projectExtension;
+
+    // 1-3: no tree, nothing open, empty caches.
+    enableProjectTrees(false);
+    close_document();
+    restoredListPages.clear();
+    symbib_reset_caches();
+    clear_bitmap_cache();
+    clear_ritHuvud_grid_cache();
+
+    // 4: a readable project file at all.
+    QString versionText;
+    if (check_project_file_version(projectPath, versionText) == kProjectVersionInvalid) {
+        p.fail = true;
+        showError(34, projectPath);
+    }
+    // 5-6: the folders and the lock.
+    if (!p.fail && !checkSubFolders(folder))
+        p.fail = true;
+    if (!p.fail && !check_lock_file(projectLockFilePath(folder, name)))
+        p.fail = true;
+    // 7-9: the file into the store.
+    if (!p.fail) {
+        TutskriftProgress& progress = utskriftProgress();
+        progress.utskriftTyp = kOpenProgressJob;
+        progress.textRad1 = projectPath;
+        progress.visaForm();
+        p.progressShown = true;
+        if (read_project_file(folder, name + projectExtension, false, p.major, p.minor, p.build) != 0) {
+            p.fail = true;
+            showError(kProjectReadError, projectPath);
+        }
+        processPendingEvents();
+        p.lastPage = projectSetting.last_page_page_Ref;
+        p.lastList = projectSetting.last_page_list;
+        p.lastListID = projectSetting.last_page_listID;
+    }
+    // 10-12: version, restore information, font.
+    if (!p.fail && !judgeVersion(projectPath, folder, name, p.converted))
+        p.fail = true;
+    if (!p.fail && !read_restore_info(folder, p.converted))
+        p.fail = true;
+    if (!p.fail && !checkProjectFont())
+        p.fail = true;
+    // 13-14: the linked libraries.
+    if (!p.fail && !checkLinkedLibraries()) {
+        p.libraryProblem = true;
+        bool cancelled = false;
+        if (askForLibraries(cancelled))
+            p.libraryProblem = false;
+        else if (cancelled)
+            p.fail = true;
+    }
+    // 15-34: load and finish; with a library problem the settings dialog may fix the paths
+    // and the pass runs again.
+    while (!p.fail) {
+        runLoadPass(p, folder, name, projectPath);
+        if (p.fail || !p.libraryProblem)
+            break;
+        pageSetting.ref_nuSida = 0;
+        if (projektSettings_dialog(false))
+            p.libraryProblem = false;
+        else
+            p.fail = true;
+    }
+    if (p.progressShown) {
+        utskriftProgress().taBortForm();
+        p.progressShown = false;
+    }
+    // 35: the result.
+    if (!p.fail) {
+        remove_entries_of_erased_pages();
+        enableProjectTrees(true);
+        return true;
+    }
+    projectFolder.clear();
+    pageFilePrefix.clear();
+    projektChanged(false);
+    update_ui_for_open_document();
+    return false;
+}
+
+void open_file_by_name(const QString& path)
+{
+    QString name, folder, extension;
+    const fileKind kind = split_file_path(path, name, folder, extension);
+    if (kind == fileKind_library && QDir::cleanPath(path) == QDir::cleanPath(openSymbibPath))
+        return;
+    if (kind != fileKind_project && kind != fileKind_library)
+        return;
+    if (!symbib_ask_save_changes(true) || !projekt_ask_save_changes(true))
+        return;
+    if (kind == fileKind_project)
+        open_projekt(folder, name, false);
+    else
+        symbib_open_library(folder, name);
+}
+
+bool second_instance_running()
+{
+    return programInstanceLock().anotherInstanceRunning();
+}
+
+void set_application_font(bool useProjectFont, const QString& fontName, int size)
+{
+    const QString wanted = useProjectFont ? fontName : kDefaultApplicationFont;
+    const int pointSize = useProjectFont && size > 0 ? size : 8;
+    QFont font = QApplication::font();
+    const QString family = installedFontFamily(wanted);
+    if (!family.isEmpty() && font.family() != family)
+        font.setFamily(family);
+    if (font.pointSize() != pointSize)
+        font.setPointSize(pointSize);
+    QApplication::setFont(font);
+}

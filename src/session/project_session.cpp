@@ -1,0 +1,219 @@
+// Saving the open project, saving a copy under a new name, the save question and closing the
+// open document.
+#include "session/project_session.h"
+
+#include "analysis/check_commands.h"
+#include "model/column_store.h"
+#include "model/e_global.h"
+#include "ui/error_window.h"
+#include "model/file_helpers.h"
+#include "model/open_page.h"
+#include "model/project_changed_hook.h"
+#include "ui/question_window.h"
+#include "model/record_families_pages.h"
+#include "model/symbib_state.h"
+#include "model/translation_slots.h"
+#include "formats/library/symbib_container.h"
+#include "render/page_view_services.h"
+#include "platform/files.h"
+#include "session/lock_file.h"
+#include "ui/shell/open_document_ui.h"
+#include "formats/project_archive.h"
+#include "formats/project_file_writer.h"
+#include "session/table_check.h"
+#include "session/autosave.h"
+#include "ui/shell/main_form_timers.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+bool saveInProgress = false;
+QString pageFilePrefix;
+bool libraryLoaded = false;
+QList<qint32> restoredListPages;
+
+namespace
+{
+
+QString openProjectFile()
+{
+    return projectSetting.nuBibliotek + projectSetting.nuProjekt + projectExtension;
+}
+
+void stampOpenPageWhenModified()
+{
+    if (pageModified && pageSetting.ref_nuSida > 0) {
+        stamp_page_modified(pageSetting.ref_nuSida);
+        pageModified = false;
+    }
+}
+
+// Copies `source` to `target`; a missing source is skipped when `optional`.
+bool copyPageFile(const QString& source, const QString& target, bool optional)
+{
+    if (optional && !QFileInfo::exists(source))
+        return true;
+    return copyFileAtomically(source, target);
+}
+
+// The per-page files of every page: the undo files of drawing pages and the list cache files.
+// A list cache file that was never written is left out: the copy's open offers to generate it.
+bool copyPageFiles(const QString& sourceFolder, const QString& targetFolder)
+{
+    const QString sourcePrefix = sourceFolder + QStringLiteral("Data/P");
+    const QString targetPrefix = targetFolder + QStringLiteral("Data/P");
+    const int pages = projectColumnStore.table(StoreFamily::pageSummary).rowCount();
+    for (int row = 0; row < pages; ++row) {
+        const pageSummary page = get_pageSummary(row);
+        QStringList names;
+        if (page.typ == 1 || page.typ == 2)
+            names.append(QString::number(row) + QStringLiteral(".qlp20"));
+        for (const QString& file : list_page_files(QString(), row, page.typ, page.list_infoMisc))
+            names.append(file);
+        for (const QString& name : names) {
+            if (!copyPageFile(sourcePrefix + name, targetPrefix + name, true))
+                return false;
+        }
+    }
+    return true;
+}
+
+// The pictures placed on pages (texts of typ 11 that no symbol owns) from the "Bitmap" folder.
+// A name that is not a plain file name is never used as a path.
+bool copyPictures(const QString& sourceFolder, const QString& targetFolder)
+{
+    const int texts = projectColumnStore.table(StoreFamily::pageText).rowCount();
+    for (int row = 1; row < texts; ++row) {
+        const pageText text = get_pageText(row);
+        if (!text.aktiv || text.typ != 11 || text.symbol_Ref != 0)
+            continue;
+        const QString name = text.text[0];
+        if (!is_plain_picture_name(name))
+            continue;
+        if (!copyFileAtomically(sourceFolder + QStringLiteral("Bitmap/") + name,
+                targetFolder + QStringLiteral("Bitmap/") + name))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool is_plain_picture_name(const QString& name)
+{
+    if (name.trimmed().isEmpty() || name == QStringLiteral(".") || name.contains(QStringLiteral("..")))
+        return false;
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
+        || name.contains(QLatin1Char(':')))
+        return false;
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20)
+            return false;
+    }
+    return true;
+}
+
+bool save_projekt(bool force)
+{
+    if (saveInProgress && !force)
+        return false;
+    saveInProgress = true;
+    stampOpenPageWhenModified();
+    projektChanged(false);
+    bool saved = false;
+    try {
+        const QString path = openProjectFile();
+        const int error = write_project_file(path);
+        saved = error == 0;
+        if (!saved) {
+            errorMsg().text1 = path;
+            errorMsg().visa(error);
+        }
+    } catch (...) {
+        saved = false;
+    }
+    projektChanged(!saved);
+    saveInProgress = false;
+    return saved;
+}
+
+void stamp_page_modified(int row)
+{
+    if (row <= 0 || row >= projectColumnStore.table(StoreFamily::pageSummary).rowCount())
+        return;
+    pageSummary page = get_pageSummary(row);
+    page.modified = QDateTime::currentDateTime();
+    page.modified_anvandare_initialer = computerSetting.anvandare_initialer;
+    put_pageSummary(row, page, true);
+}
+
+bool copy_project_to(const QString& folder, const QString& name)
+{
+    const QString target = folder + name + QLatin1Char('/');
+    const QString source = projectSetting.nuBibliotek;
+    bool ok = create_project_folders(folder + name);
+    if (ok) {
+        // The copy is written from memory, so it carries every edit not yet saved; the project
+        // file on disk stays as it is.
+        stampOpenPageWhenModified();
+        const std::optional<QByteArray> image = build_project_file_image();
+        ok = image && writeFileAtomically(target + name + projectExtension, *image);
+    }
+    ok = ok && copyPageFiles(source, target) && copyPictures(source, target);
+    errorMsg().visa(ok ? kErrorProjectCopied : kErrorProjectNotCopied);
+    if (!ok)
+        return false;
+    return open_projekt(target, name, false);
+}
+
+bool projekt_ask_save_changes(bool ask)
+{
+    bool result = true;
+    if (ask && !projectFolder.isEmpty() && mainFormState.documentModified) {
+        TeMessage& question = eMessage();
+        question.questionNr = kQuestionSaveChanges;
+        question.visashowmodal();
+        if (question.svar == 1)
+            result = save_projekt(false);
+        else if (question.svar == 3)
+            result = false;
+    }
+    return result;
+}
+
+void close_document()
+{
+    // 1-2: no archive timer from here on; the archive on close when the settings ask for it.
+    stop_archive_timer();
+    if (!projectFolder.isEmpty() && computerSetting.arkivera_projektVidAvslut)
+        auto_archive_projekt(true);
+    // 3: the modified state is dropped without a save, Save disabled.
+    projektChanged(false);
+    // 4-5: the locks of the project and of a library open for editing.
+    remove_lock_file();
+    if (!openSymbibPath.isEmpty()) {
+        const QFileInfo library(openSymbibPath);
+        container_put_inUse(0, library.absolutePath() + QLatin1Char('/'), library.completeBaseName());
+    }
+    // 6: log, project tree and page view.
+    logg_reset_grids();
+    clear_projektMMTree();
+    close_page_view();
+    // 7: nothing open.
+    projectFolder.clear();
+    openSymbibPath.clear();
+    pageFilePrefix.clear();
+    lastOpenedPageRef = -1;
+    pageModified = false;
+    // 8: no library languages.
+    translation_clear_lib_slot_map();
+    for (auto& languages : symbibLang)
+        languages.fill(0);
+    // 9-10: the open page's objects and the favourite-symbol hints.
+    openPage.e_gfx.clear();
+    openPage.e_txt.clear();
+    clear_user_symbol_hints();
+    // 11: the work files of the copy buffers and the undo list.
+    workFileE2 = programFolder + QStringLiteral("temp.e2");
+    workFileE3 = programFolder + QStringLiteral("temp.e3");
+}

@@ -1,0 +1,294 @@
+// The table check at open: header rows, list page files with their repair question, and the
+// clean-up of entries whose owner was erased.
+#include "session/table_check.h"
+
+#include "model/column_store.h"
+#include "model/designations.h"
+#include "model/e_global.h"
+#include "ui/error_window.h"
+#include "ui/question_window.h"
+#include "model/record_families_objects.h"
+#include "model/record_families_pages.h"
+#include "lists/list_commands.h"
+#include "render/page_view_services.h"
+#include "platform/byte_stream.h"
+
+#include <QFile>
+
+namespace
+{
+
+// The tables in the order they are checked, each with the extension of its file in the typed
+// format (which names it in the messages) and the field that holds the project id.
+struct TableCheck {
+    StoreFamily family;
+    const char* extension;
+    const char* idField;
+};
+
+const TableCheck kTableChecks[] = {
+    { StoreFamily::instSummary, ".qlp00", "installation" },
+    { StoreFamily::locSummary, ".qlp01", "location" },
+    { StoreFamily::funcSummary, ".qlp02", "func" },
+    { StoreFamily::pageSummary, ".qlp03", "typ" },
+    { StoreFamily::pageSymbol_Memory, ".qlp04", "typ" },
+    { StoreFamily::pageGrafik, ".qlp05", "typ" },
+    { StoreFamily::pageText, ".qlp06", "typ" },
+    { StoreFamily::crossRefSymbol, ".qlp07", "typ" },
+    { StoreFamily::pageWire, ".qlp08", "typ" },
+    { StoreFamily::pageWireSpec, ".qlp09", "typ" },
+    { StoreFamily::daraCable, ".qlp12", "inst_Ref" },
+    { StoreFamily::pageKabelPart, ".qlp13", "page_Ref" },
+    { StoreFamily::symbolGravyrTyp_v2, ".qlp14", "symbol_Ref" },
+    { StoreFamily::pageMattsattningTyp, ".qlp15", "typ" },
+    { StoreFamily::IOlistTyp, ".qlp16", "ref_EDS" },
+    { StoreFamily::pageMacroLayoutTyp, ".qlp17", "typ" },
+    { StoreFamily::pageKanal, ".qlp18", "typ" },
+    { StoreFamily::pageSkena, ".qlp19", "typ" },
+    { StoreFamily::pageGravyr, ".qlp23", "typ" },
+    { StoreFamily::revRefSymbol, ".qlp24", "typ" },
+    { StoreFamily::pageLogic, ".qlp10", "typ" },
+    { StoreFamily::pageConnection, ".qlp11", "typ" },
+};
+
+void showError(int nr, const QString& text1)
+{
+    errorMsg().text1 = text1;
+    errorMsg().visa(nr);
+}
+
+// 0 when the header row carries projID, else the error number (45 no rows, 44 another id).
+int checkHeaderRow(const TableCheck& check)
+{
+    columnTable& table = projectColumnStore.table(check.family);
+    if (table.rowCount() == 0)
+        return 45;
+    const int column = table.columnIndex(check.idField);
+    if (column < 0)
+        return 44;
+    if (table.column(column).kind == ColumnKind::Text)
+        return table.texts(column)[0] == QString::number(projectSetting.projID) ? 0 : 44;
+    if (table.ints(column)[0] == projectSetting.projID)
+        return 0;
+    // A dimension header that was never made active is repaired in place.
+    if (check.family == StoreFamily::pageMattsattningTyp && table.ints(0)[0] == 0) {
+        table.ints(column)[0] = projectSetting.projID;
+        return 0;
+    }
+    return 44;
+}
+
+bool isSingleFileList(qint32 typ)
+{
+    return typ == 10 || typ == 11 || (typ >= 13 && typ <= 19) || (typ >= 70 && typ <= 72)
+        || (typ >= 74 && typ <= 79);
+}
+
+QString pageTypeName(qint32 typ)
+{
+    const int slot = qBound(0, projectSetting.useTranslation, kTranslationSlots - 1);
+    if (typ >= 10 && typ <= 19)
+        return projectSetting.projektPageNameArray[typ][slot];
+    if (typ >= 70 && typ <= 79)
+        return projectSetting.projektExtListNameArray[typ][slot];
+    return {};
+}
+
+bool filesPass(const QStringList& files, bool report)
+{
+    for (const QString& file : files) {
+        if (!check_list_page_file(file, report))
+            return false; // "B" is looked at only when "A" passed
+    }
+    return true;
+}
+
+void removeLeftovers(const QString& prefix, int row, qint32 typ, qint32 listInfoMisc)
+{
+    if (typ != 12)
+        return;
+    const QString base = prefix + QString::number(row);
+    const QStringList leftovers = listInfoMisc == 0
+        ? QStringList { base + QStringLiteral(".qlp21") }
+        : QStringList { base + QStringLiteral("A.qlp21"), base + QStringLiteral("B.qlp21") };
+    for (const QString& file : leftovers)
+        QFile::remove(file);
+}
+
+enum class PageCheck { Passed, Erased, Failed };
+
+// One list page: its quiet check, the repair question and the loud check after it.
+PageCheck checkListPage(const QString& prefix, int row, const pageSummary& page)
+{
+    const QStringList files = list_page_files(prefix, row, page.typ, page.list_infoMisc);
+    if (files.isEmpty())
+        return PageCheck::Passed;
+    const bool passed = filesPass(files, false);
+    if (passed && page.typ == 12 && (page.list_infoMisc == 0 || page.list_infoMisc == 1))
+        removeLeftovers(prefix, row, page.typ, page.list_infoMisc);
+    if (passed)
+        return PageCheck::Passed;
+
+    TeMessage& question = eMessage();
+    question.str1 = get_page_designation(row, -1, -1, false);
+    question.str2 = pageTypeName(page.typ);
+    question.questionNr = 41;
+    question.visashowmodal();
+    switch (question.svar) {
+    case 1:
+        generate_lista(page.typ, row, 0, 0, false);
+        break;
+    case 2:
+        erase_page(row, false);
+        return PageCheck::Erased;
+    case 12:
+        if (page.typ == 73)
+            generate_lista(page.typ, row, 0, 0, true);
+        break;
+    default:
+        break;
+    }
+    return filesPass(files, true) ? PageCheck::Passed : PageCheck::Failed;
+}
+
+// Overwrites `count` logic rows from `first` that belong to connection `connection` with group
+// `group`, then the connection row itself.
+void clearConnectionLogic(int connection, int first, int count, qint32 group)
+{
+    for (int row = first; row < first + count; ++row) {
+        const pageLogic logic = get_pageLogic(row);
+        if (logic.aktiv && logic.symbol_Ref == connection && logic.group == group)
+            put_pageLogic(row, pageLogic());
+    }
+    put_pageConnection(connection, pageConnection());
+}
+
+bool ownerMissing(StoreFamily family, int row)
+{
+    return !projectColumnStore.table(family).isActiveRecord(row);
+}
+
+} // namespace
+
+QStringList list_page_files(const QString& prefix, int row, qint32 typ, qint32 listInfoMisc)
+{
+    const QString base = prefix + QString::number(row);
+    const QString single = base + QStringLiteral(".qlp21");
+    const QStringList pair = { base + QStringLiteral("A.qlp21"), base + QStringLiteral("B.qlp21") };
+    if (isSingleFileList(typ))
+        return { single };
+    if (typ == 12)
+        return listInfoMisc == 0 ? pair : QStringList { single };
+    if (typ == 73)
+        return pair;
+    return {};
+}
+
+bool check_list_page_file(const QString& path, bool report)
+{
+    std::optional<ByteReader> file = ByteReader::fromFile(path);
+    if (!file) {
+        if (report)
+            showError(45, path);
+        return false;
+    }
+    if (file->size() < 16)
+        return true; // too short to carry a header: nothing to judge
+    const qint32 signature = file->i32();
+    const qint32 projID = file->i32();
+    file->i32();
+    const qint32 rows = file->i32();
+    const bool knownSignature
+        = std::find(std::begin(kListFileSignatures), std::end(kListFileSignatures), signature)
+        != std::end(kListFileSignatures);
+    if (knownSignature && projID == projectSetting.projID && rows >= 0)
+        return true;
+    if (report)
+        showError(44, path);
+    return false;
+}
+
+bool check_project_tables(const QString& projectPath, bool oldVersion)
+{
+    const QString base = projectPath.endsWith(projectExtension, Qt::CaseInsensitive)
+        ? projectPath.chopped(projectExtension.size())
+        : projectPath;
+    for (const TableCheck& check : kTableChecks) {
+        const int error = checkHeaderRow(check);
+        if (error != 0) {
+            showError(error, base + QLatin1String(check.extension));
+            return false;
+        }
+    }
+
+    bool erased = false;
+    if (!oldVersion) {
+        const QString prefix = projectSetting.nuBibliotek + QStringLiteral("Data/P");
+        const int pages = projectColumnStore.table(StoreFamily::pageSummary).rowCount();
+        for (int row = 1; row < pages; ++row) {
+            const pageSummary page = get_pageSummary(row);
+            if (!page.aktiv || (page.typ >= 1 && page.typ <= 3))
+                continue;
+            const PageCheck result = checkListPage(prefix, row, page);
+            if (result == PageCheck::Failed)
+                return false;
+            erased = erased || result == PageCheck::Erased;
+        }
+    }
+    if (erased)
+        remove_entries_of_erased_pages();
+    return true;
+}
+
+void remove_entries_of_erased_pages()
+{
+    const int connections = projectColumnStore.table(StoreFamily::pageConnection).rowCount();
+    for (int row = 1; row < connections; ++row) {
+        const pageConnection connection = get_pageConnection(row);
+        if (!connection.aktiv)
+            continue;
+        if (connection.typ == 0) {
+            clearConnectionLogic(row, connection.logicStart, 1, 99995);
+            continue;
+        }
+        if (connection.page_Ref <= 0 || !ownerMissing(StoreFamily::pageSummary, connection.page_Ref))
+            continue;
+        const qint32 kind = connection.typ;
+        if (kind >= 32 && kind <= 35)
+            clearConnectionLogic(row, connection.logicStart, 2, 99999);
+        else if (kind >= 36 && kind <= 51)
+            clearConnectionLogic(row, connection.logicStart, 3, 99999);
+        else if (kind == 52)
+            clearConnectionLogic(row, connection.logicStart, 0, 99999);
+        else if (kind == 53 || kind == 54)
+            clearConnectionLogic(row, connection.logicStart, 2, 99999);
+        else if (kind >= 80 && kind <= 83)
+            clearConnectionLogic(row, connection.logicStart, 1, 99995);
+    }
+
+    const int logicRows = projectColumnStore.table(StoreFamily::pageLogic).rowCount();
+    for (int row = 1; row < logicRows; ++row) {
+        const pageLogic logic = get_pageLogic(row);
+        if (!logic.aktiv)
+            continue;
+        const bool terminalOrReference = logic.typ >= 120 && logic.typ <= 123;
+        bool missing = false;
+        if (logic.group == 99998 && terminalOrReference) {
+            missing = ownerMissing(StoreFamily::crossRefSymbol, logic.symbol_Ref);
+        } else if (logic.group < 99990 && (terminalOrReference || logic.typ == 112 || logic.typ == 146)) {
+            missing = ownerMissing(StoreFamily::pageSymbol_Memory, logic.symbol_Ref);
+        } else if (logic.group < 99990 && logic.typ == 124) {
+            missing = ownerMissing(StoreFamily::pageSymbol_Memory, logic.symbol_Ref)
+                || get_pageSymbol_Memory(logic.symbol_Ref).typ != 142;
+        }
+        if (missing)
+            put_pageLogic(row, pageLogic());
+    }
+
+    const int texts = projectColumnStore.table(StoreFamily::pageText).rowCount();
+    for (int row = 1; row < texts; ++row) {
+        const pageText text = get_pageText(row);
+        if (text.aktiv && text.typ == 146 && ownerMissing(StoreFamily::pageSymbol_Memory, text.symbol_Ref))
+            put_pageText(row, pageText());
+    }
+}

@@ -1,0 +1,58 @@
+// Sizing and placing the message windows.
+#include "ui/message_layout.h"
+
+#include "model/main_window_hooks.h"
+#include "platform/pending_events.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QTextLayout>
+#include <cmath>
+#include <cstdlib>
+
+int fitMessageTextHeight(QTextEdit& box)
+{
+    QTextDocument* doc = box.document();
+    doc->setTextWidth(box.viewport()->width());
+    doc->documentLayout()->documentSize(); // lays the text out
+    int lines = 0;
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next())
+        lines += block.layout() ? std::max(1, block.layout()->lineCount()) : 1;
+    const double points = std::abs(box.font().pointSizeF());
+    // std::nearbyint rounds halves to the even integer in the default rounding mode.
+    const int height = int(std::nearbyint(box.logicalDpiY() / 96.0 * lines * (points + 6))) + 20;
+    box.setFixedHeight(height);
+    return height;
+}
+
+void centreOnMainWindow(QWidget& window)
+{
+    processPendingEvents();
+    QRect area;
+    if (QWidget* main = mainWindowWidget())
+        area = main->frameGeometry();
+    else if (QScreen* screen = QGuiApplication::primaryScreen())
+        area = screen->availableGeometry();
+    if (area.isValid()) {
+        const QSize size = window.frameGeometry().size();
+        window.move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+    }
+    processPendingEvents();
+}
+
+void makeMessageTextBox(QTextEdit& box)
+{
+    box.setReadOnly(true);
+    box.setFrameShape(QFrame::NoFrame);
+    box.setFocusPolicy(Qt::NoFocus);
+    box.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box.setLineWrapMode(QTextEdit::WidgetWidth);
+    box.viewport()->setBackgroundRole(QPalette::Button);
+    box.viewport()->setAutoFillBackground(true);
+    box.document()->setDocumentMargin(0);
+}

@@ -1,0 +1,4 @@
+// The combo boxes are filled once the project settings dialog exists.
+#include "ui/projectsetup/translation_languages.h"
+
+void translation_send_memCodes_to_comboBoxes() { }

@@ -1,0 +1,176 @@
+// The main window's popup menus: names, tags and nesting.
+#include "ui/shell/main_form_popups.h"
+
+#include "ui/shell/main_window.h"
+
+#include <QMenu>
+
+namespace
+{
+
+struct PopupItemDef {
+    const char* name;
+    int tag; // a command number, a page type (platsPopup), or 0
+    const char* submenuOf = nullptr; // the submenu item that holds this item
+};
+
+struct PopupDef {
+    const char* name;
+    QList<PopupItemDef> items;
+    bool tagsAreCommands = true;
+};
+
+QList<PopupItemDef> numbered(const char* prefix, int first, int last, const char* submenuOf)
+{
+    // Item names are kept alive for the whole process in this table's strings.
+    static QList<QByteArray> names;
+    QList<PopupItemDef> items;
+    for (int i = first; i <= last; ++i) {
+        names.append(QByteArray(prefix) + QByteArray::number(i));
+        items.append({ names.constLast().constData(), 0, submenuOf });
+    }
+    return items;
+}
+
+const QList<PopupDef>& popupDefs()
+{
+    static const QList<PopupDef> defs = [] {
+        QList<PopupDef> d = {
+            { "editStaticText",
+                { { "pop2_1", 0 }, { "pop2_2", 0 }, { "pop2_3", 1005 }, { "pop2_4", 0 }, { "pop2_5", 0 },
+                    { "pop2_6", 0 }, { "pop2_7", 0 } } },
+            { "editStaticGfx",
+                { { "pop1_1", 0 }, { "pop1_2", 0 }, { "pop1_3", 1005 }, { "pop1_4", 0 }, { "pop1_5", 0 },
+                    { "pop1_6", 0 }, { "gfx145B", 0 }, { "gfx200", 0 }, { "gfxEgenskaper", 0 } } },
+            { "editSymbolPopup",
+                { { "pop3_1", 0 }, { "pop3_2", 0 }, { "pop3_3", 1005 }, { "pop3_4", 0 }, { "pop3_5", 0 },
+                    { "pop3_6", 0 }, { "sym_Rot", 0 }, { "sym_Grund", 0, "sym_Rot" },
+                    { "sym_p90", 0, "sym_Rot" }, { "sym_p180", 0, "sym_Rot" }, { "sym_p270", 0, "sym_Rot" },
+                    { "sym_C5", 0, "sym_Rot" }, { "sym_C6", 0, "sym_Rot" }, { "sym_C7", 0, "sym_Rot" },
+                    { "sym_C8", 0, "sym_Rot" }, { "pop3_10", 0 }, { "pop3_11", 0 }, { "pop3_7", 0 },
+                    { "pop3_8", 0 } } },
+            { "editWirePopup",
+                { { "pop4_1", 0 }, { "pop4_2", 0 }, { "pop4_3", 1005 }, { "pop4_4", 0 }, { "pop4_5", 0 },
+                    { "pop4_6", 0 }, { "pop4_7", 0 } } },
+            { "popupInget",
+                { { "pop7_1", 1003 }, { "pop7_2", 1004 }, { "pop7_3", 1005 }, { "pop7_4", 1006 },
+                    { "pop7_5", 1007 }, { "pop7_6", 1008 }, { "pop7_7", 1009 } } },
+            { "mattsattningPopup",
+                { { "pop5_1", 0 }, { "pop5_2", 0 }, { "pop5_3", 1005 }, { "pop5_4", 0 }, { "pop5_5", 0 },
+                    { "pop5_6", 0 }, { "pop5_7", 0 }, { "pop5_8", 0 }, { "pop5_9", 0 }, { "pop5_10", 0 } } },
+            { "layout_Popup",
+                { { "pop6_1", 0 }, { "pop6_2", 0 }, { "pop6_3", 1005 }, { "pop6_4", 0 }, { "pop6_5", 0 },
+                    { "pop6_6", 0 }, { "pop6_7", 0 }, { "pop6_8", 0 } } },
+            { "platsPopup", {}, false },
+            { "pagePopup",
+                { { "pop8_1", 0 }, { "pop8_2", 0 }, { "pop8_3", 0 }, { "pop8_4", 1005 }, { "pop8_5", 0 },
+                    { "pop8_10", 0 }, { "pop8_11", 1035 }, { "pop8_8", 2022 }, { "pop8_9", 2021 },
+                    { "pop8_6", 0 }, { "pop8_7", 0 } } },
+            { "listaPopup",
+                { { "pop9_1", 0 }, { "pop9_2", 0 }, { "pop9_3", 1005 }, { "pop9_4", 0 }, { "pop9_10", 0 },
+                    { "pop9_8", 2022 }, { "pop9_9", 2021 }, { "pop9_5", 0 }, { "pop9_6", 0 },
+                    { "popExcel", 0 }, { "pop9_7", 0 } } },
+            { "editBMP",
+                { { "BMP_cut", 0 }, { "BMP_copy", 0 }, { "BMP_paste", 1005 }, { "BMP_erase", 0 },
+                    { "BMP_move", 0 }, { "BMP_duplicate", 0 }, { "BMP_properties", 0 } } },
+            { "symbib_symbolPopup", { { "pop_2_copy", 0 }, { "pop_2_prop", 0 } } },
+            { "popMenu_symbib3", { { "pop_symbib3_1", 0 }, { "pop_symbib3_2", 0 } } },
+            { "foretagPop2", { { "foretagPop2_K", 0 }, { "foretagPop2_E", 0 } } },
+            { "kompPop2", { { "kPop2_K", 0 }, { "kPop2_E", 0 } } },
+            { "valutaPop2", { { "valPop2_K", 0 }, { "valPop2_E", 0 } } },
+            { "groupPop2", { { "groupPop2_K", 0 }, { "groupPop2_E", 0 } } },
+            { "foretagPop3", { { "foretagPop3_A", 0 }, { "foretagPop3_E", 0 } } },
+            { "layoutSymPop3",
+                { { "layoutSymPop3_O", 0 }, { "layoutSymPop3_K", 0 }, { "layoutSymPop3_R", 0 },
+                    { "layoutSymPop3_E", 0 } } },
+            { "layoutSymPop2",
+                { { "layoutSymPop2_L", 0 }, { "layoutSymPop2_K", 0 }, { "layoutSymPop2_KU", 0 },
+                    { "layoutSymPop2_E", 0 } } },
+            { "skenaPop", { { "skenaPop_k", 0 }, { "skenaPop_E", 0 } } },
+            { "kanalPop", { { "kanalPop_K", 0 }, { "kanalPop_E", 0 } } },
+            { "gravyrPop", { { "gravyrPop_k", 0 }, { "gravyrPop_E", 0 } } },
+            { "kabelPop", { { "kabelPop_K", 0 }, { "kabelPop_E", 0 } } },
+            { "foretagPop4", { { "fPop4_1", 0 }, { "fPop4_2", 0 } } },
+            { "enhetPop", { { "enhetPop_k", 0 }, { "enhetPop_e", 0 } } },
+            { "foretagPop5", { { "fPop5_1", 0 }, { "fPop5_2", 0 } } },
+            { "wirePop", { { "wirePop_K", 0 }, { "wirePop_E", 0 } } },
+            { "bitmapPop", { { "bitmapPop_K", 0 }, { "bitmapPop_E", 0 } } },
+            { "pFormatPop", { { "pFormatPop_k", 0 }, { "pFormatPop_E", 0 } } },
+            { "ritHnew_Pop", { { "ritHnew_Pop_k", 0 }, { "ritHnew_Pop_e", 0 } } },
+        };
+        // The symbol menu's navigation submenu holds 40 items that the symbol's jumps fill.
+        for (PopupDef& p : d) {
+            if (QLatin1String(p.name) == QLatin1String("editSymbolPopup")) {
+                p.items.append(numbered("navigera1_", 1, 40, "pop3_8"));
+                p.items.append({ "pop3_9", 0 });
+            }
+            // The page types a new page can have; the tags are page types, not commands.
+            if (QLatin1String(p.name) == QLatin1String("platsPopup")) {
+                static const char* const types[] = { "pop_mnu_1", "pop_mnu_2", "pop_mnu_3", "pop_mnu_10",
+                    "pop_mnu_11", "pop_mnu_12", "pop_mnu_13", "pop_mnu_14", "pop_mnu_15", "pop_mnu_16",
+                    "pop_mnu_17", "pop_mnu_18", "pop_mnu_19", "pop_mnu_70", "pop_mnu_71", "pop_mnu_72",
+                    "pop_mnu_73", "pop_mnu_74", "pop_mnu_75" };
+                p.items.append({ "Infoga1", 0 });
+                for (const char* t : types)
+                    p.items.append({ t, QByteArray(t + 8).toInt() });
+                p.items.append({ "N606", 0 });
+            }
+        }
+        return d;
+    }();
+    return defs;
+}
+
+// Items that hold a submenu of their own.
+bool isSubmenu(const QString& name)
+{
+    return name == QLatin1String("sym_Rot") || name == QLatin1String("pop3_8");
+}
+
+} // namespace
+
+MainFormPopups::MainFormPopups(TMain_form& form)
+    : QObject(&form)
+{
+    for (const PopupDef& def : popupDefs()) {
+        auto* menu = new QMenu(&form);
+        menu->setObjectName(QString::fromLatin1(def.name));
+        m_menus.insert(menu->objectName(), menu);
+        for (const PopupItemDef& d : def.items) {
+            const QString name = QString::fromLatin1(d.name);
+            QMenu* holder = d.submenuOf ? m_menus.value(QString::fromLatin1(d.submenuOf)) : menu;
+            QAction* action = nullptr;
+            if (isSubmenu(name)) {
+                QMenu* sub = holder->addMenu(QString());
+                sub->setObjectName(name);
+                m_menus.insert(name, sub);
+                action = sub->menuAction();
+            } else {
+                action = holder->addAction(QString());
+            }
+            action->setObjectName(name);
+            action->setProperty("tag", d.tag);
+            m_items.insert(name, action);
+            if (def.tagsAreCommands && d.tag > 0)
+                connect(
+                    action, &QAction::triggered, &form, [&form, tag = d.tag] { form.panelButtonClick(tag); });
+        }
+    }
+}
+
+QMenu* MainFormPopups::menu(const QString& name) const
+{
+    return m_menus.value(name);
+}
+
+QAction* MainFormPopups::item(const QString& name) const
+{
+    return m_items.value(name);
+}
+
+MainFormPopups& main_form_popups(TMain_form& form)
+{
+    if (auto* existing = form.findChild<MainFormPopups*>(QString(), Qt::FindDirectChildrenOnly))
+        return *existing;
+    return *new MainFormPopups(form);
+}

@@ -1,0 +1,207 @@
+// Timers, activation and the modified state of the main form.
+#include "ui/shell/main_form_timers.h"
+
+#include "model/computer_settings.h"
+#include "editor/editor_commands.h"
+#include "editor/editor_services.h"
+#include "render/page_view_services.h"
+#include "platform/keyboard.h"
+#include "session/project_session.h"
+#include "ui/shell/main_window.h"
+#include "formats/settings_file.h"
+#include "ui/shell/startup_layout.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+
+MainFormState mainFormState;
+
+namespace
+{
+
+MainFormTimers* g_timers = nullptr;
+
+void arm(QTimer& timer, int interval, const QString& name)
+{
+    timer.setObjectName(name);
+    timer.setSingleShot(true);
+    timer.setInterval(interval);
+}
+
+// A control of any window by its name (the Save controls live in the main window and in the
+// floating file menu).
+QObject* findControl(const QString& name)
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() == name)
+            return top;
+        if (QObject* found = top->findChild<QObject*>(name))
+            return found;
+    }
+    return nullptr;
+}
+
+void setEnabled(QObject* control, bool enabled)
+{
+    if (auto* widget = qobject_cast<QWidget*>(control))
+        widget->setEnabled(enabled);
+    else if (auto* action = qobject_cast<QAction*>(control))
+        action->setEnabled(enabled);
+}
+
+} // namespace
+
+void projektChanged(bool modified)
+{
+    mainFormState.documentModified = modified;
+    bool saveEnabled = modified;
+    if (auto* panel = qobject_cast<QWidget*>(findControl(QStringLiteral("saveFile_Panel")))) {
+        panel->setEnabled(modified);
+        saveEnabled = panel->isEnabled();
+        setEnabled(findControl(QStringLiteral("saveFile_text")), saveEnabled);
+        setEnabled(findControl(QStringLiteral("saveFile_Pic")), saveEnabled);
+    }
+    setEnabled(findControl(QStringLiteral("menuBar_spara")), saveEnabled);
+}
+
+void set_caps_lock(int mode)
+{
+    if (mode == 1 || mode == 2)
+        setCapsLockState(mode == 1);
+}
+
+MainFormTimers::MainFormTimers(TMain_form* form)
+    : QObject(form)
+    , m_form(form)
+{
+    setObjectName(QStringLiteral("mainFormTimers"));
+    arm(openFileOnStart, 100, QStringLiteral("openFileOnStart"));
+    arm(appActiveTimer, 25, QStringLiteral("appActiveTimer"));
+    arm(dubbelklick, 10, QStringLiteral("dubbelklick"));
+    arm(moveMenyStartup, 1200, QStringLiteral("moveMenyStartup"));
+    arm(timer_mouseMoveIgnore, 500, QStringLiteral("timer_mouseMoveIgnore"));
+    connect(&openFileOnStart, &QTimer::timeout, this, &MainFormTimers::openFileOnStartTimer);
+    connect(&appActiveTimer, &QTimer::timeout, this, &MainFormTimers::appActiveTimerTimer);
+    connect(&dubbelklick, &QTimer::timeout, this, &MainFormTimers::dubbelklickTimer);
+    connect(&moveMenyStartup, &QTimer::timeout, this, &MainFormTimers::moveMenyStartupTimer);
+    connect(&timer_mouseMoveIgnore, &QTimer::timeout, this, &MainFormTimers::timer_mouseMoveIgnoreTimer);
+    // The rescale of the drawing surface hands a tool-menu place not yet applied over to
+    // moveMenyStartup.
+    connect(form->rescaleTimer(), &QTimer::timeout, this, &MainFormTimers::armToolMenuPlace);
+    g_timers = this;
+}
+
+MainFormTimers::~MainFormTimers()
+{
+    if (g_timers == this)
+        g_timers = nullptr;
+}
+
+MainFormTimers* mainFormTimers()
+{
+    return g_timers;
+}
+
+void MainFormTimers::openFileOnStartTimer()
+{
+    openFileOnStart.stop();
+    if (mainFormState.quelt_program_start_file_open.isEmpty())
+        return;
+    const QString path = mainFormState.quelt_program_start_file_open;
+    mainFormState.quelt_program_start_file_open.clear();
+    open_file_by_name(path);
+}
+
+void MainFormTimers::appActiveTimerTimer()
+{
+    appActiveTimer.stop();
+    // The preview window is not built yet; it would get its stay-on-top style back here.
+    mainFormState.appDeactivated = false;
+    if (pageActive) {
+        mainFormState.activationRedraw = true;
+        ritaOm(1, 0); // a failure of the redraw is the page view's to swallow
+        mainFormState.activationRedraw = false;
+    }
+    mainFormState.form_moveOK = true;
+    mainFormState.mouseMoveIgnore = false;
+    if (toolMode != 0)
+        move_cursor_to_point(toolCursorPoint.x(), toolCursorPoint.y());
+}
+
+void MainFormTimers::dubbelklickTimer()
+{
+    dubbelklick.stop();
+    skipNextMouseDown = false;
+    Tavla_Click_Dubbelklick();
+}
+
+void MainFormTimers::moveMenyStartupTimer()
+{
+    moveMenyStartup.stop();
+    m_form->pTrad_flyttaMeny(moveMenyStartupTag);
+    applyToolPanelWidths(*m_form, settingsFileState.windowLayout);
+    m_form->program_form_resized(true);
+    m_form->select_menuPanel(1);
+}
+
+void MainFormTimers::timer_mouseMoveIgnoreTimer()
+{
+    timer_mouseMoveIgnore.stop();
+    mainFormState.mouseMoveIgnore = false;
+}
+
+void MainFormTimers::app_activate()
+{
+    mainFormState.mouseMoveIgnore = true;
+    set_caps_lock(computerSetting.capsLockFocus);
+    appActiveTimer.start();
+}
+
+void MainFormTimers::app_deactivate()
+{
+    mainFormState.form_moveOK = false;
+    mainFormState.mouseMoveIgnore = true;
+    mainFormState.appDeactivated = true;
+    mouseButtonDown = false;
+    set_caps_lock(computerSetting.capsLockLostFocus);
+    if (QWidget* fileMenu = qobject_cast<QWidget*>(findControl(QStringLiteral("TformXMenu"))))
+        fileMenu->hide();
+    // The next rubber-band preview erases nothing stale.
+    if (isDragPreviewToolMode(toolMode))
+        previewPositionDrag = QPoint(-1, -1);
+    else
+        previewPositionGeneral = QPoint(-1, -1);
+    previewCursorPosition = QPoint(-1, -1);
+}
+
+void MainFormTimers::hookActivate()
+{
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            app_activate();
+    });
+}
+
+void MainFormTimers::hookDeactivate()
+{
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationInactive)
+            app_deactivate();
+    });
+}
+
+void MainFormTimers::pauseMouseMoves(int milliseconds)
+{
+    mainFormState.mouseMoveIgnore = true;
+    timer_mouseMoveIgnore.start(milliseconds);
+}
+
+void MainFormTimers::armToolMenuPlace()
+{
+    if (computerSetting.menu_position_not_saved == 255)
+        return;
+    moveMenyStartupTag = computerSetting.menu_position_not_saved;
+    computerSetting.menu_position_not_saved = 255;
+    moveMenyStartup.start();
+}

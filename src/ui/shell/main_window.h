@@ -1,0 +1,196 @@
+// The main window `TMain_form`: a borderless window with its own frame (edges, title strip
+// and title buttons), the ribbon in the upper panel or over a side tool panel, the docked
+// project tree and check log around the drawing area, the main menu and the status bar.
+#pragma once
+
+#include "platform/screens.h"
+#include "ui/shell/page_tools.h"
+#include "ui/shell/ribbon_layout.h"
+#include "ui/shell/window_frame.h"
+
+#include <QHash>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QMenuBar;
+class QScrollBar;
+class QSplitter;
+class QStatusBar;
+class QTableWidget;
+class QTimer;
+class QToolButton;
+class QTreeWidget;
+class RibbonButton;
+class TloggForm;
+class TpTree;
+class TformXMenu;
+
+// The ribbon colour and the hover colour ($F5DEC9 and $F0CAA6 as stored, BGR).
+inline const QColor kRibbonColour(201, 222, 245);
+inline const QColor kRibbonHoverColour(166, 202, 240);
+
+class TMain_form : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TMain_form(QWidget* parent = nullptr);
+    ~TMain_form() override;
+
+    // Frame
+    bool check_maximized_quelt() const;
+    void maximize_Now(int monitor);
+    void maximize_currentMonitor();
+    void restore_Now();
+    void program_form_resized(bool armRescale);
+    QRect restoreBounds() const { return m_frame.restoreBounds; }
+    void setRestoreBounds(const QRect& r) { m_frame.restoreBounds = r; }
+    // The monitors the frame works with; tests replace them.
+    std::function<MonitorList()> monitors = currentMonitors;
+
+    // Ribbon
+    void select_menuPanel(int n);
+    int visibleMenuPanel() const;
+    void adjust_button_sizes();
+    void disable_all_objects();
+    void reset_all_objects();
+    void show_page_tools(bool circuit, bool layout, bool list, bool libraryObject);
+    void panelButtonClick(int tag);
+    void setRibbonCaption(const QString& stem, const QString& caption);
+    // Runs a command number; installed by the command dispatcher.
+    std::function<void(int command)> commandHandler;
+    // Fills the page-tools input from the open page, the project and the library editor.
+    std::function<PageToolsInput(bool, bool, bool, bool)> pageToolsInput;
+
+    // Docking
+    void pTrad_flyttaMeny(int place);
+    int pTrad_moveRightLeftTools(int side);
+    int toolMenuPlace() const; // 0 top, 1 left, 2 right
+    void pTrad_dockWindow(bool refill);
+    void show_pTree_form(bool refill);
+    void loggForm_floatWindow();
+    void loggForm_dockWindow();
+    void tbW_setExtraWindowsVisible(int mode);
+    void windowMenu_showButtonClick();
+    void panelMenyTopSelectClick();
+    void panelMenyLeftSelectClick();
+    void panelMenyRightSelectClick();
+    void panelTreeLeftSelectClick();
+    bool treeDocked() const;
+    bool logDocked() const;
+
+    void setShowMenuBar(bool show);
+    // The mode strings the layout reads: a library is open for editing / a project is open.
+    std::function<bool()> libraryOpen = [] { return false; };
+
+    // Every named control of the window (panels, pictures, texts, menus, menu items).
+    QObject* control(const QString& name) const { return m_controls.value(name); }
+    template <typename T> T* controlAs(const QString& name) const { return qobject_cast<T*>(control(name)); }
+    // A control's own Visible and Enabled properties by name: a menu's through its menu
+    // action (showing a QMenu itself would pop it up), an action's, a widget's as set (not
+    // whether its window is on the screen). Unknown names read false and are not set.
+    bool controlVisible(const QString& name) const;
+    bool controlEnabled(const QString& name) const;
+    void setControlVisible(const QString& name, bool visible);
+    void setControlEnabled(const QString& name, bool enabled);
+
+    TformXMenu* fileMenu() const { return m_fileMenu; }
+    TpTree* treeForm() const { return m_treeForm; }
+    TloggForm* logForm() const { return m_logForm; }
+    QWidget* drawingSurface() const { return m_tavla; }
+    QStatusBar* statusBar() const { return m_statusBar; }
+    QLabel* titleLabel() const { return m_mainLabel; }
+    QTimer* rescaleTimer() const { return m_skaleraTimer; }
+
+    // Set once every form exists; handlers of resize, move and keys wait for it.
+    bool quelt_program_started = false;
+
+Q_SIGNALS:
+    void closeRequested();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildFrame();
+    void buildUpperPanel();
+    void buildRibbon();
+    void buildClientArea();
+    void buildLayoutPopup();
+    void buildFileMenu();
+    void registerControl(QObject* object, const QString& name);
+    void menuButtonClick(int tag);
+    void setTitleButtonHover(int tag, bool hover);
+    void panelButtonHover(int tag, bool hover);
+    void applyPageTools(const PageToolsState& state);
+    void layoutEdges();
+    void applyBounds(const QRect& bounds);
+    void setEdgeCursors(bool sizing);
+    QWidget* ribbonPage(int tab) const;
+    QWidget* toolPanel(int side) const;
+    int captionWidth(const QString& stem) const;
+    void placeRibbonButtons(const RibbonLayout& layout, bool vertical);
+    bool systemMovesWindows() const;
+
+    WindowFrame m_frame;
+    QHash<QString, QObject*> m_controls;
+    QHash<QString, RibbonButton*> m_ribbonButtons; // by stem
+
+    QWidget* m_clientPanel = nullptr;
+    QWidget* m_edgeLeft = nullptr;
+    QWidget* m_edgeRight = nullptr;
+    QWidget* m_edgeUpper = nullptr;
+    QWidget* m_edgeLower = nullptr;
+    QWidget* m_edgeMiddle = nullptr;
+    QMenuBar* m_drawMenu = nullptr;
+    QWidget* m_upperPanel = nullptr;
+    QLabel* m_queltImage = nullptr;
+    QLabel* m_mainLabel = nullptr;
+    QLabel* m_titleButtons[4] = {};
+    QToolButton* m_windowMenuShowButton = nullptr;
+    QWidget* m_menuPanel = nullptr;
+    QWidget* m_menuVertPanel = nullptr;
+    QWidget* m_inviPanel = nullptr;
+    QWidget* m_menuPages[3] = {};
+    QLabel* m_tabButtons[3] = {};
+    QLabel* m_vertTabButtons[3] = {};
+    QSplitter* m_vertSplitter = nullptr;
+    QSplitter* m_horzSplitter = nullptr;
+    QWidget* m_leftPanel = nullptr;
+    QWidget* m_panelLeftTools = nullptr;
+    QWidget* m_panelMain = nullptr;
+    QWidget* m_panelRightTools = nullptr;
+    QWidget* m_bottomPanel = nullptr;
+    QWidget* m_tavla = nullptr;
+    QScrollBar* m_hScroll = nullptr;
+    QScrollBar* m_vScroll = nullptr;
+    QStatusBar* m_statusBar = nullptr;
+    QTreeWidget* m_dockedTree = nullptr;
+    QTableWidget* m_dockedLogGrid = nullptr;
+    QCheckBox* m_visaLoggFel = nullptr;
+    QCheckBox* m_visaLoggVarningar = nullptr;
+    QCheckBox* m_visaLoggTips = nullptr;
+    QFrame* m_windowMenuPanel = nullptr;
+    QTimer* m_skaleraTimer = nullptr;
+    TpTree* m_treeForm = nullptr;
+    TformXMenu* m_fileMenu = nullptr;
+    TloggForm* m_logForm = nullptr;
+    bool m_showMenuBar = false;
+
+    // Title drag and edge resize in progress.
+    bool m_mouseDownFormMove = false;
+    QPoint m_dragOffset;
+    bool m_resizing[4] = {};
+    // Enabled states remembered by disable_all_objects.
+    struct LockedState {
+        bool active = false;
+        bool hScroll = false;
+        bool vScroll = false;
+        QHash<QString, bool> panels;
+    } m_locked;
+};

@@ -1,0 +1,141 @@
+// Menu command handlers of the main form: new project, save, save as and archive. The
+// handlers of the print run, the imports, the editors and the translations are filled in by
+// the work on those subsystems; until then they do nothing. The getting-started document and
+// the About window come with start-up (shell/startup.cpp, shell/splash_form.cpp).
+#include "ui/shell/menu_commands.h"
+
+#include "model/column_store.h"
+#include "model/e_global.h"
+#include "model/language_texts.h"
+#include "ui/message_layout.h"
+#include "model/symbib_state.h"
+#include "formats/library/symbib_container.h"
+#include "session/symbib_session.h"
+#include "platform/modal_runner.h"
+#include "ui/shell/new_project_form.h"
+#include "ui/shell/project_archive_form.h"
+#include "ui/shell/project_commands.h"
+#include "session/project_session.h"
+#include "ui/projectsetup/project_settings_commands.h"
+#include "ui/shell/main_form_timers.h"
+
+#include <QDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+
+namespace
+{
+
+bool projectMode()
+{
+    return !projectFolder.isEmpty();
+}
+
+bool libraryMode()
+{
+    return !openSymbibPath.isEmpty();
+}
+
+// A library that has never been saved carries the untitled-library name as its path.
+bool libraryUntitled()
+{
+    return openSymbibPath == lang_get_text(31, languageIndex);
+}
+
+// Writes the open library to its own file; false when it was not written.
+bool saveOpenLibrary()
+{
+    if (libraryUntitled())
+        return false; // the library save-as dialog is not part of the program yet
+    const QFileInfo file(openSymbibPath);
+    symbibSaveOptions options;
+    options.folder = file.absolutePath() + QLatin1Char('/');
+    options.name = file.completeBaseName();
+    options.backupsKept = computerSetting.save_DB_backup_files;
+    return symbib_save_container(options) == SymbibSaveResult::Saved;
+}
+
+} // namespace
+
+int show_dialog_centred(QDialog& dialog)
+{
+    // Its own size first: a dialog not shown yet has no size of its own to centre by.
+    dialog.adjustSize();
+    centreOnMainWindow(dialog); // lets pending events run before and after
+    return ModalRunner::exec(dialog);
+}
+
+void project_new()
+{
+    TnewProject& form = newProject();
+    form.setWindowTitle(lang_get_text(2083, languageIndex));
+    form.helpContext = 100;
+    form.applyTexts();
+    if (!projekt_ask_save_changes(true) || !symbib_ask_save_changes(true))
+        return;
+    close_document();
+    clear_project_lists();
+    form.newProj->clear();
+    if (show_dialog_centred(form) != 1)
+        return;
+    if (!save_projekt(false))
+        return;
+    if (open_projekt(projectSetting.nuBibliotek, projectSetting.nuProjekt, true))
+        projektSettings_dialog(true);
+}
+
+void menu_sparaClick()
+{
+    if (libraryMode()) {
+        if (!mainFormState.documentModified)
+            return;
+        projektChanged(false);
+        const bool saved = saveOpenLibrary();
+        projektChanged(!saved);
+        return;
+    }
+    if (projectMode())
+        save_projekt(false);
+}
+
+void menu_sparaSomClick()
+{
+    if (projectMode()) {
+        if (projekt_ask_save_changes(true))
+            save_projekt_as();
+    }
+}
+
+void importDB() { }
+
+void mnu_print_now() { }
+
+void projektSettings()
+{
+    if (projectMode())
+        projektSettings_dialog(false);
+}
+
+void utskriftProjekt(int) { }
+
+void mnu_Arkivera()
+{
+    if (projectMode())
+        archive_projekt_dialog();
+}
+
+void mnu_CompClick() { }
+
+void mnu_IOtabell() { }
+
+void mnu_skapaMakro() { }
+
+void instlocFunc120Click() { }
+
+void importeraKOmponenter() { }
+
+void translation_edit_project() { }
+
+void translation_edit_symbib() { }
+
+void show_help_context(int) { }

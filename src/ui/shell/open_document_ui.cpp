@@ -1,0 +1,258 @@
+// Bringing the main window into line with the open project or library.
+#include "ui/shell/open_document_ui.h"
+
+#include "editor/buffer_commands.h"
+#include "model/e_global.h"
+#include "model/language_texts.h"
+#include "model/main_window_hooks.h"
+#include "model/symbib_state.h"
+#include "formats/library/symbib_lookups.h"
+#include "formats/library/symbib_slot.h"
+#include "ui/pages/ptree_form.h"
+#include "session/project_session.h"
+#include "formats/project_settings_block.h"
+#include "ui/shell/file_menu_form.h"
+#include "ui/shell/main_form_timers.h"
+#include "ui/shell/main_window.h"
+#include "session/recent_files.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QTreeWidget>
+
+OpenDocumentUi openDocumentUi;
+
+namespace
+{
+
+constexpr int kCaptionNothingOpen = 90;
+constexpr int kCaptionProject = 91;
+constexpr int kCaptionLibrary = 93;
+constexpr int kFavouriteSymbolDefault = 262;
+constexpr int kRibbonTabWidth = 165;
+
+TMain_form* mainForm()
+{
+    return qobject_cast<TMain_form*>(mainWindowWidget());
+}
+
+void setShown(TMain_form& form, const char* name, bool shown)
+{
+    form.setControlVisible(QString::fromLatin1(name), shown);
+}
+
+void setEnabled(TMain_form& form, const char* name, bool enabled)
+{
+    form.setControlEnabled(QString::fromLatin1(name), enabled);
+}
+
+const char* const kProjectControls[] = {
+    "menuBar_print_proj",
+    "menuBar_projektSettings",
+    "menuBar_export",
+    "menuBar_projektCheck",
+    "menuBar_Arkivera",
+    "menu2panelSelect",
+    "sok116_panel",
+    "menuBar_Page",
+    "Comp117_panel",
+    "IOtabell115_panel",
+    "menuBar_ioTabell",
+    "instlocFunc120_panel",
+    "menuBar_editFuncInstLoc",
+    "transProj_panel",
+    "menuBar_editTransProj",
+};
+const char* const kLibraryControls[] = {
+    "menuBar_bibSettings",
+    "menuBar_importDB",
+    "insertConn_panel",
+    "insertMainSpegel_panel",
+    "insert_spegelConn_panel",
+    "insertDIP_panel",
+    "insertKompLista_panel",
+    "insert_IOconn_panel",
+    "insert_IOpunkt_panel",
+    "insert_kommentar_panel",
+    "insert_Symbolnamn_panel",
+    "insert_logiknamn_panel",
+    "insert_korsreferens_panel",
+    "menu1Sep3",
+    "Comp117_symbib_panel",
+    "importKomponenter_panel",
+};
+
+void applyVisibility(TMain_form& form, bool project, bool library)
+{
+    for (const char* name : kProjectControls)
+        setShown(form, name, project);
+    for (const char* name : kLibraryControls)
+        setShown(form, name, library);
+    const bool translatable = library && symbibSlot(1).entryCount() > 2;
+    setShown(form, "transSymbib_panel", translatable);
+    setShown(form, "menuBar_editTransSymbib", translatable);
+    if (TformXMenu* menu = form.fileMenu()) {
+        menu->setDocumentMode(project, library);
+        if (FileMenuItem* saveAs = menu->item(QStringLiteral("saveAsFile_Panel")))
+            saveAs->setEnabled(project || library);
+    }
+    // Save waits for the first change; Save As and the component editor need a document.
+    projektChanged(false);
+    setEnabled(form, "menuBar_sparaSom", project || library);
+    setEnabled(form, "menuBar_compEdit", project || library);
+    // The third ribbon tab closes the gap the project tab leaves.
+    if (auto* third = form.controlAs<QWidget>(QStringLiteral("menu3panelSelect")))
+        third->move((project ? 2 : 1) * kRibbonTabWidth, third->y());
+    if (!project && form.visibleMenuPanel() == 2)
+        form.select_menuPanel(1);
+}
+
+void setTreeImages(TMain_form& form, bool library)
+{
+    // The library tree and the project tree share the widgets; their pictures differ.
+    QList<QTreeWidget*> trees;
+    if (auto* docked = form.controlAs<QTreeWidget>(QStringLiteral("projektMMTree")))
+        trees.append(docked);
+    if (form.treeForm() && form.treeForm()->projektMMTree)
+        trees.append(form.treeForm()->projektMMTree);
+    for (QTreeWidget* tree : trees) {
+        tree->setIndentation(0);
+        tree->setProperty("imageList", library ? QStringLiteral("symbibImage") : QStringLiteral("tradImage"));
+    }
+}
+
+void addOpenDocumentToRecentFiles(bool project, bool library)
+{
+    if (project) {
+        add_recent_file(1, projectSetting.nuBibliotek, projectSetting.nuProjekt);
+    } else if (library && openSymbibPath != untitledSymbibName) {
+        const QFileInfo file(openSymbibPath);
+        add_recent_file(4, file.absolutePath() + QLatin1Char('/'), file.completeBaseName());
+    } else {
+        return;
+    }
+    load_recent_files();
+}
+
+void setDefaultGridSteps()
+{
+    const QString mark = openDocumentUi.kommaTecken;
+    const char* const whole[5] = { "10", "5", "2", "1", "0" };
+    const char* const tenths[5] = { "0", "0", "5", "0", "5" };
+    const qint32 steps[5] = { 100000, 50000, 25000, 10000, 5000 };
+    for (int i = 0; i < 5; ++i)
+        openDocumentUi.gridSteps[i] = { QLatin1String(whole[i]) + mark + QLatin1String(tenths[i]), steps[i] };
+}
+
+} // namespace
+
+QString open_document_caption()
+{
+    const QString program = QStringLiteral("Quelt");
+    if (!projectFolder.isEmpty()) {
+        QString folder = projectSetting.nuBibliotek;
+        if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
+            folder.chop(1);
+        return lang_get_text_params(kCaptionProject, languageIndex, program, folder);
+    }
+    if (!openSymbibPath.isEmpty())
+        return lang_get_text_params(kCaptionLibrary, languageIndex, program, openSymbibPath);
+    return lang_get_text_params(kCaptionNothingOpen, languageIndex, program);
+}
+
+void set_edit_decimals(int digits)
+{
+    openDocumentUi.editDecimals = digits;
+}
+
+void clear_user_symbol_hints()
+{
+    TMain_form* form = mainForm();
+    if (!form)
+        return;
+    for (int i = 1; i <= 6; ++i) {
+        if (auto* panel = form->controlAs<QWidget>(QStringLiteral("insertUser%1_panel").arg(i)))
+            panel->setToolTip(QString());
+    }
+}
+
+void apply_project_settings_to_ui()
+{
+    if (TMain_form* form = mainForm()) {
+        for (int i = 1; i <= 6; ++i) {
+            auto* panel = form->controlAs<QWidget>(QStringLiteral("insertUser%1_panel").arg(i));
+            if (!panel)
+                continue;
+            const QString& hint = projectSetting.user_symbol_bibID_hint[i];
+            panel->setToolTip(!hint.isEmpty() && projectSetting.user_symbol_bibID[i] > 0
+                    ? hint
+                    : lang_get_text_params(kFavouriteSymbolDefault, languageIndex, QString::number(i)));
+        }
+    }
+    projectSetting.dec_digits = qBound(0, projectSetting.dec_digits, 4);
+    set_edit_decimals(projectSetting.dec_digits);
+    const QString names[5] = { projectSetting.grName1, projectSetting.grName2, projectSetting.grName3,
+        projectSetting.grName4, projectSetting.grName5 };
+    const qint32 values[5] = { projectSetting.grValue1, projectSetting.grValue2, projectSetting.grValue3,
+        projectSetting.grValue4, projectSetting.grValue5 };
+    for (int i = 0; i < 5; ++i)
+        openDocumentUi.gridSteps[i] = { names[i], values[i] };
+}
+
+void update_ui_for_open_document()
+{
+    const bool project = !projectFolder.isEmpty();
+    const bool library = !openSymbibPath.isEmpty();
+    TMain_form* form = mainForm();
+    if (form)
+        setTreeImages(*form, library);
+    addOpenDocumentToRecentFiles(project, library);
+    if (form) {
+        applyVisibility(*form, project, library);
+        form->titleLabel()->setText(open_document_caption());
+        form->setWindowTitle(form->titleLabel()->text());
+    }
+    if (!project) {
+        projectSetting.nuBibliotek.clear();
+        projectSetting.nuProjekt.clear();
+    }
+    if (project) {
+        for (int type = 1; type <= 3; ++type)
+            projectSetting.projektPageNameArray[type].fill(projectDefaultTexts.pageTypeNames[type]);
+        apply_project_settings_to_ui();
+        openDocumentUi.unitText = QStringLiteral("?");
+        const QString unit
+            = projectSetting.symbolDatabas_A1[1].isEmpty() ? QString() : symbib_get_default_enhet_name(1);
+        if (!unit.isEmpty())
+            openDocumentUi.unitText = unit;
+    }
+    if (!project && !library)
+        close_document();
+    set_undo_captions();
+    if (!project && !library) {
+        set_edit_decimals(4);
+        setDefaultGridSteps();
+    }
+}
+
+void install_project_session(TMain_form& form)
+{
+    set_open_file_by_name(open_file_by_name);
+    QPointer<TMain_form> target(&form);
+    set_recent_files_receiver([target](const QList<RecentFile>& files) {
+        if (!target)
+            return;
+        if (TformXMenu* menu = target->fileMenu())
+            menu->setRecentFiles(files);
+        for (int i = 0; i < kRecentFilesInMainMenu; ++i) {
+            auto* action = target->controlAs<QAction>(QStringLiteral("menuBar_last%1").arg(i + 1));
+            if (!action)
+                continue;
+            const bool used = i < files.size();
+            action->setVisible(used);
+            action->setText(used ? QStringLiteral("%1  %2").arg(i + 1).arg(files[i].path()) : QString());
+        }
+    });
+}

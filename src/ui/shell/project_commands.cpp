@@ -1,0 +1,88 @@
+// Project-file commands of the main window: the open and save dialogs.
+#include "ui/shell/project_commands.h"
+
+#include "model/e_global.h"
+#include "model/file_helpers.h"
+#include "model/language_texts.h"
+#include "model/main_window_hooks.h"
+#include "ui/library/library_commands.h"
+#include "session/symbib_session.h"
+#include "platform/modal_runner.h"
+#include "session/project_session.h"
+
+#include <QFileDialog>
+
+namespace
+{
+
+constexpr int kOpenDialogTitle = 42;
+constexpr int kSaveAsDialogTitle = 45;
+constexpr int kProjectFilter = 10;
+constexpr int kLibraryFilter = 12;
+
+// A filter text "name (*ext)|*ext" as the file dialog takes it: the part before "|".
+QString dialogFilter(int text, const QString& extension)
+{
+    return lang_get_text_params(text, languageIndex, extension).section(QLatin1Char('|'), 0, 0);
+}
+
+// Runs a file dialog through the modal runner; the chosen path, empty when cancelled.
+QString runFileDialog(QFileDialog& dialog)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (ModalRunner::exec(dialog) != 1 || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+} // namespace
+
+void projekt_formOpen()
+{
+    QFileDialog dialog(mainWindowWidget(), lang_get_text(kOpenDialogTitle, languageIndex));
+    dialog.setNameFilters(
+        { dialogFilter(kProjectFilter, projectExtension), dialogFilter(kLibraryFilter, libraryExtension) });
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    const QString path = runFileDialog(dialog);
+    if (path.isEmpty())
+        return;
+    if (!projekt_ask_save_changes(true) || !symbib_ask_save_changes(true))
+        return;
+    QString name, folder, extension;
+    switch (split_file_path(path, name, folder, extension)) {
+    case fileKind_project:
+        open_projekt(folder, name, false);
+        break;
+    case fileKind_library:
+        symbib_open_library(folder, name);
+        break;
+    default:
+        break;
+    }
+}
+
+QString save_as_file_name(const QString& chosen)
+{
+    if (chosen.size() <= 3)
+        return {};
+    if (chosen.right(4).toLower() == projectExtension)
+        return chosen;
+    return chosen + projectExtension;
+}
+
+void save_projekt_as()
+{
+    QFileDialog dialog(mainWindowWidget(), lang_get_text(kSaveAsDialogTitle, languageIndex));
+    dialog.setNameFilter(dialogFilter(kProjectFilter, projectExtension));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QString path = save_as_file_name(runFileDialog(dialog));
+    if (path.isEmpty())
+        return;
+    QString name, folder, extension;
+    if (split_file_path(path, name, folder, extension) == fileKind_project)
+        copy_project_to(folder, name);
+}
+
+void restore_projekt() { }
+

@@ -1,0 +1,167 @@
+// Ribbon buttons and tab selectors.
+#include "ui/shell/ribbon_button.h"
+
+#include "ui/shell/shell_pictures.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGraphicsOpacityEffect>
+#include <QLabel>
+#include <QMouseEvent>
+
+RibbonButton::RibbonButton(const QString& stem, int command, bool hasPicture, QWidget* parent)
+    : QFrame(parent)
+    , m_tag(command)
+{
+    setObjectName(stem + QStringLiteral("_panel"));
+    setProperty("tag", command);
+    setAutoFillBackground(true);
+    if (hasPicture) {
+        m_pic = new QLabel(this);
+        m_pic->setObjectName(stem + QStringLiteral("_pic"));
+        m_pic->setProperty("tag", command);
+        m_pic->setPixmap(ribbonPicture(stem));
+        m_pic->setFixedSize(16, 16);
+        m_pic->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    m_text = new QLabel(this);
+    m_text->setObjectName(stem + QStringLiteral("_text"));
+    m_text->setProperty("tag", command);
+    m_text->setAttribute(Qt::WA_TransparentForMouseEvents);
+    placeChildren();
+}
+
+void RibbonButton::setCaption(const QString& caption)
+{
+    m_text->setText(caption);
+    m_text->adjustSize();
+    if (m_compact)
+        setToolTip(caption);
+    placeChildren();
+}
+
+void RibbonButton::setCompact(bool compact)
+{
+    m_compact = compact;
+    m_text->setVisible(!compact);
+    setToolTip(compact ? m_text->text() : QString());
+    placeChildren();
+}
+
+void RibbonButton::setPictureCentred(bool centred)
+{
+    m_centred = centred;
+    placeChildren();
+}
+
+void RibbonButton::setBackground(const QColor& colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    setPalette(p);
+}
+
+int RibbonButton::captionWidth() const
+{
+    return m_text->text().isEmpty() ? 0 : QFontMetrics(m_text->font()).horizontalAdvance(m_text->text());
+}
+
+void RibbonButton::placeChildren()
+{
+    const int textTop = (height() - m_text->sizeHint().height()) / 2;
+    if (m_pic) {
+        int left = m_compact ? 3 : 5;
+        if (m_centred)
+            left = width() / 2 - m_pic->width() / 2;
+        m_pic->move(left, 4);
+        m_text->move(30, textTop);
+    } else {
+        m_text->move(5, textTop);
+    }
+}
+
+void RibbonButton::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && isEnabled() && onClick)
+        onClick(m_tag);
+}
+
+void RibbonButton::enterEvent(QEnterEvent* event)
+{
+    QFrame::enterEvent(event);
+    if (onHover)
+        onHover(m_tag, true);
+}
+
+void RibbonButton::leaveEvent(QEvent* event)
+{
+    QFrame::leaveEvent(event);
+    if (onHover)
+        onHover(m_tag, false);
+}
+
+void RibbonButton::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    placeChildren();
+}
+
+void RibbonButton::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    // A disabled button shows its picture faded, as its caption is greyed.
+    if (event->type() == QEvent::EnabledChange && m_pic) {
+        if (isEnabled()) {
+            m_pic->setGraphicsEffect(nullptr);
+        } else {
+            auto* fade = new QGraphicsOpacityEffect(m_pic);
+            fade->setOpacity(0.35);
+            m_pic->setGraphicsEffect(fade);
+        }
+    }
+}
+
+RibbonTabButton::RibbonTabButton(const QString& name, int tag, QWidget* parent)
+    : QFrame(parent)
+    , m_tag(tag)
+{
+    setObjectName(name);
+    setProperty("tag", tag);
+    setAutoFillBackground(true);
+    m_label = new QLabel(this);
+    m_label->setAlignment(Qt::AlignCenter);
+    m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void RibbonTabButton::setBackground(const QColor& colour)
+{
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    setPalette(p);
+}
+
+void RibbonTabButton::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && onClick)
+        onClick(m_tag);
+}
+
+void RibbonTabButton::enterEvent(QEnterEvent* event)
+{
+    QFrame::enterEvent(event);
+    if (onHover)
+        onHover(m_tag, true);
+}
+
+void RibbonTabButton::leaveEvent(QEvent* event)
+{
+    QFrame::leaveEvent(event);
+    if (onHover)
+        onHover(m_tag, false);
+}
+
+void RibbonTabButton::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    m_label->setGeometry(rect());
+}

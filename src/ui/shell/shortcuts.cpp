@@ -1,0 +1,174 @@
+// Shortcut texts, the shortcut lookup, menu shortcuts and the main window's key handler.
+#include "ui/shell/shortcuts.h"
+
+#include "ui/shell/main_form_timers.h"
+
+#include "ui/analysis/logg_form.h"
+#include "ui/pages/ptree_form.h"
+#include "platform/key_codes.h"
+#include "platform/pending_events.h"
+#include "ui/shell/command_dispatch.h"
+#include "ui/shell/main_menu.h"
+#include "ui/shell/main_window.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+
+namespace
+{
+
+void takeWord(QString& text, QLatin1String word, bool& flag)
+{
+    const qsizetype at = text.indexOf(word);
+    if (at < 0)
+        return;
+    flag = true;
+    text.remove(at, word.size());
+}
+
+// Entries 1 to 139 are shown on the menus; the later entries work through the key handler only.
+constexpr int kMenuShortcutEntries = 139;
+
+} // namespace
+
+ShortcutParts shortcut_split(const QString& text)
+{
+    ShortcutParts parts;
+    QString rest = text;
+    takeWord(rest, QLatin1String("SHIFT"), parts.shift);
+    takeWord(rest, QLatin1String("CTRL"), parts.ctrl);
+    takeWord(rest, QLatin1String("ALT"), parts.alt);
+    rest.remove(QLatin1Char('+'));
+    parts.keyName = rest;
+    return parts;
+}
+
+qint32 shortcut_find_command(
+    const computerSettingRecord_Memory& settings, bool shift, bool ctrl, bool alt, quint16 key)
+{
+    const int count = std::clamp(settings.commandAntal, 0, kCommandListSize);
+    for (int i = 1; i <= count; ++i) {
+        if (settings.commandShortcut[i].isEmpty())
+            continue;
+        const ShortcutParts p = shortcut_split(settings.commandShortcut[i]);
+        const quint16 code = key_name_to_code(p.keyName);
+        if (code != 0 && code == key && p.shift == shift && p.ctrl == ctrl && p.alt == alt)
+            return settings.commandID[i];
+    }
+    return 0;
+}
+
+qint32 shortcut_find_command(bool shift, bool ctrl, bool alt, quint16 key)
+{
+    return shortcut_find_command(computerSetting, shift, ctrl, alt, key);
+}
+
+QKeySequence shortcut_menu_value(const computerSettingRecord_Memory& settings, int entry)
+{
+    if (entry < 1 || entry > kCommandListSize || settings.commandShortcut[entry].isEmpty())
+        return {};
+    const ShortcutParts p = shortcut_split(settings.commandShortcut[entry]);
+    const int qtKey = KeyCodes::toQtKey(key_name_to_code(p.keyName));
+    if (qtKey == 0)
+        return {};
+    Qt::KeyboardModifiers mods;
+    mods.setFlag(Qt::ShiftModifier, p.shift);
+    mods.setFlag(Qt::ControlModifier, p.ctrl);
+    mods.setFlag(Qt::AltModifier, p.alt);
+    return QKeySequence(QKeyCombination(mods, Qt::Key(qtKey)));
+}
+
+void apply_shortcuts_to_menus(TMain_form& form)
+{
+    const auto setShortcut = [&form](const char* name, const QKeySequence& keys) {
+        if (auto* action = form.controlAs<QAction>(QString::fromLatin1(name))) {
+            action->setShortcut(keys);
+            // Shown on the menu only: the key handler runs the command, behind its guard.
+            action->setShortcutContext(Qt::WidgetShortcut);
+        }
+    };
+    const int last = std::min(computerSetting.commandAntal, kMenuShortcutEntries);
+    for (int i = 1; i <= last; ++i) {
+        const qint32 command = computerSetting.commandID[i];
+        if (command <= 0 || (command >= 501 && command <= 508))
+            continue;
+        const QKeySequence keys = shortcut_menu_value(computerSetting, i);
+        for (const MenuItemDef& item : mainMenuItems())
+            if (!item.submenu && item.command == command)
+                setShortcut(item.name, keys);
+    }
+    // The layout page's copies of the macro and revision commands show the circuit's keys.
+    if (auto* makro = form.controlAs<QAction>(QStringLiteral("menuBar_Makro")))
+        setShortcut("menuBar_Makro2", makro->shortcut());
+    if (auto* rev = form.controlAs<QAction>(QStringLiteral("menuBar_164")))
+        setShortcut("menuBar_revMenu", rev->shortcut());
+}
+
+MainFormKeys::MainFormKeys(TMain_form& form)
+    : QObject(&form)
+    , m_form(&form)
+{
+    watchWindowOf(&form);
+    if (form.treeForm())
+        watchWindowOf(form.treeForm());
+    if (form.logForm())
+        watchWindowOf(form.logForm());
+}
+
+void MainFormKeys::watchWindowOf(QWidget* widget)
+{
+    // Keys reach a window's QWindow before any of its widgets: watching it there is the key
+    // preview of the whole window.
+    widget->winId();
+    if (QWindow* window = widget->windowHandle())
+        window->installEventFilter(this);
+}
+
+bool MainFormKeys::formKeyDownPress(quint16 key, bool ctrl, bool alt, bool shift)
+{
+    // A lone Ctrl neither pauses mouse moves nor looks anything up.
+    if (key == KeyCodes::kControl && ctrl && !alt && !shift)
+        return false;
+    // Every key pauses the drawing area's mouse moves for 500 ms (the main form's timer).
+    if (MainFormTimers* timers = mainFormTimers())
+        timers->pauseMouseMoves(500);
+    else
+        mainFormState.mouseMoveIgnore = true;
+    processPendingEvents();
+    if (!m_form || !m_form->quelt_program_started)
+        return true;
+    // Only Ctrl+Alt+R resets the layout; the key still goes on to the lookup.
+    if (ctrl && alt && key == 'R' && resetWindowLayout)
+        resetWindowLayout();
+    const qint32 command = shortcut_find_command(shift, ctrl, alt, key);
+    if (command <= 0)
+        return false;
+    command_execute(command);
+    return true;
+}
+
+bool MainFormKeys::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const Qt::KeyboardModifiers mods = key->modifiers();
+    const quint16 code = KeyCodes::fromQtKey(key->key(), mods);
+    if (formKeyDownPress(code, mods.testFlag(Qt::ControlModifier), mods.testFlag(Qt::AltModifier),
+            mods.testFlag(Qt::ShiftModifier)))
+        return true;
+    // Typed characters reach no control of the main window: all its keyboard work goes through
+    // key codes. Keys without a character (arrows, Delete, ...) still reach the focused control.
+    const QString text = key->text();
+    return m_form && watched == m_form->windowHandle() && !text.isEmpty() && text.at(0).isPrint();
+}
+
+MainFormKeys& install_main_form_keys(TMain_form& form)
+{
+    if (auto* existing = form.findChild<MainFormKeys*>(QString(), Qt::FindDirectChildrenOnly))
+        return *existing;
+    return *new MainFormKeys(form);
+}

@@ -1,0 +1,629 @@
+// Start-up and shut-down of the program.
+#include "ui/shell/startup.h"
+
+#include "ui/analysis/logg_form.h"
+#include "model/computer_settings.h"
+#include "model/e_global.h"
+#include "ui/error_window.h"
+#include "model/file_helpers.h"
+#include "model/language_texts.h"
+#include "model/main_window_hooks.h"
+#include "model/page_settings.h"
+#include "ui/progress_window.h"
+#include "model/project_changed_hook.h"
+#include "ui/question_window.h"
+#include "formats/settings_byte_file.h"
+#include "model/symbib_state.h"
+#include "model/translation_slots.h"
+#include "editor/editor_commands.h"
+#include "editor/editor_services.h"
+#include "session/symbib_session.h"
+#include "formats/library/symbib_slot.h"
+#include "formats/library/symbib_slot_access.h"
+#include "lists/lista_tables.h"
+#include "render/page_view_services.h"
+#include "ui/pages/ptree_form.h"
+#include "platform/instance_lock.h"
+#include "platform/keyboard.h"
+#include "platform/modal_runner.h"
+#include "platform/pending_events.h"
+#include "platform/program_folder.h"
+#include "platform/shell.h"
+#include "platform/stored_color.h"
+#include "ui/shell/open_document_ui.h"
+#include "session/project_session.h"
+#include "ui/projectsetup/translation_languages.h"
+#include "ui/shell/command_dispatch.h"
+#include "ui/shell/comp_setting_form.h"
+#include "ui/shell/log_panel.h"
+#include "ui/shell/main_form_timers.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/menu_commands.h"
+#include "session/recent_files.h"
+#include "ui/shell/shortcuts.h"
+#include "ui/shell/splash_form.h"
+#include "ui/shell/startup_layout.h"
+#include "ui/shell/ui_language.h"
+#include "session/version_check.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QFile>
+#include <QLabel>
+#include <QPrinterInfo>
+#include <QTreeWidget>
+#include <cstdlib>
+
+QueltStartup queltStartup;
+
+namespace
+{
+
+// Runs the main form's show, resize and close handlers.
+class MainFormEvents : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* form = qobject_cast<TMain_form*>(watched);
+        if (!form)
+            return false;
+        if (event->type() == QEvent::Close) {
+            if (!FormClose()) {
+                event->ignore();
+                return true;
+            }
+        } else if (event->type() == QEvent::Resize && form->quelt_program_started) {
+            cancel_tool();
+        }
+        return false;
+    }
+};
+
+// The forms whose classes exist: those the core holds once, and the computer settings dialog.
+// The tree and log windows belong to the main form and are created with it.
+QWidget* createErrorMsg()
+{
+    return &errorMsg();
+}
+QWidget* createCompSettingForm()
+{
+    return &compSettingForm();
+}
+QWidget* createEMessage()
+{
+    return &eMessage();
+}
+QWidget* createUtskriftProgress()
+{
+    return &utskriftProgress();
+}
+QWidget* mainFormTree()
+{
+    return queltStartup.mainForm ? queltStartup.mainForm->treeForm() : nullptr;
+}
+QWidget* mainFormLog()
+{
+    return queltStartup.mainForm ? queltStartup.mainForm->logForm() : nullptr;
+}
+
+void showFatalMessage(int nr, const QString& detail)
+{
+    ModalRunner::showPlainMessage(QStringLiteral("Quelt"), fatalStartupMessage(nr, detail));
+    queltStartup.startupFailed = true;
+}
+
+bool olderThan204(const SettingsFileVersion& v)
+{
+    return v.major == 2 && v.minor == 0 && v.build < 4;
+}
+
+QList<QRect> workAreas(const MonitorList& monitors)
+{
+    QList<QRect> areas;
+    for (const MonitorInfo& m : monitors)
+        areas.append(m.workArea);
+    return areas;
+}
+
+void colourTree(QTreeWidget* tree, quint32 stored)
+{
+    if (!tree)
+        return;
+    QPalette p = tree->palette();
+    p.setColor(QPalette::Base, StoredColor::toQColor(stored));
+    tree->setPalette(p);
+}
+
+QWidget* topLevelNamed(const QString& name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->objectName() == name)
+            return w;
+    }
+    return nullptr;
+}
+
+// What core code and the computer settings command reach of the main window, and the
+// modified-state report of every store write.
+void installShellHooks(TMain_form& form)
+{
+    installMainWindowHooks(MainWindowHooks {
+        [&form] { return static_cast<QWidget*>(&form); },
+        [&form] { form.disable_all_objects(); },
+        [&form] { form.reset_all_objects(); },
+    });
+    setProjektChangedHook(projektChanged);
+    install_command_dispatch(form);
+    install_log_panel(form);
+    install_main_form_keys(form).resetWindowLayout = reset_window_layout;
+    ComputerSettingsActions& actions = computer_settings_actions();
+    actions.cancelTool = cancel_tool;
+    actions.applyShortcutsToMenus = [&form] { apply_shortcuts_to_menus(form); };
+    actions.applyUiLanguage = [] { apply_ui_language(languageIndex, false); };
+    actions.programFormResized = [&form] { form.program_form_resized(true); };
+    actions.colorProjectTrees = [&form] {
+        colourTree(form.treeForm()->projektMMTree, computerSetting.color_project_tree);
+        colourTree(
+            form.controlAs<QTreeWidget>(QStringLiteral("projektMMTree")), computerSetting.color_project_tree);
+    };
+}
+
+} // namespace
+
+const QList<StartupFormEntry>& startupForms()
+{
+    static const QList<StartupFormEntry> forms = {
+        { "TeditClipboard", nullptr },
+        { "TeditTranslation", nullptr },
+        { "TformMaxTest", nullptr },
+        { "TeditDesc", nullptr },
+        // From here on each form is followed by a splash step.
+        { "TqueltDebug", nullptr },
+        { "TprojectDBs", nullptr },
+        { "TeditPages", nullptr },
+        { "TformXMenu", nullptr },
+        { "TpTree", mainFormTree },
+        { "TloggForm", mainFormLog },
+        { "TinsertMakro", nullptr },
+        { "TmakroBesk", nullptr },
+        { "TerrorMsg", createErrorMsg },
+        { "TeditBitmap", nullptr },
+        { "TconnForm", nullptr },
+        { "TcompSettingForm", createCompSettingForm },
+        { "TeMessage", createEMessage },
+        { "TritH_prop", nullptr },
+        { "TsymBibProp", nullptr },
+        { "Tsymbib_symbol", nullptr },
+        { "TkompSymbol", nullptr },
+        { "TeditForetag", nullptr },
+        { "TeditKomponent", nullptr },
+        { "TeditValuta", nullptr },
+        { "TsearchSymbib", nullptr },
+        { "TeditKompGroup", nullptr },
+        { "TeditSymLayoutU", nullptr },
+        { "TskenaEgenskaper", nullptr },
+        { "TkanalEgenskaper", nullptr },
+        { "TgravyrEgenskaper", nullptr },
+        { "TgfxEgenskaper", nullptr },
+        { "TkabelDBegenskaper", nullptr },
+        { "TkabelDBtyp", nullptr },
+        { "TeditEnhet", nullptr },
+        { "TwireDBegenskaper", nullptr },
+        { "TwireDBtyp", nullptr },
+        { "TeditSymbibBitmap", nullptr },
+        { "TeditPFormat", nullptr },
+        { "TselectE1bitmap", nullptr },
+        { "TnewProject", nullptr },
+        { "TeditSymbol", nullptr },
+        { "TnewEditPage", nullptr },
+        { "TtextProp", nullptr },
+        { "TprojectSettings", nullptr },
+        { "TwireEditSpec", nullptr },
+        { "TeditCable", nullptr },
+        { "TcableNameChange", nullptr },
+        { "TselectKomp", nullptr },
+        { "TlistaEgenskaper", nullptr },
+        { "TselectIOplint", nullptr },
+        { "TeditCrossRef", nullptr },
+        { "TPreview", nullptr },
+        { "TplintFormVisa", nullptr },
+        { "TblackBoxAnslutning", nullptr },
+        { "TselectLayout", nullptr },
+        { "TselectSkena", nullptr },
+        { "TmattsattningForm", nullptr },
+        { "TselectKKanal", nullptr },
+        { "TselectKompLayout", nullptr },
+        { "TsymbolIDsearch", nullptr },
+        { "TutskriftsForm", nullptr },
+        { "TutskriftProgress", createUtskriftProgress },
+        { "TformArkivera", nullptr },
+        { "TformRestore", nullptr },
+        { "TeditIOlista", nullptr },
+        { "Tgravyr2layout", nullptr },
+        { "TeditRevision", nullptr },
+        { "TcompEditing", nullptr },
+        { "TdBimport", nullptr },
+        { "TeditExtDBcomp", nullptr },
+        { "TdbObjImport", nullptr },
+        { "TeditGrid", nullptr },
+        { "TeditInstLocFunc", nullptr },
+        { "TformText", nullptr },
+    };
+    return forms;
+}
+
+QString fatalStartupMessage(int nr, const QString& detail)
+{
+    struct Lines {
+        const char* swedish;
+        const char* english;
+        const char* label;
+        const char* swedishAction;
+        const char* englishAction;
+    };
+    static const Lines kMessages[4] = {
+        { "Ingen giltig inställningsfil.", "Invalid settings file.", "Inställningsfil/Settings file: ",
+            "Ta bort filen och installera om Quelt.", "Remove the file and re-install Quelt." },
+        { "Inställningsfilen kunde inte läsas.", "The settings file could not be read.",
+            "Inställningsfil/Settings file: ", "Ta bort filen och installera om Quelt.",
+            "Remove the file and re-install Quelt." },
+        { "Ingen giltig språkfil.", "Invalid language file.", "Språkfil/Language file: ",
+            "Ta bort filen och installera om Quelt.", "Remove the file and re-install Quelt." },
+        { "Inget giltigt språkindex.", "Invalid language index.",
+            "Språkindex/Language index: ", "Installera om Quelt.", "Re-install Quelt." },
+    };
+    if (nr < 1 || nr > 4)
+        return {};
+    const Lines& m = kMessages[nr - 1];
+    return QStringList { QStringLiteral("* FEL/ERROR *"), QString(), QString::fromUtf8(m.swedish),
+        QString::fromUtf8(m.english), QString(), QString::fromUtf8(m.label) + detail, QString(),
+        QString::fromUtf8(m.swedishAction), QString::fromUtf8(m.englishAction) }
+        .join(QLatin1Char('\n'));
+}
+
+bool quelt_main_block(const QStringList& arguments)
+{
+    // 1-3: the splash first, its gauge at 0 of 175, one step.
+    queltStartup.splash = new TsplashScreen;
+    TsplashScreen& splash = *queltStartup.splash;
+    splash.show();
+    splash.repaint();
+    splash.resetGauge();
+    splash.setGaugeMaximum(kStartupSteps);
+    increaseProgressBar();
+    // 4.
+    QApplication::setApplicationName(QStringLiteral("Quelt"));
+    increaseProgressBar();
+    // 5: the main form and its checks; forms 2 to 5 take no step.
+    queltStartup.mainForm = new TMain_form;
+    TMain_form& form = *queltStartup.mainForm;
+    FormCreate(form);
+    const QList<StartupFormEntry>& forms = startupForms();
+    for (int i = 0; i < 4; ++i) {
+        if (forms[i].create)
+            queltStartup.forms.append(forms[i].create());
+    }
+    // 6: after a fatal message the program ends without a main window.
+    if (queltStartup.startupFailed) {
+        splash.hide();
+        return false;
+    }
+    // 7.
+    mainFormState.quelt_program_start_file_open.clear();
+    form.setWindowTitle(QApplication::applicationName());
+    // 8: forms 6 to 75, one step after each.
+    for (int i = 4; i < forms.size(); ++i) {
+        if (forms[i].create)
+            queltStartup.forms.append(forms[i].create());
+        increaseProgressBar();
+    }
+    // 9.
+    form.quelt_program_started = true;
+    quelt_program_start(arguments);
+    // 10: the step count.
+    processPendingEvents();
+    splash.repaint();
+    if (splash.pgTag() != splash.pgMax()) {
+        ModalRunner::showPlainMessage(QStringLiteral("Quelt"),
+            QStringLiteral("Internal error!\n\nSplash number incorrect. However, Quelt will continue.\n\n"
+                           "pg.maxvalue=%1\npg.tag=%2")
+                .arg(splash.pgMax())
+                .arg(splash.pgTag()));
+    }
+    // 11: from here on the splash is the About window.
+    splash.turnIntoAboutWindow();
+    // 12: the main window shows; the message loop is the caller's.
+    FormShow();
+    if (!form.isVisible())
+        form.show();
+    form.program_form_resized(false);
+    return true;
+}
+
+void FormCreate(TMain_form& form)
+{
+    std::srand(unsigned(QDateTime::currentMSecsSinceEpoch()));
+    mainFormState = MainFormState();
+    form.setRestoreBounds(QRect(kNoRestoreBounds, 0, 0, 0));
+    viewScale = { 0.0001L, 0.0001L, 0.0001L };
+    pageViewMarkerX = -1;
+    // The program folder, the settings file in it, and the names derived from it.
+    set_program_folders(resolveProgramFolder());
+    settingsByteFile.path = settingsFilePath;
+    computerSetting.commandAntal = 0; // no shortcut works until the settings are read
+    queltStartup.printerAvailable = !QPrinterInfo::availablePrinterNames().isEmpty();
+    languageIndex = kLanguageIndexUnset;
+    create_lista_tables();
+    form.quelt_program_started = false;
+    queltStartup.startupFailed = false;
+    textout_initiate_FontBitmap();
+    form.installEventFilter(new MainFormEvents(&form));
+    installShellHooks(form);
+
+    // The settings file: a settings file at all (1), of a version read here (2).
+    const SettingsProbe probe = probe_computer_settings();
+    if (probe.status == SettingsFileStatus::CannotOpen || probe.status == SettingsFileStatus::BadMagic) {
+        showFatalMessage(1, settingsFilePath);
+    } else if (!isAcceptedSettingsVersion(probe.version)
+        || read_computer_settings() != SettingsFileStatus::Ok) {
+        showFatalMessage(2, settingsFilePath);
+    }
+    // The language file pair (3) and the language column chosen (4).
+    if (!queltStartup.startupFailed && !lang_open_files())
+        showFatalMessage(3, languageFilePath);
+    lang_close_files();
+    if (!queltStartup.startupFailed && (languageIndex < 1 || languageIndex > kLanguageColumns))
+        showFatalMessage(4, QString::number(languageIndex));
+    // The ten library slots, empty, and the lookups of core reading them.
+    symbib_reset_state();
+    installSymbibSlotAccess();
+}
+
+void quelt_program_start(const QStringList& arguments)
+{
+    TMain_form& form = *queltStartup.mainForm;
+    // 1-2.
+    form.titleLabel()->setText(QStringLiteral("Quelt"));
+    mainFormState.appDeactivated = false;
+    quelt_screen_size_low = true;
+    increaseProgressBar();
+    // 3-5: folders, extensions and work-file names are set with the program folder.
+    saveInProgress = false;
+    increaseProgressBar();
+    editCable_nextFreePart = false;
+    increaseProgressBar();
+    increaseProgressBar();
+    // 6: the activate and deactivate hooks.
+    auto* timers = new MainFormTimers(&form);
+    timers->hookActivate();
+    increaseProgressBar();
+    timers->hookDeactivate();
+    increaseProgressBar();
+    // 7.
+    mainFormState.form_moveOK = false;
+    increaseProgressBar();
+    increaseProgressBar();
+    // 8: the user-interface language, 86 steps.
+    apply_ui_language(languageIndex, true, [] { increaseProgressBar(); });
+    // 9-10.
+    lastOpenedPageRef = -1;
+    pageSetting.previousSida.clear();
+    pageSetting.nextSida.clear();
+    increaseProgressBar();
+    // 11: the drawing surface's cursor.
+    if (QWidget* tavla = form.drawingSurface())
+        tavla->setCursor(Qt::CrossCursor);
+    increaseProgressBar();
+    // 12.
+    close_page_view();
+    make_sincos_tables();
+    increaseProgressBar();
+    // 13: a project or library named on the command line.
+    queltStartup.commandLineKind = 0;
+    if (!arguments.isEmpty()) {
+        QString name;
+        QString folder;
+        QString extension;
+        const fileKind kind = split_file_path(arguments.first(), name, folder, extension);
+        queltStartup.commandLineKind = kind;
+        queltStartup.commandLineFolder = folder;
+        if (kind == fileKind_project)
+            name += projectExtension;
+        else if (kind == fileKind_library)
+            name += libraryExtension;
+        else
+            name.clear();
+        queltStartup.commandLineName = name;
+    }
+    // 14: the window-layout block, read and applied to the forms.
+    const SettingsProbe probe = probe_computer_settings();
+    queltStartup.settingsVersion = probe.version;
+    if (probe.status == SettingsFileStatus::Ok && probe.version.major == 2) {
+        set_default_window_layout();
+        const SettingsFileStatus status = read_window_layout(probe.version);
+        if (status != SettingsFileStatus::UnknownVersion) {
+            applyWindowLayout(form, settingsFileState.windowLayout, olderThan204(probe.version));
+            mainFormState.queltform_lastMinPosX = computerSetting.open_left;
+            mainFormState.queltform_lastMinPosY = computerSetting.open_top;
+            mainFormState.queltform_lastMinWidth = computerSetting.open_width;
+            mainFormState.queltform_lastMinHeight = computerSetting.open_height;
+        }
+        if (status != SettingsFileStatus::Ok && status != SettingsFileStatus::UnknownVersion) {
+            errorMsg().text1 = settingsFilePath;
+            errorMsg().visa(62);
+        }
+    }
+    // 15: shortcuts on the menu items, and the window laid out.
+    apply_shortcuts_to_menus(form);
+    form.setShowMenuBar(computerSetting.show_menuBar);
+    increaseProgressBar();
+    // 16.
+    install_project_session(form);
+    load_recent_files();
+    increaseProgressBar();
+    // 17.
+    form.quelt_program_started = true;
+    cancel_tool();
+    increaseProgressBar();
+    // 18.
+    if (computerSetting.internet_kontrollera_ny_version)
+        arm_version_check_timer();
+    increaseProgressBar();
+    // 19-20.
+    first_start_offers();
+    set_caps_lock(computerSetting.capsLockFocus);
+    increaseProgressBar();
+    // 21: the start file: the command-line file, else the newest recent file unless another
+    // instance already runs (it has that file open).
+    if (queltStartup.commandLineKind >= 1) {
+        mainFormState.quelt_program_start_file_open
+            = queltStartup.commandLineFolder + queltStartup.commandLineName;
+    } else {
+        const QList<RecentFile> recent = recent_files_to_show();
+        if (!recent.isEmpty() && !second_instance_running())
+            mainFormState.quelt_program_start_file_open = recent.first().path();
+    }
+    // 22-23.
+    computer_settings_actions().colorProjectTrees();
+    translation_fill_languages_mem();
+    translation_send_memCodes_to_comboBoxes();
+    // 24: the first rescale of the drawing surface, which also hands the remembered tool-menu
+    // place to moveMenyStartup.
+    form.rescaleTimer()->start();
+    increaseProgressBar();
+}
+
+void FormShow()
+{
+    TMain_form& form = *queltStartup.mainForm;
+    MainFormTimers* timers = mainFormTimers();
+    if (!mainFormState.quelt_program_start_file_open.isEmpty() && timers)
+        timers->openFileOnStart.start();
+    if (keyboardCtrlHeld()) {
+        QApplication::beep();
+        reset_window_layout();
+        return;
+    }
+    const computerSettingRecord_Memory& s = computerSetting;
+    if (!s.startup_window_remember) {
+        form.maximize_Now(0);
+        return;
+    }
+    const MonitorList monitors = form.monitors();
+    if (s.open_maximized) {
+        if (s.open_monitor >= 0 && s.open_monitor < monitors.size()) {
+            form.maximize_Now(s.open_monitor);
+            if (s.open_monitor >= 1) {
+                const QRect w = form.geometry();
+                form.setRestoreBounds(QRect(w.left() + w.width() / 5, w.top() + w.height() / 5,
+                    w.width() - 2 * (w.width() / 5), w.height() - 2 * (w.height() / 5)));
+            }
+        } else {
+            form.maximize_Now(0);
+        }
+        return;
+    }
+    const QRect desktop = desktopRect(monitors);
+    const bool onDesktop = s.open_left >= desktop.left() && s.open_left <= desktop.left() + desktop.width()
+        && s.open_top >= desktop.top() && s.open_top <= desktop.top() + desktop.height();
+    if (!onDesktop) {
+        form.maximize_Now(0);
+        return;
+    }
+    // A remembered place at the very edge of the desktop is pulled onto a screen.
+    form.setGeometry(
+        clampRectToScreens(QRect(s.open_left, s.open_top, s.open_width, s.open_height), workAreas(monitors)));
+}
+
+bool FormClose()
+{
+    TMain_form* form = queltStartup.mainForm;
+    if (!form || !form->quelt_program_started)
+        return true;
+    if (QWidget* fileMenu = topLevelNamed(QStringLiteral("TformXMenu")); fileMenu && fileMenu->isVisible())
+        fileMenu->hide();
+    processPendingEvents();
+    if (pageModified && pageSetting.ref_nuSida > 0 && pageSetting.nuSidaTyp >= 1
+        && pageSetting.nuSidaTyp <= 9)
+        stamp_page_modified(pageSetting.ref_nuSida);
+    bool close = true;
+    if (!projectFolder.isEmpty())
+        close = projekt_ask_save_changes(true);
+    else if (!openSymbibPath.isEmpty())
+        close = symbib_ask_save_changes(true);
+    processPendingEvents();
+    if (!close)
+        return false;
+    fillWindowLayoutFromForms(*form, settingsFileState.windowLayout, computerSetting);
+    tbW_spara_computer_settings();
+    close_document();
+    for (const QString& path :
+        { macroLayoutTempFile, tbWorkFile + QStringLiteral(".BMP"), tbWorkFile + QStringLiteral(".JPG") }) {
+        if (QFile::exists(path))
+            QFile::remove(path);
+    }
+    form->quelt_program_started = false;
+    textout_free_FontBitmap();
+    programInstanceLock().release();
+    return true;
+}
+
+void reset_window_layout()
+{
+    TMain_form& form = *queltStartup.mainForm;
+    mainFormState.queltform_lastMinPosX = 150;
+    mainFormState.queltform_lastMinPosY = 150;
+    mainFormState.queltform_lastMinWidth = 600;
+    mainFormState.queltform_lastMinHeight = 500;
+    form.setRestoreBounds(QRect(150, 150, 600, 500));
+    form.restore_Now();
+    form.treeForm()->setGeometry(150, 100, 200, 500);
+    form.show_pTree_form(true);
+    form.loggForm_floatWindow();
+    form.logForm()->setGeometry(200, 400, 850, 150);
+}
+
+void open_getting_started()
+{
+    const QString document = programFolder + lang_get_text(4, languageIndex);
+    // A language without a document of its own falls back to that of the fallback column.
+    if (languageIndex != kFallbackLanguageColumn && !manualLanguageWarned) {
+        const QString fallback = programFolder + lang_get_text(4, kFallbackLanguageColumn);
+        if (fallback == document) {
+            manualLanguageWarned = true;
+            errorMsg().visa(50);
+        }
+    }
+    Shell::openFile(document);
+}
+
+void first_start_offers()
+{
+    if (!computerSetting.firstTime)
+        return;
+    eMessage().questionNr = 53;
+    eMessage().visashowmodal();
+    if (eMessage().svar == 1)
+        open_getting_started();
+    eMessage().questionNr = 57;
+    eMessage().visashowmodal();
+    if (eMessage().svar == 1)
+        open_projekt(programFolder + QStringLiteral("Example/Example1/"), QStringLiteral("Example1"), 0);
+    computerSetting.firstTime = false;
+}
+
+void end_quelt_program()
+{
+    installMainWindowHooks({});
+    setProjektChangedHook({});
+    computer_settings_actions() = ComputerSettingsActions();
+    delete queltStartup.mainForm;
+    delete queltStartup.splash;
+    queltStartup = QueltStartup();
+    mainFormState = MainFormState();
+}

@@ -1,0 +1,74 @@
+// Program start-up and shut-down: the main block (splash, the forms in their fixed order, the
+// second start-up stage), the main form's creation checks with the four fatal start-up
+// messages, its first show (window placement), its close (save questions, settings written
+// back, work files deleted), the layout reset and the getting-started document.
+#pragma once
+
+#include "formats/settings_file.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class MainFormTimers;
+class QWidget;
+class TMain_form;
+class TsplashScreen;
+
+// What start-up keeps of this run.
+struct QueltStartup {
+    // Set after a fatal start-up message; the main block then ends the program.
+    bool startupFailed = false;
+    // At least one printer is installed.
+    bool printerAvailable = false;
+    TsplashScreen* splash = nullptr;
+    TMain_form* mainForm = nullptr;
+    // The dialog and tool windows of the program that exist, in their order of creation.
+    QList<QWidget*> forms;
+    // The command-line file: its kind (1 project, 4 library, other) and its parts.
+    int commandLineKind = 0;
+    QString commandLineFolder;
+    QString commandLineName;
+    // The settings file's version as the second stage probed it.
+    SettingsFileVersion settingsVersion;
+};
+extern QueltStartup queltStartup;
+
+// The forms the main block creates after the main form, in order: numbers 2 to 75. Those
+// not yet part of the program are counted all the same, so the splash takes its steps.
+struct StartupFormEntry {
+    const char* name;
+    QWidget* (*create)(); // nullptr while the form is not part of the program
+};
+const QList<StartupFormEntry>& startupForms();
+
+// The main block up to the message loop: splash, main form and its checks, the other forms,
+// the second stage, the step-count check, the splash turned into the About window, and the
+// main window shown. False when a fatal start-up message ended start-up: the program then
+// ends without a main window.
+bool quelt_main_block(const QStringList& arguments);
+
+// The main form's creation handler: program-wide values, the settings file read up to its
+// window layout, the language files and the language index checked.
+void FormCreate(TMain_form& form);
+// The second start-up stage, once every form exists. `arguments` are the program's
+// arguments without the program itself.
+void quelt_program_start(const QStringList& arguments);
+// The main form's first show: the start-file timer and the window placement.
+void FormShow();
+// The main form's close handler; false keeps the program running.
+bool FormClose();
+
+// The main window, the project tree and the log window back at their default places.
+void reset_window_layout();
+// Opens the getting-started document of the current language.
+void open_getting_started();
+// At the first start: offers the getting-started document and the example project.
+void first_start_offers();
+
+// The text of fatal start-up message 1 to 4 with its path or number.
+QString fatalStartupMessage(int nr, const QString& detail);
+
+// Deletes the forms of this run and puts start-up back to its state at process start
+// (tests).
+void end_quelt_program();

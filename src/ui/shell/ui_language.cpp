@@ -1,0 +1,194 @@
+// The user-interface language pass: text variables, the command list, the main window and the
+// registered forms, in the program's fixed form order, with the splash gauge at start-up.
+#include "ui/shell/ui_language.h"
+
+#include "model/computer_settings.h"
+#include "model/e_global.h"
+#include "ui/error_window.h"
+#include "model/language_texts.h"
+#include "model/main_window_hooks.h"
+#include "model/text_variables.h"
+#include "model/ui_text_variables.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/main_window_texts.h"
+
+#include <QList>
+#include <QPair>
+
+bool quelt_screen_size_low = false;
+bool manualLanguageWarned = false;
+QString applicationHelpFile;
+
+namespace
+{
+
+// The forms after the main window, in the order the pass applies them; each takes one step of
+// the splash gauge whether or not it has registered.
+const char* const kFormOrder[] = { "TeditDesc", "TblackBoxAnslutning", "TeditPages", "TcompEditing",
+    "TeditTranslation", "TcableNameChange", "TcompSettingForm", "TconnForm", "TeditBitmap",
+    "TeditInstLocFunc", "TdbObjImport", "TdBimport", "TeditCable", "TeditCrossRef", "TeditEnhet",
+    "TeditForetag", "TeditKompGroup", "TeditExtDBcomp", "TeditKomponent", "TeditPFormat", "TeditRevision",
+    "TeditSymbibBitmap", "TeditSymbol", "TeditSymLayoutU", "TeditValuta", "TwireEditSpec", "TgfxEgenskaper",
+    "TgravyrEgenskaper", "TinsertMakro", "TkabelDBegenskaper", "TkabelDBtyp", "TkanalEgenskaper",
+    "TkompSymbol", "TlistaEgenskaper", "TmakroBesk", "TmattsattningForm", "TeditGrid", "TnewEditPage",
+    "TnewProject", "TPreview", "TprojectSettings", "TprojectDBs", "TformText", "TritH_prop", "TsearchSymbib",
+    "TselectIOplint", "TselectKKanal", "TselectKomp", "TselectKompLayout", "TselectLayout", "TselectE1bitmap",
+    "TselectSkena", "TskenaEgenskaper", "TsymBibProp", "Tsymbib_symbol", "TsymbolIDsearch", "TutskriftsForm",
+    "TutskriftProgress", "TwireDBegenskaper", "TwireDBtyp", "TtextProp", "TformArkivera", "TformRestore",
+    "TeditIOlista", "Tgravyr2layout" };
+
+// The floating file menu is applied with the main window.
+const QString kFileMenuForm = QStringLiteral("TformXMenu");
+
+QList<QPair<QString, UiLanguageRetranslate>>& registeredForms()
+{
+    static QList<QPair<QString, UiLanguageRetranslate>> forms;
+    return forms;
+}
+
+const UiLanguageRetranslate* registered(const QString& name)
+{
+    for (const auto& [formName, retranslate] : registeredForms())
+        if (formName == name)
+            return &retranslate;
+    return nullptr;
+}
+
+bool inFormOrder(const QString& name)
+{
+    if (name == kFileMenuForm)
+        return true;
+    for (const char* listed : kFormOrder)
+        if (name == QLatin1String(listed))
+            return true;
+    return false;
+}
+
+// Closes the language files however the pass leaves.
+struct OpenLanguageFiles {
+    ~OpenLanguageFiles() { lang_close_files(); }
+};
+
+} // namespace
+
+QString UiTexts::params(
+    int n, const QString& s1, const QString& s2, const QString& s3, const QString& s4) const
+{
+    return lang_replace_placeholders(lookup(n), s1, s2, s3, s4);
+}
+
+void register_ui_language_form(const QString& formName, UiLanguageRetranslate retranslate)
+{
+    unregister_ui_language_form(formName);
+    registeredForms().append({ formName, std::move(retranslate) });
+}
+
+void unregister_ui_language_form(const QString& formName)
+{
+    registeredForms().removeIf([&](const auto& entry) { return entry.first == formName; });
+}
+
+void set_ui_text_variables(const UiTexts& t)
+{
+    const QPair<QString*, int> objectTypes[] = { { &text200, 200 }, { &text201, 201 }, { &text202, 202 },
+        { &text203, 203 }, { &text204, 204 }, { &text205, 205 }, { &text206, 206 }, { &text207, 207 },
+        { &text208, 208 }, { &text209, 209 }, { &text210, 210 }, { &text211, 211 }, { &text212, 212 },
+        { &text213, 213 }, { &text214, 214 }, { &text215, 215 }, { &text264, 264 }, { &text265, 265 },
+        { &text216, 216 }, { &text217, 217 }, { &text218, 218 }, { &text219, 219 }, { &text220, 220 },
+        { &text221, 221 }, { &text222, 222 }, { &text223, 223 }, { &text224, 224 }, { &text225, 225 },
+        { &text226, 226 }, { &text227, 227 }, { &text228, 228 }, { &text229, 229 } };
+    for (const auto& [variable, n] : objectTypes)
+        *variable = t(n);
+}
+
+void set_other_ui_text_variables(const UiTexts& t)
+{
+    text10 = t.params(10, projectExtension);
+    text12 = t.params(12, libraryExtension);
+    text14 = t.params(14, macroExtension);
+    text15 = t.params(15, languageFileExtension);
+    text16 = t.params(16, archiveExtension);
+    applicationHelpFile = programFolder + t(3);
+    const QPair<QString*, int> plain[] = { { &text8, 8 }, { &text1104, 1104 }, { &text1105, 1105 },
+        { &text1106, 1106 }, { &text550, 550 }, { &text551, 551 }, { &text552, 552 }, { &text553, 553 },
+        { &text554, 554 }, { &text555, 555 }, { &text556, 556 }, { &text557, 557 }, { &text4410, 4410 },
+        { &text4411, 4411 }, { &text4412, 4412 }, { &text4413, 4413 }, { &text4414, 4414 },
+        { &text4415, 4415 }, { &text4416, 4416 }, { &text4417, 4417 }, { &text4418, 4418 },
+        { &text4419, 4419 }, { &text4420, 4420 }, { &text4421, 4421 }, { &text5, 5 }, { &text20, 20 },
+        { &text21, 21 }, { &text22, 22 }, { &text23, 23 }, { &text24, 24 }, { &text25, 25 }, { &text31, 31 },
+        { &text36, 36 }, { &text37, 37 }, { &text4230, 4230 }, { &text4231, 4231 }, { &text4232, 4232 },
+        { &text4233, 4233 }, { &text4234, 4234 }, { &text4235, 4235 }, { &text4236, 4236 },
+        { &text4237, 4237 }, { &text4238, 4238 }, { &text4239, 4239 }, { &text81, 81 }, { &text82, 82 },
+        { &text1109, 1109 }, { &text4210, 4210 }, { &text4211, 4211 }, { &text4212, 4212 },
+        { &text4213, 4213 }, { &text4214, 4214 }, { &text4215, 4215 }, { &text4216, 4216 },
+        { &text4217, 4217 }, { &text1372, 1372 } };
+    for (const auto& [variable, n] : plain)
+        *variable = t(n);
+    // Page types 1-3, 9-19 and 70-75 have names; the others stay empty.
+    for (int i = 1; i <= 3; ++i)
+        sidaTyp_names[i] = t(i + 229);
+    for (int i = 9; i <= 19; ++i)
+        sidaTyp_names[i] = t(i + 230);
+    for (int i = 70; i <= 75; ++i)
+        sidaTyp_names[i] = t(i + 180);
+}
+
+bool apply_ui_language(int languageColumn, bool atStartup, const std::function<void()>& splashStep)
+{
+    // 1. Without the language files nothing changes; what did open is closed again.
+    if (!lang_open_files()) {
+        lang_close_files();
+        return false;
+    }
+    {
+        const OpenLanguageFiles closer;
+        const auto step = [&] {
+            if (atStartup && splashStep)
+                splashStep();
+        };
+        const UiTexts t { [languageColumn](int n) { return lang_get_text_opened(n, languageColumn); } };
+        auto* form = qobject_cast<TMain_form*>(mainWindowWidget());
+
+        set_ui_text_variables(t); // 2
+        step();
+        rebuild_command_list(computerSetting, t, atStartup); // 3
+        step();
+        set_other_ui_text_variables(t); // 4
+        step();
+        if (form) // 5: the docked log copies the floating one
+            apply_log_window_texts(*form, t);
+        step();
+        // 6. The floating file menu, the tree window, then the main window.
+        if (const UiLanguageRetranslate* fileMenu = registered(kFileMenuForm))
+            (*fileMenu)(t);
+        step();
+        if (form)
+            apply_tree_window_texts(*form, t);
+        step();
+        if (form) {
+            apply_main_window_texts(*form, t, step);
+        } else {
+            for (int i = 0; i < kMainWindowTextSteps; ++i)
+                step();
+        }
+        // 7. The other forms in their fixed order, then any form outside that list.
+        for (const char* name : kFormOrder) {
+            if (const UiLanguageRetranslate* retranslate = registered(QLatin1String(name)))
+                (*retranslate)(t);
+            step();
+        }
+        for (const auto& [name, retranslate] : registeredForms())
+            if (!inFormOrder(name))
+                retranslate(t);
+        step();
+    } // 8. The closer shuts the language files here.
+    // 9. A language without a help file of its own uses column 1's: say so.
+    if (languageColumn > 1 && programFolder + lang_get_text(3, 1) == applicationHelpFile)
+        errorMsg().visa(49);
+    manualLanguageWarned = false; // 10
+    if (atStartup && splashStep) // 11
+        splashStep();
+    if (auto* form = qobject_cast<TMain_form*>(mainWindowWidget()))
+        form->adjust_button_sizes();
+    return true;
+}

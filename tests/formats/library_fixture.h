@@ -1,0 +1,83 @@
+// Test helpers of the library tests: a new library in a slot, and objects stored into it.
+#pragma once
+
+#include "formats/library/symbib_container.h"
+#include "formats/library/symbib_header_object.h"
+#include "formats/library/symbib_items.h"
+#include "formats/library/symbib_object_writer.h"
+#include "formats/library/symbib_variant_blocks.h"
+
+#include <QDateTime>
+
+inline QDateTime fixedNow()
+{
+    return QDateTime(QDate(2024, 3, 5), QTime(9, 5, 7), Qt::UTC);
+}
+
+// An empty library in slot n: the byte 250, the header object, record 0 and the reserved
+// record 1; translation languages as given ({slot, language id} pairs).
+inline void makeLibrary(int n, std::initializer_list<std::pair<int, int>> languages = {})
+{
+    symbib_reset_slot(n);
+    symbib_slot& slot = symbibSlot(n);
+    symbibHeaderObject header;
+    header.description = QStringLiteral("Test library");
+    header.fontName = QStringLiteral("Tahoma");
+    header.lineTypes = symbib_standard_line_types();
+    for (auto [k, id] : languages) {
+        header.translationLang[size_t(k)] = id;
+        slot.symbib_translationLang[size_t(k)] = id;
+        ++header.trans_counter;
+    }
+    slot.symbib_trans_counter = header.trans_counter;
+    ByteWriter out;
+    out.writeU8(symbib_stream_first_byte);
+    symbib_write_header_object(out, header, true);
+    slot.stream = out.data();
+    indexObjekt_record record0;
+    container_init_header(record0, fixedNow());
+    record0.typ = 2;
+    symbib_add_index_entry(n, record0, 0);
+    symbib_add_index_entry(n, indexObjekt_record {}, 0);
+}
+
+inline symbolBib_v200 newHeader(qint32 typ, const QString& name)
+{
+    symbolBib_v200 h;
+    h.typ = typ;
+    h.symbolNamn = name;
+    h.beskrivning[0] = name + QStringLiteral(" description");
+    h.revision = -1;
+    h.created = symbib_dayCount(fixedNow());
+    h.modified = h.created;
+    return h;
+}
+
+// Adds an object the way the program does: an index entry, then its block.
+inline qint32 addObject(int n, const symbolBib_v200& h, const symbibObjectExtras& extras = {})
+{
+    const int id = add_indexObjekt_v200_Memory(n, h, 0, 0);
+    if (id < 2 || !store_symbib(n, id, h, true, extras))
+        return -1;
+    return id;
+}
+
+inline symbolFil element(qint32 typ, qint32 x1, qint32 y1, const QString& text = {})
+{
+    symbolFil e;
+    e.typ = typ;
+    e.x1 = x1;
+    e.y1 = y1;
+    e.text = text;
+    return e;
+}
+
+// A symbol with variant graphics: its variant blocks first, then its object block.
+inline qint32 addSymbol(int n, symbolBib_v200 h, int variants)
+{
+    const qint32 id = symbibSlot(n).entryCount();
+    for (int v = 1; v <= variants; ++v)
+        h.start_E1[size_t(v)] = qint32(symbib_append_variant_block(
+            n, id, v, h, { element(1, 100 * v, 200), element(7, 0, 5, QStringLiteral("-K")) }));
+    return addObject(n, h);
+}

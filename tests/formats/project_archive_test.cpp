@@ -1,0 +1,277 @@
+// Project archives: the byte layout, the files left out or refused, and the pruning.
+#include "model/column_store.h"
+#include "model/e_global.h"
+#include "ui/error_window.h"
+#include "model/file_helpers.h"
+#include "model/record_families_pages.h"
+#include "platform/byte_stream.h"
+#include "platform/modal_runner.h"
+#include "formats/project_archive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+namespace
+{
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << path.toStdString();
+    f.write(bytes);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The error and information numbers the error window showed.
+class ShownMessages
+{
+public:
+    ShownMessages()
+        : m_handler([this](QDialog& d) {
+            if (auto* w = qobject_cast<TerrorMsg*>(&d))
+                numbers.push_back(w->shownNr);
+            return 1;
+        })
+    {
+    }
+    std::vector<qint32> numbers;
+
+private:
+    ScopedModalHandler m_handler;
+};
+
+void addPage(qint32 typ, bool active, qint32 listInfoMisc = 0)
+{
+    pageSummary page;
+    page.aktiv = active;
+    page.typ = typ;
+    page.list_infoMisc = listInfoMisc;
+    add_pageSummary(page);
+}
+
+void addPicture(const QString& name, qint32 typ = 11, bool active = true)
+{
+    pageText text;
+    text.aktiv = active;
+    text.typ = typ;
+    text.text[0] = name;
+    add_pageText(text);
+}
+
+void embedded(ByteWriter& out, const QByteArray& bytes, quint8 tag)
+{
+    out.writeI32(qint32(bytes.size()));
+    out.writeBytes(bytes);
+    out.writeU8(tag);
+}
+
+class ProjectArchive : public ::testing::Test
+{
+protected:
+    void SetUp() override { makeProject(QStringLiteral("Proj")); }
+    // A project "Proj" in a new folder `folder` of the temporary folder.
+    void makeProject(const QString& folder)
+    {
+        ASSERT_TRUE(create_project_folders(dir.filePath(folder)));
+        base = dir.filePath(folder) + QLatin1Char('/');
+        projectSetting = projectSetting_Memory {};
+        projectSetting.nuBibliotek = base;
+        projectSetting.nuProjekt = QStringLiteral("Proj");
+        computerSetting.keep_archive_files_in_folder = 0;
+        clear_project_lists();
+        add_project_header_rows(4711);
+        writeFile(base + "Proj.qlp", "project file bytes");
+    }
+    void TearDown() override { clear_project_lists(); }
+
+    QString data(int row, const char* suffix) const
+    {
+        return base + "Data/P" + QString::number(row) + suffix;
+    }
+
+    QTemporaryDir dir;
+    QString base;
+};
+
+} // namespace
+
+TEST_F(ProjectArchive, LayoutOfPagesPicturesAndLibraries)
+{
+    addPage(1, true); // row 1: a circuit page, no files
+    addPage(10, true); // row 2: a list page with its cache
+    addPage(10, false); // row 3: deleted
+    addPage(12, true, 0); // row 4: a list of two tables
+    addPage(12, true, 7); // row 5: an unknown sub-kind, archived as one table
+    addPage(73, true); // row 6: its B table is missing: left out
+    writeFile(data(2, ".qlp21"), "L2");
+    writeFile(data(4, "A.qlp21"), "L4A");
+    writeFile(data(4, "B.qlp21"), "L4B");
+    writeFile(data(5, ".qlp21"), "L5");
+    writeFile(data(6, "A.qlp21"), "L6A");
+    addPicture(QStringLiteral("motor.png"));
+    addPicture(QStringLiteral("gone.png")); // no file: not collected
+    addPicture(QStringLiteral("motor.png")); // the same picture once more
+    addPicture(QStringLiteral("text.png"), 1); // a text object, not a picture
+    addPicture(QStringLiteral("old.jpg"), 11, false); // a deleted picture whose file stays
+    writeFile(base + "Bitmap/motor.png", "PNG");
+    writeFile(base + "Bitmap/old.jpg", "JPG");
+    writeFile(base + "Bitmap/text.png", "TXT");
+    writeFile(dir.filePath("lib3.qld"), "LIBRARY3");
+    projectSetting.symbolDatabas_A1[3] = dir.filePath("lib3.qld");
+
+    ByteWriter expected;
+    for (quint8 b : { 123, 2, 3, 2, 1 }) // "{", version 2.3.2, libraries included
+        expected.writeU8(b);
+    expected.writeString16(QStringLiteral("Proj"));
+    embedded(expected, "project file bytes", 120);
+    expected.writeI32(6); // page rows 1..6
+    expected.writeBool(false); // no undo files
+    expected.writeBool(true);
+    expected.writeI32(1);
+    expected.writeBool(true);
+    expected.writeI32(10);
+    embedded(expected, "L2", 110);
+    expected.writeBool(false);
+    expected.writeBool(true);
+    expected.writeI32(12);
+    expected.writeI32(12000);
+    embedded(expected, "L4A", 112);
+    embedded(expected, "L4B", 112);
+    expected.writeBool(true);
+    expected.writeI32(12);
+    expected.writeI32(12001);
+    embedded(expected, "L5", 112);
+    expected.writeBool(false); // row 6 without its cache
+    expected.writeU8(203);
+    for (const auto& [name, bytes] : { std::pair { "motor.png", "PNG" }, { "old.jpg", "JPG" } }) {
+        expected.writeU8(245);
+        expected.writeString16(QString::fromLatin1(name));
+        embedded(expected, bytes, 246);
+    }
+    expected.writeU8(247);
+    for (int n = 1; n <= 10; ++n) {
+        if (n == 3) {
+            expected.writeI32(32001);
+            embedded(expected, "LIBRARY3", 80);
+        } else {
+            expected.writeI32(32002);
+        }
+    }
+    expected.writeI32(32003);
+    expected.writeI32(346224);
+
+    EXPECT_EQ(collect_archive_pictures(), QStringList({ "motor.png", "old.jpg" }));
+    const QString target = base + "qlaOutput/a.qla";
+    ShownMessages shown;
+    ASSERT_TRUE(write_project_archive(target, true, true));
+    EXPECT_EQ(readAll(target).toHex().toStdString(), expected.data().toHex().toStdString());
+    EXPECT_EQ(shown.numbers, std::vector<qint32>({ kArchiveWrittenMessage }));
+}
+
+TEST_F(ProjectArchive, WithoutLibrariesTheEndValueFollowsThePictures)
+{
+    const std::optional<QByteArray> image = build_archive_image(false);
+    ASSERT_TRUE(image);
+    // ... 0 page rows, no undo files, 203, 247, end value
+    EXPECT_EQ(image->right(11).toHex().toStdString(), "0000000000cbf770480500");
+    EXPECT_EQ(image->at(4), 0);
+}
+
+TEST_F(ProjectArchive, RefusedArchivesLeaveNoFile)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        bool withLibraries;
+    };
+    const Case cases[] = {
+        { "missing project file", [&] { QFile::remove(base + "Proj.qlp"); }, false },
+        { "missing library", [&] { projectSetting.symbolDatabas_A1[1] = dir.filePath("none.qld"); }, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeProject(QString::fromLatin1(c.name));
+        c.prepare();
+        ShownMessages shown;
+        const QString target = base + "qlaOutput/b.qla";
+        EXPECT_FALSE(write_project_archive(target, c.withLibraries, true));
+        EXPECT_FALSE(QFile::exists(target));
+        EXPECT_EQ(shown.numbers, std::vector<qint32>({ kArchiveWriteError }));
+    }
+}
+
+TEST_F(ProjectArchive, TheSameNameTwiceFailsAndKeepsTheFirst)
+{
+    const QString target = archive_file_name(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9)));
+    EXPECT_EQ(target, base + "qlaOutput/20240305070809.qla");
+    ShownMessages shown;
+    ASSERT_TRUE(write_project_archive(target, false, false));
+    const QByteArray first = readAll(target);
+    writeFile(base + "Proj.qlp", "changed");
+    EXPECT_FALSE(write_project_archive(target, false, false));
+    EXPECT_EQ(readAll(target), first);
+    EXPECT_EQ(shown.numbers, std::vector<qint32>({ kArchiveWriteError }));
+}
+
+TEST_F(ProjectArchive, AutomaticArchiveTakesTheLibraryOptionOfItsOccasionAndPrunes)
+{
+    computerSetting.arkivera_projektVidAvslut_symbib = true;
+    computerSetting.arkivera_projektXminuter_symbib = false;
+    computerSetting.keep_archive_files_in_folder = 3;
+    const QString folder = base + "qlaOutput/";
+    const QDateTime old(QDate(2020, 1, 1), QTime(0, 0));
+    for (int i = 0; i < 5; ++i) {
+        const QString path = folder + "old" + QString::number(i) + ".QLA";
+        writeFile(path, "x");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.setFileTime(old.addDays(i), QFileDevice::FileModificationTime);
+    }
+    writeFile(folder + "notes.txt", "kept: another extension");
+    ShownMessages shown;
+    ASSERT_TRUE(auto_archive_projekt(true));
+    EXPECT_TRUE(shown.numbers.empty()); // success is silent
+    QStringList left = QDir(folder).entryList(QDir::Files, QDir::Name);
+    // Six archives after this one; the three oldest by last-write time are gone.
+    ASSERT_EQ(left.size(), 4);
+    const QString newest = left.takeFirst(); // the time-stamped name sorts first
+    EXPECT_EQ(left, QStringList({ "notes.txt", "old3.QLA", "old4.QLA" }));
+    EXPECT_EQ(readAll(folder + newest).at(4), 1); // libraries included on close
+}
+
+TEST_F(ProjectArchive, PruningStopsAtAnArchiveThatCannotBeDeleted)
+{
+    const QString folder = base + "qlaOutput";
+    for (int i = 0; i < 4; ++i) {
+        const QString path = folder + "/a" + QString::number(i) + ".qla";
+        writeFile(path, "x");
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.setFileTime(QDateTime(QDate(2020, 1, 1 + i), QTime(0, 0)), QFileDevice::FileModificationTime);
+    }
+    const QString stuck = folder + "/a0.qla";
+    const bool root = ::geteuid() == 0;
+    const auto protect = [&](bool on) {
+        if (root)
+            return QProcess::execute("chattr", { on ? "+i" : "-i", stuck }) == 0;
+        return QFile::setPermissions(folder,
+            on ? QFileDevice::ReadOwner | QFileDevice::ExeOwner
+               : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    };
+    if (!protect(true))
+        GTEST_SKIP() << "no way to make a file undeletable here";
+    prune_archives(folder, "*.qla", 1); // returns although the oldest stays
+    protect(false);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 4);
+    prune_archives(folder, "*.qla", 1);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({ "a3.qla" }));
+}

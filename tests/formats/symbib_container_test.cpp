@@ -1,0 +1,452 @@
+// Library containers: round trips, the oldest uncompressed versions, damaged files, backups.
+#include "formats/library/symbib_object_reader.h"
+#include "formats/library/symbib_variant_blocks.h"
+#include "library_fixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// A library in slot n with one object of every block type, variant blocks included.
+void buildEveryBlockLibrary(int n)
+{
+    makeLibrary(n, { { 1, 44 }, { 4, 49 } });
+    for (qint32 typ : { 80, 142, 145, 150, 160, 162, 164 }) {
+        symbolBib_v200 h = newHeader(typ, QStringLiteral("S%1").arg(typ));
+        h.origoX = 100;
+        h.info_symbolID = QStringLiteral("K");
+        h.beskrivning[4] = QStringLiteral("four");
+        addSymbol(n, h, symbib_count_variants(typ));
+    }
+    symbolBib_v200 symbol = newHeader(140, QStringLiteral("Relay"));
+    symbol.info_groupAntal[1] = 3;
+    symbol.plint_allowMultilple = true;
+    symbol.edit_changed = true; // stored since the library was read
+    addSymbol(n, symbol, 4);
+
+    symbibObjectExtras x;
+    x.texts.foretagText_adress1 = { QStringLiteral("Street 1"), QStringLiteral("Gatan 1") };
+    x.texts.komponentText_partNummer = QStringLiteral("PN-7");
+    x.texts.gravyrText_textFont[4] = QStringLiteral("Arial");
+    x.colours.kabelFarger = { QStringLiteral("BN") };
+    x.colours.kabelFarger_skarmFinns = true;
+    cableRowRecord cableRow;
+    cableRow.c0_rowId = 1;
+    cableRow.c13_date = { 2023, 1, 2, 3, 4, 5 };
+    x.cableRows = { cableRow };
+    wireRowRecord wireRow;
+    wireRow.c0_rowId = 2;
+    wireRow.c5_text = QStringLiteral("H07V-K");
+    x.wireRows = { wireRow };
+    x.import_bild_bildTyp = 3;
+    x.import_bild_stream = QByteArray("\x89PNG\r\n", 6);
+    for (qint32 typ : { 189, 190, 191, 192, 193, 195, 196, 197, 198, 199, 210, 216, 194, 200 }) {
+        symbolBib_v200 h = newHeader(typ, QStringLiteral("O%1").arg(typ));
+        h.info_groups = 1;
+        h.edit_XSize = 4200;
+        h.beskrivning[1] = QStringLiteral("one");
+        if (typ == 199)
+            h.status = 5;
+        addSymbol(n, h, symbib_count_variants(typ));
+        if (typ == 199)
+            continue;
+        addObject(n, newHeader(190, QStringLiteral("deleted company")));
+    }
+    symbolBib_v200 gone = newHeader(164, QStringLiteral("gone"));
+    symbib_delete_symbol(n, addSymbol(n, gone, 1));
+    symbibSlot(n).index[1].info_symID = 0;
+}
+
+class SymbibContainer : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        symbib_reset_state();
+        folder = dir.path() + QLatin1Char('/');
+    }
+    void TearDown() override { symbib_reset_state(); }
+
+    symbibSaveOptions saveAs(const QString& name) const
+    {
+        symbibSaveOptions o;
+        o.isNew = true;
+        o.folder = folder;
+        o.name = name;
+        o.now = fixedNow();
+        return o;
+    }
+
+    QTemporaryDir dir;
+    QString folder;
+};
+
+// Every entry of slot a equals that of slot b, apart from the flags that only live in memory.
+void expectSameIndex(int a, int b)
+{
+    ASSERT_EQ(symbibSlot(a).entryCount(), symbibSlot(b).entryCount());
+    for (int i = 0; i < symbibSlot(a).entryCount(); ++i) {
+        SCOPED_TRACE(i);
+        symbibIndexEntry x = symbibSlot(a).index[size_t(i)];
+        symbibIndexEntry y = symbibSlot(b).index[size_t(i)];
+        x.changed = y.changed = 0;
+        EXPECT_EQ(x, y);
+    }
+}
+
+} // namespace
+
+TEST_F(SymbibContainer, EveryBlockTypeRoundTripsByteForByte)
+{
+    buildEveryBlockLibrary(1);
+    const qint32 changedRevision = symbibSlot(1).index[9].revision;
+    ASSERT_EQ(symbib_save_container(saveAs(QStringLiteral("lib"))), SymbibSaveResult::Saved);
+    const QString path = folder + QStringLiteral("lib.qld");
+    EXPECT_EQ(symbibSlot(1).index[0].revision, 1);
+    EXPECT_EQ(symbibSlot(1).index[9].revision, changedRevision + 1);
+
+    ASSERT_TRUE(symbib_open_slot(2, path, true));
+    EXPECT_EQ(symbibSlot(2).stream, symbibSlot(1).stream);
+    expectSameIndex(1, 2);
+    for (int id = 0; id < symbibSlot(1).entryCount(); ++id) {
+        SCOPED_TRACE(id);
+        symbolBib_v200 a = symbib_get_symbolBib(1, id);
+        const symbibObjectTexts textsA = symbibState().texts;
+        symbolBib_v200 b = symbib_get_symbolBib(2, id);
+        a.edit_changed = b.edit_changed = false;
+        EXPECT_EQ(a, b);
+        EXPECT_TRUE(a.typ > 0 || symbibSlot(1).index[size_t(id)].typ == 0);
+        EXPECT_EQ(textsA.foretagText_adress1, symbibState().texts.foretagText_adress1);
+        for (int v = 1; v <= symbib_count_variants(a.typ) && a.typ > 0 && id > 1; ++v) {
+            std::vector<symbolFil> ea, eb;
+            EXPECT_EQ(symbib_read_variant(1, id, v, ea), symbib_read_variant(2, id, v, eb));
+            EXPECT_EQ(ea, eb);
+        }
+    }
+
+    symbibSaveOptions again;
+    again.slot2Mode = true;
+    again.slot2Path = folder + QStringLiteral("again.qld");
+    again.now = fixedNow();
+    ASSERT_EQ(symbib_save_container(again), SymbibSaveResult::Saved);
+    EXPECT_EQ(readAll(again.slot2Path), readAll(path));
+}
+
+TEST_F(SymbibContainer, EmptyLibraryWithOnlyItsReservedRecordsIsValid)
+{
+    makeLibrary(1);
+    ASSERT_EQ(symbib_save_container(saveAs(QStringLiteral("empty"))), SymbibSaveResult::Saved);
+    ASSERT_TRUE(symbib_open_slot(3, folder + QStringLiteral("empty.qld"), true));
+    EXPECT_EQ(symbibSlot(3).entryCount(), 2);
+    EXPECT_EQ(symbib_get_symbolBib(3, 0).typ, symbib_header);
+}
+
+// A 2.0.x container: 88-byte records, then the stream without its leading byte 250 and with the
+// old header object (description, font, end mark).
+QByteArray oldContainer(qint32 build)
+{
+    const QString description = QStringLiteral("Old");
+    const QString font = QStringLiteral("Arial");
+    const qint32 oldHeaderEnd = 1 + (2 + 6) + (2 + 10) + 4; // slot stream position after the header
+
+    ByteWriter stream;
+    stream.writeString16(description);
+    stream.writeString16(font);
+    stream.writeI32(symbib_header);
+    const qint32 groupPos = oldHeaderEnd; // object 2, a component group
+    stream.writeI32(2);
+    stream.writeString16(QStringLiteral("G"));
+    stream.writeString16(QStringLiteral("Group"));
+    stream.writeI32(193);
+    stream.writeBytes("\xB2\x60", 2);
+    const qint32 variantPos = qint32(1 + stream.size()); // object 3's variant 1
+    stream.writeI32(3);
+    stream.writeU8(1);
+    stream.writeI32(164);
+    symbib_write_symbolFil(stream, element(1, 10, 20));
+    symbib_write_symbolFil_end(stream);
+    const qint32 revisionPos = qint32(1 + stream.size()); // object 3, a revision mark
+    stream.writeI32(3);
+    stream.writeString16(QStringLiteral("R"));
+    stream.writeString16(QString());
+    stream.writeI32(164);
+    stream.writeI32(5); // origoX
+    stream.writeI32(6); // origoY
+    stream.writeString16({}); // info_symbolID
+    stream.writeI32(0); // edit_XSize
+    stream.writeI32(0); // edit_ySize
+    stream.writeBytes("\xB2\x60", 2);
+
+    indexObjekt_record r0;
+    r0.revision = 4;
+    r0.typ = 4; // records 0 to 3
+    r0.status = symbib_container_magic;
+    r0.alternativ = 2;
+    r0.streamPosition = 0;
+    r0.info_symID = build;
+    indexObjekt_record group;
+    group.typ = 193;
+    group.streamPosition = groupPos;
+    indexObjekt_record revision;
+    revision.typ = 164;
+    revision.streamPosition = revisionPos;
+    revision.start_E1[1] = variantPos;
+    ByteWriter file;
+    for (const indexObjekt_record& r : { r0, indexObjekt_record {}, group, revision })
+        container_encode_record(file, r);
+    file.writeBytes(stream.data());
+    return file.data();
+}
+
+TEST_F(SymbibContainer, ReadsUncompressedContainersOfTheFirstVersions)
+{
+    for (qint32 build : { 0, 2, 3 }) {
+        SCOPED_TRACE(build);
+        const QString path = folder + QStringLiteral("old.qld");
+        writeAll(path, oldContainer(build));
+        ASSERT_TRUE(symbib_open_slot(1, path, true));
+        const symbolBib_v200 header = symbib_get_symbolBib(1, 0);
+        EXPECT_EQ(header.typ, symbib_header);
+        EXPECT_EQ(header.symbolNamn, QStringLiteral("Old"));
+        EXPECT_EQ(symbibSlot(1).symbib_lineTypes, symbib_standard_line_types());
+        EXPECT_EQ(symbibSlot(1).index[0].info_symID, build); // the version stays until saved
+        EXPECT_EQ(symbib_get_symbolBib(1, 2).symbolNamn, QStringLiteral("G"));
+        EXPECT_EQ(symbib_get_symbolBib(1, 3).origoY, 6);
+        std::vector<symbolFil> elements;
+        ASSERT_TRUE(symbib_read_variant(1, 3, 1, elements));
+        EXPECT_EQ(elements, std::vector<symbolFil> { element(1, 10, 20) });
+    }
+}
+
+TEST_F(SymbibContainer, SavingAnOldLibraryWritesTheCurrentVersion)
+{
+    const QString path = folder + QStringLiteral("old.qld");
+    writeAll(path, oldContainer(2));
+    ASSERT_TRUE(symbib_open_slot(1, path, true));
+    symbibSaveOptions o = saveAs(QStringLiteral("old"));
+    o.isNew = false;
+    ASSERT_EQ(symbib_save_container(o), SymbibSaveResult::Saved);
+    EXPECT_EQ(container_read_version(path), (std::array<qint32, 3> { 2, 3, 2 }));
+    ASSERT_TRUE(symbib_open_slot(2, path, true));
+    EXPECT_EQ(symbib_get_symbolBib(2, 0).typ, symbib_header);
+    EXPECT_EQ(symbib_get_symbolBib(2, 3).origoY, 6);
+    EXPECT_EQ(symbib_get_symbolBib(2, 0).revision, 5);
+}
+
+TEST_F(SymbibContainer, AcceptsExactlyTheListedVersions)
+{
+    struct Case {
+        std::array<qint32, 3> version;
+        bool accepted;
+        bool compressed;
+    };
+    const Case cases[] = {
+        { { 2, 0, 0 }, true, false },
+        { { 2, 0, 3 }, true, false },
+        { { 2, 0, 4 }, true, true },
+        { { 2, 0, 6 }, true, true },
+        { { 2, 0, 7 }, false, true },
+        { { 2, 1, 0 }, true, true },
+        { { 2, 1, 1 }, false, true },
+        { { 2, 2, 9 }, true, true },
+        { { 2, 3, 2 }, true, true },
+        { { 2, 4, 0 }, false, true },
+        { { 1, 0, 0 }, false, true },
+        { { 0, 0, 0 }, false, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.version));
+        EXPECT_EQ(container_version_accepted(c.version), c.accepted);
+        if (c.accepted) {
+            EXPECT_EQ(container_version_compressed(c.version), c.compressed);
+        }
+    }
+}
+
+TEST_F(SymbibContainer, DamagedContainersFailCleanly)
+{
+    buildEveryBlockLibrary(1);
+    ASSERT_EQ(symbib_save_container(saveAs(QStringLiteral("good"))), SymbibSaveResult::Saved);
+    const QByteArray good = readAll(folder + QStringLiteral("good.qld"));
+    const qint64 indexSize = 88LL * symbibSlot(1).entryCount();
+    const QString path = folder + QStringLiteral("bad.qld");
+
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    QByteArray hugeCount = good;
+    hugeCount[4] = '\xff'; // record count far beyond the file
+    hugeCount[5] = '\xff';
+    QByteArray negativeCount = good;
+    negativeCount[7] = '\x80';
+    QByteArray positionBeyond = good;
+    positionBeyond[88 * 2 + 19] = '\x7f'; // object 2's stream position
+    QByteArray notZlib = good;
+    notZlib[indexSize] = '\0'; // the zlib header byte
+    ByteWriter wrongFirstByte;
+    wrongFirstByte.writeBytes(good.left(indexSize));
+    wrongFirstByte.writeBytes(*symbib_deflate(QByteArray("\x01\x02\x03", 3)));
+    const Case cases[] = {
+        { "empty", QByteArray() },
+        { "half a record", good.left(50) },
+        { "record 0 only", good.left(88) },
+        { "index cut", good.left(indexSize - 1) },
+        { "no stream", good.left(indexSize) },
+        { "stream cut", good.left(good.size() - 1) },
+        { "stream half", good.left(indexSize + (good.size() - indexSize) / 2) },
+        { "huge count", hugeCount },
+        { "negative count", negativeCount },
+        { "position beyond the stream", positionBeyond },
+        { "not a zlib stream", notZlib },
+        { "stream not starting with 250", wrongFirstByte.data() },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeAll(path, c.bytes);
+        EXPECT_FALSE(symbib_open_slot(2, path, true));
+        EXPECT_EQ(symbibSlot(2).entryCount(), 0);
+        EXPECT_TRUE(symbibSlot(2).stream.isEmpty());
+    }
+
+    // Any single flipped bit is either refused or gives a library every reader survives.
+    for (qint64 i = 0; i < good.size(); i += 11) {
+        QByteArray flipped = good;
+        flipped[i] = char(flipped[i] ^ (1 << (i % 8)));
+        writeAll(path, flipped);
+        if (!symbib_open_slot(2, path, true))
+            continue;
+        for (int id = 0; id < symbibSlot(2).entryCount(); ++id) {
+            const symbolBib_v200 h = symbib_get_symbolBib(2, id);
+            symbib_object_block_end(2, id);
+            std::vector<symbolFil> elements;
+            for (int v = 1; v <= 8; ++v) {
+                symbib_read_variant(2, id, v, elements);
+                symbib_get_block_size(2, v, id);
+            }
+            (void)h;
+        }
+    }
+}
+
+TEST_F(SymbibContainer, BackupsRotate)
+{
+    struct Case {
+        int kept;
+        std::vector<int> backups;
+    };
+    const Case cases[] = { { 2, { 2, 3 } }, { 0, { 1, 2, 3 } } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kept);
+        QDir(folder + QStringLiteral("Backup")).removeRecursively();
+        QFile::remove(folder + QStringLiteral("lib.qld"));
+        buildEveryBlockLibrary(1);
+        ASSERT_EQ(symbib_save_container(saveAs(QStringLiteral("lib"))), SymbibSaveResult::Saved);
+        const QByteArray first = readAll(folder + QStringLiteral("lib.qld"));
+        symbibSaveOptions o = saveAs(QStringLiteral("lib"));
+        o.isNew = false;
+        o.backupsKept = c.kept;
+        for (int i = 0; i < 3; ++i)
+            ASSERT_EQ(symbib_save_container(o), SymbibSaveResult::Saved);
+
+        qint32 counter = 0;
+        container_check_header(folder + QStringLiteral("lib.qld"), 0, 0, counter);
+        EXPECT_EQ(counter, 4);
+        QStringList expected;
+        for (int b : c.backups)
+            expected << QStringLiteral("lib~%1.qld").arg(b);
+        EXPECT_EQ(QDir(folder + QStringLiteral("Backup")).entryList(QDir::Files, QDir::Name), expected);
+        if (c.kept == 0) {
+            EXPECT_EQ(readAll(folder + QStringLiteral("Backup/lib~1.qld")), first);
+        }
+        EXPECT_EQ(QDir(folder).entryList({ QStringLiteral("Temp-*") }, QDir::Files), QStringList());
+    }
+}
+
+TEST_F(SymbibContainer, FailedOrCancelledSavesChangeNothing)
+{
+    buildEveryBlockLibrary(1);
+    ASSERT_EQ(symbib_save_container(saveAs(QStringLiteral("lib"))), SymbibSaveResult::Saved);
+    const QString path = folder + QStringLiteral("lib.qld");
+    const QByteArray onDisk = readAll(path);
+    const auto index = symbibSlot(1).index;
+
+    symbibSaveOptions refused = saveAs(QStringLiteral("lib"));
+    refused.isNew = false;
+    refused.referencesOk = [](int) { return false; };
+    symbibSaveOptions cancelled = refused;
+    cancelled.referencesOk = {};
+    cancelled.cancelRequested = [] { return true; };
+    symbibSaveOptions replacesExisting = saveAs(QStringLiteral("lib"));
+    symbibSaveOptions noFolder = refused;
+    noFolder.referencesOk = {};
+    noFolder.folder = folder + QStringLiteral("missing/");
+    struct Case {
+        const char* name;
+        symbibSaveOptions options;
+        SymbibSaveResult result;
+    };
+    const Case cases[] = {
+        { "reference check", refused, SymbibSaveResult::Failed },
+        { "cancel", cancelled, SymbibSaveResult::Cancelled },
+        { "save-as onto an existing file", replacesExisting, SymbibSaveResult::Failed },
+        { "folder missing", noFolder, SymbibSaveResult::Failed },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(symbib_save_container(c.options), c.result);
+        EXPECT_EQ(readAll(path), onDisk);
+        EXPECT_EQ(symbibSlot(1).index, index);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList { QStringLiteral("lib.qld") });
+    }
+}
+
+TEST_F(SymbibContainer, TemporaryFileNamesHaveNoLeadingZeros)
+{
+    EXPECT_EQ(symbib_temp_file_name(QTime(9, 5, 7), 0), QStringLiteral("Temp-957.qld"));
+    EXPECT_EQ(symbib_temp_file_name(QTime(1, 5, 33), 0), symbib_temp_file_name(QTime(1, 53, 3), 0));
+    EXPECT_EQ(symbib_temp_file_name(QTime(1, 5, 33), 2), QStringLiteral("Temp-1533-2.qld"));
+}
+
+TEST_F(SymbibContainer, InUseMarkAndCurrentSlot)
+{
+    makeLibrary(1);
+    ASSERT_EQ(symbib_save_container(saveAs(QStringLiteral("lib"))), SymbibSaveResult::Saved);
+    const QString path = folder + QStringLiteral("lib.qld");
+    const QByteArray before = readAll(path);
+    ASSERT_TRUE(container_put_inUse(symbib_inUse_mark, folder, QStringLiteral("lib")));
+    QByteArray marked = readAll(path);
+    EXPECT_EQ(marked.mid(88 + 20, 4), QByteArray("\xFF\xE0\xF5\x05", 4));
+    marked.replace(88 + 20, 4, QByteArray(4, '\0'));
+    EXPECT_EQ(marked, before);
+    EXPECT_FALSE(container_put_inUse(0, folder, QStringLiteral("nothing")));
+
+    ASSERT_TRUE(symbib_open_slot(3, path, true));
+    EXPECT_EQ(symbibSlot(3).index[1].info_symID, symbib_inUse_mark);
+    EXPECT_TRUE(container_slot_is_current(path, 3));
+    symbibSlot(3).index[0].revision = 0; // what a change in library mode does
+    EXPECT_FALSE(container_slot_is_current(path, 3));
+    const symbolBib_v200 header = symbib_get_symbolBib(3, 0);
+    qint32 stored = -1;
+    EXPECT_TRUE(container_check_header(path, header.start_E1[5], 1, stored));
+    EXPECT_FALSE(container_check_header(path, header.start_E1[5], 2, stored));
+    EXPECT_EQ(stored, 1);
+    EXPECT_TRUE(container_check_header(QString(), 1, 1, stored));
+}

@@ -1,0 +1,109 @@
+// Tests of the free-row searches and the removal of logic rows.
+#include "model/column_store.h"
+#include "model/record_families_objects.h"
+#include "model/record_families_pages.h"
+#include "model/store_row_helpers.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class StoreRowHelpersTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        clear_project_lists();
+        add_project_header_rows(20123456);
+    }
+    void TearDown() override { clear_project_lists(); }
+
+    static int addLogic(qint32 symbol, qint32 group, qint32 connectionRef = 0)
+    {
+        pageLogic l;
+        l.aktiv = true;
+        l.symbol_Ref = symbol;
+        l.group = group;
+        l.connectionRef = connectionRef;
+        return add_pageLogic(l);
+    }
+};
+
+} // namespace
+
+TEST_F(StoreRowHelpersTest, FreeRowsAndRuns)
+{
+    EXPECT_EQ(next_free_pageWire(), 0);
+    for (bool aktiv : { true, false, false, true, false, false, false }) {
+        pageText t;
+        t.aktiv = aktiv;
+        add_pageText(t);
+        pageWire w;
+        w.aktiv = aktiv;
+        add_pageWire(w);
+    }
+    EXPECT_EQ(next_free_pageText_run(3), 5);
+    EXPECT_EQ(next_free_pageText_run(2), 2);
+    EXPECT_EQ(next_free_pageText_run(4), 0);
+    EXPECT_EQ(next_free_pageText_run(0), 0);
+    EXPECT_EQ(next_free_pageWire(), 2);
+}
+
+TEST_F(StoreRowHelpersTest, RemovingAPairRelinksItsPartners)
+{
+    const int partnerA = addLogic(7, 99997); // 1
+    const int partnerB = addLogic(8, 99997); // 2
+    const int first = addLogic(5, 99997, partnerA); // 3
+    const int second = addLogic(5, 99997, partnerB); // 4
+    pageLogic a = get_pageLogic(partnerA);
+    a.connectionRef = first;
+    put_pageLogic(partnerA, a);
+    pageLogic b = get_pageLogic(partnerB);
+    b.connectionRef = second;
+    put_pageLogic(partnerB, b);
+
+    EXPECT_TRUE(delete_pageLogic_entry(0, 5, 99997));
+    EXPECT_EQ(get_pageLogic(partnerA).connectionRef, partnerB);
+    EXPECT_EQ(get_pageLogic(partnerB).connectionRef, partnerA);
+    EXPECT_FALSE(get_pageLogic(first).aktiv);
+    EXPECT_FALSE(get_pageLogic(second).aktiv);
+}
+
+TEST_F(StoreRowHelpersTest, RemovalNeverWritesTheHeaderRowOrPastTheEnd)
+{
+    const int last = addLogic(5, 99996, 500); // partner beyond the table; the next row is past the end
+    const pageLogic header = get_pageLogic(0);
+    EXPECT_TRUE(delete_pageLogic_entry(0, 5, 99996));
+    EXPECT_FALSE(get_pageLogic(last).aktiv);
+    EXPECT_EQ(get_pageLogic(0), header);
+    EXPECT_EQ(projectColumnStore.table(StoreFamily::pageLogic).rowCount(), last + 1);
+}
+
+TEST_F(StoreRowHelpersTest, RemovingGroupsAndWrappingToRowZero)
+{
+    const int chainA = addLogic(5, 99999);
+    const int other = addLogic(6, 99999);
+    const int chainB = addLogic(5, 99999);
+    const int crossRef = addLogic(5, 99998);
+    const int connection = addLogic(5, 12);
+    // Nothing of the symbol from row 4 on in group 99999: the search starts again at row 0.
+    delete_pageLogic_entry(4, 5, 99999);
+    EXPECT_FALSE(get_pageLogic(chainA).aktiv);
+    EXPECT_FALSE(get_pageLogic(chainB).aktiv);
+    EXPECT_TRUE(get_pageLogic(other).aktiv);
+    EXPECT_TRUE(get_pageLogic(crossRef).aktiv);
+    delete_pageLogic_entry(0, 5, 99990);
+    EXPECT_FALSE(get_pageLogic(connection).aktiv);
+    EXPECT_TRUE(get_pageLogic(crossRef).aktiv); // 99998 is above 99990
+}
+
+TEST_F(StoreRowHelpersTest, ClearCrossReferenceAnalysis)
+{
+    crossRefSymbol c;
+    c.aktiv = true;
+    c.analys = true;
+    const int row = add_crossRefSymbol(c);
+    EXPECT_TRUE(clear_crossRefSymbol_analys());
+    EXPECT_FALSE(get_crossRefSymbol(row).analys);
+}

@@ -1,0 +1,232 @@
+// Creating a new project: template versions, names and folders refused, the settings and the
+// header rows of the new project, and the dialog's create action.
+#include "model/column_store.h"
+#include "model/e_global.h"
+#include "ui/error_window.h"
+#include "platform/byte_stream.h"
+#include "platform/modal_runner.h"
+#include "session/new_project.h"
+#include "ui/shell/new_project_form.h"
+#include "formats/project_file_writer.h"
+#include "formats/project_settings_block.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class ShownMessages
+{
+public:
+    ShownMessages()
+        : m_handler([this](QDialog& d) {
+            if (auto* w = qobject_cast<TerrorMsg*>(&d)) {
+                numbers.push_back(w->shownNr);
+                text1.push_back(w->text1);
+            }
+            return 1;
+        })
+    {
+    }
+    std::vector<qint32> numbers;
+    QStringList text1;
+
+private:
+    ScopedModalHandler m_handler;
+};
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray triple(qint32 a, qint32 b, qint32 c)
+{
+    ByteWriter out;
+    out.writeI32(a);
+    out.writeI32(b);
+    out.writeI32(c);
+    out.writeI32(79);
+    return out.data();
+}
+
+int tableRows(StoreFamily family)
+{
+    return projectColumnStore.table(family).rowCount();
+}
+
+class NewProject : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        clear_project_lists();
+        projectSetting = projectSetting_Memory {};
+    }
+    void TearDown() override { clear_project_lists(); }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(NewProject, TemplateVersionRules)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool accepted;
+        std::vector<qint32> shown;
+    };
+    const Case cases[] = {
+        { "unreadable", QByteArray(), false, { kTemplateUnreadableError } },
+        { "1.1.9", triple(1, 1, 9), false, { kTemplateTooOldError } },
+        { "1.2.0", triple(1, 2, 0), true, { kTemplateUpgradedNotice } },
+        { "1.2.10", triple(1, 2, 10), true, { kTemplateUpgradedNotice } },
+        { "1.2.11", triple(1, 2, 11), false, { kTemplateTooNewError } },
+        { "2.0.6", triple(2, 0, 6), true, {} },
+        { "2.0.7", triple(2, 0, 7), false, { kTemplateTooNewError } },
+        { "2.1.0", triple(2, 1, 0), true, {} },
+        { "2.3.9", triple(2, 3, 9), true, {} },
+        { "2.4.0", triple(2, 4, 0), false, { kTemplateTooNewError } },
+        { "3.0.0", triple(3, 0, 0), false, { kTemplateTooNewError } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QString::fromLatin1(c.name) + ".qlp");
+        if (!c.bytes.isEmpty())
+            writeFile(path, c.bytes);
+        ShownMessages shown;
+        EXPECT_EQ(check_copy_source(path), c.accepted);
+        EXPECT_EQ(shown.numbers, c.shown);
+        if (!shown.text1.isEmpty()) {
+            EXPECT_EQ(shown.text1.front(), c.bytes.isEmpty() ? path : QString::fromLatin1(c.name));
+        }
+    }
+}
+
+TEST_F(NewProject, VersionTripleOfAShortFile)
+{
+    const QString path = dir.filePath("short.qlp");
+    writeFile(path, QByteArray::fromHex("0200000003000000ff")); // 2, 3 and one byte
+    qint32 a = -1, b = -1, c = -1;
+    read_project_version_triple(path, a, b, c);
+    EXPECT_EQ(std::tuple(a, b, c), std::tuple(2, 3, 0));
+}
+
+TEST_F(NewProject, FolderOfTheNewProject)
+{
+    EXPECT_EQ(new_project_folder("/", "X"), "/X");
+    EXPECT_EQ(new_project_folder("/work/", "X"), "/work/X");
+    EXPECT_EQ(new_project_folder("/work", "X"), "/work/X");
+}
+
+TEST_F(NewProject, CreatesFoldersSettingsAndHeaderRows)
+{
+    // Left from the project open before, kept fields included.
+    projectSetting.save_option_minutes = 99;
+    projectSetting.revisionNummer = QStringLiteral("C");
+    projectSetting.pageHeaderFil[30] = 1234;
+    projectSetting.last_page_page_Ref = 12;
+    ShownMessages shown;
+    ASSERT_EQ(create_new_project(dir.path(), "Plant 7", QString()), NewProjectResult::Created);
+    EXPECT_TRUE(shown.numbers.empty());
+    const QString folder = dir.filePath("Plant 7");
+    for (const QString& sub : projectSubFolders)
+        EXPECT_TRUE(QDir(folder + "/" + sub).exists()) << sub.toStdString();
+    EXPECT_EQ(projectSetting.nuBibliotek, folder + "/");
+    EXPECT_EQ(projectSetting.nuProjekt, "Plant 7");
+    EXPECT_EQ(std::tuple(projectSetting.prg_verA, projectSetting.prg_verB, projectSetting.prg_verC),
+        std::tuple(2, 3, 0));
+    EXPECT_GT(projectSetting.projID, 0);
+    EXPECT_EQ(projectSetting.save_option_minutes, 5); // the default of a new project
+    EXPECT_EQ(projectSetting.revisionNummer, projectSetting_Memory {}.revisionNummer);
+    EXPECT_EQ(projectSetting.pageHeaderFil[30], 0);
+    EXPECT_EQ(projectSetting.last_page_page_Ref, 0);
+    EXPECT_EQ(tableRows(StoreFamily::pageSummary), 1);
+    EXPECT_EQ(tableRows(StoreFamily::pageText), 1);
+    EXPECT_EQ(tableRows(StoreFamily::pageConnection), 1);
+}
+
+TEST_F(NewProject, TemplateGivesItsSettingsButNotItsRowsOrIdentity)
+{
+    ASSERT_EQ(create_new_project(dir.path(), "Template", QString()), NewProjectResult::Created);
+    projectSetting.save_option_minutes = 17;
+    projectSetting.backup_counter = 8;
+    projectSetting.last_page_page_Ref = 3;
+    add_project_header_rows(1); // a second row in every table
+    const QString templatePath = dir.filePath("Template/Template.qlp");
+    ASSERT_EQ(write_project_file(templatePath), 0);
+    clear_project_lists();
+
+    ShownMessages shown;
+    ASSERT_EQ(create_new_project(dir.path(), "Copy", templatePath), NewProjectResult::Created);
+    EXPECT_TRUE(shown.numbers.empty());
+    EXPECT_EQ(projectSetting.save_option_minutes, 17);
+    EXPECT_EQ(projectSetting.nuProjekt, "Copy");
+    EXPECT_EQ(projectSetting.backup_counter, 0);
+    EXPECT_EQ(projectSetting.last_page_page_Ref, 0);
+    EXPECT_GT(projectSetting.projID, 0); // a new identity, not read from the template
+    EXPECT_EQ(tableRows(StoreFamily::pageSummary), 1);
+}
+
+TEST_F(NewProject, RefusedNamesAndFoldersCreateNothing)
+{
+    QDir(dir.path()).mkdir("Existing");
+    writeFile(dir.filePath("Existing/Existing.qlp"), "a project");
+    writeFile(dir.filePath("bad.qlp"), triple(2, 3, 2)); // right version, no readable settings
+    struct Case {
+        const char* name;
+        QString projectName;
+        QString templatePath;
+        NewProjectResult result;
+        std::vector<qint32> shown;
+    };
+    const Case cases[] = {
+        { "empty name", "", "", NewProjectResult::NothingToDo, {} },
+        { "slash", "a/b", "", NewProjectResult::Refused, { kProjectNameInvalidError } },
+        { "backslash", "a\\b", "", NewProjectResult::Refused, { kProjectNameInvalidError } },
+        { "colon", "c:x", "", NewProjectResult::Refused, { kProjectNameInvalidError } },
+        { "parent", "..", "", NewProjectResult::Refused, { kProjectNameInvalidError } },
+        { "control", "a\tb", "", NewProjectResult::Refused, { kProjectNameInvalidError } },
+        { "existing project", "Existing", "", NewProjectResult::Refused, { kProjectFolderExistsError } },
+        { "unreadable template", "Fresh", dir.filePath("bad.qlp"), NewProjectResult::Refused,
+            { kNewProjectFailedError } },
+    };
+    const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShownMessages shown;
+        EXPECT_EQ(create_new_project(dir.path(), c.projectName, c.templatePath), c.result);
+        EXPECT_EQ(shown.numbers, c.shown);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        EXPECT_EQ(tableRows(StoreFamily::pageSummary), 0);
+    }
+    QFile existing(dir.filePath("Existing/Existing.qlp"));
+    ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(existing.readAll(), "a project");
+}
+
+TEST_F(NewProject, DialogCreatesOnEnterAndCancelsOnEscape)
+{
+    TnewProject& form = newProject();
+    form.bibliotek->setText(dir.path());
+    form.newProj->setText("ByKey");
+    form.copyProject->clear();
+    form.setResult(0);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&form, &escape);
+    EXPECT_EQ(form.result(), 2);
+    EXPECT_FALSE(QDir(dir.filePath("ByKey")).exists());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&form, &enter);
+    EXPECT_EQ(form.result(), 1);
+    EXPECT_TRUE(QDir(dir.filePath("ByKey/Data")).exists());
+}

@@ -1,0 +1,103 @@
+// The project folder and program state of the open, save and close tests.
+#include "project_session_fixture.h"
+
+#include "model/column_store.h"
+#include "model/e_global.h"
+#include "ui/error_window.h"
+#include "model/file_helpers.h"
+#include "model/language_texts.h"
+#include "ui/question_window.h"
+#include "model/record_families_pages.h"
+#include "platform/instance_lock.h"
+#include "session/lock_file.h"
+#include "formats/project_file_writer.h"
+#include "session/project_session.h"
+#include "formats/project_settings_block.h"
+
+#include <QFile>
+#include <QFileDialog>
+
+ProjectSessionFixture::ProjectSessionFixture()
+{
+    // The instance lock of this test process lies in its own folder, so that test programs
+    // running side by side do not count as second instances of each other.
+    if (!programInstanceLock().isHeld()) {
+        qputenv("XDG_RUNTIME_DIR", m_dir.path().toLocal8Bit());
+        programInstanceLock() = InstanceLock(InstanceLock::defaultPath());
+        programInstanceLock().anotherInstanceRunning();
+        m_ownsInstanceLock = true;
+    }
+    set_program_folders(m_dir.path());
+    languageIndex = 2;
+    languageFilePath = qEnvironmentVariable("QUELT_TEST_DATA", QStringLiteral(QUELT_PROGRAM_DIR))
+        + QStringLiteral("/Quelt.qll");
+    setInstallationIdentityFile(m_dir.filePath(QStringLiteral("installation.id")));
+    computerSetting = computerSettingRecord_Memory();
+    computerSetting.anvandare_initialer = QStringLiteral("AB");
+    computerSetting.anvandare_fullname = QStringLiteral("Anna Berg");
+    projectFolder.clear();
+    saveInProgress = false;
+}
+
+ProjectSessionFixture::~ProjectSessionFixture()
+{
+    close_document();
+    setInstallationIdentityFile(QString());
+    if (m_ownsInstanceLock)
+        programInstanceLock().release(); // its folder goes with this fixture
+}
+
+QString ProjectSessionFixture::createProject(const QString& name)
+{
+    const QString folder = m_dir.path() + QLatin1Char('/') + name + QLatin1Char('/');
+    if (!create_project_folders(m_dir.path() + QLatin1Char('/') + name))
+        return {};
+    clear_project_lists();
+    projectSetting = projectSetting_Memory();
+    set_default_project_settings(projectSetting);
+    projectSetting.projID = kSessionProjID;
+    projectSetting.nuBibliotek = folder;
+    projectSetting.nuProjekt = name;
+    add_project_header_rows(kSessionProjID);
+    pageSummary circuit;
+    circuit.aktiv = true;
+    circuit.typ = 1;
+    circuit.sidnummer = 1;
+    add_pageSummary(circuit);
+    pageSummary list = circuit;
+    list.typ = 10;
+    list.sidnummer = 2;
+    const int listRow = add_pageSummary(list);
+    // A list file header: signature, project id, a further value, a row count.
+    QByteArray header;
+    for (qint32 v : { 82673346, kSessionProjID, 0, 0 })
+        header.append(reinterpret_cast<const char*>(&v), 4);
+    QFile listFile(folder + QStringLiteral("Data/P%1.qlp21").arg(listRow));
+    if (!listFile.open(QIODevice::WriteOnly) || listFile.write(header) != 16)
+        return {};
+    listFile.close();
+    if (write_project_file(folder + name + projectExtension) != 0)
+        return {};
+    clear_project_lists();
+    return folder;
+}
+
+int ProjectSessionFixture::answer(QDialog& dialog)
+{
+    if (auto* question = qobject_cast<TeMessage*>(&dialog)) {
+        shown.questions.append(question->questionNr);
+        question->eMessage_answer(questionAnswer);
+        return 1;
+    }
+    if (auto* error = qobject_cast<TerrorMsg*>(&dialog)) {
+        shown.errors.append(error->shownNr);
+        return 1;
+    }
+    if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+        if (chosenFile.isEmpty())
+            return 0;
+        files->selectFile(chosenFile);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,294 @@
+// The computer settings dialog driven through its fields and handlers: OK writes the settings
+// file and re-applies a changed language; the shortcut grid takes keys and marks duplicates.
+#include "model/e_global.h"
+#include "ui/error_window.h"
+#include "model/language_texts.h"
+#include "formats/settings_byte_file.h"
+#include "platform/byte_stream.h"
+#include "platform/modal_runner.h"
+#include "platform/stored_color.h"
+#include "ui/shell/comp_setting_form.h"
+#include "formats/settings_file.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// A language file pair whose text 2 (the language's own name) is set in the given columns.
+void writeLanguagePair(const QString& path, const QList<std::pair<int, QString>>& names)
+{
+    ByteWriter text;
+    text.writeI32(55); // stamp
+    std::array<qint32, kLanguageColumns> offsets {};
+    for (const auto& [column, name] : names) {
+        offsets[column - 1] = qint32(text.size());
+        text.writeU16(quint16(name.size()));
+        text.writeUtf16Units(name);
+    }
+    ByteWriter index;
+    const auto record = [&index](const std::array<qint32, kLanguageColumns>& columns) {
+        for (qint32 c : columns)
+            index.writeI32(c);
+    };
+    record({ kLanguageFileMagic, 55 }); // record 0: magic and the pair's stamp
+    record({}); // text 1
+    record(offsets); // text 2
+    for (const auto& [file, bytes] :
+        { std::pair { path, index.take() }, std::pair { path + "00", text.take() } }) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+}
+
+class CompSettingForm : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        set_program_folders(dir.path());
+        settingsByteFile.path = settingsFilePath;
+        QFile file(settingsFilePath);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(*writeComputerSettingsBytes(ComputerSettingsContent {}));
+        file.close();
+
+        languageFilePath = dir.filePath(QStringLiteral("lang.qll"));
+        writeLanguagePair(languageFilePath, { { 1, "Svenska" }, { 2, "English" }, { 10, "Suomi" } });
+        languageIndex = 2;
+
+        computerSetting = computerSettingRecord_Memory();
+        computerSetting.commandAntal = 3;
+        computerSetting.commandID = { 0, 1001, 1002, 1003 };
+        computerSetting.commandText = { "", "Open", "Save", "Close" };
+        computerSetting.color_background = 0xFFFFFF;
+        computerSetting.color_selection = 0x0000FF;
+        computerSetting.color_font_support_lines = 0x123456;
+
+        ComputerSettingsActions actions;
+        actions.applyUiLanguage = [this] { ++languageApplied; };
+        set_computer_settings_actions(actions);
+    }
+    void TearDown() override
+    {
+        set_computer_settings_actions({});
+        settingsByteFile.path.clear();
+        languageFilePath.clear();
+        languageIndex = kLanguageIndexUnset;
+        computerSetting = computerSettingRecord_Memory();
+    }
+
+    ComputerSettingsContent storedFile() const
+    {
+        QFile file(settingsFilePath);
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        ComputerSettingsContent content;
+        EXPECT_EQ(parseComputerSettings(file.readAll(), content), SettingsFileStatus::Ok);
+        return content;
+    }
+
+    // Runs the command with the dialog answered by `user`, which returns the dialog's result.
+    void runDialog(const std::function<void(TcompSettingForm&)>& user)
+    {
+        ScopedModalHandler handler([&](QDialog& d) {
+            auto* form = dynamic_cast<TcompSettingForm*>(&d);
+            if (!form)
+                return 0; // a message window
+            user(*form);
+            return form->result();
+        });
+        Datorinstllningar();
+    }
+
+    QTemporaryDir dir;
+    int languageApplied = 0;
+};
+
+// The number of the message the error window shows: its body is text 8000 + the number.
+int errorNumberShown(QDialog& d)
+{
+    auto* error = dynamic_cast<TerrorMsg*>(&d);
+    for (int nr : { 61, 64 }) {
+        if (error && error->errorText->toPlainText() == lang_get_text(8000 + nr, languageIndex))
+            return nr;
+    }
+    return 0;
+}
+
+int grid(TcompSettingForm& form, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    return form.FormKeyDown(key, modifiers);
+}
+
+} // namespace
+
+TEST_F(CompSettingForm, OkWritesTheSettingsFileAndAppliesTheNewLanguage)
+{
+    runDialog([](TcompSettingForm& form) {
+        EXPECT_EQ(form.langCB->count(), 3);
+        EXPECT_EQ(form.langCB->currentText(), QStringLiteral("2. English"));
+        form.user_init->setText(QStringLiteral("  AB "));
+        form.langCB->setCurrentIndex(2); // "10. Suomi"
+        form.panelColor[4] = 0x00FF00; // the selection colour
+        form.okClick();
+    });
+
+    EXPECT_EQ(languageIndex, 10);
+    EXPECT_EQ(languageApplied, 1);
+    const ComputerSettingsContent stored = storedFile();
+    EXPECT_EQ(stored.languageIndex, 10);
+    EXPECT_EQ(stored.computerSetting.anvandare_initialer, QStringLiteral("AB"));
+    EXPECT_EQ(stored.computerSetting.color32_selection, 0xFF00FF00u);
+    EXPECT_EQ(computerSetting.color_font_support_lines, StoredColor::kNoColor);
+    EXPECT_EQ(computerSetting.color32_font_support_lines, StoredColor::kNoColor32);
+    // Over a white background the not-xor colour is the colour itself.
+    EXPECT_EQ(computerSetting.color_selection_xnor, 0x00FF00u);
+}
+
+TEST_F(CompSettingForm, SameLanguageOrCancelAppliesNothing)
+{
+    runDialog([](TcompSettingForm& form) { form.okClick(); });
+    EXPECT_EQ(languageApplied, 0);
+    EXPECT_EQ(storedFile().languageIndex, 2);
+
+    QFile file(settingsFilePath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    file.close();
+    runDialog([](TcompSettingForm& form) {
+        form.user_init->setText(QStringLiteral("XY"));
+        form.langCB->setCurrentIndex(0);
+        form.avClick();
+    });
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), written);
+    EXPECT_EQ(computerSetting.anvandare_initialer, QString());
+    EXPECT_EQ(languageIndex, 2);
+}
+
+TEST_F(CompSettingForm, WithoutASelectableLanguageOkKeepsTheLanguage)
+{
+    writeLanguagePair(languageFilePath, { { 1, "?(2,1)" } });
+    languageIndex = 7;
+    runDialog([](TcompSettingForm& form) {
+        EXPECT_EQ(form.langCB->currentIndex(), -1);
+        form.okClick();
+    });
+    EXPECT_EQ(languageIndex, 7);
+    EXPECT_EQ(storedFile().languageIndex, 7);
+    EXPECT_EQ(languageApplied, 0);
+}
+
+TEST_F(CompSettingForm, MissingLanguageFileKeepsTheDialogOpen)
+{
+    runDialog([](TcompSettingForm& form) {
+        form.lf1->setText(QStringLiteral("/no/such/file.qll"));
+        form.okClick();
+        EXPECT_TRUE(form.result() != 1);
+        form.avClick();
+    });
+    EXPECT_EQ(storedFile().computerSetting.commandShortcut[1], QString());
+}
+
+TEST_F(CompSettingForm, ShortcutKeysDuplicatesAndDeletion)
+{
+    int errorShown = 0;
+    runDialog([&](TcompSettingForm& form) {
+        form.PageControl->setCurrentWidget(form.ts6);
+        QTableWidget* g = form.shortcutGrid;
+        ASSERT_EQ(g->rowCount(), 3);
+
+        g->setCurrentCell(0, 1);
+        EXPECT_TRUE(grid(form, Qt::Key_Return)); // Enter is a shortcut here, not OK
+        EXPECT_EQ(g->item(0, 2)->text(), QStringLiteral("Enter"));
+        EXPECT_FALSE(grid(form, Qt::Key_F5, Qt::ShiftModifier | Qt::ControlModifier));
+        EXPECT_EQ(g->item(0, 2)->text(), QStringLiteral("SHIFT+CTRL+F5"));
+        grid(form, Qt::Key_1, Qt::KeypadModifier); // the numeric pad gives nothing
+        EXPECT_EQ(g->item(0, 2)->text(), QStringLiteral("SHIFT+CTRL+F5"));
+        {
+            ScopedModalHandler error([&](QDialog& d) {
+                errorShown = errorNumberShown(d);
+                return 2;
+            });
+            EXPECT_TRUE(grid(form, Qt::Key_R, Qt::ControlModifier | Qt::AltModifier));
+        }
+        EXPECT_EQ(errorShown, 64);
+        EXPECT_EQ(g->item(0, 2)->text(), QStringLiteral("SHIFT+CTRL+F5"));
+
+        g->setCurrentCell(2, 1);
+        grid(form, Qt::Key_F5, Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_TRUE(form.shortcutMarkedDuplicate(0));
+        EXPECT_FALSE(form.shortcutMarkedDuplicate(1));
+        EXPECT_TRUE(form.shortcutMarkedDuplicate(2));
+
+        {
+            ScopedModalHandler error([&](QDialog& d) {
+                errorShown = errorNumberShown(d);
+                return 2;
+            });
+            form.okClick();
+        }
+        EXPECT_EQ(errorShown, 61);
+        EXPECT_NE(form.result(), 1);
+
+        form.save_popup_row = 2;
+        form.popup_deleteSCClick();
+        EXPECT_FALSE(form.shortcutMarkedDuplicate(0));
+        EXPECT_EQ(g->item(2, 2)->text(), QString());
+
+        form.shortcutGridHeaderClick(1); // Close, Open, Save
+        form.okClick();
+    });
+    EXPECT_EQ(computerSetting.commandShortcut[1], QStringLiteral("SHIFT+CTRL+F5"));
+    EXPECT_EQ(computerSetting.commandShortcut[3], QString());
+    EXPECT_EQ(storedFile().computerSetting.commandShortcut[1], QStringLiteral("SHIFT+CTRL+F5"));
+}
+
+TEST_F(CompSettingForm, EnterAndEscapeOutsideTheShortcutTab)
+{
+    runDialog([](TcompSettingForm& form) {
+        form.PageControl->setCurrentWidget(form.ts1);
+        form.user_name->setText(QStringLiteral("Ann"));
+        EXPECT_TRUE(grid(form, Qt::Key_Return));
+    });
+    EXPECT_EQ(computerSetting.anvandare_fullname, QStringLiteral("Ann"));
+
+    runDialog([](TcompSettingForm& form) {
+        form.user_name->setText(QStringLiteral("Bo"));
+        EXPECT_TRUE(grid(form, Qt::Key_Escape));
+    });
+    EXPECT_EQ(computerSetting.anvandare_fullname, QStringLiteral("Ann"));
+}
+
+TEST_F(CompSettingForm, ChosenLanguageFileStaysInForceAfterCancel)
+{
+    const QString other = dir.filePath(QStringLiteral("other.qll"));
+    writeLanguagePair(other, { { 3, "Deutsch" } });
+    const QString invalid = dir.filePath(QStringLiteral("invalid.qll"));
+    QFile(invalid).open(QIODevice::WriteOnly);
+
+    runDialog([&](TcompSettingForm& form) {
+        for (const QString& picked : { invalid, other }) {
+            ScopedModalHandler fileDialog([&](QDialog& d) {
+                static_cast<QFileDialog&>(d).selectFile(picked);
+                return 1;
+            });
+            form.lfButClick();
+        }
+        EXPECT_EQ(form.lf1->text(), other);
+        EXPECT_EQ(form.langCB->count(), 1);
+        EXPECT_EQ(form.langCB->itemText(0), QStringLiteral("3. Deutsch"));
+        form.avClick();
+    });
+    EXPECT_EQ(languageFilePath, other);
+}

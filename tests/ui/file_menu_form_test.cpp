@@ -1,0 +1,84 @@
+// The floating file menu: re-open guard, sub-menus, item placement and commands.
+#include "ui/shell/file_menu_form.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+TEST(FileMenu, LogoClickWhileOpenOnlyCloses)
+{
+    TformXMenu menu;
+    menu.openFromLogo(QPoint(10, 10));
+    ASSERT_TRUE(menu.isVisible());
+    menu.hideForm(); // losing focus, Esc or a click hides it and arms the guard
+    EXPECT_TRUE(menu.reopenGuard());
+    EXPECT_EQ(menu.closeTimer()->interval(), 1400);
+    menu.openFromLogo(QPoint(10, 10));
+    EXPECT_FALSE(menu.isVisible());
+    menu.timerCloseMenuTimer(); // 1.4 s later
+    menu.openFromLogo(QPoint(10, 10));
+    EXPECT_TRUE(menu.isVisible());
+}
+
+TEST(FileMenu, ExportKeepsTheMenuOpenAndFormatsRunTheirCommand)
+{
+    TformXMenu menu;
+    menu.setDocumentMode(true, false);
+    QList<int> ran;
+    menu.commandHandler = [&](int c) { ran.append(c); };
+    menu.openFromLogo(QPoint(0, 0));
+    menu.PanelButtonClick(20);
+    EXPECT_TRUE(menu.isVisible());
+    EXPECT_TRUE(ran.isEmpty());
+    menu.panelMenuTimerTimer();
+    EXPECT_EQ(menu.visibleSubMenu(), 3);
+    menu.PanelButtonClick(302);
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_EQ(ran, QList<int> { 302 });
+}
+
+TEST(FileMenu, HoverSwitchesSubMenusAfterTheDelay)
+{
+    TformXMenu menu;
+    menu.panelButtonMove(1);
+    EXPECT_TRUE(menu.subMenuTimer()->isActive());
+    EXPECT_EQ(menu.subMenuTimer()->interval(), 200);
+    menu.panelMenuTimerTimer();
+    EXPECT_EQ(menu.visibleSubMenu(), 1);
+    menu.panelButtonMove(10); // the exit button
+    menu.panelMenuTimerTimer();
+    EXPECT_EQ(menu.visibleSubMenu(), 2);
+    menu.PanelButtonLeave(10); // leaving without reaching another item keeps it
+    menu.panelMenuTimerTimer();
+    EXPECT_EQ(menu.visibleSubMenu(), 2);
+}
+
+TEST(FileMenu, RestoreAndSettingsFollowTheOpenDocument)
+{
+    TformXMenu menu;
+    menu.setDocumentMode(false, false);
+    menu.FormShow();
+    const QWidget* printNow = menu.item(QStringLiteral("printNow_panel"));
+    const QWidget* restore = menu.item(QStringLiteral("aterstall70_panel"));
+    const QWidget* settings = menu.item(QStringLiteral("compSetting67_panel"));
+    EXPECT_EQ(restore->y(), printNow->y() + printNow->height() + 5);
+    EXPECT_EQ(settings->y(), restore->y() + restore->height() + 5);
+
+    menu.setDocumentMode(true, false);
+    menu.FormShow();
+    const QWidget* archive = menu.item(QStringLiteral("arkivera69_panel"));
+    EXPECT_EQ(restore->y(), archive->y() + archive->height());
+}
+
+TEST(FileMenu, EscapeHidesWithoutACommand)
+{
+    TformXMenu menu;
+    bool ran = false;
+    menu.commandHandler = [&](int) { ran = true; };
+    menu.openFromLogo(QPoint(0, 0));
+    QKeyEvent esc(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&menu, &esc);
+    EXPECT_FALSE(menu.isVisible());
+    EXPECT_FALSE(ran);
+}

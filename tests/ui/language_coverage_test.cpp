@@ -1,0 +1,121 @@
+// Every text number the program asks for has an English text in the shipped language files.
+// Numbers are found by scanning the sources for lang_get_text...(<number>, visa(<number> (error
+// n is text 8000 + n) and questionNr = <number> (question n is text 10000 + n), and from the
+// tables of the message and progress windows.
+#include "ui/progress_window.h"
+#include "model/question_tables.h"
+#include "support/shipped_language.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <map>
+#include <set>
+
+namespace
+{
+
+// Text numbers named in one source text, each with the place that names it.
+void scanSource(const QString& text, const QString& where, std::map<int, QString>& numbers)
+{
+    struct Pattern {
+        QRegularExpression re;
+        int base;
+    };
+    static const Pattern patterns[] = {
+        { QRegularExpression(QStringLiteral("\\blang_get_text\\w*\\(\\s*([1-9]\\d*)")), 0 },
+        { QRegularExpression(QStringLiteral("\\bvisa\\(\\s*([1-9]\\d*)")), 8000 },
+        { QRegularExpression(QStringLiteral("\\bquestionNr\\s*=\\s*([1-9]\\d*)")), 10000 },
+    };
+    for (const Pattern& p : patterns) {
+        for (auto it = p.re.globalMatch(text); it.hasNext();)
+            numbers.emplace(p.base + it.next().captured(1).toInt(), where);
+    }
+}
+
+std::map<int, QString> numbersInSources()
+{
+    std::map<int, QString> numbers;
+    for (const char* folder : { "src", "app" }) {
+        QDirIterator it(QStringLiteral(QUELT_SOURCE_DIR "/") + QLatin1String(folder),
+            { QStringLiteral("*.cpp"), QStringLiteral("*.h") }, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            if (file.open(QIODevice::ReadOnly))
+                scanSource(QString::fromUtf8(file.readAll()), file.fileName(), numbers);
+        }
+    }
+    return numbers;
+}
+
+std::map<int, QString> numbersInWindowTables()
+{
+    std::map<int, QString> numbers;
+    for (int q = 0; q <= kQuestionCount; ++q) {
+        const QuestionLayout& layout = questionLayout(q);
+        numbers.emplace(layout.title, QStringLiteral("question title"));
+        for (const QuestionButton& b : layout.buttons) {
+            if (b.caption > 0)
+                numbers.emplace(b.caption, QStringLiteral("question button"));
+            if (b.key > 0)
+                numbers.emplace(b.key, QStringLiteral("question key"));
+        }
+        if (q > 0 && q != 58 && q != 59 && q != 69 && q != 73)
+            numbers.emplace(10000 + q, QStringLiteral("question"));
+    }
+    for (int kind = 1; kind <= kProgressJobKinds; ++kind) {
+        const ProgressJobKind* k = progressJobKind(kind);
+        numbers.emplace(k->title, QStringLiteral("progress title"));
+        for (int label : k->labels)
+            if (label > 0)
+                numbers.emplace(label, QStringLiteral("progress label"));
+    }
+    // Error window titles, its OK button and the progress window's cancel button.
+    for (int n : { 4310, 4312, 1100, 1101 })
+        numbers.emplace(n, QStringLiteral("message windows"));
+    return numbers;
+}
+
+TEST(LanguageCoverage, FindsTheNumbersACallNames)
+{
+    std::map<int, QString> found;
+    scanSource(QStringLiteral("a = lang_get_text_params(4908, languageIndex, p); errorMsg().visa( 35);\n"
+                              "eMessage().questionNr = 64; lang_get_text(n, 2);"),
+        QStringLiteral("sample"), found);
+    EXPECT_EQ((std::set<int> { 4908, 8035, 10064 }), [&] {
+        std::set<int> keys;
+        for (const auto& [n, where] : found)
+            keys.insert(n);
+        return keys;
+    }());
+}
+
+class LanguageCoverageTest : public ShippedLanguage
+{
+};
+
+TEST_F(LanguageCoverageTest, EveryTextTheProgramAsksForHasEnglish)
+{
+    std::map<int, QString> numbers = numbersInSources();
+    numbers.merge(numbersInWindowTables());
+    ASSERT_TRUE(lang_open_files());
+    for (const auto& [n, where] : numbers) {
+        const QString english = lang_get_text_opened_exact(n, kFallbackLanguageColumn);
+        EXPECT_FALSE(english.startsWith(QStringLiteral("?(")))
+            << "text " << n << " (" << where.toStdString() << ")";
+    }
+    lang_close_files();
+}
+
+TEST_F(LanguageCoverageTest, NamesItsLanguagesAndDatePatterns)
+{
+    for (int column : { 1, 2 }) {
+        SCOPED_TRACE(column);
+        EXPECT_FALSE(lang_get_text(2, column).startsWith(u'?'));
+        EXPECT_TRUE(lang_get_text(5, column).contains(QStringLiteral("##1")));
+    }
+    EXPECT_EQ(lang_get_text(2, 2), QStringLiteral("English"));
+    EXPECT_EQ(lang_get_text(2, 1), QStringLiteral("Svenska"));
+}
+
+} // namespace

@@ -1,0 +1,103 @@
+// The main form's timers and hooks: the modified state and the Save controls, activation and
+// deactivation, the tool-menu place applied once, and the pause of mouse moves.
+#include "model/computer_settings.h"
+#include "model/project_changed_hook.h"
+#include "editor/editor_services.h"
+#include "ui/shell/main_form_timers.h"
+#include "ui/shell/main_window.h"
+
+#include <QAction>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class MainFormTimersTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        mainFormState = MainFormState();
+        computerSetting = computerSettingRecord_Memory();
+        m_form.show();
+    }
+    void TearDown() override { toolMode = 0; }
+
+    TMain_form m_form;
+    MainFormTimers m_timers { &m_form };
+};
+
+TEST_F(MainFormTimersTest, ProjektChangedSetsTheModifiedStateAndTheSaveItem)
+{
+    auto* save = m_form.controlAs<QAction>(QStringLiteral("menuBar_spara"));
+    ASSERT_NE(save, nullptr);
+    // Through the store's hook, as every write of project data reports it.
+    ScopedProjektChangedHook hook(projektChanged);
+    for (bool modified : { true, true, false, false, true }) {
+        reportProjektChanged(modified);
+        EXPECT_EQ(mainFormState.documentModified, modified);
+        EXPECT_EQ(save->isEnabled(), modified);
+    }
+}
+
+TEST_F(MainFormTimersTest, DeactivationStopsMouseWorkUntilTheRedrawAfterActivation)
+{
+    toolMode = 241;
+    previewPositionDrag = QPoint(5, 5);
+    previewPositionGeneral = QPoint(6, 6);
+    previewCursorPosition = QPoint(7, 7);
+    mainFormState.form_moveOK = true;
+    mouseButtonDown = true;
+    m_timers.app_deactivate();
+    EXPECT_FALSE(mainFormState.form_moveOK);
+    EXPECT_TRUE(mainFormState.mouseMoveIgnore);
+    EXPECT_TRUE(mainFormState.appDeactivated);
+    EXPECT_FALSE(mouseButtonDown);
+    // A drag tool forgets its own preview, and the cursor position goes too.
+    EXPECT_EQ(previewPositionDrag, QPoint(-1, -1));
+    EXPECT_EQ(previewPositionGeneral, QPoint(6, 6));
+    EXPECT_EQ(previewCursorPosition, QPoint(-1, -1));
+
+    m_timers.app_activate();
+    EXPECT_TRUE(mainFormState.mouseMoveIgnore);
+    EXPECT_TRUE(m_timers.appActiveTimer.isActive());
+    move_cursor_to_point(0, 0);
+    toolCursorPoint = QPoint(40, 50);
+    m_timers.appActiveTimerTimer();
+    EXPECT_FALSE(m_timers.appActiveTimer.isActive());
+    EXPECT_FALSE(mainFormState.appDeactivated);
+    EXPECT_TRUE(mainFormState.form_moveOK);
+    EXPECT_FALSE(mainFormState.mouseMoveIgnore);
+    EXPECT_FALSE(mainFormState.activationRedraw);
+    EXPECT_EQ(toolCursorPoint, QPoint(40, 50));
+}
+
+TEST_F(MainFormTimersTest, TheRememberedToolMenuPlaceIsAppliedOnce)
+{
+    computerSetting.menu_position_not_saved = 2;
+    m_timers.armToolMenuPlace();
+    EXPECT_EQ(computerSetting.menu_position_not_saved, 255);
+    EXPECT_TRUE(m_timers.moveMenyStartup.isActive());
+    EXPECT_EQ(m_timers.moveMenyStartup.interval(), 1200);
+    m_timers.moveMenyStartupTimer();
+    EXPECT_FALSE(m_timers.moveMenyStartup.isActive());
+    EXPECT_EQ(m_form.toolMenuPlace(), 2);
+    EXPECT_EQ(m_form.visibleMenuPanel(), 1);
+    // A later rescale leaves the place alone.
+    m_timers.armToolMenuPlace();
+    EXPECT_FALSE(m_timers.moveMenyStartup.isActive());
+}
+
+TEST_F(MainFormTimersTest, AKeyPressPausesMouseMovesUntilTheTimerRuns)
+{
+    m_timers.pauseMouseMoves();
+    EXPECT_TRUE(mainFormState.mouseMoveIgnore);
+    EXPECT_EQ(m_timers.timer_mouseMoveIgnore.interval(), 500);
+    m_timers.pauseMouseMoves(50);
+    EXPECT_EQ(m_timers.timer_mouseMoveIgnore.interval(), 50);
+    m_timers.timer_mouseMoveIgnoreTimer();
+    EXPECT_FALSE(mainFormState.mouseMoveIgnore);
+    EXPECT_FALSE(m_timers.timer_mouseMoveIgnore.isActive());
+}
+
+} // namespace

@@ -1,0 +1,223 @@
+// The main window's frame, ribbon and docking, driven headless on the offscreen platform.
+// With QUELT_SCREENSHOT_DIR set, the tests also save pictures of the window there.
+#include "ui/analysis/logg_form.h"
+#include "model/e_global.h"
+#include "model/language_texts.h"
+#include "model/main_window_hooks.h"
+#include "ui/pages/ptree_form.h"
+#include "ui/shell/file_menu_form.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/ribbon_button.h"
+#include "ui/shell/ui_language.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+const MonitorList kMonitors = {
+    { QRect(0, 0, 1400, 900), QRect(0, 0, 1400, 860), true },
+    { QRect(1400, 0, 1280, 1024), QRect(1400, 0, 1280, 1024), false },
+};
+
+void saveShot(QWidget& w, const char* name)
+{
+    const QString dir = qEnvironmentVariable("QUELT_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QApplication::processEvents();
+    w.grab().save(QDir(dir).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+}
+
+struct Window {
+    TMain_form form;
+    Window()
+    {
+        // English texts from the language files the build lays out next to the program.
+        languageIndex = 2;
+        languageFilePath = qEnvironmentVariable("QUELT_TEST_DATA") + QStringLiteral("/Quelt.qll");
+        form.monitors = [] { return kMonitors; };
+        form.titleLabel()->setText(QStringLiteral("Quelt"));
+        installMainWindowHooks({ [this] { return static_cast<QWidget*>(&form); }, {}, {} });
+        apply_ui_language(2, false);
+        form.quelt_program_started = true;
+        form.setGeometry(100, 50, 1200, 760);
+        form.show();
+        form.pTrad_flyttaMeny(0);
+        form.program_form_resized(false);
+        QApplication::processEvents();
+    }
+    ~Window() { installMainWindowHooks({}); }
+    bool visible(const char* name) { return form.controlAs<QWidget>(QString::fromLatin1(name))->isVisible(); }
+};
+
+} // namespace
+
+TEST(MainWindow, MaximiseSwapsTheTitleButtons)
+{
+    Window w;
+    EXPECT_TRUE(w.visible("maximizeButton"));
+    EXPECT_FALSE(w.visible("restoreButton"));
+    w.form.maximize_Now(0);
+    w.form.program_form_resized(false);
+    EXPECT_EQ(w.form.geometry(), kMonitors[0].workArea);
+    EXPECT_TRUE(w.form.check_maximized_quelt());
+    EXPECT_FALSE(w.visible("maximizeButton"));
+    EXPECT_TRUE(w.visible("restoreButton"));
+    EXPECT_EQ(w.form.controlAs<QWidget>(QStringLiteral("restoreButton"))->pos(),
+        w.form.controlAs<QWidget>(QStringLiteral("maximizeButton"))->pos());
+    w.form.restore_Now();
+    w.form.program_form_resized(false);
+    EXPECT_EQ(w.form.geometry(), QRect(100, 50, 1200, 760));
+    EXPECT_TRUE(w.visible("maximizeButton"));
+}
+
+TEST(MainWindow, TabsSwitchPagesAndUnderlineTheVerticalTab)
+{
+    Window w;
+    saveShot(w.form, "ribbon_tab1");
+    w.form.select_menuPanel(12);
+    EXPECT_EQ(w.form.visibleMenuPanel(), 2);
+    saveShot(w.form, "ribbon_tab2");
+    w.form.select_menuPanel(3);
+    EXPECT_EQ(w.form.visibleMenuPanel(), 3);
+    saveShot(w.form, "ribbon_tab3");
+    w.form.select_menuPanel(7); // no such tab: the page stays
+    EXPECT_EQ(w.form.visibleMenuPanel(), 3);
+}
+
+TEST(MainWindow, LockRestoresOnlyWhatWasEnabled)
+{
+    Window w;
+    auto* save = w.form.controlAs<QWidget>(QStringLiteral("newKrets_panel"));
+    auto* open = w.form.controlAs<QWidget>(QStringLiteral("oppnasida131_panel"));
+    auto* hScroll = w.form.controlAs<QScrollBar>(QStringLiteral("ScrollBarH"));
+    save->setEnabled(false);
+    open->setEnabled(true);
+    w.form.disable_all_objects();
+    EXPECT_FALSE(open->isEnabled());
+    EXPECT_FALSE(hScroll->isEnabled());
+    EXPECT_FALSE(w.form.drawingSurface()->isEnabled());
+    w.form.disable_all_objects(); // a nested lock changes nothing remembered
+    w.form.reset_all_objects();
+    EXPECT_FALSE(save->isEnabled());
+    EXPECT_TRUE(open->isEnabled());
+    EXPECT_TRUE(hScroll->isEnabled());
+    EXPECT_TRUE(w.form.drawingSurface()->isEnabled());
+
+    // An unpaired reset enables nothing.
+    open->setEnabled(false);
+    w.form.reset_all_objects();
+    EXPECT_FALSE(open->isEnabled());
+}
+
+TEST(MainWindow, PageToolsReachTheWidgets)
+{
+    Window w;
+    w.form.show_page_tools(true, false, false, false);
+    EXPECT_TRUE(w.visible("insert_symbol_panel"));
+    EXPECT_FALSE(w.visible("layout291_panel"));
+    EXPECT_FALSE(w.visible("insertConn_panel"));
+    saveShot(w.form, "circuit_tools");
+    w.form.show_page_tools(false, true, false, false);
+    EXPECT_FALSE(w.visible("insert_symbol_panel"));
+    EXPECT_TRUE(w.visible("layout291_panel"));
+}
+
+TEST(MainWindow, ToolMenusMoveAndTheTreeStaysDocked)
+{
+    Window w;
+    ASSERT_TRUE(w.form.treeDocked());
+    w.form.pTrad_flyttaMeny(1);
+    w.form.program_form_resized(false);
+    QApplication::processEvents();
+    EXPECT_EQ(w.form.toolMenuPlace(), 1);
+    EXPECT_TRUE(w.form.treeDocked());
+    EXPECT_TRUE(w.visible("menuVertPanel"));
+    EXPECT_FALSE(w.visible("menuPanel"));
+    const QRect undo = w.form.controlAs<QWidget>(QStringLiteral("undo_panel"))->geometry();
+    const QRect redo = w.form.controlAs<QWidget>(QStringLiteral("redo_panel"))->geometry();
+    EXPECT_EQ(undo.left(), redo.left());
+    EXPECT_EQ(redo.top(), undo.bottom() + 1);
+    saveShot(w.form, "tools_left");
+
+    w.form.pTrad_flyttaMeny(2);
+    w.form.program_form_resized(false);
+    QApplication::processEvents();
+    EXPECT_EQ(w.form.toolMenuPlace(), 2);
+    auto* tools = w.form.controlAs<QWidget>(QStringLiteral("panelRightTools"));
+    EXPECT_EQ(w.form.controlAs<QWidget>(QStringLiteral("menuVertPanel"))->parentWidget(), tools);
+    saveShot(w.form, "tools_right");
+
+    w.form.pTrad_flyttaMeny(0);
+    w.form.program_form_resized(false);
+    EXPECT_EQ(w.form.toolMenuPlace(), 0);
+    EXPECT_TRUE(w.visible("menuPanel"));
+}
+
+TEST(MainWindow, TreeAndLogFloatAndDock)
+{
+    Window w;
+    w.form.show_pTree_form(true);
+    EXPECT_FALSE(w.form.treeDocked());
+    EXPECT_TRUE(w.form.treeForm()->isVisible());
+    w.form.panelTreeLeftSelectClick(); // the popup's tree strip docks it again
+    EXPECT_TRUE(w.form.treeDocked());
+    EXPECT_FALSE(w.form.treeForm()->isVisible());
+    w.form.panelTreeLeftSelectClick(); // and closes it when docked
+    EXPECT_FALSE(w.form.treeDocked());
+
+    auto* docked = w.form.controlAs<QCheckBox>(QStringLiteral("visaLoggTips"));
+    docked->setChecked(false);
+    w.form.loggForm_floatWindow();
+    EXPECT_FALSE(w.form.logDocked());
+    EXPECT_FALSE(w.form.logForm()->visaLoggTips->isChecked());
+    saveShot(w.form, "log_floating");
+    // Docking copies the floating form's filters only when the user changed it.
+    w.form.logForm()->updateResize = false;
+    w.form.logForm()->visaLoggFel->setChecked(false);
+    w.form.logForm()->updateResize = false;
+    w.form.loggForm_dockWindow();
+    EXPECT_TRUE(w.form.controlAs<QCheckBox>(QStringLiteral("visaLoggFel"))->isChecked());
+    w.form.loggForm_floatWindow();
+    w.form.logForm()->visaLoggFel->setChecked(false);
+    w.form.logForm()->updateResize = true;
+    w.form.loggForm_dockWindow();
+    EXPECT_FALSE(w.form.controlAs<QCheckBox>(QStringLiteral("visaLoggFel"))->isChecked());
+    EXPECT_TRUE(w.form.logDocked());
+}
+
+TEST(MainWindow, FileMenuDropsFromTheLogo)
+{
+    Window w;
+    TformXMenu* menu = w.form.fileMenu();
+    menu->setRecentFiles({ { 1, QStringLiteral("/home/u/Plant/"), QStringLiteral("Plant.qlp") } });
+    auto* logo = w.form.controlAs<QWidget>(QStringLiteral("queltImage"));
+    menu->openFromLogo(logo->mapToGlobal(QPoint(0, 0)));
+    ASSERT_TRUE(menu->isVisible());
+    // The menu's own logo lies over the main window's.
+    auto* menuLogo = menu->findChild<QWidget*>(QStringLiteral("queltImage"));
+    EXPECT_EQ(menuLogo->mapToGlobal(QPoint(0, 0)).y(), logo->mapToGlobal(QPoint(0, 0)).y());
+    // The lock reaches the menu's items.
+    w.form.disable_all_objects();
+    EXPECT_FALSE(menu->item(QStringLiteral("openFile_Panel"))->isEnabled());
+    w.form.reset_all_objects();
+    EXPECT_TRUE(menu->item(QStringLiteral("openFile_Panel"))->isEnabled());
+    saveShot(*menu, "file_menu");
+}
+
+TEST(MainWindow, ShowingAMenuByNameDoesNotPopItUp)
+{
+    Window w;
+    w.form.setControlVisible(QStringLiteral("menuBar_Page"), false);
+    EXPECT_FALSE(w.form.controlVisible(QStringLiteral("menuBar_Page")));
+    w.form.setControlVisible(QStringLiteral("menuBar_Page"), true);
+    EXPECT_TRUE(w.form.controlVisible(QStringLiteral("menuBar_Page")));
+    EXPECT_FALSE(w.form.controlAs<QWidget>(QStringLiteral("menuBar_Page"))->isVisible());
+}

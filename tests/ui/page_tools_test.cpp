@@ -1,0 +1,144 @@
+// The page-tools truth table: what is shown and enabled for each kind of open page.
+#include "ui/shell/page_tools.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+PageToolsInput circuitPage()
+{
+    PageToolsInput in;
+    in.circuit = true;
+    in.openPageType = 1;
+    in.openPageRef = { 4, -1, -1 };
+    in.wireNameSymbol = 17;
+    return in;
+}
+
+PageToolsInput libraryObject(int type)
+{
+    PageToolsInput in;
+    in.libraryObject = true;
+    in.openPageType = 64;
+    in.libraryObjectType = type;
+    return in;
+}
+
+} // namespace
+
+TEST(PageTools, NothingOpenLeavesOnlyPaste)
+{
+    const PageToolsState s = compute_page_tools({});
+    EXPECT_FALSE(s.isVisible("insert_symbol_panel"));
+    EXPECT_FALSE(s.isVisible("layout291_panel"));
+    for (const char* n : { "cut103_panel", "copy104_text", "erase106_pic", "edit109_panel", "rect151_panel",
+             "bitmap158_panel", "SelectAll111_panel", "sok116_panel", "nextPage_panel", "lastPage_panel",
+             "lastOpenedPage_panel", "printNow_panel", "printProj_panel", "EgenskaperSida140_panel" })
+        EXPECT_FALSE(s.isEnabled(n)) << n;
+    EXPECT_TRUE(s.isEnabled("paste105_panel"));
+    EXPECT_TRUE(s.isEnabled("menuBar_paste"));
+    EXPECT_FALSE(s.isVisible("menuBar_skapaMakro")); // hidden, not only disabled
+}
+
+TEST(PageTools, PageTypeThreeCanBePrinted)
+{
+    PageToolsInput in;
+    in.openPageType = 3;
+    const PageToolsState s = compute_page_tools(in);
+    EXPECT_TRUE(s.isEnabled("printNow_panel"));
+    EXPECT_TRUE(s.isEnabled("printProj_panel"));
+    EXPECT_TRUE(s.isEnabled("EgenskaperSida140_panel"));
+}
+
+TEST(PageTools, CircuitPageFollowsTheConfiguredSpecialSymbols)
+{
+    PageToolsInput in = circuitPage();
+    in.userSymbols = { 0, 5, 0, 0, 0, 0 };
+    const PageToolsState s = compute_page_tools(in);
+    EXPECT_TRUE(s.isVisible("wireName_panel"));
+    EXPECT_TRUE(s.isEnabled("wireName_panel"));
+    EXPECT_TRUE(s.isVisible("wireSpec_panel"));
+    EXPECT_FALSE(s.isEnabled("wireSpec_panel")); // no wire specification symbol configured
+    EXPECT_FALSE(s.isEnabled("insertUser1_panel"));
+    EXPECT_TRUE(s.isEnabled("insertUser2_panel"));
+    EXPECT_TRUE(s.isVisible("menuBar_Kretsschema"));
+    EXPECT_FALSE(s.isVisible("menuBar_Layout"));
+    EXPECT_FALSE(s.isVisible("mSetting160_panel"));
+    EXPECT_TRUE(s.isVisible("menuBar_skapaMakro"));
+    EXPECT_TRUE(s.isEnabled("insertRev_panel"));
+    EXPECT_FALSE(s.isEnabled("insertRev_layout_panel"));
+}
+
+TEST(PageTools, ListPageAllowsSearchAndNavigationOnly)
+{
+    PageToolsInput in;
+    in.list = true;
+    in.openPageType = 12;
+    in.pageDownPage = 9;
+    const PageToolsState s = compute_page_tools(in);
+    EXPECT_TRUE(s.isEnabled("sok116_panel"));
+    EXPECT_TRUE(s.isEnabled("deSel110_panel"));
+    EXPECT_TRUE(s.isEnabled("EgenskaperSida140_panel"));
+    EXPECT_TRUE(s.isEnabled("nextPage_panel"));
+    EXPECT_FALSE(s.isEnabled("lastPage_panel"));
+    EXPECT_TRUE(s.isEnabled("paste105_panel"));
+    for (const char* n : { "cut103_panel", "SelectAll111_panel", "rect151_panel", "bitmap158_panel" })
+        EXPECT_FALSE(s.isEnabled(n)) << n;
+}
+
+TEST(PageTools, LibraryObjectTypesTable)
+{
+    struct Case {
+        int type;
+        bool cut, draw, picture, ioConn, ioPoint, logicName, mirror, print;
+    };
+    const Case cases[] = {
+        { 199, false, false, false, false, false, false, false, false },
+        { 198, true, true, true, false, false, false, false, true },
+        { 148, true, true, true, true, true, true, true, false },
+        { 149, true, true, true, true, false, true, false, false },
+        { 145, true, true, true, false, false, false, false, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.type);
+        PageToolsInput in = libraryObject(c.type);
+        in.pageActive = true;
+        in.printerAvailable = true;
+        const PageToolsState s = compute_page_tools(in);
+        EXPECT_EQ(s.isEnabled("cut103_panel"), c.cut);
+        EXPECT_EQ(s.isEnabled("editRev119_pic"), c.cut);
+        EXPECT_TRUE(s.isEnabled("paste105_panel"));
+        EXPECT_EQ(s.isEnabled("rect151_panel"), c.draw);
+        EXPECT_EQ(s.isEnabled("bitmap158_panel"), c.picture);
+        EXPECT_EQ(s.isEnabled("insert_IOconn_panel"), c.ioConn);
+        EXPECT_EQ(s.isEnabled("insert_IOpunkt_panel"), c.ioPoint);
+        EXPECT_EQ(s.isEnabled("insert_logiknamn_panel"), c.logicName);
+        EXPECT_EQ(s.isEnabled("insert_korsreferens_panel"), c.logicName);
+        EXPECT_EQ(s.isEnabled("insertMainSpegel_panel"), c.mirror);
+        EXPECT_EQ(s.isEnabled("printNow_panel"), c.print);
+        EXPECT_FALSE(s.isEnabled("printProj_panel"));
+        EXPECT_TRUE(s.isVisible("menuBar_symbib"));
+    }
+}
+
+TEST(PageTools, PreviouslyOpenedPage)
+{
+    struct Case {
+        const char* name;
+        std::array<int, 3> last;
+        bool enabled;
+    };
+    const Case cases[] = {
+        { "none opened before", { -1, 0, 0 }, false },
+        { "the open page itself", { 4, -1, -1 }, false },
+        { "another page", { 3, -1, -1 }, true },
+        { "same page, other list sheet", { 4, -1, 2 }, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PageToolsInput in = circuitPage();
+        in.lastOpenedPageRef = c.last;
+        EXPECT_EQ(compute_page_tools(in).isEnabled("lastOpenedPage_panel"), c.enabled);
+    }
+}

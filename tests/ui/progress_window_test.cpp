@@ -1,0 +1,217 @@
+// The progress window: delayed show, command locking, stepping and the repaint throttle.
+#include "ui/error_window.h"
+#include "model/main_window_hooks.h"
+#include "ui/progress_window.h"
+#include "platform/modal_runner.h"
+#include "support/shipped_language.h"
+
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+namespace
+{
+
+class ProgressWindowTest : public ShippedLanguage
+{
+protected:
+    void SetUp() override
+    {
+        ShippedLanguage::SetUp();
+        installMainWindowHooks({ nullptr, [this] { ++m_disabled; }, [this] { ++m_enabled; } });
+        w().setClock([this] { return m_now; });
+    }
+    void TearDown() override
+    {
+        while (w().utskriftTyp != 0 || w().disable_done)
+            w().taBortForm();
+        w().setClock(nullptr);
+        installMainWindowHooks({});
+        ShippedLanguage::TearDown();
+    }
+    static TutskriftProgress& w() { return utskriftProgress(); }
+    // Counts how often pending events were let run: a queued call runs only then.
+    bool eventsRanDuring(const std::function<void()>& step)
+    {
+        bool ran = false;
+        QTimer::singleShot(0, &w(), [&ran] { ran = true; });
+        step();
+        const bool result = ran;
+        QCoreApplication::processEvents();
+        return result;
+    }
+    int m_disabled = 0, m_enabled = 0;
+    qint64 m_now = 1000;
+};
+
+TEST_F(ProgressWindowTest, AShortJobNeverShowsButLocksTheCommands)
+{
+    w().utskriftTyp = 5;
+    w().visaForm();
+    EXPECT_EQ(m_disabled, 1);
+    EXPECT_EQ(m_enabled, 0);
+    EXPECT_TRUE(w().isTimerRunning());
+    EXPECT_EQ(w().timerInterval(), 500);
+    w().taBortForm();
+    EXPECT_TRUE(w().isHidden());
+    EXPECT_FALSE(w().isTimerRunning());
+    EXPECT_EQ(m_enabled, 1);
+    EXPECT_EQ(w().utskriftTyp, 0);
+}
+
+TEST_F(ProgressWindowTest, NestedJobsGiveTheCommandsBackWhenTheOutermostEnds)
+{
+    w().utskriftTyp = 21;
+    w().visaForm();
+    w().utskriftTyp = 20;
+    w().visaForm();
+    w().utskriftTyp = 20;
+    w().visaFormDirekt(); // the same job shown at once is not another job
+    w().taBortForm();
+    EXPECT_EQ(m_enabled, 0);
+    w().taBortForm();
+    EXPECT_EQ(m_disabled, 1);
+    EXPECT_EQ(m_enabled, 1);
+}
+
+TEST_F(ProgressWindowTest, ShowsTheJobKind)
+{
+    w().textRad1 = QStringLiteral("/p/Plant.qlp");
+    w().utskriftTyp = 21;
+    w().visaForm();
+    EXPECT_EQ(w().timerInterval(), 50);
+    EXPECT_FALSE(w().avbryt->isEnabled());
+    w().showProgressTimer();
+    EXPECT_FALSE(w().isHidden());
+    EXPECT_EQ(w().windowTitle(), QStringLiteral("Opening project /p/Plant.qlp"));
+    EXPECT_FALSE(w().prep1->isHidden());
+    EXPECT_FALSE(w().progress[1]->isHidden());
+    EXPECT_TRUE(w().progress[2]->isHidden());
+    EXPECT_FALSE(w().labels[2]->isHidden());
+    EXPECT_TRUE(w().labels[3]->isHidden());
+    EXPECT_EQ(w().avbryt->y(), w().progress[1]->y() + w().progress[1]->height() + w().avbryt->height());
+}
+
+TEST_F(ProgressWindowTest, WaitsWhileAMessageIsUp)
+{
+    w().utskriftTyp = 8;
+    w().visaForm();
+    bool shownDuringMessage = true;
+    {
+        ScopedModalHandler handler([&](QDialog&) {
+            w().showProgressTimer();
+            shownDuringMessage = !w().isHidden();
+            EXPECT_TRUE(w().isTimerRunning());
+            return 2;
+        });
+        errorMsg().visa(75);
+    }
+    EXPECT_FALSE(shownDuringMessage);
+    w().showProgressTimer();
+    EXPECT_FALSE(w().isHidden());
+}
+
+TEST_F(ProgressWindowTest, PausesAroundAQuestion)
+{
+    w().utskriftTyp = 8;
+    w().visaFormDirekt();
+    w().pausForm();
+    EXPECT_TRUE(w().isHidden());
+    w().reShowForm();
+    EXPECT_FALSE(w().isHidden());
+
+    w().taBortForm();
+    w().utskriftTyp = 8;
+    w().visaForm();
+    w().pausForm();
+    EXPECT_FALSE(w().isTimerRunning());
+    w().reShowForm();
+    EXPECT_TRUE(w().isTimerRunning());
+    EXPECT_TRUE(w().isHidden());
+}
+
+TEST_F(ProgressWindowTest, StepsTheBars)
+{
+    w().utskriftTyp = 1;
+    w().visaFormDirekt();
+    w().prep1->setMaximum(10);
+    w().progress[0]->setMaximum(10);
+    struct Case {
+        const char* name;
+        std::function<void()> step;
+        QProgressBar* bar;
+        int value, maximum;
+    };
+    QProgressBar* prep = w().prep1;
+    QProgressBar* bar1 = w().progress[0];
+    const Case cases[] = {
+        { "throttled, negative sets", [] { w().prep1_new_stepIt(-7); }, prep, 7, 10 },
+        { "throttled, zero sets", [] { w().prep1_new_stepIt(0); }, prep, 0, 10 },
+        { "throttled, positive advances", [] { w().prep1_new_stepIt(3); }, prep, 3, 10 },
+        { "throttled, never past the maximum", [] { w().prep1_new_stepIt(30); }, prep, 10, 10 },
+        { "immediate, positive advances", [] { w().progress1_stepIt(4); }, bar1, 4, 10 },
+        { "immediate, negative steps back", [] { w().progress1_stepIt(-1); }, bar1, 3, 10 },
+        { "immediate, past the maximum raises it", [] { w().progress1_stepIt(12); }, bar1, 15, 15 },
+        { "immediate prep, negative sets", [] { w().prep1_stepIt(-2); }, prep, 2, 10 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.step();
+        EXPECT_EQ(c.bar->value(), c.value);
+        EXPECT_EQ(c.bar->maximum(), c.maximum);
+    }
+}
+
+TEST_F(ProgressWindowTest, ThrottledStepsLetEventsRunAtMostEvery300Ms)
+{
+    w().utskriftTyp = 1;
+    w().visaFormDirekt();
+    w().prep1->setMaximum(100);
+    w().progress[0]->setMaximum(100);
+    struct Step {
+        qint64 at;
+        bool ran;
+    };
+    // Shared by the three throttled operations; the first step after a show always runs.
+    const Step steps[] = { { 1000, true }, { 1100, false }, { 1299, false }, { 1300, true }, { 1599, false },
+        { 1650, true } };
+    bool usePrep = true;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.at);
+        m_now = s.at;
+        EXPECT_EQ(
+            eventsRanDuring([&] { usePrep ? w().prep1_new_stepIt(1) : w().progress1_new_stepIt(1); }), s.ran);
+        usePrep = !usePrep;
+    }
+    EXPECT_EQ(w().prep1->value() + w().progress[0]->value(), 6);
+}
+
+TEST_F(ProgressWindowTest, FinishedJobShowsFullBarsBeforeHiding)
+{
+    w().utskriftTyp = 2;
+    w().visaFormDirekt();
+    for (QProgressBar* bar : { w().prep1, w().progress[0], w().progress[3] })
+        bar->setMaximum(8);
+    // The clock moves 50 ms each time it is read.
+    w().setClock([this] { return m_now += 50; });
+    w().taBortFormKLAR();
+    EXPECT_GE(m_now, 1200);
+    EXPECT_EQ(w().progress[3]->value(), 8);
+    EXPECT_TRUE(w().isHidden());
+}
+
+TEST_F(ProgressWindowTest, CancelSetsTheFlagUntilTheNextJob)
+{
+    w().utskriftTyp = 4;
+    w().visaFormDirekt();
+    w().avbryt->click();
+    EXPECT_TRUE(w().isCancelled());
+    w().taBortForm();
+    w().utskriftTyp = 4;
+    w().visaForm();
+    EXPECT_FALSE(w().isCancelled());
+}
+
+} // namespace

@@ -1,0 +1,197 @@
+// Shortcut texts, the key names, the lookup (first entry wins) and the command guards,
+// including the refusal of every command while a long job holds the progress window.
+#include "model/computer_settings.h"
+#include "ui/progress_window.h"
+#include "platform/key_codes.h"
+#include "ui/shell/command_dispatch.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/main_form_timers.h"
+#include "ui/shell/shortcuts.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QScrollBar>
+#include <gtest/gtest.h>
+
+TEST(Shortcuts, SplitReadsModifiersInAnyOrderAndUpperCaseOnly)
+{
+    struct Case {
+        const char* text;
+        bool shift, ctrl, alt;
+        const char* key;
+        quint16 code;
+    };
+    const Case cases[] = {
+        { "SHIFT+CTRL+F5", true, true, false, "F5", 116 },
+        { "CTRL+SHIFT+A", true, true, false, "A", 65 },
+        { "ALT+Plus", false, false, true, "Plus", 187 },
+        { "ctrl+F5", false, false, false, "ctrlF5", 0 }, // lower-case words are no modifiers
+        { "CTRL+Xylophone", false, true, false, "Xylophone", 'X' }, // counts by the first character
+        { "CTRL+7", false, true, false, "7", '7' },
+        { "", false, false, false, "", 0 },
+        { "CTRL+", false, true, false, "", 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ShortcutParts p = shortcut_split(QString::fromLatin1(c.text));
+        EXPECT_EQ(p.shift, c.shift);
+        EXPECT_EQ(p.ctrl, c.ctrl);
+        EXPECT_EQ(p.alt, c.alt);
+        EXPECT_EQ(p.keyName, QString::fromLatin1(c.key));
+        EXPECT_EQ(key_name_to_code(p.keyName), c.code);
+    }
+}
+
+TEST(Shortcuts, QtKeysMapToStoredCodesButKeypadKeysGiveNone)
+{
+    EXPECT_EQ(KeyCodes::fromQtKey(Qt::Key_F3), 114);
+    EXPECT_EQ(KeyCodes::fromQtKey(Qt::Key_R), 82);
+    EXPECT_EQ(KeyCodes::fromQtKey(Qt::Key_Enter), 13);
+    EXPECT_EQ(KeyCodes::fromQtKey(Qt::Key_5, Qt::KeypadModifier), 0);
+    EXPECT_EQ(KeyCodes::toQtKey(187), int(Qt::Key_Plus));
+}
+
+TEST(Shortcuts, LookupTakesTheFirstMatchingEntry)
+{
+    computerSettingRecord_Memory s;
+    s.commandAntal = 4;
+    s.commandID = {};
+    s.commandID[1] = 1003;
+    s.commandID[2] = 1004;
+    s.commandID[3] = 1005;
+    s.commandID[4] = 1006;
+    s.commandShortcut[1] = QStringLiteral("ctrl+C"); // never fires
+    s.commandShortcut[2] = QStringLiteral("CTRL+C");
+    s.commandShortcut[3] = QStringLiteral("CTRL+C"); // the same again: the lower entry wins
+    s.commandShortcut[4] = QStringLiteral("SHIFT+Delete");
+    EXPECT_EQ(shortcut_find_command(s, false, true, false, 'C'), 1004);
+    EXPECT_EQ(shortcut_find_command(s, true, true, false, 'C'), 0);
+    EXPECT_EQ(shortcut_find_command(s, true, false, false, 46), 1006);
+    s.commandAntal = 3; // entries past commandAntal do not count
+    EXPECT_EQ(shortcut_find_command(s, true, false, false, 46), 0);
+    EXPECT_EQ(shortcut_menu_value(s, 2), QKeySequence(QStringLiteral("Ctrl+C")));
+    EXPECT_TRUE(shortcut_menu_value(s, 1).isEmpty());
+}
+
+namespace
+{
+
+struct Dispatch : ::testing::Test {
+    TMain_form form;
+    void SetUp() override
+    {
+        install_command_dispatch(form);
+        computerSetting = {};
+    }
+    void TearDown() override { computerSetting = {}; }
+    void setVisible(const char* name, bool on)
+    {
+        QObject* o = form.control(QString::fromLatin1(name));
+        if (auto* menu = qobject_cast<QMenu*>(o))
+            menu->menuAction()->setVisible(on);
+        else if (auto* a = qobject_cast<QAction*>(o))
+            a->setVisible(on);
+        else if (auto* w = qobject_cast<QWidget*>(o))
+            w->setVisible(on);
+    }
+    void setEnabled(const char* name, bool on)
+    {
+        QObject* o = form.control(QString::fromLatin1(name));
+        if (auto* a = qobject_cast<QAction*>(o))
+            a->setEnabled(on);
+        else if (auto* w = qobject_cast<QWidget*>(o))
+            w->setEnabled(on);
+    }
+};
+
+} // namespace
+
+TEST_F(Dispatch, GuardsFollowTheOfferingControl)
+{
+    setVisible("menuBar_bibSettings", false);
+    EXPECT_FALSE(command_guard_holds(5));
+    setVisible("menuBar_bibSettings", true);
+    EXPECT_TRUE(command_guard_holds(5));
+
+    // 1034 follows the copy button, not its own.
+    setEnabled("copySpecial_panel", true);
+    setEnabled("copy104_panel", false);
+    EXPECT_FALSE(command_guard_holds(1034));
+    setEnabled("copy104_panel", true);
+    EXPECT_TRUE(command_guard_holds(1034));
+
+    setEnabled("menuBar_ioPunkt", false);
+    setEnabled("menuBar_IOansl", true);
+    EXPECT_FALSE(command_guard_holds(1205));
+    EXPECT_FALSE(command_guard_holds(1206));
+    EXPECT_TRUE(command_guard_holds(1207));
+    EXPECT_TRUE(command_guard_holds(1210));
+
+    for (int n : { 0, -3, 20, 6, 999 }) {
+        SCOPED_TRACE(n);
+        EXPECT_FALSE(command_guard_holds(n));
+    }
+}
+
+TEST_F(Dispatch, ShortcutRunsACommandAndALongJobRefusesEveryCommand)
+{
+    auto* bar = form.controlAs<QScrollBar>(QStringLiteral("ScrollBarV"));
+    bar->setRange(0, 100);
+    bar->setSingleStep(5);
+    computerSetting.commandAntal = 1;
+    computerSetting.commandID[1] = 515;
+    computerSetting.commandShortcut[1] = QStringLiteral("CTRL+Down");
+    MainFormKeys& keys = install_main_form_keys(form);
+    form.quelt_program_started = true;
+
+    EXPECT_TRUE(keys.formKeyDownPress(40, true, false, false));
+    EXPECT_EQ(bar->value(), 5);
+    EXPECT_TRUE(mainFormState.mouseMoveIgnore);
+
+    utskriftProgress().disable_done = true; // a job holds the progress window
+    EXPECT_TRUE(command_busy());
+    EXPECT_FALSE(command_guard_holds(3));
+    keys.formKeyDownPress(40, true, false, false);
+    command_execute(515);
+    EXPECT_EQ(bar->value(), 5);
+    utskriftProgress().disable_done = false;
+    command_execute(515);
+    EXPECT_EQ(bar->value(), 10);
+}
+
+TEST_F(Dispatch, KeyHandlingBeforeStartAndTheLayoutReset)
+{
+    MainFormKeys& keys = install_main_form_keys(form);
+    int resets = 0;
+    keys.resetWindowLayout = [&] { ++resets; };
+
+    // A lone Ctrl does nothing at all.
+    mainFormState.mouseMoveIgnore = false;
+    EXPECT_FALSE(keys.formKeyDownPress(KeyCodes::kControl, true, false, false));
+    EXPECT_FALSE(mainFormState.mouseMoveIgnore);
+    // Before start-up has finished the pause starts but nothing is looked up.
+    EXPECT_TRUE(keys.formKeyDownPress('R', true, true, false));
+    EXPECT_TRUE(mainFormState.mouseMoveIgnore);
+    EXPECT_EQ(resets, 0);
+
+    form.quelt_program_started = true;
+    EXPECT_FALSE(keys.formKeyDownPress('R', true, true, false)); // reset, key not consumed
+    EXPECT_EQ(resets, 1);
+    EXPECT_FALSE(keys.formKeyDownPress(114, true, true, false)); // Ctrl+Alt+F3 resets nothing
+    EXPECT_EQ(resets, 1);
+}
+
+TEST_F(Dispatch, MenusShowTheShortcutsOfTheirEntries)
+{
+    computerSetting.commandAntal = 140;
+    computerSetting.commandID[12] = 1063; // insert macro
+    computerSetting.commandShortcut[12] = QStringLiteral("CTRL+M");
+    computerSetting.commandID[140] = 2021; // past entry 139: key handler only
+    computerSetting.commandShortcut[140] = QStringLiteral("CTRL+P");
+    apply_shortcuts_to_menus(form);
+    const auto shortcut
+        = [&](const char* n) { return form.controlAs<QAction>(QString::fromLatin1(n))->shortcut(); };
+    EXPECT_EQ(shortcut("menuBar_Makro"), QKeySequence(QStringLiteral("Ctrl+M")));
+    EXPECT_EQ(shortcut("menuBar_Makro2"), QKeySequence(QStringLiteral("Ctrl+M")));
+    EXPECT_TRUE(shortcut("menuBar_editPages").isEmpty());
+}

@@ -1,0 +1,100 @@
+// The splash and About window: its steps, the About window's closing keys and clicks, and the
+// credit panel's link.
+#include "platform/modal_runner.h"
+#include "platform/shell.h"
+#include "ui/shell/splash_form.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+void click(QWidget* w)
+{
+    const QPointF p(2, 2);
+    QMouseEvent press(QEvent::MouseButtonPress, p, w->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, {});
+    QMouseEvent release(QEvent::MouseButtonRelease, p, w->mapToGlobal(p), Qt::LeftButton, {}, {});
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+}
+
+void press(QWidget* w, int key, const QString& text = {})
+{
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &event);
+}
+
+TEST(SplashForm, ShowsTheNameAndVersionAndCountsItsSteps)
+{
+    TsplashScreen splash;
+    EXPECT_EQ(splashScreen(), &splash);
+    EXPECT_EQ(splash.progNamn->text(), QStringLiteral("Quelt"));
+    EXPECT_EQ(splash.versionString, QStringLiteral("2.3.2"));
+    EXPECT_EQ(splash.verString->text(), QStringLiteral("Version 2.3.2"));
+    EXPECT_EQ(splash.size(), QSize(435, 411));
+    EXPECT_EQ(splash.pgMax(), 175);
+    for (int i = 0; i < 3; ++i)
+        increaseProgressBar();
+    EXPECT_EQ(splash.pgTag(), 3);
+    EXPECT_EQ(splash.pg->value(), 3);
+    EXPECT_TRUE(splash.synPanel->isHidden());
+}
+
+TEST(SplashForm, KeysAndClicksDoNothingWhileItIsTheSplash)
+{
+    TsplashScreen splash;
+    splash.show();
+    press(&splash, Qt::Key_Escape);
+    click(splash.Image1);
+    EXPECT_TRUE(splash.isVisible());
+}
+
+TEST(SplashForm, TheAboutWindowClosesOnAnyKeyAndOnThePictureOrName)
+{
+    TsplashScreen splash;
+    splash.turnIntoAboutWindow();
+    EXPECT_EQ(splash.size(), QSize(441, 440));
+    EXPECT_TRUE(splash.pg->isHidden());
+    EXPECT_FALSE(splash.synPanel->isHidden());
+    EXPECT_FALSE(splash.isVisible());
+
+    struct Case {
+        const char* name;
+        std::function<void(TsplashScreen&)> act;
+        int result; // 2 closes the window; 0 leaves it open
+    };
+    const Case cases[] = {
+        { "Escape", [](TsplashScreen& s) { press(&s, Qt::Key_Escape); }, 2 },
+        { "Enter", [](TsplashScreen& s) { press(&s, Qt::Key_Return); }, 2 },
+        { "a letter", [](TsplashScreen& s) { press(&s, Qt::Key_A, QStringLiteral("a")); }, 2 },
+        { "the picture", [](TsplashScreen& s) { click(s.Image1); }, 2 },
+        { "the name", [](TsplashScreen& s) { click(s.progNamn); }, 2 },
+        { "the version label", [](TsplashScreen& s) { click(s.verString); }, 0 },
+        { "a credit label", [](TsplashScreen& s) { click(s.Label1); }, 0 },
+        { "the credit panel", [](TsplashScreen& s) { click(s.synPanel); }, 0 },
+    };
+    QStringList opened;
+    Shell::setOpener([&](const QUrl& url) {
+        opened.append(url.toString());
+        return true;
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedModalHandler handler([&](QDialog& d) {
+            d.setResult(0);
+            c.act(static_cast<TsplashScreen&>(d));
+            return d.result();
+        });
+        splash.showAbout(nullptr);
+        EXPECT_EQ(splash.result(), c.result);
+    }
+    Shell::resetOpener();
+    EXPECT_EQ(opened, QStringList { QString::fromLatin1(kPdfLibraryAddress) });
+}
+
+} // namespace

@@ -1,0 +1,368 @@
+// Start-up and shut-down run for real on the offscreen platform, in a program folder made of
+// the files the build ships: the ready main window, the settings file written back at close,
+// each fatal start-up message, the window placement and the layout reset.
+#include "ui/error_window.h"
+#include "ui/question_window.h"
+#include "ui/analysis/logg_form.h"
+#include "model/computer_settings.h"
+#include "model/e_global.h"
+#include "model/language_texts.h"
+#include "ui/pages/ptree_form.h"
+#include "platform/byte_stream.h"
+#include "platform/modal_runner.h"
+#include "platform/shell.h"
+#include "ui/shell/main_form_timers.h"
+#include "ui/shell/main_window.h"
+#include "formats/settings_file.h"
+#include "ui/shell/splash_form.h"
+#include "ui/shell/startup.h"
+#include "ui/shell/ui_language.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace
+{
+
+// Every modal window start-up showed: plain boxes by their text, questions and errors by
+// their numbers.
+struct ShownWindows {
+    QStringList plainTexts;
+    QList<int> questions;
+    QList<int> errors;
+};
+
+class StartupTest : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        m_folder = std::make_unique<QTemporaryDir>();
+        ASSERT_TRUE(m_folder->isValid());
+        const QString shipped = QStringLiteral(QUELT_PROGRAM_DIR);
+        for (const char* name : { "Quelt_settings.qls", "Quelt.qll", "Quelt.qll00" })
+            ASSERT_TRUE(QFile::copy(QDir(shipped).filePath(QString::fromLatin1(name)), path(name))) << name;
+        qputenv("QUELT_PROGRAM_FOLDER", m_folder->path().toUtf8());
+        computerSetting = computerSettingRecord_Memory();
+        resetSettingsFileState();
+    }
+
+    void TearDown() override
+    {
+        end_quelt_program();
+        qunsetenv("QUELT_PROGRAM_FOLDER");
+    }
+
+    QString path(const char* name) const { return m_folder->filePath(QString::fromLatin1(name)); }
+
+    // Runs the main block; questions are answered `answer`, errors and boxes closed.
+    bool start(ShownWindows& shown, int answer = 2, const QStringList& arguments = {})
+    {
+        ScopedModalHandler handler([&](QDialog& d) {
+            if (auto* box = qobject_cast<QMessageBox*>(&d)) {
+                shown.plainTexts.append(box->text());
+                return 1;
+            }
+            if (auto* question = qobject_cast<TeMessage*>(&d)) {
+                shown.questions.append(question->questionNr);
+                return answer;
+            }
+            if (auto* error = qobject_cast<TerrorMsg*>(&d))
+                shown.errors.append(error->shownNr);
+            return 1;
+        });
+        return quelt_main_block(arguments);
+    }
+
+    void patchSettings(qint64 offset, const QByteArray& bytes)
+    {
+        QFile f(path("Quelt_settings.qls"));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        f.seek(offset);
+        f.write(bytes);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+};
+
+TEST_F(StartupTest, StartsToTheMainWindowAndWritesTheSettingsBackAtClose)
+{
+    // Work files the close deletes.
+    ShownWindows shown;
+    ASSERT_TRUE(start(shown));
+    TMain_form* form = queltStartup.mainForm;
+    ASSERT_NE(form, nullptr);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->quelt_program_started);
+    // Every step taken, so no internal-error box; the shipped file is a first start.
+    EXPECT_EQ(queltStartup.splash->pgTag(), kStartupSteps);
+    EXPECT_TRUE(shown.plainTexts.isEmpty()) << shown.plainTexts.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(shown.questions, (QList<int> { 53, 57 }));
+    EXPECT_FALSE(computerSetting.firstTime);
+    EXPECT_FALSE(queltStartup.splash->isVisible());
+    EXPECT_EQ(languageIndex, 2);
+
+    // The user floats the log and closes the program.
+    form->loggForm_floatWindow();
+    QFile(macroLayoutTempFile).open(QIODevice::WriteOnly);
+    QFile(tbWorkFile + QStringLiteral(".BMP")).open(QIODevice::WriteOnly);
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(form->quelt_program_started);
+    EXPECT_FALSE(QFile::exists(macroLayoutTempFile));
+    EXPECT_FALSE(QFile::exists(tbWorkFile + QStringLiteral(".BMP")));
+
+    QFile file(path("Quelt_settings.qls"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ComputerSettingsContent written;
+    ASSERT_EQ(parseComputerSettings(file.readAll(), written), SettingsFileStatus::Ok);
+    EXPECT_EQ(written.version, kSettingsFileVersion);
+    EXPECT_FALSE(written.computerSetting.firstTime);
+    ASSERT_TRUE(written.windowLayout.checkLog.has_value());
+    EXPECT_EQ(written.windowLayout.checkLog->state, DockablePanel::Floating);
+}
+
+TEST_F(StartupTest, ASecondStartAsksNothingAndOpensNoFileWithoutRecentFiles)
+{
+    ShownWindows first;
+    ASSERT_TRUE(start(first));
+    queltStartup.mainForm->close();
+    end_quelt_program();
+
+    ShownWindows second;
+    ASSERT_TRUE(start(second));
+    EXPECT_TRUE(second.questions.isEmpty());
+    EXPECT_TRUE(second.plainTexts.isEmpty());
+    EXPECT_TRUE(mainFormState.quelt_program_start_file_open.isEmpty());
+}
+
+TEST_F(StartupTest, AFileOnTheCommandLineBecomesTheStartFile)
+{
+    struct Case {
+        const char* argument;
+        QString expected;
+    };
+    const Case cases[] = {
+        { "/work/p/Plant.qlp", QStringLiteral("/work/p/Plant.qlp") },
+        { "/work/lib/Symbols.qld", QStringLiteral("/work/lib/Symbols.qld") },
+        // Another kind the program knows (a macro) keeps only its folder, which opens nothing.
+        { "/work/p/Motor.qlm", QStringLiteral("/work/p/") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.argument);
+        ShownWindows shown;
+        ASSERT_TRUE(start(shown, 2, { QString::fromLatin1(c.argument) }));
+        EXPECT_EQ(mainFormState.quelt_program_start_file_open, c.expected);
+        EXPECT_TRUE(mainFormTimers()->openFileOnStart.isActive());
+        {
+            // The files do not exist: their open reports that and is closed.
+            ScopedModalHandler closeMessages([](QDialog&) { return 1; });
+            mainFormTimers()->openFileOnStartTimer();
+        }
+        EXPECT_TRUE(mainFormState.quelt_program_start_file_open.isEmpty());
+        end_quelt_program();
+    }
+}
+
+TEST_F(StartupTest, EachFatalMessageIsShownAloneAndEndsTheProgram)
+{
+    struct Case {
+        const char* name;
+        std::function<void(StartupTest&)> damage;
+        int message;
+    };
+    const Case cases[] = {
+        { "settings file missing", [](StartupTest& t) { QFile::remove(t.path("Quelt_settings.qls")); }, 1 },
+        { "settings file not openable",
+            [](StartupTest& t) {
+                QFile::remove(t.path("Quelt_settings.qls"));
+                QDir().mkdir(t.path("Quelt_settings.qls"));
+            },
+            1 },
+        { "bad magic", [](StartupTest& t) { t.patchSettings(1, QByteArray("\x00\x00\x00\x00", 4)); }, 1 },
+        { "version 2.3.3", [](StartupTest& t) { t.patchSettings(5, QByteArray("\x02\x03\x03", 3)); }, 2 },
+        { "version 3.0.0", [](StartupTest& t) { t.patchSettings(5, QByteArray("\x03\x00\x00", 3)); }, 2 },
+        { "general part cut short",
+            [](StartupTest& t) {
+                QFile f(t.path("Quelt_settings.qls"));
+                f.resize(60);
+            },
+            2 },
+        { "language text file missing", [](StartupTest& t) { QFile::remove(t.path("Quelt.qll00")); }, 3 },
+        { "language index 13", [](StartupTest& t) { t.patchSettings(48, QByteArray("\x0d", 1)); }, 4 },
+        { "language index 0", [](StartupTest& t) { t.patchSettings(48, QByteArray("\x00", 1)); }, 4 },
+        // Both faults: only the language files are reported.
+        { "language files and index",
+            [](StartupTest& t) {
+                QFile::remove(t.path("Quelt.qll"));
+                t.patchSettings(48, QByteArray("\x0d", 1));
+            },
+            3 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        c.damage(*this);
+        ShownWindows shown;
+        EXPECT_FALSE(start(shown));
+        EXPECT_FALSE(queltStartup.mainForm->isVisible());
+        EXPECT_TRUE(queltStartup.startupFailed);
+        QStringList fatal;
+        for (const QString& text : shown.plainTexts) {
+            if (text.startsWith(QStringLiteral("* FEL/ERROR *")))
+                fatal.append(text);
+        }
+        ASSERT_EQ(fatal.size(), 1) << shown.plainTexts.join(QLatin1Char('|')).toStdString();
+        const QString detail = c.message <= 2 ? settingsFilePath
+            : c.message == 3                  ? languageFilePath
+                                              : QString::number(languageIndex);
+        EXPECT_EQ(fatal.first(), fatalStartupMessage(c.message, detail));
+        EXPECT_TRUE(shown.questions.isEmpty());
+    }
+}
+
+TEST(FatalStartupMessage, HoldsBothLanguagesAndTheDetail)
+{
+    EXPECT_EQ(fatalStartupMessage(4, QStringLiteral("13")),
+        QString::fromUtf8("* FEL/ERROR *\n\nInget giltigt språkindex.\nInvalid language index.\n\n"
+                          "Språkindex/Language index: 13\n\nInstallera om Quelt.\nRe-install Quelt."));
+    EXPECT_TRUE(fatalStartupMessage(5, {}).isEmpty());
+}
+
+TEST(StartupForms, CountSeventyFourFormsAfterTheMainForm)
+{
+    EXPECT_EQ(startupForms().size(), 74);
+    EXPECT_STREQ(startupForms()[4].name, "TqueltDebug");
+    EXPECT_STREQ(startupForms().last().name, "TformText");
+}
+
+// FormShow's placement, on two made-up monitors side by side.
+class FormShowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_form.monitors = [] {
+            return MonitorList { { QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040), true },
+                { QRect(1920, 0, 1280, 1024), QRect(1920, 0, 1280, 1024), false } };
+        };
+        m_form.setGeometry(300, 300, 700, 500);
+        queltStartup.mainForm = &m_form;
+        computerSetting = computerSettingRecord_Memory();
+        computerSetting.startup_window_remember = true;
+    }
+    void TearDown() override { queltStartup = QueltStartup(); }
+
+    TMain_form m_form;
+};
+
+TEST_F(FormShowTest, PlacesTheWindowByTheRememberedPlacement)
+{
+    struct Case {
+        const char* name;
+        bool remember;
+        bool maximized;
+        int monitor;
+        QRect normal;
+        QRect expected;
+    };
+    const QRect monitor0(0, 0, 1920, 1040);
+    const QRect monitor1(1920, 0, 1280, 1024);
+    const Case cases[] = {
+        { "not remembered", false, false, 0, QRect(10, 10, 500, 400), monitor0 },
+        { "maximised on monitor 1", true, true, 1, {}, monitor1 },
+        { "remembered monitor 2 of two", true, true, 2, {}, monitor0 },
+        { "normal bounds", true, false, 0, QRect(100, 120, 640, 480), QRect(100, 120, 640, 480) },
+        // The left edge exactly at the desktop's right end is accepted, and pulled onto the
+        // primary screen, since it overlaps none.
+        { "left at the desktop's end", true, false, 0, QRect(3200, 100, 640, 480),
+            QRect(1280, 100, 640, 480) },
+        { "off the desktop", true, false, 0, QRect(3201, 100, 640, 480), monitor0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_form.restore_Now();
+        m_form.setGeometry(300, 300, 700, 500);
+        computerSetting.startup_window_remember = c.remember;
+        computerSetting.open_maximized = c.maximized;
+        computerSetting.open_monitor = c.monitor;
+        computerSetting.open_left = c.normal.left();
+        computerSetting.open_top = c.normal.top();
+        computerSetting.open_width = c.normal.width();
+        computerSetting.open_height = c.normal.height();
+        FormShow();
+        EXPECT_EQ(m_form.geometry(), c.expected);
+    }
+}
+
+TEST_F(FormShowTest, AWindowMaximisedOnASecondMonitorRestoresToItsMiddle)
+{
+    computerSetting.open_maximized = true;
+    computerSetting.open_monitor = 1;
+    FormShow();
+    // 1280 x 1024 at 1920: a fifth off each side.
+    EXPECT_EQ(m_form.restoreBounds(), QRect(1920 + 256, 204, 1280 - 512, 1024 - 408));
+}
+
+TEST_F(FormShowTest, ResetWindowLayoutPutsTheWindowsAtTheirDefaultPlaces)
+{
+    m_form.maximize_Now(0);
+    reset_window_layout();
+    EXPECT_EQ(m_form.geometry(), QRect(150, 150, 600, 500));
+    EXPECT_EQ(mainFormState.queltform_lastMinWidth, 600);
+    EXPECT_FALSE(m_form.treeDocked());
+    EXPECT_EQ(m_form.treeForm()->geometry(), QRect(150, 100, 200, 500));
+    EXPECT_FALSE(m_form.logDocked());
+    EXPECT_TRUE(m_form.logForm()->isVisible());
+    EXPECT_EQ(m_form.logForm()->geometry(), QRect(200, 400, 850, 150));
+}
+
+TEST(OpenGettingStarted, OpensTheDocumentOfTheLanguageAndWarnsOnceWithoutOne)
+{
+    const QString shipped = QStringLiteral(QUELT_PROGRAM_DIR) + QStringLiteral("/");
+    programFolder = shipped;
+    languageFilePath = shipped + QStringLiteral("Quelt.qll");
+    QStringList opened;
+    Shell::setOpener([&](const QUrl& url) {
+        opened.append(url.toLocalFile());
+        return true;
+    });
+    QList<int> errors;
+    ScopedModalHandler handler([&](QDialog& d) {
+        if (auto* error = qobject_cast<TerrorMsg*>(&d))
+            errors.append(error->shownNr);
+        return 1;
+    });
+    struct Case {
+        int language;
+        const char* document;
+        QList<int> errors;
+    };
+    const Case cases[] = {
+        { 2, "Getting_started.html", {} },
+        { 1, "Kom_igang.html", {} },
+        // A language without a document of its own: the fallback's, and error 50 once.
+        { 3, "Getting_started.html", { 50 } },
+        { 3, "Getting_started.html", { 50 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        languageIndex = c.language;
+        open_getting_started();
+        EXPECT_EQ(opened.last(), shipped + QString::fromLatin1(c.document));
+        EXPECT_TRUE(QFile::exists(opened.last()));
+        EXPECT_EQ(errors, c.errors);
+    }
+    Shell::resetOpener();
+    queltStartup = QueltStartup();
+    manualLanguageWarned = false;
+    languageIndex = kLanguageIndexUnset;
+}
+
+} // namespace

@@ -1,0 +1,191 @@
+// The language pass: every text number of the main window has English, the command list is
+// rebuilt in its fixed order, and a language change relabels the main window at once.
+#include "support/shipped_language.h"
+#include "ui/analysis/logg_form.h"
+#include "model/computer_settings.h"
+#include "model/main_window_hooks.h"
+#include "model/ui_text_variables.h"
+#include "ui/shell/main_form_popups.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/main_window_texts.h"
+#include "ui/shell/ui_language.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// A lookup that records the numbers asked for and answers "#n".
+struct RecordingTexts {
+    QSet<int> numbers;
+    UiTexts texts()
+    {
+        return UiTexts { [this](int n) {
+            numbers.insert(n);
+            return QStringLiteral("#%1").arg(n);
+        } };
+    }
+};
+
+QString caption(TMain_form& form, const char* name)
+{
+    QObject* o = form.control(QString::fromLatin1(name));
+    if (auto* menu = qobject_cast<QMenu*>(o))
+        return menu->title();
+    if (auto* action = qobject_cast<QAction*>(o))
+        return action->text();
+    if (auto* label = qobject_cast<QLabel*>(o))
+        return label->text();
+    return QStringLiteral("<none>");
+}
+
+void saveShot(QWidget& w, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("QUELT_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        return;
+    QApplication::processEvents();
+    w.grab().save(QDir(dir).filePath(name + QStringLiteral(".png")));
+}
+
+class UiLanguage : public ShippedLanguage
+{
+protected:
+    void SetUp() override
+    {
+        ShippedLanguage::SetUp();
+        installMainWindowHooks({ [this] { return static_cast<QWidget*>(&form); }, {}, {} });
+        computerSetting = {};
+    }
+    void TearDown() override
+    {
+        installMainWindowHooks({});
+        computerSetting = {};
+        ShippedLanguage::TearDown();
+    }
+    TMain_form form;
+};
+
+} // namespace
+
+TEST_F(UiLanguage, EveryTextOfTheMainWindowHasEnglish)
+{
+    RecordingTexts rec;
+    const UiTexts t = rec.texts();
+    set_ui_text_variables(t);
+    set_other_ui_text_variables(t);
+    apply_log_window_texts(form, t);
+    apply_tree_window_texts(form, t);
+    apply_main_window_texts(form, t);
+    command_list_entries(t);
+    ASSERT_GT(rec.numbers.size(), 300);
+    ASSERT_TRUE(lang_open_files());
+    QList<int> missing;
+    for (int n : rec.numbers)
+        if (lang_get_text_opened_exact(n, 2).startsWith(QLatin1Char('?')))
+            missing.append(n);
+    lang_close_files();
+    std::sort(missing.begin(), missing.end());
+    QStringList list;
+    for (int n : missing)
+        list << QString::number(n);
+    EXPECT_TRUE(missing.isEmpty()) << "no English text: " << list.join(QLatin1Char(' ')).toStdString();
+}
+
+TEST_F(UiLanguage, CommandListKeepsItsOrderAndItsShortcutsOnALanguageChange)
+{
+    RecordingTexts rec;
+    rebuild_command_list(computerSetting, rec.texts(), true);
+    ASSERT_EQ(computerSetting.commandAntal, 152);
+    struct Entry {
+        int entry;
+        qint32 command;
+        const char* text;
+    };
+    const Entry entries[]
+        = { { 1, 1001, "#1084" }, { 22, 2007, "#132 #230" }, { 40, 1060, "#170 #200" }, { 59, 1132, "#421" },
+              { 124, 301, "#64 - #65" }, { 126, 0, "" }, { 139, 108, "#50 8" }, { 152, 2026, "#11159" } };
+    for (const Entry& e : entries) {
+        SCOPED_TRACE(e.entry);
+        EXPECT_EQ(computerSetting.commandID[e.entry], e.command);
+        EXPECT_EQ(computerSetting.commandText[e.entry], QString::fromLatin1(e.text));
+    }
+    computerSetting.commandShortcut[3] = QStringLiteral("CTRL+X");
+    rebuild_command_list(computerSetting, rec.texts(), false);
+    EXPECT_EQ(computerSetting.commandShortcut[3], QStringLiteral("CTRL+X"));
+    rebuild_command_list(computerSetting, rec.texts(), true);
+    EXPECT_TRUE(computerSetting.commandShortcut[3].isEmpty());
+}
+
+TEST_F(UiLanguage, StartupPassMakesAllSplashStepsAndFillsTheVariables)
+{
+    int steps = 0;
+    ASSERT_TRUE(apply_ui_language(2, true, [&] { ++steps; }));
+    EXPECT_EQ(steps, kUiLanguageSplashSteps);
+    EXPECT_EQ(computerSetting.commandAntal, 152);
+    EXPECT_FALSE(text200.isEmpty());
+    EXPECT_FALSE(sidaTyp_names[1].isEmpty());
+    EXPECT_TRUE(sidaTyp_names[4].isEmpty());
+    EXPECT_TRUE(caption(form, "menuBar_undo").isEmpty());
+    // Nothing stays open after the pass.
+    EXPECT_EQ(lang_get_text_opened(52, 2), lang_missing_text(52, 2));
+}
+
+TEST_F(UiLanguage, WithoutLanguageFilesNothingChanges)
+{
+    languageFilePath = QStringLiteral("/nonexistent/Quelt.qll");
+    computerSetting.commandAntal = 7;
+    int steps = 0;
+    EXPECT_FALSE(apply_ui_language(2, true, [&] { ++steps; }));
+    EXPECT_EQ(steps, 0);
+    EXPECT_EQ(computerSetting.commandAntal, 7);
+}
+
+TEST_F(UiLanguage, RegisteredFormsRunInTheFormOrder)
+{
+    QStringList ran;
+    register_ui_language_form(QStringLiteral("Tgravyr2layout"), [&](const UiTexts&) { ran << "last"; });
+    register_ui_language_form(QStringLiteral("TeditDesc"), [&](const UiTexts&) { ran << "first"; });
+    apply_ui_language(2, false);
+    unregister_ui_language_form(QStringLiteral("Tgravyr2layout"));
+    unregister_ui_language_form(QStringLiteral("TeditDesc"));
+    EXPECT_EQ(ran, QStringList({ "first", "last" }));
+}
+
+TEST_F(UiLanguage, SwitchingTheLanguageRelabelsTheMainWindow)
+{
+    form.monitors = [] { return MonitorList { { QRect(0, 0, 1400, 900), QRect(0, 0, 1400, 860), true } }; };
+    form.quelt_program_started = true;
+    form.setGeometry(100, 50, 1200, 760);
+    form.setShowMenuBar(true);
+    form.show();
+    form.pTrad_flyttaMeny(0);
+
+    const char* const names[]
+        = { "menuBar_projekt", "menuBar_Edit", "cut103_text", "menu1panelSelect_label" };
+    QStringList english, swedish;
+    apply_ui_language(2, false);
+    form.program_form_resized(false);
+    for (const char* n : names)
+        english << caption(form, n);
+    saveShot(form, QStringLiteral("ui_language_english"));
+    apply_ui_language(1, false);
+    form.program_form_resized(false);
+    for (const char* n : names)
+        swedish << caption(form, n);
+    saveShot(form, QStringLiteral("ui_language_swedish"));
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(names[i]);
+        EXPECT_FALSE(english[i].startsWith(QLatin1Char('?')));
+        EXPECT_NE(english[i], swedish[i]);
+    }
+    EXPECT_EQ(caption(form, "menuBar_editPages"), caption(form, "editPages_text"));
+    EXPECT_EQ(main_form_popups(form).item(QStringLiteral("pop9_9"))->text(),
+        main_form_popups(form).item(QStringLiteral("pop8_9"))->text());
+}
