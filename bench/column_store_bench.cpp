@@ -2,6 +2,7 @@
 // 1,000,000 logic rows, 500,000 texts) and scans the `aktiv` and `page_Ref` columns the way
 // the page loads and lists do. Reports the resident memory of the filled store.
 #include "model/column_store.h"
+#include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 
@@ -97,9 +98,9 @@ int countRowsOfPage(const columnTable& table, int pageColumn, int page)
 void BM_ScanAktivAndPageRef(benchmark::State& state)
 {
     fillProject();
-    const columnTable& symbols = projectColumnStore.table(StoreFamily::pageSymbol_Memory);
-    const columnTable& logic = projectColumnStore.table(StoreFamily::pageLogic);
-    const columnTable& texts = projectColumnStore.table(StoreFamily::pageText);
+    const columnTable& symbols = doc().store.table(StoreFamily::pageSymbol_Memory);
+    const columnTable& logic = doc().store.table(StoreFamily::pageLogic);
+    const columnTable& texts = doc().store.table(StoreFamily::pageText);
     const int symbolPage = symbols.columnIndex("page_Ref");
     const int logicPage = logic.columnIndex("pageRef");
     const int textPage = texts.columnIndex("page_Ref");

@@ -1,10 +1,11 @@
 // Writes and reads the project file of a generated project of 1,000 pages: 200,000 placed
 // symbols, 1,000,000 logic rows, 500,000 texts, 100,000 wire names and the connections and
 // graphics to match. Reports the file size.
-#include "model/column_store.h"
-#include "model/e_global.h"
 #include "formats/project_file_reader.h"
 #include "formats/project_file_writer.h"
+#include "model/column_store.h"
+#include "model/e_global.h"
+#include "model/project_document.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,12 +46,12 @@ constexpr FamilySize kSizes[] = {
 // empty translations; one row in 50 deleted.
 void fillProject()
 {
-    projectSetting.projID = 24061512;
-    projectSetting.translationLang[1] = 44;
+    doc().projectSetting.projID = 24061512;
+    doc().projectSetting.translationLang[1] = 44;
     clear_project_lists();
-    add_project_header_rows(projectSetting.projID);
+    add_project_header_rows(doc().projectSetting.projID);
     for (const FamilySize& size : kSizes) {
-        columnTable& table = projectColumnStore.table(size.family);
+        columnTable& table = doc().store.table(size.family);
         table.reserve(size.rows + 1);
         for (int row = 1; row <= size.rows; ++row) {
             if (row % 50 == 0) {

@@ -1,8 +1,9 @@
 // Writes small, valid project files as the seeds of the project file fuzz target: an empty
 // project and one with a few rows in every family, a deleted row, a jump mark and arrows.
+#include "formats/project_file_writer.h"
 #include "model/column_store.h"
 #include "model/e_global.h"
-#include "formats/project_file_writer.h"
+#include "model/project_document.h"
 
 #include <QFile>
 #include <cstdio>
@@ -23,7 +24,7 @@ bool writeSeed(const QString& path)
 void addRow(int row, bool active)
 {
     for (StoreFamily family : allStoreFamilies()) {
-        columnTable& table = projectColumnStore.table(family);
+        columnTable& table = doc().store.table(family);
         table.ints(0).push_back(active ? 1 : 0);
         for (int c = 1; c < table.columnCount(); ++c) {
             if (table.column(c).kind == ColumnKind::Text)
@@ -33,8 +34,8 @@ void addRow(int row, bool active)
         }
     }
     if (active) {
-        projectColumnStore.table(StoreFamily::pageGrafik).ints(2).back() = 18; // jump mark
-        projectColumnStore.table(StoreFamily::pageMattsattningTyp).ints(17).back() = 2; // arrows
+        doc().store.table(StoreFamily::pageGrafik).ints(2).back() = 18; // jump mark
+        doc().store.table(StoreFamily::pageMattsattningTyp).ints(17).back() = 2; // arrows
     }
 }
 
@@ -47,12 +48,12 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
-    projectSetting.projID = 24010100;
-    projectSetting.nuProjekt = QStringLiteral("Seed");
+    doc().projectSetting.projID = 24010100;
+    doc().projectSetting.nuProjekt = QStringLiteral("Seed");
     clear_project_lists();
-    add_project_header_rows(projectSetting.projID);
+    add_project_header_rows(doc().projectSetting.projID);
     bool ok = writeSeed(folder + QStringLiteral("empty.qlp"));
-    projectSetting.translationLang[1] = 44;
+    doc().projectSetting.translationLang[1] = 44;
     addRow(1, true);
     addRow(2, false);
     addRow(3, true);

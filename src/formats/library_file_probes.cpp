@@ -5,6 +5,8 @@
 #include "model/bib_id.h"
 #include "model/e_global.h"
 #include "model/file_helpers.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
 #include "model/symbib_types.h"
 #include "platform/byte_stream.h"
 #include "platform/cp1252.h"
@@ -86,7 +88,7 @@ QString oldRecordFilePath(const QString& path, qint32 library)
 {
     if (!path.isEmpty() || library < 1 || library > 10)
         return path;
-    return make_database_path_absolute(projectSetting.symbolDatabas_A1[size_t(library)]);
+    return make_database_path_absolute(doc().projectSetting.symbolDatabas_A1[size_t(library)]);
 }
 
 bool isNewer(qint32 fileMajor, qint32 fileMinor, qint32 fileBuild, qint32 major, qint32 minor, qint32 build)
@@ -189,7 +191,7 @@ QString symbib_get_objekt_name_old(const QString& path, qint32 id)
 {
     const std::optional<OldRecord> r
         = readOldRecord(oldRecordFilePath(path, bibID_get_library(id)), bibID_get_record(id));
-    return r ? bibID_prefix_name(computerSetting.showSID, id, r->name) : QString();
+    return r ? bibID_prefix_name(programSettings().computerSetting.showSID, id, r->name) : QString();
 }
 
 QString valuta_get_name_old(bool flag, const QString& path, qint32 id)

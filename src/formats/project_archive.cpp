@@ -3,12 +3,14 @@
 
 #include "model/column_store.h"
 #include "model/e_global.h"
-#include "ui/error_window.h"
 #include "model/file_helpers.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
 #include "model/record_families_pages.h"
 #include "model/time_stamps.h"
 #include "platform/byte_stream.h"
 #include "platform/files.h"
+#include "ui/error_window.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,7 +24,7 @@ namespace
 
 QString projectBase()
 {
-    return projectSetting.nuBibliotek;
+    return doc().projectSetting.nuBibliotek;
 }
 
 // An embedded file: int32 size, the file's bytes, the tag byte.
@@ -68,7 +70,7 @@ PageFiles pageFilesOf(qint32 type, qint32 listInfoMisc)
 void writePageBlock(ByteWriter& out)
 {
     const QString prefix = projectBase() + QStringLiteral("Data/P");
-    const int rows = projectColumnStore.table(StoreFamily::pageSummary).rowCount();
+    const int rows = doc().store.table(StoreFamily::pageSummary).rowCount();
     out.writeI32(qMax(rows - 1, 0));
     out.writeBool(false); // undo files are never archived
     for (int r = 1; r < rows; ++r) {
@@ -126,7 +128,7 @@ bool writePictureBlock(ByteWriter& out, const QStringList& pictures)
 bool writeLibraryBlock(ByteWriter& out)
 {
     for (int n = 1; n <= 10; ++n) {
-        const QString path = projectSetting.symbolDatabas_A1[n];
+        const QString path = doc().projectSetting.symbolDatabas_A1[n];
         if (path.isEmpty()) {
             out.writeI32(kArchiveLibraryEmpty);
             continue;
@@ -168,7 +170,7 @@ QStringList collect_archive_pictures()
 {
     QStringList names;
     const QString folder = projectBase() + QStringLiteral("Bitmap/");
-    const int rows = projectColumnStore.table(StoreFamily::pageText).rowCount();
+    const int rows = doc().store.table(StoreFamily::pageText).rowCount();
     for (int r = 0; r < rows; ++r) {
         const pageText text = get_pageText(r);
         const QString& name = text.text[0];
@@ -189,9 +191,9 @@ std::optional<QByteArray> build_archive_image(bool withLibraries)
     out.writeU8(kArchiveVersionB);
     out.writeU8(kArchiveVersionC);
     out.writeBool(withLibraries);
-    if (!out.writeString16(projectSetting.nuProjekt))
+    if (!out.writeString16(doc().projectSetting.nuProjekt))
         return std::nullopt;
-    const QString projectFile = projectBase() + projectSetting.nuProjekt + projectExtension;
+    const QString projectFile = projectBase() + doc().projectSetting.nuProjekt + projectExtension;
     if (!appendEmbeddedFile(out, projectFile, kArchiveProjectFileTag))
         return std::nullopt;
     writePageBlock(out);
@@ -217,7 +219,7 @@ bool write_project_archive(const QString& target, bool withLibraries, bool showR
         errorMsg().visa(kArchiveWriteError);
         return false;
     }
-    const qint32 keep = computerSetting.keep_archive_files_in_folder;
+    const qint32 keep = programSettings().computerSetting.keep_archive_files_in_folder;
     if (keep > 0)
         prune_archives(
             projectBase() + QStringLiteral("qlaOutput"), QStringLiteral("*") + archiveExtension, keep);
@@ -253,7 +255,7 @@ void prune_archives(const QString& folder, const QString& mask, qint32 keep)
 
 bool auto_archive_projekt(bool onClose)
 {
-    const bool withLibraries = onClose ? computerSetting.arkivera_projektVidAvslut_symbib
-                                       : computerSetting.arkivera_projektXminuter_symbib;
+    const bool withLibraries = onClose ? programSettings().computerSetting.arkivera_projektVidAvslut_symbib
+                                       : programSettings().computerSetting.arkivera_projektXminuter_symbib;
     return write_project_archive(archive_file_name(), withLibraries, false);
 }

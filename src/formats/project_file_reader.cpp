@@ -1,13 +1,13 @@
 // Reading project files: header and version dispatch, and the driver of the current version.
 #include "formats/project_file_reader.h"
 
-#include "model/column_store.h"
-#include "model/e_global.h"
-#include "model/project_changed_hook.h"
-#include "platform/byte_stream.h"
 #include "formats/project_file_sections.h"
 #include "formats/project_file_writer.h"
 #include "formats/project_settings_block.h"
+#include "model/column_store.h"
+#include "model/e_global.h"
+#include "model/project_document.h"
+#include "platform/byte_stream.h"
 
 namespace
 {
@@ -40,7 +40,7 @@ bool readCurrentVersion(ByteReader& in, bool settingsOnly)
         return false;
     in.u8(); // libraries included: never set in a project file
     in.string16(); // project name: an opened project takes its name from the file name
-    if (!in.ok() || !read_project_settings_232(in, projectSetting))
+    if (!in.ok() || !read_project_settings_232(in, doc().projectSetting))
         return false;
     if (settingsOnly)
         return true;
@@ -56,9 +56,9 @@ bool readCurrentVersion(ByteReader& in, bool settingsOnly)
 
 bool readVersion2(ByteReader& in, qint32 major, qint32 minor, qint32 build, bool settingsOnly)
 {
-    projectSetting.prg_verA = major;
-    projectSetting.prg_verB = minor;
-    projectSetting.prg_verC = build;
+    doc().projectSetting.prg_verA = major;
+    doc().projectSetting.prg_verB = minor;
+    doc().projectSetting.prg_verC = build;
     bool read = false;
     if (isCurrentVersion(major, minor, build)) {
         read = in.seek(12) && readCurrentVersion(in, settingsOnly);
@@ -68,7 +68,7 @@ bool readVersion2(ByteReader& in, qint32 major, qint32 minor, qint32 build, bool
     if (read && !settingsOnly)
         read = in.i32() == kProjectFileEndValue && in.ok();
     if (read && minor != kProjectFileVersionB)
-        reportProjektChanged(true); // to be saved in the current format
+        projektChanged(true); // to be saved in the current format
     return read;
 }
 
@@ -99,7 +99,7 @@ int read_project_file_bytes(
         return 0;
 
     clear_project_lists();
-    set_default_project_settings(projectSetting);
+    set_default_project_settings(doc().projectSetting);
     bool read = true;
     if (major == 1) {
         if (isProjectFileOfVersion1(minor, build))
@@ -107,11 +107,11 @@ int read_project_file_bytes(
     } else if (major == 2) {
         read = readVersion2(in, major, minor, build, settingsOnly);
     }
-    projectSetting.undoRedoPerSida = false;
+    doc().projectSetting.undoRedoPerSida = false;
     if (!read) {
         // Nothing half-read stays behind: the caller does not use the project.
         clear_project_lists();
-        set_default_project_settings(projectSetting);
+        set_default_project_settings(doc().projectSetting);
         return kProjectReadError;
     }
     return 0;

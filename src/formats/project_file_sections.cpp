@@ -3,6 +3,7 @@
 // family's fields differently from the store, the layout lists the file's order.
 #include "formats/project_file_sections.h"
 
+#include "model/project_document.h"
 #include "model/record_access.h"
 #include "platform/byte_stream.h"
 
@@ -475,7 +476,7 @@ const std::vector<SectionLayout>& projectFileSections()
 
 bool writeProjectSection(ByteWriter& out, const SectionLayout& layout, const projectSetting_Memory& settings)
 {
-    const columnTable& table = projectColumnStore.table(layout.family);
+    const columnTable& table = doc().store.table(layout.family);
     const std::vector<qint32>& aktiv = table.ints(0);
     const int rows = table.rowCount();
     out.writeI32(rows);
@@ -493,7 +494,7 @@ bool writeProjectSection(ByteWriter& out, const SectionLayout& layout, const pro
 
 bool readProjectSection(ByteReader& in, const SectionLayout& layout, qint64& cellBudget)
 {
-    columnTable& table = projectColumnStore.table(layout.family);
+    columnTable& table = doc().store.table(layout.family);
     const qint32 rows = in.i32();
     if (!in.ok() || rows < 0)
         return false;

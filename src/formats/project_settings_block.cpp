@@ -3,9 +3,10 @@
 // 2.x versions share the same field order.
 #include "formats/project_settings_block.h"
 
-#include "model/file_helpers.h"
 #include "model/computer_settings.h"
 #include "model/e_global.h"
+#include "model/file_helpers.h"
+#include "model/program_settings.h"
 #include "platform/byte_stream.h"
 
 #include <type_traits>
@@ -120,7 +121,7 @@ template <class Io, class Settings> void walkBlock(Io& io, Settings& s, BlockLay
     if constexpr (reading) { // 11
         io.text(s.font);
     } else {
-        QString font = storedInFolder(fontFolder, s.font);
+        QString font = storedInFolder(programSettings().fontFolder, s.font);
         io.text(font);
     }
     for (int slot = 0; slot < slots; ++slot) { // 12
@@ -165,7 +166,7 @@ template <class Io, class Settings> void walkBlock(Io& io, Settings& s, BlockLay
             io.text(s.symbolDatabas_A1[k]);
             s.symbolDatabas_A1[k] = make_database_path_absolute(s.symbolDatabas_A1[k]);
         } else {
-            QString path = storedInFolder(databaseFolder, s.symbolDatabas_A1[k]);
+            QString path = storedInFolder(programSettings().databaseFolder, s.symbolDatabas_A1[k]);
             io.text(path);
         }
         io.integer(s.symbolDatabas_ID1[k]);
@@ -260,7 +261,8 @@ bool read_project_settings_200(ByteReader& in, projectSetting_Memory& settings)
 
 void set_default_project_settings(projectSetting_Memory& settings)
 {
-    projectSetting_Memory defaults = new_projectSetting(projectDefaultTexts, computerSetting);
+    projectSetting_Memory defaults
+        = new_projectSetting(projectDefaultTexts, programSettings().computerSetting);
     defaults.prg_verA = settings.prg_verA;
     defaults.prg_verB = settings.prg_verB;
     defaults.prg_verC = settings.prg_verC;

@@ -3,8 +3,9 @@
 // agree field by field; the reader's variant decides where an older file's list ends.
 #include "formats/settings_file.h"
 
-#include "model/e_global.h"
 #include "formats/settings_byte_file.h"
+#include "model/e_global.h"
+#include "model/program_settings.h"
 #include "platform/byte_stream.h"
 #include "platform/modal_runner.h"
 
@@ -538,9 +539,9 @@ std::optional<ByteReader> loadSettingsFile()
 ComputerSettingsContent currentSettingsContent()
 {
     ComputerSettingsContent content;
-    content.computerSetting = computerSetting;
-    content.languageIndex = quint8(languageIndex);
-    content.languageFilePath = storedLanguageFilePath(languageFilePath, programFolder);
+    content.computerSetting = programSettings().computerSetting;
+    content.languageIndex = quint8(programSettings().languageIndex);
+    content.languageFilePath = storedLanguageFilePath(languageFilePath, programSettings().programFolder);
     content.reservedBlock = settingsFileState.reservedBlock;
     content.reservedString = settingsFileState.reservedString;
     content.windowLayout = settingsFileState.windowLayout;
@@ -581,14 +582,14 @@ SettingsFileStatus read_computer_settings()
     if (!file)
         return SettingsFileStatus::CannotOpen;
     ComputerSettingsContent content;
-    content.computerSetting = computerSetting;
+    content.computerSetting = programSettings().computerSetting;
     const SettingsFileStatus status = readSettingsGeneralPart(*file, content);
     // A wrong layout marker still leaves what was read in place; the start-up then ends.
     if (status != SettingsFileStatus::Ok && status != SettingsFileStatus::BadLayoutMarker)
         return status;
-    computerSetting = content.computerSetting;
-    languageIndex = content.languageIndex;
-    languageFilePath = resolveLanguageFilePath(content.languageFilePath, programFolder);
+    programSettings().computerSetting = content.computerSetting;
+    programSettings().languageIndex = content.languageIndex;
+    languageFilePath = resolveLanguageFilePath(content.languageFilePath, programSettings().programFolder);
     settingsFileState.reservedBlock = content.reservedBlock;
     settingsFileState.reservedString = content.reservedString;
     if (status == SettingsFileStatus::Ok)
@@ -598,7 +599,7 @@ SettingsFileStatus read_computer_settings()
 
 void set_default_window_layout()
 {
-    setWindowLayoutDefaults(computerSetting, settingsFileState.windowLayout);
+    setWindowLayoutDefaults(programSettings().computerSetting, settingsFileState.windowLayout);
 }
 
 SettingsFileStatus read_window_layout(SettingsFileVersion version)
@@ -613,12 +614,12 @@ SettingsFileStatus read_window_layout(SettingsFileVersion version)
         return SettingsFileStatus::NoLayoutBlock;
     if (!file->seek(settingsFileState.layoutBlockPosition))
         return SettingsFileStatus::Truncated;
-    const SettingsFileStatus status
-        = readWindowLayoutBlock(*file, *variant, computerSetting, settingsFileState.windowLayout);
+    const SettingsFileStatus status = readWindowLayoutBlock(
+        *file, *variant, programSettings().computerSetting, settingsFileState.windowLayout);
     // The insert-macro dialog opens on the program folder when the remembered folder is gone.
     QString& macroFolder = settingsFileState.windowLayout.macroFolder;
     if (!macroFolder.isEmpty() && !QFileInfo(macroFolder).isDir())
-        macroFolder = programFolder;
+        macroFolder = programSettings().programFolder;
     return status;
 }
 

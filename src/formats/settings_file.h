@@ -5,9 +5,10 @@
 // the end bind it to the program-wide state and to the file in the program folder.
 #pragma once
 
+#include "formats/window_layout.h"
 #include "model/computer_settings.h"
 #include "model/language_texts.h"
-#include "formats/window_layout.h"
+#include "model/program_settings.h"
 
 #include <QByteArray>
 #include <QString>

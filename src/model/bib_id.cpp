@@ -2,6 +2,8 @@
 #include "model/bib_id.h"
 
 #include "model/e_global.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
 
 namespace
 {
@@ -69,7 +71,7 @@ bool bibID_valid(qint32 library, qint32 record, qint32& outLibrary, qint32& outR
 
 QString bibID_prefix_name(bool flag, qint32 id, const QString& name)
 {
-    if (!flag || projectFolder.isEmpty())
+    if (!flag || doc().projectFolder.isEmpty())
         return name;
     return QLatin1Char('[') + QString::number(bibID_get_library(id)) + QLatin1Char(']') + name;
 }
@@ -78,8 +80,8 @@ QString get_symbolDatabas_text(qint32 n)
 {
     if (n < 1 || n > 10)
         return QString();
-    const QString& path = projectSetting.symbolDatabas_A1[size_t(n)];
-    if (!computerSetting.showSID)
+    const QString& path = doc().projectSetting.symbolDatabas_A1[size_t(n)];
+    if (!programSettings().computerSetting.showSID)
         return path;
     return QLatin1Char('[') + QString::number(n) + QLatin1Char(']') + path;
 }

@@ -1,6 +1,7 @@
 // The project column store: the 22 tables, their creation at start-up, emptying and row 0.
 #include "model/column_store.h"
 
+#include "model/project_document.h"
 #include "model/record_access.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
@@ -159,17 +160,15 @@ int ProjectColumnStore::columnCount() const
     return count;
 }
 
-ProjectColumnStore projectColumnStore;
-
 void clear_project_lists()
 {
     for (StoreFamily family : allStoreFamilies())
-        projectColumnStore.table(family).clear();
+        doc().store.table(family).clear();
 }
 
 void clear_pageMattsattning_lists()
 {
-    projectColumnStore.table(StoreFamily::pageMattsattningTyp).clear();
+    doc().store.table(StoreFamily::pageMattsattningTyp).clear();
 }
 
 namespace

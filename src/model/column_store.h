@@ -144,8 +144,6 @@ private:
     std::vector<columnTable> m_tables;
 };
 
-extern ProjectColumnStore projectColumnStore;
-
 // Empties every column of every table, row 0 included. Reports no change.
 void clear_project_lists();
 

@@ -1,9 +1,8 @@
 // The program-wide `computerSetting` record, its layout defaults and its colour pairs.
 #include "model/computer_settings.h"
 
+#include "model/program_settings.h"
 #include "platform/stored_color.h"
-
-computerSettingRecord_Memory computerSetting;
 
 void set_computerSetting_layout_defaults(computerSettingRecord_Memory& settings)
 {

@@ -115,8 +115,6 @@ struct computerSettingRecord_Memory {
     bool show_instLocFunc_projectTree = false;
 };
 
-extern computerSettingRecord_Memory computerSetting;
-
 // The values that the window-layout block of the settings file overrides and that an older
 // file without those fields leaves in force (application font, library backups, window
 // placement, archive count, tool panel side, shortcut entries 140 to 152).

@@ -6,6 +6,7 @@
 #include "model/e_global.h"
 #include "model/library_lookups.h"
 #include "model/library_slot_access.h"
+#include "model/project_document.h"
 #include "model/record_access.h"
 #include "model/record_families_pages.h"
 
@@ -110,16 +111,16 @@ QString grid_label(qint32 mode, qint32 n)
 
 QString get_kolumnX_label(qint32 n)
 {
-    return grid_label(pageSetting.kolumnXtext, n);
+    return grid_label(doc().pageSetting.kolumnXtext, n);
 }
 QString get_kolumnY_label(qint32 n)
 {
-    return grid_label(pageSetting.kolumnYtext, n);
+    return grid_label(doc().pageSetting.kolumnYtext, n);
 }
 
 QString get_page_column_label(double x)
 {
-    const pageSetting_Memory& p = pageSetting;
+    const pageSetting_Memory& p = doc().pageSetting;
     if (p.antalKolumnerX <= 0)
         return QString();
     const GridAxis axis = gridAxis(p.ritningsHuvudX, p.ritningsHuvudX_start, p.ritningsHuvudX_stopp,
@@ -129,7 +130,7 @@ QString get_page_column_label(double x)
 
 QString get_page_row_label(double y)
 {
-    const pageSetting_Memory& p = pageSetting;
+    const pageSetting_Memory& p = doc().pageSetting;
     if (p.antalKolumnerY <= 0)
         return QString();
     const GridAxis axis = gridAxis(p.ritningsHuvudY, p.ritningsHuvudY_start, p.ritningsHuvudY_stopp,
@@ -232,20 +233,20 @@ QString get_crossRef_address(
         y = symbol.y1;
     }
     // 2.-4. The page, its drawing header and the reference page's designations.
-    if (pageRow <= 0 || pageRow >= projectColumnStore.table(StoreFamily::pageSummary).rowCount())
+    if (pageRow <= 0 || pageRow >= doc().store.table(StoreFamily::pageSummary).rowCount())
         return QString();
     const pageSummary page = get_pageSummary(pageRow);
     qint32 headerId = page.header_bibID;
     if (page.typ == 1 || page.typ == 2 || page.typ == 3 || headerId == 0)
-        headerId = page.typ >= 1 && page.typ < qint32(projectSetting.pageHeaderFil.size())
-            ? projectSetting.pageHeaderFil[size_t(page.typ)]
+        headerId = page.typ >= 1 && page.typ < qint32(doc().projectSetting.pageHeaderFil.size())
+            ? doc().projectSetting.pageHeaderFil[size_t(page.typ)]
             : 0;
     pageSummary reference;
     if (referencePageRow > 0)
         reference = get_pageSummary(referencePageRow);
 
     // 5.-6. The designations that differ from the reference page's.
-    const projectSetting_Memory& ps = projectSetting;
+    const projectSetting_Memory& ps = doc().projectSetting;
     const bool instShown = page.inst_Ref >= 1 && page.inst_Ref != reference.inst_Ref;
     const bool locShown = page.loc_Ref > 0 && (instShown || page.loc_Ref != reference.loc_Ref);
     const bool funcShown = page.func_Ref > 0 && (locShown || page.func_Ref != reference.func_Ref);
@@ -274,8 +275,8 @@ QString get_crossRef_address(
     double row = y;
     const double w = page.layoutX;
     const double h = page.layoutY;
-    const double headerX = pageSetting.headerX;
-    const double headerY = pageSetting.headerY;
+    const double headerX = doc().pageSetting.headerX;
+    const double headerY = doc().pageSetting.headerY;
     if (page.typ == 2 && w > 0 && h > 0 && headerX > 0 && headerY > 0) {
         const double scale = headerY >= h / (w / headerX) ? w / headerX : h / headerY;
         column = x / scale;

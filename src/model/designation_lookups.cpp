@@ -3,6 +3,7 @@
 #include "model/designation_lookups.h"
 
 #include "model/column_store.h"
+#include "model/project_document.h"
 #include "model/translation_slots.h"
 
 namespace
@@ -13,7 +14,7 @@ constexpr int kFirstDescriptionColumn = 2; // slot s in column 2 + s
 
 int findByName(StoreFamily family, const QString& name)
 {
-    const columnTable& table = projectColumnStore.table(family);
+    const columnTable& table = doc().store.table(family);
     const std::vector<QString>& names = table.texts(kNameColumn);
     for (int row = 1; row < table.rowCount(); ++row) {
         if (table.isActiveRecord(row) && names[size_t(row)] == name)
@@ -24,7 +25,7 @@ int findByName(StoreFamily family, const QString& name)
 
 QString nameOf(StoreFamily family, int row)
 {
-    const columnTable& table = projectColumnStore.table(family);
+    const columnTable& table = doc().store.table(family);
     return table.isActiveRecord(row) ? table.texts(kNameColumn)[size_t(row)] : QString();
 }
 
@@ -32,7 +33,7 @@ void textsOf(StoreFamily family, int row, QString& name, QString& description)
 {
     name.clear();
     description.clear();
-    const columnTable& table = projectColumnStore.table(family);
+    const columnTable& table = doc().store.table(family);
     if (!table.isActiveRecord(row))
         return;
     name = table.texts(kNameColumn)[size_t(row)];

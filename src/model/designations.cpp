@@ -7,12 +7,11 @@
 #include "model/designation_lookups.h"
 #include "model/e_global.h"
 #include "model/library_lookups.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "model/text_helpers.h"
-
-QString designationInstText;
-QString designationLocText;
 
 namespace
 {
@@ -35,7 +34,7 @@ QString breakAfter(bool lineBreaks)
 // the parts that differ from the page's.
 bool writePlaceParts(const PlaceAndIdentifier& place, qint32 referencePageRow, bool lineBreaks, QString& text)
 {
-    const projectSetting_Memory& ps = projectSetting;
+    const projectSetting_Memory& ps = doc().projectSetting;
     const QString instName = get_instSummary_name(place.instRef);
     const QString locName = get_locSummary_name(place.locRef);
     bool instWritten = false;
@@ -54,11 +53,11 @@ bool writePlaceParts(const PlaceAndIdentifier& place, qint32 referencePageRow, b
     }
     if (instWritten) {
         text += ps.sign_inst + instName + breakAfter(lineBreaks);
-        designationInstText = instName;
+        doc().designationInstText = instName;
     }
     if (locWritten) {
         text += ps.sign_loc + locName + breakAfter(lineBreaks);
-        designationLocText = locName;
+        doc().designationLocText = locName;
     }
     return instWritten || locWritten;
 }
@@ -77,7 +76,7 @@ QString get_pageSymbol_designation(qint32 symbolRow)
     const pageSymbol_Memory s = get_pageSymbol_Memory(symbolRow);
     if (!s.aktiv)
         return QString();
-    const projectSetting_Memory& ps = projectSetting;
+    const projectSetting_Memory& ps = doc().projectSetting;
     QString text;
     if (s.inst_Ref > 0)
         text += ps.sign_inst + get_instSummary_name(s.inst_Ref);
@@ -94,7 +93,7 @@ QString get_cable_designation(qint32 cableRow)
     if (cableRow <= 0)
         return QString();
     const daraCable c = get_daraCable(cableRow);
-    const projectSetting_Memory& ps = projectSetting;
+    const projectSetting_Memory& ps = doc().projectSetting;
     QString text;
     if (c.inst_Ref > 0)
         text += ps.sign_inst + get_instSummary_name(c.inst_Ref);
@@ -112,8 +111,8 @@ QString get_terminal_plintNr(qint32 symbolRow)
 QString get_objekt_designation(
     qint32 symbolRow, qint32 cableRow, qint32 layoutRow, qint32 referencePageRow, bool lineBreaks)
 {
-    designationInstText.clear();
-    designationLocText.clear();
+    doc().designationInstText.clear();
+    doc().designationLocText.clear();
     PlaceAndIdentifier place;
     if (symbolRow > 0) {
         const pageSymbol_Memory s = get_pageSymbol_Memory(symbolRow);
@@ -124,7 +123,7 @@ QString get_objekt_designation(
             place.instRef = page.inst_Ref;
             place.locRef = page.loc_Ref;
         }
-        place.identifier = projectSetting.layoutListnamn + QString::number(page.sidnummer);
+        place.identifier = doc().projectSetting.layoutListnamn + QString::number(page.sidnummer);
     } else if (cableRow > 0) {
         const daraCable c = get_daraCable(cableRow);
         place = { c.inst_Ref, c.loc_Ref, c.symbolID };
@@ -133,25 +132,25 @@ QString get_objekt_designation(
     }
     QString text;
     writePlaceParts(place, referencePageRow, lineBreaks, text);
-    return text + projectSetting.sign_sID + place.identifier;
+    return text + doc().projectSetting.sign_sID + place.identifier;
 }
 
 QString get_crossRefSymbol_designation(qint32 crossRefRow, qint32 referencePageRow, bool lineBreaks)
 {
-    designationInstText.clear();
-    designationLocText.clear();
+    doc().designationInstText.clear();
+    doc().designationLocText.clear();
     const crossRefSymbol c = get_crossRefSymbol(crossRefRow);
     QString text;
     if (writePlaceParts(
             { c.inst_Ref_not_used, c.loc_Ref_not_used, c.symbolID }, referencePageRow, lineBreaks, text))
-        text += projectSetting.sign_sID;
-    return projectSetting.crossID_prefix + text + c.symbolID + projectSetting.crossID_suffix;
+        text += doc().projectSetting.sign_sID;
+    return doc().projectSetting.crossID_prefix + text + c.symbolID + doc().projectSetting.crossID_suffix;
 }
 
 QString get_page_designation(qint32 pageRow, qint32 listPage, qint32 listSubPage, bool dashes)
 {
     const pageSummary page = get_pageSummary(pageRow);
-    const projectSetting_Memory& ps = projectSetting;
+    const projectSetting_Memory& ps = doc().projectSetting;
     const QString inst = page.inst_Ref > 0 ? get_instSummary_name(page.inst_Ref) : QString();
     const QString loc = page.loc_Ref > 0 ? get_locSummary_name(page.loc_Ref) : QString();
     const QString func = page.func_Ref > 0 ? get_funcSummary_name(page.func_Ref) : QString();
@@ -172,7 +171,7 @@ QString get_page_designation(qint32 pageRow, qint32 listPage, qint32 listSubPage
 QString get_page_designation_relative(qint32 instRef, qint32 locRef, qint32 funcRef, qint32 pageRow)
 {
     const pageSummary page = get_pageSummary(pageRow);
-    const projectSetting_Memory& ps = projectSetting;
+    const projectSetting_Memory& ps = doc().projectSetting;
     const bool instShown = page.inst_Ref > 0 && page.inst_Ref != instRef;
     const bool locShown = page.loc_Ref > 0 && (page.loc_Ref != locRef || instShown);
     const bool funcShown = page.func_Ref > 0 && (page.func_Ref != funcRef || locShown);
@@ -186,7 +185,7 @@ QString strip_underscore_text(const QString& text)
 {
     QString result = text;
     result.remove(QLatin1Char('_'));
-    if (computerSetting.show_PageDesc) {
+    if (programSettings().computerSetting.show_PageDesc) {
         const qsizetype comma = result.indexOf(QLatin1Char(','));
         if (comma >= 0)
             result.truncate(comma);
@@ -200,7 +199,7 @@ QString make_symbolID_name(qint32 symbolBibID, qint32 x)
     QString letters;
     qint32 typ = 0;
     if (!bibID_valid(symbolBibID, library, record)) {
-        letters = projectSetting.blackBox_forvaldSymbolBokstav;
+        letters = doc().projectSetting.blackBox_forvaldSymbolBokstav;
     } else {
         const symbolBib_v200 h = symbib_get_header_by_id(symbolBibID);
         typ = h.typ;
@@ -209,8 +208,8 @@ QString make_symbolID_name(qint32 symbolBibID, qint32 x)
     }
     if (symbib_is_crossRef_kind(typ))
         return letters;
-    const QString page = QString::number(pageSetting.nuSida);
-    switch (projectSetting.sdNameDef) {
+    const QString page = QString::number(doc().pageSetting.nuSida);
+    switch (doc().projectSetting.sdNameDef) {
     case 0:
         return letters;
     case 1:
@@ -231,7 +230,7 @@ QString get_layout_fieldCode_text(qint32 fieldCode, qint32 instRef, qint32 locRe
     case 131:
         return get_locSummary_name(locRef);
     case 132:
-        return projectSetting.sign_sID + text;
+        return doc().projectSetting.sign_sID + text;
     case 133:
         return get_objekt_designation(symbolRow, 0, 0, referencePageRow, false);
     case 134:

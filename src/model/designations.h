@@ -8,8 +8,6 @@
 
 // The installation and location names that the last get_objekt_designation or
 // get_crossRefSymbol_designation wrote; the circuit analysis reads them afterwards.
-extern QString designationInstText;
-extern QString designationLocText;
 
 QString get_pageSymbol_designation(qint32 symbolRow);
 QString get_cable_designation(qint32 cableRow);

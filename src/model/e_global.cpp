@@ -1,25 +1,11 @@
-// Program-wide variables and the names derived from the program folder.
+// The shared names, the settings of this run and the names derived from the program folder.
 #include "model/e_global.h"
 
-int languageIndex = kLanguageIndexUnset;
-
-QString programFolder;
-QString fontFolder;
-QString databaseFolder;
-QString tempFolder;
-QString projectFolder;
-
-QString settingsFilePath;
-QString recentFilesPath;
-QString tbWorkFile;
-QString workFileE2;
-QString workFileE3;
-QString symbibWorkFile;
-QString undoFileName;
-QString clipboardFileName;
-QString copyBufferAFileName;
-QString duplicateFileName;
-QString macroLayoutTempFile;
+ProgramSettings& programSettings()
+{
+    static ProgramSettings settings;
+    return settings;
+}
 
 QString projectV1Extension(int index)
 {
@@ -53,19 +39,20 @@ QDateTime timeStampMax()
 
 void set_program_folders(const QString& folder)
 {
-    programFolder = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    fontFolder = programFolder + QStringLiteral("Font/");
-    databaseFolder = programFolder + QStringLiteral("Database/");
-    tempFolder = programFolder + QStringLiteral("Temp/");
-    settingsFilePath = programFolder + QStringLiteral("Quelt_settings.qls");
-    recentFilesPath = programFolder + QStringLiteral("Quelt.lof");
-    tbWorkFile = programFolder + QStringLiteral("$tb");
-    workFileE2 = programFolder + QStringLiteral("temp.e2");
-    workFileE3 = programFolder + QStringLiteral("temp.e3");
-    symbibWorkFile = programFolder + QStringLiteral("temp.qld");
-    undoFileName = programFolder + QStringLiteral("undo.tmp");
-    clipboardFileName = programFolder + QStringLiteral("clipboard.tmp");
-    copyBufferAFileName = clipboardFileName;
-    duplicateFileName = programFolder + QStringLiteral("duplicate.tmp");
-    macroLayoutTempFile = tempFolder + QStringLiteral("tempMLay.tmp");
+    programSettings().programFolder = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    programSettings().fontFolder = programSettings().programFolder + QStringLiteral("Font/");
+    programSettings().databaseFolder = programSettings().programFolder + QStringLiteral("Database/");
+    programSettings().tempFolder = programSettings().programFolder + QStringLiteral("Temp/");
+    programSettings().settingsFilePath
+        = programSettings().programFolder + QStringLiteral("Quelt_settings.qls");
+    programSettings().recentFilesPath = programSettings().programFolder + QStringLiteral("Quelt.lof");
+    programSettings().tbWorkFile = programSettings().programFolder + QStringLiteral("$tb");
+    programSettings().workFileE2 = programSettings().programFolder + QStringLiteral("temp.e2");
+    programSettings().workFileE3 = programSettings().programFolder + QStringLiteral("temp.e3");
+    programSettings().symbibWorkFile = programSettings().programFolder + QStringLiteral("temp.qld");
+    programSettings().undoFileName = programSettings().programFolder + QStringLiteral("undo.tmp");
+    programSettings().clipboardFileName = programSettings().programFolder + QStringLiteral("clipboard.tmp");
+    programSettings().copyBufferAFileName = programSettings().clipboardFileName;
+    programSettings().duplicateFileName = programSettings().programFolder + QStringLiteral("duplicate.tmp");
+    programSettings().macroLayoutTempFile = programSettings().tempFolder + QStringLiteral("tempMLay.tmp");
 }

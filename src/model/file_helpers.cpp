@@ -2,6 +2,7 @@
 #include "model/file_helpers.h"
 
 #include "model/e_global.h"
+#include "model/program_settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,7 +56,7 @@ QString make_database_path_absolute(const QString& path)
     const bool driveLetter = path.size() > 2 && path.at(1) == QLatin1Char(':');
     if (path.isEmpty() || path.startsWith(QLatin1Char('/')) || driveLetter)
         return path;
-    return databaseFolder + path;
+    return programSettings().databaseFolder + path;
 }
 
 bool get_name_in_folder(const QString& folder, const QString& path, QString& name)

@@ -3,9 +3,11 @@
 
 #include "model/bib_id.h"
 #include "model/e_global.h"
-#include "ui/error_window.h"
 #include "model/library_slot_access.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
 #include "model/translation_slots.h"
+#include "ui/error_window.h"
 
 #include <QLocale>
 #include <functional>
@@ -157,12 +159,12 @@ QString foretag_get_text(qint32 id, qint32 languageSlot)
 void ritHuvud_get_name(qint32 library, qint32 id, qint32& pageType, QString& name)
 {
     qint32 l = 0, r = 0;
-    if (!bibID_valid(library, id, l, r) || projectSetting.symbolDatabas_A1[size_t(l)].isEmpty())
+    if (!bibID_valid(library, id, l, r) || doc().projectSetting.symbolDatabas_A1[size_t(l)].isEmpty())
         return;
     const symbolBib_v200 h = librarySlotAccess().header(l, r);
     if (h.typ != symbibTyp_drawingHeader)
         return;
-    name = bibID_prefix_name(computerSetting.showSID, bibID_make(l, r), h.symbolNamn);
+    name = bibID_prefix_name(programSettings().computerSetting.showSID, bibID_make(l, r), h.symbolNamn);
     pageType = h.info_symID;
 }
 

@@ -2,6 +2,7 @@
 #include "model/number_helpers.h"
 
 #include "model/e_global.h"
+#include "model/project_document.h"
 #include "model/text_helpers.h"
 
 #include <QLocale>
@@ -189,7 +190,7 @@ double parse_decimal_text(const QString& raw)
 
 qint32 get_dec_factor()
 {
-    switch (projectSetting.dec_digits) {
+    switch (doc().projectSetting.dec_digits) {
     case 1:
         return 10;
     case 2:

@@ -38,5 +38,3 @@ struct OpenPageState {
     std::vector<objektRecord> e_gfx;
     std::vector<textRecord> e_txt;
 };
-
-extern OpenPageState openPage; // defined with the open-page writers

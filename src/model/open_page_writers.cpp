@@ -3,6 +3,7 @@
 
 #include "model/e_global.h"
 #include "model/open_page.h"
+#include "model/project_document.h"
 #include "model/record_access.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
@@ -15,7 +16,7 @@ namespace
 // A row that holds a record of the table (the header row 0 excluded).
 bool isStoredRow(StoreFamily family, int row)
 {
-    return row > 0 && row < projectColumnStore.table(family).rowCount();
+    return row > 0 && row < doc().store.table(family).rowCount();
 }
 
 template <class Entry> Entry* openPageEntry(std::vector<Entry>& entries, int n)
@@ -27,16 +28,14 @@ template <class Entry> Entry* openPageEntry(std::vector<Entry>& entries, int n)
 
 } // namespace
 
-OpenPageState openPage;
-
 bool store_objektRecord(int n, int row)
 {
-    objektRecord* entry = openPageEntry(openPage.e_gfx, n);
+    objektRecord* entry = openPageEntry(doc().openPage.e_gfx, n);
     if (!entry)
         return false;
     pageGrafik record;
     record.aktiv = true;
-    record.page_Ref = pageSetting.ref_nuSida;
+    record.page_Ref = doc().pageSetting.ref_nuSida;
     record.typ = entry->Typ;
     record.x1 = entry->X1;
     record.y1 = entry->Y1;
@@ -66,7 +65,7 @@ void clear_pageGrafik_row(int row)
 
 int store_textRecord(int n, int row, qint32 undoID, bool allSlots)
 {
-    textRecord* entry = openPageEntry(openPage.e_txt, n);
+    textRecord* entry = openPageEntry(doc().openPage.e_txt, n);
     if (!entry)
         return 0;
 
@@ -79,7 +78,7 @@ int store_textRecord(int n, int row, qint32 undoID, bool allSlots)
         record = get_pageText(row);
         undoID = record.textUndoID;
     } else {
-        filID = firstInactiveRow(projectColumnStore.table(StoreFamily::pageText));
+        filID = firstInactiveRow(doc().store.table(StoreFamily::pageText));
     }
 
     // 2. The undo identity; texts and pictures share the counter in row 0.
@@ -88,7 +87,7 @@ int store_textRecord(int n, int row, qint32 undoID, bool allSlots)
 
     // 3, 4. The record: the stored one or the empty one, placed on the open page.
     record.aktiv = true;
-    record.page_Ref = pageSetting.ref_nuSida;
+    record.page_Ref = doc().pageSetting.ref_nuSida;
     record.typ = 1;
     record.x1 = entry->X1;
     record.y1 = entry->Y1;

@@ -1,4 +1,4 @@
 // The program-wide `pageSetting` record.
 #include "model/page_settings.h"
 
-pageSetting_Memory pageSetting;
+#include "model/project_document.h"

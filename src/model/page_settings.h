@@ -93,5 +93,3 @@ struct pageSetting_Memory {
     QString nuLocation_desc;
     QString nuFunction_desc;
 };
-
-extern pageSetting_Memory pageSetting;

@@ -2,8 +2,7 @@
 #include "model/project_settings.h"
 
 #include "model/computer_settings.h"
-
-projectSetting_Memory projectSetting;
+#include "model/project_document.h"
 
 projectSetting_Memory::projectSetting_Memory()
 {

@@ -17,7 +17,6 @@
 
 struct computerSettingRecord_Memory;
 
-
 struct projectSetting_Memory {
     // Identity and files.
     qint32 prg_verA = 0; // version triple of the project file, set when the file is read
@@ -176,8 +175,6 @@ struct projectSetting_Memory {
 
     projectSetting_Memory();
 };
-
-extern projectSetting_Memory projectSetting;
 
 // The texts of a new project's settings that come from the user-interface language active
 // when the project is created.

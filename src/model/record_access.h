@@ -4,7 +4,7 @@
 #pragma once
 
 #include "model/column_store.h"
-#include "model/project_changed_hook.h"
+#include "model/project_document.h"
 #include "model/translation_array.h"
 
 #include <QDateTime>
@@ -191,7 +191,7 @@ template <class R> std::vector<ColumnInfo> recordColumnLayout()
 // when the row is negative or at or past the row count.
 template <class R> R getRecord(int row)
 {
-    const columnTable& table = projectColumnStore.table(R::family);
+    const columnTable& table = doc().store.table(R::family);
     R record {};
     if (row < 0 || row >= table.rowCount()) {
         RecordEmptier emptier;
@@ -207,24 +207,24 @@ template <class R> R getRecord(int row)
 // left alone and nothing is reported. Otherwise reports the change when `markModified`.
 template <class R> void putRecord(int row, const R& record, bool markModified = true)
 {
-    columnTable& table = projectColumnStore.table(R::family);
+    columnTable& table = doc().store.table(R::family);
     if (row < 0 || row >= table.rowCount())
         return;
     RowWriter writer(table, row);
     visitColumns(const_cast<R&>(record), writer); // the writer only reads the fields
     if (markModified)
-        reportProjektChanged(true);
+        projektChanged(true);
 }
 
 // Appends the record as a new last row, reports the change when `markModified` and returns
 // the new row number.
 template <class R> int addRecord(const R& record, bool markModified = true)
 {
-    columnTable& table = projectColumnStore.table(R::family);
+    columnTable& table = doc().store.table(R::family);
     RowAppender appender(table);
     visitColumns(const_cast<R&>(record), appender); // the appender only reads the fields
     if (markModified)
-        reportProjektChanged(true);
+        projektChanged(true);
     return table.rowCount() - 1;
 }
 
@@ -234,7 +234,7 @@ int firstInactiveRow(const columnTable& table);
 // Puts the record into the first inactive row from 1, or appends it; returns the row.
 template <class R> int putIntoFreeRowOrAdd(const R& record)
 {
-    const int row = firstInactiveRow(projectColumnStore.table(R::family));
+    const int row = firstInactiveRow(doc().store.table(R::family));
     if (row == 0)
         return addRecord(record);
     putRecord(row, record);

@@ -1,6 +1,7 @@
 // Free rows, logic row removal and analysis flags over the column store.
 #include "model/store_row_helpers.h"
 
+#include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "model/record_resets.h"
@@ -11,14 +12,14 @@ namespace
 
 template <class R> qint32 firstFreeRow()
 {
-    return firstInactiveRow(projectColumnStore.table(R::family));
+    return firstInactiveRow(doc().store.table(R::family));
 }
 
 template <class R> qint32 firstFreeRun(qint32 n)
 {
     if (n <= 0)
         return 0;
-    const columnTable& table = projectColumnStore.table(R::family);
+    const columnTable& table = doc().store.table(R::family);
     qint32 runStart = 0;
     for (int row = 1; row < table.rowCount(); ++row) {
         if (table.isActiveRecord(row)) {

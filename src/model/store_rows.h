@@ -2,19 +2,20 @@
 // records from row 1 upwards, as every search over project records does.
 #pragma once
 
+#include "model/project_document.h"
 #include "model/record_access.h"
 
 // Number of rows of R's table, row 0 included.
 template <class R> int familyRowCount()
 {
-    return projectColumnStore.table(R::family).rowCount();
+    return doc().store.table(R::family).rowCount();
 }
 
 // Calls visit(row, record) for each active row from `first` (at least 1) in ascending order
 // until visit returns true; gives that row, 0 when none.
 template <class R, class Visit> int findActiveRow(Visit visit, int first = 1)
 {
-    const columnTable& table = projectColumnStore.table(R::family);
+    const columnTable& table = doc().store.table(R::family);
     for (int row = qMax(first, 1); row < table.rowCount(); ++row) {
         if (!table.isActiveRecord(row))
             continue;

@@ -3,6 +3,7 @@
 #include "model/text_helpers.h"
 
 #include "model/e_global.h"
+#include "model/project_document.h"
 
 #include <array>
 #include <optional>
@@ -42,7 +43,8 @@ QString dropSpacesAroundMarkers(const QString& text)
 // The terminal sign as a single character; nothing when the sign has another length.
 std::optional<QChar> terminalSign()
 {
-    const QString sign = projectSetting.sign_term.isEmpty() ? QStringLiteral(":") : projectSetting.sign_term;
+    const QString sign
+        = doc().projectSetting.sign_term.isEmpty() ? QStringLiteral(":") : doc().projectSetting.sign_term;
     if (sign.size() != 1)
         return std::nullopt;
     return sign.at(0);

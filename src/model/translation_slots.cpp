@@ -3,6 +3,7 @@
 
 #include "model/e_global.h"
 #include "model/open_page.h"
+#include "model/project_document.h"
 #include "model/symbib_state.h"
 #include "model/text_variables.h"
 
@@ -54,27 +55,25 @@ int countAssigned(const std::array<qint32, kTranslationSlots>& languages, int fi
 
 } // namespace
 
-std::array<LibSlotMapRow, kLibrarySlots + 1> libSlotMap = unmappedMap();
-
 int projectTranslationSlot()
 {
-    return isSlot(projectSetting.useTranslation) ? projectSetting.useTranslation : 0;
+    return isSlot(doc().projectSetting.useTranslation) ? doc().projectSetting.useTranslation : 0;
 }
 
 void translation_build_lib_slot_map()
 {
     for (int m = 1; m <= kLibrarySlots; ++m) {
-        if (projectSetting.symbolDatabas_A1[m].isEmpty())
+        if (doc().projectSetting.symbolDatabas_A1[m].isEmpty())
             continue;
         for (int j = 0; j < kTranslationSlots; ++j)
-            libSlotMap[m][j] = firstSlotHolding(symbibLang[m], projectSetting.translationLang[j]);
+            doc().libSlotMap[m][j] = firstSlotHolding(symbibLang[m], doc().projectSetting.translationLang[j]);
     }
 }
 
 void translation_clear_lib_slot_map()
 {
     for (int m = 1; m <= kLibrarySlots; ++m)
-        libSlotMap[m] = unmappedRow();
+        doc().libSlotMap[m] = unmappedRow();
 }
 
 translationArray15 translation_remap_lib_texts(const translationArray15& texts)
@@ -82,7 +81,7 @@ translationArray15 translation_remap_lib_texts(const translationArray15& texts)
     translationArray15 result;
     result[0] = texts[0];
     for (int i = 0; i < kTranslationSlots; ++i) {
-        const qint32 target = libSlotMap[0][i];
+        const qint32 target = doc().libSlotMap[0][i];
         if (isSlot(target))
             result[target] = texts[i];
     }
@@ -91,14 +90,14 @@ translationArray15 translation_remap_lib_texts(const translationArray15& texts)
 
 QString select_missing_translation(const QString& baseText)
 {
-    if (projectSetting.transUseDefault)
+    if (doc().projectSetting.transUseDefault)
         return baseText;
-    return projectSetting.transMissing[projectTranslationSlot()];
+    return doc().projectSetting.transMissing[projectTranslationSlot()];
 }
 
 QString translation_get_text(int m, int n, const translationArray15& texts)
 {
-    const bool projectOpen = !projectFolder.isEmpty();
+    const bool projectOpen = !doc().projectFolder.isEmpty();
     if (n == -1) {
         if (projectOpen)
             n = projectTranslationSlot();
@@ -110,7 +109,7 @@ QString translation_get_text(int m, int n, const translationArray15& texts)
     if (!isLibrarySlot(m) || !isSlot(n))
         return {};
     if (projectOpen) {
-        const int k = libSlotMap[m][n];
+        const int k = doc().libSlotMap[m][n];
         if (!isSlot(k))
             return texts[0];
         if (texts[k].isEmpty() && k > 0 && !texts[0].isEmpty())
@@ -131,20 +130,20 @@ QString translation_get_current_text(const translationArray15& texts, bool suppr
     if (slot > 0) {
         if (!texts[0].isEmpty())
             text = select_missing_translation(texts[0]);
-    } else if (!suppress && projectSetting.translationLang[0] > 0) {
-        text = projectSetting.transMissing[0];
+    } else if (!suppress && doc().projectSetting.translationLang[0] > 0) {
+        text = doc().projectSetting.transMissing[0];
     }
     return text;
 }
 
 int translation_count_languages()
 {
-    return countAssigned(projectSetting.translationLang, 0);
+    return countAssigned(doc().projectSetting.translationLang, 0);
 }
 
 int translation_count_extra_languages()
 {
-    return countAssigned(projectSetting.translationLang, 1);
+    return countAssigned(doc().projectSetting.translationLang, 1);
 }
 
 int translation_count_lib_languages()
@@ -154,7 +153,7 @@ int translation_count_lib_languages()
 
 int translation_find_project_slot(int id)
 {
-    return firstSlotHolding(projectSetting.translationLang, id);
+    return firstSlotHolding(doc().projectSetting.translationLang, id);
 }
 
 int translation_find_lib_slot(int m, int id)
@@ -166,9 +165,9 @@ int translation_find_lib_slot(int m, int id)
 
 void reset_textRecord_texts(int n)
 {
-    if (n < 0 || size_t(n) >= openPage.e_txt.size())
+    if (n < 0 || size_t(n) >= doc().openPage.e_txt.size())
         return;
-    translationArray15& texts = openPage.e_txt[size_t(n)].Text;
+    translationArray15& texts = doc().openPage.e_txt[size_t(n)].Text;
     texts = {};
     texts[0] = text8;
 }

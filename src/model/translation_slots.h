@@ -25,7 +25,6 @@ extern std::array<languages_mem, kLangNamesRows + 1> langNames;
 // the import from another library); row m (1..10) maps each project slot to the slot of
 // library m that holds the same language. -1 = no matching slot.
 using LibSlotMapRow = std::array<qint32, kTranslationSlots>;
-extern std::array<LibSlotMapRow, kLibrarySlots + 1> libSlotMap;
 
 // Appends (code, description) as row count + 1; refused (false, nothing written) when the
 // table is full.

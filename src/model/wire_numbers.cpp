@@ -4,6 +4,7 @@
 #include "model/crossref_addresses.h"
 #include "model/e_global.h"
 #include "model/number_helpers.h"
+#include "model/project_document.h"
 #include "model/record_families_pages.h"
 #include "model/store_rows.h"
 
@@ -47,7 +48,7 @@ QString next_wireNumber_lowest(const QString& prefix, qint32 excludedRow)
 
 QString make_wireNumber(qint32 mode, qint32 x, qint32 y, qint32 excludedRow)
 {
-    const QString page = QString::number(pageSetting.nuSida);
+    const QString page = QString::number(doc().pageSetting.nuSida);
     switch (mode) {
     case 1:
         return next_wireNumber_lowest(QStringLiteral("0"), excludedRow);

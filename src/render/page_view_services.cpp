@@ -3,6 +3,7 @@
 #include "render/page_view_services.h"
 
 #include "model/e_global.h"
+#include "model/project_document.h"
 #include "model/record_families_pages.h"
 
 #include <QFile>
@@ -58,9 +59,9 @@ void oppnaSida(int flag1, int logCheck, int flag2, int list, int listID, int pag
     (void)flag2;
     (void)flag3;
     if (get_pageSummary(pageRow).aktiv) {
-        pageSetting.ref_nuSida = pageRow;
-        pageSetting.ref_NuLista = list;
-        pageSetting.ref_NuListaID = listID;
+        doc().pageSetting.ref_nuSida = pageRow;
+        doc().pageSetting.ref_NuLista = list;
+        doc().pageSetting.ref_NuListaID = listID;
     }
 }
 
@@ -72,7 +73,7 @@ void erase_page(int row, bool flag)
         return;
     page.aktiv = false;
     put_pageSummary(row, page, true);
-    const QString base = projectSetting.nuBibliotek + QStringLiteral("Data/P") + QString::number(row);
+    const QString base = doc().projectSetting.nuBibliotek + QStringLiteral("Data/P") + QString::number(row);
     for (const char* suffix : { ".qlp21", "A.qlp21", "B.qlp21" })
         QFile::remove(base + QLatin1String(suffix));
 }

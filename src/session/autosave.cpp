@@ -1,9 +1,12 @@
 // The autosave and automatic-archive cycles of the main form.
 #include "session/autosave.h"
 
-#include "model/e_global.h"
 #include "editor/editor_services.h"
 #include "formats/project_archive.h"
+#include "model/e_global.h"
+#include "model/editor_state.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
 #include "session/project_session.h"
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/main_window.h"
@@ -21,8 +24,8 @@ namespace
 class SaveInProgressScope
 {
 public:
-    SaveInProgressScope() { saveInProgress = true; }
-    ~SaveInProgressScope() { saveInProgress = false; }
+    SaveInProgressScope() { doc().saveInProgress = true; }
+    ~SaveInProgressScope() { doc().saveInProgress = false; }
     SaveInProgressScope(const SaveInProgressScope&) = delete;
     SaveInProgressScope& operator=(const SaveInProgressScope&) = delete;
 };
@@ -32,15 +35,15 @@ public:
 AutosaveEnvironment programAutosaveEnvironment()
 {
     AutosaveEnvironment env;
-    env.toolActive = [] { return toolMode != 0; };
+    env.toolActive = [] { return editorState().toolMode != 0; };
     env.mainWindowActive = [] {
         const QWidget* main = queltStartup.mainForm;
         return main != nullptr && QApplication::activeWindow() == main;
     };
-    env.projectOpen = [] { return !projectFolder.isEmpty(); };
-    env.saveEnabled = [] { return mainFormState.documentModified; };
-    env.archiveMinutes = [] { return computerSetting.arkivera_projektXminuter; };
-    env.saveMinutes = [] { return projectSetting.save_option_minutes; };
+    env.projectOpen = [] { return !doc().projectFolder.isEmpty(); };
+    env.saveEnabled = [] { return doc().modified; };
+    env.archiveMinutes = [] { return programSettings().computerSetting.arkivera_projektXminuter; };
+    env.saveMinutes = [] { return doc().projectSetting.save_option_minutes; };
     env.autoArchive = [] { auto_archive_projekt(false); };
     env.autoSave = [] {};
     return env;
@@ -126,7 +129,7 @@ void SaveTimers::saveTimerTimer()
 
 bool SaveTimers::mayRunJob() const
 {
-    return !m_env.toolActive() && m_env.mainWindowActive() && !saveInProgress;
+    return !m_env.toolActive() && m_env.mainWindowActive() && !doc().saveInProgress;
 }
 
 void SaveTimers::arkiveraTimerExecuteTimer()

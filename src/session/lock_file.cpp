@@ -2,11 +2,13 @@
 #include "session/lock_file.h"
 
 #include "model/e_global.h"
-#include "ui/error_window.h"
-#include "ui/question_window.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
 #include "model/time_stamps.h"
 #include "platform/files.h"
 #include "session/project_session.h"
+#include "ui/error_window.h"
+#include "ui/question_window.h"
 
 #include <QDir>
 #include <QFile>
@@ -80,8 +82,8 @@ QByteArray make_lock_file_text(const QDateTime& now)
 {
     const QStringList lines = {
         installationIdentity(),
-        computerSetting.anvandare_initialer,
-        computerSetting.anvandare_fullname,
+        programSettings().computerSetting.anvandare_initialer,
+        programSettings().computerSetting.anvandare_fullname,
         make_time_stamp_text(now),
         kLockCompleteMark,
     };
@@ -113,9 +115,10 @@ QStringList read_lock_file_lines(const QByteArray& bytes)
 
 bool write_lock_file()
 {
-    if (projectSetting.nuBibliotek.isEmpty() || projectSetting.nuProjekt.isEmpty())
+    if (doc().projectSetting.nuBibliotek.isEmpty() || doc().projectSetting.nuProjekt.isEmpty())
         return false;
-    const QString path = projectLockFilePath(projectSetting.nuBibliotek, projectSetting.nuProjekt);
+    const QString path
+        = projectLockFilePath(doc().projectSetting.nuBibliotek, doc().projectSetting.nuProjekt);
     return writeFileAtomically(path, make_lock_file_text(QDateTime::currentDateTime()));
 }
 
@@ -149,9 +152,11 @@ bool check_lock_file(const QString& path)
 
 void remove_lock_file()
 {
-    if (projectFolder.isEmpty() || projectSetting.nuBibliotek.isEmpty() || projectSetting.nuProjekt.isEmpty())
+    if (doc().projectFolder.isEmpty() || doc().projectSetting.nuBibliotek.isEmpty()
+        || doc().projectSetting.nuProjekt.isEmpty())
         return;
-    const QString path = projectLockFilePath(projectSetting.nuBibliotek, projectSetting.nuProjekt);
+    const QString path
+        = projectLockFilePath(doc().projectSetting.nuBibliotek, doc().projectSetting.nuProjekt);
     QFile file(path);
     if (!file.exists() || !file.open(QIODevice::ReadOnly))
         return;

@@ -1,15 +1,17 @@
 // Creating a new project and checking a template project's version.
 #include "session/new_project.h"
 
-#include "model/column_store.h"
-#include "model/e_global.h"
-#include "ui/error_window.h"
-#include "model/file_helpers.h"
-#include "model/number_helpers.h"
-#include "model/time_stamps.h"
-#include "platform/byte_stream.h"
 #include "formats/project_file_reader.h"
 #include "formats/project_settings_block.h"
+#include "model/column_store.h"
+#include "model/e_global.h"
+#include "model/file_helpers.h"
+#include "model/number_helpers.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "model/time_stamps.h"
+#include "platform/byte_stream.h"
+#include "ui/error_window.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -130,7 +132,7 @@ NewProjectResult create_new_project(
     } else if (ok) {
         // A new project starts from clean settings: nothing of the project open before (its
         // revision number, drawing headers 21-79, last page) carries over.
-        projectSetting = new_projectSetting(projectDefaultTexts, computerSetting);
+        doc().projectSetting = new_projectSetting(projectDefaultTexts, programSettings().computerSetting);
     }
     if (!ok) {
         removeEmptyProjectFolders(folder);
@@ -138,18 +140,18 @@ NewProjectResult create_new_project(
         return NewProjectResult::Refused;
     }
 
-    projectSetting.nuBibliotek = folder + QLatin1Char('/');
-    projectSetting.nuProjekt = name;
-    projectSetting.prg_verA = 2;
-    projectSetting.prg_verB = 3;
-    projectSetting.prg_verC = 0;
-    projectSetting.projID = time_stamp_int();
-    projectSetting.last_page_page_Ref = 0;
-    projectSetting.last_page_list = 0;
-    projectSetting.last_page_listID = 0;
-    projectSetting.backup_counter = 0;
+    doc().projectSetting.nuBibliotek = folder + QLatin1Char('/');
+    doc().projectSetting.nuProjekt = name;
+    doc().projectSetting.prg_verA = 2;
+    doc().projectSetting.prg_verB = 3;
+    doc().projectSetting.prg_verC = 0;
+    doc().projectSetting.projID = time_stamp_int();
+    doc().projectSetting.last_page_page_Ref = 0;
+    doc().projectSetting.last_page_list = 0;
+    doc().projectSetting.last_page_listID = 0;
+    doc().projectSetting.backup_counter = 0;
     // The header rows go into an empty store; reading a template leaves it empty as well.
     clear_project_lists();
-    add_project_header_rows(projectSetting.projID);
+    add_project_header_rows(doc().projectSetting.projID);
     return NewProjectResult::Created;
 }

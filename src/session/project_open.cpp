@@ -1,35 +1,37 @@
 // Opening a project: the steps from closing the previous document to reopening the last page,
 // opening by full path, the application font and the check for a second instance.
 #include "analysis/check_commands.h"
+#include "formats/library/symbib_container.h"
+#include "formats/library/symbib_graphics_cache.h"
+#include "formats/library_file_probes.h"
+#include "formats/project_file_reader.h"
+#include "lists/list_commands.h"
 #include "model/bib_id.h"
 #include "model/crossref_addresses.h"
 #include "model/e_global.h"
-#include "ui/error_window.h"
 #include "model/file_helpers.h"
-#include "formats/library_file_probes.h"
 #include "model/main_window_hooks.h"
-#include "ui/progress_window.h"
-#include "ui/question_window.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
 #include "model/symbib_state.h"
 #include "model/translation_slots.h"
-#include "ui/library/library_commands.h"
-#include "formats/library/symbib_container.h"
-#include "formats/library/symbib_graphics_cache.h"
-#include "session/symbib_session.h"
-#include "lists/list_commands.h"
-#include "render/page_view_services.h"
 #include "platform/fonts.h"
 #include "platform/instance_lock.h"
 #include "platform/pending_events.h"
+#include "render/page_view_services.h"
+#include "session/autosave.h"
 #include "session/lock_file.h"
-#include "ui/shell/open_document_ui.h"
-#include "formats/project_file_reader.h"
 #include "session/project_session.h"
 #include "session/project_versions.h"
+#include "session/symbib_session.h"
 #include "session/table_check.h"
+#include "ui/error_window.h"
+#include "ui/library/library_commands.h"
+#include "ui/progress_window.h"
 #include "ui/projectsetup/project_settings_commands.h"
-#include "session/autosave.h"
+#include "ui/question_window.h"
 #include "ui/shell/main_form_timers.h"
+#include "ui/shell/open_document_ui.h"
 
 #include <QApplication>
 #include <QDir>
@@ -68,7 +70,7 @@ void enableProjectTrees(bool enabled)
 
 QString libraryPath(int slot)
 {
-    return make_database_path_absolute(projectSetting.symbolDatabas_A1[slot]);
+    return make_database_path_absolute(doc().projectSetting.symbolDatabas_A1[slot]);
 }
 
 // The version of the library of `slot` against this program's: 0 current, 1 invalid, 2 older,
@@ -83,9 +85,9 @@ int checkLibraryVersion(int slot, QString& versionText)
 bool checkLinkedLibraries()
 {
     bool problem = false;
-    libraryLoaded = false;
+    doc().libraryLoaded = false;
     for (int slot = 1; slot <= 10; ++slot) {
-        if (projectSetting.symbolDatabas_A1[slot].isEmpty())
+        if (doc().projectSetting.symbolDatabas_A1[slot].isEmpty())
             continue;
         QString versionText;
         const int version = checkLibraryVersion(slot, versionText);
@@ -93,7 +95,7 @@ bool checkLinkedLibraries()
         error.text1 = error.text3 = libraryPath(slot);
         switch (version) {
         case symbibFileVersion_same:
-            libraryLoaded = true;
+            doc().libraryLoaded = true;
             break;
         case symbibFileVersion_invalid:
             problem = true;
@@ -104,7 +106,7 @@ bool checkLinkedLibraries()
             error.text2 = kCurrentVersionText;
             if (symbib_upgrade_file(libraryPath(slot))) {
                 show_error_over_progress(109);
-                libraryLoaded = true;
+                doc().libraryLoaded = true;
             } else {
                 problem = true;
                 show_error_over_progress(110);
@@ -130,11 +132,11 @@ bool askForLibraries(bool& cancelled)
     bool problem = false;
     if (confirmed) {
         for (int slot = 1; slot <= 10 && !problem; ++slot) {
-            if (projectSetting.symbolDatabas_A1[slot].isEmpty())
+            if (doc().projectSetting.symbolDatabas_A1[slot].isEmpty())
                 continue;
             QString versionText;
             if (checkLibraryVersion(slot, versionText) == symbibFileVersion_same)
-                libraryLoaded = true;
+                doc().libraryLoaded = true;
             else
                 problem = true;
         }
@@ -149,7 +151,7 @@ bool loadLinkedLibraries()
 {
     qint64 total = 0;
     for (int slot = 1; slot <= 10; ++slot) {
-        if (!projectSetting.symbolDatabas_A1[slot].isEmpty())
+        if (!doc().projectSetting.symbolDatabas_A1[slot].isEmpty())
             total += container_get_file_size(libraryPath(slot));
     }
     if (QProgressBar* bar = utskriftProgress().progress[1])
@@ -157,7 +159,7 @@ bool loadLinkedLibraries()
     processPendingEvents();
     bool problem = false;
     for (int slot = 1; slot <= 10; ++slot) {
-        if (projectSetting.symbolDatabas_A1[slot].isEmpty()) {
+        if (doc().projectSetting.symbolDatabas_A1[slot].isEmpty()) {
             symbib_reset_slot(slot);
             continue;
         }
@@ -167,7 +169,7 @@ bool loadLinkedLibraries()
                 problem = true;
                 showError(43, get_symbolDatabas_text(slot));
             }
-        } else if (!problem && symbib_read_file_stamp(path) != projectSetting.symbolDatabas_ID1[slot]) {
+        } else if (!problem && symbib_read_file_stamp(path) != doc().projectSetting.symbolDatabas_ID1[slot]) {
             showError(46, get_symbolDatabas_text(slot));
         }
         utskriftProgress().progress2_stepIt(int(container_get_file_size(path) / 1024 + 1));
@@ -179,11 +181,11 @@ bool loadLinkedLibraries()
 // table. False when the table cannot be built.
 bool checkProjectFont()
 {
-    if (!fontInstalled(projectSetting.font)) {
-        errorMsg().text1 = projectSetting.font;
+    if (!fontInstalled(doc().projectSetting.font)) {
+        errorMsg().text1 = doc().projectSetting.font;
         errorMsg().text2 = kDefaultProjectFont;
         show_error_over_progress(14);
-        projectSetting.font = kDefaultProjectFont;
+        doc().projectSetting.font = kDefaultProjectFont;
     }
     if (QProgressBar* bar = utskriftProgress().progress[0])
         bar->setMaximum(2);
@@ -191,7 +193,7 @@ bool checkProjectFont()
     const bool built = textout_create_font_table(false);
     utskriftProgress().progress1_stepIt(1);
     if (!built)
-        showError(546, projectSetting.font);
+        showError(546, doc().projectSetting.font);
     return built;
 }
 
@@ -268,11 +270,11 @@ void runLoadPass(OpenPass& p, const QString& folder, const QString& name, const 
     if (!loadLinkedLibraries())
         p.libraryProblem = true;
     translation_build_lib_slot_map();
-    projectSetting.nuBibliotek = folder;
-    projectSetting.nuProjekt = name;
-    projectFolder = folder + name;
-    pageFilePrefix = folder + QStringLiteral("Data/P");
-    pageSetting.ref_nuSida = 0;
+    doc().projectSetting.nuBibliotek = folder;
+    doc().projectSetting.nuProjekt = name;
+    doc().projectFolder = folder + name;
+    doc().pageFilePrefix = folder + QStringLiteral("Data/P");
+    doc().pageSetting.ref_nuSida = 0;
     lastOpenedPageRef = -1;
     if (!p.fail && !check_project_tables(projectPath, p.major == 1))
         p.fail = true;
@@ -284,26 +286,26 @@ void runLoadPass(OpenPass& p, const QString& folder, const QString& name, const 
         add_page_node(0);
     if (!p.fail && !p.libraryProblem && p.major == 1)
         generate_all_lista_pages(QStringLiteral("all"));
-    if (!p.fail && computerSetting.test_project_open)
+    if (!p.fail && programSettings().computerSetting.test_project_open)
         kontrollera_projekt();
     if (!p.fail && !write_lock_file())
         p.fail = true;
     if (!p.fail) {
-        set_application_font(computerSetting.quelt_use_font_from_project, projectSetting.font,
-            computerSetting.quelt_use_font_size);
+        set_application_font(programSettings().computerSetting.quelt_use_font_from_project,
+            doc().projectSetting.font, programSettings().computerSetting.quelt_use_font_size);
     }
     if (p.fail) {
-        projectFolder.clear();
+        doc().projectFolder.clear();
         projektChanged(false);
     }
     if (!p.libraryProblem)
         update_ui_for_open_document();
     if (!p.fail && !p.libraryProblem) {
-        for (qint32 row : std::as_const(restoredListPages)) {
+        for (qint32 row : std::as_const(doc().restoredListPages)) {
             delete_page_node(row);
             generate_lista(0, row, 0, 0, false);
         }
-        restoredListPages.clear();
+        doc().restoredListPages.clear();
         arm_save_timers();
     }
     if (p.progressShown) {
@@ -342,7 +344,7 @@ bool open_projekt(const QString& folder, const QString& name, bool isNew)
     // 1-3: no tree, nothing open, empty caches.
     enableProjectTrees(false);
     close_document();
-    restoredListPages.clear();
+    doc().restoredListPages.clear();
     symbib_reset_caches();
     clear_bitmap_cache();
     clear_ritHuvud_grid_cache();
@@ -370,9 +372,9 @@ bool open_projekt(const QString& folder, const QString& name, bool isNew)
             showError(kProjectReadError, projectPath);
         }
         processPendingEvents();
-        p.lastPage = projectSetting.last_page_page_Ref;
-        p.lastList = projectSetting.last_page_list;
-        p.lastListID = projectSetting.last_page_listID;
+        p.lastPage = doc().projectSetting.last_page_page_Ref;
+        p.lastList = doc().projectSetting.last_page_list;
+        p.lastListID = doc().projectSetting.last_page_listID;
     }
     // 10-12: version, restore information, font.
     if (!p.fail && !judgeVersion(projectPath, folder, name, p.converted))
@@ -396,7 +398,7 @@ bool open_projekt(const QString& folder, const QString& name, bool isNew)
         runLoadPass(p, folder, name, projectPath);
         if (p.fail || !p.libraryProblem)
             break;
-        pageSetting.ref_nuSida = 0;
+        doc().pageSetting.ref_nuSida = 0;
         if (projektSettings_dialog(false))
             p.libraryProblem = false;
         else
@@ -412,8 +414,8 @@ bool open_projekt(const QString& folder, const QString& name, bool isNew)
         enableProjectTrees(true);
         return true;
     }
-    projectFolder.clear();
-    pageFilePrefix.clear();
+    doc().projectFolder.clear();
+    doc().pageFilePrefix.clear();
     projektChanged(false);
     update_ui_for_open_document();
     return false;

@@ -3,47 +3,43 @@
 #include "session/project_session.h"
 
 #include "analysis/check_commands.h"
+#include "formats/library/symbib_container.h"
+#include "formats/project_archive.h"
+#include "formats/project_file_writer.h"
 #include "model/column_store.h"
 #include "model/e_global.h"
-#include "ui/error_window.h"
 #include "model/file_helpers.h"
 #include "model/open_page.h"
-#include "model/project_changed_hook.h"
-#include "ui/question_window.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
 #include "model/record_families_pages.h"
 #include "model/symbib_state.h"
 #include "model/translation_slots.h"
-#include "formats/library/symbib_container.h"
-#include "render/page_view_services.h"
 #include "platform/files.h"
-#include "session/lock_file.h"
-#include "ui/shell/open_document_ui.h"
-#include "formats/project_archive.h"
-#include "formats/project_file_writer.h"
-#include "session/table_check.h"
+#include "render/page_view_services.h"
 #include "session/autosave.h"
+#include "session/lock_file.h"
+#include "session/table_check.h"
+#include "ui/error_window.h"
+#include "ui/question_window.h"
 #include "ui/shell/main_form_timers.h"
+#include "ui/shell/open_document_ui.h"
 
 #include <QDir>
 #include <QFileInfo>
-
-bool saveInProgress = false;
-QString pageFilePrefix;
-bool libraryLoaded = false;
-QList<qint32> restoredListPages;
 
 namespace
 {
 
 QString openProjectFile()
 {
-    return projectSetting.nuBibliotek + projectSetting.nuProjekt + projectExtension;
+    return doc().projectSetting.nuBibliotek + doc().projectSetting.nuProjekt + projectExtension;
 }
 
 void stampOpenPageWhenModified()
 {
-    if (pageModified && pageSetting.ref_nuSida > 0) {
-        stamp_page_modified(pageSetting.ref_nuSida);
+    if (pageModified && doc().pageSetting.ref_nuSida > 0) {
+        stamp_page_modified(doc().pageSetting.ref_nuSida);
         pageModified = false;
     }
 }
@@ -62,7 +58,7 @@ bool copyPageFiles(const QString& sourceFolder, const QString& targetFolder)
 {
     const QString sourcePrefix = sourceFolder + QStringLiteral("Data/P");
     const QString targetPrefix = targetFolder + QStringLiteral("Data/P");
-    const int pages = projectColumnStore.table(StoreFamily::pageSummary).rowCount();
+    const int pages = doc().store.table(StoreFamily::pageSummary).rowCount();
     for (int row = 0; row < pages; ++row) {
         const pageSummary page = get_pageSummary(row);
         QStringList names;
@@ -82,7 +78,7 @@ bool copyPageFiles(const QString& sourceFolder, const QString& targetFolder)
 // A name that is not a plain file name is never used as a path.
 bool copyPictures(const QString& sourceFolder, const QString& targetFolder)
 {
-    const int texts = projectColumnStore.table(StoreFamily::pageText).rowCount();
+    const int texts = doc().store.table(StoreFamily::pageText).rowCount();
     for (int row = 1; row < texts; ++row) {
         const pageText text = get_pageText(row);
         if (!text.aktiv || text.typ != 11 || text.symbol_Ref != 0)
@@ -115,9 +111,9 @@ bool is_plain_picture_name(const QString& name)
 
 bool save_projekt(bool force)
 {
-    if (saveInProgress && !force)
+    if (doc().saveInProgress && !force)
         return false;
-    saveInProgress = true;
+    doc().saveInProgress = true;
     stampOpenPageWhenModified();
     projektChanged(false);
     bool saved = false;
@@ -133,24 +129,24 @@ bool save_projekt(bool force)
         saved = false;
     }
     projektChanged(!saved);
-    saveInProgress = false;
+    doc().saveInProgress = false;
     return saved;
 }
 
 void stamp_page_modified(int row)
 {
-    if (row <= 0 || row >= projectColumnStore.table(StoreFamily::pageSummary).rowCount())
+    if (row <= 0 || row >= doc().store.table(StoreFamily::pageSummary).rowCount())
         return;
     pageSummary page = get_pageSummary(row);
     page.modified = QDateTime::currentDateTime();
-    page.modified_anvandare_initialer = computerSetting.anvandare_initialer;
+    page.modified_anvandare_initialer = programSettings().computerSetting.anvandare_initialer;
     put_pageSummary(row, page, true);
 }
 
 bool copy_project_to(const QString& folder, const QString& name)
 {
     const QString target = folder + name + QLatin1Char('/');
-    const QString source = projectSetting.nuBibliotek;
+    const QString source = doc().projectSetting.nuBibliotek;
     bool ok = create_project_folders(folder + name);
     if (ok) {
         // The copy is written from memory, so it carries every edit not yet saved; the project
@@ -169,7 +165,7 @@ bool copy_project_to(const QString& folder, const QString& name)
 bool projekt_ask_save_changes(bool ask)
 {
     bool result = true;
-    if (ask && !projectFolder.isEmpty() && mainFormState.documentModified) {
+    if (ask && !doc().projectFolder.isEmpty() && doc().modified) {
         TeMessage& question = eMessage();
         question.questionNr = kQuestionSaveChanges;
         question.visashowmodal();
@@ -185,7 +181,7 @@ void close_document()
 {
     // 1-2: no archive timer from here on; the archive on close when the settings ask for it.
     stop_archive_timer();
-    if (!projectFolder.isEmpty() && computerSetting.arkivera_projektVidAvslut)
+    if (!doc().projectFolder.isEmpty() && programSettings().computerSetting.arkivera_projektVidAvslut)
         auto_archive_projekt(true);
     // 3: the modified state is dropped without a save, Save disabled.
     projektChanged(false);
@@ -200,9 +196,9 @@ void close_document()
     clear_projektMMTree();
     close_page_view();
     // 7: nothing open.
-    projectFolder.clear();
+    doc().projectFolder.clear();
     openSymbibPath.clear();
-    pageFilePrefix.clear();
+    doc().pageFilePrefix.clear();
     lastOpenedPageRef = -1;
     pageModified = false;
     // 8: no library languages.
@@ -210,10 +206,10 @@ void close_document()
     for (auto& languages : symbibLang)
         languages.fill(0);
     // 9-10: the open page's objects and the favourite-symbol hints.
-    openPage.e_gfx.clear();
-    openPage.e_txt.clear();
+    doc().openPage.e_gfx.clear();
+    doc().openPage.e_txt.clear();
     clear_user_symbol_hints();
     // 11: the work files of the copy buffers and the undo list.
-    workFileE2 = programFolder + QStringLiteral("temp.e2");
-    workFileE3 = programFolder + QStringLiteral("temp.e3");
+    programSettings().workFileE2 = programSettings().programFolder + QStringLiteral("temp.e2");
+    programSettings().workFileE3 = programSettings().programFolder + QStringLiteral("temp.e3");
 }

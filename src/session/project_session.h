@@ -9,16 +9,12 @@
 
 // A project save, automatic archive, autosave or restore is running; a save that is not
 // forced refuses to start meanwhile.
-extern bool saveInProgress;
 // The project folder + "Data/P": the start of every per-page file name; empty when no project
 // is open.
-extern QString pageFilePrefix;
 // At least one linked library was found current (or upgraded) by the last open.
-extern bool libraryLoaded;
 // pageSummary rows whose list pages the next open generates again (filled by the restore);
 // at most kMaxRestoredListPages.
 inline constexpr int kMaxRestoredListPages = 1000;
-extern QList<qint32> restoredListPages;
 
 // Error and question numbers of this file's messages.
 inline constexpr int kErrorProjectCopied = 650;

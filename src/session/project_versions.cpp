@@ -4,10 +4,11 @@
 #include "session/project_versions.h"
 
 #include "model/column_store.h"
+#include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
-#include "render/page_view_services.h"
 #include "platform/byte_stream.h"
+#include "render/page_view_services.h"
 
 #include <QFile>
 
@@ -78,13 +79,13 @@ bool project_needs_fixup(int major, int minor, int build)
 
 bool fixup_old_project()
 {
-    const int logicRows = projectColumnStore.table(StoreFamily::pageLogic).rowCount();
+    const int logicRows = doc().store.table(StoreFamily::pageLogic).rowCount();
     for (int row = 1; row < logicRows; ++row) {
         const pageLogic logic = get_pageLogic(row);
         if (logic.aktiv && (logic.group == 99996 || logic.group == 99997))
             put_pageLogic(row, pageLogic());
     }
-    const int pages = projectColumnStore.table(StoreFamily::pageSummary).rowCount();
+    const int pages = doc().store.table(StoreFamily::pageSummary).rowCount();
     for (int row = 0; row < pages; ++row) {
         const pageSummary page = get_pageSummary(row);
         if (page.aktiv && page.typ == 1)

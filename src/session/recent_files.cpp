@@ -5,6 +5,7 @@
 #include "model/e_global.h"
 #include "model/file_helpers.h"
 #include "model/number_helpers.h"
+#include "model/program_settings.h"
 #include "platform/files.h"
 
 #include <QCoreApplication>
@@ -47,7 +48,7 @@ QList<QByteArray> textLines(const QByteArray& bytes)
 // be read.
 std::optional<lastOpenedFiles> readRecentFilesFile()
 {
-    QFile file(recentFilesPath);
+    QFile file(programSettings().recentFilesPath);
     if (!file.exists())
         return lastOpenedFiles {};
     if (!file.open(QIODevice::ReadOnly))
@@ -105,7 +106,7 @@ void add_recent_file(int kind, const QString& folder, const QString& name)
         match = entries.end() - 1;
     std::move_backward(entries.begin(), match, match + 1);
     entries.front() = added;
-    writeFileAtomically(recentFilesPath, format_recent_files(*list));
+    writeFileAtomically(programSettings().recentFilesPath, format_recent_files(*list));
 }
 
 QList<RecentFile> recent_files_to_show()

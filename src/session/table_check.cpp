@@ -2,16 +2,17 @@
 // clean-up of entries whose owner was erased.
 #include "session/table_check.h"
 
+#include "lists/list_commands.h"
 #include "model/column_store.h"
 #include "model/designations.h"
 #include "model/e_global.h"
-#include "ui/error_window.h"
-#include "ui/question_window.h"
+#include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
-#include "lists/list_commands.h"
-#include "render/page_view_services.h"
 #include "platform/byte_stream.h"
+#include "render/page_view_services.h"
+#include "ui/error_window.h"
+#include "ui/question_window.h"
 
 #include <QFile>
 
@@ -60,19 +61,19 @@ void showError(int nr, const QString& text1)
 // 0 when the header row carries projID, else the error number (45 no rows, 44 another id).
 int checkHeaderRow(const TableCheck& check)
 {
-    columnTable& table = projectColumnStore.table(check.family);
+    columnTable& table = doc().store.table(check.family);
     if (table.rowCount() == 0)
         return 45;
     const int column = table.columnIndex(check.idField);
     if (column < 0)
         return 44;
     if (table.column(column).kind == ColumnKind::Text)
-        return table.texts(column)[0] == QString::number(projectSetting.projID) ? 0 : 44;
-    if (table.ints(column)[0] == projectSetting.projID)
+        return table.texts(column)[0] == QString::number(doc().projectSetting.projID) ? 0 : 44;
+    if (table.ints(column)[0] == doc().projectSetting.projID)
         return 0;
     // A dimension header that was never made active is repaired in place.
     if (check.family == StoreFamily::pageMattsattningTyp && table.ints(0)[0] == 0) {
-        table.ints(column)[0] = projectSetting.projID;
+        table.ints(column)[0] = doc().projectSetting.projID;
         return 0;
     }
     return 44;
@@ -86,11 +87,11 @@ bool isSingleFileList(qint32 typ)
 
 QString pageTypeName(qint32 typ)
 {
-    const int slot = qBound(0, projectSetting.useTranslation, kTranslationSlots - 1);
+    const int slot = qBound(0, doc().projectSetting.useTranslation, kTranslationSlots - 1);
     if (typ >= 10 && typ <= 19)
-        return projectSetting.projektPageNameArray[typ][slot];
+        return doc().projectSetting.projektPageNameArray[typ][slot];
     if (typ >= 70 && typ <= 79)
-        return projectSetting.projektExtListNameArray[typ][slot];
+        return doc().projectSetting.projektExtListNameArray[typ][slot];
     return {};
 }
 
@@ -165,7 +166,7 @@ void clearConnectionLogic(int connection, int first, int count, qint32 group)
 
 bool ownerMissing(StoreFamily family, int row)
 {
-    return !projectColumnStore.table(family).isActiveRecord(row);
+    return !doc().store.table(family).isActiveRecord(row);
 }
 
 } // namespace
@@ -201,7 +202,7 @@ bool check_list_page_file(const QString& path, bool report)
     const bool knownSignature
         = std::find(std::begin(kListFileSignatures), std::end(kListFileSignatures), signature)
         != std::end(kListFileSignatures);
-    if (knownSignature && projID == projectSetting.projID && rows >= 0)
+    if (knownSignature && projID == doc().projectSetting.projID && rows >= 0)
         return true;
     if (report)
         showError(44, path);
@@ -223,8 +224,8 @@ bool check_project_tables(const QString& projectPath, bool oldVersion)
 
     bool erased = false;
     if (!oldVersion) {
-        const QString prefix = projectSetting.nuBibliotek + QStringLiteral("Data/P");
-        const int pages = projectColumnStore.table(StoreFamily::pageSummary).rowCount();
+        const QString prefix = doc().projectSetting.nuBibliotek + QStringLiteral("Data/P");
+        const int pages = doc().store.table(StoreFamily::pageSummary).rowCount();
         for (int row = 1; row < pages; ++row) {
             const pageSummary page = get_pageSummary(row);
             if (!page.aktiv || (page.typ >= 1 && page.typ <= 3))
@@ -242,7 +243,7 @@ bool check_project_tables(const QString& projectPath, bool oldVersion)
 
 void remove_entries_of_erased_pages()
 {
-    const int connections = projectColumnStore.table(StoreFamily::pageConnection).rowCount();
+    const int connections = doc().store.table(StoreFamily::pageConnection).rowCount();
     for (int row = 1; row < connections; ++row) {
         const pageConnection connection = get_pageConnection(row);
         if (!connection.aktiv)
@@ -266,7 +267,7 @@ void remove_entries_of_erased_pages()
             clearConnectionLogic(row, connection.logicStart, 1, 99995);
     }
 
-    const int logicRows = projectColumnStore.table(StoreFamily::pageLogic).rowCount();
+    const int logicRows = doc().store.table(StoreFamily::pageLogic).rowCount();
     for (int row = 1; row < logicRows; ++row) {
         const pageLogic logic = get_pageLogic(row);
         if (!logic.aktiv)
@@ -285,7 +286,7 @@ void remove_entries_of_erased_pages()
             put_pageLogic(row, pageLogic());
     }
 
-    const int texts = projectColumnStore.table(StoreFamily::pageText).rowCount();
+    const int texts = doc().store.table(StoreFamily::pageText).rowCount();
     for (int row = 1; row < texts; ++row) {
         const pageText text = get_pageText(row);
         if (text.aktiv && text.typ == 146 && ownerMissing(StoreFamily::pageSymbol_Memory, text.symbol_Ref))

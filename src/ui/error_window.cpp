@@ -4,8 +4,9 @@
 #include "model/batch_errors.h"
 #include "model/e_global.h"
 #include "model/language_texts.h"
-#include "ui/message_layout.h"
+#include "model/program_settings.h"
 #include "platform/modal_runner.h"
+#include "ui/message_layout.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -80,7 +81,7 @@ void TerrorMsg::setInsertsOfWindow(qint32 nr, qint32 pageRef)
     };
     switch (nr) {
     case 9:
-        text1 = clipboardFileName;
+        text1 = programSettings().clipboardFileName;
         break;
     case 14:
         text1 = callOrEmpty(sources.projectFont);
@@ -119,12 +120,13 @@ void TerrorMsg::visa(qint32 nr, qint32 pageRef)
     fraga1->setVisible(!information);
     fraga2->setVisible(information);
     setWindowTitle(lang_get_text_params(
-        information ? kInformationTitle : kErrorTitle, languageIndex, QString::number(nr)));
+        information ? kInformationTitle : kErrorTitle, programSettings().languageIndex, QString::number(nr)));
     setInsertsOfWindow(nr, pageRef);
     // Message 35 tells the same as 34, with the undo file named.
     const int body = kMessageTextBase + (nr == 35 ? 34 : nr);
-    errorText->setPlainText(lang_get_text_params(body, languageIndex, text1, text2, text3, text4));
-    ok1->setText(lang_get_text(kOkCaption, languageIndex));
+    errorText->setPlainText(
+        lang_get_text_params(body, programSettings().languageIndex, text1, text2, text3, text4));
+    ok1->setText(lang_get_text(kOkCaption, programSettings().languageIndex));
 
     const int buttonTop = kTextTop + fitMessageTextHeight(*errorText) + 30;
     ok1->move(kTextLeft + (kTextWidth - kButtonWidth) / 2, buttonTop);

@@ -3,11 +3,12 @@
 #include "ui/progress_window.h"
 
 #include "model/e_global.h"
-#include "ui/error_window.h"
 #include "model/language_texts.h"
 #include "model/main_window_hooks.h"
-#include "ui/question_window.h"
+#include "model/program_settings.h"
 #include "platform/pending_events.h"
+#include "ui/error_window.h"
+#include "ui/question_window.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -171,8 +172,8 @@ void TutskriftProgress::visaForm()
         showProgress->setInterval(kind->showDelayMs);
         avbryt->setEnabled(kind->cancellable);
         setWindowTitle(titleHasInserts(utskriftTyp)
-                ? lang_get_text_params(kind->title, languageIndex, textRad1, textRad2)
-                : lang_get_text(kind->title, languageIndex));
+                ? lang_get_text_params(kind->title, programSettings().languageIndex, textRad1, textRad2)
+                : lang_get_text(kind->title, programSettings().languageIndex));
     }
     showProgress->start();
 }
@@ -274,7 +275,7 @@ void TutskriftProgress::FormShow()
     for (QProgressBar* bar : allBars())
         bar->hide();
     const ProgressJobKind* kind = progressJobKind(utskriftTyp);
-    avbryt->setText(lang_get_text(kCancelCaption, languageIndex));
+    avbryt->setText(lang_get_text(kCancelCaption, programSettings().languageIndex));
     if (!kind)
         return;
 
@@ -286,7 +287,9 @@ void TutskriftProgress::FormShow()
         }
     }
     for (int i = 0; i < 6; ++i) {
-        labels[i]->setText(kind->labels[i] > 0 ? lang_get_text(kind->labels[i], languageIndex) : QString());
+        labels[i]->setText(kind->labels[i] > 0
+                ? lang_get_text(kind->labels[i], programSettings().languageIndex)
+                : QString());
         labels[i]->setVisible(i < kind->labelsShown);
     }
     if (utskriftTyp == 9)

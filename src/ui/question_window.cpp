@@ -4,10 +4,11 @@
 #include "model/batch_errors.h"
 #include "model/e_global.h"
 #include "model/language_texts.h"
-#include "ui/message_layout.h"
+#include "model/program_settings.h"
 #include "model/question_tables.h"
 #include "platform/modal_runner.h"
 #include "platform/pending_events.h"
+#include "ui/message_layout.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -113,11 +114,11 @@ void TeMessage::setButtons()
         else if (spec.caption == kButtonFromStr4)
             caption = str4;
         else if (spec.caption != kButtonHidden)
-            caption = lang_get_text(spec.caption, languageIndex);
+            caption = lang_get_text(spec.caption, programSettings().languageIndex);
         QPushButton* b = button(i + 1);
         b->setText(caption);
         b->setVisible(!caption.isEmpty());
-        *keys[i] = spec.key > 0 ? lang_get_text(spec.key, languageIndex).at(0) : QChar();
+        *keys[i] = spec.key > 0 ? lang_get_text(spec.key, programSettings().languageIndex).at(0) : QChar();
     }
 }
 
@@ -126,9 +127,10 @@ void TeMessage::FormShow()
     if (question_savedLeft > 0)
         move(question_savedLeft, question_savedTop);
     const QuestionLayout& layout = questionLayout(questionNr);
-    setWindowTitle(lang_get_text(layout.title, languageIndex));
+    setWindowTitle(lang_get_text(layout.title, programSettings().languageIndex));
     setInsertsOfWindow();
-    memo->setPlainText(lang_get_text_params(questionNr + 10000, languageIndex, str1, str2, str3, str4));
+    memo->setPlainText(
+        lang_get_text_params(questionNr + 10000, programSettings().languageIndex, str1, str2, str3, str4));
 
     const int buttonTop = kTextTop + fitMessageTextHeight(*memo) + 30;
     const int lefts[]

@@ -1,7 +1,8 @@
 // Tests of the library file probes with files built byte by byte.
+#include "formats/library_file_probes.h"
 #include "model/bib_id.h"
 #include "model/e_global.h"
-#include "formats/library_file_probes.h"
+#include "model/program_settings.h"
 #include "platform/byte_stream.h"
 #include "platform/files.h"
 
@@ -128,7 +129,7 @@ TEST_F(LibraryFileProbesTest, OldRecordNamesStayInsideTheirField)
     // A length byte of 200 in the 31-byte name field: the name is cut at the field's end.
     file += oldObject(192, 200, QByteArray(30, 'N'), "D");
     const QString path = write("names.qlb", file);
-    computerSetting.showSID = false;
+    programSettings().computerSetting.showSID = false;
     EXPECT_EQ(symbib_get_objekt_name_old(path, 1), "SEK");
     EXPECT_EQ(valuta_get_name_old(true, path, 1), "SEK, Kronor");
     EXPECT_EQ(symbib_get_objekt_name_old(path, 2), QString(30, 'N'));

@@ -1,12 +1,14 @@
 // Project archives: the byte layout, the files left out or refused, and the pruning.
+#include "formats/project_archive.h"
 #include "model/column_store.h"
 #include "model/e_global.h"
-#include "ui/error_window.h"
 #include "model/file_helpers.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
 #include "model/record_families_pages.h"
 #include "platform/byte_stream.h"
 #include "platform/modal_runner.h"
-#include "formats/project_archive.h"
+#include "ui/error_window.h"
 
 #include <QDir>
 #include <QFile>
@@ -83,10 +85,10 @@ protected:
     {
         ASSERT_TRUE(create_project_folders(dir.filePath(folder)));
         base = dir.filePath(folder) + QLatin1Char('/');
-        projectSetting = projectSetting_Memory {};
-        projectSetting.nuBibliotek = base;
-        projectSetting.nuProjekt = QStringLiteral("Proj");
-        computerSetting.keep_archive_files_in_folder = 0;
+        doc().projectSetting = projectSetting_Memory {};
+        doc().projectSetting.nuBibliotek = base;
+        doc().projectSetting.nuProjekt = QStringLiteral("Proj");
+        programSettings().computerSetting.keep_archive_files_in_folder = 0;
         clear_project_lists();
         add_project_header_rows(4711);
         writeFile(base + "Proj.qlp", "project file bytes");
@@ -126,7 +128,7 @@ TEST_F(ProjectArchive, LayoutOfPagesPicturesAndLibraries)
     writeFile(base + "Bitmap/old.jpg", "JPG");
     writeFile(base + "Bitmap/text.png", "TXT");
     writeFile(dir.filePath("lib3.qld"), "LIBRARY3");
-    projectSetting.symbolDatabas_A1[3] = dir.filePath("lib3.qld");
+    doc().projectSetting.symbolDatabas_A1[3] = dir.filePath("lib3.qld");
 
     ByteWriter expected;
     for (quint8 b : { 123, 2, 3, 2, 1 }) // "{", version 2.3.2, libraries included
@@ -195,7 +197,8 @@ TEST_F(ProjectArchive, RefusedArchivesLeaveNoFile)
     };
     const Case cases[] = {
         { "missing project file", [&] { QFile::remove(base + "Proj.qlp"); }, false },
-        { "missing library", [&] { projectSetting.symbolDatabas_A1[1] = dir.filePath("none.qld"); }, true },
+        { "missing library", [&] { doc().projectSetting.symbolDatabas_A1[1] = dir.filePath("none.qld"); },
+            true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -224,9 +227,9 @@ TEST_F(ProjectArchive, TheSameNameTwiceFailsAndKeepsTheFirst)
 
 TEST_F(ProjectArchive, AutomaticArchiveTakesTheLibraryOptionOfItsOccasionAndPrunes)
 {
-    computerSetting.arkivera_projektVidAvslut_symbib = true;
-    computerSetting.arkivera_projektXminuter_symbib = false;
-    computerSetting.keep_archive_files_in_folder = 3;
+    programSettings().computerSetting.arkivera_projektVidAvslut_symbib = true;
+    programSettings().computerSetting.arkivera_projektXminuter_symbib = false;
+    programSettings().computerSetting.keep_archive_files_in_folder = 3;
     const QString folder = base + "qlaOutput/";
     const QDateTime old(QDate(2020, 1, 1), QTime(0, 0));
     for (int i = 0; i < 5; ++i) {

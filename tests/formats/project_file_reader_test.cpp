@@ -1,12 +1,13 @@
 // Reading project files: an empty project built byte by byte, write-read-write identity with
 // every family filled, the values the file normalises, and damaged or cut files.
-#include "model/e_global.h"
-#include "platform/byte_stream.h"
-#include "project_store_fixture.h"
 #include "formats/project_file_reader.h"
 #include "formats/project_file_sections.h"
 #include "formats/project_file_writer.h"
 #include "formats/project_settings_block.h"
+#include "model/e_global.h"
+#include "model/project_document.h"
+#include "platform/byte_stream.h"
+#include "project_store_fixture.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -105,12 +106,12 @@ Image imageWithOffsets()
     ints(w, 1, 2);
     ints(w, 1, 79);
     flags(w, 1);
-    texts(w, 1, projectSetting.nuProjekt);
-    write_project_settings_block(w, projectSetting);
+    texts(w, 1, doc().projectSetting.nuProjekt);
+    write_project_settings_block(w, doc().projectSetting);
     Image image;
     for (const SectionLayout& section : projectFileSections()) {
         image.sectionStarts.push_back(w.size());
-        writeProjectSection(w, section, projectSetting);
+        writeProjectSection(w, section, doc().projectSetting);
     }
     ints(w, 1, 346224);
     image.bytes = w.take();
@@ -126,7 +127,7 @@ int readBytes(const QByteArray& bytes, bool settingsOnly = false)
 bool storeIsEmpty()
 {
     for (StoreFamily family : allStoreFamilies())
-        if (projectColumnStore.table(family).rowCount() != 0)
+        if (doc().store.table(family).rowCount() != 0)
             return false;
     return true;
 }
@@ -151,11 +152,11 @@ TEST_F(ProjectFileReader, EmptyProjectBuiltByteByByteReads)
     ASSERT_EQ(
         read_project_file(dir.path() + "/", QStringLiteral("Empty.qlp"), false, major, minor, build), 0);
     EXPECT_EQ(major * 10000 + minor * 100 + build, 20302);
-    EXPECT_EQ(projectSetting.projID, kId);
+    EXPECT_EQ(doc().projectSetting.projID, kId);
     for (StoreFamily family : allStoreFamilies()) {
         SCOPED_TRACE(storeFamilyName(family));
-        EXPECT_EQ(projectColumnStore.table(family).rowCount(), 1);
-        EXPECT_EQ(projectColumnStore.table(family).ints(0)[0], 0);
+        EXPECT_EQ(doc().store.table(family).rowCount(), 1);
+        EXPECT_EQ(doc().store.table(family).ints(0)[0], 0);
     }
     struct Cell {
         StoreFamily family;
@@ -181,14 +182,14 @@ TEST_F(ProjectFileReader, EmptyProjectBuiltByteByByteReads)
     };
     for (const Cell& c : cells) {
         SCOPED_TRACE(c.field);
-        const columnTable& table = projectColumnStore.table(c.family);
+        const columnTable& table = doc().store.table(c.family);
         const int column = table.columnIndex(c.field, c.element);
         ASSERT_GE(column, 0);
         EXPECT_EQ(table.ints(column)[0], c.value);
     }
-    const columnTable& inst = projectColumnStore.table(StoreFamily::instSummary);
+    const columnTable& inst = doc().store.table(StoreFamily::instSummary);
     EXPECT_EQ(inst.texts(1)[0], QString::number(kId));
-    const columnTable& pages = projectColumnStore.table(StoreFamily::pageSummary);
+    const columnTable& pages = doc().store.table(StoreFamily::pageSummary);
     EXPECT_EQ(pages.texts(pages.columnIndex("sidnummer"))[0], QStringLiteral("0"));
     EXPECT_EQ(pages.texts(pages.columnIndex("created"))[0], QString());
 }
@@ -199,18 +200,18 @@ TEST_F(ProjectFileReader, WriteReadWriteIsByteIdenticalWithEveryFamilyFilled)
     const std::optional<QByteArray> first = build_project_file_image();
     ASSERT_TRUE(first.has_value());
     EXPECT_EQ(*first, imageWithOffsets().bytes);
-    const ProjectColumnStore written = projectColumnStore;
-    const projectSetting_Memory settings = projectSetting;
+    const ProjectColumnStore written = doc().store;
+    const projectSetting_Memory settings = doc().projectSetting;
 
     clear_project_lists();
-    projectSetting = projectSetting_Memory();
+    doc().projectSetting = projectSetting_Memory();
     ASSERT_EQ(readBytes(*first), 0);
     QString difference;
-    EXPECT_TRUE(sameStoreContents(written, projectColumnStore, &difference)) << difference.toStdString();
-    EXPECT_EQ(projectSetting.backup_counter, settings.backup_counter + 1);
+    EXPECT_TRUE(sameStoreContents(written, doc().store, &difference)) << difference.toStdString();
+    EXPECT_EQ(doc().projectSetting.backup_counter, settings.backup_counter + 1);
     // The opener names the project after its file and the save counts on from the stored value.
-    projectSetting.nuProjekt = settings.nuProjekt;
-    projectSetting.backup_counter -= 1;
+    doc().projectSetting.nuProjekt = settings.nuProjekt;
+    doc().projectSetting.backup_counter -= 1;
     const std::optional<QByteArray> second = build_project_file_image();
     ASSERT_TRUE(second.has_value());
     EXPECT_EQ(*second, *first);
@@ -243,7 +244,7 @@ TEST_F(ProjectFileReader, ValuesTheFileNormalises)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         fillStoreWithEveryFamily(4);
-        columnTable& table = projectColumnStore.table(c.family);
+        columnTable& table = doc().store.table(c.family);
         const int column = std::string(c.field) == "text" ? table.columnIndex("text", 0, kFixtureUnusedSlot)
                                                           : table.columnIndex(c.field);
         ASSERT_GE(column, 0);
@@ -276,7 +277,7 @@ TEST_F(ProjectFileReader, EveryCutFileFailsAndLeavesTheStoreEmpty)
     }
     // Only the header and the settings block are needed for the settings.
     EXPECT_EQ(readBytes(image.bytes.left(image.sectionStarts.front()), true), 0);
-    EXPECT_EQ(projectSetting.projID, kFixtureProjId);
+    EXPECT_EQ(doc().projectSetting.projID, kFixtureProjId);
 }
 
 TEST_F(ProjectFileReader, DamagedFilesFail)
@@ -311,7 +312,7 @@ TEST_F(ProjectFileReader, DamagedFilesFail)
 TEST_F(ProjectFileReader, HeaderWithoutMarkerReadsNothing)
 {
     fillStoreWithEveryFamily(1);
-    const ProjectColumnStore before = projectColumnStore;
+    const ProjectColumnStore before = doc().store;
     QByteArray bytes = imageWithOffsets().bytes;
     bytes[12] = 80;
     qint32 major = -1, minor = -1, build = -1;
@@ -319,7 +320,7 @@ TEST_F(ProjectFileReader, HeaderWithoutMarkerReadsNothing)
     EXPECT_EQ(major, 0);
     EXPECT_EQ(minor, 0);
     EXPECT_EQ(build, 0);
-    EXPECT_TRUE(sameStoreContents(before, projectColumnStore));
+    EXPECT_TRUE(sameStoreContents(before, doc().store));
 }
 
 TEST_F(ProjectFileReader, MissingFileFails)

@@ -1,8 +1,9 @@
 // The section layouts against the store's columns: every column is carried once with the
 // right item kind, and the families whose file order differs from the store follow the file.
-#include "model/column_store.h"
-#include "platform/byte_stream.h"
 #include "formats/project_file_sections.h"
+#include "model/column_store.h"
+#include "model/project_document.h"
+#include "platform/byte_stream.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ const SectionLayout& sectionOf(StoreFamily family)
 // name/s), as the store names the columns.
 QStringList fileOrder(StoreFamily family, int count)
 {
-    const columnTable& table = projectColumnStore.table(family);
+    const columnTable& table = doc().store.table(family);
     QStringList names;
     for (const FileItem& item : sectionOf(family).items) {
         if (names.size() == count)
@@ -53,7 +54,7 @@ TEST(ProjectFileSections, EverySectionCarriesEachColumnOnceWithItsKind)
         SCOPED_TRACE(storeFamilyName(section.family));
         EXPECT_EQ(section.family, allStoreFamilies()[index++]);
         EXPECT_EQ(section.tag, storeFamilySectionTag(section.family));
-        const columnTable& table = projectColumnStore.table(section.family);
+        const columnTable& table = doc().store.table(section.family);
         std::map<int, int> carried; // column -> times
         auto expectKind = [&](int column, ColumnKind kind) {
             ASSERT_GT(column, 0);
@@ -146,7 +147,7 @@ TEST(ProjectFileSections, ReorderedFamiliesFollowTheFileOrder)
 TEST(ProjectFileSections, DeletedRowIsOneZeroByte)
 {
     clear_project_lists();
-    columnTable& ducts = projectColumnStore.table(StoreFamily::pageKanal);
+    columnTable& ducts = doc().store.table(StoreFamily::pageKanal);
     for (int row = 0; row < 3; ++row) {
         ducts.ints(0).push_back(row == 2 ? 1 : 0);
         for (int c = 1; c <= 10; ++c)

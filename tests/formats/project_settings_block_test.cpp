@@ -1,8 +1,9 @@
 // The settings block: round trip, the stored counter, the language rule, folder-relative
 // paths, the readers of earlier versions and the project defaults.
-#include "model/e_global.h"
-#include "platform/byte_stream.h"
 #include "formats/project_settings_block.h"
+#include "model/e_global.h"
+#include "model/program_settings.h"
+#include "platform/byte_stream.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -177,7 +178,7 @@ TEST_F(ProjectSettingsBlock, PathsInTheProgramFoldersAreStoredRelative)
         QString stored; // as it appears in the block
         QString readBack; // after reading the block
     };
-    const QString db = databaseFolder;
+    const QString db = programSettings().databaseFolder;
     const Case cases[] = {
         { "directly in the database folder", db + "lib.qld", "lib.qld", db + "lib.qld" },
         { "in a sub-folder", db + "sub/lib.qld", db + "sub/lib.qld", db + "sub/lib.qld" },
@@ -189,7 +190,7 @@ TEST_F(ProjectSettingsBlock, PathsInTheProgramFoldersAreStoredRelative)
         SCOPED_TRACE(c.name);
         projectSetting_Memory s;
         s.symbolDatabas_A1[1] = c.library;
-        s.font = fontFolder + "my.ttf";
+        s.font = programSettings().fontFolder + "my.ttf";
         const QByteArray block = blockOf(s);
         ByteWriter expected;
         expected.writeString16(c.stored);

@@ -2,6 +2,7 @@
 #include "project_store_fixture.h"
 
 #include "model/e_global.h"
+#include "model/project_document.h"
 #include "model/record_access.h"
 
 namespace
@@ -75,17 +76,17 @@ void appendRow(columnTable& table, StoreFamily family, int row, bool active)
 
 void fillStoreWithEveryFamily(int rowsPerFamily)
 {
-    projectSetting = projectSetting_Memory();
-    projectSetting.projID = kFixtureProjId;
-    projectSetting.nuProjekt = QStringLiteral("Fixture");
+    doc().projectSetting = projectSetting_Memory();
+    doc().projectSetting.projID = kFixtureProjId;
+    doc().projectSetting.nuProjekt = QStringLiteral("Fixture");
     for (int slot = 0; slot < kTranslationSlots; ++slot)
-        projectSetting.translationLang[slot] = slot == kFixtureUnusedSlot ? 0 : 1000 + slot;
+        doc().projectSetting.translationLang[slot] = slot == kFixtureUnusedSlot ? 0 : 1000 + slot;
     clear_project_lists();
     add_project_header_rows(kFixtureProjId);
-    projectColumnStore.table(StoreFamily::pageLogic).ints(3)[0] = kFixtureProjId;
-    projectColumnStore.table(StoreFamily::pageConnection).ints(1)[0] = kFixtureProjId;
+    doc().store.table(StoreFamily::pageLogic).ints(3)[0] = kFixtureProjId;
+    doc().store.table(StoreFamily::pageConnection).ints(1)[0] = kFixtureProjId;
     for (StoreFamily family : allStoreFamilies()) {
-        columnTable& table = projectColumnStore.table(family);
+        columnTable& table = doc().store.table(family);
         table.reserve(rowsPerFamily + 1);
         for (int row = 1; row <= rowsPerFamily; ++row)
             appendRow(table, family, row, row % 3 != 2);

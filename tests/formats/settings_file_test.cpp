@@ -1,10 +1,11 @@
 // The computer settings file: files of every accepted version built field by field here,
 // the window-layout rules of the older readers, damaged and cut files, and the 2.3.2 writer.
-#include "model/e_global.h"
 #include "formats/settings_byte_file.h"
+#include "formats/settings_file.h"
+#include "model/e_global.h"
+#include "model/program_settings.h"
 #include "platform/byte_stream.h"
 #include "platform/modal_runner.h"
-#include "formats/settings_file.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -491,17 +492,17 @@ protected:
     {
         ASSERT_TRUE(m_dir.isValid());
         resetSettingsFileState();
-        computerSetting = computerSettingRecord_Memory();
-        programFolder = m_dir.path() + QStringLiteral("/");
-        settingsByteFile.path = programFolder + QStringLiteral("Quelt_settings.qls");
+        programSettings().computerSetting = computerSettingRecord_Memory();
+        programSettings().programFolder = m_dir.path() + QStringLiteral("/");
+        settingsByteFile.path = programSettings().programFolder + QStringLiteral("Quelt_settings.qls");
     }
     void TearDown() override
     {
         resetSettingsFileState();
-        computerSetting = computerSettingRecord_Memory();
-        programFolder.clear();
+        programSettings().computerSetting = computerSettingRecord_Memory();
+        programSettings().programFolder.clear();
         settingsByteFile.path.clear();
-        languageIndex = kLanguageIndexUnset;
+        programSettings().languageIndex = kLanguageIndexUnset;
     }
 
     void store(const QByteArray& bytes)
@@ -535,14 +536,15 @@ TEST_F(SettingsFileOperations, StartUpReadsTheFileAndShutDownWritesItBack)
     const SettingsProbe probe = probe_computer_settings();
     ASSERT_EQ(probe.status, SettingsFileStatus::Ok);
     ASSERT_EQ(read_computer_settings(), SettingsFileStatus::Ok);
-    EXPECT_EQ(languageIndex, 2);
-    EXPECT_EQ(languageFilePath, programFolder + QStringLiteral("Quelt.qll"));
-    EXPECT_EQ(computerSetting.foretag_namn, QStringLiteral("company1"));
+    EXPECT_EQ(programSettings().languageIndex, 2);
+    EXPECT_EQ(languageFilePath, programSettings().programFolder + QStringLiteral("Quelt.qll"));
+    EXPECT_EQ(programSettings().computerSetting.foretag_namn, QStringLiteral("company1"));
     set_default_window_layout();
     ASSERT_EQ(read_window_layout(probe.version), SettingsFileStatus::Ok);
-    EXPECT_EQ(computerSetting.commandShortcut[152], QStringLiteral("S152"));
+    EXPECT_EQ(programSettings().computerSetting.commandShortcut[152], QStringLiteral("S152"));
     EXPECT_EQ(settingsFileState.windowLayout.checkLog->state, DockablePanel::Floating);
-    EXPECT_EQ(settingsFileState.windowLayout.macroFolder, programFolder); // "/macros" does not exist
+    EXPECT_EQ(settingsFileState.windowLayout.macroFolder,
+        programSettings().programFolder); // "/macros" does not exist
 
     ASSERT_EQ(tbW_spara_computer_settings(), SettingsFileStatus::Ok);
     EXPECT_TRUE(m_messages.isEmpty());

@@ -1,12 +1,13 @@
 // Old two-file libraries, assembled byte by byte: the 632-byte records and the byte file they
 // point into, read object by object.
-#include "model/e_global.h"
-#include "model/time_stamps.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_old_format.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_type_caches.h"
+#include "model/e_global.h"
+#include "model/project_document.h"
+#include "model/time_stamps.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -95,14 +96,14 @@ protected:
         symbib_reset_caches();
         componentRefs() = ComponentRefs {};
         buildLibrary();
-        projectSetting.symbolDatabas_A1[kLibrary] = write(QStringLiteral("Old.qld"), records);
-        projectSetting.symbolDatabas_B1[kLibrary] = write(QStringLiteral("Old.qld00"), data.bytes);
+        doc().projectSetting.symbolDatabas_A1[kLibrary] = write(QStringLiteral("Old.qld"), records);
+        doc().projectSetting.symbolDatabas_B1[kLibrary] = write(QStringLiteral("Old.qld00"), data.bytes);
     }
     void TearDown() override
     {
         symbib_close_all_old_files();
-        projectSetting.symbolDatabas_A1[kLibrary].clear();
-        projectSetting.symbolDatabas_B1[kLibrary].clear();
+        doc().projectSetting.symbolDatabas_A1[kLibrary].clear();
+        doc().projectSetting.symbolDatabas_B1[kLibrary].clear();
         symbib_reset_caches();
         symbib_reset_state();
     }
@@ -270,7 +271,7 @@ TEST_F(OldFormatTest, CableAndWireTypesGoIntoTheCurrentCacheSlot)
 
 TEST_F(OldFormatTest, CurrencyUnitAndEngravingTexts)
 {
-    const QString path = projectSetting.symbolDatabas_A1[kLibrary];
+    const QString path = doc().projectSetting.symbolDatabas_A1[kLibrary];
     EXPECT_DOUBLE_EQ(valuta_get_rate_old(path, 4), 12.5);
     EXPECT_DOUBLE_EQ(valuta_get_rate_old(path, 6), 1);
     EXPECT_DOUBLE_EQ(valuta_get_rate_old(dir.filePath(QStringLiteral("missing")), 4), 1);

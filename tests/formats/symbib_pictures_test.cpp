@@ -1,10 +1,12 @@
 // Library pictures: the file names per revision and angle, extraction of the picture bytes with
 // their end mark, and rotation of PNG and JPEG files.
-#include "model/bib_id.h"
-#include "model/e_global.h"
-#include "model/symbib_state.h"
 #include "formats/library/symbib_pictures.h"
 #include "library_fixture.h"
+#include "model/bib_id.h"
+#include "model/e_global.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "model/symbib_state.h"
 #include "platform/jpeg_codec.h"
 
 #include <QBuffer>
@@ -54,14 +56,14 @@ protected:
         ASSERT_TRUE(dir.isValid());
         symbib_reset_state();
         makeLibrary(kSlot);
-        savedTemp = tempFolder;
-        tempFolder = dir.path() + QLatin1Char('/');
-        projectSetting.symbolDatabas_A1[kSlot] = QStringLiteral("/libs/Plant.qld");
+        savedTemp = programSettings().tempFolder;
+        programSettings().tempFolder = dir.path() + QLatin1Char('/');
+        doc().projectSetting.symbolDatabas_A1[kSlot] = QStringLiteral("/libs/Plant.qld");
     }
     void TearDown() override
     {
-        tempFolder = savedTemp;
-        projectSetting.symbolDatabas_A1[kSlot].clear();
+        programSettings().tempFolder = savedTemp;
+        doc().projectSetting.symbolDatabas_A1[kSlot].clear();
         symbib_reset_state();
     }
 
@@ -85,7 +87,7 @@ TEST_F(PicturesTest, FileNamesCarryRevisionAndRightAngles)
 {
     const qint32 id = bibID_get_record(addPicture(pictureKind_png, pngBytes(redBlue(2, 1))));
     symbibSlot(kSlot).index[size_t(id)].revision = -1;
-    const QString base = tempFolder + QStringLiteral("Plant-%1-0").arg(id);
+    const QString base = programSettings().tempFolder + QStringLiteral("Plant-%1-0").arg(id);
     struct Case {
         int angle;
         QString suffix;
@@ -100,9 +102,10 @@ TEST_F(PicturesTest, FileNamesCarryRevisionAndRightAngles)
     EXPECT_EQ(bitmap_make_file_name(kSlot, id, 0), QString());
     symbibSlot(kSlot).index[size_t(id)].start_E1[4] = pictureKind_jpg;
     untitledSymbibName = QStringLiteral("Untitled");
-    projectSetting.symbolDatabas_A1[kSlot] = untitledSymbibName;
-    EXPECT_EQ(bitmap_make_file_name(kSlot, id, 0), tempFolder + QStringLiteral("Untitled-%1-0.jpg").arg(id));
-    projectSetting.symbolDatabas_A1[kSlot] = QStringLiteral("Plant.qld"); // no folder
+    doc().projectSetting.symbolDatabas_A1[kSlot] = untitledSymbibName;
+    EXPECT_EQ(bitmap_make_file_name(kSlot, id, 0),
+        programSettings().tempFolder + QStringLiteral("Untitled-%1-0.jpg").arg(id));
+    doc().projectSetting.symbolDatabas_A1[kSlot] = QStringLiteral("Plant.qld"); // no folder
     EXPECT_EQ(bitmap_make_file_name(kSlot, id, 0), QString());
 }
 

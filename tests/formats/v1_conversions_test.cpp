@@ -1,8 +1,8 @@
 // Tests of the 1.1.9 record decoding and of storing old records in today's columns. Every
 // fixture is a record laid out byte by byte at the offsets of the old typed files.
-#include "model/column_store.h"
-#include "model/project_changed_hook.h"
 #include "formats/v1_conversions.h"
+#include "model/column_store.h"
+#include "model/project_document.h"
 
 #include <QtEndian>
 #include <cmath>
@@ -98,8 +98,6 @@ TEST_F(V1ConversionsTest, ShortRecordsAreRefused)
 
 TEST_F(V1ConversionsTest, EveryAddAppendsOneValueToEveryColumn)
 {
-    int reports = 0;
-    ScopedProjektChangedHook hook([&](bool) { ++reports; });
     struct Case {
         StoreFamily family;
         std::function<int()> add;
@@ -123,11 +121,13 @@ TEST_F(V1ConversionsTest, EveryAddAppendsOneValueToEveryColumn)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(storeFamilyName(c.family));
-        const columnTable& table = projectColumnStore.table(c.family);
-        reports = 0;
+        const columnTable& table = doc().store.table(c.family);
+        doc().setModified(false);
         EXPECT_EQ(c.add(), 1);
+        EXPECT_TRUE(doc().modified);
+        doc().setModified(false);
         EXPECT_EQ(c.add(), 2);
-        EXPECT_EQ(reports, 2);
+        EXPECT_TRUE(doc().modified);
         for (int column = 0; column < table.columnCount(); ++column) {
             const ColumnInfo& info = table.column(column);
             const size_t rows
@@ -228,7 +228,7 @@ TEST_F(V1ConversionsTest, PlacedSymbolTakesEveryArrayElement)
     EXPECT_FALSE(symbol.offline);
     EXPECT_FALSE(symbol.bbChild);
     EXPECT_EQ(symbol.guid.size(), 38);
-    EXPECT_EQ(projectColumnStore.table(StoreFamily::pageSymbol_Memory).rowCount(), 1); // nothing stored
+    EXPECT_EQ(doc().store.table(StoreFamily::pageSymbol_Memory).rowCount(), 1); // nothing stored
 }
 
 TEST_F(V1ConversionsTest, GraphicElementKeepsItsSeventhValueAsExtra)
@@ -281,7 +281,7 @@ TEST_F(V1ConversionsTest, CrossReferenceFillsTheFirstInactiveRow)
     EXPECT_EQ(stored.symbolUndoID, 6);
 
     put_crossRefSymbol_from_v1(9, old); // past the end: nothing
-    EXPECT_EQ(projectColumnStore.table(StoreFamily::crossRefSymbol).rowCount(), 6);
+    EXPECT_EQ(doc().store.table(StoreFamily::crossRefSymbol).rowCount(), 6);
 }
 
 TEST_F(V1ConversionsTest, LayoutObjectReadsAllNineTextBlocks)

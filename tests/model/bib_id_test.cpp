@@ -1,6 +1,7 @@
 // Tests of library object identifiers and the library prefix of names.
 #include "model/bib_id.h"
 #include "model/e_global.h"
+#include "model/project_document.h"
 
 #include <gtest/gtest.h>
 
@@ -62,10 +63,10 @@ TEST(BibId, PrefixOfNames)
         EXPECT_EQ(remove_bibPrefix(c.name), QString(c.stripped));
     }
 
-    projectFolder.clear();
+    doc().projectFolder.clear();
     EXPECT_EQ(bibID_prefix_name(true, 200000017, "Motor"), "Motor"); // no project open
-    projectFolder = "/p/";
+    doc().projectFolder = "/p/";
     EXPECT_EQ(bibID_prefix_name(true, 200000017, "Motor"), "[3]Motor");
     EXPECT_EQ(bibID_prefix_name(false, 200000017, "Motor"), "Motor");
-    projectFolder.clear();
+    doc().projectFolder.clear();
 }

@@ -1,6 +1,7 @@
 // The store's protocol: change reports, free-row reuse, the header row, emptying, the stored
 // forms of page numbers and dates, and the columns that no record field carries.
 #include "model/column_store.h"
+#include "model/project_document.h"
 #include "model/record_access.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
@@ -18,16 +19,12 @@ protected:
     void SetUp() override { clear_project_lists(); }
     void TearDown() override { clear_project_lists(); }
 
-    // Runs `operation` with a hook installed and returns how many change reports it made.
+    // Runs `operation` on an unmodified document: 1 when it marked the project modified.
     template <class F> int reportsOf(F operation)
     {
-        int reports = 0;
-        ScopedProjektChangedHook hook([&](bool modified) {
-            EXPECT_TRUE(modified);
-            ++reports;
-        });
+        doc().setModified(false);
         operation();
-        return reports;
+        return doc().modified ? 1 : 0;
     }
 };
 
@@ -84,7 +81,7 @@ TEST_F(ColumnStoreTest, PutPastTheEndChangesNoColumn)
 
     put_pageSymbol_Memory(1, symbol);
 
-    EXPECT_EQ(projectColumnStore.table(StoreFamily::pageSymbol_Memory).rowCount(), 1);
+    EXPECT_EQ(doc().store.table(StoreFamily::pageSymbol_Memory).rowCount(), 1);
     EXPECT_EQ(get_pageSymbol_Memory(0), header);
 }
 
@@ -128,7 +125,7 @@ TEST_F(ColumnStoreTest, CreateByNameTrimsAndAlwaysCreates)
     add_project_header_rows(7);
 
     EXPECT_EQ(create_location_by_name(QStringLiteral(" \t ")), 0);
-    EXPECT_EQ(projectColumnStore.table(StoreFamily::locSummary).rowCount(), 1);
+    EXPECT_EQ(doc().store.table(StoreFamily::locSummary).rowCount(), 1);
 
     EXPECT_EQ(create_location_by_name(QStringLiteral("  +L1\n")), 1);
     EXPECT_EQ(create_location_by_name(QStringLiteral("+L1")), 2);
@@ -150,7 +147,7 @@ TEST_F(ColumnStoreTest, HeaderRowsCarryTheProjectIdentityAndUndoCounters)
 
     for (StoreFamily family : allStoreFamilies()) {
         SCOPED_TRACE(storeFamilyName(family));
-        const columnTable& table = projectColumnStore.table(family);
+        const columnTable& table = doc().store.table(family);
         EXPECT_EQ(table.rowCount(), 1);
         EXPECT_EQ(table.ints(0)[0], 0);
         EXPECT_FALSE(table.isActiveRecord(0));
@@ -182,7 +179,7 @@ TEST_F(ColumnStoreTest, HeaderRowsCarryTheProjectIdentityAndUndoCounters)
     };
     for (const Case& c : identityColumns) {
         SCOPED_TRACE(storeFamilyName(c.family));
-        EXPECT_EQ(projectColumnStore.table(c.family).ints(c.columnFrom1 - 1)[0], projID);
+        EXPECT_EQ(doc().store.table(c.family).ints(c.columnFrom1 - 1)[0], projID);
     }
     EXPECT_EQ(get_instSummary(0).installation, QStringLiteral("261214123"));
     EXPECT_EQ(get_locSummary(0).location, QStringLiteral("261214123"));
@@ -201,12 +198,12 @@ TEST_F(ColumnStoreTest, ClearingEmptiesEveryTableAndLaterWritesAreIgnored)
     add_pageMattsattningTyp(active<pageMattsattningTyp>(), false);
 
     clear_pageMattsattning_lists();
-    EXPECT_EQ(projectColumnStore.table(StoreFamily::pageMattsattningTyp).rowCount(), 0);
-    EXPECT_EQ(projectColumnStore.table(StoreFamily::pageSymbol_Memory).rowCount(), 2);
+    EXPECT_EQ(doc().store.table(StoreFamily::pageMattsattningTyp).rowCount(), 0);
+    EXPECT_EQ(doc().store.table(StoreFamily::pageSymbol_Memory).rowCount(), 2);
 
     clear_project_lists();
     for (StoreFamily family : allStoreFamilies()) {
-        const columnTable& table = projectColumnStore.table(family);
+        const columnTable& table = doc().store.table(family);
         for (int c = 0; c < table.columnCount(); ++c) {
             const bool text = table.column(c).kind == ColumnKind::Text;
             EXPECT_EQ(text ? table.texts(c).size() : table.ints(c).size(), 0u)
@@ -215,13 +212,13 @@ TEST_F(ColumnStoreTest, ClearingEmptiesEveryTableAndLaterWritesAreIgnored)
     }
     put_pageSymbol_Memory(0, active<pageSymbol_Memory>());
     EXPECT_FALSE(get_pageSymbol_Memory(0).aktiv);
-    EXPECT_EQ(projectColumnStore.table(StoreFamily::pageSymbol_Memory).rowCount(), 0);
+    EXPECT_EQ(doc().store.table(StoreFamily::pageSymbol_Memory).rowCount(), 0);
 }
 
 TEST_F(ColumnStoreTest, PageNumbersAreKeptAsDecimalText)
 {
-    const int column = projectColumnStore.table(StoreFamily::pageSummary).columnIndex("sidnummer");
-    std::vector<QString>& texts = projectColumnStore.table(StoreFamily::pageSummary).texts(column);
+    const int column = doc().store.table(StoreFamily::pageSummary).columnIndex("sidnummer");
+    std::vector<QString>& texts = doc().store.table(StoreFamily::pageSummary).texts(column);
     pageSummary page = active<pageSummary>();
     page.sidnummer = -12;
     add_pageSummary(page);
@@ -252,7 +249,7 @@ TEST_F(ColumnStoreTest, PageNumbersAreKeptAsDecimalText)
 
 TEST_F(ColumnStoreTest, PageDatesAreKeptAsTimeStampText)
 {
-    const columnTable& table = projectColumnStore.table(StoreFamily::pageSummary);
+    const columnTable& table = doc().store.table(StoreFamily::pageSummary);
     pageSummary page = active<pageSummary>();
     page.created = QDateTime(QDate(2024, 3, 9), QTime(7, 5, 1));
     page.list_created = QDateTime(QDate(1990, 1, 1), QTime(0, 0)); // before the first valid stamp
@@ -266,7 +263,7 @@ TEST_F(ColumnStoreTest, PageDatesAreKeptAsTimeStampText)
     EXPECT_TRUE(read.list_created.isNull());
 
     std::vector<QString>& created
-        = projectColumnStore.table(StoreFamily::pageSummary).texts(table.columnIndex("created"));
+        = doc().store.table(StoreFamily::pageSummary).texts(table.columnIndex("created"));
     for (const char* text : { "2024030907050", "2024130907050A", "20241309070501", "x" }) {
         SCOPED_TRACE(text);
         created[0] = QString::fromLatin1(text);
@@ -304,8 +301,7 @@ TEST_F(ColumnStoreTest, FieldsWithoutColumnsReadAsZero)
 
 TEST_F(ColumnStoreTest, WireAnalysisColumnBelongsToTheAnalysisAlone)
 {
-    std::vector<qint32>& analysis
-        = projectColumnStore.table(StoreFamily::pageWire).ints(kPageWireAnalysisColumn);
+    std::vector<qint32>& analysis = doc().store.table(StoreFamily::pageWire).ints(kPageWireAnalysisColumn);
     pageWire wire = active<pageWire>();
     wire.logic_back = 11;
     wire.logic_forw = 12;
@@ -323,7 +319,7 @@ TEST_F(ColumnStoreTest, DirectColumnWritesAreSeenByGet)
 {
     add_project_header_rows(7);
     add_pageSymbol_Memory(active<pageSymbol_Memory>());
-    columnTable& symbols = projectColumnStore.table(StoreFamily::pageSymbol_Memory);
+    columnTable& symbols = doc().store.table(StoreFamily::pageSymbol_Memory);
 
     symbols.ints(symbols.columnIndex("groupAntal", 7))[1] = 42;
     symbols.ints(symbols.columnIndex("DIP_setting", 3))[1] = 1;
@@ -341,7 +337,7 @@ TEST_F(ColumnStoreTest, DirectColumnWritesAreSeenByGet)
 TEST_F(ColumnStoreTest, AnEmptyRowReadsAsTheEmptiedRecord)
 {
     add_project_header_rows(7);
-    columnTable& table = projectColumnStore.table(StoreFamily::pageMacroLayoutTyp);
+    columnTable& table = doc().store.table(StoreFamily::pageMacroLayoutTyp);
 
     EXPECT_EQ(table.appendEmptyRow(), 1);
     const pageMacroLayoutTyp read = get_pageMacroLayoutTyp(1);
@@ -353,7 +349,7 @@ TEST_F(ColumnStoreTest, AnEmptyRowReadsAsTheEmptiedRecord)
 TEST_F(ColumnStoreTest, EmptyMacroLayoutRecordStoresItsTextsShown)
 {
     add_pageMacroLayoutTyp(pageMacroLayoutTyp {});
-    const columnTable& table = projectColumnStore.table(StoreFamily::pageMacroLayoutTyp);
+    const columnTable& table = doc().store.table(StoreFamily::pageMacroLayoutTyp);
     for (int k = 1; k <= kMacroTexts; ++k)
         EXPECT_EQ(table.ints(table.columnIndex("texter.visas", k))[0], 1) << "text " << k;
 }

@@ -4,6 +4,7 @@
 #include "model/crossref_addresses.h"
 #include "model/e_global.h"
 #include "model/library_slot_access.h"
+#include "model/project_document.h"
 #include "model/record_families_pages.h"
 
 #include <gtest/gtest.h>
@@ -42,10 +43,10 @@ protected:
         clear_project_lists();
         add_project_header_rows(20123456);
         clear_ritHuvud_grid_cache();
-        projectSetting = {};
-        projectSetting.sign_col = ".";
-        projectSetting.sign_row = ".";
-        pageSetting = {};
+        doc().projectSetting = {};
+        doc().projectSetting.sign_col = ".";
+        doc().projectSetting.sign_row = ".";
+        doc().pageSetting = {};
         symbolBib_v200 a3;
         a3.typ = 189;
         a3.edit_XSize = 42000;
@@ -61,8 +62,8 @@ protected:
     {
         clear_project_lists();
         clear_ritHuvud_grid_cache();
-        projectSetting = {};
-        pageSetting = {};
+        doc().projectSetting = {};
+        doc().pageSetting = {};
     }
 
     int addPage(qint32 inst, qint32 loc, qint32 func, qint32 headerId, qint32 typ = 4)
@@ -139,10 +140,10 @@ TEST_F(CrossRefAddressesTest, Addresses)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        projectSetting.refPrefix = c.prefix;
+        doc().projectSetting.refPrefix = c.prefix;
         EXPECT_EQ(get_crossRef_address(0, page, c.reference, c.x, 5700, c.offset), QString(c.address));
     }
-    projectSetting.refPrefix.clear();
+    doc().projectSetting.refPrefix.clear();
     EXPECT_EQ(get_crossRef_address(0, noHeader, 0, 11100, 5700, 0), "/12");
     EXPECT_EQ(get_crossRef_address(0, 0, 0, 11100, 5700, 0), "");
     EXPECT_EQ(get_crossRef_address(0, 99, 0, 11100, 5700, 0), "");
@@ -155,7 +156,7 @@ TEST_F(CrossRefAddressesTest, Addresses)
     const int symbolRow = add_pageSymbol_Memory(symbol);
     EXPECT_EQ(get_crossRef_address(symbolRow, 0, samePlace, 0, 0, 0), "/12.2.B");
 
-    projectSetting.useColRef = false;
+    doc().projectSetting.useColRef = false;
     EXPECT_EQ(get_crossRef_address(0, page, samePlace, 11100, 5700, 0), "/12.B");
 }
 
@@ -176,7 +177,7 @@ TEST_F(CrossRefAddressesTest, MarginsOfAMarkedHeader)
 
 TEST_F(CrossRefAddressesTest, LayoutPagesAreScaledToTheHeader)
 {
-    projectSetting.pageHeaderFil[2] = header;
+    doc().projectSetting.pageHeaderFil[2] = header;
     pageSummary layout;
     layout.aktiv = true;
     layout.typ = 2;
@@ -184,11 +185,11 @@ TEST_F(CrossRefAddressesTest, LayoutPagesAreScaledToTheHeader)
     layout.layoutX = 84000;
     layout.layoutY = 59400;
     const int page = add_pageSummary(layout);
-    pageSetting.headerX = 42000;
-    pageSetting.headerY = 29700;
+    doc().pageSetting.headerX = 42000;
+    doc().pageSetting.headerY = 29700;
     EXPECT_EQ(get_crossRef_address(0, page, 0, 22200, 11400, 0), "/3.2.B");
     // A header size of 0 cannot scale: the position is taken as it is.
-    pageSetting.headerX = 0;
+    doc().pageSetting.headerX = 0;
     EXPECT_EQ(get_crossRef_address(0, page, 0, 11100, 5700, 0), "/3.2.B");
 }
 

@@ -2,6 +2,7 @@
 #include "model/column_store.h"
 #include "model/designation_lookups.h"
 #include "model/e_global.h"
+#include "model/project_document.h"
 #include "model/record_families_pages.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +17,12 @@ protected:
     {
         clear_project_lists();
         add_project_header_rows(20123456);
-        projectSetting = {};
+        doc().projectSetting = {};
     }
     void TearDown() override
     {
         clear_project_lists();
-        projectSetting = {};
+        doc().projectSetting = {};
     }
 };
 
@@ -53,7 +54,7 @@ TEST_F(DesignationLookupsTest, NameAndTextsOfARow)
     description[1] = "Pumpstation";
     add_locSummary({ true, "+A1", description, {} });
     add_locSummary({ false, "+A2", description, {} });
-    projectSetting.transMissing[3] = "<missing>";
+    doc().projectSetting.transMissing[3] = "<missing>";
 
     struct Case {
         const char* name;
@@ -75,8 +76,8 @@ TEST_F(DesignationLookupsTest, NameAndTextsOfARow)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        projectSetting.useTranslation = c.useTranslation;
-        projectSetting.transUseDefault = c.useDefault;
+        doc().projectSetting.useTranslation = c.useTranslation;
+        doc().projectSetting.transUseDefault = c.useDefault;
         QString name = "stale";
         QString text = "stale";
         get_locSummary_texts(c.row, name, text);

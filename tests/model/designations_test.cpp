@@ -3,6 +3,8 @@
 #include "model/designations.h"
 #include "model/e_global.h"
 #include "model/library_slot_access.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 
@@ -18,9 +20,9 @@ protected:
     {
         clear_project_lists();
         add_project_header_rows(20123456);
-        projectSetting = {}; // signs "=", "+", "-", ":", "/", page "/"
-        computerSetting = {};
-        pageSetting = {};
+        doc().projectSetting = {}; // signs "=", "+", "-", ":", "/", page "/"
+        programSettings().computerSetting = {};
+        doc().pageSetting = {};
         add_instSummary({ true, "A1", {}, {} }); // 1
         add_instSummary({ true, "A2", {}, {} }); // 2
         add_locSummary({ true, "L1", {}, {} }); // 1
@@ -31,8 +33,8 @@ protected:
     void TearDown() override
     {
         clear_project_lists();
-        projectSetting = {};
-        pageSetting = {};
+        doc().projectSetting = {};
+        doc().pageSetting = {};
     }
 
     static int addPage(qint32 inst, qint32 loc, qint32 func, qint32 number)
@@ -90,8 +92,8 @@ TEST_F(DesignationsTest, ObjectDesignations)
         EXPECT_EQ(get_objekt_designation(c.symbol, 0, 0, c.page, c.breaks), c.text);
     }
     get_objekt_designation(both, 0, 0, otherLoc, false);
-    EXPECT_EQ(designationInstText, "");
-    EXPECT_EQ(designationLocText, "L1");
+    EXPECT_EQ(doc().designationInstText, "");
+    EXPECT_EQ(doc().designationLocText, "L1");
     EXPECT_EQ(get_pageSymbol_designation(terminal), "+L2-X1:7");
     EXPECT_EQ(get_pageSymbol_designation(both), "=A1+L1-K1");
     EXPECT_EQ(get_terminal_plintNr(terminal), "7");
@@ -153,9 +155,9 @@ TEST_F(DesignationsTest, ProposedSymbolDesignation)
     crossRef.typ = 151;
     crossRef.info_symbolID = "R";
     const qint32 crossRefId = libraries.slots.addObject(1, crossRef);
-    pageSetting.nuSida = 12;
-    pageSetting.antalKolumnerX = 10;
-    pageSetting.ritningsHuvudX = 10000;
+    doc().pageSetting.nuSida = 12;
+    doc().pageSetting.antalKolumnerX = 10;
+    doc().pageSetting.ritningsHuvudX = 10000;
     const struct {
         qint32 sdNameDef;
         qint32 id;
@@ -166,7 +168,7 @@ TEST_F(DesignationsTest, ProposedSymbolDesignation)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
-        projectSetting.sdNameDef = c.sdNameDef;
+        doc().projectSetting.sdNameDef = c.sdNameDef;
         EXPECT_EQ(make_symbolID_name(c.id, 3500), QString(c.text));
     }
 }
@@ -182,7 +184,7 @@ TEST_F(DesignationsTest, FieldCodesAndUnderscores)
     EXPECT_EQ(get_layout_fieldCode_text(999, 0, 0, symbol, "", 0), "");
 
     EXPECT_EQ(strip_underscore_text("A_B,C_D"), "AB,CD");
-    computerSetting.show_PageDesc = true;
+    programSettings().computerSetting.show_PageDesc = true;
     EXPECT_EQ(strip_underscore_text("A_B,C_D"), "AB");
-    computerSetting = {};
+    programSettings().computerSetting = {};
 }

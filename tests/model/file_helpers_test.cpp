@@ -1,6 +1,7 @@
 // File helpers on a temporary folder, path splitting and the project folder tree.
 #include "model/e_global.h"
 #include "model/file_helpers.h"
+#include "model/program_settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -53,16 +54,17 @@ TEST(FileHelpers, SizeBeyondFourGigabytes)
 
 TEST(FileHelpers, DatabasePaths)
 {
-    const QString saved = databaseFolder;
-    databaseFolder = QStringLiteral("/q/Database/");
+    const QString saved = programSettings().databaseFolder;
+    programSettings().databaseFolder = QStringLiteral("/q/Database/");
     EXPECT_EQ(make_database_path_absolute(QStringLiteral("lib.qld")), QStringLiteral("/q/Database/lib.qld"));
     EXPECT_EQ(make_database_path_absolute(QStringLiteral("sub/lib.qld")),
         QStringLiteral("/q/Database/sub/lib.qld"));
     EXPECT_EQ(
         make_database_path_absolute(QStringLiteral("/other/lib.qld")), QStringLiteral("/other/lib.qld"));
     EXPECT_EQ(make_database_path_absolute(QString()), QString());
-    EXPECT_EQ(make_database_path_absolute(QStringLiteral("C:\\lib\\x.qld")), QStringLiteral("C:\\lib\\x.qld"));
-    databaseFolder = saved;
+    EXPECT_EQ(
+        make_database_path_absolute(QStringLiteral("C:\\lib\\x.qld")), QStringLiteral("C:\\lib\\x.qld"));
+    programSettings().databaseFolder = saved;
 }
 
 TEST(FileHelpers, NameInFolder)

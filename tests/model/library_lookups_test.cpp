@@ -3,6 +3,7 @@
 #include "model/e_global.h"
 #include "model/library_lookups.h"
 #include "model/library_slot_access.h"
+#include "model/project_document.h"
 #include "platform/modal_runner.h"
 
 #include <gtest/gtest.h>
@@ -112,16 +113,16 @@ TEST_F(LibraryLookupsTest, DrawingHeadersAndSizes)
     const qint32 id = bibID_make(2, slots.addObject(2, header));
     qint32 pageType = -1;
     QString name;
-    projectSetting.symbolDatabas_A1[2].clear();
+    doc().projectSetting.symbolDatabas_A1[2].clear();
     ritHuvud_get_name(0, id, pageType, name);
     EXPECT_EQ(pageType, -1); // a library without a path names nothing
-    projectSetting.symbolDatabas_A1[2] = "frames.qld";
+    doc().projectSetting.symbolDatabas_A1[2] = "frames.qld";
     ritHuvud_get_name(0, id, pageType, name);
     EXPECT_EQ(pageType, 4);
     EXPECT_EQ(name, "A3 frame");
     EXPECT_TRUE(ritHuvud_is_of_pageType(id, 4));
     EXPECT_FALSE(ritHuvud_is_of_pageType(id, 5));
-    projectSetting.symbolDatabas_A1[2].clear();
+    doc().projectSetting.symbolDatabas_A1[2].clear();
 
     slots.slots[1].defaultUnit = "mm";
     EXPECT_EQ(get_size_text(1, 2970000, 4200000), "297x420mm");

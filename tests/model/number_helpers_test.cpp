@@ -1,6 +1,7 @@
 // Numbers read from texts, decimal texts, angles, byte splitting, prices and identities.
 #include "model/e_global.h"
 #include "model/number_helpers.h"
+#include "model/project_document.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -138,14 +139,14 @@ TEST(NumberHelpers, SnapAngle90)
 
 TEST(NumberHelpers, DecFactorFollowsProjectDecimals)
 {
-    const qint32 saved = projectSetting.dec_digits;
+    const qint32 saved = doc().projectSetting.dec_digits;
     const std::pair<qint32, qint32> cases[]
         = { { 0, 1 }, { 1, 10 }, { 2, 100 }, { 3, 1000 }, { 4, 10000 }, { 5, 1 } };
     for (const auto& [digits, factor] : cases) {
-        projectSetting.dec_digits = digits;
+        doc().projectSetting.dec_digits = digits;
         EXPECT_EQ(get_dec_factor(), factor) << digits;
     }
-    projectSetting.dec_digits = saved;
+    doc().projectSetting.dec_digits = saved;
 }
 
 TEST(NumberHelpers, BytesAreLeastSignificantFirst)

@@ -3,6 +3,7 @@
 #include "model/e_global.h"
 #include "model/open_page.h"
 #include "model/open_page_writers.h"
+#include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 
@@ -18,17 +19,17 @@ protected:
     {
         clear_project_lists();
         add_project_header_rows(20123456);
-        projectSetting = {};
-        pageSetting = {};
-        pageSetting.ref_nuSida = 3;
-        openPage = {};
+        doc().projectSetting = {};
+        doc().pageSetting = {};
+        doc().pageSetting.ref_nuSida = 3;
+        doc().openPage = {};
     }
     void TearDown() override
     {
         clear_project_lists();
-        projectSetting = {};
-        pageSetting = {};
-        openPage = {};
+        doc().projectSetting = {};
+        doc().pageSetting = {};
+        doc().openPage = {};
     }
 
     static pageText storedText(bool active, qint32 undoID)
@@ -49,20 +50,20 @@ protected:
 
 TEST_F(OpenPageWritersTest, GraphicElementIsAppendedThenUpdatedInPlace)
 {
-    openPage.e_gfx.push_back({ 0, 12, 1, 2, 3, 4, 5, 6, 90 });
+    doc().openPage.e_gfx.push_back({ 0, 12, 1, 2, 3, 4, 5, 6, 90 });
     EXPECT_TRUE(store_objektRecord(0, 0));
-    const int row = openPage.e_gfx[0].FilID;
+    const int row = doc().openPage.e_gfx[0].FilID;
     EXPECT_EQ(row, 1);
     EXPECT_EQ(get_pageGrafik(row), (pageGrafik { true, 3, 12, 1, 2, 3, 4, 5, 6, 90, 0 }));
 
-    openPage.e_gfx[0].X1 = 100;
+    doc().openPage.e_gfx[0].X1 = 100;
     EXPECT_TRUE(store_objektRecord(0, row));
-    EXPECT_EQ(projectColumnStore.table(StoreFamily::pageGrafik).rowCount(), 2);
+    EXPECT_EQ(doc().store.table(StoreFamily::pageGrafik).rowCount(), 2);
     EXPECT_EQ(get_pageGrafik(row).x1, 100);
 
     // A stale row past the end appends rather than losing the element.
     EXPECT_TRUE(store_objektRecord(0, 40));
-    EXPECT_EQ(openPage.e_gfx[0].FilID, 2);
+    EXPECT_EQ(doc().openPage.e_gfx[0].FilID, 2);
     EXPECT_FALSE(store_objektRecord(1, 0));
 
     clear_pageGrafik_row(row);
@@ -75,10 +76,10 @@ TEST_F(OpenPageWritersTest, NewTextTakesTheFirstInactiveRowOrIsAppended)
 {
     for (int row = 1; row <= 6; ++row)
         add_pageText(storedText(row != 5, row));
-    openPage.e_txt.resize(1);
-    openPage.e_txt[0].Text[0] = "New";
+    doc().openPage.e_txt.resize(1);
+    doc().openPage.e_txt[0].Text[0] = "New";
     EXPECT_EQ(store_textRecord(0, 0, 9, true), 5);
-    EXPECT_EQ(openPage.e_txt[0].FilID, 5);
+    EXPECT_EQ(doc().openPage.e_txt[0].FilID, 5);
     const pageText stored = get_pageText(5);
     EXPECT_TRUE(stored.aktiv);
     EXPECT_EQ(stored.page_Ref, 3);
@@ -92,7 +93,7 @@ TEST_F(OpenPageWritersTest, UndoIdentityComesFromTheStoredRowOrTheCounter)
 {
     add_pageText(storedText(true, 7));
     setTextCounter(41);
-    openPage.e_txt.resize(1);
+    doc().openPage.e_txt.resize(1);
 
     // An existing text keeps its identity whatever is passed; the counter stays.
     EXPECT_EQ(store_textRecord(0, 1, 0, true), 1);
@@ -109,8 +110,8 @@ TEST_F(OpenPageWritersTest, UndoIdentityComesFromTheStoredRowOrTheCounter)
 
 TEST_F(OpenPageWritersTest, StoredSlotsStayAndTheShownTextFollowsTheSlotInUse)
 {
-    projectSetting.useTranslation = 2;
-    projectSetting.transMissing[2] = "<none>";
+    doc().projectSetting.useTranslation = 2;
+    doc().projectSetting.transMissing[2] = "<none>";
     pageText text = storedText(true, 7);
     text.text[0] = "Base";
     text.text[2] = "Zwei";
@@ -118,8 +119,8 @@ TEST_F(OpenPageWritersTest, StoredSlotsStayAndTheShownTextFollowsTheSlotInUse)
     text.text[2].clear();
     add_pageText(text);
 
-    openPage.e_txt.resize(1);
-    textRecord& entry = openPage.e_txt[0];
+    doc().openPage.e_txt.resize(1);
+    textRecord& entry = doc().openPage.e_txt[0];
     entry.Text[0] = "edited";
     entry.Text[5] = "five";
     entry.Size = 350;
@@ -132,7 +133,7 @@ TEST_F(OpenPageWritersTest, StoredSlotsStayAndTheShownTextFollowsTheSlotInUse)
 
     store_textRecord(0, 2, 0, false);
     EXPECT_EQ(entry.Text[0], "<none>");
-    projectSetting.transUseDefault = true;
+    doc().projectSetting.transUseDefault = true;
     store_textRecord(0, 2, 0, false);
     EXPECT_EQ(entry.Text[0], "Base");
 }
@@ -149,7 +150,7 @@ TEST_F(OpenPageWritersTest, ClearedTextRowIsEmptyAndTheHeaderIsNeverCleared)
     clear_pageText_row(0);
     clear_pageGrafik_row(0);
     EXPECT_EQ(get_pageText(0).typ, 20123456);
-    EXPECT_EQ(projectColumnStore.table(StoreFamily::pageText).rowCount(), 2);
+    EXPECT_EQ(doc().store.table(StoreFamily::pageText).rowCount(), 2);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // Project settings: the values a new project starts with, and nothing kept from the last one.
 #include "model/computer_settings.h"
+#include "model/project_document.h"
 #include "model/project_settings.h"
 
 #include <gtest/gtest.h>
@@ -125,7 +126,7 @@ TEST(ProjectSettings, ANewProjectKeepsNothingOfTheProjectOpenBefore)
     previous.last_page_listID = 3;
     previous.undoRedoPerSida = true;
     previous.symbolDatabas_A1[1] = QStringLiteral("/lib/a.qld");
-    projectSetting = previous;
+    doc().projectSetting = previous;
 
     const projectSetting_Memory s = new_projectSetting(sampleTexts(), computerSettingRecord_Memory());
     for (int type = 1; type <= 79; ++type)
@@ -136,5 +137,5 @@ TEST(ProjectSettings, ANewProjectKeepsNothingOfTheProjectOpenBefore)
     EXPECT_EQ(s.last_page_listID, 0);
     EXPECT_FALSE(s.undoRedoPerSida);
     EXPECT_TRUE(s.symbolDatabas_A1[1].isEmpty());
-    projectSetting = projectSetting_Memory();
+    doc().projectSetting = projectSetting_Memory();
 }

@@ -1,5 +1,6 @@
 // Every record family round-trips through its columns, generically over the families' column
 // lists, and the named get/put/add of each family reach their own table.
+#include "model/project_document.h"
 #include "model/record_access.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
@@ -99,7 +100,7 @@ template <class R> class RecordFamilyTest : public ::testing::Test
 protected:
     void SetUp() override { clear_project_lists(); }
     void TearDown() override { clear_project_lists(); }
-    const columnTable& table() const { return projectColumnStore.table(R::family); }
+    const columnTable& table() const { return doc().store.table(R::family); }
 };
 
 using AllFamilies = ::testing::Types<instSummary, locSummary, funcSummary, pageSummary, pageSymbol_Memory,
@@ -165,7 +166,7 @@ TYPED_TEST(RecordFamilyTest, BooleanColumnsReadTrueOnlyForOne)
     active.aktiv = true;
     Ops<R>::add(active);
     Ops<R>::add(active);
-    projectColumnStore.table(R::family).ints(0)[0] = 2;
+    doc().store.table(R::family).ints(0)[0] = 2;
 
     EXPECT_FALSE(Ops<R>::get(0).aktiv);
     EXPECT_TRUE(Ops<R>::get(1).aktiv);
@@ -204,10 +205,10 @@ TEST(RecordFamilies, ColumnCountsPerTable)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(storeFamilyName(c.family));
-        EXPECT_EQ(projectColumnStore.table(c.family).columnCount(), c.columns);
-        EXPECT_STREQ(projectColumnStore.table(c.family).column(0).field, "aktiv");
+        EXPECT_EQ(doc().store.table(c.family).columnCount(), c.columns);
+        EXPECT_STREQ(doc().store.table(c.family).column(0).field, "aktiv");
     }
-    EXPECT_EQ(projectColumnStore.columnCount(), 1807);
+    EXPECT_EQ(doc().store.columnCount(), 1807);
 }
 
 // Where array elements and translation slots land, in the 1-based column numbers of the
@@ -264,10 +265,9 @@ TEST(RecordFamilies, ArrayAndSlotColumnPositions)
                          .arg(c.element)
                          .arg(c.slot)
                          .toStdString());
-        EXPECT_EQ(
-            projectColumnStore.table(c.family).columnIndex(c.field, c.element, c.slot), c.columnFrom1 - 1);
+        EXPECT_EQ(doc().store.table(c.family).columnIndex(c.field, c.element, c.slot), c.columnFrom1 - 1);
     }
-    EXPECT_EQ(projectColumnStore.table(StoreFamily::pageGravyr).columnIndex("value2"), -1);
+    EXPECT_EQ(doc().store.table(StoreFamily::pageGravyr).columnIndex("value2"), -1);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Tests of the record resets: every stored field of every family back to its empty value,
 // walked over the families' own column lists, and the fields that have no column.
 #include "model/column_store.h"
+#include "model/project_document.h"
 #include "model/record_access.h"
 #include "model/record_resets.h"
 
@@ -135,7 +136,7 @@ TEST(RecordResets, AResetLayoutObjectIsStoredWithItsTextsShown)
     record.texter[4].visas = false;
     reset_pageMacroLayoutTyp(record);
     const int row = add_pageMacroLayoutTyp(record);
-    const columnTable& table = projectColumnStore.table(StoreFamily::pageMacroLayoutTyp);
+    const columnTable& table = doc().store.table(StoreFamily::pageMacroLayoutTyp);
     for (int k = 1; k <= kMacroTexts; ++k)
         EXPECT_EQ(table.ints(table.columnIndex("texter.visas", k))[row], 1) << "text " << k;
     clear_project_lists();

@@ -1,5 +1,6 @@
 // Tests of the free-row searches and the removal of logic rows.
 #include "model/column_store.h"
+#include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "model/store_row_helpers.h"
@@ -77,7 +78,7 @@ TEST_F(StoreRowHelpersTest, RemovalNeverWritesTheHeaderRowOrPastTheEnd)
     EXPECT_TRUE(delete_pageLogic_entry(0, 5, 99996));
     EXPECT_FALSE(get_pageLogic(last).aktiv);
     EXPECT_EQ(get_pageLogic(0), header);
-    EXPECT_EQ(projectColumnStore.table(StoreFamily::pageLogic).rowCount(), last + 1);
+    EXPECT_EQ(doc().store.table(StoreFamily::pageLogic).rowCount(), last + 1);
 }
 
 TEST_F(StoreRowHelpersTest, RemovingGroupsAndWrappingToRowZero)

@@ -1,5 +1,6 @@
 // The "¤" line-break marker, exported table fields, justification names and the terminal sign.
 #include "model/e_global.h"
+#include "model/project_document.h"
 #include "model/text_helpers.h"
 
 #include <gtest/gtest.h>
@@ -128,7 +129,7 @@ TEST(TextHelpers, Justification)
 
 TEST(TextHelpers, TerminalSign)
 {
-    const QString saved = projectSetting.sign_term;
+    const QString saved = doc().projectSetting.sign_term;
     struct Case {
         const char* sign;
         const char* text;
@@ -142,11 +143,11 @@ TEST(TextHelpers, TerminalSign)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        projectSetting.sign_term = QString::fromLatin1(c.sign);
+        doc().projectSetting.sign_term = QString::fromLatin1(c.sign);
         EXPECT_EQ(text_before_sign_term(QString::fromLatin1(c.text)), QString::fromLatin1(c.before));
         EXPECT_EQ(text_after_sign_term(QString::fromLatin1(c.text)), QString::fromLatin1(c.after));
     }
-    projectSetting.sign_term = saved;
+    doc().projectSetting.sign_term = saved;
 }
 
 TEST(TextHelpers, TextRight)

@@ -1,6 +1,7 @@
 // Tests of the language table, the translation slot map and the choice of the text shown.
 #include "model/e_global.h"
 #include "model/open_page.h"
+#include "model/project_document.h"
 #include "model/symbib_state.h"
 #include "model/text_variables.h"
 #include "model/translation_slots.h"
@@ -16,18 +17,18 @@ class TranslationSlotsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        projectSetting = {};
-        projectFolder.clear();
+        doc().projectSetting = {};
+        doc().projectFolder.clear();
         openSymbibPath.clear();
         symbib_useTranslation = 0;
         symbibLang = {};
-        libSlotMap[0].fill(-1);
+        doc().libSlotMap[0].fill(-1);
         translation_clear_lib_slot_map();
-        openPage = {};
+        doc().openPage = {};
     }
     void TearDown() override { SetUp(); }
 
-    static void openProject() { projectFolder = QStringLiteral("/projects/P1/"); }
+    static void openProject() { doc().projectFolder = QStringLiteral("/projects/P1/"); }
 };
 
 translationArray15 texts(std::initializer_list<std::pair<int, const char*>> slots)
@@ -89,36 +90,36 @@ TEST_F(TranslationSlotsTest, AddLanguageEntryRefusesAFullTable)
 
 TEST_F(TranslationSlotsTest, SlotMapMatchesLanguagesAndSkipsLibrariesWithoutPath)
 {
-    projectSetting.translationLang[0] = 140; // Swedish
-    projectSetting.translationLang[1] = 44; // English
-    projectSetting.translationLang[2] = 29; // German
-    projectSetting.symbolDatabas_A1[1] = "/lib/a.qld";
+    doc().projectSetting.translationLang[0] = 140; // Swedish
+    doc().projectSetting.translationLang[1] = 44; // English
+    doc().projectSetting.translationLang[2] = 29; // German
+    doc().projectSetting.symbolDatabas_A1[1] = "/lib/a.qld";
     symbibLang[1] = { 44, 140, 140 }; // Swedish twice: the first slot wins
-    projectSetting.symbolDatabas_A1[3] = "/lib/c.qld";
+    doc().projectSetting.symbolDatabas_A1[3] = "/lib/c.qld";
     symbibLang[3] = { 140 }; // no English, no German
     symbibLang[4] = { 140, 44, 29 }; // slot 4 has no path: its row is kept
-    libSlotMap[4].fill(7);
+    doc().libSlotMap[4].fill(7);
 
     translation_build_lib_slot_map();
 
     const LibSlotMapRow row1 = { 1, 0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1 };
     const LibSlotMapRow row3 = { 0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1 };
-    EXPECT_EQ(libSlotMap[1], row1);
-    EXPECT_EQ(libSlotMap[3], row3);
-    EXPECT_EQ(libSlotMap[4][0], 7);
+    EXPECT_EQ(doc().libSlotMap[1], row1);
+    EXPECT_EQ(doc().libSlotMap[3], row3);
+    EXPECT_EQ(doc().libSlotMap[4][0], 7);
 
     // Every object of library 3 shows its base text in the English slot.
     openProject();
-    projectSetting.useTranslation = 1;
+    doc().projectSetting.useTranslation = 1;
     EXPECT_EQ(translation_get_text(3, -1, texts({ { 0, "Motor" }, { 1, "Engine" } })), "Motor");
 
     translation_clear_lib_slot_map();
-    EXPECT_EQ(libSlotMap[4][0], -1);
+    EXPECT_EQ(doc().libSlotMap[4][0], -1);
 }
 
 TEST_F(TranslationSlotsTest, TextOfALibraryObject)
 {
-    projectSetting.transMissing[2] = "<missing>";
+    doc().projectSetting.transMissing[2] = "<missing>";
     const translationArray15 t = texts({ { 0, "Base" }, { 1, "One" }, { 3, "" } });
     struct Case {
         const char* name;
@@ -149,20 +150,20 @@ TEST_F(TranslationSlotsTest, TextOfALibraryObject)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        projectFolder = c.project ? QStringLiteral("/projects/P1/") : QString();
+        doc().projectFolder = c.project ? QStringLiteral("/projects/P1/") : QString();
         openSymbibPath = QString::fromUtf8(c.library);
-        projectSetting.useTranslation = c.useTranslation;
-        projectSetting.transUseDefault = c.useDefault;
+        doc().projectSetting.useTranslation = c.useTranslation;
+        doc().projectSetting.transUseDefault = c.useDefault;
         symbib_useTranslation = c.symbibUse;
-        libSlotMap[2].fill(-1);
-        libSlotMap[2][c.useTranslation] = c.mapped;
+        doc().libSlotMap[2].fill(-1);
+        doc().libSlotMap[2][c.useTranslation] = c.mapped;
         EXPECT_EQ(translation_get_text(c.m, c.n, t), QString::fromUtf8(c.expected));
     }
 }
 
 TEST_F(TranslationSlotsTest, TextOfAProjectObject)
 {
-    projectSetting.transMissing = texts({ { 0, "?0" }, { 2, "?2" } });
+    doc().projectSetting.transMissing = texts({ { 0, "?0" }, { 2, "?2" } });
     struct Case {
         const char* name;
         int useTranslation;
@@ -184,16 +185,16 @@ TEST_F(TranslationSlotsTest, TextOfAProjectObject)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        projectSetting.useTranslation = c.useTranslation;
-        projectSetting.translationLang[0] = c.slot0Language;
-        projectSetting.transUseDefault = c.useDefault;
+        doc().projectSetting.useTranslation = c.useTranslation;
+        doc().projectSetting.translationLang[0] = c.slot0Language;
+        doc().projectSetting.transUseDefault = c.useDefault;
         EXPECT_EQ(translation_get_current_text(c.texts, c.suppress), QString::fromUtf8(c.expected));
     }
 }
 
 TEST_F(TranslationSlotsTest, CountsAndFindsSlots)
 {
-    projectSetting.translationLang = { 140, 0, 44, 0, 44 };
+    doc().projectSetting.translationLang = { 140, 0, 44, 0, 44 };
     symbibLang[1] = { 0, 29, 0, 140 };
     symbibLang[5] = { 29, 29 };
     EXPECT_EQ(translation_count_languages(), 3);
@@ -227,7 +228,7 @@ TEST_F(TranslationSlotsTest, CountsAndFindsSlots)
 
 TEST_F(TranslationSlotsTest, RemapThroughRowZeroLetsTheLaterSlotWin)
 {
-    libSlotMap[0] = { 0, 2, 2, -1, 0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 99 };
+    doc().libSlotMap[0] = { 0, 2, 2, -1, 0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 99 };
     const translationArray15 source
         = texts({ { 0, "s0" }, { 1, "s1" }, { 2, "s2" }, { 3, "s3" }, { 4, "s4" }, { 15, "s15" } });
     const translationArray15 expected = texts({ { 0, "s4" }, { 2, "s2" } });
@@ -237,13 +238,13 @@ TEST_F(TranslationSlotsTest, RemapThroughRowZeroLetsTheLaterSlotWin)
 TEST_F(TranslationSlotsTest, ResetTextRecordTexts)
 {
     text8 = "Text";
-    openPage.e_txt.resize(2);
-    openPage.e_txt[1].Text = texts({ { 0, "old" }, { 5, "five" } });
+    doc().openPage.e_txt.resize(2);
+    doc().openPage.e_txt[1].Text = texts({ { 0, "old" }, { 5, "five" } });
     reset_textRecord_texts(1);
-    EXPECT_EQ(openPage.e_txt[1].Text, texts({ { 0, "Text" } }));
+    EXPECT_EQ(doc().openPage.e_txt[1].Text, texts({ { 0, "Text" } }));
     reset_textRecord_texts(2); // refused: no such text object
     reset_textRecord_texts(-1); // refused
-    EXPECT_EQ(openPage.e_txt.size(), 2u);
+    EXPECT_EQ(doc().openPage.e_txt.size(), 2u);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Tests of the proposed wire numbers by numbering mode.
 #include "model/column_store.h"
 #include "model/e_global.h"
+#include "model/project_document.h"
 #include "model/record_families_pages.h"
 #include "model/wire_numbers.h"
 
@@ -16,22 +17,22 @@ protected:
     {
         clear_project_lists();
         add_project_header_rows(20123456);
-        pageSetting = {};
-        pageSetting.nuSida = 12;
+        doc().pageSetting = {};
+        doc().pageSetting.nuSida = 12;
         // Four columns A to D of 1000 and two rows 0 and 1 of 1000.
-        pageSetting.antalKolumnerX = 4;
-        pageSetting.ritningsHuvudX = 4000;
-        pageSetting.kolumnXtext = 2;
-        pageSetting.antalKolumnerY = 2;
-        pageSetting.ritningsHuvudY = 2000;
-        pageSetting.kolumnYtext = 0;
+        doc().pageSetting.antalKolumnerX = 4;
+        doc().pageSetting.ritningsHuvudX = 4000;
+        doc().pageSetting.kolumnXtext = 2;
+        doc().pageSetting.antalKolumnerY = 2;
+        doc().pageSetting.ritningsHuvudY = 2000;
+        doc().pageSetting.kolumnYtext = 0;
         for (const char* number : { "01", "02", "04", "121", "122", "12A" })
             addWire(number);
     }
     void TearDown() override
     {
         clear_project_lists();
-        pageSetting = {};
+        doc().pageSetting = {};
     }
 
     int addWire(const QString& number, qint32 typ = 160, bool aktiv = true, bool offline = false)

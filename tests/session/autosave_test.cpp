@@ -1,6 +1,7 @@
 // The autosave and automatic-archive cycles, driven by a clock the test moves.
-#include "session/project_session.h"
+#include "model/project_document.h"
 #include "session/autosave.h"
+#include "session/project_session.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -23,19 +24,19 @@ protected:
         env.archiveMinutes = [this] { return archiveMinutes; };
         env.saveMinutes = [this] { return saveMinutes; };
         env.autoSave = [this] {
-            busyDuringJob = busyDuringJob && saveInProgress;
+            busyDuringJob = busyDuringJob && doc().saveInProgress;
             ++saves;
         };
         env.autoArchive = [this] {
-            busyDuringJob = busyDuringJob && saveInProgress;
+            busyDuringJob = busyDuringJob && doc().saveInProgress;
             if (archiveThrows)
                 throw std::runtime_error("disk full");
             ++archives;
         };
         return env;
     }
-    void SetUp() override { saveInProgress = false; }
-    void TearDown() override { saveInProgress = false; }
+    void SetUp() override { doc().saveInProgress = false; }
+    void TearDown() override { doc().saveInProgress = false; }
 
     // Moves the clock to `at` and lets the due timers run.
     void at(qint64 ms)
@@ -77,7 +78,7 @@ TEST_F(Autosave, SavesOnlyWhenEveryConditionHolds)
         timers.arm();
         at(now + 3 * kMinute); // the interval ends: polling starts
         EXPECT_EQ(saves, 0);
-        saveInProgress = c.busy;
+        doc().saveInProgress = c.busy;
         at(now + 5000);
         EXPECT_EQ(saves, c.saves);
         // A job that ran (or found nothing to save) starts the next interval; a job that
@@ -85,7 +86,7 @@ TEST_F(Autosave, SavesOnlyWhenEveryConditionHolds)
         const bool ran = !c.tool && c.main && !c.busy;
         EXPECT_EQ(timers.saveTimer.enabled, ran);
         EXPECT_EQ(timers.saveTimerExecute.enabled, !ran);
-        saveInProgress = false;
+        doc().saveInProgress = false;
     }
     EXPECT_TRUE(busyDuringJob); // saveInProgress is set while the job runs
 }
@@ -102,7 +103,7 @@ TEST_F(Autosave, WaitsForTheToolToEndThenStartsTheNextInterval)
     toolActive = false;
     at(3 * kMinute + 25000);
     EXPECT_EQ(saves, 1);
-    EXPECT_FALSE(saveInProgress);
+    EXPECT_FALSE(doc().saveInProgress);
     at(6 * kMinute + 24999);
     EXPECT_EQ(timers.saveTimerExecute.enabled, false);
     at(6 * kMinute + 25000);
@@ -148,7 +149,7 @@ TEST_F(Autosave, AFailingArchiveStopsOnlyTheArchiveCycle)
     timers.arm();
     at(kMinute);
     at(kMinute + 5000);
-    EXPECT_FALSE(saveInProgress);
+    EXPECT_FALSE(doc().saveInProgress);
     EXPECT_FALSE(timers.arkiveraTimer.enabled || timers.arkiveraTimerExecute.enabled);
     EXPECT_EQ(saves, 1);
     at(2 * kMinute + 5000);

@@ -1,5 +1,6 @@
 // The project lock file: what a lock blocks, and that only this installation's lock is removed.
 #include "model/e_global.h"
+#include "model/project_document.h"
 #include "platform/modal_runner.h"
 #include "project_session_fixture.h"
 #include "session/lock_file.h"
@@ -69,17 +70,17 @@ TEST(LockFile, WrittenLockHasFiveLinesAndIsRemovedOnlyWhenOwn)
     ProjectSessionFixture f;
     const QString folder = f.createProject(QStringLiteral("L"));
     ASSERT_FALSE(folder.isEmpty());
-    projectSetting.nuBibliotek = folder;
-    projectSetting.nuProjekt = QStringLiteral("L");
+    doc().projectSetting.nuBibliotek = folder;
+    doc().projectSetting.nuProjekt = QStringLiteral("L");
     const QString path = projectLockFilePath(folder, QStringLiteral("L"));
 
     // Nothing open: nothing is removed.
     ASSERT_TRUE(write_lock_file());
-    projectFolder.clear();
+    doc().projectFolder.clear();
     remove_lock_file();
     EXPECT_TRUE(QFile::exists(path));
 
-    projectFolder = folder + QStringLiteral("L");
+    doc().projectFolder = folder + QStringLiteral("L");
     const QStringList lines = read_lock_file_lines(readFile(path));
     EXPECT_EQ(lines,
         (QStringList { installationIdentity(), QStringLiteral("AB"), QStringLiteral("Anna Berg"), lines[3],
@@ -92,14 +93,14 @@ TEST(LockFile, WrittenLockHasFiveLinesAndIsRemovedOnlyWhenOwn)
     ASSERT_TRUE(writeFile(path, foreign));
     remove_lock_file();
     EXPECT_EQ(readFile(path), foreign);
-    projectFolder.clear();
+    doc().projectFolder.clear();
 }
 
 TEST(LockFile, WriteReportsAFailure)
 {
     ProjectSessionFixture f;
-    projectSetting.nuBibliotek = f.root() + QStringLiteral("/missing/");
-    projectSetting.nuProjekt = QStringLiteral("X");
+    doc().projectSetting.nuBibliotek = f.root() + QStringLiteral("/missing/");
+    doc().projectSetting.nuProjekt = QStringLiteral("X");
     EXPECT_FALSE(write_lock_file()); // no Data folder
 }
 

@@ -1,14 +1,15 @@
 // Creating a new project: template versions, names and folders refused, the settings and the
 // header rows of the new project, and the dialog's create action.
+#include "formats/project_file_writer.h"
+#include "formats/project_settings_block.h"
 #include "model/column_store.h"
 #include "model/e_global.h"
-#include "ui/error_window.h"
+#include "model/project_document.h"
 #include "platform/byte_stream.h"
 #include "platform/modal_runner.h"
 #include "session/new_project.h"
+#include "ui/error_window.h"
 #include "ui/shell/new_project_form.h"
-#include "formats/project_file_writer.h"
-#include "formats/project_settings_block.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,7 +61,7 @@ QByteArray triple(qint32 a, qint32 b, qint32 c)
 
 int tableRows(StoreFamily family)
 {
-    return projectColumnStore.table(family).rowCount();
+    return doc().store.table(family).rowCount();
 }
 
 class NewProject : public ::testing::Test
@@ -69,7 +70,7 @@ protected:
     void SetUp() override
     {
         clear_project_lists();
-        projectSetting = projectSetting_Memory {};
+        doc().projectSetting = projectSetting_Memory {};
     }
     void TearDown() override { clear_project_lists(); }
     QTemporaryDir dir;
@@ -131,25 +132,26 @@ TEST_F(NewProject, FolderOfTheNewProject)
 TEST_F(NewProject, CreatesFoldersSettingsAndHeaderRows)
 {
     // Left from the project open before, kept fields included.
-    projectSetting.save_option_minutes = 99;
-    projectSetting.revisionNummer = QStringLiteral("C");
-    projectSetting.pageHeaderFil[30] = 1234;
-    projectSetting.last_page_page_Ref = 12;
+    doc().projectSetting.save_option_minutes = 99;
+    doc().projectSetting.revisionNummer = QStringLiteral("C");
+    doc().projectSetting.pageHeaderFil[30] = 1234;
+    doc().projectSetting.last_page_page_Ref = 12;
     ShownMessages shown;
     ASSERT_EQ(create_new_project(dir.path(), "Plant 7", QString()), NewProjectResult::Created);
     EXPECT_TRUE(shown.numbers.empty());
     const QString folder = dir.filePath("Plant 7");
     for (const QString& sub : projectSubFolders)
         EXPECT_TRUE(QDir(folder + "/" + sub).exists()) << sub.toStdString();
-    EXPECT_EQ(projectSetting.nuBibliotek, folder + "/");
-    EXPECT_EQ(projectSetting.nuProjekt, "Plant 7");
-    EXPECT_EQ(std::tuple(projectSetting.prg_verA, projectSetting.prg_verB, projectSetting.prg_verC),
+    EXPECT_EQ(doc().projectSetting.nuBibliotek, folder + "/");
+    EXPECT_EQ(doc().projectSetting.nuProjekt, "Plant 7");
+    EXPECT_EQ(std::tuple(doc().projectSetting.prg_verA, doc().projectSetting.prg_verB,
+                  doc().projectSetting.prg_verC),
         std::tuple(2, 3, 0));
-    EXPECT_GT(projectSetting.projID, 0);
-    EXPECT_EQ(projectSetting.save_option_minutes, 5); // the default of a new project
-    EXPECT_EQ(projectSetting.revisionNummer, projectSetting_Memory {}.revisionNummer);
-    EXPECT_EQ(projectSetting.pageHeaderFil[30], 0);
-    EXPECT_EQ(projectSetting.last_page_page_Ref, 0);
+    EXPECT_GT(doc().projectSetting.projID, 0);
+    EXPECT_EQ(doc().projectSetting.save_option_minutes, 5); // the default of a new project
+    EXPECT_EQ(doc().projectSetting.revisionNummer, projectSetting_Memory {}.revisionNummer);
+    EXPECT_EQ(doc().projectSetting.pageHeaderFil[30], 0);
+    EXPECT_EQ(doc().projectSetting.last_page_page_Ref, 0);
     EXPECT_EQ(tableRows(StoreFamily::pageSummary), 1);
     EXPECT_EQ(tableRows(StoreFamily::pageText), 1);
     EXPECT_EQ(tableRows(StoreFamily::pageConnection), 1);
@@ -158,9 +160,9 @@ TEST_F(NewProject, CreatesFoldersSettingsAndHeaderRows)
 TEST_F(NewProject, TemplateGivesItsSettingsButNotItsRowsOrIdentity)
 {
     ASSERT_EQ(create_new_project(dir.path(), "Template", QString()), NewProjectResult::Created);
-    projectSetting.save_option_minutes = 17;
-    projectSetting.backup_counter = 8;
-    projectSetting.last_page_page_Ref = 3;
+    doc().projectSetting.save_option_minutes = 17;
+    doc().projectSetting.backup_counter = 8;
+    doc().projectSetting.last_page_page_Ref = 3;
     add_project_header_rows(1); // a second row in every table
     const QString templatePath = dir.filePath("Template/Template.qlp");
     ASSERT_EQ(write_project_file(templatePath), 0);
@@ -169,11 +171,11 @@ TEST_F(NewProject, TemplateGivesItsSettingsButNotItsRowsOrIdentity)
     ShownMessages shown;
     ASSERT_EQ(create_new_project(dir.path(), "Copy", templatePath), NewProjectResult::Created);
     EXPECT_TRUE(shown.numbers.empty());
-    EXPECT_EQ(projectSetting.save_option_minutes, 17);
-    EXPECT_EQ(projectSetting.nuProjekt, "Copy");
-    EXPECT_EQ(projectSetting.backup_counter, 0);
-    EXPECT_EQ(projectSetting.last_page_page_Ref, 0);
-    EXPECT_GT(projectSetting.projID, 0); // a new identity, not read from the template
+    EXPECT_EQ(doc().projectSetting.save_option_minutes, 17);
+    EXPECT_EQ(doc().projectSetting.nuProjekt, "Copy");
+    EXPECT_EQ(doc().projectSetting.backup_counter, 0);
+    EXPECT_EQ(doc().projectSetting.last_page_page_Ref, 0);
+    EXPECT_GT(doc().projectSetting.projID, 0); // a new identity, not read from the template
     EXPECT_EQ(tableRows(StoreFamily::pageSummary), 1);
 }
 

@@ -1,18 +1,20 @@
 // The project folder and program state of the open, save and close tests.
 #include "project_session_fixture.h"
 
+#include "formats/project_file_writer.h"
+#include "formats/project_settings_block.h"
 #include "model/column_store.h"
 #include "model/e_global.h"
-#include "ui/error_window.h"
 #include "model/file_helpers.h"
 #include "model/language_texts.h"
-#include "ui/question_window.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
 #include "model/record_families_pages.h"
 #include "platform/instance_lock.h"
 #include "session/lock_file.h"
-#include "formats/project_file_writer.h"
 #include "session/project_session.h"
-#include "formats/project_settings_block.h"
+#include "ui/error_window.h"
+#include "ui/question_window.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -28,15 +30,15 @@ ProjectSessionFixture::ProjectSessionFixture()
         m_ownsInstanceLock = true;
     }
     set_program_folders(m_dir.path());
-    languageIndex = 2;
+    programSettings().languageIndex = 2;
     languageFilePath = qEnvironmentVariable("QUELT_TEST_DATA", QStringLiteral(QUELT_PROGRAM_DIR))
         + QStringLiteral("/Quelt.qll");
     setInstallationIdentityFile(m_dir.filePath(QStringLiteral("installation.id")));
-    computerSetting = computerSettingRecord_Memory();
-    computerSetting.anvandare_initialer = QStringLiteral("AB");
-    computerSetting.anvandare_fullname = QStringLiteral("Anna Berg");
-    projectFolder.clear();
-    saveInProgress = false;
+    programSettings().computerSetting = computerSettingRecord_Memory();
+    programSettings().computerSetting.anvandare_initialer = QStringLiteral("AB");
+    programSettings().computerSetting.anvandare_fullname = QStringLiteral("Anna Berg");
+    doc().projectFolder.clear();
+    doc().saveInProgress = false;
 }
 
 ProjectSessionFixture::~ProjectSessionFixture()
@@ -53,11 +55,11 @@ QString ProjectSessionFixture::createProject(const QString& name)
     if (!create_project_folders(m_dir.path() + QLatin1Char('/') + name))
         return {};
     clear_project_lists();
-    projectSetting = projectSetting_Memory();
-    set_default_project_settings(projectSetting);
-    projectSetting.projID = kSessionProjID;
-    projectSetting.nuBibliotek = folder;
-    projectSetting.nuProjekt = name;
+    doc().projectSetting = projectSetting_Memory();
+    set_default_project_settings(doc().projectSetting);
+    doc().projectSetting.projID = kSessionProjID;
+    doc().projectSetting.nuBibliotek = folder;
+    doc().projectSetting.nuProjekt = name;
     add_project_header_rows(kSessionProjID);
     pageSummary circuit;
     circuit.aktiv = true;

@@ -4,19 +4,19 @@
 #include "model/column_store.h"
 #include "model/e_global.h"
 #include "model/main_window_hooks.h"
-#include "model/project_changed_hook.h"
+#include "model/project_document.h"
 #include "model/record_families_pages.h"
-#include "render/page_view_services.h"
 #include "platform/modal_runner.h"
 #include "project_session_fixture.h"
+#include "render/page_view_services.h"
 #include "session/lock_file.h"
-#include "ui/shell/open_document_ui.h"
-#include "ui/shell/project_commands.h"
 #include "session/project_session.h"
+#include "session/recent_files.h"
 #include "ui/shell/file_menu_form.h"
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/main_window.h"
-#include "session/recent_files.h"
+#include "ui/shell/open_document_ui.h"
+#include "ui/shell/project_commands.h"
 #include "ui/shell/ui_language.h"
 
 #include <QApplication>
@@ -56,6 +56,7 @@ protected:
     {
         close_document();
         installMainWindowHooks({});
+        QObject::disconnect(m_saveState);
     }
 
     // Opens through the Open command, its file dialog answered with `path`.
@@ -68,8 +69,9 @@ protected:
 
     ProjectSessionFixture f;
     TMain_form form;
-    // Every store write marks the project modified, as the shell installs it at start-up.
-    ScopedProjektChangedHook changedHook { projektChanged };
+    // The Save controls follow the modified state, as start-up connects them.
+    QMetaObject::Connection m_saveState
+        = QObject::connect(&doc(), &ProjectDocument::modifiedChanged, show_save_state);
 };
 
 QString lockOf(const QString& folder, const QString& name)
@@ -87,11 +89,11 @@ TEST_F(ProjectSession, OpensThroughTheOpenCommandAndClosesWithItsLock)
     openThroughCommand(folder + QStringLiteral("Pump.qlp"));
 
     EXPECT_TRUE(f.shown.errors.isEmpty()) << f.shown.errors.first();
-    EXPECT_EQ(projectFolder, folder + QStringLiteral("Pump"));
-    EXPECT_EQ(pageFilePrefix, folder + QStringLiteral("Data/P"));
-    EXPECT_EQ(projectSetting.projID, kSessionProjID);
+    EXPECT_EQ(doc().projectFolder, folder + QStringLiteral("Pump"));
+    EXPECT_EQ(doc().pageFilePrefix, folder + QStringLiteral("Data/P"));
+    EXPECT_EQ(doc().projectSetting.projID, kSessionProjID);
     EXPECT_TRUE(QFileInfo(folder + QStringLiteral("pdfOutput")).isDir());
-    EXPECT_FALSE(mainFormState.documentModified);
+    EXPECT_FALSE(doc().modified);
     const QString lock = lockOf(folder, QStringLiteral("Pump"));
     ASSERT_TRUE(QFile::exists(lock));
     QFile lockFile(lock);
@@ -113,7 +115,7 @@ TEST_F(ProjectSession, OpensThroughTheOpenCommandAndClosesWithItsLock)
     close_document();
     update_ui_for_open_document();
     EXPECT_FALSE(QFile::exists(lock));
-    EXPECT_TRUE(projectFolder.isEmpty());
+    EXPECT_TRUE(doc().projectFolder.isEmpty());
     EXPECT_EQ(form.titleLabel()->text(), QStringLiteral("Quelt"));
     EXPECT_FALSE(form.controlAs<QWidget>(QStringLiteral("menu2panelSelect"))->isVisible());
     EXPECT_EQ(openDocumentUi.editDecimals, 4);
@@ -162,8 +164,8 @@ TEST_F(ProjectSession, RefusedOpensLeaveNoProjectOpen)
         ScopedModalHandler handler([this](QDialog& d) { return f.answer(d); });
         EXPECT_FALSE(open_projekt(folder, QStringLiteral("Held"), false));
         EXPECT_EQ(f.shown.errors, QList<int> { c.error });
-        EXPECT_TRUE(projectFolder.isEmpty());
-        EXPECT_FALSE(mainFormState.documentModified);
+        EXPECT_TRUE(doc().projectFolder.isEmpty());
+        EXPECT_FALSE(doc().modified);
         EXPECT_EQ(form.titleLabel()->text(), QStringLiteral("Quelt"));
     }
     // The foreign lock was left where it was found only while it blocked; a refused open
@@ -191,16 +193,16 @@ TEST_F(ProjectSession, SaveAsCopiesEveryUnsavedEdit)
     picture.typ = 11;
     picture.text[0] = QStringLiteral("../../outside.png");
     add_pageText(picture);
-    ASSERT_TRUE(mainFormState.documentModified);
+    ASSERT_TRUE(doc().modified);
 
     f.chosenFile = f.root() + QStringLiteral("/Copy");
     save_projekt_as();
 
     EXPECT_EQ(f.shown.errors.value(0), kErrorProjectCopied);
     const QString copy = f.root() + QStringLiteral("/Copy/");
-    EXPECT_EQ(projectFolder, copy + QStringLiteral("Copy"));
+    EXPECT_EQ(doc().projectFolder, copy + QStringLiteral("Copy"));
     EXPECT_EQ(get_pageSummary(1).beskrivning1[0], QStringLiteral("Motor control"));
-    EXPECT_EQ(projectColumnStore.table(StoreFamily::pageSummary).rowCount(), unwritten + 1);
+    EXPECT_EQ(doc().store.table(StoreFamily::pageSummary).rowCount(), unwritten + 1);
     // The open of the copy asked about the list page whose file was never written; the
     // answer erased that page.
     EXPECT_EQ(f.shown.questions, QList<int> { 41 });
@@ -217,14 +219,14 @@ TEST_F(ProjectSession, SaveWritesTheStampOfTheModifiedPageAndClearsModified)
     const QString folder = f.createProject(QStringLiteral("Stamp"));
     ScopedModalHandler handler([this](QDialog& d) { return f.answer(d); });
     ASSERT_TRUE(open_projekt(folder, QStringLiteral("Stamp"), false));
-    pageSetting.ref_nuSida = 1;
+    doc().pageSetting.ref_nuSida = 1;
     pageModified = true;
-    saveInProgress = true;
+    doc().saveInProgress = true;
     EXPECT_FALSE(save_projekt(false)); // another save is running
     EXPECT_TRUE(save_projekt(true));
-    EXPECT_FALSE(saveInProgress);
+    EXPECT_FALSE(doc().saveInProgress);
     EXPECT_FALSE(pageModified);
-    EXPECT_FALSE(mainFormState.documentModified);
+    EXPECT_FALSE(doc().modified);
     EXPECT_EQ(get_pageSummary(1).modified_anvandare_initialer, QStringLiteral("AB"));
     close_document();
     ASSERT_TRUE(open_projekt(folder, QStringLiteral("Stamp"), false));
@@ -248,7 +250,7 @@ TEST_F(ProjectSession, SaveQuestionAnswers)
         f.shown = {};
         EXPECT_EQ(projekt_ask_save_changes(true), c.result);
         EXPECT_EQ(f.shown.questions, QList<int> { kQuestionSaveChanges });
-        EXPECT_EQ(mainFormState.documentModified, c.stillModified);
+        EXPECT_EQ(doc().modified, c.stillModified);
     }
 }
 

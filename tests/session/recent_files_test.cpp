@@ -1,5 +1,6 @@
 // The recent-files file: reading its lines, adding entries, and the list the menus show.
 #include "model/e_global.h"
+#include "model/program_settings.h"
 #include "session/recent_files.h"
 
 #include <QDir>
@@ -26,12 +27,12 @@ protected:
 
     QByteArray fileBytes() const
     {
-        QFile f(recentFilesPath);
+        QFile f(programSettings().recentFilesPath);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     void writeList(const QByteArray& bytes)
     {
-        QFile f(recentFilesPath);
+        QFile f(programSettings().recentFilesPath);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(bytes);
     }
@@ -59,7 +60,7 @@ QStringList projectNames(std::initializer_list<int> numbers)
 
 TEST_F(RecentFiles, FirstAdditionCreatesTheFileWithTheEntry)
 {
-    ASSERT_FALSE(QFile::exists(recentFilesPath));
+    ASSERT_FALSE(QFile::exists(programSettings().recentFilesPath));
     add_recent_file(1, QStringLiteral("/proj/A/"), QStringLiteral("A"));
 
     QByteArray expected = "Quelt recent files\r\n1\r\n/proj/A/\r\nA.qlp\r\n";
@@ -142,9 +143,9 @@ TEST_F(RecentFiles, KindAndFolderCaseMakeDistinctEntries)
 TEST_F(RecentFiles, UnreadableFileIsLeftAlone)
 {
     // A folder where the file should be: it exists but cannot be read as a file.
-    ASSERT_TRUE(QDir().mkpath(recentFilesPath));
+    ASSERT_TRUE(QDir().mkpath(programSettings().recentFilesPath));
     add_recent_file(1, QStringLiteral("/p/"), QStringLiteral("A"));
-    EXPECT_TRUE(QFileInfo(recentFilesPath).isDir());
+    EXPECT_TRUE(QFileInfo(programSettings().recentFilesPath).isDir());
     EXPECT_TRUE(recent_files_to_show().isEmpty());
 }
 

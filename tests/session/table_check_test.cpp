@@ -2,12 +2,13 @@
 // owner was erased.
 #include "model/column_store.h"
 #include "model/e_global.h"
-#include "ui/error_window.h"
+#include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "platform/modal_runner.h"
 #include "project_session_fixture.h"
 #include "session/table_check.h"
+#include "ui/error_window.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -34,8 +35,8 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 void freshStore(qint32 projID)
 {
     clear_project_lists();
-    projectSetting = projectSetting_Memory();
-    projectSetting.projID = projID;
+    doc().projectSetting = projectSetting_Memory();
+    doc().projectSetting.projID = projID;
     add_project_header_rows(projID);
 }
 
@@ -48,11 +49,11 @@ TEST(TableCheck, HeaderRowsOfANewProjectPassAndAForeignOneFails)
     EXPECT_TRUE(f.shown.errors.isEmpty());
 
     // A dimension header never made active takes the project id silently.
-    projectColumnStore.table(StoreFamily::pageMattsattningTyp).ints(1)[0] = 7;
+    doc().store.table(StoreFamily::pageMattsattningTyp).ints(1)[0] = 7;
     EXPECT_TRUE(check_project_tables(QStringLiteral("/p/A.qlp"), false));
     EXPECT_EQ(get_pageMattsattningTyp(0).typ, kSessionProjID);
 
-    projectColumnStore.table(StoreFamily::instSummary).texts(1)[0] = QStringLiteral("7");
+    doc().store.table(StoreFamily::instSummary).texts(1)[0] = QStringLiteral("7");
     EXPECT_FALSE(check_project_tables(QStringLiteral("/p/A.qlp"), false));
     EXPECT_EQ(f.shown.errors, QList<int> { 44 });
     EXPECT_EQ(errorMsg().text1, QStringLiteral("/p/A.qlp00"));
@@ -66,7 +67,7 @@ TEST(TableCheck, HeaderRowsOfANewProjectPassAndAForeignOneFails)
 TEST(TableCheck, ListPageFileHeader)
 {
     ProjectSessionFixture f;
-    projectSetting.projID = kSessionProjID;
+    doc().projectSetting.projID = kSessionProjID;
     const QString path = f.root() + QStringLiteral("/P5.qlp21");
     struct Case {
         const char* name;
@@ -104,7 +105,7 @@ TEST(TableCheck, MissingListFileIsErasedOnRequestWithItsConnectionLogic)
     const QString folder = f.createProject(QStringLiteral("E"));
     ASSERT_FALSE(folder.isEmpty());
     freshStore(kSessionProjID);
-    projectSetting.nuBibliotek = folder;
+    doc().projectSetting.nuBibliotek = folder;
     pageSummary list;
     list.aktiv = true;
     list.typ = 11;
@@ -166,7 +167,7 @@ TEST(TableCheck, LeftoverFilesOfATwoFormListAreDeleted)
     ProjectSessionFixture f;
     const QString folder = f.createProject(QStringLiteral("T"));
     freshStore(kSessionProjID);
-    projectSetting.nuBibliotek = folder;
+    doc().projectSetting.nuBibliotek = folder;
     pageSummary list;
     list.aktiv = true;
     list.typ = 12;

@@ -1,11 +1,12 @@
 // The version file's rules, the comparison with the running version, and the check end to end
 // against a server on the loopback interface that the test starts and stops.
 #include "model/e_global.h"
-#include "ui/error_window.h"
 #include "model/language_texts.h"
-#include "ui/question_window.h"
+#include "model/program_settings.h"
 #include "platform/modal_runner.h"
 #include "session/version_check.h"
+#include "ui/error_window.h"
+#include "ui/question_window.h"
 
 #include <QDialog>
 #include <QEventLoop>
@@ -68,7 +69,8 @@ Shown runCheck(const QByteArray& versionFile, const std::function<void()>& check
             // The body is text 8000 + the message number.
             for (int nr : { 112 }) {
                 if (error->errorText->toPlainText()
-                    == lang_get_text_params(8000 + nr, languageIndex, error->text1, error->text2))
+                    == lang_get_text_params(
+                        8000 + nr, programSettings().languageIndex, error->text1, error->text2))
                     shown.errorNr = nr;
             }
             shown.inserts = QStringList { error->text1, error->text2 };

@@ -4,6 +4,7 @@
 
 #include "model/e_global.h"
 #include "model/language_texts.h"
+#include "model/program_settings.h"
 
 #include <QDir>
 #include <QString>
@@ -20,12 +21,12 @@ protected:
     void SetUp() override
     {
         languageFilePath = shippedLanguageFile();
-        languageIndex = 2;
+        programSettings().languageIndex = 2;
         ASSERT_TRUE(lang_test_file(languageFilePath)) << languageFilePath.toStdString();
     }
     void TearDown() override
     {
         languageFilePath.clear();
-        languageIndex = kLanguageIndexUnset;
+        programSettings().languageIndex = kLanguageIndexUnset;
     }
 };

@@ -1,14 +1,15 @@
 // The computer settings dialog driven through its fields and handlers: OK writes the settings
 // file and re-applies a changed language; the shortcut grid takes keys and marks duplicates.
-#include "model/e_global.h"
-#include "ui/error_window.h"
-#include "model/language_texts.h"
 #include "formats/settings_byte_file.h"
+#include "formats/settings_file.h"
+#include "model/e_global.h"
+#include "model/language_texts.h"
+#include "model/program_settings.h"
 #include "platform/byte_stream.h"
 #include "platform/modal_runner.h"
 #include "platform/stored_color.h"
+#include "ui/error_window.h"
 #include "ui/shell/comp_setting_form.h"
-#include "formats/settings_file.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -57,23 +58,23 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         set_program_folders(dir.path());
-        settingsByteFile.path = settingsFilePath;
-        QFile file(settingsFilePath);
+        settingsByteFile.path = programSettings().settingsFilePath;
+        QFile file(programSettings().settingsFilePath);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(*writeComputerSettingsBytes(ComputerSettingsContent {}));
         file.close();
 
         languageFilePath = dir.filePath(QStringLiteral("lang.qll"));
         writeLanguagePair(languageFilePath, { { 1, "Svenska" }, { 2, "English" }, { 10, "Suomi" } });
-        languageIndex = 2;
+        programSettings().languageIndex = 2;
 
-        computerSetting = computerSettingRecord_Memory();
-        computerSetting.commandAntal = 3;
-        computerSetting.commandID = { 0, 1001, 1002, 1003 };
-        computerSetting.commandText = { "", "Open", "Save", "Close" };
-        computerSetting.color_background = 0xFFFFFF;
-        computerSetting.color_selection = 0x0000FF;
-        computerSetting.color_font_support_lines = 0x123456;
+        programSettings().computerSetting = computerSettingRecord_Memory();
+        programSettings().computerSetting.commandAntal = 3;
+        programSettings().computerSetting.commandID = { 0, 1001, 1002, 1003 };
+        programSettings().computerSetting.commandText = { "", "Open", "Save", "Close" };
+        programSettings().computerSetting.color_background = 0xFFFFFF;
+        programSettings().computerSetting.color_selection = 0x0000FF;
+        programSettings().computerSetting.color_font_support_lines = 0x123456;
 
         ComputerSettingsActions actions;
         actions.applyUiLanguage = [this] { ++languageApplied; };
@@ -84,13 +85,13 @@ protected:
         set_computer_settings_actions({});
         settingsByteFile.path.clear();
         languageFilePath.clear();
-        languageIndex = kLanguageIndexUnset;
-        computerSetting = computerSettingRecord_Memory();
+        programSettings().languageIndex = kLanguageIndexUnset;
+        programSettings().computerSetting = computerSettingRecord_Memory();
     }
 
     ComputerSettingsContent storedFile() const
     {
-        QFile file(settingsFilePath);
+        QFile file(programSettings().settingsFilePath);
         EXPECT_TRUE(file.open(QIODevice::ReadOnly));
         ComputerSettingsContent content;
         EXPECT_EQ(parseComputerSettings(file.readAll(), content), SettingsFileStatus::Ok);
@@ -119,7 +120,8 @@ int errorNumberShown(QDialog& d)
 {
     auto* error = dynamic_cast<TerrorMsg*>(&d);
     for (int nr : { 61, 64 }) {
-        if (error && error->errorText->toPlainText() == lang_get_text(8000 + nr, languageIndex))
+        if (error
+            && error->errorText->toPlainText() == lang_get_text(8000 + nr, programSettings().languageIndex))
             return nr;
     }
     return 0;
@@ -143,16 +145,16 @@ TEST_F(CompSettingForm, OkWritesTheSettingsFileAndAppliesTheNewLanguage)
         form.okClick();
     });
 
-    EXPECT_EQ(languageIndex, 10);
+    EXPECT_EQ(programSettings().languageIndex, 10);
     EXPECT_EQ(languageApplied, 1);
     const ComputerSettingsContent stored = storedFile();
     EXPECT_EQ(stored.languageIndex, 10);
     EXPECT_EQ(stored.computerSetting.anvandare_initialer, QStringLiteral("AB"));
     EXPECT_EQ(stored.computerSetting.color32_selection, 0xFF00FF00u);
-    EXPECT_EQ(computerSetting.color_font_support_lines, StoredColor::kNoColor);
-    EXPECT_EQ(computerSetting.color32_font_support_lines, StoredColor::kNoColor32);
+    EXPECT_EQ(programSettings().computerSetting.color_font_support_lines, StoredColor::kNoColor);
+    EXPECT_EQ(programSettings().computerSetting.color32_font_support_lines, StoredColor::kNoColor32);
     // Over a white background the not-xor colour is the colour itself.
-    EXPECT_EQ(computerSetting.color_selection_xnor, 0x00FF00u);
+    EXPECT_EQ(programSettings().computerSetting.color_selection_xnor, 0x00FF00u);
 }
 
 TEST_F(CompSettingForm, SameLanguageOrCancelAppliesNothing)
@@ -161,7 +163,7 @@ TEST_F(CompSettingForm, SameLanguageOrCancelAppliesNothing)
     EXPECT_EQ(languageApplied, 0);
     EXPECT_EQ(storedFile().languageIndex, 2);
 
-    QFile file(settingsFilePath);
+    QFile file(programSettings().settingsFilePath);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray written = file.readAll();
     file.close();
@@ -172,19 +174,19 @@ TEST_F(CompSettingForm, SameLanguageOrCancelAppliesNothing)
     });
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), written);
-    EXPECT_EQ(computerSetting.anvandare_initialer, QString());
-    EXPECT_EQ(languageIndex, 2);
+    EXPECT_EQ(programSettings().computerSetting.anvandare_initialer, QString());
+    EXPECT_EQ(programSettings().languageIndex, 2);
 }
 
 TEST_F(CompSettingForm, WithoutASelectableLanguageOkKeepsTheLanguage)
 {
     writeLanguagePair(languageFilePath, { { 1, "?(2,1)" } });
-    languageIndex = 7;
+    programSettings().languageIndex = 7;
     runDialog([](TcompSettingForm& form) {
         EXPECT_EQ(form.langCB->currentIndex(), -1);
         form.okClick();
     });
-    EXPECT_EQ(languageIndex, 7);
+    EXPECT_EQ(programSettings().languageIndex, 7);
     EXPECT_EQ(storedFile().languageIndex, 7);
     EXPECT_EQ(languageApplied, 0);
 }
@@ -249,8 +251,8 @@ TEST_F(CompSettingForm, ShortcutKeysDuplicatesAndDeletion)
         form.shortcutGridHeaderClick(1); // Close, Open, Save
         form.okClick();
     });
-    EXPECT_EQ(computerSetting.commandShortcut[1], QStringLiteral("SHIFT+CTRL+F5"));
-    EXPECT_EQ(computerSetting.commandShortcut[3], QString());
+    EXPECT_EQ(programSettings().computerSetting.commandShortcut[1], QStringLiteral("SHIFT+CTRL+F5"));
+    EXPECT_EQ(programSettings().computerSetting.commandShortcut[3], QString());
     EXPECT_EQ(storedFile().computerSetting.commandShortcut[1], QStringLiteral("SHIFT+CTRL+F5"));
 }
 
@@ -261,13 +263,13 @@ TEST_F(CompSettingForm, EnterAndEscapeOutsideTheShortcutTab)
         form.user_name->setText(QStringLiteral("Ann"));
         EXPECT_TRUE(grid(form, Qt::Key_Return));
     });
-    EXPECT_EQ(computerSetting.anvandare_fullname, QStringLiteral("Ann"));
+    EXPECT_EQ(programSettings().computerSetting.anvandare_fullname, QStringLiteral("Ann"));
 
     runDialog([](TcompSettingForm& form) {
         form.user_name->setText(QStringLiteral("Bo"));
         EXPECT_TRUE(grid(form, Qt::Key_Escape));
     });
-    EXPECT_EQ(computerSetting.anvandare_fullname, QStringLiteral("Ann"));
+    EXPECT_EQ(programSettings().computerSetting.anvandare_fullname, QStringLiteral("Ann"));
 }
 
 TEST_F(CompSettingForm, ChosenLanguageFileStaysInForceAfterCancel)

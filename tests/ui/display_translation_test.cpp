@@ -2,6 +2,8 @@
 #include "model/computer_settings.h"
 #include "model/e_global.h"
 #include "model/page_settings.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
 #include "model/project_settings.h"
 #include "model/symbib_state.h"
 #include "ui/shell/display_translation.h"
@@ -35,45 +37,45 @@ protected:
         a.reopenPage = [this](int page, int list, int id) {
             calls << QStringLiteral("reopen %1 %2 %3").arg(page).arg(list).arg(id);
         };
-        projectFolder.clear();
+        doc().projectFolder.clear();
         openSymbibPath.clear();
-        projectSetting.useTranslation = 0;
+        doc().projectSetting.useTranslation = 0;
         symbib_useTranslation = 0;
-        computerSetting.show_PageDesc = false;
-        pageSetting.ref_nuSida = 0;
-        pageSetting.nuSidaTyp = 0;
+        programSettings().computerSetting.show_PageDesc = false;
+        doc().pageSetting.ref_nuSida = 0;
+        doc().pageSetting.nuSidaTyp = 0;
     }
     void TearDown() override
     {
         display_translation_actions() = m_saved;
-        projectFolder = m_projectFolder;
+        doc().projectFolder = m_projectFolder;
         openSymbibPath = m_openSymbibPath;
-        projectSetting = m_project;
+        doc().projectSetting = m_project;
         symbib_useTranslation = m_symbib;
-        computerSetting = m_computer;
-        pageSetting = m_page;
+        programSettings().computerSetting = m_computer;
+        doc().pageSetting = m_page;
     }
 
 private:
     DisplayTranslationActions m_saved = display_translation_actions();
-    QString m_projectFolder = projectFolder;
+    QString m_projectFolder = doc().projectFolder;
     QString m_openSymbibPath = openSymbibPath;
-    projectSetting_Memory m_project = projectSetting;
+    projectSetting_Memory m_project = doc().projectSetting;
     qint32 m_symbib = symbib_useTranslation;
-    computerSettingRecord_Memory m_computer = computerSetting;
-    pageSetting_Memory m_page = pageSetting;
+    computerSettingRecord_Memory m_computer = programSettings().computerSetting;
+    pageSetting_Memory m_page = doc().pageSetting;
 };
 
 } // namespace
 
 TEST_F(DisplayTranslation, ProjectMode)
 {
-    projectFolder = QStringLiteral("/p/");
-    pageSetting.ref_nuSida = 7;
-    pageSetting.ref_NuLista = 2;
-    pageSetting.ref_NuListaID = 3;
+    doc().projectFolder = QStringLiteral("/p/");
+    doc().pageSetting.ref_nuSida = 7;
+    doc().pageSetting.ref_NuLista = 2;
+    doc().pageSetting.ref_NuListaID = 3;
     changeTranslationClick(3);
-    EXPECT_EQ(projectSetting.useTranslation, 3);
+    EXPECT_EQ(doc().projectSetting.useTranslation, 3);
     EXPECT_EQ(calls, QStringList({ "components", "search", "caches", "status", "reopen 7 2 3" }));
 
     // The language already shown: the lists and caches are still reset, nothing else.
@@ -83,10 +85,10 @@ TEST_F(DisplayTranslation, ProjectMode)
 
     // Page descriptions in the tree rebuild it; with no page open nothing is reopened.
     calls.clear();
-    computerSetting.show_PageDesc = true;
-    pageSetting.ref_nuSida = 0;
+    programSettings().computerSetting.show_PageDesc = true;
+    doc().pageSetting.ref_nuSida = 0;
     changeTranslationClick(0);
-    EXPECT_EQ(projectSetting.useTranslation, 0);
+    EXPECT_EQ(doc().projectSetting.useTranslation, 0);
     EXPECT_EQ(calls, QStringList({ "components", "search", "caches", "tree", "status" }));
 }
 
@@ -95,11 +97,11 @@ TEST_F(DisplayTranslation, LibraryMode)
     openSymbibPath = QStringLiteral("/lib/a.qld");
     changeTranslationClick(15);
     EXPECT_EQ(symbib_useTranslation, 15);
-    EXPECT_EQ(projectSetting.useTranslation, 0);
+    EXPECT_EQ(doc().projectSetting.useTranslation, 0);
     EXPECT_EQ(calls, QStringList({ "libtree", "status", "search" }));
 
     calls.clear();
-    pageSetting.nuSidaTyp = 64; // a library object open for editing is redrawn
+    doc().pageSetting.nuSidaTyp = 64; // a library object open for editing is redrawn
     changeTranslationClick(2);
     EXPECT_EQ(calls, QStringList({ "libtree", "status", "redraw", "search" }));
 
@@ -110,7 +112,7 @@ TEST_F(DisplayTranslation, LibraryMode)
 
 TEST_F(DisplayTranslation, LanguagesOutsideTheSlotsAreIgnored)
 {
-    projectFolder = QStringLiteral("/p/");
+    doc().projectFolder = QStringLiteral("/p/");
     openSymbibPath = QStringLiteral("/lib/a.qld");
     for (int language : { -1, 16, 255 }) {
         changeTranslationClick(language);
@@ -118,7 +120,7 @@ TEST_F(DisplayTranslation, LanguagesOutsideTheSlotsAreIgnored)
         symbib_set_useTranslation(language);
     }
     EXPECT_TRUE(calls.isEmpty());
-    EXPECT_EQ(projectSetting.useTranslation, 0);
+    EXPECT_EQ(doc().projectSetting.useTranslation, 0);
     EXPECT_EQ(symbib_useTranslation, 0);
 }
 
@@ -128,10 +130,10 @@ TEST_F(DisplayTranslation, PopupItemsCarryTheirLanguage)
     QMenu* menu = transPopup(form);
     ASSERT_EQ(menu->actions().size(), 16);
     EXPECT_EQ(transPopup(form), menu);
-    projectFolder = QStringLiteral("/p/");
+    doc().projectFolder = QStringLiteral("/p/");
     auto* item = menu->findChild<QAction*>(QStringLiteral("t5"));
     ASSERT_TRUE(item);
     EXPECT_EQ(item->property("tag").toInt(), 5);
     item->trigger();
-    EXPECT_EQ(projectSetting.useTranslation, 5);
+    EXPECT_EQ(doc().projectSetting.useTranslation, 5);
 }

@@ -2,9 +2,10 @@
 // Numbers are found by scanning the sources for lang_get_text...(<number>, visa(<number> (error
 // n is text 8000 + n) and questionNr = <number> (question n is text 10000 + n), and from the
 // tables of the message and progress windows.
-#include "ui/progress_window.h"
+#include "model/program_settings.h"
 #include "model/question_tables.h"
 #include "support/shipped_language.h"
+#include "ui/progress_window.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -79,8 +80,10 @@ std::map<int, QString> numbersInWindowTables()
 TEST(LanguageCoverage, FindsTheNumbersACallNames)
 {
     std::map<int, QString> found;
-    scanSource(QStringLiteral("a = lang_get_text_params(4908, languageIndex, p); errorMsg().visa( 35);\n"
-                              "eMessage().questionNr = 64; lang_get_text(n, 2);"),
+    scanSource(
+        QStringLiteral(
+            "a = lang_get_text_params(4908, programSettings().languageIndex, p); errorMsg().visa( 35);\n"
+            "eMessage().questionNr = 64; lang_get_text(n, 2);"),
         QStringLiteral("sample"), found);
     EXPECT_EQ((std::set<int> { 4908, 8035, 10064 }), [&] {
         std::set<int> keys;

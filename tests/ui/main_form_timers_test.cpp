@@ -1,8 +1,10 @@
 // The main form's timers and hooks: the modified state and the Save controls, activation and
 // deactivation, the tool-menu place applied once, and the pause of mouse moves.
-#include "model/computer_settings.h"
-#include "model/project_changed_hook.h"
 #include "editor/editor_services.h"
+#include "model/computer_settings.h"
+#include "model/editor_state.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/main_window.h"
 
@@ -18,10 +20,10 @@ protected:
     void SetUp() override
     {
         mainFormState = MainFormState();
-        computerSetting = computerSettingRecord_Memory();
+        programSettings().computerSetting = computerSettingRecord_Memory();
         m_form.show();
     }
-    void TearDown() override { toolMode = 0; }
+    void TearDown() override { editorState().toolMode = 0; }
 
     TMain_form m_form;
     MainFormTimers m_timers { &m_form };
@@ -31,52 +33,53 @@ TEST_F(MainFormTimersTest, ProjektChangedSetsTheModifiedStateAndTheSaveItem)
 {
     auto* save = m_form.controlAs<QAction>(QStringLiteral("menuBar_spara"));
     ASSERT_NE(save, nullptr);
-    // Through the store's hook, as every write of project data reports it.
-    ScopedProjektChangedHook hook(projektChanged);
+    // Through the document's signal, as start-up connects it and every write reports it.
+    const auto connection = QObject::connect(&doc(), &ProjectDocument::modifiedChanged, show_save_state);
     for (bool modified : { true, true, false, false, true }) {
-        reportProjektChanged(modified);
-        EXPECT_EQ(mainFormState.documentModified, modified);
+        projektChanged(modified);
+        EXPECT_EQ(doc().modified, modified);
         EXPECT_EQ(save->isEnabled(), modified);
     }
+    QObject::disconnect(connection);
 }
 
 TEST_F(MainFormTimersTest, DeactivationStopsMouseWorkUntilTheRedrawAfterActivation)
 {
-    toolMode = 241;
-    previewPositionDrag = QPoint(5, 5);
-    previewPositionGeneral = QPoint(6, 6);
-    previewCursorPosition = QPoint(7, 7);
+    editorState().toolMode = 241;
+    editorState().previewPositionDrag = QPoint(5, 5);
+    editorState().previewPositionGeneral = QPoint(6, 6);
+    editorState().previewCursorPosition = QPoint(7, 7);
     mainFormState.form_moveOK = true;
-    mouseButtonDown = true;
+    editorState().mouseButtonDown = true;
     m_timers.app_deactivate();
     EXPECT_FALSE(mainFormState.form_moveOK);
     EXPECT_TRUE(mainFormState.mouseMoveIgnore);
     EXPECT_TRUE(mainFormState.appDeactivated);
-    EXPECT_FALSE(mouseButtonDown);
+    EXPECT_FALSE(editorState().mouseButtonDown);
     // A drag tool forgets its own preview, and the cursor position goes too.
-    EXPECT_EQ(previewPositionDrag, QPoint(-1, -1));
-    EXPECT_EQ(previewPositionGeneral, QPoint(6, 6));
-    EXPECT_EQ(previewCursorPosition, QPoint(-1, -1));
+    EXPECT_EQ(editorState().previewPositionDrag, QPoint(-1, -1));
+    EXPECT_EQ(editorState().previewPositionGeneral, QPoint(6, 6));
+    EXPECT_EQ(editorState().previewCursorPosition, QPoint(-1, -1));
 
     m_timers.app_activate();
     EXPECT_TRUE(mainFormState.mouseMoveIgnore);
     EXPECT_TRUE(m_timers.appActiveTimer.isActive());
     move_cursor_to_point(0, 0);
-    toolCursorPoint = QPoint(40, 50);
+    editorState().toolCursorPoint = QPoint(40, 50);
     m_timers.appActiveTimerTimer();
     EXPECT_FALSE(m_timers.appActiveTimer.isActive());
     EXPECT_FALSE(mainFormState.appDeactivated);
     EXPECT_TRUE(mainFormState.form_moveOK);
     EXPECT_FALSE(mainFormState.mouseMoveIgnore);
     EXPECT_FALSE(mainFormState.activationRedraw);
-    EXPECT_EQ(toolCursorPoint, QPoint(40, 50));
+    EXPECT_EQ(editorState().toolCursorPoint, QPoint(40, 50));
 }
 
 TEST_F(MainFormTimersTest, TheRememberedToolMenuPlaceIsAppliedOnce)
 {
-    computerSetting.menu_position_not_saved = 2;
+    programSettings().computerSetting.menu_position_not_saved = 2;
     m_timers.armToolMenuPlace();
-    EXPECT_EQ(computerSetting.menu_position_not_saved, 255);
+    EXPECT_EQ(programSettings().computerSetting.menu_position_not_saved, 255);
     EXPECT_TRUE(m_timers.moveMenyStartup.isActive());
     EXPECT_EQ(m_timers.moveMenyStartup.interval(), 1200);
     m_timers.moveMenyStartupTimer();

@@ -1,9 +1,10 @@
 // The main window's frame, ribbon and docking, driven headless on the offscreen platform.
 // With QUELT_SCREENSHOT_DIR set, the tests also save pictures of the window there.
-#include "ui/analysis/logg_form.h"
 #include "model/e_global.h"
 #include "model/language_texts.h"
 #include "model/main_window_hooks.h"
+#include "model/program_settings.h"
+#include "ui/analysis/logg_form.h"
 #include "ui/pages/ptree_form.h"
 #include "ui/shell/file_menu_form.h"
 #include "ui/shell/main_window.h"
@@ -40,7 +41,7 @@ struct Window {
     Window()
     {
         // English texts from the language files the build lays out next to the program.
-        languageIndex = 2;
+        programSettings().languageIndex = 2;
         languageFilePath = qEnvironmentVariable("QUELT_TEST_DATA") + QStringLiteral("/Quelt.qll");
         form.monitors = [] { return kMonitors; };
         form.titleLabel()->setText(QStringLiteral("Quelt"));

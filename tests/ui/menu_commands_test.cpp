@@ -1,17 +1,19 @@
 // The file menu's project commands end to end: a new project is created, saved, closed,
 // opened again from the recent files and archived.
+#include "formats/project_archive.h"
 #include "model/column_store.h"
 #include "model/e_global.h"
-#include "ui/error_window.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
 #include "platform/byte_stream.h"
 #include "platform/modal_runner.h"
-#include "ui/shell/new_project_form.h"
-#include "formats/project_archive.h"
-#include "ui/shell/project_archive_form.h"
 #include "session/project_session.h"
+#include "session/recent_files.h"
+#include "ui/error_window.h"
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/menu_commands.h"
-#include "session/recent_files.h"
+#include "ui/shell/new_project_form.h"
+#include "ui/shell/project_archive_form.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -36,8 +38,8 @@ protected:
     {
         QDir(programDir.path()).mkpath("Temp");
         set_program_folders(programDir.path());
-        computerSetting.arkivera_projektVidAvslut = false;
-        computerSetting.keep_archive_files_in_folder = 0;
+        programSettings().computerSetting.arkivera_projektVidAvslut = false;
+        programSettings().computerSetting.keep_archive_files_in_folder = 0;
     }
     void TearDown() override
     {
@@ -75,24 +77,24 @@ TEST_F(MenuCommands, NewProjectSaveCloseReopenAndArchive)
     const QString folder = projects.filePath("Line 3/");
     const QString projectFile = folder + "Line 3.qlp";
     ASSERT_TRUE(QFile::exists(projectFile));
-    EXPECT_EQ(projectSetting.nuBibliotek, folder);
-    EXPECT_FALSE(projectFolder.isEmpty());
-    const qint32 projID = projectSetting.projID;
+    EXPECT_EQ(doc().projectSetting.nuBibliotek, folder);
+    EXPECT_FALSE(doc().projectFolder.isEmpty());
+    const qint32 projID = doc().projectSetting.projID;
 
-    projectSetting.save_option_minutes = 7; // a change the save must keep
+    doc().projectSetting.save_option_minutes = 7; // a change the save must keep
     projektChanged(true);
     menu_sparaClick();
-    EXPECT_FALSE(mainFormState.documentModified);
+    EXPECT_FALSE(doc().modified);
     close_document();
-    EXPECT_TRUE(projectFolder.isEmpty());
+    EXPECT_TRUE(doc().projectFolder.isEmpty());
 
     const QList<RecentFile> recent = recent_files_to_show();
     ASSERT_FALSE(recent.isEmpty());
     EXPECT_EQ(recent.front().path(), projectFile);
     open_file_by_name(recent.front().path());
-    ASSERT_FALSE(projectFolder.isEmpty());
-    EXPECT_EQ(projectSetting.projID, projID);
-    EXPECT_EQ(projectSetting.save_option_minutes, 7);
+    ASSERT_FALSE(doc().projectFolder.isEmpty());
+    EXPECT_EQ(doc().projectSetting.projID, projID);
+    EXPECT_EQ(doc().projectSetting.save_option_minutes, 7);
 
     mnu_Arkivera();
     const QStringList archives = QDir(folder + "qlaOutput").entryList({ "*.qla" }, QDir::Files);

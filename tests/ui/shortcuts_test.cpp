@@ -1,11 +1,12 @@
 // Shortcut texts, the key names, the lookup (first entry wins) and the command guards,
 // including the refusal of every command while a long job holds the progress window.
 #include "model/computer_settings.h"
-#include "ui/progress_window.h"
+#include "model/program_settings.h"
 #include "platform/key_codes.h"
+#include "ui/progress_window.h"
 #include "ui/shell/command_dispatch.h"
-#include "ui/shell/main_window.h"
 #include "ui/shell/main_form_timers.h"
+#include "ui/shell/main_window.h"
 #include "ui/shell/shortcuts.h"
 
 #include <QAction>
@@ -81,9 +82,9 @@ struct Dispatch : ::testing::Test {
     void SetUp() override
     {
         install_command_dispatch(form);
-        computerSetting = {};
+        programSettings().computerSetting = {};
     }
-    void TearDown() override { computerSetting = {}; }
+    void TearDown() override { programSettings().computerSetting = {}; }
     void setVisible(const char* name, bool on)
     {
         QObject* o = form.control(QString::fromLatin1(name));
@@ -138,9 +139,9 @@ TEST_F(Dispatch, ShortcutRunsACommandAndALongJobRefusesEveryCommand)
     auto* bar = form.controlAs<QScrollBar>(QStringLiteral("ScrollBarV"));
     bar->setRange(0, 100);
     bar->setSingleStep(5);
-    computerSetting.commandAntal = 1;
-    computerSetting.commandID[1] = 515;
-    computerSetting.commandShortcut[1] = QStringLiteral("CTRL+Down");
+    programSettings().computerSetting.commandAntal = 1;
+    programSettings().computerSetting.commandID[1] = 515;
+    programSettings().computerSetting.commandShortcut[1] = QStringLiteral("CTRL+Down");
     MainFormKeys& keys = install_main_form_keys(form);
     form.quelt_program_started = true;
 
@@ -183,11 +184,11 @@ TEST_F(Dispatch, KeyHandlingBeforeStartAndTheLayoutReset)
 
 TEST_F(Dispatch, MenusShowTheShortcutsOfTheirEntries)
 {
-    computerSetting.commandAntal = 140;
-    computerSetting.commandID[12] = 1063; // insert macro
-    computerSetting.commandShortcut[12] = QStringLiteral("CTRL+M");
-    computerSetting.commandID[140] = 2021; // past entry 139: key handler only
-    computerSetting.commandShortcut[140] = QStringLiteral("CTRL+P");
+    programSettings().computerSetting.commandAntal = 140;
+    programSettings().computerSetting.commandID[12] = 1063; // insert macro
+    programSettings().computerSetting.commandShortcut[12] = QStringLiteral("CTRL+M");
+    programSettings().computerSetting.commandID[140] = 2021; // past entry 139: key handler only
+    programSettings().computerSetting.commandShortcut[140] = QStringLiteral("CTRL+P");
     apply_shortcuts_to_menus(form);
     const auto shortcut
         = [&](const char* n) { return form.controlAs<QAction>(QString::fromLatin1(n))->shortcut(); };

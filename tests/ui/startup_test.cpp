@@ -1,19 +1,20 @@
 // Start-up and shut-down run for real on the offscreen platform, in a program folder made of
 // the files the build ships: the ready main window, the settings file written back at close,
 // each fatal start-up message, the window placement and the layout reset.
-#include "ui/error_window.h"
-#include "ui/question_window.h"
-#include "ui/analysis/logg_form.h"
+#include "formats/settings_file.h"
 #include "model/computer_settings.h"
 #include "model/e_global.h"
 #include "model/language_texts.h"
-#include "ui/pages/ptree_form.h"
+#include "model/program_settings.h"
 #include "platform/byte_stream.h"
 #include "platform/modal_runner.h"
 #include "platform/shell.h"
+#include "ui/analysis/logg_form.h"
+#include "ui/error_window.h"
+#include "ui/pages/ptree_form.h"
+#include "ui/question_window.h"
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/main_window.h"
-#include "formats/settings_file.h"
 #include "ui/shell/splash_form.h"
 #include "ui/shell/startup.h"
 #include "ui/shell/ui_language.h"
@@ -49,7 +50,7 @@ public:
         for (const char* name : { "Quelt_settings.qls", "Quelt.qll", "Quelt.qll00" })
             ASSERT_TRUE(QFile::copy(QDir(shipped).filePath(QString::fromLatin1(name)), path(name))) << name;
         qputenv("QUELT_PROGRAM_FOLDER", m_folder->path().toUtf8());
-        computerSetting = computerSettingRecord_Memory();
+        programSettings().computerSetting = computerSettingRecord_Memory();
         resetSettingsFileState();
     }
 
@@ -104,18 +105,18 @@ TEST_F(StartupTest, StartsToTheMainWindowAndWritesTheSettingsBackAtClose)
     EXPECT_EQ(queltStartup.splash->pgTag(), kStartupSteps);
     EXPECT_TRUE(shown.plainTexts.isEmpty()) << shown.plainTexts.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(shown.questions, (QList<int> { 53, 57 }));
-    EXPECT_FALSE(computerSetting.firstTime);
+    EXPECT_FALSE(programSettings().computerSetting.firstTime);
     EXPECT_FALSE(queltStartup.splash->isVisible());
-    EXPECT_EQ(languageIndex, 2);
+    EXPECT_EQ(programSettings().languageIndex, 2);
 
     // The user floats the log and closes the program.
     form->loggForm_floatWindow();
-    QFile(macroLayoutTempFile).open(QIODevice::WriteOnly);
-    QFile(tbWorkFile + QStringLiteral(".BMP")).open(QIODevice::WriteOnly);
+    QFile(programSettings().macroLayoutTempFile).open(QIODevice::WriteOnly);
+    QFile(programSettings().tbWorkFile + QStringLiteral(".BMP")).open(QIODevice::WriteOnly);
     EXPECT_TRUE(form->close());
     EXPECT_FALSE(form->quelt_program_started);
-    EXPECT_FALSE(QFile::exists(macroLayoutTempFile));
-    EXPECT_FALSE(QFile::exists(tbWorkFile + QStringLiteral(".BMP")));
+    EXPECT_FALSE(QFile::exists(programSettings().macroLayoutTempFile));
+    EXPECT_FALSE(QFile::exists(programSettings().tbWorkFile + QStringLiteral(".BMP")));
 
     QFile file(path("Quelt_settings.qls"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -219,9 +220,9 @@ TEST_F(StartupTest, EachFatalMessageIsShownAloneAndEndsTheProgram)
                 fatal.append(text);
         }
         ASSERT_EQ(fatal.size(), 1) << shown.plainTexts.join(QLatin1Char('|')).toStdString();
-        const QString detail = c.message <= 2 ? settingsFilePath
+        const QString detail = c.message <= 2 ? programSettings().settingsFilePath
             : c.message == 3                  ? languageFilePath
-                                              : QString::number(languageIndex);
+                                              : QString::number(programSettings().languageIndex);
         EXPECT_EQ(fatal.first(), fatalStartupMessage(c.message, detail));
         EXPECT_TRUE(shown.questions.isEmpty());
     }
@@ -254,8 +255,8 @@ protected:
         };
         m_form.setGeometry(300, 300, 700, 500);
         queltStartup.mainForm = &m_form;
-        computerSetting = computerSettingRecord_Memory();
-        computerSetting.startup_window_remember = true;
+        programSettings().computerSetting = computerSettingRecord_Memory();
+        programSettings().computerSetting.startup_window_remember = true;
     }
     void TearDown() override { queltStartup = QueltStartup(); }
 
@@ -289,13 +290,13 @@ TEST_F(FormShowTest, PlacesTheWindowByTheRememberedPlacement)
         SCOPED_TRACE(c.name);
         m_form.restore_Now();
         m_form.setGeometry(300, 300, 700, 500);
-        computerSetting.startup_window_remember = c.remember;
-        computerSetting.open_maximized = c.maximized;
-        computerSetting.open_monitor = c.monitor;
-        computerSetting.open_left = c.normal.left();
-        computerSetting.open_top = c.normal.top();
-        computerSetting.open_width = c.normal.width();
-        computerSetting.open_height = c.normal.height();
+        programSettings().computerSetting.startup_window_remember = c.remember;
+        programSettings().computerSetting.open_maximized = c.maximized;
+        programSettings().computerSetting.open_monitor = c.monitor;
+        programSettings().computerSetting.open_left = c.normal.left();
+        programSettings().computerSetting.open_top = c.normal.top();
+        programSettings().computerSetting.open_width = c.normal.width();
+        programSettings().computerSetting.open_height = c.normal.height();
         FormShow();
         EXPECT_EQ(m_form.geometry(), c.expected);
     }
@@ -303,8 +304,8 @@ TEST_F(FormShowTest, PlacesTheWindowByTheRememberedPlacement)
 
 TEST_F(FormShowTest, AWindowMaximisedOnASecondMonitorRestoresToItsMiddle)
 {
-    computerSetting.open_maximized = true;
-    computerSetting.open_monitor = 1;
+    programSettings().computerSetting.open_maximized = true;
+    programSettings().computerSetting.open_monitor = 1;
     FormShow();
     // 1280 x 1024 at 1920: a fifth off each side.
     EXPECT_EQ(m_form.restoreBounds(), QRect(1920 + 256, 204, 1280 - 512, 1024 - 408));
@@ -326,7 +327,7 @@ TEST_F(FormShowTest, ResetWindowLayoutPutsTheWindowsAtTheirDefaultPlaces)
 TEST(OpenGettingStarted, OpensTheDocumentOfTheLanguageAndWarnsOnceWithoutOne)
 {
     const QString shipped = QStringLiteral(QUELT_PROGRAM_DIR) + QStringLiteral("/");
-    programFolder = shipped;
+    programSettings().programFolder = shipped;
     languageFilePath = shipped + QStringLiteral("Quelt.qll");
     QStringList opened;
     Shell::setOpener([&](const QUrl& url) {
@@ -353,7 +354,7 @@ TEST(OpenGettingStarted, OpensTheDocumentOfTheLanguageAndWarnsOnceWithoutOne)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
-        languageIndex = c.language;
+        programSettings().languageIndex = c.language;
         open_getting_started();
         EXPECT_EQ(opened.last(), shipped + QString::fromLatin1(c.document));
         EXPECT_TRUE(QFile::exists(opened.last()));
@@ -362,7 +363,7 @@ TEST(OpenGettingStarted, OpensTheDocumentOfTheLanguageAndWarnsOnceWithoutOne)
     Shell::resetOpener();
     queltStartup = QueltStartup();
     manualLanguageWarned = false;
-    languageIndex = kLanguageIndexUnset;
+    programSettings().languageIndex = kLanguageIndexUnset;
 }
 
 } // namespace

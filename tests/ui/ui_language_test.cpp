@@ -1,10 +1,11 @@
 // The language pass: every text number of the main window has English, the command list is
 // rebuilt in its fixed order, and a language change relabels the main window at once.
-#include "support/shipped_language.h"
-#include "ui/analysis/logg_form.h"
 #include "model/computer_settings.h"
 #include "model/main_window_hooks.h"
+#include "model/program_settings.h"
 #include "model/ui_text_variables.h"
+#include "support/shipped_language.h"
+#include "ui/analysis/logg_form.h"
 #include "ui/shell/main_form_popups.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/main_window_texts.h"
@@ -61,12 +62,12 @@ protected:
     {
         ShippedLanguage::SetUp();
         installMainWindowHooks({ [this] { return static_cast<QWidget*>(&form); }, {}, {} });
-        computerSetting = {};
+        programSettings().computerSetting = {};
     }
     void TearDown() override
     {
         installMainWindowHooks({});
-        computerSetting = {};
+        programSettings().computerSetting = {};
         ShippedLanguage::TearDown();
     }
     TMain_form form;
@@ -101,8 +102,8 @@ TEST_F(UiLanguage, EveryTextOfTheMainWindowHasEnglish)
 TEST_F(UiLanguage, CommandListKeepsItsOrderAndItsShortcutsOnALanguageChange)
 {
     RecordingTexts rec;
-    rebuild_command_list(computerSetting, rec.texts(), true);
-    ASSERT_EQ(computerSetting.commandAntal, 152);
+    rebuild_command_list(programSettings().computerSetting, rec.texts(), true);
+    ASSERT_EQ(programSettings().computerSetting.commandAntal, 152);
     struct Entry {
         int entry;
         qint32 command;
@@ -113,14 +114,14 @@ TEST_F(UiLanguage, CommandListKeepsItsOrderAndItsShortcutsOnALanguageChange)
               { 124, 301, "#64 - #65" }, { 126, 0, "" }, { 139, 108, "#50 8" }, { 152, 2026, "#11159" } };
     for (const Entry& e : entries) {
         SCOPED_TRACE(e.entry);
-        EXPECT_EQ(computerSetting.commandID[e.entry], e.command);
-        EXPECT_EQ(computerSetting.commandText[e.entry], QString::fromLatin1(e.text));
+        EXPECT_EQ(programSettings().computerSetting.commandID[e.entry], e.command);
+        EXPECT_EQ(programSettings().computerSetting.commandText[e.entry], QString::fromLatin1(e.text));
     }
-    computerSetting.commandShortcut[3] = QStringLiteral("CTRL+X");
-    rebuild_command_list(computerSetting, rec.texts(), false);
-    EXPECT_EQ(computerSetting.commandShortcut[3], QStringLiteral("CTRL+X"));
-    rebuild_command_list(computerSetting, rec.texts(), true);
-    EXPECT_TRUE(computerSetting.commandShortcut[3].isEmpty());
+    programSettings().computerSetting.commandShortcut[3] = QStringLiteral("CTRL+X");
+    rebuild_command_list(programSettings().computerSetting, rec.texts(), false);
+    EXPECT_EQ(programSettings().computerSetting.commandShortcut[3], QStringLiteral("CTRL+X"));
+    rebuild_command_list(programSettings().computerSetting, rec.texts(), true);
+    EXPECT_TRUE(programSettings().computerSetting.commandShortcut[3].isEmpty());
 }
 
 TEST_F(UiLanguage, StartupPassMakesAllSplashStepsAndFillsTheVariables)
@@ -128,7 +129,7 @@ TEST_F(UiLanguage, StartupPassMakesAllSplashStepsAndFillsTheVariables)
     int steps = 0;
     ASSERT_TRUE(apply_ui_language(2, true, [&] { ++steps; }));
     EXPECT_EQ(steps, kUiLanguageSplashSteps);
-    EXPECT_EQ(computerSetting.commandAntal, 152);
+    EXPECT_EQ(programSettings().computerSetting.commandAntal, 152);
     EXPECT_FALSE(text200.isEmpty());
     EXPECT_FALSE(sidaTyp_names[1].isEmpty());
     EXPECT_TRUE(sidaTyp_names[4].isEmpty());
@@ -140,11 +141,11 @@ TEST_F(UiLanguage, StartupPassMakesAllSplashStepsAndFillsTheVariables)
 TEST_F(UiLanguage, WithoutLanguageFilesNothingChanges)
 {
     languageFilePath = QStringLiteral("/nonexistent/Quelt.qll");
-    computerSetting.commandAntal = 7;
+    programSettings().computerSetting.commandAntal = 7;
     int steps = 0;
     EXPECT_FALSE(apply_ui_language(2, true, [&] { ++steps; }));
     EXPECT_EQ(steps, 0);
-    EXPECT_EQ(computerSetting.commandAntal, 7);
+    EXPECT_EQ(programSettings().computerSetting.commandAntal, 7);
 }
 
 TEST_F(UiLanguage, RegisteredFormsRunInTheFormOrder)

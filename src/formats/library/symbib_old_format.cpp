@@ -1,13 +1,14 @@
 // Reading old two-file libraries object by object.
 #include "formats/library/symbib_old_format.h"
 
-#include "model/bib_id.h"
-#include "model/e_global.h"
-#include "model/time_stamps.h"
 #include "formats/library/symbib_items.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_type_caches.h"
+#include "model/bib_id.h"
+#include "model/e_global.h"
+#include "model/project_document.h"
+#include "model/time_stamps.h"
 #include "platform/cp1252.h"
 
 #include <algorithm>
@@ -172,10 +173,11 @@ bool symbib_open_old_files(int n)
     if (!symbib_valid_slot(n))
         return false;
     symbib_close_old_files(n);
-    std::optional<ByteReader> bytes = ByteReader::fromFile(projectSetting.symbolDatabas_B1[size_t(n)]);
+    std::optional<ByteReader> bytes = ByteReader::fromFile(doc().projectSetting.symbolDatabas_B1[size_t(n)]);
     if (!bytes)
         return false;
-    std::optional<ByteReader> records = ByteReader::fromFile(projectSetting.symbolDatabas_A1[size_t(n)]);
+    std::optional<ByteReader> records
+        = ByteReader::fromFile(doc().projectSetting.symbolDatabas_A1[size_t(n)]);
     if (!records)
         return false;
     symbibOldFiles& files = symbibOldState().libraries[size_t(n)];
@@ -194,7 +196,7 @@ void symbib_close_old_files(int n)
 void symbib_close_all_old_files()
 {
     for (int n = 1; n <= symbib_slot_count; ++n) {
-        if (!projectSetting.symbolDatabas_A1[size_t(n)].isEmpty())
+        if (!doc().projectSetting.symbolDatabas_A1[size_t(n)].isEmpty())
             symbib_close_old_files(n);
     }
 }

@@ -1,11 +1,13 @@
 // Extracting and rotating library pictures.
 #include "formats/library/symbib_pictures.h"
 
+#include "formats/library/symbib_object_reader.h"
 #include "model/bib_id.h"
 #include "model/e_global.h"
 #include "model/file_helpers.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
 #include "model/symbib_state.h"
-#include "formats/library/symbib_object_reader.h"
 #include "platform/files.h"
 #include "platform/jpeg_codec.h"
 
@@ -34,7 +36,7 @@ QString extensionOf(qint32 kind)
 
 QString libraryName(int slot)
 {
-    const QString& path = projectSetting.symbolDatabas_A1[size_t(slot)];
+    const QString& path = doc().projectSetting.symbolDatabas_A1[size_t(slot)];
     if (!untitledSymbibName.isEmpty() && path == untitledSymbibName)
         return path;
     QString name, folder, extension;
@@ -100,8 +102,8 @@ QString bitmap_make_file_name(int slot, qint32 id, int angle)
     const QString name = libraryName(slot);
     if (extension.isEmpty() || name.isEmpty())
         return {};
-    QString fileName = tempFolder + name + QLatin1Char('-') + QString::number(id) + QLatin1Char('-')
-        + QString::number(e.revision == -1 ? 0 : e.revision);
+    QString fileName = programSettings().tempFolder + name + QLatin1Char('-') + QString::number(id)
+        + QLatin1Char('-') + QString::number(e.revision == -1 ? 0 : e.revision);
     if (angle == 90 || angle == 180 || angle == 270)
         fileName += QLatin1Char('-') + QString::number(angle);
     return fileName + extension;

@@ -3,22 +3,23 @@
 #include "ui/shell/command_dispatch.h"
 
 #include "analysis/check_commands.h"
-#include "ui/analysis/logg_form.h"
 #include "editor/buffer_commands.h"
-#include "ui/progress_window.h"
-#include "model/project_settings.h"
-#include "ui/dialogs/search_commands.h"
 #include "editor/editor_commands.h"
 #include "layout/dimension_commands.h"
-#include "ui/library/library_commands.h"
 #include "lists/list_commands.h"
+#include "model/project_document.h"
+#include "model/project_settings.h"
+#include "session/recent_files.h"
+#include "session/version_check.h"
+#include "ui/analysis/logg_form.h"
+#include "ui/dialogs/search_commands.h"
+#include "ui/library/library_commands.h"
 #include "ui/pages/page_commands.h"
-#include "ui/shell/project_commands.h"
+#include "ui/progress_window.h"
 #include "ui/shell/comp_setting_form.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/menu_commands.h"
-#include "session/recent_files.h"
-#include "session/version_check.h"
+#include "ui/shell/project_commands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -183,7 +184,7 @@ const QList<CommandRow>& commandTable()
         { 1070, 1070, G::Visible, "menuBar_Kretsschema", op(insert_BBconnection) },
         { 1071, 1071, G::Visible, "menuBar_Kretsschema", op(insert_crossRef) },
         { 1072, 1077, G::Visible, "menuBar_Kretsschema",
-            [](int n) { infoga_user_symbolBibID(projectSetting.user_symbol_bibID[n - 1071]); } },
+            [](int n) { infoga_user_symbolBibID(doc().projectSetting.user_symbol_bibID[n - 1071]); } },
         { 1131, 1131, G::Visible, "menuBar_Kretsschema", op(connection_graphic_dialog) },
         { 1132, 1152, G::Always, nullptr,
             [](int n) {

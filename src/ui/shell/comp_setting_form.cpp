@@ -3,15 +3,17 @@
 // that shows the dialog and applies the result.
 #include "ui/shell/comp_setting_form.h"
 
+#include "formats/settings_file.h"
 #include "model/e_global.h"
-#include "ui/error_window.h"
 #include "model/file_helpers.h"
 #include "model/language_texts.h"
 #include "model/main_window_hooks.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
 #include "platform/modal_runner.h"
 #include "platform/stored_color.h"
+#include "ui/error_window.h"
 #include "ui/shell/main_window.h"
-#include "formats/settings_file.h"
 #include "ui/shell/startup_layout.h"
 
 #include <QApplication>
@@ -152,7 +154,7 @@ const ColorField kColorFields[TcompSettingForm::kColorPanels] = {
 
 QString text(int n)
 {
-    return lang_get_text(n, languageIndex);
+    return lang_get_text(n, programSettings().languageIndex);
 }
 
 // The language number at the start of a language list entry ("10. English" gives 10); -1 when
@@ -370,7 +372,7 @@ void TcompSettingForm::apply_language()
 
 void TcompSettingForm::FormShow()
 {
-    const Settings& s = computerSetting;
+    const Settings& s = programSettings().computerSetting;
     for (const TextField& field : kTextFields)
         (this->*field.control)->setText(s.*field.setting);
     for (const CheckField& field : kCheckFields)
@@ -386,7 +388,7 @@ void TcompSettingForm::FormShow()
         showPanelColor(i);
     }
     lf1->setText(languageFilePath);
-    fillLanguageList(languageIndex);
+    fillLanguageList(programSettings().languageIndex);
     setShortcutRows(shortcut_rows_from_settings(s));
     show_projFontClick();
 }
@@ -482,7 +484,7 @@ void TcompSettingForm::okClick()
         errorMsg().visa(kDuplicateShortcutError);
         return;
     }
-    Settings& s = computerSetting;
+    Settings& s = programSettings().computerSetting;
     for (const TextField& field : kTextFields)
         s.*field.setting = (this->*field.control)->text().trimmed();
     for (const CheckField& field : kCheckFields)
@@ -495,7 +497,7 @@ void TcompSettingForm::okClick()
     // Without a selectable language entry the language stays as it was.
     const int language = languageOfEntry(langCB->currentText());
     if (language >= 0)
-        languageIndex = language;
+        programSettings().languageIndex = language;
     for (int i = 0; i < kColorPanels; ++i) {
         s.*kColorFields[i].windows = panelColor[i];
         s.*kColorFields[i].color32 = StoredColor::toColor32(panelColor[i]);
@@ -525,7 +527,8 @@ void TcompSettingForm::lfButClick()
 {
     // Text 15 is a filter of the form "name (*ext)|*ext"; the file dialog takes the part before "|".
     QFileDialog dialog(this, text(11047), QString(),
-        lang_get_text_params(15, languageIndex, languageFileExtension).section(QLatin1Char('|'), 0, 0));
+        lang_get_text_params(15, programSettings().languageIndex, languageFileExtension)
+            .section(QLatin1Char('|'), 0, 0));
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (ModalRunner::exec(dialog) != 1 || dialog.selectedFiles().isEmpty())
         return;
@@ -535,7 +538,7 @@ void TcompSettingForm::lfButClick()
     lf1->setText(path);
     // The new file is in force at once, also when the dialog is then cancelled.
     languageFilePath = path;
-    fillLanguageList(languageIndex);
+    fillLanguageList(programSettings().languageIndex);
 }
 
 void TcompSettingForm::show_projFontClick()
@@ -648,31 +651,31 @@ void Datorinstllningar()
     };
     run(actions.cancelTool);
     TcompSettingForm& form = compSettingForm();
-    const Settings before = computerSetting;
-    const int languageBefore = languageIndex;
+    const Settings before = programSettings().computerSetting;
+    const int languageBefore = programSettings().languageIndex;
     form.FormShow();
     form.setResult(0);
     if (ModalRunner::exec(form) != 1)
         return;
 
-    Settings& s = computerSetting;
+    Settings& s = programSettings().computerSetting;
     update_xnor_colors(s);
     run(actions.colorProjectTrees);
     if (s.quelt_use_font_from_project)
         run(actions.setApplicationFont);
     // The file holds the window layout too: take it from the windows as they are now.
     if (auto* main = qobject_cast<TMain_form*>(mainWindowWidget()))
-        fillWindowLayoutFromForms(*main, settingsFileState.windowLayout, computerSetting);
+        fillWindowLayoutFromForms(*main, settingsFileState.windowLayout, programSettings().computerSetting);
     tbW_spara_computer_settings();
     run(actions.reopenPage);
-    if (languageIndex != languageBefore)
+    if (programSettings().languageIndex != languageBefore)
         run(actions.applyUiLanguage);
     run(actions.applyShortcutsToMenus);
     run(actions.programFormResized);
     if (s.visa_databas_filID != before.visa_databas_filID
         || s.doNotShowDeletedDB != before.doNotShowDeletedDB)
         run(actions.rebuildLibraryTree);
-    if (!projectFolder.isEmpty() && s.show_PageDesc != before.show_PageDesc)
+    if (!doc().projectFolder.isEmpty() && s.show_PageDesc != before.show_PageDesc)
         run(actions.rebuildProjectTree);
     if (s.arkivera_projektXminuter != before.arkivera_projektXminuter)
         run(actions.armSaveTimers);

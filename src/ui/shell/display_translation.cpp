@@ -1,16 +1,18 @@
 // Switching the translation slot that the open project or library shows.
 #include "ui/shell/display_translation.h"
 
+#include "formats/library/symbib_graphics_cache.h"
 #include "model/computer_settings.h"
 #include "model/e_global.h"
 #include "model/page_settings.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
 #include "model/project_settings.h"
 #include "model/symbib_state.h"
 #include "model/translation_array.h"
+#include "render/page_view_services.h"
 #include "ui/layout/select_komp.h"
 #include "ui/library/library_commands.h"
-#include "formats/library/symbib_graphics_cache.h"
-#include "render/page_view_services.h"
 
 #include <QAction>
 #include <QMenu>
@@ -35,7 +37,8 @@ DisplayTranslationActions defaultActions()
     a.rebuildProjectTree = [] { add_page_node(0); };
     a.updateLibraryTreeTexts = symbib_tree_update_texts;
     a.refreshStatusBar = [] { update_statusBar(true); };
-    a.reopenPage = [](int pageRow, int listSheet, int listId) { oppnaSida(0, 1, 0, listSheet, listId, pageRow, 0); };
+    a.reopenPage
+        = [](int pageRow, int listSheet, int listId) { oppnaSida(0, 1, 0, listSheet, listId, pageRow, 0); };
     a.redrawScreen = [] { ritaOm(1, 0); };
     return a;
 }
@@ -63,7 +66,7 @@ void changeTranslationClick(int language)
         symbib_set_useTranslation(language);
         run(actions.resetLibrarySearch);
     }
-    if (!projectFolder.isEmpty()) {
+    if (!doc().projectFolder.isEmpty()) {
         run(actions.resetComponentLists);
         run(actions.resetLibrarySearch);
         run(actions.resetLibraryCaches);
@@ -73,16 +76,17 @@ void changeTranslationClick(int language)
 
 void projekt_set_useTranslation(int language)
 {
-    if (!isTranslationSlot(language) || language == projectSetting.useTranslation)
+    if (!isTranslationSlot(language) || language == doc().projectSetting.useTranslation)
         return;
-    projectSetting.useTranslation = language;
+    doc().projectSetting.useTranslation = language;
     const DisplayTranslationActions& actions = display_translation_actions();
-    if (computerSetting.show_PageDesc)
+    if (programSettings().computerSetting.show_PageDesc)
         run(actions.rebuildProjectTree);
     run(actions.refreshStatusBar);
     // Reopening draws the open page's texts in the new slot; with no page open there is none.
-    if (pageSetting.ref_nuSida >= 1 && actions.reopenPage)
-        actions.reopenPage(pageSetting.ref_nuSida, pageSetting.ref_NuLista, pageSetting.ref_NuListaID);
+    if (doc().pageSetting.ref_nuSida >= 1 && actions.reopenPage)
+        actions.reopenPage(
+            doc().pageSetting.ref_nuSida, doc().pageSetting.ref_NuLista, doc().pageSetting.ref_NuListaID);
 }
 
 void symbib_set_useTranslation(int language)
@@ -93,7 +97,7 @@ void symbib_set_useTranslation(int language)
     const DisplayTranslationActions& actions = display_translation_actions();
     run(actions.updateLibraryTreeTexts);
     run(actions.refreshStatusBar);
-    if (pageSetting.nuSidaTyp == kLibraryObjectPageType)
+    if (doc().pageSetting.nuSidaTyp == kLibraryObjectPageType)
         run(actions.redrawScreen);
 }
 

@@ -1,14 +1,17 @@
 // Timers, activation and the modified state of the main form.
 #include "ui/shell/main_form_timers.h"
 
-#include "model/computer_settings.h"
 #include "editor/editor_commands.h"
 #include "editor/editor_services.h"
-#include "render/page_view_services.h"
+#include "formats/settings_file.h"
+#include "model/computer_settings.h"
+#include "model/editor_state.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
 #include "platform/keyboard.h"
+#include "render/page_view_services.h"
 #include "session/project_session.h"
 #include "ui/shell/main_window.h"
-#include "formats/settings_file.h"
 #include "ui/shell/startup_layout.h"
 
 #include <QAction>
@@ -52,9 +55,8 @@ void setEnabled(QObject* control, bool enabled)
 
 } // namespace
 
-void projektChanged(bool modified)
+void show_save_state(bool modified)
 {
-    mainFormState.documentModified = modified;
     bool saveEnabled = modified;
     if (auto* panel = qobject_cast<QWidget*>(findControl(QStringLiteral("saveFile_Panel")))) {
         panel->setEnabled(modified);
@@ -125,14 +127,14 @@ void MainFormTimers::appActiveTimerTimer()
     }
     mainFormState.form_moveOK = true;
     mainFormState.mouseMoveIgnore = false;
-    if (toolMode != 0)
-        move_cursor_to_point(toolCursorPoint.x(), toolCursorPoint.y());
+    if (editorState().toolMode != 0)
+        move_cursor_to_point(editorState().toolCursorPoint.x(), editorState().toolCursorPoint.y());
 }
 
 void MainFormTimers::dubbelklickTimer()
 {
     dubbelklick.stop();
-    skipNextMouseDown = false;
+    editorState().skipNextMouseDown = false;
     Tavla_Click_Dubbelklick();
 }
 
@@ -154,7 +156,7 @@ void MainFormTimers::timer_mouseMoveIgnoreTimer()
 void MainFormTimers::app_activate()
 {
     mainFormState.mouseMoveIgnore = true;
-    set_caps_lock(computerSetting.capsLockFocus);
+    set_caps_lock(programSettings().computerSetting.capsLockFocus);
     appActiveTimer.start();
 }
 
@@ -163,16 +165,16 @@ void MainFormTimers::app_deactivate()
     mainFormState.form_moveOK = false;
     mainFormState.mouseMoveIgnore = true;
     mainFormState.appDeactivated = true;
-    mouseButtonDown = false;
-    set_caps_lock(computerSetting.capsLockLostFocus);
+    editorState().mouseButtonDown = false;
+    set_caps_lock(programSettings().computerSetting.capsLockLostFocus);
     if (QWidget* fileMenu = qobject_cast<QWidget*>(findControl(QStringLiteral("TformXMenu"))))
         fileMenu->hide();
     // The next rubber-band preview erases nothing stale.
-    if (isDragPreviewToolMode(toolMode))
-        previewPositionDrag = QPoint(-1, -1);
+    if (isDragPreviewToolMode(editorState().toolMode))
+        editorState().previewPositionDrag = QPoint(-1, -1);
     else
-        previewPositionGeneral = QPoint(-1, -1);
-    previewCursorPosition = QPoint(-1, -1);
+        editorState().previewPositionGeneral = QPoint(-1, -1);
+    editorState().previewCursorPosition = QPoint(-1, -1);
 }
 
 void MainFormTimers::hookActivate()
@@ -199,9 +201,9 @@ void MainFormTimers::pauseMouseMoves(int milliseconds)
 
 void MainFormTimers::armToolMenuPlace()
 {
-    if (computerSetting.menu_position_not_saved == 255)
+    if (programSettings().computerSetting.menu_position_not_saved == 255)
         return;
-    moveMenyStartupTag = computerSetting.menu_position_not_saved;
-    computerSetting.menu_position_not_saved = 255;
+    moveMenyStartupTag = programSettings().computerSetting.menu_position_not_saved;
+    programSettings().computerSetting.menu_position_not_saved = 255;
     moveMenyStartup.start();
 }

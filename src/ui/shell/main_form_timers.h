@@ -1,8 +1,8 @@
 // The main form's delayed work: the start file 100 ms after the window shows, the redraw
 // 25 ms after the program becomes active again, the double click 10 ms after it arrives, the
 // remembered tool-menu place 1200 ms after start-up and the pause of mouse-move handling
-// after a key press; the activate and deactivate hooks; and `projektChanged`, through which
-// every change of project or library data marks the document modified and enables Save.
+// after a key press; the activate and deactivate hooks; and the Save controls, which follow
+// the document's modified state.
 #pragma once
 
 #include <QObject>
@@ -28,9 +28,10 @@ struct MainFormState {
 };
 extern MainFormState mainFormState;
 
-// Sets or clears the modified state and gives the Save controls (the floating file menu's
-// `saveFile_Panel` with its text and picture, the main menu's `menuBar_spara`) that state.
-void projektChanged(bool modified);
+// Gives the Save controls (the floating file menu's `saveFile_Panel` with its text and
+// picture, the main menu's `menuBar_spara`) the document's modified state; connected to the
+// document's modifiedChanged at start-up.
+void show_save_state(bool modified);
 
 // Caps Lock by a stored setting: 1 switches it on, 2 off, any other value leaves it.
 void set_caps_lock(int mode);

@@ -4,20 +4,22 @@
 // the About window come with start-up (shell/startup.cpp, shell/splash_form.cpp).
 #include "ui/shell/menu_commands.h"
 
+#include "formats/library/symbib_container.h"
 #include "model/column_store.h"
 #include "model/e_global.h"
 #include "model/language_texts.h"
-#include "ui/message_layout.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
 #include "model/symbib_state.h"
-#include "formats/library/symbib_container.h"
-#include "session/symbib_session.h"
 #include "platform/modal_runner.h"
+#include "session/project_session.h"
+#include "session/symbib_session.h"
+#include "ui/message_layout.h"
+#include "ui/projectsetup/project_settings_commands.h"
+#include "ui/shell/main_form_timers.h"
 #include "ui/shell/new_project_form.h"
 #include "ui/shell/project_archive_form.h"
 #include "ui/shell/project_commands.h"
-#include "session/project_session.h"
-#include "ui/projectsetup/project_settings_commands.h"
-#include "ui/shell/main_form_timers.h"
 
 #include <QDialog>
 #include <QFileInfo>
@@ -28,7 +30,7 @@ namespace
 
 bool projectMode()
 {
-    return !projectFolder.isEmpty();
+    return !doc().projectFolder.isEmpty();
 }
 
 bool libraryMode()
@@ -39,7 +41,7 @@ bool libraryMode()
 // A library that has never been saved carries the untitled-library name as its path.
 bool libraryUntitled()
 {
-    return openSymbibPath == lang_get_text(31, languageIndex);
+    return openSymbibPath == lang_get_text(31, programSettings().languageIndex);
 }
 
 // Writes the open library to its own file; false when it was not written.
@@ -51,7 +53,7 @@ bool saveOpenLibrary()
     symbibSaveOptions options;
     options.folder = file.absolutePath() + QLatin1Char('/');
     options.name = file.completeBaseName();
-    options.backupsKept = computerSetting.save_DB_backup_files;
+    options.backupsKept = programSettings().computerSetting.save_DB_backup_files;
     return symbib_save_container(options) == SymbibSaveResult::Saved;
 }
 
@@ -68,7 +70,7 @@ int show_dialog_centred(QDialog& dialog)
 void project_new()
 {
     TnewProject& form = newProject();
-    form.setWindowTitle(lang_get_text(2083, languageIndex));
+    form.setWindowTitle(lang_get_text(2083, programSettings().languageIndex));
     form.helpContext = 100;
     form.applyTexts();
     if (!projekt_ask_save_changes(true) || !symbib_ask_save_changes(true))
@@ -80,14 +82,14 @@ void project_new()
         return;
     if (!save_projekt(false))
         return;
-    if (open_projekt(projectSetting.nuBibliotek, projectSetting.nuProjekt, true))
+    if (open_projekt(doc().projectSetting.nuBibliotek, doc().projectSetting.nuProjekt, true))
         projektSettings_dialog(true);
 }
 
 void menu_sparaClick()
 {
     if (libraryMode()) {
-        if (!mainFormState.documentModified)
+        if (!doc().modified)
             return;
         projektChanged(false);
         const bool saved = saveOpenLibrary();

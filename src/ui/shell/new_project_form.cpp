@@ -3,6 +3,7 @@
 
 #include "model/e_global.h"
 #include "model/language_texts.h"
+#include "model/program_settings.h"
 #include "platform/modal_runner.h"
 #include "session/new_project.h"
 #include "ui/shell/menu_commands.h"
@@ -21,7 +22,7 @@ namespace
 
 QString text(int n)
 {
-    return lang_get_text(n, languageIndex);
+    return lang_get_text(n, programSettings().languageIndex);
 }
 
 } // namespace
@@ -115,8 +116,8 @@ void TnewProject::tillvBBClick()
 {
     QFileDialog dialog(this, text(48));
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(
-        lang_get_text_params(10, languageIndex, projectExtension).section(QLatin1Char('|'), 0, 0));
+    dialog.setNameFilter(lang_get_text_params(10, programSettings().languageIndex, projectExtension)
+                             .section(QLatin1Char('|'), 0, 0));
     if (ModalRunner::exec(dialog) != 1 || dialog.selectedFiles().isEmpty())
         return;
     const QString path = dialog.selectedFiles().constFirst();

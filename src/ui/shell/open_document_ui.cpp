@@ -2,19 +2,21 @@
 #include "ui/shell/open_document_ui.h"
 
 #include "editor/buffer_commands.h"
+#include "formats/library/symbib_lookups.h"
+#include "formats/library/symbib_slot.h"
+#include "formats/project_settings_block.h"
 #include "model/e_global.h"
 #include "model/language_texts.h"
 #include "model/main_window_hooks.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
 #include "model/symbib_state.h"
-#include "formats/library/symbib_lookups.h"
-#include "formats/library/symbib_slot.h"
-#include "ui/pages/ptree_form.h"
 #include "session/project_session.h"
-#include "formats/project_settings_block.h"
+#include "session/recent_files.h"
+#include "ui/pages/ptree_form.h"
 #include "ui/shell/file_menu_form.h"
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/main_window.h"
-#include "session/recent_files.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -126,7 +128,7 @@ void setTreeImages(TMain_form& form, bool library)
 void addOpenDocumentToRecentFiles(bool project, bool library)
 {
     if (project) {
-        add_recent_file(1, projectSetting.nuBibliotek, projectSetting.nuProjekt);
+        add_recent_file(1, doc().projectSetting.nuBibliotek, doc().projectSetting.nuProjekt);
     } else if (library && openSymbibPath != untitledSymbibName) {
         const QFileInfo file(openSymbibPath);
         add_recent_file(4, file.absolutePath() + QLatin1Char('/'), file.completeBaseName());
@@ -151,15 +153,16 @@ void setDefaultGridSteps()
 QString open_document_caption()
 {
     const QString program = QStringLiteral("Quelt");
-    if (!projectFolder.isEmpty()) {
-        QString folder = projectSetting.nuBibliotek;
+    if (!doc().projectFolder.isEmpty()) {
+        QString folder = doc().projectSetting.nuBibliotek;
         if (folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
             folder.chop(1);
-        return lang_get_text_params(kCaptionProject, languageIndex, program, folder);
+        return lang_get_text_params(kCaptionProject, programSettings().languageIndex, program, folder);
     }
     if (!openSymbibPath.isEmpty())
-        return lang_get_text_params(kCaptionLibrary, languageIndex, program, openSymbibPath);
-    return lang_get_text_params(kCaptionNothingOpen, languageIndex, program);
+        return lang_get_text_params(
+            kCaptionLibrary, programSettings().languageIndex, program, openSymbibPath);
+    return lang_get_text_params(kCaptionNothingOpen, programSettings().languageIndex, program);
 }
 
 void set_edit_decimals(int digits)
@@ -185,25 +188,26 @@ void apply_project_settings_to_ui()
             auto* panel = form->controlAs<QWidget>(QStringLiteral("insertUser%1_panel").arg(i));
             if (!panel)
                 continue;
-            const QString& hint = projectSetting.user_symbol_bibID_hint[i];
-            panel->setToolTip(!hint.isEmpty() && projectSetting.user_symbol_bibID[i] > 0
+            const QString& hint = doc().projectSetting.user_symbol_bibID_hint[i];
+            panel->setToolTip(!hint.isEmpty() && doc().projectSetting.user_symbol_bibID[i] > 0
                     ? hint
-                    : lang_get_text_params(kFavouriteSymbolDefault, languageIndex, QString::number(i)));
+                    : lang_get_text_params(
+                        kFavouriteSymbolDefault, programSettings().languageIndex, QString::number(i)));
         }
     }
-    projectSetting.dec_digits = qBound(0, projectSetting.dec_digits, 4);
-    set_edit_decimals(projectSetting.dec_digits);
-    const QString names[5] = { projectSetting.grName1, projectSetting.grName2, projectSetting.grName3,
-        projectSetting.grName4, projectSetting.grName5 };
-    const qint32 values[5] = { projectSetting.grValue1, projectSetting.grValue2, projectSetting.grValue3,
-        projectSetting.grValue4, projectSetting.grValue5 };
+    doc().projectSetting.dec_digits = qBound(0, doc().projectSetting.dec_digits, 4);
+    set_edit_decimals(doc().projectSetting.dec_digits);
+    const QString names[5] = { doc().projectSetting.grName1, doc().projectSetting.grName2,
+        doc().projectSetting.grName3, doc().projectSetting.grName4, doc().projectSetting.grName5 };
+    const qint32 values[5] = { doc().projectSetting.grValue1, doc().projectSetting.grValue2,
+        doc().projectSetting.grValue3, doc().projectSetting.grValue4, doc().projectSetting.grValue5 };
     for (int i = 0; i < 5; ++i)
         openDocumentUi.gridSteps[i] = { names[i], values[i] };
 }
 
 void update_ui_for_open_document()
 {
-    const bool project = !projectFolder.isEmpty();
+    const bool project = !doc().projectFolder.isEmpty();
     const bool library = !openSymbibPath.isEmpty();
     TMain_form* form = mainForm();
     if (form)
@@ -215,16 +219,17 @@ void update_ui_for_open_document()
         form->setWindowTitle(form->titleLabel()->text());
     }
     if (!project) {
-        projectSetting.nuBibliotek.clear();
-        projectSetting.nuProjekt.clear();
+        doc().projectSetting.nuBibliotek.clear();
+        doc().projectSetting.nuProjekt.clear();
     }
     if (project) {
         for (int type = 1; type <= 3; ++type)
-            projectSetting.projektPageNameArray[type].fill(projectDefaultTexts.pageTypeNames[type]);
+            doc().projectSetting.projektPageNameArray[type].fill(projectDefaultTexts.pageTypeNames[type]);
         apply_project_settings_to_ui();
         openDocumentUi.unitText = QStringLiteral("?");
-        const QString unit
-            = projectSetting.symbolDatabas_A1[1].isEmpty() ? QString() : symbib_get_default_enhet_name(1);
+        const QString unit = doc().projectSetting.symbolDatabas_A1[1].isEmpty()
+            ? QString()
+            : symbib_get_default_enhet_name(1);
         if (!unit.isEmpty())
             openDocumentUi.unitText = unit;
     }

@@ -1,9 +1,10 @@
 // The archive dialog and the Archive command.
 #include "ui/shell/project_archive_form.h"
 
+#include "formats/project_archive.h"
 #include "model/e_global.h"
 #include "model/language_texts.h"
-#include "formats/project_archive.h"
+#include "model/program_settings.h"
 #include "ui/shell/menu_commands.h"
 
 #include <QCheckBox>
@@ -20,7 +21,7 @@ namespace
 
 QString text(int n)
 {
-    return lang_get_text(n, languageIndex);
+    return lang_get_text(n, programSettings().languageIndex);
 }
 
 } // namespace

@@ -5,10 +5,11 @@
 #include "model/file_helpers.h"
 #include "model/language_texts.h"
 #include "model/main_window_hooks.h"
-#include "ui/library/library_commands.h"
-#include "session/symbib_session.h"
+#include "model/program_settings.h"
 #include "platform/modal_runner.h"
 #include "session/project_session.h"
+#include "session/symbib_session.h"
+#include "ui/library/library_commands.h"
 
 #include <QFileDialog>
 
@@ -23,7 +24,8 @@ constexpr int kLibraryFilter = 12;
 // A filter text "name (*ext)|*ext" as the file dialog takes it: the part before "|".
 QString dialogFilter(int text, const QString& extension)
 {
-    return lang_get_text_params(text, languageIndex, extension).section(QLatin1Char('|'), 0, 0);
+    return lang_get_text_params(text, programSettings().languageIndex, extension)
+        .section(QLatin1Char('|'), 0, 0);
 }
 
 // Runs a file dialog through the modal runner; the chosen path, empty when cancelled.
@@ -39,7 +41,7 @@ QString runFileDialog(QFileDialog& dialog)
 
 void projekt_formOpen()
 {
-    QFileDialog dialog(mainWindowWidget(), lang_get_text(kOpenDialogTitle, languageIndex));
+    QFileDialog dialog(mainWindowWidget(), lang_get_text(kOpenDialogTitle, programSettings().languageIndex));
     dialog.setNameFilters(
         { dialogFilter(kProjectFilter, projectExtension), dialogFilter(kLibraryFilter, libraryExtension) });
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -73,7 +75,8 @@ QString save_as_file_name(const QString& chosen)
 
 void save_projekt_as()
 {
-    QFileDialog dialog(mainWindowWidget(), lang_get_text(kSaveAsDialogTitle, languageIndex));
+    QFileDialog dialog(
+        mainWindowWidget(), lang_get_text(kSaveAsDialogTitle, programSettings().languageIndex));
     dialog.setNameFilter(dialogFilter(kProjectFilter, projectExtension));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     const QString path = save_as_file_name(runFileDialog(dialog));
@@ -85,4 +88,3 @@ void save_projekt_as()
 }
 
 void restore_projekt() { }
-

@@ -1,13 +1,13 @@
 // Shortcut texts, the shortcut lookup, menu shortcuts and the main window's key handler.
 #include "ui/shell/shortcuts.h"
 
-#include "ui/shell/main_form_timers.h"
-
-#include "ui/analysis/logg_form.h"
-#include "ui/pages/ptree_form.h"
+#include "model/program_settings.h"
 #include "platform/key_codes.h"
 #include "platform/pending_events.h"
+#include "ui/analysis/logg_form.h"
+#include "ui/pages/ptree_form.h"
 #include "ui/shell/command_dispatch.h"
+#include "ui/shell/main_form_timers.h"
 #include "ui/shell/main_menu.h"
 #include "ui/shell/main_window.h"
 
@@ -63,7 +63,7 @@ qint32 shortcut_find_command(
 
 qint32 shortcut_find_command(bool shift, bool ctrl, bool alt, quint16 key)
 {
-    return shortcut_find_command(computerSetting, shift, ctrl, alt, key);
+    return shortcut_find_command(programSettings().computerSetting, shift, ctrl, alt, key);
 }
 
 QKeySequence shortcut_menu_value(const computerSettingRecord_Memory& settings, int entry)
@@ -90,12 +90,12 @@ void apply_shortcuts_to_menus(TMain_form& form)
             action->setShortcutContext(Qt::WidgetShortcut);
         }
     };
-    const int last = std::min(computerSetting.commandAntal, kMenuShortcutEntries);
+    const int last = std::min(programSettings().computerSetting.commandAntal, kMenuShortcutEntries);
     for (int i = 1; i <= last; ++i) {
-        const qint32 command = computerSetting.commandID[i];
+        const qint32 command = programSettings().computerSetting.commandID[i];
         if (command <= 0 || (command >= 501 && command <= 508))
             continue;
-        const QKeySequence keys = shortcut_menu_value(computerSetting, i);
+        const QKeySequence keys = shortcut_menu_value(programSettings().computerSetting, i);
         for (const MenuItemDef& item : mainMenuItems())
             if (!item.submenu && item.command == command)
                 setShortcut(item.name, keys);

@@ -1,28 +1,23 @@
 // Start-up and shut-down of the program.
 #include "ui/shell/startup.h"
 
-#include "ui/analysis/logg_form.h"
+#include "editor/editor_commands.h"
+#include "editor/editor_services.h"
+#include "formats/library/symbib_slot.h"
+#include "formats/library/symbib_slot_access.h"
+#include "formats/settings_byte_file.h"
+#include "lists/lista_tables.h"
 #include "model/computer_settings.h"
 #include "model/e_global.h"
-#include "ui/error_window.h"
+#include "model/editor_state.h"
 #include "model/file_helpers.h"
 #include "model/language_texts.h"
 #include "model/main_window_hooks.h"
 #include "model/page_settings.h"
-#include "ui/progress_window.h"
-#include "model/project_changed_hook.h"
-#include "ui/question_window.h"
-#include "formats/settings_byte_file.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
 #include "model/symbib_state.h"
 #include "model/translation_slots.h"
-#include "editor/editor_commands.h"
-#include "editor/editor_services.h"
-#include "session/symbib_session.h"
-#include "formats/library/symbib_slot.h"
-#include "formats/library/symbib_slot_access.h"
-#include "lists/lista_tables.h"
-#include "render/page_view_services.h"
-#include "ui/pages/ptree_form.h"
 #include "platform/instance_lock.h"
 #include "platform/keyboard.h"
 #include "platform/modal_runner.h"
@@ -30,21 +25,28 @@
 #include "platform/program_folder.h"
 #include "platform/shell.h"
 #include "platform/stored_color.h"
-#include "ui/shell/open_document_ui.h"
+#include "render/page_view_services.h"
 #include "session/project_session.h"
+#include "session/recent_files.h"
+#include "session/symbib_session.h"
+#include "session/version_check.h"
+#include "ui/analysis/logg_form.h"
+#include "ui/error_window.h"
+#include "ui/pages/ptree_form.h"
+#include "ui/progress_window.h"
 #include "ui/projectsetup/translation_languages.h"
+#include "ui/question_window.h"
 #include "ui/shell/command_dispatch.h"
 #include "ui/shell/comp_setting_form.h"
 #include "ui/shell/log_panel.h"
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/menu_commands.h"
-#include "session/recent_files.h"
+#include "ui/shell/open_document_ui.h"
 #include "ui/shell/shortcuts.h"
 #include "ui/shell/splash_form.h"
 #include "ui/shell/startup_layout.h"
 #include "ui/shell/ui_language.h"
-#include "session/version_check.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -157,19 +159,19 @@ void installShellHooks(TMain_form& form)
         [&form] { form.disable_all_objects(); },
         [&form] { form.reset_all_objects(); },
     });
-    setProjektChangedHook(projektChanged);
+    QObject::connect(&doc(), &ProjectDocument::modifiedChanged, &form, show_save_state);
     install_command_dispatch(form);
     install_log_panel(form);
     install_main_form_keys(form).resetWindowLayout = reset_window_layout;
     ComputerSettingsActions& actions = computer_settings_actions();
     actions.cancelTool = cancel_tool;
     actions.applyShortcutsToMenus = [&form] { apply_shortcuts_to_menus(form); };
-    actions.applyUiLanguage = [] { apply_ui_language(languageIndex, false); };
+    actions.applyUiLanguage = [] { apply_ui_language(programSettings().languageIndex, false); };
     actions.programFormResized = [&form] { form.program_form_resized(true); };
     actions.colorProjectTrees = [&form] {
-        colourTree(form.treeForm()->projektMMTree, computerSetting.color_project_tree);
-        colourTree(
-            form.controlAs<QTreeWidget>(QStringLiteral("projektMMTree")), computerSetting.color_project_tree);
+        colourTree(form.treeForm()->projektMMTree, programSettings().computerSetting.color_project_tree);
+        colourTree(form.controlAs<QTreeWidget>(QStringLiteral("projektMMTree")),
+            programSettings().computerSetting.color_project_tree);
     };
 }
 
@@ -354,10 +356,10 @@ void FormCreate(TMain_form& form)
     pageViewMarkerX = -1;
     // The program folder, the settings file in it, and the names derived from it.
     set_program_folders(resolveProgramFolder());
-    settingsByteFile.path = settingsFilePath;
-    computerSetting.commandAntal = 0; // no shortcut works until the settings are read
+    settingsByteFile.path = programSettings().settingsFilePath;
+    programSettings().computerSetting.commandAntal = 0; // no shortcut works until the settings are read
     queltStartup.printerAvailable = !QPrinterInfo::availablePrinterNames().isEmpty();
-    languageIndex = kLanguageIndexUnset;
+    programSettings().languageIndex = kLanguageIndexUnset;
     create_lista_tables();
     form.quelt_program_started = false;
     queltStartup.startupFailed = false;
@@ -368,17 +370,18 @@ void FormCreate(TMain_form& form)
     // The settings file: a settings file at all (1), of a version read here (2).
     const SettingsProbe probe = probe_computer_settings();
     if (probe.status == SettingsFileStatus::CannotOpen || probe.status == SettingsFileStatus::BadMagic) {
-        showFatalMessage(1, settingsFilePath);
+        showFatalMessage(1, programSettings().settingsFilePath);
     } else if (!isAcceptedSettingsVersion(probe.version)
         || read_computer_settings() != SettingsFileStatus::Ok) {
-        showFatalMessage(2, settingsFilePath);
+        showFatalMessage(2, programSettings().settingsFilePath);
     }
     // The language file pair (3) and the language column chosen (4).
     if (!queltStartup.startupFailed && !lang_open_files())
         showFatalMessage(3, languageFilePath);
     lang_close_files();
-    if (!queltStartup.startupFailed && (languageIndex < 1 || languageIndex > kLanguageColumns))
-        showFatalMessage(4, QString::number(languageIndex));
+    if (!queltStartup.startupFailed
+        && (programSettings().languageIndex < 1 || programSettings().languageIndex > kLanguageColumns))
+        showFatalMessage(4, QString::number(programSettings().languageIndex));
     // The ten library slots, empty, and the lookups of core reading them.
     symbib_reset_state();
     installSymbibSlotAccess();
@@ -393,9 +396,9 @@ void quelt_program_start(const QStringList& arguments)
     quelt_screen_size_low = true;
     increaseProgressBar();
     // 3-5: folders, extensions and work-file names are set with the program folder.
-    saveInProgress = false;
+    doc().saveInProgress = false;
     increaseProgressBar();
-    editCable_nextFreePart = false;
+    editorState().editCable_nextFreePart = false;
     increaseProgressBar();
     increaseProgressBar();
     // 6: the activate and deactivate hooks.
@@ -409,11 +412,11 @@ void quelt_program_start(const QStringList& arguments)
     increaseProgressBar();
     increaseProgressBar();
     // 8: the user-interface language, 86 steps.
-    apply_ui_language(languageIndex, true, [] { increaseProgressBar(); });
+    apply_ui_language(programSettings().languageIndex, true, [] { increaseProgressBar(); });
     // 9-10.
     lastOpenedPageRef = -1;
-    pageSetting.previousSida.clear();
-    pageSetting.nextSida.clear();
+    doc().pageSetting.previousSida.clear();
+    doc().pageSetting.nextSida.clear();
     increaseProgressBar();
     // 11: the drawing surface's cursor.
     if (QWidget* tavla = form.drawingSurface())
@@ -448,19 +451,19 @@ void quelt_program_start(const QStringList& arguments)
         const SettingsFileStatus status = read_window_layout(probe.version);
         if (status != SettingsFileStatus::UnknownVersion) {
             applyWindowLayout(form, settingsFileState.windowLayout, olderThan204(probe.version));
-            mainFormState.queltform_lastMinPosX = computerSetting.open_left;
-            mainFormState.queltform_lastMinPosY = computerSetting.open_top;
-            mainFormState.queltform_lastMinWidth = computerSetting.open_width;
-            mainFormState.queltform_lastMinHeight = computerSetting.open_height;
+            mainFormState.queltform_lastMinPosX = programSettings().computerSetting.open_left;
+            mainFormState.queltform_lastMinPosY = programSettings().computerSetting.open_top;
+            mainFormState.queltform_lastMinWidth = programSettings().computerSetting.open_width;
+            mainFormState.queltform_lastMinHeight = programSettings().computerSetting.open_height;
         }
         if (status != SettingsFileStatus::Ok && status != SettingsFileStatus::UnknownVersion) {
-            errorMsg().text1 = settingsFilePath;
+            errorMsg().text1 = programSettings().settingsFilePath;
             errorMsg().visa(62);
         }
     }
     // 15: shortcuts on the menu items, and the window laid out.
     apply_shortcuts_to_menus(form);
-    form.setShowMenuBar(computerSetting.show_menuBar);
+    form.setShowMenuBar(programSettings().computerSetting.show_menuBar);
     increaseProgressBar();
     // 16.
     install_project_session(form);
@@ -471,12 +474,12 @@ void quelt_program_start(const QStringList& arguments)
     cancel_tool();
     increaseProgressBar();
     // 18.
-    if (computerSetting.internet_kontrollera_ny_version)
+    if (programSettings().computerSetting.internet_kontrollera_ny_version)
         arm_version_check_timer();
     increaseProgressBar();
     // 19-20.
     first_start_offers();
-    set_caps_lock(computerSetting.capsLockFocus);
+    set_caps_lock(programSettings().computerSetting.capsLockFocus);
     increaseProgressBar();
     // 21: the start file: the command-line file, else the newest recent file unless another
     // instance already runs (it has that file open).
@@ -509,7 +512,7 @@ void FormShow()
         reset_window_layout();
         return;
     }
-    const computerSettingRecord_Memory& s = computerSetting;
+    const computerSettingRecord_Memory& s = programSettings().computerSetting;
     if (!s.startup_window_remember) {
         form.maximize_Now(0);
         return;
@@ -548,22 +551,23 @@ bool FormClose()
     if (QWidget* fileMenu = topLevelNamed(QStringLiteral("TformXMenu")); fileMenu && fileMenu->isVisible())
         fileMenu->hide();
     processPendingEvents();
-    if (pageModified && pageSetting.ref_nuSida > 0 && pageSetting.nuSidaTyp >= 1
-        && pageSetting.nuSidaTyp <= 9)
-        stamp_page_modified(pageSetting.ref_nuSida);
+    if (pageModified && doc().pageSetting.ref_nuSida > 0 && doc().pageSetting.nuSidaTyp >= 1
+        && doc().pageSetting.nuSidaTyp <= 9)
+        stamp_page_modified(doc().pageSetting.ref_nuSida);
     bool close = true;
-    if (!projectFolder.isEmpty())
+    if (!doc().projectFolder.isEmpty())
         close = projekt_ask_save_changes(true);
     else if (!openSymbibPath.isEmpty())
         close = symbib_ask_save_changes(true);
     processPendingEvents();
     if (!close)
         return false;
-    fillWindowLayoutFromForms(*form, settingsFileState.windowLayout, computerSetting);
+    fillWindowLayoutFromForms(*form, settingsFileState.windowLayout, programSettings().computerSetting);
     tbW_spara_computer_settings();
     close_document();
     for (const QString& path :
-        { macroLayoutTempFile, tbWorkFile + QStringLiteral(".BMP"), tbWorkFile + QStringLiteral(".JPG") }) {
+        { programSettings().macroLayoutTempFile, programSettings().tbWorkFile + QStringLiteral(".BMP"),
+            programSettings().tbWorkFile + QStringLiteral(".JPG") }) {
         if (QFile::exists(path))
             QFile::remove(path);
     }
@@ -590,10 +594,11 @@ void reset_window_layout()
 
 void open_getting_started()
 {
-    const QString document = programFolder + lang_get_text(4, languageIndex);
+    const QString document
+        = programSettings().programFolder + lang_get_text(4, programSettings().languageIndex);
     // A language without a document of its own falls back to that of the fallback column.
-    if (languageIndex != kFallbackLanguageColumn && !manualLanguageWarned) {
-        const QString fallback = programFolder + lang_get_text(4, kFallbackLanguageColumn);
+    if (programSettings().languageIndex != kFallbackLanguageColumn && !manualLanguageWarned) {
+        const QString fallback = programSettings().programFolder + lang_get_text(4, kFallbackLanguageColumn);
         if (fallback == document) {
             manualLanguageWarned = true;
             errorMsg().visa(50);
@@ -604,7 +609,7 @@ void open_getting_started()
 
 void first_start_offers()
 {
-    if (!computerSetting.firstTime)
+    if (!programSettings().computerSetting.firstTime)
         return;
     eMessage().questionNr = 53;
     eMessage().visashowmodal();
@@ -613,14 +618,14 @@ void first_start_offers()
     eMessage().questionNr = 57;
     eMessage().visashowmodal();
     if (eMessage().svar == 1)
-        open_projekt(programFolder + QStringLiteral("Example/Example1/"), QStringLiteral("Example1"), 0);
-    computerSetting.firstTime = false;
+        open_projekt(programSettings().programFolder + QStringLiteral("Example/Example1/"),
+            QStringLiteral("Example1"), 0);
+    programSettings().computerSetting.firstTime = false;
 }
 
 void end_quelt_program()
 {
     installMainWindowHooks({});
-    setProjektChangedHook({});
     computer_settings_actions() = ComputerSettingsActions();
     delete queltStartup.mainForm;
     delete queltStartup.splash;

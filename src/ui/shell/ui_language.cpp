@@ -4,11 +4,12 @@
 
 #include "model/computer_settings.h"
 #include "model/e_global.h"
-#include "ui/error_window.h"
 #include "model/language_texts.h"
 #include "model/main_window_hooks.h"
+#include "model/program_settings.h"
 #include "model/text_variables.h"
 #include "model/ui_text_variables.h"
+#include "ui/error_window.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/main_window_texts.h"
 
@@ -108,7 +109,7 @@ void set_other_ui_text_variables(const UiTexts& t)
     text14 = t.params(14, macroExtension);
     text15 = t.params(15, languageFileExtension);
     text16 = t.params(16, archiveExtension);
-    applicationHelpFile = programFolder + t(3);
+    applicationHelpFile = programSettings().programFolder + t(3);
     const QPair<QString*, int> plain[] = { { &text8, 8 }, { &text1104, 1104 }, { &text1105, 1105 },
         { &text1106, 1106 }, { &text550, 550 }, { &text551, 551 }, { &text552, 552 }, { &text553, 553 },
         { &text554, 554 }, { &text555, 555 }, { &text556, 556 }, { &text557, 557 }, { &text4410, 4410 },
@@ -151,7 +152,7 @@ bool apply_ui_language(int languageColumn, bool atStartup, const std::function<v
 
         set_ui_text_variables(t); // 2
         step();
-        rebuild_command_list(computerSetting, t, atStartup); // 3
+        rebuild_command_list(programSettings().computerSetting, t, atStartup); // 3
         step();
         set_other_ui_text_variables(t); // 4
         step();
@@ -183,7 +184,7 @@ bool apply_ui_language(int languageColumn, bool atStartup, const std::function<v
         step();
     } // 8. The closer shuts the language files here.
     // 9. A language without a help file of its own uses column 1's: say so.
-    if (languageColumn > 1 && programFolder + lang_get_text(3, 1) == applicationHelpFile)
+    if (languageColumn > 1 && programSettings().programFolder + lang_get_text(3, 1) == applicationHelpFile)
         errorMsg().visa(49);
     manualLanguageWarned = false; // 10
     if (atStartup && splashStep) // 11

@@ -1,0 +1,26 @@
+// The drawing editor's tool state that the rest of the program reads: the current tool, the
+// mouse state of the drawing area and the remembered preview positions.
+#pragma once
+
+#include <QPoint>
+
+struct EditorState {
+    // The current tool of the drawing area; 0 = none.
+    int toolMode = 0;
+    // A double click was taken; the mouse-down that follows it is skipped.
+    bool skipNextMouseDown = false;
+    // A mouse button is held on the drawing area.
+    bool mouseButtonDown = false;
+    // Cleared by the second start-up stage.
+    bool editCable_nextFreePart = false;
+    // The page point that move_cursor_to_point made current last.
+    QPoint toolCursorPoint { -1, -1 };
+    // The remembered rubber-band preview positions (the DIN-rail and dimension drags, every
+    // other tool) and cursor position; -1, -1 when there is none.
+    QPoint previewPositionDrag { -1, -1 };
+    QPoint previewPositionGeneral { -1, -1 };
+    QPoint previewCursorPosition { -1, -1 };
+};
+
+// The editor state of this run.
+EditorState& editorState();

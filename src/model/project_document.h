@@ -1,0 +1,85 @@
+// The open project as one object: its column store, project and page settings, open page,
+// designation texts, library slot map and modified state, kept under their stored names. Closing
+// a project (and every test) replaces the state with a fresh one; the document announces through
+// its signals when a project was opened or closed, when the modified state changes and when its
+// pages change, and the user interface follows those.
+#pragma once
+
+#include "model/column_store.h"
+#include "model/open_page.h"
+#include "model/page_settings.h"
+#include "model/project_settings.h"
+#include "model/translation_slots.h"
+
+#include <QList>
+#include <QObject>
+#include <QString>
+
+// The state of one open project. Default construction is the state with no project open.
+struct ProjectState {
+    ProjectColumnStore store;
+    projectSetting_Memory projectSetting;
+    pageSetting_Memory pageSetting;
+    OpenPageState openPage;
+    // The project folder with a trailing "/"; empty while no project is open.
+    QString projectFolder;
+    // The project folder + "Data/P": the start of every per-page file name; empty when no
+    // project is open.
+    QString pageFilePrefix;
+    // The texts that stand before the installation and location parts of a designation.
+    QString designationInstText;
+    QString designationLocText;
+    // Row 0 maps the slots of the library in slot 1 to those of the library in slot 2 (filled
+    // by the import from another library); row m (1..10) maps each project slot to the slot of
+    // library m that holds the same language. -1 = no matching slot.
+    std::array<LibSlotMapRow, kLibrarySlots + 1> libSlotMap {};
+    // List pages whose list files the last open restored from an archive.
+    QList<qint32> restoredListPages;
+    // A project save, automatic archive, autosave or restore is running; a save that is not
+    // forced refuses to start meanwhile.
+    bool saveInProgress = false;
+    // At least one linked library was found current (or upgraded) by the last open.
+    bool libraryLoaded = false;
+    // The open project or library has unsaved changes.
+    bool modified = false;
+};
+
+class ProjectDocument : public QObject, public ProjectState
+{
+    Q_OBJECT
+public:
+    ProjectDocument();
+
+    // Gives the document the state of no open project. Connections to its signals stay.
+    void replaceWithFresh();
+
+    // Sets the modified state and announces it when it changes: a store write costs one
+    // comparison while the project is already modified.
+    void setModified(bool value)
+    {
+        if (modified == value)
+            return;
+        modified = value;
+        Q_EMIT modifiedChanged(value);
+    }
+
+    void announceOpened() { Q_EMIT opened(); }
+    void announceClosed() { Q_EMIT closed(); }
+    void announcePagesChanged() { Q_EMIT pagesChanged(); }
+
+Q_SIGNALS:
+    void opened();
+    void closed();
+    void modifiedChanged(bool modified);
+    void pagesChanged();
+};
+
+// The open project of this run.
+ProjectDocument& doc();
+
+// Every change of project or library data reports here: it sets the modified state, which the
+// Save controls follow.
+inline void projektChanged(bool modified)
+{
+    doc().setModified(modified);
+}
