@@ -1,5 +1,6 @@
 // The language pass: every text number of the main window has English, the command list is
 // rebuilt in its fixed order, and a language change relabels the main window at once.
+#include "formats/project_settings_block.h"
 #include "model/computer_settings.h"
 #include "model/main_window_hooks.h"
 #include "model/program_settings.h"
@@ -136,6 +137,26 @@ TEST_F(UiLanguage, StartupPassMakesAllSplashStepsAndFillsTheVariables)
     EXPECT_TRUE(caption(form, "menuBar_undo").isEmpty());
     // Nothing stays open after the pass.
     EXPECT_EQ(lang_get_text_opened(52, 2), lang_missing_text(52, 2));
+}
+
+TEST_F(UiLanguage, FillsTheTextsANewOrOpenedProjectTakesInTheChosenLanguage)
+{
+    struct Case {
+        int column;
+        const char* circuit;
+        const char* missing;
+        const char* firstArrow;
+    };
+    for (const Case& c : { Case { 1, "Kretsschema", "<saknas>", "Pil 1" },
+             Case { 2, "Circuit diagram", "<missing>", "Arrow 1" } }) {
+        SCOPED_TRACE(c.column);
+        ASSERT_TRUE(apply_ui_language(c.column, false));
+        EXPECT_EQ(projectDefaultTexts.pageTypeNames[1], QString::fromUtf8(c.circuit));
+        EXPECT_EQ(projectDefaultTexts.pageTypeNames[10], sidaTyp_names[10]);
+        EXPECT_TRUE(projectDefaultTexts.pageTypeNames[4].isEmpty());
+        EXPECT_EQ(projectDefaultTexts.missingTranslation, QString::fromUtf8(c.missing));
+        EXPECT_EQ(projectDefaultTexts.arrowNames[0], QString::fromUtf8(c.firstArrow));
+    }
 }
 
 TEST_F(UiLanguage, WithoutLanguageFilesNothingChanges)

@@ -2,6 +2,7 @@
 // registered forms, in the program's fixed form order, with the splash gauge at start-up.
 #include "ui/shell/ui_language.h"
 
+#include "formats/project_settings_block.h"
 #include "model/computer_settings.h"
 #include "model/e_global.h"
 #include "model/language_texts.h"
@@ -132,6 +133,12 @@ void set_other_ui_text_variables(const UiTexts& t)
         sidaTyp_names[i] = t(i + 230);
     for (int i = 70; i <= 75; ++i)
         sidaTyp_names[i] = t(i + 180);
+    // What the settings of a new project, and the page-type names of every opened project,
+    // take from the interface language.
+    projectDefaultTexts.pageTypeNames = sidaTyp_names;
+    projectDefaultTexts.missingTranslation = text8;
+    for (int i = 0; i < int(projectDefaultTexts.arrowNames.size()); ++i)
+        projectDefaultTexts.arrowNames[i] = t(2060 + i);
 }
 
 bool apply_ui_language(int languageColumn, bool atStartup, const std::function<void()>& splashStep)
