@@ -174,7 +174,8 @@ QStringList collect_archive_pictures()
     for (int r = 0; r < rows; ++r) {
         const pageText text = get_pageText(r);
         const QString& name = text.text[0];
-        if (text.typ != 11 || name.isEmpty() || names.contains(name))
+        // A stored name only ever names a file inside the picture folder.
+        if (text.typ != 11 || !is_plain_file_name(name) || names.contains(name))
             continue;
         if (file_exists(folder + name))
             names.append(name);
@@ -230,7 +231,12 @@ bool write_project_archive(const QString& target, bool withLibraries, bool showR
     return true;
 }
 
-void prune_archives(const QString& folder, const QString& mask, qint32 keep)
+bool removeArchiveFile(const QString& path)
+{
+    return QFile::remove(path);
+}
+
+void prune_archives(const QString& folder, const QString& mask, qint32 keep, RemoveArchiveFile removeFile)
 {
     if (keep == std::numeric_limits<qint32>::max())
         return;
@@ -247,7 +253,7 @@ void prune_archives(const QString& folder, const QString& mask, qint32 keep)
             if (entry.lastModified() < oldest->lastModified())
                 oldest = &entry;
         }
-        if (!QFile::remove(oldest->absoluteFilePath()))
+        if (!removeFile(oldest->absoluteFilePath()))
             return; // an archive that stays ends the pruning instead of being tried again
         dir.refresh();
     }

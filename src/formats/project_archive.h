@@ -54,8 +54,11 @@ bool write_project_archive(const QString& target, bool withLibraries, bool showR
 
 // Deletes the oldest files (by last-write time) of `folder` matching `mask` until at most
 // `keep` remain. keep = 2147483647 does nothing. A file that cannot be deleted ends the
-// pruning, so it never repeats without end.
-void prune_archives(const QString& folder, const QString& mask, qint32 keep);
+// pruning, so it never repeats without end. `removeFile` deletes one file (tests make it fail).
+using RemoveArchiveFile = bool (*)(const QString& path);
+bool removeArchiveFile(const QString& path);
+void prune_archives(const QString& folder, const QString& mask, qint32 keep,
+    RemoveArchiveFile removeFile = removeArchiveFile);
 
 // Archives the open project under the name of now without asking; the library option comes
 // from the computer settings of the close (onClose) or of the timer. Success is silent.

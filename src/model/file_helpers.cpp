@@ -118,3 +118,17 @@ bool create_project_folders(const QString& folder)
     }
     return true;
 }
+
+bool is_plain_file_name(const QString& name)
+{
+    if (name.trimmed().isEmpty() || name == QStringLiteral(".") || name.contains(QStringLiteral("..")))
+        return false;
+    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
+        || name.contains(QLatin1Char(':')))
+        return false;
+    for (const QChar c : name) {
+        if (c.unicode() < 0x20)
+            return false;
+    }
+    return true;
+}

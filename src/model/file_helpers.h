@@ -33,6 +33,10 @@ bool get_name_in_folder(const QString& folder, const QString& path, QString& nam
 fileKind split_file_path(const QString& path, QString& name, QString& folder, QString& extension);
 // True when the texts after the last "." are equal, case-sensitive.
 bool same_file_extension(const QString& a, const QString& b);
+// True when a name stored in project data can be used as a file name inside one folder: not
+// empty or blank, no "/", "\\", ":", "..", and no control characters. Every stored name that
+// becomes part of a path is checked with it.
+bool is_plain_file_name(const QString& name);
 // Removes the nine characters Windows forbids in file names (" * / : < > ? \ |), so that project
 // folders can travel between systems.
 QString remove_invalid_filename_chars(const QString& text);

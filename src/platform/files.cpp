@@ -6,14 +6,34 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+namespace
+{
+
+mode_t currentUmask()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+} // namespace
 
 bool writeFileAtomically(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
     file.setDirectWriteFallback(false);
+    const bool existed = QFile::exists(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
+    // The temporary file is private (0600); a new file gets the mode the user's umask gives,
+    // as any program's new file would (a replaced file keeps its own mode).
+    if (!existed && ::fchmod(file.handle(), 0666 & ~currentUmask()) != 0) {
+        file.cancelWriting();
+        return false;
+    }
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;

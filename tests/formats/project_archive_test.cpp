@@ -12,10 +12,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 namespace
 {
@@ -127,6 +125,11 @@ TEST_F(ProjectArchive, LayoutOfPagesPicturesAndLibraries)
     writeFile(base + "Bitmap/motor.png", "PNG");
     writeFile(base + "Bitmap/old.jpg", "JPG");
     writeFile(base + "Bitmap/text.png", "TXT");
+    // Names that would reach outside the picture folder are never followed, even where the
+    // file they point to exists.
+    writeFile(base + "Data/secret.txt", "SECRET");
+    addPicture(QStringLiteral("../Data/secret.txt"));
+    addPicture(base + "Data/secret.txt");
     writeFile(dir.filePath("lib3.qld"), "LIBRARY3");
     doc().projectSetting.symbolDatabas_A1[3] = dir.filePath("lib3.qld");
 
@@ -261,19 +264,13 @@ TEST_F(ProjectArchive, PruningStopsAtAnArchiveThatCannotBeDeleted)
         ASSERT_TRUE(f.open(QIODevice::ReadWrite));
         f.setFileTime(QDateTime(QDate(2020, 1, 1 + i), QTime(0, 0)), QFileDevice::FileModificationTime);
     }
-    const QString stuck = folder + "/a0.qla";
-    const bool root = ::geteuid() == 0;
-    const auto protect = [&](bool on) {
-        if (root)
-            return QProcess::execute("chattr", { on ? "+i" : "-i", stuck }) == 0;
-        return QFile::setPermissions(folder,
-            on ? QFileDevice::ReadOwner | QFileDevice::ExeOwner
-               : QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    };
-    if (!protect(true))
-        GTEST_SKIP() << "no way to make a file undeletable here";
-    prune_archives(folder, "*.qla", 1); // returns although the oldest stays
-    protect(false);
+    // The oldest archive cannot be deleted (as if another program held it, or it were
+    // immutable); the file system is not asked, so this holds for root too.
+    static QString stuck;
+    stuck = folder + "/a0.qla";
+    prune_archives(folder, "*.qla", 1, [](const QString& path) {
+        return QFileInfo(path) != QFileInfo(stuck) && QFile::remove(path);
+    }); // returns although the oldest stays
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 4);
     prune_archives(folder, "*.qla", 1);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList({ "a3.qla" }));

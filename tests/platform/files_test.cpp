@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
-namespace {
+namespace
+{
 
 QByteArray readAll(const QString& path)
 {
@@ -16,7 +18,7 @@ QByteArray readAll(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-}  // namespace
+} // namespace
 
 TEST(Files, AtomicWriteReplacesAndLeavesNoTemporaryFile)
 {
@@ -26,6 +28,24 @@ TEST(Files, AtomicWriteReplacesAndLeavesNoTemporaryFile)
     ASSERT_TRUE(writeFileAtomically(path, "two"));
     EXPECT_EQ(readAll(path), QByteArray("two"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST(Files, AtomicWriteGivesANewFileTheUmaskModeAndKeepsAnOldFilesMode)
+{
+    QTemporaryDir dir;
+    const QString fresh = dir.filePath("new.bin");
+    const mode_t mask = ::umask(022);
+    ASSERT_TRUE(writeFileAtomically(fresh, "a"));
+    struct stat info {
+    };
+    ASSERT_EQ(::stat(QFile::encodeName(fresh).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0644u);
+
+    ASSERT_EQ(::chmod(QFile::encodeName(fresh).constData(), 0640), 0);
+    ASSERT_TRUE(writeFileAtomically(fresh, "b"));
+    ASSERT_EQ(::stat(QFile::encodeName(fresh).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    ::umask(mask);
 }
 
 TEST(Files, AtomicWriteIntoMissingFolderFails)
@@ -68,7 +88,8 @@ TEST(ProgramFolder, EnvironmentWinsAndSeedingKeepsUserFiles)
     writeFileAtomically(QDir(user.path()).filePath(QString::fromLatin1(kSettingsFileName)), "mine");
 
     ASSERT_TRUE(seedProgramFolder(shipped.path(), user.path()));
-    EXPECT_EQ(readAll(QDir(user.path()).filePath(QString::fromLatin1(kSettingsFileName))), QByteArray("mine"));
+    EXPECT_EQ(
+        readAll(QDir(user.path()).filePath(QString::fromLatin1(kSettingsFileName))), QByteArray("mine"));
     EXPECT_EQ(readAll(QDir(user.path()).filePath(QStringLiteral("Font/f.txt"))), QByteArray("font"));
 
     qputenv("QUELT_PROGRAM_FOLDER", user.path().toUtf8());
