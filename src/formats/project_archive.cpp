@@ -3,7 +3,7 @@
 
 #include "model/column_store.h"
 #include "model/e_global.h"
-#include "ui/error_window.h"
+#include "model/error_service.h"
 #include "model/file_helpers.h"
 #include "model/record_families_pages.h"
 #include "model/time_stamps.h"

@@ -6,7 +6,7 @@
 #include "model/e_global.h"
 #include "formats/settings_byte_file.h"
 #include "platform/byte_stream.h"
-#include "platform/modal_runner.h"
+#include "model/plain_message_service.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -626,8 +626,7 @@ SettingsFileStatus tbW_spara_computer_settings()
 {
     const std::optional<QByteArray> bytes = writeComputerSettingsBytes(currentSettingsContent());
     if (!bytes || !overwriteSettingsFile(*bytes)) {
-        ModalRunner::showPlainMessage(
-            QStringLiteral("Quelt"), QStringLiteral("tbW_spara_computer_settings FAILED"));
+        showPlainMessage(QStringLiteral("Quelt"), QStringLiteral("tbW_spara_computer_settings FAILED"));
         return SettingsFileStatus::CannotWrite;
     }
     return SettingsFileStatus::Ok;

@@ -3,7 +3,7 @@
 
 #include "model/bib_id.h"
 #include "model/e_global.h"
-#include "ui/error_window.h"
+#include "model/error_service.h"
 #include "model/library_slot_access.h"
 #include "model/translation_slots.h"
 

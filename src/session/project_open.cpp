@@ -4,12 +4,12 @@
 #include "model/bib_id.h"
 #include "model/crossref_addresses.h"
 #include "model/e_global.h"
-#include "ui/error_window.h"
+#include "model/error_service.h"
 #include "model/file_helpers.h"
 #include "formats/library_file_probes.h"
 #include "model/main_window_hooks.h"
-#include "ui/progress_window.h"
-#include "ui/question_window.h"
+#include "model/progress_service.h"
+#include "model/question_service.h"
 #include "model/symbib_state.h"
 #include "model/translation_slots.h"
 #include "ui/library/library_commands.h"
@@ -33,7 +33,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QProgressBar>
 #include <QTreeWidget>
 
 namespace
@@ -152,8 +151,7 @@ bool loadLinkedLibraries()
         if (!projectSetting.symbolDatabas_A1[slot].isEmpty())
             total += container_get_file_size(libraryPath(slot));
     }
-    if (QProgressBar* bar = utskriftProgress().progress[1])
-        bar->setMaximum(int(qMin<qint64>(total / 1024 + 1, 1 << 30)));
+    utskriftProgress().setMaximum(ProgressBar::progress2, int(qMin<qint64>(total / 1024 + 1, 1 << 30)));
     processPendingEvents();
     bool problem = false;
     for (int slot = 1; slot <= 10; ++slot) {
@@ -185,8 +183,7 @@ bool checkProjectFont()
         show_error_over_progress(14);
         projectSetting.font = kDefaultProjectFont;
     }
-    if (QProgressBar* bar = utskriftProgress().progress[0])
-        bar->setMaximum(2);
+    utskriftProgress().setMaximum(ProgressBar::progress1, 2);
     utskriftProgress().progress1_stepIt(1);
     const bool built = textout_create_font_table(false);
     utskriftProgress().progress1_stepIt(1);

@@ -3,12 +3,11 @@
 #include "model/e_global.h"
 #include "formats/settings_byte_file.h"
 #include "platform/byte_stream.h"
-#include "platform/modal_runner.h"
 #include "formats/settings_file.h"
+#include "support/recorded_messages.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -517,11 +516,8 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    QStringList m_messages;
-    ScopedModalHandler m_handler { [this](QDialog& dialog) {
-        m_messages << static_cast<QMessageBox&>(dialog).text();
-        return 1;
-    } };
+    ScopedPlainMessages m_plainMessages;
+    QStringList& m_messages = m_plainMessages.texts;
 };
 
 } // namespace

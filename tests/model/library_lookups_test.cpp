@@ -3,7 +3,7 @@
 #include "model/e_global.h"
 #include "model/library_lookups.h"
 #include "model/library_slot_access.h"
-#include "platform/modal_runner.h"
+#include "support/recorded_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +24,12 @@ class LibraryLookupsTest : public ::testing::Test
 protected:
     ScopedLibrarySlots libraries;
     MemoryLibrarySlots& slots = libraries.slots;
+    LibraryLookupsTest()
+    {
+        errors.onError = [this](qint32) { ++errorsShown; };
+    }
+    ScopedMessageWindows errors;
     int errorsShown = 0;
-    ScopedModalHandler errors { [this](QDialog&) {
-        ++errorsShown;
-        return 1;
-    } };
 };
 
 } // namespace

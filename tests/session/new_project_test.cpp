@@ -2,13 +2,12 @@
 // header rows of the new project, and the dialog's create action.
 #include "model/column_store.h"
 #include "model/e_global.h"
-#include "ui/error_window.h"
 #include "platform/byte_stream.h"
-#include "platform/modal_runner.h"
 #include "session/new_project.h"
 #include "ui/shell/new_project_form.h"
 #include "formats/project_file_writer.h"
 #include "formats/project_settings_block.h"
+#include "support/recorded_messages.h"
 
 #include <QApplication>
 #include <QDir>
@@ -25,20 +24,17 @@ class ShownMessages
 {
 public:
     ShownMessages()
-        : m_handler([this](QDialog& d) {
-            if (auto* w = qobject_cast<TerrorMsg*>(&d)) {
-                numbers.push_back(w->shownNr);
-                text1.push_back(w->text1);
-            }
-            return 1;
-        })
     {
+        m_windows.onError = [this](qint32 nr) {
+            numbers.push_back(nr);
+            text1.push_back(errorMsg().text1);
+        };
     }
     std::vector<qint32> numbers;
     QStringList text1;
 
 private:
-    ScopedModalHandler m_handler;
+    ScopedMessageWindows m_windows;
 };
 
 void writeFile(const QString& path, const QByteArray& bytes)

@@ -3,10 +3,8 @@
 
 #include "model/column_store.h"
 #include "model/e_global.h"
-#include "ui/error_window.h"
 #include "model/file_helpers.h"
 #include "model/language_texts.h"
-#include "ui/question_window.h"
 #include "model/record_families_pages.h"
 #include "platform/instance_lock.h"
 #include "session/lock_file.h"
@@ -35,6 +33,11 @@ ProjectSessionFixture::ProjectSessionFixture()
     computerSetting = computerSettingRecord_Memory();
     computerSetting.anvandare_initialer = QStringLiteral("AB");
     computerSetting.anvandare_fullname = QStringLiteral("Anna Berg");
+    m_messages.onError = [this](qint32 nr) { shown.errors.append(nr); };
+    m_messages.onQuestion = [this](const QuestionWindowContent& question) {
+        shown.questions.append(question.questionNr);
+        return questionAnswer;
+    };
     projectFolder.clear();
     saveInProgress = false;
 }
@@ -84,15 +87,6 @@ QString ProjectSessionFixture::createProject(const QString& name)
 
 int ProjectSessionFixture::answer(QDialog& dialog)
 {
-    if (auto* question = qobject_cast<TeMessage*>(&dialog)) {
-        shown.questions.append(question->questionNr);
-        question->eMessage_answer(questionAnswer);
-        return 1;
-    }
-    if (auto* error = qobject_cast<TerrorMsg*>(&dialog)) {
-        shown.errors.append(error->shownNr);
-        return 1;
-    }
     if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
         if (chosenFile.isEmpty())
             return 0;

@@ -7,7 +7,7 @@
 #include "model/project_changed_hook.h"
 #include "model/record_families_pages.h"
 #include "render/page_view_services.h"
-#include "platform/modal_runner.h"
+#include "ui/modal_runner.h"
 #include "project_session_fixture.h"
 #include "session/lock_file.h"
 #include "ui/shell/open_document_ui.h"

@@ -2,7 +2,7 @@
 // Numbers are found by scanning the sources for lang_get_text...(<number>, visa(<number> (error
 // n is text 8000 + n) and questionNr = <number> (question n is text 10000 + n), and from the
 // tables of the message and progress windows.
-#include "ui/progress_window.h"
+#include "model/progress_service.h"
 #include "model/question_tables.h"
 #include "support/shipped_language.h"
 

@@ -3,8 +3,9 @@
 #include "model/column_store.h"
 #include "model/e_global.h"
 #include "ui/error_window.h"
+#include "ui/message_windows.h"
 #include "platform/byte_stream.h"
-#include "platform/modal_runner.h"
+#include "ui/modal_runner.h"
 #include "ui/shell/new_project_form.h"
 #include "formats/project_archive.h"
 #include "ui/shell/project_archive_form.h"
@@ -34,6 +35,7 @@ class MenuCommands : public ::testing::Test
 protected:
     void SetUp() override
     {
+        installMessageWindows();
         QDir(programDir.path()).mkpath("Temp");
         set_program_folders(programDir.path());
         computerSetting.arkivera_projektVidAvslut = false;
@@ -66,8 +68,8 @@ TEST_F(MenuCommands, NewProjectSaveCloseReopenAndArchive)
             form->sb_med->setChecked(false);
             return 1;
         }
-        if (auto* error = qobject_cast<TerrorMsg*>(&d))
-            shown.back() += QString::number(error->shownNr);
+        if (qobject_cast<ErrorWindow*>(&d))
+            shown.back() += QString::number(errorMsg().shownNr);
         return 2; // any other dialog is cancelled
     });
 

@@ -1,7 +1,7 @@
 // Shortcut texts, the key names, the lookup (first entry wins) and the command guards,
 // including the refusal of every command while a long job holds the progress window.
 #include "model/computer_settings.h"
-#include "ui/progress_window.h"
+#include "model/progress_service.h"
 #include "platform/key_codes.h"
 #include "ui/shell/command_dispatch.h"
 #include "ui/shell/main_window.h"

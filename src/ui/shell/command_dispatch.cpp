@@ -5,7 +5,7 @@
 #include "analysis/check_commands.h"
 #include "ui/analysis/logg_form.h"
 #include "editor/buffer_commands.h"
-#include "ui/progress_window.h"
+#include "model/progress_service.h"
 #include "model/project_settings.h"
 #include "ui/dialogs/search_commands.h"
 #include "editor/editor_commands.h"

@@ -4,11 +4,11 @@
 #include "ui/shell/comp_setting_form.h"
 
 #include "model/e_global.h"
-#include "ui/error_window.h"
+#include "model/error_service.h"
 #include "model/file_helpers.h"
 #include "model/language_texts.h"
 #include "model/main_window_hooks.h"
-#include "platform/modal_runner.h"
+#include "ui/modal_runner.h"
 #include "platform/stored_color.h"
 #include "ui/shell/main_window.h"
 #include "formats/settings_file.h"

@@ -11,7 +11,7 @@
 #include "model/symbib_state.h"
 #include "formats/library/symbib_container.h"
 #include "session/symbib_session.h"
-#include "platform/modal_runner.h"
+#include "ui/modal_runner.h"
 #include "ui/shell/new_project_form.h"
 #include "ui/shell/project_archive_form.h"
 #include "ui/shell/project_commands.h"

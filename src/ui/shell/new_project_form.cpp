@@ -3,7 +3,7 @@
 
 #include "model/e_global.h"
 #include "model/language_texts.h"
-#include "platform/modal_runner.h"
+#include "ui/modal_runner.h"
 #include "session/new_project.h"
 #include "ui/shell/menu_commands.h"
 

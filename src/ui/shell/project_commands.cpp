@@ -7,7 +7,7 @@
 #include "model/main_window_hooks.h"
 #include "ui/library/library_commands.h"
 #include "session/symbib_session.h"
-#include "platform/modal_runner.h"
+#include "ui/modal_runner.h"
 #include "session/project_session.h"
 
 #include <QFileDialog>

@@ -5,6 +5,7 @@
 #include "model/computer_settings.h"
 #include "model/e_global.h"
 #include "ui/error_window.h"
+#include "ui/message_windows.h"
 #include "model/file_helpers.h"
 #include "model/language_texts.h"
 #include "model/main_window_hooks.h"
@@ -25,7 +26,7 @@
 #include "ui/pages/ptree_form.h"
 #include "platform/instance_lock.h"
 #include "platform/keyboard.h"
-#include "platform/modal_runner.h"
+#include "ui/modal_runner.h"
 #include "platform/pending_events.h"
 #include "platform/program_folder.h"
 #include "platform/shell.h"
@@ -88,7 +89,7 @@ protected:
 // The tree and log windows belong to the main form and are created with it.
 QWidget* createErrorMsg()
 {
-    return &errorMsg();
+    return &errorWindow();
 }
 QWidget* createCompSettingForm()
 {
@@ -96,11 +97,11 @@ QWidget* createCompSettingForm()
 }
 QWidget* createEMessage()
 {
-    return &eMessage();
+    return &questionWindow();
 }
 QWidget* createUtskriftProgress()
 {
-    return &utskriftProgress();
+    return &progressWindow();
 }
 QWidget* mainFormTree()
 {
@@ -288,6 +289,8 @@ QString fatalStartupMessage(int nr, const QString& detail)
 
 bool quelt_main_block(const QStringList& arguments)
 {
+    // The windows of the message services, before anything can show a message.
+    installMessageWindows();
     // 1-3: the splash first, its gauge at 0 of 175, one step.
     queltStartup.splash = new TsplashScreen;
     TsplashScreen& splash = *queltStartup.splash;

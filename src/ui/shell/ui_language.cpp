@@ -4,7 +4,7 @@
 
 #include "model/computer_settings.h"
 #include "model/e_global.h"
-#include "ui/error_window.h"
+#include "model/error_service.h"
 #include "model/language_texts.h"
 #include "model/main_window_hooks.h"
 #include "model/text_variables.h"
