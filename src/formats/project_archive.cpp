@@ -3,6 +3,7 @@
 
 #include "model/column_store.h"
 #include "model/e_global.h"
+#include "model/error_service.h"
 #include "model/file_helpers.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
@@ -10,7 +11,6 @@
 #include "model/time_stamps.h"
 #include "platform/byte_stream.h"
 #include "platform/files.h"
-#include "ui/error_window.h"
 
 #include <QDir>
 #include <QFile>

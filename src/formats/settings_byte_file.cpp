@@ -3,7 +3,7 @@
 
 #include "platform/byte_stream.h"
 #include "platform/files.h"
-#include "platform/modal_runner.h"
+#include "model/plain_message_service.h"
 
 SettingsByteFile settingsByteFile;
 
@@ -26,8 +26,7 @@ bool byteFile_open()
         byteFile_close();
     std::optional<ByteReader> file = ByteReader::fromFile(f.path);
     if (!file) {
-        ModalRunner::showPlainMessage(
-            QStringLiteral("Quelt"), QStringLiteral("Open ") + f.path + QStringLiteral(" FAILED"));
+        showPlainMessage(QStringLiteral("Quelt"), QStringLiteral("Open ") + f.path + QStringLiteral(" FAILED"));
         return false;
     }
     f.m_image = file->data();

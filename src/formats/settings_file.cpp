@@ -7,7 +7,7 @@
 #include "model/e_global.h"
 #include "model/program_settings.h"
 #include "platform/byte_stream.h"
-#include "platform/modal_runner.h"
+#include "model/plain_message_service.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -627,8 +627,7 @@ SettingsFileStatus tbW_spara_computer_settings()
 {
     const std::optional<QByteArray> bytes = writeComputerSettingsBytes(currentSettingsContent());
     if (!bytes || !overwriteSettingsFile(*bytes)) {
-        ModalRunner::showPlainMessage(
-            QStringLiteral("Quelt"), QStringLiteral("tbW_spara_computer_settings FAILED"));
+        showPlainMessage(QStringLiteral("Quelt"), QStringLiteral("tbW_spara_computer_settings FAILED"));
         return SettingsFileStatus::CannotWrite;
     }
     return SettingsFileStatus::Ok;

@@ -3,11 +3,11 @@
 
 #include "model/bib_id.h"
 #include "model/e_global.h"
+#include "model/error_service.h"
 #include "model/library_slot_access.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/translation_slots.h"
-#include "ui/error_window.h"
 
 #include <QLocale>
 #include <functional>

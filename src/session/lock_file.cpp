@@ -2,13 +2,13 @@
 #include "session/lock_file.h"
 
 #include "model/e_global.h"
+#include "model/error_service.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "model/question_service.h"
 #include "model/time_stamps.h"
 #include "platform/files.h"
 #include "session/project_session.h"
-#include "ui/error_window.h"
-#include "ui/question_window.h"
 
 #include <QDir>
 #include <QFile>

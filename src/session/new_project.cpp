@@ -5,13 +5,13 @@
 #include "formats/project_settings_block.h"
 #include "model/column_store.h"
 #include "model/e_global.h"
+#include "model/error_service.h"
 #include "model/file_helpers.h"
 #include "model/number_helpers.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/time_stamps.h"
 #include "platform/byte_stream.h"
-#include "ui/error_window.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -9,10 +9,13 @@
 #include "model/bib_id.h"
 #include "model/crossref_addresses.h"
 #include "model/e_global.h"
+#include "model/error_service.h"
 #include "model/file_helpers.h"
 #include "model/main_window_hooks.h"
 #include "model/program_settings.h"
+#include "model/progress_service.h"
 #include "model/project_document.h"
+#include "model/question_service.h"
 #include "model/symbib_state.h"
 #include "model/translation_slots.h"
 #include "platform/fonts.h"
@@ -25,17 +28,13 @@
 #include "session/project_versions.h"
 #include "session/symbib_session.h"
 #include "session/table_check.h"
-#include "ui/error_window.h"
 #include "ui/library/library_commands.h"
-#include "ui/progress_window.h"
 #include "ui/projectsetup/project_settings_commands.h"
-#include "ui/question_window.h"
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/open_document_ui.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QProgressBar>
 #include <QTreeWidget>
 
 namespace
@@ -154,8 +153,7 @@ bool loadLinkedLibraries()
         if (!doc().projectSetting.symbolDatabas_A1[slot].isEmpty())
             total += container_get_file_size(libraryPath(slot));
     }
-    if (QProgressBar* bar = utskriftProgress().progress[1])
-        bar->setMaximum(int(qMin<qint64>(total / 1024 + 1, 1 << 30)));
+    utskriftProgress().setMaximum(ProgressBar::progress2, int(qMin<qint64>(total / 1024 + 1, 1 << 30)));
     processPendingEvents();
     bool problem = false;
     for (int slot = 1; slot <= 10; ++slot) {
@@ -187,8 +185,7 @@ bool checkProjectFont()
         show_error_over_progress(14);
         doc().projectSetting.font = kDefaultProjectFont;
     }
-    if (QProgressBar* bar = utskriftProgress().progress[0])
-        bar->setMaximum(2);
+    utskriftProgress().setMaximum(ProgressBar::progress1, 2);
     utskriftProgress().progress1_stepIt(1);
     const bool built = textout_create_font_table(false);
     utskriftProgress().progress1_stepIt(1);

@@ -6,13 +6,13 @@
 #include "model/column_store.h"
 #include "model/designations.h"
 #include "model/e_global.h"
+#include "model/error_service.h"
 #include "model/project_document.h"
+#include "model/question_service.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "platform/byte_stream.h"
 #include "render/page_view_services.h"
-#include "ui/error_window.h"
-#include "ui/question_window.h"
 
 #include <QFile>
 

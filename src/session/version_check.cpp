@@ -2,9 +2,9 @@
 // the timer and command that ask the user about a newer version.
 #include "session/version_check.h"
 
-#include "ui/error_window.h"
+#include "model/error_service.h"
 #include "model/number_helpers.h"
-#include "ui/question_window.h"
+#include "model/question_service.h"
 #include "model/time_stamps.h"
 #include "platform/http_get.h"
 

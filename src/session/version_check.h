@@ -4,16 +4,13 @@
 // failure is silent. The home-page command opens the web server's home page.
 #pragma once
 
+#include "model/program_version.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <functional>
 
 class QTimer;
-
-// The running program's version.
-inline constexpr qint32 kQueltVersionMajor = 2;
-inline constexpr qint32 kQueltVersionMinor = 3;
-inline constexpr qint32 kQueltVersionBuild = 2;
 
 // The web server as scheme, "://" and host (with a port when needed). Empty by default: no
 // request is then made and the home page opens nothing.

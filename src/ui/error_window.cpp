@@ -1,20 +1,17 @@
-// The error window: picture and title by message number, inserts, the body text.
+// The error window: picture, title and body text of a message, laid out to the text.
 #include "ui/error_window.h"
 
-#include "model/batch_errors.h"
 #include "model/e_global.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
-#include "platform/modal_runner.h"
 #include "ui/message_layout.h"
+#include "ui/modal_runner.h"
 
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QTextEdit>
-#include <algorithm>
-#include <array>
 
 namespace
 {
@@ -27,24 +24,11 @@ constexpr int kButtonWidth = 100;
 constexpr int kButtonHeight = 28;
 constexpr int kBottomMargin = 20;
 
-constexpr int kErrorTitle = 4310;
-constexpr int kInformationTitle = 4312;
 constexpr int kOkCaption = 1100;
-// Message n is language text n + 8000.
-constexpr int kMessageTextBase = 8000;
-
-// Messages shown with the information picture; every other number is an error. Sorted.
-constexpr std::array<qint32, 27> kInformationMessages = { 49, 50, 53, 54, 76, 80, 102, 104, 106, 109, 112,
-    113, 204, 334, 620, 650, 854, 922, 931, 932, 934, 936, 937, 938, 940, 941, 942 };
-
-QString callOrEmpty(const std::function<QString()>& f)
-{
-    return f ? f() : QString();
-}
 
 } // namespace
 
-TerrorMsg::TerrorMsg(QWidget* parent)
+ErrorWindow::ErrorWindow(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("errorMsg"));
@@ -65,67 +49,16 @@ TerrorMsg::TerrorMsg(QWidget* parent)
     ok1->setAutoDefault(false);
     ok1->setDefault(true);
     ok1->resize(kButtonWidth, kButtonHeight);
-    connect(ok1, &QPushButton::clicked, this, &TerrorMsg::errorMsg_close);
+    connect(ok1, &QPushButton::clicked, this, &ErrorWindow::errorMsg_close);
     setFixedWidth(kClientWidth);
 }
 
-bool TerrorMsg::isInformation(qint32 nr)
+void ErrorWindow::visa(qint32, const QString& title, const QString& body, bool information)
 {
-    return std::binary_search(kInformationMessages.begin(), kInformationMessages.end(), nr);
-}
-
-void TerrorMsg::setInsertsOfWindow(qint32 nr, qint32 pageRef)
-{
-    const auto objectName = [&](bool prefix) {
-        return sources.libraryObjectName ? sources.libraryObjectName(pageRef, prefix) : QString();
-    };
-    switch (nr) {
-    case 9:
-        text1 = programSettings().clipboardFileName;
-        break;
-    case 14:
-        text1 = callOrEmpty(sources.projectFont);
-        break;
-    case 35:
-        text1 = callOrEmpty(sources.pageUndoFile);
-        break;
-    case 108:
-    case 111:
-    case 548:
-    case 549:
-        text3 = callOrEmpty(sources.programVersion);
-        break;
-    case 600:
-        text3 = QStringLiteral("#%1 %2").arg(pageRef).arg(objectName(false));
-        break;
-    case 602:
-        text1 = QString::number(pageRef);
-        break;
-    case 604:
-        text3 = objectName(true);
-        break;
-    default:
-        break;
-    }
-}
-
-void TerrorMsg::visa(qint32 nr, qint32 pageRef)
-{
-    if (printBatchMode) {
-        recordBatchError();
-        return;
-    }
-    shownNr = nr;
-    const bool information = isInformation(nr);
     fraga1->setVisible(!information);
     fraga2->setVisible(information);
-    setWindowTitle(lang_get_text_params(
-        information ? kInformationTitle : kErrorTitle, programSettings().languageIndex, QString::number(nr)));
-    setInsertsOfWindow(nr, pageRef);
-    // Message 35 tells the same as 34, with the undo file named.
-    const int body = kMessageTextBase + (nr == 35 ? 34 : nr);
-    errorText->setPlainText(
-        lang_get_text_params(body, programSettings().languageIndex, text1, text2, text3, text4));
+    setWindowTitle(title);
+    errorText->setPlainText(body);
     ok1->setText(lang_get_text(kOkCaption, programSettings().languageIndex));
 
     const int buttonTop = kTextTop + fitMessageTextHeight(*errorText) + 30;
@@ -141,26 +74,26 @@ void TerrorMsg::visa(qint32 nr, qint32 pageRef)
     m_showing = false;
 }
 
-void TerrorMsg::FormShow()
+void ErrorWindow::FormShow()
 {
     ok1->setFocus();
 }
 
-void TerrorMsg::errorMsg_close()
+void ErrorWindow::errorMsg_close()
 {
     done(2);
 }
 
-void TerrorMsg::keyPressEvent(QKeyEvent* event)
+void ErrorWindow::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
         errorMsg_close();
     event->accept();
 }
 
-TerrorMsg& errorMsg()
+ErrorWindow& errorWindow()
 {
     // Lives until the process ends, like every form of the program.
-    static TerrorMsg* form = new TerrorMsg();
+    static ErrorWindow* form = new ErrorWindow();
     return *form;
 }

@@ -1,19 +1,12 @@
-// The question window, built per question from the question tables and the language texts.
+// The question window, built per question from what the question service gives.
 #include "ui/question_window.h"
 
-#include "model/batch_errors.h"
-#include "model/e_global.h"
-#include "model/language_texts.h"
 #include "model/program_settings.h"
-#include "model/question_tables.h"
-#include "platform/modal_runner.h"
-#include "platform/pending_events.h"
 #include "ui/message_layout.h"
+#include "ui/modal_runner.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QStyle>
 #include <QTextEdit>
@@ -30,16 +23,9 @@ constexpr int kButtonHeight = 28;
 // The frame of the window is not part of the client height.
 constexpr int kBottomMargin = 20;
 
-// A length in 1/10000 mm as millimetres: the shortest decimal text, user's decimal separator.
-QString millimetres(qint32 value)
-{
-    return QString::number(value / 10000.0, 'f', QLocale::FloatingPointShortest)
-        .replace(u'.', QLocale().decimalPoint());
-}
-
 } // namespace
 
-TeMessage::TeMessage(QWidget* parent)
+QuestionWindow::QuestionWindow(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("eMessage"));
@@ -62,75 +48,35 @@ TeMessage::TeMessage(QWidget* parent)
     setFixedWidth(kClientWidth);
 }
 
-QPushButton* TeMessage::button(int n) const
+QPushButton* QuestionWindow::button(int n) const
 {
     return n == 1 ? mb1 : n == 2 ? mb2 : n == 3 ? mb3 : nullptr;
 }
 
-void TeMessage::visashowmodal()
+int QuestionWindow::visashowmodal(const QuestionWindowContent& question)
 {
-    processPendingEvents();
-    if (printBatchMode) {
-        saveErrorPage();
-        return;
-    }
-    FormShow();
+    m_answer = 0;
+    FormShow(question);
     if (question_savedLeft <= 0)
         centreOnMainWindow(*this);
     m_showing = true;
     ModalRunner::exec(*this);
     m_showing = false;
+    return m_answer;
 }
 
-void TeMessage::saveErrorPage()
+void QuestionWindow::eMessage_answer(int n)
 {
-    svar = 0;
-    recordBatchError();
-}
-
-void TeMessage::eMessage_answer(int n)
-{
-    svar = n;
+    m_answer = n;
     done(QDialog::Accepted);
 }
 
-void TeMessage::setInsertsOfWindow()
-{
-    if (questionNr == 6)
-        str1 = QString::number(tal1);
-    else if (questionNr >= 22 && questionNr <= 25)
-        str4 = millimetres(tal1) + QStringLiteral(", ") + millimetres(tal2);
-}
-
-void TeMessage::setButtons()
-{
-    const QuestionLayout& layout = questionLayout(questionNr);
-    QChar* keys[] = { &mb1Key, &mb2Key, &mb3Key };
-    for (int i = 0; i < 3; ++i) {
-        const QuestionButton& spec = layout.buttons[i];
-        QString caption;
-        if (spec.caption == kButtonFromStr3)
-            caption = str3;
-        else if (spec.caption == kButtonFromStr4)
-            caption = str4;
-        else if (spec.caption != kButtonHidden)
-            caption = lang_get_text(spec.caption, programSettings().languageIndex);
-        QPushButton* b = button(i + 1);
-        b->setText(caption);
-        b->setVisible(!caption.isEmpty());
-        *keys[i] = spec.key > 0 ? lang_get_text(spec.key, programSettings().languageIndex).at(0) : QChar();
-    }
-}
-
-void TeMessage::FormShow()
+void QuestionWindow::FormShow(const QuestionWindowContent& question)
 {
     if (question_savedLeft > 0)
         move(question_savedLeft, question_savedTop);
-    const QuestionLayout& layout = questionLayout(questionNr);
-    setWindowTitle(lang_get_text(layout.title, programSettings().languageIndex));
-    setInsertsOfWindow();
-    memo->setPlainText(
-        lang_get_text_params(questionNr + 10000, programSettings().languageIndex, str1, str2, str3, str4));
+    setWindowTitle(question.title);
+    memo->setPlainText(question.text);
 
     const int buttonTop = kTextTop + fitMessageTextHeight(*memo) + 30;
     const int lefts[]
@@ -139,14 +85,21 @@ void TeMessage::FormShow()
         button(i + 1)->move(lefts[i], buttonTop);
     setFixedHeight(buttonTop + kButtonHeight + kBottomMargin);
 
-    setButtons();
+    QChar* keys[] = { &mb1Key, &mb2Key, &mb3Key };
+    for (int i = 0; i < 3; ++i) {
+        QPushButton* b = button(i + 1);
+        b->setText(question.captions[i]);
+        b->setVisible(!question.captions[i].isEmpty());
+        *keys[i] = question.keys[i];
+    }
+    m_escape = question.escape;
     for (int i = 1; i <= 3; ++i)
-        button(i)->setDefault(i == layout.focus);
-    if (QPushButton* focused = button(layout.focus))
+        button(i)->setDefault(i == question.focus);
+    if (QPushButton* focused = button(question.focus))
         focused->setFocus();
 }
 
-void TeMessage::FormKeyPress(QChar key)
+void QuestionWindow::FormKeyPress(QChar key)
 {
     if (key >= u'a' && key <= u'z')
         key = key.toUpper();
@@ -159,15 +112,13 @@ void TeMessage::FormKeyPress(QChar key)
     }
 }
 
-void TeMessage::reject()
+void QuestionWindow::reject()
 {
-    svar = 0;
-    svar = questionLayout(questionNr).escape;
-    if (svar > 0)
-        done(QDialog::Accepted);
+    if (m_escape > 0)
+        eMessage_answer(m_escape);
 }
 
-void TeMessage::keyPressEvent(QKeyEvent* event)
+void QuestionWindow::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Escape:
@@ -186,7 +137,7 @@ void TeMessage::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void TeMessage::hideEvent(QHideEvent* event)
+void QuestionWindow::hideEvent(QHideEvent* event)
 {
     if (question_savedLeft == -1) {
         question_savedLeft = x();
@@ -195,9 +146,9 @@ void TeMessage::hideEvent(QHideEvent* event)
     QDialog::hideEvent(event);
 }
 
-TeMessage& eMessage()
+QuestionWindow& questionWindow()
 {
     // Lives until the process ends, like every form of the program.
-    static TeMessage* form = new TeMessage();
+    static QuestionWindow* form = new QuestionWindow();
     return *form;
 }

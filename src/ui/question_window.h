@@ -1,42 +1,32 @@
-// The question window: every question of the program, by number. The caller sets the
-// inserts and questionNr, calls visashowmodal and reads svar, the button pressed (1 = left).
+// The question window: asks the questions of the question service (model/question_service.h)
+// with up to three buttons, each with its key.
 #pragma once
+
+#include "model/question_service.h"
 
 #include <QChar>
 #include <QDialog>
-#include <QString>
 
 class QLabel;
 class QPushButton;
 class QTextEdit;
 
-class TeMessage : public QDialog
+class QuestionWindow : public QDialog, public QuestionWindowView
 {
     Q_OBJECT
 public:
-    explicit TeMessage(QWidget* parent = nullptr);
+    explicit QuestionWindow(QWidget* parent = nullptr);
 
-    qint32 questionNr = 0;
-    // The button pressed, 1 to 3; 0 when nothing was shown (batch mode).
-    qint32 svar = 0;
-    // Inserts ##1 to ##4 of the question text, never cleared by the window; str3 and str4 are
-    // also the left and right captions of questions 39 and 40.
-    QString str1, str2, str3, str4;
-    // Numbers the window formats into an insert itself (questions 6 and 22 to 25).
-    qint32 tal1 = 0, tal2 = 0;
+    // Centres the window on the main window (the first time) and asks the question modally.
+    int visashowmodal(const QuestionWindowContent& question) override;
+    // True while the window is up (also when a test answers it in its place).
+    bool isShowing() const override { return m_showing || isVisible(); }
 
-    // Centres the window on the main window and shows the question modally; in batch mode
-    // records the open page instead and answers 0.
-    void visashowmodal();
-    void saveErrorPage();
     void eMessage_answer(int n);
-    // Builds the window for questionNr: title, inserts, text, height, buttons, focus.
-    void FormShow();
+    // Builds the window for the question: title, text, height, buttons, focus.
+    void FormShow(const QuestionWindowContent& question);
     // A typed character: the button whose key it is answers.
     void FormKeyPress(QChar key);
-
-    // True while the window is up (also when a test answers it in its place).
-    bool isShowing() const { return m_showing || isVisible(); }
 
     QLabel* fraga1 = nullptr;
     QTextEdit* memo = nullptr;
@@ -58,12 +48,12 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void setInsertsOfWindow();
-    void setButtons();
     QPushButton* button(int n) const;
 
     bool m_showing = false;
+    int m_answer = 0; // the button pressed; 0 until one is
+    int m_escape = 0; // the question's Escape answer
 };
 
 // The program's one question window.
-TeMessage& eMessage();
+QuestionWindow& questionWindow();

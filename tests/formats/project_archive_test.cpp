@@ -7,8 +7,7 @@
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
 #include "platform/byte_stream.h"
-#include "platform/modal_runner.h"
-#include "ui/error_window.h"
+#include "support/recorded_messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,17 +35,13 @@ class ShownMessages
 {
 public:
     ShownMessages()
-        : m_handler([this](QDialog& d) {
-            if (auto* w = qobject_cast<TerrorMsg*>(&d))
-                numbers.push_back(w->shownNr);
-            return 1;
-        })
     {
+        m_windows.onError = [this](qint32 nr) { numbers.push_back(nr); };
     }
     std::vector<qint32> numbers;
 
 private:
-    ScopedModalHandler m_handler;
+    ScopedMessageWindows m_windows;
 };
 
 void addPage(qint32 typ, bool active, qint32 listInfoMisc = 0)

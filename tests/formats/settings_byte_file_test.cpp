@@ -1,11 +1,9 @@
 // Settings byte file: encodings, reads past the end, in-place overwrite, refused writes.
 #include "formats/settings_byte_file.h"
-#include "platform/modal_runner.h"
+#include "support/recorded_messages.h"
 
-#include <QDialog>
 #include <QDir>
 #include <QFile>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -128,14 +126,9 @@ TEST_F(SettingsByteFileTest, WritesOverwriteInPlaceAndKeepTheOldTail)
 
 TEST_F(SettingsByteFileTest, AMissingFileShowsTheFixedMessage)
 {
-    QString shown;
-    ScopedModalHandler handler([&](QDialog& d) {
-        if (auto* box = qobject_cast<QMessageBox*>(&d))
-            shown = box->text();
-        return 1;
-    });
+    ScopedPlainMessages shown;
     EXPECT_FALSE(byteFile_open());
-    EXPECT_EQ(shown, QStringLiteral("Open ") + settingsByteFile.path + QStringLiteral(" FAILED"));
+    EXPECT_EQ(shown.texts, QStringList { QStringLiteral("Open ") + settingsByteFile.path + QStringLiteral(" FAILED") });
     EXPECT_FALSE(settingsByteFile.isOpen());
     EXPECT_EQ(byteFile_read_int(), 0);
 }

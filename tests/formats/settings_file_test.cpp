@@ -5,11 +5,10 @@
 #include "model/e_global.h"
 #include "model/program_settings.h"
 #include "platform/byte_stream.h"
-#include "platform/modal_runner.h"
+#include "support/recorded_messages.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QMessageBox>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -518,11 +517,8 @@ protected:
     }
 
     QTemporaryDir m_dir;
-    QStringList m_messages;
-    ScopedModalHandler m_handler { [this](QDialog& dialog) {
-        m_messages << static_cast<QMessageBox&>(dialog).text();
-        return 1;
-    } };
+    ScopedPlainMessages m_plainMessages;
+    QStringList& m_messages = m_plainMessages.texts;
 };
 
 } // namespace

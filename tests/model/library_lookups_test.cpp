@@ -4,7 +4,7 @@
 #include "model/library_lookups.h"
 #include "model/library_slot_access.h"
 #include "model/project_document.h"
-#include "platform/modal_runner.h"
+#include "support/recorded_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -25,11 +25,12 @@ class LibraryLookupsTest : public ::testing::Test
 protected:
     ScopedLibrarySlots libraries;
     MemoryLibrarySlots& slots = libraries.slots;
+    LibraryLookupsTest()
+    {
+        errors.onError = [this](qint32) { ++errorsShown; };
+    }
+    ScopedMessageWindows errors;
     int errorsShown = 0;
-    ScopedModalHandler errors { [this](QDialog&) {
-        ++errorsShown;
-        return 1;
-    } };
 };
 
 } // namespace

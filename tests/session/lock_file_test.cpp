@@ -1,7 +1,6 @@
 // The project lock file: what a lock blocks, and that only this installation's lock is removed.
 #include "model/e_global.h"
 #include "model/project_document.h"
-#include "platform/modal_runner.h"
 #include "project_session_fixture.h"
 #include "session/lock_file.h"
 #include "session/project_session.h"
@@ -47,7 +46,6 @@ TEST(LockFile, OnlyAForeignCompleteLockBlocks)
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(writeFile(path, c.bytes));
         f.shown = {};
-        ScopedModalHandler handler([&](QDialog& d) { return f.answer(d); });
         EXPECT_EQ(check_lock_file(path), c.mayOpen);
         EXPECT_EQ(f.shown.errors, c.errors);
     }

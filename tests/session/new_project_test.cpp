@@ -6,9 +6,8 @@
 #include "model/e_global.h"
 #include "model/project_document.h"
 #include "platform/byte_stream.h"
-#include "platform/modal_runner.h"
 #include "session/new_project.h"
-#include "ui/error_window.h"
+#include "support/recorded_messages.h"
 #include "ui/shell/new_project_form.h"
 
 #include <QApplication>
@@ -26,20 +25,17 @@ class ShownMessages
 {
 public:
     ShownMessages()
-        : m_handler([this](QDialog& d) {
-            if (auto* w = qobject_cast<TerrorMsg*>(&d)) {
-                numbers.push_back(w->shownNr);
-                text1.push_back(w->text1);
-            }
-            return 1;
-        })
     {
+        m_windows.onError = [this](qint32 nr) {
+            numbers.push_back(nr);
+            text1.push_back(errorMsg().text1);
+        };
     }
     std::vector<qint32> numbers;
     QStringList text1;
 
 private:
-    ScopedModalHandler m_handler;
+    ScopedMessageWindows m_windows;
 };
 
 void writeFile(const QString& path, const QByteArray& bytes)

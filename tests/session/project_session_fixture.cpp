@@ -13,8 +13,6 @@
 #include "platform/instance_lock.h"
 #include "session/lock_file.h"
 #include "session/project_session.h"
-#include "ui/error_window.h"
-#include "ui/question_window.h"
 
 #include <QFile>
 #include <QFileDialog>
@@ -37,6 +35,11 @@ ProjectSessionFixture::ProjectSessionFixture()
     programSettings().computerSetting = computerSettingRecord_Memory();
     programSettings().computerSetting.anvandare_initialer = QStringLiteral("AB");
     programSettings().computerSetting.anvandare_fullname = QStringLiteral("Anna Berg");
+    m_messages.onError = [this](qint32 nr) { shown.errors.append(nr); };
+    m_messages.onQuestion = [this](const QuestionWindowContent& question) {
+        shown.questions.append(question.questionNr);
+        return questionAnswer;
+    };
     doc().projectFolder.clear();
     doc().saveInProgress = false;
 }
@@ -86,15 +89,6 @@ QString ProjectSessionFixture::createProject(const QString& name)
 
 int ProjectSessionFixture::answer(QDialog& dialog)
 {
-    if (auto* question = qobject_cast<TeMessage*>(&dialog)) {
-        shown.questions.append(question->questionNr);
-        question->eMessage_answer(questionAnswer);
-        return 1;
-    }
-    if (auto* error = qobject_cast<TerrorMsg*>(&dialog)) {
-        shown.errors.append(error->shownNr);
-        return 1;
-    }
     if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
         if (chosenFile.isEmpty())
             return 0;

@@ -3,6 +3,8 @@
 // the messages shown.
 #pragma once
 
+#include "support/recorded_messages.h"
+
 #include <QList>
 #include <QString>
 #include <QTemporaryDir>
@@ -13,7 +15,7 @@ class QDialog;
 
 inline constexpr qint32 kSessionProjID = 24061101;
 
-// The errors and questions the modal runner saw, in order.
+// The errors and questions shown, in order.
 struct ShownMessages {
     QList<int> errors;
     QList<int> questions;
@@ -30,15 +32,16 @@ public:
     QString createProject(const QString& name);
     QString root() const { return m_dir.path(); }
 
-    // Answers every modal window: questions with `questionAnswer`, file dialogs with
-    // `chosenFile`, errors closed; what was shown goes to `shown`.
+    // Answers the file dialogs the modal runner shows with `chosenFile`.
     int answer(QDialog& dialog);
 
+    // The errors and questions go to `shown`; questions are answered `questionAnswer`.
     ShownMessages shown;
     int questionAnswer = 2;
     QString chosenFile;
 
 private:
     QTemporaryDir m_dir;
+    ScopedMessageWindows m_messages;
     bool m_ownsInstanceLock = false;
 };

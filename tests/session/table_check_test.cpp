@@ -2,13 +2,12 @@
 // owner was erased.
 #include "model/column_store.h"
 #include "model/e_global.h"
+#include "model/error_service.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
-#include "platform/modal_runner.h"
 #include "project_session_fixture.h"
 #include "session/table_check.h"
-#include "ui/error_window.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -44,7 +43,6 @@ TEST(TableCheck, HeaderRowsOfANewProjectPassAndAForeignOneFails)
 {
     ProjectSessionFixture f;
     freshStore(kSessionProjID);
-    ScopedModalHandler handler([&](QDialog& d) { return f.answer(d); });
     EXPECT_TRUE(check_project_tables(QStringLiteral("/p/A.qlp"), false));
     EXPECT_TRUE(f.shown.errors.isEmpty());
 
@@ -86,14 +84,12 @@ TEST(TableCheck, ListPageFileHeader)
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(writeFile(path, c.bytes));
         f.shown = {};
-        ScopedModalHandler handler([&](QDialog& d) { return f.answer(d); });
         EXPECT_EQ(check_list_page_file(path, false), c.sound);
         EXPECT_TRUE(f.shown.errors.isEmpty());
         EXPECT_EQ(check_list_page_file(path, true), c.sound);
         EXPECT_EQ(f.shown.errors, c.reported ? QList<int> { c.reported } : QList<int> {});
     }
     QFile::remove(path);
-    ScopedModalHandler handler([&](QDialog& d) { return f.answer(d); });
     f.shown = {};
     EXPECT_FALSE(check_list_page_file(path, true));
     EXPECT_EQ(f.shown.errors, QList<int> { 45 });
@@ -136,7 +132,6 @@ TEST(TableCheck, MissingListFileIsErasedOnRequestWithItsConnectionLogic)
     const int t = add_pageText(orphan);
 
     f.questionAnswer = 2; // erase the page
-    ScopedModalHandler handler([&](QDialog& d) { return f.answer(d); });
     EXPECT_TRUE(check_project_tables(folder + QStringLiteral("E.qlp"), false));
     EXPECT_EQ(f.shown.questions, QList<int> { 41 });
     EXPECT_FALSE(get_pageSummary(row).aktiv);
@@ -177,7 +172,6 @@ TEST(TableCheck, LeftoverFilesOfATwoFormListAreDeleted)
     const QByteArray header = ints({ 82673346, kSessionProjID, 0, 0 });
     for (const char* suffix : { ".qlp21", "A.qlp21", "B.qlp21" })
         ASSERT_TRUE(writeFile(base + QLatin1String(suffix), header));
-    ScopedModalHandler handler([&](QDialog& d) { return f.answer(d); });
     EXPECT_TRUE(check_project_tables(folder + QStringLiteral("T.qlp"), false));
     EXPECT_TRUE(QFile::exists(base + QStringLiteral(".qlp21")));
     EXPECT_FALSE(QFile::exists(base + QStringLiteral("A.qlp21")));

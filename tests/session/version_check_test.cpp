@@ -3,16 +3,12 @@
 #include "model/e_global.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
-#include "platform/modal_runner.h"
 #include "session/version_check.h"
-#include "ui/error_window.h"
-#include "ui/question_window.h"
+#include "support/recorded_messages.h"
 
-#include <QDialog>
 #include <QEventLoop>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QTextEdit>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -60,23 +56,23 @@ Shown runCheck(const QByteArray& versionFile, const std::function<void()>& check
     set_version_addresses(server.address());
     Shown shown;
     QEventLoop loop;
-    ScopedModalHandler handler([&](QDialog& d) {
-        if (auto* question = dynamic_cast<TeMessage*>(&d)) {
-            shown.questionNr = question->questionNr;
-            shown.inserts = QStringList { question->str1, question->str2, question->str3 };
-            question->eMessage_answer(answer);
-        } else if (auto* error = dynamic_cast<TerrorMsg*>(&d)) {
-            // The body is text 8000 + the message number.
-            for (int nr : { 112 }) {
-                if (error->errorText->toPlainText()
-                    == lang_get_text_params(
-                        8000 + nr, programSettings().languageIndex, error->text1, error->text2))
-                    shown.errorNr = nr;
-            }
-            shown.inserts = QStringList { error->text1, error->text2 };
+    ScopedMessageWindows windows;
+    windows.onQuestion = [&](const QuestionWindowContent& question) {
+        const TeMessage& m = eMessage();
+        shown.questionNr = question.questionNr;
+        shown.inserts = QStringList { m.str1, m.str2, m.str3 };
+        return answer;
+    };
+    windows.onError = [&](qint32) {
+        const TerrorMsg& error = errorMsg();
+        // The body is text 8000 + the message number.
+        for (int nr : { 112 }) {
+            if (windows.errorBodies.last()
+                == lang_get_text_params(8000 + nr, programSettings().languageIndex, error.text1, error.text2))
+                shown.errorNr = nr;
         }
-        return 1;
-    });
+        shown.inserts = QStringList { error.text1, error.text2 };
+    };
     set_web_page_opener([&](const QString& address) { shown.opened << address; });
     check();
     EXPECT_TRUE(version_check_pending());
@@ -220,10 +216,11 @@ TEST(VersionCheck, ServerErrorAndNoServerShowNothing)
 
 TEST(VersionCheck, TimerWaitsWhileAMessageWindowIsShown)
 {
-    eMessage().show();
+    ScopedMessageWindows windows;
+    windows.showing = true;
     timerVersionCheckTimer();
     EXPECT_TRUE(timerVersionCheck().isActive());
     EXPECT_FALSE(version_check_pending());
-    eMessage().hide();
+    windows.showing = false;
     timerVersionCheck().stop();
 }

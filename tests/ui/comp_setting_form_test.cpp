@@ -6,9 +6,10 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "platform/byte_stream.h"
-#include "platform/modal_runner.h"
 #include "platform/stored_color.h"
 #include "ui/error_window.h"
+#include "ui/message_windows.h"
+#include "ui/modal_runner.h"
 #include "ui/shell/comp_setting_form.h"
 
 #include <QComboBox>
@@ -56,6 +57,7 @@ class CompSettingForm : public ::testing::Test
 protected:
     void SetUp() override
     {
+        installMessageWindows();
         ASSERT_TRUE(dir.isValid());
         set_program_folders(dir.path());
         settingsByteFile.path = programSettings().settingsFilePath;
@@ -118,7 +120,7 @@ protected:
 // The number of the message the error window shows: its body is text 8000 + the number.
 int errorNumberShown(QDialog& d)
 {
-    auto* error = dynamic_cast<TerrorMsg*>(&d);
+    auto* error = dynamic_cast<ErrorWindow*>(&d);
     for (int nr : { 61, 64 }) {
         if (error
             && error->errorText->toPlainText() == lang_get_text(8000 + nr, programSettings().languageIndex))

@@ -1,8 +1,8 @@
 // The error window shown through the modal runner.
-#include "model/batch_errors.h"
-#include "ui/error_window.h"
-#include "platform/modal_runner.h"
 #include "support/shipped_language.h"
+#include "ui/error_window.h"
+#include "ui/message_windows.h"
+#include "ui/modal_runner.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -22,11 +22,16 @@ struct Shown {
 class ErrorWindowTest : public ShippedLanguage
 {
 protected:
+    void SetUp() override
+    {
+        ShippedLanguage::SetUp();
+        installMessageWindows();
+    }
     Shown show(qint32 nr, qint32 pageRef = 0, int key = Qt::Key_Return)
     {
         Shown s;
         ScopedModalHandler handler([&](QDialog& d) {
-            auto& w = static_cast<TerrorMsg&>(d);
+            auto& w = static_cast<ErrorWindow&>(d);
             ++s.count;
             s.title = w.windowTitle();
             s.body = w.errorText->toPlainText();
@@ -38,7 +43,7 @@ protected:
             return w.result();
         });
         errorMsg().visa(nr, pageRef);
-        s.result = errorMsg().result();
+        s.result = errorWindow().result();
         return s;
     }
 };
@@ -70,28 +75,13 @@ TEST_F(ErrorWindowTest, ChoosesPictureAndTitleByNumber)
     }
 }
 
-TEST_F(ErrorWindowTest, FillsItsOwnInserts)
+TEST_F(ErrorWindowTest, ShowsTheBodyWithTheInserts)
 {
-    TerrorMsg& w = errorMsg();
-    w.sources.pageUndoFile = [] { return QStringLiteral("/p/Data/undo7.tmp"); };
-    w.sources.libraryObjectName = [](qint32 id, bool prefix) {
-        return (prefix ? QStringLiteral("[2]") : QString()) + QStringLiteral("Motor%1").arg(id);
-    };
-    w.text1 = w.text3 = QStringLiteral("caller's");
-
-    const Shown undo = show(35);
-    EXPECT_EQ(undo.title, QStringLiteral("Error 35"));
-    EXPECT_EQ(w.text1, QStringLiteral("/p/Data/undo7.tmp"));
-    EXPECT_TRUE(undo.body.contains(QStringLiteral("/p/Data/undo7.tmp")));
-    EXPECT_EQ(undo.body, lang_get_text_params(8034, 2, w.text1, w.text2, w.text3, w.text4));
-
-    show(602, 17);
-    EXPECT_EQ(w.text1, QStringLiteral("17"));
-    show(600, 17);
-    EXPECT_EQ(w.text3, QStringLiteral("#17 Motor17"));
-    show(604, 17);
-    EXPECT_EQ(w.text3, QStringLiteral("[2]Motor17"));
-    w.sources = {};
+    TerrorMsg& e = errorMsg();
+    e.text1 = QStringLiteral("/p/A.qlp");
+    const Shown s = show(34);
+    EXPECT_EQ(s.body, lang_get_text_params(8034, 2, e.text1, e.text2, e.text3, e.text4));
+    EXPECT_TRUE(s.body.contains(QStringLiteral("/p/A.qlp")));
 }
 
 TEST_F(ErrorWindowTest, OnlyEnterCloses)
@@ -106,30 +96,20 @@ TEST_F(ErrorWindowTest, AMessageRaisedWhileOneIsUpTakesOverItsTexts)
 {
     int count = 0;
     QString titleAfterSecond;
+    bool showing = false;
     ScopedModalHandler handler([&](QDialog& d) {
         ++count;
+        showing = errorMsg().isShowing();
         errorMsg().visa(76);
         titleAfterSecond = d.windowTitle();
         return 2;
     });
     errorMsg().visa(75);
     EXPECT_EQ(count, 1);
+    EXPECT_TRUE(showing);
     EXPECT_EQ(titleAfterSecond, QStringLiteral("Information 76"));
-}
-
-TEST_F(ErrorWindowTest, RecordsTheOpenPageInBatchMode)
-{
-    setOpenPageReferenceSource([] { return PageReference { 4, -1, -1 }; });
-    printBatchMode = true;
-    batchError = false;
-    errorMsg().text1 = QStringLiteral("kept");
-    const Shown s = show(602, 17);
-    printBatchMode = false;
-    setOpenPageReferenceSource(nullptr);
-    EXPECT_EQ(s.count, 0);
-    EXPECT_TRUE(batchError);
-    EXPECT_EQ(batchErrorPage, (PageReference { 4, -1, -1 }));
-    EXPECT_EQ(errorMsg().text1, QStringLiteral("kept"));
+    EXPECT_EQ(errorMsg().shownNr, 76);
+    EXPECT_FALSE(errorMsg().isShowing());
 }
 
 } // namespace

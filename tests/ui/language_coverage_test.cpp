@@ -3,9 +3,9 @@
 // n is text 8000 + n) and questionNr = <number> (question n is text 10000 + n), and from the
 // tables of the message and progress windows.
 #include "model/program_settings.h"
+#include "model/progress_service.h"
 #include "model/question_tables.h"
 #include "support/shipped_language.h"
-#include "ui/progress_window.h"
 
 #include <QDirIterator>
 #include <QFile>

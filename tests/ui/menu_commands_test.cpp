@@ -6,10 +6,11 @@
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "platform/byte_stream.h"
-#include "platform/modal_runner.h"
 #include "session/project_session.h"
 #include "session/recent_files.h"
 #include "ui/error_window.h"
+#include "ui/message_windows.h"
+#include "ui/modal_runner.h"
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/menu_commands.h"
 #include "ui/shell/new_project_form.h"
@@ -36,6 +37,7 @@ class MenuCommands : public ::testing::Test
 protected:
     void SetUp() override
     {
+        installMessageWindows();
         QDir(programDir.path()).mkpath("Temp");
         set_program_folders(programDir.path());
         programSettings().computerSetting.arkivera_projektVidAvslut = false;
@@ -68,8 +70,8 @@ TEST_F(MenuCommands, NewProjectSaveCloseReopenAndArchive)
             form->sb_med->setChecked(false);
             return 1;
         }
-        if (auto* error = qobject_cast<TerrorMsg*>(&d))
-            shown.back() += QString::number(error->shownNr);
+        if (qobject_cast<ErrorWindow*>(&d))
+            shown.back() += QString::number(errorMsg().shownNr);
         return 2; // any other dialog is cancelled
     });
 

@@ -1,9 +1,11 @@
-// The progress window: delayed show, command locking, stepping and the repaint throttle.
-#include "ui/error_window.h"
+// The progress window: delayed show, command locking, stepping and the repaint throttle,
+// seen on the window the ui installs.
+#include "model/error_service.h"
 #include "model/main_window_hooks.h"
-#include "ui/progress_window.h"
-#include "platform/modal_runner.h"
 #include "support/shipped_language.h"
+#include "ui/message_windows.h"
+#include "ui/modal_runner.h"
+#include "ui/progress_window.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -20,6 +22,7 @@ protected:
     void SetUp() override
     {
         ShippedLanguage::SetUp();
+        installMessageWindows();
         installMainWindowHooks({ nullptr, [this] { ++m_disabled; }, [this] { ++m_enabled; } });
         w().setClock([this] { return m_now; });
     }
@@ -32,11 +35,12 @@ protected:
         ShippedLanguage::TearDown();
     }
     static TutskriftProgress& w() { return utskriftProgress(); }
+    static ProgressWindow& window() { return progressWindow(); }
     // Counts how often pending events were let run: a queued call runs only then.
     bool eventsRanDuring(const std::function<void()>& step)
     {
         bool ran = false;
-        QTimer::singleShot(0, &w(), [&ran] { ran = true; });
+        QTimer::singleShot(0, &window(), [&ran] { ran = true; });
         step();
         const bool result = ran;
         QCoreApplication::processEvents();
@@ -55,25 +59,10 @@ TEST_F(ProgressWindowTest, AShortJobNeverShowsButLocksTheCommands)
     EXPECT_TRUE(w().isTimerRunning());
     EXPECT_EQ(w().timerInterval(), 500);
     w().taBortForm();
-    EXPECT_TRUE(w().isHidden());
+    EXPECT_TRUE(window().isHidden());
     EXPECT_FALSE(w().isTimerRunning());
     EXPECT_EQ(m_enabled, 1);
     EXPECT_EQ(w().utskriftTyp, 0);
-}
-
-TEST_F(ProgressWindowTest, NestedJobsGiveTheCommandsBackWhenTheOutermostEnds)
-{
-    w().utskriftTyp = 21;
-    w().visaForm();
-    w().utskriftTyp = 20;
-    w().visaForm();
-    w().utskriftTyp = 20;
-    w().visaFormDirekt(); // the same job shown at once is not another job
-    w().taBortForm();
-    EXPECT_EQ(m_enabled, 0);
-    w().taBortForm();
-    EXPECT_EQ(m_disabled, 1);
-    EXPECT_EQ(m_enabled, 1);
 }
 
 TEST_F(ProgressWindowTest, ShowsTheJobKind)
@@ -82,16 +71,17 @@ TEST_F(ProgressWindowTest, ShowsTheJobKind)
     w().utskriftTyp = 21;
     w().visaForm();
     EXPECT_EQ(w().timerInterval(), 50);
-    EXPECT_FALSE(w().avbryt->isEnabled());
+    EXPECT_FALSE(window().avbryt->isEnabled());
     w().showProgressTimer();
-    EXPECT_FALSE(w().isHidden());
-    EXPECT_EQ(w().windowTitle(), QStringLiteral("Opening project /p/Plant.qlp"));
-    EXPECT_FALSE(w().prep1->isHidden());
-    EXPECT_FALSE(w().progress[1]->isHidden());
-    EXPECT_TRUE(w().progress[2]->isHidden());
-    EXPECT_FALSE(w().labels[2]->isHidden());
-    EXPECT_TRUE(w().labels[3]->isHidden());
-    EXPECT_EQ(w().avbryt->y(), w().progress[1]->y() + w().progress[1]->height() + w().avbryt->height());
+    EXPECT_FALSE(window().isHidden());
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("Opening project /p/Plant.qlp"));
+    EXPECT_FALSE(window().prep1->isHidden());
+    EXPECT_FALSE(window().progress[1]->isHidden());
+    EXPECT_TRUE(window().progress[2]->isHidden());
+    EXPECT_FALSE(window().labels[2]->isHidden());
+    EXPECT_TRUE(window().labels[3]->isHidden());
+    const QProgressBar* last = window().progress[1];
+    EXPECT_EQ(window().avbryt->y(), last->y() + last->height() + window().avbryt->height());
 }
 
 TEST_F(ProgressWindowTest, WaitsWhileAMessageIsUp)
@@ -102,7 +92,7 @@ TEST_F(ProgressWindowTest, WaitsWhileAMessageIsUp)
     {
         ScopedModalHandler handler([&](QDialog&) {
             w().showProgressTimer();
-            shownDuringMessage = !w().isHidden();
+            shownDuringMessage = !window().isHidden();
             EXPECT_TRUE(w().isTimerRunning());
             return 2;
         });
@@ -110,7 +100,7 @@ TEST_F(ProgressWindowTest, WaitsWhileAMessageIsUp)
     }
     EXPECT_FALSE(shownDuringMessage);
     w().showProgressTimer();
-    EXPECT_FALSE(w().isHidden());
+    EXPECT_FALSE(window().isHidden());
 }
 
 TEST_F(ProgressWindowTest, PausesAroundAQuestion)
@@ -118,9 +108,9 @@ TEST_F(ProgressWindowTest, PausesAroundAQuestion)
     w().utskriftTyp = 8;
     w().visaFormDirekt();
     w().pausForm();
-    EXPECT_TRUE(w().isHidden());
+    EXPECT_TRUE(window().isHidden());
     w().reShowForm();
-    EXPECT_FALSE(w().isHidden());
+    EXPECT_FALSE(window().isHidden());
 
     w().taBortForm();
     w().utskriftTyp = 8;
@@ -129,23 +119,23 @@ TEST_F(ProgressWindowTest, PausesAroundAQuestion)
     EXPECT_FALSE(w().isTimerRunning());
     w().reShowForm();
     EXPECT_TRUE(w().isTimerRunning());
-    EXPECT_TRUE(w().isHidden());
+    EXPECT_TRUE(window().isHidden());
 }
 
 TEST_F(ProgressWindowTest, StepsTheBars)
 {
     w().utskriftTyp = 1;
     w().visaFormDirekt();
-    w().prep1->setMaximum(10);
-    w().progress[0]->setMaximum(10);
+    w().setMaximum(ProgressBar::prep1, 10);
+    w().setMaximum(ProgressBar::progress1, 10);
     struct Case {
         const char* name;
         std::function<void()> step;
         QProgressBar* bar;
         int value, maximum;
     };
-    QProgressBar* prep = w().prep1;
-    QProgressBar* bar1 = w().progress[0];
+    QProgressBar* prep = window().prep1;
+    QProgressBar* bar1 = window().progress[0];
     const Case cases[] = {
         { "throttled, negative sets", [] { w().prep1_new_stepIt(-7); }, prep, 7, 10 },
         { "throttled, zero sets", [] { w().prep1_new_stepIt(0); }, prep, 0, 10 },
@@ -168,8 +158,8 @@ TEST_F(ProgressWindowTest, ThrottledStepsLetEventsRunAtMostEvery300Ms)
 {
     w().utskriftTyp = 1;
     w().visaFormDirekt();
-    w().prep1->setMaximum(100);
-    w().progress[0]->setMaximum(100);
+    w().setMaximum(ProgressBar::prep1, 100);
+    w().setMaximum(ProgressBar::progress1, 100);
     struct Step {
         qint64 at;
         bool ran;
@@ -185,28 +175,28 @@ TEST_F(ProgressWindowTest, ThrottledStepsLetEventsRunAtMostEvery300Ms)
             eventsRanDuring([&] { usePrep ? w().prep1_new_stepIt(1) : w().progress1_new_stepIt(1); }), s.ran);
         usePrep = !usePrep;
     }
-    EXPECT_EQ(w().prep1->value() + w().progress[0]->value(), 6);
+    EXPECT_EQ(window().prep1->value() + window().progress[0]->value(), 6);
 }
 
 TEST_F(ProgressWindowTest, FinishedJobShowsFullBarsBeforeHiding)
 {
     w().utskriftTyp = 2;
     w().visaFormDirekt();
-    for (QProgressBar* bar : { w().prep1, w().progress[0], w().progress[3] })
-        bar->setMaximum(8);
+    for (ProgressBar bar : { ProgressBar::prep1, ProgressBar::progress1, ProgressBar::progress4 })
+        w().setMaximum(bar, 8);
     // The clock moves 50 ms each time it is read.
     w().setClock([this] { return m_now += 50; });
     w().taBortFormKLAR();
     EXPECT_GE(m_now, 1200);
-    EXPECT_EQ(w().progress[3]->value(), 8);
-    EXPECT_TRUE(w().isHidden());
+    EXPECT_EQ(window().progress[3]->value(), 8);
+    EXPECT_TRUE(window().isHidden());
 }
 
 TEST_F(ProgressWindowTest, CancelSetsTheFlagUntilTheNextJob)
 {
     w().utskriftTyp = 4;
     w().visaFormDirekt();
-    w().avbryt->click();
+    window().avbryt->click();
     EXPECT_TRUE(w().isCancelled());
     w().taBortForm();
     w().utskriftTyp = 4;

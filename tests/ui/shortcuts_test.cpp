@@ -2,8 +2,8 @@
 // including the refusal of every command while a long job holds the progress window.
 #include "model/computer_settings.h"
 #include "model/program_settings.h"
+#include "model/progress_service.h"
 #include "platform/key_codes.h"
-#include "ui/progress_window.h"
 #include "ui/shell/command_dispatch.h"
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/main_window.h"

@@ -1,6 +1,6 @@
 // The splash and About window: its steps, the About window's closing keys and clicks, and the
 // credit panel's link.
-#include "platform/modal_runner.h"
+#include "ui/modal_runner.h"
 #include "platform/shell.h"
 #include "ui/shell/splash_form.h"
 

@@ -5,13 +5,16 @@
 #include "model/computer_settings.h"
 #include "model/e_global.h"
 #include "model/language_texts.h"
+#include "model/plain_message_service.h"
 #include "model/program_settings.h"
 #include "platform/byte_stream.h"
-#include "platform/modal_runner.h"
 #include "platform/shell.h"
 #include "ui/analysis/logg_form.h"
 #include "ui/error_window.h"
+#include "ui/message_windows.h"
+#include "ui/modal_runner.h"
 #include "ui/pages/ptree_form.h"
+#include "ui/progress_window.h"
 #include "ui/question_window.h"
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/main_window.h"
@@ -70,12 +73,13 @@ public:
                 shown.plainTexts.append(box->text());
                 return 1;
             }
-            if (auto* question = qobject_cast<TeMessage*>(&d)) {
-                shown.questions.append(question->questionNr);
+            if (auto* question = qobject_cast<QuestionWindow*>(&d)) {
+                shown.questions.append(eMessage().questionNr);
+                question->eMessage_answer(answer);
                 return answer;
             }
-            if (auto* error = qobject_cast<TerrorMsg*>(&d))
-                shown.errors.append(error->shownNr);
+            if (qobject_cast<ErrorWindow*>(&d))
+                shown.errors.append(errorMsg().shownNr);
             return 1;
         });
         return quelt_main_block(arguments);
@@ -126,6 +130,18 @@ TEST_F(StartupTest, StartsToTheMainWindowAndWritesTheSettingsBackAtClose)
     EXPECT_FALSE(written.computerSetting.firstTime);
     ASSERT_TRUE(written.windowLayout.checkLog.has_value());
     EXPECT_EQ(written.windowLayout.checkLog->state, DockablePanel::Floating);
+}
+
+TEST_F(StartupTest, InstallsTheMessageWindows)
+{
+    errorMsg().installWindow(nullptr);
+    eMessage().installWindow(nullptr);
+    utskriftProgress().installWindow(nullptr);
+    installPlainMessageWindow(nullptr);
+    ASSERT_FALSE(messageWindowsInstalled());
+    ShownWindows shown;
+    ASSERT_TRUE(start(shown));
+    EXPECT_TRUE(messageWindowsInstalled());
 }
 
 TEST_F(StartupTest, ASecondStartAsksNothingAndOpensNoFileWithoutRecentFiles)
@@ -335,9 +351,10 @@ TEST(OpenGettingStarted, OpensTheDocumentOfTheLanguageAndWarnsOnceWithoutOne)
         return true;
     });
     QList<int> errors;
+    installMessageWindows();
     ScopedModalHandler handler([&](QDialog& d) {
-        if (auto* error = qobject_cast<TerrorMsg*>(&d))
-            errors.append(error->shownNr);
+        if (qobject_cast<ErrorWindow*>(&d))
+            errors.append(errorMsg().shownNr);
         return 1;
     });
     struct Case {

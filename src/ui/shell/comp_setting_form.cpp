@@ -5,14 +5,14 @@
 
 #include "formats/settings_file.h"
 #include "model/e_global.h"
+#include "model/error_service.h"
 #include "model/file_helpers.h"
 #include "model/language_texts.h"
 #include "model/main_window_hooks.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
-#include "platform/modal_runner.h"
 #include "platform/stored_color.h"
-#include "ui/error_window.h"
+#include "ui/modal_runner.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/startup_layout.h"
 

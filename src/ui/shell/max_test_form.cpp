@@ -3,7 +3,7 @@
 #include "ui/shell/max_test_form.h"
 
 #include "platform/files.h"
-#include "platform/modal_runner.h"
+#include "ui/modal_runner.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,8 +4,8 @@
 #include "model/e_global.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
-#include "platform/modal_runner.h"
 #include "session/new_project.h"
+#include "ui/modal_runner.h"
 #include "ui/shell/menu_commands.h"
 
 #include <QDir>

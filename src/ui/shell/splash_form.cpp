@@ -2,7 +2,7 @@
 #include "ui/shell/splash_form.h"
 
 #include "model/main_window_hooks.h"
-#include "platform/modal_runner.h"
+#include "ui/modal_runner.h"
 #include "platform/pending_events.h"
 #include "platform/shell.h"
 #include "ui/shell/menu_commands.h"

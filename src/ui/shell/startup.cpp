@@ -20,7 +20,6 @@
 #include "model/translation_slots.h"
 #include "platform/instance_lock.h"
 #include "platform/keyboard.h"
-#include "platform/modal_runner.h"
 #include "platform/pending_events.h"
 #include "platform/program_folder.h"
 #include "platform/shell.h"
@@ -32,6 +31,8 @@
 #include "session/version_check.h"
 #include "ui/analysis/logg_form.h"
 #include "ui/error_window.h"
+#include "ui/message_windows.h"
+#include "ui/modal_runner.h"
 #include "ui/pages/ptree_form.h"
 #include "ui/progress_window.h"
 #include "ui/projectsetup/translation_languages.h"
@@ -90,7 +91,7 @@ protected:
 // The tree and log windows belong to the main form and are created with it.
 QWidget* createErrorMsg()
 {
-    return &errorMsg();
+    return &errorWindow();
 }
 QWidget* createCompSettingForm()
 {
@@ -98,11 +99,11 @@ QWidget* createCompSettingForm()
 }
 QWidget* createEMessage()
 {
-    return &eMessage();
+    return &questionWindow();
 }
 QWidget* createUtskriftProgress()
 {
-    return &utskriftProgress();
+    return &progressWindow();
 }
 QWidget* mainFormTree()
 {
@@ -290,6 +291,8 @@ QString fatalStartupMessage(int nr, const QString& detail)
 
 bool quelt_main_block(const QStringList& arguments)
 {
+    // The windows of the message services, before anything can show a message.
+    installMessageWindows();
     // 1-3: the splash first, its gauge at 0 of 175, one step.
     queltStartup.splash = new TsplashScreen;
     TsplashScreen& splash = *queltStartup.splash;

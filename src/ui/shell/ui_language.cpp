@@ -5,12 +5,12 @@
 #include "formats/project_settings_block.h"
 #include "model/computer_settings.h"
 #include "model/e_global.h"
+#include "model/error_service.h"
 #include "model/language_texts.h"
 #include "model/main_window_hooks.h"
 #include "model/program_settings.h"
 #include "model/text_variables.h"
 #include "model/ui_text_variables.h"
-#include "ui/error_window.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/main_window_texts.h"
 

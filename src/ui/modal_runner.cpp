@@ -1,5 +1,5 @@
 // Modal windows, shown for real or answered by an installed handler.
-#include "platform/modal_runner.h"
+#include "ui/modal_runner.h"
 
 #include <QDialog>
 #include <QMessageBox>

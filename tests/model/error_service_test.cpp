@@ -1,0 +1,110 @@
+// The error service without the ui: the inserts it fills itself, batch mode, and the
+// messages written to stderr while no window is installed.
+#include "model/project_document.h"
+#include "model/program_settings.h"
+#include "model/batch_errors.h"
+#include "model/bib_id.h"
+#include "model/e_global.h"
+#include "model/error_service.h"
+#include "model/library_slot_access.h"
+#include "support/recorded_messages.h"
+#include "support/shipped_language.h"
+
+namespace
+{
+
+using ErrorServiceTest = ShippedLanguage;
+
+symbolBib_v200 object(qint32 typ, const QString& name)
+{
+    symbolBib_v200 h;
+    h.typ = typ;
+    h.symbolNamn = name;
+    return h;
+}
+
+TEST_F(ErrorServiceTest, ChoosesPictureAndTitleByNumber)
+{
+    EXPECT_TRUE(TerrorMsg::isInformation(76));
+    EXPECT_FALSE(TerrorMsg::isInformation(75));
+    EXPECT_EQ(TerrorMsg::title(76), QStringLiteral("Information 76"));
+    EXPECT_EQ(TerrorMsg::title(75), QStringLiteral("Error 75"));
+}
+
+TEST_F(ErrorServiceTest, FillsItsOwnInserts)
+{
+    ScopedLibrarySlots libraries;
+    const qint32 motor = bibID_make(2, libraries.slots.addObject(2, object(140, QStringLiteral("Motor"))));
+    const QString undoBefore = programSettings().undoFileName;
+    programSettings().undoFileName = QStringLiteral("/p/Data/undo7.tmp");
+    doc().projectFolder = QStringLiteral("/p/");
+    programSettings().computerSetting.showSID = true;
+    ScopedMessageWindows windows;
+    TerrorMsg& e = errorMsg();
+    e.text1 = e.text3 = QStringLiteral("caller's");
+
+    e.visa(35);
+    EXPECT_EQ(e.text1, QStringLiteral("/p/Data/undo7.tmp"));
+    ASSERT_EQ(windows.errorBodies.size(), 1);
+    EXPECT_TRUE(windows.errorBodies[0].contains(QStringLiteral("/p/Data/undo7.tmp")));
+    EXPECT_EQ(windows.errorBodies[0], lang_get_text_params(8034, 2, e.text1, e.text2, e.text3, e.text4));
+
+    e.visa(602, 17);
+    EXPECT_EQ(e.text1, QStringLiteral("17"));
+    e.visa(600, motor);
+    EXPECT_EQ(e.text3, QStringLiteral("#%1 Motor").arg(motor));
+    e.visa(604, motor);
+    EXPECT_EQ(e.text3, QStringLiteral("[2]Motor"));
+    programSettings().computerSetting.showSID = false;
+    e.visa(604, motor);
+    EXPECT_EQ(e.text3, QStringLiteral("Motor"));
+    EXPECT_EQ(windows.errors, (QList<int> { 35, 602, 600, 604, 604 }));
+
+    doc().projectFolder.clear();
+    programSettings().undoFileName = undoBefore;
+}
+
+TEST_F(ErrorServiceTest, NamesTheProjectFontAndTheProgramVersionWithoutAWindow)
+{
+    ASSERT_FALSE(errorMsg().isInstalled());
+    const QString fontBefore = doc().projectSetting.font;
+    doc().projectSetting.font = QStringLiteral("Font Not Here");
+    TerrorMsg& e = errorMsg();
+    e.text1.clear();
+    e.text2 = QStringLiteral("Tahoma");
+
+    e.visa(14);
+    EXPECT_EQ(e.shownNr, 14);
+    EXPECT_EQ(e.text1, QStringLiteral("Font Not Here"));
+    EXPECT_EQ(e.body(14),
+        QStringLiteral(
+            "The project font \"Font Not Here\" is not installed. The font \"Tahoma\" is used instead."));
+
+    e.text1 = QStringLiteral("Symbols.qld");
+    e.text2 = QStringLiteral("2.4.0");
+    e.visa(111);
+    EXPECT_EQ(e.shownNr, 111);
+    EXPECT_EQ(e.text3, QStringLiteral("2.3.2"));
+    EXPECT_TRUE(e.body(111).endsWith(QStringLiteral("This program is version 2.3.2.")))
+        << e.body(111).toStdString();
+    EXPECT_FALSE(e.isShowing());
+    doc().projectSetting.font = fontBefore;
+}
+
+TEST_F(ErrorServiceTest, RecordsTheOpenPageInBatchMode)
+{
+    ScopedMessageWindows windows;
+    setOpenPageReferenceSource([] { return PageReference { 4, -1, -1 }; });
+    printBatchMode = true;
+    batchError = false;
+    errorMsg().text1 = QStringLiteral("kept");
+    errorMsg().visa(602, 17);
+    printBatchMode = false;
+    setOpenPageReferenceSource(nullptr);
+    EXPECT_TRUE(windows.errors.isEmpty());
+    EXPECT_TRUE(batchError);
+    EXPECT_EQ(batchErrorPage, (PageReference { 4, -1, -1 }));
+    EXPECT_EQ(errorMsg().text1, QStringLiteral("kept"));
+}
+
+} // namespace

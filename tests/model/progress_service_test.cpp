@@ -1,0 +1,77 @@
+// The progress service without the ui: command locking over nested jobs, the delayed show,
+// and the bars stepped while no window is installed.
+#include "model/main_window_hooks.h"
+#include "model/progress_service.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class ProgressServiceTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        installMainWindowHooks({ nullptr, [this] { ++m_disabled; }, [this] { ++m_enabled; } });
+        p().setClock([this] { return m_now; });
+    }
+    void TearDown() override
+    {
+        while (p().utskriftTyp != 0 || p().disable_done)
+            p().taBortForm();
+        p().setClock(nullptr);
+        installMainWindowHooks({});
+    }
+    static TutskriftProgress& p() { return utskriftProgress(); }
+    int m_disabled = 0, m_enabled = 0;
+    qint64 m_now = 1000;
+};
+
+TEST_F(ProgressServiceTest, NestedJobsGiveTheCommandsBackWhenTheOutermostEnds)
+{
+    p().utskriftTyp = 21;
+    p().visaForm();
+    p().utskriftTyp = 20;
+    p().visaForm();
+    p().utskriftTyp = 20;
+    p().visaFormDirekt(); // the same job shown at once is not another job
+    p().taBortForm();
+    EXPECT_EQ(m_enabled, 0);
+    p().taBortForm();
+    EXPECT_EQ(m_disabled, 1);
+    EXPECT_EQ(m_enabled, 1);
+}
+
+TEST_F(ProgressServiceTest, WithoutAWindowShowsNothingButKeepsTheJob)
+{
+    ASSERT_FALSE(p().isInstalled());
+    p().utskriftTyp = 21;
+    p().visaForm();
+    EXPECT_EQ(p().timerInterval(), 50);
+    p().showProgressTimer();
+    EXPECT_FALSE(p().isVisible());
+    p().pausForm();
+    p().reShowForm();
+    EXPECT_FALSE(p().isVisible());
+
+    p().setMaximum(ProgressBar::progress1, 2);
+    p().progress1_stepIt(1);
+    p().progress1_stepIt(2);
+    EXPECT_EQ(p().value(ProgressBar::progress1), 3);
+    EXPECT_EQ(p().maximum(ProgressBar::progress1), 3);
+    p().prep1_new_stepIt(-40);
+    EXPECT_EQ(p().value(ProgressBar::prep1), 40);
+    p().avbrytClick();
+    EXPECT_TRUE(p().isCancelled());
+    p().taBortForm();
+    EXPECT_EQ(p().utskriftTyp, 0);
+    EXPECT_EQ(m_enabled, 1);
+
+    p().utskriftTyp = 4;
+    p().visaFormDirekt();
+    EXPECT_FALSE(p().isCancelled());
+    EXPECT_EQ(p().value(ProgressBar::progress1), 0); // a job starts its bars at 0
+}
+
+} // namespace
