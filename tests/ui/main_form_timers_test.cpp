@@ -3,6 +3,7 @@
 #include "editor/editor_services.h"
 #include "model/computer_settings.h"
 #include "model/editor_state.h"
+#include "model/main_window_hooks.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "ui/shell/main_form_timers.h"
@@ -22,8 +23,14 @@ protected:
         mainFormState = MainFormState();
         programSettings().computerSetting = computerSettingRecord_Memory();
         m_form.show();
+        // As start-up installs it: the Save controls are the main window's.
+        installMainWindowHooks({ [this] { return static_cast<QWidget*>(&m_form); }, {}, {} });
     }
-    void TearDown() override { editorState().toolMode = 0; }
+    void TearDown() override
+    {
+        editorState().toolMode = 0;
+        installMainWindowHooks({});
+    }
 
     TMain_form m_form;
     MainFormTimers m_timers { &m_form };

@@ -213,12 +213,12 @@ TEST(MainWindow, FileMenuDropsFromTheLogo)
     saveShot(*menu, "file_menu");
 }
 
-TEST(MainWindow, ShowingAMenuByNameDoesNotPopItUp)
+TEST(MainWindow, ShowingAMenuDoesNotPopItUp)
 {
     Window w;
-    w.form.setControlVisible(QStringLiteral("menuBar_Page"), false);
-    EXPECT_FALSE(w.form.controlVisible(QStringLiteral("menuBar_Page")));
-    w.form.setControlVisible(QStringLiteral("menuBar_Page"), true);
-    EXPECT_TRUE(w.form.controlVisible(QStringLiteral("menuBar_Page")));
+    w.form.setControlVisible(Control::menuBar_Page, false);
+    EXPECT_FALSE(w.form.controlVisible(Control::menuBar_Page));
+    w.form.setControlVisible(Control::menuBar_Page, true);
+    EXPECT_TRUE(w.form.controlVisible(Control::menuBar_Page));
     EXPECT_FALSE(w.form.controlAs<QWidget>(QStringLiteral("menuBar_Page"))->isVisible());
 }
