@@ -6,6 +6,7 @@
 #include "model/main_window_hooks.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "ui/shell/file_menu_form.h"
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/main_window.h"
 
@@ -36,16 +37,24 @@ protected:
     MainFormTimers m_timers { &m_form };
 };
 
-TEST_F(MainFormTimersTest, ProjektChangedSetsTheModifiedStateAndTheSaveItem)
+TEST_F(MainFormTimersTest, ProjektChangedSetsTheModifiedStateAndTheSaveControls)
 {
+    // The main menu's item and the file menu's panel, caption and picture.
     auto* save = m_form.controlAs<QAction>(QStringLiteral("menuBar_spara"));
     ASSERT_NE(save, nullptr);
+    QList<QWidget*> fileMenuSave;
+    for (const char* name : { "saveFile_Panel", "saveFile_text", "saveFile_pic" }) {
+        fileMenuSave.append(m_form.fileMenu()->findChild<QWidget*>(QString::fromLatin1(name)));
+        ASSERT_NE(fileMenuSave.back(), nullptr) << name;
+    }
     // Through the document's signal, as start-up connects it and every write reports it.
     const auto connection = QObject::connect(&doc(), &ProjectDocument::modifiedChanged, show_save_state);
     for (bool modified : { true, true, false, false, true }) {
         projektChanged(modified);
         EXPECT_EQ(doc().modified, modified);
         EXPECT_EQ(save->isEnabled(), modified);
+        for (QWidget* w : fileMenuSave)
+            EXPECT_EQ(w->isEnabled(), modified) << w->objectName().toStdString();
     }
     QObject::disconnect(connection);
 }
