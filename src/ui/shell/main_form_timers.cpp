@@ -16,8 +16,6 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/startup_layout.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QGuiApplication>
 
 MainFormState mainFormState;

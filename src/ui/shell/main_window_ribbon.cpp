@@ -3,9 +3,7 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/ribbon_button.h"
 
-#include <QAction>
 #include <QLabel>
-#include <QMenu>
 #include <QScrollBar>
 #include <QStatusBar>
 
