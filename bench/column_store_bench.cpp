@@ -1,11 +1,16 @@
 // Fills the column store with a generated project of 1,000 pages (200,000 placed symbols,
 // 1,000,000 logic rows, 500,000 texts) and scans the `aktiv` and `page_Ref` columns the way
-// the page loads and lists do. Reports the resident memory of the filled store.
+// the page loads and lists do. Reports the resident memory of the filled store. Times store
+// writes while the main window shows and follows the modified state.
 #include "model/column_store.h"
+#include "model/main_window_hooks.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
+#include "ui/shell/main_form_timers.h"
+#include "ui/shell/main_window.h"
 
+#include <QApplication>
 #include <QFile>
 #include <benchmark/benchmark.h>
 
@@ -129,6 +134,60 @@ void BM_GetEverySymbol(benchmark::State& state)
 }
 BENCHMARK(BM_GetEverySymbol)->Unit(benchmark::kMillisecond);
 
+constexpr int kWrites = 100000;
+constexpr int kWireRows = 1000;
+
+// 100,000 writes of wire rows with a project open and the main window shown, its Save
+// controls connected to the document as start-up connects them. The first write of each
+// round turns the modified state on; the others find it on already.
+void BM_StoreWritesWithMainWindow(benchmark::State& state)
+{
+    clear_project_lists();
+    add_project_header_rows(261214123);
+    doc().projectFolder = QStringLiteral("/tmp/quelt_bench/");
+    for (int w = 1; w <= kWireRows; ++w) {
+        pageWire wire {};
+        wire.aktiv = true;
+        wire.page_Ref = 1;
+        wire.typ = 160;
+        wire.wireNumber = QStringLiteral("W%1").arg(w);
+        add_pageWire(wire);
+    }
+    TMain_form form;
+    installMainWindowHooks({ [&form] { return static_cast<QWidget*>(&form); }, {}, {} });
+    const auto connection
+        = QObject::connect(&doc(), &ProjectDocument::modifiedChanged, &form, show_save_state);
+    form.show();
+    QApplication::processEvents();
+    pageWire wire = get_pageWire(1);
+    for (auto _ : state) {
+        state.PauseTiming();
+        projektChanged(false);
+        state.ResumeTiming();
+        for (int i = 0; i < kWrites; ++i) {
+            wire.x1 = i;
+            put_pageWire(1 + i % kWireRows, wire);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * kWrites);
+    QObject::disconnect(connection);
+    installMainWindowHooks({});
+    doc().replaceWithFresh();
+}
+BENCHMARK(BM_StoreWritesWithMainWindow)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
-BENCHMARK_MAIN();
+// The main window needs a QApplication; without a display it runs on the offscreen platform.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -2,6 +2,7 @@
 #include "model/symbib_state.h"
 
 QString openSymbibPath;
+qint32 openSymbibObjectType = 0;
 qint32 symbib_useTranslation = 0;
 std::array<std::array<qint32, kTranslationSlots>, 11> symbibLang {};
 QString untitledSymbibName;

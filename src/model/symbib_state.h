@@ -10,6 +10,9 @@
 
 // Path of the library open by itself for editing (library mode); empty otherwise.
 extern QString openSymbibPath;
+// Type code (`symbibObjekt_typ`) of the library object open in the drawing area for editing;
+// 0 while none is open.
+extern qint32 openSymbibObjectType;
 // Translation slot (0..15) shown for the library open in library mode.
 extern qint32 symbib_useTranslation;
 // Per library slot 1..10 (entry 0 unused): the language identifier of each of the library's

@@ -3,8 +3,10 @@
 #include "editor/editor_services.h"
 #include "model/computer_settings.h"
 #include "model/editor_state.h"
+#include "model/main_window_hooks.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "ui/shell/file_menu_form.h"
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/main_window.h"
 
@@ -22,23 +24,37 @@ protected:
         mainFormState = MainFormState();
         programSettings().computerSetting = computerSettingRecord_Memory();
         m_form.show();
+        // As start-up installs it: the Save controls are the main window's.
+        installMainWindowHooks({ [this] { return static_cast<QWidget*>(&m_form); }, {}, {} });
     }
-    void TearDown() override { editorState().toolMode = 0; }
+    void TearDown() override
+    {
+        editorState().toolMode = 0;
+        installMainWindowHooks({});
+    }
 
     TMain_form m_form;
     MainFormTimers m_timers { &m_form };
 };
 
-TEST_F(MainFormTimersTest, ProjektChangedSetsTheModifiedStateAndTheSaveItem)
+TEST_F(MainFormTimersTest, ProjektChangedSetsTheModifiedStateAndTheSaveControls)
 {
+    // The main menu's item and the file menu's panel, caption and picture.
     auto* save = m_form.controlAs<QAction>(QStringLiteral("menuBar_spara"));
     ASSERT_NE(save, nullptr);
+    QList<QWidget*> fileMenuSave;
+    for (const char* name : { "saveFile_Panel", "saveFile_text", "saveFile_pic" }) {
+        fileMenuSave.append(m_form.fileMenu()->findChild<QWidget*>(QString::fromLatin1(name)));
+        ASSERT_NE(fileMenuSave.back(), nullptr) << name;
+    }
     // Through the document's signal, as start-up connects it and every write reports it.
     const auto connection = QObject::connect(&doc(), &ProjectDocument::modifiedChanged, show_save_state);
     for (bool modified : { true, true, false, false, true }) {
         projektChanged(modified);
         EXPECT_EQ(doc().modified, modified);
         EXPECT_EQ(save->isEnabled(), modified);
+        for (QWidget* w : fileMenuSave)
+            EXPECT_EQ(w->isEnabled(), modified) << w->objectName().toStdString();
     }
     QObject::disconnect(connection);
 }

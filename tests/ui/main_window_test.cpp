@@ -4,6 +4,9 @@
 #include "model/language_texts.h"
 #include "model/main_window_hooks.h"
 #include "model/program_settings.h"
+#include "model/project_document.h"
+#include "model/symbib_state.h"
+#include "render/page_view_services.h"
 #include "ui/analysis/logg_form.h"
 #include "ui/pages/ptree_form.h"
 #include "ui/shell/file_menu_form.h"
@@ -131,6 +134,90 @@ TEST(MainWindow, PageToolsReachTheWidgets)
     EXPECT_TRUE(w.visible("layout291_panel"));
 }
 
+// What is open, as the session and the page view leave it in the program's state.
+enum class Open { Nothing, CircuitPage, LibraryObject };
+
+void setOpen(Open open)
+{
+    doc().replaceWithFresh();
+    openSymbibPath.clear();
+    openSymbibObjectType = 0;
+    pageActive = open != Open::Nothing;
+    lastOpenedPageRef = -1;
+    if (open == Open::CircuitPage) {
+        doc().projectFolder = QStringLiteral("/home/u/Plant/");
+        doc().pageSetting.ref_nuSida = 4;
+        doc().pageSetting.ref_NuLista = -1;
+        doc().pageSetting.ref_NuListaID = -1;
+        doc().pageSetting.nuSidaTyp = 1;
+        doc().pageSetting.pageUpSida_ID = 3;
+        doc().pageSetting.pageDownSida_ID = 5;
+        lastOpenedPageRef = 2;
+        doc().projectSetting.wireName_symbol_bibID = 11;
+        doc().projectSetting.cable_symbol_bibID = 12;
+        doc().projectSetting.terminal_symbol_bibID = 13;
+        doc().projectSetting.crossRef_symbol_bibID = 14;
+        doc().projectSetting.user_symbol_bibID[2] = 15;
+    } else if (open == Open::LibraryObject) {
+        openSymbibPath = QStringLiteral("/home/u/Symbols.qsb");
+        openSymbibObjectType = 148;
+    }
+}
+
+TEST(MainWindow, PageToolsFollowWhatIsOpenAndSurviveTheLock)
+{
+    Window w;
+    using enum Control;
+    struct Expect {
+        Control control;
+        bool visible; // shown with a circuit page only (checked when true)
+        bool nothing, circuit, library; // enabled with each open
+    };
+    const Expect expected[] = {
+        { insert_symbol_panel, true, false, true, false },
+        { wireName_panel, true, false, true, false },
+        { wireSpec_panel, true, false, false, false }, // no wire specification symbol configured
+        { insertCable_panel, true, false, true, false },
+        { insertTerminal_panel, true, false, true, false },
+        { insertCrossRef_panel, true, false, true, false },
+        { insertUser1_panel, true, false, false, false },
+        { insertUser2_panel, true, false, true, false },
+        { nextPage_panel, false, false, true, false },
+        { lastPage_panel, false, false, true, false },
+        { lastOpenedPage_panel, false, false, true, false },
+        { cut103_panel, false, false, true, true },
+        { insert_IOpunkt_panel, false, false, false, true },
+    };
+    const struct {
+        const char* name;
+        Open open;
+    } opens[] = { { "nothing", Open::Nothing }, { "circuit page", Open::CircuitPage },
+        { "library object", Open::LibraryObject } };
+    for (const auto& open : opens) {
+        SCOPED_TRACE(open.name);
+        setOpen(open.open);
+        // A long operation (a save, say) locks the commands and unlocks them again, twice.
+        for (int round = 0; round < 2; ++round) {
+            w.form.disable_all_objects();
+            EXPECT_FALSE(w.form.controlEnabled(insert_symbol_panel));
+            w.form.reset_all_objects();
+            for (const Expect& e : expected) {
+                SCOPED_TRACE(controlName(e.control).toStdString());
+                const bool enabled = open.open == Open::CircuitPage ? e.circuit
+                    : open.open == Open::LibraryObject              ? e.library
+                                                                    : e.nothing;
+                EXPECT_EQ(w.form.controlEnabled(e.control), enabled);
+                if (e.visible)
+                    EXPECT_EQ(w.form.controlVisible(e.control), open.open == Open::CircuitPage);
+            }
+            EXPECT_EQ(w.form.controlVisible(menuBar_Kretsschema), open.open == Open::CircuitPage);
+            EXPECT_EQ(w.form.controlVisible(menuBar_symbib), open.open == Open::LibraryObject);
+        }
+    }
+    setOpen(Open::Nothing);
+    pageActive = false;
+}
+
 TEST(MainWindow, ToolMenusMoveAndTheTreeStaysDocked)
 {
     Window w;
@@ -213,12 +300,12 @@ TEST(MainWindow, FileMenuDropsFromTheLogo)
     saveShot(*menu, "file_menu");
 }
 
-TEST(MainWindow, ShowingAMenuByNameDoesNotPopItUp)
+TEST(MainWindow, ShowingAMenuDoesNotPopItUp)
 {
     Window w;
-    w.form.setControlVisible(QStringLiteral("menuBar_Page"), false);
-    EXPECT_FALSE(w.form.controlVisible(QStringLiteral("menuBar_Page")));
-    w.form.setControlVisible(QStringLiteral("menuBar_Page"), true);
-    EXPECT_TRUE(w.form.controlVisible(QStringLiteral("menuBar_Page")));
+    w.form.setControlVisible(Control::menuBar_Page, false);
+    EXPECT_FALSE(w.form.controlVisible(Control::menuBar_Page));
+    w.form.setControlVisible(Control::menuBar_Page, true);
+    EXPECT_TRUE(w.form.controlVisible(Control::menuBar_Page));
     EXPECT_FALSE(w.form.controlAs<QWidget>(QStringLiteral("menuBar_Page"))->isVisible());
 }

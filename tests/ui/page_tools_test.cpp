@@ -30,15 +30,16 @@ PageToolsInput libraryObject(int type)
 TEST(PageTools, NothingOpenLeavesOnlyPaste)
 {
     const PageToolsState s = compute_page_tools({});
-    EXPECT_FALSE(s.isVisible("insert_symbol_panel"));
-    EXPECT_FALSE(s.isVisible("layout291_panel"));
-    for (const char* n : { "cut103_panel", "copy104_text", "erase106_pic", "edit109_panel", "rect151_panel",
-             "bitmap158_panel", "SelectAll111_panel", "sok116_panel", "nextPage_panel", "lastPage_panel",
-             "lastOpenedPage_panel", "printNow_panel", "printProj_panel", "EgenskaperSida140_panel" })
-        EXPECT_FALSE(s.isEnabled(n)) << n;
-    EXPECT_TRUE(s.isEnabled("paste105_panel"));
-    EXPECT_TRUE(s.isEnabled("menuBar_paste"));
-    EXPECT_FALSE(s.isVisible("menuBar_skapaMakro")); // hidden, not only disabled
+    EXPECT_FALSE(s.isVisible(Control::insert_symbol_panel));
+    EXPECT_FALSE(s.isVisible(Control::layout291_panel));
+    using enum Control;
+    for (Control c : { cut103_panel, copy104_text, erase106_pic, edit109_panel, rect151_panel,
+             bitmap158_panel, SelectAll111_panel, sok116_panel, nextPage_panel, lastPage_panel,
+             lastOpenedPage_panel, printNow_panel, printProj_panel, EgenskaperSida140_panel })
+        EXPECT_FALSE(s.isEnabled(c)) << controlName(c).toStdString();
+    EXPECT_TRUE(s.isEnabled(Control::paste105_panel));
+    EXPECT_TRUE(s.isEnabled(Control::menuBar_paste));
+    EXPECT_FALSE(s.isVisible(Control::menuBar_skapaMakro)); // hidden, not only disabled
 }
 
 TEST(PageTools, PageTypeThreeCanBePrinted)
@@ -46,9 +47,9 @@ TEST(PageTools, PageTypeThreeCanBePrinted)
     PageToolsInput in;
     in.openPageType = 3;
     const PageToolsState s = compute_page_tools(in);
-    EXPECT_TRUE(s.isEnabled("printNow_panel"));
-    EXPECT_TRUE(s.isEnabled("printProj_panel"));
-    EXPECT_TRUE(s.isEnabled("EgenskaperSida140_panel"));
+    EXPECT_TRUE(s.isEnabled(Control::printNow_panel));
+    EXPECT_TRUE(s.isEnabled(Control::printProj_panel));
+    EXPECT_TRUE(s.isEnabled(Control::EgenskaperSida140_panel));
 }
 
 TEST(PageTools, CircuitPageFollowsTheConfiguredSpecialSymbols)
@@ -56,18 +57,18 @@ TEST(PageTools, CircuitPageFollowsTheConfiguredSpecialSymbols)
     PageToolsInput in = circuitPage();
     in.userSymbols = { 0, 5, 0, 0, 0, 0 };
     const PageToolsState s = compute_page_tools(in);
-    EXPECT_TRUE(s.isVisible("wireName_panel"));
-    EXPECT_TRUE(s.isEnabled("wireName_panel"));
-    EXPECT_TRUE(s.isVisible("wireSpec_panel"));
-    EXPECT_FALSE(s.isEnabled("wireSpec_panel")); // no wire specification symbol configured
-    EXPECT_FALSE(s.isEnabled("insertUser1_panel"));
-    EXPECT_TRUE(s.isEnabled("insertUser2_panel"));
-    EXPECT_TRUE(s.isVisible("menuBar_Kretsschema"));
-    EXPECT_FALSE(s.isVisible("menuBar_Layout"));
-    EXPECT_FALSE(s.isVisible("mSetting160_panel"));
-    EXPECT_TRUE(s.isVisible("menuBar_skapaMakro"));
-    EXPECT_TRUE(s.isEnabled("insertRev_panel"));
-    EXPECT_FALSE(s.isEnabled("insertRev_layout_panel"));
+    EXPECT_TRUE(s.isVisible(Control::wireName_panel));
+    EXPECT_TRUE(s.isEnabled(Control::wireName_panel));
+    EXPECT_TRUE(s.isVisible(Control::wireSpec_panel));
+    EXPECT_FALSE(s.isEnabled(Control::wireSpec_panel)); // no wire specification symbol configured
+    EXPECT_FALSE(s.isEnabled(Control::insertUser1_panel));
+    EXPECT_TRUE(s.isEnabled(Control::insertUser2_panel));
+    EXPECT_TRUE(s.isVisible(Control::menuBar_Kretsschema));
+    EXPECT_FALSE(s.isVisible(Control::menuBar_Layout));
+    EXPECT_FALSE(s.isVisible(Control::mSetting160_panel));
+    EXPECT_TRUE(s.isVisible(Control::menuBar_skapaMakro));
+    EXPECT_TRUE(s.isEnabled(Control::insertRev_panel));
+    EXPECT_FALSE(s.isEnabled(Control::insertRev_layout_panel));
 }
 
 TEST(PageTools, ListPageAllowsSearchAndNavigationOnly)
@@ -77,14 +78,15 @@ TEST(PageTools, ListPageAllowsSearchAndNavigationOnly)
     in.openPageType = 12;
     in.pageDownPage = 9;
     const PageToolsState s = compute_page_tools(in);
-    EXPECT_TRUE(s.isEnabled("sok116_panel"));
-    EXPECT_TRUE(s.isEnabled("deSel110_panel"));
-    EXPECT_TRUE(s.isEnabled("EgenskaperSida140_panel"));
-    EXPECT_TRUE(s.isEnabled("nextPage_panel"));
-    EXPECT_FALSE(s.isEnabled("lastPage_panel"));
-    EXPECT_TRUE(s.isEnabled("paste105_panel"));
-    for (const char* n : { "cut103_panel", "SelectAll111_panel", "rect151_panel", "bitmap158_panel" })
-        EXPECT_FALSE(s.isEnabled(n)) << n;
+    EXPECT_TRUE(s.isEnabled(Control::sok116_panel));
+    EXPECT_TRUE(s.isEnabled(Control::deSel110_panel));
+    EXPECT_TRUE(s.isEnabled(Control::EgenskaperSida140_panel));
+    EXPECT_TRUE(s.isEnabled(Control::nextPage_panel));
+    EXPECT_FALSE(s.isEnabled(Control::lastPage_panel));
+    EXPECT_TRUE(s.isEnabled(Control::paste105_panel));
+    using enum Control;
+    for (Control c : { cut103_panel, SelectAll111_panel, rect151_panel, bitmap158_panel })
+        EXPECT_FALSE(s.isEnabled(c)) << controlName(c).toStdString();
 }
 
 TEST(PageTools, LibraryObjectTypesTable)
@@ -106,19 +108,19 @@ TEST(PageTools, LibraryObjectTypesTable)
         in.pageActive = true;
         in.printerAvailable = true;
         const PageToolsState s = compute_page_tools(in);
-        EXPECT_EQ(s.isEnabled("cut103_panel"), c.cut);
-        EXPECT_EQ(s.isEnabled("editRev119_pic"), c.cut);
-        EXPECT_TRUE(s.isEnabled("paste105_panel"));
-        EXPECT_EQ(s.isEnabled("rect151_panel"), c.draw);
-        EXPECT_EQ(s.isEnabled("bitmap158_panel"), c.picture);
-        EXPECT_EQ(s.isEnabled("insert_IOconn_panel"), c.ioConn);
-        EXPECT_EQ(s.isEnabled("insert_IOpunkt_panel"), c.ioPoint);
-        EXPECT_EQ(s.isEnabled("insert_logiknamn_panel"), c.logicName);
-        EXPECT_EQ(s.isEnabled("insert_korsreferens_panel"), c.logicName);
-        EXPECT_EQ(s.isEnabled("insertMainSpegel_panel"), c.mirror);
-        EXPECT_EQ(s.isEnabled("printNow_panel"), c.print);
-        EXPECT_FALSE(s.isEnabled("printProj_panel"));
-        EXPECT_TRUE(s.isVisible("menuBar_symbib"));
+        EXPECT_EQ(s.isEnabled(Control::cut103_panel), c.cut);
+        EXPECT_EQ(s.isEnabled(Control::editRev119_pic), c.cut);
+        EXPECT_TRUE(s.isEnabled(Control::paste105_panel));
+        EXPECT_EQ(s.isEnabled(Control::rect151_panel), c.draw);
+        EXPECT_EQ(s.isEnabled(Control::bitmap158_panel), c.picture);
+        EXPECT_EQ(s.isEnabled(Control::insert_IOconn_panel), c.ioConn);
+        EXPECT_EQ(s.isEnabled(Control::insert_IOpunkt_panel), c.ioPoint);
+        EXPECT_EQ(s.isEnabled(Control::insert_logiknamn_panel), c.logicName);
+        EXPECT_EQ(s.isEnabled(Control::insert_korsreferens_panel), c.logicName);
+        EXPECT_EQ(s.isEnabled(Control::insertMainSpegel_panel), c.mirror);
+        EXPECT_EQ(s.isEnabled(Control::printNow_panel), c.print);
+        EXPECT_FALSE(s.isEnabled(Control::printProj_panel));
+        EXPECT_TRUE(s.isVisible(Control::menuBar_symbib));
     }
 }
 
@@ -139,6 +141,6 @@ TEST(PageTools, PreviouslyOpenedPage)
         SCOPED_TRACE(c.name);
         PageToolsInput in = circuitPage();
         in.lastOpenedPageRef = c.last;
-        EXPECT_EQ(compute_page_tools(in).isEnabled("lastOpenedPage_panel"), c.enabled);
+        EXPECT_EQ(compute_page_tools(in).isEnabled(Control::lastOpenedPage_panel), c.enabled);
     }
 }

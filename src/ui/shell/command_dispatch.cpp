@@ -22,12 +22,12 @@
 #include "ui/shell/project_commands.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QMenu>
 #include <QPointer>
 #include <QScrollBar>
 #include <array>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace
@@ -45,25 +45,15 @@ struct CommandRow {
     int first;
     int last;
     Guard guard;
-    const char* control; // whose state the guard reads
+    std::optional<Control> control; // whose state the guard reads
     std::function<void(int n)> run;
 };
 
-bool controlVisible(const TMain_form& form, const char* name)
-{
-    return form.controlVisible(QString::fromLatin1(name));
-}
-
-bool controlEnabled(const TMain_form& form, const char* name)
-{
-    return form.controlEnabled(QString::fromLatin1(name));
-}
-
-void scrollBy(const char* name, int direction)
+void scrollBy(Control scrollBar, int direction)
 {
     if (!dispatchForm())
         return;
-    if (auto* bar = dispatchForm()->controlAs<QScrollBar>(QString::fromLatin1(name)))
+    if (auto* bar = dispatchForm()->controlAs<QScrollBar>(scrollBar))
         bar->setValue(bar->value() + direction * bar->singleStep());
 }
 
@@ -71,9 +61,8 @@ void scrollBy(const char* name, int direction)
 // recentFile<entry> where that menu exists, else the list the menus show.
 QString recentFilePath(int entry)
 {
-    const QString panel = QStringLiteral("recentFile%1").arg(entry);
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (auto* w = top->findChild<QWidget*>(panel))
+    if (dispatchForm() && entry >= 1 && entry <= kRecentFileCount)
+        if (auto* w = dispatchForm()->controlAs<QWidget>(recentFileItem(entry - 1)))
             return w->toolTip();
     const QList<RecentFile> shown = recent_files_to_show();
     return entry >= 1 && entry <= shown.size() ? shown.at(entry - 1).path() : QString();
@@ -90,154 +79,157 @@ const QList<CommandRow>& commandTable()
     using G = Guard;
     const auto op = [](void (*f)()) { return [f](int) { f(); }; };
     static const QList<CommandRow> rows = {
-        { 1, 1, G::Always, nullptr, op(project_new) },
-        { 2, 2, G::Always, nullptr, op(projekt_formOpen) },
-        { 3, 3, G::Always, nullptr, op(menu_sparaClick) },
-        { 4, 4, G::Always, nullptr, op(menu_sparaSomClick) },
-        { 5, 5, G::Visible, "menuBar_bibSettings", op(mnu_bibInst) },
-        { 7, 7, G::Visible, "menuBar_importDB", op(importDB) },
-        { 8, 8, G::Enabled, "menuBar_print_now", op(mnu_print_now) },
-        { 9, 9, G::Always, nullptr, op(Datorinstllningar) },
-        { 10, 10, G::Always, nullptr,
+        { 1, 1, G::Always, std::nullopt, op(project_new) },
+        { 2, 2, G::Always, std::nullopt, op(projekt_formOpen) },
+        { 3, 3, G::Always, std::nullopt, op(menu_sparaClick) },
+        { 4, 4, G::Always, std::nullopt, op(menu_sparaSomClick) },
+        { 5, 5, G::Visible, Control::menuBar_bibSettings, op(mnu_bibInst) },
+        { 7, 7, G::Visible, Control::menuBar_importDB, op(importDB) },
+        { 8, 8, G::Enabled, Control::menuBar_print_now, op(mnu_print_now) },
+        { 9, 9, G::Always, std::nullopt, op(Datorinstllningar) },
+        { 10, 10, G::Always, std::nullopt,
             [](int) {
                 if (dispatchForm())
                     dispatchForm()->close();
             } },
-        { 21, 21, G::Visible, "menuBar_projektSettings", op(projektSettings) },
-        { 22, 22, G::Visible, "menuBar_projektCheck", op(kontrollera_projekt) },
-        { 23, 23, G::VisibleAndEnabled, "menuBar_print_proj", [](int) { utskriftProjekt(1); } },
-        { 24, 24, G::Visible, "menuBar_Arkivera", op(mnu_Arkivera) },
-        { 25, 25, G::Visible, "menuBar_Restore", op(restore_projekt) },
-        { 101, 114, G::Always, nullptr, [](int n) { pendingPath() = recentFilePath(n - 100); } },
-        { 201, 201, G::Always, nullptr, op(project_new) },
-        { 202, 202, G::Always, nullptr, op(menu_new_symBibClick) },
-        { 301, 301, G::Visible, "menuBar_export", [](int) { utskriftProjekt(2); } },
-        { 302, 302, G::Visible, "menuBar_export", [](int) { utskriftProjekt(3); } },
+        { 21, 21, G::Visible, Control::menuBar_projektSettings, op(projektSettings) },
+        { 22, 22, G::Visible, Control::menuBar_projektCheck, op(kontrollera_projekt) },
+        { 23, 23, G::VisibleAndEnabled, Control::menuBar_print_proj, [](int) { utskriftProjekt(1); } },
+        { 24, 24, G::Visible, Control::menuBar_Arkivera, op(mnu_Arkivera) },
+        { 25, 25, G::Visible, Control::menuBar_Restore, op(restore_projekt) },
+        { 101, 114, G::Always, std::nullopt, [](int n) { pendingPath() = recentFilePath(n - 100); } },
+        { 201, 201, G::Always, std::nullopt, op(project_new) },
+        { 202, 202, G::Always, std::nullopt, op(menu_new_symBibClick) },
+        { 301, 301, G::Visible, Control::menuBar_export, [](int) { utskriftProjekt(2); } },
+        { 302, 302, G::Visible, Control::menuBar_export, [](int) { utskriftProjekt(3); } },
         // The keyboard cursor: one grid step (codes 0-3) or to the next grip point (10-13).
-        { 501, 504, G::Always, nullptr,
+        { 501, 504, G::Always, std::nullopt,
             [](int n) {
                 tangentBord_Move(std::array { 2, 0, 3, 1 }[n - 501]);
             } },
-        { 505, 505, G::Always, nullptr, [](int) { Tavla_Click_Enter(true); } },
-        { 506, 506, G::Always, nullptr, op(Tavla_Click_Dubbelklick) },
-        { 507, 507, G::Always, nullptr, op(openLastPage) },
-        { 508, 508, G::Always, nullptr, op(openNextPage) },
-        { 511, 514, G::Always, nullptr,
+        { 505, 505, G::Always, std::nullopt, [](int) { Tavla_Click_Enter(true); } },
+        { 506, 506, G::Always, std::nullopt, op(Tavla_Click_Dubbelklick) },
+        { 507, 507, G::Always, std::nullopt, op(openLastPage) },
+        { 508, 508, G::Always, std::nullopt, op(openNextPage) },
+        { 511, 514, G::Always, std::nullopt,
             [](int n) {
                 tangentBord_Move(std::array { 12, 10, 13, 11 }[n - 511]);
             } },
-        { 515, 515, G::Always, nullptr, [](int) { scrollBy("ScrollBarV", 1); } },
-        { 516, 516, G::Always, nullptr, [](int) { scrollBy("ScrollBarV", -1); } },
-        { 517, 517, G::Always, nullptr, [](int) { scrollBy("ScrollBarH", -1); } },
-        { 518, 518, G::Always, nullptr, [](int) { scrollBy("ScrollBarH", 1); } },
-        { 551, 551, G::Always, nullptr,
+        { 515, 515, G::Always, std::nullopt, [](int) { scrollBy(Control::ScrollBarV, 1); } },
+        { 516, 516, G::Always, std::nullopt, [](int) { scrollBy(Control::ScrollBarV, -1); } },
+        { 517, 517, G::Always, std::nullopt, [](int) { scrollBy(Control::ScrollBarH, -1); } },
+        { 518, 518, G::Always, std::nullopt, [](int) { scrollBy(Control::ScrollBarH, 1); } },
+        { 551, 551, G::Always, std::nullopt,
             [](int) {
                 if (dispatchForm())
                     dispatchForm()->tbW_setExtraWindowsVisible(1);
             } },
-        { 552, 552, G::LogWindowClosed, "bottomPanel",
+        { 552, 552, G::LogWindowClosed, Control::bottomPanel,
             [](int) {
                 if (dispatchForm() && dispatchForm()->logForm())
                     dispatchForm()->logForm()->show();
             } },
-        { 1001, 1001, G::Enabled, "undo_panel", op(undo_command) },
-        { 1002, 1002, G::Enabled, "redo_panel", op(redo_command) },
-        { 1003, 1003, G::Enabled, "cut103_panel", op(Click_Cut) },
-        { 1004, 1004, G::Enabled, "copy104_panel", [](int) { Click_Copy(false); } },
-        { 1005, 1005, G::Always, nullptr, [](int) { Click_paste_meny(false); } },
-        { 1006, 1006, G::Enabled, "erase106_panel", op(Click_erase) },
-        { 1007, 1007, G::Enabled, "move107_panel", op(Click_move) },
-        { 1008, 1008, G::Enabled, "dupl108_panel", op(Click_duplicate) },
-        { 1009, 1009, G::Always, nullptr, [](int) { edit_selected_in_turn(1); } },
-        { 1010, 1010, G::Always, nullptr, [](int) { edit_selected_in_turn(0); } },
-        { 1011, 1011, G::Always, nullptr, op(show_searchMode) },
-        { 1012, 1012, G::Enabled, "SelectAll111_panel", op(markeraAllt) },
-        { 1013, 1013, G::Always, nullptr, op(cancel_tool) },
-        { 1020, 1020, G::Enabled, "zoom_e301_panel", op(zoom_e) },
-        { 1021, 1021, G::Enabled, "zoom_w302_panel", op(zoom_w) },
-        { 1022, 1022, G::Enabled, "zoom_in303_panel", op(zoom_in_step) },
-        { 1023, 1023, G::Enabled, "zoom_out304_panel", op(zoom_out_step) },
-        { 1024, 1024, G::Enabled, "zoom_last305_panel", op(zoom_last) },
+        { 1001, 1001, G::Enabled, Control::undo_panel, op(undo_command) },
+        { 1002, 1002, G::Enabled, Control::redo_panel, op(redo_command) },
+        { 1003, 1003, G::Enabled, Control::cut103_panel, op(Click_Cut) },
+        { 1004, 1004, G::Enabled, Control::copy104_panel, [](int) { Click_Copy(false); } },
+        { 1005, 1005, G::Always, std::nullopt, [](int) { Click_paste_meny(false); } },
+        { 1006, 1006, G::Enabled, Control::erase106_panel, op(Click_erase) },
+        { 1007, 1007, G::Enabled, Control::move107_panel, op(Click_move) },
+        { 1008, 1008, G::Enabled, Control::dupl108_panel, op(Click_duplicate) },
+        { 1009, 1009, G::Always, std::nullopt, [](int) { edit_selected_in_turn(1); } },
+        { 1010, 1010, G::Always, std::nullopt, [](int) { edit_selected_in_turn(0); } },
+        { 1011, 1011, G::Always, std::nullopt, op(show_searchMode) },
+        { 1012, 1012, G::Enabled, Control::SelectAll111_panel, op(markeraAllt) },
+        { 1013, 1013, G::Always, std::nullopt, op(cancel_tool) },
+        { 1020, 1020, G::Enabled, Control::zoom_e301_panel, op(zoom_e) },
+        { 1021, 1021, G::Enabled, Control::zoom_w302_panel, op(zoom_w) },
+        { 1022, 1022, G::Enabled, Control::zoom_in303_panel, op(zoom_in_step) },
+        { 1023, 1023, G::Enabled, Control::zoom_out304_panel, op(zoom_out_step) },
+        { 1024, 1024, G::Enabled, Control::zoom_last305_panel, op(zoom_last) },
         // Copy and paste that also use the system clipboard; the copy follows the copy button.
-        { 1034, 1034, G::Enabled, "copy104_panel", [](int) { Click_Copy(true); } },
-        { 1035, 1035, G::Always, nullptr, [](int) { Click_paste_meny(true); } },
-        { 1050, 1050, G::Enabled, "rect151_panel", [](int) { menu_newGraphics(1); } },
-        { 1051, 1051, G::Enabled, "line152_panel", [](int) { menu_newGraphics(2); } },
-        { 1052, 1052, G::Enabled, "pil157_panel", [](int) { menu_newGraphics(7); } },
-        { 1053, 1053, G::Enabled, "cr154_panel", [](int) { menu_newGraphics(5); } },
-        { 1054, 1054, G::Enabled, "c2d155_panel", [](int) { menu_newGraphics(8); } },
-        { 1055, 1055, G::Enabled, "ellips156_panel", [](int) { menu_newGraphics(3); } },
-        { 1056, 1056, G::Enabled, "text159_panel", op(menu_newText) },
-        { 1057, 1057, G::Enabled, "bitmap158_panel", [](int) { menu_newGraphics(11); } },
-        { 1058, 1058, G::Visible, "mSetting160_panel", op(menu_newDimension) },
-        { 1059, 1059, G::Enabled, "arc_panel", [](int) { menu_newGraphics(18); } },
-        { 1060, 1060, G::Visible, "menuBar_Kretsschema", op(menu_InfogaSymbol) },
-        { 1061, 1061, G::Visible, "menuBar_Kretsschema", op(insert_Symbolkomp) },
-        { 1062, 1062, G::Visible, "menuBar_Kretsschema", [](int) { menu_newGraphics(10); } },
-        { 1063, 1063, G::Always, nullptr, op(insert_makro) },
-        { 1064, 1064, G::Visible, "menuBar_Kretsschema", [](int) { menu_newGraphics(53); } },
-        { 1065, 1065, G::Always, nullptr, op(insert_revision) },
-        { 1066, 1066, G::Visible, "menuBar_Kretsschema", op(insert_wirename) },
-        { 1067, 1067, G::Visible, "menuBar_Kretsschema", op(insert_wireSpec) },
-        { 1068, 1068, G::Visible, "menuBar_Kretsschema", op(insert_cable) },
-        { 1069, 1069, G::Visible, "menuBar_Kretsschema", op(insert_terminal) },
-        { 1070, 1070, G::Visible, "menuBar_Kretsschema", op(insert_BBconnection) },
-        { 1071, 1071, G::Visible, "menuBar_Kretsschema", op(insert_crossRef) },
-        { 1072, 1077, G::Visible, "menuBar_Kretsschema",
+        { 1034, 1034, G::Enabled, Control::copy104_panel, [](int) { Click_Copy(true); } },
+        { 1035, 1035, G::Always, std::nullopt, [](int) { Click_paste_meny(true); } },
+        { 1050, 1050, G::Enabled, Control::rect151_panel, [](int) { menu_newGraphics(1); } },
+        { 1051, 1051, G::Enabled, Control::line152_panel, [](int) { menu_newGraphics(2); } },
+        { 1052, 1052, G::Enabled, Control::pil157_panel, [](int) { menu_newGraphics(7); } },
+        { 1053, 1053, G::Enabled, Control::cr154_panel, [](int) { menu_newGraphics(5); } },
+        { 1054, 1054, G::Enabled, Control::c2d155_panel, [](int) { menu_newGraphics(8); } },
+        { 1055, 1055, G::Enabled, Control::ellips156_panel, [](int) { menu_newGraphics(3); } },
+        { 1056, 1056, G::Enabled, Control::text159_panel, op(menu_newText) },
+        { 1057, 1057, G::Enabled, Control::bitmap158_panel, [](int) { menu_newGraphics(11); } },
+        { 1058, 1058, G::Visible, Control::mSetting160_panel, op(menu_newDimension) },
+        { 1059, 1059, G::Enabled, Control::arc_panel, [](int) { menu_newGraphics(18); } },
+        { 1060, 1060, G::Visible, Control::menuBar_Kretsschema, op(menu_InfogaSymbol) },
+        { 1061, 1061, G::Visible, Control::menuBar_Kretsschema, op(insert_Symbolkomp) },
+        { 1062, 1062, G::Visible, Control::menuBar_Kretsschema, [](int) { menu_newGraphics(10); } },
+        { 1063, 1063, G::Always, std::nullopt, op(insert_makro) },
+        { 1064, 1064, G::Visible, Control::menuBar_Kretsschema, [](int) { menu_newGraphics(53); } },
+        { 1065, 1065, G::Always, std::nullopt, op(insert_revision) },
+        { 1066, 1066, G::Visible, Control::menuBar_Kretsschema, op(insert_wirename) },
+        { 1067, 1067, G::Visible, Control::menuBar_Kretsschema, op(insert_wireSpec) },
+        { 1068, 1068, G::Visible, Control::menuBar_Kretsschema, op(insert_cable) },
+        { 1069, 1069, G::Visible, Control::menuBar_Kretsschema, op(insert_terminal) },
+        { 1070, 1070, G::Visible, Control::menuBar_Kretsschema, op(insert_BBconnection) },
+        { 1071, 1071, G::Visible, Control::menuBar_Kretsschema, op(insert_crossRef) },
+        { 1072, 1077, G::Visible, Control::menuBar_Kretsschema,
             [](int n) { infoga_user_symbolBibID(doc().projectSetting.user_symbol_bibID[n - 1071]); } },
-        { 1131, 1131, G::Visible, "menuBar_Kretsschema", op(connection_graphic_dialog) },
-        { 1132, 1152, G::Always, nullptr,
+        { 1131, 1131, G::Visible, Control::menuBar_Kretsschema, op(connection_graphic_dialog) },
+        { 1132, 1152, G::Always, std::nullopt,
             [](int n) {
                 cancel_tool();
                 set_toolMode(n - 1100);
             } },
-        { 1160, 1163, G::Enabled, "menuBar_Layout", [](int n) { insert_layout_object(n - 1159); } },
-        { 1164, 1164, G::Enabled, "menuBar_Layout", op(infoga_gravyrKretsschema) },
-        { 1165, 1165, G::Enabled, "menuBar_Layout", op(infoga_gravyrDatabas) },
-        { 1166, 1166, G::Enabled, "menuBar_Layout", op(infoga_skena) },
-        { 1167, 1167, G::Enabled, "menuBar_Layout", op(infoga_kabelkanal) },
-        { 1200, 1200, G::Enabled, "menuBar_conn", op(connClick) },
-        { 1201, 1201, G::Enabled, "menuBar_infogaSpegel", [](int) { textProp_insert_symbolText(110); } },
-        { 1202, 1202, G::Enabled, "menuBar_spegelAnslutning", [](int) { textProp_insert_symbolText(112); } },
-        { 1203, 1203, G::Enabled, "menuBar_kompLista", [](int) { set_toolMode(128); } },
-        { 1204, 1204, G::Enabled, "menuBar_DIP", [](int) { textProp_insert_symbolText(108); } },
-        { 1205, 1205, G::Enabled, "menuBar_ioPunkt", [](int) { set_toolMode(90); } },
-        { 1206, 1206, G::Enabled, "menuBar_ioPunkt", [](int) { textProp_insert_symbolText(114); } },
-        { 1207, 1210, G::Enabled, "menuBar_IOansl", [](int n) { textProp_insert_symbolText(n - 1092); } },
-        { 2001, 2001, G::Always, nullptr, op(mnu_CompClick) },
-        { 2002, 2002, G::Enabled, "IOtabell115_panel", op(mnu_IOtabell) },
-        { 2003, 2003, G::Enabled, "skapaMakro112_panel", op(mnu_skapaMakro) },
-        { 2004, 2004, G::Enabled, "instlocFunc120_panel", op(instlocFunc120Click) },
-        { 2005, 2005, G::Enabled, "origoSet113_panel", op(mnu_origoSet) },
-        { 2006, 2006, G::Enabled, "reset_origo114_panel", op(mnu_origoReset) },
-        { 2007, 2007, G::Visible, "menuBar_Page", op(mnu_newKrets) },
-        { 2008, 2008, G::Visible, "menuBar_Page", op(mnu_newLayout) },
-        { 2009, 2009, G::Visible, "menuBar_Page", op(sb_openSida) },
-        { 2010, 2010, G::Visible, "menuBar_Page", op(sb_EgenskaperSida) },
-        { 2011, 2011, G::Visible, "menuBar_Page", op(openLastPage) },
-        { 2012, 2012, G::Visible, "menuBar_Page", op(openNextPage) },
-        { 2013, 2013, G::Visible, "menuBar_Page", op(openlastOpenedPage) },
-        { 2014, 2014, G::Visible, "menuBar_Page", [](int) { copy_erase_pages(0); } },
-        { 2015, 2015, G::Visible, "menuBar_Page", [](int) { copy_erase_pages(1); } },
-        { 2016, 2016, G::Visible, "menuBar_Page", [](int) { Click_paste_meny(false); } },
-        { 2017, 2017, G::Visible, "menuBar_Page", [](int) { copy_erase_pages(2); } },
-        { 2018, 2018, G::Visible, "menuBar_Page",
+        { 1160, 1163, G::Enabled, Control::menuBar_Layout, [](int n) { insert_layout_object(n - 1159); } },
+        { 1164, 1164, G::Enabled, Control::menuBar_Layout, op(infoga_gravyrKretsschema) },
+        { 1165, 1165, G::Enabled, Control::menuBar_Layout, op(infoga_gravyrDatabas) },
+        { 1166, 1166, G::Enabled, Control::menuBar_Layout, op(infoga_skena) },
+        { 1167, 1167, G::Enabled, Control::menuBar_Layout, op(infoga_kabelkanal) },
+        { 1200, 1200, G::Enabled, Control::menuBar_conn, op(connClick) },
+        { 1201, 1201, G::Enabled, Control::menuBar_infogaSpegel,
+            [](int) { textProp_insert_symbolText(110); } },
+        { 1202, 1202, G::Enabled, Control::menuBar_spegelAnslutning,
+            [](int) { textProp_insert_symbolText(112); } },
+        { 1203, 1203, G::Enabled, Control::menuBar_kompLista, [](int) { set_toolMode(128); } },
+        { 1204, 1204, G::Enabled, Control::menuBar_DIP, [](int) { textProp_insert_symbolText(108); } },
+        { 1205, 1205, G::Enabled, Control::menuBar_ioPunkt, [](int) { set_toolMode(90); } },
+        { 1206, 1206, G::Enabled, Control::menuBar_ioPunkt, [](int) { textProp_insert_symbolText(114); } },
+        { 1207, 1210, G::Enabled, Control::menuBar_IOansl,
+            [](int n) { textProp_insert_symbolText(n - 1092); } },
+        { 2001, 2001, G::Always, std::nullopt, op(mnu_CompClick) },
+        { 2002, 2002, G::Enabled, Control::IOtabell115_panel, op(mnu_IOtabell) },
+        { 2003, 2003, G::Enabled, Control::skapaMakro112_panel, op(mnu_skapaMakro) },
+        { 2004, 2004, G::Enabled, Control::instlocFunc120_panel, op(instlocFunc120Click) },
+        { 2005, 2005, G::Enabled, Control::origoSet113_panel, op(mnu_origoSet) },
+        { 2006, 2006, G::Enabled, Control::reset_origo114_panel, op(mnu_origoReset) },
+        { 2007, 2007, G::Visible, Control::menuBar_Page, op(mnu_newKrets) },
+        { 2008, 2008, G::Visible, Control::menuBar_Page, op(mnu_newLayout) },
+        { 2009, 2009, G::Visible, Control::menuBar_Page, op(sb_openSida) },
+        { 2010, 2010, G::Visible, Control::menuBar_Page, op(sb_EgenskaperSida) },
+        { 2011, 2011, G::Visible, Control::menuBar_Page, op(openLastPage) },
+        { 2012, 2012, G::Visible, Control::menuBar_Page, op(openNextPage) },
+        { 2013, 2013, G::Visible, Control::menuBar_Page, op(openlastOpenedPage) },
+        { 2014, 2014, G::Visible, Control::menuBar_Page, [](int) { copy_erase_pages(0); } },
+        { 2015, 2015, G::Visible, Control::menuBar_Page, [](int) { copy_erase_pages(1); } },
+        { 2016, 2016, G::Visible, Control::menuBar_Page, [](int) { Click_paste_meny(false); } },
+        { 2017, 2017, G::Visible, Control::menuBar_Page, [](int) { copy_erase_pages(2); } },
+        { 2018, 2018, G::Visible, Control::menuBar_Page,
             [](int) { generate_all_lista_pages(QStringLiteral("selected")); } },
-        { 2019, 2019, G::Visible, "menuBar_Page",
+        { 2019, 2019, G::Visible, Control::menuBar_Page,
             [](int) { generate_all_lista_pages(QStringLiteral("all")); } },
-        { 2020, 2020, G::Visible, "importKomponenter_panel", op(importeraKOmponenter) },
-        { 2021, 2021, G::Always, nullptr, [](int) { editPages_dialog(false); } },
-        { 2022, 2022, G::Always, nullptr, [](int) { editPages_dialog(true); } },
-        { 2025, 2025, G::Always, nullptr, op(translation_edit_project) },
-        { 2026, 2026, G::Always, nullptr, op(translation_edit_symbib) },
-        { 3001, 3001, G::Always, nullptr, [](int) { show_help_context(10); } },
-        { 3002, 3002, G::Always, nullptr, op(open_getting_started) },
-        { 3003, 3003, G::Always, nullptr, op(openWebpage) },
-        { 3004, 3004, G::Always, nullptr, op(checkQueltVersion) },
-        { 3006, 3006, G::Always, nullptr, op(show_about) },
-        { 10631, 10631, G::Always, nullptr, op(insert_makro) },
-        { 10651, 10651, G::Always, nullptr, op(insert_revision) },
-        { 20011, 20011, G::Always, nullptr, op(mnu_CompClick) },
+        { 2020, 2020, G::Visible, Control::importKomponenter_panel, op(importeraKOmponenter) },
+        { 2021, 2021, G::Always, std::nullopt, [](int) { editPages_dialog(false); } },
+        { 2022, 2022, G::Always, std::nullopt, [](int) { editPages_dialog(true); } },
+        { 2025, 2025, G::Always, std::nullopt, op(translation_edit_project) },
+        { 2026, 2026, G::Always, std::nullopt, op(translation_edit_symbib) },
+        { 3001, 3001, G::Always, std::nullopt, [](int) { show_help_context(10); } },
+        { 3002, 3002, G::Always, std::nullopt, op(open_getting_started) },
+        { 3003, 3003, G::Always, std::nullopt, op(openWebpage) },
+        { 3004, 3004, G::Always, std::nullopt, op(checkQueltVersion) },
+        { 3006, 3006, G::Always, std::nullopt, op(show_about) },
+        { 10631, 10631, G::Always, std::nullopt, op(insert_makro) },
+        { 10651, 10651, G::Always, std::nullopt, op(insert_revision) },
+        { 20011, 20011, G::Always, std::nullopt, op(mnu_CompClick) },
     };
     return rows;
 }
@@ -259,13 +251,13 @@ bool guardHolds(const CommandRow& row)
         return false;
     switch (row.guard) {
     case Guard::Visible:
-        return controlVisible(*form, row.control);
+        return form->controlVisible(*row.control);
     case Guard::Enabled:
-        return controlEnabled(*form, row.control);
+        return form->controlEnabled(*row.control);
     case Guard::VisibleAndEnabled:
-        return controlVisible(*form, row.control) && controlEnabled(*form, row.control);
+        return form->controlVisible(*row.control) && form->controlEnabled(*row.control);
     case Guard::LogWindowClosed:
-        return !controlVisible(*form, row.control) && form->logForm() && form->logForm()->isHidden();
+        return !form->controlVisible(*row.control) && form->logForm() && form->logForm()->isHidden();
     case Guard::Always:
         break;
     }

@@ -155,28 +155,29 @@ TformXMenu::TformXMenu(QWidget* parent)
     m_panelMenuLeft->setGeometry(0, 21, 511, 456);
     fill(m_panelMenuLeft, kMenuBody);
 
+    using enum Control;
     const struct {
-        const char* name;
+        Control item;
         int tag;
         int top;
     } items[] = {
-        { "newMenu_Panel", 1, 5 },
-        { "openFile_Panel", 2, 45 },
-        { "saveFile_Panel", 3, 85 },
-        { "saveAsFile_Panel", 4, 125 },
-        { "printNow_panel", 8, 170 },
-        { "printProj_panel", 23, 210 },
-        { "bibInst_Panel", 5, 210 },
-        { "projInst_Panel", 21, 250 },
-        { "importDB72_panel", 7, 250 },
-        { "exportProj_panel", 20, 290 },
-        { "projKontroll_Panel", 22, 330 },
-        { "arkivera69_panel", 24, 370 },
-        { "aterstall70_panel", 25, 410 },
-        { "compSetting67_panel", 9, 450 },
+        { newMenu_Panel, 1, 5 },
+        { openFile_Panel, 2, 45 },
+        { saveFile_Panel, 3, 85 },
+        { saveAsFile_Panel, 4, 125 },
+        { printNow_panel, 8, 170 },
+        { printProj_panel, 23, 210 },
+        { bibInst_Panel, 5, 210 },
+        { projInst_Panel, 21, 250 },
+        { importDB72_panel, 7, 250 },
+        { exportProj_panel, 20, 290 },
+        { projKontroll_Panel, 22, 330 },
+        { arkivera69_panel, 24, 370 },
+        { aterstall70_panel, 25, 410 },
+        { compSetting67_panel, 9, 450 },
     };
     for (const auto& it : items)
-        addItem(QString::fromLatin1(it.name), it.tag, it.top, m_panelMenuLeft);
+        addItem(it.item, it.tag, it.top, m_panelMenuLeft);
 
     const char* subNames[3] = { "newFilePanel", "panelMenuRecent", "exportProjPanel" };
     const char* titleNames[3] = { "newFileLabel53", "recentFilesLabel", "exportProjPanel_label" };
@@ -196,15 +197,14 @@ TformXMenu::TformXMenu(QWidget* parent)
         m_subMenuTitles[i] = title;
         sub->setVisible(i == 1);
     }
-    addItem(QStringLiteral("newFile52"), 201, 30, m_subMenus[0], kEntryHeight, false);
-    addItem(QStringLiteral("newFile54"), 202, 55, m_subMenus[0], kEntryHeight, false);
+    addItem(newFile52, 201, 30, m_subMenus[0], kEntryHeight, false);
+    addItem(newFile54, 202, 55, m_subMenus[0], kEntryHeight, false);
     for (int i = 0; i < kRecentFileCount; ++i)
-        addItem(QStringLiteral("recentFile%1").arg(i + 1), 101 + i, 30 + i * kEntryHeight, m_subMenus[1],
-            kEntryHeight, false)
+        addItem(recentFileItem(i), 101 + i, 30 + i * kEntryHeight, m_subMenus[1], kEntryHeight, false)
             ->caption()
             ->setObjectName(QStringLiteral("recentFileText%1").arg(i + 1));
-    addItem(QStringLiteral("export2PDF65"), 301, 30, m_subMenus[2], kEntryHeight, false);
-    addItem(QStringLiteral("export2DXF66"), 302, 55, m_subMenus[2], kEntryHeight, false);
+    addItem(export2PDF65, 301, 30, m_subMenus[2], kEntryHeight, false);
+    addItem(export2DXF66, 302, 55, m_subMenus[2], kEntryHeight, false);
     for (FileMenuItem* entry : m_items)
         if (entry->parentWidget() != m_panelMenuLeft)
             entry->setGeometry(kItemLeft, entry->y(), 292, kEntryHeight);
@@ -240,9 +240,9 @@ TformXMenu::~TformXMenu()
     unregister_ui_language_form(QStringLiteral("TformXMenu"));
 }
 
-FileMenuItem* TformXMenu::addItem(
-    const QString& name, int tag, int top, QWidget* parent, int height, bool picture)
+FileMenuItem* TformXMenu::addItem(Control c, int tag, int top, QWidget* parent, int height, bool picture)
 {
+    const QString name = controlName(c);
     auto* item = new FileMenuItem(name, tag, height, picture, parent);
     item->move(kItemLeft, top);
     item->onClick = [this](int t) { PanelButtonClick(t); };
@@ -253,22 +253,27 @@ FileMenuItem* TformXMenu::addItem(
             PanelButtonLeave(t);
     };
     m_items.insert(name, item);
+    m_controls.set(c, item);
+    // The caption and picture of the items whose whole button is switched.
+    for (QObject* child : item->children())
+        m_controls.add(child);
     return item;
 }
 
 void TformXMenu::setDocumentMode(bool projectOpen, bool libraryOpen)
 {
-    for (const char* name :
-        { "printProj_panel", "projInst_Panel", "exportProj_panel", "projKontroll_Panel", "arkivera69_panel" })
-        m_items.value(QString::fromLatin1(name))->setVisible(projectOpen);
-    for (const char* name : { "bibInst_Panel", "importDB72_panel" })
-        m_items.value(QString::fromLatin1(name))->setVisible(libraryOpen);
+    using enum Control;
+    for (Control c :
+        { printProj_panel, projInst_Panel, exportProj_panel, projKontroll_Panel, arkivera69_panel })
+        m_controls.setVisible(c, projectOpen);
+    for (Control c : { bibInst_Panel, importDB72_panel })
+        m_controls.setVisible(c, libraryOpen);
 }
 
 void TformXMenu::setRecentFiles(const QList<RecentFile>& files)
 {
     for (int i = 0; i < kRecentFileCount; ++i) {
-        FileMenuItem* entry = m_items.value(QStringLiteral("recentFile%1").arg(i + 1));
+        FileMenuItem* entry = item(recentFileItem(i));
         const bool used = i < files.size();
         entry->setVisible(used);
         entry->caption()->setText(used ? QStringLiteral("%1  %2").arg(i + 1).arg(files[i].name) : QString());
@@ -278,47 +283,48 @@ void TformXMenu::setRecentFiles(const QList<RecentFile>& files)
 
 void TformXMenu::apply_language(const UiTexts& t)
 {
+    using enum Control;
     const struct {
-        const char* name;
+        Control item;
         int text;
     } captions[] = {
-        { "newMenu_Panel", 51 },
-        { "openFile_Panel", 55 },
-        { "saveFile_Panel", 56 },
-        { "saveAsFile_Panel", 57 },
-        { "projInst_Panel", 58 },
-        { "projKontroll_Panel", 59 },
-        { "bibInst_Panel", 61 },
-        { "printNow_panel", 62 },
-        { "printProj_panel", 63 },
-        { "exportProj_panel", 64 },
-        { "export2PDF65", 65 },
-        { "export2DXF66", 66 },
-        { "compSetting67_panel", 67 },
-        { "arkivera69_panel", 69 },
-        { "aterstall70_panel", 70 },
-        { "importDB72_panel", 72 },
+        { newMenu_Panel, 51 },
+        { openFile_Panel, 55 },
+        { saveFile_Panel, 56 },
+        { saveAsFile_Panel, 57 },
+        { projInst_Panel, 58 },
+        { projKontroll_Panel, 59 },
+        { bibInst_Panel, 61 },
+        { printNow_panel, 62 },
+        { printProj_panel, 63 },
+        { exportProj_panel, 64 },
+        { export2PDF65, 65 },
+        { export2DXF66, 66 },
+        { compSetting67_panel, 67 },
+        { arkivera69_panel, 69 },
+        { aterstall70_panel, 70 },
+        { importDB72_panel, 72 },
     };
     for (const auto& c : captions)
-        m_items.value(QString::fromLatin1(c.name))->caption()->setText(t(c.text));
+        item(c.item)->caption()->setText(t(c.text));
     m_exit->setText(t(68));
-    m_items.value(QStringLiteral("openFile_Panel"))->setToolTip(t(402));
-    m_items.value(QStringLiteral("saveFile_Panel"))->setToolTip(t(403));
-    m_items.value(QStringLiteral("newFile52"))->caption()->setText(QLatin1Char(' ') + t(52));
-    m_items.value(QStringLiteral("newFile54"))->caption()->setText(QLatin1Char(' ') + t(54));
+    item(openFile_Panel)->setToolTip(t(402));
+    item(saveFile_Panel)->setToolTip(t(403));
+    item(newFile52)->caption()->setText(QLatin1Char(' ') + t(52));
+    item(newFile54)->caption()->setText(QLatin1Char(' ') + t(54));
     m_subMenuTitles[0]->setText(QLatin1Char(' ') + t(53));
     m_subMenuTitles[1]->setText(QLatin1Char(' ') + t(50));
-    m_subMenuTitles[2]->setText(
-        QLatin1Char(' ') + m_items.value(QStringLiteral("exportProj_panel"))->caption()->text());
+    m_subMenuTitles[2]->setText(QLatin1Char(' ') + item(exportProj_panel)->caption()->text());
 }
 
 void TformXMenu::FormShow()
 {
-    const auto* printProj = m_items.value(QStringLiteral("printProj_panel"));
-    const auto* importDb = m_items.value(QStringLiteral("importDB72_panel"));
-    const auto* printNow = m_items.value(QStringLiteral("printNow_panel"));
-    const auto* archive = m_items.value(QStringLiteral("arkivera69_panel"));
-    const int gap = m_items.value(QStringLiteral("newMenu_Panel"))->y();
+    using enum Control;
+    const auto* printProj = item(printProj_panel);
+    const auto* importDb = item(importDB72_panel);
+    const auto* printNow = item(printNow_panel);
+    const auto* archive = item(arkivera69_panel);
+    const int gap = item(newMenu_Panel)->y();
     int y = 0;
     if (!printProj->isHidden())
         y = archive->y() + archive->height();
@@ -326,10 +332,10 @@ void TformXMenu::FormShow()
         y = importDb->y() + importDb->height() + gap;
     else
         y = printNow->y() + printNow->height() + gap;
-    FileMenuItem* restore = m_items.value(QStringLiteral("aterstall70_panel"));
+    FileMenuItem* restore = item(aterstall70_panel);
     restore->move(kItemLeft, y);
     restore->show();
-    m_items.value(QStringLiteral("compSetting67_panel"))->move(kItemLeft, y + restore->height() + gap);
+    item(compSetting67_panel)->move(kItemLeft, y + restore->height() + gap);
 }
 
 void TformXMenu::openFromLogo(const QPoint& logoTopLeft)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "session/recent_files.h"
+#include "ui/shell/controls.h"
 
 #include <QFrame>
 #include <QHash>
@@ -69,7 +70,11 @@ public:
     // This form's share of the language pass.
     void apply_language(const UiTexts& t);
 
+    FileMenuItem* item(Control c) const { return m_controls.as<FileMenuItem>(c); }
+    // By object name, for tests.
     FileMenuItem* item(const QString& name) const { return m_items.value(name); }
+    // The items with their captions and pictures, filled when the menu is built.
+    const ControlTable& controls() const { return m_controls; }
     QTimer* closeTimer() const { return m_timerCloseMenu; }
     QTimer* subMenuTimer() const { return m_panelMenuTimer; }
 
@@ -79,8 +84,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    FileMenuItem* addItem(
-        const QString& name, int tag, int top, QWidget* parent, int height = 40, bool picture = true);
+    FileMenuItem* addItem(Control c, int tag, int top, QWidget* parent, int height = 40, bool picture = true);
 
     QWidget* m_panelMenuLeft = nullptr;
     QWidget* m_subMenus[3] = {}; // newFilePanel, panelMenuRecent, exportProjPanel
@@ -88,6 +92,7 @@ private:
     QLabel* m_logo = nullptr;
     QPushButton* m_exit = nullptr;
     QHash<QString, FileMenuItem*> m_items;
+    ControlTable m_controls;
     QTimer* m_timerCloseMenu = nullptr;
     QTimer* m_panelMenuTimer = nullptr;
     int m_pendingSubMenu = 0;

@@ -177,7 +177,7 @@ void install_log_panel(TMain_form& form)
         log->loggMMGrid, &QTableWidget::cellDoubleClicked, main, [main] { loggGridDblClick(*main); });
     QObject::connect(log->buttonDock, &QToolButton::clicked, main, [main] { main->loggForm_dockWindow(); });
     log->hideDockedLog = [main] {
-        if (auto* panel = main->controlAs<QWidget>(QStringLiteral("bottomPanel")))
+        if (auto* panel = main->controlAs<QWidget>(Control::bottomPanel))
             panel->hide();
         main->program_form_resized(true);
     };

@@ -6,16 +6,16 @@
 #include "formats/settings_file.h"
 #include "model/computer_settings.h"
 #include "model/editor_state.h"
+#include "model/main_window_hooks.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "platform/keyboard.h"
 #include "render/page_view_services.h"
 #include "session/project_session.h"
+#include "ui/shell/file_menu_form.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/startup_layout.h"
 
-#include <QAction>
-#include <QApplication>
 #include <QGuiApplication>
 
 MainFormState mainFormState;
@@ -32,39 +32,20 @@ void arm(QTimer& timer, int interval, const QString& name)
     timer.setInterval(interval);
 }
 
-// A control of any window by its name (the Save controls live in the main window and in the
-// floating file menu).
-QObject* findControl(const QString& name)
-{
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top->objectName() == name)
-            return top;
-        if (QObject* found = top->findChild<QObject*>(name))
-            return found;
-    }
-    return nullptr;
-}
-
-void setEnabled(QObject* control, bool enabled)
-{
-    if (auto* widget = qobject_cast<QWidget*>(control))
-        widget->setEnabled(enabled);
-    else if (auto* action = qobject_cast<QAction*>(control))
-        action->setEnabled(enabled);
-}
-
 } // namespace
 
 void show_save_state(bool modified)
 {
-    bool saveEnabled = modified;
-    if (auto* panel = qobject_cast<QWidget*>(findControl(QStringLiteral("saveFile_Panel")))) {
-        panel->setEnabled(modified);
-        saveEnabled = panel->isEnabled();
-        setEnabled(findControl(QStringLiteral("saveFile_text")), saveEnabled);
-        setEnabled(findControl(QStringLiteral("saveFile_Pic")), saveEnabled);
-    }
-    setEnabled(findControl(QStringLiteral("menuBar_spara")), saveEnabled);
+    auto* form = qobject_cast<TMain_form*>(mainWindowWidget());
+    if (!form)
+        return;
+    using enum Control;
+    // The panel decides: the file menu's caption, picture and the menu item follow it.
+    form->setControlEnabled(saveFile_Panel, modified);
+    const bool saveEnabled = form->controlEnabled(saveFile_Panel);
+    form->setControlEnabled(saveFile_text, saveEnabled);
+    form->setControlEnabled(saveFile_pic, saveEnabled);
+    form->setControlEnabled(menuBar_spara, saveEnabled);
 }
 
 void set_caps_lock(int mode)
@@ -167,7 +148,7 @@ void MainFormTimers::app_deactivate()
     mainFormState.appDeactivated = true;
     editorState().mouseButtonDown = false;
     set_caps_lock(programSettings().computerSetting.capsLockLostFocus);
-    if (QWidget* fileMenu = qobject_cast<QWidget*>(findControl(QStringLiteral("TformXMenu"))))
+    if (QWidget* fileMenu = m_form->fileMenu())
         fileMenu->hide();
     // The next rubber-band preview erases nothing stale.
     if (isDragPreviewToolMode(editorState().toolMode))

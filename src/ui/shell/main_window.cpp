@@ -100,6 +100,7 @@ TMain_form::TMain_form(QWidget* parent)
     buildClientArea();
     buildLayoutPopup();
     buildFileMenu();
+    buildControlTable();
     resize(1200, 800);
     setEdgeCursors(true);
     select_menuPanel(1);
@@ -403,6 +404,16 @@ void TMain_form::buildFileMenu()
     m_queltImage->installEventFilter(this);
 }
 
+void TMain_form::buildControlTable()
+{
+    // One pass over the named controls; from here on the program reaches them by Control.
+    for (auto it = m_controls.cbegin(); it != m_controls.cend(); ++it)
+        m_controlTable.add(it.key(), it.value());
+    // The file menu's items are commands of the main window: the lock, the page tools and
+    // the Save state reach them.
+    m_controlTable.addMissing(m_fileMenu->controls());
+}
+
 void TMain_form::setShowMenuBar(bool show)
 {
     m_showMenuBar = show;
@@ -514,9 +525,9 @@ void TMain_form::program_form_resized(bool armRescale)
     else if (m_panelRightTools->isVisible())
         pTrad_moveRightLeftTools(2);
     // 8: close and float buttons of the docked panels sit at the panels' right ends.
-    if (auto* treeClose = controlAs<QWidget>(QStringLiteral("pTreeCloseButton")))
+    if (auto* treeClose = controlAs<QWidget>(Control::pTreeCloseButton))
         treeClose->move(m_leftPanel->width() - 25, 1);
-    if (auto* treeFloat = controlAs<QWidget>(QStringLiteral("buttonFloat")))
+    if (auto* treeFloat = controlAs<QWidget>(Control::buttonFloat))
         treeFloat->move(m_leftPanel->width() - 50, 1);
     // 9: the drawing surface rescales once the changes settle.
     if (armRescale)

@@ -3,7 +3,9 @@
 // project tree and check log around the drawing area, the main menu and the status bar.
 #pragma once
 
+#include "model/symbib_state.h"
 #include "platform/screens.h"
+#include "ui/shell/controls.h"
 #include "ui/shell/page_tools.h"
 #include "ui/shell/ribbon_layout.h"
 #include "ui/shell/window_frame.h"
@@ -62,8 +64,6 @@ public:
     void setRibbonCaption(const QString& stem, const QString& caption);
     // Runs a command number; installed by the command dispatcher.
     std::function<void(int command)> commandHandler;
-    // Fills the page-tools input from the open page, the project and the library editor.
-    std::function<PageToolsInput(bool, bool, bool, bool)> pageToolsInput;
 
     // Docking
     void pTrad_flyttaMeny(int place);
@@ -83,19 +83,20 @@ public:
     bool logDocked() const;
 
     void setShowMenuBar(bool show);
-    // The mode strings the layout reads: a library is open for editing / a project is open.
-    std::function<bool()> libraryOpen = [] { return false; };
+    // A library is open for editing: the layout gives its tools a place.
+    std::function<bool()> libraryOpen = [] { return !openSymbibPath.isEmpty(); };
 
-    // Every named control of the window (panels, pictures, texts, menus, menu items).
+    // Every named control of the window (panels, pictures, texts, menus, menu items) by its
+    // name, for layout and tests; the controls that the program switches are in controls().
     QObject* control(const QString& name) const { return m_controls.value(name); }
     template <typename T> T* controlAs(const QString& name) const { return qobject_cast<T*>(control(name)); }
-    // A control's own Visible and Enabled properties by name: a menu's through its menu
-    // action (showing a QMenu itself would pop it up), an action's, a widget's as set (not
-    // whether its window is on the screen). Unknown names read false and are not set.
-    bool controlVisible(const QString& name) const;
-    bool controlEnabled(const QString& name) const;
-    void setControlVisible(const QString& name, bool visible);
-    void setControlEnabled(const QString& name, bool enabled);
+    // The switched controls of this window and its file menu, filled when both are built.
+    const ControlTable& controls() const { return m_controlTable; }
+    template <typename T> T* controlAs(Control c) const { return m_controlTable.as<T>(c); }
+    bool controlVisible(Control c) const { return m_controlTable.isVisible(c); }
+    bool controlEnabled(Control c) const { return m_controlTable.isEnabled(c); }
+    void setControlVisible(Control c, bool visible) { m_controlTable.setVisible(c, visible); }
+    void setControlEnabled(Control c, bool enabled) { m_controlTable.setEnabled(c, enabled); }
 
     TformXMenu* fileMenu() const { return m_fileMenu; }
     TpTree* treeForm() const { return m_treeForm; }
@@ -123,6 +124,7 @@ private:
     void buildClientArea();
     void buildLayoutPopup();
     void buildFileMenu();
+    void buildControlTable();
     void registerControl(QObject* object, const QString& name);
     void menuButtonClick(int tag);
     void setTitleButtonHover(int tag, bool hover);
@@ -139,6 +141,7 @@ private:
 
     WindowFrame m_frame;
     QHash<QString, QObject*> m_controls;
+    ControlTable m_controlTable;
     QHash<QString, RibbonButton*> m_ribbonButtons; // by stem
 
     QWidget* m_clientPanel = nullptr;
@@ -191,6 +194,6 @@ private:
         bool active = false;
         bool hScroll = false;
         bool vScroll = false;
-        QHash<QString, bool> panels;
+        std::array<bool, kControlCount> panels {};
     } m_locked;
 };

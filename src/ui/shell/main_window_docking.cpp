@@ -3,6 +3,7 @@
 #include "ui/analysis/logg_form.h"
 #include "ui/pages/ptree_form.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/ribbon_button.h"
 
 #include <QAction>
 #include <QApplication>
@@ -117,8 +118,10 @@ int TMain_form::pTrad_moveRightLeftTools(int side)
     m_menuVertPanel->setGeometry(2 * kBevel, kBevel, vertWidth, 3 * kVertTabHeight);
     m_menuVertPanel->show();
     const int ribbonHeight = panel->height() - m_menuVertPanel->height() - 3 * kBevel;
+    const Control vertTabs[3]
+        = { Control::menu1panelVertSelect, Control::menu2panelVertSelect, Control::menu3panelVertSelect };
     for (int i = 0; i < 3; ++i) {
-        if (auto* tab = controlAs<QWidget>(QStringLiteral("menu%1panelVertSelect").arg(i + 1)))
+        if (auto* tab = controlAs<QWidget>(vertTabs[i]))
             tab->setGeometry(0, i * kVertTabHeight, vertWidth, kVertTabHeight);
         QWidget* page = m_menuPages[i];
         if (page->parentWidget() != panel) {
@@ -132,7 +135,7 @@ int TMain_form::pTrad_moveRightLeftTools(int side)
     const int columnLeft = 2;
     const RibbonLayout layout = layoutVerticalRibbon(
         [this](const QString& stem) {
-            const auto* b = controlAs<QWidget>(stem + QStringLiteral("_panel"));
+            const QWidget* b = m_ribbonButtons.value(stem);
             return b ? b->width() : 0;
         },
         columnLeft, vertWidth - 2 * columnLeft, vertWidth, libraryOpen());
@@ -214,7 +217,7 @@ void TMain_form::tbW_setExtraWindowsVisible(int mode)
         show_pTree_form(true);
     else if (mode == 0)
         m_treeForm->closeWindow();
-    if (auto* item = controlAs<QAction>(QStringLiteral("menuBar_projectTree"))) {
+    if (auto* item = controlAs<QAction>(Control::menuBar_projectTree)) {
         item->setCheckable(true);
         item->setChecked(m_treeForm->isVisible());
     }
@@ -256,14 +259,14 @@ void TMain_form::windowMenu_showButtonClick()
     left = qBound(0, left, qMax(0, width() - m_windowMenuPanel->width()));
     top = qBound(0, top, qMax(0, height() - m_windowMenuPanel->height()));
     m_windowMenuPanel->move(left, top);
-    colour(controlAs<QWidget>(QStringLiteral("panelMenyLeftSelect")),
+    colour(controlAs<QWidget>(Control::panelMenyLeftSelect),
         toolMenuPlace() == 1 ? kRibbonHoverColour : kRibbonColour);
-    colour(controlAs<QWidget>(QStringLiteral("panelMenyRightSelect")),
+    colour(controlAs<QWidget>(Control::panelMenyRightSelect),
         toolMenuPlace() == 2 ? kRibbonHoverColour : kRibbonColour);
-    colour(controlAs<QWidget>(QStringLiteral("panelMenyTopSelect")),
+    colour(controlAs<QWidget>(Control::panelMenyTopSelect),
         toolMenuPlace() != 0 ? kRibbonColour : kRibbonHoverColour);
-    colour(controlAs<QWidget>(QStringLiteral("panelTreeLeftSelect")),
-        treeDocked() ? kRibbonHoverColour : kRibbonColour);
+    colour(
+        controlAs<QWidget>(Control::panelTreeLeftSelect), treeDocked() ? kRibbonHoverColour : kRibbonColour);
     m_windowMenuPanel->show();
     m_windowMenuPanel->raise();
 }

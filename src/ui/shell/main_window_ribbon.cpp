@@ -3,9 +3,7 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/ribbon_button.h"
 
-#include <QAction>
 #include <QLabel>
-#include <QMenu>
 #include <QScrollBar>
 #include <QStatusBar>
 
@@ -13,15 +11,18 @@ namespace
 {
 
 // The file-menu items and page buttons that the command lock remembers.
-const char* const kLockedPanels[] = { "openFile_Panel", "saveFile_Panel", "saveAsFile_Panel",
-    "printProj_panel", "newKrets_panel", "newLayout133_panel", "oppnasida131_panel" };
+const Control kLockedPanels[]
+    = { Control::openFile_Panel, Control::saveFile_Panel, Control::saveAsFile_Panel, Control::printProj_panel,
+          Control::newKrets_panel, Control::newLayout133_panel, Control::oppnasida131_panel };
 
 // Menu items that follow the lock of their panels.
 const struct {
-    const char* item;
-    const char* panel;
-} kLockedMenuItems[] = { { "menuBar_spara", "saveFile_Panel" }, { "menuBar_sparaSom", "saveAsFile_Panel" },
-    { "menuBar_print_proj", "printProj_panel" }, { "menuBar_oppnaSida", "oppnasida131_panel" } };
+    Control item;
+    Control panel;
+} kLockedMenuItems[] = { { Control::menuBar_spara, Control::saveFile_Panel },
+    { Control::menuBar_sparaSom, Control::saveAsFile_Panel },
+    { Control::menuBar_print_proj, Control::printProj_panel },
+    { Control::menuBar_oppnaSida, Control::oppnasida131_panel } };
 
 } // namespace
 
@@ -105,8 +106,7 @@ void TMain_form::placeRibbonButtons(const RibbonLayout& layout, bool vertical)
     }
     // The third separator of tab 1 belongs to the library tools: it shows only while a
     // library is open for editing.
-    if (auto* sep = controlAs<QWidget>(QStringLiteral("menu1Sep3")))
-        sep->setVisible(libraryOpen());
+    setControlVisible(Control::menu1Sep3, libraryOpen());
 }
 
 void TMain_form::adjust_button_sizes()
@@ -128,15 +128,12 @@ void TMain_form::disable_all_objects()
     m_hScroll->setEnabled(false);
     m_vScroll->setEnabled(false);
     m_queltImage->setEnabled(false);
-    m_locked.panels.clear();
-    for (const char* name : kLockedPanels) {
-        if (auto* panel = controlAs<QWidget>(QString::fromLatin1(name))) {
-            m_locked.panels.insert(QString::fromLatin1(name), panel->isEnabled());
-            panel->setEnabled(false);
-        }
+    for (Control panel : kLockedPanels) {
+        m_locked.panels[controlIndex(panel)] = controlEnabled(panel);
+        setControlEnabled(panel, false);
     }
     for (const auto& m : kLockedMenuItems)
-        setControlEnabled(QString::fromLatin1(m.item), false);
+        setControlEnabled(m.item, false);
     show_page_tools(false, false, false, false);
 }
 
@@ -151,22 +148,17 @@ void TMain_form::reset_all_objects()
     m_statusBar->setEnabled(true);
     m_hScroll->setEnabled(m_locked.hScroll);
     m_vScroll->setEnabled(m_locked.vScroll);
-    for (auto it = m_locked.panels.cbegin(); it != m_locked.panels.cend(); ++it)
-        if (auto* panel = controlAs<QWidget>(it.key()))
-            panel->setEnabled(it.value());
+    for (Control panel : kLockedPanels)
+        setControlEnabled(panel, m_locked.panels[controlIndex(panel)]);
     for (const auto& m : kLockedMenuItems)
-        setControlEnabled(
-            QString::fromLatin1(m.item), m_locked.panels.value(QString::fromLatin1(m.panel), true));
-    PageToolsInput now = pageToolsInput ? pageToolsInput(false, false, false, false) : PageToolsInput {};
-    const int type = now.openPageType;
-    show_page_tools(
-        type == 1, type == 2, (type >= 10 && type <= 19) || (type >= 70 && type <= 79), libraryOpen());
+        setControlEnabled(m.item, m_locked.panels[controlIndex(m.panel)]);
+    // The tools follow what is open now.
+    applyPageTools(compute_page_tools(currentPageToolsInput()));
 }
 
 void TMain_form::show_page_tools(bool circuit, bool layout, bool list, bool libraryObject)
 {
-    PageToolsInput in
-        = pageToolsInput ? pageToolsInput(circuit, layout, list, libraryObject) : PageToolsInput {};
+    PageToolsInput in = currentPageToolsInput();
     in.circuit = circuit;
     in.layout = layout;
     in.list = list;
@@ -176,54 +168,12 @@ void TMain_form::show_page_tools(bool circuit, bool layout, bool list, bool libr
 
 void TMain_form::applyPageTools(const PageToolsState& state)
 {
-    for (auto it = state.visible.cbegin(); it != state.visible.cend(); ++it)
-        setControlVisible(it.key(), it.value());
-    for (auto it = state.enabled.cbegin(); it != state.enabled.cend(); ++it)
-        setControlEnabled(it.key(), it.value());
-}
-
-bool TMain_form::controlVisible(const QString& name) const
-{
-    QObject* o = control(name);
-    if (auto* menu = qobject_cast<QMenu*>(o))
-        return menu->menuAction()->isVisible();
-    if (auto* action = qobject_cast<QAction*>(o))
-        return action->isVisible();
-    if (auto* widget = qobject_cast<QWidget*>(o))
-        return !widget->isHidden();
-    return false;
-}
-
-bool TMain_form::controlEnabled(const QString& name) const
-{
-    QObject* o = control(name);
-    if (auto* menu = qobject_cast<QMenu*>(o))
-        return menu->menuAction()->isEnabled();
-    if (auto* action = qobject_cast<QAction*>(o))
-        return action->isEnabled();
-    if (auto* widget = qobject_cast<QWidget*>(o))
-        return widget->isEnabled();
-    return false;
-}
-
-void TMain_form::setControlVisible(const QString& name, bool visible)
-{
-    QObject* o = control(name);
-    if (auto* menu = qobject_cast<QMenu*>(o))
-        menu->menuAction()->setVisible(visible);
-    else if (auto* action = qobject_cast<QAction*>(o))
-        action->setVisible(visible);
-    else if (auto* widget = qobject_cast<QWidget*>(o))
-        widget->setVisible(visible);
-}
-
-void TMain_form::setControlEnabled(const QString& name, bool enabled)
-{
-    QObject* o = control(name);
-    if (auto* menu = qobject_cast<QMenu*>(o))
-        menu->menuAction()->setEnabled(enabled);
-    else if (auto* action = qobject_cast<QAction*>(o))
-        action->setEnabled(enabled);
-    else if (auto* widget = qobject_cast<QWidget*>(o))
-        widget->setEnabled(enabled);
+    using Switch = PageToolsState::Switch;
+    for (int i = 0; i < kControlCount; ++i) {
+        const auto c = static_cast<Control>(i);
+        if (state.visible[i] != Switch::Unset)
+            setControlVisible(c, state.visible[i] == Switch::On);
+        if (state.enabled[i] != Switch::Unset)
+            setControlEnabled(c, state.enabled[i] == Switch::On);
+    }
 }

@@ -40,72 +40,74 @@ TMain_form* mainForm()
     return qobject_cast<TMain_form*>(mainWindowWidget());
 }
 
-void setShown(TMain_form& form, const char* name, bool shown)
+void setShown(TMain_form& form, Control c, bool shown)
 {
-    form.setControlVisible(QString::fromLatin1(name), shown);
+    form.setControlVisible(c, shown);
 }
 
-void setEnabled(TMain_form& form, const char* name, bool enabled)
+void setEnabled(TMain_form& form, Control c, bool enabled)
 {
-    form.setControlEnabled(QString::fromLatin1(name), enabled);
+    form.setControlEnabled(c, enabled);
 }
 
-const char* const kProjectControls[] = {
-    "menuBar_print_proj",
-    "menuBar_projektSettings",
-    "menuBar_export",
-    "menuBar_projektCheck",
-    "menuBar_Arkivera",
-    "menu2panelSelect",
-    "sok116_panel",
-    "menuBar_Page",
-    "Comp117_panel",
-    "IOtabell115_panel",
-    "menuBar_ioTabell",
-    "instlocFunc120_panel",
-    "menuBar_editFuncInstLoc",
-    "transProj_panel",
-    "menuBar_editTransProj",
+using enum Control;
+
+const Control kProjectControls[] = {
+    menuBar_print_proj,
+    menuBar_projektSettings,
+    menuBar_export,
+    menuBar_projektCheck,
+    menuBar_Arkivera,
+    menu2panelSelect,
+    sok116_panel,
+    menuBar_Page,
+    Comp117_panel,
+    IOtabell115_panel,
+    menuBar_ioTabell,
+    instlocFunc120_panel,
+    menuBar_editFuncInstLoc,
+    transProj_panel,
+    menuBar_editTransProj,
 };
-const char* const kLibraryControls[] = {
-    "menuBar_bibSettings",
-    "menuBar_importDB",
-    "insertConn_panel",
-    "insertMainSpegel_panel",
-    "insert_spegelConn_panel",
-    "insertDIP_panel",
-    "insertKompLista_panel",
-    "insert_IOconn_panel",
-    "insert_IOpunkt_panel",
-    "insert_kommentar_panel",
-    "insert_Symbolnamn_panel",
-    "insert_logiknamn_panel",
-    "insert_korsreferens_panel",
-    "menu1Sep3",
-    "Comp117_symbib_panel",
-    "importKomponenter_panel",
+const Control kLibraryControls[] = {
+    menuBar_bibSettings,
+    menuBar_importDB,
+    insertConn_panel,
+    insertMainSpegel_panel,
+    insert_spegelConn_panel,
+    insertDIP_panel,
+    insertKompLista_panel,
+    insert_IOconn_panel,
+    insert_IOpunkt_panel,
+    insert_kommentar_panel,
+    insert_Symbolnamn_panel,
+    insert_logiknamn_panel,
+    insert_korsreferens_panel,
+    menu1Sep3,
+    Comp117_symbib_panel,
+    importKomponenter_panel,
 };
 
 void applyVisibility(TMain_form& form, bool project, bool library)
 {
-    for (const char* name : kProjectControls)
-        setShown(form, name, project);
-    for (const char* name : kLibraryControls)
-        setShown(form, name, library);
+    for (Control c : kProjectControls)
+        setShown(form, c, project);
+    for (Control c : kLibraryControls)
+        setShown(form, c, library);
     const bool translatable = library && symbibSlot(1).entryCount() > 2;
-    setShown(form, "transSymbib_panel", translatable);
-    setShown(form, "menuBar_editTransSymbib", translatable);
+    setShown(form, transSymbib_panel, translatable);
+    setShown(form, menuBar_editTransSymbib, translatable);
     if (TformXMenu* menu = form.fileMenu()) {
         menu->setDocumentMode(project, library);
-        if (FileMenuItem* saveAs = menu->item(QStringLiteral("saveAsFile_Panel")))
+        if (FileMenuItem* saveAs = menu->item(saveAsFile_Panel))
             saveAs->setEnabled(project || library);
     }
     // Save waits for the first change; Save As and the component editor need a document.
     projektChanged(false);
-    setEnabled(form, "menuBar_sparaSom", project || library);
-    setEnabled(form, "menuBar_compEdit", project || library);
+    setEnabled(form, menuBar_sparaSom, project || library);
+    setEnabled(form, menuBar_compEdit, project || library);
     // The third ribbon tab closes the gap the project tab leaves.
-    if (auto* third = form.controlAs<QWidget>(QStringLiteral("menu3panelSelect")))
+    if (auto* third = form.controlAs<QWidget>(menu3panelSelect))
         third->move((project ? 2 : 1) * kRibbonTabWidth, third->y());
     if (!project && form.visibleMenuPanel() == 2)
         form.select_menuPanel(1);
@@ -115,7 +117,7 @@ void setTreeImages(TMain_form& form, bool library)
 {
     // The library tree and the project tree share the widgets; their pictures differ.
     QList<QTreeWidget*> trees;
-    if (auto* docked = form.controlAs<QTreeWidget>(QStringLiteral("projektMMTree")))
+    if (auto* docked = form.controlAs<QTreeWidget>(projektMMTree))
         trees.append(docked);
     if (form.treeForm() && form.treeForm()->projektMMTree)
         trees.append(form.treeForm()->projektMMTree);
@@ -176,7 +178,7 @@ void clear_user_symbol_hints()
     if (!form)
         return;
     for (int i = 1; i <= 6; ++i) {
-        if (auto* panel = form->controlAs<QWidget>(QStringLiteral("insertUser%1_panel").arg(i)))
+        if (auto* panel = form->controlAs<QWidget>(userSymbolPanel(i - 1)))
             panel->setToolTip(QString());
     }
 }
@@ -185,7 +187,7 @@ void apply_project_settings_to_ui()
 {
     if (TMain_form* form = mainForm()) {
         for (int i = 1; i <= 6; ++i) {
-            auto* panel = form->controlAs<QWidget>(QStringLiteral("insertUser%1_panel").arg(i));
+            auto* panel = form->controlAs<QWidget>(userSymbolPanel(i - 1));
             if (!panel)
                 continue;
             const QString& hint = doc().projectSetting.user_symbol_bibID_hint[i];
@@ -252,7 +254,7 @@ void install_project_session(TMain_form& form)
         if (TformXMenu* menu = target->fileMenu())
             menu->setRecentFiles(files);
         for (int i = 0; i < kRecentFilesInMainMenu; ++i) {
-            auto* action = target->controlAs<QAction>(QStringLiteral("menuBar_last%1").arg(i + 1));
+            auto* action = target->controlAs<QAction>(recentFileMenuItem(i));
             if (!action)
                 continue;
             const bool used = i < files.size();

@@ -1,6 +1,11 @@
-// The page-tools rules: one table row of the design per statement, in the design's order,
-// since later controls follow the state of earlier ones.
+// The page-tools rules, one statement per rule in order, since later controls follow the state
+// of earlier ones; and the input read from the program's state.
 #include "ui/shell/page_tools.h"
+
+#include "model/project_document.h"
+#include "model/symbib_state.h"
+#include "render/page_view_services.h"
+#include "ui/shell/startup.h"
 
 #include <initializer_list>
 
@@ -15,27 +20,23 @@ public:
     {
     }
 
-    void enable(std::initializer_list<const char*> names, bool on)
+    void enable(std::initializer_list<Control> controls, bool on)
     {
-        for (const char* n : names)
-            m_s.enabled.insert(QString::fromLatin1(n), on);
+        for (Control c : controls)
+            m_s.enabled[controlIndex(c)] = on ? PageToolsState::Switch::On : PageToolsState::Switch::Off;
     }
-    void show(std::initializer_list<const char*> names, bool on)
+    void show(std::initializer_list<Control> controls, bool on)
     {
-        for (const char* n : names)
-            m_s.visible.insert(QString::fromLatin1(n), on);
+        for (Control c : controls)
+            m_s.visible[controlIndex(c)] = on ? PageToolsState::Switch::On : PageToolsState::Switch::Off;
     }
     // A ribbon button: the panel, then its text and picture following it.
-    void enableButton(std::initializer_list<const char*> stems, bool on)
+    void enableButton(std::initializer_list<Control> panels, bool on)
     {
-        for (const char* stem : stems) {
-            const QString s = QString::fromLatin1(stem);
-            m_s.enabled.insert(s + QStringLiteral("_panel"), on);
-            m_s.enabled.insert(s + QStringLiteral("_text"), on);
-            m_s.enabled.insert(s + QStringLiteral("_pic"), on);
-        }
+        for (Control panel : panels)
+            enable({ panel, buttonText(panel), buttonPicture(panel) }, on);
     }
-    bool enabled(const char* name) const { return m_s.enabled.value(QString::fromLatin1(name)); }
+    bool enabled(Control c) const { return m_s.isEnabled(c); }
 
 private:
     PageToolsState& m_s;
@@ -50,6 +51,7 @@ bool between(int v, int lo, int hi)
 
 PageToolsState compute_page_tools(const PageToolsInput& in)
 {
+    using enum Control;
     PageToolsState state;
     StateBuilder b(state);
     const bool C = in.circuit, L = in.layout, S = in.list, E = in.libraryObject;
@@ -57,131 +59,167 @@ PageToolsState compute_page_tools(const PageToolsInput& in)
     const bool P3 = in.openPageType == 3;
     const int T = in.libraryObjectType;
 
-    b.enable({ "EgenskaperSida140_panel" }, D || S || P3);
+    b.enable({ EgenskaperSida140_panel }, D || S || P3);
 
-    b.show({ "insertUser1_panel", "insertUser2_panel", "insertUser3_panel", "insertUser4_panel",
-               "insertUser5_panel", "insertUser6_panel", "insert_symbol_panel", "insert_Symbolkomp_panel",
-               "insertBlackbox_panel", "insertMakro_panel", "insertScreen_panel", "insertRev_panel",
-               "wireName_panel", "wireSpec_panel", "insertCable_panel", "insertTerminal_panel",
-               "insertBBterminal_panel", "insertCrossRef_panel", "insert_C32_panel", "insert_C33_panel",
-               "insert_C34_panel", "insert_C35_panel", "insert_C36_panel", "insert_C37_panel",
-               "insert_C38_panel", "insert_C39_panel", "insert_C40_panel", "insert_C41_panel",
-               "insert_C42_panel", "insert_C43_panel", "insert_C44_panel", "insert_C45_panel",
-               "insert_C46_panel", "insert_C47_panel", "insert_C48_panel", "insert_C49_panel",
-               "insert_C50_panel", "insert_C51_panel", "insert_C52_panel", "insert_Cxx_panel" },
+    b.show({ insertUser1_panel, insertUser2_panel, insertUser3_panel, insertUser4_panel, insertUser5_panel,
+               insertUser6_panel, insert_symbol_panel, insert_Symbolkomp_panel, insertBlackbox_panel,
+               insertMakro_panel, insertScreen_panel, insertRev_panel, wireName_panel, wireSpec_panel,
+               insertCable_panel, insertTerminal_panel, insertBBterminal_panel, insertCrossRef_panel,
+               insert_C32_panel, insert_C33_panel, insert_C34_panel, insert_C35_panel, insert_C36_panel,
+               insert_C37_panel, insert_C38_panel, insert_C39_panel, insert_C40_panel, insert_C41_panel,
+               insert_C42_panel, insert_C43_panel, insert_C44_panel, insert_C45_panel, insert_C46_panel,
+               insert_C47_panel, insert_C48_panel, insert_C49_panel, insert_C50_panel, insert_C51_panel,
+               insert_C52_panel, insert_Cxx_panel },
         C);
 
-    b.enable({ "wireName_panel" }, C && in.wireNameSymbol > 0);
-    b.enable({ "wireSpec_panel" }, C && in.wireSpecSymbol > 0);
-    b.enable({ "insertCable_panel" }, C && in.cableSymbol > 0);
-    b.enable({ "insertTerminal_panel" }, C && in.terminalSymbol > 0);
-    b.enable({ "insertBBterminal_panel" }, C && in.blackboxSymbol > 0);
-    b.enable({ "insertCrossRef_panel" }, C && in.crossRefSymbol > 0);
-    b.enable({ "insertRev_panel" }, C);
-    b.enable({ "insertRev_layout_panel" }, L);
-    const char* userPanels[6] = { "insertUser1_panel", "insertUser2_panel", "insertUser3_panel",
-        "insertUser4_panel", "insertUser5_panel", "insertUser6_panel" };
+    b.enable({ wireName_panel }, C && in.wireNameSymbol > 0);
+    b.enable({ wireSpec_panel }, C && in.wireSpecSymbol > 0);
+    b.enable({ insertCable_panel }, C && in.cableSymbol > 0);
+    b.enable({ insertTerminal_panel }, C && in.terminalSymbol > 0);
+    b.enable({ insertBBterminal_panel }, C && in.blackboxSymbol > 0);
+    b.enable({ insertCrossRef_panel }, C && in.crossRefSymbol > 0);
+    b.enable({ insertRev_panel }, C);
+    b.enable({ insertRev_layout_panel }, L);
+    const Control userPanels[6] = { insertUser1_panel, insertUser2_panel, insertUser3_panel,
+        insertUser4_panel, insertUser5_panel, insertUser6_panel };
     for (int i = 0; i < 6; ++i)
         b.enable({ userPanels[i] }, C && in.userSymbols[i] > 0);
 
     const bool printNow = D || S || P3 || (E && T == 198 && in.pageActive && in.printerAvailable);
-    b.enable({ "printNow_panel", "printNow_text", "printNow_pic", "menuBar_print_now" }, printNow);
+    b.enable({ printNow_panel, printNow_text, printNow_pic, menuBar_print_now }, printNow);
     const bool printProj = printNow && (D || S || P3);
-    b.enable({ "printProj_panel", "printProj_text", "printProj_pic", "menuBar_print_proj" }, printProj);
+    b.enable({ printProj_panel, printProj_text, printProj_pic, menuBar_print_proj }, printProj);
 
-    b.show({ "menuBar_Kretsschema" }, C);
-    b.show({ "menuBar_symbib" }, E);
+    b.show({ menuBar_Kretsschema }, C);
+    b.show({ menuBar_symbib }, E);
     const bool mirrorTypes = E && (T == 140 || T == 143 || T == 148);
     const bool connTypes = E && (between(T, 140, 143) || between(T, 148, 149));
     const bool ioTypes = E && between(T, 148, 149);
-    b.enable({ "menuBar_infogaSpegel", "menuBar_spegelAnslutning" }, mirrorTypes);
-    b.enable({ "menuBar_conn", "menuBar_DIP" }, connTypes);
-    b.enable({ "menuBar_kompLista" }, E && T == 145);
-    b.enable({ "menuBar_IOansl" }, ioTypes);
-    b.enable({ "menuBar_ioPunkt" }, E && T == 148);
-    b.enable({ "menuBar_io_info", "menuBar_IO_Logiknamn", "menuBar_IO_Symbolnamn", "menuBar_IO_kommentar",
-                 "menuBar_IO_Korsreferens" },
-        b.enabled("menuBar_IOansl"));
+    b.enable({ menuBar_infogaSpegel, menuBar_spegelAnslutning }, mirrorTypes);
+    b.enable({ menuBar_conn, menuBar_DIP }, connTypes);
+    b.enable({ menuBar_kompLista }, E && T == 145);
+    b.enable({ menuBar_IOansl }, ioTypes);
+    b.enable({ menuBar_ioPunkt }, E && T == 148);
+    b.enable({ menuBar_io_info, menuBar_IO_Logiknamn, menuBar_IO_Symbolnamn, menuBar_IO_kommentar,
+                 menuBar_IO_Korsreferens },
+        b.enabled(menuBar_IOansl));
 
-    b.show({ "menuBar_Layout" }, L);
-    b.enable(
-        { "menuBar_layout1", "menuBar_layout2", "menuBar_layout3", "menuBar_layout4", "menuBar_Skena",
-            "menuBar_kabelkanal", "menuBar_Makro2", "menuBar_gLay1", "menuBar_gLay2", "menuBar_revMenu" },
+    b.show({ menuBar_Layout }, L);
+    b.enable({ menuBar_layout1, menuBar_layout2, menuBar_layout3, menuBar_layout4, menuBar_Skena,
+                 menuBar_kabelkanal, menuBar_Makro2, menuBar_gLay1, menuBar_gLay2, menuBar_revMenu },
         L);
-    b.show({ "insertMakro_Layout_panel", "insertRev_layout_panel", "layout291_panel", "layout292_panel",
-               "layout293_panel", "layout294_panel", "gLay291_panel", "gLay295_panel", "insertSkena_panel",
-               "insertKKanal_panel" },
+    b.show(
+        { insertMakro_Layout_panel, insertRev_layout_panel, layout291_panel, layout292_panel, layout293_panel,
+            layout294_panel, gLay291_panel, gLay295_panel, insertSkena_panel, insertKKanal_panel },
         L);
 
     const bool editing = D || (E && T != 199);
-    b.enableButton(
-        { "cut103", "copy104", "erase106", "move107", "dupl108", "edit109", "editRev119" }, editing);
-    b.enableButton({ "paste105" }, true);
-    b.enable({ "menuBar_cut" }, b.enabled("cut103_panel"));
-    b.enable({ "menuBar_copy" }, b.enabled("copy104_panel"));
-    b.enable({ "menuBar_paste" }, b.enabled("paste105_panel"));
-    b.enable({ "menuBar_erase" }, b.enabled("erase106_panel"));
-    b.enable({ "menuBar_move" }, b.enabled("move107_panel"));
-    b.enable({ "menuBar_duplicate" }, b.enabled("dupl108_panel"));
-    b.enable({ "menuBar_editObjects" }, b.enabled("edit109_panel"));
-    b.enable({ "menuBar_editObjects_rev" }, b.enabled("editRev119_panel"));
-    b.enableButton({ "deSel110" }, D || S || E);
-    b.enable({ "menuBar_deSel" }, D || S || E);
-    b.enableButton({ "SelectAll111" }, D || E);
-    b.enable({ "menuBar_select" }, D || E);
-    b.enableButton({ "sok116" }, D || S);
-    b.enable({ "menuBar_search" }, D || S);
-    b.enable({ "skapaMakro112_panel", "skapaMakro112_text" }, D);
-    b.show({ "menuBar_skapaMakro" }, D);
-    b.enable({ "origoSet113_panel", "origoSet113_text", "menuBar_origoSet", "reset_origo114_panel",
-                 "reset_origo114_text", "menuBar_reset_origo" },
+    b.enableButton({ cut103_panel, copy104_panel, erase106_panel, move107_panel, dupl108_panel, edit109_panel,
+                       editRev119_panel },
+        editing);
+    b.enableButton({ paste105_panel }, true);
+    b.enable({ menuBar_cut }, b.enabled(cut103_panel));
+    b.enable({ menuBar_copy }, b.enabled(copy104_panel));
+    b.enable({ menuBar_paste }, b.enabled(paste105_panel));
+    b.enable({ menuBar_erase }, b.enabled(erase106_panel));
+    b.enable({ menuBar_move }, b.enabled(move107_panel));
+    b.enable({ menuBar_duplicate }, b.enabled(dupl108_panel));
+    b.enable({ menuBar_editObjects }, b.enabled(edit109_panel));
+    b.enable({ menuBar_editObjects_rev }, b.enabled(editRev119_panel));
+    b.enableButton({ deSel110_panel }, D || S || E);
+    b.enable({ menuBar_deSel }, D || S || E);
+    b.enableButton({ SelectAll111_panel }, D || E);
+    b.enable({ menuBar_select }, D || E);
+    b.enableButton({ sok116_panel }, D || S);
+    b.enable({ menuBar_search }, D || S);
+    b.enable({ skapaMakro112_panel, skapaMakro112_text }, D);
+    b.show({ menuBar_skapaMakro }, D);
+    b.enable({ origoSet113_panel, origoSet113_text, menuBar_origoSet, reset_origo114_panel,
+                 reset_origo114_text, menuBar_reset_origo },
         D);
 
     // The library-object tools share their place on the ribbon with the circuit and layout
     // tools, so they show only while a library object is open.
-    b.show({ "insertConn_panel", "insertMainSpegel_panel", "insert_spegelConn_panel", "insertKompLista_panel",
-               "insertDIP_panel", "insert_IOconn_panel", "insert_IOpunkt_panel", "insert_logiknamn_panel",
-               "insert_Symbolnamn_panel", "insert_kommentar_panel", "insert_korsreferens_panel",
-               "Comp117_symbib_panel", "importKomponenter_panel", "transSymbib_panel" },
+    b.show({ insertConn_panel, insertMainSpegel_panel, insert_spegelConn_panel, insertKompLista_panel,
+               insertDIP_panel, insert_IOconn_panel, insert_IOpunkt_panel, insert_logiknamn_panel,
+               insert_Symbolnamn_panel, insert_kommentar_panel, insert_korsreferens_panel,
+               Comp117_symbib_panel, importKomponenter_panel, transSymbib_panel },
         E);
-    b.enable({ "insertConn_panel", "insertDIP_panel" }, connTypes);
-    b.enable({ "insertMainSpegel_panel", "insert_spegelConn_panel" }, mirrorTypes);
-    b.enable({ "insertKompLista_panel" }, E && T == 145);
-    b.enable({ "insert_IOconn_panel" }, ioTypes);
-    b.enable({ "insert_IOpunkt_panel" }, E && T == 148);
-    b.enable({ "insert_logiknamn_panel", "insert_Symbolnamn_panel", "insert_kommentar_panel",
-                 "insert_korsreferens_panel" },
-        b.enabled("insert_IOconn_panel"));
+    b.enable({ insertConn_panel, insertDIP_panel }, connTypes);
+    b.enable({ insertMainSpegel_panel, insert_spegelConn_panel }, mirrorTypes);
+    b.enable({ insertKompLista_panel }, E && T == 145);
+    b.enable({ insert_IOconn_panel }, ioTypes);
+    b.enable({ insert_IOpunkt_panel }, E && T == 148);
+    b.enable({ insert_logiknamn_panel, insert_Symbolnamn_panel, insert_kommentar_panel,
+                 insert_korsreferens_panel },
+        b.enabled(insert_IOconn_panel));
 
     const bool drawing = D || (E && T != 0 && T != 199);
-    b.enable({ "rect151_panel", "line152_panel", "cr154_panel", "c2d155_panel", "ellips156_panel",
-                 "pil157_panel", "text159_panel", "arc_panel", "menuBar_rect", "menuBar_line", "menuBar_cr",
-                 "menuBar_2d", "menuBar_ellips", "menuBar_pil", "menuBar_text", "menuBar_arc" },
+    b.enable({ rect151_panel, line152_panel, cr154_panel, c2d155_panel, ellips156_panel, pil157_panel,
+                 text159_panel, arc_panel, menuBar_rect, menuBar_line, menuBar_cr, menuBar_2d, menuBar_ellips,
+                 menuBar_pil, menuBar_text, menuBar_arc },
         drawing);
     const bool pictureTypes = E
         && (between(T, 80, 83) || between(T, 140, 145) || T == 148 || T == 149 || T == 194 || T == 198
             || T == 200);
-    b.enable({ "bitmap158_panel", "menuBar_bild" }, D || pictureTypes);
+    b.enable({ bitmap158_panel, menuBar_bild }, D || pictureTypes);
     const bool dimension = L || (E && (T == 194 || T == 200));
-    b.show({ "mSetting160_panel" }, dimension);
-    b.enable({ "menuBar_mattsattning" }, dimension);
+    b.show({ mSetting160_panel }, dimension);
+    b.enable({ menuBar_mattsattning }, dimension);
 
-    b.enable({ "insert_symbol_panel", "insert_Symbolkomp_panel", "insertBlackbox_panel", "insertMakro_panel",
-                 "insertScreen_panel", "insert_C32_panel", "insert_C33_panel", "insert_C34_panel",
-                 "insert_C35_panel", "insert_C36_panel", "insert_C37_panel", "insert_C38_panel",
-                 "insert_C39_panel", "insert_C40_panel", "insert_C41_panel", "insert_C42_panel",
-                 "insert_C43_panel", "insert_C44_panel", "insert_C45_panel", "insert_C46_panel",
-                 "insert_C47_panel", "insert_C48_panel", "insert_C49_panel", "insert_C50_panel",
-                 "insert_C51_panel", "insert_C52_panel", "insert_Cxx_panel" },
+    b.enable({ insert_symbol_panel, insert_Symbolkomp_panel, insertBlackbox_panel, insertMakro_panel,
+                 insertScreen_panel, insert_C32_panel, insert_C33_panel, insert_C34_panel, insert_C35_panel,
+                 insert_C36_panel, insert_C37_panel, insert_C38_panel, insert_C39_panel, insert_C40_panel,
+                 insert_C41_panel, insert_C42_panel, insert_C43_panel, insert_C44_panel, insert_C45_panel,
+                 insert_C46_panel, insert_C47_panel, insert_C48_panel, insert_C49_panel, insert_C50_panel,
+                 insert_C51_panel, insert_C52_panel, insert_Cxx_panel },
         C);
-    b.enable({ "insertMakro_Layout_panel" }, L);
+    b.enable({ insertMakro_Layout_panel }, L);
 
     const bool pages = D || S;
-    b.enableButton({ "nextPage" }, pages && in.pageDownPage > 0);
-    b.enableButton({ "lastPage" }, pages && in.pageUpPage > 0);
+    b.enableButton({ nextPage_panel }, pages && in.pageDownPage > 0);
+    b.enableButton({ lastPage_panel }, pages && in.pageUpPage > 0);
     const bool lastDiffers = in.lastOpenedPageRef != in.openPageRef;
-    b.enableButton({ "lastOpenedPage" }, pages && in.lastOpenedPageRef[0] >= 1 && lastDiffers);
+    b.enableButton({ lastOpenedPage_panel }, pages && in.lastOpenedPageRef[0] >= 1 && lastDiffers);
 
     state.statusBarForView = D || E;
     return state;
+}
+
+PageToolsInput currentPageToolsInput()
+{
+    PageToolsInput in;
+    const pageSetting_Memory& page = doc().pageSetting;
+    const projectSetting_Memory& project = doc().projectSetting;
+    const bool projectOpen = !doc().projectFolder.isEmpty();
+    const bool libraryOpen = !openSymbibPath.isEmpty();
+    in.pageActive = pageActive;
+    in.printerAvailable = queltStartup.printerAvailable;
+    // A page of the project or an object of the library fills the drawing area.
+    const bool projectPage = projectOpen && pageActive && page.ref_nuSida > 0;
+    in.libraryObject = libraryOpen && !projectOpen && pageActive;
+    in.openPageType = projectPage ? page.nuSidaTyp : 0;
+    in.libraryObjectType = in.libraryObject ? openSymbibObjectType : 0;
+    in.circuit = in.openPageType == 1;
+    in.layout = in.openPageType == 2;
+    in.list = between(in.openPageType, 10, 19) || between(in.openPageType, 70, 79);
+    if (projectPage) {
+        in.pageUpPage = page.pageUpSida_ID;
+        in.pageDownPage = page.pageDownSida_ID;
+        in.openPageRef = { page.ref_nuSida, page.ref_NuLista, page.ref_NuListaID };
+        // The page view keeps the page opened before by its page row alone; that page is
+        // taken as a page that is no list page.
+        in.lastOpenedPageRef = { lastOpenedPageRef, -1, -1 };
+    }
+    if (projectOpen) {
+        in.wireNameSymbol = project.wireName_symbol_bibID;
+        in.wireSpecSymbol = project.wireSpec_symbol_bibID;
+        in.cableSymbol = project.cable_symbol_bibID;
+        in.terminalSymbol = project.terminal_symbol_bibID;
+        in.blackboxSymbol = project.blackbox_symbol_bibID;
+        in.crossRefSymbol = project.crossRef_symbol_bibID;
+        for (int i = 0; i < 6; ++i)
+            in.userSymbols[i] = project.user_symbol_bibID[i + 1];
+    }
+    return in;
 }

@@ -1,10 +1,11 @@
 // Which ribbon tools, file-menu items and main-menu items are shown and enabled for what is
 // open: a circuit, layout or list page, or a library object in the symbol editor. The state
-// is computed as plain data first and then applied to the widgets by name.
+// is computed as plain data first, from what the program keeps of the open document, and then
+// applied to the controls.
 #pragma once
 
-#include <QHash>
-#include <QString>
+#include "ui/shell/controls.h"
+
 #include <array>
 
 struct PageToolsInput {
@@ -29,15 +30,21 @@ struct PageToolsInput {
     std::array<int, 6> userSymbols = { 0, 0, 0, 0, 0, 0 };
 };
 
-// Visible and enabled states by control name (`cut103_panel`, `menuBar_cut`, ...). A control
-// the computation does not touch is absent from the maps and keeps its state.
+// Visible and enabled states by control. A control the computation does not touch is unset
+// and keeps its state.
 struct PageToolsState {
-    QHash<QString, bool> visible;
-    QHash<QString, bool> enabled;
+    enum class Switch : signed char { Unset, Off, On };
+    std::array<Switch, kControlCount> visible {};
+    std::array<Switch, kControlCount> enabled {};
     bool statusBarForView = false; // the status bar shows the view's fields (D or E)
 
-    bool isEnabled(const QString& name) const { return enabled.value(name, false); }
-    bool isVisible(const QString& name) const { return visible.value(name, false); }
+    bool isEnabled(Control c) const { return enabled[controlIndex(c)] == Switch::On; }
+    bool isVisible(Control c) const { return visible[controlIndex(c)] == Switch::On; }
 };
 
 PageToolsState compute_page_tools(const PageToolsInput& in);
+
+// The input for what is open now: the project and its page in the drawing area (the page
+// settings of the open page), or the library object open for editing, with the project's
+// special symbols, the page neighbours and the page opened before.
+PageToolsInput currentPageToolsInput();
