@@ -4,9 +4,9 @@
 
 #include "model/e_global.h"
 #include "model/language_texts.h"
-#include "model/main_window_hooks.h"
 #include "model/program_settings.h"
 #include "platform/pending_events.h"
+#include "session/session_services.h"
 #include "ui/error_window.h"
 #include "ui/question_window.h"
 

@@ -2,9 +2,9 @@
 #include "model/e_global.h"
 #include "model/project_document.h"
 #include "platform/modal_runner.h"
-#include "project_session_fixture.h"
 #include "session/lock_file.h"
 #include "session/project_session.h"
+#include "support/project_session_fixture.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // With QUELT_SCREENSHOT_DIR set, the tests also save pictures of the window there.
 #include "model/e_global.h"
 #include "model/language_texts.h"
-#include "model/main_window_hooks.h"
 #include "model/program_settings.h"
 #include "ui/analysis/logg_form.h"
+#include "ui/main_window_widget.h"
 #include "ui/pages/ptree_form.h"
 #include "ui/shell/file_menu_form.h"
 #include "ui/shell/main_window.h"
@@ -45,7 +45,7 @@ struct Window {
         languageFilePath = qEnvironmentVariable("QUELT_TEST_DATA") + QStringLiteral("/Quelt.qll");
         form.monitors = [] { return kMonitors; };
         form.titleLabel()->setText(QStringLiteral("Quelt"));
-        installMainWindowHooks({ [this] { return static_cast<QWidget*>(&form); }, {}, {} });
+        setMainWindowWidget(&form);
         apply_ui_language(2, false);
         form.quelt_program_started = true;
         form.setGeometry(100, 50, 1200, 760);
@@ -54,7 +54,7 @@ struct Window {
         form.program_form_resized(false);
         QApplication::processEvents();
     }
-    ~Window() { installMainWindowHooks({}); }
+    ~Window() { setMainWindowWidget(nullptr); }
     bool visible(const char* name) { return form.controlAs<QWidget>(QString::fromLatin1(name))->isVisible(); }
 };
 

@@ -1,9 +1,9 @@
 // The progress window: delayed show, command locking, stepping and the repaint throttle.
-#include "ui/error_window.h"
-#include "model/main_window_hooks.h"
-#include "ui/progress_window.h"
 #include "platform/modal_runner.h"
+#include "support/recording_session_services.h"
 #include "support/shipped_language.h"
+#include "ui/error_window.h"
+#include "ui/progress_window.h"
 
 #include <QCoreApplication>
 #include <QLabel>
@@ -20,7 +20,6 @@ protected:
     void SetUp() override
     {
         ShippedLanguage::SetUp();
-        installMainWindowHooks({ nullptr, [this] { ++m_disabled; }, [this] { ++m_enabled; } });
         w().setClock([this] { return m_now; });
     }
     void TearDown() override
@@ -28,7 +27,6 @@ protected:
         while (w().utskriftTyp != 0 || w().disable_done)
             w().taBortForm();
         w().setClock(nullptr);
-        installMainWindowHooks({});
         ShippedLanguage::TearDown();
     }
     static TutskriftProgress& w() { return utskriftProgress(); }
@@ -42,7 +40,9 @@ protected:
         QCoreApplication::processEvents();
         return result;
     }
-    int m_disabled = 0, m_enabled = 0;
+    // The main window's command lock, as the installed services saw it.
+    int lockCount(const char* call) const { return int(m_services.calls.count(QString::fromLatin1(call))); }
+    RecordingSessionServices m_services;
     qint64 m_now = 1000;
 };
 
@@ -50,14 +50,14 @@ TEST_F(ProgressWindowTest, AShortJobNeverShowsButLocksTheCommands)
 {
     w().utskriftTyp = 5;
     w().visaForm();
-    EXPECT_EQ(m_disabled, 1);
-    EXPECT_EQ(m_enabled, 0);
+    EXPECT_EQ(lockCount("disableAllObjects"), 1);
+    EXPECT_EQ(lockCount("resetAllObjects"), 0);
     EXPECT_TRUE(w().isTimerRunning());
     EXPECT_EQ(w().timerInterval(), 500);
     w().taBortForm();
     EXPECT_TRUE(w().isHidden());
     EXPECT_FALSE(w().isTimerRunning());
-    EXPECT_EQ(m_enabled, 1);
+    EXPECT_EQ(lockCount("resetAllObjects"), 1);
     EXPECT_EQ(w().utskriftTyp, 0);
 }
 
@@ -70,10 +70,10 @@ TEST_F(ProgressWindowTest, NestedJobsGiveTheCommandsBackWhenTheOutermostEnds)
     w().utskriftTyp = 20;
     w().visaFormDirekt(); // the same job shown at once is not another job
     w().taBortForm();
-    EXPECT_EQ(m_enabled, 0);
+    EXPECT_EQ(lockCount("resetAllObjects"), 0);
     w().taBortForm();
-    EXPECT_EQ(m_disabled, 1);
-    EXPECT_EQ(m_enabled, 1);
+    EXPECT_EQ(lockCount("disableAllObjects"), 1);
+    EXPECT_EQ(lockCount("resetAllObjects"), 1);
 }
 
 TEST_F(ProgressWindowTest, ShowsTheJobKind)

@@ -7,12 +7,12 @@
 #include "model/e_global.h"
 #include "model/file_helpers.h"
 #include "model/language_texts.h"
-#include "model/main_window_hooks.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "platform/modal_runner.h"
 #include "platform/stored_color.h"
 #include "ui/error_window.h"
+#include "ui/main_window_widget.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/startup_layout.h"
 

@@ -5,11 +5,11 @@
 #include "model/computer_settings.h"
 #include "model/e_global.h"
 #include "model/language_texts.h"
-#include "model/main_window_hooks.h"
 #include "model/program_settings.h"
 #include "model/text_variables.h"
 #include "model/ui_text_variables.h"
 #include "ui/error_window.h"
+#include "ui/main_window_widget.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/main_window_texts.h"
 
