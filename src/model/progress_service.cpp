@@ -5,7 +5,7 @@
 #include "model/e_global.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
-#include "model/main_window_hooks.h"
+#include "model/command_lock.h"
 #include "model/program_settings.h"
 #include "model/question_service.h"
 #include "platform/pending_events.h"

@@ -42,6 +42,10 @@ struct ProjectState {
     bool libraryLoaded = false;
     // The open project or library has unsaved changes.
     bool modified = false;
+    // The open page was changed since it was opened; a save stamps it first.
+    bool pageModified = false;
+    // The pageSummary row of the page opened before the current one; below 1 for none.
+    qint32 lastOpenedPageRef = -1;
 };
 
 class ProjectDocument : public QObject, public ProjectState

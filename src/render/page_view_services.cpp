@@ -6,13 +6,10 @@
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
 
-#include <QFile>
 #include <cmath>
 #include <numbers>
 
 bool pageActive = false;
-bool pageModified = false;
-int lastOpenedPageRef = -1;
 int pageViewMarkerX = -1;
 std::array<long double, 3> viewScale { 0.0001L, 0.0001L, 0.0001L };
 std::array<double, 721> sinTable {};
@@ -63,19 +60,6 @@ void oppnaSida(int flag1, int logCheck, int flag2, int list, int listID, int pag
         doc().pageSetting.ref_NuLista = list;
         doc().pageSetting.ref_NuListaID = listID;
     }
-}
-
-void erase_page(int row, bool flag)
-{
-    (void)flag;
-    pageSummary page = get_pageSummary(row);
-    if (!page.aktiv)
-        return;
-    page.aktiv = false;
-    put_pageSummary(row, page, true);
-    const QString base = doc().projectSetting.nuBibliotek + QStringLiteral("Data/P") + QString::number(row);
-    for (const char* suffix : { ".qlp21", "A.qlp21", "B.qlp21" })
-        QFile::remove(base + QLatin1String(suffix));
 }
 
 void start_timer_moveOK() { }

@@ -6,10 +6,6 @@
 
 // A page or library object is open in the drawing area.
 extern bool pageActive;
-// The open page was changed since it was opened.
-extern bool pageModified;
-// The page opened before the current one; below 1 for none.
-extern int lastOpenedPageRef;
 // A marker position of the page view; -1 for none.
 extern int pageViewMarkerX;
 // World-to-device factors of the screen, the printer and the PDF output.
@@ -28,8 +24,6 @@ void textout_free_FontBitmap();
 // Opens the page of pageSummary row `pageRow` with its list references: loads its objects and
 // draws it; `logCheck` 0 keeps the circuit analysis from logging.
 void oppnaSida(int flag1, int logCheck, int flag2, int list, int listID, int pageRow, int flag3);
-// Erases page `row`: its pageSummary row and its list cache files.
-void erase_page(int row, bool flag);
 // Starts the pause after which mouse moves on the drawing area are handled again.
 void start_timer_moveOK();
 // Frees the cached page bitmaps.

@@ -1,18 +1,14 @@
 // The autosave and automatic-archive cycles of the main form.
 #include "session/autosave.h"
 
-#include "editor/editor_services.h"
 #include "formats/project_archive.h"
 #include "model/e_global.h"
 #include "model/editor_state.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "session/project_session.h"
-#include "ui/shell/main_form_timers.h"
-#include "ui/shell/main_window.h"
-#include "ui/shell/startup.h"
+#include "session/session_services.h"
 
-#include <QApplication>
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <limits>
@@ -32,27 +28,57 @@ public:
 
 } // namespace
 
-AutosaveEnvironment programAutosaveEnvironment()
+bool ProgramAutosaveEnvironment::toolActive() const
 {
-    AutosaveEnvironment env;
-    env.toolActive = [] { return editorState().toolMode != 0; };
-    env.mainWindowActive = [] {
-        const QWidget* main = queltStartup.mainForm;
-        return main != nullptr && QApplication::activeWindow() == main;
-    };
-    env.projectOpen = [] { return !doc().projectFolder.isEmpty(); };
-    env.saveEnabled = [] { return doc().modified; };
-    env.archiveMinutes = [] { return programSettings().computerSetting.arkivera_projektXminuter; };
-    env.saveMinutes = [] { return doc().projectSetting.save_option_minutes; };
-    env.autoArchive = [] { auto_archive_projekt(false); };
-    env.autoSave = [] {};
-    return env;
+    return editorState().toolMode != 0;
 }
 
-SaveTimers::SaveTimers(Clock clock, AutosaveEnvironment environment, QObject* parent)
+bool ProgramAutosaveEnvironment::mainWindowActive() const
+{
+    return sessionServices().mainWindowActive();
+}
+
+bool ProgramAutosaveEnvironment::projectOpen() const
+{
+    return !doc().projectFolder.isEmpty();
+}
+
+bool ProgramAutosaveEnvironment::saveEnabled() const
+{
+    return doc().modified;
+}
+
+qint32 ProgramAutosaveEnvironment::archiveMinutes() const
+{
+    return programSettings().computerSetting.arkivera_projektXminuter;
+}
+
+qint32 ProgramAutosaveEnvironment::saveMinutes() const
+{
+    return doc().projectSetting.save_option_minutes;
+}
+
+void ProgramAutosaveEnvironment::autoArchive()
+{
+    auto_archive_projekt(false);
+}
+
+void ProgramAutosaveEnvironment::autoSave()
+{
+    // Forced: the cycle itself marks a save as running while its job runs.
+    save_projekt(true);
+}
+
+AutosaveEnvironment& programAutosaveEnvironment()
+{
+    static ProgramAutosaveEnvironment environment;
+    return environment;
+}
+
+SaveTimers::SaveTimers(Clock clock, AutosaveEnvironment& environment, QObject* parent)
     : QObject(parent)
     , m_clock(std::move(clock))
-    , m_env(std::move(environment))
+    , m_env(environment)
 {
     arkiveraTimerExecute.interval = kSaveTimerExecuteInterval;
     saveTimerExecute.interval = kSaveTimerExecuteInterval;

@@ -27,19 +27,38 @@ struct CycleTimer {
 };
 
 // What the cycle reads of the program and the two jobs it runs.
-struct AutosaveEnvironment {
-    std::function<bool()> toolActive; // a tool is active on the drawing area
-    std::function<bool()> mainWindowActive; // the main form is the active window
-    std::function<bool()> projectOpen;
-    std::function<bool()> saveEnabled; // Save is enabled: the project has unsaved changes
-    std::function<qint32()> archiveMinutes; // computerSetting.arkivera_projektXminuter
-    std::function<qint32()> saveMinutes; // projectSetting.save_option_minutes
-    std::function<void()> autoArchive; // auto_archive_projekt(false)
-    std::function<void()> autoSave; // save_projekt(true)
+class AutosaveEnvironment
+{
+public:
+    virtual ~AutosaveEnvironment() = default;
+    virtual bool toolActive() const = 0; // a tool is active on the drawing area
+    virtual bool mainWindowActive() const = 0; // the main form is the active window
+    virtual bool projectOpen() const = 0;
+    virtual bool saveEnabled() const = 0; // Save is enabled: the project has unsaved changes
+    virtual qint32 archiveMinutes() const = 0; // computerSetting.arkivera_projektXminuter
+    virtual qint32 saveMinutes() const = 0; // projectSetting.save_option_minutes
+    virtual void autoArchive() = 0; // auto_archive_projekt(false)
+    virtual void autoSave() = 0; // save_projekt(true)
 };
 
-// The environment of the running program.
-AutosaveEnvironment programAutosaveEnvironment();
+// The environment of the running program: the open document, the editor's tool state, the
+// computer settings, the session services' answer about the main window, and the real archive
+// and save.
+class ProgramAutosaveEnvironment final : public AutosaveEnvironment
+{
+public:
+    bool toolActive() const override;
+    bool mainWindowActive() const override;
+    bool projectOpen() const override;
+    bool saveEnabled() const override;
+    qint32 archiveMinutes() const override;
+    qint32 saveMinutes() const override;
+    void autoArchive() override;
+    void autoSave() override;
+};
+
+// The one program environment.
+AutosaveEnvironment& programAutosaveEnvironment();
 
 class SaveTimers : public QObject
 {
@@ -47,7 +66,8 @@ class SaveTimers : public QObject
 public:
     using Clock = std::function<qint64()>; // milliseconds, never going back
 
-    SaveTimers(Clock clock, AutosaveEnvironment environment, QObject* parent = nullptr);
+    // `environment` must outlive the timers.
+    SaveTimers(Clock clock, AutosaveEnvironment& environment, QObject* parent = nullptr);
 
     CycleTimer arkiveraTimer;
     CycleTimer arkiveraTimerExecute;
@@ -83,7 +103,7 @@ private:
     void scheduleWake();
 
     Clock m_clock;
-    AutosaveEnvironment m_env;
+    AutosaveEnvironment& m_env;
     QTimer m_wake;
 };
 

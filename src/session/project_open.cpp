@@ -1,17 +1,14 @@
 // Opening a project: the steps from closing the previous document to reopening the last page,
 // opening by full path, the application font and the check for a second instance.
-#include "analysis/check_commands.h"
 #include "formats/library/symbib_container.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library_file_probes.h"
 #include "formats/project_file_reader.h"
-#include "lists/list_commands.h"
 #include "model/bib_id.h"
 #include "model/crossref_addresses.h"
 #include "model/e_global.h"
 #include "model/error_service.h"
 #include "model/file_helpers.h"
-#include "model/main_window_hooks.h"
 #include "model/program_settings.h"
 #include "model/progress_service.h"
 #include "model/project_document.h"
@@ -21,21 +18,17 @@
 #include "platform/fonts.h"
 #include "platform/instance_lock.h"
 #include "platform/pending_events.h"
-#include "render/page_view_services.h"
 #include "session/autosave.h"
 #include "session/lock_file.h"
 #include "session/project_session.h"
 #include "session/project_versions.h"
+#include "session/session_services.h"
 #include "session/symbib_session.h"
 #include "session/table_check.h"
-#include "ui/library/library_commands.h"
-#include "ui/projectsetup/project_settings_commands.h"
-#include "ui/shell/main_form_timers.h"
-#include "ui/shell/open_document_ui.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QTreeWidget>
+#include <QFont>
+#include <QGuiApplication>
 
 namespace
 {
@@ -48,23 +41,6 @@ void showError(int nr, const QString& text1)
 {
     errorMsg().text1 = text1;
     show_error_over_progress(nr);
-}
-
-// Both project trees (the docked one and the tree window's).
-void enableProjectTrees(bool enabled)
-{
-    QWidget* main = mainWindowWidget();
-    if (!main)
-        return;
-    const QList<QTreeWidget*> trees = main->findChildren<QTreeWidget*>(QStringLiteral("projektMMTree"));
-    for (QTreeWidget* tree : trees)
-        tree->setEnabled(enabled);
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (top != main) {
-            if (auto* tree = top->findChild<QTreeWidget*>(QStringLiteral("projektMMTree")))
-                tree->setEnabled(enabled);
-        }
-    }
 }
 
 QString libraryPath(int slot)
@@ -126,7 +102,7 @@ bool checkLinkedLibraries()
 bool askForLibraries(bool& cancelled)
 {
     utskriftProgress().pausForm();
-    const bool confirmed = projectDBs_dialog() == 1;
+    const bool confirmed = sessionServices().confirmProjectLibraries();
     cancelled = !confirmed;
     bool problem = false;
     if (confirmed) {
@@ -187,7 +163,7 @@ bool checkProjectFont()
     }
     utskriftProgress().setMaximum(ProgressBar::progress1, 2);
     utskriftProgress().progress1_stepIt(1);
-    const bool built = textout_create_font_table(false);
+    const bool built = sessionServices().buildFontTable();
     utskriftProgress().progress1_stepIt(1);
     if (!built)
         showError(546, doc().projectSetting.font);
@@ -272,19 +248,20 @@ void runLoadPass(OpenPass& p, const QString& folder, const QString& name, const 
     doc().projectFolder = folder + name;
     doc().pageFilePrefix = folder + QStringLiteral("Data/P");
     doc().pageSetting.ref_nuSida = 0;
-    lastOpenedPageRef = -1;
+    doc().lastOpenedPageRef = -1;
     if (!p.fail && !check_project_tables(projectPath, p.major == 1))
         p.fail = true;
     if (!p.fail && project_needs_fixup(p.major, p.minor, p.build) && !fixup_old_project())
         p.fail = true;
     if (!p.fail && p.converted && !p.libraryProblem)
         save_projekt(false);
+    // The project tree follows the pages.
     if (!p.fail && !p.libraryProblem)
-        add_page_node(0);
+        doc().announcePagesChanged();
     if (!p.fail && !p.libraryProblem && p.major == 1)
-        generate_all_lista_pages(QStringLiteral("all"));
+        sessionServices().regenerateAllListPages();
     if (!p.fail && programSettings().computerSetting.test_project_open)
-        kontrollera_projekt();
+        sessionServices().checkProject();
     if (!p.fail && !write_lock_file())
         p.fail = true;
     if (!p.fail) {
@@ -292,15 +269,20 @@ void runLoadPass(OpenPass& p, const QString& folder, const QString& name, const 
             doc().projectSetting.font, programSettings().computerSetting.quelt_use_font_size);
     }
     if (p.fail) {
+        // The document is closed, and the window follows, once the open gives up.
         doc().projectFolder.clear();
         projektChanged(false);
     }
-    if (!p.libraryProblem)
-        update_ui_for_open_document();
+    // The project is loaded: the window follows it before its restored list pages are
+    // generated and its last page opens.
+    if (!p.fail && !p.libraryProblem) {
+        projektChanged(false); // Save waits for the first change
+        doc().announceOpened();
+    }
     if (!p.fail && !p.libraryProblem) {
         for (qint32 row : std::as_const(doc().restoredListPages)) {
-            delete_page_node(row);
-            generate_lista(0, row, 0, 0, false);
+            sessionServices().removePageNode(row);
+            sessionServices().regenerateListPage(0, row, false);
         }
         doc().restoredListPages.clear();
         arm_save_timers();
@@ -314,8 +296,8 @@ void runLoadPass(OpenPass& p, const QString& folder, const QString& name, const 
     }
     if (!p.fail && !p.libraryProblem) {
         if (p.lastPage > 0)
-            oppnaSida(0, 1, 0, p.lastList, p.lastListID, p.lastPage, 0);
-        start_timer_moveOK();
+            sessionServices().openPage(p.lastPage, p.lastList, p.lastListID);
+        sessionServices().startMouseMovePause();
     }
 }
 
@@ -332,18 +314,22 @@ void show_error_over_progress(int nr)
         progress.reShowForm();
 }
 
-bool open_projekt(const QString& folder, const QString& name, bool isNew)
+bool open_projekt(const QString& projectFolder, const QString& projectName, bool isNew)
 {
     (void)isNew;
+    // Copies: a new project is opened by its own nuBibliotek and nuProjekt, which the close
+    // below lets the window clear.
+    const QString folder = projectFolder;
+    const QString name = projectName;
     OpenPass p;
     const QString projectPath = folder + name + projectExtension;
 
     // 1-3: no tree, nothing open, empty caches.
-    enableProjectTrees(false);
+    sessionServices().setProjectTreesEnabled(false);
     close_document();
     doc().restoredListPages.clear();
     symbib_reset_caches();
-    clear_bitmap_cache();
+    sessionServices().clearPageCaches();
     clear_ritHuvud_grid_cache();
 
     // 4: a readable project file at all.
@@ -396,7 +382,7 @@ bool open_projekt(const QString& folder, const QString& name, bool isNew)
         if (p.fail || !p.libraryProblem)
             break;
         doc().pageSetting.ref_nuSida = 0;
-        if (projektSettings_dialog(false))
+        if (sessionServices().confirmProjectSettings())
             p.libraryProblem = false;
         else
             p.fail = true;
@@ -408,13 +394,14 @@ bool open_projekt(const QString& folder, const QString& name, bool isNew)
     // 35: the result.
     if (!p.fail) {
         remove_entries_of_erased_pages();
-        enableProjectTrees(true);
+        sessionServices().setProjectTreesEnabled(true);
         return true;
     }
+    // Whatever the failed open took (its lock, the library slots) goes with the document;
+    // closing announces it, and the window shows that nothing is open.
     doc().projectFolder.clear();
     doc().pageFilePrefix.clear();
-    projektChanged(false);
-    update_ui_for_open_document();
+    close_document();
     return false;
 }
 
@@ -431,7 +418,7 @@ void open_file_by_name(const QString& path)
     if (kind == fileKind_project)
         open_projekt(folder, name, false);
     else
-        symbib_open_library(folder, name);
+        sessionServices().openLibrary(folder, name);
 }
 
 bool second_instance_running()
@@ -443,11 +430,11 @@ void set_application_font(bool useProjectFont, const QString& fontName, int size
 {
     const QString wanted = useProjectFont ? fontName : kDefaultApplicationFont;
     const int pointSize = useProjectFont && size > 0 ? size : 8;
-    QFont font = QApplication::font();
+    QFont font = QGuiApplication::font();
     const QString family = installedFontFamily(wanted);
     if (!family.isEmpty() && font.family() != family)
         font.setFamily(family);
     if (font.pointSize() != pointSize)
         font.setPointSize(pointSize);
-    QApplication::setFont(font);
+    sessionServices().setApplicationFont(font);
 }

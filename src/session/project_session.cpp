@@ -2,7 +2,6 @@
 // open document.
 #include "session/project_session.h"
 
-#include "analysis/check_commands.h"
 #include "formats/library/symbib_container.h"
 #include "formats/project_archive.h"
 #include "formats/project_file_writer.h"
@@ -18,12 +17,10 @@
 #include "model/symbib_state.h"
 #include "model/translation_slots.h"
 #include "platform/files.h"
-#include "render/page_view_services.h"
 #include "session/autosave.h"
 #include "session/lock_file.h"
+#include "session/session_services.h"
 #include "session/table_check.h"
-#include "ui/shell/main_form_timers.h"
-#include "ui/shell/open_document_ui.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -38,9 +35,9 @@ QString openProjectFile()
 
 void stampOpenPageWhenModified()
 {
-    if (pageModified && doc().pageSetting.ref_nuSida > 0) {
+    if (doc().pageModified && doc().pageSetting.ref_nuSida > 0) {
         stamp_page_modified(doc().pageSetting.ref_nuSida);
-        pageModified = false;
+        doc().pageModified = false;
     }
 }
 
@@ -192,24 +189,25 @@ void close_document()
         container_put_inUse(0, library.absolutePath() + QLatin1Char('/'), library.completeBaseName());
     }
     // 6: log, project tree and page view.
-    logg_reset_grids();
-    clear_projektMMTree();
-    close_page_view();
+    sessionServices().resetCheckLog();
+    sessionServices().clearProjectTree();
+    sessionServices().closePageView();
     // 7: nothing open.
     doc().projectFolder.clear();
     openSymbibPath.clear();
     doc().pageFilePrefix.clear();
-    lastOpenedPageRef = -1;
-    pageModified = false;
+    doc().lastOpenedPageRef = -1;
+    doc().pageModified = false;
     // 8: no library languages.
     translation_clear_lib_slot_map();
     for (auto& languages : symbibLang)
         languages.fill(0);
-    // 9-10: the open page's objects and the favourite-symbol hints.
+    // 9: the open page's objects.
     doc().openPage.e_gfx.clear();
     doc().openPage.e_txt.clear();
-    clear_user_symbol_hints();
-    // 11: the work files of the copy buffers and the undo list.
+    // 10: the work files of the copy buffers and the undo list.
     programSettings().workFileE2 = programSettings().programFolder + QStringLiteral("temp.e2");
     programSettings().workFileE3 = programSettings().programFolder + QStringLiteral("temp.e3");
+    // 11: the window follows (favourite-symbol hints, caption, menus of no document).
+    doc().announceClosed();
 }

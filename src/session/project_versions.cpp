@@ -8,7 +8,7 @@
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "platform/byte_stream.h"
-#include "render/page_view_services.h"
+#include "session/session_services.h"
 
 #include <QFile>
 
@@ -89,7 +89,7 @@ bool fixup_old_project()
     for (int row = 0; row < pages; ++row) {
         const pageSummary page = get_pageSummary(row);
         if (page.aktiv && page.typ == 1)
-            oppnaSida(0, 0, 1, -1, -1, row, 0);
+            sessionServices().openPageForUpgrade(row);
     }
     return true;
 }

@@ -2,7 +2,6 @@
 // clean-up of entries whose owner was erased.
 #include "session/table_check.h"
 
-#include "lists/list_commands.h"
 #include "model/column_store.h"
 #include "model/designations.h"
 #include "model/e_global.h"
@@ -12,7 +11,8 @@
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "platform/byte_stream.h"
-#include "render/page_view_services.h"
+#include "session/page_erase.h"
+#include "session/session_services.h"
 
 #include <QFile>
 
@@ -137,14 +137,14 @@ PageCheck checkListPage(const QString& prefix, int row, const pageSummary& page)
     question.visashowmodal();
     switch (question.svar) {
     case 1:
-        generate_lista(page.typ, row, 0, 0, false);
+        sessionServices().regenerateListPage(page.typ, row, false);
         break;
     case 2:
         erase_page(row, false);
         return PageCheck::Erased;
     case 12:
         if (page.typ == 73)
-            generate_lista(page.typ, row, 0, 0, true);
+            sessionServices().regenerateListPage(page.typ, row, true);
         break;
     default:
         break;

@@ -1,8 +1,8 @@
 // Sizing and placing the message windows.
 #include "ui/message_layout.h"
 
-#include "model/main_window_hooks.h"
 #include "platform/pending_events.h"
+#include "ui/main_window_widget.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGuiApplication>

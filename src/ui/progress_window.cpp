@@ -4,6 +4,7 @@
 #include "model/e_global.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
+#include "session/session_services.h"
 
 #include <QLabel>
 #include <QProgressBar>

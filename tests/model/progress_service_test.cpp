@@ -1,7 +1,7 @@
 // The progress service without the ui: command locking over nested jobs, the delayed show,
 // and the bars stepped while no window is installed.
-#include "model/main_window_hooks.h"
 #include "model/progress_service.h"
+#include "support/counting_command_lock.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,7 @@ class ProgressServiceTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        installMainWindowHooks({ nullptr, [this] { ++m_disabled; }, [this] { ++m_enabled; } });
+        m_previousLock = installCommandLock(&m_lock);
         p().setClock([this] { return m_now; });
     }
     void TearDown() override
@@ -21,10 +21,11 @@ protected:
         while (p().utskriftTyp != 0 || p().disable_done)
             p().taBortForm();
         p().setClock(nullptr);
-        installMainWindowHooks({});
+        installCommandLock(m_previousLock);
     }
     static TutskriftProgress& p() { return utskriftProgress(); }
-    int m_disabled = 0, m_enabled = 0;
+    CountingCommandLock m_lock;
+    CommandLock* m_previousLock = nullptr;
     qint64 m_now = 1000;
 };
 
@@ -37,10 +38,10 @@ TEST_F(ProgressServiceTest, NestedJobsGiveTheCommandsBackWhenTheOutermostEnds)
     p().utskriftTyp = 20;
     p().visaFormDirekt(); // the same job shown at once is not another job
     p().taBortForm();
-    EXPECT_EQ(m_enabled, 0);
+    EXPECT_EQ(m_lock.enabled, 0);
     p().taBortForm();
-    EXPECT_EQ(m_disabled, 1);
-    EXPECT_EQ(m_enabled, 1);
+    EXPECT_EQ(m_lock.disabled, 1);
+    EXPECT_EQ(m_lock.enabled, 1);
 }
 
 TEST_F(ProgressServiceTest, WithoutAWindowShowsNothingButKeepsTheJob)
@@ -66,7 +67,7 @@ TEST_F(ProgressServiceTest, WithoutAWindowShowsNothingButKeepsTheJob)
     EXPECT_TRUE(p().isCancelled());
     p().taBortForm();
     EXPECT_EQ(p().utskriftTyp, 0);
-    EXPECT_EQ(m_enabled, 1);
+    EXPECT_EQ(m_lock.enabled, 1);
 
     p().utskriftTyp = 4;
     p().visaFormDirekt();

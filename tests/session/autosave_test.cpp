@@ -1,8 +1,13 @@
 // The autosave and automatic-archive cycles, driven by a clock the test moves.
+#include "model/editor_state.h"
 #include "model/project_document.h"
+#include "model/record_families_pages.h"
 #include "session/autosave.h"
 #include "session/project_session.h"
+#include "support/project_session_fixture.h"
+#include "support/recording_session_services.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -11,30 +16,38 @@ namespace
 
 constexpr qint64 kMinute = 60000;
 
+// The program as the cycle sees it, set by each test; the jobs are counted.
+class FakeEnvironment final : public AutosaveEnvironment
+{
+public:
+    bool toolActive() const override { return tool; }
+    bool mainWindowActive() const override { return mainActive; }
+    bool projectOpen() const override { return open; }
+    bool saveEnabled() const override { return modified; }
+    qint32 archiveMinutes() const override { return archiveEvery; }
+    qint32 saveMinutes() const override { return saveEvery; }
+    void autoSave() override
+    {
+        busyDuringJob = busyDuringJob && doc().saveInProgress;
+        ++saves;
+    }
+    void autoArchive() override
+    {
+        busyDuringJob = busyDuringJob && doc().saveInProgress;
+        if (archiveThrows)
+            throw std::runtime_error("disk full");
+        ++archives;
+    }
+
+    bool tool = false, mainActive = true, open = true, modified = true;
+    bool archiveThrows = false, busyDuringJob = true;
+    qint32 archiveEvery = 0, saveEvery = 3;
+    int saves = 0, archives = 0;
+};
+
 class Autosave : public ::testing::Test
 {
 protected:
-    AutosaveEnvironment makeEnvironment()
-    {
-        AutosaveEnvironment env;
-        env.toolActive = [this] { return toolActive; };
-        env.mainWindowActive = [this] { return mainActive; };
-        env.projectOpen = [this] { return projectOpen; };
-        env.saveEnabled = [this] { return modified; };
-        env.archiveMinutes = [this] { return archiveMinutes; };
-        env.saveMinutes = [this] { return saveMinutes; };
-        env.autoSave = [this] {
-            busyDuringJob = busyDuringJob && doc().saveInProgress;
-            ++saves;
-        };
-        env.autoArchive = [this] {
-            busyDuringJob = busyDuringJob && doc().saveInProgress;
-            if (archiveThrows)
-                throw std::runtime_error("disk full");
-            ++archives;
-        };
-        return env;
-    }
     void SetUp() override { doc().saveInProgress = false; }
     void TearDown() override { doc().saveInProgress = false; }
 
@@ -46,12 +59,15 @@ protected:
     }
 
     qint64 now = 0;
-    bool toolActive = false, mainActive = true, projectOpen = true, modified = true;
-    bool archiveThrows = false, busyDuringJob = true;
-    qint32 archiveMinutes = 0, saveMinutes = 3;
-    int saves = 0, archives = 0;
-    SaveTimers timers { [this] { return now; }, makeEnvironment() };
+    FakeEnvironment env;
+    SaveTimers timers { [this] { return now; }, env };
 };
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
 
 } // namespace
 
@@ -71,16 +87,16 @@ TEST_F(Autosave, SavesOnlyWhenEveryConditionHolds)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        saves = 0;
-        toolActive = c.tool;
-        mainActive = c.main;
-        modified = c.modified;
+        env.saves = 0;
+        env.tool = c.tool;
+        env.mainActive = c.main;
+        env.modified = c.modified;
         timers.arm();
         at(now + 3 * kMinute); // the interval ends: polling starts
-        EXPECT_EQ(saves, 0);
+        EXPECT_EQ(env.saves, 0);
         doc().saveInProgress = c.busy;
         at(now + 5000);
-        EXPECT_EQ(saves, c.saves);
+        EXPECT_EQ(env.saves, c.saves);
         // A job that ran (or found nothing to save) starts the next interval; a job that
         // waits keeps polling.
         const bool ran = !c.tool && c.main && !c.busy;
@@ -88,52 +104,52 @@ TEST_F(Autosave, SavesOnlyWhenEveryConditionHolds)
         EXPECT_EQ(timers.saveTimerExecute.enabled, !ran);
         doc().saveInProgress = false;
     }
-    EXPECT_TRUE(busyDuringJob); // saveInProgress is set while the job runs
+    EXPECT_TRUE(env.busyDuringJob); // saveInProgress is set while the job runs
 }
 
 TEST_F(Autosave, WaitsForTheToolToEndThenStartsTheNextInterval)
 {
     timers.arm();
     at(3 * kMinute);
-    toolActive = true;
+    env.tool = true;
     for (qint64 t = 3 * kMinute + 5000; t <= 3 * kMinute + 20000; t += 5000)
         at(t);
-    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(env.saves, 0);
     EXPECT_EQ(timers.saveCounter, 4); // it polled every 5 s
-    toolActive = false;
+    env.tool = false;
     at(3 * kMinute + 25000);
-    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(env.saves, 1);
     EXPECT_FALSE(doc().saveInProgress);
     at(6 * kMinute + 24999);
     EXPECT_EQ(timers.saveTimerExecute.enabled, false);
     at(6 * kMinute + 25000);
     at(6 * kMinute + 30000);
-    EXPECT_EQ(saves, 2); // the next interval counts from the save
+    EXPECT_EQ(env.saves, 2); // the next interval counts from the save
 }
 
 TEST_F(Autosave, ArchivesByItsOwnIntervalWithoutAutosave)
 {
-    saveMinutes = 0;
-    archiveMinutes = 10;
+    env.saveEvery = 0;
+    env.archiveEvery = 10;
     timers.arm();
     EXPECT_FALSE(timers.saveTimer.enabled);
     for (int minute = 10; minute <= 30; minute += 10) {
         at(now + 10 * kMinute);
         at(now + 5000);
     }
-    EXPECT_EQ(archives, 3);
-    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(env.archives, 3);
+    EXPECT_EQ(env.saves, 0);
 }
 
 TEST_F(Autosave, ClosingEndsBothCycles)
 {
-    archiveMinutes = 10;
+    env.archiveEvery = 10;
     timers.arm();
     timers.stopArchiveTimer(); // the document is closed ...
-    projectOpen = false;
+    env.open = false;
     at(3 * kMinute); // ... the autosave interval runs on
     at(3 * kMinute + 5000); // and its tick finds no project
-    EXPECT_EQ(saves, 0);
+    EXPECT_EQ(env.saves, 0);
     for (const CycleTimer* t :
         { &timers.arkiveraTimer, &timers.arkiveraTimerExecute, &timers.saveTimer, &timers.saveTimerExecute })
         EXPECT_FALSE(t->enabled);
@@ -143,17 +159,63 @@ TEST_F(Autosave, ClosingEndsBothCycles)
 
 TEST_F(Autosave, AFailingArchiveStopsOnlyTheArchiveCycle)
 {
-    archiveMinutes = 1;
-    saveMinutes = 1;
-    archiveThrows = true;
+    env.archiveEvery = 1;
+    env.saveEvery = 1;
+    env.archiveThrows = true;
     timers.arm();
     at(kMinute);
     at(kMinute + 5000);
     EXPECT_FALSE(doc().saveInProgress);
     EXPECT_FALSE(timers.arkiveraTimer.enabled || timers.arkiveraTimerExecute.enabled);
-    EXPECT_EQ(saves, 1);
+    EXPECT_EQ(env.saves, 1);
     at(2 * kMinute + 5000);
     at(2 * kMinute + 10000);
-    EXPECT_EQ(saves, 2);
-    EXPECT_EQ(archives, 0);
+    EXPECT_EQ(env.saves, 2);
+    EXPECT_EQ(env.archives, 0);
+}
+
+TEST(ProgramAutosave, SavesTheModifiedProjectIntoItsFileWhileTheMainWindowIsActive)
+{
+    struct Case {
+        const char* name;
+        bool mainActive;
+        bool saved;
+    };
+    const Case cases[] = {
+        { "main window active", true, true },
+        { "another window active", false, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectSessionFixture f;
+        RecordingSessionServices services;
+        services.mainActive = c.mainActive;
+        editorState().toolMode = 0;
+        const QString name = QString::fromLatin1(c.name).remove(QLatin1Char(' '));
+        const QString folder = f.createProject(name);
+        ASSERT_FALSE(folder.isEmpty());
+        ASSERT_TRUE(open_projekt(folder, name, false));
+        doc().projectSetting.save_option_minutes = 2;
+        pageSummary page = get_pageSummary(1);
+        page.beskrivning1[0] = QStringLiteral("Autosaved");
+        put_pageSummary(1, page, true);
+        ASSERT_TRUE(doc().modified);
+        const QString file = folder + name + QStringLiteral(".qlp");
+        const QByteArray before = readFile(file);
+
+        qint64 now = 0;
+        SaveTimers timers([&now] { return now; }, programAutosaveEnvironment());
+        timers.arm();
+        now = 2 * kMinute; // the interval ends: polling starts
+        timers.advance();
+        now += kSaveTimerExecuteInterval;
+        timers.advance();
+        EXPECT_EQ(readFile(file) != before, c.saved);
+        EXPECT_EQ(doc().modified, !c.saved);
+
+        // What the file holds once opened again.
+        close_document();
+        ASSERT_TRUE(open_projekt(folder, name, false));
+        EXPECT_EQ(get_pageSummary(1).beskrivning1[0], c.saved ? QStringLiteral("Autosaved") : QString());
+    }
 }

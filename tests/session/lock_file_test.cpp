@@ -1,9 +1,9 @@
 // The project lock file: what a lock blocks, and that only this installation's lock is removed.
 #include "model/e_global.h"
 #include "model/project_document.h"
-#include "project_session_fixture.h"
 #include "session/lock_file.h"
 #include "session/project_session.h"
+#include "support/project_session_fixture.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

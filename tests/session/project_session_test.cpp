@@ -1,282 +1,97 @@
-// Opening, saving, saving under a new name and closing a project, end to end on files in a
-// temporary folder, with the main window on the offscreen platform. With
-// QUELT_SCREENSHOT_DIR set, pictures of the window are saved there.
-#include "model/column_store.h"
-#include "model/e_global.h"
-#include "model/main_window_hooks.h"
+// The open and close flows as the windows see them, without windows: the document's
+// announcements and the session services asked, in order.
 #include "model/project_document.h"
-#include "model/record_families_pages.h"
-#include "project_session_fixture.h"
-#include "render/page_view_services.h"
-#include "session/lock_file.h"
 #include "session/project_session.h"
-#include "session/recent_files.h"
-#include "ui/modal_runner.h"
-#include "ui/shell/file_menu_form.h"
-#include "ui/shell/main_form_timers.h"
-#include "ui/shell/main_window.h"
-#include "ui/shell/open_document_ui.h"
-#include "ui/shell/project_commands.h"
-#include "ui/shell/ui_language.h"
+#include "support/project_session_fixture.h"
+#include "support/recording_session_services.h"
 
-#include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <gtest/gtest.h>
 
 namespace
 {
 
-void saveShot(QWidget& w, const char* name)
+// The document's announcements, in order, with whether a project was open at each.
+class Announcements
 {
-    const QString dir = qEnvironmentVariable("QUELT_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        return;
-    QApplication::processEvents();
-    w.grab().save(QDir(dir).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
-}
-
-class ProjectSession : public ::testing::Test
-{
-protected:
-    void SetUp() override
+public:
+    Announcements()
     {
-        installMainWindowHooks({ [this] { return static_cast<QWidget*>(&form); }, {}, {} });
-        apply_ui_language(2, false);
-        install_project_session(form);
-        form.quelt_program_started = true;
-        form.setGeometry(100, 50, 1200, 760);
-        form.show();
-        form.pTrad_flyttaMeny(0);
-        form.program_form_resized(false);
-        update_ui_for_open_document();
+        QObject::connect(&doc(), &ProjectDocument::opened, &m_context, [this] { note("opened"); });
+        QObject::connect(&doc(), &ProjectDocument::closed, &m_context, [this] { note("closed"); });
+        QObject::connect(
+            &doc(), &ProjectDocument::pagesChanged, &m_context, [this] { note("pagesChanged"); });
     }
-    void TearDown() override
-    {
-        close_document();
-        installMainWindowHooks({});
-        QObject::disconnect(m_saveState);
-    }
+    QStringList seen;
 
-    // Opens through the Open command, its file dialog answered with `path`.
-    void openThroughCommand(const QString& path)
+private:
+    void note(const char* what)
     {
-        f.chosenFile = path;
-        ScopedModalHandler handler([this](QDialog& d) { return f.answer(d); });
-        projekt_formOpen();
+        seen << QString::fromLatin1(what)
+                + (doc().projectFolder.isEmpty() ? QString() : QStringLiteral(" open"));
     }
-
-    ProjectSessionFixture f;
-    TMain_form form;
-    // The Save controls follow the modified state, as start-up connects them.
-    QMetaObject::Connection m_saveState
-        = QObject::connect(&doc(), &ProjectDocument::modifiedChanged, show_save_state);
+    QObject m_context;
 };
 
-QString lockOf(const QString& folder, const QString& name)
+class SessionFlows : public ::testing::Test
 {
-    return projectLockFilePath(folder, name);
+protected:
+    ProjectSessionFixture f;
+    RecordingSessionServices services;
+};
+
+TEST_F(SessionFlows, AnOpenAnnouncesTheProjectAndReopensItsLastPage)
+{
+    const QString folder = f.createProject(QStringLiteral("Last"));
+    ASSERT_FALSE(folder.isEmpty());
+    ASSERT_TRUE(open_projekt(folder, QStringLiteral("Last"), false));
+    doc().projectSetting.last_page_page_Ref = 1;
+    ASSERT_TRUE(save_projekt(false));
+
+    services.calls.clear();
+    Announcements announced;
+    ASSERT_TRUE(open_projekt(folder, QStringLiteral("Last"), false));
+
+    EXPECT_EQ(announced.seen, (QStringList { "closed", "pagesChanged open", "opened open" }));
+    EXPECT_FALSE(doc().modified);
+    // The progress window of the open locks the main window's commands meanwhile.
+    EXPECT_EQ(services.calls,
+        (QStringList { "setProjectTreesEnabled 0", "resetCheckLog", "clearProjectTree", "closePageView",
+            "clearPageCaches", "disableAllObjects", "buildFontTable", "setApplicationFont", "resetAllObjects",
+            "openPage 1 0 0", "startMouseMovePause", "setProjectTreesEnabled 1" }));
 }
 
-TEST_F(ProjectSession, OpensThroughTheOpenCommandAndClosesWithItsLock)
+TEST_F(SessionFlows, ACloseAsksTheWindowsThenAnnouncesNothingOpen)
 {
-    const QString folder = f.createProject(QStringLiteral("Pump"));
+    const QString folder = f.createProject(QStringLiteral("Shut"));
     ASSERT_FALSE(folder.isEmpty());
-    QDir(folder + QStringLiteral("pdfOutput")).removeRecursively(); // made again by the open
-    saveShot(form, "project_closed");
-
-    openThroughCommand(folder + QStringLiteral("Pump.qlp"));
-
-    EXPECT_TRUE(f.shown.errors.isEmpty()) << f.shown.errors.first();
-    EXPECT_EQ(doc().projectFolder, folder + QStringLiteral("Pump"));
-    EXPECT_EQ(doc().pageFilePrefix, folder + QStringLiteral("Data/P"));
-    EXPECT_EQ(doc().projectSetting.projID, kSessionProjID);
-    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("pdfOutput")).isDir());
-    EXPECT_FALSE(doc().modified);
-    const QString lock = lockOf(folder, QStringLiteral("Pump"));
-    ASSERT_TRUE(QFile::exists(lock));
-    QFile lockFile(lock);
-    ASSERT_TRUE(lockFile.open(QIODevice::ReadOnly));
-    const QStringList lines = read_lock_file_lines(lockFile.readAll());
-    EXPECT_EQ(lines[0], installationIdentity());
-    EXPECT_EQ(lines[1], QStringLiteral("AB"));
-    EXPECT_EQ(lines[4], kLockCompleteMark);
-    // The window follows: caption with the folder, project tools shown, the project first
-    // among the recent files.
-    EXPECT_EQ(form.titleLabel()->text(), QStringLiteral("Quelt - ") + folder.chopped(1));
-    EXPECT_TRUE(form.controlAs<QWidget>(QStringLiteral("menu2panelSelect"))->isVisible());
-    EXPECT_TRUE(form.fileMenu()->item(QStringLiteral("projInst_Panel"))->isVisibleTo(form.fileMenu()));
-    const QList<RecentFile> recent = recent_files_to_show();
-    ASSERT_FALSE(recent.isEmpty());
-    EXPECT_EQ(recent.first().path(), folder + QStringLiteral("Pump.qlp"));
-    saveShot(form, "project_open");
+    ASSERT_TRUE(open_projekt(folder, QStringLiteral("Shut"), false));
+    services.calls.clear();
+    Announcements announced;
 
     close_document();
-    update_ui_for_open_document();
-    EXPECT_FALSE(QFile::exists(lock));
+
+    EXPECT_EQ(services.calls, (QStringList { "resetCheckLog", "clearProjectTree", "closePageView" }));
+    EXPECT_EQ(announced.seen, QStringList { "closed" }); // announced once nothing is open
+}
+
+TEST_F(SessionFlows, ARefusedOpenClosesTheDocumentAndNeverAnnouncesAnOpen)
+{
+    const QString folder = f.createProject(QStringLiteral("Cut"));
+    ASSERT_FALSE(folder.isEmpty());
+    ASSERT_TRUE(QFile::resize(folder + QStringLiteral("Cut.qlp"), 6)); // no project file header
+    Announcements announced;
+
+    EXPECT_FALSE(open_projekt(folder, QStringLiteral("Cut"), false));
+
+    EXPECT_EQ(f.shown.errors, QList<int> { 34 });
     EXPECT_TRUE(doc().projectFolder.isEmpty());
-    EXPECT_EQ(form.titleLabel()->text(), QStringLiteral("Quelt"));
-    EXPECT_FALSE(form.controlAs<QWidget>(QStringLiteral("menu2panelSelect"))->isVisible());
-    EXPECT_EQ(openDocumentUi.editDecimals, 4);
-    EXPECT_EQ(openDocumentUi.gridSteps[2].caption, QStringLiteral("2.5"));
-    saveShot(form, "project_after_close");
-}
-
-TEST_F(ProjectSession, RefusedOpensLeaveNoProjectOpen)
-{
-    const QString folder = f.createProject(QStringLiteral("Held"));
-    ASSERT_FALSE(folder.isEmpty());
-    const QString path = folder + QStringLiteral("Held.qlp");
-    QFile original(path);
-    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
-    const QByteArray good = original.readAll();
-    original.close();
-
-    struct Case {
-        const char* name;
-        std::function<void()> spoil;
-        int error;
-    };
-    const Case cases[] = {
-        { "lock of another installation",
-            [&] {
-                QFile lock(lockOf(folder, QStringLiteral("Held")));
-                ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
-                lock.write("{0f0e0d0c-0000-4000-8000-000000000001}\r\nCD\r\nCarl "
-                           "Dahl\r\n20240102030405\r\n678910\r\n");
-            },
-            47 },
-        { "damaged project file",
-            [&] {
-                QFile::remove(lockOf(folder, QStringLiteral("Held")));
-                QFile file(path);
-                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-                file.write(good.left(good.size() / 2)); // header intact, sections cut
-            },
-            8 },
-        { "no project file header", [&] { QFile::resize(path, 6); }, 34 },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        f.shown = {};
-        c.spoil();
-        ScopedModalHandler handler([this](QDialog& d) { return f.answer(d); });
-        EXPECT_FALSE(open_projekt(folder, QStringLiteral("Held"), false));
-        EXPECT_EQ(f.shown.errors, QList<int> { c.error });
-        EXPECT_TRUE(doc().projectFolder.isEmpty());
-        EXPECT_FALSE(doc().modified);
-        EXPECT_EQ(form.titleLabel()->text(), QStringLiteral("Quelt"));
-    }
-    // The foreign lock was left where it was found only while it blocked; a refused open
-    // never writes a lock of its own.
-    EXPECT_FALSE(QFile::exists(lockOf(folder, QStringLiteral("Held"))));
-}
-
-TEST_F(ProjectSession, SaveAsCopiesEveryUnsavedEdit)
-{
-    const QString folder = f.createProject(QStringLiteral("Orig"));
-    ASSERT_FALSE(folder.isEmpty());
-    ScopedModalHandler handler([this](QDialog& d) { return f.answer(d); });
-    ASSERT_TRUE(open_projekt(folder, QStringLiteral("Orig"), false));
-
-    // Unsaved edits: a page description, a new page whose list file was never written, and
-    // a picture whose stored name tries to leave the Bitmap folder.
-    pageSummary page = get_pageSummary(1);
-    page.beskrivning1[0] = QStringLiteral("Motor control");
-    put_pageSummary(1, page, true);
-    pageSummary list = get_pageSummary(2);
-    list.sidnummer = 3;
-    const int unwritten = add_pageSummary(list);
-    pageText picture;
-    picture.aktiv = true;
-    picture.typ = 11;
-    picture.text[0] = QStringLiteral("../../outside.png");
-    add_pageText(picture);
-    ASSERT_TRUE(doc().modified);
-
-    f.chosenFile = f.root() + QStringLiteral("/Copy");
-    save_projekt_as();
-
-    EXPECT_EQ(f.shown.errors.value(0), kErrorProjectCopied);
-    const QString copy = f.root() + QStringLiteral("/Copy/");
-    EXPECT_EQ(doc().projectFolder, copy + QStringLiteral("Copy"));
-    EXPECT_EQ(get_pageSummary(1).beskrivning1[0], QStringLiteral("Motor control"));
-    EXPECT_EQ(doc().store.table(StoreFamily::pageSummary).rowCount(), unwritten + 1);
-    // The open of the copy asked about the list page whose file was never written; the
-    // answer erased that page.
-    EXPECT_EQ(f.shown.questions, QList<int> { 41 });
-    EXPECT_FALSE(get_pageSummary(unwritten).aktiv);
-    EXPECT_FALSE(QFile::exists(f.root() + QStringLiteral("/outside.png")));
-    // The original on disk is as it was saved.
-    close_document();
-    ASSERT_TRUE(open_projekt(folder, QStringLiteral("Orig"), false));
-    EXPECT_TRUE(get_pageSummary(1).beskrivning1[0].isEmpty());
-}
-
-TEST_F(ProjectSession, SaveWritesTheStampOfTheModifiedPageAndClearsModified)
-{
-    const QString folder = f.createProject(QStringLiteral("Stamp"));
-    ScopedModalHandler handler([this](QDialog& d) { return f.answer(d); });
-    ASSERT_TRUE(open_projekt(folder, QStringLiteral("Stamp"), false));
-    doc().pageSetting.ref_nuSida = 1;
-    pageModified = true;
-    doc().saveInProgress = true;
-    EXPECT_FALSE(save_projekt(false)); // another save is running
-    EXPECT_TRUE(save_projekt(true));
-    EXPECT_FALSE(doc().saveInProgress);
-    EXPECT_FALSE(pageModified);
-    EXPECT_FALSE(doc().modified);
-    EXPECT_EQ(get_pageSummary(1).modified_anvandare_initialer, QStringLiteral("AB"));
-    close_document();
-    ASSERT_TRUE(open_projekt(folder, QStringLiteral("Stamp"), false));
-    EXPECT_EQ(get_pageSummary(1).modified_anvandare_initialer, QStringLiteral("AB"));
-}
-
-TEST_F(ProjectSession, SaveQuestionAnswers)
-{
-    const QString folder = f.createProject(QStringLiteral("Ask"));
-    ScopedModalHandler handler([this](QDialog& d) { return f.answer(d); });
-    ASSERT_TRUE(open_projekt(folder, QStringLiteral("Ask"), false));
-    struct Case {
-        int answer;
-        bool result;
-        bool stillModified;
-    };
-    for (const Case c : { Case { 3, false, true }, Case { 2, true, true }, Case { 1, true, false } }) {
-        SCOPED_TRACE(c.answer);
-        projektChanged(true);
-        f.questionAnswer = c.answer;
-        f.shown = {};
-        EXPECT_EQ(projekt_ask_save_changes(true), c.result);
-        EXPECT_EQ(f.shown.questions, QList<int> { kQuestionSaveChanges });
-        EXPECT_EQ(doc().modified, c.stillModified);
-    }
-}
-
-TEST(ProjectCommands, SaveAsNameGetsTheProjectExtension)
-{
-    struct Case {
-        const char* chosen;
-        const char* result;
-    };
-    const Case cases[] = {
-        { "/p/Copy", "/p/Copy.qlp" },
-        { "/p/Copy.qlp", "/p/Copy.qlp" },
-        { "/p/Copy.QLP", "/p/Copy.QLP" },
-        { "abc", "" },
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(save_as_file_name(QString::fromLatin1(c.chosen)), QString::fromLatin1(c.result))
-            << c.chosen;
-}
-
-TEST(ProjectCommands, PictureNamesThatAreNotPlainFileNamesAreRefused)
-{
-    for (const char* bad : { "../x.png", "a/b.png", "a\\b.png", "/etc/passwd", "..", "", "C:x.png" })
-        EXPECT_FALSE(is_plain_picture_name(QString::fromLatin1(bad))) << bad;
-    for (const char* good : { "motor.png", "motor v2.jpg" })
-        EXPECT_TRUE(is_plain_picture_name(QString::fromLatin1(good))) << good;
+    // The close before the open, then the close of the refused open; the trees stay disabled
+    // until a project opens.
+    EXPECT_EQ(announced.seen, (QStringList { "closed", "closed" }));
+    EXPECT_EQ(services.calls,
+        (QStringList { "setProjectTreesEnabled 0", "resetCheckLog", "clearProjectTree", "closePageView",
+            "clearPageCaches", "resetCheckLog", "clearProjectTree", "closePageView" }));
 }
 
 } // namespace

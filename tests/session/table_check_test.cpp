@@ -6,8 +6,8 @@
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
-#include "project_session_fixture.h"
 #include "session/table_check.h"
+#include "support/project_session_fixture.h"
 
 #include <QFile>
 #include <gtest/gtest.h>

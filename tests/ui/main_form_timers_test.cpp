@@ -3,7 +3,7 @@
 #include "editor/editor_services.h"
 #include "model/computer_settings.h"
 #include "model/editor_state.h"
-#include "model/main_window_hooks.h"
+#include "ui/main_window_widget.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "ui/shell/file_menu_form.h"
@@ -25,12 +25,12 @@ protected:
         programSettings().computerSetting = computerSettingRecord_Memory();
         m_form.show();
         // As start-up installs it: the Save controls are the main window's.
-        installMainWindowHooks({ [this] { return static_cast<QWidget*>(&m_form); }, {}, {} });
+        setMainWindowWidget(&m_form);
     }
     void TearDown() override
     {
         editorState().toolMode = 0;
-        installMainWindowHooks({});
+        setMainWindowWidget(nullptr);
     }
 
     TMain_form m_form;

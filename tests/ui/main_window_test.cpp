@@ -2,12 +2,12 @@
 // With QUELT_SCREENSHOT_DIR set, the tests also save pictures of the window there.
 #include "model/e_global.h"
 #include "model/language_texts.h"
-#include "model/main_window_hooks.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/symbib_state.h"
 #include "render/page_view_services.h"
 #include "ui/analysis/logg_form.h"
+#include "ui/main_window_widget.h"
 #include "ui/pages/ptree_form.h"
 #include "ui/shell/file_menu_form.h"
 #include "ui/shell/main_window.h"
@@ -48,7 +48,7 @@ struct Window {
         languageFilePath = qEnvironmentVariable("QUELT_TEST_DATA") + QStringLiteral("/Quelt.qll");
         form.monitors = [] { return kMonitors; };
         form.titleLabel()->setText(QStringLiteral("Quelt"));
-        installMainWindowHooks({ [this] { return static_cast<QWidget*>(&form); }, {}, {} });
+        setMainWindowWidget(&form);
         apply_ui_language(2, false);
         form.quelt_program_started = true;
         form.setGeometry(100, 50, 1200, 760);
@@ -57,7 +57,7 @@ struct Window {
         form.program_form_resized(false);
         QApplication::processEvents();
     }
-    ~Window() { installMainWindowHooks({}); }
+    ~Window() { setMainWindowWidget(nullptr); }
     bool visible(const char* name) { return form.controlAs<QWidget>(QString::fromLatin1(name))->isVisible(); }
 };
 
@@ -143,7 +143,7 @@ void setOpen(Open open)
     openSymbibPath.clear();
     openSymbibObjectType = 0;
     pageActive = open != Open::Nothing;
-    lastOpenedPageRef = -1;
+    doc().lastOpenedPageRef = -1;
     if (open == Open::CircuitPage) {
         doc().projectFolder = QStringLiteral("/home/u/Plant/");
         doc().pageSetting.ref_nuSida = 4;
@@ -152,7 +152,7 @@ void setOpen(Open open)
         doc().pageSetting.nuSidaTyp = 1;
         doc().pageSetting.pageUpSida_ID = 3;
         doc().pageSetting.pageDownSida_ID = 5;
-        lastOpenedPageRef = 2;
+        doc().lastOpenedPageRef = 2;
         doc().projectSetting.wireName_symbol_bibID = 11;
         doc().projectSetting.cable_symbol_bibID = 12;
         doc().projectSetting.terminal_symbol_bibID = 13;

@@ -14,6 +14,7 @@
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/menu_commands.h"
 #include "ui/shell/new_project_form.h"
+#include "ui/shell/open_document_ui.h"
 #include "ui/shell/project_archive_form.h"
 
 #include <QCheckBox>
@@ -42,6 +43,9 @@ protected:
         set_program_folders(programDir.path());
         programSettings().computerSetting.arkivera_projektVidAvslut = false;
         programSettings().computerSetting.keep_archive_files_in_folder = 0;
+        // The window follows the document as start-up connects it: an open project goes to
+        // the recent files.
+        follow_open_document(&following);
     }
     void TearDown() override
     {
@@ -51,6 +55,7 @@ protected:
     }
     QTemporaryDir programDir;
     QTemporaryDir projects;
+    QObject following; // the connections end with the test
 };
 
 } // namespace

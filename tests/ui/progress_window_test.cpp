@@ -1,7 +1,7 @@
 // The progress window: delayed show, command locking, stepping and the repaint throttle,
 // seen on the window the ui installs.
 #include "model/error_service.h"
-#include "model/main_window_hooks.h"
+#include "support/counting_command_lock.h"
 #include "support/shipped_language.h"
 #include "ui/message_windows.h"
 #include "ui/modal_runner.h"
@@ -23,7 +23,7 @@ protected:
     {
         ShippedLanguage::SetUp();
         installMessageWindows();
-        installMainWindowHooks({ nullptr, [this] { ++m_disabled; }, [this] { ++m_enabled; } });
+        m_previousLock = installCommandLock(&m_lock);
         w().setClock([this] { return m_now; });
     }
     void TearDown() override
@@ -31,7 +31,7 @@ protected:
         while (w().utskriftTyp != 0 || w().disable_done)
             w().taBortForm();
         w().setClock(nullptr);
-        installMainWindowHooks({});
+        installCommandLock(m_previousLock);
         ShippedLanguage::TearDown();
     }
     static TutskriftProgress& w() { return utskriftProgress(); }
@@ -46,7 +46,13 @@ protected:
         QCoreApplication::processEvents();
         return result;
     }
-    int m_disabled = 0, m_enabled = 0;
+    // The main window's command lock: how often it was taken and given back.
+    int lockCount(const char* call) const
+    {
+        return qstrcmp(call, "disableAllObjects") == 0 ? m_lock.disabled : m_lock.enabled;
+    }
+    CountingCommandLock m_lock;
+    CommandLock* m_previousLock = nullptr;
     qint64 m_now = 1000;
 };
 
@@ -54,14 +60,14 @@ TEST_F(ProgressWindowTest, AShortJobNeverShowsButLocksTheCommands)
 {
     w().utskriftTyp = 5;
     w().visaForm();
-    EXPECT_EQ(m_disabled, 1);
-    EXPECT_EQ(m_enabled, 0);
+    EXPECT_EQ(lockCount("disableAllObjects"), 1);
+    EXPECT_EQ(lockCount("resetAllObjects"), 0);
     EXPECT_TRUE(w().isTimerRunning());
     EXPECT_EQ(w().timerInterval(), 500);
     w().taBortForm();
     EXPECT_TRUE(window().isHidden());
     EXPECT_FALSE(w().isTimerRunning());
-    EXPECT_EQ(m_enabled, 1);
+    EXPECT_EQ(lockCount("resetAllObjects"), 1);
     EXPECT_EQ(w().utskriftTyp, 0);
 }
 

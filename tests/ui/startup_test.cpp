@@ -7,10 +7,13 @@
 #include "model/language_texts.h"
 #include "model/plain_message_service.h"
 #include "model/program_settings.h"
+#include "model/project_document.h"
 #include "platform/byte_stream.h"
 #include "platform/shell.h"
+#include "session/session_services.h"
 #include "ui/analysis/logg_form.h"
 #include "ui/error_window.h"
+#include "ui/main_window_widget.h"
 #include "ui/message_windows.h"
 #include "ui/modal_runner.h"
 #include "ui/pages/ptree_form.h"
@@ -24,6 +27,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -112,6 +116,13 @@ TEST_F(StartupTest, StartsToTheMainWindowAndWritesTheSettingsBackAtClose)
     EXPECT_FALSE(programSettings().computerSetting.firstTime);
     EXPECT_FALSE(queltStartup.splash->isVisible());
     EXPECT_EQ(programSettings().languageIndex, 2);
+    // The session flows reach the windows through the installed services, and the window
+    // follows the document's announcements.
+    EXPECT_TRUE(sessionServicesInstalled());
+    EXPECT_EQ(mainWindowWidget(), form);
+    form->titleLabel()->setText(QString());
+    doc().announceClosed();
+    EXPECT_EQ(form->titleLabel()->text(), QStringLiteral("Quelt"));
 
     // The user floats the log and closes the program.
     form->loggForm_floatWindow();

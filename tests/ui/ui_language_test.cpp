@@ -2,11 +2,11 @@
 // rebuilt in its fixed order, and a language change relabels the main window at once.
 #include "formats/project_settings_block.h"
 #include "model/computer_settings.h"
-#include "model/main_window_hooks.h"
 #include "model/program_settings.h"
 #include "model/ui_text_variables.h"
 #include "support/shipped_language.h"
 #include "ui/analysis/logg_form.h"
+#include "ui/main_window_widget.h"
 #include "ui/shell/main_form_popups.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/main_window_texts.h"
@@ -62,12 +62,12 @@ protected:
     void SetUp() override
     {
         ShippedLanguage::SetUp();
-        installMainWindowHooks({ [this] { return static_cast<QWidget*>(&form); }, {}, {} });
+        setMainWindowWidget(&form);
         programSettings().computerSetting = {};
     }
     void TearDown() override
     {
-        installMainWindowHooks({});
+        setMainWindowWidget(nullptr);
         programSettings().computerSetting = {};
         ShippedLanguage::TearDown();
     }

@@ -6,7 +6,7 @@
 #include "formats/settings_file.h"
 #include "model/computer_settings.h"
 #include "model/editor_state.h"
-#include "model/main_window_hooks.h"
+#include "ui/main_window_widget.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "platform/keyboard.h"

@@ -7,12 +7,13 @@
 #include "formats/project_settings_block.h"
 #include "model/e_global.h"
 #include "model/language_texts.h"
-#include "model/main_window_hooks.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/symbib_state.h"
+#include "render/page_view_services.h"
 #include "session/project_session.h"
 #include "session/recent_files.h"
+#include "ui/main_window_widget.h"
 #include "ui/pages/ptree_form.h"
 #include "ui/shell/file_menu_form.h"
 #include "ui/shell/main_form_timers.h"
@@ -235,13 +236,23 @@ void update_ui_for_open_document()
         if (!unit.isEmpty())
             openDocumentUi.unitText = unit;
     }
-    if (!project && !library)
-        close_document();
     set_undo_captions();
     if (!project && !library) {
         set_edit_decimals(4);
         setDefaultGridSteps();
     }
+}
+
+void follow_open_document(QObject* context)
+{
+    ProjectDocument* document = &doc();
+    QObject::connect(document, &ProjectDocument::opened, context, update_ui_for_open_document);
+    QObject::connect(document, &ProjectDocument::closed, context, [] {
+        clear_user_symbol_hints();
+        update_ui_for_open_document();
+    });
+    // The project tree shows the pages: built again whenever they change.
+    QObject::connect(document, &ProjectDocument::pagesChanged, context, [] { add_page_node(0); });
 }
 
 void install_project_session(TMain_form& form)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <array>
 
+class QObject;
+
 // One step button of the grid dialog: its caption and its step in world units.
 struct GridStepButton {
     QString caption;
@@ -25,6 +27,10 @@ extern OpenDocumentUi openDocumentUi;
 
 // After every open or close of a project or library.
 void update_ui_for_open_document();
+// Connects the window to the open document's announcements for as long as `context` lives:
+// opened and closed bring the window into line (update_ui_for_open_document, and the
+// favourite-symbol hints emptied at close), a change of the pages rebuilds the project tree.
+void follow_open_document(QObject* context);
 // The per-project texts of the user interface: favourite-symbol hints, designation signs,
 // decimals (dec_digits clamped to 0..4) and the grid step buttons.
 void apply_project_settings_to_ui();

@@ -209,7 +209,7 @@ PageToolsInput currentPageToolsInput()
         in.openPageRef = { page.ref_nuSida, page.ref_NuLista, page.ref_NuListaID };
         // The page view keeps the page opened before by its page row alone; that page is
         // taken as a page that is no list page.
-        in.lastOpenedPageRef = { lastOpenedPageRef, -1, -1 };
+        in.lastOpenedPageRef = { doc().lastOpenedPageRef, -1, -1 };
     }
     if (projectOpen) {
         in.wireNameSymbol = project.wireName_symbol_bibID;

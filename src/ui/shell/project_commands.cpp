@@ -4,11 +4,11 @@
 #include "model/e_global.h"
 #include "model/file_helpers.h"
 #include "model/language_texts.h"
-#include "model/main_window_hooks.h"
 #include "model/program_settings.h"
 #include "session/project_session.h"
 #include "session/symbib_session.h"
 #include "ui/library/library_commands.h"
+#include "ui/main_window_widget.h"
 #include "ui/modal_runner.h"
 
 #include <QFileDialog>

@@ -1,12 +1,12 @@
 // The splash and About window, with its picture drawn in code.
 #include "ui/shell/splash_form.h"
 
-#include "model/main_window_hooks.h"
 #include "ui/modal_runner.h"
 #include "platform/pending_events.h"
 #include "platform/shell.h"
-#include "ui/shell/menu_commands.h"
 #include "session/version_check.h"
+#include "ui/main_window_widget.h"
+#include "ui/shell/menu_commands.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -12,7 +12,6 @@
 #include "model/editor_state.h"
 #include "model/file_helpers.h"
 #include "model/language_texts.h"
-#include "model/main_window_hooks.h"
 #include "model/page_settings.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
@@ -27,10 +26,12 @@
 #include "render/page_view_services.h"
 #include "session/project_session.h"
 #include "session/recent_files.h"
+#include "session/session_services.h"
 #include "session/symbib_session.h"
 #include "session/version_check.h"
 #include "ui/analysis/logg_form.h"
 #include "ui/error_window.h"
+#include "ui/main_window_widget.h"
 #include "ui/message_windows.h"
 #include "ui/modal_runner.h"
 #include "ui/pages/ptree_form.h"
@@ -44,6 +45,7 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/menu_commands.h"
 #include "ui/shell/open_document_ui.h"
+#include "ui/shell/session_services_ui.h"
 #include "ui/shell/shortcuts.h"
 #include "ui/shell/splash_form.h"
 #include "ui/shell/startup_layout.h"
@@ -151,16 +153,15 @@ QWidget* topLevelNamed(const QString& name)
     return nullptr;
 }
 
-// What core code and the computer settings command reach of the main window, and the
-// modified-state report of every store write.
+// What core code and the computer settings command reach of the main window, what the session
+// flows need of the windows, and the window following the open document.
 void installShellHooks(TMain_form& form)
 {
-    installMainWindowHooks(MainWindowHooks {
-        [&form] { return static_cast<QWidget*>(&form); },
-        [&form] { form.disable_all_objects(); },
-        [&form] { form.reset_all_objects(); },
-    });
+    setMainWindowWidget(&form);
+    installSessionServices(&sessionServicesUi());
+    installCommandLock(&commandLockUi());
     QObject::connect(&doc(), &ProjectDocument::modifiedChanged, &form, show_save_state);
+    follow_open_document(&form);
     install_command_dispatch(form);
     install_log_panel(form);
     install_main_form_keys(form).resetWindowLayout = reset_window_layout;
@@ -417,7 +418,7 @@ void quelt_program_start(const QStringList& arguments)
     // 8: the user-interface language, 86 steps.
     apply_ui_language(programSettings().languageIndex, true, [] { increaseProgressBar(); });
     // 9-10.
-    lastOpenedPageRef = -1;
+    doc().lastOpenedPageRef = -1;
     doc().pageSetting.previousSida.clear();
     doc().pageSetting.nextSida.clear();
     increaseProgressBar();
@@ -554,7 +555,7 @@ bool FormClose()
     if (QWidget* fileMenu = topLevelNamed(QStringLiteral("TformXMenu")); fileMenu && fileMenu->isVisible())
         fileMenu->hide();
     processPendingEvents();
-    if (pageModified && doc().pageSetting.ref_nuSida > 0 && doc().pageSetting.nuSidaTyp >= 1
+    if (doc().pageModified && doc().pageSetting.ref_nuSida > 0 && doc().pageSetting.nuSidaTyp >= 1
         && doc().pageSetting.nuSidaTyp <= 9)
         stamp_page_modified(doc().pageSetting.ref_nuSida);
     bool close = true;
@@ -628,7 +629,9 @@ void first_start_offers()
 
 void end_quelt_program()
 {
-    installMainWindowHooks({});
+    installSessionServices(nullptr);
+    installCommandLock(nullptr);
+    setMainWindowWidget(nullptr);
     computer_settings_actions() = ComputerSettingsActions();
     delete queltStartup.mainForm;
     delete queltStartup.splash;

@@ -7,10 +7,10 @@
 #include "model/e_global.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
-#include "model/main_window_hooks.h"
 #include "model/program_settings.h"
 #include "model/text_variables.h"
 #include "model/ui_text_variables.h"
+#include "ui/main_window_widget.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/main_window_texts.h"
 

@@ -1,5 +1,5 @@
 // The project folder and program state of the open, save and close tests.
-#include "project_session_fixture.h"
+#include "support/project_session_fixture.h"
 
 #include "formats/project_file_writer.h"
 #include "formats/project_settings_block.h"

@@ -1,0 +1,142 @@
+// The session services carried out by the page view, the project trees, the check log, the
+// list generation, the project dialogs and the main window.
+#include "ui/shell/session_services_ui.h"
+
+#include "analysis/check_commands.h"
+#include "lists/list_commands.h"
+#include "render/page_view_services.h"
+#include "ui/library/library_commands.h"
+#include "ui/main_window_widget.h"
+#include "ui/projectsetup/project_settings_commands.h"
+#include "ui/shell/main_window.h"
+
+#include <QApplication>
+#include <QTreeWidget>
+
+void SessionServicesUi::closePageView()
+{
+    close_page_view();
+}
+
+void SessionServicesUi::openPage(int pageRow, int list, int listID)
+{
+    oppnaSida(0, 1, 0, list, listID, pageRow, 0);
+}
+
+void SessionServicesUi::openPageForUpgrade(int pageRow)
+{
+    oppnaSida(0, 0, 1, -1, -1, pageRow, 0);
+}
+
+void SessionServicesUi::startMouseMovePause()
+{
+    start_timer_moveOK();
+}
+
+void SessionServicesUi::clearPageCaches()
+{
+    clear_bitmap_cache();
+}
+
+bool SessionServicesUi::buildFontTable()
+{
+    return textout_create_font_table(false);
+}
+
+void SessionServicesUi::setApplicationFont(const QFont& font)
+{
+    // QApplication's setter also tells every window, so open windows take the font.
+    QApplication::setFont(font);
+}
+
+void SessionServicesUi::clearProjectTree()
+{
+    clear_projektMMTree();
+}
+
+void SessionServicesUi::setProjectTreesEnabled(bool enabled)
+{
+    // Both project trees: the one docked in the main window and the tree window's.
+    QWidget* main = mainWindowWidget();
+    if (!main)
+        return;
+    const QList<QTreeWidget*> trees = main->findChildren<QTreeWidget*>(QStringLiteral("projektMMTree"));
+    for (QTreeWidget* tree : trees)
+        tree->setEnabled(enabled);
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top != main) {
+            if (auto* tree = top->findChild<QTreeWidget*>(QStringLiteral("projektMMTree")))
+                tree->setEnabled(enabled);
+        }
+    }
+}
+
+void SessionServicesUi::removePageNode(int pageRow)
+{
+    delete_page_node(pageRow);
+}
+
+void SessionServicesUi::checkProject()
+{
+    kontrollera_projekt();
+}
+
+void SessionServicesUi::resetCheckLog()
+{
+    logg_reset_grids();
+}
+
+void SessionServicesUi::regenerateAllListPages()
+{
+    generate_all_lista_pages(QStringLiteral("all"));
+}
+
+void SessionServicesUi::regenerateListPage(int typ, int pageRow, bool secondForm)
+{
+    generate_lista(typ, pageRow, 0, 0, secondForm);
+}
+
+bool SessionServicesUi::confirmProjectLibraries()
+{
+    return projectDBs_dialog() == 1;
+}
+
+bool SessionServicesUi::confirmProjectSettings()
+{
+    return projektSettings_dialog(false);
+}
+
+void SessionServicesUi::openLibrary(const QString& folder, const QString& name)
+{
+    symbib_open_library(folder, name);
+}
+
+bool SessionServicesUi::mainWindowActive() const
+{
+    const QWidget* main = mainWindowWidget();
+    return main != nullptr && QApplication::activeWindow() == main;
+}
+
+void CommandLockUi::disableAllObjects()
+{
+    if (auto* form = qobject_cast<TMain_form*>(mainWindowWidget()))
+        form->disable_all_objects();
+}
+
+void CommandLockUi::resetAllObjects()
+{
+    if (auto* form = qobject_cast<TMain_form*>(mainWindowWidget()))
+        form->reset_all_objects();
+}
+
+SessionServicesUi& sessionServicesUi()
+{
+    static SessionServicesUi services;
+    return services;
+}
+
+CommandLockUi& commandLockUi()
+{
+    static CommandLockUi lock;
+    return lock;
+}
