@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libx11-dev
+  # Qt's own texts in Swedish (file and colour dialogs, standard buttons)
+  qt6-translations-l10n
   zlib1g-dev libjpeg-dev libhpdf-dev libfontconfig-dev libfreexl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra

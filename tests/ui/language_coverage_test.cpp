@@ -1,4 +1,5 @@
-// Every text number the program asks for has an English text in the shipped language files.
+// Every text number the program asks for has a Swedish and an English text of its own in the
+// shipped language files (no column stands in for the other).
 // Numbers are found by scanning the sources for lang_get_text...(<number>, visa(<number> (error
 // n is text 8000 + n) and questionNr = <number> (question n is text 10000 + n), and from the
 // tables of the message and progress windows.
@@ -95,17 +96,54 @@ TEST(LanguageCoverage, FindsTheNumbersACallNames)
 
 class LanguageCoverageTest : public ShippedLanguage
 {
+protected:
+    // Fails once for every number the program asks for that has no text of its own in
+    // language column `column`.
+    static void expectEveryTextIn(int column)
+    {
+        std::map<int, QString> numbers = numbersInSources();
+        numbers.merge(numbersInWindowTables());
+        ASSERT_GT(numbers.size(), 150u);
+        ASSERT_TRUE(lang_open_files());
+        for (const auto& [n, where] : numbers) {
+            const QString text = lang_get_text_opened_exact(n, column);
+            EXPECT_FALSE(text.startsWith(QStringLiteral("?(")))
+                << "text " << n << " column " << column << " (" << where.toStdString() << ")";
+        }
+        lang_close_files();
+    }
 };
 
 TEST_F(LanguageCoverageTest, EveryTextTheProgramAsksForHasEnglish)
 {
-    std::map<int, QString> numbers = numbersInSources();
-    numbers.merge(numbersInWindowTables());
+    expectEveryTextIn(kFallbackLanguageColumn);
+}
+
+TEST_F(LanguageCoverageTest, EveryTextTheProgramAsksForHasSwedish)
+{
+    expectEveryTextIn(1);
+}
+
+// Texts the scan cannot see (tables of forms, numbers computed at run time) are shipped in
+// both languages too: every number the sources of data/lang give in English has Swedish.
+TEST_F(LanguageCoverageTest, EveryShippedEnglishTextHasSwedish)
+{
+    std::map<int, QString> english;
+    const QRegularExpression row(QStringLiteral("^(\\d+)\\s+2\\s"));
+    QDirIterator it(QStringLiteral(QUELT_SOURCE_DIR "/data/lang"), { QStringLiteral("*.txt") }, QDir::Files);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+            if (const QRegularExpressionMatch m = row.match(line); m.hasMatch())
+                english.emplace(m.captured(1).toInt(), it.fileName());
+        }
+    }
+    ASSERT_GT(english.size(), 900u);
     ASSERT_TRUE(lang_open_files());
-    for (const auto& [n, where] : numbers) {
-        const QString english = lang_get_text_opened_exact(n, kFallbackLanguageColumn);
-        EXPECT_FALSE(english.startsWith(QStringLiteral("?(")))
-            << "text " << n << " (" << where.toStdString() << ")";
+    for (const auto& [n, file] : english) {
+        EXPECT_FALSE(lang_get_text_opened_exact(n, 1).startsWith(QStringLiteral("?(")))
+            << "text " << n << " (" << file.toStdString() << ")";
     }
     lang_close_files();
 }

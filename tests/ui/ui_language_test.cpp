@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QSet>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 namespace
@@ -210,4 +211,26 @@ TEST_F(UiLanguage, SwitchingTheLanguageRelabelsTheMainWindow)
     EXPECT_EQ(caption(form, "menuBar_editPages"), caption(form, "editPages_text"));
     EXPECT_EQ(main_form_popups(form).item(QStringLiteral("pop9_9"))->text(),
         main_form_popups(form).item(QStringLiteral("pop8_9"))->text());
+}
+
+TEST_F(UiLanguage, SwedishBringsQtsOwnTextsOnceAndEnglishTakesThemAway)
+{
+    if (qtTranslationFile(1).isEmpty())
+        GTEST_SKIP() << "Qt's Swedish translations are not installed (qt6-translations-l10n)";
+    const auto fileDialogOpen = [] { return QCoreApplication::translate("QFileDialog", "Open"); };
+    const auto translators
+        = [] { return qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly).size(); };
+    ASSERT_TRUE(apply_ui_language(2, false));
+    const qsizetype before = translators();
+    ASSERT_EQ(fileDialogOpen(), QStringLiteral("Open"));
+
+    // Applying Swedish twice leaves one translator on the application.
+    ASSERT_TRUE(apply_ui_language(1, false));
+    ASSERT_TRUE(apply_ui_language(1, false));
+    EXPECT_EQ(fileDialogOpen(), QStringLiteral("Öppna"));
+    EXPECT_EQ(translators(), before + 1);
+
+    ASSERT_TRUE(apply_ui_language(2, false));
+    EXPECT_EQ(fileDialogOpen(), QStringLiteral("Open"));
+    EXPECT_EQ(translators(), before);
 }

@@ -14,8 +14,13 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/main_window_texts.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QList>
 #include <QPair>
+#include <QTranslator>
 
 bool quelt_screen_size_low = false;
 bool manualLanguageWarned = false;
@@ -66,6 +71,35 @@ bool inFormOrder(const QString& name)
     return false;
 }
 
+// The application owns the translator of Qt's own texts and finds it again by this name, so a
+// second pass replaces it rather than stacking another.
+const QString kQtTranslatorName = QStringLiteral("quelt_qt_translator");
+
+// Installs Qt's own texts for the language, or removes them when it has none. Column 1 is
+// Swedish; English is Qt's own language and needs no file.
+void applyQtTranslation(int languageColumn)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    auto* installed = app->findChild<QTranslator*>(kQtTranslatorName, Qt::FindDirectChildrenOnly);
+    const QString file = qtTranslationFile(languageColumn);
+    if (installed && installed->filePath() == file)
+        return;
+    if (installed) {
+        QCoreApplication::removeTranslator(installed);
+        delete installed;
+    }
+    if (file.isEmpty())
+        return;
+    auto* translator = new QTranslator(app);
+    translator->setObjectName(kQtTranslatorName);
+    if (translator->load(file))
+        QCoreApplication::installTranslator(translator);
+    else
+        delete translator;
+}
+
 // Closes the language files however the pass leaves.
 struct OpenLanguageFiles {
     ~OpenLanguageFiles() { lang_close_files(); }
@@ -77,6 +111,20 @@ QString UiTexts::params(
     int n, const QString& s1, const QString& s2, const QString& s3, const QString& s4) const
 {
     return lang_replace_placeholders(lookup(n), s1, s2, s3, s4);
+}
+
+QString qtTranslationFile(int languageColumn)
+{
+    if (languageColumn != 1)
+        return {};
+    // Qt ships its own texts in qtbase_sv; older packagings have one catalogue qt_sv.
+    const QDir folder(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    for (const char* name : { "qtbase_sv.qm", "qt_sv.qm" }) {
+        const QString path = folder.filePath(QLatin1String(name));
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    return {};
 }
 
 void register_ui_language_form(const QString& formName, UiLanguageRetranslate retranslate)
@@ -190,11 +238,12 @@ bool apply_ui_language(int languageColumn, bool atStartup, const std::function<v
                 retranslate(t);
         step();
     } // 8. The closer shuts the language files here.
-    // 9. A language without a help file of its own uses column 1's: say so.
+    applyQtTranslation(languageColumn); // 9. Qt's standard dialogs and buttons follow.
+    // 10. A language without a help file of its own uses column 1's: say so.
     if (languageColumn > 1 && programSettings().programFolder + lang_get_text(3, 1) == applicationHelpFile)
         errorMsg().visa(49);
-    manualLanguageWarned = false; // 10
-    if (atStartup && splashStep) // 11
+    manualLanguageWarned = false; // 11
+    if (atStartup && splashStep) // 12
         splashStep();
     if (auto* form = qobject_cast<TMain_form*>(mainWindowWidget()))
         form->adjust_button_sizes();

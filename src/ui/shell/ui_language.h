@@ -1,6 +1,7 @@
 // The user-interface language pass: puts the texts of one language column into every form,
 // fills the program-wide text variables and page-type names, and rebuilds the command list of
-// the computer settings. Forms add their own share through a registration list.
+// the computer settings, and installs Qt's own texts for the language. Forms add their own share
+// through a registration list.
 #pragma once
 
 #include <QString>
@@ -44,6 +45,12 @@ void unregister_ui_language_form(const QString& formName);
 // command list are cleared and `splashStep` is called kUiLanguageSplashSteps times. When the
 // language files cannot be opened nothing changes. Returns whether the pass ran.
 bool apply_ui_language(int languageColumn, bool atStartup, const std::function<void()>& splashStep = {});
+
+// The translation file of Qt's own texts (standard dialogs and buttons) for language column
+// `languageColumn`, from Qt's translations folder: empty when the language has none or the file
+// is not installed. The pass installs it on the application, once, and removes it for a
+// language without one.
+QString qtTranslationFile(int languageColumn);
 
 // Fills the names of the object types (text200 to text229, text264, text265) from `t` ...
 void set_ui_text_variables(const UiTexts& t);
