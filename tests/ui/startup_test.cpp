@@ -366,4 +366,24 @@ TEST(OpenGettingStarted, OpensTheDocumentOfTheLanguageAndWarnsOnceWithoutOne)
     programSettings().languageIndex = kLanguageIndexUnset;
 }
 
+TEST(OpenGettingStarted, ADocumentThatCannotBeOpenedIsReported)
+{
+    const QString shipped = QStringLiteral(QUELT_PROGRAM_DIR) + QStringLiteral("/");
+    programSettings().programFolder = shipped;
+    languageFilePath = shipped + QStringLiteral("Quelt.qll");
+    programSettings().languageIndex = 2;
+    Shell::setOpener([](const QUrl&) { return false; }); // no program for the document
+    QStringList errors;
+    ScopedModalHandler handler([&](QDialog& d) {
+        if (auto* error = qobject_cast<TerrorMsg*>(&d))
+            errors.append(QStringLiteral("%1 %2").arg(error->shownNr).arg(error->text1));
+        return 1;
+    });
+    open_getting_started();
+    EXPECT_EQ(
+        errors, QStringList { QStringLiteral("970 ") + shipped + QStringLiteral("Getting_started.html") });
+    Shell::resetOpener();
+    programSettings().languageIndex = kLanguageIndexUnset;
+}
+
 } // namespace
