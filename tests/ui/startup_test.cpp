@@ -13,6 +13,7 @@
 #include "ui/error_window.h"
 #include "ui/pages/ptree_form.h"
 #include "ui/question_window.h"
+#include "ui/shell/comp_setting_form.h"
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/splash_form.h"
@@ -22,8 +23,10 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QUrl>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -126,6 +129,22 @@ TEST_F(StartupTest, StartsToTheMainWindowAndWritesTheSettingsBackAtClose)
     EXPECT_FALSE(written.computerSetting.firstTime);
     ASSERT_TRUE(written.windowLayout.checkLog.has_value());
     EXPECT_EQ(written.windowLayout.checkLog->state, DockablePanel::Floating);
+}
+
+TEST_F(StartupTest, TheComputerSettingsHelpButtonOpensItsPage)
+{
+    ShownWindows shown;
+    ASSERT_TRUE(start(shown));
+    ASSERT_TRUE(QDir(m_folder->path()).mkpath(QStringLiteral("Help/en")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUELT_PROGRAM_DIR "/Help/en/50.html"), path("Help/en/50.html")));
+    QStringList opened;
+    Shell::setOpener([&](const QUrl& url) {
+        opened.append(url.toLocalFile());
+        return true;
+    });
+    compSettingForm().hlp->click();
+    Shell::resetOpener();
+    EXPECT_EQ(opened, QStringList { path("Help/en/50.html") });
 }
 
 TEST_F(StartupTest, ASecondStartAsksNothingAndOpensNoFileWithoutRecentFiles)
