@@ -28,6 +28,7 @@ namespace
 constexpr int kVersionCheckDelayMs = 2000;
 constexpr int kNewerVersionQuestion = 8;
 constexpr int kSameVersionError = 112;
+constexpr int kNoWebSiteAddress = 971;
 
 struct VersionCheckState {
     QPointer<QTimer> timer;
@@ -200,6 +201,10 @@ void timerVersionCheckTimer()
 
 void checkQueltVersion()
 {
+    if (versionFileAddress.isEmpty()) {
+        errorMsg().visa(kNoWebSiteAddress);
+        return;
+    }
     read_version_file([](bool valid, const VersionFileValues& announced) {
         if (!valid)
             return;
@@ -220,6 +225,10 @@ void checkQueltVersion()
 
 void openWebpage()
 {
+    if (homePageAddress.isEmpty()) {
+        errorMsg().visa(kNoWebSiteAddress);
+        return;
+    }
     openAddress(homePageAddress);
 }
 

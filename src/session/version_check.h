@@ -13,7 +13,7 @@
 class QTimer;
 
 // The web server as scheme, "://" and host (with a port when needed). Empty by default: no
-// request is then made and the home page opens nothing.
+// request is then made, and the two commands say that no web site address is set.
 extern QString versionServerAddress;
 // The server followed by "/Version/Aktuell.txt", and the server alone; empty while the server
 // address is empty. Set by set_version_addresses.
@@ -53,9 +53,10 @@ void arm_version_check_timer();
 // The timer's handler: waits while a question or error window is on screen, then checks and
 // asks about a newer version only.
 void timerVersionCheckTimer();
-// The check command: asks about a newer version, tells the same version with error 112.
+// The check command: asks about a newer version, tells the same version with error 112;
+// without a server address it says so (message 971) and asks nothing.
 void checkQueltVersion();
-// The home-page command.
+// The home-page command; without a server address it says so (message 971).
 void openWebpage();
 
 // How web pages are opened (the desktop's browser unless replaced, as tests do).

@@ -214,6 +214,31 @@ TEST(VersionCheck, ServerErrorAndNoServerShowNothing)
     EXPECT_FALSE(validResult);
 }
 
+TEST(VersionCheck, WithoutAServerAddressTheCommandsSayThatNoWebSiteIsSet)
+{
+    set_version_addresses(QString());
+    QStringList opened;
+    set_web_page_opener([&](const QString& address) { opened << address; });
+    QList<int> shown; // message numbers
+    ScopedMessageWindows windows;
+    windows.onError = [&](qint32 nr) { shown.append(nr); };
+    struct Case {
+        const char* name;
+        void (*command)();
+    };
+    const Case cases[] = { { "home page", &openWebpage }, { "check for a new version", &checkQueltVersion } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        shown.clear();
+        c.command();
+        EXPECT_EQ(shown, QList<int> { 971 });
+        EXPECT_FALSE(version_check_pending()); // nothing was requested
+    }
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(TerrorMsg::isInformation(971));
+    set_web_page_opener(nullptr);
+}
+
 TEST(VersionCheck, TimerWaitsWhileAMessageWindowIsShown)
 {
     ScopedMessageWindows windows;

@@ -1,27 +1,37 @@
 // The file menu's project commands end to end: a new project is created, saved, closed,
-// opened again from the recent files and archived.
+// opened again from the recent files and archived. The help command and the dialogs' Help
+// buttons open the shipped page of their context, or say that it could not be opened.
 #include "formats/project_archive.h"
 #include "model/column_store.h"
 #include "model/e_global.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "platform/byte_stream.h"
+#include "platform/help.h"
+#include "ui/modal_runner.h"
+#include "platform/shell.h"
 #include "session/project_session.h"
 #include "session/recent_files.h"
+#include "support/shipped_language.h"
 #include "ui/error_window.h"
+#include "ui/shell/command_dispatch.h"
 #include "ui/message_windows.h"
 #include "ui/modal_runner.h"
 #include "ui/shell/main_form_timers.h"
+#include "ui/shell/main_window.h"
 #include "ui/shell/menu_commands.h"
 #include "ui/shell/new_project_form.h"
 #include "ui/shell/open_document_ui.h"
 #include "ui/shell/project_archive_form.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <gtest/gtest.h>
 
 namespace
@@ -124,4 +134,128 @@ TEST_F(MenuCommands, NewProjectSaveCloseReopenAndArchive)
     EXPECT_EQ(archive.toHex().toStdString(), expected.data().toHex().toStdString());
     // Nothing else was asked or reported along the way; the archive reports itself.
     EXPECT_EQ(shown, std::vector<QString>({ "newProject", "formArkivera", "errorMsg53" }));
+}
+
+namespace
+{
+
+// The shipped help pages in the build's program folder, opened through a recording opener;
+// the error window's messages are recorded with their first insert.
+class HelpCommands : public ShippedLanguage
+{
+protected:
+    void SetUp() override
+    {
+        ShippedLanguage::SetUp();
+        m_savedFolder = programSettings().programFolder;
+        programSettings().programFolder = shipped();
+        Shell::setOpener([this](const QUrl& url) {
+            opened.append(url.toLocalFile());
+            return openerAnswer;
+        });
+    }
+    void TearDown() override
+    {
+        Shell::resetOpener();
+        programSettings().programFolder = m_savedFolder;
+        ShippedLanguage::TearDown();
+    }
+    static QString shipped() { return QStringLiteral(QUELT_PROGRAM_DIR "/"); }
+    ModalRunner::Handler recordErrors()
+    {
+        return [this](QDialog& d) {
+            if (auto* error = qobject_cast<TerrorMsg*>(&d))
+                errors.append(QStringLiteral("%1 %2").arg(error->shownNr).arg(error->text1));
+            return 1;
+        };
+    }
+
+    QStringList opened;
+    QStringList errors;
+    bool openerAnswer = true;
+
+private:
+    QString m_savedFolder;
+};
+
+} // namespace
+
+TEST_F(HelpCommands, EveryContextOfTheProgramHasAShippedPageInBothLanguages)
+{
+    ScopedModalHandler handler(recordErrors());
+    const int contexts[] = { 10, 50, 100, 120, 130, 561, 570, 572, 800, 810, 820, 2040, 2050, 2062 };
+    struct Language {
+        int column;
+        const char* folder;
+    };
+    // Column 3 has no language of its own in the shipped files: English stands in.
+    const Language languages[] = { { 1, "Help/sv/" }, { 2, "Help/en/" }, { 3, "Help/en/" } };
+    for (const Language& language : languages) {
+        programSettings().languageIndex = language.column;
+        for (int context : contexts) {
+            SCOPED_TRACE(
+                QStringLiteral("column %1, context %2").arg(language.column).arg(context).toStdString());
+            opened.clear();
+            show_help_context(context);
+            const QString expected
+                = shipped() + QString::fromLatin1(language.folder) + Help::pageName(context);
+            EXPECT_EQ(opened, QStringList { expected });
+            EXPECT_TRUE(QFile::exists(expected));
+        }
+        SCOPED_TRACE(language.column);
+        // Each language has its contents page, and a context without a page shows the main page.
+        EXPECT_TRUE(QFile::exists(shipped() + QString::fromLatin1(language.folder) + "index.html"));
+        opened.clear();
+        show_help_context(4711);
+        EXPECT_EQ(opened, QStringList { shipped() + QString::fromLatin1(language.folder) + "10.html" });
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
+}
+
+TEST_F(HelpCommands, HelpCommandAndHelpButtonsOpenThePageOfTheirContext)
+{
+    ScopedModalHandler handler(recordErrors());
+    TMain_form form;
+    install_command_dispatch(form);
+    newProject().helpContext = 100; // set by the new-project command before it shows the form
+    formArkivera().helpContext = 130; // set by the archive command
+    struct Case {
+        const char* name;
+        std::function<void()> click;
+        const char* page;
+    };
+    const Case cases[] = {
+        { "ribbon help", [&] { form.panelButtonClick(3001); }, "Help/en/10.html" },
+        { "menu help", [&] { qobject_cast<QAction*>(form.control(QStringLiteral("menuBar_hp")))->trigger(); },
+            "Help/en/10.html" },
+        { "new project Help", [] { newProject().hlp->click(); }, "Help/en/100.html" },
+        { "archive Help", [] { formArkivera().hlp->click(); }, "Help/en/130.html" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        opened.clear();
+        c.click();
+        EXPECT_EQ(opened, QStringList { shipped() + QString::fromLatin1(c.page) });
+    }
+    EXPECT_TRUE(errors.isEmpty()) << errors.join(", ").toStdString();
+}
+
+TEST_F(HelpCommands, APageThatCannotBeOpenedIsReportedWithItsPath)
+{
+    ScopedModalHandler handler(recordErrors());
+    // No browser: the opener fails on the page that exists.
+    openerAnswer = false;
+    show_help_context(120);
+    EXPECT_EQ(errors, QStringList { QStringLiteral("970 ") + shipped() + "Help/en/120.html" });
+
+    // No pages at all: nothing is opened, and the message names the page looked for.
+    QTemporaryDir empty;
+    programSettings().programFolder = empty.path() + '/';
+    programSettings().languageIndex = 1;
+    openerAnswer = true;
+    errors.clear();
+    opened.clear();
+    show_help_context(50);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_EQ(errors, QStringList { QStringLiteral("970 ") + empty.path() + "/Help/sv/50.html" });
 }

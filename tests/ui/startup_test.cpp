@@ -19,6 +19,7 @@
 #include "ui/pages/ptree_form.h"
 #include "ui/progress_window.h"
 #include "ui/question_window.h"
+#include "ui/shell/comp_setting_form.h"
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/splash_form.h"
@@ -29,8 +30,10 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
+#include <QUrl>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -153,6 +156,22 @@ TEST_F(StartupTest, InstallsTheMessageWindows)
     ShownWindows shown;
     ASSERT_TRUE(start(shown));
     EXPECT_TRUE(messageWindowsInstalled());
+}
+
+TEST_F(StartupTest, TheComputerSettingsHelpButtonOpensItsPage)
+{
+    ShownWindows shown;
+    ASSERT_TRUE(start(shown));
+    ASSERT_TRUE(QDir(m_folder->path()).mkpath(QStringLiteral("Help/en")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(QUELT_PROGRAM_DIR "/Help/en/50.html"), path("Help/en/50.html")));
+    QStringList opened;
+    Shell::setOpener([&](const QUrl& url) {
+        opened.append(url.toLocalFile());
+        return true;
+    });
+    compSettingForm().hlp->click();
+    Shell::resetOpener();
+    EXPECT_EQ(opened, QStringList { path("Help/en/50.html") });
 }
 
 TEST_F(StartupTest, ASecondStartAsksNothingAndOpensNoFileWithoutRecentFiles)
@@ -391,6 +410,26 @@ TEST(OpenGettingStarted, OpensTheDocumentOfTheLanguageAndWarnsOnceWithoutOne)
     Shell::resetOpener();
     queltStartup = QueltStartup();
     manualLanguageWarned = false;
+    programSettings().languageIndex = kLanguageIndexUnset;
+}
+
+TEST(OpenGettingStarted, ADocumentThatCannotBeOpenedIsReported)
+{
+    const QString shipped = QStringLiteral(QUELT_PROGRAM_DIR) + QStringLiteral("/");
+    programSettings().programFolder = shipped;
+    languageFilePath = shipped + QStringLiteral("Quelt.qll");
+    programSettings().languageIndex = 2;
+    Shell::setOpener([](const QUrl&) { return false; }); // no program for the document
+    QStringList errors;
+    ScopedModalHandler handler([&](QDialog& d) {
+        if (auto* error = qobject_cast<TerrorMsg*>(&d))
+            errors.append(QStringLiteral("%1 %2").arg(error->shownNr).arg(error->text1));
+        return 1;
+    });
+    open_getting_started();
+    EXPECT_EQ(
+        errors, QStringList { QStringLiteral("970 ") + shipped + QStringLiteral("Getting_started.html") });
+    Shell::resetOpener();
     programSettings().languageIndex = kLanguageIndexUnset;
 }
 

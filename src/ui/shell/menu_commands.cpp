@@ -1,4 +1,4 @@
-// Menu command handlers of the main form: new project, save, save as and archive. The
+// Menu command handlers of the main form: new project, save, save as, archive and help. The
 // handlers of the print run, the imports, the editors and the translations are filled in by
 // the work on those subsystems; until then they do nothing. The getting-started document and
 // the About window come with start-up (shell/startup.cpp, shell/splash_form.cpp).
@@ -11,8 +11,11 @@
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/symbib_state.h"
+#include "platform/help.h"
+#include "ui/modal_runner.h"
 #include "session/project_session.h"
 #include "session/symbib_session.h"
+#include "ui/error_window.h"
 #include "ui/message_layout.h"
 #include "ui/modal_runner.h"
 #include "ui/projectsetup/project_settings_commands.h"
@@ -27,6 +30,9 @@
 
 namespace
 {
+
+// Text 3 names the help folder of a language, relative to the program folder.
+constexpr int kHelpFolderText = 3;
 
 bool projectMode()
 {
@@ -140,4 +146,16 @@ void translation_edit_project() { }
 
 void translation_edit_symbib() { }
 
-void show_help_context(int) { }
+void show_help_context(int context)
+{
+    const ProgramSettings& settings = programSettings();
+    const QString languageFolder
+        = settings.programFolder + lang_get_text(kHelpFolderText, settings.languageIndex);
+    const QString fallbackFolder
+        = settings.programFolder + lang_get_text(kHelpFolderText, kFallbackLanguageColumn);
+    QString page;
+    if (Help::open(languageFolder, fallbackFolder, context, &page))
+        return;
+    errorMsg().text1 = page;
+    errorMsg().visa(kHelpPageNotOpened);
+}

@@ -43,7 +43,11 @@ void translation_edit_project();
 void translation_edit_symbib();
 // Opens the getting-started document of the user-interface language.
 void open_getting_started();
-// Opens the help page of a context number.
+// Opens the help page of a context number in the user-interface language with the desktop's
+// browser; a context without a page of its own shows the main help page (Help::pageFile).
+// Shows message 970 when no page can be opened.
 void show_help_context(int context);
+// The message that a help page or document could not be opened; text1 names it.
+inline constexpr int kHelpPageNotOpened = 970;
 // Shows the About window (the splash window in its About form).
 void show_about();

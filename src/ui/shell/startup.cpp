@@ -167,6 +167,7 @@ void installShellHooks(TMain_form& form)
     install_main_form_keys(form).resetWindowLayout = reset_window_layout;
     ComputerSettingsActions& actions = computer_settings_actions();
     actions.cancelTool = cancel_tool;
+    actions.showHelp = show_help_context;
     actions.applyShortcutsToMenus = [&form] { apply_shortcuts_to_menus(form); };
     actions.applyUiLanguage = [] { apply_ui_language(programSettings().languageIndex, false); };
     actions.programFormResized = [&form] { form.program_form_resized(true); };
@@ -608,7 +609,10 @@ void open_getting_started()
             errorMsg().visa(50);
         }
     }
-    Shell::openFile(document);
+    if (!Shell::openFile(document)) {
+        errorMsg().text1 = document;
+        errorMsg().visa(kHelpPageNotOpened);
+    }
 }
 
 void first_start_offers()

@@ -15,7 +15,7 @@ extern bool quelt_screen_size_low;
 // Whether the user has been told that the getting-started document of the language is
 // missing; each pass clears it, so the warning can come once more in the new language.
 extern bool manualLanguageWarned;
-// The application's help file: programFolder followed by text 3.
+// The help folder of the applied language: programFolder followed by text 3.
 extern QString applicationHelpFile;
 
 // The text lookups of one pass. The pass binds `lookup` to the opened language files and the
