@@ -1,5 +1,5 @@
 // Creating a new project: template versions, names and folders refused, the settings and the
-// header rows of the new project, and the dialog's create action.
+// header rows of the new project.
 #include "formats/project_file_writer.h"
 #include "formats/project_settings_block.h"
 #include "model/column_store.h"
@@ -8,13 +8,9 @@
 #include "platform/byte_stream.h"
 #include "session/new_project.h"
 #include "support/recorded_messages.h"
-#include "ui/shell/new_project_form.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -210,21 +206,4 @@ TEST_F(NewProject, RefusedNamesAndFoldersCreateNothing)
     QFile existing(dir.filePath("Existing/Existing.qlp"));
     ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
     EXPECT_EQ(existing.readAll(), "a project");
-}
-
-TEST_F(NewProject, DialogCreatesOnEnterAndCancelsOnEscape)
-{
-    TnewProject& form = newProject();
-    form.bibliotek->setText(dir.path());
-    form.newProj->setText("ByKey");
-    form.copyProject->clear();
-    form.setResult(0);
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(&form, &escape);
-    EXPECT_EQ(form.result(), 2);
-    EXPECT_FALSE(QDir(dir.filePath("ByKey")).exists());
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(&form, &enter);
-    EXPECT_EQ(form.result(), 1);
-    EXPECT_TRUE(QDir(dir.filePath("ByKey/Data")).exists());
 }

@@ -15,7 +15,6 @@
 #include "session/project_session.h"
 
 #include <QFile>
-#include <QFileDialog>
 
 ProjectSessionFixture::ProjectSessionFixture()
 {
@@ -85,15 +84,4 @@ QString ProjectSessionFixture::createProject(const QString& name)
         return {};
     clear_project_lists();
     return folder;
-}
-
-int ProjectSessionFixture::answer(QDialog& dialog)
-{
-    if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
-        if (chosenFile.isEmpty())
-            return 0;
-        files->selectFile(chosenFile);
-        return 1;
-    }
-    return 0;
 }

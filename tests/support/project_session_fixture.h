@@ -11,8 +11,6 @@
 #include <functional>
 #include <memory>
 
-class QDialog;
-
 inline constexpr qint32 kSessionProjID = 24061101;
 
 // The errors and questions shown, in order.
@@ -32,13 +30,10 @@ public:
     QString createProject(const QString& name);
     QString root() const { return m_dir.path(); }
 
-    // Answers the file dialogs the modal runner shows with `chosenFile`.
-    int answer(QDialog& dialog);
-
     // The errors and questions go to `shown`; questions are answered `questionAnswer`.
     ShownMessages shown;
     int questionAnswer = 2;
-    QString chosenFile;
+    QString chosenFile; // the file a file dialog of the test picks
 
 private:
     QTemporaryDir m_dir;

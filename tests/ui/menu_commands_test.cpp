@@ -147,6 +147,7 @@ protected:
     void SetUp() override
     {
         ShippedLanguage::SetUp();
+        installMessageWindows();
         m_savedFolder = programSettings().programFolder;
         programSettings().programFolder = shipped();
         Shell::setOpener([this](const QUrl& url) {
@@ -164,8 +165,8 @@ protected:
     ModalRunner::Handler recordErrors()
     {
         return [this](QDialog& d) {
-            if (auto* error = qobject_cast<TerrorMsg*>(&d))
-                errors.append(QStringLiteral("%1 %2").arg(error->shownNr).arg(error->text1));
+            if (qobject_cast<ErrorWindow*>(&d))
+                errors.append(QStringLiteral("%1 %2").arg(errorMsg().shownNr).arg(errorMsg().text1));
             return 1;
         };
     }

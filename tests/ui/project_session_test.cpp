@@ -6,13 +6,13 @@
 #include "model/e_global.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
-#include "ui/modal_runner.h"
 #include "session/lock_file.h"
 #include "session/project_session.h"
 #include "session/recent_files.h"
 #include "session/session_services.h"
 #include "support/project_session_fixture.h"
 #include "ui/main_window_widget.h"
+#include "ui/modal_runner.h"
 #include "ui/shell/file_menu_form.h"
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/main_window.h"
@@ -24,11 +24,22 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <gtest/gtest.h>
 
 namespace
 {
+
+// Answers a file dialog the modal runner shows with `chosen` (cancelled when empty).
+int answerFileDialog(QDialog& dialog, const QString& chosen)
+{
+    auto* files = qobject_cast<QFileDialog*>(&dialog);
+    if (!files || chosen.isEmpty())
+        return 0;
+    files->selectFile(chosen);
+    return 1;
+}
 
 void saveShot(QWidget& w, const char* name)
 {
@@ -70,7 +81,7 @@ protected:
     void openThroughCommand(const QString& path)
     {
         f.chosenFile = path;
-        ScopedModalHandler handler([this](QDialog& d) { return f.answer(d); });
+        ScopedModalHandler handler([this](QDialog& d) { return answerFileDialog(d, f.chosenFile); });
         projekt_formOpen();
     }
 
@@ -167,7 +178,7 @@ TEST_F(ProjectSession, RefusedOpensLeaveNoProjectOpen)
         SCOPED_TRACE(c.name);
         f.shown = {};
         c.spoil();
-        ScopedModalHandler handler([this](QDialog& d) { return f.answer(d); });
+        ScopedModalHandler handler([this](QDialog& d) { return answerFileDialog(d, f.chosenFile); });
         EXPECT_FALSE(open_projekt(folder, QStringLiteral("Held"), false));
         EXPECT_EQ(f.shown.errors, QList<int> { c.error });
         EXPECT_TRUE(doc().projectFolder.isEmpty());
@@ -183,7 +194,7 @@ TEST_F(ProjectSession, SaveAsCopiesEveryUnsavedEdit)
 {
     const QString folder = f.createProject(QStringLiteral("Orig"));
     ASSERT_FALSE(folder.isEmpty());
-    ScopedModalHandler handler([this](QDialog& d) { return f.answer(d); });
+    ScopedModalHandler handler([this](QDialog& d) { return answerFileDialog(d, f.chosenFile); });
     ASSERT_TRUE(open_projekt(folder, QStringLiteral("Orig"), false));
 
     // Unsaved edits: a page description, a new page whose list file was never written, and
@@ -223,7 +234,7 @@ TEST_F(ProjectSession, SaveAsCopiesEveryUnsavedEdit)
 TEST_F(ProjectSession, SaveWritesTheStampOfTheModifiedPageAndClearsModified)
 {
     const QString folder = f.createProject(QStringLiteral("Stamp"));
-    ScopedModalHandler handler([this](QDialog& d) { return f.answer(d); });
+    ScopedModalHandler handler([this](QDialog& d) { return answerFileDialog(d, f.chosenFile); });
     ASSERT_TRUE(open_projekt(folder, QStringLiteral("Stamp"), false));
     doc().pageSetting.ref_nuSida = 1;
     doc().pageModified = true;
@@ -242,7 +253,7 @@ TEST_F(ProjectSession, SaveWritesTheStampOfTheModifiedPageAndClearsModified)
 TEST_F(ProjectSession, SaveQuestionAnswers)
 {
     const QString folder = f.createProject(QStringLiteral("Ask"));
-    ScopedModalHandler handler([this](QDialog& d) { return f.answer(d); });
+    ScopedModalHandler handler([this](QDialog& d) { return answerFileDialog(d, f.chosenFile); });
     ASSERT_TRUE(open_projekt(folder, QStringLiteral("Ask"), false));
     struct Case {
         int answer;

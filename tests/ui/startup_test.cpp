@@ -420,10 +420,11 @@ TEST(OpenGettingStarted, ADocumentThatCannotBeOpenedIsReported)
     languageFilePath = shipped + QStringLiteral("Quelt.qll");
     programSettings().languageIndex = 2;
     Shell::setOpener([](const QUrl&) { return false; }); // no program for the document
+    installMessageWindows();
     QStringList errors;
     ScopedModalHandler handler([&](QDialog& d) {
-        if (auto* error = qobject_cast<TerrorMsg*>(&d))
-            errors.append(QStringLiteral("%1 %2").arg(error->shownNr).arg(error->text1));
+        if (qobject_cast<ErrorWindow*>(&d))
+            errors.append(QStringLiteral("%1 %2").arg(errorMsg().shownNr).arg(errorMsg().text1));
         return 1;
     });
     open_getting_started();

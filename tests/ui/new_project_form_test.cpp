@@ -1,0 +1,42 @@
+// The new-project dialog: Enter creates the project the fields name, Escape cancels.
+#include "model/column_store.h"
+#include "support/recorded_messages.h"
+#include "ui/shell/new_project_form.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class NewProjectForm : public ::testing::Test
+{
+protected:
+    void SetUp() override { clear_project_lists(); }
+    void TearDown() override { clear_project_lists(); }
+    QTemporaryDir dir;
+    ScopedMessageWindows messages;
+};
+
+} // namespace
+
+TEST_F(NewProjectForm, DialogCreatesOnEnterAndCancelsOnEscape)
+{
+    TnewProject& form = newProject();
+    form.bibliotek->setText(dir.path());
+    form.newProj->setText("ByKey");
+    form.copyProject->clear();
+    form.setResult(0);
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(&form, &escape);
+    EXPECT_EQ(form.result(), 2);
+    EXPECT_FALSE(QDir(dir.filePath("ByKey")).exists());
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(&form, &enter);
+    EXPECT_EQ(form.result(), 1);
+    EXPECT_TRUE(QDir(dir.filePath("ByKey/Data")).exists());
+}
