@@ -34,8 +34,11 @@ template <class R> qint32 firstFreeRun(qint32 n)
     return 0;
 }
 
+// Empties logic row `row`; row 0 (the header row) and rows past the end are never written.
 void resetLogicRow(int row)
 {
+    if (row < 1 || row >= familyRowCount<pageLogic>())
+        return;
     pageLogic empty;
     reset_pageLogic(empty);
     put_pageLogic(row, empty);
@@ -67,12 +70,16 @@ bool deleteLogicRowsFrom(int startRow, qint32 symbolRow, qint32 group)
             continue;
         found = true;
         if ((group == pageLogic_group_pairA || group == pageLogic_group_pairB) && r.connectionRef > 0) {
+            // The pair's second row follows its first; a pair cut off by the end of the table
+            // has only the first.
+            const bool secondRow = row + 1 < count;
             const qint32 a = r.connectionRef;
-            const qint32 b = get_pageLogic(row + 1).connectionRef;
+            const qint32 b = secondRow ? get_pageLogic(row + 1).connectionRef : 0;
             relinkLogicRow(a, b);
             relinkLogicRow(b, a);
             resetLogicRow(row);
-            resetLogicRow(row + 1);
+            if (secondRow)
+                resetLogicRow(row + 1);
             return true;
         }
         resetLogicRow(row);

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 namespace
 {
@@ -235,6 +236,44 @@ TEST_F(SymbibContainer, ReadsUncompressedContainersOfTheFirstVersions)
     }
 }
 
+TEST_F(SymbibContainer, OldContainerCutInsideItsLastObjectIsRefused)
+{
+    // The last object of the fixture is the revision mark, 34 bytes: id (4), name "R" (2 + 2),
+    // description (2), type (4), origoX (4), origoY (4), info_symbolID (2), edit_XSize (4),
+    // edit_ySize (4) and the end mark (2). Every cut keeps its start inside the stream.
+    const QByteArray whole = oldContainer(0);
+    const QString path = folder + QStringLiteral("old.qld");
+    struct Case {
+        const char* name;
+        qsizetype cut; // bytes taken off the end of the file
+        bool opens;
+    };
+    const Case cases[] = {
+        { "whole", 0, true },
+        { "half the end mark", 1, false },
+        { "no end mark", 2, false },
+        { "inside edit_ySize", 3, false },
+        { "inside the symbol body", 14, false },
+        { "only the first byte of the object", 33, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeAll(path, whole.left(whole.size() - c.cut));
+        EXPECT_EQ(symbib_open_slot(1, path, true), c.opens);
+        EXPECT_EQ(symbibSlot(1).entryCount(), c.opens ? 4 : 0);
+    }
+
+    // A variant block that does not name its object (object 3's id in its head) is refused too.
+    QByteArray wrongVariant = whole;
+    // Index (4 records), old header (description, font, end mark), object 2 (id, name,
+    // description, type, end mark); the file's stream has no leading byte.
+    const qint64 variantHead = 4 * 88 + (2 + 6) + (2 + 10) + 4 + 4 + (2 + 2) + (2 + 10) + 4 + 2;
+    ASSERT_EQ(wrongVariant.mid(variantHead, 5), QByteArray("\x03\0\0\0\x01", 5));
+    wrongVariant[variantHead] = '\x02';
+    writeAll(path, wrongVariant);
+    EXPECT_FALSE(symbib_open_slot(1, path, true));
+}
+
 TEST_F(SymbibContainer, SavingAnOldLibraryWritesTheCurrentVersion)
 {
     const QString path = folder + QStringLiteral("old.qld");
@@ -343,6 +382,92 @@ TEST_F(SymbibContainer, DamagedContainersFailCleanly)
             }
             (void)h;
         }
+    }
+}
+
+// A zlib stream of `head` followed by `zeros` zero bytes, built without ever holding or
+// deflating all of them: after a full flush the deflater starts afresh, so every whole MiB of
+// zeros deflates to the same bytes, which are repeated; the checksum at the end is combined
+// from the pieces' checksums.
+QByteArray deflateWithZeros(const QByteArray& head, qint64 zeros)
+{
+    constexpr qint64 kChunk = 1 << 20;
+    const QByteArray zeroChunk(kChunk, '\0');
+    z_stream z {};
+    EXPECT_EQ(deflateInit(&z, Z_BEST_COMPRESSION), Z_OK);
+    QByteArray out;
+    const auto feed = [&](const char* data, qint64 size, int flush) {
+        char buffer[1 << 16];
+        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+        z.avail_in = uInt(size);
+        do {
+            z.next_out = reinterpret_cast<Bytef*>(buffer);
+            z.avail_out = sizeof buffer;
+            deflate(&z, flush);
+            out.append(buffer, qsizetype(sizeof buffer - z.avail_out));
+        } while (z.avail_out == 0);
+    };
+    feed(head.constData(), head.size(), Z_FULL_FLUSH);
+    uLong checksum = adler32(
+        adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(head.constData()), uInt(head.size()));
+    const qint64 chunks = zeros / kChunk;
+    if (chunks > 0) {
+        const qsizetype before = out.size();
+        feed(zeroChunk.constData(), kChunk, Z_FULL_FLUSH);
+        const QByteArray deflatedChunk = out.mid(before);
+        const uLong chunkChecksum = adler32(
+            adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(zeroChunk.constData()), uInt(kChunk));
+        checksum = adler32_combine(checksum, chunkChecksum, kChunk);
+        for (qint64 i = 1; i < chunks; ++i) {
+            out.append(deflatedChunk);
+            checksum = adler32_combine(checksum, chunkChecksum, kChunk);
+        }
+    }
+    const qint64 rest = zeros % kChunk;
+    feed(zeroChunk.constData(), rest, Z_FINISH);
+    checksum = adler32_combine(checksum,
+        adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(zeroChunk.constData()), uInt(rest)),
+        rest);
+    deflateEnd(&z);
+    // The stream ends with its checksum, big-endian.
+    for (int k = 0; k < 4; ++k)
+        out[out.size() - 4 + k] = char((checksum >> (24 - 8 * k)) & 0xff);
+    return out;
+}
+
+TEST_F(SymbibContainer, StreamGoingOnBeyondItsIndexIsRefusedWithoutInflatingIt)
+{
+    // A library whose last block is a symbol's object block; its index records, then a
+    // stream that inflates to the slot stream and whatever the case adds or takes away.
+    makeLibrary(1);
+    addSymbol(1, newHeader(160, QStringLiteral("Lamp")), symbib_count_variants(160));
+    ASSERT_EQ(symbib_save_container(saveAs(QStringLiteral("lib"))), SymbibSaveResult::Saved);
+    const QByteArray good = readAll(folder + QStringLiteral("lib.qld"));
+    const qint64 indexSize = 88LL * symbibSlot(1).entryCount();
+    const QByteArray stream = symbibSlot(1).stream;
+    const QString path = folder + QStringLiteral("bad.qld");
+
+    struct Case {
+        const char* name;
+        QByteArray head; // the start of the inflated stream
+        qint64 zeros; // zero bytes after it
+        bool opens;
+    };
+    const Case cases[] = {
+        { "exactly the stream", stream, 0, true },
+        { "one byte beyond the last block", stream, 1, false },
+        // About 1 MB on disk; inflated whole it would take 1.5 GiB.
+        { "1.5 GiB beyond the last block", stream, 3LL << 29, false },
+        { "last block cut by its end mark", stream.left(stream.size() - 2), 0, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ByteWriter file;
+        file.writeBytes(good.left(indexSize));
+        file.writeBytes(deflateWithZeros(c.head, c.zeros));
+        writeAll(path, file.data());
+        EXPECT_EQ(symbib_open_slot(2, path, true), c.opens);
+        EXPECT_EQ(symbibSlot(2).stream.size(), c.opens ? stream.size() : 0);
     }
 }
 

@@ -81,6 +81,39 @@ TEST_F(StoreRowHelpersTest, RemovalNeverWritesTheHeaderRowOrPastTheEnd)
     EXPECT_EQ(doc().store.table(StoreFamily::pageLogic).rowCount(), last + 1);
 }
 
+TEST_F(StoreRowHelpersTest, APairOnTheLastRowKeepsTheTableItsLength)
+{
+    struct Case {
+        const char* name;
+        qint32 group;
+        bool secondRow; // the pair's second row exists after its first
+    };
+    const Case cases[] = {
+        { "pair A, cut off by the end", pageLogic_group_pairA, false },
+        { "pair B, cut off by the end", pageLogic_group_pairB, false },
+        { "pair A, both rows", pageLogic_group_pairA, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clear_project_lists();
+        add_project_header_rows(20123456);
+        const int partnerA = addLogic(7, c.group);
+        const int partnerB = addLogic(8, c.group, 0);
+        const int first = addLogic(5, c.group, partnerA);
+        const int second = c.secondRow ? addLogic(5, c.group, partnerB) : 0;
+        const int rows = doc().store.table(StoreFamily::pageLogic).rowCount();
+
+        EXPECT_TRUE(delete_pageLogic_entry(0, 5, c.group));
+        EXPECT_EQ(doc().store.table(StoreFamily::pageLogic).rowCount(), rows);
+        EXPECT_FALSE(get_pageLogic(first).aktiv);
+        EXPECT_EQ(get_pageLogic(partnerA).connectionRef, c.secondRow ? partnerB : 0);
+        EXPECT_TRUE(get_pageLogic(partnerB).aktiv);
+        if (c.secondRow) {
+            EXPECT_FALSE(get_pageLogic(second).aktiv);
+        }
+    }
+}
+
 TEST_F(StoreRowHelpersTest, RemovingGroupsAndWrappingToRowZero)
 {
     const int chainA = addLogic(5, 99999);

@@ -1,17 +1,21 @@
 // Reading and writing library container files.
-#include "model/time_stamps.h"
 #include "formats/library/symbib_container.h"
 
 #include "formats/library/symbib_header_object.h"
 #include "formats/library/symbib_items.h"
+#include "formats/library/symbib_object_reader.h"
+#include "formats/library/symbib_variant_blocks.h"
+#include "model/time_stamps.h"
 #include "platform/files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cstdio>
 #include <limits>
 #include <unistd.h>
+#include <vector>
 #include <zlib.h>
 
 namespace
@@ -54,6 +58,171 @@ bool positionsInside(const symbib_slot& slot)
     return true;
 }
 
+// Inflates a zlib stream step by step, so that the reader can stop as soon as the output
+// passes what the index can address instead of inflating whatever the data holds.
+class StreamInflater
+{
+public:
+    explicit StreamInflater(const QByteArray& data)
+        : m_data(data)
+    {
+        m_ok = inflateInit(&m_z) == Z_OK;
+        m_z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(m_data.constData()));
+        m_z.avail_in = uInt(m_data.size());
+    }
+    ~StreamInflater() { inflateEnd(&m_z); }
+    StreamInflater(const StreamInflater&) = delete;
+    StreamInflater& operator=(const StreamInflater&) = delete;
+
+    // Inflates until the output holds `limit` bytes or the stream has ended; false on damaged
+    // data and on data that ends before the stream does.
+    bool inflateUpTo(qint64 limit)
+    {
+        while (m_ok && !m_ended && m_out.size() < limit) {
+            const qint64 room = std::min(kInflateChunk, limit - m_out.size());
+            const qsizetype start = m_out.size();
+            m_out.resize(start + room);
+            m_z.next_out = reinterpret_cast<Bytef*>(m_out.data() + start);
+            m_z.avail_out = uInt(room);
+            const int status = inflate(&m_z, Z_NO_FLUSH);
+            m_out.resize(start + (room - qsizetype(m_z.avail_out)));
+            // Z_BUF_ERROR with room left: the data ended before the stream did.
+            if (status == Z_STREAM_END)
+                m_ended = true;
+            else if (status != Z_OK)
+                m_ok = false;
+        }
+        return m_ok;
+    }
+    bool ended() const { return m_ended; }
+    const QByteArray& output() const { return m_out; }
+
+private:
+    QByteArray m_data;
+    QByteArray m_out;
+    z_stream m_z {};
+    bool m_ok = false;
+    bool m_ended = false;
+};
+
+// A block the index points at: object `id`'s block (variant 0; id 0 is the library header
+// object) or its variant block.
+struct IndexedBlock {
+    qint64 position = 0;
+    qint32 id = 0;
+    int variant = 0;
+};
+
+// The block that starts last in the stream; the header object at position 1 when no entry
+// points further. Entries of deleted objects (type 0) point nowhere.
+IndexedBlock lastIndexedBlock(const symbib_slot& slot)
+{
+    IndexedBlock last { 1, 0, 0 };
+    const auto consider = [&last](qint64 position, qint32 id, int variant) {
+        if (position > last.position)
+            last = { position, id, variant };
+    };
+    for (int i = 2; i < slot.entryCount(); ++i) {
+        const symbibIndexEntry& e = slot.index[size_t(i)];
+        if (e.typ == 0)
+            continue;
+        consider(e.streamPosition, i, 0);
+        const int variants = symbib_count_variants(e.typ);
+        for (int k = 1; k <= variants; ++k)
+            consider(e.start_E1[size_t(k)], i, k);
+    }
+    return last;
+}
+
+// Where `block` ends in slot n's stream, or -1 when it does not read; then `cut` tells whether
+// the stream stopped inside it.
+qint64 indexedBlockEnd(int n, const IndexedBlock& block, bool& cut)
+{
+    const symbib_slot& slot = symbibSlot(n);
+    if (block.variant == 0 && block.id >= 2)
+        return symbib_object_block_end(n, block.id, cut);
+    ByteReader in(slot.stream);
+    bool read = false;
+    if (block.id == 0) {
+        const symbibIndexEntry& e0 = slot.index[0];
+        symbibHeaderObject header;
+        read = in.seek(block.position)
+            && symbib_read_header_object(
+                in, symbib_header_has_translations(e0.alternativ, e0.streamPosition), header);
+    } else {
+        const qint32 typ = slot.index[size_t(block.id)].typ;
+        symbibBlockHead head;
+        std::vector<symbolFil> elements;
+        read = in.seek(block.position) && symbib_read_block_head(in, head) && head.id == block.id
+            && head.variant == block.variant && head.typ == typ
+            && symbib_read_variant_elements(in, typ, elements);
+    }
+    cut = !in.ok();
+    return read ? in.pos() : -1;
+}
+
+// Inflates the object stream of slot n, whose index is read, no further than the end of the
+// block the index points at last: the stream holds the leading byte, the header object and the
+// blocks one after another, each appended at its end, and what the last object carries after
+// its end mark (cable and wire rows, picture bytes) belongs to its block. A stream that goes on
+// beyond that block, or stops inside it, is damaged. The output grows in doubling steps, each
+// followed by one attempt to read the last block, so the reading stays linear in its size.
+std::optional<QByteArray> inflateIndexedStream(int n, const QByteArray& data)
+{
+    symbib_slot& slot = symbibSlot(n);
+    const IndexedBlock last = lastIndexedBlock(slot);
+    if (last.position >= kMaxStreamSize)
+        return std::nullopt;
+    StreamInflater z(data);
+    qint64 limit = std::min(last.position + kInflateChunk, kMaxStreamSize);
+    for (;;) {
+        if (!z.inflateUpTo(limit))
+            return std::nullopt;
+        slot.stream = z.output();
+        bool cut = false;
+        const qint64 end = indexedBlockEnd(n, last, cut);
+        // The slot lets go of the output before it grows again, so it is never copied.
+        slot.stream.clear();
+        if (end >= 0) {
+            // Nothing may follow the last block: one byte more of room shows whether the
+            // stream ends there.
+            if (z.output().size() > end || !z.inflateUpTo(end + 1) || !z.ended() || z.output().size() > end)
+                return std::nullopt;
+            return z.output();
+        }
+        if (!cut || z.ended() || limit >= kMaxStreamSize)
+            return std::nullopt;
+        limit = std::min(2 * limit, kMaxStreamSize);
+    }
+}
+
+// Every block the index points at reads whole inside the stream and names its entry: a file
+// cut inside its last object has every block position inside the stream, but not that
+// object's end. Reading the blocks leaves the texts of the last object read and the slot's
+// position as they were.
+bool blocksReadWhole(int n)
+{
+    SymbibState& state = symbibState();
+    const symbibObjectTexts texts = state.texts;
+    const symbibLastObject lastObject = state.symbib_lastObject;
+    symbib_slot& slot = symbibSlot(n);
+    const qint64 position = slot.position;
+    bool whole = true;
+    for (int i = 2; i < slot.entryCount() && whole; ++i) {
+        const symbibIndexEntry& e = slot.index[size_t(i)];
+        if (e.typ == 0)
+            continue;
+        whole = symbib_object_block_end(n, i) >= 0;
+        const int variants = symbib_count_variants(e.typ);
+        for (int k = 1; k <= variants && whole; ++k)
+            whole = e.start_E1[size_t(k)] < 1 || symbib_get_block_size(n, k, i) > 0;
+    }
+    state.texts = texts;
+    state.symbib_lastObject = lastObject;
+    slot.position = position;
+    return whole;
+}
+
 bool readContainer(int n, const QByteArray& bytes, bool compressed)
 {
     ByteReader in(bytes);
@@ -78,7 +247,7 @@ bool readContainer(int n, const QByteArray& bytes, bool compressed)
     if (!in.readBytes(in.remaining(), streamPart) || streamPart.isEmpty())
         return false;
     if (compressed) {
-        std::optional<QByteArray> inflated = symbib_inflate(streamPart);
+        std::optional<QByteArray> inflated = inflateIndexedStream(n, streamPart);
         if (!inflated)
             return false;
         slot.stream = std::move(*inflated);
@@ -234,6 +403,7 @@ bool symbib_load_container_bytes(int n, const QByteArray& bytes)
     bool ok = readContainer(n, bytes, compressed);
     if (ok && !compressed)
         ok = symbib_convert_old_header(n) && positionsInside(symbibSlot(n));
+    ok = ok && blocksReadWhole(n);
     if (!ok)
         symbib_reset_slot(n);
     return ok;
@@ -320,32 +490,10 @@ std::optional<QByteArray> symbib_deflate(const QByteArray& data)
 
 std::optional<QByteArray> symbib_inflate(const QByteArray& data)
 {
-    z_stream z {};
-    if (inflateInit(&z) != Z_OK)
+    StreamInflater z(data);
+    if (!z.inflateUpTo(kMaxStreamSize) || !z.ended())
         return std::nullopt;
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
-    z.avail_in = uInt(data.size());
-    QByteArray out;
-    int status = Z_OK;
-    while (status == Z_OK) {
-        if (out.size() + kInflateChunk > kMaxStreamSize) {
-            status = Z_MEM_ERROR;
-            break;
-        }
-        const qsizetype start = out.size();
-        out.resize(start + kInflateChunk);
-        z.next_out = reinterpret_cast<Bytef*>(out.data() + start);
-        z.avail_out = uInt(kInflateChunk);
-        status = inflate(&z, Z_NO_FLUSH);
-        out.resize(start + (kInflateChunk - qsizetype(z.avail_out)));
-        // No progress with input left means the data ended before the stream did.
-        if (status == Z_BUF_ERROR)
-            break;
-    }
-    inflateEnd(&z);
-    if (status != Z_STREAM_END)
-        return std::nullopt;
-    return out;
+    return z.output();
 }
 
 QString symbib_temp_file_name(const QTime& time, int attempt)

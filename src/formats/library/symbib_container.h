@@ -23,7 +23,9 @@ bool container_version_accepted(const std::array<qint32, 3>& version);
 bool container_version_compressed(const std::array<qint32, 3>& version);
 
 // Reads the container at `path` into slot n. Unless `force`, a slot that already holds that
-// file unchanged is kept. On failure the slot is left empty. No message is shown.
+// file unchanged is kept. On failure the slot is left empty. No message is shown. A container
+// fails when a block its index points at does not read whole or does not name its entry, and
+// when its stream goes on beyond the block the index points at last.
 bool symbib_open_slot(int n, const QString& path, bool force);
 // The same from the bytes of a container file; the slot gets no file name.
 bool symbib_load_container_bytes(int n, const QByteArray& bytes);

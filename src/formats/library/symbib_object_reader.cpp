@@ -249,6 +249,50 @@ qint32 readLibraryHeader(int slot, ByteReader& in, symbolBib_v200& h)
     return ok ? 0 : -1;
 }
 
+// The header of object `id` (see symbib_get_symbolBib); `cut` becomes true when its block runs
+// past the end of the stream.
+symbolBib_v200 readSymbolBib(int slot, qint32 id, bool& cut)
+{
+    symbolBib_v200 h;
+    h.typ = -1;
+    if (!symbib_valid_slot(slot) || !symbibSlot(slot).hasEntry(id))
+        return h;
+    SymbibState& state = symbibState();
+    symbib_slot& s = symbibSlot(slot);
+    state.symbib_lastObject = {};
+    const symbibIndexEntry& e = s.index[size_t(id)];
+    h.typ = e.typ;
+    h.status = e.status;
+    h.alternativ = e.alternativ;
+    h.revision = e.revision;
+    h.info_symID = e.info_symID;
+    h.start_E1 = e.start_E1;
+    h.edit_changed = e.changed == 1;
+    h.edit_gridOn = e.edit_gridOn == 1;
+    h.edit_gridSetting = e.edit_gridSetting;
+    h.created = e.created;
+    h.modified = e.modified;
+    h.extra_datum = e.extra_datum;
+
+    ByteReader in(s.stream);
+    if (id == 0) {
+        state.symbibVersion = { e.alternativ, e.streamPosition, e.info_symID };
+        h.typ = symbib_header;
+        in.seek(1);
+    } else if (!in.seek(e.streamPosition)) {
+        h.typ = -1;
+        cut = e.streamPosition > 0;
+        return h;
+    }
+    const qint32 typ = h.typ;
+    const qint32 read = symbib_read_object_block(slot, in, h);
+    cut = !in.ok();
+    if (read != id || h.typ != typ)
+        h.typ = -1;
+    s.position = in.pos();
+    return h;
+}
+
 } // namespace
 
 int symbib_find_translation_slot(int slot, qint32 languageId)
@@ -289,47 +333,20 @@ qint32 symbib_read_object_block(int slot, ByteReader& in, symbolBib_v200& h)
 
 symbolBib_v200 symbib_get_symbolBib(int slot, qint32 id)
 {
-    symbolBib_v200 h;
-    h.typ = -1;
-    if (!symbib_valid_slot(slot) || !symbibSlot(slot).hasEntry(id))
-        return h;
-    SymbibState& state = symbibState();
-    symbib_slot& s = symbibSlot(slot);
-    state.symbib_lastObject = {};
-    const symbibIndexEntry& e = s.index[size_t(id)];
-    h.typ = e.typ;
-    h.status = e.status;
-    h.alternativ = e.alternativ;
-    h.revision = e.revision;
-    h.info_symID = e.info_symID;
-    h.start_E1 = e.start_E1;
-    h.edit_changed = e.changed == 1;
-    h.edit_gridOn = e.edit_gridOn == 1;
-    h.edit_gridSetting = e.edit_gridSetting;
-    h.created = e.created;
-    h.modified = e.modified;
-    h.extra_datum = e.extra_datum;
-
-    ByteReader in(s.stream);
-    if (id == 0) {
-        state.symbibVersion = { e.alternativ, e.streamPosition, e.info_symID };
-        h.typ = symbib_header;
-        in.seek(1);
-    } else if (!in.seek(e.streamPosition)) {
-        h.typ = -1;
-        return h;
-    }
-    const qint32 typ = h.typ;
-    const qint32 read = symbib_read_object_block(slot, in, h);
-    if (read != id || h.typ != typ)
-        h.typ = -1;
-    s.position = in.pos();
-    return h;
+    bool cut = false;
+    return readSymbolBib(slot, id, cut);
 }
 
 qint64 symbib_object_block_end(int slot, qint32 id)
 {
-    const symbolBib_v200 h = symbib_get_symbolBib(slot, id);
+    bool cut = false;
+    return symbib_object_block_end(slot, id, cut);
+}
+
+qint64 symbib_object_block_end(int slot, qint32 id, bool& cut)
+{
+    cut = false;
+    const symbolBib_v200 h = readSymbolBib(slot, id, cut);
     if (h.typ <= 0 || id < 2)
         return -1;
     symbib_slot& s = symbibSlot(slot);
@@ -350,12 +367,18 @@ qint64 symbib_object_block_end(int slot, qint32 id)
         }
     } else if (h.typ == 199) {
         const qint32 count = h.start_E1[5];
-        if (count < 0 || !in.skip(count))
+        if (count < 0)
             return -1;
+        if (!in.skip(count)) {
+            cut = true;
+            return -1;
+        }
     } else {
         return s.position;
     }
-    if (!nextBytesAre(in, library_object_end_marker))
+    if (!nextBytesAre(in, library_object_end_marker)) {
+        cut = !in.ok();
         return -1;
+    }
     return in.pos();
 }

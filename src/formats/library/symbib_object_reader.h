@@ -21,3 +21,6 @@ int symbib_find_translation_slot(int slot, qint32 languageId);
 // The position just after the whole block of object `id`, including the parts that follow the
 // first end mark of cable types, wire types and pictures; -1 when the block does not read.
 qint64 symbib_object_block_end(int slot, qint32 id);
+// The same; on -1 `cut` tells whether the reading ran out of stream, so that a reader that
+// fills the stream step by step knows whether more bytes could still complete the block.
+qint64 symbib_object_block_end(int slot, qint32 id, bool& cut);
