@@ -1,29 +1,16 @@
 // The batch state shared by the question and error windows.
 #include "model/batch_errors.h"
 
+#include "model/project_document.h"
+
 bool printBatchMode = false;
 bool batchError = false;
 PageReference batchErrorPage;
 
-namespace
-{
-
-std::function<PageReference()>& pageSource()
-{
-    static std::function<PageReference()> source;
-    return source;
-}
-
-} // namespace
-
-void setOpenPageReferenceSource(std::function<PageReference()> source)
-{
-    pageSource() = std::move(source);
-}
-
 PageReference openPageReference()
 {
-    return pageSource() ? pageSource()() : PageReference {};
+    const pageSetting_Memory& page = doc().pageSetting;
+    return PageReference { page.ref_nuSida, page.ref_NuLista, page.ref_NuListaID };
 }
 
 void recordBatchError()

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QtGlobal>
-#include <functional>
 
 // The reference of a page: its row in the page table, and list number and sheet identifier
 // for list pages (-1 for other pages).
@@ -18,9 +17,7 @@ extern bool printBatchMode;
 extern bool batchError; // a message was suppressed during the trial pass
 extern PageReference batchErrorPage; // the open page when it was
 
-// Where the open page's reference comes from (the page settings record); installed at
-// start-up. Without it the reference is that of no page.
-void setOpenPageReferenceSource(std::function<PageReference()> source);
+// The reference of the open page (that of no page while none is open).
 PageReference openPageReference();
 
 // Records a suppressed message: batchError and the open page.

@@ -2,6 +2,7 @@
 #include "model/file_helpers.h"
 
 #include "model/e_global.h"
+#include "model/error_service.h"
 #include "model/program_settings.h"
 
 #include <QDir>
@@ -10,6 +11,9 @@
 
 namespace
 {
+
+// "The folder ##1 could not be created."
+constexpr qint32 kFolderNotCreatedError = 40;
 
 // The text after the last "."; the whole text when there is none.
 QString textAfterLastDot(const QString& text)
@@ -22,13 +26,12 @@ bool createFolder(const QString& path)
 {
     if (QDir().mkdir(path))
         return true;
-    folderCreationFailedHook(path);
+    errorMsg().text1 = path;
+    errorMsg().visa(kFolderNotCreatedError);
     return false;
 }
 
 } // namespace
-
-std::function<void(const QString& folderPath)> folderCreationFailedHook = [](const QString&) {};
 
 bool file_exists(const QString& path)
 {

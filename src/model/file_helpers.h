@@ -41,10 +41,7 @@ bool is_plain_file_name(const QString& name);
 // folders can travel between systems.
 QString remove_invalid_filename_chars(const QString& text);
 
-// Shows error 40 with the path of the folder that could not be created. Installed by the shell;
-// the default shows nothing.
-extern std::function<void(const QString& folderPath)> folderCreationFailedHook;
 // Creates the project folder (path without trailing "/") and then its seven sub-folders, in the
 // order of projectSubFolders. The first creation that fails (also because the folder exists)
-// stops the sequence, is reported through folderCreationFailedHook and gives false.
+// stops the sequence, shows error 40 with the folder's path and gives false.
 bool create_project_folders(const QString& folder);

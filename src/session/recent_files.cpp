@@ -7,6 +7,7 @@
 #include "model/number_helpers.h"
 #include "model/program_settings.h"
 #include "platform/files.h"
+#include "session/project_session.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -18,17 +19,6 @@ namespace
 {
 
 const QByteArray kHeaderLine = QByteArrayLiteral("Quelt recent files");
-
-struct RecentFilesHooks {
-    std::function<void(const QList<RecentFile>&)> receiver;
-    std::function<void(const QString&)> openFileByName;
-};
-
-RecentFilesHooks& hooks()
-{
-    static RecentFilesHooks state;
-    return state;
-}
 
 // The lines of a text file as a line-by-line reader sees them: a final line ending does not
 // start another line, and a carriage return before the line feed is not part of the line.
@@ -122,25 +112,19 @@ QList<RecentFile> recent_files_to_show()
     return shown;
 }
 
-void set_recent_files_receiver(std::function<void(const QList<RecentFile>&)> receiver)
+RecentFilesList& recentFilesList()
 {
-    hooks().receiver = std::move(receiver);
+    static RecentFilesList list;
+    return list;
 }
 
 void load_recent_files()
 {
-    if (hooks().receiver)
-        hooks().receiver(recent_files_to_show());
-}
-
-void set_open_file_by_name(std::function<void(const QString&)> opener)
-{
-    hooks().openFileByName = std::move(opener);
+    recentFilesList().announce(recent_files_to_show());
 }
 
 void projekt_openRecent(const QString& path)
 {
     QCoreApplication::processEvents();
-    if (hooks().openFileByName)
-        hooks().openFileByName(path);
+    open_file_by_name(path);
 }

@@ -3,11 +3,13 @@
 // a header line, then kind, folder and file name of each of the 14 slots.
 #pragma once
 
+#include <QList>
+#include <QMetaMethod>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
 #include <array>
-#include <functional>
 
 inline constexpr int kRecentFileCount = 14;
 // How many entries the main menu's file menu shows; the floating file menu shows all.
@@ -49,13 +51,23 @@ void add_recent_file(int kind, const QString& folder, const QString& name);
 // The entries whose files still exist, in their order; what the menus show.
 QList<RecentFile> recent_files_to_show();
 
-// Where the menus get the list: the main window installs a receiver of the entries to show
-// (at most 14, the first 8 of which the main menu shows as well).
-void set_recent_files_receiver(std::function<void(const QList<RecentFile>&)> receiver);
-// Reads the list and hands the entries whose files exist to the menus.
+// Where the menus get the list: the entries to show (at most 14, the first 8 of which the main
+// menu shows as well) are announced whenever the list is loaded; the ui follows the signal.
+class RecentFilesList : public QObject
+{
+    Q_OBJECT
+public:
+    void announce(const QList<RecentFile>& files) { Q_EMIT changed(files); }
+    bool isFollowed() const { return isSignalConnected(QMetaMethod::fromSignal(&RecentFilesList::changed)); }
+
+Q_SIGNALS:
+    void changed(const QList<RecentFile>& files);
+};
+RecentFilesList& recentFilesList();
+
+// Reads the list and announces the entries whose files exist.
 void load_recent_files();
 
-// Opens a chosen entry as the open dialog would; `path` is folder followed by name. The
-// project-files subsystem installs the opener (`open_file_by_name`).
-void set_open_file_by_name(std::function<void(const QString&)> opener);
+// Opens a chosen entry as the open dialog would (`open_file_by_name`); `path` is folder
+// followed by name.
 void projekt_openRecent(const QString& path);

@@ -1,12 +1,12 @@
 // The error service without the ui: the inserts it fills itself, batch mode, and the
 // messages written to stderr while no window is installed.
-#include "model/project_document.h"
-#include "model/program_settings.h"
 #include "model/batch_errors.h"
 #include "model/bib_id.h"
 #include "model/e_global.h"
 #include "model/error_service.h"
 #include "model/library_slot_access.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
 #include "support/recorded_messages.h"
 #include "support/shipped_language.h"
 
@@ -94,13 +94,15 @@ TEST_F(ErrorServiceTest, NamesTheProjectFontAndTheProgramVersionWithoutAWindow)
 TEST_F(ErrorServiceTest, RecordsTheOpenPageInBatchMode)
 {
     ScopedMessageWindows windows;
-    setOpenPageReferenceSource([] { return PageReference { 4, -1, -1 }; });
+    doc().pageSetting.ref_nuSida = 4;
+    doc().pageSetting.ref_NuLista = -1;
+    doc().pageSetting.ref_NuListaID = -1;
     printBatchMode = true;
     batchError = false;
     errorMsg().text1 = QStringLiteral("kept");
     errorMsg().visa(602, 17);
     printBatchMode = false;
-    setOpenPageReferenceSource(nullptr);
+    doc().replaceWithFresh();
     EXPECT_TRUE(windows.errors.isEmpty());
     EXPECT_TRUE(batchError);
     EXPECT_EQ(batchErrorPage, (PageReference { 4, -1, -1 }));

@@ -2,6 +2,7 @@
 #include "model/e_global.h"
 #include "model/file_helpers.h"
 #include "model/program_settings.h"
+#include "support/recorded_messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,8 +135,12 @@ TEST(FileHelpers, ExtensionsAndNames)
 TEST(FileHelpers, CreateProjectFolders)
 {
     QTemporaryDir dir;
-    QStringList reported;
-    folderCreationFailedHook = [&reported](const QString& path) { reported << path; };
+    QStringList reported; // the folder of each error 40
+    ScopedMessageWindows windows;
+    windows.onError = [&reported](qint32 nr) {
+        EXPECT_EQ(nr, 40);
+        reported << errorMsg().text1;
+    };
     const QString project = dir.filePath(QStringLiteral("P1"));
 
     EXPECT_TRUE(create_project_folders(project));
@@ -155,5 +160,4 @@ TEST(FileHelpers, CreateProjectFolders)
     EXPECT_FALSE(create_project_folders(dir.filePath(QStringLiteral("missing/P2"))));
     EXPECT_EQ(reported, QStringList { dir.filePath(QStringLiteral("missing/P2/")) });
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("missing"))));
-    folderCreationFailedHook = [](const QString&) {};
 }

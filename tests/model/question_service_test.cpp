@@ -1,6 +1,7 @@
 // The question service without the ui: what the window would show, the inserts it formats
 // itself, batch mode, and the Escape answer given while no window is installed.
 #include "model/batch_errors.h"
+#include "model/project_document.h"
 #include "model/question_service.h"
 #include "model/question_tables.h"
 #include "support/recorded_messages.h"
@@ -84,14 +85,16 @@ TEST_F(QuestionServiceTest, RecordsTheOpenPageInBatchMode)
 {
     ScopedMessageWindows windows;
     windows.answer = 1;
-    setOpenPageReferenceSource([] { return PageReference { 17, 12, 3 }; });
+    doc().pageSetting.ref_nuSida = 17;
+    doc().pageSetting.ref_NuLista = 12;
+    doc().pageSetting.ref_NuListaID = 3;
     printBatchMode = true;
     batchError = false;
     eMessage().questionNr = 5;
     eMessage().svar = -1;
     eMessage().visashowmodal();
     printBatchMode = false;
-    setOpenPageReferenceSource(nullptr);
+    doc().replaceWithFresh();
     EXPECT_TRUE(windows.questions.isEmpty());
     EXPECT_EQ(eMessage().svar, 0);
     EXPECT_TRUE(batchError);

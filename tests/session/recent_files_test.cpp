@@ -19,11 +19,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         set_program_folders(dir.path());
     }
-    void TearDown() override
-    {
-        set_recent_files_receiver(nullptr);
-        set_program_folders(QString());
-    }
+    void TearDown() override { set_program_folders(QString()); }
 
     QByteArray fileBytes() const
     {
@@ -162,11 +158,13 @@ TEST_F(RecentFiles, MenusShowOnlyEntriesWhoseFilesExist)
 
     QList<RecentFile> shown;
     int calls = 0;
-    set_recent_files_receiver([&](const QList<RecentFile>& entries) {
-        shown = entries;
-        ++calls;
-    });
+    const auto connection = QObject::connect(
+        &recentFilesList(), &RecentFilesList::changed, [&](const QList<RecentFile>& entries) {
+            shown = entries;
+            ++calls;
+        });
     load_recent_files();
+    QObject::disconnect(connection);
 
     ASSERT_EQ(calls, 1);
     ASSERT_EQ(shown.size(), 3);

@@ -257,20 +257,18 @@ void follow_open_document(QObject* context)
 
 void install_project_session(TMain_form& form)
 {
-    set_open_file_by_name(open_file_by_name);
-    QPointer<TMain_form> target(&form);
-    set_recent_files_receiver([target](const QList<RecentFile>& files) {
-        if (!target)
-            return;
-        if (TformXMenu* menu = target->fileMenu())
-            menu->setRecentFiles(files);
-        for (int i = 0; i < kRecentFilesInMainMenu; ++i) {
-            auto* action = target->controlAs<QAction>(recentFileMenuItem(i));
-            if (!action)
-                continue;
-            const bool used = i < files.size();
-            action->setVisible(used);
-            action->setText(used ? QStringLiteral("%1  %2").arg(i + 1).arg(files[i].path()) : QString());
-        }
-    });
+    TMain_form* target = &form;
+    QObject::connect(
+        &recentFilesList(), &RecentFilesList::changed, &form, [target](const QList<RecentFile>& files) {
+            if (TformXMenu* menu = target->fileMenu())
+                menu->setRecentFiles(files);
+            for (int i = 0; i < kRecentFilesInMainMenu; ++i) {
+                auto* action = target->controlAs<QAction>(recentFileMenuItem(i));
+                if (!action)
+                    continue;
+                const bool used = i < files.size();
+                action->setVisible(used);
+                action->setText(used ? QStringLiteral("%1  %2").arg(i + 1).arg(files[i].path()) : QString());
+            }
+        });
 }
