@@ -12,6 +12,9 @@ inline constexpr int kLanguageIndexUnset = 255;
 struct ProgramSettings {
     computerSettingRecord_Memory computerSetting;
     int languageIndex = kLanguageIndexUnset;
+    // The program's web server as scheme, "://" and host, for the version check and the home
+    // page; empty when none is set.
+    QString versionServerAddress;
 
     // Folders, each with a trailing "/".
     QString programFolder;

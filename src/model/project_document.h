@@ -14,6 +14,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 // The state of one open project. Default construction is the state with no project open.
 struct ProjectState {
@@ -66,6 +67,9 @@ public:
         modified = value;
         Q_EMIT modifiedChanged(value);
     }
+
+    // The names of the signals nobody follows; the ui follows every one from start-up on.
+    QStringList unfollowedSignals() const;
 
     void announceOpened() { Q_EMIT opened(); }
     void announceClosed() { Q_EMIT closed(); }

@@ -79,6 +79,12 @@ void add_page_node(int row)
     (void)row;
 }
 
+void select_page_node()
+{
+    // Not built yet: the project tree's page nodes come with the project tree; there is no
+    // node to select until then.
+}
+
 void delete_page_node(int row)
 {
     (void)row;

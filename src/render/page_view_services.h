@@ -34,6 +34,8 @@ bool textout_create_font_table(bool flag);
 // deletes the node of page `row` and group nodes left empty.
 void clear_projektMMTree();
 void add_page_node(int row);
+// Selects the node of the open page in the project trees.
+void select_page_node();
 void delete_page_node(int row);
 
 // The tables of make_sincos_tables, index = degrees + 360.

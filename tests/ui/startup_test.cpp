@@ -2,6 +2,7 @@
 // the files the build ships: the ready main window, the settings file written back at close,
 // each fatal start-up message, the window placement and the layout reset.
 #include "formats/settings_file.h"
+#include "model/command_lock.h"
 #include "model/computer_settings.h"
 #include "model/e_global.h"
 #include "model/language_texts.h"
@@ -11,6 +12,7 @@
 #include "platform/byte_stream.h"
 #include "platform/shell.h"
 #include "session/session_services.h"
+#include "session/version_check.h"
 #include "ui/analysis/logg_form.h"
 #include "ui/error_window.h"
 #include "ui/main_window_widget.h"
@@ -146,16 +148,25 @@ TEST_F(StartupTest, StartsToTheMainWindowAndWritesTheSettingsBackAtClose)
     EXPECT_EQ(written.windowLayout.checkLog->state, DockablePanel::Floating);
 }
 
-TEST_F(StartupTest, InstallsTheMessageWindows)
+TEST_F(StartupTest, ConnectsEveryServiceSignalHandlerAndControl)
 {
+    // Nothing of an earlier start stays installed.
     errorMsg().installWindow(nullptr);
     eMessage().installWindow(nullptr);
     utskriftProgress().installWindow(nullptr);
     installPlainMessageWindow(nullptr);
-    ASSERT_FALSE(messageWindowsInstalled());
+    installSessionServices(nullptr);
+    installCommandLock(nullptr);
+    computer_settings_actions() = ComputerSettingsActions();
+    programSettings().versionServerAddress = QStringLiteral("http://127.0.0.1:9");
+    EXPECT_FALSE(startup_wiring_gaps().isEmpty());
+
     ShownWindows shown;
     ASSERT_TRUE(start(shown));
-    EXPECT_TRUE(messageWindowsInstalled());
+    const QStringList gaps = startup_wiring_gaps();
+    EXPECT_TRUE(gaps.isEmpty()) << gaps.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(versionFileAddress, QStringLiteral("http://127.0.0.1:9/Version/Aktuell.txt"));
+    programSettings().versionServerAddress.clear();
 }
 
 TEST_F(StartupTest, TheComputerSettingsHelpButtonOpensItsPage)

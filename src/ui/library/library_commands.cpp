@@ -10,6 +10,24 @@ void textProp_insert_symbolText(int) { }
 void searchSymbib_reset_lists() { }
 
 void symbib_tree_update_texts() { }
+
+void symbib_tree_rebuild()
+{
+    // Not built yet: the library tree comes with library browsing; nothing to rebuild until
+    // then.
+}
+
+bool searchSymbib_visible()
+{
+    // Not built yet: the library search window comes with library browsing; it is never on
+    // screen until then.
+    return false;
+}
+
+void searchSymbib_hide()
+{
+    // Not built yet: the library search window comes with library browsing.
+}
 void symbib_open_library(const QString& folder, const QString& name)
 {
     (void)folder;

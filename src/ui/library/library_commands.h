@@ -16,5 +16,11 @@ void searchSymbib_reset_lists();
 // Resets the texts of the company and component nodes of the library tree to the display
 // language.
 void symbib_tree_update_texts();
+// Builds the library tree of the library open for editing again (after its display options
+// changed).
+void symbib_tree_rebuild();
+// The library search window `TsearchSymbib`: whether it is on screen, and hiding it.
+bool searchSymbib_visible();
+void searchSymbib_hide();
 // Opens the library folder + name + ".qld" in the library editor.
 void symbib_open_library(const QString& folder, const QString& name);

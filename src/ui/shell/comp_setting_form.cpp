@@ -10,6 +10,7 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "model/symbib_state.h"
 #include "platform/stored_color.h"
 #include "ui/main_window_widget.h"
 #include "ui/modal_runner.h"
@@ -623,6 +624,29 @@ void TcompSettingForm::markDuplicates()
             StoredColor::toQColor(duplicate[r] ? kDuplicateColor : kUniqueColor));
 }
 
+QStringList ComputerSettingsActions::missing() const
+{
+    QStringList names;
+    const auto check = [&names](bool set, const char* name) {
+        if (!set)
+            names.append(QString::fromLatin1(name));
+    };
+    check(bool(cancelTool), "cancelTool");
+    check(bool(colorProjectTrees), "colorProjectTrees");
+    check(bool(setApplicationFont), "setApplicationFont");
+    check(bool(reopenPage), "reopenPage");
+    check(bool(applyUiLanguage), "applyUiLanguage");
+    check(bool(applyShortcutsToMenus), "applyShortcutsToMenus");
+    check(bool(programFormResized), "programFormResized");
+    check(bool(rebuildLibraryTree), "rebuildLibraryTree");
+    check(bool(rebuildProjectTree), "rebuildProjectTree");
+    check(bool(armSaveTimers), "armSaveTimers");
+    check(bool(librarySearchVisible), "librarySearchVisible");
+    check(bool(hideLibrarySearch), "hideLibrarySearch");
+    check(bool(showHelp), "showHelp");
+    return names;
+}
+
 void set_computer_settings_actions(ComputerSettingsActions actions)
 {
     computer_settings_actions() = std::move(actions);
@@ -672,8 +696,9 @@ void Datorinstllningar()
         run(actions.applyUiLanguage);
     run(actions.applyShortcutsToMenus);
     run(actions.programFormResized);
-    if (s.visa_databas_filID != before.visa_databas_filID
-        || s.doNotShowDeletedDB != before.doNotShowDeletedDB)
+    if (!openSymbibPath.isEmpty()
+        && (s.visa_databas_filID != before.visa_databas_filID
+            || s.doNotShowDeletedDB != before.doNotShowDeletedDB))
         run(actions.rebuildLibraryTree);
     if (!doc().projectFolder.isEmpty() && s.show_PageDesc != before.show_PageDesc)
         run(actions.rebuildProjectTree);

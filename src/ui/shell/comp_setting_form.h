@@ -110,6 +110,9 @@ struct ComputerSettingsActions {
     std::function<bool()> librarySearchVisible;
     std::function<void()> hideLibrarySearch;
     std::function<void(int context)> showHelp; // the help page of a context number
+
+    // The names of the actions that are not set; start-up sets every one.
+    QStringList missing() const;
 };
 void set_computer_settings_actions(ComputerSettingsActions actions);
 ComputerSettingsActions& computer_settings_actions();

@@ -24,6 +24,7 @@
 #include "platform/shell.h"
 #include "platform/stored_color.h"
 #include "render/page_view_services.h"
+#include "session/autosave.h"
 #include "session/project_session.h"
 #include "session/recent_files.h"
 #include "session/session_services.h"
@@ -31,6 +32,7 @@
 #include "session/version_check.h"
 #include "ui/analysis/logg_form.h"
 #include "ui/error_window.h"
+#include "ui/library/library_commands.h"
 #include "ui/main_window_widget.h"
 #include "ui/message_windows.h"
 #include "ui/modal_runner.h"
@@ -40,6 +42,7 @@
 #include "ui/question_window.h"
 #include "ui/shell/command_dispatch.h"
 #include "ui/shell/comp_setting_form.h"
+#include "ui/shell/file_menu_form.h"
 #include "ui/shell/log_panel.h"
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/main_window.h"
@@ -176,6 +179,26 @@ void installShellHooks(TMain_form& form)
         colourTree(form.controlAs<QTreeWidget>(QStringLiteral("projektMMTree")),
             programSettings().computerSetting.color_project_tree);
     };
+    actions.setApplicationFont = [] {
+        set_application_font(
+            true, doc().projectSetting.font, programSettings().computerSetting.quelt_use_font_size);
+    };
+    // The open page is drawn again with the new colours, its findings not logged again.
+    actions.reopenPage = [] {
+        const pageSetting_Memory& page = doc().pageSetting;
+        if (page.ref_nuSida >= 1)
+            oppnaSida(0, 0, 0, page.ref_NuLista, page.ref_NuListaID, page.ref_nuSida, 0);
+    };
+    actions.rebuildLibraryTree = symbib_tree_rebuild;
+    actions.rebuildProjectTree = [] {
+        add_page_node(0);
+        if (doc().pageSetting.ref_nuSida >= 1)
+            select_page_node();
+    };
+    actions.armSaveTimers = arm_save_timers;
+    set_version_addresses(programSettings().versionServerAddress);
+    actions.librarySearchVisible = searchSymbib_visible;
+    actions.hideLibrarySearch = searchSymbib_hide;
 }
 
 } // namespace
@@ -641,4 +664,37 @@ void end_quelt_program()
     delete queltStartup.splash;
     queltStartup = QueltStartup();
     mainFormState = MainFormState();
+}
+
+QStringList startup_wiring_gaps()
+{
+    QStringList gaps;
+    const auto need = [&gaps](bool present, const QString& what) {
+        if (!present)
+            gaps.append(what);
+    };
+    need(messageWindowsInstalled(), QStringLiteral("message windows"));
+    need(sessionServicesInstalled(), QStringLiteral("session services"));
+    need(commandLockInstalled(), QStringLiteral("command lock"));
+    for (const QString& signal : doc().unfollowedSignals())
+        gaps.append(QStringLiteral("document signal ") + signal);
+    need(recentFilesList().isFollowed(), QStringLiteral("recent-files list"));
+    for (const QString& action : computer_settings_actions().missing())
+        gaps.append(QStringLiteral("computer settings action ") + action);
+    need(versionFileAddress.isEmpty() == programSettings().versionServerAddress.isEmpty(),
+        QStringLiteral("version check addresses"));
+
+    TMain_form* form = queltStartup.mainForm;
+    need(form != nullptr, QStringLiteral("main window"));
+    if (!form)
+        return gaps;
+    need(mainWindowWidget() == form, QStringLiteral("main window widget"));
+    need(bool(form->commandHandler), QStringLiteral("main window command handler"));
+    need(form->fileMenu() && form->fileMenu()->commandHandler, QStringLiteral("file menu command handler"));
+    need(form->treeForm() && form->treeForm()->hideDockedTree, QStringLiteral("tree window dock handler"));
+    need(form->logForm() && form->logForm()->hideDockedLog, QStringLiteral("log window dock handler"));
+    need(bool(install_main_form_keys(*form).resetWindowLayout), QStringLiteral("window layout reset key"));
+    for (const QString& control : form->controls().missing())
+        gaps.append(QStringLiteral("control ") + control);
+    return gaps;
 }

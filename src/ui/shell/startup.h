@@ -72,3 +72,9 @@ QString fatalStartupMessage(int nr, const QString& detail);
 // Deletes the forms of this run and puts start-up back to its state at process start
 // (tests).
 void end_quelt_program();
+
+// What start-up connects and the running program relies on, each named where it is missing:
+// the windows and services the layers below call, the followers of the document's and the
+// recent-files list's signals, the main window's handlers and the table of switched controls.
+// Empty once start-up has run.
+QStringList startup_wiring_gaps();
