@@ -16,14 +16,6 @@
 namespace
 {
 
-constexpr int kClientWidth = 460;
-constexpr int kTextLeft = 64;
-constexpr int kTextTop = 16;
-constexpr int kTextWidth = 380;
-constexpr int kButtonWidth = 100;
-constexpr int kButtonHeight = 28;
-constexpr int kBottomMargin = 20;
-
 constexpr int kOkCaption = 1100;
 
 } // namespace
@@ -35,22 +27,22 @@ ErrorWindow::ErrorWindow(QWidget* parent)
     setModal(true);
     fraga1 = new QLabel(this);
     fraga1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(34, 34));
-    fraga1->setGeometry(16, kTextTop, 34, 34);
+    fraga1->setGeometry(16, kMessageTextTop, 34, 34);
     fraga2 = new QLabel(this);
     fraga2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
-    fraga2->setGeometry(16, kTextTop, 32, 32);
+    fraga2->setGeometry(16, kMessageTextTop, 32, 32);
     fraga1->hide();
     fraga2->hide();
     errorText = new QTextEdit(this);
     makeMessageTextBox(*errorText);
-    errorText->setGeometry(kTextLeft, kTextTop, kTextWidth, 40);
+    errorText->setGeometry(kMessageTextLeft, kMessageTextTop, kMessageTextWidth, 40);
     ok1 = new QPushButton(this);
     ok1->setObjectName(QStringLiteral("ok1"));
     ok1->setAutoDefault(false);
     ok1->setDefault(true);
-    ok1->resize(kButtonWidth, kButtonHeight);
+    ok1->resize(kMessageButtonWidth, kMessageButtonHeight);
     connect(ok1, &QPushButton::clicked, this, &ErrorWindow::errorMsg_close);
-    setFixedWidth(kClientWidth);
+    setFixedWidth(kMessageClientWidth);
 }
 
 void ErrorWindow::visa(qint32, const QString& title, const QString& body, bool information)
@@ -61,9 +53,9 @@ void ErrorWindow::visa(qint32, const QString& title, const QString& body, bool i
     errorText->setPlainText(body);
     ok1->setText(lang_get_text(kOkCaption, programSettings().languageIndex));
 
-    const int buttonTop = kTextTop + fitMessageTextHeight(*errorText) + 30;
-    ok1->move(kTextLeft + (kTextWidth - kButtonWidth) / 2, buttonTop);
-    setFixedHeight(buttonTop + kButtonHeight + kBottomMargin);
+    const int buttonTop = kMessageTextTop + fitMessageTextHeight(*errorText) + 30;
+    ok1->move(kMessageTextLeft + (kMessageTextWidth - kMessageButtonWidth) / 2, buttonTop);
+    setFixedHeight(buttonTop + kMessageButtonHeight + kMessageBottomMargin);
 
     if (isShowing())
         return;

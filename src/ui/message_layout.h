@@ -5,6 +5,16 @@
 class QTextEdit;
 class QWidget;
 
+// The measures of both windows, in pixels: client width, the text box's place and width, the
+// buttons, and the margin under them (the frame of the window is not part of the client height).
+inline constexpr int kMessageClientWidth = 460;
+inline constexpr int kMessageTextLeft = 64;
+inline constexpr int kMessageTextTop = 16;
+inline constexpr int kMessageTextWidth = 380;
+inline constexpr int kMessageButtonWidth = 100;
+inline constexpr int kMessageButtonHeight = 28;
+inline constexpr int kMessageBottomMargin = 20;
+
 // Sets the text box's height for the lines it now holds (wrapped at its width):
 // round(dpi / 96 × lines × (|font size in points| + 6)) + 20, halves to even. Returns it.
 int fitMessageTextHeight(QTextEdit& box);

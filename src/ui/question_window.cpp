@@ -11,20 +11,6 @@
 #include <QStyle>
 #include <QTextEdit>
 
-namespace
-{
-
-constexpr int kClientWidth = 460;
-constexpr int kTextLeft = 64;
-constexpr int kTextTop = 16;
-constexpr int kTextWidth = 380;
-constexpr int kButtonWidth = 100;
-constexpr int kButtonHeight = 28;
-// The frame of the window is not part of the client height.
-constexpr int kBottomMargin = 20;
-
-} // namespace
-
 QuestionWindow::QuestionWindow(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
@@ -32,20 +18,20 @@ QuestionWindow::QuestionWindow(QWidget* parent)
     setModal(true);
     fraga1 = new QLabel(this);
     fraga1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
-    fraga1->setGeometry(16, kTextTop, 32, 32);
+    fraga1->setGeometry(16, kMessageTextTop, 32, 32);
     memo = new QTextEdit(this);
     makeMessageTextBox(*memo);
-    memo->setGeometry(kTextLeft, kTextTop, kTextWidth, 40);
+    memo->setGeometry(kMessageTextLeft, kMessageTextTop, kMessageTextWidth, 40);
     QPushButton** buttons[] = { &mb1, &mb2, &mb3 };
     for (int i = 0; i < 3; ++i) {
         QPushButton* b = new QPushButton(this);
         b->setObjectName(QStringLiteral("mb%1").arg(i + 1));
         b->setAutoDefault(false);
-        b->resize(kButtonWidth, kButtonHeight);
+        b->resize(kMessageButtonWidth, kMessageButtonHeight);
         connect(b, &QPushButton::clicked, this, [this, i] { eMessage_answer(i + 1); });
         *buttons[i] = b;
     }
-    setFixedWidth(kClientWidth);
+    setFixedWidth(kMessageClientWidth);
 }
 
 QPushButton* QuestionWindow::button(int n) const
@@ -78,12 +64,12 @@ void QuestionWindow::FormShow(const QuestionWindowContent& question)
     setWindowTitle(question.title);
     memo->setPlainText(question.text);
 
-    const int buttonTop = kTextTop + fitMessageTextHeight(*memo) + 30;
-    const int lefts[]
-        = { kTextLeft, kTextLeft + (kTextWidth - kButtonWidth) / 2, kTextLeft + kTextWidth - kButtonWidth };
+    const int buttonTop = kMessageTextTop + fitMessageTextHeight(*memo) + 30;
+    const int lefts[] = { kMessageTextLeft, kMessageTextLeft + (kMessageTextWidth - kMessageButtonWidth) / 2,
+        kMessageTextLeft + kMessageTextWidth - kMessageButtonWidth };
     for (int i = 0; i < 3; ++i)
         button(i + 1)->move(lefts[i], buttonTop);
-    setFixedHeight(buttonTop + kButtonHeight + kBottomMargin);
+    setFixedHeight(buttonTop + kMessageButtonHeight + kMessageBottomMargin);
 
     QChar* keys[] = { &mb1Key, &mb2Key, &mb3Key };
     for (int i = 0; i < 3; ++i) {
