@@ -192,19 +192,12 @@ void close_document()
     sessionServices().resetCheckLog();
     sessionServices().clearProjectTree();
     sessionServices().closePageView();
-    // 7: nothing open.
-    doc().projectFolder.clear();
+    // 7-9: nothing open: the document starts afresh (its store, settings, open page and slot
+    // map with it), and no library languages.
+    doc().replaceWithFresh();
     openSymbibPath.clear();
-    doc().pageFilePrefix.clear();
-    doc().lastOpenedPageRef = -1;
-    doc().pageModified = false;
-    // 8: no library languages.
-    translation_clear_lib_slot_map();
     for (auto& languages : symbibLang)
         languages.fill(0);
-    // 9: the open page's objects.
-    doc().openPage.e_gfx.clear();
-    doc().openPage.e_txt.clear();
     // 10: the work files of the copy buffers and the undo list.
     programSettings().workFileE2 = programSettings().programFolder + QStringLiteral("temp.e2");
     programSettings().workFileE3 = programSettings().programFolder + QStringLiteral("temp.e3");
