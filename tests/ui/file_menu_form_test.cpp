@@ -82,3 +82,37 @@ TEST(FileMenu, EscapeHidesWithoutACommand)
     EXPECT_FALSE(menu.isVisible());
     EXPECT_FALSE(ran);
 }
+
+TEST(FileMenu, HoldsEveryItemForWhatIsOpen)
+{
+    const struct Case {
+        const char* name;
+        bool project;
+        bool library;
+    } cases[] = {
+        { "nothing open", false, false },
+        { "project open", true, false },
+        { "library open", false, true },
+    };
+    TformXMenu menu;
+    const QWidget* exit = menu.findChild<QWidget*>(QStringLiteral("exit"));
+    ASSERT_NE(exit, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        menu.setDocumentMode(c.project, c.library);
+        menu.FormShow();
+        // Every shown item lies inside the menu and above the strip with the exit button.
+        const int stripTop = exit->parentWidget()->y();
+        for (const FileMenuItem* item : menu.findChildren<FileMenuItem*>()) {
+            if (!item->isVisibleTo(&menu))
+                continue;
+            SCOPED_TRACE(item->objectName().toStdString());
+            const QRect onMenu(item->mapTo(&menu, QPoint(0, 0)), item->size());
+            EXPECT_TRUE(menu.rect().contains(onMenu));
+            EXPECT_LE(onMenu.bottom(), stripTop);
+            // Its parent panel shows all of it.
+            EXPECT_TRUE(item->parentWidget()->rect().contains(item->geometry()));
+        }
+        EXPECT_TRUE(menu.rect().contains(exit->parentWidget()->geometry()));
+    }
+}

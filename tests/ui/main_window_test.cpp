@@ -14,6 +14,7 @@
 #include "ui/shell/ribbon_button.h"
 #include "ui/shell/ui_language.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -308,4 +309,62 @@ TEST(MainWindow, ShowingAMenuDoesNotPopItUp)
     w.form.setControlVisible(Control::menuBar_Page, true);
     EXPECT_TRUE(w.form.controlVisible(Control::menuBar_Page));
     EXPECT_FALSE(w.form.controlAs<QWidget>(QStringLiteral("menuBar_Page"))->isVisible());
+}
+
+TEST(MainWindow, StatesSetUnderTheLockAreWhatItRestores)
+{
+    // A document opened or created under the lock enables its commands; the lock must not
+    // put back the states from before it.
+    Window w;
+    const struct Case {
+        const char* name;
+        Control control;
+        bool before;
+        bool setUnderLock;
+    } cases[] = {
+        { "save as enabled by an open", Control::saveAsFile_Panel, false, true },
+        { "save as menu item enabled by an open", Control::menuBar_sparaSom, false, true },
+        { "save disabled by a close", Control::saveFile_Panel, true, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w.form.setControlEnabled(c.control, c.before);
+        w.form.disable_all_objects();
+        EXPECT_FALSE(w.form.controls().isEnabled(c.control));
+        w.form.setControlEnabled(c.control, c.setUnderLock);
+        EXPECT_FALSE(w.form.controls().isEnabled(c.control)); // still locked
+        EXPECT_EQ(w.form.controlEnabled(c.control), c.setUnderLock);
+        w.form.reset_all_objects();
+        EXPECT_EQ(w.form.controls().isEnabled(c.control), c.setUnderLock);
+    }
+}
+
+TEST(MainWindow, UndoAndRedoHaveCaptionsAndWaitForSteps)
+{
+    Window w;
+    const struct Case {
+        const char* stem;
+        Control panel;
+        Control menuItem;
+        int text;
+    } cases[] = {
+        { "undo", Control::undo_panel, Control::menuBar_undo, 81 },
+        { "redo", Control::redo_panel, Control::menuBar_redo, 82 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stem);
+        const QString caption = lang_get_text(c.text, 2);
+        ASSERT_FALSE(caption.isEmpty());
+        auto* panel = w.form.controlAs<QWidget>(c.panel);
+        ASSERT_NE(panel, nullptr);
+        auto* item = w.form.controlAs<QAction>(c.menuItem);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->text(), caption);
+        // Nothing to undo or redo yet.
+        EXPECT_FALSE(panel->isEnabled());
+        EXPECT_FALSE(item->isEnabled());
+    }
+    w.form.setUndoRedoAvailable(true, false);
+    EXPECT_TRUE(w.form.controlAs<QWidget>(Control::undo_panel)->isEnabled());
+    EXPECT_FALSE(w.form.controlAs<QWidget>(Control::redo_panel)->isEnabled());
 }

@@ -297,3 +297,62 @@ TEST(ProjectCommands, PictureNamesThatAreNotPlainFileNamesAreRefused)
 }
 
 } // namespace
+
+TEST_F(ProjectSession, SaveAsIsEnabledOnceAProjectOpensWithNoneOpen)
+{
+    // The open runs under the command lock, which must not put back the disabled Save As it
+    // found with nothing open.
+    using enum Control;
+    ASSERT_FALSE(form.controlEnabled(saveAsFile_Panel));
+    const QString folder = f.createProject(QStringLiteral("Pump"));
+    ASSERT_FALSE(folder.isEmpty());
+    openThroughCommand(folder + QStringLiteral("Pump.qlp"));
+    ASSERT_FALSE(doc().projectFolder.isEmpty());
+    EXPECT_TRUE(form.controls().isEnabled(saveAsFile_Panel));
+    EXPECT_TRUE(form.controls().isEnabled(menuBar_sparaSom));
+    EXPECT_TRUE(form.fileMenu()->item(saveAsFile_Panel)->isEnabled());
+}
+
+TEST(OpenDocumentUi, CommandsFollowWhatIsOpenFromTheFirstShow)
+{
+    // A window as start-up builds it, with nothing open: no document signal has come yet.
+    TMain_form form;
+    setMainWindowWidget(&form);
+    apply_ui_language(2, false);
+    install_project_session(form);
+    form.show();
+    using enum Control;
+    for (Control c : { saveFile_Panel, saveAsFile_Panel, menuBar_spara, menuBar_sparaSom }) {
+        SCOPED_TRACE(controlIndex(c));
+        EXPECT_FALSE(form.controls().isEnabled(c));
+    }
+    for (Control c : { menu2panelSelect, menuBar_Arkivera, menuBar_export, menuBar_projektSettings }) {
+        SCOPED_TRACE(controlIndex(c));
+        EXPECT_FALSE(form.controls().isVisible(c));
+    }
+    setMainWindowWidget(nullptr);
+}
+
+TEST_F(ProjectSession, DialogsStartInTheFolderLastUsed)
+{
+    using enum DialogFolder;
+    for (DialogFolder which : { Open, NewProject })
+        remember_dialog_folder(which, QString());
+    EXPECT_TRUE(last_dialog_folder(Open).isEmpty()); // nothing open, nothing used
+
+    const QString folder = f.createProject(QStringLiteral("Pump"));
+    ASSERT_FALSE(folder.isEmpty());
+    openThroughCommand(folder + QStringLiteral("Pump.qlp"));
+    ASSERT_FALSE(doc().projectFolder.isEmpty());
+    // The open dialog remembers where the file was; the new-project dialog, which used
+    // nothing yet, starts beside the open project's folder.
+    EXPECT_EQ(last_dialog_folder(Open), QDir::cleanPath(folder));
+    EXPECT_EQ(last_dialog_folder(NewProject), QFileInfo(QDir::cleanPath(folder)).absolutePath());
+
+    remember_dialog_folder(NewProject, folder + QStringLiteral("elsewhere/"));
+    close_document();
+    EXPECT_EQ(last_dialog_folder(NewProject), QDir::cleanPath(folder + QStringLiteral("elsewhere")));
+    EXPECT_EQ(last_dialog_folder(Open), QDir::cleanPath(folder));
+    for (DialogFolder which : { Open, NewProject })
+        remember_dialog_folder(which, QString());
+}

@@ -167,6 +167,8 @@
     QUELT_CONTROL(menu2panelVertSelect)                                                                      \
     QUELT_CONTROL(menu3panelVertSelect)                                                                      \
     /* main menu */                                                                                          \
+    QUELT_CONTROL(menuBar_undo)                                                                              \
+    QUELT_CONTROL(menuBar_redo)                                                                              \
     QUELT_CONTROL(menuBar_spara)                                                                             \
     QUELT_CONTROL(menuBar_sparaSom)                                                                          \
     QUELT_CONTROL(menuBar_projektSettings)                                                                   \

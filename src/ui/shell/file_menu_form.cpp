@@ -335,7 +335,29 @@ void TformXMenu::FormShow()
     FileMenuItem* restore = item(aterstall70_panel);
     restore->move(kItemLeft, y);
     restore->show();
-    item(compSetting67_panel)->move(kItemLeft, y + restore->height() + gap);
+    FileMenuItem* settings = item(compSetting67_panel);
+    settings->move(kItemLeft, y + restore->height() + gap);
+    fitToItems(settings->y() + settings->height() + gap);
+}
+
+void TformXMenu::fitToItems(int itemsBottom)
+{
+    // The item column and the sub-menus beside it are as tall as the longest of them, so the
+    // last item never falls below the menu's lower edge; the bottom strip follows.
+    int bottom = itemsBottom;
+    for (QWidget* sub : m_subMenus) {
+        int subBottom = 0;
+        for (QWidget* child : sub->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!child->isHidden())
+                subBottom = qMax(subBottom, child->y() + child->height());
+        bottom = qMax(bottom, sub->y() + subBottom + 3);
+    }
+    m_panelMenuLeft->resize(m_panelMenuLeft->width(), bottom);
+    for (QWidget* sub : m_subMenus)
+        sub->resize(sub->width(), bottom - sub->y());
+    QWidget* strip = m_exit->parentWidget();
+    strip->move(0, m_panelMenuLeft->y() + bottom);
+    resize(width(), strip->y() + strip->height());
 }
 
 void TformXMenu::openFromLogo(const QPoint& logoTopLeft)

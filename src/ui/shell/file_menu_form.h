@@ -85,6 +85,8 @@ protected:
 
 private:
     FileMenuItem* addItem(Control c, int tag, int top, QWidget* parent, int height = 40, bool picture = true);
+    // Sizes the menu to its items: `itemsBottom` is the lower edge of the item column.
+    void fitToItems(int itemsBottom);
 
     QWidget* m_panelMenuLeft = nullptr;
     QWidget* m_subMenus[3] = {}; // newFilePanel, panelMenuRecent, exportProjPanel

@@ -106,6 +106,8 @@ TMain_form::TMain_form(QWidget* parent)
     select_menuPanel(1);
     pTrad_flyttaMeny(0);
     show_page_tools(false, false, false, false);
+    // No undo list exists yet: nothing to take back.
+    setUndoRedoAvailable(false, false);
 }
 
 TMain_form::~TMain_form() = default;

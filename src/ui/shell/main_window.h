@@ -61,6 +61,9 @@ public:
     void reset_all_objects();
     void show_page_tools(bool circuit, bool layout, bool list, bool libraryObject);
     void panelButtonClick(int tag);
+    // Undo and Redo on the ribbon and the Edit menu: enabled while there is a step to take
+    // back or forward. The undo engine reports here after every step.
+    void setUndoRedoAvailable(bool canUndo, bool canRedo);
     void setRibbonCaption(const QString& stem, const QString& caption);
     // Runs a command number; installed by the command dispatcher.
     std::function<void(int command)> commandHandler;
@@ -94,9 +97,11 @@ public:
     const ControlTable& controls() const { return m_controlTable; }
     template <typename T> T* controlAs(Control c) const { return m_controlTable.as<T>(c); }
     bool controlVisible(Control c) const { return m_controlTable.isVisible(c); }
-    bool controlEnabled(Control c) const { return m_controlTable.isEnabled(c); }
+    // While the command lock holds, the lock's controls read and take the state they get back
+    // when it ends: a document opened under the lock enables its commands then.
+    bool controlEnabled(Control c) const;
     void setControlVisible(Control c, bool visible) { m_controlTable.setVisible(c, visible); }
-    void setControlEnabled(Control c, bool enabled) { m_controlTable.setEnabled(c, enabled); }
+    void setControlEnabled(Control c, bool enabled);
 
     TformXMenu* fileMenu() const { return m_fileMenu; }
     TpTree* treeForm() const { return m_treeForm; }
@@ -189,11 +194,13 @@ private:
     bool m_mouseDownFormMove = false;
     QPoint m_dragOffset;
     bool m_resizing[4] = {};
-    // Enabled states remembered by disable_all_objects.
+    // Enabled states remembered by disable_all_objects, by control; `held` marks the controls
+    // the lock keeps disabled.
     struct LockedState {
         bool active = false;
         bool hScroll = false;
         bool vScroll = false;
-        std::array<bool, kControlCount> panels {};
+        std::array<bool, kControlCount> enabled {};
+        std::array<bool, kControlCount> held {};
     } m_locked;
 };

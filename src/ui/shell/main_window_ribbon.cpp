@@ -79,6 +79,14 @@ void TMain_form::panelButtonClick(int tag)
         commandHandler(tag);
 }
 
+void TMain_form::setUndoRedoAvailable(bool canUndo, bool canRedo)
+{
+    setControlEnabled(Control::undo_panel, canUndo);
+    setControlEnabled(Control::menuBar_undo, canUndo);
+    setControlEnabled(Control::redo_panel, canRedo);
+    setControlEnabled(Control::menuBar_redo, canRedo);
+}
+
 void TMain_form::setRibbonCaption(const QString& stem, const QString& caption)
 {
     if (RibbonButton* b = m_ribbonButtons.value(stem))
@@ -128,13 +136,35 @@ void TMain_form::disable_all_objects()
     m_hScroll->setEnabled(false);
     m_vScroll->setEnabled(false);
     m_queltImage->setEnabled(false);
+    m_locked.held = {};
     for (Control panel : kLockedPanels) {
-        m_locked.panels[controlIndex(panel)] = controlEnabled(panel);
-        setControlEnabled(panel, false);
+        m_locked.enabled[controlIndex(panel)] = m_controlTable.isEnabled(panel);
+        m_locked.held[controlIndex(panel)] = true;
+        m_controlTable.setEnabled(panel, false);
     }
-    for (const auto& m : kLockedMenuItems)
-        setControlEnabled(m.item, false);
+    for (const auto& m : kLockedMenuItems) {
+        m_locked.enabled[controlIndex(m.item)] = m_locked.enabled[controlIndex(m.panel)];
+        m_locked.held[controlIndex(m.item)] = true;
+        m_controlTable.setEnabled(m.item, false);
+    }
     show_page_tools(false, false, false, false);
+}
+
+bool TMain_form::controlEnabled(Control c) const
+{
+    if (m_locked.active && m_locked.held[controlIndex(c)])
+        return m_locked.enabled[controlIndex(c)];
+    return m_controlTable.isEnabled(c);
+}
+
+void TMain_form::setControlEnabled(Control c, bool enabled)
+{
+    // A locked control keeps disabled; the lock gives it this state when it ends.
+    if (m_locked.active && m_locked.held[controlIndex(c)]) {
+        m_locked.enabled[controlIndex(c)] = enabled;
+        return;
+    }
+    m_controlTable.setEnabled(c, enabled);
 }
 
 void TMain_form::reset_all_objects()
@@ -149,9 +179,9 @@ void TMain_form::reset_all_objects()
     m_hScroll->setEnabled(m_locked.hScroll);
     m_vScroll->setEnabled(m_locked.vScroll);
     for (Control panel : kLockedPanels)
-        setControlEnabled(panel, m_locked.panels[controlIndex(panel)]);
+        m_controlTable.setEnabled(panel, m_locked.enabled[controlIndex(panel)]);
     for (const auto& m : kLockedMenuItems)
-        setControlEnabled(m.item, m_locked.panels[controlIndex(m.panel)]);
+        m_controlTable.setEnabled(m.item, m_locked.enabled[controlIndex(m.item)]);
     // The tools follow what is open now.
     applyPageTools(compute_page_tools(currentPageToolsInput()));
 }

@@ -1,8 +1,8 @@
 // Texts of the main window, its popups, docked panels and the command list, by text number.
 #include "ui/shell/main_window_texts.h"
 
-#include "ui/analysis/logg_form.h"
 #include "model/computer_settings.h"
+#include "ui/analysis/logg_form.h"
 #include "ui/pages/ptree_form.h"
 #include "ui/shell/main_form_popups.h"
 #include "ui/shell/main_window.h"
@@ -247,9 +247,8 @@ struct Pass {
             if (m == 0) {
                 // Recent files keep the names the recent-files list gives them.
             } else if (m == 1) {
-                // The undo engine names the undo and redo steps.
-                caption("menuBar_undo", QString());
-                caption("menuBar_redo", QString());
+                caption("menuBar_undo", t(81));
+                caption("menuBar_redo", t(82));
             } else if (m == 2) {
                 caption("menuBar_create_circuit", withLowerName(t, 132, 230));
                 caption("menuBar_create_layout", withLowerName(t, 133, 231));
@@ -284,6 +283,12 @@ struct Pass {
         form.setRibbonCaption(QStringLiteral("newLayout133"), withLowerName(t, 133, 231));
         form.setRibbonCaption(QStringLiteral("newKrets"), withLowerName(t, 132, 230));
         form.setRibbonCaption(QStringLiteral("help"), t.params(331, QStringLiteral("Quelt")));
+        form.setRibbonCaption(QStringLiteral("undo"), t(81));
+        form.setRibbonCaption(QStringLiteral("redo"), t(82));
+        for (const char* part : { "_panel", "_text", "_pic" }) {
+            ribbonHint("undo", part, t(81));
+            ribbonHint("redo", part, t(82));
+        }
         form.setRibbonCaption(QStringLiteral("Comp117_symbib"), ribbonCaption("Comp117"));
         for (const Named& n : kRibbonTextHints) {
             const QString hint = t(n.text);

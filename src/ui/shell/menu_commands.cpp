@@ -12,7 +12,6 @@
 #include "model/project_document.h"
 #include "model/symbib_state.h"
 #include "platform/help.h"
-#include "ui/modal_runner.h"
 #include "session/project_session.h"
 #include "session/symbib_session.h"
 #include "ui/error_window.h"
@@ -81,6 +80,9 @@ void project_new()
     form.applyTexts();
     if (!projekt_ask_save_changes(true) || !symbib_ask_save_changes(true))
         return;
+    // Taken before the close: with nothing remembered the open project's parent folder.
+    if (const QString start = last_dialog_folder(DialogFolder::NewProject); !start.isEmpty())
+        form.bibliotek->setText(start);
     close_document();
     clear_project_lists();
     form.newProj->clear();

@@ -7,6 +7,7 @@
 #include "session/new_project.h"
 #include "ui/modal_runner.h"
 #include "ui/shell/menu_commands.h"
+#include "ui/shell/project_commands.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -33,7 +34,8 @@ TnewProject::TnewProject(QWidget* parent)
     setObjectName(QStringLiteral("newProject"));
     setWindowFlag(Qt::Tool);
     bibliotekLabel = new QLabel(this);
-    bibliotek = new QLineEdit(QDir::homePath(), this);
+    const QString lastFolder = last_dialog_folder(DialogFolder::NewProject);
+    bibliotek = new QLineEdit(lastFolder.isEmpty() ? QDir::homePath() : lastFolder, this);
     bibliotek->setObjectName(QStringLiteral("bibliotek"));
     bibliotekBB = new QPushButton(QStringLiteral("..."), this);
     bibliotekBB->setObjectName(QStringLiteral("bibliotekBB"));
@@ -103,8 +105,10 @@ void TnewProject::applyTexts()
 void TnewProject::skapaClick()
 {
     if (create_new_project(bibliotek->text(), newProj->text(), copyProject->text())
-        == NewProjectResult::Created)
+        == NewProjectResult::Created) {
+        remember_dialog_folder(DialogFolder::NewProject, bibliotek->text());
         done(1);
+    }
 }
 
 void TnewProject::avClick()

@@ -98,13 +98,14 @@ void applyVisibility(TMain_form& form, bool project, bool library)
     const bool translatable = library && symbibSlot(1).entryCount() > 2;
     setShown(form, transSymbib_panel, translatable);
     setShown(form, menuBar_editTransSymbib, translatable);
-    if (TformXMenu* menu = form.fileMenu()) {
+    if (TformXMenu* menu = form.fileMenu())
         menu->setDocumentMode(project, library);
-        if (FileMenuItem* saveAs = menu->item(saveAsFile_Panel))
-            saveAs->setEnabled(project || library);
-    }
-    // Save waits for the first change; Save As and the component editor need a document.
-    projektChanged(false);
+    // Through the window, so that a document opened under the command lock has them enabled
+    // once the lock ends.
+    setEnabled(form, saveAsFile_Panel, project || library);
+    // Save follows the modified state, also when it did not change; Save As and the component
+    // editor need a document.
+    show_save_state(doc().modified);
     setEnabled(form, menuBar_sparaSom, project || library);
     setEnabled(form, menuBar_compEdit, project || library);
     // The third ribbon tab closes the gap the project tab leaves.
@@ -216,6 +217,8 @@ void update_ui_for_open_document()
     if (form)
         setTreeImages(*form, library);
     addOpenDocumentToRecentFiles(project, library);
+    // Save waits for the first change.
+    projektChanged(false);
     if (form) {
         applyVisibility(*form, project, library);
         form->titleLabel()->setText(open_document_caption());
@@ -237,6 +240,8 @@ void update_ui_for_open_document()
             openDocumentUi.unitText = unit;
     }
     set_undo_captions();
+    if (form)
+        form->setUndoRedoAvailable(false, false);
     if (!project && !library) {
         set_edit_decimals(4);
         setDefaultGridSteps();
@@ -257,6 +262,9 @@ void follow_open_document(QObject* context)
 
 void install_project_session(TMain_form& form)
 {
+    // The commands follow what is open from the window's first show on, not only from the
+    // first open or close.
+    applyVisibility(form, !doc().projectFolder.isEmpty(), !openSymbibPath.isEmpty());
     TMain_form* target = &form;
     QObject::connect(
         &recentFilesList(), &RecentFilesList::changed, &form, [target](const QList<RecentFile>& files) {

@@ -42,5 +42,6 @@ QString open_document_caption();
 void clear_user_symbol_hints();
 
 class TMain_form;
-// Connects the recent-files list to the menus of `form` and its entries to open_file_by_name.
+// Sets the commands of `form` for what is open now, and connects the recent-files list to its
+// menus and its entries to open_file_by_name.
 void install_project_session(TMain_form& form);

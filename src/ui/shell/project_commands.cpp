@@ -5,13 +5,16 @@
 #include "model/file_helpers.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
+#include "model/project_document.h"
 #include "session/project_session.h"
 #include "session/symbib_session.h"
 #include "ui/library/library_commands.h"
 #include "ui/main_window_widget.h"
 #include "ui/modal_runner.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace
 {
@@ -37,7 +40,26 @@ QString runFileDialog(QFileDialog& dialog)
     return dialog.selectedFiles().constFirst();
 }
 
+// Kept in memory for the run only, one per dialog.
+QString lastDialogFolders[2];
+
 } // namespace
+
+QString last_dialog_folder(DialogFolder which)
+{
+    const QString& last = lastDialogFolders[static_cast<int>(which)];
+    if (!last.isEmpty())
+        return last;
+    if (doc().projectFolder.isEmpty() || doc().projectSetting.nuBibliotek.isEmpty())
+        return {};
+    // nuBibliotek is the project's own folder; its parent holds the user's projects.
+    return QFileInfo(QDir::cleanPath(doc().projectSetting.nuBibliotek)).absolutePath();
+}
+
+void remember_dialog_folder(DialogFolder which, const QString& folder)
+{
+    lastDialogFolders[static_cast<int>(which)] = folder.isEmpty() ? QString() : QDir::cleanPath(folder);
+}
 
 void projekt_formOpen()
 {
@@ -46,9 +68,12 @@ void projekt_formOpen()
         { dialogFilter(kProjectFilter, projectExtension), dialogFilter(kLibraryFilter, libraryExtension) });
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    if (const QString start = last_dialog_folder(DialogFolder::Open); !start.isEmpty())
+        dialog.setDirectory(start);
     const QString path = runFileDialog(dialog);
     if (path.isEmpty())
         return;
+    remember_dialog_folder(DialogFolder::Open, QFileInfo(path).absolutePath());
     if (!projekt_ask_save_changes(true) || !symbib_ask_save_changes(true))
         return;
     QString name, folder, extension;

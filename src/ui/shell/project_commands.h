@@ -16,3 +16,10 @@ void save_projekt_as();
 QString save_as_file_name(const QString& chosen);
 // Restores a project from an archive the user picks.
 void restore_projekt();
+
+// The folders the open and new-project dialogs start in: the one last used in that dialog
+// during this run, else the folder that holds the open project's folder, else empty.
+enum class DialogFolder { Open, NewProject };
+QString last_dialog_folder(DialogFolder which);
+// An empty folder forgets the one remembered.
+void remember_dialog_folder(DialogFolder which, const QString& folder);
