@@ -135,7 +135,8 @@ TEST_F(UiLanguage, StartupPassMakesAllSplashStepsAndFillsTheVariables)
     EXPECT_FALSE(text200.isEmpty());
     EXPECT_FALSE(sidaTyp_names[1].isEmpty());
     EXPECT_TRUE(sidaTyp_names[4].isEmpty());
-    EXPECT_TRUE(caption(form, "menuBar_undo").isEmpty());
+    // Undo and Redo carry their own captions; the undo engine only enables them.
+    EXPECT_EQ(caption(form, "menuBar_undo"), text81);
     // Nothing stays open after the pass.
     EXPECT_EQ(lang_get_text_opened(52, 2), lang_missing_text(52, 2));
 }
