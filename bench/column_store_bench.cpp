@@ -3,10 +3,10 @@
 // the page loads and lists do. Reports the resident memory of the filled store. Times store
 // writes while the main window shows and follows the modified state.
 #include "model/column_store.h"
-#include "model/main_window_hooks.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
+#include "ui/main_window_widget.h"
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/main_window.h"
 
@@ -154,7 +154,7 @@ void BM_StoreWritesWithMainWindow(benchmark::State& state)
         add_pageWire(wire);
     }
     TMain_form form;
-    installMainWindowHooks({ [&form] { return static_cast<QWidget*>(&form); }, {}, {} });
+    setMainWindowWidget(&form);
     const auto connection
         = QObject::connect(&doc(), &ProjectDocument::modifiedChanged, &form, show_save_state);
     form.show();
@@ -171,7 +171,7 @@ void BM_StoreWritesWithMainWindow(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kWrites);
     QObject::disconnect(connection);
-    installMainWindowHooks({});
+    setMainWindowWidget(nullptr);
     doc().replaceWithFresh();
 }
 BENCHMARK(BM_StoreWritesWithMainWindow)->Unit(benchmark::kMillisecond);
