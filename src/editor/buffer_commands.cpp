@@ -1,22 +1,59 @@
 // Edit-buffer commands of the main window: undo, redo, cut, copy, paste and the selection.
 #include "editor/buffer_commands.h"
 
-void undo_command() { }
+void undo_command()
+{
+    // Not built yet: edits are not recorded until the undo list exists; there is no step to undo.
+}
 
-void redo_command() { }
+void redo_command()
+{
+    // Not built yet: edits are not recorded until the undo list exists; there is no step to redo.
+}
 
-void Click_Cut() { }
+void Click_Cut()
+{
+    // Not built yet: the selection and the copy buffers come with the drawing editor; nothing is
+    // cut.
+}
 
-void Click_Copy(bool) { }
+void Click_Copy(bool)
+{
+    // Not built yet: the selection and the copy buffers come with the drawing editor; nothing is
+    // copied, to the buffer or to the clipboard.
+}
 
-void Click_paste_meny(bool) { }
+void Click_paste_meny(bool)
+{
+    // Not built yet: the copy buffers and the placing of pasted objects come with the drawing
+    // editor; nothing is pasted.
+}
 
-void Click_erase() { }
+void Click_erase()
+{
+    // Not built yet: the selection comes with the drawing editor; nothing is erased.
+}
 
-void Click_move() { }
+void Click_move()
+{
+    // Not built yet: the selection and the move tool come with the drawing editor; nothing is
+    // moved.
+}
 
-void Click_duplicate() { }
+void Click_duplicate()
+{
+    // Not built yet: the selection and the copy buffers come with the drawing editor; nothing is
+    // duplicated.
+}
 
-void markeraAllt() { }
+void markeraAllt()
+{
+    // Not built yet: page objects are not loaded until the page view exists; there is nothing to
+    // select.
+}
 
-void set_undo_captions() { }
+void set_undo_captions()
+{
+    // Not built yet: the undo and redo commands keep their start-up captions and states until the
+    // undo list exists.
+}

@@ -9,5 +9,7 @@ bool isDragPreviewToolMode(int mode)
 
 void move_cursor_to_point(int x, int y)
 {
+    // Not built yet: the position display and the mouse pointer are moved by the drawing editor;
+    // only the current point is remembered.
     editorState().toolCursorPoint = QPoint(x, y);
 }

@@ -17,12 +17,16 @@ std::array<double, 721> cosTable {};
 
 void ritaOm(int outputMode, int flag)
 {
+    // Not built yet: pages are not drawn until the page view exists; there is nothing to redraw on
+    // any output.
     (void)outputMode;
     (void)flag;
 }
 
 void close_page_view()
 {
+    // Not built yet: the drawing surface, the page view's work lists and the tool state come with
+    // the page view; only the open flag is cleared.
     pageActive = false;
 }
 
@@ -38,19 +42,30 @@ void make_sincos_tables()
     }
 }
 
-void textout_initiate_FontBitmap() { }
+void textout_initiate_FontBitmap()
+{
+    // Not built yet: text is measured with the project font once page drawing exists; there is no
+    // measuring bitmap to create.
+}
 
-void textout_free_FontBitmap() { }
+void textout_free_FontBitmap()
+{
+    // Not built yet: no measuring bitmap is created, so there is none to free.
+}
 
 LogMarkerPoint logMarkerPoint;
 
 void update_statusBar(bool full)
 {
+    // Not built yet: the status bar panels of the page view (grid, grid size, translation language,
+    // coordinates) come with the page view.
     (void)full;
 }
 
 void oppnaSida(int flag1, int logCheck, int flag2, int list, int listID, int pageRow, int flag3)
 {
+    // Not built yet: the page's objects are not loaded, analysed or drawn until the page view
+    // exists; only the open page's references are set.
     (void)flag1;
     (void)logCheck;
     (void)flag2;
@@ -62,20 +77,35 @@ void oppnaSida(int flag1, int logCheck, int flag2, int list, int listID, int pag
     }
 }
 
-void start_timer_moveOK() { }
+void start_timer_moveOK()
+{
+    // Not built yet: mouse moves on the drawing area are not paced until the drawing area handles
+    // them.
+}
 
-void clear_bitmap_cache() { }
+void clear_bitmap_cache()
+{
+    // Not built yet: pictures on pages are not drawn, so no page bitmap is cached.
+}
 
 bool textout_create_font_table(bool flag)
 {
+    // Not built yet: the metric table of the project font comes with text drawing; with no table to
+    // build there is nothing that can fail.
     (void)flag;
     return true;
 }
 
-void clear_projektMMTree() { }
+void clear_projektMMTree()
+{
+    // Not built yet: the project tree's page nodes come with the project tree; there are no nodes
+    // to remove.
+}
 
 void add_page_node(int row)
 {
+    // Not built yet: the project tree's page nodes come with the project tree; no node is added or
+    // rebuilt.
     (void)row;
 }
 
@@ -87,5 +117,7 @@ void select_page_node()
 
 void delete_page_node(int row)
 {
+    // Not built yet: the project tree's page nodes come with the project tree; there is no node to
+    // delete.
     (void)row;
 }

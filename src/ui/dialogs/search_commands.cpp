@@ -1,4 +1,7 @@
 // The project search window as the main window opens it.
 #include "ui/dialogs/search_commands.h"
 
-void show_searchMode() { }
+void show_searchMode()
+{
+    // Not built yet: the object search window comes with the object dialogs; nothing is shown.
+}

@@ -3,11 +3,15 @@
 
 bool projektSettings_dialog(bool isNew)
 {
+    // Not built yet: the project settings dialog comes with project setup; it is not shown and
+    // answers as cancelled.
     (void)isNew;
     return false;
 }
 
 int projectDBs_dialog()
 {
+    // Not built yet: the dialog of the project's libraries comes with project setup; it is not
+    // shown and answers as cancelled.
     return 0;
 }

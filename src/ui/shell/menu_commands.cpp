@@ -52,8 +52,11 @@ bool libraryUntitled()
 // Writes the open library to its own file; false when it was not written.
 bool saveOpenLibrary()
 {
-    if (libraryUntitled())
-        return false; // the library save-as dialog is not part of the program yet
+    if (libraryUntitled()) {
+        // Not built yet: the library save-as dialog is not part of the program; an untitled
+        // library is not written.
+        return false;
+    }
     const QFileInfo file(openSymbibPath);
     symbibSaveOptions options;
     options.folder = file.absolutePath() + QLatin1Char('/');
@@ -116,9 +119,15 @@ void menu_sparaSomClick()
     }
 }
 
-void importDB() { }
+void importDB()
+{
+    // Not built yet: the import dialog comes with library editing; nothing is imported.
+}
 
-void mnu_print_now() { }
+void mnu_print_now()
+{
+    // Not built yet: the print run comes with page drawing; the open page is not printed.
+}
 
 void projektSettings()
 {
@@ -126,7 +135,11 @@ void projektSettings()
         projektSettings_dialog(false);
 }
 
-void utskriftProjekt(int) { }
+void utskriftProjekt(int)
+{
+    // Not built yet: the print run and the PDF and DXF output come with page drawing; nothing is
+    // printed or written.
+}
 
 void mnu_Arkivera()
 {
@@ -134,19 +147,45 @@ void mnu_Arkivera()
         archive_projekt_dialog();
 }
 
-void mnu_CompClick() { }
+void mnu_CompClick()
+{
+    // Not built yet: the component editor is not part of the program yet; nothing is shown.
+}
 
-void mnu_IOtabell() { }
+void mnu_IOtabell()
+{
+    // Not built yet: the IO list editor is not part of the program yet; nothing is shown.
+}
 
-void mnu_skapaMakro() { }
+void mnu_skapaMakro()
+{
+    // Not built yet: the selection and the macro file writer come with the drawing editor; no macro
+    // file is written.
+}
 
-void instlocFunc120Click() { }
+void instlocFunc120Click()
+{
+    // Not built yet: the installation, location and function editor is not part of the program yet;
+    // nothing is shown.
+}
 
-void importeraKOmponenter() { }
+void importeraKOmponenter()
+{
+    // Not built yet: the spreadsheet import of components comes with library editing; nothing is
+    // imported.
+}
 
-void translation_edit_project() { }
+void translation_edit_project()
+{
+    // Not built yet: the translation editor comes with the translation work; the project's
+    // translations are not shown.
+}
 
-void translation_edit_symbib() { }
+void translation_edit_symbib()
+{
+    // Not built yet: the translation editor comes with the translation work; the library's
+    // translations are not shown.
+}
 
 void show_help_context(int context)
 {
