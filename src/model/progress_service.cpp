@@ -2,10 +2,10 @@
 // paint, and the main window's commands held disabled while jobs run.
 #include "model/progress_service.h"
 
+#include "model/command_lock.h"
 #include "model/e_global.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
-#include "model/command_lock.h"
 #include "model/program_settings.h"
 #include "model/question_service.h"
 #include "platform/pending_events.h"
@@ -149,11 +149,29 @@ void TutskriftProgress::setPosition(ProgressBar bar, qint32 v)
     b.maximum = std::max(b.maximum, b.value);
 }
 
-void TutskriftProgress::prepare()
+// Whether this show starts a job inside the running ones, rather than showing the innermost
+// running job again. Jobs are counted, not told apart by kind: two jobs of one kind can nest.
+bool TutskriftProgress::startsAnotherJob(bool direct) const
+{
+    if (m_jobs.empty())
+        return true;
+    const qint32 innermost = m_jobs.back();
+    // After a nested job ended, the job around it shows itself again, with its kind set anew
+    // or still 0 as the ended job left it.
+    if (m_nestedJobEnded)
+        return utskriftTyp != 0 && utskriftTyp != innermost;
+    // The job just started, now shown at once.
+    if (direct)
+        return utskriftTyp != innermost;
+    return true;
+}
+
+void TutskriftProgress::prepare(bool direct)
 {
     m_cancelled = false;
-    if (m_jobs.empty() || m_jobs.back() != utskriftTyp)
+    if (startsAnotherJob(direct))
         m_jobs.push_back(utskriftTyp);
+    m_nestedJobEnded = false;
     if (!disable_done) {
         disable_all_objects();
         disable_done = true;
@@ -164,17 +182,25 @@ void TutskriftProgress::prepare()
     }
 }
 
+// The window takes the title of the running job's kind; kind 0 leaves it as it is.
+void TutskriftProgress::showTitle()
+{
+    const ProgressJobKind* kind = progressJobKind(utskriftTyp);
+    if (!kind || !m_window)
+        return;
+    m_window->setTitle(titleHasInserts(utskriftTyp)
+            ? lang_get_text_params(kind->title, programSettings().languageIndex, textRad1, textRad2)
+            : lang_get_text(kind->title, programSettings().languageIndex));
+}
+
 void TutskriftProgress::visaForm()
 {
-    prepare();
+    prepare(false);
+    showTitle();
     if (const ProgressJobKind* kind = progressJobKind(utskriftTyp)) {
         m_showProgress.setInterval(kind->showDelayMs);
-        if (m_window) {
-            m_window->startJob(titleHasInserts(utskriftTyp)
-                    ? lang_get_text_params(kind->title, programSettings().languageIndex, textRad1, textRad2)
-                    : lang_get_text(kind->title, programSettings().languageIndex),
-                kind->cancellable);
-        }
+        if (m_window)
+            m_window->setCancellable(kind->cancellable);
     }
     m_showProgress.start();
 }
@@ -191,7 +217,9 @@ void TutskriftProgress::showNow()
 
 void TutskriftProgress::visaFormDirekt()
 {
-    prepare();
+    prepare(true);
+    // The show delay and the cancel button stay as the job before left them.
+    showTitle();
     showNow();
     m_showProgress.stop();
 }
@@ -214,6 +242,7 @@ void TutskriftProgress::taBortForm()
         m_window->hideForm();
     if (!m_jobs.empty())
         m_jobs.pop_back();
+    m_nestedJobEnded = !m_jobs.empty();
     if (m_jobs.empty()) {
         reset_all_objects();
         disable_done = false;

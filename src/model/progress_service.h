@@ -34,8 +34,10 @@ class ProgressWindowView
 {
 public:
     virtual ~ProgressWindowView() = default;
-    // A job starts: the window's title and whether its cancel button works.
-    virtual void startJob(const QString& title, bool cancellable) = 0;
+    // The window's title: the running job's.
+    virtual void setTitle(const QString& title) = 0;
+    // Whether the cancel button works.
+    virtual void setCancellable(bool cancellable) = 0;
     // Shows the window, laid out first for job kind utskriftTyp when `layOut`, and paints it.
     virtual void showForm(qint32 utskriftTyp, bool layOut) = 0;
     virtual void hideForm() = 0;
@@ -114,7 +116,9 @@ private:
         qint32 maximum = 100;
     };
 
-    void prepare();
+    void prepare(bool direct);
+    bool startsAnotherJob(bool direct) const;
+    void showTitle();
     void showNow();
     void showBar(ProgressBar bar, bool paintNow);
     void setPosition(ProgressBar bar, qint32 value);
@@ -126,9 +130,12 @@ private:
     std::array<Bar, kProgressBars> m_bars;
     Clock m_clock;
     bool m_cancelled = false;
-    // Kinds of the jobs running one inside the other; the commands come back when the
-    // outermost one ends.
+    // Kinds of the jobs running one inside the other, the innermost last; the commands come
+    // back when the outermost one ends.
     std::vector<qint32> m_jobs;
+    // A nested job has ended since the innermost open job was shown: that job's next show is
+    // the same job shown again, not another one.
+    bool m_nestedJobEnded = false;
 };
 
 // The program's one progress service.

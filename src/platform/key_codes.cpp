@@ -1,7 +1,9 @@
 // Key names, stored key codes and Qt keys of the shortcut table.
 #include "platform/key_codes.h"
 
+#include <QKeyEvent>
 #include <QStringView>
+#include <utility>
 
 namespace
 {
@@ -42,6 +44,30 @@ const NamedKey kNamedKeys[] = {
     { "Home", 36, Qt::Key_Home },
     { "End", 35, Qt::Key_End },
     { "Ins", 45, Qt::Key_Insert },
+};
+
+// The symbols Shift makes of the US layout's keys, with the key each is on.
+const std::pair<char, char> kUsShiftedSymbols[] = {
+    { '!', '1' },
+    { '@', '2' },
+    { '#', '3' },
+    { '$', '4' },
+    { '%', '5' },
+    { '^', '6' },
+    { '&', '7' },
+    { '*', '8' },
+    { '(', '9' },
+    { ')', '0' },
+    { '_', '-' },
+    { '~', '`' },
+    { '{', '[' },
+    { '}', ']' },
+    { '|', '\\' },
+    { ':', ';' },
+    { '"', '\'' },
+    { '<', ',' },
+    { '>', '.' },
+    { '?', '/' },
 };
 
 bool isLetterOrDigit(QChar c)
@@ -95,4 +121,46 @@ int KeyCodes::toQtKey(quint16 code)
         if (k.code == code)
             return k.qtKey;
     return 0;
+}
+
+QString KeyCodes::nameOf(quint16 code)
+{
+    if ((code >= 'A' && code <= 'Z') || (code >= '0' && code <= '9'))
+        return QString(QChar(code));
+    for (const NamedKey& k : kNamedKeys)
+        if (k.code == code)
+            return QLatin1String(k.name);
+    return QString();
+}
+
+int KeyCodes::unshiftedKey(int qtKey, quint32 nativeKey, Qt::KeyboardModifiers modifiers)
+{
+    int key = qtKey;
+    // Printable keysyms are their Latin-1 characters, which are also the Qt keys, letters in
+    // upper case. Keys of the numeric pad have keysyms of their own and keep the Qt key.
+    if (nativeKey >= 0x20 && nativeKey <= 0x7E)
+        key = (nativeKey >= 'a' && nativeKey <= 'z') ? int(nativeKey - 'a' + 'A') : int(nativeKey);
+    if (!modifiers.testFlag(Qt::ShiftModifier) || modifiers.testFlag(Qt::KeypadModifier))
+        return key;
+    for (const auto& [shifted, base] : kUsShiftedSymbols)
+        if (key == shifted)
+            return base;
+    return key;
+}
+
+int KeyCodes::unshiftedKey(const QKeyEvent& event)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // X11 and Wayland give the keysym as the native virtual key.
+    const quint32 nativeKey = event.nativeVirtualKey();
+#else
+    // Elsewhere the native key is no symbol: the Qt key and the table must do.
+    const quint32 nativeKey = 0;
+#endif
+    return unshiftedKey(event.key(), nativeKey, event.modifiers());
+}
+
+quint16 KeyCodes::fromKeyEvent(const QKeyEvent& event)
+{
+    return fromQtKey(unshiftedKey(event), event.modifiers());
 }

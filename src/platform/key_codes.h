@@ -1,10 +1,12 @@
 // The key codes that the shortcut table stores: the window system's virtual-key numbers of
-// the keys a shortcut may name, with their names, and the map from Qt keys to those codes.
+// the keys a shortcut may name, with their names, and the map from key presses to those codes.
 #pragma once
 
 #include <QString>
 #include <Qt>
 #include <QtGlobal>
+
+class QKeyEvent;
 
 class KeyCodes
 {
@@ -20,6 +22,20 @@ public:
 
     // The Qt key of a stored code, for menu shortcuts; 0 for a code without a key.
     static int toQtKey(quint16 code);
+
+    // The name a shortcut gives the key of a stored code ("Plus", "F5", "A", "7", ...); empty
+    // for 0 and for keys no shortcut can name (Ctrl, Caps Lock).
+    static QString nameOf(quint16 code);
+
+    // The key a key press names in a shortcut: the key itself, not the symbol Shift makes of
+    // it, so that Shift+1 is the key 1 and not "!". `nativeKey` is the window system's key
+    // symbol (X11 and Wayland keysyms; 0 when unknown): a printable one names the key. With
+    // Shift held, a shifted symbol of the US layout is taken back to its key.
+    static int unshiftedKey(int qtKey, quint32 nativeKey, Qt::KeyboardModifiers modifiers);
+    static int unshiftedKey(const QKeyEvent& event);
+    // The stored code of a key press: what the shortcut lookup compares and the computer
+    // settings dialog names.
+    static quint16 fromKeyEvent(const QKeyEvent& event);
 
     static constexpr quint16 kControl = 17; // the Ctrl key itself
     static constexpr quint16 kCapsLock = 20;

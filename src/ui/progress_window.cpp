@@ -59,10 +59,14 @@ std::array<QProgressBar*, 6> ProgressWindow::allBars() const
     return { prep1, progress[0], progress[1], progress[2], progress[3], progress[4] };
 }
 
-void ProgressWindow::startJob(const QString& title, bool cancellable)
+void ProgressWindow::setTitle(const QString& title)
+{
+    setWindowTitle(title);
+}
+
+void ProgressWindow::setCancellable(bool cancellable)
 {
     avbryt->setEnabled(cancellable);
-    setWindowTitle(title);
 }
 
 void ProgressWindow::showForm(qint32 utskriftTyp, bool layOut)

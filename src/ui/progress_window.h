@@ -17,7 +17,8 @@ class ProgressWindow : public QWidget, public ProgressWindowView
 public:
     explicit ProgressWindow(QWidget* parent = nullptr);
 
-    void startJob(const QString& title, bool cancellable) override;
+    void setTitle(const QString& title) override;
+    void setCancellable(bool cancellable) override;
     void showForm(qint32 utskriftTyp, bool layOut) override;
     void hideForm() override;
     bool isFormVisible() const override { return !isHidden(); }

@@ -4,6 +4,7 @@
 #include "support/counting_command_lock.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace
 {
@@ -42,6 +43,49 @@ TEST_F(ProgressServiceTest, NestedJobsGiveTheCommandsBackWhenTheOutermostEnds)
     p().taBortForm();
     EXPECT_EQ(m_lock.disabled, 1);
     EXPECT_EQ(m_lock.enabled, 1);
+}
+
+// Jobs running one inside the other hold the commands until the outermost one ends, whatever
+// their kinds, and a job shown again after a nested one ended is still the same job.
+TEST_F(ProgressServiceTest, NestedJobsAreCountedNotGuessedFromTheirKind)
+{
+    enum Step { Show, ShowAtOnce, End };
+    struct Action {
+        Step step;
+        qint32 kind; // set before a show; ignored by End
+    };
+    struct Case {
+        const char* name;
+        std::vector<Action> actions; // ends with the outermost job's end
+    };
+    const Case cases[] = {
+        { "two nested jobs of one kind", { { Show, 20 }, { Show, 20 }, { End, 0 }, { End, 0 } } },
+        { "outer job shown again with its kind after a nested one",
+            { { Show, 21 }, { Show, 4 }, { End, 0 }, { Show, 21 }, { End, 0 } } },
+        { "outer job shown again at once without setting its kind",
+            { { Show, 21 }, { Show, 4 }, { End, 0 }, { ShowAtOnce, 0 }, { End, 0 } } },
+        { "two nested jobs in turn, then the outer shown again",
+            { { Show, 21 }, { Show, 4 }, { End, 0 }, { Show, 5 }, { End, 0 }, { Show, 21 }, { End, 0 } } },
+        { "a job of the outer kind nested twice",
+            { { Show, 17 }, { ShowAtOnce, 17 }, { Show, 17 }, { End, 0 }, { End, 0 } } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_lock = {};
+        for (size_t i = 0; i < c.actions.size(); ++i) {
+            const Action& a = c.actions[i];
+            if (a.step == End) {
+                p().taBortForm();
+            } else {
+                p().utskriftTyp = a.kind;
+                a.step == Show ? p().visaForm() : p().visaFormDirekt();
+            }
+            const bool last = i + 1 == c.actions.size();
+            EXPECT_EQ(m_lock.enabled, last ? 1 : 0) << "after step " << i;
+            EXPECT_EQ(p().disable_done, !last) << "after step " << i;
+        }
+        EXPECT_EQ(m_lock.disabled, 1);
+    }
 }
 
 TEST_F(ProgressServiceTest, WithoutAWindowShowsNothingButKeepsTheJob)

@@ -6,15 +6,19 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "platform/byte_stream.h"
+#include "platform/key_codes.h"
 #include "platform/stored_color.h"
 #include "ui/error_window.h"
 #include "ui/message_windows.h"
 #include "ui/modal_runner.h"
 #include "ui/shell/comp_setting_form.h"
+#include "ui/shell/shortcuts.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -256,6 +260,65 @@ TEST_F(CompSettingForm, ShortcutKeysDuplicatesAndDeletion)
     EXPECT_EQ(programSettings().computerSetting.commandShortcut[1], QStringLiteral("SHIFT+CTRL+F5"));
     EXPECT_EQ(programSettings().computerSetting.commandShortcut[3], QString());
     EXPECT_EQ(storedFile().computerSetting.commandShortcut[1], QStringLiteral("SHIFT+CTRL+F5"));
+}
+
+// A key press gives the dialog's grid the same shortcut text that the main window's key
+// handler then finds: the key itself counts, not the symbol Shift or the layout makes of it.
+TEST_F(CompSettingForm, TypedShortcutsAreTheOnesTheKeyHandlerFinds)
+{
+    struct Case {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        quint32 nativeKey; // the X11 keysym; 0 where the window system gives none
+        const char* text; // empty: the key names no shortcut
+    };
+    const Case cases[] = {
+        { "Shift+1, keysym of the key", Qt::Key_Exclam, Qt::ShiftModifier, '1', "SHIFT+1" },
+        { "Shift+1, shifted keysym", Qt::Key_Exclam, Qt::ShiftModifier | Qt::ControlModifier, '!',
+            "SHIFT+CTRL+1" },
+        { "Shift+1 without a keysym", Qt::Key_Exclam, Qt::ShiftModifier, 0, "SHIFT+1" },
+        { "Shift+0 without a keysym", Qt::Key_ParenRight, Qt::ShiftModifier | Qt::AltModifier, 0,
+            "SHIFT+ALT+0" },
+        { "= key of the US layout", Qt::Key_Equal, Qt::ControlModifier, '=', "CTRL+Plus" },
+        { "+ on the US = key", Qt::Key_Plus, Qt::ShiftModifier, '+', "SHIFT+Plus" },
+        { "+ key of a Nordic layout", Qt::Key_Plus, Qt::NoModifier, '+', "Plus" },
+        { "Shift+minus", Qt::Key_Underscore, Qt::ShiftModifier, '_', "SHIFT+Minus" },
+        { "keypad 5", Qt::Key_5, Qt::KeypadModifier, 0xFFB5, "" },
+        { "keypad +", Qt::Key_Plus, Qt::KeypadModifier | Qt::ShiftModifier, 0xFFAB, "" },
+        { "Shift+letter", Qt::Key_A, Qt::ShiftModifier, 'A', "SHIFT+A" },
+        { "letter, lower-case keysym", Qt::Key_Q, Qt::ControlModifier, 'q', "CTRL+Q" },
+        { "Shift+F5", Qt::Key_F5, Qt::ShiftModifier, 0xFFC2, "SHIFT+F5" },
+        { "comma", Qt::Key_Comma, Qt::ControlModifier, ',', "" },
+    };
+    runDialog([&](TcompSettingForm& form) {
+        form.PageControl->setCurrentWidget(form.ts6);
+        QTableWidget* g = form.shortcutGrid;
+        g->setCurrentCell(1, 1);
+        QWidget* focus = QApplication::focusWidget();
+        QObject* start = focus && form.isAncestorOf(focus) ? static_cast<QObject*>(focus) : &form;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            g->item(1, 2)->setText(QStringLiteral("unchanged"));
+            QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, 0, c.nativeKey, 0);
+            static_cast<QObject&>(form).eventFilter(start, &event);
+            const QString text = QString::fromLatin1(c.text);
+            EXPECT_EQ(g->item(1, 2)->text(), text.isEmpty() ? QStringLiteral("unchanged") : text);
+
+            // The main window's key handler looks the same press up in the command list.
+            computerSettingRecord_Memory settings;
+            settings.commandAntal = 1;
+            settings.commandID[1] = 1002;
+            settings.commandShortcut[1] = text;
+            const quint16 code = KeyCodes::fromKeyEvent(event);
+            EXPECT_EQ(code != 0, !text.isEmpty());
+            EXPECT_EQ(
+                shortcut_find_command(settings, c.modifiers.testFlag(Qt::ShiftModifier),
+                    c.modifiers.testFlag(Qt::ControlModifier), c.modifiers.testFlag(Qt::AltModifier), code),
+                text.isEmpty() ? 0 : 1002);
+        }
+        form.avClick();
+    });
 }
 
 TEST_F(CompSettingForm, EnterAndEscapeOutsideTheShortcutTab)

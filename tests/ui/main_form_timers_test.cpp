@@ -3,9 +3,9 @@
 #include "editor/editor_services.h"
 #include "model/computer_settings.h"
 #include "model/editor_state.h"
-#include "ui/main_window_widget.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "ui/main_window_widget.h"
 #include "ui/shell/file_menu_form.h"
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/main_window.h"
@@ -57,6 +57,33 @@ TEST_F(MainFormTimersTest, ProjektChangedSetsTheModifiedStateAndTheSaveControls)
             EXPECT_EQ(w->isEnabled(), modified) << w->objectName().toStdString();
     }
     QObject::disconnect(connection);
+}
+
+// A long job locks the commands, Save included; a store write or a save during the job
+// changes the modified state, and after the job Save follows that state.
+TEST_F(MainFormTimersTest, AfterALongJobSaveFollowsTheModifiedState)
+{
+    auto* save = m_form.controlAs<QAction>(QStringLiteral("menuBar_spara"));
+    QWidget* panel = m_form.fileMenu()->findChild<QWidget*>(QStringLiteral("saveFile_Panel"));
+    ASSERT_NE(save, nullptr);
+    ASSERT_NE(panel, nullptr);
+    const auto connection = QObject::connect(&doc(), &ProjectDocument::modifiedChanged, show_save_state);
+    struct Case {
+        bool before, during;
+    };
+    for (const Case c :
+        { Case { false, true }, Case { true, false }, Case { false, false }, Case { true, true } }) {
+        SCOPED_TRACE(testing::Message() << "modified before " << c.before << ", during " << c.during);
+        projektChanged(c.before);
+        m_form.disable_all_objects();
+        EXPECT_FALSE(save->isEnabled());
+        projektChanged(c.during);
+        m_form.reset_all_objects();
+        EXPECT_EQ(save->isEnabled(), c.during);
+        EXPECT_EQ(panel->isEnabled(), c.during);
+    }
+    QObject::disconnect(connection);
+    projektChanged(false);
 }
 
 TEST_F(MainFormTimersTest, DeactivationStopsMouseWorkUntilTheRedrawAfterActivation)

@@ -1,6 +1,8 @@
 // The progress window: delayed show, command locking, stepping and the repaint throttle,
 // seen on the window the ui installs.
 #include "model/error_service.h"
+#include "model/language_texts.h"
+#include "model/program_settings.h"
 #include "support/counting_command_lock.h"
 #include "support/shipped_language.h"
 #include "ui/message_windows.h"
@@ -88,6 +90,26 @@ TEST_F(ProgressWindowTest, ShowsTheJobKind)
     EXPECT_TRUE(window().labels[3]->isHidden());
     const QProgressBar* last = window().progress[1];
     EXPECT_EQ(window().avbryt->y(), last->y() + last->height() + window().avbryt->height());
+}
+
+// Shown at once, the window takes the title of the job it shows, not the one before; the
+// cancel button is left as the job before set it.
+TEST_F(ProgressWindowTest, ShownAtOnceTheWindowTakesTheJobsTitle)
+{
+    w().textRad1 = QStringLiteral("/p/Plant.qlp");
+    w().utskriftTyp = 21;
+    w().visaForm();
+    w().taBortForm();
+    w().utskriftTyp = 4;
+    w().visaFormDirekt();
+    EXPECT_FALSE(window().isHidden());
+    EXPECT_EQ(window().windowTitle(), lang_get_text(2450, programSettings().languageIndex));
+    EXPECT_NE(window().windowTitle(), QStringLiteral("Opening project /p/Plant.qlp"));
+    EXPECT_FALSE(window().avbryt->isEnabled());
+    w().taBortForm();
+    w().utskriftTyp = 4;
+    w().visaForm();
+    EXPECT_TRUE(window().avbryt->isEnabled());
 }
 
 TEST_F(ProgressWindowTest, WaitsWhileAMessageIsUp)

@@ -10,8 +10,10 @@
 #include "ui/shell/shortcuts.h"
 
 #include <QAction>
+#include <QKeyEvent>
 #include <QMenu>
 #include <QScrollBar>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 TEST(Shortcuts, SplitReadsModifiersInAnyOrderAndUpperCaseOnly)
@@ -158,6 +160,39 @@ TEST_F(Dispatch, ShortcutRunsACommandAndALongJobRefusesEveryCommand)
     utskriftProgress().disable_done = false;
     command_execute(515);
     EXPECT_EQ(bar->value(), 10);
+}
+
+// Key presses reach the lookup by the key itself: Shift+1 arrives as "!" and the US "=" key
+// carries the plus sign, yet they find SHIFT+1 and CTRL+Plus.
+TEST_F(Dispatch, KeyPressesFindShortcutsByTheirUnshiftedKey)
+{
+    auto* bar = form.controlAs<QScrollBar>(QStringLiteral("ScrollBarV"));
+    bar->setRange(0, 100);
+    bar->setSingleStep(5);
+    MainFormKeys& keys = install_main_form_keys(form);
+    form.quelt_program_started = true;
+    programSettings().computerSetting.commandAntal = 1;
+    programSettings().computerSetting.commandID[1] = 515; // scroll down one step
+    struct Case {
+        const char* shortcut;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        quint32 nativeKey;
+    };
+    const Case cases[] = {
+        { "SHIFT+1", Qt::Key_Exclam, Qt::ShiftModifier, '!' },
+        { "SHIFT+1", Qt::Key_Exclam, Qt::ShiftModifier, 0 },
+        { "CTRL+Plus", Qt::Key_Equal, Qt::ControlModifier, '=' },
+        { "SHIFT+CTRL+Plus", Qt::Key_Plus, Qt::ShiftModifier | Qt::ControlModifier, '+' },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shortcut);
+        programSettings().computerSetting.commandShortcut[1] = QString::fromLatin1(c.shortcut);
+        const int before = bar->value();
+        QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, 0, c.nativeKey, 0);
+        EXPECT_TRUE(static_cast<QObject&>(keys).eventFilter(form.windowHandle(), &event));
+        EXPECT_EQ(bar->value(), before + 5);
+    }
 }
 
 TEST_F(Dispatch, KeyHandlingBeforeStartAndTheLayoutReset)

@@ -11,6 +11,7 @@
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/symbib_state.h"
+#include "platform/key_codes.h"
 #include "platform/stored_color.h"
 #include "ui/main_window_widget.h"
 #include "ui/modal_runner.h"
@@ -469,7 +470,8 @@ bool TcompSettingForm::eventFilter(QObject* watched, QEvent* event)
     const bool atStart = watched == focus || (watched == this && (!focus || !isAncestorOf(focus)));
     if (event->type() == QEvent::KeyPress && atStart) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (FormKeyDown(key->key(), key->modifiers()))
+        // The key itself, not the symbol Shift makes of it, as the main window looks it up.
+        if (FormKeyDown(KeyCodes::unshiftedKey(*key), key->modifiers()))
             return true;
     }
     return QDialog::eventFilter(watched, event);

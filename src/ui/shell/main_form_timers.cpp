@@ -6,12 +6,12 @@
 #include "formats/settings_file.h"
 #include "model/computer_settings.h"
 #include "model/editor_state.h"
-#include "ui/main_window_widget.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "platform/keyboard.h"
 #include "render/page_view_services.h"
 #include "session/project_session.h"
+#include "ui/main_window_widget.h"
 #include "ui/shell/file_menu_form.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/startup_layout.h"
@@ -36,16 +36,19 @@ void arm(QTimer& timer, int interval, const QString& name)
 
 void show_save_state(bool modified)
 {
-    auto* form = qobject_cast<TMain_form*>(mainWindowWidget());
-    if (!form)
-        return;
+    if (auto* form = qobject_cast<TMain_form*>(mainWindowWidget()))
+        set_save_controls(*form, modified);
+}
+
+void set_save_controls(TMain_form& form, bool modified)
+{
     using enum Control;
     // The panel decides: the file menu's caption, picture and the menu item follow it.
-    form->setControlEnabled(saveFile_Panel, modified);
-    const bool saveEnabled = form->controlEnabled(saveFile_Panel);
-    form->setControlEnabled(saveFile_text, saveEnabled);
-    form->setControlEnabled(saveFile_pic, saveEnabled);
-    form->setControlEnabled(menuBar_spara, saveEnabled);
+    form.setControlEnabled(saveFile_Panel, modified);
+    const bool saveEnabled = form.controlEnabled(saveFile_Panel);
+    form.setControlEnabled(saveFile_text, saveEnabled);
+    form.setControlEnabled(saveFile_pic, saveEnabled);
+    form.setControlEnabled(menuBar_spara, saveEnabled);
 }
 
 void set_caps_lock(int mode)

@@ -32,6 +32,8 @@ extern MainFormState mainFormState;
 // picture, the main menu's `menuBar_spara`) the document's modified state; connected to the
 // document's modifiedChanged at start-up.
 void show_save_state(bool modified);
+// The same on `form`.
+void set_save_controls(TMain_form& form, bool modified);
 
 // Caps Lock by a stored setting: 1 switches it on, 2 off, any other value leaves it.
 void set_caps_lock(int mode);

@@ -1,5 +1,7 @@
 // The main window's ribbon: tab pages, hover, layout, the command lock around long
 // operations, and the page tools applied to the widgets.
+#include "model/project_document.h"
+#include "ui/shell/main_form_timers.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/ribbon_button.h"
 
@@ -182,6 +184,8 @@ void TMain_form::reset_all_objects()
         m_controlTable.setEnabled(panel, m_locked.enabled[controlIndex(panel)]);
     for (const auto& m : kLockedMenuItems)
         m_controlTable.setEnabled(m.item, m_locked.enabled[controlIndex(m.item)]);
+    // A store write during the job changed the modified state after Save's was remembered.
+    set_save_controls(*this, doc().modified);
     // The tools follow what is open now.
     applyPageTools(compute_page_tools(currentPageToolsInput()));
 }

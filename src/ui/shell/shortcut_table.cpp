@@ -1,52 +1,16 @@
 // Shortcut texts of key presses, the grid rows and their duplicate marking and sorting.
 #include "ui/shell/shortcut_table.h"
 
+#include "platform/key_codes.h"
+
 #include <QHash>
 #include <algorithm>
 
-namespace
-{
-
-QString namedKey(int qtKey)
-{
-    static const QHash<int, QString> names = [] {
-        QHash<int, QString> n {
-            { Qt::Key_Return, QStringLiteral("Enter") },
-            { Qt::Key_Enter, QStringLiteral("Enter") },
-            { Qt::Key_Escape, QStringLiteral("Esc") },
-            { Qt::Key_PageUp, QStringLiteral("PageUp") },
-            { Qt::Key_PageDown, QStringLiteral("PageDown") },
-            { Qt::Key_Left, QStringLiteral("Left") },
-            { Qt::Key_Up, QStringLiteral("Up") },
-            { Qt::Key_Right, QStringLiteral("Right") },
-            { Qt::Key_Down, QStringLiteral("Down") },
-            { Qt::Key_Tab, QStringLiteral("Tab") },
-            { Qt::Key_Backtab, QStringLiteral("Tab") },
-            { Qt::Key_Space, QStringLiteral("Space") },
-            { Qt::Key_End, QStringLiteral("End") },
-            { Qt::Key_Home, QStringLiteral("Home") },
-            { Qt::Key_Insert, QStringLiteral("Ins") },
-            { Qt::Key_Delete, QStringLiteral("Delete") },
-            { Qt::Key_Plus, QStringLiteral("Plus") },
-            { Qt::Key_Minus, QStringLiteral("Minus") },
-        };
-        for (int f = 1; f <= 12; ++f)
-            n.insert(Qt::Key_F1 + f - 1, QStringLiteral("F%1").arg(f));
-        return n;
-    }();
-    return names.value(qtKey);
-}
-
-} // namespace
-
 QString shortcut_key_name(int qtKey, Qt::KeyboardModifiers modifiers)
 {
-    // Keys of the numeric pad have no name, the pad's Enter included.
-    if (modifiers.testFlag(Qt::KeypadModifier))
-        return QString();
-    if ((qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) || (qtKey >= Qt::Key_0 && qtKey <= Qt::Key_9))
-        return QString(QChar(qtKey));
-    return namedKey(qtKey);
+    // Named by the code the main window's key handler looks up, so that what the dialog stores
+    // is what the handler finds. Keys of the numeric pad have no code, the pad's Enter included.
+    return KeyCodes::nameOf(KeyCodes::fromQtKey(qtKey, modifiers));
 }
 
 QString shortcut_text_for_key(int qtKey, Qt::KeyboardModifiers modifiers)

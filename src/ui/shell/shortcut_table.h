@@ -17,8 +17,8 @@ QString shortcut_key_name(int qtKey, Qt::KeyboardModifiers modifiers);
 // order, then the key name, joined by "+". Empty when the key has no name, modifiers included.
 QString shortcut_text_for_key(int qtKey, Qt::KeyboardModifiers modifiers);
 
-// Ctrl+Alt without Shift with R or F3: the main window resets its layout on these, so they
-// cannot be given to a command.
+// Ctrl+Alt without Shift with R or F3: they cannot be given to a command. The main window
+// resets its layout on Ctrl+Alt+R; Ctrl+Alt+F3 is kept free with it.
 bool is_reserved_shortcut_key(int qtKey, Qt::KeyboardModifiers modifiers);
 
 // One row of the shortcut grid.

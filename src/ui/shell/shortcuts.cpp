@@ -156,7 +156,7 @@ bool MainFormKeys::eventFilter(QObject* watched, QEvent* event)
         return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers mods = key->modifiers();
-    const quint16 code = KeyCodes::fromQtKey(key->key(), mods);
+    const quint16 code = KeyCodes::fromKeyEvent(*key);
     if (formKeyDownPress(code, mods.testFlag(Qt::ControlModifier), mods.testFlag(Qt::AltModifier),
             mods.testFlag(Qt::ShiftModifier)))
         return true;
