@@ -27,6 +27,7 @@ QStringList ProjectDocument::unfollowedSignals() const
     check(QMetaMethod::fromSignal(&ProjectDocument::closed));
     check(QMetaMethod::fromSignal(&ProjectDocument::modifiedChanged));
     check(QMetaMethod::fromSignal(&ProjectDocument::pagesChanged));
+    check(QMetaMethod::fromSignal(&ProjectDocument::saveEnabledChanged));
     return names;
 }
 

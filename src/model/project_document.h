@@ -74,12 +74,16 @@ public:
     void announceOpened() { Q_EMIT opened(); }
     void announceClosed() { Q_EMIT closed(); }
     void announcePagesChanged() { Q_EMIT pagesChanged(); }
+    // The Save command's enabled state where it differs from the modified state: a library
+    // change enables Save, and an untitled library is saved through Save as instead.
+    void announceSaveEnabled(bool enabled) { Q_EMIT saveEnabledChanged(enabled); }
 
 Q_SIGNALS:
     void opened();
     void closed();
     void modifiedChanged(bool modified);
     void pagesChanged();
+    void saveEnabledChanged(bool enabled);
 };
 
 // The open project of this run.

@@ -13,6 +13,9 @@ extern QString openSymbibPath;
 // Type code (`symbibObjekt_typ`) of the library object open in the drawing area for editing;
 // 0 while none is open.
 extern qint32 openSymbibObjectType;
+// The library object open in the symbol editor has changes not yet stored into slot 1; set
+// together with the modified state by every change to the open library.
+extern bool symbolEditChanged;
 // Translation slot (0..15) shown for the library open in library mode.
 extern qint32 symbib_useTranslation;
 // Per library slot 1..10 (entry 0 unused): the language identifier of each of the library's

@@ -242,6 +242,7 @@ void runLoadPass(OpenPass& p, const QString& folder, const QString& name, const 
 {
     if (!loadLinkedLibraries())
         p.libraryProblem = true;
+    symbib_check_symbib_revision();
     translation_build_lib_slot_map();
     doc().projectSetting.nuBibliotek = folder;
     doc().projectSetting.nuProjekt = name;

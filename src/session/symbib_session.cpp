@@ -1,9 +1,91 @@
-// The library session operations the shell calls, with the least behaviour until the
-// library editor is built: nothing is asked.
+// The library state the shell and the editors share, and the reload of project libraries that
+// changed on disk. The save question has the least behaviour until the library editor is
+// built: nothing is asked.
 #include "session/symbib_session.h"
+
+#include "formats/library/symbib_container.h"
+#include "formats/library/symbib_graphics_cache.h"
+#include "formats/library/symbib_object_reader.h"
+#include "model/file_helpers.h"
+#include "model/language_texts.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "model/symbib_state.h"
+#include "model/translation_slots.h"
+#include "session/session_services.h"
+
+namespace
+{
+
+// Text 31 is the path a new library carries until it is first saved.
+constexpr int kUntitledLibraryText = 31;
+
+bool libraryUntitled()
+{
+    if (!untitledSymbibName.isEmpty() && openSymbibPath == untitledSymbibName)
+        return true;
+    return openSymbibPath == lang_get_text(kUntitledLibraryText, programSettings().languageIndex);
+}
+
+} // namespace
 
 bool symbib_ask_save_changes(bool ask)
 {
     (void)ask;
     return true;
+}
+
+void symbib_set_changed(bool flag)
+{
+    bool enable = flag;
+    if (!openSymbibPath.isEmpty()) {
+        symbolEditChanged = flag;
+        doc().setModified(flag);
+        // A library that was never saved has no file to save to: Save as does it.
+        if (flag && libraryUntitled())
+            enable = false;
+        // A header entry without save counter never matches the file on disk, so the slot is
+        // read anew, and the search lists rebuild themselves, after every change.
+        symbib_slot& slot = symbibSlot(1);
+        if (slot.entryCount() > 0)
+            slot.index[0].revision = 0;
+    }
+    // Unsaved project changes keep Save enabled whatever the library says.
+    if (!doc().projectFolder.isEmpty() && doc().modified)
+        enable = true;
+    doc().announceSaveEnabled(enable);
+}
+
+void symbib_ritHuvud_changed(QObject* sender, bool flag)
+{
+    (void)sender;
+    symbib_set_changed(flag);
+}
+
+bool symbib_check_symbib_revision()
+{
+    // Slot 1 of the library open for editing is the one being changed here: never reloaded.
+    if (!openSymbibPath.isEmpty())
+        return false;
+    bool reloaded = false;
+    for (int n = 1; n <= symbib_slot_count; ++n) {
+        const QString stored = doc().projectSetting.symbolDatabas_A1[size_t(n)];
+        if (stored.isEmpty())
+            continue;
+        const symbolBib_v200 header = symbib_get_symbolBib(n, 0);
+        if (header.status != symbib_container_magic)
+            continue;
+        const QString path = make_database_path_absolute(stored);
+        qint32 onDisk = 0;
+        if (container_check_header(path, header.start_E1[5], header.revision, onDisk))
+            continue;
+        symbib_open_slot(n, path, true);
+        reloaded = true;
+    }
+    if (reloaded) {
+        symbib_reset_caches();
+        sessionServices().clearPageCaches();
+        translation_build_lib_slot_map();
+    }
+    return reloaded;
 }

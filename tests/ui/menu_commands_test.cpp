@@ -1,22 +1,26 @@
 // The file menu's project commands end to end: a new project is created, saved, closed,
-// opened again from the recent files and archived. The help command and the dialogs' Help
-// buttons open the shipped page of their context, or say that it could not be opened.
+// opened again from the recent files and archived; in library mode Save writes the library.
+// The help command and the dialogs' Help buttons open the shipped page of their context, or
+// say that it could not be opened.
+#include "formats/library_fixture.h"
 #include "formats/project_archive.h"
 #include "model/column_store.h"
 #include "model/e_global.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "model/symbib_state.h"
 #include "platform/byte_stream.h"
 #include "platform/help.h"
-#include "ui/modal_runner.h"
 #include "platform/shell.h"
 #include "session/project_session.h"
 #include "session/recent_files.h"
+#include "session/symbib_session.h"
 #include "support/shipped_language.h"
 #include "ui/error_window.h"
-#include "ui/shell/command_dispatch.h"
+#include "ui/main_window_widget.h"
 #include "ui/message_windows.h"
 #include "ui/modal_runner.h"
+#include "ui/shell/command_dispatch.h"
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/menu_commands.h"
@@ -259,4 +263,82 @@ TEST_F(HelpCommands, APageThatCannotBeOpenedIsReportedWithItsPath)
     show_help_context(50);
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_EQ(errors, QStringList { QStringLiteral("970 ") + empty.path() + "/Help/sv/50.html" });
+}
+
+namespace
+{
+
+// The Save command in library mode, with the Save controls following the document as
+// start-up connects them.
+class LibrarySave : public ShippedLanguage
+{
+protected:
+    void SetUp() override
+    {
+        ShippedLanguage::SetUp();
+        installMessageWindows();
+        symbib_reset_state();
+        setMainWindowWidget(&form);
+        QObject::connect(&doc(), &ProjectDocument::modifiedChanged, &following, show_save_state);
+        QObject::connect(&doc(), &ProjectDocument::saveEnabledChanged, &following, show_save_state);
+        untitledSymbibName = lang_get_text(31, programSettings().languageIndex);
+    }
+    void TearDown() override
+    {
+        openSymbibPath.clear();
+        untitledSymbibName.clear();
+        symbolEditChanged = false;
+        doc().replaceWithFresh();
+        symbib_reset_state();
+        setMainWindowWidget(nullptr);
+        ShippedLanguage::TearDown();
+    }
+    bool saveEnabled() { return form.controlAs<QAction>(QStringLiteral("menuBar_spara"))->isEnabled(); }
+
+    TMain_form form;
+    QTemporaryDir dir;
+    QObject following; // the connections end with the test
+};
+
+} // namespace
+
+TEST_F(LibrarySave, SaveWritesTheLibraryAndMarksItUnchangedOrKeepsItChanged)
+{
+    struct Case {
+        const char* name;
+        bool untitled;
+        bool modifiedAfter;
+        bool saveEnabledAfter;
+    };
+    const Case cases[] = {
+        { "library with its own file", false, false, false },
+        // Nothing written: the library stays changed, and only Save as can save it.
+        { "untitled library", true, true, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeLibrary(1);
+        symbibSaveOptions o;
+        o.isNew = true;
+        o.folder = dir.path() + QLatin1Char('/');
+        o.name = QStringLiteral("lib_%1").arg(int(&c - cases));
+        ASSERT_EQ(symbib_save_container(o), SymbibSaveResult::Saved);
+        const QString path = o.folder + o.name + QStringLiteral(".qld");
+        openSymbibPath = c.untitled ? untitledSymbibName : path;
+        addObject(1, newHeader(190, QStringLiteral("Maker")));
+        symbib_set_changed(true);
+        ASSERT_TRUE(doc().modified);
+
+        menu_sparaClick();
+
+        EXPECT_EQ(doc().modified, c.modifiedAfter);
+        EXPECT_EQ(symbolEditChanged, c.modifiedAfter);
+        EXPECT_EQ(saveEnabled(), c.saveEnabledAfter);
+        if (!c.untitled) {
+            // Written with the next save counter, the new object included.
+            ASSERT_TRUE(symbib_open_slot(4, path, true));
+            EXPECT_EQ(symbibSlot(4).index[0].revision, 2);
+            EXPECT_EQ(symbibSlot(4).entryCount(), symbibSlot(1).entryCount());
+        }
+    }
 }

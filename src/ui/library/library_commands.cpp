@@ -33,3 +33,19 @@ void symbib_open_library(const QString& folder, const QString& name)
     (void)folder;
     (void)name;
 }
+
+bool symbib_store_symbol(int slot, bool stampModified)
+{
+    // Not built yet: the symbol editor, whose drawing this stores; until it exists no symbol is
+    // open for editing, so there is nothing to store.
+    (void)slot;
+    (void)stampModified;
+    return true;
+}
+
+bool symbib_save_as()
+{
+    // Not built yet: the library save-as dialog; until it exists an untitled library cannot be
+    // saved, and the save reports that nothing was written.
+    return false;
+}

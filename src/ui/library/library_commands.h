@@ -24,3 +24,8 @@ bool searchSymbib_visible();
 void searchSymbib_hide();
 // Opens the library folder + name + ".qld" in the library editor.
 void symbib_open_library(const QString& folder, const QString& name);
+// Stores the variant of the symbol open in the symbol editor into library slot `slot` (1 when
+// editing), stamping its modified date when asked; false when a check of the drawing fails.
+bool symbib_store_symbol(int slot, bool stampModified);
+// Asks for a new file name and saves the library open for editing there; true when saved.
+bool symbib_save_as();

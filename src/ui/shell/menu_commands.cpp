@@ -15,6 +15,7 @@
 #include "session/project_session.h"
 #include "session/symbib_session.h"
 #include "ui/error_window.h"
+#include "ui/library/library_commands.h"
 #include "ui/message_layout.h"
 #include "ui/modal_runner.h"
 #include "ui/projectsetup/project_settings_commands.h"
@@ -49,14 +50,12 @@ bool libraryUntitled()
     return openSymbibPath == lang_get_text(31, programSettings().languageIndex);
 }
 
-// Writes the open library to its own file; false when it was not written.
+// Writes the open library to its own file, an untitled one through the save-as dialog; false
+// when it was not written.
 bool saveOpenLibrary()
 {
-    if (libraryUntitled()) {
-        // Not built yet: the library save-as dialog is not part of the program; an untitled
-        // library is not written.
-        return false;
-    }
+    if (libraryUntitled())
+        return symbib_save_as();
     const QFileInfo file(openSymbibPath);
     symbibSaveOptions options;
     options.folder = file.absolutePath() + QLatin1Char('/');
@@ -102,9 +101,14 @@ void menu_sparaClick()
     if (libraryMode()) {
         if (!doc().modified)
             return;
-        projektChanged(false);
-        const bool saved = saveOpenLibrary();
-        projektChanged(!saved);
+        show_save_state(false); // no second save while this one runs
+        // The symbol in the editor goes into the library first; a picture has nothing to store.
+        bool saved = true;
+        if (openSymbibObjectType != 0 && openSymbibObjectType != 199 && symbolEditChanged)
+            saved = symbib_store_symbol(1, true);
+        if (saved)
+            saved = saveOpenLibrary();
+        symbib_set_changed(!saved);
         return;
     }
     if (projectMode())

@@ -164,6 +164,7 @@ void installShellHooks(TMain_form& form)
     installSessionServices(&sessionServicesUi());
     installCommandLock(&commandLockUi());
     QObject::connect(&doc(), &ProjectDocument::modifiedChanged, &form, show_save_state);
+    QObject::connect(&doc(), &ProjectDocument::saveEnabledChanged, &form, show_save_state);
     follow_open_document(&form);
     install_command_dispatch(form);
     install_log_panel(form);
