@@ -56,6 +56,3 @@ bool projekt_ask_save_changes(bool ask);
 // lock removed, the modified state cleared. Neither saves nor asks.
 void close_document();
 
-// The name of a picture file as a project's "Bitmap" folder may hold it: no folder part, no
-// "..", not absolute, not empty.
-bool is_plain_picture_name(const QString& name);

@@ -288,12 +288,4 @@ TEST(ProjectCommands, SaveAsNameGetsTheProjectExtension)
             << c.chosen;
 }
 
-TEST(ProjectCommands, PictureNamesThatAreNotPlainFileNamesAreRefused)
-{
-    for (const char* bad : { "../x.png", "a/b.png", "a\\b.png", "/etc/passwd", "..", "", "C:x.png" })
-        EXPECT_FALSE(is_plain_picture_name(QString::fromLatin1(bad))) << bad;
-    for (const char* good : { "motor.png", "motor v2.jpg" })
-        EXPECT_TRUE(is_plain_picture_name(QString::fromLatin1(good))) << good;
-}
-
 } // namespace
