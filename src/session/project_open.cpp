@@ -28,6 +28,7 @@
 
 #include <QDir>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
 
 namespace
@@ -428,8 +429,14 @@ bool second_instance_running()
 
 void set_application_font(bool useProjectFont, const QString& fontName, int size)
 {
-    const QString wanted = useProjectFont ? fontName : kDefaultApplicationFont;
-    const int pointSize = useProjectFont && size > 0 ? size : 8;
+    // Without the project's font the windows keep the font the program started with: the
+    // desktop's general font, which the project's smaller page font must not replace.
+    if (!useProjectFont) {
+        sessionServices().setApplicationFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+        return;
+    }
+    const QString wanted = fontName;
+    const int pointSize = size > 0 ? size : 8;
     QFont font = QGuiApplication::font();
     const QString family = installedFontFamily(wanted);
     if (!family.isEmpty() && font.family() != family)

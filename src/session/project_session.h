@@ -32,9 +32,9 @@ bool open_projekt(const QString& folder, const QString& name, bool isNew);
 void open_file_by_name(const QString& path);
 // True when another instance of the program is running.
 bool second_instance_running();
-// Sets the application's default font: the project font at `size` (8 when 0 or less) with
-// `useProjectFont`, else the default application font at 8. A family that is not installed
-// (nor mapped to an installed stand-in) leaves the family as it is.
+// Sets the application's default font: with `useProjectFont` the project font at `size` (8
+// when 0 or less), where a family that is not installed (nor mapped to an installed stand-in)
+// leaves the family as it is; without it the desktop's general font the program started with.
 void set_application_font(bool useProjectFont, const QString& fontName, int size);
 // Shows error `nr` with the progress window out of the way while the message is up.
 void show_error_over_progress(int nr);

@@ -1,11 +1,19 @@
 // The open and close flows as the windows see them, without windows: the document's
 // announcements and the session services asked, in order.
+#include "model/error_service.h"
+#include "model/program_settings.h"
 #include "model/project_document.h"
+#include "session/lock_file.h"
 #include "session/project_session.h"
 #include "support/project_session_fixture.h"
 #include "support/recording_session_services.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace
@@ -92,6 +100,40 @@ TEST_F(SessionFlows, ARefusedOpenClosesTheDocumentAndNeverAnnouncesAnOpen)
     EXPECT_EQ(services.calls,
         (QStringList { "setProjectTreesEnabled 0", "resetCheckLog", "clearProjectTree", "closePageView",
             "clearPageCaches", "resetCheckLog", "clearProjectTree", "closePageView" }));
+}
+
+TEST_F(SessionFlows, TheProjectFontReachesTheWindowsOnlyWhenTheComputerSettingsAskForIt)
+{
+    const QString folder = f.createProject(QStringLiteral("Font"));
+    ASSERT_FALSE(folder.isEmpty());
+    const QFont startFont = QGuiApplication::font(); // the tests never change it
+    struct Case {
+        const char* name;
+        bool useProjectFont;
+        int size;
+        int pointSize; // of the font the windows get; 0: the start-up font itself
+    };
+    const Case cases[] = {
+        { "setting off", false, 0, 0 },
+        { "setting off, size given", false, 12, 0 },
+        { "setting on, no size", true, 0, 8 },
+        { "setting on, size 11", true, 11, 11 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        programSettings().computerSetting.quelt_use_font_from_project = c.useProjectFont;
+        programSettings().computerSetting.quelt_use_font_size = c.size;
+        services.applicationFont = QFont();
+
+        ASSERT_TRUE(open_projekt(folder, QStringLiteral("Font"), false));
+
+        if (c.pointSize == 0) {
+            EXPECT_EQ(services.applicationFont, startFont);
+            EXPECT_EQ(services.applicationFont, QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+        } else {
+            EXPECT_EQ(services.applicationFont.pointSize(), c.pointSize);
+        }
+    }
 }
 
 } // namespace
