@@ -276,10 +276,8 @@ void runLoadPass(OpenPass& p, const QString& folder, const QString& name, const 
     }
     // The project is loaded: the window follows it before its restored list pages are
     // generated and its last page opens.
-    if (!p.fail && !p.libraryProblem) {
-        projektChanged(false); // Save waits for the first change
+    if (!p.fail && !p.libraryProblem)
         doc().announceOpened();
-    }
     if (!p.fail && !p.libraryProblem) {
         for (qint32 row : std::as_const(doc().restoredListPages)) {
             sessionServices().removePageNode(row);
@@ -351,6 +349,10 @@ bool open_projekt(const QString& projectFolder, const QString& projectName, bool
         progress.textRad1 = projectPath;
         progress.visaForm();
         p.progressShown = true;
+        // Nothing is changed yet. From here on whatever the open changes in the project (the
+        // reader's format upgrade, a replaced font, the libraries dialog, the table check's
+        // repairs) keeps it modified, so that closing offers to save it.
+        projektChanged(false);
         if (read_project_file(folder, name + projectExtension, false, p.major, p.minor, p.build) != 0) {
             p.fail = true;
             showError(kProjectReadError, projectPath);

@@ -102,6 +102,34 @@ TEST_F(SessionFlows, ARefusedOpenClosesTheDocumentAndNeverAnnouncesAnOpen)
             "clearPageCaches", "resetCheckLog", "clearProjectTree", "closePageView" }));
 }
 
+TEST_F(SessionFlows, ChangesMadeByTheOpenKeepTheProjectModified)
+{
+    struct Case {
+        const char* name;
+        bool removeListFile; // the table check asks question 41; answer 2 erases the page
+        bool modified;
+    };
+    const Case cases[] = {
+        { "nothing to repair", false, false },
+        { "list page erased", true, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('_'));
+        const QString folder = f.createProject(name);
+        ASSERT_FALSE(folder.isEmpty());
+        if (c.removeListFile)
+            ASSERT_TRUE(QFile::remove(folder + QStringLiteral("Data/P2.qlp21")));
+        f.shown = {};
+
+        ASSERT_TRUE(open_projekt(folder, name, false));
+
+        EXPECT_EQ(f.shown.questions, c.removeListFile ? QList<int> { 41 } : QList<int> {});
+        EXPECT_EQ(doc().modified, c.modified);
+        close_document();
+    }
+}
+
 TEST_F(SessionFlows, TheProjectFontReachesTheWindowsOnlyWhenTheComputerSettingsAskForIt)
 {
     const QString folder = f.createProject(QStringLiteral("Font"));
