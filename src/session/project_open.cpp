@@ -27,6 +27,8 @@
 #include "session/table_check.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -231,6 +233,7 @@ bool checkSubFolders(const QString& folder)
 
 struct OpenPass {
     bool fail = false;
+    bool lockWritten = false;
     bool libraryProblem = false;
     bool converted = false;
     bool progressShown = false;
@@ -263,8 +266,12 @@ void runLoadPass(OpenPass& p, const QString& folder, const QString& name, const 
         sessionServices().regenerateAllListPages();
     if (!p.fail && programSettings().computerSetting.test_project_open)
         sessionServices().checkProject();
-    if (!p.fail && !write_lock_file())
-        p.fail = true;
+    if (!p.fail) {
+        if (write_lock_file())
+            p.lockWritten = true; // also by a first pass when the second one fails
+        else
+            p.fail = true;
+    }
     if (!p.fail) {
         set_application_font(programSettings().computerSetting.quelt_use_font_from_project,
             doc().projectSetting.font, programSettings().computerSetting.quelt_use_font_size);
@@ -401,7 +408,10 @@ bool open_projekt(const QString& projectFolder, const QString& projectName, bool
         return true;
     }
     // Whatever the failed open took (its lock, the library slots) goes with the document;
-    // closing announces it, and the window shows that nothing is open.
+    // closing announces it, and the window shows that nothing is open. The lock this open
+    // wrote names this installation; the close no longer knows the project, so it goes here.
+    if (p.lockWritten)
+        QFile::remove(projectLockFilePath(folder, name));
     doc().projectFolder.clear();
     doc().pageFilePrefix.clear();
     close_document();

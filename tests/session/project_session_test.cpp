@@ -102,6 +102,42 @@ TEST_F(SessionFlows, ARefusedOpenClosesTheDocumentAndNeverAnnouncesAnOpen)
             "clearPageCaches", "resetCheckLog", "clearProjectTree", "closePageView" }));
 }
 
+TEST_F(SessionFlows, AFailedOpenLeavesNoLockBehind)
+{
+    const QString folder = f.createProject(QStringLiteral("Libs"));
+    ASSERT_FALSE(folder.isEmpty());
+    ASSERT_TRUE(open_projekt(folder, QStringLiteral("Libs"), false));
+    // A linked library that cannot be loaded.
+    doc().projectSetting.symbolDatabas_A1[1] = f.root() + QStringLiteral("/gone.qld");
+    ASSERT_TRUE(save_projekt(false));
+    close_document();
+    const QString lock = projectLockFilePath(folder, QStringLiteral("Libs"));
+    ASSERT_FALSE(QFile::exists(lock));
+
+    struct Case {
+        const char* name;
+        bool librariesConfirmed;
+        QString lastDialog;
+    };
+    const Case cases[] = {
+        { "libraries dialog cancelled", false, QStringLiteral("confirmProjectLibraries") },
+        // The first pass has written the lock when the settings dialog is cancelled.
+        { "settings dialog cancelled", true, QStringLiteral("confirmProjectSettings") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.calls.clear();
+        services.librariesConfirmed = c.librariesConfirmed;
+        services.settingsConfirmed = false;
+
+        EXPECT_FALSE(open_projekt(folder, QStringLiteral("Libs"), false));
+
+        EXPECT_TRUE(services.calls.contains(c.lastDialog));
+        EXPECT_TRUE(doc().projectFolder.isEmpty());
+        EXPECT_FALSE(QFile::exists(lock));
+    }
+}
+
 TEST_F(SessionFlows, ChangesMadeByTheOpenKeepTheProjectModified)
 {
     struct Case {
