@@ -32,6 +32,9 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 
 namespace
 {
@@ -39,6 +42,7 @@ namespace
 const QString kCurrentVersionText = QStringLiteral("2.3.2");
 constexpr int kOpenProgressJob = 21;
 constexpr int kLibraryHelpTopic = 125;
+constexpr int kLockNotWrittenError = 976;
 
 void showError(int nr, const QString& text1)
 {
@@ -231,6 +235,33 @@ bool checkSubFolders(const QString& folder)
     return ok;
 }
 
+// Why a file cannot be written at `path`, in the system's words: a save of it is tried and
+// given up, so nothing is left behind.
+QString writeFailureReason(const QString& path)
+{
+    if (QFileInfo(path).isDir())
+        return QString::fromLocal8Bit(std::strerror(EISDIR));
+    QSaveFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly))
+        return probe.errorString();
+    probe.cancelWriting();
+    return QString::fromLocal8Bit(std::strerror(EIO));
+}
+
+// Step 24: the lock of the project; a lock that cannot be written (a read-only project
+// folder, a full disk) refuses the open with the reason.
+bool writeProjectLock(const QString& folder, const QString& name)
+{
+    if (write_lock_file())
+        return true;
+    const QString path = projectLockFilePath(folder, name);
+    errorMsg().text1 = folder + name + projectExtension;
+    errorMsg().text2 = path;
+    errorMsg().text3 = writeFailureReason(path);
+    show_error_over_progress(kLockNotWrittenError);
+    return false;
+}
+
 struct OpenPass {
     bool fail = false;
     bool lockWritten = false;
@@ -267,7 +298,7 @@ void runLoadPass(OpenPass& p, const QString& folder, const QString& name, const 
     if (!p.fail && programSettings().computerSetting.test_project_open)
         sessionServices().checkProject();
     if (!p.fail) {
-        if (write_lock_file())
+        if (writeProjectLock(folder, name))
             p.lockWritten = true; // also by a first pass when the second one fails
         else
             p.fail = true;

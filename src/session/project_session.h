@@ -25,7 +25,8 @@ inline constexpr int kQuestionSaveChanges = 56;
 
 // Opens the project `name` in `folder` (with its trailing "/"). The previous document is
 // closed first, also when the open then fails. True when the project is open afterwards;
-// after a failure no project is open. `isNew` is passed by the new-project command.
+// after a failure no project is open and no lock of it is left. A lock that cannot be
+// written refuses the open with error 976. `isNew` is passed by the new-project command.
 bool open_projekt(const QString& folder, const QString& name, bool isNew);
 // Opens a project (".qlp") or symbol library (".qld") by its full path, after the save
 // questions; the start-up file and the recent files come this way.
@@ -55,4 +56,3 @@ bool projekt_ask_save_changes(bool ask);
 // Closes the open project and the library open for editing: no project open afterwards, its
 // lock removed, the modified state cleared. Neither saves nor asks.
 void close_document();
-

@@ -138,6 +138,23 @@ TEST_F(SessionFlows, AFailedOpenLeavesNoLockBehind)
     }
 }
 
+TEST_F(SessionFlows, ALockThatCannotBeWrittenRefusesTheOpenWithTheReason)
+{
+    const QString folder = f.createProject(QStringLiteral("Dry"));
+    ASSERT_FALSE(folder.isEmpty());
+    // Where the lock should go, something that cannot be written over, as in a read-only folder.
+    const QString lock = projectLockFilePath(folder, QStringLiteral("Dry"));
+    ASSERT_TRUE(QDir().mkpath(lock));
+
+    EXPECT_FALSE(open_projekt(folder, QStringLiteral("Dry"), false));
+
+    EXPECT_EQ(f.shown.errors, QList<int> { 976 });
+    EXPECT_EQ(errorMsg().text1, folder + QStringLiteral("Dry.qlp"));
+    EXPECT_EQ(errorMsg().text2, lock);
+    EXPECT_EQ(errorMsg().text3, QString::fromLocal8Bit(std::strerror(EISDIR)));
+    EXPECT_TRUE(doc().projectFolder.isEmpty());
+}
+
 TEST_F(SessionFlows, ChangesMadeByTheOpenKeepTheProjectModified)
 {
     struct Case {
