@@ -8,11 +8,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <filesystem>
+#include <system_error>
 
 namespace
 {
 
-// "The folder ##1 could not be created."
+// "The folder ##1 could not be created: ##2" (the system's reason).
 constexpr qint32 kFolderNotCreatedError = 40;
 
 // The text after the last "."; the whole text when there is none.
@@ -24,9 +26,15 @@ QString textAfterLastDot(const QString& text)
 // Creates one folder whose parent exists; an existing folder counts as a failure.
 bool createFolder(const QString& path)
 {
-    if (QDir().mkdir(path))
+    std::error_code error;
+    if (std::filesystem::create_directory(
+            std::filesystem::path(QFile::encodeName(path).toStdString()), error))
         return true;
+    // No error code means the folder was there already.
+    if (!error)
+        error = std::make_error_code(std::errc::file_exists);
     errorMsg().text1 = path;
+    errorMsg().text2 = QString::fromLocal8Bit(error.message().c_str());
     errorMsg().visa(kFolderNotCreatedError);
     return false;
 }

@@ -43,5 +43,6 @@ QString remove_invalid_filename_chars(const QString& text);
 
 // Creates the project folder (path without trailing "/") and then its seven sub-folders, in the
 // order of projectSubFolders. The first creation that fails (also because the folder exists)
-// stops the sequence, shows error 40 with the folder's path and gives false.
+// stops the sequence, shows error 40 with the folder's path (text1) and the system's reason
+// (text2) and gives false.
 bool create_project_folders(const QString& folder);

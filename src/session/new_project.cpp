@@ -87,7 +87,8 @@ bool check_copy_source(const QString& path)
 
 bool is_valid_project_name(const QString& name)
 {
-    if (name.isEmpty() || name.contains(QLatin1String("..")))
+    // "." is the parent folder itself, not a new folder in it.
+    if (name.isEmpty() || name == QLatin1String(".") || name.contains(QLatin1String("..")))
         return false;
     for (const QChar c : name) {
         if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':')
@@ -105,10 +106,12 @@ QString new_project_folder(const QString& parent, const QString& name)
 }
 
 NewProjectResult create_new_project(
-    const QString& parentFolder, const QString& name, const QString& templatePath)
+    const QString& parentFolder, const QString& typedName, const QString& templatePath)
 {
     if (!templatePath.isEmpty() && !check_copy_source(templatePath))
         return NewProjectResult::Refused;
+    // Blanks around the typed name would end up, hard to see, in the folder and file names.
+    const QString name = typedName.trimmed();
     if (name.isEmpty())
         return NewProjectResult::NothingToDo;
     TerrorMsg& error = errorMsg();

@@ -23,8 +23,8 @@ void read_project_version_triple(const QString& path, qint32& major, qint32& min
 // version) and gives false otherwise.
 bool check_copy_source(const QString& path);
 
-// True for a name that can be a folder name of its own: not empty, no "/", "\", ":", "..",
-// and no control characters.
+// True for a name that can be a folder name of its own: not empty, not ".", no "/", "\", ":",
+// "..", and no control characters.
 bool is_valid_project_name(const QString& name);
 
 // The folder of the new project: `parent` followed by `name`, with exactly one "/" between.
@@ -36,7 +36,8 @@ enum class NewProjectResult {
     Refused, // the message has been shown; the dialog stays open
 };
 
-// The create action of the dialog: checks the template and the name, refuses a folder that
+// The create action of the dialog: checks the template and the name (without the blanks
+// around it; blanks alone are an empty name), refuses a folder that
 // already exists (so no project or other files are overwritten), creates the folders, takes
 // the settings from `templatePath` (empty = the defaults of a new project), gives the project
 // its identity and adds the 22 header rows to the store.

@@ -27,8 +27,14 @@
 #include "session/table_check.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QSaveFile>
+#include <cerrno>
+#include <cstring>
 
 namespace
 {
@@ -36,6 +42,7 @@ namespace
 const QString kCurrentVersionText = QStringLiteral("2.3.2");
 constexpr int kOpenProgressJob = 21;
 constexpr int kLibraryHelpTopic = 125;
+constexpr int kLockNotWrittenError = 976;
 
 void showError(int nr, const QString& text1)
 {
@@ -228,8 +235,36 @@ bool checkSubFolders(const QString& folder)
     return ok;
 }
 
+// Why a file cannot be written at `path`, in the system's words: a save of it is tried and
+// given up, so nothing is left behind.
+QString writeFailureReason(const QString& path)
+{
+    if (QFileInfo(path).isDir())
+        return QString::fromLocal8Bit(std::strerror(EISDIR));
+    QSaveFile probe(path);
+    if (!probe.open(QIODevice::WriteOnly))
+        return probe.errorString();
+    probe.cancelWriting();
+    return QString::fromLocal8Bit(std::strerror(EIO));
+}
+
+// Step 24: the lock of the project; a lock that cannot be written (a read-only project
+// folder, a full disk) refuses the open with the reason.
+bool writeProjectLock(const QString& folder, const QString& name)
+{
+    if (write_lock_file())
+        return true;
+    const QString path = projectLockFilePath(folder, name);
+    errorMsg().text1 = folder + name + projectExtension;
+    errorMsg().text2 = path;
+    errorMsg().text3 = writeFailureReason(path);
+    show_error_over_progress(kLockNotWrittenError);
+    return false;
+}
+
 struct OpenPass {
     bool fail = false;
+    bool lockWritten = false;
     bool libraryProblem = false;
     bool converted = false;
     bool progressShown = false;
@@ -263,8 +298,12 @@ void runLoadPass(OpenPass& p, const QString& folder, const QString& name, const 
         sessionServices().regenerateAllListPages();
     if (!p.fail && programSettings().computerSetting.test_project_open)
         sessionServices().checkProject();
-    if (!p.fail && !write_lock_file())
-        p.fail = true;
+    if (!p.fail) {
+        if (writeProjectLock(folder, name))
+            p.lockWritten = true; // also by a first pass when the second one fails
+        else
+            p.fail = true;
+    }
     if (!p.fail) {
         set_application_font(programSettings().computerSetting.quelt_use_font_from_project,
             doc().projectSetting.font, programSettings().computerSetting.quelt_use_font_size);
@@ -276,10 +315,8 @@ void runLoadPass(OpenPass& p, const QString& folder, const QString& name, const 
     }
     // The project is loaded: the window follows it before its restored list pages are
     // generated and its last page opens.
-    if (!p.fail && !p.libraryProblem) {
-        projektChanged(false); // Save waits for the first change
+    if (!p.fail && !p.libraryProblem)
         doc().announceOpened();
-    }
     if (!p.fail && !p.libraryProblem) {
         for (qint32 row : std::as_const(doc().restoredListPages)) {
             sessionServices().removePageNode(row);
@@ -351,6 +388,10 @@ bool open_projekt(const QString& projectFolder, const QString& projectName, bool
         progress.textRad1 = projectPath;
         progress.visaForm();
         p.progressShown = true;
+        // Nothing is changed yet. From here on whatever the open changes in the project (the
+        // reader's format upgrade, a replaced font, the libraries dialog, the table check's
+        // repairs) keeps it modified, so that closing offers to save it.
+        projektChanged(false);
         if (read_project_file(folder, name + projectExtension, false, p.major, p.minor, p.build) != 0) {
             p.fail = true;
             showError(kProjectReadError, projectPath);
@@ -399,7 +440,10 @@ bool open_projekt(const QString& projectFolder, const QString& projectName, bool
         return true;
     }
     // Whatever the failed open took (its lock, the library slots) goes with the document;
-    // closing announces it, and the window shows that nothing is open.
+    // closing announces it, and the window shows that nothing is open. The lock this open
+    // wrote names this installation; the close no longer knows the project, so it goes here.
+    if (p.lockWritten)
+        QFile::remove(projectLockFilePath(folder, name));
     doc().projectFolder.clear();
     doc().pageFilePrefix.clear();
     close_document();
@@ -429,8 +473,14 @@ bool second_instance_running()
 
 void set_application_font(bool useProjectFont, const QString& fontName, int size)
 {
-    const QString wanted = useProjectFont ? fontName : kDefaultApplicationFont;
-    const int pointSize = useProjectFont && size > 0 ? size : 8;
+    // Without the project's font the windows keep the font the program started with: the
+    // desktop's general font, which the project's smaller page font must not replace.
+    if (!useProjectFont) {
+        sessionServices().setApplicationFont(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+        return;
+    }
+    const QString wanted = fontName;
+    const int pointSize = size > 0 ? size : 8;
     QFont font = QGuiApplication::font();
     const QString family = installedFontFamily(wanted);
     if (!family.isEmpty() && font.family() != family)

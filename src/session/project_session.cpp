@@ -81,7 +81,7 @@ bool copyPictures(const QString& sourceFolder, const QString& targetFolder)
         if (!text.aktiv || text.typ != 11 || text.symbol_Ref != 0)
             continue;
         const QString name = text.text[0];
-        if (!is_plain_picture_name(name))
+        if (!is_plain_file_name(name))
             continue;
         if (!copyFileAtomically(sourceFolder + QStringLiteral("Bitmap/") + name,
                 targetFolder + QStringLiteral("Bitmap/") + name))
@@ -91,20 +91,6 @@ bool copyPictures(const QString& sourceFolder, const QString& targetFolder)
 }
 
 } // namespace
-
-bool is_plain_picture_name(const QString& name)
-{
-    if (name.trimmed().isEmpty() || name == QStringLiteral(".") || name.contains(QStringLiteral("..")))
-        return false;
-    if (name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
-        || name.contains(QLatin1Char(':')))
-        return false;
-    for (const QChar c : name) {
-        if (c.unicode() < 0x20)
-            return false;
-    }
-    return true;
-}
 
 bool save_projekt(bool force)
 {

@@ -25,16 +25,17 @@ inline constexpr int kQuestionSaveChanges = 56;
 
 // Opens the project `name` in `folder` (with its trailing "/"). The previous document is
 // closed first, also when the open then fails. True when the project is open afterwards;
-// after a failure no project is open. `isNew` is passed by the new-project command.
+// after a failure no project is open and no lock of it is left. A lock that cannot be
+// written refuses the open with error 976. `isNew` is passed by the new-project command.
 bool open_projekt(const QString& folder, const QString& name, bool isNew);
 // Opens a project (".qlp") or symbol library (".qld") by its full path, after the save
 // questions; the start-up file and the recent files come this way.
 void open_file_by_name(const QString& path);
 // True when another instance of the program is running.
 bool second_instance_running();
-// Sets the application's default font: the project font at `size` (8 when 0 or less) with
-// `useProjectFont`, else the default application font at 8. A family that is not installed
-// (nor mapped to an installed stand-in) leaves the family as it is.
+// Sets the application's default font: with `useProjectFont` the project font at `size` (8
+// when 0 or less), where a family that is not installed (nor mapped to an installed stand-in)
+// leaves the family as it is; without it the desktop's general font the program started with.
 void set_application_font(bool useProjectFont, const QString& fontName, int size);
 // Shows error `nr` with the progress window out of the way while the message is up.
 void show_error_over_progress(int nr);
@@ -55,7 +56,3 @@ bool projekt_ask_save_changes(bool ask);
 // Closes the open project and the library open for editing: no project open afterwards, its
 // lock removed, the modified state cleared. Neither saves nor asks.
 void close_document();
-
-// The name of a picture file as a project's "Bitmap" folder may hold it: no folder part, no
-// "..", not absolute, not empty.
-bool is_plain_picture_name(const QString& name);

@@ -161,3 +161,11 @@ TEST(FileHelpers, CreateProjectFolders)
     EXPECT_EQ(reported, QStringList { dir.filePath(QStringLiteral("missing/P2/")) });
     EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("missing"))));
 }
+
+TEST(FileHelpers, PictureNamesThatAreNotPlainFileNamesAreRefused)
+{
+    for (const char* bad : { "../x.png", "a/b.png", "a\\b.png", "/etc/passwd", "..", "", "C:x.png" })
+        EXPECT_FALSE(is_plain_file_name(QString::fromLatin1(bad))) << bad;
+    for (const char* good : { "motor.png", "motor v2.jpg" })
+        EXPECT_TRUE(is_plain_file_name(QString::fromLatin1(good))) << good;
+}

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace
@@ -25,10 +27,12 @@ public:
         m_windows.onError = [this](qint32 nr) {
             numbers.push_back(nr);
             text1.push_back(errorMsg().text1);
+            text2.push_back(errorMsg().text2);
         };
     }
     std::vector<qint32> numbers;
     QStringList text1;
+    QStringList text2;
 
 private:
     ScopedMessageWindows m_windows;
@@ -185,12 +189,17 @@ TEST_F(NewProject, RefusedNamesAndFoldersCreateNothing)
     };
     const Case cases[] = {
         { "empty name", "", "", NewProjectResult::NothingToDo, {} },
+        { "blanks only", "  \t ", "", NewProjectResult::NothingToDo, {} },
+        { "point", ".", "", NewProjectResult::Refused, { kProjectNameInvalidError } },
+        { "point in blanks", " . ", "", NewProjectResult::Refused, { kProjectNameInvalidError } },
         { "slash", "a/b", "", NewProjectResult::Refused, { kProjectNameInvalidError } },
         { "backslash", "a\\b", "", NewProjectResult::Refused, { kProjectNameInvalidError } },
         { "colon", "c:x", "", NewProjectResult::Refused, { kProjectNameInvalidError } },
         { "parent", "..", "", NewProjectResult::Refused, { kProjectNameInvalidError } },
         { "control", "a\tb", "", NewProjectResult::Refused, { kProjectNameInvalidError } },
         { "existing project", "Existing", "", NewProjectResult::Refused, { kProjectFolderExistsError } },
+        { "existing project in blanks", " Existing  ", "", NewProjectResult::Refused,
+            { kProjectFolderExistsError } },
         { "unreadable template", "Fresh", dir.filePath("bad.qlp"), NewProjectResult::Refused,
             { kNewProjectFailedError } },
     };
@@ -206,4 +215,36 @@ TEST_F(NewProject, RefusedNamesAndFoldersCreateNothing)
     QFile existing(dir.filePath("Existing/Existing.qlp"));
     ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
     EXPECT_EQ(existing.readAll(), "a project");
+}
+
+TEST_F(NewProject, BlanksAroundTheNameAreLeftOut)
+{
+    ASSERT_EQ(create_new_project(dir.path(), "  Plant 8 ", QString()), NewProjectResult::Created);
+    EXPECT_TRUE(QDir(dir.filePath("Plant 8")).exists());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList { "Plant 8" });
+    EXPECT_EQ(doc().projectSetting.nuBibliotek, dir.filePath("Plant 8") + "/");
+    EXPECT_EQ(doc().projectSetting.nuProjekt, "Plant 8");
+}
+
+TEST_F(NewProject, AFolderThatCannotBeCreatedIsReportedWithTheReason)
+{
+    struct Case {
+        const char* name;
+        QString parent;
+        QString projectName;
+        int reason; // the system's error number behind the failure
+    };
+    const Case cases[] = {
+        { "missing parent folder", dir.filePath("missing"), "P", ENOENT },
+        { "name too long", dir.path(), QString(300, QLatin1Char('x')), ENAMETOOLONG },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShownMessages shown;
+        EXPECT_EQ(create_new_project(c.parent, c.projectName, QString()), NewProjectResult::Refused);
+        EXPECT_EQ(shown.numbers, (std::vector<qint32> { 40, kNewProjectFailedError }));
+        ASSERT_FALSE(shown.text2.isEmpty());
+        EXPECT_EQ(shown.text2.front(), QString::fromLocal8Bit(std::strerror(c.reason)));
+        EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+    }
 }

@@ -1,11 +1,19 @@
 // The open and close flows as the windows see them, without windows: the document's
 // announcements and the session services asked, in order.
+#include "model/error_service.h"
+#include "model/program_settings.h"
 #include "model/project_document.h"
+#include "session/lock_file.h"
 #include "session/project_session.h"
 #include "support/project_session_fixture.h"
 #include "support/recording_session_services.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <cerrno>
+#include <cstring>
 #include <gtest/gtest.h>
 
 namespace
@@ -92,6 +100,121 @@ TEST_F(SessionFlows, ARefusedOpenClosesTheDocumentAndNeverAnnouncesAnOpen)
     EXPECT_EQ(services.calls,
         (QStringList { "setProjectTreesEnabled 0", "resetCheckLog", "clearProjectTree", "closePageView",
             "clearPageCaches", "resetCheckLog", "clearProjectTree", "closePageView" }));
+}
+
+TEST_F(SessionFlows, AFailedOpenLeavesNoLockBehind)
+{
+    const QString folder = f.createProject(QStringLiteral("Libs"));
+    ASSERT_FALSE(folder.isEmpty());
+    ASSERT_TRUE(open_projekt(folder, QStringLiteral("Libs"), false));
+    // A linked library that cannot be loaded.
+    doc().projectSetting.symbolDatabas_A1[1] = f.root() + QStringLiteral("/gone.qld");
+    ASSERT_TRUE(save_projekt(false));
+    close_document();
+    const QString lock = projectLockFilePath(folder, QStringLiteral("Libs"));
+    ASSERT_FALSE(QFile::exists(lock));
+
+    struct Case {
+        const char* name;
+        bool librariesConfirmed;
+        QString lastDialog;
+    };
+    const Case cases[] = {
+        { "libraries dialog cancelled", false, QStringLiteral("confirmProjectLibraries") },
+        // The first pass has written the lock when the settings dialog is cancelled.
+        { "settings dialog cancelled", true, QStringLiteral("confirmProjectSettings") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        services.calls.clear();
+        services.librariesConfirmed = c.librariesConfirmed;
+        services.settingsConfirmed = false;
+
+        EXPECT_FALSE(open_projekt(folder, QStringLiteral("Libs"), false));
+
+        EXPECT_TRUE(services.calls.contains(c.lastDialog));
+        EXPECT_TRUE(doc().projectFolder.isEmpty());
+        EXPECT_FALSE(QFile::exists(lock));
+    }
+}
+
+TEST_F(SessionFlows, ALockThatCannotBeWrittenRefusesTheOpenWithTheReason)
+{
+    const QString folder = f.createProject(QStringLiteral("Dry"));
+    ASSERT_FALSE(folder.isEmpty());
+    // Where the lock should go, something that cannot be written over, as in a read-only folder.
+    const QString lock = projectLockFilePath(folder, QStringLiteral("Dry"));
+    ASSERT_TRUE(QDir().mkpath(lock));
+
+    EXPECT_FALSE(open_projekt(folder, QStringLiteral("Dry"), false));
+
+    EXPECT_EQ(f.shown.errors, QList<int> { 976 });
+    EXPECT_EQ(errorMsg().text1, folder + QStringLiteral("Dry.qlp"));
+    EXPECT_EQ(errorMsg().text2, lock);
+    EXPECT_EQ(errorMsg().text3, QString::fromLocal8Bit(std::strerror(EISDIR)));
+    EXPECT_TRUE(doc().projectFolder.isEmpty());
+}
+
+TEST_F(SessionFlows, ChangesMadeByTheOpenKeepTheProjectModified)
+{
+    struct Case {
+        const char* name;
+        bool removeListFile; // the table check asks question 41; answer 2 erases the page
+        bool modified;
+    };
+    const Case cases[] = {
+        { "nothing to repair", false, false },
+        { "list page erased", true, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('_'));
+        const QString folder = f.createProject(name);
+        ASSERT_FALSE(folder.isEmpty());
+        if (c.removeListFile)
+            ASSERT_TRUE(QFile::remove(folder + QStringLiteral("Data/P2.qlp21")));
+        f.shown = {};
+
+        ASSERT_TRUE(open_projekt(folder, name, false));
+
+        EXPECT_EQ(f.shown.questions, c.removeListFile ? QList<int> { 41 } : QList<int> {});
+        EXPECT_EQ(doc().modified, c.modified);
+        close_document();
+    }
+}
+
+TEST_F(SessionFlows, TheProjectFontReachesTheWindowsOnlyWhenTheComputerSettingsAskForIt)
+{
+    const QString folder = f.createProject(QStringLiteral("Font"));
+    ASSERT_FALSE(folder.isEmpty());
+    const QFont startFont = QGuiApplication::font(); // the tests never change it
+    struct Case {
+        const char* name;
+        bool useProjectFont;
+        int size;
+        int pointSize; // of the font the windows get; 0: the start-up font itself
+    };
+    const Case cases[] = {
+        { "setting off", false, 0, 0 },
+        { "setting off, size given", false, 12, 0 },
+        { "setting on, no size", true, 0, 8 },
+        { "setting on, size 11", true, 11, 11 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        programSettings().computerSetting.quelt_use_font_from_project = c.useProjectFont;
+        programSettings().computerSetting.quelt_use_font_size = c.size;
+        services.applicationFont = QFont();
+
+        ASSERT_TRUE(open_projekt(folder, QStringLiteral("Font"), false));
+
+        if (c.pointSize == 0) {
+            EXPECT_EQ(services.applicationFont, startFont);
+            EXPECT_EQ(services.applicationFont, QFontDatabase::systemFont(QFontDatabase::GeneralFont));
+        } else {
+            EXPECT_EQ(services.applicationFont.pointSize(), c.pointSize);
+        }
+    }
 }
 
 } // namespace

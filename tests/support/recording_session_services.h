@@ -5,6 +5,7 @@
 #include "model/command_lock.h"
 #include "session/session_services.h"
 
+#include <QFont>
 #include <QString>
 #include <QStringList>
 
@@ -40,7 +41,11 @@ public:
         calls << QStringLiteral("buildFontTable");
         return fontTableBuilt;
     }
-    void setApplicationFont(const QFont&) override { calls << QStringLiteral("setApplicationFont"); }
+    void setApplicationFont(const QFont& font) override
+    {
+        calls << QStringLiteral("setApplicationFont");
+        applicationFont = font;
+    }
     void clearProjectTree() override { calls << QStringLiteral("clearProjectTree"); }
     void setProjectTreesEnabled(bool enabled) override
     {
@@ -73,6 +78,7 @@ public:
     void resetAllObjects() override { calls << QStringLiteral("resetAllObjects"); }
 
     QStringList calls;
+    QFont applicationFont; // the last font set
     bool fontTableBuilt = true;
     bool librariesConfirmed = false;
     bool settingsConfirmed = false;

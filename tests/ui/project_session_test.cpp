@@ -2,10 +2,12 @@
 // temporary folder, with the main window on the offscreen platform following the document as
 // start-up connects it. With
 // QUELT_SCREENSHOT_DIR set, pictures of the window are saved there.
+#include "formats/project_settings_block.h"
 #include "model/column_store.h"
 #include "model/e_global.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
+#include "platform/byte_stream.h"
 #include "session/lock_file.h"
 #include "session/project_session.h"
 #include "session/recent_files.h"
@@ -231,6 +233,74 @@ TEST_F(ProjectSession, SaveAsCopiesEveryUnsavedEdit)
     EXPECT_TRUE(get_pageSummary(1).beskrivning1[0].isEmpty());
 }
 
+TEST_F(ProjectSession, SaveAsKeepsEverySettingButTheInterfaceNamesOfPageTypes)
+{
+    const QString folder = f.createProject(QStringLiteral("Named"));
+    ASSERT_FALSE(folder.isEmpty());
+    ScopedModalHandler handler([this](QDialog& d) { return answerFileDialog(d, f.chosenFile); });
+    ASSERT_TRUE(open_projekt(folder, QStringLiteral("Named"), false));
+
+    // Own names for every page type in every translation slot, and other fields away from
+    // their defaults. Every slot has a language: the texts of a slot without one are not saved.
+    projectSetting_Memory& settings = doc().projectSetting;
+    for (int slot = 1; slot < kTranslationSlots; ++slot)
+        settings.translationLang[slot] = slot;
+    for (int type = 1; type <= 20; ++type) {
+        for (int slot = 0; slot < kTranslationSlots; ++slot)
+            settings.projektPageNameArray[type][slot] = QStringLiteral("Type %1 slot %2").arg(type).arg(slot);
+    }
+    settings.projektExtListNameArray[72][3] = QStringLiteral("Cable plan");
+    settings.projektNamn = QStringLiteral("Pump station");
+    settings.revisionNummer = QStringLiteral("C");
+    settings.projektData[2][1] = QStringLiteral("Data two");
+    settings.egnaTexter[7][4] = QStringLiteral("Own text");
+    settings.sign_inst = QStringLiteral("==");
+    settings.save_option_minutes = 17;
+    settings.pageHeaderFil[30] = 1234;
+    settings.line_name[2] = QStringLiteral("Chain");
+    settings.DB_use[4] = false;
+    settings.grName3 = QStringLiteral("3,5");
+    settings.jumpObjekt_size = 9000;
+    settings.external_locations[2] = 5;
+    const projectSetting_Memory original = settings;
+
+    f.chosenFile = f.root() + QStringLiteral("/Renamed");
+    save_projekt_as();
+    ASSERT_EQ(doc().projectFolder, f.root() + QStringLiteral("/Renamed/Renamed"));
+
+    // The open gives page types 1-3 the interface language's names; everything else is the
+    // original's, except what names the copy and the backup count its file was written with.
+    projectSetting_Memory expected = original;
+    for (int type = 1; type <= 3; ++type)
+        expected.projektPageNameArray[type].fill(projectDefaultTexts.pageTypeNames[type]);
+    expected.backup_counter = original.backup_counter + 1;
+    const projectSetting_Memory& copy = doc().projectSetting;
+    for (int type = 1; type <= 20; ++type) {
+        for (int slot = 0; slot < kTranslationSlots; ++slot) {
+            SCOPED_TRACE(QStringLiteral("page type %1, slot %2").arg(type).arg(slot).toStdString());
+            EXPECT_EQ(copy.projektPageNameArray[type][slot], expected.projektPageNameArray[type][slot]);
+        }
+    }
+    EXPECT_EQ(copy.projektExtListNameArray[72][3], QStringLiteral("Cable plan"));
+    EXPECT_EQ(copy.projektNamn, QStringLiteral("Pump station"));
+    EXPECT_EQ(copy.revisionNummer, QStringLiteral("C"));
+    EXPECT_EQ(copy.projektData[2][1], QStringLiteral("Data two"));
+    EXPECT_EQ(copy.egnaTexter[7][4], QStringLiteral("Own text"));
+    EXPECT_EQ(copy.sign_inst, QStringLiteral("=="));
+    EXPECT_EQ(copy.save_option_minutes, 17);
+    EXPECT_EQ(copy.pageHeaderFil[30], 1234);
+    EXPECT_EQ(copy.line_name[2], QStringLiteral("Chain"));
+    EXPECT_FALSE(copy.DB_use[4]);
+    EXPECT_EQ(copy.grName3, QStringLiteral("3,5"));
+    EXPECT_EQ(copy.jumpObjekt_size, 9000);
+    EXPECT_EQ(copy.external_locations[2], 5);
+    // Every field the project file stores, compared as the file writes them.
+    ByteWriter copyBlock, expectedBlock;
+    write_project_settings_block(copyBlock, copy);
+    write_project_settings_block(expectedBlock, expected);
+    EXPECT_EQ(copyBlock.data(), expectedBlock.data());
+}
+
 TEST_F(ProjectSession, SaveWritesTheStampOfTheModifiedPageAndClearsModified)
 {
     const QString folder = f.createProject(QStringLiteral("Stamp"));
@@ -286,14 +356,6 @@ TEST(ProjectCommands, SaveAsNameGetsTheProjectExtension)
     for (const Case& c : cases)
         EXPECT_EQ(save_as_file_name(QString::fromLatin1(c.chosen)), QString::fromLatin1(c.result))
             << c.chosen;
-}
-
-TEST(ProjectCommands, PictureNamesThatAreNotPlainFileNamesAreRefused)
-{
-    for (const char* bad : { "../x.png", "a/b.png", "a\\b.png", "/etc/passwd", "..", "", "C:x.png" })
-        EXPECT_FALSE(is_plain_picture_name(QString::fromLatin1(bad))) << bad;
-    for (const char* good : { "motor.png", "motor v2.jpg" })
-        EXPECT_TRUE(is_plain_picture_name(QString::fromLatin1(good))) << good;
 }
 
 } // namespace
