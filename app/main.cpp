@@ -9,7 +9,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
-    if (!quelt_main_block(arguments))
-        return 1;
-    return QApplication::exec();
+    const int code = quelt_main_block(arguments) ? QApplication::exec() : 1;
+    // The windows and work objects go while the application object still exists.
+    end_quelt_program();
+    return code;
 }

@@ -1,9 +1,9 @@
 // The settings byte file: one program-wide handle on an in-memory image of the file.
 #include "formats/settings_byte_file.h"
 
+#include "model/plain_message_service.h"
 #include "platform/byte_stream.h"
 #include "platform/files.h"
-#include "model/plain_message_service.h"
 
 SettingsByteFile settingsByteFile;
 
@@ -19,14 +19,36 @@ std::array<quint8, 4> int32_to_bytes(qint32 value)
     return { quint8(v), quint8(v >> 8), quint8(v >> 16), quint8(v >> 24) };
 }
 
+namespace
+{
+std::function<bool(const QString&)>& writableProbe()
+{
+    static std::function<bool(const QString&)> probe;
+    return probe;
+}
+} // namespace
+
+bool settingsFileWritable(const QString& path)
+{
+    if (writableProbe())
+        return writableProbe()(path);
+    return canReplaceFile(path);
+}
+
+void setSettingsWritableProbe(std::function<bool(const QString& path)> probe)
+{
+    writableProbe() = std::move(probe);
+}
+
 bool byteFile_open()
 {
     SettingsByteFile& f = settingsByteFile;
     if (f.m_open)
         byteFile_close();
     std::optional<ByteReader> file = ByteReader::fromFile(f.path);
-    if (!file) {
-        showPlainMessage(QStringLiteral("Quelt"), QStringLiteral("Open ") + f.path + QStringLiteral(" FAILED"));
+    if (!file || !settingsFileWritable(f.path)) {
+        showPlainMessage(
+            QStringLiteral("Quelt"), QStringLiteral("Open ") + f.path + QStringLiteral(" FAILED"));
         return false;
     }
     f.m_image = file->data();

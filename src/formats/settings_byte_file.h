@@ -12,6 +12,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <functional>
 
 class SettingsByteFile
 {
@@ -45,9 +46,16 @@ extern SettingsByteFile settingsByteFile;
 qint32 bytes_to_int32(const std::array<quint8, 4>& bytes);
 std::array<quint8, 4> int32_to_bytes(qint32 value);
 
-// Opens the existing file at byte 0 for reading and writing. When it cannot be read, shows
-// "Open " path " FAILED" and returns false. Opening while the file is open closes it first.
+// Opens the existing file at byte 0 for reading and writing. When it cannot be read, or
+// cannot be written back (settingsFileWritable), shows "Open " path " FAILED" and returns
+// false. Opening while the file is open closes it first.
 bool byteFile_open();
+
+// Whether the file at `path` can be replaced by a new version: the write of the settings at
+// the program's end goes that way. An empty probe restores the real check (tests stand in
+// their own, as file modes do not stop every user).
+bool settingsFileWritable(const QString& path);
+void setSettingsWritableProbe(std::function<bool(const QString& path)> probe);
 // Closes the file, writing the image back when anything was written. False when a write was
 // refused in this session (the file is then left as it was) or the image could not be saved.
 bool byteFile_close();

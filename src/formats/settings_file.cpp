@@ -5,9 +5,9 @@
 
 #include "formats/settings_byte_file.h"
 #include "model/e_global.h"
+#include "model/plain_message_service.h"
 #include "model/program_settings.h"
 #include "platform/byte_stream.h"
-#include "model/plain_message_service.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -526,13 +526,16 @@ QString storedLanguageFilePath(const QString& path, const QString& folder)
 namespace
 {
 
-// The whole settings file; when it cannot be read, the primitives' open shows their message.
+// The whole settings file; when it cannot be read, or cannot be written back (the settings of
+// this run would be lost at its end), the primitives' open shows their message.
 std::optional<ByteReader> loadSettingsFile()
 {
     std::optional<ByteReader> file = ByteReader::fromFile(settingsByteFile.path);
-    if (!file && byteFile_open())
-        byteFile_close(); // readable again a moment later: still a failed read
-    return file;
+    if (file && settingsFileWritable(settingsByteFile.path))
+        return file;
+    if (byteFile_open())
+        byteFile_close(); // usable again a moment later: still a failed read
+    return std::nullopt;
 }
 
 // The program-wide values as the writer takes them.

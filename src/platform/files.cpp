@@ -45,6 +45,16 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes)
     return file.commit();
 }
 
+bool canReplaceFile(const QString& path)
+{
+    QSaveFile file(path);
+    file.setDirectWriteFallback(false);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    file.cancelWriting();
+    return true;
+}
+
 bool copyFileAtomically(const QString& source, const QString& target)
 {
     QFile in(source);

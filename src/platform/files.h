@@ -7,6 +7,9 @@
 // Writes `bytes` to a temporary file in the folder of `path`, flushes it to disk and renames
 // it over `path`. On any failure `path` keeps what it held before and false is returned.
 bool writeFileAtomically(const QString& path, const QByteArray& bytes);
+// Whether writeFileAtomically could replace `path` now: the file (when it exists) is writable
+// and a temporary file can be made beside it. Nothing is changed.
+bool canReplaceFile(const QString& path);
 
 // Copies a file, replacing the target atomically; false when the source cannot be read.
 bool copyFileAtomically(const QString& source, const QString& target);

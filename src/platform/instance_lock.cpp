@@ -3,7 +3,10 @@
 #include "platform/instance_lock.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
+#include <cerrno>
+#include <csignal>
 
 InstanceLock::InstanceLock(const QString& path)
     : m_path(path)
@@ -43,4 +46,20 @@ InstanceLock& programInstanceLock()
 {
     static InstanceLock lock;
     return lock;
+}
+
+bool programProcessRunning(qint64 pid)
+{
+    if (pid <= 0)
+        return false;
+    // Signal 0 only asks whether the process exists; EPERM means it runs under another user.
+    if (::kill(pid_t(pid), 0) != 0 && errno != EPERM)
+        return false;
+    const QFileInfo executable(QStringLiteral("/proc/%1/exe").arg(pid));
+    const QString target = executable.symLinkTarget();
+    if (target.isEmpty())
+        return true;
+    // A process id taken over by another program is not an instance of this one.
+    return QFileInfo(target).fileName()
+        == QFileInfo(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget()).fileName();
 }

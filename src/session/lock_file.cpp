@@ -8,12 +8,15 @@
 #include "model/question_service.h"
 #include "model/time_stamps.h"
 #include "platform/files.h"
+#include "platform/instance_lock.h"
 #include "session/project_session.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QUuid>
+#include <optional>
 
 namespace
 {
@@ -47,7 +50,50 @@ QString readStoredIdentity(const QString& path)
     return QUuid::fromString(text).isNull() ? QString() : text;
 }
 
+std::function<bool(qint64)>& instanceProbe()
+{
+    static std::function<bool(qint64)> probe;
+    return probe;
+}
+
+bool instanceRunning(qint64 pid)
+{
+    return instanceProbe() ? instanceProbe()(pid) : programProcessRunning(pid);
+}
+
+// The holder of the complete lock at `path`; nothing when there is no complete lock.
+std::optional<LockHolder> completeLockHolder(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QStringList lines = read_lock_file_lines(file.read(64 * 1024));
+    if (lines[4] != kLockCompleteMark)
+        return std::nullopt;
+    return parse_lock_holder(lines[0]);
+}
+
 } // namespace
+
+LockHolder parse_lock_holder(const QString& firstLine)
+{
+    const qsizetype space = firstLine.lastIndexOf(QLatin1Char(' '));
+    bool isNumber = false;
+    const qint64 process = space > 0 ? firstLine.mid(space + 1).toLongLong(&isNumber) : 0;
+    if (!isNumber)
+        return { firstLine, 0 };
+    return { firstLine.left(space), process };
+}
+
+QString own_lock_holder_line()
+{
+    return installationIdentity() + QLatin1Char(' ') + QString::number(QCoreApplication::applicationPid());
+}
+
+void setInstanceProcessProbe(std::function<bool(qint64 pid)> probe)
+{
+    instanceProbe() = std::move(probe);
+}
 
 QString installationIdentity()
 {
@@ -81,7 +127,7 @@ QString projectLockFilePath(const QString& folder, const QString& name)
 QByteArray make_lock_file_text(const QDateTime& now)
 {
     const QStringList lines = {
-        installationIdentity(),
+        own_lock_holder_line(),
         programSettings().computerSetting.anvandare_initialer,
         programSettings().computerSetting.anvandare_fullname,
         make_time_stamp_text(now),
@@ -119,6 +165,12 @@ bool write_lock_file()
         return false;
     const QString path
         = projectLockFilePath(doc().projectSetting.nuBibliotek, doc().projectSetting.nuProjekt);
+    // Another instance here holds the project too (the user went on at question 68): its lock
+    // stays, so that closing the project in this instance leaves the other one guarded.
+    const std::optional<LockHolder> holder = completeLockHolder(path);
+    if (holder && holder->installation == installationIdentity()
+        && holder->process != QCoreApplication::applicationPid() && instanceRunning(holder->process))
+        return true;
     return writeFileAtomically(path, make_lock_file_text(QDateTime::currentDateTime()));
 }
 
@@ -132,7 +184,8 @@ bool check_lock_file(const QString& path)
     const QStringList lines = read_lock_file_lines(bytes);
     if (lines[4] != kLockCompleteMark)
         return true;
-    if (lines[0] != installationIdentity()) {
+    const LockHolder holder = parse_lock_holder(lines[0]);
+    if (holder.installation != installationIdentity()) {
         TerrorMsg& error = errorMsg();
         error.text1 = path;
         error.text2 = lines[1] + QStringLiteral(", ") + lines[2];
@@ -141,7 +194,11 @@ bool check_lock_file(const QString& path)
         error.visa(47);
         return false;
     }
-    if (!second_instance_running())
+    // The instance that started first holds the instance lock and does not see later ones;
+    // a lock written by another running instance tells it just as well.
+    const bool heldByOtherInstance = holder.process != 0
+        && holder.process != QCoreApplication::applicationPid() && instanceRunning(holder.process);
+    if (!second_instance_running() && !heldByOtherInstance)
         return true;
     TeMessage& question = eMessage();
     question.str1 = path;
@@ -157,11 +214,8 @@ void remove_lock_file()
         return;
     const QString path
         = projectLockFilePath(doc().projectSetting.nuBibliotek, doc().projectSetting.nuProjekt);
-    QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
-        return;
-    const QStringList lines = read_lock_file_lines(file.read(64 * 1024));
-    file.close();
-    if (lines[0] == installationIdentity())
+    const std::optional<LockHolder> holder = completeLockHolder(path);
+    if (holder && holder->installation == installationIdentity()
+        && holder->process == QCoreApplication::applicationPid())
         QFile::remove(path);
 }

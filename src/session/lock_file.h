@@ -1,11 +1,12 @@
 // The project lock file: a five-line UTF-8 text in the project's "Data" folder that tells other
 // installations who holds the project open and since when; and the identity of this
-// installation that its first line carries.
+// installation and process that its first line carries.
 #pragma once
 
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The completion mark of the lock's fifth line; a lock without it is no lock.
 inline const QString kLockCompleteMark = QStringLiteral("678910");
@@ -20,6 +21,19 @@ QString installationIdentity();
 // their own folder). Forgets the identity read so far.
 void setInstallationIdentityFile(const QString& path);
 
+// Who holds a lock: its first line is the installation's identity, a space and the id of the
+// process that wrote it. Locks of earlier versions carry the identity alone (process 0).
+struct LockHolder {
+    QString installation;
+    qint64 process = 0;
+};
+LockHolder parse_lock_holder(const QString& firstLine);
+// The first line of a lock written by this process.
+QString own_lock_holder_line();
+// Which process ids are running instances of the program; an empty probe restores the real
+// one (tests stand in their own).
+void setInstanceProcessProbe(std::function<bool(qint64 pid)> probe);
+
 // folder + "Data/" + name + ".qlp22".
 QString projectLockFilePath(const QString& folder, const QString& name);
 
@@ -29,13 +43,15 @@ QByteArray make_lock_file_text(const QDateTime& now);
 QStringList read_lock_file_lines(const QByteArray& bytes);
 
 // Writes the lock of the open project (nuBibliotek, nuProjekt) as one complete file; true only
-// when the lock is on disk afterwards.
+// when the lock is on disk afterwards. The lock of another running instance of this
+// installation (opened here after question 68) stays as it is: that instance removes it.
 bool write_lock_file();
 // True when the open of the project whose lock is at `path` may go on: no lock, an incomplete
 // lock, or this installation's own lock with no second instance running. Another
 // installation's lock shows error 47 and gives false; this installation's lock while a second
 // instance runs asks question 68 and gives true only for yes.
 bool check_lock_file(const QString& path);
-// Deletes the open project's lock when it names this installation. Nothing when no project is
-// open, and another installation's lock stays where it is.
+// Deletes the open project's lock when this process wrote it (same installation, same process).
+// Nothing when no project is open; the lock of another installation or of another instance
+// stays where it is.
 void remove_lock_file();

@@ -54,6 +54,21 @@ TEST(Files, AtomicWriteIntoMissingFolderFails)
     EXPECT_FALSE(writeFileAtomically(dir.filePath(QStringLiteral("no/such/a.txt")), "x"));
 }
 
+TEST(Files, CanReplaceFileAsksWithoutChangingAnything)
+{
+    QTemporaryDir dir;
+    const QString existing = dir.filePath(QStringLiteral("a.bin"));
+    ASSERT_TRUE(writeFileAtomically(existing, "old"));
+    EXPECT_TRUE(canReplaceFile(existing));
+    EXPECT_TRUE(canReplaceFile(dir.filePath(QStringLiteral("new.bin"))));
+    EXPECT_FALSE(canReplaceFile(dir.filePath(QStringLiteral("missing/a.bin"))));
+    EXPECT_FALSE(canReplaceFile(dir.path())); // a folder is no file
+    QFile file(existing);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("old"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { QStringLiteral("a.bin") });
+}
+
 TEST(Files, RenameNeverReplaces)
 {
     QTemporaryDir dir;

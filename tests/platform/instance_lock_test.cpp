@@ -2,8 +2,10 @@
 // process is gone is taken over.
 #include "platform/instance_lock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -35,4 +37,19 @@ TEST(InstanceLock, ALockOfAProcessThatIsGoneIsTakenOver)
     InstanceLock lock(path);
     EXPECT_FALSE(lock.anotherInstanceRunning());
     EXPECT_TRUE(lock.isHeld());
+}
+
+TEST(InstanceLock, OnlyARunningProcessOfThisProgramCounts)
+{
+    EXPECT_TRUE(programProcessRunning(QCoreApplication::applicationPid()));
+    EXPECT_FALSE(programProcessRunning(0));
+    // A process of another program, running and then gone.
+    QProcess other;
+    other.start(QStringLiteral("sleep"), { QStringLiteral("30") });
+    ASSERT_TRUE(other.waitForStarted());
+    const qint64 pid = other.processId();
+    EXPECT_FALSE(programProcessRunning(pid));
+    other.kill();
+    other.waitForFinished();
+    EXPECT_FALSE(programProcessRunning(pid));
 }

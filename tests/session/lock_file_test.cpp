@@ -1,10 +1,12 @@
-// The project lock file: what a lock blocks, and that only this installation's lock is removed.
+// The project lock file: what a lock blocks, whose lock it is (installation and process), and
+// that an instance removes only its own lock.
 #include "model/e_global.h"
 #include "model/project_document.h"
 #include "session/lock_file.h"
 #include "session/project_session.h"
 #include "support/project_session_fixture.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -81,7 +83,7 @@ TEST(LockFile, WrittenLockHasFiveLinesAndIsRemovedOnlyWhenOwn)
     doc().projectFolder = folder + QStringLiteral("L");
     const QStringList lines = read_lock_file_lines(readFile(path));
     EXPECT_EQ(lines,
-        (QStringList { installationIdentity(), QStringLiteral("AB"), QStringLiteral("Anna Berg"), lines[3],
+        (QStringList { own_lock_holder_line(), QStringLiteral("AB"), QStringLiteral("Anna Berg"), lines[3],
             kLockCompleteMark }));
     EXPECT_EQ(lines[3].size(), 14);
     remove_lock_file();
@@ -100,6 +102,76 @@ TEST(LockFile, WriteReportsAFailure)
     doc().projectSetting.nuBibliotek = f.root() + QStringLiteral("/missing/");
     doc().projectSetting.nuProjekt = QStringLiteral("X");
     EXPECT_FALSE(write_lock_file()); // no Data folder
+}
+
+TEST(LockFile, TheFirstLineNamesInstallationAndProcess)
+{
+    struct Case {
+        const char* line;
+        QString installation;
+        qint64 process;
+    };
+    const Case cases[] = {
+        { "{a-b} 4321", QStringLiteral("{a-b}"), 4321 },
+        // Written by an earlier version: the identity alone.
+        { "{a-b}", QStringLiteral("{a-b}"), 0 },
+        { "{a b}", QStringLiteral("{a b}"), 0 },
+        { "", QString(), 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        const LockHolder holder = parse_lock_holder(QString::fromLatin1(c.line));
+        EXPECT_EQ(holder.installation, c.installation);
+        EXPECT_EQ(holder.process, c.process);
+    }
+    const LockHolder own = parse_lock_holder(own_lock_holder_line());
+    EXPECT_EQ(own.installation, installationIdentity());
+    EXPECT_EQ(own.process, QCoreApplication::applicationPid());
+}
+
+// Two instances of one installation: the one that opened the project second asks question 68,
+// keeps the first one's lock and leaves it at its close; a lock whose process is gone is taken
+// over and removed as this instance's own.
+TEST(LockFile, AnInstanceRemovesOnlyItsOwnLock)
+{
+    ProjectSessionFixture f;
+    const QString folder = f.createProject(QStringLiteral("L"));
+    ASSERT_FALSE(folder.isEmpty());
+    doc().projectSetting.nuBibliotek = folder;
+    doc().projectSetting.nuProjekt = QStringLiteral("L");
+    doc().projectFolder = folder + QStringLiteral("L");
+    const QString path = projectLockFilePath(folder, QStringLiteral("L"));
+    const qint64 otherInstance = QCoreApplication::applicationPid() + 1;
+    setInstanceProcessProbe([&](qint64 pid) { return pid == otherInstance; });
+    const QByteArray rest = "\r\nCD\r\nCarl Dahl\r\n20240102030405\r\n678910\r\n";
+    const QByteArray own = installationIdentity().toUtf8();
+
+    struct Case {
+        const char* name;
+        QByteArray lock;
+        QList<int> questions; // asked when opening over the lock
+        bool kept; // the lock stays as it was, through the open and this instance's close
+    };
+    const Case cases[] = {
+        { "another running instance", own + ' ' + QByteArray::number(otherInstance) + rest, { 68 }, true },
+        { "an instance that is gone", own + " 4194305" + rest, {}, false },
+        { "an earlier version's own lock", own + rest, {}, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(writeFile(path, c.lock));
+        f.shown = {};
+        f.questionAnswer = 1;
+        EXPECT_TRUE(check_lock_file(path));
+        EXPECT_EQ(f.shown.questions, c.questions);
+        ASSERT_TRUE(write_lock_file());
+        EXPECT_EQ(readFile(path) == c.lock, c.kept);
+        remove_lock_file();
+        EXPECT_EQ(QFile::exists(path), c.kept);
+    }
+    setInstanceProcessProbe({});
+    QFile::remove(path);
+    doc().projectFolder.clear();
 }
 
 } // namespace

@@ -2,12 +2,14 @@
 // file and re-applies a changed language; the shortcut grid takes keys and marks duplicates.
 #include "formats/settings_byte_file.h"
 #include "formats/settings_file.h"
+#include "formats/web_address_file.h"
 #include "model/e_global.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "platform/byte_stream.h"
 #include "platform/key_codes.h"
 #include "platform/stored_color.h"
+#include "session/version_check.h"
 #include "ui/error_window.h"
 #include "ui/message_windows.h"
 #include "ui/modal_runner.h"
@@ -161,6 +163,39 @@ TEST_F(CompSettingForm, OkWritesTheSettingsFileAndAppliesTheNewLanguage)
     EXPECT_EQ(programSettings().computerSetting.color32_font_support_lines, StoredColor::kNoColor32);
     // Over a white background the not-xor colour is the colour itself.
     EXPECT_EQ(programSettings().computerSetting.color_selection_xnor, 0x00FF00u);
+}
+
+TEST_F(CompSettingForm, OkKeepsTheWebServerAddressInAFileOfItsOwn)
+{
+    programSettings().versionServerAddress.clear();
+    runDialog([](TcompSettingForm& form) {
+        EXPECT_TRUE(form.webAddress->text().isEmpty());
+        form.webAddress->setText(QStringLiteral(" https://example.org "));
+        form.okClick();
+    });
+    EXPECT_EQ(programSettings().versionServerAddress, QStringLiteral("https://example.org"));
+    EXPECT_EQ(read_web_address_file(web_address_file_path()), QStringLiteral("https://example.org"));
+    EXPECT_EQ(versionFileAddress, QStringLiteral("https://example.org/Version/Aktuell.txt"));
+    // The settings file keeps its layout: it is read as before and holds no address.
+    QFile file(programSettings().settingsFilePath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray settingsBytes = file.readAll();
+    ComputerSettingsContent stored;
+    EXPECT_EQ(parseComputerSettings(settingsBytes, stored), SettingsFileStatus::Ok);
+    EXPECT_FALSE(settingsBytes.contains("example.org"));
+    const QString address = QStringLiteral("example.org");
+    EXPECT_FALSE(settingsBytes.contains(
+        QByteArray(reinterpret_cast<const char*>(address.utf16()), address.size() * 2)));
+
+    // Shown again the next time; Cancel keeps it.
+    runDialog([](TcompSettingForm& form) {
+        EXPECT_EQ(form.webAddress->text(), QStringLiteral("https://example.org"));
+        form.webAddress->setText(QStringLiteral("http://other"));
+        form.avClick();
+    });
+    EXPECT_EQ(programSettings().versionServerAddress, QStringLiteral("https://example.org"));
+    programSettings().versionServerAddress.clear();
+    set_version_addresses(QString());
 }
 
 TEST_F(CompSettingForm, SameLanguageOrCancelAppliesNothing)

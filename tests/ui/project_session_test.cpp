@@ -119,7 +119,7 @@ TEST_F(ProjectSession, OpensThroughTheOpenCommandAndClosesWithItsLock)
     QFile lockFile(lock);
     ASSERT_TRUE(lockFile.open(QIODevice::ReadOnly));
     const QStringList lines = read_lock_file_lines(lockFile.readAll());
-    EXPECT_EQ(lines[0], installationIdentity());
+    EXPECT_EQ(lines[0], own_lock_holder_line());
     EXPECT_EQ(lines[1], QStringLiteral("AB"));
     EXPECT_EQ(lines[4], kLockCompleteMark);
     // The window follows: caption with the folder, project tools shown, the project first

@@ -1,7 +1,9 @@
 // Start-up and shut-down run for real on the offscreen platform, in a program folder made of
 // the files the build ships: the ready main window, the settings file written back at close,
 // each fatal start-up message, the window placement and the layout reset.
+#include "formats/settings_byte_file.h"
 #include "formats/settings_file.h"
+#include "formats/web_address_file.h"
 #include "model/command_lock.h"
 #include "model/computer_settings.h"
 #include "model/e_global.h"
@@ -10,6 +12,7 @@
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "platform/byte_stream.h"
+#include "platform/instance_lock.h"
 #include "platform/shell.h"
 #include "session/session_services.h"
 #include "session/version_check.h"
@@ -28,10 +31,13 @@
 #include "ui/shell/startup.h"
 #include "ui/shell/ui_language.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -64,13 +70,19 @@ public:
         qputenv("QUELT_PROGRAM_FOLDER", m_folder->path().toUtf8());
         programSettings().computerSetting = computerSettingRecord_Memory();
         resetSettingsFileState();
+        // The instance lock in the test's folder: test programs running side by side are not
+        // instances of one another.
+        programInstanceLock() = InstanceLock(instanceLockPath());
     }
 
     void TearDown() override
     {
         end_quelt_program();
+        setSettingsWritableProbe({});
         qunsetenv("QUELT_PROGRAM_FOLDER");
     }
+
+    QString instanceLockPath() const { return path("instance.lock"); }
 
     QString path(const char* name) const { return m_folder->filePath(QString::fromLatin1(name)); }
 
@@ -158,15 +170,70 @@ TEST_F(StartupTest, ConnectsEveryServiceSignalHandlerAndControl)
     installSessionServices(nullptr);
     installCommandLock(nullptr);
     computer_settings_actions() = ComputerSettingsActions();
-    programSettings().versionServerAddress = QStringLiteral("http://127.0.0.1:9");
+    programSettings().versionServerAddress.clear();
     EXPECT_FALSE(startup_wiring_gaps().isEmpty());
+    // The web server address comes from its own file in the program folder.
+    QFile web(path("Quelt_web.txt"));
+    ASSERT_TRUE(web.open(QIODevice::WriteOnly));
+    web.write("http://127.0.0.1:9\n");
+    web.close();
 
     ShownWindows shown;
     ASSERT_TRUE(start(shown));
     const QStringList gaps = startup_wiring_gaps();
     EXPECT_TRUE(gaps.isEmpty()) << gaps.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(programSettings().versionServerAddress, QStringLiteral("http://127.0.0.1:9"));
     EXPECT_EQ(versionFileAddress, QStringLiteral("http://127.0.0.1:9/Version/Aktuell.txt"));
     programSettings().versionServerAddress.clear();
+}
+
+TEST_F(StartupTest, EveryStartHoldsTheInstanceLockAndTheEndFreesIt)
+{
+    const QStringList starts[] = { {}, { QStringLiteral("/work/p/Plant.qlp") } };
+    for (const QStringList& arguments : starts) {
+        SCOPED_TRACE(arguments.join(QString()).toStdString());
+        ShownWindows shown;
+        ASSERT_TRUE(start(shown, 2, arguments));
+        EXPECT_TRUE(programInstanceLock().isHeld());
+        // An instance started now sees this one.
+        InstanceLock later(instanceLockPath());
+        EXPECT_TRUE(later.anotherInstanceRunning());
+        end_quelt_program();
+        EXPECT_FALSE(programInstanceLock().isHeld());
+        EXPECT_FALSE(later.anotherInstanceRunning());
+        later.release();
+    }
+}
+
+TEST_F(StartupTest, TheComputerSettingsDialogGoesWithTheProgram)
+{
+    ShownWindows shown;
+    ASSERT_TRUE(start(shown));
+    const QPointer<TcompSettingForm> dialog = &compSettingForm();
+    end_quelt_program();
+    EXPECT_TRUE(dialog.isNull());
+}
+
+TEST_F(StartupTest, TheMenuBarFollowsItsSettingAtOnce)
+{
+    ShownWindows shown;
+    ASSERT_TRUE(start(shown));
+    auto* menuBar = queltStartup.mainForm->findChild<QMenuBar*>(QStringLiteral("drawMenu"));
+    ASSERT_NE(menuBar, nullptr);
+    for (bool show : { true, false }) {
+        SCOPED_TRACE(show);
+        ScopedModalHandler handler([show](QDialog& d) {
+            auto* form = dynamic_cast<TcompSettingForm*>(&d);
+            if (!form)
+                return 1;
+            form->show_menuBar->setChecked(show);
+            form->okClick();
+            return form->result();
+        });
+        Datorinstllningar();
+        EXPECT_EQ(programSettings().computerSetting.show_menuBar, show);
+        EXPECT_EQ(menuBar->isHidden(), !show);
+    }
 }
 
 TEST_F(StartupTest, TheComputerSettingsHelpButtonOpensItsPage)
@@ -210,6 +277,10 @@ TEST_F(StartupTest, AFileOnTheCommandLineBecomesTheStartFile)
         { "/work/lib/Symbols.qld", QStringLiteral("/work/lib/Symbols.qld") },
         // Another kind the program knows (a macro) keeps only its folder, which opens nothing.
         { "/work/p/Motor.qlm", QStringLiteral("/work/p/") },
+        // A relative name is taken from the working folder.
+        { "Plant.qlp", QDir::current().absoluteFilePath(QStringLiteral("Plant.qlp")) },
+        { "../p/Plant.qlp",
+            QDir::cleanPath(QDir::current().absoluteFilePath(QStringLiteral("../p/Plant.qlp"))) },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.argument);
@@ -242,6 +313,9 @@ TEST_F(StartupTest, EachFatalMessageIsShownAloneAndEndsTheProgram)
                 QDir().mkdir(t.path("Quelt_settings.qls"));
             },
             1 },
+        // The settings of the run could not be written back at its end.
+        { "settings file not writable",
+            [](StartupTest&) { setSettingsWritableProbe([](const QString&) { return false; }); }, 1 },
         { "bad magic", [](StartupTest& t) { t.patchSettings(1, QByteArray("\x00\x00\x00\x00", 4)); }, 1 },
         { "version 2.3.3", [](StartupTest& t) { t.patchSettings(5, QByteArray("\x02\x03\x03", 3)); }, 2 },
         { "version 3.0.0", [](StartupTest& t) { t.patchSettings(5, QByteArray("\x03\x00\x00", 3)); }, 2 },

@@ -4,6 +4,7 @@
 #include "ui/shell/comp_setting_form.h"
 
 #include "formats/settings_file.h"
+#include "formats/web_address_file.h"
 #include "model/e_global.h"
 #include "model/error_service.h"
 #include "model/file_helpers.h"
@@ -13,6 +14,7 @@
 #include "model/symbib_state.h"
 #include "platform/key_codes.h"
 #include "platform/stored_color.h"
+#include "session/version_check.h"
 #include "ui/main_window_widget.h"
 #include "ui/modal_runner.h"
 #include "ui/shell/main_window.h"
@@ -48,6 +50,7 @@ constexpr int kDuplicateShortcutError = 61;
 constexpr int kReservedShortcutError = 64;
 constexpr int kLanguageNameText = 2;
 constexpr int kLanguageColumnsListed = 10;
+constexpr int kWebAddressText = 9043;
 // Cell colours of the shortcut column (stored colours: red for a duplicate, white otherwise).
 constexpr quint32 kDuplicateColor = 0x0000FF;
 constexpr quint32 kUniqueColor = 0xFFFFFF;
@@ -291,6 +294,7 @@ TcompSettingForm::TcompSettingForm(QWidget* parent)
     m_texts.append({ lf1Label, 11046 });
     form5->addRow(lf1Label, languageFileRow);
     langCB = addRow(form5, new QComboBox(ts5), m_texts, 1156);
+    webAddress = addRow(form5, new QLineEdit(ts5), m_texts, kWebAddressText);
     fontSizeLabel = new QLabel(ts5);
     m_texts.append({ fontSizeLabel, 9027 });
     form5->addRow(fontSizeLabel, fontSize);
@@ -390,6 +394,7 @@ void TcompSettingForm::FormShow()
         showPanelColor(i);
     }
     lf1->setText(languageFilePath);
+    webAddress->setText(programSettings().versionServerAddress);
     fillLanguageList(programSettings().languageIndex);
     setShortcutRows(shortcut_rows_from_settings(s));
     show_projFontClick();
@@ -497,6 +502,7 @@ void TcompSettingForm::okClick()
     s.capsLockFocus = std::max(0, ffC->currentIndex());
     s.capsLockLostFocus = std::max(0, fgC->currentIndex());
     languageFilePath = lf1->text();
+    programSettings().versionServerAddress = webAddress->text().trimmed();
     // Without a selectable language entry the language stays as it was.
     const int language = languageOfEntry(langCB->currentText());
     if (language >= 0)
@@ -660,12 +666,26 @@ ComputerSettingsActions& computer_settings_actions()
     return actions;
 }
 
-TcompSettingForm& compSettingForm()
+namespace
+{
+std::unique_ptr<TcompSettingForm>& compSettingFormHolder()
 {
     static std::unique_ptr<TcompSettingForm> form;
+    return form;
+}
+} // namespace
+
+TcompSettingForm& compSettingForm()
+{
+    std::unique_ptr<TcompSettingForm>& form = compSettingFormHolder();
     if (!form)
         form = std::make_unique<TcompSettingForm>();
     return *form;
+}
+
+void destroyCompSettingForm()
+{
+    compSettingFormHolder().reset();
 }
 
 void Datorinstllningar()
@@ -693,6 +713,9 @@ void Datorinstllningar()
     if (auto* main = qobject_cast<TMain_form*>(mainWindowWidget()))
         fillWindowLayoutFromForms(*main, settingsFileState.windowLayout, programSettings().computerSetting);
     tbW_spara_computer_settings();
+    // The web server address is not part of the settings file: it has a file of its own.
+    write_web_address_file(web_address_file_path(), programSettings().versionServerAddress);
+    set_version_addresses(programSettings().versionServerAddress);
     run(actions.reopenPage);
     if (programSettings().languageIndex != languageBefore)
         run(actions.applyUiLanguage);

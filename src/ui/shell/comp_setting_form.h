@@ -73,6 +73,7 @@ public:
     QCheckBox *show_PageDesc, *show_projFont, *startup_window_rem, *show_descInstLocFunc;
     QComboBox *ffC, *fgC, *langCB;
     QLineEdit* lf1;
+    QLineEdit* webAddress; // the program's web server (version check, home page)
     QPushButton* lfBut;
     QSpinBox* fontSize;
     QLabel* fontSizeLabel;
@@ -119,6 +120,9 @@ ComputerSettingsActions& computer_settings_actions();
 
 // The dialog, created at start-up and reused.
 TcompSettingForm& compSettingForm();
+// Deletes the dialog while the application object still exists (at the program's end); the
+// next compSettingForm() makes a new one.
+void destroyCompSettingForm();
 
 // Command 9: shows the dialog and, after OK, recomputes the not-xor colours, writes the
 // settings file and brings the program up to date.

@@ -6,6 +6,7 @@
 #include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_slot_access.h"
 #include "formats/settings_byte_file.h"
+#include "formats/web_address_file.h"
 #include "lists/lista_tables.h"
 #include "model/computer_settings.h"
 #include "model/e_global.h"
@@ -57,6 +58,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPrinterInfo>
@@ -174,7 +176,11 @@ void installShellHooks(TMain_form& form)
     actions.showHelp = show_help_context;
     actions.applyShortcutsToMenus = [&form] { apply_shortcuts_to_menus(form); };
     actions.applyUiLanguage = [] { apply_ui_language(programSettings().languageIndex, false); };
-    actions.programFormResized = [&form] { form.program_form_resized(true); };
+    // The menu bar follows its setting at once, not only at the next start.
+    actions.programFormResized = [&form] {
+        form.setShowMenuBar(programSettings().computerSetting.show_menuBar);
+        form.program_form_resized(true);
+    };
     actions.colorProjectTrees = [&form] {
         colourTree(form.treeForm()->projektMMTree, programSettings().computerSetting.color_project_tree);
         colourTree(form.controlAs<QTreeWidget>(QStringLiteral("projektMMTree")),
@@ -197,7 +203,6 @@ void installShellHooks(TMain_form& form)
             select_page_node();
     };
     actions.armSaveTimers = arm_save_timers;
-    set_version_addresses(programSettings().versionServerAddress);
     actions.librarySearchVisible = searchSymbib_visible;
     actions.hideLibrarySearch = searchSymbib_hide;
 }
@@ -395,6 +400,9 @@ void FormCreate(TMain_form& form)
     textout_initiate_FontBitmap();
     form.installEventFilter(new MainFormEvents(&form));
     installShellHooks(form);
+    // Every instance takes the instance lock as it starts, whatever it goes on to open, so
+    // that an instance started later sees this one (question 68, no start file).
+    second_instance_running();
 
     // The settings file: a settings file at all (1), of a version read here (2).
     const SettingsProbe probe = probe_computer_settings();
@@ -411,6 +419,9 @@ void FormCreate(TMain_form& form)
     if (!queltStartup.startupFailed
         && (programSettings().languageIndex < 1 || programSettings().languageIndex > kLanguageColumns))
         showFatalMessage(4, QString::number(programSettings().languageIndex));
+    // The web server address has a file of its own beside the settings file.
+    programSettings().versionServerAddress = read_web_address_file(web_address_file_path());
+    set_version_addresses(programSettings().versionServerAddress);
     // The ten library slots, empty, and the lookups of core reading them.
     symbib_reset_state();
     installSymbibSlotAccess();
@@ -461,7 +472,9 @@ void quelt_program_start(const QStringList& arguments)
         QString name;
         QString folder;
         QString extension;
-        const fileKind kind = split_file_path(arguments.first(), name, folder, extension);
+        // A relative name is taken from the folder the program was started in.
+        const QString argument = QDir::cleanPath(QDir::current().absoluteFilePath(arguments.first()));
+        const fileKind kind = split_file_path(argument, name, folder, extension);
         queltStartup.commandLineKind = kind;
         queltStartup.commandLineFolder = folder;
         if (kind == fileKind_project)
@@ -661,10 +674,13 @@ void end_quelt_program()
     installCommandLock(nullptr);
     setMainWindowWidget(nullptr);
     computer_settings_actions() = ComputerSettingsActions();
+    // No window outlives the application object.
+    destroyCompSettingForm();
     delete queltStartup.mainForm;
     delete queltStartup.splash;
     queltStartup = QueltStartup();
     mainFormState = MainFormState();
+    programInstanceLock().release();
 }
 
 QStringList startup_wiring_gaps()
