@@ -235,3 +235,29 @@ TEST_F(UiLanguage, SwedishBringsQtsOwnTextsOnceAndEnglishTakesThemAway)
     EXPECT_EQ(fileDialogOpen(), QStringLiteral("Open"));
     EXPECT_EQ(translators(), before);
 }
+
+TEST_F(UiLanguage, StandardButtonsOfQtsDialogsSpeakTheInterfaceLanguage)
+{
+    const auto button
+        = [](const char* source) { return QCoreApplication::translate("QPlatformTheme", source); };
+    struct Case {
+        int column;
+        const char* cancel;
+        const char* yes;
+        const char* apply;
+    };
+    for (const Case& c :
+        { Case { 1, "Avbryt", "&Ja", "Verkställ" }, Case { 2, "Cancel", "&Yes", "Apply" } }) {
+        SCOPED_TRACE(c.column);
+        ASSERT_TRUE(apply_ui_language(c.column, false));
+        EXPECT_EQ(button("Cancel"), QString::fromUtf8(c.cancel));
+        EXPECT_EQ(button("&Yes"), QString::fromUtf8(c.yes));
+        EXPECT_EQ(button("Apply"), QString::fromUtf8(c.apply));
+    }
+    // A pass more installs no second set of captions.
+    const auto translators
+        = [] { return qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly).size(); };
+    const qsizetype before = translators();
+    ASSERT_TRUE(apply_ui_language(2, false));
+    EXPECT_EQ(translators(), before);
+}

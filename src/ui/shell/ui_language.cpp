@@ -17,6 +17,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QLibraryInfo>
 #include <QList>
 #include <QPair>
@@ -98,6 +99,64 @@ void applyQtTranslation(int languageColumn)
         QCoreApplication::installTranslator(translator);
     else
         delete translator;
+}
+
+// The captions of the standard buttons of the system's own dialogs (file, colour and message
+// boxes), by the texts Qt asks for, in the interface language: taken from the program's own
+// language texts, so they exist in every language the program speaks, also where Qt ships no
+// catalogue of its own for them.
+class StandardButtonTexts final : public QTranslator
+{
+public:
+    explicit StandardButtonTexts(QObject* parent)
+        : QTranslator(parent)
+    {
+        setObjectName(kStandardButtonTranslatorName);
+    }
+
+    void fill(const UiTexts& t)
+    {
+        static const std::pair<const char*, int> kButtons[] = { { "OK", 1100 }, { "Cancel", 1101 },
+            { "Help", 1102 }, { "Close", 1099 }, { "Save", 1110 }, { "Save All", 1111 }, { "Open", 1112 },
+            { "Yes to &All", 1113 }, { "N&o to All", 1114 }, { "Abort", 1115 }, { "Retry", 1116 },
+            { "Ignore", 1117 }, { "Discard", 1118 }, { "Apply", 1119 }, { "Reset", 1120 },
+            { "Restore Defaults", 1121 }, { "&Yes", 1122 }, { "&No", 1123 } };
+        m_texts.clear();
+        for (const auto& [source, n] : kButtons)
+            m_texts.insert(QString::fromLatin1(source), t(n));
+    }
+
+    bool isEmpty() const override { return m_texts.isEmpty(); }
+
+    QString translate(const char* context, const char* sourceText, const char*, int) const override
+    {
+        if (qstrcmp(context, "QPlatformTheme") != 0)
+            return {};
+        return m_texts.value(QString::fromLatin1(sourceText));
+    }
+
+    static constexpr QLatin1StringView kStandardButtonTranslatorName { "quelt_standard_buttons" };
+
+private:
+    QHash<QString, QString> m_texts;
+};
+
+// Gives the standard buttons the captions of the language pass, installed once.
+void applyStandardButtonTexts(const UiTexts& t)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app)
+        return;
+    auto* texts = app->findChild<StandardButtonTexts*>(
+        QString(StandardButtonTexts::kStandardButtonTranslatorName), Qt::FindDirectChildrenOnly);
+    const bool fresh = texts == nullptr;
+    if (fresh)
+        texts = new StandardButtonTexts(app);
+    else
+        QCoreApplication::removeTranslator(texts);
+    texts->fill(t);
+    // Installed last, so it is asked before Qt's own catalogue.
+    QCoreApplication::installTranslator(texts);
 }
 
 // Closes the language files however the pass leaves.
@@ -236,6 +295,7 @@ bool apply_ui_language(int languageColumn, bool atStartup, const std::function<v
         for (const auto& [name, retranslate] : registeredForms())
             if (!inFormOrder(name))
                 retranslate(t);
+        applyStandardButtonTexts(t);
         step();
     } // 8. The closer shuts the language files here.
     applyQtTranslation(languageColumn); // 9. Qt's standard dialogs and buttons follow.
