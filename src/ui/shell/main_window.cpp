@@ -33,6 +33,8 @@ namespace
 {
 
 constexpr int kEdge = 3;
+// How far along the frame from a corner a press sizes both ways.
+constexpr int kCornerGrip = 16;
 constexpr int kTitleButtonWidth = 40;
 constexpr int kTitleButtonHeight = 35;
 const QColor kEdgeColour(0, 90, 200);
@@ -46,6 +48,7 @@ public:
     {
         setObjectName(name);
         setCursor(cursor);
+        setMouseTracking(true); // the cursor changes over the corners
     }
 
 protected:
@@ -64,6 +67,18 @@ QToolButton* smallButton(const QString& name, const QString& symbol, QWidget* pa
     b->setFixedSize(21, 20);
     b->setAutoRaise(true);
     return b;
+}
+
+Qt::CursorShape edgeCursor(Qt::Edges edges)
+{
+    const bool horizontal = bool(edges & (Qt::LeftEdge | Qt::RightEdge));
+    const bool vertical = bool(edges & (Qt::TopEdge | Qt::BottomEdge));
+    if (horizontal && vertical) {
+        // Top left and bottom right share the falling diagonal.
+        const bool falling = bool(edges & Qt::LeftEdge) == bool(edges & Qt::TopEdge);
+        return falling ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor;
+    }
+    return horizontal ? Qt::SizeHorCursor : Qt::SizeVerCursor;
 }
 
 void setPanelColour(QWidget* w, const QColor& c)
@@ -638,32 +653,47 @@ bool TMain_form::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    // Resizing by the edges; the middle edge acts as the lower one.
-    QWidget* edges[4] = { m_edgeLeft, m_edgeRight, m_edgeUpper, m_edgeLower };
-    const FrameEdge kinds[4] = { FrameEdge::Left, FrameEdge::Right, FrameEdge::Upper, FrameEdge::Lower };
-    for (int i = 0; i < 4; ++i) {
-        const bool isEdge = watched == edges[i] || (i == 3 && watched == m_edgeMiddle);
-        if (!isEdge || !mouse)
-            continue;
+    // Resizing by the edges, both ways at the corners; the middle edge acts as the lower one.
+    const bool isEdge = watched == m_edgeLeft || watched == m_edgeRight || watched == m_edgeUpper
+        || watched == m_edgeLower || watched == m_edgeMiddle;
+    if (isEdge && mouse) {
+        const QPoint global = mouse->globalPosition().toPoint();
         if (event->type() == QEvent::MouseButtonPress) {
-            if (systemMovesWindows() && windowHandle()) {
-                const Qt::Edges e[4] = { Qt::LeftEdge, Qt::RightEdge, Qt::TopEdge, Qt::BottomEdge };
-                windowHandle()->startSystemResize(e[i]);
-            } else if (!check_maximized_quelt()) {
-                m_resizing[i] = true;
+            const Qt::Edges edges = grabbedEdges(watched, global);
+            if (systemMovesWindows() && windowHandle())
+                windowHandle()->startSystemResize(edges);
+            else if (!check_maximized_quelt())
+                m_resizing = edges;
+            return true;
+        }
+        if (event->type() == QEvent::MouseMove) {
+            if (m_resizing) {
+                if (const auto r = resizeByEdges(geometry(), m_resizing, global))
+                    setGeometry(*r);
+            } else if (!mouse->buttons() && !check_maximized_quelt()) {
+                static_cast<QWidget*>(watched)->setCursor(edgeCursor(grabbedEdges(watched, global)));
             }
             return true;
         }
-        if (event->type() == QEvent::MouseMove && m_resizing[i]) {
-            if (const auto r = resizeByEdge(geometry(), kinds[i], mouse->globalPosition().toPoint()))
-                setGeometry(*r);
-            return true;
-        }
         if (event->type() == QEvent::MouseButtonRelease) {
-            for (bool& flag : m_resizing)
-                flag = false;
+            m_resizing = {};
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+Qt::Edges TMain_form::grabbedEdges(QObject* strip, const QPoint& globalPos) const
+{
+    if (strip == m_edgeMiddle)
+        return Qt::BottomEdge;
+    const Qt::Edges edges = frameEdgesAt(size(), mapFromGlobal(globalPos), kEdge, kCornerGrip);
+    if (edges)
+        return edges;
+    // A press that the window no longer places on its frame still takes the strip's edge.
+    if (strip == m_edgeLeft)
+        return Qt::LeftEdge;
+    if (strip == m_edgeRight)
+        return Qt::RightEdge;
+    return strip == m_edgeUpper ? Qt::TopEdge : Qt::BottomEdge;
 }

@@ -138,6 +138,7 @@ private:
     void layoutEdges();
     void applyBounds(const QRect& bounds);
     void setEdgeCursors(bool sizing);
+    Qt::Edges grabbedEdges(QObject* strip, const QPoint& globalPos) const;
     QWidget* ribbonPage(int tab) const;
     QWidget* toolPanel(int side) const;
     int captionWidth(const QString& stem) const;
@@ -193,7 +194,7 @@ private:
     // Title drag and edge resize in progress.
     bool m_mouseDownFormMove = false;
     QPoint m_dragOffset;
-    bool m_resizing[4] = {};
+    Qt::Edges m_resizing; // the edges a drag on the frame moves; empty while none
     // Enabled states remembered by disable_all_objects, by control; `held` marks the controls
     // the lock keeps disabled.
     struct LockedState {
