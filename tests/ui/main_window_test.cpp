@@ -21,6 +21,8 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -280,6 +282,67 @@ TEST(MainWindow, TreeAndLogFloatAndDock)
     w.form.loggForm_dockWindow();
     EXPECT_FALSE(w.form.controlAs<QCheckBox>(QStringLiteral("visaLoggFel"))->isChecked());
     EXPECT_TRUE(w.form.logDocked());
+}
+
+TEST(MainWindow, FloatingTreeDocksByItsDockButton)
+{
+    Window w;
+    w.form.show_pTree_form(true);
+    ASSERT_TRUE(w.form.treeForm()->isVisible());
+    ASSERT_NE(w.form.treeForm()->buttonDock, nullptr);
+    EXPECT_TRUE(w.form.treeForm()->buttonDock->isVisible());
+    EXPECT_FALSE(w.form.treeForm()->buttonDock->toolTip().isEmpty());
+    w.form.treeForm()->buttonDock->click();
+    EXPECT_TRUE(w.form.treeDocked());
+    EXPECT_FALSE(w.form.treeForm()->isVisible());
+}
+
+TEST(MainWindow, ClosedTreeAndLogComeBackFromTheLayoutPopup)
+{
+    Window w;
+    // A click on a strip of the popup, as the user gives it.
+    const auto clickStrip = [&w](const char* name) {
+        w.form.windowMenu_showButtonClick();
+        auto* strip = w.form.controlAs<QWidget>(QString::fromLatin1(name));
+        ASSERT_NE(strip, nullptr);
+        ASSERT_TRUE(strip->isVisible()) << name;
+        EXPECT_FALSE(strip->toolTip().isEmpty()) << name;
+        auto* button = strip->findChild<QToolButton*>();
+        ASSERT_NE(button, nullptr);
+        button->click();
+        QApplication::processEvents();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> close;
+        std::function<bool()> docked;
+        std::function<bool()> floating;
+    };
+    const Case cases[] = {
+        { "panelTreeLeftSelect", [&w] { w.form.tbW_setExtraWindowsVisible(0); },
+            [&w] { return w.form.treeDocked(); }, [&w] { return w.form.treeForm()->isVisible(); } },
+        { "panelLogBottomSelect", [&w] { w.form.logForm()->closeWindow(); },
+            [&w] { return w.form.logDocked(); }, [&w] { return w.form.logForm()->isVisible(); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.close();
+        ASSERT_FALSE(c.docked());
+        ASSERT_FALSE(c.floating());
+        clickStrip(c.name);
+        EXPECT_TRUE(c.docked());
+        EXPECT_FALSE(c.floating());
+        clickStrip(c.name); // docked: the strip closes it
+        EXPECT_FALSE(c.docked());
+        EXPECT_FALSE(c.floating());
+        clickStrip(c.name);
+        EXPECT_TRUE(c.docked());
+    }
+    // A floating log docks from the strip too.
+    w.form.loggForm_floatWindow();
+    clickStrip("panelLogBottomSelect");
+    EXPECT_TRUE(w.form.logDocked());
+    EXPECT_FALSE(w.form.logForm()->isVisible());
 }
 
 TEST(MainWindow, FileMenuDropsFromTheLogo)

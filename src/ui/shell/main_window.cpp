@@ -108,6 +108,7 @@ TMain_form::TMain_form(QWidget* parent)
         tbW_setExtraWindowsVisible(-1);
     };
     m_logForm->hideDockedLog = [this] { m_bottomPanel->hide(); };
+    connect(m_treeForm->buttonDock, &QToolButton::clicked, this, [this] { pTrad_dockWindow(true); });
 
     buildFrame();
     buildUpperPanel();

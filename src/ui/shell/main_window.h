@@ -82,6 +82,8 @@ public:
     void panelMenyLeftSelectClick();
     void panelMenyRightSelectClick();
     void panelTreeLeftSelectClick();
+    // The popup's log strip: closes the docked log, else docks it (from closed or floating).
+    void panelLogBottomSelectClick();
     bool treeDocked() const;
     bool logDocked() const;
 

@@ -48,11 +48,14 @@ void TMain_form::buildLayoutPopup()
     m_windowMenuPanel->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_windowMenuPanel->setAutoFillBackground(true);
     colour(m_windowMenuPanel, kRibbonColour);
-    m_windowMenuPanel->resize(196, 80);
+    // A plan of the window: tool strip on top, tree and tool columns at the sides and the
+    // check log across the bottom, so that a closed tree or log has a visible way back.
+    m_windowMenuPanel->resize(196, 100);
     auto* top = strip(QStringLiteral("panelMenyTopSelect"), QRect(5, 5, 146, 16), m_windowMenuPanel);
     auto* tree = strip(QStringLiteral("panelTreeLeftSelect"), QRect(5, 27, 26, 46), m_windowMenuPanel);
     auto* left = strip(QStringLiteral("panelMenyLeftSelect"), QRect(35, 27, 26, 46), m_windowMenuPanel);
     auto* right = strip(QStringLiteral("panelMenyRightSelect"), QRect(125, 27, 26, 46), m_windowMenuPanel);
+    auto* log = strip(QStringLiteral("panelLogBottomSelect"), QRect(5, 79, 146, 16), m_windowMenuPanel);
     auto* drawing = new QFrame(m_windowMenuPanel);
     drawing->setFrameStyle(QFrame::Box | QFrame::Plain);
     drawing->setGeometry(65, 27, 56, 46);
@@ -62,7 +65,7 @@ void TMain_form::buildLayoutPopup()
     close->setAutoRaise(true);
     close->setGeometry(170, 3, 21, 20);
     for (QWidget* w : { static_cast<QWidget*>(top), static_cast<QWidget*>(tree), static_cast<QWidget*>(left),
-             static_cast<QWidget*>(right), static_cast<QWidget*>(close),
+             static_cast<QWidget*>(right), static_cast<QWidget*>(log), static_cast<QWidget*>(close),
              static_cast<QWidget*>(m_windowMenuPanel) })
         registerControl(w, w->objectName());
     connect(close, &QToolButton::clicked, m_windowMenuPanel, &QWidget::hide);
@@ -78,6 +81,7 @@ void TMain_form::buildLayoutPopup()
     onClick(tree, &TMain_form::panelTreeLeftSelectClick);
     onClick(left, &TMain_form::panelMenyLeftSelectClick);
     onClick(right, &TMain_form::panelMenyRightSelectClick);
+    onClick(log, &TMain_form::panelLogBottomSelectClick);
     m_windowMenuPanel->hide();
 }
 
@@ -267,6 +271,8 @@ void TMain_form::windowMenu_showButtonClick()
         toolMenuPlace() != 0 ? kRibbonColour : kRibbonHoverColour);
     colour(
         controlAs<QWidget>(Control::panelTreeLeftSelect), treeDocked() ? kRibbonHoverColour : kRibbonColour);
+    colour(
+        controlAs<QWidget>(Control::panelLogBottomSelect), logDocked() ? kRibbonHoverColour : kRibbonColour);
     m_windowMenuPanel->show();
     m_windowMenuPanel->raise();
 }
@@ -302,4 +308,17 @@ void TMain_form::panelTreeLeftSelectClick()
     if (!m_treeForm->isVisible())
         tbW_setExtraWindowsVisible(1);
     pTrad_dockWindow(true);
+}
+
+void TMain_form::panelLogBottomSelectClick()
+{
+    m_windowMenuPanel->hide();
+    if (logDocked()) {
+        m_logForm->closeWindow();
+        program_form_resized(true);
+        return;
+    }
+    // From closed or floating, the log comes back docked under the drawing area.
+    loggForm_dockWindow();
+    program_form_resized(true);
 }
