@@ -345,6 +345,41 @@ TEST(MainWindow, ClosedTreeAndLogComeBackFromTheLayoutPopup)
     EXPECT_FALSE(w.form.logForm()->isVisible());
 }
 
+TEST(MainWindow, LastLogColumnStretchesToTheGrid)
+{
+    Window w;
+    // Floated from and docked into a grid of another width, the message column follows.
+    w.form.loggForm_floatWindow();
+    w.form.logForm()->resize(1600, 200);
+    QApplication::processEvents();
+    w.form.logForm()->updateResize = true;
+    w.form.loggForm_dockWindow();
+    w.form.loggForm_floatWindow();
+    w.form.logForm()->resize(700, 200);
+    const struct {
+        const char* name;
+        QTableWidget* grid;
+        std::function<void()> show;
+    } cases[] = {
+        { "floating", w.form.logForm()->loggMMGrid, [] {} },
+        { "docked", w.form.controlAs<QTableWidget>(QStringLiteral("loggMMGrid")),
+            [&w] { w.form.loggForm_dockWindow(); } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.show();
+        // Widths as a stored layout from a wider window gives them.
+        setLogGridColumnWidths(*c.grid, { 60, 70, 3000 });
+        QApplication::processEvents();
+        ASSERT_TRUE(c.grid->isVisible());
+        const int viewport = c.grid->viewport()->width();
+        EXPECT_EQ(c.grid->columnWidth(3), 60);
+        EXPECT_EQ(c.grid->columnWidth(4), 70);
+        EXPECT_EQ(c.grid->columnViewportPosition(5) + c.grid->columnWidth(5), viewport);
+        EXPECT_EQ(c.grid->horizontalScrollBar()->maximum(), 0);
+    }
+}
+
 TEST(MainWindow, FileMenuDropsFromTheLogo)
 {
     Window w;

@@ -390,7 +390,10 @@ void TMain_form::buildClientArea()
         m_dockedLogGrid->setColumnHidden(c, true);
     m_dockedLogGrid->setColumnWidth(3, 50);
     m_dockedLogGrid->setColumnWidth(4, 50);
+    // The message column always fills the rest of the grid: a stored or copied width of it
+    // must not push it past the grid's right edge.
     m_dockedLogGrid->horizontalHeader()->setStretchLastSection(true);
+    m_dockedLogGrid->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Stretch);
     logColumn->addWidget(m_dockedLogGrid);
     for (QObject* o : { static_cast<QObject*>(m_bottomPanel), static_cast<QObject*>(loggUpdate),
              static_cast<QObject*>(loggPrint), static_cast<QObject*>(logFloat),

@@ -232,8 +232,9 @@ void TMain_form::loggForm_floatWindow()
     m_logForm->visaLoggFel->setChecked(m_visaLoggFel->isChecked());
     m_logForm->visaLoggVarningar->setChecked(m_visaLoggVarningar->isChecked());
     m_logForm->visaLoggTips->setChecked(m_visaLoggTips->isChecked());
-    for (int c = 3; c <= 5; ++c)
-        m_logForm->loggMMGrid->setColumnWidth(c, m_dockedLogGrid->columnWidth(c));
+    setLogGridColumnWidths(*m_logForm->loggMMGrid,
+        { m_dockedLogGrid->columnWidth(3), m_dockedLogGrid->columnWidth(4),
+            m_dockedLogGrid->columnWidth(5) });
     m_bottomPanel->hide();
     m_logForm->show();
     program_form_resized(true);
@@ -246,8 +247,9 @@ void TMain_form::loggForm_dockWindow()
         m_visaLoggFel->setChecked(m_logForm->visaLoggFel->isChecked());
         m_visaLoggVarningar->setChecked(m_logForm->visaLoggVarningar->isChecked());
         m_visaLoggTips->setChecked(m_logForm->visaLoggTips->isChecked());
-        for (int c = 3; c <= 5; ++c)
-            m_dockedLogGrid->setColumnWidth(c, m_logForm->loggMMGrid->columnWidth(c));
+        const QTableWidget& from = *m_logForm->loggMMGrid;
+        setLogGridColumnWidths(
+            *m_dockedLogGrid, { from.columnWidth(3), from.columnWidth(4), from.columnWidth(5) });
     }
     m_logForm->hide();
     m_bottomPanel->show();
