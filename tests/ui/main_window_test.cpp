@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -284,6 +285,26 @@ TEST(MainWindow, TreeAndLogFloatAndDock)
     EXPECT_TRUE(w.form.logDocked());
 }
 
+TEST(MainWindow, HomePageButtonShowsItsCaptionUnderThePicture)
+{
+    Window w;
+    w.form.select_menuPanel(3);
+    QApplication::processEvents();
+    auto* button = w.form.controlAs<QWidget>(QStringLiteral("web_panel"));
+    auto* picture = w.form.controlAs<QLabel>(QStringLiteral("web_pic"));
+    auto* caption = w.form.controlAs<QLabel>(QStringLiteral("web_text"));
+    ASSERT_TRUE(button && picture && caption);
+    ASSERT_FALSE(caption->text().isEmpty());
+    saveShot(w.form, "ribbon_web");
+    EXPECT_FALSE(picture->geometry().intersects(caption->geometry()));
+    // The whole wrapped caption fits inside the button.
+    EXPECT_TRUE(button->rect().contains(caption->geometry()));
+    EXPECT_LE(caption->heightForWidth(caption->width()), caption->height());
+    const QFontMetrics metrics(caption->font());
+    for (const QString& word : caption->text().split(QLatin1Char(' ')))
+        EXPECT_LE(metrics.horizontalAdvance(word), caption->width()) << word.toStdString();
+}
+
 TEST(MainWindow, FloatingTreeDocksByItsDockButton)
 {
     Window w;
@@ -343,6 +364,96 @@ TEST(MainWindow, ClosedTreeAndLogComeBackFromTheLayoutPopup)
     clickStrip("panelLogBottomSelect");
     EXPECT_TRUE(w.form.logDocked());
     EXPECT_FALSE(w.form.logForm()->isVisible());
+}
+
+TEST(MainWindow, NarrowWindowScrollsTheRibbonToEveryButton)
+{
+    Window w;
+    auto* bar = w.form.controlAs<QScrollBar>(QStringLiteral("ribbonScroll"));
+    ASSERT_NE(bar, nullptr);
+    auto* upper = w.form.controlAs<QWidget>(QStringLiteral("upperPanel"));
+    const int wideHeight = upper->height();
+    w.form.resize(520, 600);
+    w.form.program_form_resized(false);
+    QApplication::processEvents();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_GT(bar->maximum(), 0);
+    // The bar takes room of its own under the ribbon: no button lies under it.
+    EXPECT_EQ(upper->height(), wideHeight + bar->height());
+    for (int tab : { 1, 2, 3 }) {
+        SCOPED_TRACE(tab);
+        w.form.select_menuPanel(tab);
+        auto* page = w.form.controlAs<QWidget>(QStringLiteral("menu%1panel").arg(tab));
+        // Scrolled to the start no shown button begins left of the window, scrolled to the end
+        // none ends right of it.
+        for (const bool end : { false, true }) {
+            bar->setValue(end ? bar->maximum() : 0);
+            QApplication::processEvents();
+            for (auto* button : page->findChildren<RibbonButton*>()) {
+                if (!button->isVisible())
+                    continue;
+                const QRect r(button->mapTo(upper, QPoint(0, 0)), button->size());
+                if (end)
+                    EXPECT_LE(r.right(), upper->width()) << button->objectName().toStdString();
+                else
+                    EXPECT_GE(r.left(), 0) << button->objectName().toStdString();
+            }
+        }
+    }
+    saveShot(w.form, "ribbon_narrow");
+    w.form.resize(1900, 760);
+    w.form.select_menuPanel(3);
+    w.form.program_form_resized(false);
+    QApplication::processEvents();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(upper->height(), wideHeight);
+}
+
+TEST(MainWindow, ToolsAtASideShowEveryButtonWithItsWholeCaption)
+{
+    Window w;
+    w.form.show_page_tools(true, false, false, false);
+    w.form.pTrad_flyttaMeny(1);
+    w.form.program_form_resized(false);
+    QApplication::processEvents();
+    auto* viewport = w.form.controlAs<QWidget>(QStringLiteral("toolViewport"));
+    auto* bar = w.form.controlAs<QScrollBar>(QStringLiteral("toolScroll"));
+    ASSERT_TRUE(viewport && bar);
+    saveShot(w.form, "tools_left_tab1");
+    for (int tab : { 1, 2, 3 }) {
+        SCOPED_TRACE(tab);
+        w.form.select_menuPanel(tab);
+        QApplication::processEvents();
+        auto* page = w.form.controlAs<QWidget>(QStringLiteral("menu%1panel").arg(tab));
+        for (const bool end : { false, true }) {
+            bar->setValue(end ? bar->maximum() : 0);
+            QApplication::processEvents();
+            for (auto* button : page->findChildren<RibbonButton*>()) {
+                if (!button->isVisible())
+                    continue;
+                const std::string name = button->objectName().toStdString();
+                const QRect r(button->mapTo(viewport, QPoint(0, 0)), button->size());
+                EXPECT_LE(r.right(), viewport->width()) << name;
+                if (end)
+                    EXPECT_LE(r.bottom(), viewport->height()) << name;
+                else
+                    EXPECT_GE(r.top(), 0) << name;
+                if (button->caption()->isVisible() && button->captionWidth() > 0)
+                    EXPECT_LE(button->caption()->x() + button->captionWidth(), button->width()) << name;
+            }
+        }
+    }
+    // Tab 1 with the circuit tools is taller than the panel: its bar shows.
+    w.form.select_menuPanel(1);
+    EXPECT_TRUE(bar->isVisible());
+    // The docked log coming back shortens the tool panel: the pages and their bar follow.
+    auto* panel = w.form.controlAs<QWidget>(QStringLiteral("panelLeftTools"));
+    w.form.logForm()->closeWindow();
+    QApplication::processEvents();
+    w.form.panelLogBottomSelectClick();
+    QApplication::processEvents();
+    EXPECT_LE(viewport->geometry().bottom(), panel->height());
+    EXPECT_LE(bar->geometry().bottom(), panel->height());
 }
 
 TEST(MainWindow, LastLogColumnStretchesToTheGrid)

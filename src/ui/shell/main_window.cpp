@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -241,6 +242,27 @@ void TMain_form::buildRibbon()
             registerControl(button->picture(), button->picture()->objectName());
         registerControl(button->caption(), button->caption()->objectName());
     }
+    m_ribbonScroll = new QScrollBar(Qt::Horizontal, m_upperPanel);
+    m_ribbonScroll->setObjectName(QStringLiteral("ribbonScroll"));
+    m_ribbonScroll->setSingleStep(40);
+    m_ribbonScroll->hide();
+    registerControl(m_ribbonScroll, m_ribbonScroll->objectName());
+    connect(m_ribbonScroll, &QScrollBar::valueChanged, this, [this] { layoutRibbonScroll(); });
+    m_toolViewport = new QWidget(m_upperPanel);
+    m_toolViewport->setObjectName(QStringLiteral("toolViewport"));
+    m_toolViewport->hide();
+    m_toolScroll = new QScrollBar(Qt::Vertical, m_upperPanel);
+    m_toolScroll->setObjectName(QStringLiteral("toolScroll"));
+    m_toolScroll->setSingleStep(kRibbonButtonHeight);
+    m_toolScroll->hide();
+    for (QWidget* w : { m_toolViewport, static_cast<QWidget*>(m_toolScroll) })
+        registerControl(w, w->objectName());
+    m_toolViewport->installEventFilter(this);
+    m_upperPanel->installEventFilter(this);
+    connect(m_toolScroll, &QScrollBar::valueChanged, this, [this] {
+        for (QWidget* page : m_menuPages)
+            page->move(page->x(), -m_toolScroll->value());
+    });
     for (const QString& name : ribbonSeparators()) {
         auto* sep = new QFrame(m_menuPages[name.startsWith(QLatin1String("menu1")) ? 0 : 1]);
         sep->setObjectName(name);
@@ -324,6 +346,7 @@ void TMain_form::buildClientArea()
         setPanelColour(frame, kRibbonColour);
         frame->setMinimumWidth(60);
         frame->hide();
+        frame->installEventFilter(this);
         registerControl(frame, frame->objectName());
     }
     auto* mainGrid = new QGridLayout(m_panelMain);
@@ -537,8 +560,7 @@ void TMain_form::program_form_resized(bool armRescale)
     // 6: ribbon page widths.
     if (toolMenuPlace() == 0) {
         m_inviPanel->setFixedWidth(w);
-        for (QWidget* page : m_menuPages)
-            page->setGeometry(m_inviPanel->x(), m_inviPanel->y(), w, m_inviPanel->height());
+        layoutRibbonScroll();
     }
     // 7: the vertical tools follow their panel.
     if (m_panelLeftTools->isVisible())
@@ -599,6 +621,22 @@ void TMain_form::setTitleButtonHover(int tag, bool hover)
 
 bool TMain_form::eventFilter(QObject* watched, QEvent* event)
 {
+    // The vertical ribbon follows its tool panel when a splitter or a docked panel sizes it.
+    if (event->type() == QEvent::Resize && (watched == m_panelLeftTools || watched == m_panelRightTools)) {
+        if (!static_cast<QWidget*>(watched)->isHidden())
+            pTrad_moveRightLeftTools(watched == m_panelLeftTools ? 1 : 2);
+        return false;
+    }
+    // The wheel over a ribbon that does not fit scrolls it.
+    if (event->type() == QEvent::Wheel) {
+        QScrollBar* bar = watched == m_toolViewport ? m_toolScroll
+            : watched == m_upperPanel               ? m_ribbonScroll
+                                                    : nullptr;
+        if (bar && bar->isVisible()) {
+            QCoreApplication::sendEvent(bar, event);
+            return true;
+        }
+    }
     const auto* mouse = dynamic_cast<QMouseEvent*>(event);
     // The logo opens the floating file menu and lights up under the cursor.
     if (watched == m_queltImage) {

@@ -145,6 +145,9 @@ private:
     QWidget* toolPanel(int side) const;
     int captionWidth(const QString& stem) const;
     void placeRibbonButtons(const RibbonLayout& layout, bool vertical);
+    // The horizontal ribbon wider than the window scrolls sideways under a scroll bar.
+    void layoutRibbonScroll();
+    int toolPanelMinimumWidth() const;
     bool systemMovesWindows() const;
 
     WindowFrame m_frame;
@@ -168,6 +171,10 @@ private:
     QWidget* m_menuVertPanel = nullptr;
     QWidget* m_inviPanel = nullptr;
     QWidget* m_menuPages[3] = {};
+    QScrollBar* m_ribbonScroll = nullptr;
+    // The vertical ribbon's pages scroll in this viewport of the tool panel, by m_toolScroll.
+    QWidget* m_toolViewport = nullptr;
+    QScrollBar* m_toolScroll = nullptr;
     QLabel* m_tabButtons[3] = {};
     QLabel* m_vertTabButtons[3] = {};
     QSplitter* m_vertSplitter = nullptr;
