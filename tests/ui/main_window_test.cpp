@@ -18,9 +18,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -280,6 +283,212 @@ TEST(MainWindow, TreeAndLogFloatAndDock)
     w.form.loggForm_dockWindow();
     EXPECT_FALSE(w.form.controlAs<QCheckBox>(QStringLiteral("visaLoggFel"))->isChecked());
     EXPECT_TRUE(w.form.logDocked());
+}
+
+TEST(MainWindow, HomePageButtonShowsItsCaptionUnderThePicture)
+{
+    Window w;
+    w.form.select_menuPanel(3);
+    QApplication::processEvents();
+    auto* button = w.form.controlAs<QWidget>(QStringLiteral("web_panel"));
+    auto* picture = w.form.controlAs<QLabel>(QStringLiteral("web_pic"));
+    auto* caption = w.form.controlAs<QLabel>(QStringLiteral("web_text"));
+    ASSERT_TRUE(button && picture && caption);
+    ASSERT_FALSE(caption->text().isEmpty());
+    saveShot(w.form, "ribbon_web");
+    EXPECT_FALSE(picture->geometry().intersects(caption->geometry()));
+    // The whole wrapped caption fits inside the button.
+    EXPECT_TRUE(button->rect().contains(caption->geometry()));
+    EXPECT_LE(caption->heightForWidth(caption->width()), caption->height());
+    const QFontMetrics metrics(caption->font());
+    for (const QString& word : caption->text().split(QLatin1Char(' ')))
+        EXPECT_LE(metrics.horizontalAdvance(word), caption->width()) << word.toStdString();
+}
+
+TEST(MainWindow, FloatingTreeDocksByItsDockButton)
+{
+    Window w;
+    w.form.show_pTree_form(true);
+    ASSERT_TRUE(w.form.treeForm()->isVisible());
+    ASSERT_NE(w.form.treeForm()->buttonDock, nullptr);
+    EXPECT_TRUE(w.form.treeForm()->buttonDock->isVisible());
+    EXPECT_FALSE(w.form.treeForm()->buttonDock->toolTip().isEmpty());
+    w.form.treeForm()->buttonDock->click();
+    EXPECT_TRUE(w.form.treeDocked());
+    EXPECT_FALSE(w.form.treeForm()->isVisible());
+}
+
+TEST(MainWindow, ClosedTreeAndLogComeBackFromTheLayoutPopup)
+{
+    Window w;
+    // A click on a strip of the popup, as the user gives it.
+    const auto clickStrip = [&w](const char* name) {
+        w.form.windowMenu_showButtonClick();
+        auto* strip = w.form.controlAs<QWidget>(QString::fromLatin1(name));
+        ASSERT_NE(strip, nullptr);
+        ASSERT_TRUE(strip->isVisible()) << name;
+        EXPECT_FALSE(strip->toolTip().isEmpty()) << name;
+        auto* button = strip->findChild<QToolButton*>();
+        ASSERT_NE(button, nullptr);
+        button->click();
+        QApplication::processEvents();
+    };
+    struct Case {
+        const char* name;
+        std::function<void()> close;
+        std::function<bool()> docked;
+        std::function<bool()> floating;
+    };
+    const Case cases[] = {
+        { "panelTreeLeftSelect", [&w] { w.form.tbW_setExtraWindowsVisible(0); },
+            [&w] { return w.form.treeDocked(); }, [&w] { return w.form.treeForm()->isVisible(); } },
+        { "panelLogBottomSelect", [&w] { w.form.logForm()->closeWindow(); },
+            [&w] { return w.form.logDocked(); }, [&w] { return w.form.logForm()->isVisible(); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.close();
+        ASSERT_FALSE(c.docked());
+        ASSERT_FALSE(c.floating());
+        clickStrip(c.name);
+        EXPECT_TRUE(c.docked());
+        EXPECT_FALSE(c.floating());
+        clickStrip(c.name); // docked: the strip closes it
+        EXPECT_FALSE(c.docked());
+        EXPECT_FALSE(c.floating());
+        clickStrip(c.name);
+        EXPECT_TRUE(c.docked());
+    }
+    // A floating log docks from the strip too.
+    w.form.loggForm_floatWindow();
+    clickStrip("panelLogBottomSelect");
+    EXPECT_TRUE(w.form.logDocked());
+    EXPECT_FALSE(w.form.logForm()->isVisible());
+}
+
+TEST(MainWindow, NarrowWindowScrollsTheRibbonToEveryButton)
+{
+    Window w;
+    auto* bar = w.form.controlAs<QScrollBar>(QStringLiteral("ribbonScroll"));
+    ASSERT_NE(bar, nullptr);
+    auto* upper = w.form.controlAs<QWidget>(QStringLiteral("upperPanel"));
+    const int wideHeight = upper->height();
+    w.form.resize(520, 600);
+    w.form.program_form_resized(false);
+    QApplication::processEvents();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_GT(bar->maximum(), 0);
+    // The bar takes room of its own under the ribbon: no button lies under it.
+    EXPECT_EQ(upper->height(), wideHeight + bar->height());
+    for (int tab : { 1, 2, 3 }) {
+        SCOPED_TRACE(tab);
+        w.form.select_menuPanel(tab);
+        auto* page = w.form.controlAs<QWidget>(QStringLiteral("menu%1panel").arg(tab));
+        // Scrolled to the start no shown button begins left of the window, scrolled to the end
+        // none ends right of it.
+        for (const bool end : { false, true }) {
+            bar->setValue(end ? bar->maximum() : 0);
+            QApplication::processEvents();
+            for (auto* button : page->findChildren<RibbonButton*>()) {
+                if (!button->isVisible())
+                    continue;
+                const QRect r(button->mapTo(upper, QPoint(0, 0)), button->size());
+                if (end)
+                    EXPECT_LE(r.right(), upper->width()) << button->objectName().toStdString();
+                else
+                    EXPECT_GE(r.left(), 0) << button->objectName().toStdString();
+            }
+        }
+    }
+    saveShot(w.form, "ribbon_narrow");
+    w.form.resize(1900, 760);
+    w.form.select_menuPanel(3);
+    w.form.program_form_resized(false);
+    QApplication::processEvents();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(upper->height(), wideHeight);
+}
+
+TEST(MainWindow, ToolsAtASideShowEveryButtonWithItsWholeCaption)
+{
+    Window w;
+    w.form.show_page_tools(true, false, false, false);
+    w.form.pTrad_flyttaMeny(1);
+    w.form.program_form_resized(false);
+    QApplication::processEvents();
+    auto* viewport = w.form.controlAs<QWidget>(QStringLiteral("toolViewport"));
+    auto* bar = w.form.controlAs<QScrollBar>(QStringLiteral("toolScroll"));
+    ASSERT_TRUE(viewport && bar);
+    saveShot(w.form, "tools_left_tab1");
+    for (int tab : { 1, 2, 3 }) {
+        SCOPED_TRACE(tab);
+        w.form.select_menuPanel(tab);
+        QApplication::processEvents();
+        auto* page = w.form.controlAs<QWidget>(QStringLiteral("menu%1panel").arg(tab));
+        for (const bool end : { false, true }) {
+            bar->setValue(end ? bar->maximum() : 0);
+            QApplication::processEvents();
+            for (auto* button : page->findChildren<RibbonButton*>()) {
+                if (!button->isVisible())
+                    continue;
+                const std::string name = button->objectName().toStdString();
+                const QRect r(button->mapTo(viewport, QPoint(0, 0)), button->size());
+                EXPECT_LE(r.right(), viewport->width()) << name;
+                if (end)
+                    EXPECT_LE(r.bottom(), viewport->height()) << name;
+                else
+                    EXPECT_GE(r.top(), 0) << name;
+                if (button->caption()->isVisible() && button->captionWidth() > 0)
+                    EXPECT_LE(button->caption()->x() + button->captionWidth(), button->width()) << name;
+            }
+        }
+    }
+    // Tab 1 with the circuit tools is taller than the panel: its bar shows.
+    w.form.select_menuPanel(1);
+    EXPECT_TRUE(bar->isVisible());
+    // The docked log coming back shortens the tool panel: the pages and their bar follow.
+    auto* panel = w.form.controlAs<QWidget>(QStringLiteral("panelLeftTools"));
+    w.form.logForm()->closeWindow();
+    QApplication::processEvents();
+    w.form.panelLogBottomSelectClick();
+    QApplication::processEvents();
+    EXPECT_LE(viewport->geometry().bottom(), panel->height());
+    EXPECT_LE(bar->geometry().bottom(), panel->height());
+}
+
+TEST(MainWindow, LastLogColumnStretchesToTheGrid)
+{
+    Window w;
+    // Floated from and docked into a grid of another width, the message column follows.
+    w.form.loggForm_floatWindow();
+    w.form.logForm()->resize(1600, 200);
+    QApplication::processEvents();
+    w.form.logForm()->updateResize = true;
+    w.form.loggForm_dockWindow();
+    w.form.loggForm_floatWindow();
+    w.form.logForm()->resize(700, 200);
+    const struct {
+        const char* name;
+        QTableWidget* grid;
+        std::function<void()> show;
+    } cases[] = {
+        { "floating", w.form.logForm()->loggMMGrid, [] {} },
+        { "docked", w.form.controlAs<QTableWidget>(QStringLiteral("loggMMGrid")),
+            [&w] { w.form.loggForm_dockWindow(); } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.show();
+        // Widths as a stored layout from a wider window gives them.
+        setLogGridColumnWidths(*c.grid, { 60, 70, 3000 });
+        QApplication::processEvents();
+        ASSERT_TRUE(c.grid->isVisible());
+        const int viewport = c.grid->viewport()->width();
+        EXPECT_EQ(c.grid->columnWidth(3), 60);
+        EXPECT_EQ(c.grid->columnWidth(4), 70);
+        EXPECT_EQ(c.grid->columnViewportPosition(5) + c.grid->columnWidth(5), viewport);
+        EXPECT_EQ(c.grid->horizontalScrollBar()->maximum(), 0);
+    }
 }
 
 TEST(MainWindow, FileMenuDropsFromTheLogo)

@@ -65,6 +65,9 @@ TEST(RibbonLayout, HorizontalGroupsFollowTheirCaptions)
     // The web button: one caption, cap 180, less 25, picture centred.
     EXPECT_EQ(l.geometry.value(QStringLiteral("web")).width(), 40 + 20 - 25);
     EXPECT_TRUE(l.centredPicture.contains(QStringLiteral("web")));
+    // It stands as tall as the three rows, so its caption fits under the picture.
+    EXPECT_EQ(l.geometry.value(QStringLiteral("web")).height(), 3 * kRibbonButtonHeight);
+    EXPECT_EQ(l.geometry.value(QStringLiteral("help")).height(), kRibbonButtonHeight);
     // Text-only groups get no room for a picture.
     EXPECT_EQ(l.geometry.value(QStringLiteral("instlocFunc120")).width(), 60);
 }

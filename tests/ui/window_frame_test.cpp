@@ -79,3 +79,60 @@ TEST(WindowFrame, MonitorOfAWindow)
     EXPECT_EQ(monitorIndexOf(kMonitors, QRect(-900, 10, 400, 300)), 0); // off-screen: nearest
     EXPECT_EQ(monitorIndexOf({}, QRect(0, 0, 1, 1)), -1);
 }
+
+TEST(WindowFrame, PressOnTheFrameGrabsTheCornersBothWays)
+{
+    // An 800 x 600 window with 3-pixel edge strips; corners reach 16 pixels along the frame.
+    const QSize size(800, 600);
+    struct Case {
+        const char* name;
+        QPoint pos;
+        Qt::Edges expected;
+    };
+    const Case cases[] = {
+        { "bottom-right corner", QPoint(799, 599), Qt::RightEdge | Qt::BottomEdge },
+        { "lower edge near the right corner", QPoint(790, 598), Qt::RightEdge | Qt::BottomEdge },
+        { "right edge near the bottom corner", QPoint(798, 590), Qt::RightEdge | Qt::BottomEdge },
+        { "bottom-left corner", QPoint(1, 599), Qt::LeftEdge | Qt::BottomEdge },
+        { "top-left corner", QPoint(0, 0), Qt::LeftEdge | Qt::TopEdge },
+        { "right edge near the top corner", QPoint(799, 10), Qt::RightEdge | Qt::TopEdge },
+        { "middle of the lower edge", QPoint(400, 598), Qt::BottomEdge },
+        { "middle of the right edge", QPoint(798, 300), Qt::RightEdge },
+        { "middle of the left edge", QPoint(2, 300), Qt::LeftEdge },
+        { "inside the window", QPoint(400, 300), Qt::Edges() },
+        { "outside the window", QPoint(900, 700), Qt::Edges() },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(frameEdgesAt(size, c.pos, 3, 16), c.expected);
+    }
+}
+
+TEST(WindowFrame, CornerDragResizesBothWays)
+{
+    const QRect b(100, 100, 400, 500);
+    struct Case {
+        const char* name;
+        Qt::Edges edges;
+        QPoint cursor;
+        std::optional<QRect> expected;
+    };
+    const Case cases[] = {
+        { "bottom-right grows both", Qt::RightEdge | Qt::BottomEdge, QPoint(700, 800),
+            QRect(100, 100, 600, 700) },
+        { "top-left keeps the bottom-right corner", Qt::LeftEdge | Qt::TopEdge, QPoint(50, 40),
+            QRect(50, 40, 450, 560) },
+        { "bottom-left", Qt::LeftEdge | Qt::BottomEdge, QPoint(150, 650), QRect(150, 100, 350, 550) },
+        { "too narrow keeps the width, height follows", Qt::RightEdge | Qt::BottomEdge, QPoint(250, 700),
+            QRect(100, 100, 400, 600) },
+        { "too low keeps the height, width follows", Qt::RightEdge | Qt::BottomEdge, QPoint(650, 350),
+            QRect(100, 100, 550, 500) },
+        { "too small both ways changes nothing", Qt::RightEdge | Qt::BottomEdge, QPoint(250, 350),
+            std::nullopt },
+        { "one edge as before", Qt::BottomEdge, QPoint(9999, 701), QRect(100, 100, 400, 601) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(resizeByEdges(b, c.edges, c.cursor), c.expected);
+    }
+}

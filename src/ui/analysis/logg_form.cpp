@@ -50,7 +50,10 @@ TloggForm::TloggForm(QWidget* parent)
         loggMMGrid->setColumnHidden(c, true);
     loggMMGrid->setColumnWidth(3, 50);
     loggMMGrid->setColumnWidth(4, 50);
+    // The message column always fills the rest of the grid: a stored or copied width of it
+    // must not push it past the grid's right edge.
     loggMMGrid->horizontalHeader()->setStretchLastSection(true);
+    loggMMGrid->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Stretch);
     connect(
         loggMMGrid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { updateResize = true; });
     layout->addWidget(loggMMGrid);
@@ -82,4 +85,10 @@ void TloggForm::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (isVisible())
         updateResize = true;
+}
+
+void setLogGridColumnWidths(QTableWidget& grid, const std::array<int, 3>& widths)
+{
+    grid.setColumnWidth(3, widths[0]);
+    grid.setColumnWidth(4, widths[1]);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <functional>
 
 struct UiTexts;
@@ -43,3 +44,8 @@ public:
 protected:
     void resizeEvent(QResizeEvent* event) override;
 };
+
+// Gives the log grid's columns 3, 4 and 5 the widths stored or copied from the other log
+// grid. The last column, the message, always stretches to the grid's right edge, so a width
+// taken from a wider grid never pushes it out of view: its stored width is not applied.
+void setLogGridColumnWidths(QTableWidget& grid, const std::array<int, 3>& widths);

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 
+class QToolButton;
 class QTreeWidget;
 
 class TpTree : public QWidget
@@ -14,6 +15,8 @@ public:
     explicit TpTree(QWidget* parent = nullptr);
 
     QTreeWidget* projektMMTree = nullptr;
+    // Docks the tree into the main window's left panel; the main window connects it.
+    QToolButton* buttonDock = nullptr;
 
     // Hides the floating form and the docked tree.
     void closeWindow();

@@ -255,7 +255,8 @@
     QUELT_CONTROL(panelMenyTopSelect)                                                                        \
     QUELT_CONTROL(panelMenyLeftSelect)                                                                       \
     QUELT_CONTROL(panelMenyRightSelect)                                                                      \
-    QUELT_CONTROL(panelTreeLeftSelect)
+    QUELT_CONTROL(panelTreeLeftSelect)                                                                       \
+    QUELT_CONTROL(panelLogBottomSelect)
 
 #define QUELT_CONTROL_ENUMERATOR(name) name,
 #define QUELT_BUTTON_ENUMERATORS(stem) stem##_panel, stem##_text, stem##_pic,

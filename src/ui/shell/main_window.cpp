@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -33,6 +34,8 @@ namespace
 {
 
 constexpr int kEdge = 3;
+// How far along the frame from a corner a press sizes both ways.
+constexpr int kCornerGrip = 16;
 constexpr int kTitleButtonWidth = 40;
 constexpr int kTitleButtonHeight = 35;
 const QColor kEdgeColour(0, 90, 200);
@@ -46,6 +49,7 @@ public:
     {
         setObjectName(name);
         setCursor(cursor);
+        setMouseTracking(true); // the cursor changes over the corners
     }
 
 protected:
@@ -64,6 +68,18 @@ QToolButton* smallButton(const QString& name, const QString& symbol, QWidget* pa
     b->setFixedSize(21, 20);
     b->setAutoRaise(true);
     return b;
+}
+
+Qt::CursorShape edgeCursor(Qt::Edges edges)
+{
+    const bool horizontal = bool(edges & (Qt::LeftEdge | Qt::RightEdge));
+    const bool vertical = bool(edges & (Qt::TopEdge | Qt::BottomEdge));
+    if (horizontal && vertical) {
+        // Top left and bottom right share the falling diagonal.
+        const bool falling = bool(edges & Qt::LeftEdge) == bool(edges & Qt::TopEdge);
+        return falling ? Qt::SizeFDiagCursor : Qt::SizeBDiagCursor;
+    }
+    return horizontal ? Qt::SizeHorCursor : Qt::SizeVerCursor;
 }
 
 void setPanelColour(QWidget* w, const QColor& c)
@@ -93,6 +109,7 @@ TMain_form::TMain_form(QWidget* parent)
         tbW_setExtraWindowsVisible(-1);
     };
     m_logForm->hideDockedLog = [this] { m_bottomPanel->hide(); };
+    connect(m_treeForm->buttonDock, &QToolButton::clicked, this, [this] { pTrad_dockWindow(true); });
 
     buildFrame();
     buildUpperPanel();
@@ -225,6 +242,27 @@ void TMain_form::buildRibbon()
             registerControl(button->picture(), button->picture()->objectName());
         registerControl(button->caption(), button->caption()->objectName());
     }
+    m_ribbonScroll = new QScrollBar(Qt::Horizontal, m_upperPanel);
+    m_ribbonScroll->setObjectName(QStringLiteral("ribbonScroll"));
+    m_ribbonScroll->setSingleStep(40);
+    m_ribbonScroll->hide();
+    registerControl(m_ribbonScroll, m_ribbonScroll->objectName());
+    connect(m_ribbonScroll, &QScrollBar::valueChanged, this, [this] { layoutRibbonScroll(); });
+    m_toolViewport = new QWidget(m_upperPanel);
+    m_toolViewport->setObjectName(QStringLiteral("toolViewport"));
+    m_toolViewport->hide();
+    m_toolScroll = new QScrollBar(Qt::Vertical, m_upperPanel);
+    m_toolScroll->setObjectName(QStringLiteral("toolScroll"));
+    m_toolScroll->setSingleStep(kRibbonButtonHeight);
+    m_toolScroll->hide();
+    for (QWidget* w : { m_toolViewport, static_cast<QWidget*>(m_toolScroll) })
+        registerControl(w, w->objectName());
+    m_toolViewport->installEventFilter(this);
+    m_upperPanel->installEventFilter(this);
+    connect(m_toolScroll, &QScrollBar::valueChanged, this, [this] {
+        for (QWidget* page : m_menuPages)
+            page->move(page->x(), -m_toolScroll->value());
+    });
     for (const QString& name : ribbonSeparators()) {
         auto* sep = new QFrame(m_menuPages[name.startsWith(QLatin1String("menu1")) ? 0 : 1]);
         sep->setObjectName(name);
@@ -308,6 +346,7 @@ void TMain_form::buildClientArea()
         setPanelColour(frame, kRibbonColour);
         frame->setMinimumWidth(60);
         frame->hide();
+        frame->installEventFilter(this);
         registerControl(frame, frame->objectName());
     }
     auto* mainGrid = new QGridLayout(m_panelMain);
@@ -374,7 +413,10 @@ void TMain_form::buildClientArea()
         m_dockedLogGrid->setColumnHidden(c, true);
     m_dockedLogGrid->setColumnWidth(3, 50);
     m_dockedLogGrid->setColumnWidth(4, 50);
+    // The message column always fills the rest of the grid: a stored or copied width of it
+    // must not push it past the grid's right edge.
     m_dockedLogGrid->horizontalHeader()->setStretchLastSection(true);
+    m_dockedLogGrid->horizontalHeader()->setSectionResizeMode(5, QHeaderView::Stretch);
     logColumn->addWidget(m_dockedLogGrid);
     for (QObject* o : { static_cast<QObject*>(m_bottomPanel), static_cast<QObject*>(loggUpdate),
              static_cast<QObject*>(loggPrint), static_cast<QObject*>(logFloat),
@@ -518,8 +560,7 @@ void TMain_form::program_form_resized(bool armRescale)
     // 6: ribbon page widths.
     if (toolMenuPlace() == 0) {
         m_inviPanel->setFixedWidth(w);
-        for (QWidget* page : m_menuPages)
-            page->setGeometry(m_inviPanel->x(), m_inviPanel->y(), w, m_inviPanel->height());
+        layoutRibbonScroll();
     }
     // 7: the vertical tools follow their panel.
     if (m_panelLeftTools->isVisible())
@@ -580,6 +621,22 @@ void TMain_form::setTitleButtonHover(int tag, bool hover)
 
 bool TMain_form::eventFilter(QObject* watched, QEvent* event)
 {
+    // The vertical ribbon follows its tool panel when a splitter or a docked panel sizes it.
+    if (event->type() == QEvent::Resize && (watched == m_panelLeftTools || watched == m_panelRightTools)) {
+        if (!static_cast<QWidget*>(watched)->isHidden())
+            pTrad_moveRightLeftTools(watched == m_panelLeftTools ? 1 : 2);
+        return false;
+    }
+    // The wheel over a ribbon that does not fit scrolls it.
+    if (event->type() == QEvent::Wheel) {
+        QScrollBar* bar = watched == m_toolViewport ? m_toolScroll
+            : watched == m_upperPanel               ? m_ribbonScroll
+                                                    : nullptr;
+        if (bar && bar->isVisible()) {
+            QCoreApplication::sendEvent(bar, event);
+            return true;
+        }
+    }
     const auto* mouse = dynamic_cast<QMouseEvent*>(event);
     // The logo opens the floating file menu and lights up under the cursor.
     if (watched == m_queltImage) {
@@ -638,32 +695,47 @@ bool TMain_form::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
-    // Resizing by the edges; the middle edge acts as the lower one.
-    QWidget* edges[4] = { m_edgeLeft, m_edgeRight, m_edgeUpper, m_edgeLower };
-    const FrameEdge kinds[4] = { FrameEdge::Left, FrameEdge::Right, FrameEdge::Upper, FrameEdge::Lower };
-    for (int i = 0; i < 4; ++i) {
-        const bool isEdge = watched == edges[i] || (i == 3 && watched == m_edgeMiddle);
-        if (!isEdge || !mouse)
-            continue;
+    // Resizing by the edges, both ways at the corners; the middle edge acts as the lower one.
+    const bool isEdge = watched == m_edgeLeft || watched == m_edgeRight || watched == m_edgeUpper
+        || watched == m_edgeLower || watched == m_edgeMiddle;
+    if (isEdge && mouse) {
+        const QPoint global = mouse->globalPosition().toPoint();
         if (event->type() == QEvent::MouseButtonPress) {
-            if (systemMovesWindows() && windowHandle()) {
-                const Qt::Edges e[4] = { Qt::LeftEdge, Qt::RightEdge, Qt::TopEdge, Qt::BottomEdge };
-                windowHandle()->startSystemResize(e[i]);
-            } else if (!check_maximized_quelt()) {
-                m_resizing[i] = true;
+            const Qt::Edges edges = grabbedEdges(watched, global);
+            if (systemMovesWindows() && windowHandle())
+                windowHandle()->startSystemResize(edges);
+            else if (!check_maximized_quelt())
+                m_resizing = edges;
+            return true;
+        }
+        if (event->type() == QEvent::MouseMove) {
+            if (m_resizing) {
+                if (const auto r = resizeByEdges(geometry(), m_resizing, global))
+                    setGeometry(*r);
+            } else if (!mouse->buttons() && !check_maximized_quelt()) {
+                static_cast<QWidget*>(watched)->setCursor(edgeCursor(grabbedEdges(watched, global)));
             }
             return true;
         }
-        if (event->type() == QEvent::MouseMove && m_resizing[i]) {
-            if (const auto r = resizeByEdge(geometry(), kinds[i], mouse->globalPosition().toPoint()))
-                setGeometry(*r);
-            return true;
-        }
         if (event->type() == QEvent::MouseButtonRelease) {
-            for (bool& flag : m_resizing)
-                flag = false;
+            m_resizing = {};
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+Qt::Edges TMain_form::grabbedEdges(QObject* strip, const QPoint& globalPos) const
+{
+    if (strip == m_edgeMiddle)
+        return Qt::BottomEdge;
+    const Qt::Edges edges = frameEdgesAt(size(), mapFromGlobal(globalPos), kEdge, kCornerGrip);
+    if (edges)
+        return edges;
+    // A press that the window no longer places on its frame still takes the strip's edge.
+    if (strip == m_edgeLeft)
+        return Qt::LeftEdge;
+    if (strip == m_edgeRight)
+        return Qt::RightEdge;
+    return strip == m_edgeUpper ? Qt::TopEdge : Qt::BottomEdge;
 }

@@ -82,6 +82,8 @@ public:
     void panelMenyLeftSelectClick();
     void panelMenyRightSelectClick();
     void panelTreeLeftSelectClick();
+    // The popup's log strip: closes the docked log, else docks it (from closed or floating).
+    void panelLogBottomSelectClick();
     bool treeDocked() const;
     bool logDocked() const;
 
@@ -138,10 +140,14 @@ private:
     void layoutEdges();
     void applyBounds(const QRect& bounds);
     void setEdgeCursors(bool sizing);
+    Qt::Edges grabbedEdges(QObject* strip, const QPoint& globalPos) const;
     QWidget* ribbonPage(int tab) const;
     QWidget* toolPanel(int side) const;
     int captionWidth(const QString& stem) const;
     void placeRibbonButtons(const RibbonLayout& layout, bool vertical);
+    // The horizontal ribbon wider than the window scrolls sideways under a scroll bar.
+    void layoutRibbonScroll();
+    int toolPanelMinimumWidth() const;
     bool systemMovesWindows() const;
 
     WindowFrame m_frame;
@@ -165,6 +171,10 @@ private:
     QWidget* m_menuVertPanel = nullptr;
     QWidget* m_inviPanel = nullptr;
     QWidget* m_menuPages[3] = {};
+    QScrollBar* m_ribbonScroll = nullptr;
+    // The vertical ribbon's pages scroll in this viewport of the tool panel, by m_toolScroll.
+    QWidget* m_toolViewport = nullptr;
+    QScrollBar* m_toolScroll = nullptr;
     QLabel* m_tabButtons[3] = {};
     QLabel* m_vertTabButtons[3] = {};
     QSplitter* m_vertSplitter = nullptr;
@@ -193,7 +203,7 @@ private:
     // Title drag and edge resize in progress.
     bool m_mouseDownFormMove = false;
     QPoint m_dragOffset;
-    bool m_resizing[4] = {};
+    Qt::Edges m_resizing; // the edges a drag on the frame moves; empty while none
     // Enabled states remembered by disable_all_objects, by control; `held` marks the controls
     // the lock keeps disabled.
     struct LockedState {

@@ -11,6 +11,7 @@
 #include <QCursor>
 #include <QFrame>
 #include <QLabel>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTableWidget>
 #include <QToolButton>
@@ -48,11 +49,14 @@ void TMain_form::buildLayoutPopup()
     m_windowMenuPanel->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_windowMenuPanel->setAutoFillBackground(true);
     colour(m_windowMenuPanel, kRibbonColour);
-    m_windowMenuPanel->resize(196, 80);
+    // A plan of the window: tool strip on top, tree and tool columns at the sides and the
+    // check log across the bottom, so that a closed tree or log has a visible way back.
+    m_windowMenuPanel->resize(196, 100);
     auto* top = strip(QStringLiteral("panelMenyTopSelect"), QRect(5, 5, 146, 16), m_windowMenuPanel);
     auto* tree = strip(QStringLiteral("panelTreeLeftSelect"), QRect(5, 27, 26, 46), m_windowMenuPanel);
     auto* left = strip(QStringLiteral("panelMenyLeftSelect"), QRect(35, 27, 26, 46), m_windowMenuPanel);
     auto* right = strip(QStringLiteral("panelMenyRightSelect"), QRect(125, 27, 26, 46), m_windowMenuPanel);
+    auto* log = strip(QStringLiteral("panelLogBottomSelect"), QRect(5, 79, 146, 16), m_windowMenuPanel);
     auto* drawing = new QFrame(m_windowMenuPanel);
     drawing->setFrameStyle(QFrame::Box | QFrame::Plain);
     drawing->setGeometry(65, 27, 56, 46);
@@ -62,7 +66,7 @@ void TMain_form::buildLayoutPopup()
     close->setAutoRaise(true);
     close->setGeometry(170, 3, 21, 20);
     for (QWidget* w : { static_cast<QWidget*>(top), static_cast<QWidget*>(tree), static_cast<QWidget*>(left),
-             static_cast<QWidget*>(right), static_cast<QWidget*>(close),
+             static_cast<QWidget*>(right), static_cast<QWidget*>(log), static_cast<QWidget*>(close),
              static_cast<QWidget*>(m_windowMenuPanel) })
         registerControl(w, w->objectName());
     connect(close, &QToolButton::clicked, m_windowMenuPanel, &QWidget::hide);
@@ -78,6 +82,7 @@ void TMain_form::buildLayoutPopup()
     onClick(tree, &TMain_form::panelTreeLeftSelectClick);
     onClick(left, &TMain_form::panelMenyLeftSelectClick);
     onClick(right, &TMain_form::panelMenyRightSelectClick);
+    onClick(log, &TMain_form::panelLogBottomSelectClick);
     m_windowMenuPanel->hide();
 }
 
@@ -117,30 +122,63 @@ int TMain_form::pTrad_moveRightLeftTools(int side)
     const int vertWidth = columnWidth - 2 * kBevel - 2;
     m_menuVertPanel->setGeometry(2 * kBevel, kBevel, vertWidth, 3 * kVertTabHeight);
     m_menuVertPanel->show();
-    const int ribbonHeight = panel->height() - m_menuVertPanel->height() - 3 * kBevel;
+    const int ribbonHeight = qMax(0, panel->height() - m_menuVertPanel->height() - 3 * kBevel);
     const Control vertTabs[3]
         = { Control::menu1panelVertSelect, Control::menu2panelVertSelect, Control::menu3panelVertSelect };
+    // The pages sit in a viewport under the tabs; a page taller than the panel scrolls in it
+    // by the bar at its side, which the panel's minimum width leaves room for.
+    if (m_toolViewport->parentWidget() != panel) {
+        m_toolViewport->setParent(panel);
+        m_toolScroll->setParent(panel);
+    }
+    m_toolViewport->setGeometry(
+        m_menuVertPanel->x(), m_menuVertPanel->y() + m_menuVertPanel->height(), vertWidth, ribbonHeight);
+    m_toolViewport->show();
     for (int i = 0; i < 3; ++i) {
         if (auto* tab = controlAs<QWidget>(vertTabs[i]))
             tab->setGeometry(0, i * kVertTabHeight, vertWidth, kVertTabHeight);
         QWidget* page = m_menuPages[i];
-        if (page->parentWidget() != panel) {
+        if (page->parentWidget() != m_toolViewport) {
             const bool hidden = page->isHidden();
-            page->setParent(panel);
+            page->setParent(m_toolViewport);
             page->setVisible(!hidden);
         }
-        page->setGeometry(m_menuVertPanel->x(), m_menuVertPanel->y() + m_menuVertPanel->height(), vertWidth,
-            qMax(0, ribbonHeight));
     }
     const int columnLeft = 2;
+    const int barWidth = m_toolScroll->sizeHint().width();
+    const int buttonsWidth = qMax(0, vertWidth - barWidth);
     const RibbonLayout layout = layoutVerticalRibbon(
         [this](const QString& stem) {
             const QWidget* b = m_ribbonButtons.value(stem);
             return b ? b->width() : 0;
         },
-        columnLeft, vertWidth - 2 * columnLeft, vertWidth, libraryOpen());
+        columnLeft, buttonsWidth - 2 * columnLeft, buttonsWidth, libraryOpen());
     placeRibbonButtons(layout, true);
+    const QWidget* shown = ribbonPage(visibleMenuPanel());
+    const int content = shown ? shown->childrenRect().bottom() + 1 + 2 * kBevel : 0;
+    const int overflow = qMax(0, content - ribbonHeight);
+    m_toolScroll->setRange(0, overflow);
+    m_toolScroll->setPageStep(qMax(1, ribbonHeight));
+    m_toolScroll->setGeometry(
+        m_toolViewport->x() + buttonsWidth, m_toolViewport->y(), barWidth, ribbonHeight);
+    m_toolScroll->setVisible(overflow > 0);
+    m_toolScroll->raise();
+    for (QWidget* page : m_menuPages)
+        page->setGeometry(0, -m_toolScroll->value(), buttonsWidth, qMax(ribbonHeight, content));
     return columnWidth;
+}
+
+int TMain_form::toolPanelMinimumWidth() const
+{
+    // The widest caption a full-width button of the vertical ribbon shows, with the bevels,
+    // the column margins and the page's scroll bar.
+    int widest = 0;
+    for (const RibbonButtonDef& def : ribbonButtons()) {
+        const RibbonButton* b = m_ribbonButtons.value(QString::fromLatin1(def.stem));
+        if (b && def.hasCaption && b->caption()->isVisibleTo(b)) // compact buttons hide theirs
+            widest = qMax(widest, ribbonOwnWidth(def, b->captionWidth()));
+    }
+    return widest + 4 * kBevel + 2 * 2 + m_toolScroll->sizeHint().width();
 }
 
 void TMain_form::pTrad_flyttaMeny(int place)
@@ -149,6 +187,8 @@ void TMain_form::pTrad_flyttaMeny(int place)
         place = 0; // a stored place the program never writes keeps the top placement
     const bool treeWasDocked = treeDocked();
     // The horizontal layout first: it sets the widths that the vertical layout keeps.
+    m_toolViewport->hide();
+    m_toolScroll->hide();
     for (QWidget* page : m_menuPages) {
         if (page->parentWidget() != m_upperPanel) {
             const bool hidden = page->isHidden();
@@ -163,17 +203,19 @@ void TMain_form::pTrad_flyttaMeny(int place)
         m_menuPanel->show();
         m_menuVertPanel->hide();
         m_menuVertPanel->setParent(m_upperPanel);
-        m_upperPanel->setFixedHeight(m_menuPanel->y() + m_menuPanel->height() + m_inviPanel->height());
-        for (QWidget* page : m_menuPages) {
-            page->setGeometry(
-                m_inviPanel->x(), m_inviPanel->y(), m_upperPanel->width(), m_inviPanel->height());
+        for (QWidget* page : m_menuPages)
             page->raise();
-        }
+        layoutRibbonScroll();
         m_windowMenuShowButton->raise();
         return;
     }
+    m_ribbonScroll->hide();
     m_upperPanel->setFixedHeight(m_queltImage->y() + m_queltImage->height() + 3);
     m_menuPanel->hide();
+    // Wide enough for every caption of the vertical ribbon.
+    const int toolsWidth = toolPanelMinimumWidth();
+    m_panelLeftTools->setMinimumWidth(toolsWidth);
+    m_panelRightTools->setMinimumWidth(toolsWidth);
     if (place == 1) {
         m_panelRightTools->hide();
         m_panelLeftTools->show();
@@ -228,8 +270,9 @@ void TMain_form::loggForm_floatWindow()
     m_logForm->visaLoggFel->setChecked(m_visaLoggFel->isChecked());
     m_logForm->visaLoggVarningar->setChecked(m_visaLoggVarningar->isChecked());
     m_logForm->visaLoggTips->setChecked(m_visaLoggTips->isChecked());
-    for (int c = 3; c <= 5; ++c)
-        m_logForm->loggMMGrid->setColumnWidth(c, m_dockedLogGrid->columnWidth(c));
+    setLogGridColumnWidths(*m_logForm->loggMMGrid,
+        { m_dockedLogGrid->columnWidth(3), m_dockedLogGrid->columnWidth(4),
+            m_dockedLogGrid->columnWidth(5) });
     m_bottomPanel->hide();
     m_logForm->show();
     program_form_resized(true);
@@ -242,8 +285,9 @@ void TMain_form::loggForm_dockWindow()
         m_visaLoggFel->setChecked(m_logForm->visaLoggFel->isChecked());
         m_visaLoggVarningar->setChecked(m_logForm->visaLoggVarningar->isChecked());
         m_visaLoggTips->setChecked(m_logForm->visaLoggTips->isChecked());
-        for (int c = 3; c <= 5; ++c)
-            m_dockedLogGrid->setColumnWidth(c, m_logForm->loggMMGrid->columnWidth(c));
+        const QTableWidget& from = *m_logForm->loggMMGrid;
+        setLogGridColumnWidths(
+            *m_dockedLogGrid, { from.columnWidth(3), from.columnWidth(4), from.columnWidth(5) });
     }
     m_logForm->hide();
     m_bottomPanel->show();
@@ -267,6 +311,8 @@ void TMain_form::windowMenu_showButtonClick()
         toolMenuPlace() != 0 ? kRibbonColour : kRibbonHoverColour);
     colour(
         controlAs<QWidget>(Control::panelTreeLeftSelect), treeDocked() ? kRibbonHoverColour : kRibbonColour);
+    colour(
+        controlAs<QWidget>(Control::panelLogBottomSelect), logDocked() ? kRibbonHoverColour : kRibbonColour);
     m_windowMenuPanel->show();
     m_windowMenuPanel->raise();
 }
@@ -302,4 +348,17 @@ void TMain_form::panelTreeLeftSelectClick()
     if (!m_treeForm->isVisible())
         tbW_setExtraWindowsVisible(1);
     pTrad_dockWindow(true);
+}
+
+void TMain_form::panelLogBottomSelectClick()
+{
+    m_windowMenuPanel->hide();
+    if (logDocked()) {
+        m_logForm->closeWindow();
+        program_form_resized(true);
+        return;
+    }
+    // From closed or floating, the log comes back docked under the drawing area.
+    loggForm_dockWindow();
+    program_form_resized(true);
 }

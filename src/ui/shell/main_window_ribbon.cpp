@@ -57,6 +57,7 @@ void TMain_form::select_menuPanel(int n)
         f.setBold(m_vertTabButtons[i]->font().bold());
         m_vertTabButtons[i]->setFont(f);
     }
+    layoutRibbonScroll();
 }
 
 void TMain_form::panelButtonHover(int tag, bool hover)
@@ -106,10 +107,11 @@ void TMain_form::placeRibbonButtons(const RibbonLayout& layout, bool vertical)
     for (auto it = layout.geometry.cbegin(); it != layout.geometry.cend(); ++it) {
         if (RibbonButton* b = m_ribbonButtons.value(it.key())) {
             b->setGeometry(it.value());
-            if (!vertical) {
+            // The vertical ribbon keeps the compact buttons of the horizontal one; its rows
+            // are one button high, so every picture sits beside its caption there.
+            if (!vertical)
                 b->setCompact(layout.compact.contains(it.key()));
-                b->setPictureCentred(layout.centredPicture.contains(it.key()));
-            }
+            b->setPictureCentred(!vertical && layout.centredPicture.contains(it.key()));
         } else if (auto* sep = controlAs<QWidget>(it.key())) {
             sep->setGeometry(it.value());
         }
@@ -123,6 +125,33 @@ void TMain_form::adjust_button_sizes()
 {
     placeRibbonButtons(
         layoutHorizontalRibbon([this](const QString& stem) { return captionWidth(stem); }), false);
+}
+
+void TMain_form::layoutRibbonScroll()
+{
+    if (toolMenuPlace() != 0) {
+        // The vertical ribbon scrolls by its own bar; its page height may have changed.
+        m_ribbonScroll->hide();
+        pTrad_moveRightLeftTools(toolMenuPlace());
+        return;
+    }
+    const int width = m_clientPanel->width();
+    // The shown page reaches as far as its right-most shown button, plus the first group's
+    // margin on that side too.
+    const QWidget* shown = ribbonPage(visibleMenuPanel());
+    const int content = shown ? shown->childrenRect().right() + 1 + kRibbonFirstLeft : 0;
+    const int overflow = qMax(0, content - width);
+    m_ribbonScroll->setRange(0, overflow);
+    m_ribbonScroll->setPageStep(qMax(1, width));
+    const int offset = m_ribbonScroll->value();
+    for (QWidget* page : m_menuPages)
+        page->setGeometry(
+            m_inviPanel->x() - offset, m_inviPanel->y(), qMax(width, content), m_inviPanel->height());
+    const int barHeight = overflow > 0 ? m_ribbonScroll->sizeHint().height() : 0;
+    m_ribbonScroll->setGeometry(0, m_inviPanel->y() + m_inviPanel->height(), width, barHeight);
+    m_ribbonScroll->setVisible(overflow > 0);
+    m_upperPanel->setFixedHeight(
+        m_menuPanel->y() + m_menuPanel->height() + m_inviPanel->height() + barHeight);
 }
 
 void TMain_form::disable_all_objects()
@@ -210,4 +239,5 @@ void TMain_form::applyPageTools(const PageToolsState& state)
         if (state.enabled[i] != Switch::Unset)
             setControlEnabled(c, state.enabled[i] == Switch::On);
     }
+    layoutRibbonScroll();
 }

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QToolButton>
 #include <algorithm>
 #include <string>
 
@@ -331,7 +332,7 @@ struct Pass {
         const Named hints[] = { { "panelTreeLeftSelect", 320 }, { "windowMenu_showButton", 322 },
             { "buttonFloat", 324 }, { "pTreeCloseButton", 325 }, { "loggbuttonFloat", 326 },
             { "loggbuttonClose", 327 }, { "panelMenyTopSelect", 450 }, { "panelMenyLeftSelect", 451 },
-            { "panelMenyRightSelect", 452 } };
+            { "panelMenyRightSelect", 452 }, { "panelLogBottomSelect", 321 } };
         for (const Named& n : hints)
             hint(n.name, t(n.text));
         // The docked log copies the floating log window.
@@ -459,7 +460,7 @@ void apply_tree_window_texts(TMain_form& form, const UiTexts& t)
 {
     if (TpTree* tree = form.treeForm()) {
         tree->setWindowTitle(t(480));
-        tree->setToolTip(t(323));
+        tree->buttonDock->setToolTip(t(323));
     }
 }
 

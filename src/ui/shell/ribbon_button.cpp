@@ -34,7 +34,8 @@ RibbonButton::RibbonButton(const QString& stem, int command, bool hasPicture, QW
 void RibbonButton::setCaption(const QString& caption)
 {
     m_text->setText(caption);
-    m_text->adjustSize();
+    if (!m_text->wordWrap())
+        m_text->adjustSize();
     if (m_compact)
         setToolTip(caption);
     placeChildren();
@@ -68,12 +69,23 @@ int RibbonButton::captionWidth() const
 
 void RibbonButton::placeChildren()
 {
+    // A centred picture sits on top with the caption under it, wrapped to the button's width;
+    // beside a picture in the middle the caption would lie under it.
+    const bool captionBelow = m_pic && m_centred;
+    if (m_text->wordWrap() != captionBelow) {
+        m_text->setWordWrap(captionBelow);
+        m_text->setAlignment(
+            captionBelow ? Qt::AlignHCenter | Qt::AlignTop : Qt::AlignLeft | Qt::AlignVCenter);
+        if (!captionBelow)
+            m_text->adjustSize();
+    }
     const int textTop = (height() - m_text->sizeHint().height()) / 2;
-    if (m_pic) {
-        int left = m_compact ? 3 : 5;
-        if (m_centred)
-            left = width() / 2 - m_pic->width() / 2;
-        m_pic->move(left, 4);
+    if (captionBelow) {
+        m_pic->move(width() / 2 - m_pic->width() / 2, 4);
+        const int top = m_pic->y() + m_pic->height() + 2;
+        m_text->setGeometry(1, top, qMax(0, width() - 2), qMax(0, height() - top));
+    } else if (m_pic) {
+        m_pic->move(m_compact ? 3 : 5, 4);
         m_text->move(30, textTop);
     } else {
         m_text->move(5, textTop);

@@ -21,6 +21,8 @@ public:
     void setCaption(const QString& caption);
     // Compact buttons hide their caption (it becomes the hint) and show the picture at left 3.
     void setCompact(bool compact);
+    // A centred picture sits at the top middle with the caption wrapped under it: for a
+    // button as tall as the ribbon.
     void setPictureCentred(bool centred);
     void setBackground(const QColor& colour);
     int captionWidth() const;

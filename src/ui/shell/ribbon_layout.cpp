@@ -267,9 +267,12 @@ void layoutTab(const std::vector<Group>& groups, const CaptionWidth& captionWidt
             left = previousLeft + previousWidth - 1; // neighbours overlap by one pixel
         }
         int top = kRibbonRowTop;
+        // The web button stands alone with its picture centred over its caption: it takes
+        // the height of all three rows.
+        const int height = g.width == Width::Web ? 3 * kRibbonButtonHeight : kRibbonButtonHeight;
         for (const char* stem : g.stems) {
             const QString s = QString::fromLatin1(stem);
-            out.geometry.insert(s, QRect(left, top, width, kRibbonButtonHeight));
+            out.geometry.insert(s, QRect(left, top, width, height));
             if (g.width == Width::Compact)
                 out.compact.insert(s);
             if (g.width == Width::Web)

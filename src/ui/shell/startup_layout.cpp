@@ -65,10 +65,8 @@ int paneSize(const TMain_form& form, const QString& pane, bool horizontal)
 
 void setLogColumns(QTableWidget* grid, const std::array<qint32, 3>& widths)
 {
-    if (!grid)
-        return;
-    for (int i = 0; i < 3; ++i)
-        grid->setColumnWidth(3 + i, widths[size_t(i)]);
+    if (grid)
+        setLogGridColumnWidths(*grid, { widths[0], widths[1], widths[2] });
 }
 
 } // namespace

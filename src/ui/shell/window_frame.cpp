@@ -59,3 +59,55 @@ std::optional<QRect> resizeByEdge(const QRect& bounds, FrameEdge edge, const QPo
     }
     return r;
 }
+
+Qt::Edges frameEdgesAt(const QSize& size, const QPoint& pos, int edgeWidth, int cornerGrip)
+{
+    const QRect window(QPoint(0, 0), size);
+    if (!window.contains(pos))
+        return {};
+    Qt::Edges edges;
+    if (pos.x() < edgeWidth)
+        edges |= Qt::LeftEdge;
+    if (pos.x() >= size.width() - edgeWidth)
+        edges |= Qt::RightEdge;
+    if (pos.y() < edgeWidth)
+        edges |= Qt::TopEdge;
+    if (pos.y() >= size.height() - edgeWidth)
+        edges |= Qt::BottomEdge;
+    if (!edges)
+        return edges;
+    // Near a corner the neighbouring edge joins in.
+    if (edges & (Qt::LeftEdge | Qt::RightEdge)) {
+        if (pos.y() < cornerGrip)
+            edges |= Qt::TopEdge;
+        else if (pos.y() >= size.height() - cornerGrip)
+            edges |= Qt::BottomEdge;
+    }
+    if (edges & (Qt::TopEdge | Qt::BottomEdge)) {
+        if (pos.x() < cornerGrip)
+            edges |= Qt::LeftEdge;
+        else if (pos.x() >= size.width() - cornerGrip)
+            edges |= Qt::RightEdge;
+    }
+    return edges;
+}
+
+std::optional<QRect> resizeByEdges(const QRect& bounds, Qt::Edges edges, const QPoint& cursor)
+{
+    QRect r = bounds;
+    const auto apply = [&r, &cursor](FrameEdge edge) {
+        if (const auto next = resizeByEdge(r, edge, cursor))
+            r = *next;
+    };
+    if (edges & Qt::LeftEdge)
+        apply(FrameEdge::Left);
+    else if (edges & Qt::RightEdge)
+        apply(FrameEdge::Right);
+    if (edges & Qt::TopEdge)
+        apply(FrameEdge::Upper);
+    else if (edges & Qt::BottomEdge)
+        apply(FrameEdge::Lower);
+    if (r == bounds)
+        return std::nullopt;
+    return r;
+}

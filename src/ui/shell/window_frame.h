@@ -33,5 +33,16 @@ enum class FrameEdge { Left, Right, Upper, Lower };
 // result would be 200 pixels wide or narrower, or 300 pixels high or lower.
 std::optional<QRect> resizeByEdge(const QRect& bounds, FrameEdge edge, const QPoint& cursor);
 
+// The edges a press on the frame at `pos` (window coordinates) grabs in a window of `size`
+// whose edge strips are `edgeWidth` thick: the strip's own edge, and within `cornerGrip`
+// pixels of a corner the neighbouring edge too, so the corners size both ways. Empty away
+// from the frame.
+Qt::Edges frameEdgesAt(const QSize& size, const QPoint& pos, int edgeWidth, int cornerGrip);
+
+// New bounds for a drag of the grabbed edges to the cursor: each direction as by
+// resizeByEdge, a direction that would pass the minimum keeps its size while the other still
+// follows. nullopt when nothing changes.
+std::optional<QRect> resizeByEdges(const QRect& bounds, Qt::Edges edges, const QPoint& cursor);
+
 inline constexpr int kMinimumFrameWidth = 201;
 inline constexpr int kMinimumFrameHeight = 301;
