@@ -9,7 +9,7 @@ namespace
 
 symbibTextField objectText(symbibTexts16 symbibObjectTexts::*member)
 {
-    return { symbibTextPlace::objectText, member, 0 };
+    return { symbibTextPlace::ObjectText, member, 0 };
 }
 
 std::vector<symbibObjectKind> makeKinds()
@@ -25,7 +25,7 @@ std::vector<symbibObjectKind> makeKinds()
     company.translated = true;
     company.copyRefusedForStatus2 = true;
     // The phone number of slot 0 is the object's stored name; its other slots lie in the body.
-    company.texts = { { symbibTextPlace::description, nullptr, 0 },
+    company.texts = { { symbibTextPlace::Description, nullptr, 0 },
         objectText(&symbibObjectTexts::foretagText_telefon), objectText(&symbibObjectTexts::foretagText_fax),
         objectText(&symbibObjectTexts::foretagText_webAdress),
         objectText(&symbibObjectTexts::foretagText_kontakt),
@@ -53,7 +53,7 @@ std::vector<symbibObjectKind> makeKinds()
     currency.copyRefusedForStatus2 = true;
     currency.valuesDated = true;
     currency.texts
-        = { { symbibTextPlace::description, nullptr, 38 }, { symbibTextPlace::name, nullptr, 20 } };
+        = { { symbibTextPlace::Description, nullptr, 38 }, { symbibTextPlace::Name, nullptr, 20 } };
     currency.values = { { &symbolBib_v200::info_symID, &copyRecord_Memory::y1 },
         { &symbolBib_v200::info_connections, &copyRecord_Memory::x2 } };
     currency.nameField = currencyField::shortName;
@@ -70,7 +70,7 @@ std::vector<symbibObjectKind> makeKinds()
     group.helpContext = 2910;
     group.treeGroup = 5;
     group.treeImage = 16;
-    group.texts = { { symbibTextPlace::name, nullptr, 10 }, { symbibTextPlace::description, nullptr, 255 } };
+    group.texts = { { symbibTextPlace::Name, nullptr, 10 }, { symbibTextPlace::Description, nullptr, 255 } };
     group.nameField = groupField::shortName;
     group.keyField = groupField::shortName;
     group.treeFields = { groupField::shortName };

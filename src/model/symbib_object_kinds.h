@@ -10,14 +10,14 @@
 
 // Where a text field of a kind is kept in the object header.
 enum class symbibTextPlace {
-    name, // `symbolNamn`: one text, slot 0 only
-    description, // `beskrivning`: one text per translation slot
-    objectText, // a member of symbibObjectTexts: one text per translation slot
+    Name, // `symbolNamn`: one text, slot 0 only
+    Description, // `beskrivning`: one text per translation slot
+    ObjectText, // a member of symbibObjectTexts: one text per translation slot
 };
 
 struct symbibTextField {
-    symbibTextPlace place = symbibTextPlace::name;
-    symbibTexts16 symbibObjectTexts::*objectText = nullptr; // for symbibTextPlace::objectText
+    symbibTextPlace place = symbibTextPlace::Name;
+    symbibTexts16 symbibObjectTexts::*objectText = nullptr; // for symbibTextPlace::ObjectText
     int maxLength = 0; // longest text the dialog takes; 0 = no limit
 };
 

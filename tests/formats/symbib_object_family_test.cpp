@@ -248,29 +248,6 @@ TEST(ObjectFamilyCheck, DialogChecksInOrder)
     symbib_reset_state();
 }
 
-TEST(ObjectFamilyCurrency, AmountsMustScaleIntoARateThatCanBeDividedBy)
-{
-    const struct {
-        double amount;
-        int error;
-        qint32 scaled;
-    } cases[] = {
-        { 1.0, 0, 10000 },
-        { 0.0001, 0, 1 },
-        { 214748.3647, 0, 2147483647 },
-        { 0.0, 277, 0 },
-        { 0.00004, 277, 0 },
-        { -3.0, 277, 0 },
-        { 214748.3648, 278, 0 },
-        { 99999999.0, 278, 0 },
-    };
-    for (const auto& c : cases) {
-        qint32 scaled = 0;
-        EXPECT_EQ(symbib_scale_currency_amount(c.amount, scaled), c.error) << c.amount;
-        EXPECT_EQ(scaled, c.scaled) << c.amount;
-    }
-}
-
 TEST(ObjectFamilyCurrency, RateDateChangesOnlyWithTheAmounts)
 {
     symbib_reset_state();

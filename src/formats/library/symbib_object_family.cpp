@@ -18,13 +18,13 @@ const symbibTexts16& textsOf(
     const symbibTextField& field, const symbolBib_v200& h, const symbibObjectTexts& t, symbibTexts16& scratch)
 {
     switch (field.place) {
-    case symbibTextPlace::name:
+    case symbibTextPlace::Name:
         scratch = {};
         scratch[0] = h.symbolNamn;
         return scratch;
-    case symbibTextPlace::description:
+    case symbibTextPlace::Description:
         return h.beskrivning;
-    case symbibTextPlace::objectText:
+    case symbibTextPlace::ObjectText:
         break;
     }
     return t.*field.objectText;
@@ -34,13 +34,13 @@ void putTexts(
     const symbibTextField& field, const symbibTexts16& texts, symbolBib_v200& h, symbibObjectTexts& t)
 {
     switch (field.place) {
-    case symbibTextPlace::name:
+    case symbibTextPlace::Name:
         h.symbolNamn = texts[0];
         return;
-    case symbibTextPlace::description:
+    case symbibTextPlace::Description:
         h.beskrivning = texts;
         return;
-    case symbibTextPlace::objectText:
+    case symbibTextPlace::ObjectText:
         t.*field.objectText = texts;
         return;
     }
@@ -169,12 +169,12 @@ symbibObjectCheck symbib_object_check(
         return check;
     const size_t shown = displaySlot >= 0 && displaySlot < symbib_translation_slots ? size_t(displaySlot) : 0;
     for (size_t f = 0; f < kind->texts.size(); ++f) {
-        const size_t k = kind->texts[f].place == symbibTextPlace::name ? 0 : shown;
+        const size_t k = kind->texts[f].place == symbibTextPlace::Name ? 0 : shown;
         record.texts[f][k] = record.texts[f][k].trimmed();
     }
     const symbibTexts16& key = record.texts[size_t(kind->keyField)];
     const QString& keyText
-        = kind->texts[size_t(kind->keyField)].place == symbibTextPlace::name ? key[0] : key[shown];
+        = kind->texts[size_t(kind->keyField)].place == symbibTextPlace::Name ? key[0] : key[shown];
     if (keyText.isEmpty())
         check.error = kind->errorKeyMissing;
     else if (record.id == 0 && record.status != 0)
