@@ -1,0 +1,322 @@
+// Load, store, check, copy and paste of the library object kinds, driven by the kind table.
+#include "formats/library/symbib_object_family.h"
+
+#include "formats/library/symbib_items.h"
+#include "formats/library/symbib_object_reader.h"
+#include "formats/library/symbib_object_writer.h"
+#include "model/copy_buffer_a.h"
+#include "model/project_document.h"
+#include "model/translation_slots.h"
+
+namespace
+{
+
+// Marks the first copy record of an object whose texts follow per language.
+constexpr qint32 languageGroupsMark = 1911230;
+
+const symbibTexts16& textsOf(
+    const symbibTextField& field, const symbolBib_v200& h, const symbibObjectTexts& t, symbibTexts16& scratch)
+{
+    switch (field.place) {
+    case symbibTextPlace::Name:
+        scratch = {};
+        scratch[0] = h.symbolNamn;
+        return scratch;
+    case symbibTextPlace::Description:
+        return h.beskrivning;
+    case symbibTextPlace::ObjectText:
+        break;
+    }
+    return t.*field.objectText;
+}
+
+void putTexts(
+    const symbibTextField& field, const symbibTexts16& texts, symbolBib_v200& h, symbibObjectTexts& t)
+{
+    switch (field.place) {
+    case symbibTextPlace::Name:
+        h.symbolNamn = texts[0];
+        return;
+    case symbibTextPlace::Description:
+        h.beskrivning = texts;
+        return;
+    case symbibTextPlace::ObjectText:
+        t.*field.objectText = texts;
+        return;
+    }
+}
+
+// Copies the record's texts and numbers into a header and the texts kept beside it.
+void fillHeader(
+    const symbibObjectKind& kind, const symbibObjectRecord& record, symbolBib_v200& h, symbibObjectTexts& t)
+{
+    for (size_t f = 0; f < kind.texts.size(); ++f)
+        putTexts(kind.texts[f], record.texts[f], h, t);
+    h.symbolNamn = record.texts[size_t(kind.nameField)][0];
+    for (size_t v = 0; v < kind.values.size(); ++v)
+        h.*kind.values[v].header = record.values[v];
+    h.edit_changed = true;
+    h.status = record.status;
+}
+
+// The library's translation slots 1 to 15 that have a language.
+std::vector<int> languageSlots(int slot)
+{
+    std::vector<int> slots;
+    const auto& languages = symbibSlot(slot).symbib_translationLang;
+    for (int k = 1; k < symbib_translation_slots; ++k) {
+        if (languages[size_t(k)] > 0)
+            slots.push_back(k);
+    }
+    return slots;
+}
+
+// Reads the next group of records (one per text field) from copy buffer A.
+bool readGroup(int& index, size_t count, std::vector<copyRecord_Memory>& group)
+{
+    group.resize(count);
+    for (copyRecord_Memory& r : group) {
+        if (!get_copyRecord_A(index++, r))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool symbib_object_load(int slot, qint32 typ, qint32 id, symbibObjectRecord& record)
+{
+    const symbibObjectKind* kind = symbib_object_kind(typ);
+    if (!kind || !symbib_valid_slot(slot) || id < 2 || !symbibSlot(slot).hasEntry(id))
+        return false;
+    const symbolBib_v200 h = symbib_get_symbolBib(slot, id);
+    if (h.typ != typ)
+        return false;
+    const symbibObjectTexts& t = symbibState().texts;
+    record = symbib_object_empty_record(*kind);
+    record.id = id;
+    record.status = h.status;
+    record.created = h.created;
+    record.modified = h.modified;
+    record.extra_datum = h.extra_datum;
+    symbibTexts16 scratch;
+    for (size_t f = 0; f < kind->texts.size(); ++f)
+        record.texts[f] = textsOf(kind->texts[f], h, t, scratch);
+    for (size_t v = 0; v < kind->values.size(); ++v)
+        record.values[v] = h.*kind->values[v].header;
+    return true;
+}
+
+qint32 symbib_object_store(
+    int slot, qint32 id, const symbibObjectRecord& record, bool setDatesNow, const QDateTime& now)
+{
+    const symbibObjectKind* kind = symbib_object_kind(record.typ);
+    if (!kind || !symbib_valid_slot(slot) || record.texts.size() != kind->texts.size()
+        || record.values.size() != kind->values.size())
+        return 0;
+    const double today = symbib_dayCount(now);
+    symbibObjectExtras extras;
+    if (id != 0) {
+        if (id < 2 || !symbibSlot(slot).hasEntry(id))
+            return 0;
+        symbolBib_v200 h = symbib_get_symbolBib(slot, id);
+        if (h.typ != kind->typ)
+            return 0;
+        extras.texts = symbibState().texts;
+        h.modified = today;
+        if (kind->valuesDated) {
+            for (size_t v = 0; v < kind->values.size(); ++v) {
+                if (h.*kind->values[v].header != record.values[v])
+                    h.extra_datum = today;
+            }
+        }
+        fillHeader(*kind, record, h, extras.texts);
+        return symbib_replace_object(slot, id, h, extras) ? id : 0;
+    }
+
+    symbolBib_v200 h;
+    tom_cacheSymbolBib(h);
+    h.typ = kind->typ;
+    h.revision = -1;
+    if (setDatesNow) {
+        h.created = h.modified = today;
+        h.extra_datum = kind->valuesDated ? today : 0;
+    } else {
+        h.created = record.created;
+        h.modified = record.modified;
+        h.extra_datum = record.extra_datum;
+    }
+    fillHeader(*kind, record, h, extras.texts);
+    const int newId = add_indexObjekt_v200_Memory(slot, h, 0, 1);
+    if (newId < 2)
+        return 0;
+    if (!store_symbib(slot, newId, h, true, extras)) {
+        // The entry stays as a deleted record that points nowhere.
+        symbibIndexEntry& e = symbibSlot(slot).index[size_t(newId)];
+        e.typ = 0;
+        e.streamPosition = 0;
+        return 0;
+    }
+    return newId;
+}
+
+symbibObjectCheck symbib_object_check(
+    int slot, symbibObjectRecord& record, int displaySlot, qint32 statusBefore)
+{
+    symbibObjectCheck check;
+    const symbibObjectKind* kind = symbib_object_kind(record.typ);
+    if (!kind || record.texts.size() != kind->texts.size())
+        return check;
+    const size_t shown = displaySlot >= 0 && displaySlot < symbib_translation_slots ? size_t(displaySlot) : 0;
+    for (size_t f = 0; f < kind->texts.size(); ++f) {
+        const size_t k = kind->texts[f].place == symbibTextPlace::Name ? 0 : shown;
+        record.texts[f][k] = record.texts[f][k].trimmed();
+    }
+    const symbibTexts16& key = record.texts[size_t(kind->keyField)];
+    const QString& keyText
+        = kind->texts[size_t(kind->keyField)].place == symbibTextPlace::Name ? key[0] : key[shown];
+    if (keyText.isEmpty())
+        check.error = kind->errorKeyMissing;
+    else if (record.id == 0 && record.status != 0)
+        check.error = kind->errorNewNotStatus0;
+    else if (finnsSymbibObjekt(keyText, slot, kind->typ, record.id) > 0)
+        check.error = kind->errorDuplicate;
+    else if (kind->questionWithdraw != 0 && record.status == 2 && statusBefore != 2)
+        check.question = kind->questionWithdraw;
+    return check;
+}
+
+int symbib_object_copy(int slot, qint32 typ, qint32 id)
+{
+    const symbibObjectKind* kind = symbib_object_kind(typ);
+    symbibObjectRecord record;
+    if (!kind || !symbib_object_load(slot, typ, id, record) || !clear_copyTarget())
+        return 921;
+    const auto& languages = symbibSlot(slot).symbib_translationLang;
+    const std::vector<int> slots = kind->translated ? languageSlots(slot) : std::vector<int> {};
+    for (size_t f = 0; f < kind->texts.size(); ++f) {
+        copyRecord_Memory r;
+        r.typ = kind->typ;
+        r.x1 = record.status;
+        for (size_t v = 0; v < kind->values.size(); ++v)
+            r.*kind->values[v].copy = record.values[v];
+        r.text = record.texts[f][0];
+        if (kind->translated) {
+            r.textH = languages[0];
+            r.textJust = languageGroupsMark;
+            r.textRot = qint32(slots.size());
+        }
+        put_copyRecord_A(-1, r);
+    }
+    for (int k : slots) {
+        for (size_t f = 0; f < kind->texts.size(); ++f) {
+            copyRecord_Memory r;
+            r.text = record.texts[f][size_t(k)];
+            r.textH = languages[size_t(k)];
+            r.textRot = qint32(slots.size());
+            put_copyRecord_A(-1, r);
+        }
+    }
+    return 0;
+}
+
+bool symbib_object_paste_read(int slot, qint32 typ, symbibObjectRecord& record)
+{
+    const symbibObjectKind* kind = symbib_object_kind(typ);
+    if (!kind)
+        return false;
+    record = symbib_object_empty_record(*kind);
+    const size_t fields = kind->texts.size();
+    int index = 0;
+    std::vector<copyRecord_Memory> group;
+    if (!readGroup(index, fields, group))
+        return false;
+    const copyRecord_Memory& first = group[0];
+    for (size_t v = 0; v < kind->values.size(); ++v)
+        record.values[v] = first.*kind->values[v].copy;
+    const bool groupsFollow = kind->translated && first.textJust == languageGroupsMark;
+    const int baseSlot = groupsFollow ? symbib_find_translation_slot(slot, first.textH) : -1;
+    for (size_t f = 0; f < fields; ++f) {
+        record.texts[f][0] = group[f].text;
+        if (baseSlot > 0)
+            record.texts[f][size_t(baseSlot)] = group[f].text;
+    }
+    const int groups = groupsFollow ? first.textRot : 0;
+    for (int g = 0; g < groups; ++g) {
+        if (!readGroup(index, fields, group))
+            return false;
+        const int k = symbib_find_translation_slot(slot, group[0].textH);
+        if (k < 0)
+            continue; // the pasting library lacks the language
+        for (size_t f = 0; f < fields; ++f)
+            record.texts[f][size_t(k)] = group[f].text;
+    }
+    return true;
+}
+
+void symbib_fill_slot_map(int from, int to)
+{
+    LibSlotMapRow& row = doc().libSlotMap[0];
+    row.fill(-1);
+    if (!symbib_valid_slot(from) || !symbib_valid_slot(to))
+        return;
+    const auto& languages = symbibSlot(from).symbib_translationLang;
+    for (int i = 0; i < symbib_translation_slots; ++i)
+        row[size_t(i)] = symbib_find_translation_slot(to, languages[size_t(i)]);
+}
+
+void symbib_object_remap_texts(symbibObjectRecord& record)
+{
+    const symbibObjectKind* kind = symbib_object_kind(record.typ);
+    if (!kind || !kind->translated)
+        return;
+    for (symbibTexts16& texts : record.texts)
+        texts = translation_remap_lib_texts(texts);
+}
+
+qint32 symbib_object_new(qint32 typ, const symbibObjectDialog& dialog, const QDateTime& now)
+{
+    const symbibObjectKind* kind = symbib_object_kind(typ);
+    if (!kind)
+        return 0;
+    symbibObjectRecord record = symbib_object_empty_record(*kind);
+    if (!dialog(record))
+        return 0;
+    record.id = 0;
+    return symbib_object_store(1, 0, record, true, now);
+}
+
+symbibObjectEdit symbib_object_edit(
+    qint32 typ, qint32 id, const symbibObjectDialog& dialog, const QDateTime& now)
+{
+    symbibObjectEdit result;
+    const symbibObjectKind* kind = symbib_object_kind(typ);
+    symbibObjectRecord record;
+    if (!kind || !symbib_object_load(1, typ, id, record))
+        return result;
+    const symbibObjectRecord before = record;
+    if (!dialog(record))
+        return result;
+    record.id = id;
+    result.id = symbib_object_store(1, id, record, true, now);
+    if (result.id > 0) {
+        result.treeChanged = record.status != before.status;
+        for (int f : kind->treeFields)
+            result.treeChanged = result.treeChanged || record.texts[size_t(f)] != before.texts[size_t(f)];
+    }
+    return result;
+}
+
+qint32 symbib_object_paste(const symbibObjectDialog& dialog, const QDateTime& now)
+{
+    copyRecord_Memory first;
+    symbibObjectRecord record;
+    if (!get_copyRecord_A(0, first) || !symbib_object_paste_read(1, first.typ, record))
+        return 0;
+    record.id = 0;
+    record.status = 0;
+    if (!dialog(record))
+        return 0;
+    record.id = 0;
+    return symbib_object_store(1, 0, record, true, now);
+}

@@ -1,0 +1,91 @@
+// The library object kinds that share one way of being stored, loaded, copied and pasted: the
+// plain record a dialog edits, and the table that says, per kind, where each of its texts and
+// numbers lives in the object header and in the copy records.
+#pragma once
+
+#include "model/copy_record.h"
+#include "model/symbib_types.h"
+
+#include <vector>
+
+// Where a text field of a kind is kept in the object header.
+enum class symbibTextPlace {
+    Name, // `symbolNamn`: one text, slot 0 only
+    Description, // `beskrivning`: one text per translation slot
+    ObjectText, // a member of symbibObjectTexts: one text per translation slot
+};
+
+struct symbibTextField {
+    symbibTextPlace place = symbibTextPlace::Name;
+    symbibTexts16 symbibObjectTexts::*objectText = nullptr; // for symbibTextPlace::ObjectText
+    int maxLength = 0; // longest text the dialog takes; 0 = no limit
+};
+
+// A number of a kind: its header field and the field of the first copy records that carries it.
+struct symbibValueField {
+    qint32 symbolBib_v200::*header = nullptr;
+    qint32 copyRecord_Memory::*copy = nullptr;
+};
+
+struct symbibObjectKind {
+    qint32 typ = 0;
+    int nameTextNr = 0; // language text naming the kind (titles, the "cannot be copied" error)
+    int helpContext = 0;
+    int treeGroup = 0; // group node of the library tree
+    int treeImage = 0; // image of an object node of status 0; status 1 and 2 follow it
+    bool translated = false; // texts in all 16 slots, copied per language
+    bool copyRefusedForStatus2 = false; // the tree offers no copy of a withdrawn object
+    bool valuesDated = false; // `extra_datum` is the date of the last change of the numbers
+    // Texts in the order of the copy records, then the numbers.
+    std::vector<symbibTextField> texts;
+    std::vector<symbibValueField> values;
+    int nameField = 0; // field whose slot-0 text is stored as `symbolNamn`
+    int keyField = 0; // field that must not be empty and must be unique among the kind
+    std::vector<int> treeFields; // fields shown in the tree node
+    // Error numbers of the OK check: key field empty, new object not of status 0, key taken.
+    int errorKeyMissing = 0;
+    int errorNewNotStatus0 = 0;
+    int errorDuplicate = 0;
+    int questionWithdraw = 0; // confirms a change of status to 2; 0 = none
+};
+
+// The kind of a type code; nullptr for a code that does not follow the shared pattern (yet).
+const symbibObjectKind* symbib_object_kind(qint32 typ);
+
+// One library object as its dialog edits it: the kind's texts (16 slots each; untranslated
+// texts use slot 0) and numbers in the order of the kind table, its status and dates.
+struct symbibObjectRecord {
+    qint32 typ = 0;
+    qint32 id = 0; // object number in its library; 0 = a new object
+    qint32 status = 0;
+    std::vector<symbibTexts16> texts;
+    std::vector<qint32> values;
+    double created = 0;
+    double modified = 0;
+    double extra_datum = 0;
+
+    bool operator==(const symbibObjectRecord&) const = default;
+};
+
+// An empty record of the kind: every text empty, every number 0.
+symbibObjectRecord symbib_object_empty_record(const symbibObjectKind& kind);
+
+// Field numbers of the kinds, in the order of their copy records.
+namespace companyField
+{
+enum { name, phone, fax, web, contact, email, contactPhone, address1, address2, address3, other, count };
+}
+namespace currencyField
+{
+enum { name, shortName, count };
+enum { amount, defaultAmount, valueCount }; // amount in this currency = amount in the default one
+}
+namespace groupField
+{
+enum { shortName, description, count };
+}
+
+// Scales a currency amount typed with four decimals to the stored integer (x 10000, rounded to
+// the nearest, halves to even). 0 when it fits; else the error number: 277 for an amount that
+// scales to 0 or less (a rate would divide by it), 278 for one beyond 32 bits.
+int symbib_scale_currency_amount(double amount, qint32& scaled);

@@ -1,0 +1,304 @@
+// Companies, currencies and component groups through the shared object pattern: created,
+// edited, copied and pasted into a second library whose translation slots differ, imported
+// through the slot map, and checked the way their dialogs check them.
+#include "formats/library/symbib_lookups.h"
+#include "formats/library/symbib_object_family.h"
+#include "formats/library/symbib_object_reader.h"
+#include "library_objects_fixture.h"
+#include "model/copy_buffer_a.h"
+#include "model/project_document.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// Library A: base language 1, languages 5, 9 and 12 in slots 1, 3 and 4. Library B holds
+// language 12 in slot 2, A's base language in slot 3 and language 5 in slot 5; it lacks 9.
+const std::initializer_list<std::pair<int, int>> languagesA = { { 0, 1 }, { 1, 5 }, { 3, 9 }, { 4, 12 } };
+const std::initializer_list<std::pair<int, int>> languagesB = { { 0, 2 }, { 2, 12 }, { 3, 1 }, { 5, 5 } };
+// Where each slot of A lands in B (-1: dropped); B's slot 3 also takes A's base texts.
+const std::array<int, 16> slotInB = { 0, 5, -1, -1, 2, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1 };
+
+QDateTime at(int day)
+{
+    return QDateTime(QDate(2025, 1, day), QTime(12, 0), Qt::UTC);
+}
+
+QString text(size_t field, size_t slot, const QString& tag)
+{
+    return QStringLiteral("%1 f%2 s%3").arg(tag).arg(field).arg(slot);
+}
+
+// A record of the kind with every text filled: translated kinds in the used slots of library A.
+symbibObjectRecord filledRecord(qint32 typ, const QString& tag)
+{
+    const symbibObjectKind& kind = *symbib_object_kind(typ);
+    symbibObjectRecord r = symbib_object_empty_record(kind);
+    for (size_t f = 0; f < r.texts.size(); ++f) {
+        for (auto [k, id] : languagesA) {
+            if (kind.translated || (k == 0 && id > 0))
+                r.texts[f][size_t(k)] = text(f, size_t(k), tag);
+        }
+    }
+    for (size_t v = 0; v < r.values.size(); ++v)
+        r.values[v] = qint32(10000 * (v + 2));
+    return r;
+}
+
+// A dialog that puts the given record in place of the one shown.
+symbibObjectDialog dialogGiving(const symbibObjectRecord& result)
+{
+    return [result](symbibObjectRecord& shown) {
+        const qint32 id = shown.id;
+        shown = result;
+        shown.id = id;
+        return true;
+    };
+}
+
+class ObjectFamilyTest : public ::testing::TestWithParam<qint32>
+{
+protected:
+    void SetUp() override
+    {
+        symbib_reset_state();
+        clear_copyTarget();
+        makeLibrary(1, languagesA);
+    }
+    void TearDown() override
+    {
+        symbib_reset_state();
+        clear_copyTarget();
+        doc().libSlotMap[0].fill(-1);
+    }
+};
+
+} // namespace
+
+TEST_P(ObjectFamilyTest, CreatedEditedCopiedAndPastedTextsFollowTheirLanguage)
+{
+    const qint32 typ = GetParam();
+    const symbibObjectKind& kind = *symbib_object_kind(typ);
+    const symbibObjectRecord made = filledRecord(typ, QStringLiteral("new"));
+
+    const qint32 id = symbib_object_new(typ, dialogGiving(made), at(1));
+    ASSERT_GE(id, 2);
+    symbibObjectRecord loaded;
+    ASSERT_TRUE(symbib_object_load(1, typ, id, loaded));
+    EXPECT_EQ(loaded.texts, made.texts);
+    EXPECT_EQ(loaded.values, made.values);
+    EXPECT_EQ(loaded.status, 0);
+    EXPECT_EQ(symbibSlot(1).index[size_t(id)].revision, -1);
+    EXPECT_DOUBLE_EQ(loaded.created, symbib_dayCount(at(1)));
+
+    // Editing one text of the display slot: the tree shows it only for the tree's fields.
+    const size_t field = kind.texts.size() - 1;
+    symbibObjectRecord edited = loaded;
+    edited.texts[field][0] = QStringLiteral("edited");
+    const symbibObjectEdit edit = symbib_object_edit(typ, id, dialogGiving(edited), at(2));
+    EXPECT_EQ(edit.id, id);
+    EXPECT_EQ(edit.treeChanged, std::count(kind.treeFields.begin(), kind.treeFields.end(), int(field)) > 0);
+    ASSERT_TRUE(symbib_object_load(1, typ, id, loaded));
+    EXPECT_EQ(loaded.texts, edited.texts);
+    EXPECT_DOUBLE_EQ(loaded.created, symbib_dayCount(at(1)));
+    EXPECT_DOUBLE_EQ(loaded.modified, symbib_dayCount(at(2)));
+
+    ASSERT_EQ(symbib_object_copy(1, typ, id), 0);
+    // The user opens library B for editing and pastes there.
+    makeLibrary(1, languagesB);
+    symbibObjectRecord shown;
+    const qint32 pasted = symbib_object_paste(
+        [&](symbibObjectRecord& r) {
+            shown = r;
+            return true;
+        },
+        at(3));
+    ASSERT_GE(pasted, 2);
+    EXPECT_EQ(shown.id, 0);
+    EXPECT_EQ(shown.status, 0);
+    symbibObjectRecord inB;
+    ASSERT_TRUE(symbib_object_load(1, typ, pasted, inB));
+    for (size_t f = 0; f < kind.texts.size(); ++f) {
+        symbibTexts16 expected {};
+        expected[0] = edited.texts[f][0];
+        if (kind.translated) {
+            expected[3] = edited.texts[f][0];
+            for (size_t k = 1; k < 16; ++k) {
+                if (slotInB[k] > 0)
+                    expected[size_t(slotInB[k])] = edited.texts[f][k];
+            }
+        }
+        EXPECT_EQ(inB.texts[f], expected) << "field " << f;
+    }
+    EXPECT_EQ(inB.values, edited.values);
+    EXPECT_DOUBLE_EQ(inB.created, symbib_dayCount(at(3)));
+}
+
+TEST_P(ObjectFamilyTest, ImportMapsTranslatedTextsThroughTheSlotMap)
+{
+    const qint32 typ = GetParam();
+    const symbibObjectKind& kind = *symbib_object_kind(typ);
+    symbibObjectRecord source = filledRecord(typ, QStringLiteral("src"));
+    source.status = 1;
+    ASSERT_GE(symbib_object_store(1, 0, source, false, at(4)), 2);
+    ASSERT_TRUE(symbib_copy_slot(1, 2)); // the source library in slot 2
+    makeLibrary(1, languagesB);
+
+    symbib_fill_slot_map(2, 1);
+    symbibObjectRecord record;
+    ASSERT_TRUE(symbib_object_load(2, typ, 2, record));
+    symbib_object_remap_texts(record);
+    const qint32 id = symbib_object_store(1, 0, record, false, at(5));
+    ASSERT_GE(id, 2);
+    symbibObjectRecord imported;
+    ASSERT_TRUE(symbib_object_load(1, typ, id, imported));
+    EXPECT_EQ(imported.status, 1);
+    for (size_t f = 0; f < kind.texts.size(); ++f) {
+        symbibTexts16 expected {};
+        expected[0] = source.texts[f][0];
+        if (kind.translated) {
+            expected[3] = source.texts[f][0];
+            for (size_t k = 1; k < 16; ++k) {
+                if (slotInB[k] > 0)
+                    expected[size_t(slotInB[k])] = source.texts[f][k];
+            }
+        }
+        EXPECT_EQ(imported.texts[f], expected) << "field " << f;
+    }
+}
+
+TEST_P(ObjectFamilyTest, CopyOfAnotherKindAndPasteOfAShortBufferAreRefused)
+{
+    const qint32 typ = GetParam();
+    const qint32 other = typ == symbibTyp_company ? symbibTyp_currency : symbibTyp_company;
+    const qint32 id = symbib_object_store(1, 0, filledRecord(other, QStringLiteral("x")), true, at(1));
+    ASSERT_GE(id, 2);
+    EXPECT_EQ(symbib_object_copy(1, typ, id), 921);
+    EXPECT_EQ(symbib_object_copy(1, typ, 1), 921);
+
+    const qint32 own = symbib_object_store(1, 0, filledRecord(typ, QStringLiteral("y")), true, at(1));
+    ASSERT_EQ(symbib_object_copy(1, typ, own), 0);
+    copyBufferA().pop_back();
+    bool shown = false;
+    EXPECT_EQ(symbib_object_paste([&](symbibObjectRecord&) { return shown = true; }, at(2)), 0);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(symbibSlot(1).entryCount(), own + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ObjectFamilyTest,
+    ::testing::Values(symbibTyp_company, symbibTyp_currency, symbibTyp_componentGroup));
+
+TEST(ObjectFamilyCheck, DialogChecksInOrder)
+{
+    symbib_reset_state();
+    makeLibrary(1, languagesA);
+    const auto make = [](qint32 typ, int keySlot, const QString& key) {
+        const symbibObjectKind& kind = *symbib_object_kind(typ);
+        symbibObjectRecord r = symbib_object_empty_record(kind);
+        r.texts[size_t(kind.keyField)][size_t(keySlot)] = key;
+        return r;
+    };
+    ASSERT_GE(symbib_object_store(1, 0, make(symbibTyp_company, 0, QStringLiteral("Acme")), true, at(1)), 2);
+    symbibObjectRecord translated = make(symbibTyp_company, 0, QStringLiteral("Base AB"));
+    translated.texts[companyField::name][1] = QStringLiteral("Shared");
+    ASSERT_GE(symbib_object_store(1, 0, translated, true, at(1)), 2);
+    ASSERT_GE(symbib_object_store(1, 0, make(symbibTyp_currency, 0, QStringLiteral("EUR")), true, at(1)), 2);
+    const qint32 group
+        = symbib_object_store(1, 0, make(symbibTyp_componentGroup, 0, QStringLiteral("Relays")), true, at(1));
+    ASSERT_GE(group, 2);
+
+    struct Case {
+        qint32 typ;
+        int displaySlot;
+        QString key;
+        qint32 id;
+        qint32 status;
+        qint32 statusBefore;
+        int error;
+        int question;
+    };
+    const Case cases[] = {
+        { symbibTyp_company, 0, QStringLiteral("  "), 0, 0, 0, 240, 0 },
+        { symbibTyp_company, 0, QStringLiteral("New AB"), 0, 1, 0, 241, 0 },
+        { symbibTyp_company, 0, QStringLiteral(" acme "), 0, 0, 0, 242, 0 },
+        // The name shown is compared with the slot-0 names only.
+        { symbibTyp_company, 1, QStringLiteral("Shared"), 0, 0, 0, 0, 0 },
+        { symbibTyp_company, 1, QStringLiteral("base ab"), 0, 0, 0, 242, 0 },
+        { symbibTyp_company, 0, QStringLiteral("Other AB"), 99, 2, 1, 0, 18 },
+        { symbibTyp_company, 0, QStringLiteral("Other AB"), 99, 2, 2, 0, 0 },
+        { symbibTyp_currency, 0, QString(), 0, 0, 0, 261, 0 },
+        { symbibTyp_currency, 0, QStringLiteral("USD"), 0, 2, 0, 262, 0 },
+        { symbibTyp_currency, 0, QStringLiteral("eur"), 0, 0, 0, 263, 0 },
+        { symbibTyp_componentGroup, 0, QString(), 0, 0, 0, 243, 0 },
+        { symbibTyp_componentGroup, 0, QStringLiteral("Motors"), 0, 1, 0, 244, 0 },
+        { symbibTyp_componentGroup, 0, QStringLiteral("RELAYS"), 0, 0, 0, 245, 0 },
+        // An object may keep its own name.
+        { symbibTyp_componentGroup, 0, QStringLiteral("Relays"), group, 2, 0, 0, 0 },
+    };
+    for (const Case& c : cases) {
+        symbibObjectRecord r = make(c.typ, c.displaySlot, c.key);
+        r.id = c.id;
+        r.status = c.status;
+        const symbibObjectCheck check = symbib_object_check(1, r, c.displaySlot, c.statusBefore);
+        EXPECT_EQ(check.error, c.error) << c.typ << " " << c.key.toStdString();
+        EXPECT_EQ(check.question, c.question) << c.typ << " " << c.key.toStdString();
+    }
+    symbib_reset_state();
+}
+
+TEST(ObjectFamilyCurrency, RateDateChangesOnlyWithTheAmounts)
+{
+    symbib_reset_state();
+    makeLibrary(1);
+    symbibObjectRecord r = filledRecord(symbibTyp_currency, QStringLiteral("cur"));
+    const qint32 id = symbib_object_store(1, 0, r, true, at(1));
+    ASSERT_GE(id, 2);
+    ASSERT_TRUE(symbib_object_load(1, symbibTyp_currency, id, r));
+    EXPECT_DOUBLE_EQ(r.extra_datum, symbib_dayCount(at(1)));
+    EXPECT_DOUBLE_EQ(valuta_get_rate(1, id),
+        double(r.values[currencyField::defaultAmount]) / r.values[currencyField::amount]);
+
+    r.texts[currencyField::name][0] = QStringLiteral("renamed");
+    ASSERT_EQ(symbib_object_store(1, id, r, true, at(2)), id);
+    ASSERT_TRUE(symbib_object_load(1, symbibTyp_currency, id, r));
+    EXPECT_DOUBLE_EQ(r.extra_datum, symbib_dayCount(at(1)));
+    EXPECT_DOUBLE_EQ(r.modified, symbib_dayCount(at(2)));
+
+    r.values[currencyField::defaultAmount] = 123456;
+    ASSERT_EQ(symbib_object_store(1, id, r, true, at(3)), id);
+    ASSERT_TRUE(symbib_object_load(1, symbibTyp_currency, id, r));
+    EXPECT_DOUBLE_EQ(r.extra_datum, symbib_dayCount(at(3)));
+    EXPECT_EQ(r.values[currencyField::defaultAmount], 123456);
+    symbib_reset_state();
+}
+
+TEST(ObjectFamilyCompany, WithdrawnCompanyKeepsItsNamesAndBasePhoneOnly)
+{
+    symbib_reset_state();
+    makeLibrary(1, languagesA);
+    symbibObjectRecord r = filledRecord(symbibTyp_company, QStringLiteral("co"));
+    const qint32 id = symbib_object_store(1, 0, r, true, at(1));
+    ASSERT_GE(id, 2);
+    r.id = id;
+    r.status = 2;
+    ASSERT_EQ(symbib_object_store(1, id, r, true, at(2)), id);
+
+    // Set back to status 1, it comes back with the name and phone of slot 0 only: a withdrawn
+    // company is stored without its body, which holds every other text.
+    symbibObjectRecord back;
+    ASSERT_TRUE(symbib_object_load(1, symbibTyp_company, id, back));
+    back.status = 1;
+    ASSERT_EQ(symbib_object_store(1, id, back, true, at(3)), id);
+    ASSERT_TRUE(symbib_object_load(1, symbibTyp_company, id, back));
+    EXPECT_EQ(back.status, 1);
+    for (size_t f : { companyField::name, companyField::phone }) {
+        symbibTexts16 base {};
+        base[0] = r.texts[f][0];
+        EXPECT_EQ(back.texts[f], base) << "field " << f;
+    }
+    for (size_t f = companyField::fax; f < companyField::count; ++f)
+        EXPECT_EQ(back.texts[f], symbibTexts16 {}) << "field " << f;
+    symbib_reset_state();
+}
