@@ -19,38 +19,40 @@ bool isStoredRow(StoreFamily family, int row)
     return row > 0 && row < doc().store.table(family).rowCount();
 }
 
-template <class Entry> Entry* openPageEntry(std::vector<Entry>& entries, int n)
+// Entry n of an open page array whose entries in use end before `nasta`; null for any other n.
+template <class Entry, int Capacity>
+Entry* openPageEntry(OpenPageArray<Entry, Capacity>& entries, int nasta, int n)
 {
-    if (n < 0 || size_t(n) >= entries.size())
+    if (n < 0 || n >= nasta)
         return nullptr;
-    return &entries[size_t(n)];
+    return &entries[n];
 }
 
 } // namespace
 
 bool store_objektRecord(int n, int row)
 {
-    objektRecord* entry = openPageEntry(doc().openPage.e_gfx, n);
+    objektRecord* entry = openPageEntry(doc().openPage.e_gfx, doc().openPage.objektNasta, n);
     if (!entry)
         return false;
     pageGrafik record;
     record.aktiv = true;
     record.page_Ref = doc().pageSetting.ref_nuSida;
-    record.typ = entry->Typ;
-    record.x1 = entry->X1;
-    record.y1 = entry->Y1;
-    record.x2 = entry->X2;
-    record.y2 = entry->Y2;
-    record.x3 = entry->X3;
-    record.y3 = entry->Y3;
-    record.rot = entry->Rot;
+    record.typ = entry->typ;
+    record.x1 = entry->x1;
+    record.y1 = entry->y1;
+    record.x2 = entry->x2;
+    record.y2 = entry->y2;
+    record.x3 = entry->x3;
+    record.y3 = entry->y3;
+    record.rot = entry->lineType;
     // A row that is not stored (a stale one included) gets a new row rather than a write into
     // nothing, so the element is never lost.
     if (isStoredRow(StoreFamily::pageGrafik, row))
         put_pageGrafik(row, record);
     else
         row = add_pageGrafik(record);
-    entry->FilID = row;
+    entry->filID = row;
     return true;
 }
 
@@ -65,7 +67,7 @@ void clear_pageGrafik_row(int row)
 
 int store_textRecord(int n, int row, qint32 undoID, bool allSlots)
 {
-    textRecord* entry = openPageEntry(doc().openPage.e_txt, n);
+    textRecord* entry = openPageEntry(doc().openPage.e_txt, doc().openPage.textNasta, n);
     if (!entry)
         return 0;
 

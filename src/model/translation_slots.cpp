@@ -165,9 +165,9 @@ int translation_find_lib_slot(int m, int id)
 
 void reset_textRecord_texts(int n)
 {
-    if (n < 0 || size_t(n) >= doc().openPage.e_txt.size())
+    if (n < 0 || n >= doc().openPage.textNasta)
         return;
-    translationArray15& texts = doc().openPage.e_txt[size_t(n)].Text;
+    translationArray15& texts = doc().openPage.e_txt[n].Text;
     texts = {};
     texts[0] = text8;
 }

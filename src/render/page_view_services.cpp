@@ -6,14 +6,9 @@
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
 
-#include <cmath>
-#include <numbers>
-
 bool pageActive = false;
 int pageViewMarkerX = -1;
 std::array<long double, 3> viewScale { 0.0001L, 0.0001L, 0.0001L };
-std::array<double, 721> sinTable {};
-std::array<double, 721> cosTable {};
 
 void ritaOm(int outputMode, int flag)
 {
@@ -28,18 +23,6 @@ void close_page_view()
     // Not built yet: the drawing surface, the page view's work lists and the tool state come with
     // the page view; only the open flag is cleared.
     pageActive = false;
-}
-
-void make_sincos_tables()
-{
-    for (int degrees = -360; degrees <= 360; ++degrees) {
-        const double radians = degrees * std::numbers::pi / 180.0;
-        // Exact values at the quarter turns, so that rotated points stay on the grid.
-        const bool quarter = degrees % 90 == 0;
-        const int q = ((degrees / 90) % 4 + 4) % 4;
-        sinTable[degrees + 360] = quarter ? double((q == 1) - (q == 3)) : std::sin(radians);
-        cosTable[degrees + 360] = quarter ? double((q == 0) - (q == 2)) : std::cos(radians);
-    }
 }
 
 void textout_initiate_FontBitmap()

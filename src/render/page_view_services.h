@@ -2,6 +2,9 @@
 // at shut-down.
 #pragma once
 
+// make_sincos_tables, which the start-up calls with the page view's other services.
+#include "render/transforms.h"
+
 #include <array>
 
 // A page or library object is open in the drawing area.
@@ -15,8 +18,6 @@ extern std::array<long double, 3> viewScale;
 void ritaOm(int outputMode, int flag);
 // Closes the page view: no page open.
 void close_page_view();
-// Fills the sine and cosine tables of whole degrees from -360 to 360.
-void make_sincos_tables();
 // Creates and frees the text-measuring bitmap.
 void textout_initiate_FontBitmap();
 void textout_free_FontBitmap();
@@ -37,10 +38,6 @@ void add_page_node(int row);
 // Selects the node of the open page in the project trees.
 void select_page_node();
 void delete_page_node(int row);
-
-// The tables of make_sincos_tables, index = degrees + 360.
-extern std::array<double, 721> sinTable;
-extern std::array<double, 721> cosTable;
 
 // The point of a check finding that the next drawing of a page marks with the marker picture;
 // x -1 for none. World units.

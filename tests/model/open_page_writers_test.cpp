@@ -50,20 +50,29 @@ protected:
 
 TEST_F(OpenPageWritersTest, GraphicElementIsAppendedThenUpdatedInPlace)
 {
-    doc().openPage.e_gfx.push_back({ 0, 12, 1, 2, 3, 4, 5, 6, 90 });
+    objektRecord element;
+    element.typ = 12;
+    element.x1 = 1;
+    element.y1 = 2;
+    element.x2 = 3;
+    element.y2 = 4;
+    element.x3 = 5;
+    element.y3 = 6;
+    element.lineType = 90;
+    ASSERT_EQ(append_objektRecord(element), 0);
     EXPECT_TRUE(store_objektRecord(0, 0));
-    const int row = doc().openPage.e_gfx[0].FilID;
+    const int row = doc().openPage.e_gfx[0].filID;
     EXPECT_EQ(row, 1);
     EXPECT_EQ(get_pageGrafik(row), (pageGrafik { true, 3, 12, 1, 2, 3, 4, 5, 6, 90, 0 }));
 
-    doc().openPage.e_gfx[0].X1 = 100;
+    doc().openPage.e_gfx[0].x1 = 100;
     EXPECT_TRUE(store_objektRecord(0, row));
     EXPECT_EQ(doc().store.table(StoreFamily::pageGrafik).rowCount(), 2);
     EXPECT_EQ(get_pageGrafik(row).x1, 100);
 
     // A stale row past the end appends rather than losing the element.
     EXPECT_TRUE(store_objektRecord(0, 40));
-    EXPECT_EQ(doc().openPage.e_gfx[0].FilID, 2);
+    EXPECT_EQ(doc().openPage.e_gfx[0].filID, 2);
     EXPECT_FALSE(store_objektRecord(1, 0));
 
     clear_pageGrafik_row(row);
@@ -76,7 +85,7 @@ TEST_F(OpenPageWritersTest, NewTextTakesTheFirstInactiveRowOrIsAppended)
 {
     for (int row = 1; row <= 6; ++row)
         add_pageText(storedText(row != 5, row));
-    doc().openPage.e_txt.resize(1);
+    ASSERT_EQ(append_textRecord({}), 0);
     doc().openPage.e_txt[0].Text[0] = "New";
     EXPECT_EQ(store_textRecord(0, 0, 9, true), 5);
     EXPECT_EQ(doc().openPage.e_txt[0].FilID, 5);
@@ -93,7 +102,7 @@ TEST_F(OpenPageWritersTest, UndoIdentityComesFromTheStoredRowOrTheCounter)
 {
     add_pageText(storedText(true, 7));
     setTextCounter(41);
-    doc().openPage.e_txt.resize(1);
+    ASSERT_EQ(append_textRecord({}), 0);
 
     // An existing text keeps its identity whatever is passed; the counter stays.
     EXPECT_EQ(store_textRecord(0, 1, 0, true), 1);
@@ -119,7 +128,7 @@ TEST_F(OpenPageWritersTest, StoredSlotsStayAndTheShownTextFollowsTheSlotInUse)
     text.text[2].clear();
     add_pageText(text);
 
-    doc().openPage.e_txt.resize(1);
+    ASSERT_EQ(append_textRecord({}), 0);
     textRecord& entry = doc().openPage.e_txt[0];
     entry.Text[0] = "edited";
     entry.Text[5] = "five";

@@ -238,13 +238,15 @@ TEST_F(TranslationSlotsTest, RemapThroughRowZeroLetsTheLaterSlotWin)
 TEST_F(TranslationSlotsTest, ResetTextRecordTexts)
 {
     text8 = "Text";
-    doc().openPage.e_txt.resize(2);
+    append_textRecord({});
+    append_textRecord({});
     doc().openPage.e_txt[1].Text = texts({ { 0, "old" }, { 5, "five" } });
     reset_textRecord_texts(1);
     EXPECT_EQ(doc().openPage.e_txt[1].Text, texts({ { 0, "Text" } }));
     reset_textRecord_texts(2); // refused: no such text object
     reset_textRecord_texts(-1); // refused
-    EXPECT_EQ(doc().openPage.e_txt.size(), 2u);
+    EXPECT_EQ(doc().openPage.textNasta, 2);
+    EXPECT_EQ(doc().openPage.e_txt[2].Text, translationArray15 {});
 }
 
 } // namespace
