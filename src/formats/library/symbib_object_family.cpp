@@ -59,18 +59,6 @@ void fillHeader(
     h.status = record.status;
 }
 
-// The library's translation slots 1 to 15 that have a language.
-std::vector<int> languageSlots(int slot)
-{
-    std::vector<int> slots;
-    const auto& languages = symbibSlot(slot).symbib_translationLang;
-    for (int k = 1; k < symbib_translation_slots; ++k) {
-        if (languages[size_t(k)] > 0)
-            slots.push_back(k);
-    }
-    return slots;
-}
-
 // Reads the next group of records (one per text field) from copy buffer A.
 bool readGroup(int& index, size_t count, std::vector<copyRecord_Memory>& group)
 {
@@ -193,7 +181,7 @@ int symbib_object_copy(int slot, qint32 typ, qint32 id)
     if (!kind || !symbib_object_load(slot, typ, id, record) || !clear_copyTarget())
         return 921;
     const auto& languages = symbibSlot(slot).symbib_translationLang;
-    const std::vector<int> slots = kind->translated ? languageSlots(slot) : std::vector<int> {};
+    const std::vector<int> slots = kind->translated ? symbib_language_slots(slot) : std::vector<int> {};
     for (size_t f = 0; f < kind->texts.size(); ++f) {
         copyRecord_Memory r;
         r.typ = kind->typ;

@@ -17,23 +17,11 @@ void writeMark(ByteWriter& out, const quint8 (&mark)[2])
     out.writeU8(mark[1]);
 }
 
-// The library's translation slots 1 to 15 that have a language, in slot order.
-std::vector<int> languageSlots(int slot)
-{
-    std::vector<int> slots;
-    const auto& languages = symbibSlot(slot).symbib_translationLang;
-    for (int k = 1; k < symbib_translation_slots; ++k) {
-        if (languages[size_t(k)] > 0)
-            slots.push_back(k);
-    }
-    return slots;
-}
-
 // The marker, the number of entries, then per language its id and the texts of its slot. The
 // count is the number of entries written, so that a reader always finds them all.
 void writeTranslationSection(ByteWriter& out, int slot, const std::function<void(int)>& writeTexts)
 {
-    const std::vector<int> slots = languageSlots(slot);
+    const std::vector<int> slots = symbib_language_slots(slot);
     const auto& languages = symbibSlot(slot).symbib_translationLang;
     writeMark(out, translation_block_marker);
     out.writeU8(quint8(slots.size()));
@@ -52,7 +40,7 @@ const std::array<const symbibTexts16*, 9> companyTexts(const symbibObjectTexts& 
 
 void writeCompanySection(ByteWriter& out, int slot, const symbolBib_v200& h, const symbibObjectTexts& t)
 {
-    const std::vector<int> slots = languageSlots(slot);
+    const std::vector<int> slots = symbib_language_slots(slot);
     const auto& languages = symbibSlot(slot).symbib_translationLang;
     writeMark(out, translation_block_marker);
     out.writeU8(quint8(slots.size()));

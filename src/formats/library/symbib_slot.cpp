@@ -179,3 +179,14 @@ void symbib_stream_insert(QByteArray& stream, qint64 position, const QByteArray&
         position = stream.size();
     stream.insert(position, source);
 }
+
+std::vector<int> symbib_language_slots(int slot)
+{
+    std::vector<int> slots;
+    const auto& languages = symbibSlot(slot).symbib_translationLang;
+    for (int k = 1; k < symbib_translation_slots; ++k) {
+        if (languages[size_t(k)] > 0)
+            slots.push_back(k);
+    }
+    return slots;
+}

@@ -77,6 +77,8 @@ void symbib_reset_state();
 bool symbib_valid_slot(int n);
 // Slot n (1 to 10); a number outside that range gives an empty scratch slot.
 symbib_slot& symbibSlot(int n);
+// The library's translation slots 1 to 15 that have a language, in slot order.
+std::vector<int> symbib_language_slots(int slot);
 
 // Empties slot n; the line types stay as they are.
 void symbib_reset_slot(int n);
