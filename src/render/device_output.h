@@ -12,4 +12,11 @@ public:
     virtual void pixel(int x, int y) = 0;
     // One pixel of a filled shape (the filled arrowhead).
     virtual void fillPixel(int x, int y) = 0;
+    // Whether a filled shape draws its run at the step point (x, y): bitmaps draw only steps
+    // that lie on them.
+    virtual bool fillsStepAt(int /*x*/, int /*y*/) const { return true; }
+    // Filled shapes are drawn as their outline (the canvas, the vector outputs).
+    virtual bool outlinesFilledShapes() const { return false; }
+    // The drawing of the current object can stop: nothing more it sends changes the result.
+    virtual bool settled() const { return false; }
 };

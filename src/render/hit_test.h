@@ -29,7 +29,7 @@ public:
     // outside for the inside test.
     void fillPixel(int x, int y) override;
     // The result can no longer change for the object: near or touching hit, inside cleared.
-    bool settled() const;
+    bool settled() const override;
 };
 
 // The device point of world (x, y) lies within 8 pixels of the device point (px, py).

@@ -1,0 +1,49 @@
+// The screen back ends of the drawing primitives: the drawing surface's 32-bit bitmap, whose
+// pixels the program sets itself, and its canvas, drawn with the caller's pen and pen mode.
+#pragma once
+
+#include "render/device_output.h"
+
+#include <QImage>
+#include <QRgb>
+
+class QPainter;
+
+// Draws in one colour on a 32-bit image, clipped to it: vertical and horizontal lines as runs,
+// any other line as a Bresenham line that includes its last pixel.
+class ScreenOutput : public DeviceOutput
+{
+public:
+    ScreenOutput(QImage& image, QRgb color);
+    void setColor(QRgb color) { m_color = color; }
+
+    void line(int x1, int y1, int x2, int y2) override;
+    void pixel(int x, int y) override;
+    void fillPixel(int x, int y) override;
+    bool fillsStepAt(int x, int y) const override;
+
+private:
+    bool contains(int x, int y) const;
+    void horizontalRun(int x1, int x2, int y);
+    void verticalRun(int x, int y1, int y2);
+
+    QImage& m_image;
+    QRgb m_color;
+};
+
+// Draws on the drawing surface's canvas with the painter's pen and composition mode: rubber
+// bands use the not-xor mode (QPainter::RasterOp_NotSourceXorDestination), so drawing the same
+// line twice restores the picture.
+class CanvasOutput : public DeviceOutput
+{
+public:
+    explicit CanvasOutput(QPainter& painter);
+
+    void line(int x1, int y1, int x2, int y2) override;
+    void pixel(int x, int y) override;
+    void fillPixel(int x, int y) override;
+    bool outlinesFilledShapes() const override { return true; }
+
+private:
+    QPainter& m_painter;
+};
