@@ -1,6 +1,8 @@
 // Tests of the shapes: golden pictures of circles, discs, arcs, the arrowhead, fills, hatches
 // and connection glyphs on the screen bitmap, and the chord counts of the curves.
 #include "render/golden_image.h"
+#include "render/hit_test.h"
+#include "render/output_modes.h"
 #include "render/screen_output.h"
 #include "render/shape_primitives.h"
 #include "render/transforms.h"
@@ -104,6 +106,37 @@ TEST_F(ShapePrimitivesTest, FilledArrowhead)
     // Steps off the bitmap are left out, also their runs back onto it.
     EXPECT_EQ(draw(5, 5, [](DeviceOutput& o) { draw_filled_arrowhead(o, 0, 4, 4, 6); }),
         (Picture { ".....", ".....", ".....", ".....", "##..." }));
+}
+
+TEST_F(ShapePrimitivesTest, ArrowheadHitTestsItsFilledPixels)
+{
+    struct Case {
+        const char* name;
+        int kind;
+        int x1, y1, x2, y2;
+        bool hit;
+    };
+    // The arrowhead fills x 100..120, y 90..110 about its tip (100, 100).
+    const Case cases[] = {
+        { "click within 8 pixels of a filled pixel", hitTestKind_near, 127, 100, 0, 0, true },
+        { "click beyond 8 pixels", hitTestKind_near, 130, 100, 0, 0, false },
+        { "window around it", hitTestKind_inside, 95, 85, 125, 115, true },
+        { "window cutting it", hitTestKind_inside, 95, 85, 110, 115, false },
+        { "touching window", hitTestKind_touching, 125, 105, 115, 115, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        renderState() = {};
+        renderState().surfaceWidth = 300;
+        renderState().surfaceHeight = 300;
+        start_hit_test(c.kind, c.x1, c.y1, c.x2, c.y2);
+        start_hit_test_object();
+        HitTestOutput out;
+        draw_filled_arrowhead(out, 100, 100, 120, 90);
+        EXPECT_EQ(renderState().hitTestHit, c.hit);
+        end_hit_test();
+    }
+    renderState() = {};
 }
 
 TEST_F(ShapePrimitivesTest, ArrowheadOnTheCanvasIsItsOutline)
