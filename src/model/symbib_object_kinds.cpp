@@ -54,8 +54,9 @@ std::vector<symbibObjectKind> makeKinds()
     currency.valuesDated = true;
     currency.texts
         = { { symbibTextPlace::Description, nullptr, 38 }, { symbibTextPlace::Name, nullptr, 20 } };
-    currency.values = { { &symbolBib_v200::info_symID, &copyRecord_Memory::y1 },
-        { &symbolBib_v200::info_connections, &copyRecord_Memory::x2 } };
+    // A rate is one amount divided by the other, so neither may be 0.
+    currency.values = { { &symbolBib_v200::info_symID, &copyRecord_Memory::y1, 1, 277, 278 },
+        { &symbolBib_v200::info_connections, &copyRecord_Memory::x2, 1, 277, 278 } };
     currency.nameField = currencyField::shortName;
     currency.keyField = currencyField::shortName;
     currency.treeFields = { currencyField::shortName, currencyField::name };
@@ -78,6 +79,45 @@ std::vector<symbibObjectKind> makeKinds()
     group.errorNewNotStatus0 = 244;
     group.errorDuplicate = 245;
     kinds.push_back(group);
+
+    // Units and page formats are not translated: only description slot 0 is edited, and a
+    // replacing store writes the other slots back as they were read.
+    symbibObjectKind unit;
+    unit.typ = symbibTyp_unit;
+    unit.nameTextNr = 223;
+    unit.helpContext = 2310;
+    unit.treeGroup = 11;
+    unit.treeImage = 36;
+    unit.texts = { { symbibTextPlace::Name, nullptr, 20 }, { symbibTextPlace::Description, nullptr, 40 } };
+    unit.nameField = unitField::shortName;
+    unit.keyField = unitField::shortName;
+    unit.treeFields = { unitField::shortName };
+    unit.errorKeyMissing = 237;
+    unit.errorNewNotStatus0 = 238;
+    unit.errorDuplicate = 239;
+    kinds.push_back(unit);
+
+    // The size of a page format is what pages, pictures and drawing heads scale by, so it has
+    // the dialog's smallest size of 20 mm and must fit the stored 32 bits. Width and height
+    // travel in the first copy record's `x1` and `y1`, in place of the status that a paste
+    // does not read.
+    symbibObjectKind pageFormat;
+    pageFormat.typ = symbibTyp_pageFormat;
+    pageFormat.nameTextNr = 216;
+    pageFormat.helpContext = 3710;
+    pageFormat.treeGroup = 15;
+    pageFormat.treeImage = 48;
+    pageFormat.texts
+        = { { symbibTextPlace::Name, nullptr, 0 }, { symbibTextPlace::Description, nullptr, 0 } };
+    pageFormat.values = { { &symbolBib_v200::edit_XSize, &copyRecord_Memory::x1, 200000, 993, 994 },
+        { &symbolBib_v200::edit_ySize, &copyRecord_Memory::y1, 200000, 993, 994 } };
+    pageFormat.nameField = pageFormatField::shortName;
+    pageFormat.keyField = pageFormatField::shortName;
+    pageFormat.treeFields = { pageFormatField::shortName };
+    pageFormat.errorKeyMissing = 250;
+    pageFormat.errorNewNotStatus0 = 251;
+    pageFormat.errorDuplicate = 252;
+    kinds.push_back(pageFormat);
 
     return kinds;
 }
@@ -103,15 +143,22 @@ symbibObjectRecord symbib_object_empty_record(const symbibObjectKind& kind)
     return record;
 }
 
-int symbib_scale_currency_amount(double amount, qint32& scaled)
+int symbib_scale_value(const symbibValueField& field, double shown, qint32& scaled)
 {
-    if (!std::isfinite(amount))
-        return 278;
-    const double value = std::nearbyint(amount * 10000.0); // the default mode rounds halves to even
-    if (value < 1.0)
-        return 277;
-    if (value > double(std::numeric_limits<qint32>::max()))
-        return 278;
+    if (!std::isfinite(shown))
+        return field.errorTooLarge;
+    const double value = std::nearbyint(shown * 10000.0); // the default mode rounds halves to even
+    if (field.errorTooSmall != 0 && value < double(field.minimum))
+        return field.errorTooSmall;
+    if (value > double(std::numeric_limits<qint32>::max())
+        || value < double(std::numeric_limits<qint32>::min()))
+        return field.errorTooLarge;
     scaled = qint32(value);
     return 0;
+}
+
+int symbib_scale_currency_amount(double amount, qint32& scaled)
+{
+    return symbib_scale_value(
+        symbib_object_kind(symbibTyp_currency)->values[currencyField::amount], amount, scaled);
 }

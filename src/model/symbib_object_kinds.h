@@ -22,9 +22,14 @@ struct symbibTextField {
 };
 
 // A number of a kind: its header field and the field of the first copy records that carries it.
+// The dialog shows it with four decimals and stores it times 10000; numbers that other code
+// divides by have a smallest stored value, and the errors for a value below it or beyond 32 bits.
 struct symbibValueField {
     qint32 symbolBib_v200::*header = nullptr;
     qint32 copyRecord_Memory::*copy = nullptr;
+    qint32 minimum = 0; // smallest stored value the OK check takes, when errorTooSmall is set
+    int errorTooSmall = 0;
+    int errorTooLarge = 0;
 };
 
 struct symbibObjectKind {
@@ -84,8 +89,20 @@ namespace groupField
 {
 enum { shortName, description, count };
 }
+namespace unitField
+{
+enum { shortName, description, count };
+}
+namespace pageFormatField
+{
+enum { shortName, description, count };
+enum { width, height, valueCount }; // in 1/10000 mm
+}
 
-// Scales a currency amount typed with four decimals to the stored integer (x 10000, rounded to
-// the nearest, halves to even). 0 when it fits; else the error number: 277 for an amount that
-// scales to 0 or less (a rate would divide by it), 278 for one beyond 32 bits.
+// Scales a number typed with four decimals to the stored integer (x 10000, rounded to the
+// nearest, halves to even). 0 when it fits; else the field's error number for a value below its
+// smallest stored value or one beyond 32 bits; `scaled` is left as it was on an error.
+int symbib_scale_value(const symbibValueField& field, double shown, qint32& scaled);
+// A currency amount: error 277 for an amount that scales to 0 or less (a rate would divide by
+// it), 278 for one beyond 32 bits.
 int symbib_scale_currency_amount(double amount, qint32& scaled);

@@ -1,4 +1,5 @@
-// Companies, currencies and component groups through the shared object pattern: created,
+// Companies, currencies, component groups, units and page formats through the shared object
+// pattern: created,
 // edited, copied and pasted into a second library whose translation slots differ, imported
 // through the slot map, and checked the way their dialogs check them.
 #include "formats/library/symbib_lookups.h"
@@ -188,16 +189,20 @@ TEST_P(ObjectFamilyTest, CopyOfAnotherKindAndPasteOfAShortBufferAreRefused)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ObjectFamilyTest,
-    ::testing::Values(symbibTyp_company, symbibTyp_currency, symbibTyp_componentGroup));
+    ::testing::Values(symbibTyp_company, symbibTyp_currency, symbibTyp_componentGroup, symbibTyp_unit,
+        symbibTyp_pageFormat));
 
 TEST(ObjectFamilyCheck, DialogChecksInOrder)
 {
     symbib_reset_state();
     makeLibrary(1, languagesA);
+    // Numbers at their smallest accepted value, so that only the texts and the status decide.
     const auto make = [](qint32 typ, int keySlot, const QString& key) {
         const symbibObjectKind& kind = *symbib_object_kind(typ);
         symbibObjectRecord r = symbib_object_empty_record(kind);
         r.texts[size_t(kind.keyField)][size_t(keySlot)] = key;
+        for (size_t v = 0; v < kind.values.size(); ++v)
+            r.values[v] = kind.values[v].minimum;
         return r;
     };
     ASSERT_GE(symbib_object_store(1, 0, make(symbibTyp_company, 0, QStringLiteral("Acme")), true, at(1)), 2);
@@ -208,6 +213,8 @@ TEST(ObjectFamilyCheck, DialogChecksInOrder)
     const qint32 group
         = symbib_object_store(1, 0, make(symbibTyp_componentGroup, 0, QStringLiteral("Relays")), true, at(1));
     ASSERT_GE(group, 2);
+    ASSERT_GE(symbib_object_store(1, 0, make(symbibTyp_unit, 0, QStringLiteral("MM")), true, at(1)), 2);
+    ASSERT_GE(symbib_object_store(1, 0, make(symbibTyp_pageFormat, 0, QStringLiteral("A4")), true, at(1)), 2);
 
     struct Case {
         qint32 typ;
@@ -236,6 +243,14 @@ TEST(ObjectFamilyCheck, DialogChecksInOrder)
         { symbibTyp_componentGroup, 0, QStringLiteral("RELAYS"), 0, 0, 0, 245, 0 },
         // An object may keep its own name.
         { symbibTyp_componentGroup, 0, QStringLiteral("Relays"), group, 2, 0, 0, 0 },
+        { symbibTyp_unit, 0, QStringLiteral(" "), 0, 0, 0, 237, 0 },
+        { symbibTyp_unit, 0, QStringLiteral("m"), 0, 1, 0, 238, 0 },
+        { symbibTyp_unit, 0, QStringLiteral("mm"), 0, 0, 0, 239, 0 },
+        { symbibTyp_unit, 0, QStringLiteral("m²"), 0, 0, 0, 0, 0 },
+        { symbibTyp_pageFormat, 0, QString(), 0, 0, 0, 250, 0 },
+        { symbibTyp_pageFormat, 0, QStringLiteral("A3"), 0, 2, 0, 251, 0 },
+        { symbibTyp_pageFormat, 0, QStringLiteral(" a4"), 0, 0, 0, 252, 0 },
+        { symbibTyp_pageFormat, 0, QStringLiteral("A3"), 0, 0, 0, 0, 0 },
     };
     for (const Case& c : cases) {
         symbibObjectRecord r = make(c.typ, c.displaySlot, c.key);
@@ -300,5 +315,60 @@ TEST(ObjectFamilyCompany, WithdrawnCompanyKeepsItsNamesAndBasePhoneOnly)
     }
     for (size_t f = companyField::fax; f < companyField::count; ++f)
         EXPECT_EQ(back.texts[f], symbibTexts16 {}) << "field " << f;
+    symbib_reset_state();
+}
+
+TEST(ObjectFamilyCheck, NumbersThatAreDividedByMustNotFallBelowTheirMinimum)
+{
+    symbib_reset_state();
+    makeLibrary(1);
+    // A copy buffer or an old library can bring what the dialog's limits would not let through.
+    const struct {
+        qint32 typ;
+        qint32 first;
+        qint32 second;
+        int error;
+    } cases[] = {
+        { symbibTyp_pageFormat, 2970000, 2100000, 0 },
+        { symbibTyp_pageFormat, 200000, 200000, 0 },
+        { symbibTyp_pageFormat, 0, 2100000, 993 },
+        { symbibTyp_pageFormat, 2970000, 199999, 993 },
+        { symbibTyp_pageFormat, -2970000, 2100000, 993 },
+        { symbibTyp_currency, 10000, 1, 0 },
+        { symbibTyp_currency, 0, 10000, 277 },
+        { symbibTyp_currency, 10000, -5, 277 },
+    };
+    for (const auto& c : cases) {
+        symbibObjectRecord r = symbib_object_empty_record(*symbib_object_kind(c.typ));
+        r.texts[0][0] = QStringLiteral("X");
+        r.texts[1][0] = QStringLiteral("X");
+        r.values = { c.first, c.second };
+        EXPECT_EQ(symbib_object_check(1, r, 0, 0).error, c.error)
+            << c.typ << " " << c.first << " " << c.second;
+    }
+    symbib_reset_state();
+}
+
+TEST(ObjectFamilyPageFormat, SizeIsKeptInTheIndexAndReadBackIntoTheHeader)
+{
+    symbib_reset_state();
+    makeLibrary(1);
+    const symbibObjectKind& kind = *symbib_object_kind(symbibTyp_pageFormat);
+    symbibObjectRecord r = symbib_object_empty_record(kind);
+    r.texts[pageFormatField::shortName][0] = QStringLiteral("A4");
+    ASSERT_EQ(
+        symbib_scale_value(kind.values[pageFormatField::width], 297.0, r.values[pageFormatField::width]), 0);
+    ASSERT_EQ(
+        symbib_scale_value(kind.values[pageFormatField::height], 210.0, r.values[pageFormatField::height]),
+        0);
+    const qint32 id = symbib_object_store(1, 0, r, true, at(1));
+    ASSERT_GE(id, 2);
+    const symbibIndexEntry& entry = symbibSlot(1).index[size_t(id)];
+    EXPECT_EQ(entry.start_E1[1], 2970000);
+    EXPECT_EQ(entry.start_E1[2], 2100000);
+    const symbolBib_v200 h = symbib_get_symbolBib(1, id);
+    EXPECT_EQ(h.symbolNamn, QStringLiteral("A4"));
+    EXPECT_EQ(h.edit_XSize, 2970000);
+    EXPECT_EQ(h.edit_ySize, 2100000);
     symbib_reset_state();
 }

@@ -70,6 +70,18 @@ bool readGroup(int& index, size_t count, std::vector<copyRecord_Memory>& group)
     return true;
 }
 
+// The error of the first number below its smallest stored value, 0 when none is: a pasted or
+// imported object must not bring a size or amount that other code would divide by.
+int valueBelowMinimum(const symbibObjectKind& kind, const symbibObjectRecord& record)
+{
+    for (size_t v = 0; v < kind.values.size() && v < record.values.size(); ++v) {
+        const symbibValueField& field = kind.values[v];
+        if (field.errorTooSmall != 0 && record.values[v] < field.minimum)
+            return field.errorTooSmall;
+    }
+    return 0;
+}
+
 } // namespace
 
 bool symbib_object_load(int slot, qint32 typ, qint32 id, symbibObjectRecord& record)
@@ -169,6 +181,8 @@ symbibObjectCheck symbib_object_check(
         check.error = kind->errorNewNotStatus0;
     else if (finnsSymbibObjekt(keyText, slot, kind->typ, record.id) > 0)
         check.error = kind->errorDuplicate;
+    else if (const int valueError = valueBelowMinimum(*kind, record))
+        check.error = valueError;
     else if (kind->questionWithdraw != 0 && record.status == 2 && statusBefore != 2)
         check.question = kind->questionWithdraw;
     return check;

@@ -21,8 +21,9 @@ qint32 symbib_object_store(
     int slot, qint32 id, const symbibObjectRecord& record, bool setDatesNow, const QDateTime& now);
 
 // The OK check of a kind's dialog: trims the texts of the display slot, then tests the key field,
-// the status of a new object and the uniqueness of the key in the slot. `error` is the first
-// failing test's error number; `question` asks to confirm a change of status to 2.
+// the status of a new object, the uniqueness of the key in the slot and the numbers that must not
+// fall below their smallest stored value. `error` is the first failing test's error number;
+// `question` asks to confirm a change of status to 2.
 struct symbibObjectCheck {
     int error = 0;
     int question = 0;
