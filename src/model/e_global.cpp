@@ -39,20 +39,20 @@ QDateTime timeStampMax()
 
 void set_program_folders(const QString& folder)
 {
-    programSettings().programFolder = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-    programSettings().fontFolder = programSettings().programFolder + QStringLiteral("Font/");
-    programSettings().databaseFolder = programSettings().programFolder + QStringLiteral("Database/");
-    programSettings().tempFolder = programSettings().programFolder + QStringLiteral("Temp/");
-    programSettings().settingsFilePath
-        = programSettings().programFolder + QStringLiteral("Quelt_settings.qls");
-    programSettings().recentFilesPath = programSettings().programFolder + QStringLiteral("Quelt.lof");
-    programSettings().tbWorkFile = programSettings().programFolder + QStringLiteral("$tb");
-    programSettings().workFileE2 = programSettings().programFolder + QStringLiteral("temp.e2");
-    programSettings().workFileE3 = programSettings().programFolder + QStringLiteral("temp.e3");
-    programSettings().symbibWorkFile = programSettings().programFolder + QStringLiteral("temp.qld");
-    programSettings().undoFileName = programSettings().programFolder + QStringLiteral("undo.tmp");
-    programSettings().clipboardFileName = programSettings().programFolder + QStringLiteral("clipboard.tmp");
-    programSettings().copyBufferAFileName = programSettings().clipboardFileName;
-    programSettings().duplicateFileName = programSettings().programFolder + QStringLiteral("duplicate.tmp");
-    programSettings().macroLayoutTempFile = programSettings().tempFolder + QStringLiteral("tempMLay.tmp");
+    ProgramSettings& p = programSettings();
+    p.programFolder = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    p.fontFolder = p.programFolder + QStringLiteral("Font/");
+    p.databaseFolder = p.programFolder + QStringLiteral("Database/");
+    p.tempFolder = p.programFolder + QStringLiteral("Temp/");
+    p.settingsFilePath = p.programFolder + QStringLiteral("Quelt_settings.qls");
+    p.recentFilesPath = p.programFolder + QStringLiteral("Quelt.lof");
+    p.tbWorkFile = p.programFolder + QStringLiteral("$tb");
+    p.workFileE2 = p.programFolder + QStringLiteral("temp.e2");
+    p.workFileE3 = p.programFolder + QStringLiteral("temp.e3");
+    p.symbibWorkFile = p.programFolder + QStringLiteral("temp.qld");
+    p.undoFileName = p.programFolder + QStringLiteral("undo.tmp");
+    p.clipboardFileName = p.programFolder + QStringLiteral("clipboard.tmp");
+    p.copyBufferAFileName = p.clipboardFileName;
+    p.duplicateFileName = p.programFolder + QStringLiteral("duplicate.tmp");
+    p.macroLayoutTempFile = p.tempFolder + QStringLiteral("tempMLay.tmp");
 }

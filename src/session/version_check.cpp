@@ -7,9 +7,9 @@
 #include "model/question_service.h"
 #include "model/time_stamps.h"
 #include "platform/http_get.h"
+#include "platform/shell.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QPointer>
 #include <QTimer>
 #include <QUrl>
@@ -33,7 +33,6 @@ constexpr int kNoWebSiteAddress = 971;
 struct VersionCheckState {
     QPointer<QTimer> timer;
     int pendingFetches = 0;
-    std::function<void(const QString&)> openWebPage;
 };
 
 VersionCheckState& state()
@@ -88,12 +87,8 @@ void askAboutNewerVersion(const VersionFileValues& announced)
 
 void openAddress(const QString& address)
 {
-    if (address.isEmpty())
-        return;
-    if (state().openWebPage)
-        state().openWebPage(address);
-    else
-        QDesktopServices::openUrl(QUrl(address));
+    if (!address.isEmpty())
+        Shell::openLink(address);
 }
 
 } // namespace
@@ -230,9 +225,4 @@ void openWebpage()
         return;
     }
     openAddress(homePageAddress);
-}
-
-void set_web_page_opener(std::function<void(const QString&)> opener)
-{
-    state().openWebPage = std::move(opener);
 }

@@ -58,6 +58,3 @@ void timerVersionCheckTimer();
 void checkQueltVersion();
 // The home-page command; without a server address it says so (message 971).
 void openWebpage();
-
-// How web pages are opened (the desktop's browser unless replaced, as tests do).
-void set_web_page_opener(std::function<void(const QString& address)> opener);

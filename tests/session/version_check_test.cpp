@@ -3,6 +3,7 @@
 #include "model/e_global.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
+#include "platform/shell.h"
 #include "session/version_check.h"
 #include "support/recorded_messages.h"
 
@@ -73,7 +74,10 @@ Shown runCheck(const QByteArray& versionFile, const std::function<void()>& check
         }
         shown.inserts = QStringList { error.text1, error.text2 };
     };
-    set_web_page_opener([&](const QString& address) { shown.opened << address; });
+    Shell::setOpener([&](const QUrl& url) {
+        shown.opened << url.toString();
+        return true;
+    });
     check();
     EXPECT_TRUE(version_check_pending());
     // The event loop runs until the answer has been handled.
@@ -85,7 +89,7 @@ Shown runCheck(const QByteArray& versionFile, const std::function<void()>& check
     poll.start(1);
     loop.exec();
     EXPECT_EQ(server.requests().size(), 1);
-    set_web_page_opener(nullptr);
+    Shell::resetOpener();
     set_version_addresses(QString());
     return shown;
 }
@@ -218,7 +222,10 @@ TEST(VersionCheck, WithoutAServerAddressTheCommandsSayThatNoWebSiteIsSet)
 {
     set_version_addresses(QString());
     QStringList opened;
-    set_web_page_opener([&](const QString& address) { opened << address; });
+    Shell::setOpener([&](const QUrl& url) {
+        opened << url.toString();
+        return true;
+    });
     QList<int> shown; // message numbers
     ScopedMessageWindows windows;
     windows.onError = [&](qint32 nr) { shown.append(nr); };
@@ -236,7 +243,7 @@ TEST(VersionCheck, WithoutAServerAddressTheCommandsSayThatNoWebSiteIsSet)
     }
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_TRUE(TerrorMsg::isInformation(971));
-    set_web_page_opener(nullptr);
+    Shell::resetOpener();
 }
 
 TEST(VersionCheck, TimerWaitsWhileAMessageWindowIsShown)
