@@ -1,0 +1,36 @@
+// The drawing surface's back buffer: the 32-bit image every screen redraw draws into, and the
+// one repaint request through which the window that shows it is told to blit it.
+#pragma once
+
+#include <QImage>
+#include <functional>
+
+class DrawingSurface
+{
+public:
+    // The back buffer, always QImage::Format_RGB32; null until the surface has a size.
+    QImage& image() { return m_image; }
+    int width() const { return m_image.width(); }
+    int height() const { return m_image.height(); }
+
+    // Gives the back buffer a new size in pixels (at least 1 x 1); its contents are undefined
+    // until the next redraw.
+    void resize(int width, int height);
+
+    // Called once after a redraw or an overlay change; the window that shows the surface
+    // installs it at start-up and schedules one repaint.
+    void setRepaintRequest(std::function<void()> request) { m_repaint = std::move(request); }
+    bool hasRepaintRequest() const { return static_cast<bool>(m_repaint); }
+    void requestRepaint() const
+    {
+        if (m_repaint)
+            m_repaint();
+    }
+
+private:
+    QImage m_image;
+    std::function<void()> m_repaint;
+};
+
+// The program's one drawing surface.
+DrawingSurface& drawingSurface();
