@@ -15,6 +15,7 @@
 #include "session/project_session.h"
 #include "session/symbib_session.h"
 #include "ui/error_window.h"
+#include "ui/form_base.h"
 #include "ui/library/library_commands.h"
 #include "ui/message_layout.h"
 #include "ui/modal_runner.h"
@@ -65,14 +66,6 @@ bool saveOpenLibrary()
 }
 
 } // namespace
-
-int show_dialog_centred(QDialog& dialog)
-{
-    // Its own size first: a dialog not shown yet has no size of its own to centre by.
-    dialog.adjustSize();
-    centreOnMainWindow(dialog); // lets pending events run before and after
-    return ModalRunner::exec(dialog);
-}
 
 void project_new()
 {

@@ -5,12 +5,6 @@
 #include <QString>
 #include <QtGlobal>
 
-class QDialog;
-
-// Shows a dialog the way every command does: its default position, pending events, centred on
-// the main form, pending events, then modally. Returns its result (1 = OK).
-int show_dialog_centred(QDialog& dialog);
-
 // Creates a new project.
 void project_new();
 // Saves the open project or library.

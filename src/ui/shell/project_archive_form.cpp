@@ -5,6 +5,7 @@
 #include "model/e_global.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
+#include "ui/form_base.h"
 #include "ui/shell/menu_commands.h"
 
 #include <QCheckBox>

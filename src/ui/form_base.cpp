@@ -1,0 +1,90 @@
+// The base of the program's dialogs.
+#include "ui/form_base.h"
+
+#include "model/language_texts.h"
+#include "model/program_settings.h"
+#include "ui/message_layout.h"
+#include "ui/modal_runner.h"
+#include "ui/shell/menu_commands.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+
+FormBase::FormBase(QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowFlag(Qt::Tool);
+    m_ok = new QPushButton(this);
+    m_ok->setObjectName(QStringLiteral("ok"));
+    m_cancel = new QPushButton(this);
+    m_cancel->setObjectName(QStringLiteral("cancel"));
+    m_help = new QPushButton(this);
+    m_help->setObjectName(QStringLiteral("help"));
+    // Enter is handled by the form itself, so no button is the default one.
+    for (QPushButton* b : { m_ok, m_cancel, m_help })
+        b->setAutoDefault(false);
+    connect(m_ok, &QPushButton::clicked, this, [this] { okClick(); });
+    connect(m_cancel, &QPushButton::clicked, this, [this] { cancelClick(); });
+    connect(m_help, &QPushButton::clicked, this, [this] { show_help_context(helpContext); });
+    applyButtonTexts();
+}
+
+void FormBase::applyButtonTexts()
+{
+    const int language = programSettings().languageIndex;
+    m_ok->setText(lang_get_text(1100, language));
+    m_cancel->setText(lang_get_text(1101, language));
+    m_help->setText(lang_get_text(1102, language));
+}
+
+QHBoxLayout* FormBase::buttonRow()
+{
+    if (!m_row) {
+        m_row = new QHBoxLayout;
+        m_row->addStretch();
+        m_row->addWidget(m_ok);
+        m_row->addWidget(m_cancel);
+        m_row->addWidget(m_help);
+    }
+    return m_row;
+}
+
+int FormBase::showCentred()
+{
+    return show_dialog_centred(*this);
+}
+
+void FormBase::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: {
+        // A multi-line field takes Enter as a new line.
+        QWidget* focus = focusWidget();
+        if (qobject_cast<QPlainTextEdit*>(focus) || qobject_cast<QTextEdit*>(focus)) {
+            QDialog::keyPressEvent(event);
+            return;
+        }
+        event->accept();
+        okClick();
+        return;
+    }
+    case Qt::Key_Escape:
+        event->accept();
+        cancelClick();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+int show_dialog_centred(QDialog& dialog)
+{
+    // Its own size first: a dialog not shown yet has no size of its own to centre by.
+    dialog.adjustSize();
+    centreOnMainWindow(dialog); // lets pending events run before and after
+    return ModalRunner::exec(dialog);
+}

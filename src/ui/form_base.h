@@ -1,0 +1,54 @@
+// The base of the program's dialogs: shown modally, centred on the main window; Enter runs the
+// OK handler (outside multi-line text fields), Esc runs the cancel handler, and the help button
+// opens the dialog's help topic. Result 1 is OK.
+#pragma once
+
+#include <QDialog>
+
+class QHBoxLayout;
+class QKeyEvent;
+class QPushButton;
+
+class FormBase : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit FormBase(QWidget* parent = nullptr);
+
+    // The help topic the help button opens; 0 for none.
+    int helpContext = 0;
+
+    // Shows the dialog modally centred on the main window: default placement, pending events
+    // run, centred, pending events run again, then shown. Returns the result (1 = OK).
+    int showCentred();
+
+    // The OK handler: checks the fields and, when they hold, stores them and closes with 1.
+    // The default closes with 1.
+    virtual void okClick() { done(1); }
+    // The cancel handler: closes with 2.
+    virtual void cancelClick() { done(2); }
+
+    QPushButton* okButton() const { return m_ok; }
+    QPushButton* cancelButton() const { return m_cancel; }
+    QPushButton* helpButton() const { return m_help; }
+
+    // Puts the standard captions of the user-interface language on OK, Cancel and Help.
+    void applyButtonTexts();
+
+public Q_SLOTS:
+    void reject() override { cancelClick(); }
+
+protected:
+    // The row of OK, Cancel and Help at the bottom right, for the subclass's layout.
+    QHBoxLayout* buttonRow();
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QPushButton* m_ok = nullptr;
+    QPushButton* m_cancel = nullptr;
+    QPushButton* m_help = nullptr;
+    QHBoxLayout* m_row = nullptr;
+};
+
+// Shows any dialog the way every form is shown (see FormBase::showCentred).
+int show_dialog_centred(QDialog& dialog);

@@ -1,0 +1,73 @@
+// The dialog base: Enter runs the OK handler except in a multi-line field, Escape and closing
+// run the cancel handler, and the OK handler decides whether the dialog closes.
+#include "ui/form_base.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class CheckingForm : public FormBase
+{
+public:
+    CheckingForm()
+    {
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(line);
+        layout->addWidget(notes);
+        layout->addLayout(buttonRow());
+    }
+    void okClick() override
+    {
+        ++okCalls;
+        if (!line->text().isEmpty()) // refuses an empty field, as a dialog's check would
+            done(1);
+    }
+    QLineEdit* line = new QLineEdit(this);
+    QPlainTextEdit* notes = new QPlainTextEdit(this);
+    int okCalls = 0;
+};
+
+void press(QWidget& target, int key)
+{
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&target, &event);
+}
+
+} // namespace
+
+TEST(FormBase, EnterRunsTheOkHandlerOutsideMultiLineFieldsAndEscapeCancels)
+{
+    CheckingForm form;
+    form.setResult(0);
+    press(form, Qt::Key_Return);
+    EXPECT_EQ(form.okCalls, 1);
+    EXPECT_EQ(form.result(), 0) << "the handler refused the empty field";
+
+    form.notes->setFocus();
+    form.show();
+    QApplication::processEvents();
+    form.notes->setFocus();
+    ASSERT_EQ(form.focusWidget(), form.notes);
+    press(form, Qt::Key_Return);
+    EXPECT_EQ(form.okCalls, 1) << "Enter in a multi-line field is a new line";
+
+    form.line->setText("x");
+    form.okButton()->click();
+    EXPECT_EQ(form.okCalls, 2);
+    EXPECT_EQ(form.result(), 1);
+
+    form.setResult(0);
+    press(form, Qt::Key_Escape);
+    EXPECT_EQ(form.result(), 2);
+    form.setResult(0);
+    form.reject();
+    EXPECT_EQ(form.result(), 2);
+    form.hide();
+}
