@@ -1,6 +1,15 @@
 // Page commands of the main window: page navigation, new pages, page properties, zoom, origin.
 #include "ui/pages/page_commands.h"
 
+#include "editor/editor_commands.h"
+#include "model/page_settings.h"
+#include "model/project_document.h"
+#include "ui/main_window_widget.h"
+#include "ui/pages/drawing_area.h"
+#include "ui/shell/main_window.h"
+
+#include <QCursor>
+
 void openLastPage()
 {
     // Not built yet: page navigation comes with the page view; no page is opened.
@@ -16,11 +25,6 @@ void openlastOpenedPage()
     // Not built yet: page navigation comes with the page view; no page is opened.
 }
 
-void zoom_e()
-{
-    // Not built yet: zooming comes with the page view; the view does not change.
-}
-
 void zoom_w()
 {
     // Not built yet: the zoom-window tool comes with the page view and the drawing editor; no tool
@@ -29,28 +33,28 @@ void zoom_w()
 
 void zoom_in_step()
 {
-    // Not built yet: zooming comes with the page view; the view does not change.
+    zoom_in();
 }
 
 void zoom_out_step()
 {
-    // Not built yet: zooming comes with the page view; the view does not change.
-}
-
-void zoom_last()
-{
-    // Not built yet: zooming comes with the page view; no view is remembered to go back to.
+    zoom_out();
 }
 
 void mnu_origoSet()
 {
-    // Not built yet: the set-origin tool comes with the drawing editor; the origin stays where it
-    // is.
-}
-
-void mnu_origoReset()
-{
-    // Not built yet: the coordinate origin comes with the page view; there is no origin to reset.
+    const pageSetting_Memory& page = doc().pageSetting;
+    if (!pageView().zoomReady || doc().projectFolder.isEmpty()
+        || (page.nuSidaTyp != 1 && page.nuSidaTyp != 2))
+        return;
+    auto* form = qobject_cast<TMain_form*>(mainWindowWidget());
+    if (!form)
+        return;
+    const QPoint pixel = form->drawingArea()->mapFromGlobal(QCursor::pos());
+    // Chosen from the ribbon or a menu the pointer is off the page: the pick tool takes the
+    // next click on the page instead.
+    if (!set_coordOrigin_at_pixel(pixel.x(), pixel.y()))
+        menu_newGraphics(19);
 }
 
 void mnu_newKrets()

@@ -1,6 +1,9 @@
 // Page commands of the main window: page navigation, new pages, page properties, zoom, origin.
-// Entry points that the page subsystem fills in; until then they do nothing.
+// The whole-page, last-view and origin-reset commands are the page view's own (zoom_e,
+// zoom_last, mnu_origoReset); the rest are here.
 #pragma once
+
+#include "render/page_view.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -11,20 +14,15 @@ void openLastPage();
 void openNextPage();
 // Reopens the page opened before the current one.
 void openlastOpenedPage();
-// Zooms to the extents of the page.
-void zoom_e();
 // Starts a zoom window.
 void zoom_w();
 // Zooms in one step.
 void zoom_in_step();
 // Zooms out one step.
 void zoom_out_step();
-// Goes back to the previous view.
-void zoom_last();
-// Sets the coordinate origin.
+// Sets the coordinate origin at the grid point under the mouse; with the mouse off the drawing
+// area (on the ribbon, say) the next click on the page sets it.
 void mnu_origoSet();
-// Resets the coordinate origin.
-void mnu_origoReset();
 // Creates a circuit page.
 void mnu_newKrets();
 // Creates a layout page.

@@ -2,6 +2,7 @@
 #include "ui/shell/main_window.h"
 
 #include "ui/analysis/logg_form.h"
+#include "ui/pages/drawing_area.h"
 #include "ui/pages/ptree_form.h"
 #include "ui/shell/file_menu_form.h"
 #include "ui/shell/main_menu.h"
@@ -128,6 +129,11 @@ TMain_form::TMain_form(QWidget* parent)
 }
 
 TMain_form::~TMain_form() = default;
+
+DrawingArea* TMain_form::drawingArea() const
+{
+    return static_cast<DrawingArea*>(m_tavla);
+}
 
 void TMain_form::registerControl(QObject* object, const QString& name)
 {
@@ -352,7 +358,7 @@ void TMain_form::buildClientArea()
     auto* mainGrid = new QGridLayout(m_panelMain);
     mainGrid->setContentsMargins(0, 0, 0, 0);
     mainGrid->setSpacing(0);
-    m_tavla = new QWidget(m_panelMain);
+    m_tavla = new DrawingArea(m_panelMain);
     m_tavla->setObjectName(QStringLiteral("tavla"));
     setPanelColour(m_tavla, QColor(128, 128, 128));
     m_hScroll = new QScrollBar(Qt::Horizontal, m_panelMain);

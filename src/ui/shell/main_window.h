@@ -15,6 +15,7 @@
 #include <QWidget>
 #include <functional>
 
+class DrawingArea;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -109,6 +110,8 @@ public:
     TpTree* treeForm() const { return m_treeForm; }
     TloggForm* logForm() const { return m_logForm; }
     QWidget* drawingSurface() const { return m_tavla; }
+    // The same widget as the page view's drawing area.
+    DrawingArea* drawingArea() const;
     QStatusBar* statusBar() const { return m_statusBar; }
     QLabel* titleLabel() const { return m_mainLabel; }
     QTimer* rescaleTimer() const { return m_skaleraTimer; }

@@ -24,6 +24,7 @@
 #include "platform/program_folder.h"
 #include "platform/shell.h"
 #include "platform/stored_color.h"
+#include "render/drawing_surface.h"
 #include "render/page_view_services.h"
 #include "session/autosave.h"
 #include "session/project_session.h"
@@ -37,6 +38,7 @@
 #include "ui/main_window_widget.h"
 #include "ui/message_windows.h"
 #include "ui/modal_runner.h"
+#include "ui/pages/drawing_area.h"
 #include "ui/pages/ptree_form.h"
 #include "ui/progress_window.h"
 #include "ui/projectsetup/translation_languages.h"
@@ -62,6 +64,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPrinterInfo>
+#include <QScrollBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <cstdlib>
 
@@ -158,6 +162,18 @@ QWidget* topLevelNamed(const QString& name)
     return nullptr;
 }
 
+// The drawing area shows the drawing surface and moves the view with its scroll bars; the
+// window's rescale timer sizes the surface once a resize settles.
+void installDrawingArea(TMain_form& form)
+{
+    DrawingArea* area = form.drawingArea();
+    area->attachScrollBars(
+        form.controlAs<QScrollBar>(Control::ScrollBarH), form.controlAs<QScrollBar>(Control::ScrollBarV));
+    area->installRepaintRequest();
+    QObject::connect(form.rescaleTimer(), &QTimer::timeout, area, &DrawingArea::skaleraNu);
+    QObject::connect(area, &DrawingArea::sizeChanged, form.rescaleTimer(), qOverload<>(&QTimer::start));
+}
+
 // What core code and the computer settings command reach of the main window, what the session
 // flows need of the windows, and the window following the open document.
 void installShellHooks(TMain_form& form)
@@ -170,6 +186,7 @@ void installShellHooks(TMain_form& form)
     follow_open_document(&form);
     install_command_dispatch(form);
     install_log_panel(form);
+    installDrawingArea(form);
     install_main_form_keys(form).resetWindowLayout = reset_window_layout;
     ComputerSettingsActions& actions = computer_settings_actions();
     actions.cancelTool = cancel_tool;
@@ -711,6 +728,8 @@ QStringList startup_wiring_gaps()
     need(form->treeForm() && form->treeForm()->hideDockedTree, QStringLiteral("tree window dock handler"));
     need(form->logForm() && form->logForm()->hideDockedLog, QStringLiteral("log window dock handler"));
     need(bool(install_main_form_keys(*form).resetWindowLayout), QStringLiteral("window layout reset key"));
+    need(drawingSurface().hasRepaintRequest(), QStringLiteral("drawing surface repaint request"));
+    need(form->drawingArea()->scrollBarsAttached(), QStringLiteral("drawing area scroll bars"));
     for (const QString& control : form->controls().missing())
         gaps.append(QStringLiteral("control ") + control);
     return gaps;
