@@ -1,15 +1,5 @@
-// Edit-buffer commands of the main window: undo, redo, cut, copy, paste and the selection.
+// Edit-buffer commands of the main window: cut, copy, paste and the selection.
 #include "editor/buffer_commands.h"
-
-void undo_command()
-{
-    // Not built yet: edits are not recorded until the undo list exists; there is no step to undo.
-}
-
-void redo_command()
-{
-    // Not built yet: edits are not recorded until the undo list exists; there is no step to redo.
-}
 
 void Click_Cut()
 {
@@ -50,10 +40,4 @@ void markeraAllt()
 {
     // Not built yet: page objects are not loaded until the page view exists; there is nothing to
     // select.
-}
-
-void set_undo_captions()
-{
-    // Not built yet: the undo and redo commands keep their start-up captions and states until the
-    // undo list exists.
 }

@@ -1,14 +1,10 @@
-// Edit-buffer commands of the main window: undo, redo, cut, copy, paste and the selection.
-// Entry points that the edit-buffer subsystem fills in; until then they do nothing.
+// Edit-buffer commands of the main window: cut, copy, paste and the selection. Entry points
+// that the edit-buffer subsystem fills in; until then they do nothing.
 #pragma once
 
 #include <QString>
 #include <QtGlobal>
 
-// Undoes one step.
-void undo_command();
-// Redoes one step.
-void redo_command();
 // Cuts the selection.
 void Click_Cut();
 // Copies the selection; with `toClipboard` also to the system clipboard.
@@ -23,5 +19,3 @@ void Click_move();
 void Click_duplicate();
 // Selects every object of the open page.
 void markeraAllt();
-// Refreshes the captions and enabled states of the undo and redo commands.
-void set_undo_captions();

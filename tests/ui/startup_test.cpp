@@ -1,6 +1,7 @@
 // Start-up and shut-down run for real on the offscreen platform, in a program folder made of
 // the files the build ships: the ready main window, the settings file written back at close,
 // each fatal start-up message, the window placement and the layout reset.
+#include "editor/undo_steps.h"
 #include "formats/settings_byte_file.h"
 #include "formats/settings_file.h"
 #include "formats/web_address_file.h"
@@ -169,6 +170,7 @@ TEST_F(StartupTest, ConnectsEveryServiceSignalHandlerAndControl)
     installPlainMessageWindow(nullptr);
     installSessionServices(nullptr);
     installCommandLock(nullptr);
+    installUndoCommandsView(nullptr);
     computer_settings_actions() = ComputerSettingsActions();
     programSettings().versionServerAddress.clear();
     EXPECT_FALSE(startup_wiring_gaps().isEmpty());

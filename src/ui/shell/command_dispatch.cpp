@@ -5,6 +5,7 @@
 #include "analysis/check_commands.h"
 #include "editor/buffer_commands.h"
 #include "editor/editor_commands.h"
+#include "editor/undo_steps.h"
 #include "layout/dimension_commands.h"
 #include "lists/list_commands.h"
 #include "model/progress_service.h"
@@ -129,8 +130,8 @@ const QList<CommandRow>& commandTable()
                 if (dispatchForm() && dispatchForm()->logForm())
                     dispatchForm()->logForm()->show();
             } },
-        { 1001, 1001, G::Enabled, Control::undo_panel, op(undo_command) },
-        { 1002, 1002, G::Enabled, Control::redo_panel, op(redo_command) },
+        { 1001, 1001, G::Enabled, Control::undo_panel, op(menu_undo) },
+        { 1002, 1002, G::Enabled, Control::redo_panel, op(menu_redo) },
         { 1003, 1003, G::Enabled, Control::cut103_panel, op(Click_Cut) },
         { 1004, 1004, G::Enabled, Control::copy104_panel, [](int) { Click_Copy(false); } },
         { 1005, 1005, G::Always, std::nullopt, [](int) { Click_paste_meny(false); } },

@@ -1,7 +1,7 @@
 // Bringing the main window into line with the open project or library.
 #include "ui/shell/open_document_ui.h"
 
-#include "editor/buffer_commands.h"
+#include "editor/undo_steps.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/project_settings_block.h"
@@ -240,8 +240,6 @@ void update_ui_for_open_document()
             openDocumentUi.unitText = unit;
     }
     set_undo_captions();
-    if (form)
-        form->setUndoRedoAvailable(false, false);
     if (!project && !library) {
         set_edit_decimals(4);
         setDefaultGridSteps();

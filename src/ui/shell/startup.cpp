@@ -3,6 +3,7 @@
 
 #include "editor/editor_commands.h"
 #include "editor/editor_services.h"
+#include "editor/undo_steps.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_slot_access.h"
 #include "formats/settings_byte_file.h"
@@ -56,6 +57,7 @@
 #include "ui/shell/splash_form.h"
 #include "ui/shell/startup_layout.h"
 #include "ui/shell/ui_language.h"
+#include "ui/shell/undo_commands_ui.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -181,6 +183,7 @@ void installShellHooks(TMain_form& form)
     setMainWindowWidget(&form);
     installSessionServices(&sessionServicesUi());
     installCommandLock(&commandLockUi());
+    installUndoCommandsView(&undoCommandsUi());
     QObject::connect(&doc(), &ProjectDocument::modifiedChanged, &form, show_save_state);
     QObject::connect(&doc(), &ProjectDocument::saveEnabledChanged, &form, show_save_state);
     follow_open_document(&form);
@@ -192,7 +195,11 @@ void installShellHooks(TMain_form& form)
     actions.cancelTool = cancel_tool;
     actions.showHelp = show_help_context;
     actions.applyShortcutsToMenus = [&form] { apply_shortcuts_to_menus(form); };
-    actions.applyUiLanguage = [] { apply_ui_language(programSettings().languageIndex, false); };
+    actions.applyUiLanguage = [] {
+        apply_ui_language(programSettings().languageIndex, false);
+        // The language pass gives undo and redo their general captions; name the steps again.
+        set_undo_captions();
+    };
     // The menu bar follows its setting at once, not only at the next start.
     actions.programFormResized = [&form] {
         form.setShowMenuBar(programSettings().computerSetting.show_menuBar);
@@ -689,6 +696,7 @@ void end_quelt_program()
 {
     installSessionServices(nullptr);
     installCommandLock(nullptr);
+    installUndoCommandsView(nullptr);
     setMainWindowWidget(nullptr);
     computer_settings_actions() = ComputerSettingsActions();
     // No window outlives the application object.
@@ -710,6 +718,7 @@ QStringList startup_wiring_gaps()
     need(messageWindowsInstalled(), QStringLiteral("message windows"));
     need(sessionServicesInstalled(), QStringLiteral("session services"));
     need(commandLockInstalled(), QStringLiteral("command lock"));
+    need(undoCommandsViewInstalled(), QStringLiteral("undo and redo commands"));
     for (const QString& signal : doc().unfollowedSignals())
         gaps.append(QStringLiteral("document signal ") + signal);
     need(recentFilesList().isFollowed(), QStringLiteral("recent-files list"));

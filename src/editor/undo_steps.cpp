@@ -1,0 +1,201 @@
+// Undo steps: the recording protocol over the undo list, the re-pointing of entries and the
+// undo and redo commands with their captions.
+#include "editor/undo_steps.h"
+
+#include "editor/undo_engine.h"
+#include "model/language_texts.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "model/undo_list.h"
+
+#include <utility>
+
+namespace
+{
+
+UndoCommandsView* installedView = nullptr;
+UndoCommandsState shownState;
+
+// Texts 81 and 82: the captions of the commands while they name no particular step.
+constexpr int kUndoCaptionText = 81;
+constexpr int kRedoCaptionText = 82;
+
+// `loggFilIDPos` while no step is in progress: row 0 is the header, where no step starts, so a
+// commit or discard without a step of its own leaves the steps before it alone.
+constexpr int kNoStepInProgress = 0;
+
+// Ends the step in progress and makes the rows it wrote inactive reset records, which no step
+// and no engine takes for an entry.
+void dropStepInProgress()
+{
+    const int first = std::exchange(doc().pageSetting.loggFilIDPos, kNoStepInProgress);
+    if (first <= kNoStepInProgress)
+        return;
+    for (int row = first; row < undoRecordCount(); ++row)
+        put_undoRecord(row, copyRecord_Memory());
+}
+
+} // namespace
+
+int begin_undoStep()
+{
+    copyRecord_Memory header;
+    if (!get_undoRecord(0, header))
+        return 0;
+    doc().pageSetting.loggFilIDPos = undoRecordCount();
+    return header.x1 + 1;
+}
+
+void commit_undoStep()
+{
+    const int first = doc().pageSetting.loggFilIDPos;
+    copyRecord_Memory entry;
+    if (first <= kNoStepInProgress || !get_undoRecord(first, entry) || !entry.aktiv) {
+        // A refused step must not leave active rows behind: they carry the number that the next
+        // step is given again and would become part of it.
+        dropStepInProgress();
+        return;
+    }
+    doc().pageSetting.loggFilIDPos = kNoStepInProgress;
+    copyRecord_Memory header;
+    get_undoRecord(0, header);
+    const qint32 last = header.x1;
+    // Steps above the current one were undone; a new step ends their redo.
+    const qint32 firstUndone = header.y1 < last ? header.y1 + 1 : -1;
+    header.x1 = last + 1;
+    header.y1 = last + 1;
+    header.x2 = 0;
+    header.y2 = first;
+    put_undoRecord(0, header);
+    if (firstUndone <= 0)
+        return;
+    for (int row = 1; row < undoRecordCount(); ++row) {
+        get_undoRecord(row, entry);
+        if (entry.aktiv && entry.loggNr >= firstUndone && entry.loggNr <= last)
+            put_undoRecord(row, copyRecord_Memory());
+    }
+}
+
+void discard_undoStep()
+{
+    dropStepInProgress();
+}
+
+void repoint_undoEntries(int row, int newRow)
+{
+    copyRecord_Memory entry;
+    if (row <= 0 || !get_undoRecord(row, entry))
+        return;
+    const qint32 kind = entry.typ;
+    const qint32 undoId = entry.symbolUndoID;
+    // Objects without an undo id (graphic elements) share the id 0, so only the entry itself is
+    // known to be this object.
+    if (undoId == 0) {
+        if (entry.aktiv) {
+            entry.undoFilID = newRow;
+            put_undoRecord(row, entry);
+        }
+        return;
+    }
+    // Wire names (160, 161) and wire specifications (162, 163) each come in two kinds that
+    // are one object; a layout symbol (200) and its variant (205) share one identity.
+    qint32 low = kind;
+    qint32 high = kind;
+    if (kind == 160 || kind == 161) {
+        low = 160;
+        high = 161;
+    } else if (kind == 162 || kind == 163) {
+        low = 162;
+        high = 163;
+    }
+    const bool layoutSymbol = kind == 200 || kind == 205;
+    for (int i = 0; i < undoRecordCount(); ++i) {
+        get_undoRecord(i, entry);
+        if (!entry.aktiv || entry.symbolUndoID != undoId)
+            continue;
+        const bool sameKind = entry.typ >= low && entry.typ <= high;
+        const bool sameLayoutSymbol = layoutSymbol && (entry.typ == 200 || entry.typ == 205);
+        if (!sameKind && !sameLayoutSymbol)
+            continue;
+        entry.undoFilID = newRow;
+        put_undoRecord(i, entry);
+    }
+}
+
+namespace
+{
+
+// The caption text of the step whose first entry has undo kind `kind`; 0 for a kind without a
+// caption of its own. Only the kinds that open a step have one: other numbers in the same
+// ranges belong to other texts.
+int captionText(qint32 kind, bool undo)
+{
+    if (kind >= undoTyp_created && kind <= undoTyp_symbol_record)
+        return undo ? kind + 50 : kind;
+    if (kind >= undoTyp_element_first && kind <= undoTyp_element_last)
+        return undo ? kind - 20 : kind - 70;
+    return 0;
+}
+
+// Whether `row` names an entry of the list, and the caption of its step.
+bool stepCaption(qint32 row, bool undo, int language, QString& caption)
+{
+    copyRecord_Memory entry;
+    if (row <= 0 || !get_undoRecord(row, entry))
+        return false;
+    if (const int text = captionText(entry.undoTyp, undo))
+        caption = lang_get_text_opened(text, language);
+    return true;
+}
+
+} // namespace
+
+UndoCommandsView* installUndoCommandsView(UndoCommandsView* view)
+{
+    return std::exchange(installedView, view);
+}
+
+bool undoCommandsViewInstalled()
+{
+    return installedView != nullptr;
+}
+
+const UndoCommandsState& undoCommandsState()
+{
+    return shownState;
+}
+
+void set_undo_captions()
+{
+    UndoCommandsState state;
+    // Without the language files the commands stay disabled under the captions they have.
+    if (lang_open_files()) {
+        const int language = programSettings().languageIndex;
+        state.undoCaption = lang_get_text_opened(kUndoCaptionText, language);
+        state.redoCaption = lang_get_text_opened(kRedoCaptionText, language);
+        copyRecord_Memory header;
+        get_undoRecord(0, header);
+        state.canRedo = stepCaption(header.x2, false, language, state.redoCaption);
+        state.canUndo = stepCaption(header.y2, true, language, state.undoCaption);
+    }
+    lang_close_files();
+    shownState = state;
+    if (installedView)
+        installedView->showUndoCommands(state);
+}
+
+void menu_undo()
+{
+    if (!shownState.canUndo)
+        return;
+    undo_lastStep();
+    set_undo_captions();
+}
+
+void menu_redo()
+{
+    if (!shownState.canRedo)
+        return;
+    redo_nextStep();
+    set_undo_captions();
+}
