@@ -105,7 +105,7 @@ int load_bitmap_to_cache(int fileId)
 
 int load_project_bitmap_to_cache(int i)
 {
-    const QString name = doc().openPage.e_bmp[i].filnamn;
+    const QString name = std::as_const(doc().openPage.e_bmp)[i].filnamn;
     // The file name comes from the project's data: only a plain name inside the picture folder
     // is ever opened.
     if (!is_plain_file_name(name) || doc().projectFolder.isEmpty())
@@ -130,7 +130,7 @@ const QImage& bitmap_cache_image(int slot)
 
 int bitmap_cache_slot_for_object(int i)
 {
-    const bmpRecord& b = doc().openPage.e_bmp[i];
+    const bmpRecord& b = std::as_const(doc().openPage.e_bmp)[i];
     if (b.typ == 12) {
         const int slot = find_bitmap_in_cache(QStringLiteral("$") + QString::number(b.filID));
         return slot != 0 ? slot : load_bitmap_to_cache(b.filID);

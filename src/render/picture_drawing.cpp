@@ -9,6 +9,7 @@
 #include "render/transforms.h"
 
 #include <QTransform>
+#include <utility>
 
 std::optional<PictureFit> fit_picture(int bw, int bh, int fw, int fh)
 {
@@ -66,6 +67,8 @@ QRect picture_rect(int ax, int ay, int w, int h, int rotation, bool turnAtAnchor
 
 void ritaBitmap_G32(DeviceOutput& out, int i, bool turnAtAnchor)
 {
+    if (!doc().openPage.e_bmp.inRange(i))
+        return;
     bmpRecord& b = doc().openPage.e_bmp[i];
     const QImage& picture = bitmap_cache_image(bitmap_cache_slot_for_object(i));
     const std::optional<PictureFit> fit = fit_picture(
@@ -94,7 +97,7 @@ void ritaBitmap(DeviceOutput& out, int i)
     const RenderState& s = renderState();
     if (s.outputMode != outputMode_printer && s.outputMode != outputMode_printerFit)
         return;
-    const bmpRecord& b = doc().openPage.e_bmp[i];
+    const bmpRecord& b = std::as_const(doc().openPage.e_bmp)[i];
     QImage copy = bitmap_cache_image(bitmap_cache_slot_for_object(i));
     int fw = world_to_device_length(b.xSize);
     int fh = world_to_device_length(b.ySize);
@@ -135,7 +138,8 @@ void ritaBitmap(DeviceOutput& out, int i)
 
 void draw_picture(DeviceOutput& out, int i)
 {
-    if (!doc().openPage.e_bmp[i].aktiv)
+    // An index past the array reads as an inactive entry.
+    if (!std::as_const(doc().openPage.e_bmp)[i].aktiv)
         return;
     switch (renderState().outputMode) {
     case outputMode_screen:

@@ -1,5 +1,6 @@
 // Tests of the picture cache: round-robin refilling of its five slots, pictures that cannot be
 // loaded leaving it as it was, and the decoders per format.
+#include "model/symbib_state.h"
 #include "platform/jpeg_codec.h"
 #include "render/picture_cache.h"
 #include "render/picture_folder.h"
@@ -65,6 +66,31 @@ TEST_F(PictureCacheTest, APictureThatCannotBeLoadedLeavesTheCacheAsItWas)
     // The failures took no slot: the next picture goes to slot 2.
     EXPECT_EQ(loadProjectPicture(QStringLiteral("next.png")), 2);
     EXPECT_EQ(find_bitmap_in_cache(QStringLiteral("good.png")), 1);
+}
+
+TEST_F(PictureCacheTest, APictureObjectOpenInTheSymbolEditorIsAlwaysTheFirstSlot)
+{
+    writePicture(QStringLiteral("p.png"), 2);
+    ASSERT_EQ(loadProjectPicture(QStringLiteral("p.png")), 1);
+    struct Case {
+        const char* name;
+        const char* libraryPath;
+        int objectType;
+        int slot;
+    };
+    const Case cases[] = {
+        { "picture object open in a library", "lib.qld", 199, 1 },
+        { "symbol open in a library", "lib.qld", 140, 0 },
+        { "no library open", "", 199, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openSymbibPath = QString::fromLatin1(c.libraryPath);
+        openSymbibObjectType = c.objectType;
+        EXPECT_EQ(find_bitmap_in_cache(QStringLiteral("$17")), c.slot);
+    }
+    openSymbibPath.clear();
+    openSymbibObjectType = 0;
 }
 
 TEST_F(PictureCacheTest, JpegPngAndBmpDecodeTo32BitPictures)

@@ -128,6 +128,10 @@ TEST_F(PictureDrawingTest, ZeroSizeAndUndecodablePicturesAreSkipped)
         const int i = placePicture(c.file, 1, 1, c.w, c.h, 0);
         EXPECT_EQ(drawOn(4, 3, i), nothing);
     }
+    for (const int outside : { -1, 1001 }) {
+        SCOPED_TRACE(outside);
+        EXPECT_EQ(drawOn(4, 3, outside), nothing);
+    }
     // Only the good picture was ever cached.
     EXPECT_NE(find_bitmap_in_cache(QStringLiteral("ok.png")), 0);
     EXPECT_EQ(find_bitmap_in_cache(QStringLiteral("broken.png")), 0);
