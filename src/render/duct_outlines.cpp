@@ -82,8 +82,10 @@ void draw_kanal_outline(DeviceOutput& out, int rotation, int ductAppearance, int
 
     // 4. Written only when the duct holds the text along and across it.
     const bool alongY = rotation == 90 || rotation == 270;
-    const int ductAlong = alongY ? duct.height() : duct.width();
-    const int ductAcross = alongY ? duct.width() : duct.height();
+    const int ductWidth = duct.right() - duct.left();
+    const int ductHeight = duct.bottom() - duct.top();
+    const int ductAlong = alongY ? ductHeight : ductWidth;
+    const int ductAcross = alongY ? ductWidth : ductHeight;
     if (!label.isEmpty() && ductAlong >= world_to_device_length(textWidth)
         && ductAcross >= world_to_device_length(labelHeight))
         draw_label_text(out, label, (x1 + x2) / 2, (y1 + y2) / 2, labelHeight, rotation, 5);
