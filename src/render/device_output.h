@@ -2,6 +2,9 @@
 // units, after the world-to-device transform of the output mode it serves.
 #pragma once
 
+class QImage;
+class QRect;
+
 class DeviceOutput
 {
 public:
@@ -17,6 +20,9 @@ public:
     virtual bool fillsStepAt(int /*x*/, int /*y*/) const { return true; }
     // Filled shapes are drawn as their outline (the canvas, the vector outputs).
     virtual bool outlinesFilledShapes() const { return false; }
+    // A picture stretched into a device rectangle; its transparent pixels leave the output as
+    // it was. Outputs that show no pictures ignore it.
+    virtual void image(const QRect& /*target*/, const QImage& /*picture*/) { }
     // The drawing of the current object can stop: nothing more it sends changes the result.
     virtual bool settled() const { return false; }
 };

@@ -4,6 +4,7 @@
 #include "render/output_modes.h"
 #include "render/transforms.h"
 
+#include <QRect>
 #include <algorithm>
 #include <cstdlib>
 #include <utility>
@@ -158,6 +159,29 @@ void HitTestOutput::fillPixel(int x, int y)
         return;
     }
     pixel(x, y);
+}
+
+void HitTestOutput::image(const QRect& target, const QImage& /*picture*/)
+{
+    RenderState& s = renderState();
+    const QRect box = target.normalized();
+    switch (s.hitTestKind) {
+    case hitTestKind_near:
+        if (box.adjusted(-kHitTolerance, -kHitTolerance, kHitTolerance, kHitTolerance)
+                .contains(s.hitTestX1, s.hitTestY1))
+            s.hitTestHit = true;
+        break;
+    case hitTestKind_inside:
+        if (!insideWindow(box.left(), box.top()) || !insideWindow(box.right(), box.bottom()))
+            s.hitTestHit = false;
+        break;
+    case hitTestKind_touching:
+        if (box.intersects(QRect(QPoint(s.hitTestX2, s.hitTestY1), QPoint(s.hitTestX1, s.hitTestY2))))
+            s.hitTestHit = true;
+        break;
+    default:
+        break;
+    }
 }
 
 bool HitTestOutput::settled() const

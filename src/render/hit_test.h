@@ -28,6 +28,9 @@ public:
     // Tolerance 8 for the near test; pixels off the drawing surface are skipped, and count as
     // outside for the inside test.
     void fillPixel(int x, int y) override;
+    // A picture is its rectangle: the near test hits inside it widened by the tolerance, the
+    // inside test needs it wholly in the window, the touching test any overlap.
+    void image(const QRect& target, const QImage& picture) override;
     // The result can no longer change for the object: near or touching hit, inside cleared.
     bool settled() const override;
 };

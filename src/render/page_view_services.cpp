@@ -66,11 +66,6 @@ void start_timer_moveOK()
     // them.
 }
 
-void clear_bitmap_cache()
-{
-    // Not built yet: pictures on pages are not drawn, so no page bitmap is cached.
-}
-
 bool textout_create_font_table(bool flag)
 {
     // Not built yet: the metric table of the project font comes with text drawing; with no table to

@@ -27,8 +27,6 @@ void textout_free_FontBitmap();
 void oppnaSida(int flag1, int logCheck, int flag2, int list, int listID, int pageRow, int flag3);
 // Starts the pause after which mouse moves on the drawing area are handled again.
 void start_timer_moveOK();
-// Frees the cached page bitmaps.
-void clear_bitmap_cache();
 // Builds the metric table of the project font; false when it cannot be built.
 bool textout_create_font_table(bool flag);
 // The project tree: removes every node; adds the node of page `row` (0 rebuilds the whole tree);

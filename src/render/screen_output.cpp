@@ -88,6 +88,12 @@ bool ScreenOutput::fillsStepAt(int x, int y) const
     return contains(x, y);
 }
 
+void ScreenOutput::image(const QRect& target, const QImage& picture)
+{
+    QPainter painter(&m_image);
+    painter.drawImage(target, picture);
+}
+
 CanvasOutput::CanvasOutput(QPainter& painter)
     : m_painter(painter)
 {
@@ -106,4 +112,9 @@ void CanvasOutput::pixel(int x, int y)
 void CanvasOutput::fillPixel(int x, int y)
 {
     m_painter.drawPoint(x, y);
+}
+
+void CanvasOutput::image(const QRect& target, const QImage& picture)
+{
+    m_painter.drawImage(target, picture);
 }

@@ -21,6 +21,7 @@ public:
     void pixel(int x, int y) override;
     void fillPixel(int x, int y) override;
     bool fillsStepAt(int x, int y) const override;
+    void image(const QRect& target, const QImage& picture) override;
 
 private:
     bool contains(int x, int y) const;
@@ -43,6 +44,7 @@ public:
     void pixel(int x, int y) override;
     void fillPixel(int x, int y) override;
     bool outlinesFilledShapes() const override { return true; }
+    void image(const QRect& target, const QImage& picture) override;
 
 private:
     QPainter& m_painter;

@@ -3,6 +3,8 @@
 #include "render/hit_test.h"
 #include "render/output_modes.h"
 
+#include <QImage>
+#include <QRect>
 #include <array>
 #include <gtest/gtest.h>
 
@@ -22,14 +24,15 @@ protected:
     void TearDown() override { renderState() = {}; }
 };
 
-enum class Shape { Line, Pixel, Fill };
+enum class Shape { Line, Pixel, Fill, Image };
 
 struct Probe {
     const char* name;
     int kind;
     std::array<int, 4> area; // click point, or the window's corners as the kind gives them
     Shape shape;
-    std::array<int, 4> points; // device end points; pixels use the first two values
+    std::array<int, 4> points; // device end points; pixels use the first two values; a picture's
+                               // rectangle is left, top, width, height
     bool hit;
 };
 
@@ -79,6 +82,16 @@ TEST_F(HitTestTest, PrimitivesTestTheirDeviceGeometryByKind)
         { "inside: filled pixel off the surface", hitTestKind_inside, { -10, -10, 150, 150 }, Shape::Fill,
             { -1, 2 }, false },
         { "touching: filled pixel inside", hitTestKind_touching, kTouching, Shape::Fill, { 60, 60 }, true },
+        { "near: picture under the click", hitTestKind_near, kClick, Shape::Image, { 90, 90, 20, 20 }, true },
+        { "near: picture 4 beside", hitTestKind_near, kClick, Shape::Image, { 104, 96, 10, 10 }, true },
+        { "near: picture 5 beside", hitTestKind_near, kClick, Shape::Image, { 105, 96, 10, 10 }, false },
+        { "inside: picture inside", hitTestKind_inside, kInside, Shape::Image, { 60, 60, 80, 80 }, true },
+        { "inside: picture reaching out", hitTestKind_inside, kInside, Shape::Image, { 60, 60, 100, 100 },
+            false },
+        { "touching: picture overlapping a corner", hitTestKind_touching, kTouching, Shape::Image,
+            { 140, 140, 50, 50 }, true },
+        { "touching: picture beside", hitTestKind_touching, kTouching, Shape::Image, { 0, 0, 40, 40 },
+            false },
     };
     HitTestOutput output;
     for (const Probe& p : probes) {
@@ -94,6 +107,9 @@ TEST_F(HitTestTest, PrimitivesTestTheirDeviceGeometryByKind)
             break;
         case Shape::Fill:
             output.fillPixel(p.points[0], p.points[1]);
+            break;
+        case Shape::Image:
+            output.image(QRect(p.points[0], p.points[1], p.points[2], p.points[3]), QImage());
             break;
         }
         EXPECT_EQ(renderState().hitTestHit, p.hit);

@@ -5,6 +5,7 @@
 #include "analysis/check_commands.h"
 #include "lists/list_commands.h"
 #include "render/page_view_services.h"
+#include "render/picture_cache.h"
 #include "ui/library/library_commands.h"
 #include "ui/main_window_widget.h"
 #include "ui/projectsetup/project_settings_commands.h"

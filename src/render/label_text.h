@@ -1,0 +1,16 @@
+// The labels of composed drawings (duct sizes, dimension values, border-zone labels): their
+// measured width and their drawing, in one place for all of them.
+#pragma once
+
+#include <QString>
+
+class DeviceOutput;
+
+// A world length in millimetres, in the shortest decimal form ("60", "1.2345").
+QString millimetre_text(long double worldLength);
+// The width in world units of `text` at text height `textHeight` (world units).
+long double label_text_width(const QString& text, int textHeight);
+// Writes `text` at world point (x, y) with text height, rotation (degrees) and justification
+// (1..9) on `out`.
+void draw_label_text(
+    DeviceOutput& out, const QString& text, int x, int y, int textHeight, int rotation, int just);

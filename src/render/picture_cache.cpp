@@ -1,0 +1,140 @@
+// The picture cache: five decoded pictures, the slot filled last and the number filled.
+#include "render/picture_cache.h"
+
+#include "model/file_helpers.h"
+#include "model/open_page.h"
+#include "model/project_document.h"
+#include "model/symbib_state.h"
+#include "platform/jpeg_codec.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace
+{
+
+struct BitmapCacheSlot {
+    QString key;
+    QImage image;
+};
+
+struct BitmapCache {
+    std::array<BitmapCacheSlot, kBitmapCacheSlots + 1> slots; // slot 0 unused
+    int count = 0; // slots 1..count are filled
+    int last = 0; // the slot filled last
+};
+
+BitmapCache& bitmapCache()
+{
+    static BitmapCache cache;
+    return cache;
+}
+
+// The library object type of a picture object.
+constexpr qint32 kLibraryPictureType = 199;
+
+QString libraryPictureFile(int fileId)
+{
+    // Not built yet: the symbol library writes its picture objects out to files; until it does,
+    // a library picture has no file and draws nothing.
+    (void)fileId;
+    return QString();
+}
+
+bool isJpegFile(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    return suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg");
+}
+
+} // namespace
+
+QImage decode_picture_file(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    const QByteArray bytes = file.readAll();
+    QImage image;
+    if (isJpegFile(path)) {
+        if (std::optional<QImage> decoded = jpegDecode(bytes))
+            image = *decoded;
+    } else {
+        image = QImage::fromData(bytes);
+    }
+    if (image.isNull() || image.width() <= 0 || image.height() <= 0)
+        return QImage();
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+int find_bitmap_in_cache(const QString& key)
+{
+    BitmapCache& cache = bitmapCache();
+    if (!openSymbibPath.isEmpty() && openSymbibObjectType == kLibraryPictureType)
+        return 1;
+    for (int slot = 1; slot <= cache.count; ++slot)
+        if (cache.slots[size_t(slot)].key == key)
+            return slot;
+    return 0;
+}
+
+int load_file_to_bitmap_cache(const QString& path, const QString& key)
+{
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return 0;
+    // Decoded before a slot is given up, so a file that cannot be read leaves the cache intact.
+    QImage image = decode_picture_file(path);
+    if (image.isNull())
+        return 0;
+    BitmapCache& cache = bitmapCache();
+    const int slot = cache.last >= kBitmapCacheSlots ? 1 : cache.last + 1;
+    cache.slots[size_t(slot)] = BitmapCacheSlot { key, std::move(image) };
+    cache.last = slot;
+    cache.count = std::max(cache.count, slot);
+    return slot;
+}
+
+int load_bitmap_to_cache(int fileId)
+{
+    return load_file_to_bitmap_cache(
+        libraryPictureFile(fileId), QStringLiteral("$") + QString::number(fileId));
+}
+
+int load_project_bitmap_to_cache(int i)
+{
+    const QString name = std::as_const(doc().openPage.e_bmp)[i].filnamn;
+    // The file name comes from the project's data: only a plain name inside the picture folder
+    // is ever opened.
+    if (!is_plain_file_name(name) || doc().projectFolder.isEmpty())
+        return 0;
+    return load_file_to_bitmap_cache(doc().projectFolder + QStringLiteral("Bitmap/") + name, name);
+}
+
+void clear_bitmap_cache()
+{
+    BitmapCache& cache = bitmapCache();
+    cache = BitmapCache {};
+}
+
+const QImage& bitmap_cache_image(int slot)
+{
+    static const QImage none;
+    const BitmapCache& cache = bitmapCache();
+    if (slot < 1 || slot > cache.count)
+        return none;
+    return cache.slots[size_t(slot)].image;
+}
+
+int bitmap_cache_slot_for_object(int i)
+{
+    const bmpRecord& b = std::as_const(doc().openPage.e_bmp)[i];
+    if (b.typ == 12) {
+        const int slot = find_bitmap_in_cache(QStringLiteral("$") + QString::number(b.filID));
+        return slot != 0 ? slot : load_bitmap_to_cache(b.filID);
+    }
+    const int slot = find_bitmap_in_cache(b.filnamn);
+    return slot != 0 ? slot : load_project_bitmap_to_cache(i);
+}
