@@ -42,6 +42,87 @@ std::optional<qint32> scaleUp(qint32 value)
     return qint32(scaled);
 }
 
+// The fields of a copy record in file order, for the readers and writers of both formats. Only
+// the stream format stores the third point, and only for kind 18; `typ` is visited first, so a
+// reader knows the kind when it gets there.
+template <class R, class V> void visitCopyRecord(R& r, V& v)
+{
+    v.integer(r.typ);
+    v.integer(r.x1);
+    v.integer(r.y1);
+    v.integer(r.x2);
+    v.integer(r.y2);
+    if (V::stream && r.typ == kKindWithThirdPoint) {
+        v.integer(r.x3_symbib);
+        v.integer(r.y3_symbib);
+    }
+    v.integer(r.objektNr);
+    v.integer(r.specialInfo);
+    v.text(r.text);
+    v.integer(r.textH);
+    v.integer(r.textJust);
+    v.integer(r.textRot);
+    v.boolean(r.aktiv);
+    v.integer(r.loggNr);
+    v.integer(r.undoTyp);
+    v.integer(r.undoFilID);
+    v.integer(r.symbolUndoID);
+}
+
+// Record format: the text is one length byte and 255 Windows-1252 bytes; the boolean is followed
+// by three bytes of padding.
+struct FixedWriter {
+    static constexpr bool stream = false;
+    ByteWriter& w;
+    void integer(qint32 value) { w.writeI32(value); }
+    void text(const QString& value)
+    {
+        const QByteArray bytes = unicodeToCp1252(value).left(kFixedTextBytes);
+        w.writeU8(quint8(bytes.size()));
+        w.writeBytes(bytes);
+        w.writeBytes(QByteArray(kFixedTextBytes - bytes.size(), '\0'));
+    }
+    void boolean(bool value)
+    {
+        w.writeBool(value);
+        w.writeBytes(QByteArray(3, '\0'));
+    }
+};
+
+struct FixedReader {
+    static constexpr bool stream = false;
+    ByteReader& r;
+    void integer(qint32& value) { value = r.i32(); }
+    void text(QString& value)
+    {
+        const quint8 length = r.u8(); // 0 to 255: never past the field
+        QByteArray bytes;
+        r.readBytes(kFixedTextBytes, bytes);
+        value = cp1252ToUnicode(bytes.left(length));
+    }
+    void boolean(bool& value)
+    {
+        value = r.u8() == 1;
+        r.skip(3);
+    }
+};
+
+struct StreamWriter {
+    static constexpr bool stream = true;
+    ByteWriter& w;
+    void integer(qint32 value) { w.writeI32(value); }
+    void text(const QString& value) { w.writeString16(value); }
+    void boolean(bool value) { w.writeBool(value); }
+};
+
+struct StreamReader {
+    static constexpr bool stream = true;
+    ByteReader& r;
+    void integer(qint32& value) { value = r.i32(); }
+    void text(QString& value) { value = r.string16(); }
+    void boolean(bool& value) { value = r.u8() == 1; } // only 1 is true
+};
+
 std::optional<QByteArray> readWholeFile(const QString& path)
 {
     std::optional<ByteReader> reader = ByteReader::fromFile(path);
@@ -69,27 +150,13 @@ QByteArray encode_copyRecord_fixed(const copyRecord_Memory& rec)
 {
     ByteWriter w;
     w.reserve(kCopyRecordSize);
-    const bool scaled = scaledKind(rec.typ);
-    w.writeI32(rec.typ);
-    w.writeI32(scaled ? rec.x1 / kScale : rec.x1); // integer division truncates toward zero
-    w.writeI32(scaled ? rec.y1 / kScale : rec.y1);
-    w.writeI32(rec.x2);
-    w.writeI32(rec.y2);
-    w.writeI32(rec.objektNr);
-    w.writeI32(rec.specialInfo);
-    const QByteArray text = unicodeToCp1252(rec.text).left(kFixedTextBytes);
-    w.writeU8(quint8(text.size()));
-    w.writeBytes(text);
-    w.writeBytes(QByteArray(kFixedTextBytes - text.size(), '\0'));
-    w.writeI32(rec.textH);
-    w.writeI32(rec.textJust);
-    w.writeI32(rec.textRot);
-    w.writeBool(rec.aktiv);
-    w.writeBytes(QByteArray(3, '\0')); // padding
-    w.writeI32(rec.loggNr);
-    w.writeI32(rec.undoTyp);
-    w.writeI32(rec.undoFilID);
-    w.writeI32(rec.symbolUndoID);
+    copyRecord_Memory stored = rec;
+    if (scaledKind(rec.typ)) {
+        stored.x1 = rec.x1 / kScale; // integer division truncates toward zero
+        stored.y1 = rec.y1 / kScale;
+    }
+    FixedWriter writer { w };
+    visitCopyRecord(stored, writer);
     return w.take();
 }
 
@@ -101,26 +168,8 @@ bool decode_copyRecord_fixed(ByteReader& reader, copyRecord_Memory& rec)
         return false;
     }
     copyRecord_Memory r;
-    r.typ = reader.i32();
-    r.x1 = reader.i32();
-    r.y1 = reader.i32();
-    r.x2 = reader.i32();
-    r.y2 = reader.i32();
-    r.objektNr = reader.i32();
-    r.specialInfo = reader.i32();
-    const quint8 length = reader.u8(); // 0 to 255: never past the field
-    QByteArray text;
-    reader.readBytes(kFixedTextBytes, text);
-    r.text = cp1252ToUnicode(text.left(length));
-    r.textH = reader.i32();
-    r.textJust = reader.i32();
-    r.textRot = reader.i32();
-    r.aktiv = reader.u8() == 1;
-    reader.skip(3);
-    r.loggNr = reader.i32();
-    r.undoTyp = reader.i32();
-    r.undoFilID = reader.i32();
-    r.symbolUndoID = reader.i32();
+    FixedReader fields { reader };
+    visitCopyRecord(r, fields);
     if (!reader.ok())
         return false;
     if (scaledKind(r.typ)) {
@@ -143,26 +192,8 @@ bool write_copyRecord_stream(ByteWriter& writer, const copyRecord_Memory& rec)
         writer.fail();
         return false;
     }
-    writer.writeI32(rec.typ);
-    writer.writeI32(rec.x1);
-    writer.writeI32(rec.y1);
-    writer.writeI32(rec.x2);
-    writer.writeI32(rec.y2);
-    if (rec.typ == kKindWithThirdPoint) {
-        writer.writeI32(rec.x3_symbib);
-        writer.writeI32(rec.y3_symbib);
-    }
-    writer.writeI32(rec.objektNr);
-    writer.writeI32(rec.specialInfo);
-    writer.writeString16(rec.text);
-    writer.writeI32(rec.textH);
-    writer.writeI32(rec.textJust);
-    writer.writeI32(rec.textRot);
-    writer.writeBool(rec.aktiv);
-    writer.writeI32(rec.loggNr);
-    writer.writeI32(rec.undoTyp);
-    writer.writeI32(rec.undoFilID);
-    writer.writeI32(rec.symbolUndoID);
+    StreamWriter fields { writer };
+    visitCopyRecord(rec, fields);
     return writer.ok();
 }
 
@@ -170,26 +201,8 @@ bool read_copyRecord_stream(ByteReader& reader, copyRecord_Memory& rec)
 {
     rec = copyRecord_Memory();
     copyRecord_Memory r;
-    r.typ = reader.i32();
-    r.x1 = reader.i32();
-    r.y1 = reader.i32();
-    r.x2 = reader.i32();
-    r.y2 = reader.i32();
-    if (r.typ == kKindWithThirdPoint) {
-        r.x3_symbib = reader.i32();
-        r.y3_symbib = reader.i32();
-    }
-    r.objektNr = reader.i32();
-    r.specialInfo = reader.i32();
-    r.text = reader.string16();
-    r.textH = reader.i32();
-    r.textJust = reader.i32();
-    r.textRot = reader.i32();
-    r.aktiv = reader.u8() == 1; // only 1 is true
-    r.loggNr = reader.i32();
-    r.undoTyp = reader.i32();
-    r.undoFilID = reader.i32();
-    r.symbolUndoID = reader.i32();
+    StreamReader fields { reader };
+    visitCopyRecord(r, fields);
     if (!reader.ok())
         return false;
     rec = std::move(r);

@@ -3,6 +3,7 @@
 
 #include "model/language_texts.h"
 #include "model/program_settings.h"
+#include "ui/dialog_keys.h"
 #include "ui/shell/menu_commands.h"
 
 #include <QHBoxLayout>
@@ -85,19 +86,9 @@ void TmakroBesk::hlpClick()
 
 void TmakroBesk::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept();
-        OKClick();
-        return;
-    case Qt::Key_Escape:
-        event->accept();
-        avClick();
-        return;
-    default:
+    if (!take_ok_cancel_key(
+            event, [this] { OKClick(); }, [this] { avClick(); }))
         QDialog::keyPressEvent(event);
-    }
 }
 
 TmakroBesk& makroBesk()
