@@ -211,6 +211,11 @@ bool read_copyRecord_stream(ByteReader& reader, copyRecord_Memory& rec)
 
 bool write_copyRecord_file(qint64 pos, const copyRecord_Memory& rec, const QString& path)
 {
+    return write_copyRecords_file(pos, std::span<const copyRecord_Memory>(&rec, 1), path);
+}
+
+bool write_copyRecords_file(qint64 pos, std::span<const copyRecord_Memory> records, const QString& path)
+{
     std::optional<QByteArray> bytes = readWholeFile(path);
     if (!bytes || pos < -1)
         return false;
@@ -218,18 +223,21 @@ bool write_copyRecord_file(qint64 pos, const copyRecord_Memory& rec, const QStri
     qint64 offset = 0;
     switch (copyRecord_format_of(*bytes)) {
     case copyRecordFormat_record: {
-        encoded = encode_copyRecord_fixed(rec);
+        for (const copyRecord_Memory& rec : records)
+            encoded += encode_copyRecord_fixed(rec);
         // A file cut short inside a record keeps its whole records; appending lines up after them.
-        const qint64 records = bytes->size() / kCopyRecordSize;
-        if (pos > records)
+        const qint64 whole = bytes->size() / kCopyRecordSize;
+        if (pos > whole)
             return false;
-        offset = (pos == -1 ? records : pos) * kCopyRecordSize;
+        offset = (pos == -1 ? whole : pos) * kCopyRecordSize;
         break;
     }
     case copyRecordFormat_stream: {
         ByteWriter w;
-        if (!write_copyRecord_stream(w, rec))
-            return false;
+        for (const copyRecord_Memory& rec : records) {
+            if (!write_copyRecord_stream(w, rec))
+                return false;
+        }
         encoded = w.take();
         if (pos > bytes->size())
             return false;

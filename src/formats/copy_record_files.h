@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QtGlobal>
+#include <span>
 #include <vector>
 
 class ByteReader;
@@ -48,6 +49,9 @@ bool read_copyRecord_stream(ByteReader& reader, copyRecord_Memory& rec);
 // the end, a refused or missing file or a text too long for the stream format writes nothing.
 // The file is replaced atomically, so a failed write leaves it as it was.
 bool write_copyRecord_file(qint64 pos, const copyRecord_Memory& rec, const QString& path);
+// The same for several records at once, written one after the other with one replace of the
+// file: all of them or, when one cannot be written, none.
+bool write_copyRecords_file(qint64 pos, std::span<const copyRecord_Memory> records, const QString& path);
 // Reads the record at `pos`. `format` becomes the file's format (refused when the file cannot be
 // read). Returns the position of the next record, or -1 when the file is refused, cannot be
 // read or holds no whole record at pos (then `rec` is empty).

@@ -356,3 +356,32 @@ TEST(CopyRecordFiles, MacroFileNameGetsTheExtensionOnce)
         EXPECT_EQ(macro_file_name(QString::fromUtf8(c.chosen)), QString::fromUtf8(c.result));
     }
 }
+
+TEST(CopyRecordFiles, WritesSeveralRecordsAllOrNone)
+{
+    QTemporaryDir dir;
+    const QString stream = dir.filePath(QStringLiteral("s.qlm"));
+    ASSERT_TRUE(create_macro_file(stream, sampleHeader(QStringLiteral("S"))));
+    const QString fixed = dir.filePath(QStringLiteral("f.qlm"));
+    writeBytes(fixed, recordFormatFile(QStringLiteral("F"), {}));
+
+    copyRecord_Memory tooLong = sampleRecord(3);
+    tooLong.text = QString(65536, QLatin1Char('a'));
+    const std::vector<copyRecord_Memory> good = { sampleRecord(2), sampleRecord(18), sampleRecord(5) };
+    const std::vector<copyRecord_Memory> bad = { sampleRecord(2), tooLong };
+    for (const QString& path : { stream, fixed }) {
+        SCOPED_TRACE(path.toStdString());
+        const QByteArray before = fileBytes(path);
+        EXPECT_EQ(write_copyRecords_file(-1, bad, path), path == fixed); // the record format cuts texts
+        if (path == stream)
+            EXPECT_EQ(fileBytes(path), before); // not even the first record
+        writeBytes(path, before);
+        const qint64 first = read_makro_header(path) + (path == fixed ? 1 : 0);
+        ASSERT_TRUE(write_copyRecords_file(-1, good, path));
+        std::vector<copyRecord_Memory> back;
+        ASSERT_TRUE(read_copyRecord_file_all(fileBytes(path), first, back));
+        ASSERT_EQ(back.size(), good.size());
+        for (size_t i = 0; i < good.size(); ++i)
+            EXPECT_EQ(back[i].typ, good[i].typ);
+    }
+}
