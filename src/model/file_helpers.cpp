@@ -101,6 +101,15 @@ fileKind split_file_path(const QString& path, QString& name, QString& folder, QS
     return fileKind_other;
 }
 
+QString chosen_path_with_extension(const QString& chosen, const QString& extension, int shortest)
+{
+    if (chosen.size() < shortest)
+        return {};
+    if (chosen.endsWith(extension, Qt::CaseInsensitive))
+        return chosen;
+    return chosen + extension;
+}
+
 bool same_file_extension(const QString& a, const QString& b)
 {
     return textAfterLastDot(a) == textAfterLastDot(b);

@@ -33,6 +33,9 @@ bool get_name_in_folder(const QString& folder, const QString& path, QString& nam
 fileKind split_file_path(const QString& path, QString& name, QString& folder, QString& extension);
 // True when the texts after the last "." are equal, case-sensitive.
 bool same_file_extension(const QString& a, const QString& b);
+// A path chosen in a save dialog with `extension` (".xyz") appended unless it already ends with it
+// in any case; empty when the path is shorter than `shortest` characters.
+QString chosen_path_with_extension(const QString& chosen, const QString& extension, int shortest);
 // True when a name stored in project data can be used as a file name inside one folder: not
 // empty or blank, no "/", "\\", ":", "..", and no control characters. Every stored name that
 // becomes part of a path is checked with it.

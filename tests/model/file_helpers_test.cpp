@@ -169,3 +169,25 @@ TEST(FileHelpers, PictureNamesThatAreNotPlainFileNamesAreRefused)
     for (const char* good : { "motor.png", "motor v2.jpg" })
         EXPECT_TRUE(is_plain_file_name(QString::fromLatin1(good))) << good;
 }
+
+TEST(FileHelpers, ChosenPathGetsItsExtensionOnce)
+{
+    const struct {
+        const char* chosen;
+        int shortest;
+        const char* result;
+    } cases[] = {
+        { "/p/Copy", 4, "/p/Copy.qlm" },
+        { "/p/Copy.qlm", 4, "/p/Copy.qlm" },
+        { "/p/Copy.QlM", 4, "/p/Copy.QlM" },
+        { "/p/Copy.txt", 4, "/p/Copy.txt.qlm" },
+        { "abcd", 4, "abcd.qlm" },
+        { "abcd", 5, "" },
+        { "", 1, "" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        EXPECT_EQ(chosen_path_with_extension(QString::fromUtf8(c.chosen), QStringLiteral(".qlm"), c.shortest),
+            QString::fromUtf8(c.result));
+    }
+}

@@ -18,6 +18,7 @@
 #include "ui/library/library_commands.h"
 #include "ui/pages/page_commands.h"
 #include "ui/shell/comp_setting_form.h"
+#include "ui/shell/macro_file_command.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/menu_commands.h"
 #include "ui/shell/project_commands.h"

@@ -154,12 +154,6 @@ void mnu_IOtabell()
     // Not built yet: the IO list editor is not part of the program yet; nothing is shown.
 }
 
-void mnu_skapaMakro()
-{
-    // Not built yet: the selection and the macro file writer come with the drawing editor; no macro
-    // file is written.
-}
-
 void instlocFunc120Click()
 {
     // Not built yet: the installation, location and function editor is not part of the program yet;

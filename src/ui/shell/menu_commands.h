@@ -25,8 +25,6 @@ void mnu_Arkivera();
 void mnu_CompClick();
 // The IO list editor.
 void mnu_IOtabell();
-// Creates a macro file from the selection.
-void mnu_skapaMakro();
 // The installation, location and function editor.
 void instlocFunc120Click();
 // Imports components from a spreadsheet.

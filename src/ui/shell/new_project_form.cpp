@@ -5,6 +5,7 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "session/new_project.h"
+#include "ui/dialog_keys.h"
 #include "ui/modal_runner.h"
 #include "ui/shell/menu_commands.h"
 #include "ui/shell/project_commands.h"
@@ -151,19 +152,9 @@ void TnewProject::hlpClick()
 
 void TnewProject::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept();
-        skapaClick();
-        return;
-    case Qt::Key_Escape:
-        event->accept();
-        avClick();
-        return;
-    default:
+    if (!take_ok_cancel_key(
+            event, [this] { skapaClick(); }, [this] { avClick(); }))
         QDialog::keyPressEvent(event);
-    }
 }
 
 TnewProject& newProject()

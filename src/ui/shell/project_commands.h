@@ -5,6 +5,14 @@
 #include <QString>
 #include <QtGlobal>
 
+class QFileDialog;
+
+// A filter text "name (*ext)|*ext" of the language files as the file dialog takes it: the part
+// before "|", with the extension filled in.
+QString file_dialog_filter(int text, const QString& extension);
+// Runs a file dialog through the modal runner; the chosen path, empty when cancelled.
+QString run_file_dialog(QFileDialog& dialog);
+
 // Shows the open dialog for a project or a library and opens the chosen file after the save
 // questions.
 void projekt_formOpen();
