@@ -3,6 +3,7 @@
 
 #include "model/language_texts.h"
 #include "model/program_settings.h"
+#include "ui/dialog_keys.h"
 #include "ui/message_layout.h"
 #include "ui/modal_runner.h"
 #include "ui/shell/menu_commands.h"
@@ -59,26 +60,17 @@ int FormBase::showCentred()
 
 void FormBase::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: {
-        // A multi-line field takes Enter as a new line.
-        QWidget* focus = focusWidget();
-        if (qobject_cast<QPlainTextEdit*>(focus) || qobject_cast<QTextEdit*>(focus)) {
-            QDialog::keyPressEvent(event);
-            return;
-        }
-        event->accept();
-        okClick();
-        return;
-    }
-    case Qt::Key_Escape:
-        event->accept();
-        cancelClick();
-        return;
-    default:
+    // A multi-line field takes Enter as a new line.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget* focus = focusWidget();
+    const bool multiLine = qobject_cast<QPlainTextEdit*>(focus) || qobject_cast<QTextEdit*>(focus);
+    if (enter && multiLine) {
         QDialog::keyPressEvent(event);
+        return;
     }
+    if (!take_ok_cancel_key(
+            event, [this] { okClick(); }, [this] { cancelClick(); }))
+        QDialog::keyPressEvent(event);
 }
 
 int show_dialog_centred(QDialog& dialog)
