@@ -1,5 +1,6 @@
 // The create-macro command: the checks of the selection, the save and description dialogs and
 // the header, after which the copy commands append the selected objects.
+#include "ui/form_base.h"
 #include "ui/shell/macro_file_command.h"
 
 #include "editor/selection_copy.h"
