@@ -9,6 +9,7 @@
 #include "session/project_settings_slots.h"
 #include "support/recorded_messages.h"
 #include "ui/modal_runner.h"
+#include "ui/projectsetup/project_settings_commands.h"
 #include "ui/projectsetup/project_settings_form.h"
 #include "ui/shell/menu_commands.h"
 #include "ui/shell/new_project_form.h"
@@ -336,4 +337,61 @@ TEST_F(ProjectSettingsForm, ANewProjectGoesToTheLibrariesTabAndOkLinksTheChosenL
     EXPECT_EQ(symbibSlot(3).slotFileName, library);
     EXPECT_GT(symbibSlot(3).entryCount(), 2);
     EXPECT_FALSE(doc().modified);
+}
+
+TEST_F(ProjectSettingsForm, ANewProjectThatCannotBeSavedStaysOpenWithTheSettingsApplied)
+{
+    programSettings().computerSetting.arkivera_projektVidAvslut = false;
+    bool settingsOk = false;
+    ScopedModalHandler handler([&](QDialog& d) {
+        if (auto* form = qobject_cast<TnewProject*>(&d)) {
+            form->bibliotek->setText(projects.path());
+            form->newProj->setText(QStringLiteral("Line 5"));
+            form->skapaClick();
+            return form->result();
+        }
+        if (auto* form = qobject_cast<TprojectSettings*>(&d)) {
+            if (!settingsOk)
+                return 2;
+            form->lineEdit(QStringLiteral("fontEdit"))->setText(QFontDatabase::families().value(0));
+            form->lineEdit(QStringLiteral("pilnamn1"))->setText(QStringLiteral("Arrow 1"));
+            form->lineEdit(QStringLiteral("projektNamn"))->setText(QStringLiteral("Press line"));
+            form->okClick();
+            return form->result();
+        }
+        return 2;
+    });
+    project_new();
+    ASSERT_FALSE(doc().projectFolder.isEmpty());
+    const QString folder = doc().projectFolder;
+    ScopedMessageWindows messages;
+    settingsOk = true;
+    doc().saveInProgress = true; // another save runs: this one is refused
+
+    EXPECT_TRUE(projektSettings_dialog(true));
+
+    doc().saveInProgress = false;
+    EXPECT_EQ(messages.errors, QList<int>({ 59 }));
+    EXPECT_EQ(doc().projectFolder, folder);
+    EXPECT_EQ(doc().projectSetting.projektNamn, QStringLiteral("Press line"));
+    EXPECT_TRUE(doc().modified);
+}
+
+TEST_F(ProjectSettingsForm, TheDecimalsSettingGivesTheLengthEditsTheirDecimalsAndStep)
+{
+    struct Case {
+        int decimals;
+        double step;
+    };
+    const Case cases[] = { { 0, 1.0 }, { 2, 0.01 }, { 4, 0.0001 } };
+    TprojectSettings& form = shownForm();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.decimals);
+        form.numberEdit(QStringLiteral("value_dec_digits"))->setValue(c.decimals);
+        for (const char* name : { "penSize", "grValue3", "jumpSize" }) {
+            EXPECT_EQ(form.numberEdit(QString::fromLatin1(name))->decimals(), c.decimals) << name;
+            EXPECT_DOUBLE_EQ(form.numberEdit(QString::fromLatin1(name))->singleStep(), c.step) << name;
+        }
+        EXPECT_EQ(form.numberEdit(QStringLiteral("pilX1"))->decimals(), c.decimals);
+    }
 }
