@@ -18,6 +18,7 @@
 #include "session/project_settings_slots.h"
 #include "ui/modal_runner.h"
 #include "ui/shell/log_panel.h"
+#include "ui/shell/project_commands.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -940,9 +941,7 @@ void TprojectSettings::cancelClick()
 QString TprojectSettings::chooseLibraryFile(int slot)
 {
     QFileDialog dialog(this, text(kLibraryFileTitle));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilter(
-        lang_get_text_params(kLibraryFilter, language(), libraryExtension).section(QLatin1Char('|'), 0, 0));
+    dialog.setNameFilter(file_dialog_filter(kLibraryFilter, libraryExtension));
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     const QString current = projectSettingsSlots().current[size_t(slot)];
@@ -950,9 +949,7 @@ QString TprojectSettings::chooseLibraryFile(int slot)
         dialog.setDirectory(programSettings().databaseFolder);
     else
         dialog.selectFile(make_database_path_absolute(current));
-    if (ModalRunner::exec(dialog) != 1 || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
+    return run_file_dialog(dialog);
 }
 
 void TprojectSettings::symbol_change(int slot)

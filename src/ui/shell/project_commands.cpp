@@ -24,22 +24,6 @@ constexpr int kSaveAsDialogTitle = 45;
 constexpr int kProjectFilter = 10;
 constexpr int kLibraryFilter = 12;
 
-// A filter text "name (*ext)|*ext" as the file dialog takes it: the part before "|".
-QString dialogFilter(int text, const QString& extension)
-{
-    return lang_get_text_params(text, programSettings().languageIndex, extension)
-        .section(QLatin1Char('|'), 0, 0);
-}
-
-// Runs a file dialog through the modal runner; the chosen path, empty when cancelled.
-QString runFileDialog(QFileDialog& dialog)
-{
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    if (ModalRunner::exec(dialog) != 1 || dialog.selectedFiles().isEmpty())
-        return {};
-    return dialog.selectedFiles().constFirst();
-}
-
 // Kept in memory for the run only, one per dialog.
 QString lastDialogFolders[2];
 
@@ -64,13 +48,13 @@ void remember_dialog_folder(DialogFolder which, const QString& folder)
 void projekt_formOpen()
 {
     QFileDialog dialog(mainWindowWidget(), lang_get_text(kOpenDialogTitle, programSettings().languageIndex));
-    dialog.setNameFilters(
-        { dialogFilter(kProjectFilter, projectExtension), dialogFilter(kLibraryFilter, libraryExtension) });
+    dialog.setNameFilters({ file_dialog_filter(kProjectFilter, projectExtension),
+        file_dialog_filter(kLibraryFilter, libraryExtension) });
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (const QString start = last_dialog_folder(DialogFolder::Open); !start.isEmpty())
         dialog.setDirectory(start);
-    const QString path = runFileDialog(dialog);
+    const QString path = run_file_dialog(dialog);
     if (path.isEmpty())
         return;
     remember_dialog_folder(DialogFolder::Open, QFileInfo(path).absolutePath());
@@ -102,9 +86,9 @@ void save_projekt_as()
 {
     QFileDialog dialog(
         mainWindowWidget(), lang_get_text(kSaveAsDialogTitle, programSettings().languageIndex));
-    dialog.setNameFilter(dialogFilter(kProjectFilter, projectExtension));
+    dialog.setNameFilter(file_dialog_filter(kProjectFilter, projectExtension));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    const QString path = save_as_file_name(runFileDialog(dialog));
+    const QString path = save_as_file_name(run_file_dialog(dialog));
     if (path.isEmpty())
         return;
     QString name, folder, extension;
@@ -113,3 +97,17 @@ void save_projekt_as()
 }
 
 void restore_projekt() { }
+
+QString file_dialog_filter(int text, const QString& extension)
+{
+    return lang_get_text_params(text, programSettings().languageIndex, extension)
+        .section(QLatin1Char('|'), 0, 0);
+}
+
+QString run_file_dialog(QFileDialog& dialog)
+{
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (ModalRunner::exec(dialog) != 1 || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class QFileDialog;
+
 // Shows the open dialog for a project or a library and opens the chosen file after the save
 // questions.
 void projekt_formOpen();
@@ -23,3 +25,9 @@ enum class DialogFolder { Open, NewProject };
 QString last_dialog_folder(DialogFolder which);
 // An empty folder forgets the one remembered.
 void remember_dialog_folder(DialogFolder which, const QString& folder);
+
+// A filter text "name (*ext)|*ext" of the language texts as the file dialog takes it: the part
+// before "|", with the extension inserted.
+QString file_dialog_filter(int text, const QString& extension);
+// Runs a file dialog through the modal runner; the chosen path, empty when cancelled.
+QString run_file_dialog(QFileDialog& dialog);
