@@ -55,8 +55,9 @@ protected:
         set_program_folders(QString());
     }
 
-    // A library file with one object, written from slot 1 (which is emptied afterwards).
-    QString writeLibrary(const QString& name)
+    // A library file with one object, written from slot 1 (which is emptied afterwards); its
+    // identity stamp comes from the day it is made, `day` days from a fixed date.
+    QString writeLibrary(const QString& name, int day = 0)
     {
         makeLibrary(1);
         addObject(1, newHeader(190, name.toUpper()));
@@ -64,9 +65,22 @@ protected:
         o.isNew = true;
         o.folder = libraries.path() + QLatin1Char('/');
         o.name = name;
+        o.now = fixedNow().addDays(day);
         EXPECT_EQ(symbib_save_container(o), SymbibSaveResult::Saved);
         symbib_reset_slot(1);
         return o.folder + name + QStringLiteral(".qld");
+    }
+
+    // Fills and confirms the new-project dialog `d`; -1 when `d` is another dialog.
+    int createProject(QDialog& d, const QString& name)
+    {
+        auto* form = qobject_cast<TnewProject*>(&d);
+        if (!form)
+            return -1;
+        form->bibliotek->setText(projects.path());
+        form->newProj->setText(name);
+        form->skapaClick();
+        return form->result();
     }
 
     TprojectSettings& shownForm()
@@ -82,6 +96,14 @@ protected:
     QTemporaryDir libraries;
     QTemporaryDir projects;
 };
+
+// A new project's font may not be installed on the test machine, and its arrow names come from
+// the language files, which these tests do not load.
+void fillNewProjectGaps(TprojectSettings& form)
+{
+    form.lineEdit(QStringLiteral("fontEdit"))->setText(QFontDatabase::families().value(0));
+    form.lineEdit(QStringLiteral("pilnamn1"))->setText(QStringLiteral("Arrow 1"));
+}
 
 QLineEdit* edit(TprojectSettings& f, const char* name)
 {
@@ -298,22 +320,15 @@ TEST_F(ProjectSettingsForm, ANewProjectGoesToTheLibrariesTabAndOkLinksTheChosenL
     int tabShown = -1;
     ScopedModalHandler handler([&](QDialog& d) {
         shown.append(d.objectName());
-        if (auto* form = qobject_cast<TnewProject*>(&d)) {
-            form->bibliotek->setText(projects.path());
-            form->newProj->setText(QStringLiteral("Line 4"));
-            form->skapaClick();
-            return form->result();
-        }
+        if (const int created = createProject(d, QStringLiteral("Line 4")); created >= 0)
+            return created;
         if (auto* files = qobject_cast<QFileDialog*>(&d)) {
             files->selectFile(library);
             return 1;
         }
         if (auto* form = qobject_cast<TprojectSettings*>(&d)) {
             tabShown = form->pc1->currentIndex();
-            // A new project's font may not be installed on the test machine, and its arrow names
-            // come from the language files, which this test does not load.
-            form->lineEdit(QStringLiteral("fontEdit"))->setText(QFontDatabase::families().value(0));
-            form->lineEdit(QStringLiteral("pilnamn1"))->setText(QStringLiteral("Arrow 1"));
+            fillNewProjectGaps(*form);
             form->symbol_change(3);
             form->okClick();
             return form->result();
@@ -344,17 +359,12 @@ TEST_F(ProjectSettingsForm, ANewProjectThatCannotBeSavedStaysOpenWithTheSettings
     programSettings().computerSetting.arkivera_projektVidAvslut = false;
     bool settingsOk = false;
     ScopedModalHandler handler([&](QDialog& d) {
-        if (auto* form = qobject_cast<TnewProject*>(&d)) {
-            form->bibliotek->setText(projects.path());
-            form->newProj->setText(QStringLiteral("Line 5"));
-            form->skapaClick();
-            return form->result();
-        }
+        if (const int created = createProject(d, QStringLiteral("Line 5")); created >= 0)
+            return created;
         if (auto* form = qobject_cast<TprojectSettings*>(&d)) {
             if (!settingsOk)
                 return 2;
-            form->lineEdit(QStringLiteral("fontEdit"))->setText(QFontDatabase::families().value(0));
-            form->lineEdit(QStringLiteral("pilnamn1"))->setText(QStringLiteral("Arrow 1"));
+            fillNewProjectGaps(*form);
             form->lineEdit(QStringLiteral("projektNamn"))->setText(QStringLiteral("Press line"));
             form->okClick();
             return form->result();
@@ -394,4 +404,43 @@ TEST_F(ProjectSettingsForm, TheDecimalsSettingGivesTheLengthEditsTheirDecimalsAn
         }
         EXPECT_EQ(form.numberEdit(QStringLiteral("pilX1"))->decimals(), c.decimals);
     }
+}
+
+TEST_F(ProjectSettingsForm, KeepingThePreviousLibraryAtOkLoadsItAgainInItsSlot)
+{
+    const QString kept = writeLibrary(QStringLiteral("kept"), 1);
+    const QString other = writeLibrary(QStringLiteral("other"), 2);
+    ASSERT_NE(symbib_read_file_stamp(kept), symbib_read_file_stamp(other));
+    programSettings().computerSetting.arkivera_projektVidAvslut = false;
+    ScopedModalHandler handler([&](QDialog& d) {
+        if (const int created = createProject(d, QStringLiteral("Line 6")); created >= 0)
+            return created;
+        if (auto* files = qobject_cast<QFileDialog*>(&d)) {
+            files->selectFile(other);
+            return 1;
+        }
+        if (auto* form = qobject_cast<TprojectSettings*>(&d)) {
+            if (doc().projectSetting.symbolDatabas_A1[1].isEmpty())
+                return 2; // the new project's own settings
+            fillNewProjectGaps(*form);
+            form->symbol_change(1);
+            form->okClick();
+            return form->result();
+        }
+        return 2;
+    });
+    project_new();
+    ASSERT_FALSE(doc().projectFolder.isEmpty());
+    doc().projectSetting.symbolDatabas_A1[1] = kept;
+    ASSERT_TRUE(symbib_open_slot(1, kept, true));
+    ScopedMessageWindows messages;
+    messages.answer = 3; // keep the library the slot had
+
+    EXPECT_TRUE(projektSettings_dialog(false));
+
+    EXPECT_EQ(messages.questions, QList<int>({ 42 }));
+    EXPECT_EQ(doc().projectSetting.symbolDatabas_A1[1], kept);
+    EXPECT_EQ(doc().projectSetting.symbolDatabas_ID1[1], symbib_read_file_stamp(kept));
+    // The dialog had loaded the other library at once; the slot holds the kept one again.
+    EXPECT_EQ(symbibSlot(1).slotFileName, kept);
 }

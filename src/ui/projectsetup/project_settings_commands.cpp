@@ -49,29 +49,41 @@ void delete_page_undoFiles(bool undoRedoPerSida)
     (void)undoRedoPerSida;
 }
 
-// Loads again every slot whose path changed and empties the slots without a path; a slot whose
-// path is as before but that holds another file (changed in the dialog, then kept as it was)
-// is loaded again too. True when any library was loaded.
+// True when slot n must be loaded again: its path changed, or the slot holds another file than
+// its path names (the dialog loaded a library at once that the user then chose not to keep).
+bool slotOutOfStep(const SettingsBefore& before, int n)
+{
+    const QString& path = doc().projectSetting.symbolDatabas_A1[size_t(n)];
+    if (path != before.libraries[size_t(n)])
+        return true;
+    return !path.isEmpty() && !container_slot_is_current(make_database_path_absolute(path), n);
+}
+
+// Loads again every slot that is out of step with its path and empties the slots whose path
+// was cleared. True when any library was loaded.
 bool reloadChangedLibraries(const SettingsBefore& before)
 {
-    const projectSetting_Memory& s = doc().projectSetting;
     symbib_reset_caches();
     clear_bitmap_cache();
     lastDrawnLibraryObject = {};
     bool loaded = false;
     for (int n = 1; n <= 10; ++n) {
-        const QString& path = s.symbolDatabas_A1[size_t(n)];
-        if (path.isEmpty()) {
-            symbib_reset_slot(n);
-            continue;
-        }
-        const QString file = make_database_path_absolute(path);
-        if (path == before.libraries[size_t(n)] && container_slot_is_current(file, n))
+        if (!slotOutOfStep(before, n))
             continue;
         symbib_reset_slot(n);
-        loaded = symbib_open_slot(n, file, true) || loaded;
+        const QString& path = doc().projectSetting.symbolDatabas_A1[size_t(n)];
+        if (!path.isEmpty())
+            loaded = symbib_open_slot(n, make_database_path_absolute(path), true) || loaded;
     }
     return loaded;
+}
+
+bool anySlotOutOfStep(const SettingsBefore& before)
+{
+    for (int n = 1; n <= 10; ++n)
+        if (slotOutOfStep(before, n))
+            return true;
+    return false;
 }
 
 } // namespace
@@ -122,7 +134,7 @@ bool projektSettings_dialog(bool isNew)
     }
     // 5.
     if (!reopened && !doc().projectFolder.isEmpty()) {
-        if (s.symbolDatabas_A1 != before.libraries || isNew)
+        if (anySlotOutOfStep(before))
             doc().libraryLoaded = reloadChangedLibraries(before);
         if (s.symbolDatabas_A1 != before.libraries || s.translationLang != before.translationLang)
             translation_build_lib_slot_map();
