@@ -136,8 +136,10 @@ TEST_F(MenuCommands, NewProjectSaveCloseReopenAndArchive)
     expected.writeU8(247); // no pictures
     expected.writeI32(346224);
     EXPECT_EQ(archive.toHex().toStdString(), expected.data().toHex().toStdString());
-    // Nothing else was asked or reported along the way; the archive reports itself.
-    EXPECT_EQ(shown, std::vector<QString>({ "newProject", "formArkivera", "errorMsg53" }));
+    // The new project went on to its settings (cancelled here); nothing else was asked or
+    // reported along the way; the archive reports itself.
+    EXPECT_EQ(
+        shown, std::vector<QString>({ "newProject", "TprojectSettings", "formArkivera", "errorMsg53" }));
 }
 
 namespace

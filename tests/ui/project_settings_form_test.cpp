@@ -1,0 +1,446 @@
+// The project settings dialog: the order of its checks and their messages, the settings OK
+// stores and those it carries through, the library slots while it is open and after Cancel, and
+// the dialog reached from a new project.
+#include "formats/library_file_probes.h"
+#include "formats/library_fixture.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "session/project_session.h"
+#include "session/project_settings_slots.h"
+#include "support/recorded_messages.h"
+#include "ui/modal_runner.h"
+#include "ui/projectsetup/project_settings_commands.h"
+#include "ui/projectsetup/project_settings_form.h"
+#include "ui/shell/menu_commands.h"
+#include "ui/shell/new_project_form.h"
+#include "ui/shell/open_document_ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class ProjectSettingsForm : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        doc().replaceWithFresh();
+        symbib_reset_state();
+        set_program_folders(programDir.path());
+        // A font the test machine has, so that only the cases about the font fail on it.
+        doc().projectSetting.font = QFontDatabase::families().value(0);
+        // A new project takes its arrow names from the user-interface language.
+        for (int k = 0; k < 3; ++k)
+            doc().projectSetting.pilNamn[size_t(k)] = QStringLiteral("Arrow %1").arg(k + 1);
+    }
+    void TearDown() override
+    {
+        close_document();
+        clear_project_lists();
+        doc().replaceWithFresh();
+        symbib_reset_state();
+        set_program_folders(QString());
+    }
+
+    // A library file with one object, written from slot 1 (which is emptied afterwards); its
+    // identity stamp comes from the day it is made, `day` days from a fixed date.
+    QString writeLibrary(const QString& name, int day = 0)
+    {
+        makeLibrary(1);
+        addObject(1, newHeader(190, name.toUpper()));
+        symbibSaveOptions o;
+        o.isNew = true;
+        o.folder = libraries.path() + QLatin1Char('/');
+        o.name = name;
+        o.now = fixedNow().addDays(day);
+        EXPECT_EQ(symbib_save_container(o), SymbibSaveResult::Saved);
+        symbib_reset_slot(1);
+        return o.folder + name + QStringLiteral(".qld");
+    }
+
+    // Fills and confirms the new-project dialog `d`; -1 when `d` is another dialog.
+    int createProject(QDialog& d, const QString& name)
+    {
+        auto* form = qobject_cast<TnewProject*>(&d);
+        if (!form)
+            return -1;
+        form->bibliotek->setText(projects.path());
+        form->newProj->setText(name);
+        form->skapaClick();
+        return form->result();
+    }
+
+    TprojectSettings& shownForm()
+    {
+        TprojectSettings& form = projectSettingsForm();
+        form.setResult(0);
+        form.applyTexts();
+        form.FormShow();
+        return form;
+    }
+
+    QTemporaryDir programDir;
+    QTemporaryDir libraries;
+    QTemporaryDir projects;
+};
+
+// A new project's font may not be installed on the test machine, and its arrow names come from
+// the language files, which these tests do not load.
+void fillNewProjectGaps(TprojectSettings& form)
+{
+    form.lineEdit(QStringLiteral("fontEdit"))->setText(QFontDatabase::families().value(0));
+    form.lineEdit(QStringLiteral("pilnamn1"))->setText(QStringLiteral("Arrow 1"));
+}
+
+QLineEdit* edit(TprojectSettings& f, const char* name)
+{
+    return f.lineEdit(QString::fromLatin1(name));
+}
+
+} // namespace
+
+TEST_F(ProjectSettingsForm, ChecksRunInOrderAndEachFailureKeepsTheDialogOpenWithNothingStored)
+{
+    const QString notALibrary = libraries.filePath(QStringLiteral("notes.qld"));
+    {
+        QFile f(notALibrary);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a library at all, just some text");
+    }
+    struct Case {
+        const char* name;
+        std::function<void(TprojectSettings&)> enter;
+        QList<int> errors;
+        QList<int> questions;
+    };
+    const auto language = [](int slot, int index) {
+        return [slot, index](TprojectSettings& f) {
+            f.comboBox(QStringLiteral("transBox%1").arg(slot))->setCurrentIndex(index);
+        };
+    };
+    const Case cases[] = {
+        { "one translation language only", language(1, 4), { 541 }, {} },
+        { "slot 5 repeats the base language",
+            [&](TprojectSettings& f) {
+                language(1, 4)(f);
+                language(5, 4)(f);
+                edit(f, "tm5")->setText(QStringLiteral("?"));
+            },
+            { 541 }, {} },
+        { "a translation language without its missing-translation text",
+            [&](TprojectSettings& f) {
+                language(1, 4)(f);
+                language(2, 7)(f);
+                edit(f, "tm2")->setText(QStringLiteral("  "));
+            },
+            { 540 }, {} },
+        { "a language error, a rejected library and a missing font all show",
+            [&](TprojectSettings& f) {
+                language(1, 4)(f);
+                projectSettingsSlots().current[1] = notALibrary;
+                edit(f, "symbolEdit_1")->setText(notALibrary);
+                edit(f, "fontEdit")->setText(QStringLiteral("No Such Font 9"));
+            },
+            { 541, 542, 547 }, {} },
+        { "the first arrow without a size",
+            [](TprojectSettings& f) { f.numberEdit(QStringLiteral("pilX1"))->setValue(0); }, { 580 }, {} },
+        { "a named line type without a dash",
+            [](TprojectSettings& f) {
+                edit(f, "line4_text")->setText(QStringLiteral("Dots"));
+                f.numberEdit(QStringLiteral("line4_A"))->setValue(0);
+            },
+            { 581 }, {} },
+        { "an external location that does not exist",
+            [](TprojectSettings& f) {
+                f.comboBox(QStringLiteral("extCombo2"))->setCurrentText(QStringLiteral("+X9"));
+            },
+            { 582 }, {} },
+        { "a special symbol name the library does not have",
+            [](TprojectSettings& f) { edit(f, "e30")->setText(QStringLiteral("NOWHERE")); }, { 610 }, {} },
+        { "wire names stop showing installation and location, and the user says no",
+            [](TprojectSettings& f) {
+                f.remember_initial_wireName_UseInstLoc = true;
+                f.checkBox(QStringLiteral("useInstLocWirename"))->setChecked(false);
+            },
+            {}, { 75 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const projectSetting_Memory before = doc().projectSetting;
+        TprojectSettings& form = shownForm();
+        c.enter(form);
+        ScopedMessageWindows messages;
+        messages.answer = 2;
+
+        form.okClick();
+
+        EXPECT_EQ(messages.errors, c.errors);
+        EXPECT_EQ(messages.questions, c.questions);
+        EXPECT_NE(form.result(), 1);
+        EXPECT_EQ(doc().projectSetting.translationLang, before.translationLang);
+        EXPECT_EQ(doc().projectSetting.pilStorlekX, before.pilStorlekX);
+        EXPECT_EQ(doc().projectSetting.line_name, before.line_name);
+        EXPECT_EQ(doc().projectSetting.useInstLocWirename, before.useInstLocWirename);
+        projectSettingsSlots() = {};
+    }
+}
+
+TEST_F(ProjectSettingsForm, OkStoresTheShownFieldsAndCarriesTheOthersThrough)
+{
+    projectSetting_Memory& s = doc().projectSetting;
+    s.undoRedoPerSida = true;
+    s.spare1 = true;
+    s.symbolNameDef = 2;
+    s.last_page_page_Ref = 14;
+    s.last_page_list = 3;
+    s.last_page_listID = 9;
+    s.pageHeaderFil[40] = 7; // a page type the dialog has no choice for
+    s.kabelkanal_utseende = 1; // the project's look: not offered, stored as the first item
+    s.useTranslation = 2;
+    s.projektData[1][0] = QStringLiteral("base text");
+    const QString tab = QString(QChar(0x00A4));
+    TprojectSettings& form = shownForm();
+    edit(form, "projektNamn")->setText(QStringLiteral("  Line 3  "));
+    edit(form, "ovrigt1")->setText(QStringLiteral(" slot two "));
+    edit(form, "pilnamn3")->clear(); // drops rows 3 to 10
+    edit(form, "eHint2")->setText(QStringLiteral("hint without a symbol"));
+    edit(form, "sign1")->setText(QStringLiteral(" "));
+    form.numberEdit(QStringLiteral("penSize"))->setValue(0.4); // one decimal in a new project
+    // Ctrl+Enter types the line-break marker in a title-block field only.
+    edit(form, "kundnamn")->setText(QStringLiteral("A"));
+    for (const char* name : { "kundnamn", "refPrefix" }) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
+        QCoreApplication::sendEvent(edit(form, name), &press);
+    }
+    ScopedMessageWindows messages;
+
+    form.okClick();
+
+    EXPECT_EQ(messages.errors, QList<int>());
+    ASSERT_EQ(form.result(), 1);
+    EXPECT_TRUE(s.undoRedoPerSida);
+    EXPECT_TRUE(s.spare1);
+    EXPECT_EQ(s.symbolNameDef, 2);
+    EXPECT_EQ(s.last_page_page_Ref, 14);
+    EXPECT_EQ(s.last_page_list, 3);
+    EXPECT_EQ(s.last_page_listID, 9);
+    EXPECT_EQ(s.pageHeaderFil[40], 7);
+    EXPECT_EQ(s.useTranslation, 2);
+    EXPECT_EQ(s.kabelkanal_utseende, 0);
+    EXPECT_EQ(s.projektNamn, QStringLiteral("Line 3"));
+    EXPECT_EQ(s.kundNamn, QStringLiteral("A") + tab);
+    EXPECT_EQ(s.refPrefix, QString());
+    EXPECT_EQ(s.projektData[1][2], QStringLiteral("slot two"));
+    EXPECT_EQ(s.projektData[1][0], QStringLiteral("base text"));
+    EXPECT_EQ(s.pilNamn[1], QStringLiteral("Arrow 2"));
+    for (int k = 2; k < 10; ++k) {
+        EXPECT_TRUE(s.pilNamn[size_t(k)].isEmpty()) << k;
+        EXPECT_EQ(s.pilStorlekX[size_t(k)], 0) << k;
+    }
+    EXPECT_EQ(s.user_symbol_bibID_hint[2], QString());
+    EXPECT_EQ(s.sign_inst, QStringLiteral(" "));
+    EXPECT_EQ(s.print_penSize, 4000);
+}
+
+TEST_F(ProjectSettingsForm, CancelPutsEverySlotBackAndClosesEvenWhenALibraryCannotBeLoaded)
+{
+    const QString a = writeLibrary(QStringLiteral("alpha"));
+    const QString b = writeLibrary(QStringLiteral("beta"));
+    const QString c = writeLibrary(QStringLiteral("gone"));
+    projectSetting_Memory& s = doc().projectSetting;
+    s.symbolDatabas_A1[1] = a;
+    s.symbolDatabas_A1[3] = c;
+    ASSERT_TRUE(symbib_open_slot(1, a, true));
+    ASSERT_TRUE(symbib_open_slot(3, c, true));
+    TprojectSettings& form = shownForm();
+    ScopedMessageWindows messages;
+    // Slot 1 and the empty slot 2 take library b at once; slot 3 is emptied.
+    for (int n : { 1, 2 })
+        ASSERT_EQ(projectSettings_change_slot(n, b), SlotChange::Loaded);
+    form.clear_slot(3);
+    EXPECT_EQ(symbibSlot(2).slotFileName, b);
+    EXPECT_EQ(s.symbolDatabas_A1[2], b);
+    EXPECT_TRUE(edit(form, "symbolEdit_3")->text().isEmpty());
+    // A library picker writes the working paths: slot 3 is no longer searched, but stays loaded.
+    projectSettings_apply_current_DB();
+    EXPECT_TRUE(s.symbolDatabas_A1[3].isEmpty());
+    EXPECT_EQ(symbibSlot(3).slotFileName, c);
+    // Library c cannot be loaded again.
+    ASSERT_TRUE(QFile::remove(c));
+
+    form.cancelClick();
+
+    EXPECT_EQ(form.result(), 2);
+    EXPECT_EQ(s.symbolDatabas_A1[1], a);
+    EXPECT_EQ(s.symbolDatabas_A1[2], QString());
+    EXPECT_EQ(s.symbolDatabas_A1[3], c);
+    EXPECT_EQ(symbibSlot(1).slotFileName, a);
+    // The slot that was empty is empty again, without a load attempt.
+    EXPECT_EQ(symbibSlot(2).entryCount(), 0);
+    EXPECT_TRUE(symbibSlot(2).slotFileName.isEmpty());
+    // Slot 3 could not be loaded again: said once, and the dialog closed all the same.
+    EXPECT_EQ(messages.errors, QList<int>({ 1 }));
+    EXPECT_EQ(symbibSlot(3).entryCount(), 0);
+}
+
+TEST_F(ProjectSettingsForm, ChoosingAnOlderOrForeignFileChangesNoSlot)
+{
+    const QString notALibrary = libraries.filePath(QStringLiteral("notes.qld"));
+    {
+        QFile f(notALibrary);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("plain text");
+    }
+    shownForm();
+    ScopedMessageWindows messages;
+    EXPECT_EQ(projectSettings_change_slot(4, notALibrary), SlotChange::Refused);
+    EXPECT_EQ(messages.errors, QList<int>({ 542 }));
+    EXPECT_TRUE(doc().projectSetting.symbolDatabas_A1[4].isEmpty());
+    EXPECT_TRUE(projectSettingsSlots().current[4].isEmpty());
+}
+
+TEST_F(ProjectSettingsForm, ANewProjectGoesToTheLibrariesTabAndOkLinksTheChosenLibrary)
+{
+    const QString library = writeLibrary(QStringLiteral("gamma"));
+    programSettings().computerSetting.arkivera_projektVidAvslut = false;
+    QStringList shown;
+    int tabShown = -1;
+    ScopedModalHandler handler([&](QDialog& d) {
+        shown.append(d.objectName());
+        if (const int created = createProject(d, QStringLiteral("Line 4")); created >= 0)
+            return created;
+        if (auto* files = qobject_cast<QFileDialog*>(&d)) {
+            files->selectFile(library);
+            return 1;
+        }
+        if (auto* form = qobject_cast<TprojectSettings*>(&d)) {
+            tabShown = form->pc1->currentIndex();
+            fillNewProjectGaps(*form);
+            form->symbol_change(3);
+            form->okClick();
+            return form->result();
+        }
+        return 2;
+    });
+    ScopedMessageWindows messages;
+
+    project_new();
+
+    // The settings follow the new-project dialog at once; the file dialog is the library's.
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown.mid(0, 2), QStringList({ "newProject", "TprojectSettings" }));
+    EXPECT_EQ(tabShown, 2);
+    EXPECT_EQ(messages.errors, QList<int>());
+    const projectSetting_Memory& s = doc().projectSetting;
+    ASSERT_FALSE(doc().projectFolder.isEmpty());
+    EXPECT_EQ(s.symbolDatabas_A1[3], library);
+    EXPECT_EQ(s.symbolDatabas_ID1[3], symbib_read_file_stamp(library));
+    // The project was saved and opened again with the library loaded in its slot.
+    EXPECT_EQ(symbibSlot(3).slotFileName, library);
+    EXPECT_GT(symbibSlot(3).entryCount(), 2);
+    EXPECT_FALSE(doc().modified);
+}
+
+TEST_F(ProjectSettingsForm, ANewProjectThatCannotBeSavedStaysOpenWithTheSettingsApplied)
+{
+    programSettings().computerSetting.arkivera_projektVidAvslut = false;
+    bool settingsOk = false;
+    ScopedModalHandler handler([&](QDialog& d) {
+        if (const int created = createProject(d, QStringLiteral("Line 5")); created >= 0)
+            return created;
+        if (auto* form = qobject_cast<TprojectSettings*>(&d)) {
+            if (!settingsOk)
+                return 2;
+            fillNewProjectGaps(*form);
+            form->lineEdit(QStringLiteral("projektNamn"))->setText(QStringLiteral("Press line"));
+            form->okClick();
+            return form->result();
+        }
+        return 2;
+    });
+    project_new();
+    ASSERT_FALSE(doc().projectFolder.isEmpty());
+    const QString folder = doc().projectFolder;
+    ScopedMessageWindows messages;
+    settingsOk = true;
+    doc().saveInProgress = true; // another save runs: this one is refused
+
+    EXPECT_TRUE(projektSettings_dialog(true));
+
+    doc().saveInProgress = false;
+    EXPECT_EQ(messages.errors, QList<int>({ 59 }));
+    EXPECT_EQ(doc().projectFolder, folder);
+    EXPECT_EQ(doc().projectSetting.projektNamn, QStringLiteral("Press line"));
+    EXPECT_TRUE(doc().modified);
+}
+
+TEST_F(ProjectSettingsForm, TheDecimalsSettingGivesTheLengthEditsTheirDecimalsAndStep)
+{
+    struct Case {
+        int decimals;
+        double step;
+    };
+    const Case cases[] = { { 0, 1.0 }, { 2, 0.01 }, { 4, 0.0001 } };
+    TprojectSettings& form = shownForm();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.decimals);
+        form.numberEdit(QStringLiteral("value_dec_digits"))->setValue(c.decimals);
+        for (const char* name : { "penSize", "grValue3", "jumpSize" }) {
+            EXPECT_EQ(form.numberEdit(QString::fromLatin1(name))->decimals(), c.decimals) << name;
+            EXPECT_DOUBLE_EQ(form.numberEdit(QString::fromLatin1(name))->singleStep(), c.step) << name;
+        }
+        EXPECT_EQ(form.numberEdit(QStringLiteral("pilX1"))->decimals(), c.decimals);
+    }
+}
+
+TEST_F(ProjectSettingsForm, KeepingThePreviousLibraryAtOkLoadsItAgainInItsSlot)
+{
+    const QString kept = writeLibrary(QStringLiteral("kept"), 1);
+    const QString other = writeLibrary(QStringLiteral("other"), 2);
+    ASSERT_NE(symbib_read_file_stamp(kept), symbib_read_file_stamp(other));
+    programSettings().computerSetting.arkivera_projektVidAvslut = false;
+    ScopedModalHandler handler([&](QDialog& d) {
+        if (const int created = createProject(d, QStringLiteral("Line 6")); created >= 0)
+            return created;
+        if (auto* files = qobject_cast<QFileDialog*>(&d)) {
+            files->selectFile(other);
+            return 1;
+        }
+        if (auto* form = qobject_cast<TprojectSettings*>(&d)) {
+            if (doc().projectSetting.symbolDatabas_A1[1].isEmpty())
+                return 2; // the new project's own settings
+            fillNewProjectGaps(*form);
+            form->symbol_change(1);
+            form->okClick();
+            return form->result();
+        }
+        return 2;
+    });
+    project_new();
+    ASSERT_FALSE(doc().projectFolder.isEmpty());
+    doc().projectSetting.symbolDatabas_A1[1] = kept;
+    ASSERT_TRUE(symbib_open_slot(1, kept, true));
+    ScopedMessageWindows messages;
+    messages.answer = 3; // keep the library the slot had
+
+    EXPECT_TRUE(projektSettings_dialog(false));
+
+    EXPECT_EQ(messages.questions, QList<int>({ 42 }));
+    EXPECT_EQ(doc().projectSetting.symbolDatabas_A1[1], kept);
+    EXPECT_EQ(doc().projectSetting.symbolDatabas_ID1[1], symbib_read_file_stamp(kept));
+    // The dialog had loaded the other library at once; the slot holds the kept one again.
+    EXPECT_EQ(symbibSlot(1).slotFileName, kept);
+}
