@@ -226,34 +226,40 @@ void setDrawingMetrics()
     s.obroundRadius = world_to_device_length(p.screen_arc_size);
 }
 
+// The paper's corners in world units: the page, or the area inside its margins when they are
+// used; on a layout page the frame and margins are scaled to the layout.
+QRect paperWorldRect(bool insideMargins)
+{
+    const pageSetting_Memory& ps = doc().pageSetting;
+    const bool layoutPage = ps.nuSidaTyp == sidaTyp_layout;
+    auto scaled = [&](int v) { return layoutPage ? round_half_even(v * renderState().layoutScale) : v; };
+    const int width = layoutPage ? scaled(ps.headerX) : ps.ritningsHuvudX;
+    const int height = layoutPage ? scaled(ps.headerY) : ps.ritningsHuvudY;
+    if (!insideMargins || !ps.marginUse)
+        return QRect(QPoint(0, 0), QPoint(width, height));
+    return QRect(QPoint(scaled(ps.marginLef), scaled(ps.marginTop)),
+        QPoint(width - scaled(ps.marginRight), height - scaled(ps.marginBottom)));
+}
+
+QRect toDevice(const QRect& world)
+{
+    return QRect(world_to_device_point(world.left(), world.top()),
+        world_to_device_point(world.right(), world.bottom()));
+}
+
 // The paper: the page (inside its margins when they are used) in the background colour with
 // the page outline in the foreground colour.
 void drawPaper(ScreenOutput& out, bool projectView, QRgb background, QRgb foreground)
 {
-    const pageSetting_Memory& ps = doc().pageSetting;
-    const RenderState& s = renderState();
-    const bool layoutPage = ps.nuSidaTyp == sidaTyp_layout;
-    auto scaled = [&](int v) { return layoutPage ? round_half_even(v * s.layoutScale) : v; };
-    const int width = layoutPage ? scaled(ps.headerX) : ps.ritningsHuvudX;
-    const int height = layoutPage ? scaled(ps.headerY) : ps.ritningsHuvudY;
     if (projectView) {
-        int left = 0, top = 0, right = width, bottom = height;
-        if (ps.marginUse) {
-            left = scaled(ps.marginLef);
-            top = scaled(ps.marginTop);
-            right = width - scaled(ps.marginRight);
-            bottom = height - scaled(ps.marginBottom);
-        }
-        const QPoint a = world_to_device_point(left, top);
-        const QPoint b = world_to_device_point(right, bottom);
+        const QRect paper = toDevice(paperWorldRect(true));
         out.setColor(background);
         // Filled edge to edge: the outline below covers the page's edge.
-        fill_rect_interior(out, a.x() - 1, a.y() - 1, b.x() + 1, b.y() + 1);
+        fill_rect_interior(out, paper.left() - 1, paper.top() - 1, paper.right() + 1, paper.bottom() + 1);
     }
-    const QPoint a = world_to_device_point(0, 0);
-    const QPoint b = world_to_device_point(width, height);
+    const QRect page = toDevice(paperWorldRect(false));
     out.setColor(foreground);
-    draw_rect(out, a.x(), a.y(), b.x(), b.y(), 0);
+    draw_rect(out, page.left(), page.top(), page.right(), page.bottom(), 0);
 }
 
 // The grid: a dot at every multiple of gridStep on the visible part of the surface, drawn only
@@ -425,8 +431,11 @@ void redraw_page_on_image(QImage& image, bool withPlacementPreview)
     s.surfaceWidth = image.width();
     s.surfaceHeight = image.height();
 
-    // The surface around the page shows the empty colour when a project is open.
-    image.fill(projectView && !libraryView ? opaque(c.color32_empty) : background);
+    // The surface around the page shows the empty colour when a project is open; where the
+    // paper covers the whole surface it is not cleared first, as the paper is drawn over it.
+    const bool paperView = projectView && !libraryView;
+    if (!paperView || !toDevice(paperWorldRect(true)).contains(image.rect()))
+        image.fill(paperView ? opaque(c.color32_empty) : background);
     ScreenOutput out(image, grafikSettings(outputMode_screen, foreground, 0, foreground));
 
     // 1. Paper, the symbol editor's previews, grid and origin.
