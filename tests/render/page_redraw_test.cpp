@@ -355,3 +355,38 @@ TEST_F(PageRedrawTest, EveryDrawnPixelIsAHit)
 }
 
 } // namespace
+
+namespace
+{
+
+// With margins in use only the area inside them is paper; the strip between the margins and
+// the page's outline, and the surface beyond the page, show the empty colour. A view inside
+// the paper shows paper only.
+TEST_F(PageRedrawTest, PaperFillsTheAreaInsideTheMargins)
+{
+    pageSetting_Memory& ps = doc().pageSetting;
+    ps.marginUse = true;
+    ps.marginLef = ps.marginTop = 3000;
+    ps.marginRight = ps.marginBottom = 2000;
+    const Picture expected {
+        "###############",
+        "#             #",
+        "#             #",
+        "#  .......... #",
+        "#  .......... #",
+        "#  .......... #",
+        "#  .......... #",
+        "#  .......... #",
+        "#  .......... #",
+        "#             #",
+        "###############",
+        "               ",
+    };
+    EXPECT_EQ(redraw(15, 12), expected);
+
+    ps.ritningsHuvudX = ps.ritningsHuvudY = 1000000;
+    renderState().viewLeftX = renderState().viewTopY = 50000;
+    EXPECT_EQ(redraw(4, 3), (Picture { "....", "....", "...." }));
+}
+
+} // namespace
