@@ -20,6 +20,9 @@ struct EditorState {
     QPoint previewPositionDrag { -1, -1 };
     QPoint previewPositionGeneral { -1, -1 };
     QPoint previewCursorPosition { -1, -1 };
+    // Where the current drag is, world units: staged connection graphics are previewed there;
+    // x -1 when no drag is going.
+    QPoint dragPoint { -1, -1 };
 };
 
 // The editor state of this run.

@@ -27,8 +27,14 @@ public:
             m_repaint();
     }
 
+    // The copy of the back buffer taken after each screen redraw: rubber bands and cursor marks
+    // are drawn over a copy of it, so a mouse move never redraws the page.
+    const QImage& backup() const { return m_backup; }
+    void keepBackup();
+
 private:
     QImage m_image;
+    QImage m_backup;
     std::function<void()> m_repaint;
 };
 

@@ -5,6 +5,7 @@
 #include "render/shape_primitives.h"
 #include "render/transforms.h"
 
+#include <QPoint>
 #include <array>
 #include <cmath>
 #include <cstdlib>
@@ -189,6 +190,66 @@ void draw_dashed_axis_line(
         }
         at += step;
         inDash = !inDash;
+    }
+}
+
+namespace
+{
+
+// A half circle about (cx, cy) that bulges towards (bx, by), a unit axis vector: drawn with
+// increasing angle from the point a quarter turn before the bulge to the one after it.
+void drawHalfCircle(DeviceOutput& out, int cx, int cy, int r, int bx, int by)
+{
+    draw_arc(out, cx + r * by, cy - r * bx, cx - r * by, cy + r * bx, cx, cy, false);
+}
+
+} // namespace
+
+void draw_obround_line(
+    DeviceOutput& out, int x1, int y1, int x2, int y2, int stub, int radius, const LineTypeTables& tables)
+{
+    // The travel direction as a unit vector; the whole shape lies on the start point's axis.
+    int ux = 0;
+    int uy = 0;
+    switch (get_line_direction(x1, y1, x2, y2)) {
+    case 1:
+        ux = -1;
+        break;
+    case 2:
+        ux = 1;
+        break;
+    case 3:
+        uy = 1;
+        break;
+    case 4:
+        uy = -1;
+        break;
+    default:
+        return;
+    }
+    // Positions along the axis: the stub's end, the near and far cap centres.
+    const int along1 = ux != 0 ? x1 : y1;
+    const int along2 = ux != 0 ? x2 : y2;
+    const int step = ux + uy;
+    const int stubEnd = along1 + step * stub;
+    const int nearCentre = stubEnd + step * radius;
+    const int farCentre = along2 - step * radius;
+    // (along, across offset) to a device point.
+    auto at = [&](int along, int across) {
+        return ux != 0 ? QPoint(along, y1 + across) : QPoint(x1 + across, along);
+    };
+    const QPoint s0 = at(along1, 0);
+    const QPoint s1 = at(stubEnd, 0);
+    out.line(s1.x(), s1.y(), s0.x(), s0.y());
+    const QPoint c1 = at(nearCentre, 0);
+    const QPoint c2 = at(farCentre, 0);
+    drawHalfCircle(out, c1.x(), c1.y(), radius, -ux, -uy);
+    drawHalfCircle(out, c2.x(), c2.y(), radius, ux, uy);
+    for (const int side : { -radius, radius }) {
+        const QPoint a = at(nearCentre, side);
+        const QPoint b = at(farCentre, side);
+        draw_dashed_axis_line(
+            out, a.x(), a.y(), b.x(), b.y(), false, tables.dashedLineDash, tables.dashedLineGap);
     }
 }
 

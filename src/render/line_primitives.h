@@ -20,6 +20,13 @@ void draw_rect(DeviceOutput& out, int x1, int y1, int x2, int y2, int lineType,
 // positive.
 void draw_dashed_axis_line(
     DeviceOutput& out, int x1, int y1, int x2, int y2, bool startWithDash, int dash, int gap);
+// A connection line from the first point towards the second along the axis of its direction
+// (get_line_direction): a solid stub of `stub` pixels leaves the start point, and an obround of
+// radius `radius` runs from the stub's end to the end point: a half circle closing each end
+// and two dashed lines (short dash of the tables, starting with a gap) on either side of the
+// axis. Nothing for a point.
+void draw_obround_line(DeviceOutput& out, int x1, int y1, int x2, int y2, int stub, int radius,
+    const LineTypeTables& tables = lineTypeTables());
 // 1 towards smaller x, 2 towards larger x, 3 towards larger y, 4 towards smaller y (the larger
 // difference decides; x on a tie), 0 for a point.
 int get_line_direction(int x1, int y1, int x2, int y2);

@@ -62,6 +62,29 @@ struct RenderState {
     int hitTestX2 = 0;
     int hitTestY2 = 0;
     bool hitTestHit = false;
+
+    // The redraw's view inputs: the view has been set up and zoomed (no redraw before), a
+    // print run is going (screen redraws wait), the page grid (world units; gridSize 0 or the
+    // grid off snaps to 1 world unit) and the coordinate origin (world units; drawn when either
+    // coordinate is above 0).
+    bool viewSetUp = false;
+    bool zoomReady = false;
+    bool printingActive = false;
+    bool gridOn = false;
+    int gridSize = 0;
+    int coordOriginX = 0;
+    int coordOriginY = 0;
+    // Arcs of kind 18 run the other way round.
+    bool arcOtherWay = false;
+    // Sizes of connection graphics and connection lines in device units of the current output,
+    // converted once per redraw from the project settings.
+    int connMarkerSize = 0;
+    int connDotSize = 0;
+    int obroundStub = 0;
+    int obroundRadius = 0;
+    // Redraws since start-up and the duration of the last one, milliseconds.
+    int redrawCount = 0;
+    double lastRedrawMs = 0;
 };
 
 // The program's one render state.

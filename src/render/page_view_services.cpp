@@ -10,14 +10,6 @@ bool pageActive = false;
 int pageViewMarkerX = -1;
 std::array<long double, 3> viewScale { 0.0001L, 0.0001L, 0.0001L };
 
-void ritaOm(int outputMode, int flag)
-{
-    // Not built yet: pages are not drawn until the page view exists; there is nothing to redraw on
-    // any output.
-    (void)outputMode;
-    (void)flag;
-}
-
 void close_page_view()
 {
     // Not built yet: the drawing surface, the page view's work lists and the tool state come with

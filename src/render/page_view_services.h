@@ -4,6 +4,8 @@
 
 // make_sincos_tables, which the start-up calls with the page view's other services.
 #include "render/transforms.h"
+// ritaOm, which the shell calls to redraw the open page.
+#include "render/page_redraw.h"
 
 #include <array>
 
@@ -14,8 +16,6 @@ extern int pageViewMarkerX;
 // World-to-device factors of the screen, the printer and the PDF output.
 extern std::array<long double, 3> viewScale;
 
-// Redraws the open page; output mode 1 is the screen.
-void ritaOm(int outputMode, int flag);
 // Closes the page view: no page open.
 void close_page_view();
 // Creates and frees the text-measuring bitmap.

@@ -6,35 +6,37 @@
 #include <cstdlib>
 
 ScreenOutput::ScreenOutput(QImage& image, QRgb color)
-    : m_image(image)
-    , m_color(color)
+    : m_color(color)
+    , m_bits(reinterpret_cast<QRgb*>(image.bits()))
+    , m_stride(image.bytesPerLine() / qsizetype(sizeof(QRgb)))
+    , m_width(image.width())
+    , m_height(image.height())
 {
 }
 
 bool ScreenOutput::contains(int x, int y) const
 {
-    return x >= 0 && y >= 0 && x < m_image.width() && y < m_image.height();
+    return x >= 0 && y >= 0 && x < m_width && y < m_height;
 }
 
 void ScreenOutput::horizontalRun(int x1, int x2, int y)
 {
-    if (y < 0 || y >= m_image.height())
+    if (y < 0 || y >= m_height)
         return;
     const int from = std::max(std::min(x1, x2), 0);
-    const int to = std::min(std::max(x1, x2), m_image.width() - 1);
-    auto* row = reinterpret_cast<QRgb*>(m_image.scanLine(y));
-    for (int x = from; x <= to; ++x)
-        row[x] = m_color;
+    const int to = std::min(std::max(x1, x2), m_width - 1);
+    if (from <= to)
+        std::fill(row(y) + from, row(y) + to + 1, m_color);
 }
 
 void ScreenOutput::verticalRun(int x, int y1, int y2)
 {
-    if (x < 0 || x >= m_image.width())
+    if (x < 0 || x >= m_width)
         return;
     const int from = std::max(std::min(y1, y2), 0);
-    const int to = std::min(std::max(y1, y2), m_image.height() - 1);
-    for (int y = from; y <= to; ++y)
-        reinterpret_cast<QRgb*>(m_image.scanLine(y))[x] = m_color;
+    const int to = std::min(std::max(y1, y2), m_height - 1);
+    for (QRgb *p = row(from) + x, *end = row(to) + x; p <= end; p += m_stride)
+        *p = m_color;
 }
 
 void ScreenOutput::line(int x1, int y1, int x2, int y2)
@@ -75,7 +77,7 @@ void ScreenOutput::line(int x1, int y1, int x2, int y2)
 void ScreenOutput::pixel(int x, int y)
 {
     if (contains(x, y))
-        reinterpret_cast<QRgb*>(m_image.scanLine(y))[x] = m_color;
+        row(y)[x] = m_color;
 }
 
 void ScreenOutput::fillPixel(int x, int y)

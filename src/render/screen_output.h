@@ -28,8 +28,15 @@ private:
     void horizontalRun(int x1, int x2, int y);
     void verticalRun(int x, int y1, int y2);
 
-    QImage& m_image;
+    QRgb* row(int y) const { return m_bits + qsizetype(y) * m_stride; }
+
     QRgb m_color;
+    // The image's pixels, taken once: QImage::scanLine checks for sharing on every call, which
+    // cost more than setting the pixel. The image keeps its buffer while the output draws.
+    QRgb* m_bits;
+    qsizetype m_stride; // pixels per row
+    int m_width;
+    int m_height;
 };
 
 // Draws on the drawing surface's canvas with the painter's pen and composition mode: rubber

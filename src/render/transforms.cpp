@@ -65,8 +65,10 @@ long double snapToStep(long double v, int step)
 
 int round_half_even(long double v)
 {
-    // nearbyint rounds in the current rounding mode, which is to nearest, halves to even.
-    return int(std::nearbyint(v));
+    // lrint rounds in the current rounding mode, which is to nearest, halves to even. Unlike
+    // nearbyint it need not save and restore the floating-point environment around the
+    // rounding, which made every transform of a redraw or hit test several times slower.
+    return int(std::lrint(v));
 }
 
 int world_to_device_x(long double x)

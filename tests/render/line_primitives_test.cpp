@@ -130,3 +130,37 @@ TEST(LineDirectionTest, TheLargerDifferenceDecides)
 }
 
 } // namespace
+
+// A connection line: a 2-pixel stub, then an obround of radius 2 closed by half circles, with
+// dashed sides (dash 1, gap 1) that start with a gap; turned to each direction of travel.
+TEST_F(LinePrimitivesTest, ObroundLinesInEachDirection)
+{
+    tables.dashedLineDash = 1;
+    tables.dashedLineGap = 1;
+    struct Case {
+        const char* name;
+        int x1, y1, x2, y2;
+        int width, height;
+        std::vector<std::string> picture;
+    };
+    const Case cases[] = {
+        { "towards larger x", 0, 2, 12, 2, 13, 5,
+            { "....##.#.##..", "...#.......#.", "###.........#", "...#.......#.", "....##.#.##.." } },
+        { "towards smaller x", 12, 2, 0, 2, 13, 5,
+            { "..##.#.##....", ".#.......#...", "#.........###", ".#.......#...", "..##.#.##...." } },
+        { "towards larger y", 2, 0, 2, 12, 5, 13,
+            { "..#..", "..#..", "..#..", ".#.#.", "#...#", "#...#", ".....", "#...#", ".....", "#...#",
+                "#...#", ".#.#.", "..#.." } },
+        { "towards smaller y", 2, 12, 2, 0, 5, 13,
+            { "..#..", ".#.#.", "#...#", "#...#", ".....", "#...#", ".....", "#...#", "#...#", ".#.#.",
+                "..#..", "..#..", "..#.." } },
+        { "a point draws nothing", 2, 2, 2, 2, 5, 5, { ".....", ".....", ".....", ".....", "....." } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage image = blankImage(c.width, c.height);
+        ScreenOutput out(image, kGoldenInk);
+        draw_obround_line(out, c.x1, c.y1, c.x2, c.y2, 2, 2, tables);
+        EXPECT_EQ(pictureOf(image), c.picture);
+    }
+}

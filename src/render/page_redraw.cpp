@@ -1,0 +1,685 @@
+// The page redraw in its layers, ritaObjekt per object kind, and the stand-ins for the pictures,
+// texts and layout shapes that other parts of the renderer draw.
+#include "render/page_redraw.h"
+
+#include "model/editor_state.h"
+#include "model/open_page.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "model/symbib_state.h"
+#include "platform/stored_color.h"
+#include "render/drawing_surface.h"
+#include "render/hit_test.h"
+#include "render/line_primitives.h"
+#include "render/open_page_model.h"
+#include "render/output_modes.h"
+#include "render/screen_output.h"
+#include "render/selection_marks.h"
+#include "render/shape_primitives.h"
+#include "render/transforms.h"
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QRect>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace
+{
+
+// A 32-bit colour of the settings as an opaque pixel of the back buffer.
+QRgb opaque(quint32 color32)
+{
+    return QRgb(color32 | 0xff000000u);
+}
+
+bool isScreenMode(int mode)
+{
+    return mode == outputMode_screen || mode == outputMode_canvas;
+}
+
+void drawStandIn(DeviceOutput& out, const objektRecord& e, int kind)
+{
+    ritaObjekt(out, kind, e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, 0);
+}
+
+void draw_picture_object(DeviceOutput& out, int index)
+{
+    // Not built yet: pictures are drawn by the picture cache's drawing routines; until they are
+    // connected a picture draws nothing.
+    (void)out;
+    (void)index;
+}
+
+void draw_text_object(DeviceOutput& out, int index)
+{
+    // Not built yet: text objects (their shown text, font and turn) are drawn by the text drawing
+    // routines; until they are connected a text draws nothing.
+    (void)out;
+    (void)index;
+}
+
+void draw_text_selection_marker(DeviceOutput& out, int index)
+{
+    // Not built yet: the marker of a selected text (its frame and insertion point) is drawn by the
+    // text drawing routines; until they are connected a selected text shows no marker.
+    (void)out;
+    (void)index;
+}
+
+void draw_kanal_outline(DeviceOutput& out, int index)
+{
+    // Not built yet: the cable duct outline (body, cover and the two entries after it) comes with the
+    // duct drawing; until then the body is drawn as its rectangle, as ritaObjekt draws it alone.
+    drawStandIn(out, doc().openPage.e_gfx[index], 217);
+}
+
+void draw_rail_segments(DeviceOutput& out, int kind, int x1, int y1, int x2, int y2)
+{
+    // Not built yet: DIN rail segments are drawn with their profile by the rail routines; until then
+    // a rail body is its rectangle and a segment a plain line between its points.
+    const QPoint a = world_to_device_point(x1, y1);
+    const QPoint b = world_to_device_point(x2, y2);
+    if (kind == 211)
+        draw_rect(out, a.x(), a.y(), b.x(), b.y(), 0);
+    else if (y1 == y2)
+        out.line(a.x(), a.y(), b.x(), a.y());
+    else
+        out.line(a.x(), a.y(), a.x(), b.y());
+}
+
+void draw_dimension_line(DeviceOutput& out, int kind, int x1, int y1, int x2, int y2)
+{
+    // Not built yet: dimension lines with their end marks come with the dimension routines; until
+    // then a dimension part is a plain line between its two points.
+    (void)kind;
+    const QPoint a = world_to_device_point(x1, y1);
+    const QPoint b = world_to_device_point(x2, y2);
+    out.line(a.x(), a.y(), b.x(), b.y());
+}
+
+void draw_library_object_previews(DeviceOutput& out)
+{
+    // Not built yet: the symbol editor's previews of a drawing header (border zones, list template
+    // rows) and the test rows of a component symbol come with those editors; nothing is drawn.
+    (void)out;
+}
+
+void draw_list_page_extras(DeviceOutput& out)
+{
+    // Not built yet: the extra texts and graphics of a generated list page come with the list pages;
+    // nothing is drawn.
+    (void)out;
+}
+
+// Connection graphics 32 to 51: the marker polyline of the kind about device point p.
+void drawConnectionMarker(DeviceOutput& out, int kind, QPoint p, int s)
+{
+    QPoint a, b, c, d;
+    const int n = get_connection_marker_lines(kind, p.x(), p.y(), s, a, b, c, d);
+    if (n < 3)
+        return;
+    out.line(a.x(), a.y(), b.x(), b.y());
+    out.line(b.x(), b.y(), c.x(), c.y());
+    if (n == 4)
+        out.line(c.x(), c.y(), d.x(), d.y());
+}
+
+// Kind 52: a cross of half size s with end ticks of half length s / 3.
+void drawConnectionCross(DeviceOutput& out, QPoint p, int s)
+{
+    const int x = p.x();
+    const int y = p.y();
+    const int t = s / 3;
+    out.line(x - s, y, x + s, y);
+    out.line(x, y - s, x, y + s);
+    out.line(x - s, y - t, x - s, y + t);
+    out.line(x + s, y - t, x + s, y + t);
+    out.line(x - t, y - s, x + t, y - s);
+    out.line(x - t, y + s, x + t, y + s);
+}
+
+// A symbol-editor connection point: a 12-pixel stem from p in direction (ux, uy) with a
+// 5-pixel head at its end.
+void drawConnectionArrow(DeviceOutput& out, QPoint p, int ux, int uy)
+{
+    const int tx = p.x() + 12 * ux;
+    const int ty = p.y() + 12 * uy;
+    out.line(p.x(), p.y(), tx, ty);
+    out.line(tx, ty, tx - 5 * ux + 5 * uy, ty - 5 * uy + 5 * ux);
+    out.line(tx, ty, tx - 5 * ux - 5 * uy, ty - 5 * uy - 5 * ux);
+}
+
+// The directions of the connection point arrows: up, right, down, left.
+constexpr int kArrowDx[] = { 0, 1, 0, -1 };
+constexpr int kArrowDy[] = { -1, 0, 1, 0 };
+
+// Kind 128: a 5-pixel chevron with its point at p, opening upwards (0), left (1), downwards (2)
+// or right (3).
+void drawChevron(DeviceOutput& out, QPoint p, int opening)
+{
+    const int x = p.x();
+    const int y = p.y();
+    switch (opening) {
+    case 0:
+    case 2: {
+        const int dy = opening == 0 ? -5 : 5;
+        out.line(x, y, x - 5, y + dy);
+        out.line(x, y, x + 5, y + dy);
+        break;
+    }
+    case 1:
+    case 3: {
+        const int dx = opening == 1 ? -5 : 5;
+        out.line(x, y, x + dx, y - 5);
+        out.line(x, y, x + dx, y + 5);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// Rectangles and lines with a line type: 12 is drawn plain on the screen and nowhere else.
+bool lineTypeShown(int lineType)
+{
+    return lineType != 12 || isScreenMode(renderState().outputMode);
+}
+
+int effectiveLineType(int lineType)
+{
+    return lineType == 12 ? 0 : lineType;
+}
+
+long double worldDistance(int x1, int y1, int x2, int y2)
+{
+    return std::hypot((long double)(x2 - x1), (long double)(y2 - y1));
+}
+
+// The metrics of the primitives in device units of the current output: the project's line
+// types, the short dash and the sizes of connection graphics, converted once per redraw.
+void setDrawingMetrics()
+{
+    const projectSetting_Memory& p = doc().projectSetting;
+    RenderState& s = renderState();
+    LineTypeTables& t = lineTypeTables();
+    const bool layoutPage = doc().pageSetting.nuSidaTyp == sidaTyp_layout;
+    const long double scale = layoutPage ? s.layoutScale : 1;
+    t.layoutPage = layoutPage;
+    for (int i = 1; i <= kLineTypeCount; ++i) {
+        if (p.line_name[size_t(i)].isEmpty())
+            continue;
+        t.lineTypeDash1[size_t(i)] = world_to_device_length_f(p.line_type_1[size_t(i)] * scale);
+        t.lineTypeGap[size_t(i)] = world_to_device_length_f(p.line_type_break[size_t(i)] * scale);
+        t.lineTypeDash2[size_t(i)] = world_to_device_length_f(p.line_type_2[size_t(i)] * scale);
+    }
+    t.dashedLineDash = world_to_device_length(p.screen_streck_linje_size);
+    t.dashedLineGap = world_to_device_length(p.screen_streck_pause_size);
+    if (t.dashedLineDash <= 0) {
+        t.dashedLineDash = 5;
+        t.dashedLineGap = 2;
+    }
+    s.connMarkerSize = world_to_device_length(p.connection_Point_size);
+    s.connDotSize = world_to_device_length(p.printConnectionAsDotSize);
+    s.obroundStub = world_to_device_length(p.screen_fast_linje);
+    s.obroundRadius = world_to_device_length(p.screen_arc_size);
+}
+
+// The paper's corners in world units: the page, or the area inside its margins when they are
+// used; on a layout page the frame and margins are scaled to the layout.
+QRect paperWorldRect(bool insideMargins)
+{
+    const pageSetting_Memory& ps = doc().pageSetting;
+    const bool layoutPage = ps.nuSidaTyp == sidaTyp_layout;
+    auto scaled = [&](int v) { return layoutPage ? round_half_even(v * renderState().layoutScale) : v; };
+    const int width = layoutPage ? scaled(ps.headerX) : ps.ritningsHuvudX;
+    const int height = layoutPage ? scaled(ps.headerY) : ps.ritningsHuvudY;
+    if (!insideMargins || !ps.marginUse)
+        return QRect(QPoint(0, 0), QPoint(width, height));
+    return QRect(QPoint(scaled(ps.marginLef), scaled(ps.marginTop)),
+        QPoint(width - scaled(ps.marginRight), height - scaled(ps.marginBottom)));
+}
+
+QRect toDevice(const QRect& world)
+{
+    return QRect(world_to_device_point(world.left(), world.top()),
+        world_to_device_point(world.right(), world.bottom()));
+}
+
+// The paper: the page (inside its margins when they are used) in the background colour with
+// the page outline in the foreground colour.
+void drawPaper(ScreenOutput& out, bool projectView, QRgb background, QRgb foreground)
+{
+    if (projectView) {
+        const QRect paper = toDevice(paperWorldRect(true));
+        out.setColor(background);
+        // Filled edge to edge: the outline below covers the page's edge.
+        fill_rect_interior(out, paper.left() - 1, paper.top() - 1, paper.right() + 1, paper.bottom() + 1);
+    }
+    const QRect page = toDevice(paperWorldRect(false));
+    out.setColor(foreground);
+    draw_rect(out, page.left(), page.top(), page.right(), page.bottom(), 0);
+}
+
+// The grid: a dot at every multiple of gridStep on the visible part of the surface, drawn only
+// when neighbouring dots lie more than 7 pixels apart, which bounds their number at any zoom.
+void drawGrid(DeviceOutput& out)
+{
+    RenderState& s = renderState();
+    s.gridStep = s.gridOn && s.gridSize > 0 ? s.gridSize : 1;
+    const int step = s.gridStep;
+    if (world_to_device_length_f(step) <= 7)
+        return;
+    auto firstMultiple = [step](int v) {
+        const int q = v / step;
+        return (q * step < v ? q + 1 : q) * step;
+    };
+    const long double right = s.viewLeftX + device_to_world_length(s.surfaceWidth);
+    const long double bottom = s.viewTopY + device_to_world_length(s.surfaceHeight);
+    for (long long y = firstMultiple(s.viewTopY); y <= bottom; y += step) {
+        const int py = world_to_device_y((long double)y - s.viewTopY);
+        for (long long x = firstMultiple(s.viewLeftX); x <= right; x += step)
+            out.pixel(world_to_device_x((long double)x - s.viewLeftX), py);
+    }
+}
+
+// The coordinate origin's cross, when the origin is set.
+void drawOrigin(ScreenOutput& out)
+{
+    const RenderState& s = renderState();
+    if (s.coordOriginX <= 0 && s.coordOriginY <= 0)
+        return;
+    // Stored colour 65535: yellow.
+    out.setColor(opaque(StoredColor::toColor32(65535)));
+    ritaObjekt(out, 17, s.coordOriginX, s.coordOriginY, 0, 0, 0, 0, 0);
+}
+
+// The graphic objects of the open page from index 0, duct bodies with their outline.
+void drawObjects(DeviceOutput& out)
+{
+    const OpenPageState& page = doc().openPage;
+    for (int i = 0; i < page.objektNasta; ++i) {
+        const objektRecord& e = page.e_gfx[i];
+        if (!e.aktiv)
+            continue;
+        if (e.typ == 217)
+            draw_kanal_outline(out, i);
+        else
+            ritaObjekt(out, e);
+    }
+}
+
+// The staged entries of an insertion, drawn over the page: connection graphics at the drag
+// point, every other kind where it is stored.
+void drawPlacementPreview(DeviceOutput& out)
+{
+    const OpenPageState& page = doc().openPage;
+    const QPoint dragPoint = editorState().dragPoint;
+    const QPoint drag = dragPoint.x() == -1 ? QPoint(0, 0) : dragPoint;
+    for (int i = page.objektNasta; i < page.objektInserted; ++i) {
+        const objektRecord& e = page.e_gfx[i];
+        if (e.typ >= 32 && e.typ <= 52)
+            ritaObjekt(out, e.typ, e.x1 + drag.x(), e.y1 + drag.y(), e.x2, e.y2, e.x3, e.y3, e.lineType);
+        else
+            ritaObjekt(out, e);
+    }
+}
+
+// How far, in device pixels, what ritaObjekt sends for an entry can reach beyond the world
+// box of the entry's points and radii: glyphs, arrows and crosses of fixed pixel size, the
+// connection line's stub and caps, and the dots of dotted line types.
+int devicePixelReach()
+{
+    const RenderState& s = renderState();
+    const LineTypeTables& t = lineTypeTables();
+    long double dot = 0;
+    for (int i = 1; i <= kLineTypeCount; ++i)
+        dot = std::max({ dot, std::abs(t.lineTypeDash1[size_t(i)]), std::abs(t.lineTypeDash2[size_t(i)]) });
+    const int glyphs = std::max({ 12, s.connMarkerSize, s.connDotSize, s.obroundStub + 2 * s.obroundRadius,
+        programSettings().computerSetting.origoPixel });
+    return std::max(glyphs, int(dot) + 1);
+}
+
+// Kinds drawn about their first point alone, at a size in pixels.
+bool drawnAtFirstPoint(int kind)
+{
+    return kind == -4 || kind == 16 || kind == 17 || (kind >= 32 && kind <= 52) || (kind >= 90 && kind <= 93)
+        || (kind >= 120 && kind <= 128);
+}
+
+// The world box of the points an entry is drawn from, widened by the radii of its curves and
+// the mirrored corners of its arrowheads.
+QRect worldBounds(const objektRecord& e)
+{
+    int left = e.x1;
+    int right = e.x1;
+    int top = e.y1;
+    int bottom = e.y1;
+    auto includePoint = [&](int x, int y) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+    };
+    if (!drawnAtFirstPoint(e.typ))
+        includePoint(e.x2, e.y2);
+    if (e.typ == 18)
+        includePoint(e.x3, e.y3);
+    // Radii are bounded by the sum of the coordinate differences, which is never less than the
+    // distance and needs no floating point.
+    auto include = [&](int cx, int cy, int rx, int ry) {
+        includePoint(cx - rx, cy - ry);
+        includePoint(cx + rx, cy + ry);
+    };
+    const int dx = std::abs(e.x2 - e.x1);
+    const int dy = std::abs(e.y2 - e.y1);
+    switch (e.typ) {
+    case 3:
+    case 4:
+    case 9:
+        include(e.x1, e.y1, dx, dy);
+        break;
+    case 5:
+        include(e.x1, e.y1, dx + dy, dx + dy);
+        break;
+    case 8:
+        include(e.x1 + (e.x2 - e.x1) / 2, e.y1 + (e.y2 - e.y1) / 2, (dx + dy) / 2 + 1, (dx + dy) / 2 + 1);
+        break;
+    case 18: {
+        const int r = std::abs(e.x1 - e.x3) + std::abs(e.y1 - e.y3);
+        include(e.x3, e.y3, r, r);
+        break;
+    }
+    default:
+        break;
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+} // namespace
+
+QRgb grafikSettings(int mode, QRgb colour, int colourChoice, QRgb current)
+{
+    renderState().outputMode = mode;
+    const computerSettingRecord_Memory& c = programSettings().computerSetting;
+    switch (colourChoice) {
+    case 0:
+        return colour;
+    case 1:
+        return opaque(c.color32_selection);
+    case 2:
+        return opaque(c.color32_edit_object);
+    case 3:
+        return opaque(c.color32_selection_window);
+    case 10:
+        return opaque(c.color32_font_support_lines);
+    default:
+        return current;
+    }
+}
+
+void redraw_page_on_image(QImage& image, bool withPlacementPreview)
+{
+    const computerSettingRecord_Memory& c = programSettings().computerSetting;
+    const QRgb foreground = opaque(c.color32_foreground);
+    const QRgb background = opaque(c.color32_background);
+    const bool projectView = !doc().projectFolder.isEmpty();
+    const bool libraryView = !openSymbibPath.isEmpty();
+    const OpenPageState& page = doc().openPage;
+    RenderState& s = renderState();
+    s.surfaceWidth = image.width();
+    s.surfaceHeight = image.height();
+
+    // The surface around the page shows the empty colour when a project is open; where the
+    // paper covers the whole surface it is not cleared first, as the paper is drawn over it.
+    const bool paperView = projectView && !libraryView;
+    if (!paperView || !toDevice(paperWorldRect(true)).contains(image.rect()))
+        image.fill(paperView ? opaque(c.color32_empty) : background);
+    ScreenOutput out(image, grafikSettings(outputMode_screen, foreground, 0, foreground));
+
+    // 1. Paper, the symbol editor's previews, grid and origin.
+    drawPaper(out, projectView && !libraryView, background, foreground);
+    if (libraryView)
+        draw_library_object_previews(out);
+    out.setColor(foreground);
+    drawGrid(out);
+    drawOrigin(out);
+
+    // 2. Pictures, texts and graphic objects, each layer over the one before.
+    out.setColor(foreground);
+    for (int i = 0; i < page.bmpNasta; ++i)
+        if (page.e_bmp[i].aktiv)
+            draw_picture_object(out, i);
+    if (page.textNasta > 0) {
+        for (int i = 0; i < page.textNasta; ++i)
+            if (page.e_txt[i].Aktiv)
+                draw_text_object(out, i);
+    }
+    if (page.objektNasta > 0) {
+        setDrawingMetrics();
+        drawObjects(out);
+        draw_list_page_extras(out);
+    }
+
+    // 3. Selection marks, then the preview of an object being placed.
+    out.setColor(grafikSettings(outputMode_screen, foreground, 1, foreground));
+    draw_selection_marks(out);
+    if (withPlacementPreview) {
+        out.setColor(grafikSettings(outputMode_screen, foreground, 3, foreground));
+        drawPlacementPreview(out);
+    }
+}
+
+void ritaOm(int mode, bool withPlacementPreview)
+{
+    RenderState& s = renderState();
+    if ((s.printingActive && mode <= outputMode_canvas) || !s.viewSetUp || !s.zoomReady)
+        return;
+    if (mode != outputMode_screen) {
+        // Not built yet: the canvas, printer, preview, PDF and DXF back ends of the redraw come
+        // with printing and the exports; only the screen is drawn.
+        return;
+    }
+    QElapsedTimer timer;
+    timer.start();
+    ++s.redrawCount;
+    DrawingSurface& surface = drawingSurface();
+    if (surface.image().isNull())
+        return;
+    redraw_page_on_image(surface.image(), withPlacementPreview);
+    surface.keepBackup();
+    surface.requestRepaint();
+    s.lastRedrawMs = double(timer.nsecsElapsed()) / 1e6;
+}
+
+void ritaObjekt(DeviceOutput& out, const objektRecord& entry)
+{
+    ritaObjekt(out, entry.typ, entry.x1, entry.y1, entry.x2, entry.y2, entry.x3, entry.y3, entry.lineType);
+}
+
+void ritaObjekt(DeviceOutput& out, int kind, int x1, int y1, int x2, int y2, int x3, int y3, int lineType)
+{
+    const RenderState& s = renderState();
+    const QPoint p1 = world_to_device_point(x1, y1);
+    switch (kind) {
+    case -4:
+        out.pixel(p1.x(), p1.y());
+        return;
+    case 1:
+    case 10:
+    case 11:
+    case 100:
+    case 201:
+    case 213:
+    case 217: {
+        const int type = kind == 1 || kind == 10 ? lineType : 0;
+        if (!lineTypeShown(type))
+            return;
+        const QPoint p2 = world_to_device_point(x2, y2);
+        if (kind == 1 && x3 == 1)
+            fill_rect_interior(out, p1.x(), p1.y(), p2.x(), p2.y());
+        else
+            draw_rect(out, p1.x(), p1.y(), p2.x(), p2.y(), effectiveLineType(type));
+        return;
+    }
+    case 2:
+    case 31: {
+        if (!lineTypeShown(lineType))
+            return;
+        const QPoint p2 = world_to_device_point(x2, y2);
+        if (effectiveLineType(lineType) == 0)
+            out.line(p1.x(), p1.y(), p2.x(), p2.y());
+        else
+            draw_patterned_line(out, p1.x(), p1.y(), p2.x(), p2.y(), lineType);
+        return;
+    }
+    case 3:
+        draw_ellipse(out, p1.x(), p1.y(), world_to_device_length(std::abs(x2 - x1)),
+            world_to_device_length(std::abs(y2 - y1)));
+        return;
+    case 4:
+    case 7:
+    case 9: {
+        const QPoint p2 = world_to_device_point(x2, y2);
+        draw_filled_arrowhead(out, p1.x(), p1.y(), p2.x(), p2.y());
+        if (kind == 4)
+            draw_filled_arrowhead(out, p1.x(), p1.y(), p2.x(), 2 * p1.y() - p2.y());
+        else if (kind == 9)
+            draw_filled_arrowhead(out, p1.x(), p1.y(), 2 * p1.x() - p2.x(), p2.y());
+        return;
+    }
+    case 5:
+        draw_circle(out, p1.x(), p1.y(), world_to_device_length(worldDistance(x1, y1, x2, y2)));
+        return;
+    case 8: {
+        const QPoint centre = world_to_device_point((x1 + x2) / 2, (y1 + y2) / 2);
+        draw_circle(out, centre.x(), centre.y(), world_to_device_length(worldDistance(x1, y1, x2, y2)) / 2);
+        return;
+    }
+    case 16:
+        draw_circle(out, p1.x(), p1.y(), 5);
+        [[fallthrough]];
+    case 17: {
+        const int a = kind == 16 ? 4 : programSettings().computerSetting.origoPixel;
+        out.line(p1.x() - a, p1.y() - a, p1.x() + a, p1.y() + a);
+        out.line(p1.x() - a, p1.y() + a, p1.x() + a, p1.y() - a);
+        return;
+    }
+    case 18: {
+        const QPoint p2 = world_to_device_point(x2, y2);
+        const QPoint p3 = world_to_device_point(x3, y3);
+        draw_arc(out, p1.x(), p1.y(), p2.x(), p2.y(), p3.x(), p3.y(), s.arcOtherWay);
+        return;
+    }
+    case 30: {
+        const QPoint p2 = world_to_device_point(x2, y2);
+        const LineTypeTables& t = lineTypeTables();
+        draw_dashed_axis_line(out, p1.x(), p1.y(), p2.x(), p2.y(), true, t.dashedLineDash, t.dashedLineGap);
+        return;
+    }
+    case 52:
+        if (isScreenMode(s.outputMode))
+            drawConnectionCross(out, p1, s.connMarkerSize);
+        return;
+    case 53:
+    case 54: {
+        const QPoint p2 = world_to_device_point(x2, y2);
+        draw_obround_line(out, p1.x(), p1.y(), p2.x(), p2.y(), s.obroundStub, s.obroundRadius);
+        return;
+    }
+    case 128:
+        drawChevron(out, p1, x2);
+        return;
+    case 211:
+    case 212:
+        draw_rail_segments(out, kind, x1, y1, x2, y2);
+        return;
+    case 220:
+    case 227:
+    case 237:
+        draw_dimension_line(out, kind, x1, y1, x2, y2);
+        return;
+    default:
+        break;
+    }
+    if (kind >= 32 && kind <= 51) {
+        // Junctions print as a dot where the project asks for it; the stubs show the
+        // connection's directions when the dot is smaller than the marker.
+        const bool asDot = kind >= 36
+            && (s.outputMode == outputMode_printer || s.outputMode == outputMode_pdf)
+            && doc().projectSetting.printConnectionAsDot == 1;
+        if (asDot) {
+            draw_disc(out, p1.x(), p1.y(), s.connDotSize);
+            if (s.connDotSize < s.connMarkerSize)
+                drawConnectionMarker(out, kind, p1, s.connMarkerSize);
+        } else {
+            drawConnectionMarker(out, kind, p1, s.connMarkerSize);
+        }
+        return;
+    }
+    if ((kind >= 90 && kind <= 93) || (kind >= 120 && kind <= 127)) {
+        const int d = (kind >= 120 ? kind - 120 : kind - 90) % 4;
+        drawConnectionArrow(out, p1, kArrowDx[d], kArrowDy[d]);
+    }
+}
+
+void draw_selection_marks(DeviceOutput& out)
+{
+    const OpenPageState& page = doc().openPage;
+    for (int i = 0; i < page.objektNasta; ++i)
+        if (page.e_gfx[i].aktiv && page.e_gfx[i].selekt)
+            draw_object_grips(out, i);
+    for (int i = 0; i < page.textNasta; ++i)
+        if (page.e_txt[i].Aktiv && page.e_txt[i].Selekt)
+            draw_text_selection_marker(out, i);
+    for (int i = 0; i < page.bmpNasta; ++i)
+        if (page.e_bmp[i].aktiv && page.e_bmp[i].selekt)
+            draw_bitmap_grips(out, i);
+}
+
+HitTestRegion hit_test_region()
+{
+    // Only the near and touching tests can rule objects out by their box (the inside test
+    // needs the whole geometry), and only on the screen, whose transform is a plain scale from
+    // the view's corner.
+    HitTestRegion r;
+    const RenderState& s = renderState();
+    if (s.outputMode != outputMode_screen && s.outputMode != outputMode_canvas)
+        return r;
+    if (s.hitTestKind != hitTestKind_near && s.hitTestKind != hitTestKind_touching)
+        return r;
+    const bool near = s.hitTestKind == hitTestKind_near;
+    const int margin = devicePixelReach() + kHitToleranceWide + 2;
+    const int left = (near ? s.hitTestX1 : std::min(s.hitTestX1, s.hitTestX2)) - margin;
+    const int right = (near ? s.hitTestX1 : std::max(s.hitTestX1, s.hitTestX2)) + margin;
+    const int top = (near ? s.hitTestY1 : std::min(s.hitTestY1, s.hitTestY2)) - margin;
+    const int bottom = (near ? s.hitTestY1 : std::max(s.hitTestY1, s.hitTestY2)) + margin;
+    r.bounded = true;
+    r.left = (long long)std::floor(s.viewLeftX + device_to_world_length(left));
+    r.right = (long long)std::ceil(s.viewLeftX + device_to_world_length(right));
+    r.top = (long long)std::floor(s.viewTopY + device_to_world_length(top));
+    r.bottom = (long long)std::ceil(s.viewTopY + device_to_world_length(bottom));
+    return r;
+}
+
+bool hit_test_objekt(const objektRecord& entry, const HitTestRegion& region)
+{
+    start_hit_test_object();
+    // Most objects of a page lie far from the click: their box rules them out without stepping
+    // along their geometry.
+    if (region.bounded) {
+        const QRect w = worldBounds(entry);
+        if (w.right() < region.left || w.left() > region.right || w.bottom() < region.top
+            || w.top() > region.bottom)
+            return renderState().hitTestHit;
+    }
+    HitTestOutput out;
+    ritaObjekt(out, entry);
+    return renderState().hitTestHit;
+}
+
+bool hit_test_objekt(const objektRecord& entry)
+{
+    return hit_test_objekt(entry, hit_test_region());
+}

@@ -1,0 +1,54 @@
+// The page redraw: the open page's paper, grid, pictures, texts and graphic objects drawn in
+// that order on one output, then the selection marks; and ritaObjekt, which maps each graphic
+// object kind to the drawing primitives and, with the hit-test mode on, tests it instead.
+#pragma once
+
+#include <QRgb>
+
+class DeviceOutput;
+class QImage;
+struct objektRecord;
+
+// Redraws the open page on output `mode` (an outputMode value). withPlacementPreview is set
+// while the user places a new object: the staged entries (objektNasta up to objektInserted - 1)
+// are drawn over the page as a preview. Nothing is drawn before the view is set up and zoomed,
+// nor on the screen while a print run is going. The screen redraw draws into the drawing
+// surface's back buffer, asks for one repaint and keeps a copy of the buffer for overlays.
+void ritaOm(int mode, bool withPlacementPreview);
+
+// The screen redraw into `image`, without the repaint request and the backup: what ritaOm
+// draws on the screen.
+void redraw_page_on_image(QImage& image, bool withPlacementPreview);
+
+// Draws one graphic object in world units on `out`, which receives device units of the output
+// renderState().outputMode names. Kinds that are not drawn (anchors, unknown codes) send
+// nothing, so they cannot be hit.
+void ritaObjekt(DeviceOutput& out, int kind, int x1, int y1, int x2, int y2, int x3, int y3, int lineType);
+void ritaObjekt(DeviceOutput& out, const objektRecord& entry);
+
+// Tests one graphic object against the hit test started with start_hit_test (hit_test.h), in
+// screen units; true when it is hit.
+bool hit_test_objekt(const objektRecord& entry);
+
+// The world area outside which no object can be hit by the running near or touching test on
+// the screen: the click point or window widened by the tolerance and by the largest glyph a
+// kind draws at a size in pixels. Not bounded for other tests and outputs.
+struct HitTestRegion {
+    bool bounded = false;
+    long long left = 0;
+    long long top = 0;
+    long long right = 0;
+    long long bottom = 0;
+};
+HitTestRegion hit_test_region();
+// The same test with the region computed once for a whole page: objects whose world box lies
+// outside it are not hit, without stepping along their geometry.
+bool hit_test_objekt(const objektRecord& entry, const HitTestRegion& region);
+
+// Sets the output mode and the pen colour of the screen bitmap by colourChoice: 0 `colour`,
+// 1 the selection colour, 2 the edited-object colour, 3 the selection window colour, 10 the
+// font support line colour; any other value keeps `current`. Returns the screen colour.
+QRgb grafikSettings(int mode, QRgb colour, int colourChoice, QRgb current);
+
+// The grip marks of every active, selected graphic object, text and picture, drawn on `out`.
+void draw_selection_marks(DeviceOutput& out);

@@ -1,0 +1,97 @@
+// Grip squares of graphic objects by kind, and of pictures by their turn.
+#include "render/selection_marks.h"
+
+#include "model/open_page.h"
+#include "model/project_document.h"
+#include "render/line_primitives.h"
+#include "render/transforms.h"
+
+#include <QPoint>
+#include <cstdlib>
+#include <initializer_list>
+
+namespace
+{
+
+void gripsAt(DeviceOutput& out, std::initializer_list<QPoint> worldPoints)
+{
+    for (const QPoint& w : worldPoints) {
+        const QPoint d = world_to_device_point(w.x(), w.y());
+        draw_grip_square(out, d.x(), d.y());
+    }
+}
+
+} // namespace
+
+void draw_grip_square(DeviceOutput& out, int x, int y)
+{
+    draw_rect(out, x - kGripHalfSize, y - kGripHalfSize, x + kGripHalfSize, y + kGripHalfSize, 0);
+}
+
+void draw_object_grips(DeviceOutput& out, int i)
+{
+    const objektRecord& e = doc().openPage.e_gfx[i];
+    const int w = std::abs(e.x2 - e.x1);
+    const int h = std::abs(e.y2 - e.y1);
+    switch (e.typ) {
+    case 1:
+    case 10:
+    case 11:
+    case 201:
+        gripsAt(out, { { e.x1, e.y1 }, { e.x2, e.y1 }, { e.x1, e.y2 }, { e.x2, e.y2 } });
+        return;
+    case 2:
+    case 5:
+    case 8:
+    case 53:
+    case 54:
+        gripsAt(out, { { e.x1, e.y1 }, { e.x2, e.y2 } });
+        return;
+    case 3:
+        gripsAt(out,
+            { { e.x1 - w, e.y1 - h }, { e.x1 - w, e.y1 + h }, { e.x1 + w, e.y1 + h },
+                { e.x1 + w, e.y1 - h } });
+        return;
+    case 7:
+        gripsAt(out,
+            { { e.x1, e.y1 }, { e.x2, e.y2 },
+                w > h ? QPoint(e.x2, 2 * e.y1 - e.y2) : QPoint(2 * e.x1 - e.x2, e.y2) });
+        return;
+    case 18:
+        gripsAt(out, { { e.x1, e.y1 }, { e.x2, e.y2 }, { e.x3, e.y3 } });
+        return;
+    default:
+        // Not built yet: the further grips that black boxes, layout symbols, rails, ducts and
+        // dimensions take from their texts and following entries come with those objects; they
+        // show their insertion point only, like every other kind.
+        gripsAt(out, { { e.x1, e.y1 } });
+        return;
+    }
+}
+
+void draw_bitmap_grips(DeviceOutput& out, int i)
+{
+    const bmpRecord& b = doc().openPage.e_bmp[i];
+    // A picture placed on the page is never turned; one of a placed object turns with it.
+    const int rot = b.typ == 11 ? 0 : (b.typ == 12 ? b.rot : -1);
+    const int x = b.x1;
+    const int y = b.y1;
+    const int w = b.xVerkligSize;
+    const int h = b.yVerkligSize;
+    switch (rot) {
+    case 0:
+        gripsAt(out, { { x, y }, { x + w, y }, { x, y + h }, { x + w, y + h } });
+        return;
+    case 90:
+        gripsAt(out, { { x, y - w }, { x + h, y - w }, { x, y }, { x + h, y } });
+        return;
+    case 180:
+        gripsAt(out, { { x, y }, { x - w, y }, { x, y - h }, { x - w, y - h } });
+        return;
+    case 270:
+        gripsAt(out, { { x, y }, { x - h, y }, { x, y + w }, { x - h, y + w } });
+        return;
+    default:
+        return;
+    }
+}

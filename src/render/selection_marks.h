@@ -1,0 +1,16 @@
+// The grip squares of selected graphic objects and pictures: small squares around the points
+// by which an object can be taken, drawn over the page by the redraw.
+#pragma once
+
+class DeviceOutput;
+
+// Half the side of a grip square, screen pixels.
+inline constexpr int kGripHalfSize = 4;
+
+// The square outline around device point (x, y).
+void draw_grip_square(DeviceOutput& out, int x, int y);
+// The grip squares of e_gfx entry i by its kind.
+void draw_object_grips(DeviceOutput& out, int i);
+// The grip squares of e_bmp entry i: the four corners of a picture placed on the page, or of
+// a picture of a placed object turned by its rotation.
+void draw_bitmap_grips(DeviceOutput& out, int i);

@@ -1,0 +1,119 @@
+// Tests of the grip squares: where the squares of a selected graphic object or picture lie by
+// its kind and turn.
+#include "model/open_page.h"
+#include "model/project_document.h"
+#include "render/device_output.h"
+#include "render/output_modes.h"
+#include "render/page_entries.h"
+#include "render/selection_marks.h"
+
+#include <QPoint>
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace
+{
+
+// Records the centre of every grip square: each square is four lines, the first of which
+// starts at its top left corner.
+class GripRecorder : public DeviceOutput
+{
+public:
+    void line(int x1, int y1, int, int) override
+    {
+        if (m_lines++ % 4 == 0)
+            centres.emplace_back(x1 + kGripHalfSize, y1 + kGripHalfSize);
+    }
+    void pixel(int, int) override { }
+    void fillPixel(int, int) override { }
+    std::vector<QPoint> centres;
+
+private:
+    int m_lines = 0;
+};
+
+// One device pixel is 1000 world units.
+class SelectionMarksTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        doc().replaceWithFresh();
+        renderState() = {};
+        renderState().outputMode = outputMode_screen;
+        renderState().zoomFactor = 1000;
+    }
+    void TearDown() override
+    {
+        renderState() = {};
+        doc().replaceWithFresh();
+    }
+};
+
+TEST_F(SelectionMarksTest, GraphicObjectsShowTheirGripsByKind)
+{
+    struct Case {
+        const char* name;
+        objektRecord e;
+        std::vector<QPoint> grips;
+    };
+    const Case cases[] = {
+        { "rectangle: four corners", graphicEntry(1, 10000, 20000, 30000, 40000),
+            { { 10, 20 }, { 30, 20 }, { 10, 40 }, { 30, 40 } } },
+        { "line: both ends", graphicEntry(2, 10000, 20000, 30000, 40000), { { 10, 20 }, { 30, 40 } } },
+        { "ellipse: its bounding box", graphicEntry(3, 50000, 50000, 60000, 70000),
+            { { 40, 30 }, { 40, 70 }, { 60, 70 }, { 60, 30 } } },
+        { "wide wedge: mirrored about the horizontal", graphicEntry(7, 10000, 20000, 40000, 30000),
+            { { 10, 20 }, { 40, 30 }, { 40, 10 } } },
+        { "tall wedge: mirrored about the vertical", graphicEntry(7, 10000, 20000, 20000, 50000),
+            { { 10, 20 }, { 20, 50 }, { 0, 50 } } },
+        { "arc: its three points", graphicEntry(18, 10000, 20000, 30000, 40000, 50000, 60000),
+            { { 10, 20 }, { 30, 40 }, { 50, 60 } } },
+        { "connection line: both ends", graphicEntry(53, 10000, 20000, 30000, 20000),
+            { { 10, 20 }, { 30, 20 } } },
+        { "connection mark: its point", graphicEntry(32, 10000, 20000), { { 10, 20 } } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc().openPage.e_gfx[1] = c.e;
+        GripRecorder out;
+        draw_object_grips(out, 1);
+        EXPECT_EQ(out.centres, c.grips);
+    }
+}
+
+TEST_F(SelectionMarksTest, PicturesShowTheirCornersByTheirTurn)
+{
+    struct Case {
+        const char* name;
+        int typ;
+        int rot;
+        std::vector<QPoint> grips;
+    };
+    // A picture 30 x 10 pixels at (50, 50).
+    const Case cases[] = {
+        { "placed on the page: never turned", 11, 90, { { 50, 50 }, { 80, 50 }, { 50, 60 }, { 80, 60 } } },
+        { "of a placed object, unturned", 12, 0, { { 50, 50 }, { 80, 50 }, { 50, 60 }, { 80, 60 } } },
+        { "of a placed object, a quarter turn", 12, 90, { { 50, 20 }, { 60, 20 }, { 50, 50 }, { 60, 50 } } },
+        { "of a placed object, a half turn", 12, 180, { { 50, 50 }, { 20, 50 }, { 50, 40 }, { 20, 40 } } },
+        { "of a placed object, three quarters", 12, 270, { { 50, 50 }, { 40, 50 }, { 50, 80 }, { 40, 80 } } },
+        { "any other turn has no grips", 12, 45, {} },
+        { "any other kind has no grips", 13, 0, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bmpRecord& b = doc().openPage.e_bmp[1];
+        b.aktiv = true;
+        b.typ = c.typ;
+        b.rot = c.rot;
+        b.x1 = 50000;
+        b.y1 = 50000;
+        b.xVerkligSize = 30000;
+        b.yVerkligSize = 10000;
+        GripRecorder out;
+        draw_bitmap_grips(out, 1);
+        EXPECT_EQ(out.centres, c.grips);
+    }
+}
+
+} // namespace
