@@ -67,8 +67,7 @@ struct GeneratedPage {
         s.zoomFactor = (long double)kPageWidth / kSurfaceWidth;
         s.viewRightX = kPageWidth;
         s.viewBottomY = kPageHeight;
-        s.gridOn = true;
-        s.gridSize = 50000; // 5 mm: about 23 pixels at this zoom
+        set_page_grid(true, 50000); // 5 mm: about 23 pixels at this zoom
         s.viewSetUp = true;
         s.zoomReady = true;
         drawingSurface().resize(kSurfaceWidth, kSurfaceHeight);

@@ -89,3 +89,7 @@ struct RenderState {
 
 // The program's one render state.
 RenderState& renderState();
+
+// Sets the page grid and with it the snap step: the grid size when the grid is on and the size
+// is above 0, else 1 world unit.
+void set_page_grid(bool on, int size);

@@ -266,8 +266,7 @@ void drawPaper(ScreenOutput& out, bool projectView, QRgb background, QRgb foregr
 // when neighbouring dots lie more than 7 pixels apart, which bounds their number at any zoom.
 void drawGrid(DeviceOutput& out)
 {
-    RenderState& s = renderState();
-    s.gridStep = s.gridOn && s.gridSize > 0 ? s.gridSize : 1;
+    const RenderState& s = renderState();
     const int step = s.gridStep;
     if (world_to_device_length_f(step) <= 7)
         return;

@@ -121,17 +121,16 @@ void setup_page_view(int pageType)
     setView({ 0, 0, pageWidth(), pageHeight() });
     pageView().rememberedView = ViewRect();
     pageActive = (pageType >= 1 && pageType <= 19) || pageType == 60 || (pageType >= 70 && pageType <= 79);
-    pageView().viewSetUp = true;
+    renderState().viewSetUp = true;
     rescale_view();
 }
 
 void rescale_view()
 {
-    PageViewState& v = pageView();
     RenderState& s = renderState();
-    if (!v.viewSetUp)
+    if (!s.viewSetUp)
         return;
-    v.zoomReady = false;
+    s.zoomReady = false;
     const long double w = std::abs((long double)s.viewRightX - s.viewLeftX);
     const long double h = std::abs((long double)s.viewBottomY - s.viewTopY);
     // The factor maps the view onto the pixel steps between the surface's first and last pixel;
@@ -143,7 +142,7 @@ void rescale_view()
     s.zoomFactor = (fx == 0 || h / fx > s.surfaceHeight) ? fy : fx;
     if (s.zoomFactor == 0)
         s.zoomFactor = 1e-07L;
-    v.zoomReady = true;
+    s.zoomReady = true;
     s.visibleRightX = visibleEdge(s.surfaceWidth, s.viewLeftX, pageWidth());
     s.visibleBottomY = visibleEdge(s.surfaceHeight, s.viewTopY, pageHeight());
 }
@@ -154,7 +153,7 @@ void resize_page_view(int width, int height)
     renderState().surfaceWidth = drawingSurface().width();
     renderState().surfaceHeight = drawingSurface().height();
     rescale_view();
-    if (pageView().viewSetUp)
+    if (renderState().viewSetUp)
         ritaOm(outputMode_screen, 0);
 }
 
@@ -220,7 +219,7 @@ void zoom_last()
 
 void zoom_in_at_mouse(int px, int py)
 {
-    if (!pageView().zoomReady)
+    if (!renderState().zoomReady)
         return;
     const ViewRect v = currentView();
     const int newWidth = int(std::nearbyint((v.rightX - v.leftX) * kWheelZoomShare));
@@ -267,18 +266,25 @@ bool set_coordOrigin_at_pixel(int px, int py)
     const RenderState& s = renderState();
     if (px < 0 || py < 0 || px >= s.surfaceWidth || py >= s.surfaceHeight)
         return false;
-    pageView().coordOrigin = QPoint(mouse_x_to_world(px), mouse_y_to_world(py));
+    renderState().coordOriginX = mouse_x_to_world(px);
+    renderState().coordOriginY = mouse_y_to_world(py);
     forget_drag_point();
     ritaOm(outputMode_screen, 0);
     start_timer_moveOK();
     return true;
 }
 
+QPoint coord_origin()
+{
+    return { renderState().coordOriginX, renderState().coordOriginY };
+}
+
 void mnu_origoReset()
 {
-    if (pageView().coordOrigin == QPoint(0, 0))
+    if (coord_origin() == QPoint(0, 0))
         return;
-    pageView().coordOrigin = QPoint(0, 0);
+    renderState().coordOriginX = 0;
+    renderState().coordOriginY = 0;
     forget_drag_point();
     ritaOm(outputMode_screen, 0);
     start_timer_moveOK();
@@ -287,7 +293,7 @@ void mnu_origoReset()
 QPoint track_cursor(int px, int py)
 {
     PageViewState& v = pageView();
-    if (!v.zoomReady)
+    if (!renderState().zoomReady)
         return { -1, -1 };
     const QPoint world(mouse_x_to_world(px), mouse_y_to_world(py));
     if (world != v.cursorWorld) {

@@ -12,17 +12,12 @@ struct ViewRect {
     int bottomY = 0;
 };
 
-// The view's own state; the view rectangle itself, the zoom factor and the visible edges are in
-// renderState(), where the transforms read them.
+// The view's own state. The view rectangle, the zoom factor, the visible edges, whether the view
+// is set up and zoomed, and the coordinate origin are in renderState(), where the transforms and
+// the redraw read them.
 struct PageViewState {
-    // The view of the open page is prepared; until then nothing rescales or redraws.
-    bool viewSetUp = false;
-    // renderState().zoomFactor is valid.
-    bool zoomReady = false;
     // The view before the last zoom, for zoom_last; leftX -1 when none.
     ViewRect rememberedView;
-    // The origin from which the status bar measures the cursor, world units; (0, 0) is none.
-    QPoint coordOrigin { 0, 0 };
     // The world point under the cursor as last reported; (-1, -1) when none.
     QPoint cursorWorld { -1, -1 };
 };
@@ -72,6 +67,8 @@ bool scroll_view_y(int position);
 // Sets the coordinate origin at the grid point under surface pixel (px, py); false when the
 // pixel is off the surface (the caller then lets the user pick the point instead).
 bool set_coordOrigin_at_pixel(int px, int py);
+// The origin from which the status bar measures the cursor, world units; (0, 0) is none.
+QPoint coord_origin();
 // Moves the coordinate origin back to (0, 0).
 void mnu_origoReset();
 

@@ -5,6 +5,9 @@
 #include "model/e_global.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
+#include "render/drawing_surface.h"
+#include "render/output_modes.h"
+#include "render/page_view.h"
 
 bool pageActive = false;
 int pageViewMarkerX = -1;
@@ -12,9 +15,16 @@ std::array<long double, 3> viewScale { 0.0001L, 0.0001L, 0.0001L };
 
 void close_page_view()
 {
-    // Not built yet: the drawing surface, the page view's work lists and the tool state come with
-    // the page view; only the open flag is cleared.
+    // The view is no longer set up, so nothing redraws or rescales until the next page opens.
+    RenderState& state = renderState();
+    state.viewSetUp = false;
+    state.zoomReady = false;
+    pageView().rememberedView = ViewRect();
+    drawingSurface().image().fill(Qt::white);
+    drawingSurface().requestRepaint();
     pageActive = false;
+    // Not built yet: the drawing editor's tool mode and selection; there is none to reset until
+    // the editor's tools exist.
 }
 
 void textout_initiate_FontBitmap()

@@ -6,7 +6,8 @@
 #include <cstdlib>
 
 ScreenOutput::ScreenOutput(QImage& image, QRgb color)
-    : m_color(color)
+    : m_image(image)
+    , m_color(color)
     , m_bits(reinterpret_cast<QRgb*>(image.bits()))
     , m_stride(image.bytesPerLine() / qsizetype(sizeof(QRgb)))
     , m_width(image.width())

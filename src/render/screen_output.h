@@ -30,6 +30,7 @@ private:
 
     QRgb* row(int y) const { return m_bits + qsizetype(y) * m_stride; }
 
+    QImage& m_image; // for pictures, drawn with a painter
     QRgb m_color;
     // The image's pixels, taken once: QImage::scanLine checks for sharing on every call, which
     // cost more than setting the pixel. The image keeps its buffer while the output draws.

@@ -191,8 +191,7 @@ TEST_F(PageRedrawTest, TheGridShowsOnlyWhenItsDotsAreMoreThanSevenPixelsApart)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RenderState& s = renderState();
-        s.gridOn = c.gridOn;
-        s.gridSize = c.gridSize;
+        set_page_grid(c.gridOn, c.gridSize);
         s.zoomFactor = c.zoomFactor;
         // One world unit or one pixel into the page, whichever is more.
         s.viewLeftX = s.viewTopY = std::max(1, static_cast<int>(c.zoomFactor));

@@ -96,7 +96,7 @@ TEST_F(PageViewTest, TheWholePageFitsEverySurfaceSize)
         openOn(c.width, c.height);
         EXPECT_EQ(drawingSurface().width(), c.width);
         EXPECT_EQ(drawingSurface().height(), c.height);
-        EXPECT_TRUE(pageView().zoomReady);
+        EXPECT_TRUE(renderState().zoomReady);
         EXPECT_TRUE(std::isfinite(double(renderState().zoomFactor)));
         EXPECT_NEAR(double(renderState().zoomFactor), double(c.zoom), 1e-6);
         EXPECT_EQ(renderState().visibleRightX, c.visibleRight);
@@ -108,7 +108,7 @@ TEST_F(PageViewTest, AViewOfNoSizeGetsATinyFactorInsteadOfZero)
 {
     openOn(801, 601);
     setView({ 100, 100, 100, 100 });
-    EXPECT_TRUE(pageView().zoomReady);
+    EXPECT_TRUE(renderState().zoomReady);
     EXPECT_EQ(renderState().zoomFactor, 1e-07L);
 }
 
@@ -151,7 +151,7 @@ TEST_F(PageViewTest, ZoomCommandsMoveTheViewWithinTheirLimits)
         c.command();
         expectView(view(), c.expected);
         expectView(pageView().rememberedView, c.rememberedAfter);
-        EXPECT_TRUE(pageView().zoomReady);
+        EXPECT_TRUE(renderState().zoomReady);
     }
 }
 
@@ -265,13 +265,13 @@ TEST_F(PageViewTest, TheOriginGoesToTheGridPointUnderThePixelAndBack)
     openOn(101, 81); // 10 world units per pixel
     renderState().gridStep = 50;
     EXPECT_TRUE(set_coordOrigin_at_pixel(13, 7));
-    EXPECT_EQ(pageView().coordOrigin, QPoint(150, 50));
+    EXPECT_EQ(coord_origin(), QPoint(150, 50));
     // Off the surface (on the ribbon, say): nothing is set here.
     for (const QPoint& p : { QPoint(-1, 5), QPoint(5, -1), QPoint(101, 5), QPoint(5, 81) })
         EXPECT_FALSE(set_coordOrigin_at_pixel(p.x(), p.y()));
-    EXPECT_EQ(pageView().coordOrigin, QPoint(150, 50));
+    EXPECT_EQ(coord_origin(), QPoint(150, 50));
     mnu_origoReset();
-    EXPECT_EQ(pageView().coordOrigin, QPoint(0, 0));
+    EXPECT_EQ(coord_origin(), QPoint(0, 0));
 }
 
 TEST_F(PageViewTest, TheCursorIsTrackedOnTheGridOnlyWithAValidZoom)

@@ -63,16 +63,17 @@ TEST_F(PageCommandsTest, SetOriginTakesTheGridPointUnderThePointer)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        pageView().coordOrigin = QPoint(0, 0);
+        renderState().coordOriginX = renderState().coordOriginY = 0;
         doc().pageSetting.nuSidaTyp = c.pageType;
         pointAt(c.pixel);
         ASSERT_EQ(m_form.drawingArea()->mapFromGlobal(QCursor::pos()), c.pixel);
         mnu_origoSet();
-        EXPECT_EQ(pageView().coordOrigin, c.origin);
+        EXPECT_EQ(coord_origin(), c.origin);
     }
-    pageView().coordOrigin = QPoint(150, 50);
+    renderState().coordOriginX = 150;
+    renderState().coordOriginY = 50;
     mnu_origoReset();
-    EXPECT_EQ(pageView().coordOrigin, QPoint(0, 0));
+    EXPECT_EQ(coord_origin(), QPoint(0, 0));
 }
 
 TEST_F(PageCommandsTest, ZoomStepsChangeTheViewAndLastTakesItBack)

@@ -3,6 +3,7 @@
 #include "ui/pages/drawing_area.h"
 
 #include "render/drawing_surface.h"
+#include "render/output_modes.h"
 #include "render/page_view.h"
 
 #include <QMouseEvent>
@@ -103,7 +104,7 @@ void DrawingArea::wheelEvent(QWheelEvent* event)
     // Some platforms turn the wheel with Shift into a sideways turn; either counts.
     const QPoint delta = event->angleDelta();
     const int turn = delta.y() != 0 ? delta.y() : delta.x();
-    if (turn == 0 || !pageView().viewSetUp) {
+    if (turn == 0 || !renderState().viewSetUp) {
         event->ignore();
         return;
     }

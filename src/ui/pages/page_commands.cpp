@@ -4,6 +4,7 @@
 #include "editor/editor_commands.h"
 #include "model/page_settings.h"
 #include "model/project_document.h"
+#include "render/output_modes.h"
 #include "ui/main_window_widget.h"
 #include "ui/pages/drawing_area.h"
 #include "ui/shell/main_window.h"
@@ -44,7 +45,7 @@ void zoom_out_step()
 void mnu_origoSet()
 {
     const pageSetting_Memory& page = doc().pageSetting;
-    if (!pageView().zoomReady || doc().projectFolder.isEmpty()
+    if (!renderState().zoomReady || doc().projectFolder.isEmpty()
         || (page.nuSidaTyp != 1 && page.nuSidaTyp != 2))
         return;
     auto* form = qobject_cast<TMain_form*>(mainWindowWidget());

@@ -12,6 +12,7 @@
 #include "model/project_document.h"
 #include "model/translation_slots.h"
 #include "render/page_view_services.h"
+#include "render/picture_cache.h"
 #include "session/autosave.h"
 #include "session/project_session.h"
 #include "ui/projectsetup/project_settings_form.h"
