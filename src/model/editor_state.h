@@ -20,6 +20,9 @@ struct EditorState {
     QPoint previewPositionDrag { -1, -1 };
     QPoint previewPositionGeneral { -1, -1 };
     QPoint previewCursorPosition { -1, -1 };
+    // The list type (10-19, 70-79) of the drawing header open in the symbol editor; any other
+    // value for a header of no list. List fields of other list types are hidden while it is open.
+    int headerListTyp = 0;
 };
 
 // The editor state of this run.
