@@ -2,6 +2,9 @@
 // units, after the world-to-device transform of the output mode it serves.
 #pragma once
 
+class QFont;
+class QString;
+
 class DeviceOutput
 {
 public:
@@ -17,6 +20,12 @@ public:
     virtual bool fillsStepAt(int /*x*/, int /*y*/) const { return true; }
     // Filled shapes are drawn as their outline (the canvas, the vector outputs).
     virtual bool outlinesFilledShapes() const { return false; }
+    // One line of text with its cell's top left corner at (x, y), turned `rotation` degrees
+    // counter-clockwise about it. Outputs that write texts through writers of their own (hit
+    // tests, PDF, DXF) ignore it.
+    virtual void text(int /*x*/, int /*y*/, int /*rotation*/, const QString& /*line*/, const QFont& /*font*/)
+    {
+    }
     // The drawing of the current object can stop: nothing more it sends changes the result.
     virtual bool settled() const { return false; }
 };

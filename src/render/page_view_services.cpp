@@ -25,17 +25,6 @@ void close_page_view()
     pageActive = false;
 }
 
-void textout_initiate_FontBitmap()
-{
-    // Not built yet: text is measured with the project font once page drawing exists; there is no
-    // measuring bitmap to create.
-}
-
-void textout_free_FontBitmap()
-{
-    // Not built yet: no measuring bitmap is created, so there is none to free.
-}
-
 LogMarkerPoint logMarkerPoint;
 
 void update_statusBar(bool full)
@@ -69,14 +58,6 @@ void start_timer_moveOK()
 void clear_bitmap_cache()
 {
     // Not built yet: pictures on pages are not drawn, so no page bitmap is cached.
-}
-
-bool textout_create_font_table(bool flag)
-{
-    // Not built yet: the metric table of the project font comes with text drawing; with no table to
-    // build there is nothing that can fail.
-    (void)flag;
-    return true;
 }
 
 void clear_projektMMTree()

@@ -18,9 +18,6 @@ extern std::array<long double, 3> viewScale;
 void ritaOm(int outputMode, int flag);
 // Closes the page view: no page open.
 void close_page_view();
-// Creates and frees the text-measuring bitmap.
-void textout_initiate_FontBitmap();
-void textout_free_FontBitmap();
 
 // Opens the page of pageSummary row `pageRow` with its list references: loads its objects and
 // draws it; `logCheck` 0 keeps the circuit analysis from logging.
@@ -29,8 +26,6 @@ void oppnaSida(int flag1, int logCheck, int flag2, int list, int listID, int pag
 void start_timer_moveOK();
 // Frees the cached page bitmaps.
 void clear_bitmap_cache();
-// Builds the metric table of the project font; false when it cannot be built.
-bool textout_create_font_table(bool flag);
 // The project tree: removes every node; adds the node of page `row` (0 rebuilds the whole tree);
 // deletes the node of page `row` and group nodes left empty.
 void clear_projektMMTree();

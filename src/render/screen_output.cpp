@@ -1,6 +1,8 @@
 // The screen back ends: the bitmap's own runs and Bresenham lines, and the painter's canvas.
 #include "render/screen_output.h"
 
+#include "render/font_metrics.h"
+
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
@@ -9,6 +11,15 @@ ScreenOutput::ScreenOutput(QImage& image, QRgb color)
     : m_image(image)
     , m_color(color)
 {
+}
+
+ScreenOutput::~ScreenOutput() = default;
+
+void ScreenOutput::setColor(QRgb color)
+{
+    m_color = color;
+    if (m_textPainter)
+        m_textPainter->setPen(QColor::fromRgb(m_color));
 }
 
 bool ScreenOutput::contains(int x, int y) const
@@ -88,6 +99,19 @@ bool ScreenOutput::fillsStepAt(int x, int y) const
     return contains(x, y);
 }
 
+void ScreenOutput::text(int x, int y, int rotation, const QString& line, const QFont& font)
+{
+    if (!m_textPainter) {
+        m_textPainter = std::make_unique<QPainter>(&m_image);
+        m_textPainter->setPen(QColor::fromRgb(m_color));
+    }
+    if (m_textFont != font) {
+        m_textFont = font;
+        m_textPainter->setFont(font);
+    }
+    draw_text_cell(*m_textPainter, x, y, rotation, line);
+}
+
 CanvasOutput::CanvasOutput(QPainter& painter)
     : m_painter(painter)
 {
@@ -106,4 +130,12 @@ void CanvasOutput::pixel(int x, int y)
 void CanvasOutput::fillPixel(int x, int y)
 {
     m_painter.drawPoint(x, y);
+}
+
+void CanvasOutput::text(int x, int y, int rotation, const QString& line, const QFont& font)
+{
+    m_painter.save();
+    m_painter.setFont(font);
+    draw_text_cell(m_painter, x, y, rotation, line);
+    m_painter.restore();
 }
