@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QStandardPaths>
+#include <QStaticText>
 
 namespace
 {
@@ -44,8 +45,20 @@ struct TextMeasuring {
     QString folder;
     QHash<WidthKey, Width> widths;
     QHash<int, QFont> fonts; // textFont by cell height
+    // Laid-out lines of the measured font: a redraw draws the same lines again and again, and
+    // laying a line out costs more than drawing it.
+    QHash<WidthKey, QStaticText> layouts;
 };
 TextMeasuring measuring;
+
+QFont makeTextFont(int cellHeight)
+{
+    QFont font(measuring.family);
+    font.setPixelSize(cellHeight);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
 
 void setMeasuredFont(const QString& name)
 {
@@ -54,6 +67,7 @@ void setMeasuredFont(const QString& name)
     measuring.family = installed.isEmpty() ? name : installed;
     measuring.widths.clear();
     measuring.fonts.clear();
+    measuring.layouts.clear();
 }
 
 void applyTable(const FontMetricTable& table)
@@ -91,7 +105,8 @@ void buildTables(bool showProgress)
     // once per size.
     std::vector<uchar> buffer;
     for (int c = 1; c <= kFontMetricMaxCellHeight; ++c) {
-        const QFont cellFont = textFont(c);
+        // Not kept in the font cache: holding 3000 sizes would slow every later font lookup.
+        const QFont cellFont = makeTextFont(c);
         if (countdown == 0) {
             const QFontMetrics metrics(cellFont);
             w = metrics.horizontalAdvance(letter);
@@ -116,7 +131,8 @@ void buildTables(bool showProgress)
                 QPainter painter(&image);
                 painter.setFont(cellFont);
                 painter.setPen(Qt::white);
-                draw_text_cell(painter, 0, 0, 0, letter);
+                // Drawn without keeping its layout: the letter is not drawn again at these sizes.
+                painter.drawText(0, QFontMetrics(cellFont).ascent(), letter);
             }
             auto rowHasInk = [&](int y) {
                 const uchar* row = image.constScanLine(y);
@@ -295,24 +311,50 @@ QFont textFont(int cellHeight)
     cellHeight = std::max(cellHeight, 1);
     if (const auto found = measuring.fonts.constFind(cellHeight); found != measuring.fonts.cend())
         return *found;
-    QFont font(measuring.family);
-    font.setPixelSize(cellHeight);
-    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
-    font.setHintingPreference(QFont::PreferFullHinting);
+    const QFont font = makeTextFont(cellHeight);
     measuring.fonts.insert(cellHeight, font);
     return font;
 }
 
+namespace
+{
+
+// The line laid out once in the painter's font when that is a text font of the measured font;
+// nullptr for any other font.
+const QStaticText* layoutOf(const QFont& font, const QString& text)
+{
+    if (font.family() != measuring.family || font.pixelSize() < 1)
+        return nullptr;
+    const WidthKey key { font.pixelSize(), text };
+    auto found = measuring.layouts.find(key);
+    if (found == measuring.layouts.end()) {
+        if (measuring.layouts.size() >= kWidthCacheBound)
+            measuring.layouts.clear();
+        QStaticText layout(text);
+        layout.setTextFormat(Qt::PlainText);
+        layout.prepare(QTransform(), font);
+        found = measuring.layouts.insert(key, layout);
+    }
+    return &*found;
+}
+
+// Draws the line with its cell's top left corner at the painter's origin.
+void drawCellAtOrigin(QPainter& painter, const QString& text)
+{
+    if (const QStaticText* layout = layoutOf(painter.font(), text))
+        painter.drawStaticText(0, 0, *layout);
+    else
+        painter.drawText(0, QFontMetrics(painter.font()).ascent(), text);
+}
+
+} // namespace
+
 void draw_text_cell(QPainter& painter, int x, int y, int rotation, const QString& text)
 {
-    const int ascent = QFontMetrics(painter.font()).ascent();
-    if (rotation == 0) {
-        painter.drawText(x, y + ascent, text);
-        return;
-    }
     painter.save();
     painter.translate(x, y);
-    painter.rotate(-rotation);
-    painter.drawText(0, ascent, text);
+    if (rotation != 0)
+        painter.rotate(-rotation);
+    drawCellAtOrigin(painter, text);
     painter.restore();
 }

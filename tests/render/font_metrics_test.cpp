@@ -6,6 +6,7 @@
 #include "render/font_metrics.h"
 #include "render/output_modes.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -98,8 +99,9 @@ TEST_F(FontMetricsTest, ReadsTheFileOfAFontAndRebuildsADamagedOne)
     file.seek(12);
     file.write("\0\0\0\0", 4);
     file.close();
-    doc().projectSetting.font = QStringLiteral("Tahoma");
-    ASSERT_TRUE(textout_create_font_table(false)); // another font in between
+    doc().projectSetting.font = QStringLiteral("Other Font"); // another font in between
+    ASSERT_TRUE(write_font_metric_file(fontMetricTableFile(), stored));
+    ASSERT_TRUE(textout_create_font_table(false));
     doc().projectSetting.font = QStringLiteral("Stored Font");
     ASSERT_TRUE(textout_create_font_table(false));
     EXPECT_GT(fontTables().filled, 1000);
@@ -109,6 +111,8 @@ TEST_F(FontMetricsTest, ReadsTheFileOfAFontAndRebuildsADamagedOne)
 
 TEST_F(FontMetricsTest, MeasuresTheInkOfALine)
 {
+    // The table file the text drawing tests keep beside the test program.
+    setFontMetricFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/font_metrics"));
     doc().projectSetting.font = kDefaultProjectFont;
     ASSERT_TRUE(textout_create_font_table(false));
     int width = -1;
