@@ -13,6 +13,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace
@@ -25,8 +26,15 @@ public:
     void line(int, int, int, int) override { }
     void pixel(int, int) override { }
     void fillPixel(int, int) override { }
-    void text(int, int, int, const QString&, const QFont&) override { ++texts; }
+    void text(int x, int y, int rotation, const QString&, const QFont&) override
+    {
+        ++texts;
+        last = { x, y };
+        lastRotation = rotation;
+    }
     int texts = 0;
+    QPoint last;
+    int lastRotation = 0;
 };
 
 // The bounding box of the drawn pixels; empty when nothing is drawn.
@@ -261,6 +269,35 @@ TEST_F(TextDrawingTest, TheScreenSkipsTextsOutOfViewOrTooSmall)
     EXPECT_EQ(out.texts, 3);
     click(100, 100);
     EXPECT_TRUE(textObjekt_klick(kX, kY, 1000, 0, kLine, 1));
+}
+
+TEST_F(TextDrawingTest, TheCanvasAndATurnedPrinterSheetGetTheSameLines)
+{
+    // The canvas draws with its painter's pen what the bitmap draws with its own colour.
+    for (int rotation : { 0, 90, 180, 270 }) {
+        QImage canvasImage = blankImage(200, 200);
+        {
+            QPainter painter(&canvasImage);
+            painter.setPen(QColor::fromRgb(kGoldenInk));
+            CanvasOutput canvas(painter);
+            textObjekt(canvas, kX, kY, kHeight, rotation, kLine, 5);
+        }
+        EXPECT_EQ(pictureOf(canvasImage), pictureOf(draw(rotation, kLine, 5))) << rotation;
+    }
+
+    // A page printed turned on the sheet: the cell corner is turned with the page's points and
+    // the text turns with it.
+    RenderState& s = renderState();
+    s.outputMode = outputMode_printer;
+    s.printScale = 1000;
+    TextCounter upright;
+    textObjekt(upright, kX, kY, kHeight, 0, kLine, 1);
+    s.printRotation = -90;
+    s.printSheetWidth = 500;
+    TextCounter turned;
+    textObjekt(turned, kX, kY, kHeight, 0, kLine, 1);
+    EXPECT_EQ(turned.last, QPoint(500 - upright.last.y(), upright.last.x()));
+    EXPECT_EQ(turned.lastRotation, -90);
 }
 
 TEST_F(TextDrawingTest, PageTextsAreDrawnSelectedAndGrabbed)
