@@ -26,6 +26,7 @@ QString text22;
 QString text23;
 QString text24;
 QString text25;
+QString defaultMissingTranslationText;
 
 QDateTime timeStampMin()
 {

@@ -42,6 +42,8 @@ extern QString text22;
 extern QString text23;
 extern QString text24;
 extern QString text25;
+// User-interface text 8: what an empty library element text shows in the symbol editor.
+extern QString defaultMissingTranslationText;
 
 // The range of valid time stamps: 1 January 1995 00:00 to 1 January 2995 00:00.
 QDateTime timeStampMin();

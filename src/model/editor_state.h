@@ -23,6 +23,9 @@ struct EditorState {
     // Where the current drag is, world units: staged connection graphics are previewed there;
     // x -1 when no drag is going.
     QPoint dragPoint { -1, -1 };
+    // The list type (10-19, 70-79) of the drawing header open in the symbol editor; any other
+    // value for a header of no list. List fields of other list types are hidden while it is open.
+    int headerListTyp = 0;
 };
 
 // The editor state of this run.

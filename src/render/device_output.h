@@ -4,6 +4,8 @@
 
 class QImage;
 class QRect;
+class QFont;
+class QString;
 
 class DeviceOutput
 {
@@ -23,6 +25,12 @@ public:
     // A picture stretched into a device rectangle; its transparent pixels leave the output as
     // it was. Outputs that show no pictures ignore it.
     virtual void image(const QRect& /*target*/, const QImage& /*picture*/) { }
+    // One line of text with its cell's top left corner at (x, y), turned `rotation` degrees
+    // counter-clockwise about it. Outputs that write texts through writers of their own (hit
+    // tests, PDF, DXF) ignore it.
+    virtual void text(int /*x*/, int /*y*/, int /*rotation*/, const QString& /*line*/, const QFont& /*font*/)
+    {
+    }
     // The drawing of the current object can stop: nothing more it sends changes the result.
     virtual bool settled() const { return false; }
 };

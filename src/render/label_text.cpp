@@ -1,5 +1,9 @@
-// Label measuring and drawing for the composed drawings.
+// Label measuring and drawing for the composed drawings, through the page texts' measuring and
+// drawing so that labels look like every other text.
 #include "render/label_text.h"
+
+#include "render/font_metrics.h"
+#include "render/text_drawing.h"
 
 QString millimetre_text(long double worldLength)
 {
@@ -8,24 +12,11 @@ QString millimetre_text(long double worldLength)
 
 long double label_text_width(const QString& text, int textHeight)
 {
-    // Not built yet: text measuring with the project font's metric table comes with the page
-    // texts (in PDF output, on the PDF canvas); until then a label is measured as having no
-    // width.
-    (void)text;
-    (void)textHeight;
-    return 0;
+    return textout_get_textWidth(textHeight, text);
 }
 
 void draw_label_text(
     DeviceOutput& out, const QString& text, int x, int y, int textHeight, int rotation, int just)
 {
-    // Not built yet: the text drawing of the page texts (the screen, the printers, PDF and DXF)
-    // writes the label; until then labels leave their place empty.
-    (void)out;
-    (void)text;
-    (void)x;
-    (void)y;
-    (void)textHeight;
-    (void)rotation;
-    (void)just;
+    textObjekt(out, x, y, textHeight, rotation, text, just);
 }

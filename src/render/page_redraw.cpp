@@ -12,10 +12,12 @@
 #include "render/hit_test.h"
 #include "render/line_primitives.h"
 #include "render/open_page_model.h"
+#include "render/picture_drawing.h"
 #include "render/output_modes.h"
 #include "render/screen_output.h"
 #include "render/selection_marks.h"
 #include "render/shape_primitives.h"
+#include "render/text_drawing.h"
 #include "render/transforms.h"
 
 #include <QElapsedTimer>
@@ -42,30 +44,6 @@ bool isScreenMode(int mode)
 void drawStandIn(DeviceOutput& out, const objektRecord& e, int kind)
 {
     ritaObjekt(out, kind, e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, 0);
-}
-
-void draw_picture_object(DeviceOutput& out, int index)
-{
-    // Not built yet: pictures are drawn by the picture cache's drawing routines; until they are
-    // connected a picture draws nothing.
-    (void)out;
-    (void)index;
-}
-
-void draw_text_object(DeviceOutput& out, int index)
-{
-    // Not built yet: text objects (their shown text, font and turn) are drawn by the text drawing
-    // routines; until they are connected a text draws nothing.
-    (void)out;
-    (void)index;
-}
-
-void draw_text_selection_marker(DeviceOutput& out, int index)
-{
-    // Not built yet: the marker of a selected text (its frame and insertion point) is drawn by the
-    // text drawing routines; until they are connected a selected text shows no marker.
-    (void)out;
-    (void)index;
 }
 
 void draw_kanal_outline(DeviceOutput& out, int index)
@@ -449,11 +427,11 @@ void redraw_page_on_image(QImage& image, bool withPlacementPreview)
     out.setColor(foreground);
     for (int i = 0; i < page.bmpNasta; ++i)
         if (page.e_bmp[i].aktiv)
-            draw_picture_object(out, i);
+            draw_picture(out, i);
     if (page.textNasta > 0) {
         for (int i = 0; i < page.textNasta; ++i)
             if (page.e_txt[i].Aktiv)
-                draw_text_object(out, i);
+                draw_page_textObjekt(out, i);
     }
     if (page.objektNasta > 0) {
         setDrawingMetrics();
@@ -631,7 +609,7 @@ void draw_selection_marks(DeviceOutput& out)
             draw_object_grips(out, i);
     for (int i = 0; i < page.textNasta; ++i)
         if (page.e_txt[i].Aktiv && page.e_txt[i].Selekt)
-            draw_text_selection_marker(out, i);
+            draw_textObjekt_marker(out, i);
     for (int i = 0; i < page.bmpNasta; ++i)
         if (page.e_bmp[i].aktiv && page.e_bmp[i].selekt)
             draw_bitmap_grips(out, i);

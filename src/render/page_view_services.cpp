@@ -27,17 +27,6 @@ void close_page_view()
     // the editor's tools exist.
 }
 
-void textout_initiate_FontBitmap()
-{
-    // Not built yet: text is measured with the project font once page drawing exists; there is no
-    // measuring bitmap to create.
-}
-
-void textout_free_FontBitmap()
-{
-    // Not built yet: no measuring bitmap is created, so there is none to free.
-}
-
 LogMarkerPoint logMarkerPoint;
 
 void update_statusBar(bool full)
@@ -66,14 +55,6 @@ void start_timer_moveOK()
 {
     // Not built yet: mouse moves on the drawing area are not paced until the drawing area handles
     // them.
-}
-
-bool textout_create_font_table(bool flag)
-{
-    // Not built yet: the metric table of the project font comes with text drawing; with no table to
-    // build there is nothing that can fail.
-    (void)flag;
-    return true;
 }
 
 void clear_projektMMTree()

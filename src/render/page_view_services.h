@@ -18,17 +18,12 @@ extern std::array<long double, 3> viewScale;
 
 // Closes the page view: no page open.
 void close_page_view();
-// Creates and frees the text-measuring bitmap.
-void textout_initiate_FontBitmap();
-void textout_free_FontBitmap();
 
 // Opens the page of pageSummary row `pageRow` with its list references: loads its objects and
 // draws it; `logCheck` 0 keeps the circuit analysis from logging.
 void oppnaSida(int flag1, int logCheck, int flag2, int list, int listID, int pageRow, int flag3);
 // Starts the pause after which mouse moves on the drawing area are handled again.
 void start_timer_moveOK();
-// Builds the metric table of the project font; false when it cannot be built.
-bool textout_create_font_table(bool flag);
 // The project tree: removes every node; adds the node of page `row` (0 rebuilds the whole tree);
 // deletes the node of page `row` and group nodes left empty.
 void clear_projektMMTree();

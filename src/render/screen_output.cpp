@@ -1,6 +1,8 @@
 // The screen back ends: the bitmap's own runs and Bresenham lines, and the painter's canvas.
 #include "render/screen_output.h"
 
+#include "render/font_metrics.h"
+
 #include <QPainter>
 #include <algorithm>
 #include <cstdlib>
@@ -13,6 +15,15 @@ ScreenOutput::ScreenOutput(QImage& image, QRgb color)
     , m_width(image.width())
     , m_height(image.height())
 {
+}
+
+ScreenOutput::~ScreenOutput() = default;
+
+void ScreenOutput::setColor(QRgb color)
+{
+    m_color = color;
+    if (m_painter)
+        m_painter->setPen(QColor::fromRgb(m_color));
 }
 
 bool ScreenOutput::contains(int x, int y) const
@@ -93,8 +104,26 @@ bool ScreenOutput::fillsStepAt(int x, int y) const
 
 void ScreenOutput::image(const QRect& target, const QImage& picture)
 {
-    QPainter painter(&m_image);
-    painter.drawImage(target, picture);
+    painter().drawImage(target, picture);
+}
+
+QPainter& ScreenOutput::painter()
+{
+    if (!m_painter) {
+        m_painter = std::make_unique<QPainter>(&m_image);
+        m_painter->setPen(QColor::fromRgb(m_color));
+    }
+    return *m_painter;
+}
+
+void ScreenOutput::text(int x, int y, int rotation, const QString& line, const QFont& font)
+{
+    QPainter& p = painter();
+    if (m_textFont != font) {
+        m_textFont = font;
+        p.setFont(font);
+    }
+    draw_text_cell(p, x, y, rotation, line);
 }
 
 CanvasOutput::CanvasOutput(QPainter& painter)
@@ -120,4 +149,12 @@ void CanvasOutput::fillPixel(int x, int y)
 void CanvasOutput::image(const QRect& target, const QImage& picture)
 {
     m_painter.drawImage(target, picture);
+}
+
+void CanvasOutput::text(int x, int y, int rotation, const QString& line, const QFont& font)
+{
+    m_painter.save();
+    m_painter.setFont(font);
+    draw_text_cell(m_painter, x, y, rotation, line);
+    m_painter.restore();
 }

@@ -1,11 +1,14 @@
 // The screen back ends of the drawing primitives: the drawing surface's 32-bit bitmap, whose
-// pixels the program sets itself, and its canvas, drawn with the caller's pen and pen mode.
+// pixels the program sets itself (texts through a painter on it), and its canvas, drawn with
+// the caller's pen and pen mode.
 #pragma once
 
 #include "render/device_output.h"
 
+#include <QFont>
 #include <QImage>
 #include <QRgb>
+#include <memory>
 
 class QPainter;
 
@@ -15,13 +18,15 @@ class ScreenOutput : public DeviceOutput
 {
 public:
     ScreenOutput(QImage& image, QRgb color);
-    void setColor(QRgb color) { m_color = color; }
+    ~ScreenOutput() override;
+    void setColor(QRgb color);
 
     void line(int x1, int y1, int x2, int y2) override;
     void pixel(int x, int y) override;
     void fillPixel(int x, int y) override;
     bool fillsStepAt(int x, int y) const override;
     void image(const QRect& target, const QImage& picture) override;
+    void text(int x, int y, int rotation, const QString& line, const QFont& font) override;
 
 private:
     bool contains(int x, int y) const;
@@ -38,6 +43,12 @@ private:
     qsizetype m_stride; // pixels per row
     int m_width;
     int m_height;
+    // Texts and pictures are drawn by one painter kept open on the image while the output lives
+    // (opening a painter per text would cost more than drawing it); its font changes only with
+    // the size.
+    QPainter& painter();
+    std::unique_ptr<QPainter> m_painter;
+    QFont m_textFont;
 };
 
 // Draws on the drawing surface's canvas with the painter's pen and composition mode: rubber
@@ -53,6 +64,7 @@ public:
     void fillPixel(int x, int y) override;
     bool outlinesFilledShapes() const override { return true; }
     void image(const QRect& target, const QImage& picture) override;
+    void text(int x, int y, int rotation, const QString& line, const QFont& font) override;
 
 private:
     QPainter& m_painter;

@@ -2,6 +2,7 @@
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_variant_blocks.h"
 #include "library_fixture.h"
+#include "support/file_bytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -11,19 +12,6 @@
 
 namespace
 {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-}
 
 // A library in slot n with one object of every block type, variant blocks included.
 void buildEveryBlockLibrary(int n)

@@ -4,6 +4,7 @@
 
 #include "analysis/check_commands.h"
 #include "lists/list_commands.h"
+#include "render/font_metrics.h"
 #include "render/page_view_services.h"
 #include "render/picture_cache.h"
 #include "ui/library/library_commands.h"

@@ -26,6 +26,7 @@
 #include "platform/shell.h"
 #include "platform/stored_color.h"
 #include "render/drawing_surface.h"
+#include "render/font_metrics.h"
 #include "render/page_view_services.h"
 #include "session/autosave.h"
 #include "session/project_session.h"

@@ -1,0 +1,360 @@
+// Measuring the project font: the metric tables, their cache file and the line widths.
+#include "render/font_metrics.h"
+
+#include "formats/font_metric_file.h"
+#include "model/progress_service.h"
+#include "model/project_document.h"
+#include "platform/fonts.h"
+#include "render/transforms.h"
+
+#include <QDir>
+#include <QFontMetrics>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QStaticText>
+
+namespace
+{
+
+// Line measurements of the measured font by cell height and text; emptied when the font
+// changes, and when it grows past its bound (a long session on many texts).
+struct WidthKey {
+    int cellHeight;
+    QString text;
+    bool operator==(const WidthKey&) const = default;
+};
+size_t qHash(const WidthKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.cellHeight, key.text);
+}
+struct Width {
+    int width;
+    int start;
+};
+constexpr qsizetype kWidthCacheBound = 200000;
+
+// The text measuring of this run: the tables, the font they belong to (empty when none, which
+// no font name matches), the folder of the table files when not the cache folder, and the
+// measured lines.
+struct TextMeasuring {
+    FontTables tables;
+    QString fontName;
+    QString family; // the installed family fontName is drawn with
+    QString folder;
+    QHash<WidthKey, Width> widths;
+    QHash<int, QFont> fonts; // textFont by cell height
+    // Laid-out lines of the measured font: a redraw draws the same lines again and again, and
+    // laying a line out costs more than drawing it.
+    QHash<WidthKey, QStaticText> layouts;
+};
+TextMeasuring measuring;
+
+QFont makeTextFont(int cellHeight)
+{
+    QFont font(measuring.family);
+    font.setPixelSize(cellHeight);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+void setMeasuredFont(const QString& name)
+{
+    measuring.fontName = name;
+    const QString installed = installedFontFamily(name);
+    measuring.family = installed.isEmpty() ? name : installed;
+    measuring.widths.clear();
+    measuring.fonts.clear();
+    measuring.layouts.clear();
+}
+
+void applyTable(const FontMetricTable& table)
+{
+    std::copy(
+        table.cellHeight.begin(), table.cellHeight.begin() + table.filled, measuring.tables.height.begin());
+    std::copy(table.top.begin(), table.top.begin() + table.filled, measuring.tables.top.begin());
+    measuring.tables.filled = table.filled;
+}
+
+FontMetricTable currentTable()
+{
+    FontMetricTable table;
+    table.filled = std::min(measuring.tables.filled, kFontMetricFileEntries);
+    std::copy(measuring.tables.height.begin(), measuring.tables.height.begin() + table.filled,
+        table.cellHeight.begin());
+    std::copy(measuring.tables.top.begin(), measuring.tables.top.begin() + table.filled, table.top.begin());
+    return table;
+}
+
+// Measures the capital "M" at every cell height: the true cell size is asked every 100 steps
+// and grown by rule in between; only the glyph's left half is drawn and scanned (the letter
+// is symmetric).
+void buildTables(bool showProgress)
+{
+    if (showProgress)
+        utskriftProgress().setMaximum(ProgressBar::progress1, kFontMetricMaxCellHeight);
+    const QString letter = QStringLiteral("M");
+    int next = 0;
+    int w = 0;
+    int h = 0;
+    int countdown = 0;
+    int counter = 0;
+    // One buffer for every size: the bitmap only grows, so it is allocated a few times, not
+    // once per size.
+    std::vector<uchar> buffer;
+    for (int c = 1; c <= kFontMetricMaxCellHeight; ++c) {
+        // Not kept in the font cache: holding 3000 sizes would slow every later font lookup.
+        const QFont cellFont = makeTextFont(c);
+        if (countdown == 0) {
+            const QFontMetrics metrics(cellFont);
+            w = metrics.horizontalAdvance(letter);
+            h = metrics.height();
+            countdown = 100;
+        } else {
+            if (countdown % 2 == 1)
+                ++w;
+            ++h;
+            --countdown;
+        }
+        int top = 0;
+        int bottom = 0;
+        const int columns = w / 2 + 1;
+        if (h > 0) {
+            const qsizetype rowBytes = (columns + 3) & ~3;
+            if (qsizetype(buffer.size()) < rowBytes * h)
+                buffer.resize(size_t(rowBytes * h * 5 / 4));
+            std::fill_n(buffer.begin(), rowBytes * h, uchar(0));
+            QImage image(buffer.data(), columns, h, rowBytes, QImage::Format_Alpha8);
+            {
+                QPainter painter(&image);
+                painter.setFont(cellFont);
+                painter.setPen(Qt::white);
+                // Drawn without keeping its layout: the letter is not drawn again at these sizes.
+                painter.drawText(0, QFontMetrics(cellFont).ascent(), letter);
+            }
+            auto rowHasInk = [&](int y) {
+                const uchar* row = image.constScanLine(y);
+                for (int x = 0; x < columns; ++x)
+                    if (row[x] != 0)
+                        return true;
+                return false;
+            };
+            top = -1;
+            for (int y = 0; y < h && top < 0; ++y)
+                if (rowHasInk(y))
+                    top = y;
+            if (top < 0) {
+                top = 0;
+            } else {
+                for (bottom = h - 1; bottom > top && !rowHasInk(bottom); --bottom) { }
+            }
+        }
+        const int ink = bottom - top + 1;
+        for (int k = next; k <= ink && k < kFontTableSize; ++k) {
+            measuring.tables.height[size_t(k)] = c;
+            measuring.tables.top[size_t(k)] = top;
+        }
+        next = std::max(next, ink + 1);
+        if (showProgress && ++counter == 100) {
+            utskriftProgress().progress1_new_stepIt(counter);
+            counter = 0;
+        }
+    }
+    if (showProgress && counter > 0)
+        utskriftProgress().progress1_new_stepIt(counter);
+    measuring.tables.filled = std::min(next, kFontTableSize);
+}
+
+} // namespace
+
+void textout_initiate_FontBitmap()
+{
+    setMeasuredFont(QString());
+}
+
+void textout_free_FontBitmap()
+{
+    setMeasuredFont(QString());
+}
+
+const FontTables& fontTables()
+{
+    return measuring.tables;
+}
+
+QString measuredFontName()
+{
+    return measuring.fontName;
+}
+
+QString fontMetricFolder()
+{
+    if (!measuring.folder.isEmpty())
+        return measuring.folder;
+    return QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/fontMetrics");
+}
+
+void setFontMetricFolder(const QString& folder)
+{
+    measuring.folder = folder;
+}
+
+QString fontMetricTableFile()
+{
+    return fontMetricFolder() + u'/' + fontMetricFileName(doc().projectSetting.font);
+}
+
+bool textout_read_font_table_file()
+{
+    FontMetricTable table;
+    if (!read_font_metric_file(fontMetricTableFile(), table))
+        return false;
+    applyTable(table);
+    return true;
+}
+
+bool textout_write_font_table_file()
+{
+    QDir().mkpath(fontMetricFolder());
+    return write_font_metric_file(fontMetricTableFile(), currentTable());
+}
+
+bool textout_create_font_table(bool showProgress)
+{
+    const QString font = doc().projectSetting.font;
+    if (!measuring.fontName.isNull() && measuring.fontName == font)
+        return true;
+    if (textout_read_font_table_file()) {
+        setMeasuredFont(font);
+        return true;
+    }
+    setMeasuredFont(font);
+    buildTables(showProgress);
+    textout_write_font_table_file();
+    return true;
+}
+
+void textout_lookup_font(int height, int& fontHeight, int& topOffset)
+{
+    int k = world_to_device_length(height);
+    if (k < 1 || k > kFontTableSize - 1 || measuring.tables.filled == 0) {
+        fontHeight = 1;
+        topOffset = 0;
+        return;
+    }
+    k = std::min(k, measuring.tables.filled - 1);
+    fontHeight = measuring.tables.height[size_t(k)];
+    topOffset = measuring.tables.top[size_t(k)];
+}
+
+void textout_getFont_width(int fontHeight, const QString& text, int& width, int& start)
+{
+    const WidthKey key { fontHeight, text };
+    if (const auto found = measuring.widths.constFind(key); found != measuring.widths.cend()) {
+        width = found->width;
+        start = found->start;
+        return;
+    }
+    const QFont font = textFont(fontHeight);
+    const QFontMetrics metrics(font);
+    const int w = std::max(metrics.horizontalAdvance(text), 0);
+    const int h = std::max(metrics.height(), 0);
+    int first = -1;
+    int last = -1;
+    if (w > 0 && h > 0) {
+        QImage image(w, h, QImage::Format_Alpha8);
+        image.fill(0);
+        {
+            QPainter painter(&image);
+            painter.setFont(font);
+            painter.setPen(Qt::white);
+            draw_text_cell(painter, 0, 0, 0, text);
+        }
+        std::vector<bool> inkColumn(size_t(w), false);
+        for (int y = 0; y < h; ++y) {
+            const uchar* row = image.constScanLine(y);
+            for (int x = 0; x < w; ++x)
+                if (row[x] != 0)
+                    inkColumn[size_t(x)] = true;
+        }
+        for (int x = 0; x < w && first < 0; ++x)
+            if (inkColumn[size_t(x)])
+                first = x;
+        for (int x = w - 1; x >= 0 && last < 0; --x)
+            if (inkColumn[size_t(x)])
+                last = x;
+    }
+    if (first < 0)
+        first = last = 0;
+    start = first;
+    width = last - first + 1;
+    if (measuring.widths.size() >= kWidthCacheBound)
+        measuring.widths.clear();
+    measuring.widths.insert(key, { width, start });
+}
+
+int textout_get_textWidth(int height, const QString& text)
+{
+    int fontHeight = 0;
+    int topOffset = 0;
+    textout_lookup_font(height, fontHeight, topOffset);
+    int width = 0;
+    int start = 0;
+    textout_getFont_width(fontHeight, text, width, start);
+    return round_half_even(device_to_world_length(width));
+}
+
+QFont textFont(int cellHeight)
+{
+    cellHeight = std::max(cellHeight, 1);
+    if (const auto found = measuring.fonts.constFind(cellHeight); found != measuring.fonts.cend())
+        return *found;
+    const QFont font = makeTextFont(cellHeight);
+    measuring.fonts.insert(cellHeight, font);
+    return font;
+}
+
+namespace
+{
+
+// The line laid out once in the painter's font when that is a text font of the measured font;
+// nullptr for any other font.
+const QStaticText* layoutOf(const QFont& font, const QString& text)
+{
+    if (font.family() != measuring.family || font.pixelSize() < 1)
+        return nullptr;
+    const WidthKey key { font.pixelSize(), text };
+    auto found = measuring.layouts.find(key);
+    if (found == measuring.layouts.end()) {
+        if (measuring.layouts.size() >= kWidthCacheBound)
+            measuring.layouts.clear();
+        QStaticText layout(text);
+        layout.setTextFormat(Qt::PlainText);
+        layout.prepare(QTransform(), font);
+        found = measuring.layouts.insert(key, layout);
+    }
+    return &*found;
+}
+
+// Draws the line with its cell's top left corner at the painter's origin.
+void drawCellAtOrigin(QPainter& painter, const QString& text)
+{
+    if (const QStaticText* layout = layoutOf(painter.font(), text))
+        painter.drawStaticText(0, 0, *layout);
+    else
+        painter.drawText(0, QFontMetrics(painter.font()).ascent(), text);
+}
+
+} // namespace
+
+void draw_text_cell(QPainter& painter, int x, int y, int rotation, const QString& text)
+{
+    painter.save();
+    painter.translate(x, y);
+    if (rotation != 0)
+        painter.rotate(-rotation);
+    drawCellAtOrigin(painter, text);
+    painter.restore();
+}

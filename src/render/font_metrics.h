@@ -1,0 +1,60 @@
+// The font metric tables of the project font (which font cell height draws a capital of a
+// given ink height, and where its ink starts below the cell top), their cache file, and the
+// measuring of one line of text. Texts are measured with the same font settings the outputs
+// draw with (textFont), so measured and drawn ink agree.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QtGlobal>
+#include <array>
+
+class QPainter;
+
+inline constexpr int kFontTableSize = 10001; // ink heights 0..10000 pixels
+
+// Entry k: the cell height (pixels) for a capital ink height of k pixels, and the rows between
+// that cell's top and the ink's top. Entries from `filled` on were never measured.
+struct FontTables {
+    std::array<qint32, kFontTableSize> height {};
+    std::array<qint32, kFontTableSize> top {};
+    int filled = 0;
+};
+// The tables of the measured font.
+const FontTables& fontTables();
+
+// Creates the measuring state with no font measured, so the first request loads or builds.
+void textout_initiate_FontBitmap();
+// Frees it: the tables then belong to no font.
+void textout_free_FontBitmap();
+// Makes the tables valid for the project font: nothing when they already are, else read from
+// its file or measured (advancing progress bar 1 when showProgress) and written to the file.
+// Always true: a file that cannot be read or written only costs measuring again.
+bool textout_create_font_table(bool showProgress);
+// The font whose metrics the tables hold; empty before the first table request.
+QString measuredFontName();
+
+// The folder of the font metric table files (the per-user cache folder unless set) and the
+// file of the project font.
+QString fontMetricFolder();
+void setFontMetricFolder(const QString& folder);
+QString fontMetricTableFile();
+bool textout_read_font_table_file();
+bool textout_write_font_table_file();
+
+// The font for a world text height on the current output; a device ink height of 0 or less,
+// or above 10000 pixels, gives cell height 1 and offset 0; one above the measured range gives
+// the last measured entry.
+void textout_lookup_font(int height, int& fontHeight, int& topOffset);
+// Ink width and ink start, device pixels, of one unturned line at a cell height (cached).
+void textout_getFont_width(int fontHeight, const QString& text, int& width, int& start);
+// World width of one line at a world text height on the current output.
+int textout_get_textWidth(int height, const QString& text);
+
+// The font every output draws text with: the measured font's installed family (a default
+// family the system lacks is drawn with its stand-in), cell height in pixels, no smoothing, so
+// each pixel is ink or not.
+QFont textFont(int cellHeight);
+// Draws a line with its text cell's top left corner at (x, y), turned by `rotation` degrees
+// counter-clockwise about that corner, with the painter's font and pen.
+void draw_text_cell(QPainter& painter, int x, int y, int rotation, const QString& text);

@@ -1,0 +1,61 @@
+// Text objects on the outputs: multi-line ("¤"), justified (codes 1-9) and turned (0, 90, 180,
+// 270 degrees) texts drawn through a DeviceOutput, and the hit tests, which use the very same
+// line boxes, so that a click finds what is drawn. Also the insertion-point marker and the
+// text searches of the select tool and the double click.
+#pragma once
+
+#include <QRect>
+#include <QString>
+#include <vector>
+
+class DeviceOutput;
+
+// The line-break marker of multi-line texts (U+00A4).
+inline constexpr char16_t kTextLineBreak = u'\u00a4';
+
+// The turn a text is drawn and tested with: a negative value is raised by one turn, 360 or more
+// lowered by one; -1 when the result is not 0, 90, 180 or 270 (such a text is neither drawn
+// nor hit, nor is one whose justification lies outside 1..9).
+int textObjekt_rotation(int rotation);
+
+// Draws the text with capital height `height` (world units) at world (x, y) on `out`, in the
+// current output mode's device units.
+void textObjekt(
+    DeviceOutput& out, int x, int y, int height, int rotation, const QString& text, int justification);
+
+// The device boxes of the text's non-empty lines: the capitals' ink of each line. Empty for an
+// invalid turn or justification.
+std::vector<QRect> textObjekt_line_boxes(
+    int x, int y, int height, int rotation, const QString& text, int justification);
+
+// The hit tests against renderState()'s click point or window (screen pixels): every line lies
+// wholly inside the window; some line touches the window (dragged right to left); some line
+// lies within 4 pixels of the click point. An invalid text passes none of them.
+bool textObjekt_heltWindow(int x, int y, int height, int rotation, const QString& text, int justification);
+bool textObjekt_partWindow(int x, int y, int height, int rotation, const QString& text, int justification);
+bool textObjekt_klick(int x, int y, int height, int rotation, const QString& text, int justification);
+
+// Texts of the open page by index. The height a text is drawn with: free texts of a layout
+// page (kind 5) scale with the layout.
+int textObjekt_height(int i);
+// Draws text object i (its shown text, field codes resolved) on the current output; an
+// inactive entry or an empty text draws nothing.
+void draw_page_textObjekt(DeviceOutput& out, int i);
+// The line boxes of text object i's own text (what the hit tests measure).
+std::vector<QRect> page_textObjekt_line_boxes(int i);
+// Text object i's own text lies within 4 pixels of the click point.
+bool page_textObjekt_klick(int i);
+
+// The insertion-point marker of a selected text: a 9 x 9 pixel square centred on it.
+void draw_textObjekt_marker(DeviceOutput& out, int i);
+// The selected, active text whose insertion point lies within 8 pixels of device point
+// (px, py), or -1; selected entries that are no longer active lose their selection. The caller
+// starts the move from the index.
+int find_textObjekt_grip(int px, int py);
+// Selects the first active, unlocked page text near the click point (renderState's hitTestX1,
+// hitTestY1), with the owning connection point of a symbol editor's point name; redraws the
+// page on a hit. The index, or -1.
+int select_textObjekt_at_click();
+// The active field text (kinds 12, 15, 920-923), page frame included, under the click point;
+// -1 for none.
+int find_fieldText_at_click();

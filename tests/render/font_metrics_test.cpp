@@ -1,0 +1,138 @@
+// The project font's metric tables: measured once and cached in their file, read back from it,
+// rebuilt when it is damaged, looked up per text height, and line widths measured in ink.
+#include "formats/font_metric_file.h"
+#include "model/project_document.h"
+#include "platform/fonts.h"
+#include "render/font_metrics.h"
+#include "render/output_modes.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class FontMetricsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        setFontMetricFolder(m_dir.path());
+        textout_initiate_FontBitmap();
+        renderState() = {};
+        renderState().outputMode = outputMode_screen;
+        renderState().zoomFactor = 1000; // 1 pixel = 0.1 mm
+    }
+    void TearDown() override
+    {
+        textout_free_FontBitmap();
+        setFontMetricFolder(QString());
+        doc().projectSetting = {};
+        renderState() = {};
+    }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(FontMetricsTest, MeasuresOnceWritesTheFileAndKeepsTheStoredFontName)
+{
+    doc().projectSetting.font = kDefaultProjectFont;
+    ASSERT_TRUE(textout_create_font_table(false));
+    const QString path = m_dir.filePath(QStringLiteral("Tahoma"));
+    EXPECT_EQ(fontMetricTableFile(), path);
+    EXPECT_EQ(QFileInfo(path).size(), kFontMetricFileSize);
+    EXPECT_EQ(measuredFontName(), QStringLiteral("Tahoma"));
+    EXPECT_EQ(textFont(20).family(), installedFontFamily(QStringLiteral("Tahoma")));
+    // The tables: small ink heights use cell height 1, larger ones grow with the ink.
+    ASSERT_GT(fontTables().filled, 1000);
+    EXPECT_EQ(fontTables().height[0], 1);
+    for (int k = 1; k < fontTables().filled; ++k)
+        ASSERT_GE(fontTables().height[size_t(k)], fontTables().height[size_t(k - 1)]) << k;
+    FontMetricTable written;
+    ASSERT_TRUE(read_font_metric_file(path, written));
+    EXPECT_EQ(written.filled, std::min(fontTables().filled, kFontMetricFileEntries));
+    EXPECT_EQ(written.cellHeight[500], fontTables().height[500]);
+
+    // The same font again changes nothing, not even a deleted file.
+    QFile::remove(path);
+    EXPECT_TRUE(textout_create_font_table(false));
+    EXPECT_FALSE(QFileInfo::exists(path));
+}
+
+TEST_F(FontMetricsTest, ReadsTheFileOfAFontAndRebuildsADamagedOne)
+{
+    FontMetricTable stored;
+    stored.filled = 50;
+    for (int k = 0; k < stored.filled; ++k) {
+        stored.cellHeight[size_t(k)] = 1 + k;
+        stored.top[size_t(k)] = k / 4;
+    }
+    doc().projectSetting.font = QStringLiteral("Stored Font");
+    ASSERT_TRUE(write_font_metric_file(fontMetricTableFile(), stored));
+    ASSERT_TRUE(textout_create_font_table(false));
+    EXPECT_EQ(fontTables().filled, 50);
+    EXPECT_EQ(fontTables().height[49], 50);
+    EXPECT_EQ(fontTables().top[49], 12);
+
+    // Lookup: heights off the table give cell height 1; heights above the filled range the last
+    // filled entry.
+    const struct {
+        int height;
+        int fontHeight;
+        int top;
+    } cases[] = { { 0, 1, 0 }, { -1000, 1, 0 }, { 1000, 2, 0 }, { 20000, 21, 5 }, { 49000, 50, 12 },
+        { 60000, 50, 12 }, { 10000000, 50, 12 }, { 10001000, 1, 0 } };
+    for (const auto& c : cases) {
+        int fontHeight = -1;
+        int top = -1;
+        textout_lookup_font(c.height, fontHeight, top);
+        EXPECT_EQ(fontHeight, c.fontHeight) << c.height;
+        EXPECT_EQ(top, c.top) << c.height;
+    }
+
+    // A damaged file is measured again and rewritten.
+    QFile file(fontMetricTableFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    file.seek(12);
+    file.write("\0\0\0\0", 4);
+    file.close();
+    doc().projectSetting.font = QStringLiteral("Other Font"); // another font in between
+    ASSERT_TRUE(write_font_metric_file(fontMetricTableFile(), stored));
+    ASSERT_TRUE(textout_create_font_table(false));
+    doc().projectSetting.font = QStringLiteral("Stored Font");
+    ASSERT_TRUE(textout_create_font_table(false));
+    EXPECT_GT(fontTables().filled, 1000);
+    FontMetricTable rewritten;
+    EXPECT_TRUE(read_font_metric_file(fontMetricTableFile(), rewritten));
+}
+
+TEST_F(FontMetricsTest, MeasuresTheInkOfALine)
+{
+    // The table file the text drawing tests keep beside the test program.
+    setFontMetricFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/font_metrics"));
+    doc().projectSetting.font = kDefaultProjectFont;
+    ASSERT_TRUE(textout_create_font_table(false));
+    int width = -1;
+    int start = -1;
+    textout_getFont_width(30, QStringLiteral("   "), width, start);
+    EXPECT_EQ(width, 1);
+    EXPECT_EQ(start, 0);
+    int one = 0;
+    textout_getFont_width(30, QStringLiteral("M"), one, start);
+    int three = 0;
+    textout_getFont_width(30, QStringLiteral("MMM"), three, start);
+    EXPECT_GT(one, 5);
+    EXPECT_GT(three, 2 * one);
+    EXPECT_LT(three, 4 * one);
+    // World width: device width times the screen's scale.
+    int fontHeight = 0;
+    int top = 0;
+    textout_lookup_font(35000, fontHeight, top);
+    textout_getFont_width(fontHeight, QStringLiteral("MMM"), width, start);
+    EXPECT_EQ(textout_get_textWidth(35000, QStringLiteral("MMM")), width * 1000);
+}
+
+} // namespace
