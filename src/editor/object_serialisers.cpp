@@ -4,6 +4,7 @@
 
 #include "formats/copy_target.h"
 #include "model/bib_id.h"
+#include "model/copy_buffer_a.h"
 #include "model/designation_lookups.h"
 #include "model/e_global.h"
 #include "model/file_helpers.h"
@@ -34,6 +35,9 @@ template <class R> struct Field {
     qint32 R::*value = nullptr;
     qint32 constant = 0;
     bool (*applies)(const R&) = nullptr; // the field is set only for objects where this holds
+    // Set only in runs written to copy buffer A; its constant tells a reader that the run holds
+    // the records written only there.
+    bool onlyIntoBufferA = false;
 };
 
 // Which translation slots a record stands for: none (one record), slot 0 alone, or the further
@@ -49,6 +53,7 @@ template <class R> struct Record {
     QString (*textOf)(const R&) = nullptr; // a text written only: a name the paste resolves
     Slots block = Slots::None;
     translationArray15 R::*languages = nullptr; // the translated text of a language block
+    bool onlyIntoBufferA = false; // written only when the target is copy buffer A
 };
 
 template <class R> struct Run {
@@ -93,10 +98,11 @@ void writeRun(const Run<R>& run, const QString& target, int row, qint32 ox, qint
     const bool portable = same_file_extension(target, macroExtension);
     // The count that readers take the block's length from: the further slots written below.
     const qint32 extraLanguages = qint32(usedSlots(Slots::Further).size());
+    const bool intoBufferA = copyDestinationOf(target) == CopyDestination::BufferA;
     copyRecord_Memory r;
     const auto fill = [&](const Record<R>& step, int slot) {
         for (const Field<R>& f : step.fields) {
-            if (f.applies && !f.applies(object))
+            if ((f.applies && !f.applies(object)) || (f.onlyIntoBufferA && !intoBufferA))
                 continue;
             switch (f.from) {
             case From::Constant:
@@ -131,6 +137,8 @@ void writeRun(const Run<R>& run, const QString& target, int row, qint32 ox, qint
         put_copyRecord_target(target, r);
     };
     for (const Record<R>& step : run.records) {
+        if (step.onlyIntoBufferA && !intoBufferA)
+            continue;
         if (step.reset) {
             r = {};
             r.aktiv = step.active;
@@ -154,6 +162,7 @@ void writeRun(const Run<R>& run, const QString& target, int row, qint32 ox, qint
 template <class R> bool readRun(const Run<R>& run, CopyRunSource& source, R& object)
 {
     qint32 extraLanguages = 0;
+    bool fromBufferA = false;
     const auto take = [&](const Record<R>& step, bool baseRecord) {
         if (source.index >= source.records.size())
             return false;
@@ -164,6 +173,8 @@ template <class R> bool readRun(const Run<R>& run, CopyRunSource& source, R& obj
                 continue;
             switch (f.from) {
             case From::Constant:
+                if (f.onlyIntoBufferA)
+                    fromBufferA = r.*f.to == f.constant;
                 break;
             case From::Value:
                 object.*f.value = r.*f.to;
@@ -200,6 +211,8 @@ template <class R> bool readRun(const Run<R>& run, CopyRunSource& source, R& obj
         return true;
     };
     for (const Record<R>& step : run.records) {
+        if (step.onlyIntoBufferA && !fromBufferA)
+            continue;
         const bool withBase = step.block != Slots::Further;
         if (withBase && !take(step, step.block != Slots::None))
             return false;
@@ -245,6 +258,12 @@ QString crossRefInstallationName(const crossRefSymbol& r)
 QString crossRefLocationName(const crossRefSymbol& r)
 {
     return get_locSummary_name(r.loc_Ref_not_used);
+}
+
+// The picture's file as the paste reads it back in another project.
+QString pictureFullPath(const pageText& r)
+{
+    return doc().projectSetting.nuBibliotek + QStringLiteral("Bitmap\\") + r.text[0];
 }
 
 using C = copyRecord_Memory;
@@ -299,6 +318,28 @@ const Run<pageText>& textRun()
                 .languages = &R::text },
             { .fields = languages, .block = Slots::Further, .languages = &R::text },
             { .fields = zeros, .text = &R::guid },
+        } };
+    return run;
+}
+
+// A picture: its file name in slot 0 of the text. Runs into buffer A also carry the file's
+// full path, so that a paste into another project can fetch the picture.
+const Run<pageText>& pictureRun()
+{
+    using R = pageText;
+    Field<R> bufferAMark = constant<R>(&C::x2, 12345);
+    bufferAMark.onlyIntoBufferA = true;
+    static const Run<R> run { &R::textUndoID,
+        {
+            { .main = true,
+                .fields = { constant<R>(&C::typ, 11), field<R>(&C::x1, From::X, &R::x1),
+                    field<R>(&C::y1, From::Y, &R::y1), bufferAMark,
+                    field<R>(&C::textH, From::Value, &R::textH),
+                    field<R>(&C::textJust, From::Value, &R::textJust),
+                    field<R>(&C::textRot, From::Value, &R::textRot) },
+                .block = Slots::Base,
+                .languages = &R::text },
+            { .fields = { zero<R>(&C::typ) }, .textOf = pictureFullPath, .onlyIntoBufferA = true },
         } };
     return run;
 }
@@ -414,6 +455,11 @@ void copy_pageText(const QString& target, int row, qint32 ox, qint32 oy, qint32 
     writeRun(textRun(), target, row, ox, oy, undoTyp);
 }
 
+void copy_pageText_bitmap(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
+{
+    writeRun(pictureRun(), target, row, ox, oy, undoTyp);
+}
+
 void copy_pageWire(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
 {
     writeRun(wireRun(), target, row, ox, oy, undoTyp);
@@ -452,6 +498,11 @@ bool read_pageConnection(CopyRunSource& source, pageConnection& object)
 bool read_pageText(CopyRunSource& source, pageText& object)
 {
     return readRun(textRun(), source, object);
+}
+
+bool read_pageText_bitmap(CopyRunSource& source, pageText& object)
+{
+    return readRun(pictureRun(), source, object);
 }
 
 bool read_pageWire(CopyRunSource& source, pageWire& object)

@@ -23,6 +23,8 @@ inline constexpr qint32 kLanguageBlockMarker = -72343442;
 void copy_pageGrafik(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
 void copy_pageConnection(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
 void copy_pageText(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
+// A picture; into copy buffer A with a second record holding the picture's full path.
+void copy_pageText_bitmap(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
 void copy_pageWire(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
 void copy_pageWireSpec(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
 void copy_crossRefSymbol(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
@@ -45,6 +47,7 @@ struct CopyRunSource {
 bool read_pageGrafik(CopyRunSource& source, pageGrafik& object);
 bool read_pageConnection(CopyRunSource& source, pageConnection& object);
 bool read_pageText(CopyRunSource& source, pageText& object);
+bool read_pageText_bitmap(CopyRunSource& source, pageText& object);
 bool read_pageWire(CopyRunSource& source, pageWire& object);
 bool read_pageWireSpec(CopyRunSource& source, pageWireSpec& object);
 bool read_crossRefSymbol(CopyRunSource& source, crossRefSymbol& object);

@@ -91,6 +91,15 @@ std::vector<FamilyCase> families()
     text.symbol_Ref = 9;
     text.textUndoID = 63;
     text.guid = QStringLiteral("{guid-text}");
+    pageText picture;
+    picture.typ = 11;
+    picture.x1 = 450000;
+    picture.y1 = 460000;
+    picture.text[0] = QStringLiteral("motor.jpg");
+    picture.textH = 20000;
+    picture.textJust = 30000;
+    picture.textRot = 90;
+    picture.textUndoID = 69;
     pageWire wire;
     wire.typ = 160;
     wire.page_Ref = 4;
@@ -135,6 +144,8 @@ std::vector<FamilyCase> families()
             [](pageConnection& r) { r.aktiv = false, r.logicStart = 0, r.page_Ref = 0; }),
         familyCase<pageText>("text", 4, text, copy_pageText, read_pageText,
             [](pageText& r) { r.aktiv = false, r.typ = 0, r.page_Ref = 0, r.symbol_Ref = 0; }),
+        familyCase<pageText>("picture", 2, picture, copy_pageText_bitmap, read_pageText_bitmap,
+            [](pageText& r) { r.aktiv = false, r.typ = 0, r.page_Ref = 0; }),
         familyCase<pageWire>("wire name", 3, wire, copy_pageWire, read_pageWire,
             [](pageWire& r) { r.aktiv = false, r.page_Ref = 0; }),
         familyCase<pageWireSpec>("wire specification", 4, spec, copy_pageWireSpec, read_pageWireSpec,
@@ -284,5 +295,42 @@ TEST_F(ObjectSerialisersTest, ARunCutShortOrWithADamagedLanguageCountIsRefused)
         damaged[1].specialInfo = count;
         CopyRunSource source { damaged, 0, 0, 0, 0 };
         EXPECT_FALSE(read_pageWireSpec(source, back));
+    }
+}
+
+TEST_F(ObjectSerialisersTest, APictureCarriesItsFullPathOnlyIntoBufferA)
+{
+    doc().projectSetting.nuBibliotek = QStringLiteral("/projects/p1/");
+    pageText picture;
+    picture.typ = 11;
+    picture.text[0] = QStringLiteral("motor.jpg");
+    const int row = addRecord(picture, false);
+    struct Case {
+        const char* name;
+        QString target;
+        const std::vector<copyRecord_Memory>* table;
+        size_t records;
+        qint32 x2;
+    };
+    const Case cases[] = {
+        { "buffer A", programSettings().copyBufferAFileName, &copyRecordTables().bufferA, 2, 12345 },
+        { "buffer B", programSettings().duplicateFileName, &copyRecordTables().bufferB, 1, 0 },
+        { "undo list", programSettings().undoFileName, &copyRecordTables().undoList, 1, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        copyRecordTables() = {};
+        copy_pageText_bitmap(c.target, row, 0, 0, 0);
+        ASSERT_EQ(c.table->size(), c.records);
+        EXPECT_EQ(c.table->front().typ, 11);
+        EXPECT_EQ(c.table->front().x2, c.x2);
+        EXPECT_EQ(c.table->front().text, QStringLiteral("motor.jpg"));
+        if (c.records == 2)
+            EXPECT_EQ(c.table->back().text, QStringLiteral("/projects/p1/Bitmap\\motor.jpg"));
+        pageText back;
+        CopyRunSource source { *c.table, 0, 0, 0, 0 };
+        ASSERT_TRUE(read_pageText_bitmap(source, back));
+        EXPECT_EQ(source.index, c.records);
+        EXPECT_EQ(back.text[0], QStringLiteral("motor.jpg"));
     }
 }
