@@ -40,9 +40,9 @@ template <class R> struct Field {
     bool onlyIntoBufferA = false;
 };
 
-// Which translation slots a record stands for: none (one record), slot 0 alone, or the further
-// slots in use (1 to 15 with a language code above 0), or slot 0 and the further slots.
-enum class Slots { None, Base, Further, Used };
+// Which translation slots a record stands for: none (one record), slot 0 alone, the further
+// slots in use (1 to 15 with a language code above 0), slot 0 and the further slots, or all 16.
+enum class Slots { None, Base, Further, Used, All };
 
 template <class R> struct Record {
     bool reset = false; // starts as a reset record instead of carrying the record before
@@ -53,6 +53,7 @@ template <class R> struct Record {
     QString (*textOf)(const R&) = nullptr; // a text written only: a name the paste resolves
     Slots block = Slots::None;
     translationArray15 R::*languages = nullptr; // the translated text of a language block
+    translationArray15 R::*secondLanguages = nullptr; // a second text, one record after each slot's first
     bool onlyIntoBufferA = false; // written only when the target is copy buffer A
 };
 
@@ -80,6 +81,10 @@ template <class R> Field<R> zero(RecordInt to)
 std::vector<int> usedSlots(Slots block)
 {
     std::vector<int> result;
+    if (block == Slots::All) {
+        for (int slot = 0; slot < kTranslationSlots; ++slot)
+            result.push_back(slot);
+    }
     if (block == Slots::Base || block == Slots::Used)
         result.push_back(0);
     if (block == Slots::Further || block == Slots::Used) {
@@ -100,7 +105,7 @@ void writeRun(const Run<R>& run, const QString& target, int row, qint32 ox, qint
     const qint32 extraLanguages = qint32(usedSlots(Slots::Further).size());
     const bool intoBufferA = copyDestinationOf(target) == CopyDestination::BufferA;
     copyRecord_Memory r;
-    const auto fill = [&](const Record<R>& step, int slot) {
+    const auto fill = [&](const Record<R>& step, int slot, translationArray15 R::*languages) {
         for (const Field<R>& f : step.fields) {
             if ((f.applies && !f.applies(object)) || (f.onlyIntoBufferA && !intoBufferA))
                 continue;
@@ -132,8 +137,8 @@ void writeRun(const Run<R>& run, const QString& target, int row, qint32 ox, qint
             r.text = object.*step.text;
         else if (step.textOf)
             r.text = step.textOf(object);
-        else if (step.languages && slot >= 0)
-            r.text = (object.*step.languages)[size_t(slot)];
+        else if (languages && slot >= 0)
+            r.text = (object.*languages)[size_t(slot)];
         put_copyRecord_target(target, r);
     };
     for (const Record<R>& step : run.records) {
@@ -151,11 +156,14 @@ void writeRun(const Run<R>& run, const QString& target, int row, qint32 ox, qint
             r.symbolUndoID = run.undoID ? object.*run.undoID : 0;
         }
         if (step.block == Slots::None) {
-            fill(step, -1);
+            fill(step, -1, nullptr);
             continue;
         }
-        for (int slot : usedSlots(step.block))
-            fill(step, slot);
+        for (int slot : usedSlots(step.block)) {
+            fill(step, slot, step.languages);
+            if (step.secondLanguages)
+                fill(step, slot, step.secondLanguages);
+        }
     }
 }
 
@@ -163,7 +171,7 @@ template <class R> bool readRun(const Run<R>& run, CopyRunSource& source, R& obj
 {
     qint32 extraLanguages = 0;
     bool fromBufferA = false;
-    const auto take = [&](const Record<R>& step, bool baseRecord) {
+    const auto take = [&](const Record<R>& step, bool baseRecord, translationArray15 R::*languages) {
         if (source.index >= source.records.size())
             return false;
         const copyRecord_Memory& r = source.records[source.index++];
@@ -200,21 +208,29 @@ template <class R> bool readRun(const Run<R>& run, CopyRunSource& source, R& obj
             object.*run.undoID = r.symbolUndoID;
         if (step.text)
             object.*step.text = r.text;
-        if (step.languages) {
+        if (languages) {
             // The base text keeps slot 0 when this project lacks its language.
             int slot = translation_find_project_slot(code);
             if (slot < 0 && baseRecord)
                 slot = 0;
             if (slot >= 0)
-                (object.*step.languages)[size_t(slot)] = r.text;
+                (object.*languages)[size_t(slot)] = r.text;
         }
         return true;
     };
     for (const Record<R>& step : run.records) {
         if (step.onlyIntoBufferA && !fromBufferA)
             continue;
+        if (step.block == Slots::All) {
+            for (int slot = 0; slot < kTranslationSlots; ++slot) {
+                if (!take(step, slot == 0, step.languages)
+                    || (step.secondLanguages && !take(step, slot == 0, step.secondLanguages)))
+                    return false;
+            }
+            continue;
+        }
         const bool withBase = step.block != Slots::Further;
-        if (withBase && !take(step, step.block != Slots::None))
+        if (withBase && !take(step, step.block != Slots::None, step.languages))
             return false;
         if (step.block != Slots::Further && step.block != Slots::Used)
             continue;
@@ -223,7 +239,7 @@ template <class R> bool readRun(const Run<R>& run, CopyRunSource& source, R& obj
         if (extraLanguages < 0 || extraLanguages >= kTranslationSlots)
             return false;
         for (qint32 i = 0; i < extraLanguages; ++i) {
-            if (!take(step, false))
+            if (!take(step, false, step.languages))
                 return false;
         }
     }
@@ -344,6 +360,33 @@ const Run<pageText>& pictureRun()
     return run;
 }
 
+const Run<revRefSymbol>& revisionRun()
+{
+    using R = revRefSymbol;
+    static const Run<R> run { &R::symbolUndoID,
+        {
+            { .reset = true,
+                .main = true,
+                .fields = { field<R>(&C::typ, From::Value, &R::typ), field<R>(&C::x1, From::X, &R::x1),
+                    field<R>(&C::y1, From::Y, &R::y1),
+                    field<R>(&C::objektNr, From::Library, &R::symbol_bibID),
+                    field<R>(&C::specialInfo, From::Value, &R::page_Ref), constant<R>(&C::textH, 221) },
+                .text = &R::datum },
+            { .reset = true, .active = true, .text = &R::anvandare_initialer },
+            { .reset = true, .active = true, .text = &R::revision_nr },
+            { .reset = true, .active = true, .text = &R::anvandare_fullname },
+            // Every slot, in use or not: the short and then the long revision text.
+            { .fields = { zero<R>(&C::typ), zero<R>(&C::x1), zero<R>(&C::y1), zero<R>(&C::x2),
+                  field<R>(&C::y2, From::Code, nullptr), zero<R>(&C::objektNr), zero<R>(&C::specialInfo),
+                  zero<R>(&C::textH), zero<R>(&C::textJust), zero<R>(&C::textRot) },
+                .block = Slots::All,
+                .languages = &R::short_revision_text,
+                .secondLanguages = &R::long_revision_text },
+            { .fields = { zero<R>(&C::y2) }, .text = &R::guid },
+        } };
+    return run;
+}
+
 const Run<pageWire>& wireRun()
 {
     using R = pageWire;
@@ -460,6 +503,11 @@ void copy_pageText_bitmap(const QString& target, int row, qint32 ox, qint32 oy, 
     writeRun(pictureRun(), target, row, ox, oy, undoTyp);
 }
 
+void copy_revRefSymbol(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
+{
+    writeRun(revisionRun(), target, row, ox, oy, undoTyp);
+}
+
 void copy_pageWire(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
 {
     writeRun(wireRun(), target, row, ox, oy, undoTyp);
@@ -503,6 +551,11 @@ bool read_pageText(CopyRunSource& source, pageText& object)
 bool read_pageText_bitmap(CopyRunSource& source, pageText& object)
 {
     return readRun(pictureRun(), source, object);
+}
+
+bool read_revRefSymbol(CopyRunSource& source, revRefSymbol& object)
+{
+    return readRun(revisionRun(), source, object);
 }
 
 bool read_pageWire(CopyRunSource& source, pageWire& object)

@@ -25,6 +25,8 @@ void copy_pageConnection(const QString& target, int row, qint32 ox, qint32 oy, q
 void copy_pageText(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
 // A picture; into copy buffer A with a second record holding the picture's full path.
 void copy_pageText_bitmap(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
+// A revision mark; its revision texts are written for all 16 slots, in use or not.
+void copy_revRefSymbol(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
 void copy_pageWire(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
 void copy_pageWireSpec(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
 void copy_crossRefSymbol(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
@@ -48,6 +50,7 @@ bool read_pageGrafik(CopyRunSource& source, pageGrafik& object);
 bool read_pageConnection(CopyRunSource& source, pageConnection& object);
 bool read_pageText(CopyRunSource& source, pageText& object);
 bool read_pageText_bitmap(CopyRunSource& source, pageText& object);
+bool read_revRefSymbol(CopyRunSource& source, revRefSymbol& object);
 bool read_pageWire(CopyRunSource& source, pageWire& object);
 bool read_pageWireSpec(CopyRunSource& source, pageWireSpec& object);
 bool read_crossRefSymbol(CopyRunSource& source, crossRefSymbol& object);

@@ -100,6 +100,20 @@ std::vector<FamilyCase> families()
     picture.textJust = 30000;
     picture.textRot = 90;
     picture.textUndoID = 69;
+    revRefSymbol revision;
+    revision.typ = 164;
+    revision.page_Ref = 4;
+    revision.x1 = 1000000;
+    revision.y1 = 1010000;
+    revision.symbol_bibID = kLibRef;
+    revision.datum = QStringLiteral("2026-12-12");
+    revision.anvandare_initialer = QStringLiteral("AB");
+    revision.anvandare_fullname = QStringLiteral("A B");
+    revision.revision_nr = QStringLiteral("C");
+    revision.short_revision_text = translated(QStringLiteral("short"));
+    revision.long_revision_text = translated(QStringLiteral("long"));
+    revision.symbolUndoID = 70;
+    revision.guid = QStringLiteral("{guid-rev}");
     pageWire wire;
     wire.typ = 160;
     wire.page_Ref = 4;
@@ -146,6 +160,8 @@ std::vector<FamilyCase> families()
             [](pageText& r) { r.aktiv = false, r.typ = 0, r.page_Ref = 0, r.symbol_Ref = 0; }),
         familyCase<pageText>("picture", 2, picture, copy_pageText_bitmap, read_pageText_bitmap,
             [](pageText& r) { r.aktiv = false, r.typ = 0, r.page_Ref = 0; }),
+        familyCase<revRefSymbol>("revision mark", 1 + 3 + 32 + 1, revision, copy_revRefSymbol,
+            read_revRefSymbol, [](revRefSymbol& r) { r.aktiv = false; }),
         familyCase<pageWire>("wire name", 3, wire, copy_pageWire, read_pageWire,
             [](pageWire& r) { r.aktiv = false, r.page_Ref = 0; }),
         familyCase<pageWireSpec>("wire specification", 4, spec, copy_pageWireSpec, read_pageWireSpec,
