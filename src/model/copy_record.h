@@ -24,4 +24,6 @@ struct copyRecord_Memory {
     qint32 undoTyp = 0; // 0 for plain copies
     qint32 undoFilID = 0;
     qint32 symbolUndoID = 0;
+
+    bool operator==(const copyRecord_Memory&) const = default;
 };

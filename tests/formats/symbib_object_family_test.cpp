@@ -7,6 +7,7 @@
 #include "formats/library/symbib_object_reader.h"
 #include "library_objects_fixture.h"
 #include "model/copy_buffer_a.h"
+#include "model/program_settings.h"
 #include "model/project_document.h"
 
 #include <algorithm>
@@ -186,6 +187,26 @@ TEST_P(ObjectFamilyTest, CopyOfAnotherKindAndPasteOfAShortBufferAreRefused)
     EXPECT_EQ(symbib_object_paste([&](symbibObjectRecord&) { return shown = true; }, at(2)), 0);
     EXPECT_FALSE(shown);
     EXPECT_EQ(symbibSlot(1).entryCount(), own + 1);
+}
+
+// A copy after a duplicate (copy target buffer B) replaces buffer A and leaves buffer B alone.
+TEST_P(ObjectFamilyTest, CopyAfterADuplicateReplacesBufferAAndKeepsBufferB)
+{
+    const qint32 typ = GetParam();
+    const qint32 id = symbib_object_store(1, 0, filledRecord(typ, QStringLiteral("z")), true, at(1));
+    ASSERT_GE(id, 2);
+    copyRecord_Memory stale;
+    stale.typ = 7;
+    put_copyRecord_A(-1, stale);
+    put_copyRecord_B(-1, stale);
+    set_currentCopyTarget(programSettings().duplicateFileName);
+
+    ASSERT_EQ(symbib_object_copy(1, typ, id), 0);
+    copyRecord_Memory first;
+    ASSERT_TRUE(get_copyRecord_A(0, first));
+    EXPECT_EQ(first.typ, typ);
+    EXPECT_EQ(copyRecordTables().bufferB.size(), 1u);
+    copyRecordTables() = {};
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ObjectFamilyTest,

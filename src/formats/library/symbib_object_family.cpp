@@ -5,6 +5,7 @@
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_object_writer.h"
 #include "model/copy_buffer_a.h"
+#include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/translation_slots.h"
 
@@ -192,8 +193,11 @@ int symbib_object_copy(int slot, qint32 typ, qint32 id)
 {
     const symbibObjectKind* kind = symbib_object_kind(typ);
     symbibObjectRecord record;
-    if (!kind || !symbib_object_load(slot, typ, id, record) || !clear_copyTarget())
+    if (!kind || !symbib_object_load(slot, typ, id, record))
         return 921;
+    // A library copy always goes to buffer A, whichever target the last copy left current.
+    set_currentCopyTarget(programSettings().copyBufferAFileName);
+    clear_copyTarget();
     const auto& languages = symbibSlot(slot).symbib_translationLang;
     const std::vector<int> slots = kind->translated ? symbib_language_slots(slot) : std::vector<int> {};
     for (size_t f = 0; f < kind->texts.size(); ++f) {

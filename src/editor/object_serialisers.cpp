@@ -1,0 +1,584 @@
+// The record runs of the object families, each given once as a table of its records; one writer
+// and one reader walk the tables.
+#include "editor/object_serialisers.h"
+
+#include "formats/copy_target.h"
+#include "model/bib_id.h"
+#include "model/copy_buffer_a.h"
+#include "model/designation_lookups.h"
+#include "model/e_global.h"
+#include "model/file_helpers.h"
+#include "model/project_document.h"
+#include "model/record_access.h"
+#include "model/translation_array.h"
+#include "model/translation_slots.h"
+
+namespace
+{
+
+using RecordInt = qint32 copyRecord_Memory::*;
+
+// Where a record field takes its value from.
+enum class From {
+    Constant, // the field's constant
+    Value, // the object's field unchanged
+    X, // the object's field minus the origin's x
+    Y, // the object's field minus the origin's y
+    Library, // a library reference: only its record number when the target is a macro file
+    ExtraLanguages, // the number of translation slots in use besides slot 0
+    Code, // the language code of the slot that the record of a language block carries
+};
+
+template <class R> struct Field {
+    RecordInt to;
+    From from;
+    qint32 R::*value = nullptr;
+    qint32 constant = 0;
+    bool (*applies)(const R&) = nullptr; // the field is set only for objects where this holds
+    // Set only in runs written to copy buffer A; its constant tells a reader that the run holds
+    // the records written only there.
+    bool onlyIntoBufferA = false;
+};
+
+// Which translation slots a record stands for: none (one record), slot 0 alone, the further
+// slots in use (1 to 15 with a language code above 0), slot 0 and the further slots, or all 16.
+enum class Slots { None, Base, Further, Used, All };
+
+template <class R> struct Record {
+    bool reset = false; // starts as a reset record instead of carrying the record before
+    bool active = false; // `aktiv` of a reset record
+    bool main = false; // carries the common tail: active, undo step, undo kind, store row, undo id
+    std::vector<Field<R>> fields;
+    QString R::*text = nullptr; // the record's text, written and read back
+    QString (*textOf)(const R&) = nullptr; // a text written only: a name the paste resolves
+    Slots block = Slots::None;
+    translationArray15 R::*languages = nullptr; // the translated text of a language block
+    translationArray15 R::*secondLanguages = nullptr; // a second text, one record after each slot's first
+    bool onlyIntoBufferA = false; // written only when the target is copy buffer A
+};
+
+template <class R> struct Run {
+    qint32 R::*undoID = nullptr; // the object's undo id; 0 in the tail when absent
+    std::vector<Record<R>> records;
+};
+
+template <class R> Field<R> constant(RecordInt to, qint32 value)
+{
+    return { to, From::Constant, nullptr, value };
+}
+
+template <class R>
+Field<R> field(RecordInt to, From from, qint32 R::*value, bool (*applies)(const R&) = nullptr)
+{
+    return { to, from, value, 0, applies };
+}
+
+template <class R> Field<R> zero(RecordInt to)
+{
+    return constant<R>(to, 0);
+}
+
+std::vector<int> usedSlots(Slots block)
+{
+    std::vector<int> result;
+    if (block == Slots::All) {
+        for (int slot = 0; slot < kTranslationSlots; ++slot)
+            result.push_back(slot);
+    }
+    if (block == Slots::Base || block == Slots::Used)
+        result.push_back(0);
+    if (block == Slots::Further || block == Slots::Used) {
+        for (int slot = 1; slot < kTranslationSlots; ++slot) {
+            if (doc().projectSetting.translationLang[size_t(slot)] > 0)
+                result.push_back(slot);
+        }
+    }
+    return result;
+}
+
+template <class R>
+void writeRun(const Run<R>& run, const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
+{
+    const R object = getRecord<R>(row);
+    const bool portable = same_file_extension(target, macroExtension);
+    // The count that readers take the block's length from: the further slots written below.
+    const qint32 extraLanguages = qint32(usedSlots(Slots::Further).size());
+    const bool intoBufferA = copyDestinationOf(target) == CopyDestination::BufferA;
+    copyRecord_Memory r;
+    const auto fill = [&](const Record<R>& step, int slot, translationArray15 R::*languages) {
+        for (const Field<R>& f : step.fields) {
+            if ((f.applies && !f.applies(object)) || (f.onlyIntoBufferA && !intoBufferA))
+                continue;
+            switch (f.from) {
+            case From::Constant:
+                r.*f.to = f.constant;
+                break;
+            case From::Value:
+                r.*f.to = object.*f.value;
+                break;
+            case From::X:
+                r.*f.to = object.*f.value - ox;
+                break;
+            case From::Y:
+                r.*f.to = object.*f.value - oy;
+                break;
+            case From::Library:
+                r.*f.to = portable ? bibID_get_record(object.*f.value) : object.*f.value;
+                break;
+            case From::ExtraLanguages:
+                r.*f.to = extraLanguages;
+                break;
+            case From::Code:
+                r.*f.to = slot < 0 ? 0 : doc().projectSetting.translationLang[size_t(slot)];
+                break;
+            }
+        }
+        if (step.text)
+            r.text = object.*step.text;
+        else if (step.textOf)
+            r.text = step.textOf(object);
+        else if (languages && slot >= 0)
+            r.text = (object.*languages)[size_t(slot)];
+        put_copyRecord_target(target, r);
+    };
+    for (const Record<R>& step : run.records) {
+        if (step.onlyIntoBufferA && !intoBufferA)
+            continue;
+        if (step.reset) {
+            r = {};
+            r.aktiv = step.active;
+        }
+        if (step.main) {
+            r.aktiv = true;
+            r.loggNr = doc().pageSetting.loggNr;
+            r.undoTyp = undoTyp;
+            r.undoFilID = row;
+            r.symbolUndoID = run.undoID ? object.*run.undoID : 0;
+        }
+        if (step.block == Slots::None) {
+            fill(step, -1, nullptr);
+            continue;
+        }
+        for (int slot : usedSlots(step.block)) {
+            fill(step, slot, step.languages);
+            if (step.secondLanguages)
+                fill(step, slot, step.secondLanguages);
+        }
+    }
+}
+
+template <class R> bool readRun(const Run<R>& run, CopyRunSource& source, R& object)
+{
+    qint32 extraLanguages = 0;
+    bool fromBufferA = false;
+    const auto take = [&](const Record<R>& step, bool baseRecord, translationArray15 R::*languages) {
+        if (source.index >= source.records.size())
+            return false;
+        const copyRecord_Memory& r = source.records[source.index++];
+        qint32 code = 0;
+        for (const Field<R>& f : step.fields) {
+            if (f.applies && !f.applies(object))
+                continue;
+            switch (f.from) {
+            case From::Constant:
+                if (f.onlyIntoBufferA)
+                    fromBufferA = r.*f.to == f.constant;
+                break;
+            case From::Value:
+                object.*f.value = r.*f.to;
+                break;
+            case From::X:
+                object.*f.value = r.*f.to + source.ox;
+                break;
+            case From::Y:
+                object.*f.value = r.*f.to + source.oy;
+                break;
+            case From::Library:
+                object.*f.value = source.librarySlot > 0 ? bibID_make(source.librarySlot, r.*f.to) : r.*f.to;
+                break;
+            case From::ExtraLanguages:
+                extraLanguages = r.*f.to;
+                break;
+            case From::Code:
+                code = r.*f.to;
+                break;
+            }
+        }
+        if (step.main && run.undoID)
+            object.*run.undoID = r.symbolUndoID;
+        if (step.text)
+            object.*step.text = r.text;
+        if (languages) {
+            // The base text keeps slot 0 when this project lacks its language.
+            int slot = translation_find_project_slot(code);
+            if (slot < 0 && baseRecord)
+                slot = 0;
+            if (slot >= 0)
+                (object.*languages)[size_t(slot)] = r.text;
+        }
+        return true;
+    };
+    for (const Record<R>& step : run.records) {
+        if (step.onlyIntoBufferA && !fromBufferA)
+            continue;
+        if (step.block == Slots::All) {
+            for (int slot = 0; slot < kTranslationSlots; ++slot) {
+                if (!take(step, slot == 0, step.languages)
+                    || (step.secondLanguages && !take(step, slot == 0, step.secondLanguages)))
+                    return false;
+            }
+            continue;
+        }
+        const bool withBase = step.block != Slots::Further;
+        if (withBase && !take(step, step.block != Slots::None, step.languages))
+            return false;
+        if (step.block != Slots::Further && step.block != Slots::Used)
+            continue;
+        // The count of further slots stands in an earlier record or in the block's first one; a
+        // damaged count cannot name more slots than a project has.
+        if (extraLanguages < 0 || extraLanguages >= kTranslationSlots)
+            return false;
+        for (qint32 i = 0; i < extraLanguages; ++i) {
+            if (!take(step, false, step.languages))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool isLineConnection(const pageConnection& c)
+{
+    return c.typ == 53 || c.typ == 54;
+}
+
+QString connectionName(const pageConnection& c)
+{
+    return c.typ >= 80 && c.typ <= 83 ? get_pageLogic(c.logicStart).text : QString();
+}
+
+template <class R> QString installationName(const R& r)
+{
+    return get_instSummary_name(r.inst_Ref);
+}
+
+template <class R> QString locationName(const R& r)
+{
+    return get_locSummary_name(r.loc_Ref);
+}
+
+QString crossRefInstallationName(const crossRefSymbol& r)
+{
+    return get_instSummary_name(r.inst_Ref_not_used);
+}
+
+QString crossRefLocationName(const crossRefSymbol& r)
+{
+    return get_locSummary_name(r.loc_Ref_not_used);
+}
+
+// The picture's file as the paste reads it back in another project.
+QString pictureFullPath(const pageText& r)
+{
+    return doc().projectSetting.nuBibliotek + QStringLiteral("Bitmap\\") + r.text[0];
+}
+
+using C = copyRecord_Memory;
+
+const Run<pageGrafik>& grafikRun()
+{
+    using R = pageGrafik;
+    static const Run<R> run { nullptr,
+        { { .main = true,
+            .fields = { field<R>(&C::typ, From::Value, &R::typ), field<R>(&C::x1, From::X, &R::x1),
+                field<R>(&C::y1, From::Y, &R::y1), field<R>(&C::x2, From::X, &R::x2),
+                field<R>(&C::y2, From::Y, &R::y2), field<R>(&C::x3_symbib, From::X, &R::x3),
+                field<R>(&C::y3_symbib, From::Y, &R::y3), field<R>(&C::textRot, From::Value, &R::rot) } } } };
+    return run;
+}
+
+const Run<pageConnection>& connectionRun()
+{
+    using R = pageConnection;
+    // A line (53, 54) keeps its end point in value1 and value2; other kinds keep a library
+    // reference there. The end point is read last so that it wins over the reference.
+    static const Run<R> run { &R::undoID,
+        { { .main = true,
+            .fields = { field<R>(&C::typ, From::Value, &R::typ), field<R>(&C::x1, From::X, &R::x1),
+                field<R>(&C::y1, From::Y, &R::y1), field<R>(&C::objektNr, From::Library, &R::value1),
+                field<R>(&C::specialInfo, From::Value, &R::value2),
+                field<R>(&C::x2, From::X, &R::value1, isLineConnection),
+                field<R>(&C::y2, From::Y, &R::value2, isLineConnection) },
+            .textOf = connectionName } } };
+    return run;
+}
+
+const Run<pageText>& textRun()
+{
+    using R = pageText;
+    const std::vector<Field<R>> zeros = { zero<R>(&C::typ), zero<R>(&C::x1), zero<R>(&C::y1), zero<R>(&C::x2),
+        zero<R>(&C::y2), zero<R>(&C::x3_symbib), zero<R>(&C::y3_symbib), zero<R>(&C::objektNr),
+        zero<R>(&C::specialInfo), zero<R>(&C::textH), zero<R>(&C::textJust), zero<R>(&C::textRot) };
+    std::vector<Field<R>> languages = zeros;
+    languages.push_back(field<R>(&C::y2, From::Code, nullptr));
+    static const Run<R> run { &R::textUndoID,
+        {
+            { .main = true,
+                .fields = { constant<R>(&C::typ, 6), field<R>(&C::x1, From::X, &R::x1),
+                    field<R>(&C::y1, From::Y, &R::y1), field<R>(&C::y2, From::Code, nullptr),
+                    constant<R>(&C::objektNr, kLanguageBlockMarker),
+                    field<R>(&C::specialInfo, From::ExtraLanguages, nullptr),
+                    field<R>(&C::textH, From::Value, &R::textH),
+                    field<R>(&C::textJust, From::Value, &R::textJust),
+                    field<R>(&C::textRot, From::Value, &R::textRot) },
+                .block = Slots::Base,
+                .languages = &R::text },
+            { .fields = languages, .block = Slots::Further, .languages = &R::text },
+            { .fields = zeros, .text = &R::guid },
+        } };
+    return run;
+}
+
+// A picture: its file name in slot 0 of the text. Runs into buffer A also carry the file's
+// full path, so that a paste into another project can fetch the picture.
+const Run<pageText>& pictureRun()
+{
+    using R = pageText;
+    Field<R> bufferAMark = constant<R>(&C::x2, 12345);
+    bufferAMark.onlyIntoBufferA = true;
+    static const Run<R> run { &R::textUndoID,
+        {
+            { .main = true,
+                .fields = { constant<R>(&C::typ, 11), field<R>(&C::x1, From::X, &R::x1),
+                    field<R>(&C::y1, From::Y, &R::y1), bufferAMark,
+                    field<R>(&C::textH, From::Value, &R::textH),
+                    field<R>(&C::textJust, From::Value, &R::textJust),
+                    field<R>(&C::textRot, From::Value, &R::textRot) },
+                .block = Slots::Base,
+                .languages = &R::text },
+            { .fields = { zero<R>(&C::typ) }, .textOf = pictureFullPath, .onlyIntoBufferA = true },
+        } };
+    return run;
+}
+
+const Run<revRefSymbol>& revisionRun()
+{
+    using R = revRefSymbol;
+    static const Run<R> run { &R::symbolUndoID,
+        {
+            { .reset = true,
+                .main = true,
+                .fields = { field<R>(&C::typ, From::Value, &R::typ), field<R>(&C::x1, From::X, &R::x1),
+                    field<R>(&C::y1, From::Y, &R::y1),
+                    field<R>(&C::objektNr, From::Library, &R::symbol_bibID),
+                    field<R>(&C::specialInfo, From::Value, &R::page_Ref), constant<R>(&C::textH, 221) },
+                .text = &R::datum },
+            { .reset = true, .active = true, .text = &R::anvandare_initialer },
+            { .reset = true, .active = true, .text = &R::revision_nr },
+            { .reset = true, .active = true, .text = &R::anvandare_fullname },
+            // Every slot, in use or not: the short and then the long revision text.
+            { .fields = { zero<R>(&C::typ), zero<R>(&C::x1), zero<R>(&C::y1), zero<R>(&C::x2),
+                  field<R>(&C::y2, From::Code, nullptr), zero<R>(&C::objektNr), zero<R>(&C::specialInfo),
+                  zero<R>(&C::textH), zero<R>(&C::textJust), zero<R>(&C::textRot) },
+                .block = Slots::All,
+                .languages = &R::short_revision_text,
+                .secondLanguages = &R::long_revision_text },
+            { .fields = { zero<R>(&C::y2) }, .text = &R::guid },
+        } };
+    return run;
+}
+
+const Run<pageWire>& wireRun()
+{
+    using R = pageWire;
+    const std::vector<Field<R>> name
+        = { zero<R>(&C::typ), constant<R>(&C::x1, -11), constant<R>(&C::y1, -12), zero<R>(&C::x2),
+              zero<R>(&C::y2), zero<R>(&C::x3_symbib), zero<R>(&C::y3_symbib), zero<R>(&C::objektNr),
+              zero<R>(&C::specialInfo), zero<R>(&C::textH), zero<R>(&C::textJust), zero<R>(&C::textRot) };
+    static const Run<R> run { &R::symbolUndoID,
+        {
+            { .main = true,
+                .fields = { field<R>(&C::typ, From::Value, &R::typ), field<R>(&C::x1, From::X, &R::x1),
+                    field<R>(&C::y1, From::Y, &R::y1), field<R>(&C::y2, From::Value, &R::wireNameDef),
+                    field<R>(&C::textJust, From::Library, &R::symbol_bibID) },
+                .text = &R::wireNumber },
+            { .fields = name, .textOf = installationName<R> },
+            { .fields = name, .textOf = locationName<R> },
+        } };
+    return run;
+}
+
+const Run<pageWireSpec>& wireSpecRun()
+{
+    using R = pageWireSpec;
+    static const Run<R> run { &R::symbolUndoID,
+        {
+            { .main = true,
+                .fields = { field<R>(&C::typ, From::Value, &R::typ), field<R>(&C::x1, From::X, &R::x1),
+                    field<R>(&C::y1, From::Y, &R::y1), field<R>(&C::x2, From::Value, &R::page_Ref),
+                    field<R>(&C::y2, From::Library, &R::wire_bibID),
+                    field<R>(&C::specialInfo, From::Value, &R::wire_bibID_ID),
+                    field<R>(&C::textH, From::Value, &R::wireLength),
+                    field<R>(&C::textJust, From::Library, &R::symbol_bibID),
+                    constant<R>(&C::textRot, kLanguageBlockMarker) },
+                .text = &R::guid },
+            { .fields = { zero<R>(&C::typ), zero<R>(&C::x1), zero<R>(&C::y1), zero<R>(&C::x2),
+                  zero<R>(&C::y2), zero<R>(&C::textJust), zero<R>(&C::textRot),
+                  field<R>(&C::specialInfo, From::ExtraLanguages, nullptr),
+                  field<R>(&C::textH, From::Code, nullptr) },
+                .block = Slots::Used,
+                .languages = &R::wireKommentar },
+        } };
+    return run;
+}
+
+const Run<crossRefSymbol>& crossRefRun()
+{
+    using R = crossRefSymbol;
+    static const Run<R> run { &R::symbolUndoID,
+        {
+            { .reset = true,
+                .main = true,
+                .fields = { field<R>(&C::typ, From::Value, &R::typ), field<R>(&C::x1, From::X, &R::x1),
+                    field<R>(&C::y1, From::Y, &R::y1), field<R>(&C::x2, From::Value, &R::symbol_bibID_ID),
+                    field<R>(&C::objektNr, From::Library, &R::symbol_bibID) } },
+            { .reset = true,
+                .active = true,
+                .fields = { constant<R>(&C::typ, 172), field<R>(&C::x1, From::Value, &R::inst_Ref_not_used),
+                    field<R>(&C::y1, From::Value, &R::loc_Ref_not_used), constant<R>(&C::x2, 172) },
+                .text = &R::symbolID },
+            { .reset = true, .fields = { constant<R>(&C::typ, -1) }, .textOf = crossRefInstallationName },
+            { .reset = true, .fields = { constant<R>(&C::typ, -1) }, .textOf = crossRefLocationName },
+        } };
+    return run;
+}
+
+// The rail's value1 to value3 hold its library object, its length and its rotation.
+const Run<pageSkena>& skenaRun()
+{
+    using R = pageSkena;
+    static const Run<R> run { &R::undoID,
+        { { .reset = true,
+            .main = true,
+            .fields = { constant<R>(&C::typ, 210), field<R>(&C::x1, From::X, &R::x1),
+                field<R>(&C::y1, From::Y, &R::y1), field<R>(&C::x2, From::Library, &R::value1),
+                field<R>(&C::y2, From::Value, &R::value2),
+                field<R>(&C::objektNr, From::Value, &R::value3) } } } };
+    return run;
+}
+
+// The duct's value1 holds its library object.
+const Run<pageKanal>& kanalRun()
+{
+    using R = pageKanal;
+    static const Run<R> run { &R::undoID,
+        { { .reset = true,
+            .main = true,
+            .fields = { field<R>(&C::typ, From::Value, &R::typ), field<R>(&C::x1, From::X, &R::x1),
+                field<R>(&C::y1, From::Y, &R::y1), field<R>(&C::x2, From::Library, &R::value1),
+                field<R>(&C::y2, From::Value, &R::langd), field<R>(&C::textH, From::Value, &R::rotation),
+                field<R>(&C::objektNr, From::Value, &R::kanalUtseende),
+                field<R>(&C::specialInfo, From::Value, &R::textUtseende) } } } };
+    return run;
+}
+
+} // namespace
+
+void copy_pageGrafik(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
+{
+    writeRun(grafikRun(), target, row, ox, oy, undoTyp);
+}
+
+void copy_pageConnection(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
+{
+    writeRun(connectionRun(), target, row, ox, oy, undoTyp);
+}
+
+void copy_pageText(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
+{
+    writeRun(textRun(), target, row, ox, oy, undoTyp);
+}
+
+void copy_pageText_bitmap(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
+{
+    writeRun(pictureRun(), target, row, ox, oy, undoTyp);
+}
+
+void copy_revRefSymbol(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
+{
+    writeRun(revisionRun(), target, row, ox, oy, undoTyp);
+}
+
+void copy_pageWire(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
+{
+    writeRun(wireRun(), target, row, ox, oy, undoTyp);
+}
+
+void copy_pageWireSpec(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
+{
+    writeRun(wireSpecRun(), target, row, ox, oy, undoTyp);
+}
+
+void copy_crossRefSymbol(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
+{
+    writeRun(crossRefRun(), target, row, ox, oy, undoTyp);
+}
+
+void copy_pageSkena(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
+{
+    writeRun(skenaRun(), target, row, ox, oy, undoTyp);
+}
+
+void copy_pageKanal(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
+{
+    writeRun(kanalRun(), target, row, ox, oy, undoTyp);
+}
+
+bool read_pageGrafik(CopyRunSource& source, pageGrafik& object)
+{
+    return readRun(grafikRun(), source, object);
+}
+
+bool read_pageConnection(CopyRunSource& source, pageConnection& object)
+{
+    return readRun(connectionRun(), source, object);
+}
+
+bool read_pageText(CopyRunSource& source, pageText& object)
+{
+    return readRun(textRun(), source, object);
+}
+
+bool read_pageText_bitmap(CopyRunSource& source, pageText& object)
+{
+    return readRun(pictureRun(), source, object);
+}
+
+bool read_revRefSymbol(CopyRunSource& source, revRefSymbol& object)
+{
+    return readRun(revisionRun(), source, object);
+}
+
+bool read_pageWire(CopyRunSource& source, pageWire& object)
+{
+    return readRun(wireRun(), source, object);
+}
+
+bool read_pageWireSpec(CopyRunSource& source, pageWireSpec& object)
+{
+    return readRun(wireSpecRun(), source, object);
+}
+
+bool read_crossRefSymbol(CopyRunSource& source, crossRefSymbol& object)
+{
+    return readRun(crossRefRun(), source, object);
+}
+
+bool read_pageSkena(CopyRunSource& source, pageSkena& object)
+{
+    return readRun(skenaRun(), source, object);
+}
+
+bool read_pageKanal(CopyRunSource& source, pageKanal& object)
+{
+    return readRun(kanalRun(), source, object);
+}

@@ -1,0 +1,58 @@
+// The object serialisers: each placed object of a record family becomes a run of copy records,
+// written in order to a copy target (copy buffer A or B, a copy-record or macro file, or the undo
+// list), and a run read back becomes the object again. Every family's run is described once as
+// a table of its records, which drives both directions.
+#pragma once
+
+#include "model/copy_record.h"
+#include "model/record_families_objects.h"
+#include "model/record_families_pages.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <vector>
+
+// The marker that a main record carries where a language block follows it.
+inline constexpr qint32 kLanguageBlockMarker = -72343442;
+
+// Parameters of every serialiser: the target name, the object's store row, the copy origin
+// (positions are written relative to it; undo entries use 0, 0) and the undo kind (0 for plain
+// copies). A target with the macro file extension gets library references as record numbers, so
+// that the macro file does not depend on the project's library slots. A store row that does not
+// exist reads as the empty record, whose run is written all the same.
+void copy_pageGrafik(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
+void copy_pageConnection(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
+void copy_pageText(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
+// A picture; into copy buffer A with a second record holding the picture's full path.
+void copy_pageText_bitmap(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
+// A revision mark; its revision texts are written for all 16 slots, in use or not.
+void copy_revRefSymbol(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
+void copy_pageWire(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
+void copy_pageWireSpec(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
+void copy_crossRefSymbol(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
+void copy_pageSkena(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
+void copy_pageKanal(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
+
+// Where a run is read back: the records, the index of the run's first record (advanced past the
+// run), the origin to add back, and the library slot of a macro's library references (0 when the
+// references are whole `bibID`s). Translated texts go to the slot that holds their language in
+// this project; texts of languages it lacks are dropped. Fields the run does not carry (the page,
+// links of the circuit analysis, names that stand as texts) keep the object's values. False when
+// the records end inside the run.
+struct CopyRunSource {
+    const std::vector<copyRecord_Memory>& records;
+    size_t index = 0;
+    qint32 ox = 0;
+    qint32 oy = 0;
+    qint32 librarySlot = 0;
+};
+bool read_pageGrafik(CopyRunSource& source, pageGrafik& object);
+bool read_pageConnection(CopyRunSource& source, pageConnection& object);
+bool read_pageText(CopyRunSource& source, pageText& object);
+bool read_pageText_bitmap(CopyRunSource& source, pageText& object);
+bool read_revRefSymbol(CopyRunSource& source, revRefSymbol& object);
+bool read_pageWire(CopyRunSource& source, pageWire& object);
+bool read_pageWireSpec(CopyRunSource& source, pageWireSpec& object);
+bool read_crossRefSymbol(CopyRunSource& source, crossRefSymbol& object);
+bool read_pageSkena(CopyRunSource& source, pageSkena& object);
+bool read_pageKanal(CopyRunSource& source, pageKanal& object);

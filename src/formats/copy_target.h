@@ -1,0 +1,10 @@
+// Writing one copy record to the destination a target name selects: buffer A, buffer B, the
+// copy-record file of the copy in progress, or the undo list.
+#pragma once
+
+#include "model/copy_record.h"
+
+#include <QString>
+
+// Appends the record where copyDestinationOf(target) says; every serialiser ends here.
+void put_copyRecord_target(const QString& target, const copyRecord_Memory& record);

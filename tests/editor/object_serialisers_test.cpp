@@ -1,0 +1,352 @@
+// The object serialisers: each family's page object written as its run of copy records and read
+// back field by field, through buffer A and through the clipboard text; the records' common
+// tail, language blocks and library references as macro files and buffers receive them.
+#include "editor/object_serialisers.h"
+#include "formats/clipboard_text.h"
+#include "model/bib_id.h"
+#include "model/copy_buffer_a.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "model/record_access.h"
+#include "support/copy_tables_fixture.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+constexpr qint32 kOx = 150000;
+constexpr qint32 kOy = -70000;
+// A library reference of library 3, record 42.
+constexpr qint32 kLibRef = 2 * bibID_library_step + 42;
+
+class ObjectSerialisersTest : public CopyTablesFixture
+{
+protected:
+    void SetUp() override
+    {
+        CopyTablesFixture::SetUp();
+        // Languages 1 (base), 5 and 9 in slots 0, 3 and 7.
+        doc().projectSetting.translationLang[0] = 1;
+        doc().projectSetting.translationLang[3] = 5;
+        doc().projectSetting.translationLang[7] = 9;
+        doc().pageSetting.loggNr = 17;
+    }
+};
+;
+
+translationArray15 translated(const QString& tag)
+{
+    translationArray15 t;
+    t[0] = tag + QStringLiteral(" base");
+    t[3] = tag + QStringLiteral(" five");
+    t[7] = tag + QStringLiteral(" nine");
+    return t;
+}
+
+// One family: how its object is copied, and how it is read back and compared with the stored
+// object whose fields the run does not carry are given the reader's starting values.
+struct FamilyCase {
+    const char* name;
+    size_t records; // in the run, with the languages of the fixture
+    int row; // the object's store row
+    std::function<void(const QString& target, qint32 ox, qint32 oy)> copy;
+    std::function<void(CopyRunSource& source)> readAndCompare;
+};
+
+template <class R>
+FamilyCase familyCase(const char* name, size_t records, R object,
+    void (*copy)(const QString&, int, qint32, qint32, qint32), bool (*read)(CopyRunSource&, R&),
+    std::function<void(R&)> notCarried)
+{
+    object.aktiv = true;
+    const int row = addRecord(object, false);
+    R expected = object;
+    notCarried(expected);
+    return { name, records, row,
+        [=](const QString& target, qint32 ox, qint32 oy) { copy(target, row, ox, oy, 1002); },
+        [=](CopyRunSource& source) {
+            R back {};
+            ASSERT_TRUE(read(source, back));
+            EXPECT_TRUE(back == expected);
+        } };
+}
+
+std::vector<FamilyCase> families()
+{
+    pageGrafik grafik;
+    grafik = { true, 4, 3, 200000, 210000, 220000, -230000, 240000, 250000, 90, 7 };
+    pageConnection line { true, 53, 300000, 310000, 8, 320000, 330000, 61, 4 };
+    pageConnection terminal { true, 32, 300000, 310000, 8, kLibRef, 2, 62, 4 };
+    pageText text;
+    text.typ = 1;
+    text.page_Ref = 4;
+    text.x1 = 400000;
+    text.y1 = -410000;
+    text.text = translated(QStringLiteral("text"));
+    text.textH = 35000;
+    text.textJust = 2;
+    text.textRot = 270;
+    text.symbol_Ref = 9;
+    text.textUndoID = 63;
+    text.guid = QStringLiteral("{guid-text}");
+    pageText picture;
+    picture.typ = 11;
+    picture.x1 = 450000;
+    picture.y1 = 460000;
+    picture.text[0] = QStringLiteral("motor.jpg");
+    picture.textH = 20000;
+    picture.textJust = 30000;
+    picture.textRot = 90;
+    picture.textUndoID = 69;
+    revRefSymbol revision;
+    revision.typ = 164;
+    revision.page_Ref = 4;
+    revision.x1 = 1000000;
+    revision.y1 = 1010000;
+    revision.symbol_bibID = kLibRef;
+    revision.datum = QStringLiteral("2026-12-12");
+    revision.anvandare_initialer = QStringLiteral("AB");
+    revision.anvandare_fullname = QStringLiteral("A B");
+    revision.revision_nr = QStringLiteral("C");
+    revision.short_revision_text = translated(QStringLiteral("short"));
+    revision.long_revision_text = translated(QStringLiteral("long"));
+    revision.symbolUndoID = 70;
+    revision.guid = QStringLiteral("{guid-rev}");
+    pageWire wire;
+    wire.typ = 160;
+    wire.page_Ref = 4;
+    wire.wireNameDef = 1;
+    wire.x1 = 500000;
+    wire.y1 = 510000;
+    wire.wireNumber = QStringLiteral("L1-23");
+    wire.symbol_bibID = kLibRef;
+    wire.symbolUndoID = 64;
+    pageWireSpec spec;
+    spec.typ = 162;
+    spec.page_Ref = 4;
+    spec.x1 = 600000;
+    spec.y1 = 610000;
+    spec.wire_bibID = kLibRef;
+    spec.wire_bibID_ID = 3;
+    spec.wireLength = 125;
+    spec.wireKommentar = translated(QStringLiteral("spec"));
+    spec.symbol_bibID = kLibRef + 1;
+    spec.symbolUndoID = 65;
+    spec.guid = QStringLiteral("{guid-spec}");
+    crossRefSymbol crossRef;
+    crossRef.typ = 152;
+    crossRef.page_Ref = 4;
+    crossRef.symbolID = QStringLiteral("-K1");
+    crossRef.inst_Ref_not_used = 2;
+    crossRef.loc_Ref_not_used = 3;
+    crossRef.x1 = 700000;
+    crossRef.y1 = 710000;
+    crossRef.symbol_bibID = kLibRef;
+    crossRef.symbol_bibID_ID = 5;
+    crossRef.symbolUndoID = 66;
+    pageSkena rail { true, 210, 4, kLibRef, 800000, 810000, 1200000, 90, 67 };
+    pageKanal duct { true, 217, 4, kLibRef, 900000, 910000, 600000, 180, 2, 1, 68 };
+
+    return {
+        familyCase<pageGrafik>("graphic element", 1, grafik, copy_pageGrafik, read_pageGrafik,
+            [](pageGrafik& r) { r.aktiv = false, r.page_Ref = 0, r.extra = 0; }),
+        familyCase<pageConnection>("line connection", 1, line, copy_pageConnection, read_pageConnection,
+            [](pageConnection& r) { r.aktiv = false, r.logicStart = 0, r.page_Ref = 0; }),
+        familyCase<pageConnection>("connection", 1, terminal, copy_pageConnection, read_pageConnection,
+            [](pageConnection& r) { r.aktiv = false, r.logicStart = 0, r.page_Ref = 0; }),
+        familyCase<pageText>("text", 4, text, copy_pageText, read_pageText,
+            [](pageText& r) { r.aktiv = false, r.typ = 0, r.page_Ref = 0, r.symbol_Ref = 0; }),
+        familyCase<pageText>("picture", 2, picture, copy_pageText_bitmap, read_pageText_bitmap,
+            [](pageText& r) { r.aktiv = false, r.typ = 0, r.page_Ref = 0; }),
+        familyCase<revRefSymbol>("revision mark", 1 + 3 + 32 + 1, revision, copy_revRefSymbol,
+            read_revRefSymbol, [](revRefSymbol& r) { r.aktiv = false; }),
+        familyCase<pageWire>("wire name", 3, wire, copy_pageWire, read_pageWire,
+            [](pageWire& r) { r.aktiv = false, r.page_Ref = 0; }),
+        familyCase<pageWireSpec>("wire specification", 4, spec, copy_pageWireSpec, read_pageWireSpec,
+            [](pageWireSpec& r) { r.aktiv = false; }),
+        familyCase<crossRefSymbol>("cross reference", 4, crossRef, copy_crossRefSymbol, read_crossRefSymbol,
+            [](crossRefSymbol& r) { r.aktiv = false, r.page_Ref = 0; }),
+        familyCase<pageSkena>("DIN rail", 1, rail, copy_pageSkena, read_pageSkena,
+            [](pageSkena& r) { r.aktiv = false, r.typ = 0, r.page_Ref = 0; }),
+        familyCase<pageKanal>("cable duct", 1, duct, copy_pageKanal, read_pageKanal,
+            [](pageKanal& r) { r.aktiv = false, r.page_Ref = 0; }),
+    };
+}
+
+} // namespace
+
+TEST_F(ObjectSerialisersTest, EveryFamilyComesBackFieldByFieldThroughBufferAAndTheClipboardText)
+{
+    const QString bufferA = programSettings().copyBufferAFileName;
+    for (const FamilyCase& c : families()) {
+        SCOPED_TRACE(c.name);
+        copyBufferA().clear();
+        c.copy(bufferA, kOx, kOy);
+        ASSERT_EQ(copyBufferA().size(), c.records);
+        // The main record carries the common tail.
+        const copyRecord_Memory& main = copyBufferA().front();
+        EXPECT_TRUE(main.aktiv);
+        EXPECT_EQ(main.loggNr, 17);
+        EXPECT_EQ(main.undoTyp, 1002);
+        EXPECT_EQ(main.undoFilID, c.row);
+
+        CopyRunSource source { copyBufferA(), 0, kOx, kOy, 0 };
+        c.readAndCompare(source);
+        EXPECT_EQ(source.index, c.records);
+
+        const QString text = copyBufferA_clipboardText();
+        copyBufferA().clear();
+        ASSERT_TRUE(read_copyBufferA_clipboardText(text));
+        CopyRunSource fromClipboard { copyBufferA(), 0, kOx, kOy, 0 };
+        c.readAndCompare(fromClipboard);
+    }
+}
+
+TEST_F(ObjectSerialisersTest, PositionsAreRelativeToTheOriginAndUndoEntriesAbsolute)
+{
+    pageSkena rail { true, 210, 4, kLibRef, 800000, 810000, 1200000, 90, 67 };
+    const int row = addRecord(rail, false);
+    copy_pageSkena(programSettings().copyBufferAFileName, row, kOx, kOy, 0);
+    copy_pageSkena(programSettings().undoFileName, row, 0, 0, 1003);
+    ASSERT_EQ(copyBufferA().size(), 1u);
+    EXPECT_EQ(copyBufferA()[0].x1, 800000 - kOx);
+    EXPECT_EQ(copyBufferA()[0].y1, 810000 - kOy);
+    EXPECT_EQ(copyBufferA()[0].undoTyp, 0);
+    ASSERT_EQ(copyRecordTables().undoList.size(), 1u);
+    EXPECT_EQ(copyRecordTables().undoList[0].x1, 800000);
+    EXPECT_EQ(copyRecordTables().undoList[0].undoTyp, 1003);
+    EXPECT_EQ(copyRecordTables().undoList[0].symbolUndoID, 67);
+}
+
+TEST_F(ObjectSerialisersTest, TextWritesOneRecordPerLanguageInUseAndItsGuid)
+{
+    pageText text;
+    text.text = translated(QStringLiteral("t"));
+    text.guid = QStringLiteral("{g}");
+    const int row = addRecord(text, false);
+    copy_pageText(programSettings().copyBufferAFileName, row, 0, 0, 0);
+    const std::vector<copyRecord_Memory>& r = copyBufferA();
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[0].typ, 6);
+    EXPECT_EQ(r[0].objektNr, kLanguageBlockMarker);
+    EXPECT_EQ(r[0].specialInfo, 2);
+    EXPECT_EQ(r[0].y2, 1);
+    EXPECT_EQ(r[0].text, QStringLiteral("t base"));
+    EXPECT_EQ(r[1].y2, 5);
+    EXPECT_EQ(r[1].text, QStringLiteral("t five"));
+    EXPECT_EQ(r[2].y2, 9);
+    EXPECT_EQ(r[3].y2, 0);
+    EXPECT_EQ(r[3].text, QStringLiteral("{g}"));
+    EXPECT_TRUE(r[3].aktiv);
+
+    // A project holding language 9 in slot 2 and lacking language 5 receives the texts by
+    // language: the text of language 5 is dropped.
+    doc().projectSetting.translationLang = {};
+    doc().projectSetting.translationLang[0] = 1;
+    doc().projectSetting.translationLang[2] = 9;
+    pageText back;
+    CopyRunSource source { copyBufferA(), 0, 0, 0, 0 };
+    ASSERT_TRUE(read_pageText(source, back));
+    EXPECT_EQ(back.text[0], QStringLiteral("t base"));
+    EXPECT_EQ(back.text[2], QStringLiteral("t nine"));
+    EXPECT_TRUE(back.text[3].isEmpty());
+    EXPECT_EQ(back.guid, QStringLiteral("{g}"));
+}
+
+TEST_F(ObjectSerialisersTest, MacroFilesGetLibraryRecordNumbersAndBuffersWholeReferences)
+{
+    pageWire wire;
+    wire.typ = 160;
+    wire.symbol_bibID = kLibRef;
+    const int row = addRecord(wire, false);
+    struct Case {
+        const char* name;
+        QString target;
+        qint32 written;
+        qint32 slot; // of the reader
+        qint32 readBack;
+    };
+    const Case cases[] = {
+        { "buffer A", programSettings().copyBufferAFileName, kLibRef, 0, kLibRef },
+        { "buffer B", programSettings().duplicateFileName, kLibRef, 0, kLibRef },
+        { "macro file", QStringLiteral("/work/m.qlm"), 42, 5, 4 * bibID_library_step + 42 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        copyRecordTables() = {};
+        // The macro file is not the current target: its records go to the undo list here.
+        copy_pageWire(c.target, row, 0, 0, 0);
+        std::vector<copyRecord_Memory> written = copyRecordTables().bufferA;
+        for (const auto* table : { &copyRecordTables().bufferB, &copyRecordTables().undoList })
+            written.insert(written.end(), table->begin(), table->end());
+        ASSERT_EQ(written.size(), 3u);
+        EXPECT_EQ(written[0].textJust, c.written);
+        pageWire back;
+        CopyRunSource source { written, 0, 0, 0, c.slot };
+        ASSERT_TRUE(read_pageWire(source, back));
+        EXPECT_EQ(back.symbol_bibID, c.readBack);
+    }
+}
+
+TEST_F(ObjectSerialisersTest, ARunCutShortOrWithADamagedLanguageCountIsRefused)
+{
+    pageWireSpec spec;
+    spec.wireKommentar = translated(QStringLiteral("c"));
+    const int row = addRecord(spec, false);
+    copy_pageWireSpec(programSettings().copyBufferAFileName, row, 0, 0, 0);
+    std::vector<copyRecord_Memory> records = copyBufferA();
+    ASSERT_EQ(records.size(), 4u);
+    pageWireSpec back;
+    for (size_t keep = 0; keep < records.size(); ++keep) {
+        SCOPED_TRACE(keep);
+        std::vector<copyRecord_Memory> cut(records.begin(), records.begin() + qsizetype(keep));
+        CopyRunSource source { cut, 0, 0, 0, 0 };
+        EXPECT_FALSE(read_pageWireSpec(source, back));
+    }
+    for (qint32 count : { -1, 16, std::numeric_limits<qint32>::max() }) {
+        SCOPED_TRACE(count);
+        std::vector<copyRecord_Memory> damaged = records;
+        damaged[1].specialInfo = count;
+        CopyRunSource source { damaged, 0, 0, 0, 0 };
+        EXPECT_FALSE(read_pageWireSpec(source, back));
+    }
+}
+
+TEST_F(ObjectSerialisersTest, APictureCarriesItsFullPathOnlyIntoBufferA)
+{
+    doc().projectSetting.nuBibliotek = QStringLiteral("/projects/p1/");
+    pageText picture;
+    picture.typ = 11;
+    picture.text[0] = QStringLiteral("motor.jpg");
+    const int row = addRecord(picture, false);
+    struct Case {
+        const char* name;
+        QString target;
+        const std::vector<copyRecord_Memory>* table;
+        size_t records;
+        qint32 x2;
+    };
+    const Case cases[] = {
+        { "buffer A", programSettings().copyBufferAFileName, &copyRecordTables().bufferA, 2, 12345 },
+        { "buffer B", programSettings().duplicateFileName, &copyRecordTables().bufferB, 1, 0 },
+        { "undo list", programSettings().undoFileName, &copyRecordTables().undoList, 1, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        copyRecordTables() = {};
+        copy_pageText_bitmap(c.target, row, 0, 0, 0);
+        ASSERT_EQ(c.table->size(), c.records);
+        EXPECT_EQ(c.table->front().typ, 11);
+        EXPECT_EQ(c.table->front().x2, c.x2);
+        EXPECT_EQ(c.table->front().text, QStringLiteral("motor.jpg"));
+        if (c.records == 2)
+            EXPECT_EQ(c.table->back().text, QStringLiteral("/projects/p1/Bitmap\\motor.jpg"));
+        pageText back;
+        CopyRunSource source { *c.table, 0, 0, 0, 0 };
+        ASSERT_TRUE(read_pageText_bitmap(source, back));
+        EXPECT_EQ(source.index, c.records);
+        EXPECT_EQ(back.text[0], QStringLiteral("motor.jpg"));
+    }
+}
