@@ -105,6 +105,11 @@ int PdfDocument::pageCount() const
     return static_cast<int>(d->pages.size());
 }
 
+double PdfDocument::pageWidth() const
+{
+    return d->page ? HPDF_Page_GetWidth(d->page) : 0;
+}
+
 double PdfDocument::pageHeight() const
 {
     return d->page ? HPDF_Page_GetHeight(d->page) : 0;

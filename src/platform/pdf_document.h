@@ -42,6 +42,8 @@ public:
     // A new page of width x height points; it becomes the current page. Returns its index.
     int addPage(double width, double height);
     int pageCount() const;
+    // The current page's size in points; 0 before the first page.
+    double pageWidth() const;
     double pageHeight() const;
 
     void setLineWidth(double width);

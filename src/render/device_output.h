@@ -17,6 +17,10 @@ public:
     virtual bool fillsStepAt(int /*x*/, int /*y*/) const { return true; }
     // Filled shapes are drawn as their outline (the canvas, the vector outputs).
     virtual bool outlinesFilledShapes() const { return false; }
+    // Vector outputs that fill a triangle themselves (the filled arrowhead) instead of
+    // receiving its outline.
+    virtual bool fillsTriangles() const { return false; }
+    virtual void filledTriangle(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/, int /*x3*/, int /*y3*/) { }
     // The drawing of the current object can stop: nothing more it sends changes the result.
     virtual bool settled() const { return false; }
 };
