@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <clocale>
 #include <gtest/gtest.h>
+#include <iostream>
 #include <locale>
 
 namespace

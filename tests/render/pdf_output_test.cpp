@@ -109,6 +109,10 @@ TEST(PdfOutputTest, ExportOfTwoPagesWithTextsPictureOutlinesAndLinksIsValid)
         GTEST_SKIP() << "qpdf is not installed (tools/setup.sh installs it): PDF not checked";
     EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
     EXPECT_FALSE(check.output.contains("WARNING", Qt::CaseInsensitive)) << check.output.toStdString();
+    // Each line of text is one text object of its own, with nothing written around it.
+    const QString content = uncompressed(path, dir);
+    EXPECT_EQ(content.count(QRegularExpression(QStringLiteral("(^|\\n)BT\\n"))), 6);
+    EXPECT_EQ(content.count(QRegularExpression(QStringLiteral("(^|\\n)ET\\n"))), 6);
     const ToolRun json = runTool("qpdf", { "--json", "--json-key=outlines", path });
     EXPECT_TRUE(json.output.contains("Page 1")) << json.output.toStdString();
     EXPECT_TRUE(json.output.contains("Page 2")) << json.output.toStdString();
