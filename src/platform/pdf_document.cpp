@@ -5,7 +5,7 @@
 #include "platform/files.h"
 #include "platform/fonts.h"
 
-#include <QFileInfo>
+#include <QMap>
 #include <cmath>
 #include <fontconfig/fontconfig.h>
 #include <hpdf.h>
@@ -20,6 +20,7 @@ struct PdfDocument::Impl {
     std::vector<HPDF_Image> images;
     std::vector<HPDF_Outline> outlines;
     QHash<QString, int> destinations;
+    bool namesWritten = false;
     bool failed = false;
 };
 
@@ -333,10 +334,47 @@ int PdfDocument::addOutline(const QString& title, int pageIndex, int parent)
     return static_cast<int>(d->outlines.size()) - 1;
 }
 
+namespace
+{
+
+// The page names as the document's name tree of destinations (/Names << /Dests ... >>), so a
+// link from outside ("file.pdf#S12") finds its page. libharu has no call for it; the tree is
+// built from its object layer. Keys are sorted byte-wise, as PDF readers search them.
+bool writeNamedDestinations(
+    HPDF_Doc doc, const std::vector<HPDF_Page>& pages, const QHash<QString, int>& destinations)
+{
+    if (destinations.isEmpty())
+        return true;
+    QMap<QByteArray, int> sorted;
+    for (auto it = destinations.constBegin(); it != destinations.constEnd(); ++it)
+        sorted.insert(it.key().toUtf8(), it.value());
+    HPDF_Dict names = HPDF_Dict_New(doc->mmgr);
+    HPDF_Dict dests = HPDF_Dict_New(doc->mmgr);
+    HPDF_Array list = HPDF_Array_New(doc->mmgr);
+    if (!names || !dests || !list || HPDF_Dict_Add(doc->catalog, "Names", names) != HPDF_OK
+        || HPDF_Dict_Add(names, "Dests", dests) != HPDF_OK || HPDF_Dict_Add(dests, "Names", list) != HPDF_OK)
+        return false;
+    for (auto it = sorted.constBegin(); it != sorted.constEnd(); ++it) {
+        HPDF_String key = HPDF_String_New(doc->mmgr, it.key().constData(), nullptr);
+        HPDF_Destination destination = pageDestination(pages[it.value()]);
+        if (!key || !destination || HPDF_Array_Add(list, key) != HPDF_OK
+            || HPDF_Array_Add(list, destination) != HPDF_OK)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 QByteArray PdfDocument::bytes()
 {
     if (!d->doc || d->failed || d->pages.empty())
         return {};
+    if (!d->namesWritten) {
+        d->namesWritten = true;
+        if (!writeNamedDestinations(d->doc, d->pages, d->destinations))
+            return {};
+    }
     if (HPDF_SaveToStream(d->doc) != HPDF_OK)
         return {};
     HPDF_ResetStream(d->doc);

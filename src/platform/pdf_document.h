@@ -71,7 +71,8 @@ public:
     // Draws an image object with its lower left corner at (x, y), scaled to width x height.
     void drawImage(const PdfImage& image, double x, double y, double width, double height);
 
-    // Names the top of page `pageIndex` (0-based) as `name`, the target of links.
+    // Names page `pageIndex` (0-based) as `name`: the target of links, written as a named
+    // destination of the document.
     void addNamedDestination(const QString& name, int pageIndex);
     bool hasDestination(const QString& name) const;
     // A borderless link over a rectangle of page `pageIndex` to the named destination; false

@@ -79,7 +79,12 @@ TEST(PdfDocumentTest, SampleDocumentIsValidAndHoldsItsText)
     fillSample(pdf);
     ASSERT_TRUE(pdf.save(path));
     EXPECT_FALSE(pdf.failed());
-    EXPECT_TRUE(readAll(path).startsWith("%PDF-"));
+    const QByteArray written = readAll(path);
+    EXPECT_TRUE(written.startsWith("%PDF-"));
+    // The pages' names are the document's named destinations, in sorted order.
+    EXPECT_TRUE(written.contains("/Dests"));
+    EXPECT_LT(written.indexOf("(S1)"), written.indexOf("(S2)"));
+    EXPECT_GE(written.indexOf("(S1)"), 0);
 
     const ToolRun check = runTool("qpdf", { "--check", path });
     if (!check.ran)
