@@ -8,10 +8,12 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libx11-dev
   # Qt's own texts in Swedish (file and colour dialogs, standard buttons)
   qt6-translations-l10n
-  zlib1g-dev libjpeg-dev libhpdf-dev libfontconfig-dev libfreexl-dev
+  zlib1g-dev libjpeg-dev libhpdf-dev fontconfig libfontconfig-dev libfreexl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core fonts-dejavu-extra
   xvfb xauth
+  # the tests' checks of written PDF and DXF files
+  qpdf poppler-utils python3-ezdxf
   # the fuzz targets' smoke run
   clang libclang-rt-14-dev
 )

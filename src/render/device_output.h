@@ -31,6 +31,10 @@ public:
     virtual void text(int /*x*/, int /*y*/, int /*rotation*/, const QString& /*line*/, const QFont& /*font*/)
     {
     }
+    // Vector outputs that fill a triangle themselves (the filled arrowhead) instead of
+    // receiving its outline.
+    virtual bool fillsTriangles() const { return false; }
+    virtual void filledTriangle(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/, int /*x3*/, int /*y3*/) { }
     // The drawing of the current object can stop: nothing more it sends changes the result.
     virtual bool settled() const { return false; }
 };

@@ -149,6 +149,10 @@ void draw_filled_arrowhead(DeviceOutput& out, int x1, int y1, int x2, int y2)
     if (out.outlinesFilledShapes()) {
         const int mx = flat ? x2 : 2 * x1 - x2;
         const int my = flat ? 2 * y1 - y2 : y2;
+        if (out.fillsTriangles()) {
+            out.filledTriangle(x1, y1, x2, y2, mx, my);
+            return;
+        }
         out.line(x1, y1, x2, y2);
         out.line(x2, y2, mx, my);
         out.line(mx, my, x1, y1);

@@ -1,0 +1,42 @@
+// DxfOutput: the redraw's lines and texts as DXF entities, and the file written whole.
+#include "render/dxf_output.h"
+
+#include "model/error_service.h"
+#include "model/program_settings.h"
+#include "platform/files.h"
+#include "render/transforms.h"
+
+#include <QDir>
+
+DxfOutput::DxfOutput(const DxfPage& page, bool layoutPage, long double layoutScale)
+    : m_writer(page)
+    , m_layoutPage(layoutPage)
+    , m_layoutScale(layoutScale)
+{
+}
+
+void DxfOutput::line(int x1, int y1, int x2, int y2)
+{
+    m_writer.line(x1, y1, x2, y2);
+}
+
+void DxfOutput::text(int x, int y, int height, int justification, int rotation, int typ, const QString& text)
+{
+    long double h = height;
+    // Texts of a layout page's objects are drawn at the layout scale; the frame's own texts
+    // (field texts 800-999, page texts of kinds 1, 2, 7 and 12) keep their size.
+    const bool keepsSize = typ == 1 || typ == 2 || typ == 7 || typ == 12 || (typ >= 800 && typ <= 999);
+    if (m_layoutPage && !keepsSize)
+        h = round_half_even(height * m_layoutScale);
+    m_writer.mtext(x, y, h, justification, rotation, text);
+}
+
+bool DxfOutput::save(const QString& path) const
+{
+    if (writeFileAtomically(path, m_writer.bytes()))
+        return true;
+    errorMsg().text1 = QDir::toNativeSeparators(path);
+    errorMsg().text2 = QDir::toNativeSeparators(programSettings().programFolder);
+    errorMsg().visa(700);
+    return false;
+}

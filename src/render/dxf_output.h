@@ -1,0 +1,35 @@
+// The DXF back end of the drawing primitives: every line of the redraw becomes a LINE entity
+// and every text an MTEXT entity of the page's DXF file.
+#pragma once
+
+#include "formats/dxf_writer.h"
+#include "render/device_output.h"
+
+#include <QString>
+
+class DxfOutput : public DeviceOutput
+{
+public:
+    // `layoutScale` is the scale of a layout page, whose texts (but not the frame's) are
+    // drawn at that scale; 1 on every other page.
+    DxfOutput(const DxfPage& page, bool layoutPage = false, long double layoutScale = 1);
+
+    void line(int x1, int y1, int x2, int y2) override;
+    // DXF keeps no pixels: grid dots and shape points are not written.
+    void pixel(int, int) override { }
+    void fillPixel(int, int) override { }
+    bool outlinesFilledShapes() const override { return true; }
+
+    // The MTEXT of a text object of kind `typ` at world point (x, y).
+    void text(int x, int y, int height, int justification, int rotation, int typ, const QString& text);
+
+    const DxfWriter& writer() const { return m_writer; }
+    // Writes the file; when it cannot be written, shows error 700 with the file name and the
+    // program folder and returns false.
+    bool save(const QString& path) const;
+
+private:
+    DxfWriter m_writer;
+    bool m_layoutPage;
+    long double m_layoutScale;
+};

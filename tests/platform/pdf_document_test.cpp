@@ -1,0 +1,156 @@
+// Tests of PdfDocument: a document of two pages with paths, a text, pictures, an outline and a
+// link is a valid PDF (checked with qpdf and pdftotext where installed); saving never leaves
+// a broken file in place of the previous one.
+#include "platform/pdf_document.h"
+#include "support/external_tools.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+QByteArray jpegBytes()
+{
+    QImage image(8, 6, QImage::Format_RGB32);
+    image.fill(qRgb(200, 40, 40));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes;
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Two A4 pages: lines, a filled triangle, a text, two pictures, page destinations, a link
+// from page 1 to page 2 and an outline of both pages.
+void fillSample(PdfDocument& pdf)
+{
+    pdf.setInfo({ "Title", "Subject", "Author", "Keywords", "Quelt", QDateTime::currentDateTime() });
+    ASSERT_EQ(pdf.addPage(595, 842), 0);
+    pdf.addNamedDestination("S1", 0);
+    pdf.setLineWidth(0.5);
+    pdf.moveTo(10, 10);
+    pdf.lineTo(100, 10);
+    pdf.lineTo(100, 100);
+    pdf.stroke();
+    pdf.moveTo(200, 200);
+    pdf.lineTo(220, 210);
+    pdf.lineTo(220, 190);
+    pdf.closeFillStroke();
+    ASSERT_TRUE(pdf.setFont("Tahoma"));
+    pdf.text(50, 700, 12, 0, QStringLiteral("Motor M1 \u00e5\u00e4\u00f6"));
+    pdf.text(300, 300, 10, 90, QStringLiteral("Turned"));
+    const PdfImage jpeg = pdf.addJpeg(jpegBytes());
+    ASSERT_GE(jpeg.id, 0);
+    EXPECT_EQ(jpeg.pixelWidth, 8);
+    EXPECT_EQ(jpeg.pixelHeight, 6);
+    pdf.drawImage(jpeg, 300, 500, 80, 60);
+    QImage rgb(4, 4, QImage::Format_ARGB32);
+    rgb.fill(qRgb(0, 0, 255));
+    const PdfImage raw = pdf.addImage(rgb);
+    ASSERT_GE(raw.id, 0);
+    pdf.drawImage(raw, 400, 500, 40, 40);
+    ASSERT_EQ(pdf.addPage(842, 595), 1);
+    pdf.addNamedDestination("S2", 1);
+    pdf.moveTo(0, 0);
+    pdf.lineTo(842, 595);
+    pdf.stroke();
+    EXPECT_TRUE(pdf.addLink(0, 50, 690, 150, 705, "S2"));
+    const int first = pdf.addOutline("Page 1", 0);
+    EXPECT_GE(first, 0);
+    EXPECT_GE(pdf.addOutline("Page 2", 1, first), 0);
+}
+
+TEST(PdfDocumentTest, SampleDocumentIsValidAndHoldsItsText)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sample.pdf");
+    PdfDocument pdf(true);
+    fillSample(pdf);
+    ASSERT_TRUE(pdf.save(path));
+    EXPECT_FALSE(pdf.failed());
+    const QByteArray written = readAll(path);
+    EXPECT_TRUE(written.startsWith("%PDF-"));
+    // The pages' names are the document's named destinations, in sorted order.
+    EXPECT_TRUE(written.contains("/Dests"));
+    EXPECT_LT(written.indexOf("(S1)"), written.indexOf("(S2)"));
+    EXPECT_GE(written.indexOf("(S1)"), 0);
+
+    const ToolRun check = runTool("qpdf", { "--check", path });
+    if (!check.ran)
+        GTEST_SKIP() << "qpdf is not installed (tools/setup.sh installs it): PDF not checked";
+    EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
+    EXPECT_FALSE(check.output.contains("WARNING", Qt::CaseInsensitive)) << check.output.toStdString();
+    const ToolRun pages = runTool("qpdf", { "--show-npages", path });
+    EXPECT_EQ(pages.output.trimmed(), "2");
+
+    const ToolRun text = runTool("pdftotext", { path, "-" });
+    if (!text.ran)
+        GTEST_SKIP() << "pdftotext is not installed (tools/setup.sh installs it): text not checked";
+    EXPECT_TRUE(text.output.contains(QStringLiteral("Motor M1 \u00e5\u00e4\u00f6")))
+        << text.output.toStdString();
+}
+
+TEST(PdfDocumentTest, LinkToAPageThatIsNotInTheDocumentIsRefused)
+{
+    PdfDocument pdf;
+    pdf.addPage(100, 100);
+    pdf.addNamedDestination("S1", 0);
+    pdf.addNamedDestination("S7", 3); // no fourth page: not a destination
+    EXPECT_TRUE(pdf.hasDestination("S1"));
+    EXPECT_FALSE(pdf.hasDestination("S7"));
+    EXPECT_FALSE(pdf.addLink(0, 0, 0, 10, 10, "S7"));
+    EXPECT_FALSE(pdf.addLink(5, 0, 0, 10, 10, "S1"));
+    EXPECT_TRUE(pdf.addLink(0, 0, 0, 10, 10, "S1"));
+    EXPECT_EQ(pdf.addOutline("Nowhere", 2), -1);
+}
+
+TEST(PdfDocumentTest, FailedSaveKeepsThePreviousFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("kept.pdf");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("previous");
+    }
+    struct Case {
+        const char* name;
+        QString target;
+        bool withPage;
+    };
+    const Case cases[] = {
+        { "a document without pages", path, false },
+        { "a folder that does not exist", dir.filePath("missing/kept.pdf"), true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PdfDocument pdf;
+        if (c.withPage)
+            pdf.addPage(100, 100);
+        EXPECT_FALSE(pdf.save(c.target));
+        EXPECT_EQ(readAll(path), "previous");
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "kept.pdf" });
+}
+
+TEST(PdfDocumentTest, DamagedJpegIsLeftOutAndTheDocumentStaysSound)
+{
+    PdfDocument pdf;
+    pdf.addPage(100, 100);
+    EXPECT_EQ(pdf.addJpeg(QByteArray("\xff\xd8 not a picture", 17)).id, -1);
+    EXPECT_FALSE(pdf.failed());
+    EXPECT_FALSE(pdf.bytes().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,50 @@
+// Test helpers that check written files with outside tools (qpdf, pdftotext, Python's ezdxf)
+// when they are installed; the setup script installs them, so CI always runs these checks.
+#pragma once
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+
+struct ToolRun {
+    bool ran = false;
+    int exitCode = -1;
+    QString output; // standard output and standard error together
+};
+
+// Runs `program` with `arguments`; ran is false when the program is not installed.
+inline ToolRun runTool(const QString& program, const QStringList& arguments)
+{
+    ToolRun run;
+    const QString path = QStandardPaths::findExecutable(program);
+    if (path.isEmpty())
+        return run;
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(path, arguments);
+    if (!process.waitForFinished(60000))
+        return run;
+    run.ran = true;
+    run.exitCode = process.exitCode();
+    run.output = QString::fromUtf8(process.readAll());
+    return run;
+}
+
+// The system's Python 3 that has the ezdxf module; empty when there is none.
+inline QString pythonWithEzdxf()
+{
+    const QStringList candidates
+        = { QStringLiteral("/usr/bin/python3"), QStandardPaths::findExecutable("python3") };
+    for (const QString& python : candidates) {
+        if (python.isEmpty() || !QFile::exists(python))
+            continue;
+        QProcess process;
+        process.start(python, { QStringLiteral("-c"), QStringLiteral("import ezdxf") });
+        if (process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
+            && process.exitCode() == 0)
+            return python;
+    }
+    return {};
+}
