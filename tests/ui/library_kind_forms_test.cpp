@@ -253,3 +253,26 @@ TEST_F(LibraryKindForms, CopiedObjectsArePastedThroughTheirDialog)
             lang_get_text(symbib_object_kind(symbibTyp_unit)->nameTextNr, programSettings().languageIndex)));
     EXPECT_EQ(symbib_get_symbolBib(1, id).symbolNamn, QStringLiteral("kg²"));
 }
+
+TEST_F(LibraryKindForms, ANewObjectOfAnotherStatusIsToldWhatIsWrong)
+{
+    // Each kind's refusal of a new object that is not of status "new" says so.
+    for (const KindCase& c : kindCases()) {
+        SCOPED_TRACE(c.name);
+        messages.errors.clear();
+        messages.errorBodies.clear();
+        ScopedModalHandler handler([&](QDialog& dialog) {
+            auto& form = static_cast<LibraryObjectForm&>(dialog);
+            for (const auto& [field, text] : c.texts)
+                type(form, field, text + QStringLiteral(" 2"));
+            form.statusBox()->setCurrentIndex(1);
+            form.okClick();
+            return 2;
+        });
+        symbibPop_addClick(symbib_object_kind(c.typ)->treeGroup);
+        EXPECT_EQ(messages.errors, QList<int> { symbib_object_kind(c.typ)->errorNewNotStatus0 });
+        ASSERT_EQ(messages.errorBodies.size(), 1);
+        EXPECT_TRUE(messages.errorBodies[0].contains(QStringLiteral("status")))
+            << messages.errorBodies[0].toStdString();
+    }
+}
