@@ -1,10 +1,10 @@
 // Lookups of library objects by reference.
 #include "formats/library/symbib_lookups.h"
 
-#include "model/bib_id.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_type_caches.h"
 #include "formats/library/symbib_variant_blocks.h"
+#include "model/bib_id.h"
 
 #include <optional>
 #include <vector>
@@ -120,6 +120,12 @@ QString enhet_get_text(bool withDescription, int slot, qint32 id)
 QString symbib_get_default_enhet_name(int slot)
 {
     return nameOfType(slot, defaultReference(slot, 2), symbibTyp_unit);
+}
+
+qint32 symbib_get_default_pappersformat(int slot)
+{
+    const qint32 id = defaultReference(slot, 3);
+    return objectOfType(slot, id, symbibTyp_pageFormat) ? id : 0;
 }
 
 QString symbib_get_default_enhet2_name(int slot)

@@ -148,10 +148,15 @@ qint32 symbib_object_store(
         h.extra_datum = record.extra_datum;
     }
     fillHeader(*kind, record, h, extras.texts);
-    const int newId = add_indexObjekt_v200_Memory(slot, h, 0, 1);
+    return symbib_add_new_object(slot, h, extras);
+}
+
+qint32 symbib_add_new_object(int slot, const symbolBib_v200& header, const symbibObjectExtras& extras)
+{
+    const int newId = add_indexObjekt_v200_Memory(slot, header, 0, 1);
     if (newId < 2)
         return 0;
-    if (!store_symbib(slot, newId, h, true, extras)) {
+    if (!store_symbib(slot, newId, header, true, extras)) {
         // The entry stays as a deleted record that points nowhere.
         symbibIndexEntry& e = symbibSlot(slot).index[size_t(newId)];
         e.typ = 0;

@@ -3,6 +3,7 @@
 // translated texts following their language from one library to another.
 #pragma once
 
+#include "formats/library/symbib_object_writer.h"
 #include "model/symbib_object_kinds.h"
 
 #include <QDateTime>
@@ -19,6 +20,10 @@ bool symbib_object_load(int slot, qint32 typ, qint32 id, symbibObjectRecord& rec
 // `setDatesNow` is false (an import keeping the source's dates). The status is the record's.
 qint32 symbib_object_store(
     int slot, qint32 id, const symbibObjectRecord& record, bool setDatesNow, const QDateTime& now);
+
+// Adds a new object made from `header` to a slot: its index entry and block. The object number,
+// 0 when nothing was stored.
+qint32 symbib_add_new_object(int slot, const symbolBib_v200& header, const symbibObjectExtras& extras = {});
 
 // The OK check of a kind's dialog: trims the texts of the display slot, then tests the key field,
 // the status of a new object, the uniqueness of the key in the slot and the numbers that must not

@@ -1,5 +1,5 @@
-// Library commands of the main window: library settings, a new library, new symbol texts.
-// Entry points that the library subsystem fills in; until then they do nothing.
+// Library commands of the main window: library settings, a new library, new symbol texts, and
+// the new, edit, copy and paste of the library objects that the library tree offers.
 #pragma once
 
 #include <QString>
@@ -29,3 +29,32 @@ void symbib_open_library(const QString& folder, const QString& name);
 bool symbib_store_symbol(int slot, bool stampModified);
 // Asks for a new file name and saves the library open for editing there; true when saved.
 bool symbib_save_as();
+
+// The library search window in choosing mode: sort mode 7 page formats, 8 drawing heads (of
+// `pageType` when not 0), with `preselected` marked; the chosen object number, 0 for none.
+qint32 searchSymbib_choose(int sortMode, qint32 preselected, qint32 pageType);
+
+// The node the library tree has selected: its group (the kind's tree group), the type code and
+// object number of an object node (0 on a group node).
+struct symbibTreeSelection {
+    int group = 0;
+    qint32 typ = 0;
+    qint32 id = 0;
+};
+symbibTreeSelection symbib_tree_selection();
+
+// A new object of the kind of tree group `group` through its dialog, stored into the library
+// open for editing; the object number, 0 when cancelled or for a group without objects of its
+// own.
+qint32 symbibPop_addClick(int group);
+// Edits object `id` of kind `typ` through its dialog; the object number, 0 when nothing was
+// stored.
+qint32 symbib_object_edit_command(qint32 typ, qint32 id);
+// Copies object `id` of kind `typ` into copy buffer A; false (error shown) when it cannot be.
+bool symbib_object_copy_command(qint32 typ, qint32 id);
+// Pastes the object in copy buffer A into the library open for editing through its dialog.
+qint32 symbib_object_paste_command();
+// The new, edit and copy commands of the tree's popup menus, on the selected node.
+void symbib_tree_new_command();
+void symbib_tree_edit_command();
+void symbib_tree_copy_command();

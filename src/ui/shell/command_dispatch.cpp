@@ -224,6 +224,11 @@ const QList<CommandRow>& commandTable()
         { 2022, 2022, G::Always, std::nullopt, [](int) { editPages_dialog(true); } },
         { 2025, 2025, G::Always, std::nullopt, op(translation_edit_project) },
         { 2026, 2026, G::Always, std::nullopt, op(translation_edit_symbib) },
+        // The library tree's popups: new, edit and copy on the selected node, and paste.
+        { 2030, 2030, G::Always, std::nullopt, op(symbib_tree_new_command) },
+        { 2031, 2031, G::Always, std::nullopt, op(symbib_tree_edit_command) },
+        { 2032, 2032, G::Always, std::nullopt, op(symbib_tree_copy_command) },
+        { 2033, 2033, G::Always, std::nullopt, [](int) { symbib_object_paste_command(); } },
         { 3001, 3001, G::Always, std::nullopt, [](int) { show_help_context(10); } },
         { 3002, 3002, G::Always, std::nullopt, op(open_getting_started) },
         { 3003, 3003, G::Always, std::nullopt, op(openWebpage) },

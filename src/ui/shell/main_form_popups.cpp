@@ -75,10 +75,10 @@ const QList<PopupDef>& popupDefs()
                     { "BMP_move", 0 }, { "BMP_duplicate", 0 }, { "BMP_properties", 0 } } },
             { "symbib_symbolPopup", { { "pop_2_copy", 0 }, { "pop_2_prop", 0 } } },
             { "popMenu_symbib3", { { "pop_symbib3_1", 0 }, { "pop_symbib3_2", 0 } } },
-            { "foretagPop2", { { "foretagPop2_K", 0 }, { "foretagPop2_E", 0 } } },
+            { "foretagPop2", { { "foretagPop2_K", 2032 }, { "foretagPop2_E", 2031 } } },
             { "kompPop2", { { "kPop2_K", 0 }, { "kPop2_E", 0 } } },
-            { "valutaPop2", { { "valPop2_K", 0 }, { "valPop2_E", 0 } } },
-            { "groupPop2", { { "groupPop2_K", 0 }, { "groupPop2_E", 0 } } },
+            { "valutaPop2", { { "valPop2_K", 2032 }, { "valPop2_E", 2031 } } },
+            { "groupPop2", { { "groupPop2_K", 2032 }, { "groupPop2_E", 2031 } } },
             { "foretagPop3", { { "foretagPop3_A", 0 }, { "foretagPop3_E", 0 } } },
             { "layoutSymPop3",
                 { { "layoutSymPop3_O", 0 }, { "layoutSymPop3_K", 0 }, { "layoutSymPop3_R", 0 },
@@ -91,12 +91,14 @@ const QList<PopupDef>& popupDefs()
             { "gravyrPop", { { "gravyrPop_k", 0 }, { "gravyrPop_E", 0 } } },
             { "kabelPop", { { "kabelPop_K", 0 }, { "kabelPop_E", 0 } } },
             { "foretagPop4", { { "fPop4_1", 0 }, { "fPop4_2", 0 } } },
-            { "enhetPop", { { "enhetPop_k", 0 }, { "enhetPop_e", 0 } } },
+            { "enhetPop", { { "enhetPop_k", 2032 }, { "enhetPop_e", 2031 } } },
             { "foretagPop5", { { "fPop5_1", 0 }, { "fPop5_2", 0 } } },
             { "wirePop", { { "wirePop_K", 0 }, { "wirePop_E", 0 } } },
             { "bitmapPop", { { "bitmapPop_K", 0 }, { "bitmapPop_E", 0 } } },
-            { "pFormatPop", { { "pFormatPop_k", 0 }, { "pFormatPop_E", 0 } } },
-            { "ritHnew_Pop", { { "ritHnew_Pop_k", 0 }, { "ritHnew_Pop_e", 0 } } },
+            { "pFormatPop", { { "pFormatPop_k", 2032 }, { "pFormatPop_E", 2031 } } },
+            { "ritHnew_Pop", { { "ritHnew_Pop_k", 0 }, { "ritHnew_Pop_e", 2031 } } },
+            // The library tree's group nodes: a new object of the group's kind, and paste.
+            { "symbibPop", { { "symbibPop_add", 2030 }, { "symbibPop_paste", 2033 } } },
         };
         // The symbol menu's navigation submenu holds 40 items that the symbol's jumps fill.
         for (PopupDef& p : d) {

@@ -113,7 +113,8 @@ const Named kPopupTexts[] = { { "pop2_1", 515 }, { "pop2_2", 516 }, { "pop2_3", 
     { "kabelPop_K", 642 }, { "kabelPop_E", 643 }, { "fPop4_2", 643 }, { "enhetPop_k", 642 },
     { "enhetPop_e", 643 }, { "fPop5_2", 643 }, { "wirePop_K", 642 }, { "wirePop_E", 643 },
     { "bitmapPop_K", 642 }, { "bitmapPop_E", 643 }, { "pFormatPop_k", 642 }, { "pFormatPop_E", 643 },
-    { "ritHnew_Pop_k", 642 }, { "ritHnew_Pop_e", 643 } };
+    { "ritHnew_Pop_k", 642 }, { "ritHnew_Pop_e", 643 }, { "symbibPop_add", 640 },
+    { "symbibPop_paste", 105 } };
 
 // Ribbon captions with a plain text number.
 const Named kRibbonCaptions[] = { { "cut103", 103 }, { "copy104", 104 }, { "paste105", 105 },
@@ -317,8 +318,8 @@ struct Pass {
         caption("pop9_8", captionOf("pop8_8"));
         caption("pop9_9", captionOf("pop8_9"));
         caption("pop9_10", captionOf("pop8_10"));
-        caption("fPop4_1", t(640) + QLatin1Char(' ') + t.lower(222));
-        caption("fPop5_1", t(640) + QLatin1Char(' ') + t.lower(224));
+        caption("fPop4_1", t(640) + QLatin1Char(' ') + t.lower(4656));
+        caption("fPop5_1", t(640) + QLatin1Char(' ') + t.lower(4657));
     }
 
     void otherControls() const

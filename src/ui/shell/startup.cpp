@@ -36,7 +36,9 @@
 #include "session/version_check.h"
 #include "ui/analysis/logg_form.h"
 #include "ui/error_window.h"
+#include "ui/library/drawing_head_form.h"
 #include "ui/library/library_commands.h"
+#include "ui/library/library_object_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/message_windows.h"
 #include "ui/modal_runner.h"
@@ -702,6 +704,8 @@ void end_quelt_program()
     computer_settings_actions() = ComputerSettingsActions();
     // No window outlives the application object.
     destroyCompSettingForm();
+    destroyLibraryObjectForms();
+    destroyDrawingHeadForm();
     delete queltStartup.mainForm;
     delete queltStartup.splash;
     queltStartup = QueltStartup();

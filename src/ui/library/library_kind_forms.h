@@ -1,0 +1,79 @@
+// The dialogs of companies, currencies, component groups, units and page formats: each lays out
+// its kind's fields on the shared library object dialog and adds what is its own.
+#pragma once
+
+#include "ui/library/library_object_form.h"
+
+class QPushButton;
+
+// Company: eleven texts per language, the other information over several lines; a withdrawn
+// company keeps its name and phone only, so the other fields are disabled for status 2.
+class TeditForetag : public LibraryObjectForm
+{
+    Q_OBJECT
+public:
+    explicit TeditForetag(QWidget* parent = nullptr);
+
+protected:
+    void statusChanged(int status) override;
+    int newTitleText() const override { return 1203; }
+};
+
+// Currency: short name, name and the two amounts whose ratio is the exchange rate.
+class TeditValuta : public LibraryObjectForm
+{
+    Q_OBJECT
+public:
+    explicit TeditValuta(QWidget* parent = nullptr);
+    QLabel* rateDateLabel() const { return m_rateDate; }
+
+protected:
+    void afterShow(const symbibObjectRecord& record, LibraryObjectMode mode) override;
+
+private:
+    QLabel* m_rateDate = nullptr;
+};
+
+// Component group: a short name and a description.
+class TeditKompGroup : public LibraryObjectForm
+{
+    Q_OBJECT
+public:
+    explicit TeditKompGroup(QWidget* parent = nullptr);
+};
+
+// Unit: a short name, with buttons that append the superscripts two and three, and a
+// description.
+class TeditEnhet : public LibraryObjectForm
+{
+    Q_OBJECT
+public:
+    explicit TeditEnhet(QWidget* parent = nullptr);
+    QPushButton* squareButton() const { return m_up2; }
+    QPushButton* cubeButton() const { return m_up3; }
+
+private:
+    QPushButton* m_up2 = nullptr;
+    QPushButton* m_up3 = nullptr;
+};
+
+// Page format: a short name, a description, and the width and height in the library's length
+// unit.
+class TeditPFormat : public LibraryObjectForm
+{
+    Q_OBJECT
+public:
+    explicit TeditPFormat(QWidget* parent = nullptr);
+
+protected:
+    void afterShow(const symbibObjectRecord& record, LibraryObjectMode mode) override;
+    int newTitleText() const override { return 1203; }
+
+private:
+    QLabel* m_widthUnit = nullptr;
+    QLabel* m_heightUnit = nullptr;
+};
+
+// The name of the library's length unit shown beside length fields: "?" when the library names
+// no unit.
+QString library_length_unit_name(int slot);

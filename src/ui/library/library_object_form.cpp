@@ -1,0 +1,260 @@
+// The dialog the library object kinds share, and the single instance of each kind's dialog.
+#include "ui/library/library_object_form.h"
+
+#include "formats/library/symbib_items.h"
+#include "model/error_service.h"
+#include "model/language_texts.h"
+#include "model/program_settings.h"
+#include "model/question_service.h"
+#include "model/symbib_state.h"
+#include "model/time_stamps.h"
+#include "ui/library/library_kind_forms.h"
+#include "ui/modal_runner.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+#include <map>
+#include <memory>
+
+namespace
+{
+
+// The largest number the number fields take.
+constexpr double kLargestShownValue = 99999999.0;
+
+} // namespace
+
+QString library_date_text(double dayCount)
+{
+    return dayCount == 0 ? QString() : date_time_text(symbib_dateTime(dayCount));
+}
+
+LibraryObjectForm::LibraryObjectForm(qint32 typ, QWidget* parent)
+    : FormBase(parent)
+    , m_kind(symbib_object_kind(typ))
+    , m_form(new QFormLayout)
+{
+    m_language = programSettings().languageIndex;
+    helpContext = m_kind->helpContext;
+    m_texts.resize(m_kind->texts.size(), nullptr);
+    m_values.resize(m_kind->values.size(), nullptr);
+    m_record = symbib_object_empty_record(*m_kind);
+}
+
+void LibraryObjectForm::addTextRow(int field, int labelText, bool multiLine)
+{
+    QWidget* edit = nullptr;
+    if (multiLine) {
+        edit = new QPlainTextEdit(this);
+    } else {
+        auto* line = new QLineEdit(this);
+        if (const int maxLength = m_kind->texts[size_t(field)].maxLength; maxLength > 0)
+            line->setMaxLength(maxLength);
+        edit = line;
+    }
+    edit->setObjectName(QStringLiteral("text%1").arg(field));
+    m_texts[size_t(field)] = edit;
+    m_form->addRow(lang_get_text(labelText, m_language), edit);
+}
+
+void LibraryObjectForm::addValueRow(int value, int labelText, double minimum, double initial, QLabel* unit)
+{
+    auto* edit = new QDoubleSpinBox(this);
+    edit->setObjectName(QStringLiteral("value%1").arg(value));
+    edit->setDecimals(4);
+    edit->setRange(minimum, kLargestShownValue);
+    edit->setValue(initial);
+    m_values[size_t(value)] = edit;
+    if (unit) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(edit);
+        row->addWidget(unit);
+        m_form->addRow(lang_get_text(labelText, m_language), row);
+    } else {
+        m_form->addRow(lang_get_text(labelText, m_language), edit);
+    }
+}
+
+void LibraryObjectForm::addStatusAndDates()
+{
+    m_status = new QComboBox(this);
+    m_status->setObjectName(QStringLiteral("statusCB"));
+    for (int s = 0; s < 3; ++s)
+        m_status->addItem(lang_get_text(1280 + s, m_language));
+    connect(m_status, &QComboBox::currentIndexChanged, this, [this](int index) { statusChanged(index); });
+    m_form->addRow(lang_get_text(4611, m_language), m_status);
+    m_created = new QLabel(this);
+    m_created->setObjectName(QStringLiteral("created"));
+    m_modified = new QLabel(this);
+    m_modified->setObjectName(QStringLiteral("modified"));
+    m_form->addRow(lang_get_text(4612, m_language), m_created);
+    m_form->addRow(lang_get_text(4613, m_language), m_modified);
+}
+
+void LibraryObjectForm::finishLayout()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(m_form);
+    layout->addLayout(buttonRow());
+}
+
+size_t LibraryObjectForm::shownSlot() const
+{
+    if (!m_kind->translated || symbib_useTranslation < 0 || symbib_useTranslation >= symbib_translation_slots)
+        return 0;
+    return size_t(symbib_useTranslation);
+}
+
+QString LibraryObjectForm::fieldText(int field) const
+{
+    QWidget* w = m_texts[size_t(field)];
+    if (auto* line = qobject_cast<QLineEdit*>(w))
+        return line->text();
+    if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
+        return memo->toPlainText();
+    return QString();
+}
+
+void LibraryObjectForm::setFieldText(int field, const QString& text)
+{
+    QWidget* w = m_texts[size_t(field)];
+    if (auto* line = qobject_cast<QLineEdit*>(w))
+        line->setText(text);
+    else if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
+        memo->setPlainText(text);
+}
+
+void LibraryObjectForm::fillFields(const symbibObjectRecord& record)
+{
+    const size_t slot = shownSlot();
+    for (size_t f = 0; f < m_texts.size(); ++f) {
+        // The name alone shows the base language's text when the shown language has none.
+        QString text = record.texts[f][slot];
+        if (int(f) == m_kind->keyField && text.isEmpty())
+            text = record.texts[f][0];
+        setFieldText(int(f), text);
+    }
+    for (size_t v = 0; v < m_values.size(); ++v)
+        m_values[v]->setValue(shownValue(record.values[v]));
+}
+
+bool LibraryObjectForm::run(symbibObjectRecord& record, LibraryObjectMode mode)
+{
+    m_language = programSettings().languageIndex;
+    applyButtonTexts();
+    m_record = record;
+    if (mode != LibraryObjectMode::New)
+        fillFields(record);
+    m_statusBefore = record.status;
+    m_status->setCurrentIndex(record.status >= 0 && record.status <= 2 ? int(record.status) : 0);
+    statusChanged(m_status->currentIndex());
+    const int title = mode == LibraryObjectMode::New ? newTitleText()
+        : mode == LibraryObjectMode::Paste           ? 1201
+                                                     : 1202;
+    setWindowTitle(lang_get_text_params(title, m_language, lang_get_text(m_kind->nameTextNr, m_language)));
+    const bool stored = mode == LibraryObjectMode::Edit;
+    m_created->setText(stored ? library_date_text(record.created) : QString());
+    m_modified->setText(stored ? library_date_text(record.modified) : QString());
+    afterShow(record, mode);
+    if (showCentred() != 1)
+        return false;
+    record = m_record;
+    return true;
+}
+
+bool LibraryObjectForm::takeFields()
+{
+    const size_t slot = shownSlot();
+    for (size_t f = 0; f < m_texts.size(); ++f) {
+        const size_t k = m_kind->texts[f].place == symbibTextPlace::Name ? 0 : slot;
+        m_record.texts[f][k] = fieldText(int(f));
+    }
+    for (size_t v = 0; v < m_values.size(); ++v) {
+        if (const int error
+            = symbib_scale_value(m_kind->values[v], m_values[v]->value(), m_record.values[v])) {
+            errorMsg().visa(error);
+            return false;
+        }
+    }
+    m_record.status = m_status->currentIndex();
+    return true;
+}
+
+void LibraryObjectForm::okClick()
+{
+    if (!takeFields())
+        return;
+    const symbibObjectCheck check = symbib_object_check(1, m_record, int(shownSlot()), m_statusBefore);
+    // The check trims the texts; the fields show what will be stored.
+    for (size_t f = 0; f < m_texts.size(); ++f) {
+        const size_t k = m_kind->texts[f].place == symbibTextPlace::Name ? 0 : shownSlot();
+        if (fieldText(int(f)) != m_record.texts[f][k])
+            setFieldText(int(f), m_record.texts[f][k]);
+    }
+    if (check.error != 0) {
+        errorMsg().visa(check.error);
+        return;
+    }
+    if (check.question != 0) {
+        eMessage().questionNr = check.question;
+        eMessage().visashowmodal();
+        if (eMessage().svar != 1)
+            return;
+    }
+    done(1);
+}
+
+namespace
+{
+
+std::map<qint32, std::unique_ptr<LibraryObjectForm>>& forms()
+{
+    static std::map<qint32, std::unique_ptr<LibraryObjectForm>> held;
+    return held;
+}
+
+std::unique_ptr<LibraryObjectForm> makeForm(qint32 typ)
+{
+    switch (typ) {
+    case symbibTyp_company:
+        return std::make_unique<TeditForetag>();
+    case symbibTyp_currency:
+        return std::make_unique<TeditValuta>();
+    case symbibTyp_componentGroup:
+        return std::make_unique<TeditKompGroup>();
+    case symbibTyp_unit:
+        return std::make_unique<TeditEnhet>();
+    case symbibTyp_pageFormat:
+        return std::make_unique<TeditPFormat>();
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+LibraryObjectForm* library_object_form(qint32 typ)
+{
+    std::unique_ptr<LibraryObjectForm>& form = forms()[typ];
+    if (!form)
+        form = makeForm(typ);
+    return form.get();
+}
+
+void destroyLibraryObjectForms()
+{
+    forms().clear();
+}
+
+symbibObjectDialog library_object_dialog(qint32 typ, LibraryObjectMode mode)
+{
+    return [typ, mode](symbibObjectRecord& record) {
+        LibraryObjectForm* form = library_object_form(typ);
+        return form && form->run(record, mode);
+    };
+}

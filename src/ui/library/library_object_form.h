@@ -1,0 +1,97 @@
+// The dialog every library object kind of the kind table shares: its text fields, numbers,
+// status and dates, the title, and the OK check through the kind table. A kind's own dialog
+// only lays out its fields and adds what is particular to it.
+#pragma once
+
+#include "formats/library/symbib_object_family.h"
+#include "ui/form_base.h"
+
+#include <vector>
+
+class QComboBox;
+class QDoubleSpinBox;
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+
+// What the dialog is shown for: it decides the title and whether the fields show the record.
+enum class LibraryObjectMode { New, Edit, Paste };
+
+class LibraryObjectForm : public FormBase
+{
+    Q_OBJECT
+public:
+    explicit LibraryObjectForm(qint32 typ, QWidget* parent = nullptr);
+
+    const symbibObjectKind& kind() const { return *m_kind; }
+
+    // Shows `record` and, on OK, leaves the edited record in it and gives true. A new object's
+    // dialog keeps the texts and numbers it showed last, as a form that is reused does; an
+    // edited or pasted object's record fills the fields.
+    bool run(symbibObjectRecord& record, LibraryObjectMode mode);
+
+    // The field of text `field` of the kind table (a line edit, or a multi-line edit), the
+    // number `value`, the status list and the date labels.
+    QWidget* textWidget(int field) const { return m_texts[size_t(field)]; }
+    QString fieldText(int field) const;
+    void setFieldText(int field, const QString& text);
+    QDoubleSpinBox* valueEdit(int value) const { return m_values[size_t(value)]; }
+    QComboBox* statusBox() const { return m_status; }
+    QLabel* createdLabel() const { return m_created; }
+    QLabel* modifiedLabel() const { return m_modified; }
+
+    // The OK check: trims the texts, tests them through the kind table, asks to confirm a
+    // withdrawal, and closes with 1 when everything holds; otherwise shows the error and stays.
+    void okClick() override;
+
+protected:
+    // Adds the rows of the form, in the order given: a text field, a number, the status list
+    // and the two dates. `multiLine` gives a text field that takes several lines.
+    void addTextRow(int field, int labelText, bool multiLine = false);
+    void addValueRow(int value, int labelText, double minimum, double initial, QLabel* unit = nullptr);
+    void addStatusAndDates();
+    QFormLayout* form() const { return m_form; }
+    // Puts the layout together; called at the end of each kind's constructor.
+    void finishLayout();
+
+    // The slot of the record whose texts the fields show: the display slot for translated
+    // kinds, slot 0 for the others.
+    size_t shownSlot() const;
+    // Hooks of the kinds: after the fields were filled or the record was shown, and when the
+    // status changed.
+    virtual void afterShow(const symbibObjectRecord&, LibraryObjectMode) { }
+    virtual void statusChanged(int) { }
+    // The title for a new object: most kinds 1200, some 1203.
+    virtual int newTitleText() const { return 1200; }
+    // Shows a number scaled by 10000 with four decimals.
+    static double shownValue(qint32 stored) { return stored / 10000.0; }
+
+    int m_language = 0;
+
+private:
+    void fillFields(const symbibObjectRecord& record);
+    // Copies the fields into m_record; false (the error shown) when a number cannot be stored.
+    bool takeFields();
+
+    const symbibObjectKind* m_kind;
+    std::vector<QWidget*> m_texts;
+    std::vector<QDoubleSpinBox*> m_values;
+    QComboBox* m_status = nullptr;
+    QLabel* m_created = nullptr;
+    QLabel* m_modified = nullptr;
+    QFormLayout* m_form = nullptr;
+    symbibObjectRecord m_record;
+    qint32 m_statusBefore = 0;
+};
+
+// A stored date as the library dialogs show it; empty for none.
+QString library_date_text(double dayCount);
+
+// The dialog of a kind's objects, created on first use and kept for the program run; nullptr
+// for a type code without a dialog.
+LibraryObjectForm* library_object_form(qint32 typ);
+// Deletes the dialogs, so that no window outlives the application object.
+void destroyLibraryObjectForms();
+// The dialog of kind `typ` as the callback of the object flows.
+symbibObjectDialog library_object_dialog(qint32 typ, LibraryObjectMode mode);

@@ -1,0 +1,194 @@
+// The drawing head properties dialog driven as a user fills it: a head created and stored with
+// its page type's settings and read back, the OK check's errors, an older head without margins,
+// and the layout that follows the page type.
+#include "formats/library/drawing_head_properties.h"
+#include "formats/library/symbib_object_reader.h"
+#include "formats/library/symbib_slot_access.h"
+#include "formats/library_objects_fixture.h"
+#include "model/symbib_state.h"
+#include "support/recorded_messages.h"
+#include "support/shipped_language.h"
+#include "ui/library/drawing_head_form.h"
+#include "ui/library/library_commands.h"
+#include "ui/modal_runner.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class DrawingHeadForm : public ShippedLanguage
+{
+protected:
+    void SetUp() override
+    {
+        ShippedLanguage::SetUp();
+        symbib_reset_state();
+        installSymbibSlotAccess();
+        makeLibrary(1);
+        symbolBib_v200 a4 = newHeader(symbibTyp_pageFormat, QStringLiteral("A4"));
+        a4.edit_XSize = 2970000;
+        a4.edit_ySize = 2100000;
+        pageFormat = addObject(1, a4);
+    }
+    void TearDown() override
+    {
+        destroyDrawingHeadForm();
+        symbib_reset_state();
+        ShippedLanguage::TearDown();
+    }
+
+    // Answers the dialog as a user: fills it, presses OK, and gives what it closed with.
+    static ModalRunner::Handler user(std::function<void(TritH_prop&)> fill)
+    {
+        return [fill](QDialog& dialog) {
+            auto& form = static_cast<TritH_prop&>(dialog);
+            fill(form);
+            form.okClick();
+            return form.result();
+        };
+    }
+
+    static void choosePageType(TritH_prop& form, qint32 pageType)
+    {
+        form.pageTypeBox()->setCurrentIndex(int(drawing_head_page_types().indexOf(pageType)));
+    }
+
+    ScopedMessageWindows messages;
+    qint32 pageFormat = 0;
+};
+
+} // namespace
+
+TEST_F(DrawingHeadForm, ANewHeadIsStoredWithItsPageTypeSettingsAndReadBack)
+{
+    ScopedModalHandler handler(user([&](TritH_prop& form) {
+        form.nameEdit()->setText(QStringLiteral(" Terminal plan "));
+        form.descriptionEdit()->setText(QStringLiteral("Terminals in groups"));
+        choosePageType(form, 73);
+        form.set_ritMall(pageFormat, 0); // as the page format choice does
+        form.marginBox()->setChecked(true);
+        form.valueEdit(QStringLiteral("margLef"))->setValue(12.5);
+        form.valueEdit(QStringLiteral("maxX_15"))->setValue(290);
+        form.valueEdit(QStringLiteral("startX_15"))->setValue(20);
+        form.valueEdit(QStringLiteral("exX_15"))->setValue(40);
+        form.valueEdit(QStringLiteral("adderaX_15"))->setValue(10);
+    }));
+    const qint32 id = ritHuvud_new(0);
+    ASSERT_GT(id, 1);
+    EXPECT_TRUE(messages.errors.isEmpty());
+
+    const symbolBib_v200 h = symbib_get_symbolBib(1, id);
+    EXPECT_EQ(h.typ, symbibTyp_drawingHeader);
+    EXPECT_EQ(h.symbolNamn, QStringLiteral("Terminal plan"));
+    EXPECT_EQ(h.info_symID, 73);
+    EXPECT_EQ(h.info_ioPunkter2, pageFormat);
+    EXPECT_EQ(h.info_groupAntal[25], 125000); // the left margin in 1/10000 mm
+    EXPECT_EQ(h.info_groupAntal[19], 5); // (290 - 20) div (40 + 10) columns
+    EXPECT_EQ(h.info_groupAntal[21], kDrawingHeadMarginMark);
+
+    // Opened again, the dialog shows what was typed.
+    QString shownName, shownFormat;
+    double shownMargin = 0;
+    bool marginsUsed = false;
+    ScopedModalHandler again([&](QDialog& dialog) {
+        auto& form = static_cast<TritH_prop&>(dialog);
+        shownName = form.nameEdit()->text();
+        shownFormat = form.pageFormatText()->text();
+        shownMargin = form.valueEdit(QStringLiteral("margLef"))->value();
+        marginsUsed = form.marginBox()->isChecked();
+        return 2;
+    });
+    EXPECT_EQ(ritHuvud_edit(id), 0);
+    EXPECT_EQ(shownName, QStringLiteral("Terminal plan"));
+    EXPECT_EQ(shownFormat, QStringLiteral("A4"));
+    EXPECT_DOUBLE_EQ(shownMargin, 12.5);
+    EXPECT_TRUE(marginsUsed);
+}
+
+TEST_F(DrawingHeadForm, TheOkCheckRefusesWhatCannotBeAHead)
+{
+    symbolBib_v200 existing = newHeader(symbibTyp_drawingHeader, QStringLiteral("Frame A3"));
+    existing.info_symID = 1;
+    addObject(1, existing);
+    struct Case {
+        const char* name;
+        std::function<void(TritH_prop&)> fill;
+        QList<int> errors;
+    };
+    const Case cases[] = {
+        { "no name", [](TritH_prop& f) { f.nameEdit()->setText(QStringLiteral("  ")); }, { 284 } },
+        { "name of another head", [](TritH_prop& f) { f.nameEdit()->setText(QStringLiteral("frame a3")); },
+            { 285 } },
+        { "no page format or template", [](TritH_prop& f) { f.set_ritMall(0, 0); }, { 286 } },
+        { "no page type chosen", [](TritH_prop& f) { f.pageTypeBox()->setCurrentIndex(-1); }, { 287 } },
+        { "list of one row per page",
+            [](TritH_prop& f) {
+                choosePageType(f, 14);
+                f.valueEdit(QStringLiteral("list_radMax"))->setValue(1);
+            },
+            { 288 } },
+        // The name and page type tests both run.
+        { "no name and no page type",
+            [](TritH_prop& f) {
+                f.nameEdit()->clear();
+                f.pageTypeBox()->setCurrentIndex(-1);
+            },
+            { 284, 287 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.errors.clear();
+        const int entries = symbibSlot(1).entryCount();
+        ScopedModalHandler handler([&](QDialog& dialog) {
+            auto& form = static_cast<TritH_prop&>(dialog);
+            form.nameEdit()->setText(QStringLiteral("Frame A4"));
+            choosePageType(form, 1);
+            form.set_ritMall(pageFormat, 0);
+            c.fill(form);
+            form.okClick();
+            return form.result() == 1 ? 1 : 2;
+        });
+        EXPECT_EQ(ritHuvud_new(0), 0);
+        EXPECT_EQ(messages.errors, c.errors);
+        EXPECT_EQ(symbibSlot(1).entryCount(), entries);
+    }
+}
+
+TEST_F(DrawingHeadForm, AnOlderHeadWithoutMarginsOpensWithNoneAndTemplatesHaveNoFrame)
+{
+    symbolBib_v200 old = newHeader(symbibTyp_drawingHeader, QStringLiteral("Old template"));
+    old.info_symID = 9;
+    old.info_ioPunkter2 = pageFormat;
+    old.info_groupAntal[22] = 50000; // a margin value without the mark that makes it one
+    old.info_groupAntal[26] = 1;
+    const qint32 id = addObject(1, old);
+    double top = -1;
+    bool marginsUsed = true, frameShown = true, templateRowShown = true;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        auto& form = static_cast<TritH_prop&>(dialog);
+        top = form.valueEdit(QStringLiteral("margUp"))->value();
+        marginsUsed = form.marginBox()->isChecked();
+        frameShown = form.pages()->isTabVisible(1);
+        templateRowShown = !form.templateText()->parentWidget()->isHidden();
+        form.okClick();
+        return form.result();
+    });
+    EXPECT_EQ(ritHuvud_edit(id), id);
+    EXPECT_DOUBLE_EQ(top, 0);
+    EXPECT_FALSE(marginsUsed);
+    EXPECT_FALSE(frameShown);
+    EXPECT_FALSE(templateRowShown);
+    // Stored again, it carries the mark and its margins as shown.
+    const symbolBib_v200 h = symbib_get_symbolBib(1, id);
+    EXPECT_EQ(h.info_groupAntal[21], kDrawingHeadMarginMark);
+    EXPECT_EQ(h.info_groupAntal[22], 0);
+    EXPECT_EQ(h.info_groupAntal[26], 0);
+}

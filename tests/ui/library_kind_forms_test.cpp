@@ -1,0 +1,278 @@
+// The dialogs of companies, currencies, component groups, units and page formats, driven as a
+// user fills them: objects created and stored, invalid entries refused with their messages, and
+// a new page format found by the look-ups that page frames use.
+#include "formats/library/symbib_object_family.h"
+#include "formats/library/symbib_object_reader.h"
+#include "formats/library/symbib_slot_access.h"
+#include "formats/library_objects_fixture.h"
+#include "model/library_lookups.h"
+#include "model/symbib_state.h"
+#include "support/recorded_messages.h"
+#include "support/shipped_language.h"
+#include "ui/library/library_commands.h"
+#include "ui/library/library_kind_forms.h"
+#include "ui/modal_runner.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class LibraryKindForms : public ShippedLanguage
+{
+protected:
+    void SetUp() override
+    {
+        ShippedLanguage::SetUp();
+        symbib_reset_state();
+        installSymbibSlotAccess();
+        symbib_useTranslation = 0;
+        makeLibrary(1, { { 0, 1 } });
+    }
+    void TearDown() override
+    {
+        destroyLibraryObjectForms();
+        symbib_reset_state();
+        ShippedLanguage::TearDown();
+    }
+
+    // Answers the dialog as a user: fills it, presses OK, and gives what the dialog closed
+    // with (1 = stored; 0 = still open after an error, which the test then cancels).
+    static ModalRunner::Handler user(std::function<void(LibraryObjectForm&)> fill)
+    {
+        return [fill](QDialog& dialog) {
+            auto& form = static_cast<LibraryObjectForm&>(dialog);
+            fill(form);
+            form.okClick();
+            return form.result();
+        };
+    }
+
+    static void type(LibraryObjectForm& form, int field, const QString& text)
+    {
+        form.setFieldText(field, text);
+    }
+
+    ScopedMessageWindows messages;
+};
+
+struct KindCase {
+    const char* name;
+    qint32 typ;
+    std::vector<std::pair<int, QString>> texts; // field, typed text
+    std::vector<std::pair<int, double>> values; // number, typed value
+    std::vector<qint32> storedValues;
+};
+
+const std::vector<KindCase>& kindCases()
+{
+    static const std::vector<KindCase> cases = {
+        { "company", symbibTyp_company,
+            { { companyField::name, QStringLiteral("Acme AB") },
+                { companyField::phone, QStringLiteral("+46 8 1") },
+                { companyField::email, QStringLiteral("info@acme.example") },
+                { companyField::other, QStringLiteral("line one\nline two") } },
+            {}, {} },
+        { "currency", symbibTyp_currency,
+            { { currencyField::shortName, QStringLiteral("EUR") },
+                { currencyField::name, QStringLiteral("Euro") } },
+            { { currencyField::amount, 1.0 }, { currencyField::defaultAmount, 11.25 } }, { 10000, 112500 } },
+        { "component group", symbibTyp_componentGroup,
+            { { groupField::shortName, QStringLiteral("RLY") },
+                { groupField::description, QStringLiteral("Relays") } },
+            {}, {} },
+        { "unit", symbibTyp_unit,
+            { { unitField::shortName, QStringLiteral("mm") },
+                { unitField::description, QStringLiteral("Millimetre") } },
+            {}, {} },
+        { "page format", symbibTyp_pageFormat,
+            { { pageFormatField::shortName, QStringLiteral("A4") },
+                { pageFormatField::description, QStringLiteral("A4 landscape") } },
+            { { pageFormatField::width, 297.0 }, { pageFormatField::height, 210.0 } }, { 2970000, 2100000 } },
+    };
+    return cases;
+}
+
+} // namespace
+
+TEST_F(LibraryKindForms, EachKindIsCreatedThroughItsDialogAndStored)
+{
+    for (const KindCase& c : kindCases()) {
+        SCOPED_TRACE(c.name);
+        const symbibObjectKind& kind = *symbib_object_kind(c.typ);
+        QString title;
+        ScopedModalHandler handler(user([&](LibraryObjectForm& form) {
+            title = form.windowTitle();
+            for (const auto& [field, text] : c.texts)
+                type(form, field, QStringLiteral("  ") + text); // the check trims
+            for (const auto& [value, shown] : c.values)
+                form.valueEdit(value)->setValue(shown);
+        }));
+        const qint32 id = symbibPop_addClick(kind.treeGroup);
+        ASSERT_GT(id, 1);
+        EXPECT_TRUE(messages.errors.isEmpty());
+        EXPECT_TRUE(title.contains(lang_get_text(kind.nameTextNr, programSettings().languageIndex)));
+        symbibObjectRecord stored;
+        ASSERT_TRUE(symbib_object_load(1, c.typ, id, stored));
+        EXPECT_EQ(stored.status, 0);
+        for (const auto& [field, text] : c.texts)
+            EXPECT_EQ(stored.texts[size_t(field)][0], text) << field;
+        EXPECT_EQ(
+            stored.values, c.storedValues.empty() ? std::vector<qint32>(kind.values.size()) : c.storedValues);
+    }
+}
+
+TEST_F(LibraryKindForms, EachKindShowsItsOwnNameInTheTitle)
+{
+    // Every kind's name text is a different word: none shows another kind's name.
+    const int language = programSettings().languageIndex;
+    QStringList names;
+    for (const KindCase& c : kindCases())
+        names.append(lang_get_text(symbib_object_kind(c.typ)->nameTextNr, language));
+    EXPECT_EQ(names,
+        (QStringList { QStringLiteral("Company"), QStringLiteral("Currency"),
+            QStringLiteral("Component group"), QStringLiteral("Unit"), QStringLiteral("Page format") }));
+}
+
+TEST_F(LibraryKindForms, AnInvalidEntryIsRefusedWithItsMessageAndNothingIsStored)
+{
+    addUnit(1, QStringLiteral("MM"), QStringLiteral("Millimetre"));
+    struct Case {
+        const char* name;
+        qint32 typ;
+        std::function<void(LibraryObjectForm&)> fill;
+        int error;
+    };
+    const Case cases[] = {
+        { "company without a name", symbibTyp_company,
+            [](LibraryObjectForm& f) { type(f, companyField::name, QStringLiteral("   ")); }, 240 },
+        { "currency without a short name", symbibTyp_currency,
+            [](LibraryObjectForm& f) { type(f, currencyField::shortName, QString()); }, 261 },
+        { "group without a short name", symbibTyp_componentGroup,
+            [](LibraryObjectForm& f) { type(f, groupField::shortName, QString()); }, 243 },
+        // The comparison of names ignores case.
+        { "unit named like another", symbibTyp_unit,
+            [](LibraryObjectForm& f) { type(f, unitField::shortName, QStringLiteral("mm")); }, 239 },
+        { "new page format of status 2", symbibTyp_pageFormat,
+            [](LibraryObjectForm& f) {
+                type(f, pageFormatField::shortName, QStringLiteral("A3"));
+                f.statusBox()->setCurrentIndex(2);
+            },
+            251 },
+        { "page format wider than can be stored", symbibTyp_pageFormat,
+            [](LibraryObjectForm& f) {
+                type(f, pageFormatField::shortName, QStringLiteral("A0"));
+                f.valueEdit(pageFormatField::width)->setValue(300000);
+            },
+            994 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.errors.clear();
+        const qint64 entries = symbibSlot(1).entryCount();
+        int closedWith = -1;
+        ScopedModalHandler handler([&](QDialog& dialog) {
+            auto& form = static_cast<LibraryObjectForm&>(dialog);
+            c.fill(form);
+            form.okClick();
+            closedWith = form.result();
+            return 2; // the user gives up
+        });
+        EXPECT_EQ(symbibPop_addClick(symbib_object_kind(c.typ)->treeGroup), 0);
+        EXPECT_EQ(messages.errors, QList<int> { c.error });
+        EXPECT_NE(closedWith, 1); // the dialog stayed open
+        EXPECT_EQ(symbibSlot(1).entryCount(), entries);
+    }
+}
+
+TEST_F(LibraryKindForms, APageFormatCreatedInTheDialogIsFoundByThePageFrameLookups)
+{
+    ScopedModalHandler handler(user([](LibraryObjectForm& form) {
+        type(form, pageFormatField::shortName, QStringLiteral("A3"));
+        form.valueEdit(pageFormatField::width)->setValue(420);
+        form.valueEdit(pageFormatField::height)->setValue(297);
+    }));
+    const qint32 id = symbibPop_addClick(symbib_object_kind(symbibTyp_pageFormat)->treeGroup);
+    ASSERT_GT(id, 1);
+    EXPECT_EQ(pappersformat_find_by_name(1, QStringLiteral("A3")), id);
+    qint32 width = 0, height = 0;
+    EXPECT_EQ(pappersformat_get_name_size(1, id, width, height), QStringLiteral("A3"));
+    EXPECT_EQ(width, 4200000);
+    EXPECT_EQ(height, 2970000);
+}
+
+TEST_F(LibraryKindForms, EditingShowsTheObjectAndWithdrawingACompanyIsConfirmed)
+{
+    const qint32 id = addCompany(1, QStringLiteral("Acme AB"));
+    struct Case {
+        const char* name;
+        int answer;
+        bool stored;
+    };
+    const Case cases[] = { { "withdrawal declined", 2, false }, { "withdrawal confirmed", 1, true } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.questions.clear();
+        messages.answer = c.answer;
+        QString shownName;
+        bool faxEnabled = true;
+        ScopedModalHandler handler(user([&](LibraryObjectForm& form) {
+            shownName = form.fieldText(companyField::name);
+            form.statusBox()->setCurrentIndex(2);
+            faxEnabled = form.textWidget(companyField::fax)->isEnabled();
+        }));
+        EXPECT_EQ(symbib_object_edit_command(symbibTyp_company, id), c.stored ? id : 0);
+        EXPECT_EQ(shownName, QStringLiteral("Acme AB"));
+        EXPECT_FALSE(faxEnabled); // a withdrawn company keeps its name and phone only
+        EXPECT_EQ(messages.questions, QList<int> { 18 });
+        EXPECT_EQ(symbib_get_symbolBib(1, id).status, c.stored ? 2 : 0);
+    }
+}
+
+TEST_F(LibraryKindForms, CopiedObjectsArePastedThroughTheirDialog)
+{
+    const qint32 unit = addUnit(1, QStringLiteral("kg"), QStringLiteral("Kilogram"));
+    ASSERT_TRUE(symbib_object_copy_command(symbibTyp_unit, unit));
+    QString title, shown;
+    ScopedModalHandler handler(user([&](LibraryObjectForm& form) {
+        title = form.windowTitle();
+        shown = form.fieldText(unitField::shortName);
+        // The superscript buttons append to the short name.
+        static_cast<TeditEnhet&>(form).squareButton()->click();
+    }));
+    const qint32 id = symbib_object_paste_command();
+    ASSERT_GT(id, unit);
+    EXPECT_EQ(shown, QStringLiteral("kg"));
+    EXPECT_EQ(title,
+        lang_get_text_params(1201, programSettings().languageIndex,
+            lang_get_text(symbib_object_kind(symbibTyp_unit)->nameTextNr, programSettings().languageIndex)));
+    EXPECT_EQ(symbib_get_symbolBib(1, id).symbolNamn, QStringLiteral("kg²"));
+}
+
+TEST_F(LibraryKindForms, ANewObjectOfAnotherStatusIsToldWhatIsWrong)
+{
+    // Each kind's refusal of a new object that is not of status "new" says so.
+    for (const KindCase& c : kindCases()) {
+        SCOPED_TRACE(c.name);
+        messages.errors.clear();
+        messages.errorBodies.clear();
+        ScopedModalHandler handler([&](QDialog& dialog) {
+            auto& form = static_cast<LibraryObjectForm&>(dialog);
+            for (const auto& [field, text] : c.texts)
+                type(form, field, text + QStringLiteral(" 2"));
+            form.statusBox()->setCurrentIndex(1);
+            form.okClick();
+            return 2;
+        });
+        symbibPop_addClick(symbib_object_kind(c.typ)->treeGroup);
+        EXPECT_EQ(messages.errors, QList<int> { symbib_object_kind(c.typ)->errorNewNotStatus0 });
+        ASSERT_EQ(messages.errorBodies.size(), 1);
+        EXPECT_TRUE(messages.errorBodies[0].contains(QStringLiteral("status")))
+            << messages.errorBodies[0].toStdString();
+    }
+}
