@@ -1,6 +1,7 @@
 // The copy-record tables of the program's run, the copy-target test and the clearing of targets.
 #include "model/copy_buffer_a.h"
 
+#include "model/undo_list.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
@@ -21,11 +22,11 @@ bool getRecord(const std::vector<copyRecord_Memory>& table, int index, copyRecor
 
 bool putRecord(std::vector<copyRecord_Memory>& table, int index, const copyRecord_Memory& record)
 {
-    if (index < 0 || size_t(index) == table.size()) {
+    if (index == -1) {
         table.push_back(record);
         return true;
     }
-    if (size_t(index) > table.size())
+    if (index < 0 || size_t(index) >= table.size())
         return false;
     table[size_t(index)] = record;
     return true;
@@ -111,10 +112,7 @@ bool clear_copyTarget(bool buffers)
             break;
         }
     } else {
-        tables.undoList.clear();
-        copyRecord_Memory header;
-        header.typ = doc().projectSetting.undoRedoPerSida ? doc().projectSetting.projID : 0;
-        tables.undoList.push_back(header);
+        reset_undoList();
     }
     // The edit commands refresh the undo and redo captions after clearing: the model does not
     // reach the menus.

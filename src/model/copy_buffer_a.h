@@ -31,8 +31,8 @@ void set_currentCopyTarget(const QString& target);
 enum class CopyDestination { BufferA, BufferB, File, UndoList };
 CopyDestination copyDestinationOf(const QString& target);
 
-// Get: false, with `record` untouched, for an index outside the table. Put: -1 or the index at
-// the end appends, an index inside the table overwrites; false (nothing written) beyond the end.
+// Get: false, with `record` untouched, for an index outside the table. Put: -1 appends, an
+// index inside the table overwrites; any other index writes nothing (false).
 bool get_copyRecord_A(int index, copyRecord_Memory& record);
 bool put_copyRecord_A(int index, const copyRecord_Memory& record);
 bool get_copyRecord_B(int index, copyRecord_Memory& record);

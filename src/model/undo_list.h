@@ -1,5 +1,7 @@
 // The undo list: the copy records of the open page's undo steps, kept in memory for the
-// program's run. Row 0, once the list has been reset, is the header of the steps.
+// program's run as the third of the copy-record tables (model/copy_buffer_a.h, which also
+// reads and writes its rows with get_undoRecord and put_undoRecord). Row 0, once the list has
+// been reset, is the header of the steps.
 #pragma once
 
 #include "model/copy_record.h"
@@ -11,7 +13,3 @@ std::vector<copyRecord_Memory>& undoList();
 // while undo runs per page, else 0.
 void reset_undoList();
 int undoRecordCount();
-// Row `index`; false, with `record` untouched, when the row does not exist.
-bool get_undoRecord(int index, copyRecord_Memory& record);
-// -1 appends a row, an existing row is overwritten; any other index writes nothing (false).
-bool put_undoRecord(int index, const copyRecord_Memory& record);

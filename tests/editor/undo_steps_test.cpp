@@ -3,6 +3,7 @@
 #include "editor/undo_steps.h"
 #include "model/language_texts.h"
 #include "model/project_document.h"
+#include "model/copy_buffer_a.h"
 #include "model/undo_list.h"
 #include "support/shipped_language.h"
 

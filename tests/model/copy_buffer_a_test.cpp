@@ -44,8 +44,10 @@ TEST(CopyBufferA, RecordsAreWrittenAppendedAndReadByIndex)
     r.typ = 192;
     EXPECT_TRUE(put_copyRecord_A(-1, r));
     r.typ = 193;
-    EXPECT_TRUE(put_copyRecord_A(1, r));
+    EXPECT_FALSE(put_copyRecord_A(1, r)) << "one past the end adds nothing";
+    EXPECT_TRUE(put_copyRecord_A(-1, r));
     EXPECT_FALSE(put_copyRecord_A(5, r));
+    EXPECT_FALSE(put_copyRecord_A(-2, r));
     r.typ = 190;
     EXPECT_TRUE(put_copyRecord_A(0, r));
     copyRecord_Memory back;

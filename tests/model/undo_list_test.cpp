@@ -1,5 +1,6 @@
 // The undo list: its header after a reset, and rows appended, overwritten and read by index.
 #include "model/project_document.h"
+#include "model/copy_buffer_a.h"
 #include "model/undo_list.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "model/copy_buffer_a.h"
 #include "model/undo_list.h"
 #include "ui/main_window_widget.h"
 #include "ui/shell/main_window.h"

@@ -157,7 +157,7 @@ const LengthField kGridLengths[] = {
     { "grValue5", &PS::grValue5, 2174, 0.0001, kMaxLength, 0.0001 },
 };
 const LengthField kPdfLengths[] = {
-    { "breddKorrigeringOrd", &PS::breddKorrigering, 2180, 0, 100, 0.01 },
+    { "breddKorrigeringOrd", &PS::breddKorrigering, 9500, 0, 100, 0.01 },
     { "leftdeadZone", &PS::leftdeadZone, 2181, 0, 100, 0.01 },
     { "heightAdjust", &PS::heightAdjust, 2182, 0, 100, 0.01 },
     { "upDeadZone", &PS::upDeadZone, 2183, 0, 100, 0.01 },
@@ -172,7 +172,7 @@ const FlagField kDrawingFlags[] = {
     { "wirePotential", &PS::wire_potential_markning, 2184 },
     { "plintSammaPot", &PS::plint_Potentialsamma, 2185 },
     { "utskriftWirespec", &PS::utskriftWirespec, 2186 },
-    { "useCol", &PS::useColRef, 2187 },
+    { "useCol", &PS::useColRef, 9501 },
     { "useRow", &PS::useRowRef, 2188 },
     { "useInstLocCrossRef", &PS::useInstLocCrossRef, 2189 },
     { "useInstLocWirename", &PS::useInstLocWirename, 2190 },
@@ -447,7 +447,7 @@ void TprojectSettings::buildTabs()
             numberEditNamed(QStringLiteral("line%1_C").arg(k), -214747, kMaxLength, 0.1, 4), row, 4);
         ++row;
     }
-    for (const auto& [name, caption] : { std::pair { "lt_bb_combo", 2198 },
+    for (const auto& [name, caption] : { std::pair { "lt_bb_combo", 9502 },
              std::pair { "lt_cable_combo", 2199 }, std::pair { "lt_wire_combo", 2100 } }) {
         grid->addWidget(label(caption), row, 0);
         auto* combo = new QComboBox(this);
