@@ -22,16 +22,18 @@ namespace
 constexpr int kOpenDialogTitle = 42;
 constexpr int kSaveAsDialogTitle = 45;
 constexpr int kProjectFilter = 10;
-constexpr int kLibraryFilter = 12;
 
-// A filter text "name (*ext)|*ext" as the file dialog takes it: the part before "|".
+// Kept in memory for the run only, one per dialog.
+QString lastDialogFolders[2];
+
+} // namespace
+
 QString dialogFilter(int text, const QString& extension)
 {
     return lang_get_text_params(text, programSettings().languageIndex, extension)
         .section(QLatin1Char('|'), 0, 0);
 }
 
-// Runs a file dialog through the modal runner; the chosen path, empty when cancelled.
 QString runFileDialog(QFileDialog& dialog)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -39,11 +41,6 @@ QString runFileDialog(QFileDialog& dialog)
         return {};
     return dialog.selectedFiles().constFirst();
 }
-
-// Kept in memory for the run only, one per dialog.
-QString lastDialogFolders[2];
-
-} // namespace
 
 QString last_dialog_folder(DialogFolder which)
 {
@@ -64,8 +61,8 @@ void remember_dialog_folder(DialogFolder which, const QString& folder)
 void projekt_formOpen()
 {
     QFileDialog dialog(mainWindowWidget(), lang_get_text(kOpenDialogTitle, programSettings().languageIndex));
-    dialog.setNameFilters(
-        { dialogFilter(kProjectFilter, projectExtension), dialogFilter(kLibraryFilter, libraryExtension) });
+    dialog.setNameFilters({ dialogFilter(kProjectFilter, projectExtension),
+        dialogFilter(kLibraryFileFilter, libraryExtension) });
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (const QString start = last_dialog_folder(DialogFolder::Open); !start.isEmpty())

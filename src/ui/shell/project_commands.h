@@ -5,6 +5,15 @@
 #include <QString>
 #include <QtGlobal>
 
+class QFileDialog;
+
+// The language text of the library file filter, "name (*ext)|*ext" with ##1 the extension.
+inline constexpr int kLibraryFileFilter = 12;
+// The filter of language text `text` as the file dialog takes it: the part before "|".
+QString dialogFilter(int text, const QString& extension);
+// Runs a file dialog through the modal runner; the chosen path, empty when cancelled.
+QString runFileDialog(QFileDialog& dialog);
+
 // Shows the open dialog for a project or a library and opens the chosen file after the save
 // questions.
 void projekt_formOpen();
