@@ -6,8 +6,10 @@
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
 #include "support/recorded_messages.h"
+#include "ui/modal_runner.h"
 #include "ui/projectsetup/designation_combos.h"
 #include "ui/projectsetup/designation_editor.h"
+#include "ui/shell/menu_commands.h"
 
 #include <QComboBox>
 #include <QTableWidget>
@@ -106,6 +108,35 @@ TEST_F(DesignationEditorTest, OkWithoutEditsWritesNothing)
     EXPECT_TRUE(messages.questions.isEmpty());
     EXPECT_FALSE(doc().modified);
     EXPECT_FALSE(form.updateTreeView);
+}
+
+// The menu command asks to save unsaved changes first (answer 3 gives up) and then shows the
+// editor on the project's designations.
+TEST_F(DesignationEditorTest, TheMenuCommandShowsTheEditor)
+{
+    ScopedMessageWindows messages;
+    doc().projectFolder = QStringLiteral("/projects/Plant/");
+    int shown = 0;
+    ScopedModalHandler handler([&](QDialog& d) {
+        auto* editor = qobject_cast<TeditInstLocFunc*>(&d);
+        if (!editor)
+            return 0;
+        ++shown;
+        EXPECT_EQ(editor->grid(DesignationKind::Installation)->rowCount(), 2);
+        editor->okClick();
+        return editor->result();
+    });
+    doc().modified = true;
+    messages.answer = 3;
+    instlocFunc120Click();
+    EXPECT_EQ(messages.questions, QList<int>({ 64 }));
+    EXPECT_EQ(shown, 0);
+
+    doc().modified = false;
+    instlocFunc120Click();
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(editInstLocFunc().changed);
+    doc().projectFolder.clear();
 }
 
 // Registered combo boxes get the names of their kind; a box registered to be cleared loses its
