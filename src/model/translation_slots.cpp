@@ -136,6 +136,23 @@ QString translation_get_current_text(const translationArray15& texts, bool suppr
     return text;
 }
 
+int translation_check_languages(const std::array<qint32, kTranslationSlots>& languages,
+    const std::array<QString, kTranslationSlots>& missingTexts, bool useDefault)
+{
+    const int used = countAssigned(languages, 0);
+    const bool repeatsBase = languages[0] > 0
+        && std::find(languages.begin() + 1, languages.end(), languages[0]) != languages.end();
+    if (repeatsBase || used == 1 || (used > 1 && languages[0] == 0))
+        return 541;
+    if (useDefault)
+        return 0;
+    for (int s = 1; s < kTranslationSlots; ++s) {
+        if (languages[s] != 0 && missingTexts[s].trimmed().isEmpty())
+            return 540;
+    }
+    return 0;
+}
+
 int translation_count_languages()
 {
     return countAssigned(doc().projectSetting.translationLang, 0);

@@ -235,6 +235,52 @@ TEST_F(TranslationSlotsTest, RemapThroughRowZeroLetsTheLaterSlotWin)
     EXPECT_EQ(translation_remap_lib_texts(source), expected);
 }
 
+// The rules a project's slot languages obey, as the project settings check them at OK.
+TEST_F(TranslationSlotsTest, CheckLanguagesTable)
+{
+    struct Case {
+        const char* name;
+        std::initializer_list<std::pair<int, int>> languages; // slot, language row
+        std::initializer_list<int> slotsWithoutMissingText;
+        bool useDefault;
+        int expected;
+    };
+    const Case cases[] = {
+        { "no language at all", {}, {}, false, 0 },
+        { "base and one translation", { { 0, 50 }, { 3, 60 } }, {}, false, 0 },
+        { "base only", { { 0, 50 } }, {}, false, 541 },
+        { "one translation without base", { { 2, 50 } }, {}, false, 541 },
+        { "translations without base", { { 1, 50 }, { 2, 60 } }, {}, false, 541 },
+        { "translation repeats the base", { { 0, 50 }, { 5, 50 } }, {}, false, 541 },
+        { "translations repeat each other", { { 0, 50 }, { 3, 60 }, { 5, 60 } }, {}, false, 0 },
+        { "missing text empty", { { 0, 50 }, { 3, 60 } }, { 3 }, false, 540 },
+        { "missing text empty, base shown", { { 0, 50 }, { 3, 60 } }, { 3 }, true, 0 },
+        { "base slot's missing text is not needed", { { 0, 50 }, { 3, 60 } }, { 0 }, false, 0 },
+        { "combination checked before texts", { { 0, 50 }, { 3, 50 } }, { 3 }, false, 541 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::array<qint32, kTranslationSlots> languages {};
+        for (const auto& [slot, row] : c.languages)
+            languages[slot] = row;
+        std::array<QString, kTranslationSlots> missing;
+        missing.fill(QStringLiteral("?"));
+        for (int slot : c.slotsWithoutMissingText)
+            missing[slot] = QStringLiteral("  ");
+        EXPECT_EQ(translation_check_languages(languages, missing, c.useDefault), c.expected);
+    }
+}
+
+// An empty translation shows the project's placeholder of the slot in use, or the base text.
+TEST_F(TranslationSlotsTest, SelectMissingTranslation)
+{
+    doc().projectSetting.useTranslation = 2;
+    doc().projectSetting.transMissing[2] = QStringLiteral("<none>");
+    EXPECT_EQ(select_missing_translation(QStringLiteral("base")), QStringLiteral("<none>"));
+    doc().projectSetting.transUseDefault = true;
+    EXPECT_EQ(select_missing_translation(QStringLiteral("base")), QStringLiteral("base"));
+}
+
 TEST_F(TranslationSlotsTest, ResetTextRecordTexts)
 {
     text8 = "Text";

@@ -80,6 +80,8 @@ QString ProjectSessionFixture::createProject(const QString& name)
     if (!listFile.open(QIODevice::WriteOnly) || listFile.write(header) != 16)
         return {};
     listFile.close();
+    if (beforeWriting)
+        beforeWriting();
     if (write_project_file(folder + name + projectExtension) != 0)
         return {};
     clear_project_lists();

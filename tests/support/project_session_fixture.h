@@ -34,6 +34,8 @@ public:
     ShownMessages shown;
     int questionAnswer = 2;
     QString chosenFile; // the file a file dialog of the test picks
+    // Runs in createProject just before the project file is written: a test's own settings.
+    std::function<void()> beforeWriting;
 
 private:
     QTemporaryDir m_dir;

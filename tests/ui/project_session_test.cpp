@@ -15,6 +15,7 @@
 #include "support/project_session_fixture.h"
 #include "ui/main_window_widget.h"
 #include "ui/modal_runner.h"
+#include "ui/projectsetup/project_dbs_form.h"
 #include "ui/shell/file_menu_form.h"
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/main_window.h"
@@ -28,6 +29,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace
@@ -190,6 +192,36 @@ TEST_F(ProjectSession, RefusedOpensLeaveNoProjectOpen)
     // The foreign lock was left where it was found only while it blocked; a refused open
     // never writes a lock of its own.
     EXPECT_FALSE(QFile::exists(lockOf(folder, QStringLiteral("Held"))));
+}
+
+// A linked library that cannot be used brings up the project libraries dialog with that slot
+// marked; cancelling it stops the open and leaves no project open.
+TEST_F(ProjectSession, AnUnusableLibraryShowsTheLibrariesDialog)
+{
+    const QString missing = f.root() + QStringLiteral("/Missing.qld");
+    f.beforeWriting = [&] {
+        doc().projectSetting.symbolDatabas_A1[4] = missing;
+        doc().projectSetting.symbolDatabas_ID1[4] = 4711;
+    };
+    const QString folder = f.createProject(QStringLiteral("Libs"));
+    ASSERT_FALSE(folder.isEmpty());
+    int shownDialogs = 0;
+    ScopedModalHandler handler([&](QDialog& d) {
+        auto* libraries = qobject_cast<TprojectDBs*>(&d);
+        if (!libraries)
+            return answerFileDialog(d, f.chosenFile);
+        ++shownDialogs;
+        EXPECT_EQ(libraries->rowState(4), LibraryRowState::NotUsable);
+        EXPECT_EQ(libraries->ursprunglig_ID[4], 4711);
+        for (int n = 1; n <= 10; ++n)
+            EXPECT_EQ(libraries->rowButton(n)->isEnabled(), n == 4) << n;
+        libraries->cancelClick();
+        return libraries->result();
+    });
+    EXPECT_FALSE(open_projekt(folder, QStringLiteral("Libs"), false));
+    EXPECT_EQ(shownDialogs, 1);
+    EXPECT_TRUE(f.shown.errors.contains(542)); // the library check names the file first
+    EXPECT_TRUE(doc().projectFolder.isEmpty());
 }
 
 TEST_F(ProjectSession, SaveAsCopiesEveryUnsavedEdit)

@@ -152,10 +152,3 @@ bool projektSettings_dialog(bool isNew)
         oppnaSida(0, 1, 0, list, listId, pageRow, 0);
     return true;
 }
-
-int projectDBs_dialog()
-{
-    // Not built yet: the dialog of the project's libraries comes with project setup; it is not
-    // shown and answers as cancelled.
-    return 0;
-}

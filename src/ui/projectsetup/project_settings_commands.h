@@ -6,6 +6,3 @@
 // Shows the project settings dialog; true when it was closed with OK and applied. `isNew`
 // is set for the project just created.
 bool projektSettings_dialog(bool isNew);
-// Shows the dialog of the project's libraries (it edits symbolDatabas_A1); returns its modal
-// result, 1 = OK.
-int projectDBs_dialog();

@@ -1,8 +1,71 @@
-// The combo boxes are filled once the project settings dialog exists.
+// The translation-language combo boxes, filled from the language table.
 #include "ui/projectsetup/translation_languages.h"
+
+#include "model/language_texts.h"
+#include "model/program_settings.h"
+#include "model/translation_slots.h"
+
+#include <QComboBox>
+#include <QList>
+#include <QPointer>
+
+namespace
+{
+
+constexpr int kNotDefinedText = 11094;
+
+QList<QPointer<QComboBox>>& registeredCombos()
+{
+    static QList<QPointer<QComboBox>> combos;
+    return combos;
+}
+
+void fillCombo(QComboBox& combo)
+{
+    const int languageRow = translation_combo_language(combo);
+    combo.clear();
+    combo.addItem(lang_get_text(kNotDefinedText, programSettings().languageIndex), 0);
+    for (int row = 1; row <= kLangNamesRows; ++row) {
+        if (!langNames[size_t(row)].code.isEmpty())
+            combo.addItem(
+                langNames[size_t(row)].code + QStringLiteral(", ") + langNames[size_t(row)].description, row);
+    }
+    translation_combo_select(combo, languageRow);
+}
+
+} // namespace
+
+void translation_register_combo(QComboBox* combo)
+{
+    if (!combo)
+        return;
+    registeredCombos().removeAll(nullptr);
+    if (!registeredCombos().contains(combo))
+        registeredCombos().append(combo);
+    fillCombo(*combo);
+}
 
 void translation_send_memCodes_to_comboBoxes()
 {
-    // Not built yet: the translation-language combo boxes come with the project settings dialog;
-    // there are none to fill.
+    registeredCombos().removeAll(nullptr);
+    for (const QPointer<QComboBox>& combo : registeredCombos())
+        fillCombo(*combo);
+}
+
+void translation_add_language_item(const QString& text, int languageRow)
+{
+    registeredCombos().removeAll(nullptr);
+    for (const QPointer<QComboBox>& combo : registeredCombos())
+        combo->addItem(text, languageRow);
+}
+
+int translation_combo_language(const QComboBox& combo)
+{
+    return combo.currentIndex() < 0 ? 0 : combo.currentData().toInt();
+}
+
+void translation_combo_select(QComboBox& combo, int languageRow)
+{
+    const int index = combo.findData(languageRow);
+    combo.setCurrentIndex(index < 0 ? 0 : index);
 }

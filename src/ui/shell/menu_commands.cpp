@@ -10,6 +10,7 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "model/question_service.h"
 #include "model/symbib_state.h"
 #include "platform/help.h"
 #include "session/project_session.h"
@@ -19,6 +20,7 @@
 #include "ui/library/library_commands.h"
 #include "ui/message_layout.h"
 #include "ui/modal_runner.h"
+#include "ui/projectsetup/designation_editor.h"
 #include "ui/projectsetup/project_settings_commands.h"
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/new_project_form.h"
@@ -156,8 +158,27 @@ void mnu_IOtabell()
 
 void instlocFunc120Click()
 {
-    // Not built yet: the installation, location and function editor is not part of the program yet;
-    // nothing is shown.
+    if (!projectMode())
+        return;
+    // The editor works on the saved project: unsaved changes are saved first (answer 3 of the
+    // question gives up).
+    if (doc().modified) {
+        TeMessage& question = eMessage();
+        question.questionNr = 64;
+        question.visashowmodal();
+        if (question.svar == 3 || !save_projekt(true))
+            return;
+    }
+    TeditInstLocFunc& editor = editInstLocFunc();
+    editor.applyTexts();
+    editor.FormShow();
+    editor.setResult(0);
+    editor.showCentred();
+    if (editor.changed)
+        save_projekt(true);
+    // The project tree shows the designations; the page view follows the same announcement.
+    if (editor.updateTreeView || editor.updateCurrentPage)
+        doc().announcePagesChanged();
 }
 
 void importeraKOmponenter()

@@ -22,7 +22,6 @@ namespace
 constexpr int kOpenDialogTitle = 42;
 constexpr int kSaveAsDialogTitle = 45;
 constexpr int kProjectFilter = 10;
-constexpr int kLibraryFilter = 12;
 
 // Kept in memory for the run only, one per dialog.
 QString lastDialogFolders[2];
@@ -63,7 +62,7 @@ void projekt_formOpen()
 {
     QFileDialog dialog(mainWindowWidget(), lang_get_text(kOpenDialogTitle, programSettings().languageIndex));
     dialog.setNameFilters({ file_dialog_filter(kProjectFilter, projectExtension),
-        file_dialog_filter(kLibraryFilter, libraryExtension) });
+        file_dialog_filter(kLibraryFileFilter, libraryExtension) });
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     if (const QString start = last_dialog_folder(DialogFolder::Open); !start.isEmpty())

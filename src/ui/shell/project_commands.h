@@ -7,6 +7,8 @@
 
 class QFileDialog;
 
+// The language text of the library file filter, "name (*ext)|*ext" with ##1 the extension.
+inline constexpr int kLibraryFileFilter = 12;
 // A filter text "name (*ext)|*ext" of the language files as the file dialog takes it: the part
 // before "|", with the extension filled in.
 QString file_dialog_filter(int text, const QString& extension);

@@ -9,6 +9,7 @@
 #include "render/picture_cache.h"
 #include "ui/library/library_commands.h"
 #include "ui/main_window_widget.h"
+#include "ui/projectsetup/project_dbs_form.h"
 #include "ui/projectsetup/project_settings_commands.h"
 #include "ui/shell/main_window.h"
 
@@ -100,7 +101,7 @@ void SessionServicesUi::regenerateListPage(int typ, int pageRow, bool secondForm
 
 bool SessionServicesUi::confirmProjectLibraries()
 {
-    return projectDBs_dialog() == 1;
+    return projectDBs_show() == 1;
 }
 
 bool SessionServicesUi::confirmProjectSettings()

@@ -45,6 +45,8 @@
 #include "ui/pages/drawing_area.h"
 #include "ui/pages/ptree_form.h"
 #include "ui/progress_window.h"
+#include "ui/projectsetup/designation_editor.h"
+#include "ui/projectsetup/project_dbs_form.h"
 #include "ui/projectsetup/translation_languages.h"
 #include "ui/question_window.h"
 #include "ui/shell/command_dispatch.h"
@@ -116,6 +118,14 @@ QWidget* createCompSettingForm()
 QWidget* createEMessage()
 {
     return &questionWindow();
+}
+QWidget* createProjectDBs()
+{
+    return &projectDBs();
+}
+QWidget* createEditInstLocFunc()
+{
+    return &editInstLocFunc();
 }
 QWidget* createUtskriftProgress()
 {
@@ -245,7 +255,7 @@ const QList<StartupFormEntry>& startupForms()
         { "TeditDesc", nullptr },
         // From here on each form is followed by a splash step.
         { "TqueltDebug", nullptr },
-        { "TprojectDBs", nullptr },
+        { "TprojectDBs", createProjectDBs },
         { "TeditPages", nullptr },
         { "TformXMenu", nullptr },
         { "TpTree", mainFormTree },
@@ -312,7 +322,7 @@ const QList<StartupFormEntry>& startupForms()
         { "TeditExtDBcomp", nullptr },
         { "TdbObjImport", nullptr },
         { "TeditGrid", nullptr },
-        { "TeditInstLocFunc", nullptr },
+        { "TeditInstLocFunc", createEditInstLocFunc },
         { "TformText", nullptr },
     };
     return forms;
