@@ -1,13 +1,13 @@
 // Library commands of the main window: library settings, a new library, new symbol texts.
 #include "ui/library/library_commands.h"
 
+#include "ui/library/search_symbib_form.h"
+
 void mnu_bibInst() { }
 
 void menu_new_symBibClick() { }
 
 void textProp_insert_symbolText(int) { }
-
-void searchSymbib_reset_lists() { }
 
 void symbib_tree_update_texts() { }
 
@@ -19,14 +19,14 @@ void symbib_tree_rebuild()
 
 bool searchSymbib_visible()
 {
-    // Not built yet: the library search window comes with library browsing; it is never on
-    // screen until then.
-    return false;
+    const TsearchSymbib* form = searchSymbibIfCreated();
+    return form && form->isVisible();
 }
 
 void searchSymbib_hide()
 {
-    // Not built yet: the library search window comes with library browsing.
+    if (TsearchSymbib* form = searchSymbibIfCreated())
+        form->hide();
 }
 void symbib_open_library(const QString& folder, const QString& name)
 {

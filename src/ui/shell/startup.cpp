@@ -36,6 +36,7 @@
 #include "ui/analysis/logg_form.h"
 #include "ui/error_window.h"
 #include "ui/library/library_commands.h"
+#include "ui/library/search_symbib_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/message_windows.h"
 #include "ui/modal_runner.h"
@@ -109,6 +110,10 @@ QWidget* createErrorMsg()
 QWidget* createCompSettingForm()
 {
     return &compSettingForm();
+}
+QWidget* createSearchSymbib()
+{
+    return &searchSymbib();
 }
 QWidget* createEMessage()
 {
@@ -261,7 +266,7 @@ const QList<StartupFormEntry>& startupForms()
         { "TeditForetag", nullptr },
         { "TeditKomponent", nullptr },
         { "TeditValuta", nullptr },
-        { "TsearchSymbib", nullptr },
+        { "TsearchSymbib", createSearchSymbib },
         { "TeditKompGroup", nullptr },
         { "TeditSymLayoutU", nullptr },
         { "TskenaEgenskaper", nullptr },
@@ -701,6 +706,7 @@ void end_quelt_program()
     computer_settings_actions() = ComputerSettingsActions();
     // No window outlives the application object.
     destroyCompSettingForm();
+    destroySearchSymbib();
     delete queltStartup.mainForm;
     delete queltStartup.splash;
     queltStartup = QueltStartup();
@@ -728,6 +734,7 @@ QStringList startup_wiring_gaps()
         QStringLiteral("version check addresses"));
 
     TMain_form* form = queltStartup.mainForm;
+    need(searchSymbibIfCreated() != nullptr, QStringLiteral("library search window"));
     need(form != nullptr, QStringLiteral("main window"));
     if (!form)
         return gaps;
