@@ -2,6 +2,7 @@
 // in library order, and the filters and sorting the search window applies to them.
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_search_lists.h"
+#include "formats/library/symbib_type_caches.h"
 #include "library_objects_fixture.h"
 #include "model/bib_id.h"
 #include "model/program_settings.h"
@@ -222,4 +223,59 @@ TEST_F(SearchListsTest, NumberFiltersAndSorting)
             order << symbib_search_lists().entries[size_t(i)].columns[1];
         EXPECT_EQ(order, c.order);
     }
+}
+
+TEST_F(SearchListsTest, CableAndWireTypesGiveOneEntryPerRow)
+{
+    openLibrary(1);
+    const qint32 mm = addUnit(1, QStringLiteral("mm2"), QStringLiteral("square millimetres"));
+    const qint32 maker = addCompany(1, QStringLiteral("Maker AB"));
+    symbibObjectExtras cable;
+    cable.cableRows = { cableRow(3, 3, true, false, 150, mm), cableRow(7, 4, true, true, 250, mm),
+        cableRow(9, 5, false, false, 400, mm) };
+    const qint32 cableId = addTypeObject(1, 195, QStringLiteral("EKK"), maker, 0, 0, cable, true);
+    symbibObjectExtras wire;
+    wire.wireRows = { wireRow(4, 150, mm), wireRow(8, 250, mm) };
+    const qint32 wireId = addTypeObject(1, 197, QStringLiteral("RK"), maker, 0, 0, wire);
+    kabelDBCache().current = 4;
+
+    struct Case {
+        const char* name;
+        int firstRowKind;
+        QStringList cableKinds;
+        QStringList wireKinds;
+    };
+    const Case cases[] = {
+        { "cable type picker", 9, { "9", "5", "5" }, { "6", "6" } },
+        { "wire type picker", 10, { "5", "5", "5" }, { "10", "6" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        searchSymbib_invalidate_lists();
+        ASSERT_TRUE(searchSymbib_fill_lists(c.firstRowKind, false, false));
+        QStringList cableKinds, wireKinds, positions;
+        std::vector<qint32> rows;
+        for (const SymbibSearchEntry& e : symbib_search_lists().entries) {
+            if (e.bibID == cableId) {
+                cableKinds << e.columns[0];
+                positions << e.columns[13];
+                rows.push_back(e.extra);
+                EXPECT_EQ(e.columns[8], QStringLiteral("Maker AB"));
+            } else if (e.bibID == wireId) {
+                wireKinds << e.columns[0];
+                EXPECT_EQ(e.columns[6], QStringLiteral("Maker AB"));
+            }
+        }
+        EXPECT_EQ(cableKinds, c.cableKinds);
+        EXPECT_EQ(wireKinds, c.wireKinds);
+        EXPECT_EQ(positions, (QStringList { "1", "2", "3" }));
+        EXPECT_EQ(rows, (std::vector<qint32> { 3, 7, 9 }));
+    }
+    const SymbibSearchEntry& first = symbib_search_lists().entries[2];
+    EXPECT_EQ(first.columns[2], QStringLiteral("row 3"));
+    EXPECT_EQ(first.columns[4], QLocale().toString(1.5) + QStringLiteral("mm2"));
+    EXPECT_EQ(first.columns[6], QStringLiteral("JA"));
+    EXPECT_EQ(first.columns[7], QStringLiteral("NEJ"));
+    // The rows were read through the scratch slot: the slot drawing uses is left as it was.
+    EXPECT_EQ(kabelDBCache().current, 4);
 }

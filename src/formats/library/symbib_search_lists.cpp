@@ -5,6 +5,7 @@
 #include "formats/library/symbib_items.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_reader.h"
+#include "formats/library/symbib_type_caches.h"
 #include "model/bib_id.h"
 #include "model/filters.h"
 #include "model/language_texts.h"
@@ -17,6 +18,7 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <type_traits>
 
 SymbibSearchLists& symbib_search_lists()
 {
@@ -110,9 +112,8 @@ int languageSlot()
 
 // The entry of one object, or none (kind 0) for objects that are not listed.
 SymbibSearchEntry entryOf(int n, qint32 e, qint32 bibID, const symbolBib_v200& h, int slotL,
-    const QString& unit, const QString& currency, bool withComponents, bool withBitmaps)
+    const QString& unit, bool withComponents, bool withBitmaps)
 {
-    (void)currency; // used by the cable and wire type rows
     const bool showSID = programSettings().computerSetting.showSID;
     const symbibObjectTexts& texts = symbibState().texts;
     auto name = [&](const QString& text) { return bibID_prefix_name(showSID, bibID, text); };
@@ -174,11 +175,91 @@ SymbibSearchEntry entryOf(int n, qint32 e, qint32 bibID, const symbolBib_v200& h
     return entry;
 }
 
+QString yesNo(bool flag)
+{
+    return flag ? QStringLiteral("JA") : QStringLiteral("NEJ");
+}
+
+// The entries of one cable type (kind 5, or 9 for its first row) or wire type (6, or 10), one per
+// row. The type is read into the scratch slot of its cache; the row reads start again where
+// the last row ended, since the unit look-ups between them move the slot's stream.
+template <class Cache>
+void addTypeRows(SymbibSearchLists& l, Cache& cache, bool (*readInto)(int, qint32), bool (*readRow)(int),
+    int n, qint32 e, qint32 bibID, const QString& currency, int firstKind, int otherKind, int firstRowKind)
+{
+    if (!readInto(n, e))
+        return;
+    auto& slot = cache.currentSlot();
+    const symbolBib_v200& h = slot.header;
+    const double factor = valuta_get_rate(n, h.info_editable);
+    const QString name = bibID_prefix_name(programSettings().computerSetting.showSID, bibID, h.symbolNamn);
+    const QString maker = translation_get_text(n, -1, slot.tillverkare);
+    const QString supplier = translation_get_text(n, -1, slot.leverantor);
+    auto unitName = [n](qint32 unit) { return enhet_get_text(false, n, unit); };
+    auto priced = [&currency](const QString& price) { return price + QLatin1Char(' ') + currency; };
+    qint64 position = symbibSlot(n).position;
+    for (qint32 k = 1; k <= h.info_groups; ++k) {
+        symbibSlot(n).position = position;
+        if (!readRow(n))
+            break;
+        position = symbibSlot(n).position;
+        const auto& r = slot.currentRow;
+        SymbibSearchEntry entry;
+        auto& c = entry.columns;
+        c[0] = QString::number(k == 1 && firstRowKind == firstKind ? firstKind : otherKind);
+        c[1] = name;
+        if constexpr (std::is_same_v<Cache, kabelDBCache_t>) {
+            c[2] = r.c1_text, c[3] = r.c2_text;
+            c[4] = decimal(r.c3_x100 / 100.0) + unitName(r.c4_unit);
+            c[5] = QString::number(r.c5_value), c[6] = yesNo(r.c6_flag), c[7] = yesNo(r.c7_flag);
+            c[8] = maker, c[9] = QString::number(r.c8_value);
+            c[10] = priced(price_after_discount_text(r.c10_x100, r.c11_x100, factor));
+            c[11] = priced(price_per_unit_text(r.c8_value, r.c10_x100, r.c11_x100, factor));
+            c[12] = supplier, c[13] = QString::number(k);
+        } else {
+            c[2] = decimal(r.c1_x100 / 100.0) + unitName(r.c2_unit);
+            c[3] = r.c3_text, c[4] = r.c4_text, c[5] = r.c5_text, c[6] = maker;
+            c[7] = QString::number(r.c6_value);
+            c[8] = priced(price_after_discount_text(r.c8_x100, r.c9_x100, factor));
+            c[9] = priced(price_per_unit_text(r.c6_value, r.c8_x100, r.c9_x100, factor));
+            c[10] = supplier, c[11] = QString::number(k);
+        }
+        entry.bibID = bibID;
+        entry.extra = r.c0_rowId;
+        searchSymbib_add_entry(l, std::move(entry));
+    }
+}
+
+// Points both type caches at their scratch slot while the lists are built, so that the slots
+// drawing uses keep their contents; restores them when it goes.
+class ScratchTypeCaches
+{
+public:
+    ScratchTypeCaches()
+        : m_cable(kabelDBCache().current)
+        , m_wire(wireDBCache().current)
+    {
+        kabelDBCache().current = typeCache_scratch;
+        wireDBCache().current = typeCache_scratch;
+    }
+    ~ScratchTypeCaches()
+    {
+        kabelDBCache().current = m_cable;
+        wireDBCache().current = m_wire;
+    }
+    ScratchTypeCaches(const ScratchTypeCaches&) = delete;
+    ScratchTypeCaches& operator=(const ScratchTypeCaches&) = delete;
+
+private:
+    int m_cable;
+    int m_wire;
+};
+
 } // namespace
 
 bool searchSymbib_fill_lists(int firstRowKind, bool withComponents, bool withBitmaps)
 {
-    (void)firstRowKind; // only the cable and wire type rows use it
+    const ScratchTypeCaches scratch;
     SymbibSearchLists& l = symbib_search_lists();
     const int slotL = languageSlot();
     if (!librariesChanged(l))
@@ -197,10 +278,17 @@ bool searchSymbib_fill_lists(int firstRowKind, bool withComponents, bool withBit
             const symbolBib_v200 h = symbib_get_symbolBib(n, e);
             if (h.typ <= 0 || h.status != 0)
                 continue;
-            // Not built yet: the rows of cable types (195) and wire types (197), one entry per
-            // type row through the scratch slot of the type caches; those types get no entries.
-            SymbibSearchEntry entry
-                = entryOf(n, e, bibID, h, slotL, unit, currency, withComponents, withBitmaps);
+            if (h.typ == 195) {
+                addTypeRows(l, kabelDBCache(), kabelDB_read_into_cache, kabelDB_read_row, n, e, bibID,
+                    currency, 9, 5, firstRowKind);
+                continue;
+            }
+            if (h.typ == 197) {
+                addTypeRows(l, wireDBCache(), wireDB_read_into_cache, wireDB_read_row, n, e, bibID, currency,
+                    10, 6, firstRowKind);
+                continue;
+            }
+            SymbibSearchEntry entry = entryOf(n, e, bibID, h, slotL, unit, withComponents, withBitmaps);
             if (entry.columns[0].isEmpty())
                 continue;
             entry.bibID = bibID;
