@@ -53,13 +53,21 @@ void match_number_filter(QString& filter, bool& passes, double x)
 
 bool match_wildcard(const QString& rawText, const QString& rawPattern)
 {
-    // Our own matcher rather than a regular expression: only "*" and "?" are special here.
-    // Backtracking to the last "*" alone suffices and keeps the work bounded for any length.
-    const QLocale locale;
-    QString text = locale.toUpper(rawText);
+    return match_wildcard_upper(wildcard_text_key(rawText), QLocale().toUpper(rawPattern));
+}
+
+QString wildcard_text_key(const QString& rawText)
+{
+    QString text = QLocale().toUpper(rawText);
     text.remove(QLatin1Char('*'));
     text.remove(QLatin1Char('?'));
-    const QString pattern = locale.toUpper(rawPattern);
+    return text;
+}
+
+bool match_wildcard_upper(const QString& text, const QString& pattern)
+{
+    // Our own matcher rather than a regular expression: only "*" and "?" are special here.
+    // Backtracking to the last "*" alone suffices and keeps the work bounded for any length.
     qsizetype t = 0;
     qsizetype p = 0;
     qsizetype star = -1;

@@ -4,6 +4,7 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "ui/dialog_keys.h"
+#include "ui/library/search_symbib_form.h"
 #include "ui/message_layout.h"
 #include "ui/modal_runner.h"
 #include "ui/shell/menu_commands.h"
@@ -78,5 +79,15 @@ int show_dialog_centred(QDialog& dialog)
     // Its own size first: a dialog not shown yet has no size of its own to centre by.
     dialog.adjustSize();
     centreOnMainWindow(dialog); // lets pending events run before and after
-    return ModalRunner::exec(dialog);
+    // The library search window steps aside while another dialog is shown and comes back
+    // after it closes.
+    TsearchSymbib* search = searchSymbibIfCreated();
+    if (search == &dialog)
+        search = nullptr;
+    if (search)
+        search->check_visible_state(&dialog);
+    const int result = ModalRunner::exec(dialog);
+    if (search)
+        search->return_visible_state();
+    return result;
 }

@@ -9,6 +9,7 @@
 #include "session/symbib_session.h"
 #include "ui/library/drawing_head_form.h"
 #include "ui/library/library_object_form.h"
+#include "ui/library/search_symbib_form.h"
 
 #include <QDateTime>
 
@@ -17,8 +18,6 @@ void mnu_bibInst() { }
 void menu_new_symBibClick() { }
 
 void textProp_insert_symbolText(int) { }
-
-void searchSymbib_reset_lists() { }
 
 void symbib_tree_update_texts() { }
 
@@ -30,14 +29,14 @@ void symbib_tree_rebuild()
 
 bool searchSymbib_visible()
 {
-    // Not built yet: the library search window comes with library browsing; it is never on
-    // screen until then.
-    return false;
+    const TsearchSymbib* form = searchSymbibIfCreated();
+    return form && form->isVisible();
 }
 
 void searchSymbib_hide()
 {
-    // Not built yet: the library search window comes with library browsing.
+    if (TsearchSymbib* form = searchSymbibIfCreated())
+        form->hide();
 }
 void symbib_open_library(const QString& folder, const QString& name)
 {

@@ -2,6 +2,8 @@
 // the new, edit, copy and paste of the library objects that the library tree offers.
 #pragma once
 
+#include "formats/library/symbib_search_lists.h" // searchSymbib_reset_lists
+
 #include <QString>
 #include <QtGlobal>
 
@@ -11,8 +13,6 @@ void mnu_bibInst();
 void menu_new_symBibClick();
 // Starts a new symbol text of `kind` (108, 110, 112, 114 to 118) on the library object open for editing.
 void textProp_insert_symbolText(int kind);
-// Forgets the libraries remembered for the library search lists, so that they are rebuilt.
-void searchSymbib_reset_lists();
 // Resets the texts of the company and component nodes of the library tree to the display
 // language.
 void symbib_tree_update_texts();

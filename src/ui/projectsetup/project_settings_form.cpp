@@ -158,8 +158,8 @@ const LengthField kGridLengths[] = {
 };
 const LengthField kPdfLengths[] = {
     { "breddKorrigeringOrd", &PS::breddKorrigering, 9500, 0, 100, 0.01 },
-    { "leftdeadZone", &PS::leftdeadZone, 2181, 0, 100, 0.01 },
-    { "heightAdjust", &PS::heightAdjust, 2182, 0, 100, 0.01 },
+    { "leftdeadZone", &PS::leftdeadZone, 9503, 0, 100, 0.01 },
+    { "heightAdjust", &PS::heightAdjust, 9504, 0, 100, 0.01 },
     { "upDeadZone", &PS::upDeadZone, 2183, 0, 100, 0.01 },
 };
 

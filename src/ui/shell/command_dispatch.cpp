@@ -16,6 +16,7 @@
 #include "ui/analysis/logg_form.h"
 #include "ui/dialogs/search_commands.h"
 #include "ui/library/library_commands.h"
+#include "ui/library/search_symbib_form.h"
 #include "ui/pages/page_commands.h"
 #include "ui/shell/comp_setting_form.h"
 #include "ui/shell/macro_file_command.h"
@@ -162,7 +163,7 @@ const QList<CommandRow>& commandTable()
         { 1057, 1057, G::Enabled, Control::bitmap158_panel, [](int) { menu_newGraphics(11); } },
         { 1058, 1058, G::Visible, Control::mSetting160_panel, op(menu_newDimension) },
         { 1059, 1059, G::Enabled, Control::arc_panel, [](int) { menu_newGraphics(18); } },
-        { 1060, 1060, G::Visible, Control::menuBar_Kretsschema, op(menu_InfogaSymbol) },
+        { 1060, 1060, G::Visible, Control::menuBar_Kretsschema, op(searchSymbib_insert_symbol) },
         { 1061, 1061, G::Visible, Control::menuBar_Kretsschema, op(insert_Symbolkomp) },
         { 1062, 1062, G::Visible, Control::menuBar_Kretsschema, [](int) { menu_newGraphics(10); } },
         { 1063, 1063, G::Always, std::nullopt, op(insert_makro) },

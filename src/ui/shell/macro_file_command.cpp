@@ -12,6 +12,7 @@
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "ui/dialogs/makro_besk_form.h"
+#include "ui/form_base.h"
 #include "ui/main_window_widget.h"
 #include "ui/shell/menu_commands.h"
 #include "ui/shell/project_commands.h"

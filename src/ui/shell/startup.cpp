@@ -39,6 +39,7 @@
 #include "ui/library/drawing_head_form.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/library_object_form.h"
+#include "ui/library/search_symbib_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/message_windows.h"
 #include "ui/modal_runner.h"
@@ -114,6 +115,10 @@ QWidget* createErrorMsg()
 QWidget* createCompSettingForm()
 {
     return &compSettingForm();
+}
+QWidget* createSearchSymbib()
+{
+    return &searchSymbib();
 }
 QWidget* createEMessage()
 {
@@ -274,7 +279,7 @@ const QList<StartupFormEntry>& startupForms()
         { "TeditForetag", nullptr },
         { "TeditKomponent", nullptr },
         { "TeditValuta", nullptr },
-        { "TsearchSymbib", nullptr },
+        { "TsearchSymbib", createSearchSymbib },
         { "TeditKompGroup", nullptr },
         { "TeditSymLayoutU", nullptr },
         { "TskenaEgenskaper", nullptr },
@@ -716,6 +721,7 @@ void end_quelt_program()
     destroyCompSettingForm();
     destroyLibraryObjectForms();
     destroyDrawingHeadForm();
+    destroySearchSymbib();
     delete queltStartup.mainForm;
     delete queltStartup.splash;
     queltStartup = QueltStartup();
@@ -743,6 +749,7 @@ QStringList startup_wiring_gaps()
         QStringLiteral("version check addresses"));
 
     TMain_form* form = queltStartup.mainForm;
+    need(searchSymbibIfCreated() != nullptr, QStringLiteral("library search window"));
     need(form != nullptr, QStringLiteral("main window"));
     if (!form)
         return gaps;

@@ -1,0 +1,453 @@
+// The library search window: filters and sorts one category of the library search lists,
+// gives the picked object to its caller and hides while other dialogs are shown.
+#include "ui/library/search_symbib_form.h"
+
+#include "model/error_service.h"
+#include "model/language_texts.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "model/symbib_state.h"
+#include "model/symbib_types.h"
+#include "session/symbib_session.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace
+{
+
+int language()
+{
+    return programSettings().languageIndex;
+}
+
+// Not built yet: the library preview window, which draws the object of a search window row
+// (symbols, layout symbols, DIN rails, ducts and engravings); nothing is drawn until it exists.
+void searchSymbib_preview(int category, qint32 bibID)
+{
+    (void)category;
+    (void)bibID;
+}
+
+// Not built yet: placing a picked library object on the open page comes with the drawing
+// editor; a pick from the modeless window places nothing until then.
+void insert_new_object(int category, qint32 bibID)
+{
+    (void)category;
+    (void)bibID;
+}
+
+// The object types of the symbol type filter, in menu order.
+constexpr std::array<qint32, 13> kSymbolTypeFilter
+    = { 140, 141, 142, 143, 144, 145, 148, 149, 80, 160, 162, 150, 164 };
+
+} // namespace
+
+void SearchSymbibModel::setRows(int category, std::vector<int> rows)
+{
+    beginResetModel();
+    m_category = category;
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
+int SearchSymbibModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int SearchSymbibModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(searchSymbib_category(m_category).listColumns.size());
+}
+
+QVariant SearchSymbibModel::data(const QModelIndex& index, int role) const
+{
+    if (role != Qt::DisplayRole || !index.isValid() || size_t(index.row()) >= m_rows.size())
+        return {};
+    const auto& columns = searchSymbib_category(m_category).listColumns;
+    if (size_t(index.column()) >= columns.size())
+        return {};
+    const auto& entries = symbib_search_lists().entries;
+    const size_t entry = size_t(m_rows[size_t(index.row())]);
+    return entry < entries.size() ? entries[entry].columns[size_t(columns[size_t(index.column())])]
+                                  : QString();
+}
+
+QVariant SearchSymbibModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole || orientation != Qt::Horizontal)
+        return {};
+    const auto& headers = searchSymbib_category(m_category).headerTextNrs;
+    if (section < 0 || size_t(section) >= headers.size())
+        return {};
+    return lang_get_text(headers[size_t(section)], language());
+}
+
+TsearchSymbib::TsearchSymbib(QWidget* parent)
+    : FormBase(parent)
+{
+    setObjectName(QStringLiteral("TsearchSymbib"));
+    setModal(false);
+    helpContext = 5400;
+    filter_forvald_bibID.fill(-1);
+    filter_forvald_bibID_ID.fill(-1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    m_filterRow = new QHBoxLayout;
+    m_filterRow->setSpacing(0);
+    layout->addLayout(m_filterRow);
+    m_grid = new QTableView(this);
+    m_grid->setObjectName(QStringLiteral("dataGrid"));
+    m_grid->setModel(&m_model);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->verticalHeader()->hide();
+    m_grid->verticalHeader()->setDefaultSectionSize(18);
+    m_grid->horizontalHeader()->setSectionsClickable(true);
+    layout->addWidget(m_grid);
+    m_preview = new QPushButton(this);
+    m_preview->setObjectName(QStringLiteral("fg"));
+    m_preview->setAutoDefault(false);
+    QHBoxLayout* buttons = buttonRow();
+    buttons->insertWidget(buttons->count() - 1, m_preview);
+    layout->addLayout(buttons);
+    resize(508, 516);
+
+    m_filterTimer = new QTimer(this);
+    m_filterTimer->setSingleShot(true);
+    m_filterTimer->setInterval(500);
+    connect(m_filterTimer, &QTimer::timeout, this, &TsearchSymbib::refilter);
+    m_showTimer = new QTimer(this);
+    m_showTimer->setSingleShot(true);
+    m_showTimer->setInterval(100);
+    connect(m_showTimer, &QTimer::timeout, this, [this] {
+        m_visibleState = false;
+        show();
+        if (m_savedRow >= 0 && m_savedRow < m_model.rowCount())
+            m_grid->selectRow(m_savedRow);
+        m_grid->verticalScrollBar()->setValue(m_savedTop);
+    });
+    // A click on a column header sorts; resizing a column does not (no click).
+    connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, this,
+        [this](int section) { sortColumn(section + 1); });
+    connect(
+        m_grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
+            if (size_t(section) < m_filters.size())
+                m_filters[size_t(section)]->setFixedWidth(size);
+        });
+    connect(m_grid, &QTableView::doubleClicked, this, [this] { okClick(); });
+    connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+        [this] { updatePreview(false); });
+    connect(m_preview, &QPushButton::clicked, this, [this] { updatePreview(true); });
+}
+
+QLineEdit* TsearchSymbib::filterEdit(int k) const
+{
+    return k >= 0 && size_t(k) < m_filters.size() ? m_filters[size_t(k)] : nullptr;
+}
+
+std::vector<QString> TsearchSymbib::filterTexts() const
+{
+    std::vector<QString> texts;
+    for (QLineEdit* edit : m_filters)
+        texts.push_back(edit->text());
+    return texts;
+}
+
+int TsearchSymbib::currentEntry() const
+{
+    const QModelIndex current = m_grid->currentIndex();
+    if (!current.isValid() || size_t(current.row()) >= m_model.rows().size())
+        return -1;
+    return m_model.rows()[size_t(current.row())];
+}
+
+int TsearchSymbib::pick(int category, qint32 preselect, qint32 extra)
+{
+    sortSearch = category;
+    filter_forvald_bibID[size_t(searchSymbib_category(category).kind)] = preselect;
+    filter_forvald_bibID_ID[size_t(searchSymbib_category(category).kind)] = extra;
+    bibID = 0;
+    ID = 0;
+    searchSymbib_invalidate_lists();
+    m_modal = true;
+    formShow();
+    setResult(0);
+    const int result = showCentred();
+    m_modal = false;
+    hide();
+    return result;
+}
+
+void TsearchSymbib::showModeless(int category)
+{
+    sortSearch = category;
+    m_modal = false;
+    if (isVisible())
+        formShow();
+    else
+        show();
+    raise();
+}
+
+void TsearchSymbib::showEvent(QShowEvent* event)
+{
+    // A modal pick has set the window up before it is shown.
+    if (!m_modal)
+        formShow();
+    FormBase::showEvent(event);
+}
+
+void TsearchSymbib::formShow()
+{
+    const int L = language();
+    const int c = searchSymbib_category(sortSearch).kind;
+    const bool okVisible = !openSymbibPath.isEmpty()
+        || (!doc().projectFolder.isEmpty() && !programSettings().computerSetting.keep_searchSymbib_opened)
+        || visaOK || m_modal;
+    okButton()->setVisible(okVisible);
+    cancelButton()->setText(lang_get_text(okVisible ? 1101 : 1099, L));
+    m_preview->setText(lang_get_text(1103, L));
+    m_sortKolumn = 0;
+    setupColumns();
+    const QString typeName = lang_get_text(searchSymbib_category(c).captionTextNr, L);
+    setWindowTitle(lang_get_text_params(2233, L, typeName));
+    symbib_check_symbib_revision();
+    searchSymbib_fill_lists(sortSearch, false, false);
+    fillGrid(filter_forvald_bibID[size_t(c)], filter_forvald_bibID_ID[size_t(c)], true);
+    sortColumn(1);
+    m_lastCategory = c;
+    updatePreview(false);
+}
+
+void TsearchSymbib::setupColumns()
+{
+    const int c = searchSymbib_category(sortSearch).kind;
+    const SymbibSearchCategory& cat = searchSymbib_category(c);
+    for (QLineEdit* edit : m_filters)
+        delete edit;
+    m_filters.clear();
+    std::vector<QString>& remembered = filter_visaSort[size_t(c)];
+    remembered.resize(cat.listColumns.size(), QStringLiteral("*"));
+    if (c == 11 && !logiksymbolTypSortering.isEmpty() && remembered.size() > 1)
+        remembered[1] = logiksymbolTypSortering;
+    for (size_t k = 0; k < cat.listColumns.size(); ++k) {
+        auto* edit = new QLineEdit(remembered[k], this);
+        edit->setObjectName(QStringLiteral("filter%1").arg(k));
+        connect(edit, &QLineEdit::textEdited, m_filterTimer, qOverload<>(&QTimer::start));
+        m_filterRow->addWidget(edit);
+        m_filters.push_back(edit);
+    }
+    m_filterRow->addStretch();
+    // The symbol type filter offers the types by name; the name filter can be reset.
+    auto addMenu = [this](QLineEdit* edit, std::vector<qint32> types) {
+        edit->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(edit, &QLineEdit::customContextMenuRequested, this, [this, edit, types](const QPoint& at) {
+            QMenu menu;
+            auto set = [this, edit](const QString& text) {
+                edit->setText(text);
+                refilter();
+            };
+            menu.addAction(lang_get_text(265, language()), [set] { set(QStringLiteral("*")); });
+            for (qint32 typ : types) {
+                const QString name = lang_get_text(get_symbibObjekt_typ_name_textNr(typ), language());
+                menu.addAction(name, [set, name] { set(name); });
+            }
+            menu.exec(edit->mapToGlobal(at));
+        });
+    };
+    if (!m_filters.empty())
+        addMenu(m_filters[0], {});
+    if (c == 11 && m_filters.size() > 1)
+        addMenu(m_filters[1], { kSymbolTypeFilter.begin(), kSymbolTypeFilter.end() });
+    m_preview->setVisible(c >= 11);
+    m_model.setRows(c, {});
+}
+
+void TsearchSymbib::fillGrid(qint32 preselect, qint32 extra, bool reportMissing)
+{
+    const int c = searchSymbib_category(sortSearch).kind;
+    const SymbibSearchLists& lists = symbib_search_lists();
+    m_model.setRows(c, searchSymbib_filter(lists, { c, filterTexts(), ritningsHuvudTyp }));
+    if (preselect <= 0)
+        return;
+    const bool withRow = c == 5 || c == 6;
+    const auto& rows = m_model.rows();
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const SymbibSearchEntry& e = lists.entries[size_t(rows[r])];
+        if (e.bibID == preselect && (!withRow || e.extra == extra)) {
+            m_grid->selectRow(int(r));
+            return;
+        }
+    }
+    if (reportMissing)
+        errorMsg().visa(620);
+}
+
+void TsearchSymbib::sortColumn(int column)
+{
+    const int c = m_model.category();
+    const auto& listColumns = searchSymbib_category(c).listColumns;
+    if (column < 1 || size_t(column) > listColumns.size())
+        return;
+    const bool ascending = column != m_sortKolumn;
+    m_sortKolumn = ascending ? column : -1;
+    const int entry = currentEntry();
+    std::vector<int> rows = m_model.rows();
+    searchSymbib_sort(symbib_search_lists(), rows, listColumns[size_t(column - 1)], ascending);
+    m_model.setRows(c, std::move(rows));
+    const auto& sorted = m_model.rows();
+    const auto at = std::find(sorted.begin(), sorted.end(), entry);
+    if (entry >= 0 && at != sorted.end())
+        m_grid->selectRow(int(at - sorted.begin()));
+}
+
+void TsearchSymbib::refilter()
+{
+    m_filterTimer->stop();
+    const int entry = currentEntry();
+    const auto& entries = symbib_search_lists().entries;
+    qint32 keep = 0, keepExtra = 0;
+    if (entry >= 0 && size_t(entry) < entries.size()) {
+        keep = entries[size_t(entry)].bibID;
+        keepExtra = entries[size_t(entry)].extra;
+    }
+    fillGrid(keep, keepExtra, false);
+    // Typing a filter sorts ascending again by the column last sorted.
+    const int s = m_sortKolumn;
+    m_sortKolumn = 0;
+    sortColumn(s <= 0 ? 1 : s);
+}
+
+void TsearchSymbib::okClick()
+{
+    const int entry = currentEntry();
+    const auto& entries = symbib_search_lists().entries;
+    if (entry < 0 || size_t(entry) >= entries.size())
+        return; // no row to choose: the window stays open
+    const int c = searchSymbib_category(sortSearch).kind;
+    bibID = entries[size_t(entry)].bibID;
+    ID = entries[size_t(entry)].extra;
+    filter_forvald_bibID[size_t(c)] = bibID;
+    filter_forvald_bibID_ID[size_t(c)] = ID;
+    if (m_modal)
+        done(1);
+    else if (insertNewObject)
+        insertNewObject(c, bibID);
+    else
+        insert_new_object(c, bibID);
+}
+
+void TsearchSymbib::cancelClick()
+{
+    if (m_modal)
+        done(2);
+    else
+        hide();
+}
+
+void TsearchSymbib::updatePreview(bool force)
+{
+    const int entry = currentEntry();
+    const int c = m_model.category();
+    if (entry < 0 || c < 11)
+        return;
+    // Once asked for, the preview follows the current row until the window hides.
+    if (force)
+        m_previewShown = true;
+    if (m_previewShown)
+        searchSymbib_preview(c, symbib_search_lists().entries[size_t(entry)].bibID);
+}
+
+void TsearchSymbib::hideEvent(QHideEvent* event)
+{
+    if (m_lastCategory >= 1)
+        filter_visaSort[size_t(m_lastCategory)] = filterTexts();
+    logiksymbolTypSortering.clear();
+    visaOK = false;
+    m_previewShown = false;
+    FormBase::hideEvent(event);
+}
+
+void TsearchSymbib::check_visible_state(QWidget* parent)
+{
+    (void)parent;
+    if (!isVisible() && !m_showTimer->isActive()) {
+        m_visibleState = false;
+        return;
+    }
+    const bool wasWaiting = m_showTimer->isActive();
+    m_showTimer->stop();
+    m_visibleState = true;
+    // A window still waiting to come back keeps the state it saved when it was hidden.
+    if (wasWaiting)
+        return;
+    m_savedCategory = searchSymbib_category(sortSearch).kind;
+    m_savedHeaderType = ritningsHuvudTyp;
+    m_savedFilters = filterTexts();
+    m_savedTop = m_grid->verticalScrollBar()->value();
+    m_savedRow = m_grid->currentIndex().isValid() ? m_grid->currentIndex().row() : -1;
+    filter_forvald_bibID[size_t(m_savedCategory)] = 0;
+    hide();
+}
+
+void TsearchSymbib::return_visible_state()
+{
+    if (!m_visibleState)
+        return;
+    logiksymbolTypSortering.clear();
+    filter_forvald_bibID[size_t(m_savedCategory)] = 0;
+    sortSearch = m_savedCategory;
+    ritningsHuvudTyp = m_savedHeaderType;
+    filter_visaSort[size_t(m_savedCategory)] = m_savedFilters;
+    m_showTimer->start();
+}
+
+namespace
+{
+
+std::unique_ptr<TsearchSymbib>& holder()
+{
+    static std::unique_ptr<TsearchSymbib> form;
+    return form;
+}
+
+} // namespace
+
+TsearchSymbib& searchSymbib()
+{
+    if (!holder())
+        holder() = std::make_unique<TsearchSymbib>();
+    return *holder();
+}
+
+TsearchSymbib* searchSymbibIfCreated()
+{
+    return holder().get();
+}
+
+void destroySearchSymbib()
+{
+    holder().reset();
+}
+
+void searchSymbib_insert_symbol()
+{
+    TsearchSymbib& form = searchSymbib();
+    if (programSettings().computerSetting.keep_searchSymbib_opened && !doc().projectFolder.isEmpty()) {
+        form.showModeless(11);
+        return;
+    }
+    if (form.pick(11, form.filter_forvald_bibID[11]) == 1 && form.bibID > 0)
+        insert_new_object(11, form.bibID);
+}

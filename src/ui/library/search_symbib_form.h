@@ -1,0 +1,128 @@
+// The library search window `TsearchSymbib`: one category of the library search lists in a
+// filterable, sortable list; picks a library object modally for the library dialogs, or stays
+// open beside the drawing while the user places one symbol after another.
+#pragma once
+
+#include "formats/library/symbib_search_lists.h"
+#include "ui/form_base.h"
+
+#include <QAbstractTableModel>
+#include <array>
+#include <functional>
+#include <vector>
+
+class QHBoxLayout;
+class QLineEdit;
+class QTableView;
+class QTimer;
+
+// The rows of one category over the search lists: entry positions, shown column by column.
+class SearchSymbibModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    void setRows(int category, std::vector<int> rows);
+    const std::vector<int>& rows() const { return m_rows; }
+    int category() const { return m_category; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+private:
+    int m_category = 0;
+    std::vector<int> m_rows;
+};
+
+class TsearchSymbib : public FormBase
+{
+    Q_OBJECT
+public:
+    explicit TsearchSymbib(QWidget* parent = nullptr);
+
+    // Set by the caller before showing.
+    int sortSearch = 11; // category 1 to 15
+    qint32 ritningsHuvudTyp = 0; // category 8: the drawing header type listed
+    QString logiksymbolTypSortering; // category 11: the symbol type filter to start with
+    bool visaOK = false; // show OK even where it would be hidden
+    // The result: bibID of the chosen entry and its extra value (cable or wire type row).
+    qint32 bibID = 0;
+    qint32 ID = 0;
+    // Per category, the object to select when the window shows (-1 = none).
+    std::array<qint32, 16> filter_forvald_bibID {};
+    std::array<qint32, 16> filter_forvald_bibID_ID {};
+    // Per category, the remembered filter texts.
+    std::array<std::vector<QString>, 16> filter_visaSort;
+
+    // Called with the category and bibID of each pick while the window is open modelessly.
+    std::function<void(int category, qint32 bibID)> insertNewObject;
+
+    // Shows the window modally as a picker of category c preselecting bibID (and the row
+    // `extra` for cable and wire types); 1 after a pick (bibID and ID set), 2 after cancel.
+    int pick(int category, qint32 preselect, qint32 extra = -1);
+    // Shows the window modelessly in category c; it stays open after each pick.
+    void showModeless(int category);
+
+    // Another dialog is about to show: hide this window and remember its state.
+    void check_visible_state(QWidget* parent);
+    // That dialog closed: show this window again after 100 ms with its filters and row.
+    void return_visible_state();
+    bool isModal() const { return m_modal; }
+
+    void okClick() override;
+    void cancelClick() override;
+
+    // The filter texts on screen and the entry positions listed, in list order.
+    QLineEdit* filterEdit(int k) const;
+    int filterCount() const { return int(m_filters.size()); }
+    QTableView* dataGrid() const { return m_grid; }
+    SearchSymbibModel& model() { return m_model; }
+    QPushButton* previewButton() const { return m_preview; }
+    // Sorts by data column `column` (1 = the name): ascending, or descending when it is the
+    // column last sorted ascending.
+    void sortColumn(int column);
+    // Filters the lists again with the texts on screen, keeping the current object selected.
+    void refilter();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void formShow();
+    void setupColumns();
+    void fillGrid(qint32 preselect, qint32 extra, bool reportMissing);
+    void updatePreview(bool force);
+    int currentEntry() const;
+    std::vector<QString> filterTexts() const;
+
+    SearchSymbibModel m_model;
+    QTableView* m_grid = nullptr;
+    QHBoxLayout* m_filterRow = nullptr;
+    std::vector<QLineEdit*> m_filters;
+    QPushButton* m_preview = nullptr;
+    QTimer* m_filterTimer = nullptr; // Timer1: re-filters 500 ms after the last key
+    QTimer* m_showTimer = nullptr; // TimerShowForm: shows the window again after another dialog
+    bool m_modal = false;
+    bool m_previewShown = false; // the preview follows the current row
+    int m_sortKolumn = 0; // last column sorted ascending; -1 after a descending sort
+    int m_lastCategory = -1;
+    // What check_visible_state saved.
+    bool m_visibleState = false;
+    int m_savedCategory = 0;
+    qint32 m_savedHeaderType = 0;
+    std::vector<QString> m_savedFilters;
+    int m_savedRow = -1;
+    int m_savedTop = 0;
+};
+
+// The window of the run, created at start-up.
+TsearchSymbib& searchSymbib();
+// The window when it has been created; nullptr before.
+TsearchSymbib* searchSymbibIfCreated();
+void destroySearchSymbib();
+
+// Opens the search window on the symbols to insert into the open page: modelessly when the
+// computer setting keeps it open, else modally.
+void searchSymbib_insert_symbol();

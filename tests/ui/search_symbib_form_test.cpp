@@ -1,0 +1,196 @@
+// The library search window over a library built in the test: filtering and sorting what it
+// lists, picking modally, and stepping aside while another dialog is shown.
+#include "formats/library_fixture.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "model/symbib_state.h"
+#include "support/recorded_messages.h"
+#include "ui/library/search_symbib_form.h"
+#include "ui/modal_runner.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableView>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// Runs the event loop until `done` holds or `ms` passed; whether it holds.
+bool waitFor(const std::function<bool()>& done, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+// Types the text into the field key by key, as a user would.
+void typeText(QLineEdit* edit, const QString& text)
+{
+    for (const QChar ch : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+        QApplication::sendEvent(edit, &press);
+    }
+}
+
+class SearchSymbibTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        reset();
+        // The library open for editing in slot 1, which has no file yet.
+        makeLibrary(1);
+        openSymbibPath = QStringLiteral("lib1.qld");
+        doc().projectSetting.symbolDatabas_A1[1] = openSymbibPath;
+        for (const char* name : { "Motor", "Lamp", "Mains", "Relay" })
+            addObject(1, newHeader(140, QLatin1String(name)));
+        addObject(1, newHeader(196, QStringLiteral("Volt")));
+    }
+    void TearDown() override
+    {
+        destroySearchSymbib();
+        reset();
+    }
+    static void reset()
+    {
+        symbib_reset_state();
+        doc().projectSetting = projectSetting_Memory {};
+        doc().projectFolder.clear();
+        openSymbibPath.clear();
+        searchSymbib_reset_lists();
+        searchSymbib_invalidate_lists();
+        symbib_search_lists().entries.clear();
+    }
+    static QStringList listed(TsearchSymbib& form)
+    {
+        QStringList out;
+        const QAbstractItemModel* model = form.dataGrid()->model();
+        for (int r = 0; r < model->rowCount(); ++r)
+            out << model->index(r, 0).data().toString();
+        return out;
+    }
+    static QString current(TsearchSymbib& form)
+    {
+        return form.dataGrid()->currentIndex().siblingAtColumn(0).data().toString();
+    }
+};
+
+} // namespace
+
+TEST_F(SearchSymbibTest, FiltersAsTheUserTypesAndSortsByTheClickedColumn)
+{
+    TsearchSymbib& form = searchSymbib();
+    form.showModeless(11);
+    ASSERT_TRUE(form.isVisible());
+    EXPECT_EQ(listed(form), (QStringList { "Lamp", "Mains", "Motor", "Relay" }));
+
+    struct Case {
+        const char* typed;
+        QStringList shown;
+    };
+    const Case cases[] = {
+        { "m*", { "Mains", "Motor" } },
+        { "*a*", { "Lamp", "Mains", "Relay" } },
+        { "x*", {} },
+        { "*", { "Lamp", "Mains", "Motor", "Relay" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QLineEdit* name = form.filterEdit(0);
+        ASSERT_NE(name, nullptr);
+        name->clear();
+        typeText(name, QLatin1String(c.typed));
+        // The list follows half a second after the last key.
+        EXPECT_TRUE(waitFor([&] { return listed(form) == c.shown; }, 2000));
+    }
+
+    // The same header twice: ascending, then descending; a typed filter sorts ascending again.
+    form.sortColumn(1);
+    EXPECT_EQ(listed(form), (QStringList { "Relay", "Motor", "Mains", "Lamp" }));
+    form.sortColumn(1);
+    EXPECT_EQ(listed(form), (QStringList { "Lamp", "Mains", "Motor", "Relay" }));
+    form.sortColumn(1);
+    form.refilter();
+    EXPECT_EQ(listed(form), (QStringList { "Lamp", "Mains", "Motor", "Relay" }));
+}
+
+TEST_F(SearchSymbibTest, PicksModallyAndIgnoresOKWithoutARow)
+{
+    ScopedMessageWindows messages;
+    TsearchSymbib& form = searchSymbib();
+    struct Case {
+        const char* name;
+        int category;
+        qint32 preselect;
+        int result;
+        qint32 bibID;
+    };
+    // Objects from entry 2: Motor 2, Lamp 3, Mains 4, Relay 5, Volt 6.
+    const Case cases[] = {
+        { "preselected symbol", 11, 4, 1, 4 },
+        { "first row without preselection", 11, -1, 1, 3 },
+        { "units", 4, 6, 1, 6 },
+        { "empty category: OK does nothing", 1, -1, 2, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedModalHandler handler([&](QDialog&) {
+            if (!form.dataGrid()->currentIndex().isValid() && form.model().rowCount() > 0)
+                form.dataGrid()->selectRow(0);
+            form.okClick();
+            if (form.result() == 1)
+                return 1;
+            form.cancelClick();
+            return form.result();
+        });
+        EXPECT_EQ(form.pick(c.category, c.preselect), c.result);
+        EXPECT_EQ(form.bibID, c.bibID);
+    }
+    EXPECT_TRUE(messages.errors.isEmpty());
+
+    // A preselected object that is not listed is reported when the window shows.
+    ScopedModalHandler cancel([&](QDialog&) { return 2; });
+    form.pick(11, 99);
+    EXPECT_EQ(messages.errors, QList<int> { 620 });
+}
+
+TEST_F(SearchSymbibTest, AnotherDialogHidesItAndItComesBackWithItsFiltersAndRow)
+{
+    TsearchSymbib& form = searchSymbib();
+    form.showModeless(11);
+    form.filterEdit(0)->setText(QStringLiteral("m*"));
+    form.refilter();
+    form.dataGrid()->selectRow(1);
+    ASSERT_EQ(current(form), QStringLiteral("Motor"));
+
+    FormBase other;
+    bool hiddenMeanwhile = false;
+    {
+        ScopedModalHandler handler([&](QDialog&) {
+            hiddenMeanwhile = !form.isVisible();
+            return 2;
+        });
+        other.showCentred();
+    }
+    EXPECT_TRUE(hiddenMeanwhile);
+    EXPECT_FALSE(form.isVisible());
+    // Back 100 ms later, with the same filter and row.
+    EXPECT_TRUE(waitFor([&] { return form.isVisible(); }, 2000));
+    EXPECT_EQ(form.filterEdit(0)->text(), QStringLiteral("m*"));
+    EXPECT_EQ(listed(form), (QStringList { "Mains", "Motor" }));
+    EXPECT_EQ(current(form), QStringLiteral("Motor"));
+
+    // A window that was not on screen stays hidden.
+    form.hide();
+    {
+        ScopedModalHandler handler([](QDialog&) { return 2; });
+        other.showCentred();
+    }
+    waitFor([] { return false; }, 200);
+    EXPECT_FALSE(form.isVisible());
+}
