@@ -56,29 +56,3 @@ void start_timer_moveOK()
     // Not built yet: mouse moves on the drawing area are not paced until the drawing area handles
     // them.
 }
-
-void clear_projektMMTree()
-{
-    // Not built yet: the project tree's page nodes come with the project tree; there are no nodes
-    // to remove.
-}
-
-void add_page_node(int row)
-{
-    // Not built yet: the project tree's page nodes come with the project tree; no node is added or
-    // rebuilt.
-    (void)row;
-}
-
-void select_page_node()
-{
-    // Not built yet: the project tree's page nodes come with the project tree; there is no
-    // node to select until then.
-}
-
-void delete_page_node(int row)
-{
-    // Not built yet: the project tree's page nodes come with the project tree; there is no node to
-    // delete.
-    (void)row;
-}

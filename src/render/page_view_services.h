@@ -6,6 +6,8 @@
 #include "render/transforms.h"
 // ritaOm, which the shell calls to redraw the open page.
 #include "render/page_redraw.h"
+// The project tree, whose nodes the shell rebuilds, selects and deletes.
+#include "render/project_tree.h"
 
 #include <array>
 
@@ -24,13 +26,6 @@ void close_page_view();
 void oppnaSida(int flag1, int logCheck, int flag2, int list, int listID, int pageRow, int flag3);
 // Starts the pause after which mouse moves on the drawing area are handled again.
 void start_timer_moveOK();
-// The project tree: removes every node; adds the node of page `row` (0 rebuilds the whole tree);
-// deletes the node of page `row` and group nodes left empty.
-void clear_projektMMTree();
-void add_page_node(int row);
-// Selects the node of the open page in the project trees.
-void select_page_node();
-void delete_page_node(int row);
 
 // The point of a check finding that the next drawing of a page marks with the marker picture;
 // x -1 for none. World units.

@@ -9,6 +9,7 @@
 #include "model/symbib_state.h"
 #include "model/time_stamps.h"
 #include "model/translation_slots.h"
+#include "render/project_tree.h"
 
 #include <QDateTime>
 #include <array>
@@ -197,11 +198,4 @@ QString get_projektData_text(int k)
     if (k < 1 || k > 5)
         return {};
     return translation_get_current_text(doc().projectSetting.projektData[size_t(k)], false);
-}
-
-int count_page_nodes()
-{
-    // Not built yet: the project tree's page and list-sheet nodes come with the project tree; until
-    // then there are no nodes to count.
-    return 0;
 }

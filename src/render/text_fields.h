@@ -15,5 +15,3 @@ QString get_textObjekt_text(int i);
 bool textObjekt_fits_header_list(int i);
 // Project data text k (1..5) in the translation slot in use, with the missing-text fallbacks.
 QString get_projektData_text(int k);
-// The number of page and list-sheet nodes of the project tree.
-int count_page_nodes();

@@ -1,0 +1,262 @@
+// Tests of the project tree's nodes: order, groups, finding pages by row, neighbours, deleting,
+// marks and counts, and what a clicked node decodes to.
+#include "model/column_store.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "model/record_families_pages.h"
+#include "render/project_tree.h"
+#include "support/page_rows.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class ProjectTreeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        reset();
+        add_project_header_rows(20123456);
+        doc().projectSetting.nuProjekt = QStringLiteral("Demo");
+        add_instSummary({ true, "A1", {}, {} }); // 1
+        add_locSummary({ true, "L1", {}, {} }); // 1
+        add_funcSummary({ true, "F1", {}, {} }); // 1
+        add_funcSummary({ true, "F2", {}, {} }); // 2
+    }
+    void TearDown() override { reset(); }
+    static void reset()
+    {
+        clear_projektMMTree();
+        clear_project_lists();
+        doc().projectSetting = {};
+        doc().pageSetting = {};
+        programSettings().computerSetting = {};
+    }
+
+    static int addPage(int inst, int loc, int func, int number, int type = 1, int rows = 0, int perSheet = 0)
+    {
+        return addTestPage({ inst, loc, func, number, type, rows, perSheet });
+    }
+
+    // The tree as indented lines "text [image:data]", depth first.
+    static QStringList dump()
+    {
+        QStringList lines;
+        for (const ProjectTreeNode* n : projectTree().nodesInOrder()) {
+            int depth = 0;
+            for (const ProjectTreeNode* p = n->parent; p; p = p->parent)
+                ++depth;
+            lines << QString(depth * 2, QLatin1Char(' '))
+                    + QStringLiteral("%1 [%2:%3]").arg(n->text).arg(n->image).arg(n->data);
+        }
+        return lines;
+    }
+
+    static ProjectTreeNode* nodeAt(int index) { return projectTree().nodesInOrder()[size_t(index)]; }
+};
+
+} // namespace
+
+TEST_F(ProjectTreeTest, SiblingOrderPutsPunctuationBeforeDigitsBeforeLetters)
+{
+    struct Case {
+        const char* a;
+        const char* b;
+    };
+    // Each pair in order: a before b.
+    const Case cases[] = {
+        { "_______7", "______12" },
+        { "_9", "10" },
+        { "-A", "0A" },
+        { "9", "A" },
+        { "9", "a" },
+        { "a", "B" },
+        { "abc", "ABD" },
+        { "a", "A" },
+        { "A", "AB" },
+        { "______12", "A1" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a) + " < " + c.b);
+        EXPECT_TRUE(treeTextLess(QString::fromLatin1(c.a), QString::fromLatin1(c.b)));
+        EXPECT_FALSE(treeTextLess(QString::fromLatin1(c.b), QString::fromLatin1(c.a)));
+    }
+    EXPECT_FALSE(treeTextLess(QStringLiteral("x"), QStringLiteral("x")));
+}
+
+TEST_F(ProjectTreeTest, BuildsGroupsPagesAndSheetsInTreeOrder)
+{
+    const int p12 = addPage(1, 1, 1, 12);
+    const int p7 = addPage(1, 1, 1, 7);
+    const int bare = addPage(0, 0, 0, 3);
+    const int onlyLoc = addPage(0, 1, 0, 100);
+    const int onlyFunc = addPage(0, 0, 2, 5);
+    const int list = addPage(0, 0, 2, 1, 10, 50, 20);
+    add_page_node(0);
+    const QStringList expected {
+        "Demo [0:0]",
+        "  _______3 [1:" + QString::number(bare) + "]",
+        "  A1 [21:1]",
+        "    L1 [22:1]",
+        "      F1 [23:1]",
+        "        _______7 [1:" + QString::number(p7) + "]",
+        "        ______12 [1:" + QString::number(p12) + "]",
+        "  F2 [23:2]",
+        "    _______1 [10:" + QString::number(list) + "]",
+        "      ____1 [20:1]",
+        "      ____2 [20:2]",
+        "      ____3 [20:3]",
+        "    _______5 [1:" + QString::number(onlyFunc) + "]",
+        "  L1 [22:1]",
+        "    _____100 [1:" + QString::number(onlyLoc) + "]",
+    };
+    EXPECT_EQ(dump(), expected);
+    EXPECT_EQ(count_page_nodes(), 5 + 3);
+}
+
+TEST_F(ProjectTreeTest, PagesWithEqualNumbersKeepTheirOwnNodesFoundByRow)
+{
+    const int first = addPage(0, 0, 1, 4);
+    const int second = addPage(0, 0, 1, 4);
+    const int other = addPage(0, 0, 1, 9);
+    add_page_node(0);
+    // Root, group, three page nodes: neither page with number 4 is lost.
+    ASSERT_EQ(projectTree().nodesInOrder().size(), 5u);
+    const int a = find_page_node_index(first);
+    const int b = find_page_node_index(second);
+    ASSERT_GT(a, 0);
+    ASSERT_GT(b, 0);
+    EXPECT_NE(a, b);
+    EXPECT_EQ(nodeAt(a)->data, first);
+    EXPECT_EQ(nodeAt(b)->data, second);
+    EXPECT_EQ(nodeAt(find_page_node_index(other))->data, other);
+    EXPECT_EQ(find_page_node_index(999), 0);
+
+    // Adding a page again to the built tree finds its node by row and adds no second one.
+    add_page_node(second);
+    EXPECT_EQ(projectTree().nodesInOrder().size(), 5u);
+    EXPECT_EQ(select_page_node(true, false, second, 0, 0), 1);
+    EXPECT_EQ(projectTree().selected, nodeAt(b));
+}
+
+TEST_F(ProjectTreeTest, NeighboursFollowTreeOrderAcrossGroupsAndSheets)
+{
+    const int p1 = addPage(0, 0, 1, 1);
+    const int p2 = addPage(0, 0, 1, 2);
+    const int list = addPage(0, 0, 2, 3, 10, 30, 20); // two sheets
+    add_page_node(0);
+    doc().projectSetting.sign_func = QStringLiteral("=");
+    doc().projectSetting.sign_page = QStringLiteral("/");
+    doc().projectSetting.sign_listPage1 = QStringLiteral(".");
+    pageSetting_Memory& ps = doc().pageSetting;
+
+    EXPECT_EQ(select_page_node(true, true, p2, 0, 0), 1);
+    EXPECT_EQ(ps.pageUpSida_ID, p1);
+    EXPECT_EQ(ps.previousSida, "1");
+    EXPECT_EQ(ps.previousSida_inomProjekt, "1");
+    EXPECT_EQ(ps.pageDownSida_ID, list);
+    EXPECT_EQ(ps.pageDownSida_Lista, 1);
+    // The next page lies in another function group: only the project-wide text names it.
+    EXPECT_EQ(ps.nextSida, "");
+    EXPECT_EQ(ps.nextSida_inomProjekt, "=F2/3.1");
+
+    select_page_node(true, true, list, 2, 0);
+    EXPECT_EQ(projectTree().selected->text, sheetNodeText(2));
+    EXPECT_EQ(ps.pageUpSida_ID, list);
+    EXPECT_EQ(ps.pageUpSida_Lista, 1);
+    EXPECT_EQ(ps.previousSida, "3.1");
+    EXPECT_EQ(ps.pageDownSida_ID, 0);
+}
+
+TEST_F(ProjectTreeTest, DeletingThePageRemovesEmptyGroups)
+{
+    const int alone = addPage(1, 1, 1, 1);
+    const int kept = addPage(0, 0, 2, 1);
+    const int list = addPage(0, 0, 2, 2, 10, 30, 20); // two sheets
+    add_page_node(0);
+    EXPECT_EQ(delete_page_node(alone), 4);
+    EXPECT_EQ(delete_page_node(alone), 0);
+    EXPECT_EQ(delete_page_node(list), 3);
+    EXPECT_GT(find_page_node_index(kept), 0);
+    EXPECT_EQ(delete_page_node(kept), 2);
+    EXPECT_EQ(projectTree().nodesInOrder().size(), 1u);
+}
+
+TEST_F(ProjectTreeTest, MarksAndCounts)
+{
+    addPage(0, 0, 1, 1);
+    addPage(0, 0, 1, 2);
+    addPage(0, 0, 2, 3);
+    addPage(0, 0, 2, 4, 10, 50, 20); // three sheets
+    add_page_node(0);
+    ProjectTreeNode* root = projectTree().root.get();
+    EXPECT_EQ(count_projektMMTree_pages(false, false, root), 4);
+    EXPECT_EQ(count_projektMMTree_pages(false, true, root), 6);
+    EXPECT_EQ(count_marked_pages(), 0);
+
+    ProjectTreeNode* f2 = nodeAt(find_page_node_index(3))->parent;
+    toggle_tree_mark(f2);
+    EXPECT_EQ(f2->image, 53);
+    EXPECT_EQ(count_marked_pages(), 2);
+    EXPECT_EQ(count_projektMMTree_pages(true, true, root), 1 + 3);
+    toggle_tree_mark(root);
+    EXPECT_EQ(count_marked_pages(), 4);
+    toggle_tree_mark(root);
+    EXPECT_EQ(count_marked_pages(), 0);
+    EXPECT_EQ(f2->image, 23);
+}
+
+TEST_F(ProjectTreeTest, CompanyEntryActsOnItsListPage)
+{
+    // Rows 1-3 are drawing pages, so a company entry number read as a row would hit one of them.
+    addPage(0, 0, 1, 1);
+    addPage(0, 0, 1, 2);
+    addPage(0, 0, 1, 3);
+    const int list = addPage(0, 0, 1, 9, 17);
+    add_page_node(0);
+    add_company_list_nodes(list, { { "Acme", 2 }, { "Bolt", 1 } });
+    ProjectTreeNode* page = nodeAt(find_page_node_index(list));
+    ASSERT_EQ(page->children.size(), 2u);
+    ProjectTreeNode* second = page->children[1].get();
+    EXPECT_EQ(second->text, "2, Bolt");
+    EXPECT_EQ(count_page_nodes(), 3 + 3);
+
+    struct Case {
+        const char* name;
+        bool markPage;
+    };
+    for (const Case& c : { Case { "unmarked", false }, Case { "marked", true } }) {
+        SCOPED_TRACE(c.name);
+        if (c.markPage)
+            toggle_tree_mark(page);
+        decode_tree_node(second);
+        const TreeSelection& sel = projectTree().sel;
+        EXPECT_EQ(sel.kind, 17);
+        EXPECT_EQ(sel.row, list);
+        EXPECT_EQ(sel.lista, 2);
+        EXPECT_EQ(sel.marked, c.markPage);
+        const TreePageTarget target = tree_selection_target(sel);
+        EXPECT_EQ(target.row, list);
+        EXPECT_EQ(target.lista, 2);
+        EXPECT_EQ(target.listaID, 1);
+    }
+
+    // A sheet below an entry opens at that entry and sheet; the page node at entry 1, sheet 1.
+    decode_tree_node(second->children[0].get());
+    const TreePageTarget sheet = tree_selection_target(projectTree().sel);
+    EXPECT_EQ(sheet.row, list);
+    EXPECT_EQ(sheet.lista, 2);
+    EXPECT_EQ(sheet.listaID, 1);
+    decode_tree_node(page);
+    const TreePageTarget whole = tree_selection_target(projectTree().sel);
+    EXPECT_EQ(whole.row, list);
+    EXPECT_EQ(whole.lista, 1);
+    EXPECT_EQ(whole.listaID, 1);
+
+    // Finding the open page at entry 2, sheet 1 selects that sheet; deleting removes it all.
+    select_page_node(true, false, list, 2, 1);
+    EXPECT_EQ(projectTree().selected, second->children[0].get());
+    EXPECT_EQ(delete_page_node(list), 1 + 2 + 3);
+}
