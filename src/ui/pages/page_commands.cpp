@@ -5,25 +5,45 @@
 #include "model/page_settings.h"
 #include "model/project_document.h"
 #include "render/output_modes.h"
+#include "render/page_view_services.h"
+#include "render/project_tree.h"
 #include "ui/main_window_widget.h"
 #include "ui/pages/drawing_area.h"
+#include "ui/pages/project_tree_view.h"
+#include "ui/pages/ptree_form.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/project_commands.h"
 
 #include <QCursor>
+#include <QTreeWidget>
 
 void openLastPage()
 {
-    // Not built yet: page navigation comes with the page view; no page is opened.
+    const pageSetting_Memory& page = doc().pageSetting;
+    if (!doc().projectFolder.isEmpty() && page.pageUpSida_ID > 0)
+        open_tree_page(page.pageUpSida_ID, page.pageUpSida_Lista, page.pageUpSida_ListaID);
 }
 
 void openNextPage()
 {
-    // Not built yet: page navigation comes with the page view; no page is opened.
+    const pageSetting_Memory& page = doc().pageSetting;
+    if (!doc().projectFolder.isEmpty() && page.pageDownSida_ID > 0)
+        open_tree_page(page.pageDownSida_ID, page.pageDownSida_Lista, page.pageDownSida_ListaID);
 }
 
 void openlastOpenedPage()
 {
-    // Not built yet: page navigation comes with the page view; no page is opened.
+    const int row = doc().lastOpenedPageRef;
+    if (doc().projectFolder.isEmpty() || row <= 0 || row == doc().pageSetting.ref_nuSida)
+        return;
+    // The node of the page itself decides where it opens: a list at its first sheet.
+    const int index = find_page_node_index(row);
+    if (index <= 0)
+        return;
+    decode_tree_node(projectTree().nodesInOrder()[size_t(index)]);
+    const TreePageTarget target = tree_selection_target(projectTree().sel);
+    if (target.row > 0)
+        open_tree_page(target.row, target.lista, target.listaID);
 }
 
 void zoom_w()
@@ -70,8 +90,28 @@ void mnu_newLayout()
 
 void sb_openSida()
 {
-    // Not built yet: the page picker comes with the project tree and the page view; nothing is
-    // opened.
+    if (doc().projectFolder.isEmpty()) {
+        projekt_formOpen();
+        return;
+    }
+    auto* form = qobject_cast<TMain_form*>(mainWindowWidget());
+    if (!form || !form->treeForm())
+        return;
+    TpTree* treeWindow = form->treeForm();
+    ProjectTreeView* view = active_project_tree_view();
+    const bool treeShown = form->treeDocked() || treeWindow->isVisible();
+    if (treeShown && view) {
+        // The tree is in view: the page button opens what is selected in it.
+        treeWindow->treeOpenedByPageButton = false;
+        decode_tree_node(ProjectTreeView::nodeOf(view->tree()->currentItem()));
+        click_oppnaSida();
+        view->tree()->setFocus();
+        return;
+    }
+    // Show the tree for a pick; opening a page closes it again.
+    treeWindow->treeOpenedByPageButton = true;
+    form->tbW_setExtraWindowsVisible(1);
+    form->show_pTree_form(false);
 }
 
 void sb_EgenskaperSida()

@@ -22,4 +22,6 @@ public:
     void closeWindow();
     // Set by the main window: hides its docked tree panel.
     std::function<void()> hideDockedTree;
+    // The page button showed the tree only to pick a page: opening one closes the tree again.
+    bool treeOpenedByPageButton = false;
 };

@@ -44,6 +44,7 @@
 #include "ui/message_windows.h"
 #include "ui/modal_runner.h"
 #include "ui/pages/drawing_area.h"
+#include "ui/pages/project_tree_view.h"
 #include "ui/pages/ptree_form.h"
 #include "ui/progress_window.h"
 #include "ui/projectsetup/designation_editor.h"
@@ -208,6 +209,7 @@ void installShellHooks(TMain_form& form)
     install_command_dispatch(form);
     install_log_panel(form);
     installDrawingArea(form);
+    attach_project_tree_views(form);
     install_main_form_keys(form).resetWindowLayout = reset_window_layout;
     ComputerSettingsActions& actions = computer_settings_actions();
     actions.cancelTool = cancel_tool;
@@ -757,6 +759,7 @@ QStringList startup_wiring_gaps()
     need(bool(form->commandHandler), QStringLiteral("main window command handler"));
     need(form->fileMenu() && form->fileMenu()->commandHandler, QStringLiteral("file menu command handler"));
     need(form->treeForm() && form->treeForm()->hideDockedTree, QStringLiteral("tree window dock handler"));
+    need(project_tree_views_attached(*form), QStringLiteral("project tree views"));
     need(form->logForm() && form->logForm()->hideDockedLog, QStringLiteral("log window dock handler"));
     need(bool(install_main_form_keys(*form).resetWindowLayout), QStringLiteral("window layout reset key"));
     need(drawingSurface().hasRepaintRequest(), QStringLiteral("drawing surface repaint request"));

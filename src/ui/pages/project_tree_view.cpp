@@ -1,0 +1,275 @@
+// The project tree's widgets: items made from the tree's nodes, mark clicks, decoding, popup
+// menus by node kind and opening the page, list sheet or company entry of a node.
+#include "ui/pages/project_tree_view.h"
+
+#include "model/project_document.h"
+#include "model/symbib_state.h"
+#include "render/page_view_services.h"
+#include "render/project_tree.h"
+#include "ui/main_window_widget.h"
+#include "ui/pages/page_commands.h"
+#include "ui/pages/ptree_form.h"
+#include "ui/shell/controls.h"
+#include "ui/shell/main_form_popups.h"
+#include "ui/shell/main_window.h"
+
+#include <QAction>
+#include <QCursor>
+#include <QFont>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSet>
+#include <QTreeWidget>
+#include <functional>
+
+namespace
+{
+
+constexpr int kNodeRole = Qt::UserRole + 1;
+// The width of the mark area at the left end of a node.
+constexpr int kMarkAreaWidth = 8;
+
+bool projectOpen()
+{
+    return !doc().projectFolder.isEmpty();
+}
+
+bool marked(int image)
+{
+    return (image >= 30 && image <= 53) || (image >= 80 && image <= 89);
+}
+
+TMain_form* mainForm()
+{
+    return qobject_cast<TMain_form*>(mainWindowWidget());
+}
+
+ProjectTreeView* viewOf(QTreeWidget* tree)
+{
+    return tree ? tree->findChild<ProjectTreeView*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+void addItems(QTreeWidgetItem* parent, const ProjectTreeNode& node,
+    QHash<const ProjectTreeNode*, QTreeWidgetItem*>& items)
+{
+    for (const auto& child : node.children) {
+        auto* item = new QTreeWidgetItem(parent, QStringList(child->text));
+        item->setData(0, kNodeRole, QVariant::fromValue(quintptr(child.get())));
+        // A marked node shows in bold: the pages that print and the page commands take.
+        if (marked(child->image)) {
+            QFont font = item->font(0);
+            font.setBold(true);
+            item->setFont(0, font);
+        }
+        items.insert(child.get(), item);
+        addItems(item, *child, items);
+    }
+}
+
+void runOnSelection(const char* item, const std::function<void(const TreeSelection&)>& action)
+{
+    TMain_form* form = mainForm();
+    if (!form)
+        return;
+    if (QAction* a = main_form_popups(*form).item(QString::fromLatin1(item)))
+        QObject::connect(a, &QAction::triggered, form, [action] { action(projectTree().sel); });
+}
+
+} // namespace
+
+ProjectTreeView::ProjectTreeView(QTreeWidget* tree)
+    : QObject(tree)
+    , m_tree(tree)
+{
+    setObjectName(QStringLiteral("projectTreeView"));
+    tree->setIndentation(35);
+    tree->viewport()->installEventFilter(this);
+    tree->installEventFilter(this);
+    connect(tree, &QTreeWidget::itemDoubleClicked, this, [] { click_oppnaSida(); });
+    connect(&projectTree(), &ProjectTree::changed, this, &ProjectTreeView::refill);
+    connect(&projectTree(), &ProjectTree::selectionChanged, this, &ProjectTreeView::showSelection);
+    refill();
+}
+
+ProjectTreeNode* ProjectTreeView::nodeOf(const QTreeWidgetItem* item)
+{
+    return item ? reinterpret_cast<ProjectTreeNode*>(item->data(0, kNodeRole).value<quintptr>()) : nullptr;
+}
+
+void ProjectTreeView::refill()
+{
+    const ProjectTree& model = projectTree();
+    if (!model.root && !openSymbibPath.isEmpty())
+        return;
+    // Nodes that survive a change stay open as the user left them.
+    QSet<const ProjectTreeNode*> expanded;
+    for (auto it = m_items.cbegin(); it != m_items.cend(); ++it) {
+        if (it.value()->isExpanded())
+            expanded.insert(it.key());
+    }
+    m_items.clear();
+    m_tree->clear();
+    if (!model.root)
+        return;
+    auto* top = new QTreeWidgetItem(m_tree, QStringList(model.root->text));
+    top->setData(0, kNodeRole, QVariant::fromValue(quintptr(model.root.get())));
+    m_items.insert(model.root.get(), top);
+    addItems(top, *model.root, m_items);
+    top->setExpanded(true);
+    for (auto it = m_items.cbegin(); it != m_items.cend(); ++it) {
+        if (expanded.contains(it.key()))
+            it.value()->setExpanded(true);
+    }
+    showSelection();
+}
+
+void ProjectTreeView::showSelection()
+{
+    QTreeWidgetItem* item = m_items.value(projectTree().selected);
+    if (!item)
+        return;
+    for (QTreeWidgetItem* p = item->parent(); p; p = p->parent())
+        p->setExpanded(true);
+    m_tree->setCurrentItem(item);
+    m_tree->scrollToItem(item);
+}
+
+void ProjectTreeView::mouseDown(Qt::MouseButton button, const QPoint& viewportPos)
+{
+    ProjectTree& model = projectTree();
+    QTreeWidgetItem* item = m_tree->itemAt(viewportPos);
+    const QRect rect = item ? m_tree->visualItemRect(item) : QRect();
+    if (item && viewportPos.x() < rect.left() + kMarkAreaWidth) {
+        // The mark area: the selection stays where it was.
+        if (button == Qt::LeftButton)
+            toggle_tree_mark(nodeOf(item));
+        if (QTreeWidgetItem* current = m_items.value(model.sel.node))
+            m_tree->setCurrentItem(current);
+        return;
+    }
+    if (button == Qt::RightButton) {
+        model.sel.node = nodeOf(item);
+        if (item)
+            m_tree->setCurrentItem(item);
+    } else {
+        model.sel.node = item ? nodeOf(item) : nodeOf(m_tree->currentItem());
+    }
+    if (!model.sel.node || !projectOpen())
+        return;
+    decode_tree_node(model.sel.node);
+    if (button != Qt::RightButton)
+        return;
+    const QString name = project_tree_popup_name();
+    TMain_form* form = mainForm();
+    if (name.isEmpty() || !form)
+        return;
+    if (QMenu* menu = main_form_popups(*form).menu(name))
+        menu->popup(QCursor::pos());
+}
+
+bool ProjectTreeView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_tree->viewport() && event->type() == QEvent::MouseButtonPress) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        mouseDown(mouse->button(), mouse->position().toPoint());
+        // Marking must not move the current item; the rest is the widget's own selection.
+        const QTreeWidgetItem* item = m_tree->itemAt(mouse->position().toPoint());
+        return item && mouse->position().x() < m_tree->visualItemRect(item).left() + kMarkAreaWidth;
+    }
+    if (watched == m_tree && event->type() == QEvent::KeyPress) {
+        // Home and End do not move the selection.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        return key == Qt::Key_Home || key == Qt::Key_End;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool attach_project_tree_views(TMain_form& form)
+{
+    QTreeWidget* docked = form.controlAs<QTreeWidget>(QStringLiteral("projektMMTree"));
+    QTreeWidget* floating = form.treeForm() ? form.treeForm()->projektMMTree : nullptr;
+    if (!docked || !floating)
+        return false;
+    if (project_tree_views_attached(form))
+        return true;
+    new ProjectTreeView(docked);
+    new ProjectTreeView(floating);
+    const auto open = [](const TreeSelection&) { click_oppnaSida(); };
+    const auto pages = [](int mode) { return [mode](const TreeSelection&) { copy_erase_pages(mode); }; };
+    const auto properties = [](const TreeSelection& sel) {
+        if (sel.row > 0)
+            edit_page_properties(sel.row);
+    };
+    runOnSelection("pop8_1", open);
+    runOnSelection("pop8_2", pages(0));
+    runOnSelection("pop8_3", pages(1));
+    runOnSelection("pop8_5", pages(2));
+    runOnSelection("pop8_7", properties);
+    runOnSelection("pop9_1", pages(1));
+    runOnSelection("pop9_2", pages(0));
+    runOnSelection("pop9_4", pages(2));
+    runOnSelection("pop9_7", properties);
+    return true;
+}
+
+bool project_tree_views_attached(TMain_form& form)
+{
+    return viewOf(form.controlAs<QTreeWidget>(QStringLiteral("projektMMTree"))) && form.treeForm()
+        && viewOf(form.treeForm()->projektMMTree);
+}
+
+ProjectTreeView* active_project_tree_view()
+{
+    TMain_form* form = mainForm();
+    if (!form)
+        return nullptr;
+    if (form->treeDocked())
+        return viewOf(form->controlAs<QTreeWidget>(QStringLiteral("projektMMTree")));
+    return form->treeForm() ? viewOf(form->treeForm()->projektMMTree) : nullptr;
+}
+
+QString project_tree_popup_name()
+{
+    const TreeSelection& sel = projectTree().sel;
+    if (!projectOpen())
+        return {};
+    const int kind = sel.kind;
+    if (kind >= 1 && kind <= 9 && sel.row >= 1)
+        return QStringLiteral("pagePopup");
+    if (kind == 0 || (kind >= 21 && kind <= 23))
+        return QStringLiteral("platsPopup");
+    const bool list = (kind >= 10 && kind <= 19) || (kind >= 70 && kind <= 79);
+    if (!list || sel.row < 1)
+        return {};
+    // A company entry offers the list page's commands only while its page is marked.
+    if (isCompanyEntryNode(sel.node) && !sel.marked)
+        return {};
+    return QStringLiteral("listaPopup");
+}
+
+void open_tree_page(int row, int lista, int listaID)
+{
+    pageViewMarkerX = -1;
+    oppnaSida(1, 0, 1, lista, listaID, row, 1);
+    select_page_node();
+}
+
+void click_oppnaSida()
+{
+    ProjectTree& model = projectTree();
+    if (model.sel.node)
+        model.selectNode(model.sel.node);
+    pageViewMarkerX = -1;
+    if (!projectOpen())
+        return;
+    const TreePageTarget target = tree_selection_target(model.sel);
+    if (target.row <= 0)
+        return;
+    open_tree_page(target.row, target.lista, target.listaID);
+    TMain_form* form = mainForm();
+    if (form && form->treeForm() && form->treeForm()->treeOpenedByPageButton) {
+        form->treeForm()->treeOpenedByPageButton = false;
+        form->tbW_setExtraWindowsVisible(0);
+    }
+}

@@ -1,0 +1,176 @@
+// Tests of the project tree's widgets: the tree window lists the project's pages, clicks open
+// pages and list entries, marks, popups, and Page Up/Down moving in tree order.
+#include "model/column_store.h"
+#include "model/project_document.h"
+#include "model/record_families_pages.h"
+#include "render/project_tree.h"
+#include "support/page_rows.h"
+#include "ui/main_window_widget.h"
+#include "ui/pages/page_commands.h"
+#include "ui/pages/project_tree_view.h"
+#include "ui/pages/ptree_form.h"
+#include "ui/shell/main_form_popups.h"
+#include "ui/shell/main_window.h"
+
+#include <QMenu>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class ProjectTreeViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        reset();
+        setMainWindowWidget(&m_form);
+        ASSERT_TRUE(attach_project_tree_views(m_form));
+        doc().projectFolder = QStringLiteral("/tmp/project/");
+        doc().projectSetting.nuProjekt = QStringLiteral("Demo");
+        add_project_header_rows(20123456);
+        add_funcSummary({ true, "F1", {}, {} }); // 1
+        m_form.show_pTree_form(false);
+        m_form.treeForm()->resize(300, 500);
+    }
+    void TearDown() override
+    {
+        m_form.treeForm()->hide();
+        setMainWindowWidget(nullptr);
+        reset();
+    }
+    static void reset()
+    {
+        clear_projektMMTree();
+        clear_project_lists();
+        doc().replaceWithFresh();
+    }
+    static int addPage(int func, int number, int type = 1)
+    {
+        return addTestPage({ .func = func, .number = number, .type = type });
+    }
+    QTreeWidget* tree() const { return m_form.treeForm()->projektMMTree; }
+    ProjectTreeView* view() const { return tree()->findChild<ProjectTreeView*>(); }
+    QTreeWidgetItem* itemOfRow(int row) const
+    {
+        return view()->itemOf(projectTree().nodesInOrder()[size_t(find_page_node_index(row))]);
+    }
+    // A click in the middle of the item's text, or on its mark area at the left end.
+    void click(QTreeWidgetItem* item, Qt::MouseButton button, bool markArea = false)
+    {
+        tree()->scrollToItem(item);
+        const QRect rect = tree()->visualItemRect(item);
+        ASSERT_TRUE(rect.isValid());
+        const QPoint at = markArea ? QPoint(rect.left() + 2, rect.center().y()) : rect.center();
+        view()->mouseDown(button, at);
+    }
+    void doubleClick(QTreeWidgetItem* item)
+    {
+        click(item, Qt::LeftButton);
+        Q_EMIT tree()->itemDoubleClicked(item, 0);
+    }
+
+    TMain_form m_form;
+};
+
+} // namespace
+
+TEST_F(ProjectTreeViewTest, TheTreeWindowListsThePagesAndADoubleClickOpensOne)
+{
+    const int p12 = addPage(1, 12);
+    const int p7 = addPage(1, 7);
+    const int bare = addPage(0, 2);
+    add_page_node(0);
+    ASSERT_EQ(tree()->topLevelItemCount(), 1);
+    QTreeWidgetItem* root = tree()->topLevelItem(0);
+    EXPECT_EQ(root->text(0), "Demo");
+    ASSERT_EQ(root->childCount(), 2);
+    EXPECT_EQ(root->child(0)->text(0), "_______2");
+    EXPECT_EQ(root->child(1)->text(0), "F1");
+    ASSERT_EQ(root->child(1)->childCount(), 2);
+    EXPECT_EQ(root->child(1)->child(0)->text(0), "_______7");
+    EXPECT_EQ(root->child(1)->child(1)->text(0), "______12");
+    // The docked tree shows the same nodes.
+    auto* docked = m_form.controlAs<QTreeWidget>(QStringLiteral("projektMMTree"));
+    ASSERT_NE(docked, nullptr);
+    EXPECT_EQ(docked->topLevelItem(0)->child(1)->child(1)->text(0), "______12");
+
+    doubleClick(itemOfRow(p12));
+    EXPECT_EQ(doc().pageSetting.ref_nuSida, p12);
+    EXPECT_EQ(tree()->currentItem(), itemOfRow(p12));
+    // Page Up and Page Down move in tree order: 2, then 7 and 12 of group F1.
+    openLastPage();
+    EXPECT_EQ(doc().pageSetting.ref_nuSida, p7);
+    openLastPage();
+    EXPECT_EQ(doc().pageSetting.ref_nuSida, bare);
+    openLastPage();
+    EXPECT_EQ(doc().pageSetting.ref_nuSida, bare);
+    openNextPage();
+    EXPECT_EQ(doc().pageSetting.ref_nuSida, p7);
+    EXPECT_EQ(tree()->currentItem(), itemOfRow(p7));
+}
+
+TEST_F(ProjectTreeViewTest, APickForThePageButtonClosesTheTreeWindowAgain)
+{
+    const int page = addPage(1, 5);
+    add_page_node(0);
+    m_form.treeForm()->hide();
+    sb_openSida();
+    EXPECT_TRUE(m_form.treeForm()->isVisible());
+    EXPECT_TRUE(m_form.treeForm()->treeOpenedByPageButton);
+    doubleClick(itemOfRow(page));
+    EXPECT_EQ(doc().pageSetting.ref_nuSida, page);
+    EXPECT_FALSE(m_form.treeForm()->treeOpenedByPageButton);
+    EXPECT_FALSE(m_form.treeForm()->isVisible());
+}
+
+TEST_F(ProjectTreeViewTest, AClickOnTheMarkAreaMarksWithoutMovingTheSelection)
+{
+    const int first = addPage(1, 1);
+    const int second = addPage(1, 2);
+    add_page_node(0);
+    click(itemOfRow(first), Qt::LeftButton);
+    tree()->setCurrentItem(itemOfRow(first));
+    click(itemOfRow(second), Qt::LeftButton, true);
+    EXPECT_EQ(count_marked_pages(), 1);
+    EXPECT_TRUE(itemOfRow(second)->font(0).bold());
+    EXPECT_EQ(tree()->currentItem(), itemOfRow(first));
+    EXPECT_EQ(projectTree().sel.row, first);
+}
+
+TEST_F(ProjectTreeViewTest, ACompanyEntryOfAMarkedListActsOnItsListPage)
+{
+    // Rows 1 and 2 are drawing pages: an entry number taken for a row would open one of them.
+    addPage(1, 1);
+    addPage(1, 2);
+    const int list = addPage(1, 9, 17);
+    add_page_node(0);
+    add_company_list_nodes(list, { { "Acme", 1 }, { "Bolt", 2 } });
+    sort_projektMMTree();
+    ProjectTreeNode* page = projectTree().nodesInOrder()[size_t(find_page_node_index(list))];
+    QMenu* listMenu = main_form_popups(m_form).menu(QStringLiteral("listaPopup"));
+    ASSERT_NE(listMenu, nullptr);
+
+    struct Case {
+        const char* name;
+        bool marked;
+        bool popup;
+    };
+    const Case cases[] = { { "unmarked page", false, false }, { "marked page", true, true } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.marked)
+            toggle_tree_mark(page);
+        QTreeWidgetItem* entry = view()->itemOf(page->children[1].get());
+        ASSERT_NE(entry, nullptr);
+        click(entry, Qt::RightButton);
+        EXPECT_EQ(projectTree().sel.row, list);
+        EXPECT_EQ(listMenu->isVisible(), c.popup);
+        listMenu->hide();
+        doubleClick(entry);
+        EXPECT_EQ(doc().pageSetting.ref_nuSida, list);
+        EXPECT_EQ(doc().pageSetting.ref_NuLista, 2);
+        EXPECT_EQ(doc().pageSetting.ref_NuListaID, 1);
+    }
+}
