@@ -39,6 +39,7 @@
 #include "ui/library/drawing_head_form.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/library_object_form.h"
+#include "ui/library/preview_form.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/message_windows.h"
@@ -119,6 +120,10 @@ QWidget* createCompSettingForm()
 QWidget* createSearchSymbib()
 {
     return &searchSymbib();
+}
+QWidget* createPreview()
+{
+    return &previewForm();
 }
 QWidget* createEMessage()
 {
@@ -306,7 +311,7 @@ const QList<StartupFormEntry>& startupForms()
         { "TlistaEgenskaper", nullptr },
         { "TselectIOplint", nullptr },
         { "TeditCrossRef", nullptr },
-        { "TPreview", nullptr },
+        { "TPreview", createPreview },
         { "TplintFormVisa", nullptr },
         { "TblackBoxAnslutning", nullptr },
         { "TselectLayout", nullptr },
@@ -722,6 +727,7 @@ void end_quelt_program()
     destroyLibraryObjectForms();
     destroyDrawingHeadForm();
     destroySearchSymbib();
+    destroyPreviewForm();
     delete queltStartup.mainForm;
     delete queltStartup.splash;
     queltStartup = QueltStartup();
