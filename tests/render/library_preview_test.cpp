@@ -230,3 +230,72 @@ TEST_F(LibraryPreviewTest, MissingSymbolAndWrongRailGiveAnEmptyPicture)
     EXPECT_FALSE(preview_draw_library_rail(canvasOn(image), symbol, 0, 0));
     EXPECT_EQ(pictureOf(image), pictureOf(blankImage(10, 10)));
 }
+
+TEST_F(LibraryPreviewTest, EngravingFillsEmptyTextLinesWithNumberedDefaults)
+{
+    symbolBib_v200 h = newHeader(194, QStringLiteral("E"));
+    const qint32 id = symbibSlot(1).entryCount();
+    symbolFil line1 = element(146, 100, 100);
+    line1.textH = 100;
+    line1.textJust = 1;
+    symbolFil line2 = line1;
+    line2.y1 = 300;
+    h.start_E1[1] = qint32(symbib_append_variant_block(1, id, 1, h, { line1, line2 }));
+    h.info_symID = 2000; // the plate, drawn from (0, 0)
+    h.info_connections = 1000;
+    h.edit_XSize = 2000;
+    h.edit_ySize = 1000;
+    ASSERT_EQ(addObject(1, h), id);
+
+    std::array<QString, 16> lines;
+    lines[1] = QStringLiteral("Pump");
+    QImage image = blankImage(40, 25);
+    ASSERT_TRUE(preview_draw_engraving(canvasOn(image), id, lines, QStringLiteral("Text line")));
+    EXPECT_EQ(lines[1], QStringLiteral("Pump"));
+    EXPECT_EQ(lines[2], QStringLiteral("Text line 2"));
+    EXPECT_TRUE(lines[3].isEmpty());
+    // The plate's outline runs along the picture's top edge, one pixel in.
+    EXPECT_EQ(pictureOf(image)[1].substr(1, 38), std::string(38, '#'));
+    // An engraving that is no engraving object does not load into its slot.
+    EXPECT_FALSE(preview_draw_engraving(canvasOn(image), id + 100, lines, QStringLiteral("Text line")));
+}
+
+TEST_F(LibraryPreviewTest, RailsAndDuctsAreFittedWithAFifthAsMargin)
+{
+    // A library rail with its own length (0 asks for it) looks as the same rail given directly.
+    // A rail keeps its length, width and line positions in the entries of its index record.
+    symbolBib_v200 h = newHeader(210, QStringLiteral("TS35"));
+    h.start_E1[1] = 1000;
+    h.start_E1[2] = 500;
+    h.start_E1[3] = 250;
+    const qint32 rail = addObject(1, h);
+    QImage library = blankImage(33, 33);
+    ASSERT_TRUE(preview_draw_library_rail(canvasOn(library), rail, 0, 0));
+    PreviewRail defined;
+    defined.length = 1000;
+    defined.width = 500;
+    defined.lines = { 250, 0, 0, 0, 0, 0 };
+    QImage withLines = blankImage(33, 33);
+    preview_draw_rail(canvasOn(withLines), defined, 0);
+    EXPECT_EQ(pictureOf(library), pictureOf(withLines));
+    // 1000 + 2 x 200 world units over 30 pixels: the outline from 200 to 1200 lands on pixels
+    // round(200 / 46.67) + 1 = 5 to round(1200 / 46.67) + 1 = 27.
+    const std::string row = pictureOf(library)[size_t(std::lround(100 / (1400.0 / 30)) + 1)];
+    EXPECT_EQ(row.find('#'), 5u);
+    EXPECT_EQ(row.rfind('#'), 27u);
+
+    // A duct turned a quarter is fitted by its width and length exchanged.
+    QImage duct = blankImage(33, 33);
+    preview_draw_duct(canvasOn(duct), PreviewDuct { 1000, 500, 500, 0, 1, 0 }, 90);
+    const std::vector<std::string> rows = pictureOf(duct);
+    int top = -1, bottom = -1;
+    for (int y = 0; y < int(rows.size()); ++y)
+        if (rows[size_t(y)].find('#') != std::string::npos) {
+            if (top < 0)
+                top = y;
+            bottom = y;
+        }
+    // (500 + 200) wide and (1000 + 400) high: fitted by the height, 1400 over 30 pixels.
+    EXPECT_EQ(top, int(std::lround(200 / (1400.0 / 30))) + 1);
+    EXPECT_EQ(bottom, int(std::lround(1200 / (1400.0 / 30))) + 1);
+}
