@@ -12,8 +12,8 @@
 #include "render/hit_test.h"
 #include "render/line_primitives.h"
 #include "render/open_page_model.h"
-#include "render/picture_drawing.h"
 #include "render/output_modes.h"
+#include "render/picture_drawing.h"
 #include "render/screen_output.h"
 #include "render/selection_marks.h"
 #include "render/shape_primitives.h"
@@ -659,4 +659,9 @@ bool hit_test_objekt(const objektRecord& entry, const HitTestRegion& region)
 bool hit_test_objekt(const objektRecord& entry)
 {
     return hit_test_objekt(entry, hit_test_region());
+}
+
+void set_drawing_metrics()
+{
+    setDrawingMetrics();
 }

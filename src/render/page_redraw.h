@@ -50,5 +50,9 @@ bool hit_test_objekt(const objektRecord& entry, const HitTestRegion& region);
 // font support line colour; any other value keeps `current`. Returns the screen colour.
 QRgb grafikSettings(int mode, QRgb colour, int colourChoice, QRgb current);
 
+// Converts the project's line types and the sizes of connection graphics into device units of
+// the current output, as every redraw does before it draws the graphic objects.
+void set_drawing_metrics();
+
 // The grip marks of every active, selected graphic object, text and picture, drawn on `out`.
 void draw_selection_marks(DeviceOutput& out);

@@ -5,6 +5,7 @@
 #include "model/project_document.h"
 #include "model/symbib_state.h"
 #include "support/recorded_messages.h"
+#include "ui/library/preview_form.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/modal_runner.h"
 
@@ -12,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <gtest/gtest.h>
 
@@ -54,6 +56,7 @@ protected:
     void TearDown() override
     {
         destroySearchSymbib();
+        destroyPreviewForm();
         reset();
     }
     static void reset()
@@ -193,4 +196,54 @@ TEST_F(SearchSymbibTest, AnotherDialogHidesItAndItComesBackWithItsFiltersAndRow)
     }
     waitFor([] { return false; }, 200);
     EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(SearchSymbibTest, PreviewShowsTheSymbolOfTheCurrentRowWhileTheWindowIsOpen)
+{
+    ScopedMessageWindows messages;
+    programSettings().computerSetting.color32_preview_background = 0xffffff;
+    programSettings().computerSetting.color32_preview_foreground = 0x0000ff;
+    const qint32 valve = addSymbol(1, newHeader(140, QStringLiteral("Valve")), 1);
+    TsearchSymbib& form = searchSymbib();
+    form.showModeless(11);
+    ASSERT_TRUE(form.isVisible());
+    auto selectRow = [&](const QString& name) {
+        const int row = int(listed(form).indexOf(name));
+        ASSERT_GE(row, 0);
+        form.dataGrid()->setCurrentIndex(form.dataGrid()->model()->index(row, 0));
+    };
+    auto inkPixels = [](const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixel(x, y) == 0xff0000ffu;
+        return n;
+    };
+
+    // Selecting a row alone shows no preview; the preview button does.
+    selectRow(QStringLiteral("Valve"));
+    EXPECT_EQ(previewFormIfCreated() == nullptr || !previewFormIfCreated()->isVisible(), true);
+    form.previewButton()->click();
+    TPreview* preview = previewFormIfCreated();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_TRUE(preview->isVisible());
+    EXPECT_EQ(preview->symbolBibID, valve);
+    EXPECT_EQ(preview->symbolBibID_ID, 1);
+    EXPECT_GT(inkPixels(preview->previewImage()), 20);
+
+    // While it is shown it follows the current row; a symbol without graphics is reported and
+    // leaves an empty picture.
+    const qint32 motor
+        = symbib_search_lists()
+              .entries[size_t(form.model().rows()[size_t(listed(form).indexOf(QStringLiteral("Motor")))])]
+              .bibID;
+    selectRow(QStringLiteral("Motor"));
+    EXPECT_EQ(preview->symbolBibID, motor);
+    EXPECT_EQ(messages.errors, QList<int> { 24 });
+    EXPECT_EQ(inkPixels(preview->previewImage()), 0);
+
+    // It goes with the search window that showed it, and forgets what it showed.
+    form.hide();
+    EXPECT_FALSE(preview->isVisible());
+    EXPECT_EQ(preview->symbolBibID, 0);
 }

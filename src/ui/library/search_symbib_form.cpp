@@ -2,6 +2,8 @@
 // gives the picked object to its caller and hides while other dialogs are shown.
 #include "ui/library/search_symbib_form.h"
 
+#include "formats/library/symbib_object_reader.h"
+#include "model/bib_id.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
@@ -9,6 +11,7 @@
 #include "model/symbib_state.h"
 #include "model/symbib_types.h"
 #include "session/symbib_session.h"
+#include "ui/library/preview_form.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -29,12 +32,65 @@ int language()
     return programSettings().languageIndex;
 }
 
-// Not built yet: the library preview window, which draws the object of a search window row
-// (symbols, layout symbols, DIN rails, ducts and engravings); nothing is drawn until it exists.
-void searchSymbib_preview(int category, qint32 bibID)
+// Shows the object of a search window row in the preview window, which is shown when hidden
+// while the search window keeps the focus: symbols and layout symbols (categories 11, 12), DIN
+// rails (13), ducts (14) and engravings (15). The other selectors are cleared first, so a
+// resize of the preview redraws the object shown and not one shown before it.
+void searchSymbib_preview(QWidget* window, int category, qint32 bibID)
 {
-    (void)category;
-    (void)bibID;
+    TPreview& preview = previewForm();
+    switch (category) {
+    case 11:
+    case 12:
+        preview.clearSelectors();
+        preview.symbolBibID = bibID;
+        preview.symbolBibID_ID = 1;
+        preview.rotation = 0;
+        preview_show_for(window);
+        preview.symbolUppdatera();
+        break;
+    case 13:
+        if (bibID <= 0)
+            break;
+        preview.clearSelectors();
+        preview.selectSkenaBibID = bibID;
+        preview.rotation = 0;
+        preview.selectSkenaBibID_langd = 0;
+        preview_show_for(window);
+        preview.selectSkenaUppdatera();
+        break;
+    case 14: {
+        qint32 library = 0;
+        qint32 record = 0;
+        if (!bibID_valid(bibID, library, record))
+            break;
+        const symbolBib_v200 h = symbib_get_symbolBib(library, record);
+        if (h.typ != symbibTyp_cableDuct)
+            break;
+        preview.clearSelectors();
+        preview.selectKanalEgenskaperID = 1;
+        preview.rotation = 0;
+        preview.kanalEgenskaper_res_langd = h.edit_XSize;
+        preview.kanalEgenskaper_res_bredd = h.edit_gridSetting;
+        preview.kanalEgenskaper_res_hojd = h.edit_ySize;
+        preview.kanalEgenskaper_res_textHojd = h.info_symID;
+        preview.kanalEgenskaper_res_kanalUtseende = doc().projectSetting.kabelkanal_utseende;
+        preview.kanalEgenskaper_res_textUtseende = doc().projectSetting.kabelkanal_text;
+        preview_show_for(window);
+        preview.selectKanalEgenskaperUppdatera();
+        break;
+    }
+    case 15:
+        if (bibID <= 0)
+            break;
+        preview.clearSelectors();
+        preview.gravyrID = bibID;
+        preview_show_for(window);
+        preview.gravyrUppdatera();
+        break;
+    default:
+        break;
+    }
 }
 
 // Not built yet: placing a picked library object on the open page comes with the drawing
@@ -210,6 +266,8 @@ void TsearchSymbib::showEvent(QShowEvent* event)
 
 void TsearchSymbib::formShow()
 {
+    const TPreview* preview = previewFormIfCreated();
+    m_previewShown = preview && preview->isVisible();
     const int L = language();
     const int c = searchSymbib_category(sortSearch).kind;
     const bool okVisible = !openSymbibPath.isEmpty()
@@ -362,11 +420,10 @@ void TsearchSymbib::updatePreview(bool force)
     const int c = m_model.category();
     if (entry < 0 || c < 11)
         return;
-    // Once asked for, the preview follows the current row until the window hides.
-    if (force)
-        m_previewShown = true;
-    if (m_previewShown)
-        searchSymbib_preview(c, symbib_search_lists().entries[size_t(entry)].bibID);
+    // Once shown, the preview follows the current row.
+    const TPreview* preview = previewFormIfCreated();
+    if (force || (preview && preview->isVisible()))
+        searchSymbib_preview(this, c, symbib_search_lists().entries[size_t(entry)].bibID);
 }
 
 void TsearchSymbib::hideEvent(QHideEvent* event)
@@ -375,7 +432,10 @@ void TsearchSymbib::hideEvent(QHideEvent* event)
         filter_visaSort[size_t(m_lastCategory)] = filterTexts();
     logiksymbolTypSortering.clear();
     visaOK = false;
-    m_previewShown = false;
+    // A preview this window showed goes with it; one that was already open stays.
+    TPreview* preview = previewFormIfCreated();
+    if (preview && preview->isVisible() && !m_previewShown)
+        preview->hide();
     FormBase::hideEvent(event);
 }
 

@@ -39,6 +39,7 @@
 #include "ui/library/drawing_head_form.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/library_object_form.h"
+#include "ui/library/preview_form.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/message_windows.h"
@@ -120,6 +121,10 @@ QWidget* createCompSettingForm()
 QWidget* createSearchSymbib()
 {
     return &searchSymbib();
+}
+QWidget* createPreview()
+{
+    return &previewForm();
 }
 QWidget* createEMessage()
 {
@@ -308,7 +313,7 @@ const QList<StartupFormEntry>& startupForms()
         { "TlistaEgenskaper", nullptr },
         { "TselectIOplint", nullptr },
         { "TeditCrossRef", nullptr },
-        { "TPreview", nullptr },
+        { "TPreview", createPreview },
         { "TplintFormVisa", nullptr },
         { "TblackBoxAnslutning", nullptr },
         { "TselectLayout", nullptr },
@@ -724,6 +729,7 @@ void end_quelt_program()
     destroyLibraryObjectForms();
     destroyDrawingHeadForm();
     destroySearchSymbib();
+    destroyPreviewForm();
     delete queltStartup.mainForm;
     delete queltStartup.splash;
     queltStartup = QueltStartup();

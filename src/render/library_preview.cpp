@@ -1,0 +1,479 @@
+// The library preview: extents, the fit, the borrowed render state and the drawing of symbols,
+// engravings, rails, ducts and plain layout boxes into the preview's own picture.
+#include "render/library_preview.h"
+
+#include "formats/library/symbib_graphics_cache.h"
+#include "formats/library/symbib_object_reader.h"
+#include "model/bib_id.h"
+#include "model/project_document.h"
+#include "render/duct_outlines.h"
+#include "render/line_types.h"
+#include "render/page_redraw.h"
+#include "render/point_rotation.h"
+#include "render/screen_output.h"
+#include "render/text_drawing.h"
+#include "render/transforms.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace
+{
+
+int clampToInt(long long v)
+{
+    return int(std::clamp<long long>(v, INT_MIN, INT_MAX));
+}
+
+int roundedDistance(long long dx, long long dy)
+{
+    return clampToInt(std::llround(std::sqrt(double(dx * dx + dy * dy))));
+}
+
+void widen(PreviewExtent& e, int x, int y)
+{
+    e.minX = std::min(e.minX, x);
+    e.maxX = std::max(e.maxX, x);
+    e.minY = std::min(e.minY, y);
+    e.maxY = std::max(e.maxY, y);
+    e.touched = true;
+}
+
+void widenCircle(PreviewExtent& e, int cx, int cy, int r)
+{
+    widen(e, clampToInt((long long)cx - r), clampToInt((long long)cy - r));
+    widen(e, clampToInt((long long)cx + r), clampToInt((long long)cy + r));
+}
+
+// The layout scale texts are measured and drawn with: the page's, 1 when it has none yet.
+long double previewLayoutScale()
+{
+    const long double s = renderState().layoutScale;
+    return s == 0 ? 1 : s;
+}
+
+bool isSymbolTextKind(int kind)
+{
+    return kind == 6 || kind == 112 || (kind >= 114 && kind <= 118) || (kind >= 130 && kind <= 136)
+        || kind == 142 || kind == 146 || kind == 203 || kind == 204 || (kind >= 470 && kind <= 489);
+}
+
+bool isSymbolGraphicKind(int kind)
+{
+    return (kind >= 1 && kind <= 5) || (kind >= 7 && kind <= 9) || kind == 201;
+}
+
+// One thing the drawing pass draws, in world units before the shift.
+struct PreviewItem {
+    bool isText = false;
+    int kind = 0;
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
+    int height = 0;
+    int rotation = 0;
+    int justification = 0;
+    QString text;
+};
+
+void addTextExtent(PreviewExtent& e, const PreviewItem& t, long double measureScale)
+{
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    preview_text_box(t.x1, t.y1, t.rotation, t.justification, round_half_even(t.height * measureScale),
+        t.text, x1, y1, x2, y2);
+    preview_extent(e, 1, x1, y1, x2, y2);
+}
+
+// The common frame of every preview: clear, fit the extent, draw the items shifted so that the
+// extent's top left corner lands on the picture's origin.
+void drawFitted(const PreviewCanvas& canvas, const PreviewExtent& e, const std::vector<PreviewItem>& items,
+    const std::function<void(DeviceOutput&)>& extra = {})
+{
+    preview_clear(canvas);
+    if (!e.touched || canvas.image.isNull())
+        return;
+    const int width = clampToInt((long long)e.maxX - e.minX);
+    const int height = clampToInt((long long)e.maxY - e.minY);
+    PreviewRenderScope scope(preview_set_scale(width, height, canvas.image.width(), canvas.image.height()));
+    ScreenOutput out(
+        canvas.image, grafikSettings(outputMode_preview, canvas.foreground, 0, canvas.foreground));
+    const int dx = e.minX;
+    const int dy = e.minY;
+    for (const PreviewItem& it : items) {
+        if (it.isText)
+            textObjekt(out, it.x1 - dx, it.y1 - dy, it.height, it.rotation, it.text, it.justification);
+        else if (it.kind == 18)
+            ritaObjekt(out, 18, it.x1 - dx, it.y1 - dy, it.x2 - dx, it.y2 - dy, it.x3 - dx, it.y3 - dy, 0);
+        else
+            ritaObjekt(out, it.kind, it.x1 - dx, it.y1 - dy, it.x2 - dx, it.y2 - dy, 0, 0, 0);
+    }
+    if (extra)
+        extra(out);
+}
+
+PreviewItem box(int x1, int y1, int x2, int y2, int rotation)
+{
+    PreviewItem it;
+    it.kind = 1;
+    it.x1 = x1;
+    it.y1 = y1;
+    it.x2 = x2;
+    it.y2 = y2;
+    punkt2_rotation(it.x1, it.y1, it.x2, it.y2, 0, 0, rotation);
+    return it;
+}
+
+PreviewItem line(int x1, int y1, int x2, int y2, int rotation)
+{
+    PreviewItem it = box(x1, y1, x2, y2, rotation);
+    it.kind = 2;
+    return it;
+}
+
+// The pictures (kind 12) of a symbol or engraving.
+void previewSymbolPicture(const symbolFil& element, int rotation, PreviewExtent& extent)
+{
+    // Not built yet: library pictures placed in symbols are drawn from the picture cache once it
+    // reads pictures out of the libraries; until then a symbol's pictures are left out of the
+    // preview and its fit.
+    (void)element;
+    (void)rotation;
+    (void)extent;
+}
+
+// The dimensions (kinds 221, 224 with their main-text and arrow elements) of a symbol or
+// engraving; gives the number of elements they take after the dimension element.
+int previewSymbolDimension(const std::vector<symbolFil>& elements, int at, int count)
+{
+    // Not built yet: dimensions are built into page objects by the layout dimension builder;
+    // until it exists a dimension of a symbol is skipped with its main text and arrows.
+    const int arrows = std::max(0, elements[size_t(at)].textRot);
+    return std::min(count - 1 - at, 1 + arrows);
+}
+
+} // namespace
+
+void preview_extent(PreviewExtent& extent, int kind, int x1, int y1, int x2, int y2)
+{
+    switch (kind) {
+    case 8:
+        x1 = std::min(x1, x2) + int(((long long)std::max(x1, x2) - std::min(x1, x2)) / 2);
+        y1 = std::min(y1, y2) + int(((long long)std::max(y1, y2) - std::min(y1, y2)) / 2);
+        [[fallthrough]];
+    case 5:
+        widenCircle(extent, x1, y1, roundedDistance((long long)x2 - x1, (long long)y2 - y1));
+        return;
+    case 18:
+        widenCircle(extent, x2, y2, roundedDistance((long long)x1 - x2, (long long)y1 - y2));
+        return;
+    case 7:
+        if (std::llabs((long long)x2 - x1) > std::llabs((long long)y2 - y1))
+            y2 = clampToInt(2LL * y1 - y2);
+        else
+            x2 = clampToInt(2LL * x1 - x2);
+        break;
+    case 3:
+        x1 = clampToInt(2LL * x1 - x2);
+        y1 = clampToInt(2LL * y1 - y2);
+        break;
+    default:
+        if ((kind >= 32 && kind <= 51) || kind == 160 || kind == 161) {
+            widen(extent, x1, y1);
+            return;
+        }
+        break;
+    }
+    widen(extent, x1, y1);
+    widen(extent, x2, y2);
+}
+
+void preview_text_box(int x, int y, int rotation, int justification, int height, const QString& text, int& x1,
+    int& y1, int& x2, int& y2)
+{
+    const QStringList lines = text.split(kTextLineBreak);
+    qsizetype longest = 0;
+    for (const QString& l : lines)
+        longest = std::max(longest, l.size());
+    const int markers = int(lines.size()) - 1;
+    const int h = height + markers * round_half_even(1.5L * height);
+    const int w = round_half_even((long double)longest * height * 0.9L);
+    x1 = x2 = x;
+    y1 = y2 = y;
+    switch (justification) {
+    case 1:
+    case 4:
+    case 7:
+        x2 = x + w;
+        break;
+    case 2:
+    case 5:
+    case 8:
+        x1 = x - w / 2;
+        x2 = x + w / 2;
+        break;
+    case 3:
+    case 6:
+    case 9:
+        x1 = x - w;
+        break;
+    default:
+        break;
+    }
+    if (justification >= 1 && justification <= 3)
+        y2 = y + h;
+    else if (justification >= 4 && justification <= 6) {
+        y1 = y - h / 2;
+        y2 = y + h / 2;
+    } else if (justification >= 7 && justification <= 9)
+        y1 = y - h;
+    if (rotation > 0)
+        punkt2_rotation(x1, y1, x2, y2, x, y, rotation);
+}
+
+long double preview_set_scale(int width, int height, int pixelWidth, int pixelHeight)
+{
+    // A point, or a line along one axis, has no size to fit by: one world unit stands in, so the
+    // scale never becomes 0 and no transform divides by it.
+    const long double wWorld = std::max(width, 1);
+    const long double hWorld = std::max(height, 1);
+    if (pixelWidth <= 3 || pixelHeight <= 3)
+        return wWorld;
+    long double s = wWorld / (pixelWidth - 3);
+    if (pixelHeight < hWorld / s)
+        s = hWorld / (pixelHeight - 3);
+    return s;
+}
+
+PreviewRenderScope::PreviewRenderScope(long double scale)
+    : m_saved(renderState())
+    , m_pageType(doc().pageSetting.nuSidaTyp)
+{
+    RenderState& s = renderState();
+    s.outputMode = outputMode_preview;
+    s.skaleraXY = scale;
+    s.viewLeftX = 0;
+    s.viewTopY = 0;
+    s.hitTestOn = false;
+    if (s.layoutScale == 0)
+        s.layoutScale = 1;
+    m_savedLineTypes = lineTypeTables();
+    set_drawing_metrics();
+}
+
+PreviewRenderScope::~PreviewRenderScope()
+{
+    renderState() = m_saved;
+    doc().pageSetting.nuSidaTyp = m_pageType;
+    lineTypeTables() = m_savedLineTypes;
+}
+
+void preview_clear(const PreviewCanvas& canvas)
+{
+    canvas.image.fill(canvas.background);
+}
+
+bool preview_draw_symbol(const PreviewCanvas& canvas, qint32 bibID, int variant, int rotation)
+{
+    int slot = symbolGraphicsCache_find(bibID, variant);
+    if (slot == 0)
+        slot = symbolGraphicsCache_load(bibID, variant, 0);
+    if (slot == 0) {
+        preview_clear(canvas);
+        return false;
+    }
+    // A copy: nothing the drawing does may reload the slot under the loop.
+    const symbolGraphicsCacheSlot cached = symbolGraphicsCache().slots[size_t(slot)];
+    const int count = std::min<int>(cached.elementCount, int(cached.elements.size()));
+    const long double layoutScale = previewLayoutScale();
+    PreviewExtent extent;
+    std::vector<PreviewItem> items;
+    for (int i = 0; i < count; ++i) {
+        const symbolFil& e = cached.elements[size_t(i)];
+        const int kind = e.typ;
+        if (kind == 0)
+            break;
+        PreviewItem it;
+        it.kind = kind;
+        if (isSymbolGraphicKind(kind) || kind == 18) {
+            it.x1 = e.x1;
+            it.y1 = e.y1;
+            it.x2 = e.x2;
+            it.y2 = e.y2;
+            punkt2_rotation(it.x1, it.y1, it.x2, it.y2, 0, 0, rotation);
+            if (kind == 18) {
+                it.x3 = e.x3;
+                it.y3 = e.y3;
+                punkt1_rotation(it.x3, it.y3, 0, 0, rotation);
+                preview_extent(extent, 18, it.x1, it.y1, it.x3, it.y3);
+            } else {
+                preview_extent(extent, kind, it.x1, it.y1, it.x2, it.y2);
+            }
+            items.push_back(it);
+        } else if (isSymbolTextKind(kind) || kind == 66 || (kind >= 120 && kind <= 123)) {
+            const bool connection = kind >= 120 && kind <= 123;
+            it.isText = true;
+            it.text = e.text.isEmpty() ? QString::number(kind) : e.text;
+            it.x1 = connection ? e.x2 : e.x1;
+            it.y1 = connection ? e.y2 : e.y1;
+            punkt1_rotation(it.x1, it.y1, 0, 0, rotation);
+            it.rotation = e.textRot + rotation;
+            it.justification = e.textJust;
+            // Connection labels keep their measured height; element texts are drawn at whole
+            // steps of the layout scale.
+            it.height = connection ? round_half_even(e.textH * layoutScale)
+                                   : round_half_even(round_half_even(e.textH / layoutScale) * layoutScale);
+            if (kind != 66)
+                addTextExtent(extent,
+                    PreviewItem { it.isText, kind, it.x1, it.y1, 0, 0, 0, 0, e.textH, it.rotation,
+                        it.justification, it.text },
+                    layoutScale);
+            items.push_back(it);
+        } else if (kind == 12) {
+            previewSymbolPicture(e, rotation, extent);
+        } else if (kind == 221 || kind == 224) {
+            i += previewSymbolDimension(cached.elements, i, count);
+        }
+    }
+    drawFitted(canvas, extent, items);
+    return true;
+}
+
+bool preview_draw_engraving(
+    const PreviewCanvas& canvas, qint32 bibID, std::array<QString, 16>& textLines, const QString& defaultLine)
+{
+    if (symbolGraphicsCache_load(bibID, 1, symbolGraphicsCache_scratch) != symbolGraphicsCache_scratch) {
+        preview_clear(canvas);
+        return false;
+    }
+    const symbolGraphicsCacheSlot cached = symbolGraphicsCache().slots[size_t(symbolGraphicsCache_scratch)];
+    const symbolBib_v200& h = cached.header;
+    const bool plate = h.start_E1[2] == 0;
+    const int offX = plate ? h.start_E1[5] : 0;
+    const int offY = plate ? h.start_E1[6] : 0;
+    std::vector<PreviewItem> items;
+    if (plate)
+        items.push_back(box(offX, offY, offX + h.info_symID, offY + h.info_connections, 0));
+    PreviewExtent unused;
+    const int count = std::min<int>(cached.elementCount, int(cached.elements.size()));
+    int lineNumber = 0;
+    for (int i = 0; i < count; ++i) {
+        const symbolFil& e = cached.elements[size_t(i)];
+        const int kind = e.typ;
+        if (kind == 0)
+            break;
+        if ((kind >= 1 && kind <= 5) || (kind >= 7 && kind <= 9) || kind == 18) {
+            items.push_back(PreviewItem { false, kind, e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, 0, 0, 0, {} });
+        } else if (kind == 6 || kind == 146) {
+            QString text = e.text;
+            if (kind == 146) {
+                // An engraving has at most 15 text lines, one entry each; further lines are not
+                // drawn rather than read past the entries.
+                if (++lineNumber >= int(textLines.size()))
+                    continue;
+                QString& entry = textLines[size_t(lineNumber)];
+                if (entry.isEmpty())
+                    entry = defaultLine + u' ' + QString::number(lineNumber);
+                text = entry;
+            }
+            items.push_back(
+                PreviewItem { true, kind, e.x1, e.y1, 0, 0, 0, 0, e.textH, e.textRot, e.textJust, text });
+        } else if (kind == 12) {
+            previewSymbolPicture(e, 0, unused);
+        } else if (kind == 221 || kind == 224) {
+            i += previewSymbolDimension(cached.elements, i, count);
+        }
+    }
+    // The engraving is drawn in its own coordinates, fitted by its own size.
+    PreviewExtent frame;
+    frame.minX = 0;
+    frame.minY = 0;
+    frame.maxX = h.edit_XSize;
+    frame.maxY = h.edit_ySize;
+    frame.touched = true;
+    drawFitted(canvas, frame, items);
+    return true;
+}
+
+void preview_draw_rail(const PreviewCanvas& canvas, const PreviewRail& rail, int rotation)
+{
+    const int L = rail.length;
+    const int B = rail.width;
+    const int a = L / 5;
+    const int b = B / 5;
+    PreviewExtent extent;
+    const PreviewItem frame
+        = box(0, 0, clampToInt((long long)L + 2LL * a), clampToInt((long long)B + 2LL * b), rotation);
+    preview_extent(extent, 1, frame.x1, frame.y1, frame.x2, frame.y2);
+    std::vector<PreviewItem> items { box(a, b, a + L, b + B, rotation) };
+    for (const int p : rail.lines)
+        if (p > 0 || (rail.drawZeroLines && p == 0))
+            items.push_back(line(a, b + p, a + L, b + p, rotation));
+    drawFitted(canvas, extent, items);
+}
+
+bool preview_draw_library_rail(const PreviewCanvas& canvas, qint32 bibID, int length, int rotation)
+{
+    qint32 library = 0;
+    qint32 record = 0;
+    const symbolBib_v200 h
+        = bibID_valid(bibID, library, record) ? symbib_get_symbolBib(library, record) : symbolBib_v200 {};
+    if (h.typ != symbibTyp_dinRail) {
+        preview_clear(canvas);
+        return false;
+    }
+    PreviewRail rail;
+    rail.length = length != 0 ? length : h.edit_XSize;
+    rail.width = h.edit_ySize;
+    for (size_t k = 0; k < rail.lines.size(); ++k)
+        rail.lines[k] = h.info_groupAntal[k + 1];
+    preview_draw_rail(canvas, rail, rotation);
+    return true;
+}
+
+void preview_draw_duct(const PreviewCanvas& canvas, const PreviewDuct& duct, int rotation)
+{
+    const int L = duct.length;
+    const int B = duct.width;
+    const int a = L / 5;
+    const int b = B / 5;
+    const bool across = rotation == 90 || rotation == 270;
+    PreviewExtent extent;
+    extent.minX = 0;
+    extent.minY = 0;
+    extent.maxX = across ? B + 2 * b : L + 2 * a;
+    extent.maxY = across ? L + 2 * a : B + 2 * b;
+    extent.touched = true;
+    const int x1 = across ? b : a;
+    const int y1 = across ? a : b;
+    const int x2 = across ? b + B : a + L;
+    const int y2 = across ? a + L : b + B;
+    drawFitted(canvas, extent, {}, [&](DeviceOutput& out) {
+        draw_kanal_outline(out, rotation, duct.ductAppearance, duct.textAppearance, x1, y1, x2, y2,
+            duct.height, duct.textHeight, B, L);
+    });
+}
+
+void preview_draw_layout_box(
+    const PreviewCanvas& canvas, int sizeX, int sizeY, int rotation, const std::vector<PreviewBoxText>& texts)
+{
+    const long double layoutScale = previewLayoutScale();
+    PreviewExtent extent;
+    std::vector<PreviewItem> items { box(0, 0, sizeX, sizeY, rotation) };
+    preview_extent(extent, 1, items[0].x1, items[0].y1, items[0].x2, items[0].y2);
+    for (const PreviewBoxText& t : texts) {
+        PreviewItem it;
+        it.isText = true;
+        it.x1 = t.x;
+        it.y1 = t.y;
+        punkt1_rotation(it.x1, it.y1, 0, 0, rotation);
+        it.rotation = t.rotation + rotation;
+        it.justification = t.justification;
+        it.height = round_half_even(t.height * layoutScale);
+        it.text = t.text;
+        addTextExtent(extent,
+            PreviewItem {
+                true, 0, it.x1, it.y1, 0, 0, 0, 0, t.height, it.rotation, it.justification, it.text },
+            layoutScale);
+        items.push_back(it);
+    }
+    drawFitted(canvas, extent, items);
+}

@@ -1,0 +1,230 @@
+// The library preview window: its input fields, the update methods that draw through the
+// library preview of the render layer, and the redraw after a resize.
+#include "ui/library/preview_form.h"
+
+#include "formats/library/symbib_object_reader.h"
+#include "model/error_service.h"
+#include "model/language_texts.h"
+#include "model/program_settings.h"
+
+#include <QPainter>
+#include <QTimer>
+#include <memory>
+
+namespace
+{
+
+std::unique_ptr<TPreview>& holder()
+{
+    static std::unique_ptr<TPreview> form;
+    return form;
+}
+
+QRgb opaque(quint32 color32)
+{
+    return QRgb(color32 | 0xff000000u);
+}
+
+// The manual texts of the layout-symbol dialog that a plain layout box shows.
+std::vector<PreviewBoxText> selectLayout_shown_manual_texts()
+{
+    // Not built yet: the layout-symbol dialog and its manual-text grid come with the layout
+    // placement dialogs; until then a plain layout box is previewed without texts.
+    return {};
+}
+
+// The rail being edited in the rail definition dialog: its length and width in whole
+// millimetres and its six line positions.
+PreviewRail skenaEgenskaper_preview_rail()
+{
+    // Not built yet: the DIN-rail definition dialog comes with the library definition dialogs;
+    // until then the rail being defined is empty and the preview shows nothing.
+    PreviewRail rail;
+    rail.drawZeroLines = true;
+    return rail;
+}
+
+// Reads the objects of a macro file into the open page's inserted ranges and draws them.
+void makro_preview(const PreviewCanvas& canvas, const QString& fileName, qint32 librarySlot)
+{
+    // Not built yet: the macro file's objects are read by the paste routine of the edit buffers
+    // and drawn by the drawing editor's placement preview; until they exist a macro shows an
+    // empty picture.
+    (void)fileName;
+    (void)librarySlot;
+    preview_clear(canvas);
+}
+
+} // namespace
+
+TPreview::TPreview(QWidget* parent)
+    : QWidget(
+        parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("TPreview"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    resize(354, 201);
+    m_skaleraTimer = new QTimer(this);
+    m_skaleraTimer->setObjectName(QStringLiteral("SkaleraTimer"));
+    m_skaleraTimer->setInterval(10);
+    m_skaleraTimer->setSingleShot(true);
+    connect(m_skaleraTimer, &QTimer::timeout, this, [this] { redrawCurrent(); });
+}
+
+PreviewCanvas TPreview::canvas()
+{
+    const computerSettingRecord_Memory& c = programSettings().computerSetting;
+    return PreviewCanvas { m_image, opaque(c.color32_preview_background),
+        opaque(c.color32_preview_foreground) };
+}
+
+void TPreview::rensaPreview(bool endUpdate)
+{
+    const QSize size(std::max(1, width()), std::max(1, height()));
+    if (m_image.size() != size)
+        m_image = QImage(size, QImage::Format_RGB32);
+    preview_clear(canvas());
+    if (endUpdate)
+        preview_endupdate();
+}
+
+void TPreview::preview_endupdate()
+{
+    update();
+}
+
+void TPreview::symbolUppdatera()
+{
+    rensaPreview(false);
+    if (!preview_draw_symbol(canvas(), symbolBibID, symbolBibID_ID, rotation))
+        errorMsg().visa(24);
+    preview_endupdate();
+}
+
+void TPreview::gravyrUppdatera()
+{
+    rotation = 0;
+    rensaPreview(false);
+    preview_draw_engraving(
+        canvas(), gravyrID, textRader, lang_get_text(2234, programSettings().languageIndex));
+    preview_endupdate();
+}
+
+void TPreview::selectLayoutUppdatera()
+{
+    rensaPreview(false);
+    preview_draw_layout_box(canvas(), sizeX, sizeY, rotation, selectLayout_shown_manual_texts());
+    preview_endupdate();
+}
+
+void TPreview::selectSkenaUppdatera()
+{
+    rensaPreview(false);
+    preview_draw_library_rail(canvas(), selectSkenaBibID, selectSkenaBibID_langd, rotation);
+    preview_endupdate();
+}
+
+void TPreview::selectSkenaEgenskaperUppdatera()
+{
+    rensaPreview(false);
+    preview_draw_rail(canvas(), skenaEgenskaper_preview_rail(), rotation);
+    preview_endupdate();
+}
+
+void TPreview::selectKanalEgenskaperUppdatera()
+{
+    rensaPreview(false);
+    PreviewDuct duct;
+    duct.length = kanalEgenskaper_res_langd;
+    duct.width = kanalEgenskaper_res_bredd;
+    duct.height = kanalEgenskaper_res_hojd;
+    duct.textHeight = kanalEgenskaper_res_textHojd;
+    duct.ductAppearance = kanalEgenskaper_res_kanalUtseende;
+    duct.textAppearance = kanalEgenskaper_res_textUtseende;
+    preview_draw_duct(canvas(), duct, rotation);
+    preview_endupdate();
+}
+
+void TPreview::makroUppdatera()
+{
+    rensaPreview(false);
+    makro_preview(canvas(), makroFilnamn, makro_sID);
+    preview_endupdate();
+}
+
+void TPreview::redrawCurrent()
+{
+    m_skaleraTimer->stop();
+    if (gravyrID > 0)
+        gravyrUppdatera();
+    else if (symbolBibID > 0)
+        symbolUppdatera();
+    else if (selectLayoutID > 0)
+        selectLayoutUppdatera();
+    else if (selectSkenaEgenskaperID > 0)
+        selectSkenaEgenskaperUppdatera();
+    else if (selectSkenaBibID > 0)
+        selectSkenaUppdatera();
+    else if (selectKanalEgenskaperID > 0)
+        selectKanalEgenskaperUppdatera();
+    else if (!makroFilnamn.isEmpty())
+        makroUppdatera();
+}
+
+void TPreview::paintEvent(QPaintEvent* event)
+{
+    (void)event;
+    QPainter painter(this);
+    if (!m_image.isNull())
+        painter.drawImage(0, 0, m_image);
+}
+
+void TPreview::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_skaleraTimer->start();
+}
+
+void TPreview::hideEvent(QHideEvent* event)
+{
+    clearSelectors();
+    QWidget::hideEvent(event);
+}
+
+void TPreview::clearSelectors()
+{
+    gravyrID = 0;
+    symbolBibID = 0;
+    selectLayoutID = 0;
+    selectSkenaEgenskaperID = 0;
+    selectSkenaBibID = 0;
+    selectSkenaBibID_langd = 0;
+    selectKanalEgenskaperID = 0;
+    makroFilnamn.clear();
+}
+
+TPreview& previewForm()
+{
+    if (!holder())
+        holder() = std::make_unique<TPreview>();
+    return *holder();
+}
+
+TPreview* previewFormIfCreated()
+{
+    return holder().get();
+}
+
+void destroyPreviewForm()
+{
+    holder().reset();
+}
+
+void preview_show_for(QWidget* caller)
+{
+    TPreview& preview = previewForm();
+    if (!preview.isVisible())
+        preview.show();
+    if (caller)
+        caller->activateWindow();
+}
