@@ -9,6 +9,7 @@
 #include "model/file_helpers.h"
 #include "model/library_lookups.h"
 #include "model/question_service.h"
+#include "model/translation_slots.h"
 #include "session/project_settings_slots.h"
 
 #include <algorithm>
@@ -17,8 +18,6 @@ namespace
 {
 
 constexpr int kHeadOtherPageType = 500;
-constexpr int kMissingTranslationText = 540;
-constexpr int kTranslationCombination = 541;
 constexpr int kLibraryInvalid = 542;
 constexpr int kFontMissing = 547;
 constexpr int kFirstArrowMissing = 580;
@@ -47,17 +46,6 @@ int ask(int nr)
     question.questionNr = nr;
     question.visashowmodal();
     return question.svar;
-}
-
-// Slot 0 is the base language and needs a translation language of its own as soon as any other
-// slot has one; no language may be chosen for a further slot that slot 0 already has, and a
-// single language makes no translation.
-bool translationLanguagesValid(const std::array<qint32, kTranslationSlots>& languages)
-{
-    const auto used = std::count_if(languages.begin(), languages.end(), [](qint32 l) { return l > 0; });
-    const bool repeatsBase = languages[0] > 0
-        && std::find(languages.begin() + 1, languages.end(), languages[0]) != languages.end();
-    return !repeatsBase && used != 1 && !(used > 1 && languages[0] == 0);
 }
 
 qint32 fileStamp(const QString& path)
@@ -193,18 +181,12 @@ bool projectSettings_store(ProjectSettingsEntries& entries, const projectSetting
     ProjectSettingsSlots& slots = projectSettingsSlots();
     bool failed = false;
 
-    // 1. The translation languages.
-    if (!translationLanguagesValid(values.translationLang)) {
-        showError(kTranslationCombination);
+    // 1-2. The translation languages, and the missing-translation text of each used slot.
+    if (const int error
+        = translation_check_languages(values.translationLang, values.transMissing, values.transUseDefault);
+        error != 0) {
+        showError(error);
         failed = true;
-    }
-    // 2. Every translation language needs its missing-translation text, unless the base text is
-    //    shown in its place.
-    if (!failed && !values.transUseDefault) {
-        for (int s = 1; s < kTranslationSlots; ++s)
-            failed = failed || (values.translationLang[s] > 0 && values.transMissing[s].trimmed().isEmpty());
-        if (failed)
-            showError(kMissingTranslationText);
     }
     // 3. The library files of the slots (the first rejected one only).
     for (int n = 1; n <= kProjectLibrarySlots; ++n) {

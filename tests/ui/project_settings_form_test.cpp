@@ -1,16 +1,25 @@
 // The project settings dialog: the order of its checks and their messages, the settings OK
 // stores and those it carries through, the library slots while it is open and after Cancel, and
-// the dialog reached from a new project.
+// the dialog reached from a new project; its language boxes, location lists and library pickers.
+#include "formats/library/symbib_slot_access.h"
 #include "formats/library_file_probes.h"
 #include "formats/library_fixture.h"
+#include "model/bib_id.h"
+#include "model/column_store.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "model/record_families_pages.h"
+#include "model/symbib_types.h"
+#include "model/translation_slots.h"
 #include "session/project_session.h"
 #include "session/project_settings_slots.h"
 #include "support/recorded_messages.h"
+#include "support/shipped_language.h"
+#include "ui/library/search_symbib_form.h"
 #include "ui/modal_runner.h"
 #include "ui/projectsetup/project_settings_commands.h"
 #include "ui/projectsetup/project_settings_form.h"
+#include "ui/projectsetup/translation_languages.h"
 #include "ui/shell/menu_commands.h"
 #include "ui/shell/new_project_form.h"
 #include "ui/shell/open_document_ui.h"
@@ -19,12 +28,14 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -45,9 +56,14 @@ protected:
         // A new project takes its arrow names from the user-interface language.
         for (int k = 0; k < 3; ++k)
             doc().projectSetting.pilNamn[size_t(k)] = QStringLiteral("Arrow %1").arg(k + 1);
+        translation_fill_languages_mem();
+        translation_send_memCodes_to_comboBoxes();
     }
     void TearDown() override
     {
+        destroySearchSymbib();
+        translation_fill_languages_mem();
+        translation_send_memCodes_to_comboBoxes();
         close_document();
         clear_project_lists();
         doc().replaceWithFresh();
@@ -126,9 +142,9 @@ TEST_F(ProjectSettingsForm, ChecksRunInOrderAndEachFailureKeepsTheDialogOpenWith
         QList<int> errors;
         QList<int> questions;
     };
-    const auto language = [](int slot, int index) {
-        return [slot, index](TprojectSettings& f) {
-            f.comboBox(QStringLiteral("transBox%1").arg(slot))->setCurrentIndex(index);
+    const auto language = [](int slot, int languageRow) {
+        return [slot, languageRow](TprojectSettings& f) {
+            translation_combo_select(*f.comboBox(QStringLiteral("transBox%1").arg(slot)), languageRow);
         };
     };
     const Case cases[] = {
@@ -443,4 +459,167 @@ TEST_F(ProjectSettingsForm, KeepingThePreviousLibraryAtOkLoadsItAgainInItsSlot)
     EXPECT_EQ(doc().projectSetting.symbolDatabas_ID1[1], symbib_read_file_stamp(kept));
     // The dialog had loaded the other library at once; the slot holds the kept one again.
     EXPECT_EQ(symbibSlot(1).slotFileName, kept);
+}
+
+TEST_F(ProjectSettingsForm, AGapInTheLanguageTableKeepsEveryStoredLanguage)
+{
+    // Row 3 loses its language: every later language moves up one item in the boxes.
+    langNames[3] = {};
+    translation_send_memCodes_to_comboBoxes();
+    projectSetting_Memory& s = doc().projectSetting;
+    s.translationLang[0] = 50;
+    s.translationLang[1] = 120;
+    s.transMissing[1] = QStringLiteral("?");
+    TprojectSettings& form = shownForm();
+    QComboBox* base = form.comboBox(QStringLiteral("transBox1"));
+    QComboBox* second = form.comboBox(QStringLiteral("transBox2"));
+    EXPECT_EQ(base->itemText(0), form.comboBox(QStringLiteral("transBox16"))->itemText(0));
+    EXPECT_EQ(base->findText(QStringLiteral(", "), Qt::MatchContains | Qt::MatchStartsWith), -1);
+    EXPECT_EQ(translation_combo_language(*base), 50);
+    EXPECT_EQ(base->currentText(), langNames[50].code + ", " + langNames[50].description);
+    EXPECT_EQ(translation_combo_language(*second), 120);
+
+    // Choosing a language shows its description; choosing "not defined" empties it.
+    struct Case {
+        int item;
+        int row;
+    };
+    const Case cases[] = { { second->findData(7), 7 }, { 0, 0 }, { second->findData(120), 120 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        second->setCurrentIndex(c.item);
+        Q_EMIT second->activated(c.item);
+        EXPECT_EQ(form.lineEdit(QStringLiteral("transLang2"))->text(),
+            c.row > 0 ? langNames[size_t(c.row)].description : QString());
+    }
+    ScopedMessageWindows messages;
+    form.okClick();
+
+    EXPECT_EQ(messages.errors, QList<int>());
+    EXPECT_EQ(form.result(), 1);
+    EXPECT_EQ(s.translationLang[0], 50);
+    EXPECT_EQ(s.translationLang[1], 120);
+    EXPECT_EQ(s.translationLangDesc[1], langNames[120].description);
+}
+
+TEST_F(ProjectSettingsForm, APickedLibraryObjectLandsInItsField)
+{
+    // The symbol pickers filter by the kind's name, which comes from the language files.
+    struct ShippedTexts {
+        ShippedTexts()
+        {
+            languageFilePath = shippedLanguageFile();
+            programSettings().languageIndex = 2;
+        }
+        ~ShippedTexts()
+        {
+            languageFilePath.clear();
+            programSettings().languageIndex = kLanguageIndexUnset;
+        }
+    } shippedTexts;
+    ASSERT_TRUE(lang_test_file(languageFilePath));
+    installSymbibSlotAccess();
+    makeLibrary(1);
+    const qint32 wireName = addObject(1, newHeader(160, QStringLiteral("WIRENAME")));
+    const qint32 lamp = addObject(1, newHeader(140, QStringLiteral("LAMP")));
+    symbolBib_v200 head = newHeader(symbibTyp_drawingHeader, QStringLiteral("HEAD12"));
+    head.info_symID = 12;
+    const qint32 head12 = addObject(1, head);
+    symbibSaveOptions o;
+    o.isNew = true;
+    o.folder = libraries.path() + QLatin1Char('/');
+    o.name = QStringLiteral("picks");
+    o.now = fixedNow();
+    ASSERT_EQ(symbib_save_container(o), SymbibSaveResult::Saved);
+    const QString path = o.folder + o.name + QStringLiteral(".qld");
+    symbib_reset_slot(1);
+    ASSERT_TRUE(symbib_open_slot(1, path, true));
+    projectSetting_Memory& s = doc().projectSetting;
+    s.symbolDatabas_A1[1] = path;
+    s.DB_use.fill(false);
+
+    TprojectSettings& form = shownForm();
+    struct Case {
+        const char* field;
+        std::function<void()> choose;
+        qint32 picked;
+        const char* name;
+        std::function<qint32()> kept;
+        int listed; // the rows the window lists: the kind or page type filters the others out
+    };
+    const Case cases[] = {
+        { "e30", [&] { form.pick_special_symbol(0); }, bibID_make(1, wireName), "WIRENAME",
+            [&] { return form.specialTags[0]; }, 1 },
+        { "eUser2", [&] { form.pick_user_symbol(2); }, bibID_make(1, lamp), "LAMP",
+            [&] { return form.userTags[2]; }, 2 },
+        { "ph12", [&] { form.ph_change(12); }, bibID_make(1, head12), "HEAD12",
+            [&] { return form.ritHbib[12]; }, 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.field);
+        int windows = 0;
+        int listed = -1;
+        ScopedModalHandler handler([&](QDialog& d) {
+            auto* search = qobject_cast<TsearchSymbib*>(&d);
+            if (!search)
+                return 2;
+            ++windows;
+            const std::vector<int>& rows = search->model().rows();
+            listed = int(rows.size());
+            for (int r = 0; r < int(rows.size()); ++r)
+                if (symbib_search_lists().entries[size_t(rows[size_t(r)])].bibID == c.picked)
+                    search->dataGrid()->selectRow(r);
+            search->okClick();
+            return search->result();
+        });
+        ScopedMessageWindows messages;
+        c.choose();
+        EXPECT_EQ(windows, 1);
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_EQ(messages.errors, QList<int>());
+        EXPECT_EQ(c.kept(), c.picked);
+        EXPECT_TRUE(edit(form, c.field)->text().endsWith(QLatin1String(c.name)))
+            << edit(form, c.field)->text().toStdString();
+        // The libraries switched on for the search are switched back.
+        EXPECT_EQ(s.DB_use, (std::array<bool, 11> {}));
+    }
+}
+
+TEST_F(ProjectSettingsForm, TheOpenerListsTheLocationsAndPutsTheSearchWindowAside)
+{
+    clear_project_lists();
+    add_project_header_rows(20123456);
+    add_locSummary({ true, "+L1", {}, {} }); // 1
+    add_locSummary({ false, "+OLD", {}, {} }); // 2, no longer in use
+    add_locSummary({ true, "+L3", {}, {} }); // 3
+    doc().projectSetting.external_locations[2] = 3;
+    TsearchSymbib& search = searchSymbib();
+    search.showModeless(11);
+    ASSERT_TRUE(search.isVisible());
+    QStringList items;
+    QString shown;
+    bool searchVisible = true;
+    ScopedModalHandler handler([&](QDialog& d) {
+        auto* form = qobject_cast<TprojectSettings*>(&d);
+        if (!form)
+            return 2;
+        QComboBox* location = form->comboBox(QStringLiteral("extCombo2"));
+        for (int i = 0; i < location->count(); ++i)
+            items << location->itemText(i);
+        shown = location->currentText();
+        searchVisible = search.isVisible();
+        form->cancelClick();
+        return form->result();
+    });
+
+    EXPECT_FALSE(projektSettings_dialog(false));
+
+    EXPECT_EQ(items, QStringList({ "+L1", "+L3" }));
+    EXPECT_EQ(shown, QStringLiteral("+L3"));
+    EXPECT_FALSE(searchVisible);
+    QElapsedTimer clock;
+    clock.start();
+    while (!search.isVisible() && clock.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(search.isVisible());
 }

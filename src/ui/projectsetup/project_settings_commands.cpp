@@ -15,6 +15,7 @@
 #include "render/picture_cache.h"
 #include "session/autosave.h"
 #include "session/project_session.h"
+#include "ui/projectsetup/designation_combos.h"
 #include "ui/projectsetup/project_settings_form.h"
 #include "ui/shell/open_document_ui.h"
 
@@ -109,6 +110,7 @@ bool projektSettings_dialog(bool isNew)
     if (isNew)
         projectSettings_select_tab(kLibrariesTab);
     form.applyTexts();
+    fill_instLocFunc_combos();
     form.FormShow();
     if (form.showCentred() != 1)
         return false;

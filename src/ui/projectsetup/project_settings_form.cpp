@@ -4,7 +4,6 @@
 
 #include "formats/project_settings_block.h"
 #include "model/bib_id.h"
-#include "model/column_store.h"
 #include "model/designation_lookups.h"
 #include "model/e_global.h"
 #include "model/error_service.h"
@@ -16,7 +15,10 @@
 #include "model/symbib_types.h"
 #include "model/translation_slots.h"
 #include "session/project_settings_slots.h"
+#include "ui/library/search_symbib_form.h"
 #include "ui/modal_runner.h"
+#include "ui/projectsetup/designation_combos.h"
+#include "ui/projectsetup/translation_languages.h"
 #include "ui/shell/log_panel.h"
 #include "ui/shell/project_commands.h"
 
@@ -56,6 +58,9 @@ constexpr int kOwnTextRows = 20;
 constexpr int kSolidLineNumber = 11;
 constexpr int kNoLineNumber = 12;
 constexpr double kMaxLength = 214748;
+// The library search window's modes of the pickers: drawing heads and symbols.
+constexpr int kHeadSearch = 8;
+constexpr int kSymbolSearch = 11;
 
 int language()
 {
@@ -223,15 +228,16 @@ QString numbered(const char* prefix, int k)
     return QString::fromLatin1(prefix) + QString::number(k);
 }
 
-// Not built yet: the library search window is not part of the program yet; the pickers find
-// nothing and every symbol and drawing head is entered by name.
+// Picks a library object in the library search window, shown modally in search mode `mode`
+// with `preselected` selected: the drawing heads made for `pageType` (mode 8) or the symbols
+// whose type matches `filter` (mode 11). The picked bibID; 0 when the user cancelled.
 qint32 pickLibraryObject(int mode, qint32 preselected, const QString& filter, int pageType)
 {
-    (void)mode;
-    (void)preselected;
-    (void)filter;
-    (void)pageType;
-    return 0;
+    TsearchSymbib& search = searchSymbib();
+    if (mode == kHeadSearch)
+        search.ritningsHuvudTyp = pageType;
+    search.logiksymbolTypSortering = filter;
+    return search.pick(mode, preselected) == 1 ? search.bibID : 0;
 }
 
 bool fontInstalled(const QString& name)
@@ -460,6 +466,7 @@ void TprojectSettings::buildTabs()
         auto* combo = new QComboBox(this);
         combo->setObjectName(numbered("extCombo", k));
         combo->setEditable(true);
+        register_instLocFunc_combo(DesignationKind::Location, combo);
         grid->addWidget(combo, row, 1);
         ++row;
     }
@@ -587,10 +594,13 @@ void TprojectSettings::buildTabs()
         translations->addWidget(label(2124, QString::number(n - 1)), n, 0);
         auto* combo = new QComboBox(this);
         combo->setObjectName(numbered("transBox", n));
-        connect(combo, &QComboBox::activated, this, [this, n](int index) {
+        translation_register_combo(combo);
+        // The slot's description follows the chosen language; "not defined" has none.
+        connect(combo, &QComboBox::activated, this, [this, n, combo] {
+            const int row = translation_combo_language(*combo);
             if (QLineEdit* description = lineEdit(numbered("transLang", n)))
                 description->setText(
-                    index > 0 && index <= kLangNamesRows ? langNames[size_t(index)].description : QString());
+                    row > 0 && row <= kLangNamesRows ? langNames[size_t(row)].description : QString());
         });
         translations->addWidget(combo, n, 1);
         translations->addWidget(lineEditNamed(numbered("transLang", n)), n, 2);
@@ -662,15 +672,6 @@ void TprojectSettings::applyTexts()
     egnaTexter->setHorizontalHeaderLabels({ QString(), ownText });
     for (int r = 1; r <= kOwnTextRows; ++r)
         egnaTexter->item(r - 1, 0)->setText(ownText + QLatin1Char(' ') + QString::number(r));
-    // The translation languages: "none" and every language of the language table.
-    for (int n = 1; n <= kTranslationSlots; ++n) {
-        QComboBox* combo = comboBox(numbered("transBox", n));
-        if (combo->count() > 0)
-            continue;
-        combo->addItem(text(2178));
-        for (int row = 1; row <= kLangNamesRows; ++row)
-            combo->addItem(langNames[size_t(row)].description);
-    }
 }
 
 QString TprojectSettings::symbolText(qint32 bibID) const
@@ -799,23 +800,16 @@ void TprojectSettings::loadControls(const projectSetting_Memory& s)
                 combo->setCurrentIndex(i);
     }
 
-    // External locations: the project's location names.
-    const int locationRows = doc().store.table(StoreFamily::locSummary).rowCount();
-    for (int k = 1; k <= 6; ++k) {
-        QComboBox* combo = comboBox(numbered("extCombo", k));
-        combo->clear();
-        for (int row = 1; row < locationRows; ++row)
-            if (const QString name = get_locSummary_name(row); !name.isEmpty())
-                combo->addItem(name);
-        combo->setCurrentText(get_locSummary_name(s.external_locations[size_t(k)]));
-    }
+    // External locations; the opener has filled their lists with the project's location names.
+    for (int k = 1; k <= 6; ++k)
+        comboBox(numbered("extCombo", k))
+            ->setCurrentText(get_locSummary_name(s.external_locations[size_t(k)]));
 
     remember_initial_wireCross_UseInstLoc = s.useInstLocCrossRef;
     remember_initial_wireName_UseInstLoc = s.useInstLocWirename;
 
     for (int n = 1; n <= kTranslationSlots; ++n) {
-        comboBox(numbered("transBox", n))
-            ->setCurrentIndex(std::clamp(s.translationLang[size_t(n - 1)], 0, kLangNamesRows));
+        translation_combo_select(*comboBox(numbered("transBox", n)), s.translationLang[size_t(n - 1)]);
         lineEdit(numbered("transLang", n))->setText(s.translationLangDesc[size_t(n - 1)]);
         lineEdit(numbered("tm", n))->setText(s.transMissing[size_t(n - 1)]);
     }
@@ -901,7 +895,7 @@ ProjectSettingsEntries TprojectSettings::entries() const
         e.externalLocations[size_t(k)] = comboBox(numbered("extCombo", k))->currentText();
 
     for (int n = 1; n <= kTranslationSlots; ++n) {
-        v.translationLang[size_t(n - 1)] = std::max(0, comboBox(numbered("transBox", n))->currentIndex());
+        v.translationLang[size_t(n - 1)] = translation_combo_language(*comboBox(numbered("transBox", n)));
         v.translationLangDesc[size_t(n - 1)] = lineEdit(numbered("transLang", n))->text();
         v.transMissing[size_t(n - 1)] = lineEdit(numbered("tm", n))->text();
     }
@@ -985,7 +979,6 @@ qint32 TprojectSettings::pickWithAllLibraries(
 
 void TprojectSettings::ph_change(int pageType)
 {
-    constexpr int kHeadSearch = 8;
     const qint32 picked = pickWithAllLibraries(kHeadSearch, ritHbib[size_t(pageType)], QString(), pageType);
     if (picked > 0)
         projectSettings_set_page_head(pageType, picked);
@@ -993,7 +986,6 @@ void TprojectSettings::ph_change(int pageType)
 
 void TprojectSettings::pick_special_symbol(int index)
 {
-    constexpr int kSymbolSearch = 11;
     const qint32 kind = kProjectSpecialSymbols[size_t(index)].kind;
     const QString kindName = text(get_symbibObjekt_typ_name_textNr(kind));
     const qint32 picked = pickWithAllLibraries(kSymbolSearch, specialTags[size_t(index)], kindName, 0);
@@ -1012,7 +1004,6 @@ void TprojectSettings::pick_special_symbol(int index)
 
 void TprojectSettings::pick_user_symbol(int k)
 {
-    constexpr int kSymbolSearch = 11;
     const qint32 picked = pickWithAllLibraries(kSymbolSearch, userTags[size_t(k)], QStringLiteral("*"), 0);
     if (picked <= 0)
         return;
