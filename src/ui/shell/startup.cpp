@@ -28,6 +28,7 @@
 #include "render/drawing_surface.h"
 #include "render/font_metrics.h"
 #include "render/page_view_services.h"
+#include "render/status_panels.h"
 #include "session/autosave.h"
 #include "session/project_session.h"
 #include "session/recent_files.h"
@@ -760,6 +761,7 @@ QStringList startup_wiring_gaps()
     need(form->logForm() && form->logForm()->hideDockedLog, QStringLiteral("log window dock handler"));
     need(bool(install_main_form_keys(*form).resetWindowLayout), QStringLiteral("window layout reset key"));
     need(drawingSurface().hasRepaintRequest(), QStringLiteral("drawing surface repaint request"));
+    need(statusPanels().hasShowRequest(), QStringLiteral("status bar panels"));
     need(form->drawingArea()->scrollBarsAttached(), QStringLiteral("drawing area scroll bars"));
     for (const QString& control : form->controls().missing())
         gaps.append(QStringLiteral("control ") + control);
