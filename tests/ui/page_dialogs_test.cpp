@@ -15,7 +15,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDoubleSpinBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <gtest/gtest.h>
 
@@ -191,4 +193,28 @@ TEST_F(PageDialogsTest, TheGridDialogSetsTheGridOfTheOpenPage)
         EXPECT_EQ(renderState().gridSize, c.gridSize);
         EXPECT_EQ(renderState().gridStep, c.gridOn ? c.gridSize : 1);
     }
+}
+
+TEST_F(PageDialogsTest, OkTrimsTheFieldsAndSwitchesAGridOfZeroOff)
+{
+    TnewEditPage& form = newEditPage();
+    form.filID_EDP = 0;
+    form.installation->setCurrentText(QStringLiteral("  =C3 "));
+    form.description1->setText(QStringLiteral(" Supply "));
+    form.description1->setFocus();
+    // Ctrl+Enter in a description types the line-break marker; Enter alone confirms.
+    QKeyEvent ctrlEnter(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
+    QCoreApplication::sendEvent(&form, &ctrlEnter);
+    EXPECT_EQ(form.description1->text(), QStringLiteral(" Supply ") + QChar(0x00A4));
+    form.description1->setText(QStringLiteral(" Supply "));
+    form.gridSettingOn->setChecked(true);
+    form.gridSet->setValue(0.0);
+    form.setResult(0);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(&form, &enter);
+    EXPECT_EQ(form.result(), 1);
+    EXPECT_EQ(form.installation->currentText(), QStringLiteral("=C3"));
+    EXPECT_EQ(form.description1->text(), QStringLiteral("Supply"));
+    EXPECT_FALSE(form.gridSettingOn->isChecked());
+    EXPECT_TRUE(m_messages.errors.isEmpty());
 }

@@ -7,6 +7,7 @@
 #include "model/library_lookups.h"
 #include "model/page_numbers.h"
 #include "model/program_settings.h"
+#include "model/text_helpers.h"
 #include "ui/main_window_widget.h"
 #include "ui/projectsetup/designation_combos.h"
 #include "ui/shell/open_document_ui.h"
@@ -16,6 +17,7 @@
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -235,6 +237,19 @@ void TnewEditPage::okClick()
         return;
     }
     done(1);
+}
+
+void TnewEditPage::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto* edit = qobject_cast<QLineEdit*>(focusWidget());
+    if (enter && event->modifiers().testFlag(Qt::ControlModifier)
+        && (edit == description1 || edit == description2)) {
+        edit->insert(QString(kLineBreakMarker));
+        event->accept();
+        return;
+    }
+    FormBase::keyPressEvent(event);
 }
 
 void TnewEditPage::cancelClick()

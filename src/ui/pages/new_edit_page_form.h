@@ -59,6 +59,10 @@ public:
     void sistaIDClick();
     void nastaLedigaClick();
 
+protected:
+    // Ctrl+Enter in a description types the line-break marker instead of confirming.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     // The rows of the typed designation names; 0 for an empty or unknown name.
     void designationRefs(int& inst, int& loc, int& fn) const;
