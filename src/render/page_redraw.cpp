@@ -11,6 +11,7 @@
 #include "render/drawing_surface.h"
 #include "render/hit_test.h"
 #include "render/line_primitives.h"
+#include "render/navigation_marker.h"
 #include "render/open_page_model.h"
 #include "render/output_modes.h"
 #include "render/picture_drawing.h"
@@ -467,6 +468,7 @@ void ritaOm(int mode, bool withPlacementPreview)
     redraw_page_on_image(surface.image(), withPlacementPreview);
     surface.keepBackup();
     surface.requestRepaint();
+    navigationMarker().place();
     s.lastRedrawMs = double(timer.nsecsElapsed()) / 1e6;
 }
 

@@ -5,6 +5,7 @@
 #include "render/drawing_surface.h"
 #include "render/output_modes.h"
 #include "render/page_view_services.h"
+#include "render/status_panels.h"
 #include "render/transforms.h"
 
 #include <algorithm>
@@ -298,7 +299,7 @@ QPoint track_cursor(int px, int py)
     const QPoint world(mouse_x_to_world(px), mouse_y_to_world(py));
     if (world != v.cursorWorld) {
         v.cursorWorld = world;
-        update_statusBar(true);
+        show_cursor_coordinates(world.x(), world.y());
     }
     return world;
 }

@@ -3,11 +3,18 @@
 #include "render/page_view_services.h"
 
 #include "model/e_global.h"
+#include "model/language_texts.h"
+#include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
+#include "model/symbib_state.h"
+#include "model/translation_slots.h"
 #include "render/drawing_surface.h"
 #include "render/output_modes.h"
 #include "render/page_view.h"
+#include "render/status_panels.h"
+
+#include <algorithm>
 
 bool pageActive = false;
 int pageViewMarkerX = -1;
@@ -29,11 +36,53 @@ void close_page_view()
 
 LogMarkerPoint logMarkerPoint;
 
+namespace
+{
+
+// The translation language the texts are shown in: of the library open for editing, else of
+// the open project; a text saying there is none when no slot has a language.
+QString shown_translation_language()
+{
+    const int language = programSettings().languageIndex;
+    const auto languageRow = [](int id) -> const languages_mem* {
+        return id >= 1 && id <= kLangNamesRows ? &langNames[id] : nullptr;
+    };
+    if (!openSymbibPath.isEmpty()) {
+        if (translation_count_lib_languages() == 0)
+            return lang_get_text(2077, language);
+        const int slot = std::clamp(symbib_useTranslation, 0, kTranslationSlots - 1);
+        const languages_mem* row = languageRow(symbibLang[1][slot]);
+        return row ? row->description : QString();
+    }
+    if (doc().projectFolder.isEmpty())
+        return {};
+    if (translation_count_languages() == 0)
+        return lang_get_text(2077, language);
+    const projectSetting_Memory& settings = doc().projectSetting;
+    const int slot = projectTranslationSlot();
+    const QString description = settings.translationLangDesc[slot];
+    if (!description.isEmpty())
+        return description;
+    const languages_mem* row = languageRow(settings.translationLang[slot]);
+    return row ? row->code : QString();
+}
+
+} // namespace
+
 void update_statusBar(bool full)
 {
-    // Not built yet: the status bar panels of the page view (grid, grid size, translation language,
-    // coordinates) come with the page view.
-    (void)full;
+    const RenderState& view = renderState();
+    const int language = programSettings().languageIndex;
+    StatusPanels& panels = statusPanels();
+    if (!full) {
+        panels.setText(0, QString());
+        panels.setText(1, QString());
+    }
+    const bool gridShown = full && view.gridOn;
+    panels.setText(2, lang_get_text(gridShown ? 36 : 37, language));
+    panels.setText(
+        3, gridShown ? status_length_text(view.gridSize, doc().projectSetting.dec_digits, 3) : QString());
+    panels.setText(4, shown_translation_language());
 }
 
 void oppnaSida(int flag1, int logCheck, int flag2, int list, int listID, int pageRow, int flag3)

@@ -3,6 +3,7 @@
 #include "model/project_document.h"
 #include "render/output_modes.h"
 #include "render/page_view.h"
+#include "support/main_form_page_view.h"
 #include "ui/main_window_widget.h"
 #include "ui/pages/drawing_area.h"
 #include "ui/pages/page_commands.h"
@@ -14,36 +15,15 @@
 namespace
 {
 
-class PageCommandsTest : public ::testing::Test
+class PageCommandsTest : public MainFormPageViewTest
 {
 protected:
     void SetUp() override
     {
-        reset();
-        setMainWindowWidget(&m_form);
-        doc().projectFolder = QStringLiteral("/tmp/project/");
-        doc().pageSetting.ritningsHuvudX = 1000;
-        doc().pageSetting.ritningsHuvudY = 800;
-        doc().pageSetting.nuSidaTyp = 1;
-        m_form.drawingArea()->resize(101, 81); // 10 world units per pixel
-        m_form.drawingArea()->skaleraNu();
-        setup_page_view(1);
+        MainFormPageViewTest::SetUp();
         renderState().gridStep = 50;
     }
-    void TearDown() override
-    {
-        setMainWindowWidget(nullptr);
-        reset();
-    }
-    static void reset()
-    {
-        renderState() = {};
-        pageView() = {};
-        doc().replaceWithFresh();
-    }
     void pointAt(QPoint pixel) { QCursor::setPos(m_form.drawingArea()->mapToGlobal(pixel)); }
-
-    TMain_form m_form;
 };
 
 TEST_F(PageCommandsTest, SetOriginTakesTheGridPointUnderThePointer)

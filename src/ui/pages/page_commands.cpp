@@ -7,10 +7,14 @@
 #include "render/output_modes.h"
 #include "render/page_view_services.h"
 #include "render/project_tree.h"
+#include "session/page_properties.h"
 #include "ui/main_window_widget.h"
 #include "ui/pages/drawing_area.h"
+#include "ui/pages/new_edit_page_form.h"
+#include "ui/pages/page_dialogs.h"
 #include "ui/pages/project_tree_view.h"
 #include "ui/pages/ptree_form.h"
+#include "ui/projectsetup/designation_combos.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/project_commands.h"
 
@@ -80,12 +84,12 @@ void mnu_origoSet()
 
 void mnu_newKrets()
 {
-    // Not built yet: the new-page dialog comes with the page commands; no circuit page is created.
+    new_page_dialog(1, false);
 }
 
 void mnu_newLayout()
 {
-    // Not built yet: the new-page dialog comes with the page commands; no layout page is created.
+    new_page_dialog(2, false);
 }
 
 void sb_openSida()
@@ -116,8 +120,13 @@ void sb_openSida()
 
 void sb_EgenskaperSida()
 {
-    // Not built yet: the page and list properties dialogs come with the page commands; nothing is
-    // shown.
+    const pageSetting_Memory& page = doc().pageSetting;
+    if (page.nuSidaTyp <= 0 || page.ref_nuSida <= 0)
+        return;
+    if (page.nuSidaTyp <= 9)
+        edit_page_properties(page.ref_nuSida);
+    else if (page.nuSidaTyp <= 19 || (page.nuSidaTyp >= 70 && page.nuSidaTyp <= 79))
+        lista_properties_dialog(page.ref_nuSida, page.nuSidaTyp);
 }
 
 void copy_erase_pages(int)
@@ -131,8 +140,27 @@ void editPages_dialog(bool)
     // Not built yet: the page list editor comes with the page commands; nothing is shown.
 }
 
-void edit_page_properties(int)
+void edit_page_properties(int pageRow)
 {
-    // Not built yet: the page properties dialog comes with the page commands; the page is left as
-    // it is.
+    const pageSummary old = get_pageSummary(pageRow);
+    if (pageRow <= 0 || !old.aktiv)
+        return;
+    fill_newEditPage_from_page(pageRow);
+    TnewEditPage& form = newEditPage();
+    fill_instLocFunc_combos();
+    form.helpContext = 250;
+    form.filID_EDP = pageRow;
+    form.FormShow();
+    if (form.showCentred() != 1)
+        return;
+    if (apply_newEditPage(pageRow, old.typ, form.fields()) <= 0)
+        return;
+    const pageSummary now = get_pageSummary(pageRow);
+    if (old.typ == 1
+        && (now.inst_Ref != old.inst_Ref || now.loc_Ref != old.loc_Ref || now.sidnummer != old.sidnummer)) {
+        // Not built yet: the cross-reference partners of the page's designations are found again
+        // with the cross references; until then their addresses follow at the next analysis.
+    }
+    if (doc().pageSetting.ref_nuSida > 0)
+        reopen_page_keep_view();
 }

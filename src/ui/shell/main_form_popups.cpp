@@ -1,6 +1,7 @@
 // The main window's popup menus: names, tags and nesting.
 #include "ui/shell/main_form_popups.h"
 
+#include "render/navigation_marker.h"
 #include "ui/shell/main_window.h"
 
 #include <QMenu>
@@ -157,6 +158,23 @@ MainFormPopups::MainFormPopups(TMain_form& form)
                 connect(
                     action, &QAction::triggered, &form, [&form, tag = d.tag] { form.panelButtonClick(tag); });
         }
+    }
+    // Item n of the navigation submenu jumps to entry n of the jump list.
+    for (int n = 1; n <= kNavigationEntries; ++n) {
+        if (QAction* item = m_items.value(QStringLiteral("navigera1_%1").arg(n)))
+            connect(item, &QAction::triggered, &form, [n] { jump_to_navigation_entry(n); });
+    }
+}
+
+void MainFormPopups::show_navigation_items()
+{
+    for (int n = 1; n <= kNavigationEntries; ++n) {
+        QAction* item = m_items.value(QStringLiteral("navigera1_%1").arg(n));
+        if (!item)
+            continue;
+        const navigeringTyp& entry = navigeringList[n];
+        item->setText(entry.caption);
+        item->setVisible(entry.pageFilID > 0);
     }
 }
 

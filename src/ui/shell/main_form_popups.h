@@ -21,6 +21,9 @@ public:
     QMenu* menu(const QString& name) const;
     // A popup item by name ("pop8_4"), or nullptr; a submenu's item is its menu action.
     QAction* item(const QString& name) const;
+    // One item of the symbol menu's navigation submenu per used entry of the jump list, with
+    // the entry's caption; the others hidden. The symbol menu calls it each time it opens.
+    void show_navigation_items();
 
 private:
     QHash<QString, QMenu*> m_menus;

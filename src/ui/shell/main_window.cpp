@@ -8,6 +8,7 @@
 #include "ui/shell/main_menu.h"
 #include "ui/shell/ribbon_button.h"
 #include "ui/shell/shell_pictures.h"
+#include "ui/shell/status_bar_panels.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -441,6 +442,7 @@ void TMain_form::buildClientArea()
     m_statusBar->setSizeGripEnabled(false);
     column->addWidget(m_statusBar);
     registerControl(m_statusBar, m_statusBar->objectName());
+    build_status_panels(*this, *m_statusBar);
 }
 
 void TMain_form::buildFileMenu()

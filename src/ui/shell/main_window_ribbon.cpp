@@ -1,6 +1,7 @@
 // The main window's ribbon: tab pages, hover, layout, the command lock around long
 // operations, and the page tools applied to the widgets.
 #include "model/project_document.h"
+#include "render/page_view_services.h"
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/ribbon_button.h"
@@ -227,6 +228,7 @@ void TMain_form::show_page_tools(bool circuit, bool layout, bool list, bool libr
     in.list = list;
     in.libraryObject = libraryObject;
     applyPageTools(compute_page_tools(in));
+    update_statusBar(circuit || layout || libraryObject);
 }
 
 void TMain_form::applyPageTools(const PageToolsState& state)

@@ -11,6 +11,7 @@
 #include "model/project_document.h"
 #include "model/symbib_state.h"
 #include "render/page_view_services.h"
+#include "render/status_panels.h"
 #include "session/project_session.h"
 #include "session/recent_files.h"
 #include "ui/main_window_widget.h"
@@ -239,6 +240,8 @@ void update_ui_for_open_document()
         if (!unit.isEmpty())
             openDocumentUi.unitText = unit;
     }
+    // The status bar shows lengths in the same unit.
+    projectUnitText = openDocumentUi.unitText;
     set_undo_captions();
     if (!project && !library) {
         set_edit_decimals(4);

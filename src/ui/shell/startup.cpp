@@ -27,7 +27,9 @@
 #include "platform/stored_color.h"
 #include "render/drawing_surface.h"
 #include "render/font_metrics.h"
+#include "render/navigation_marker.h"
 #include "render/page_view_services.h"
+#include "render/status_panels.h"
 #include "session/autosave.h"
 #include "session/project_session.h"
 #include "session/recent_files.h"
@@ -45,6 +47,7 @@
 #include "ui/message_windows.h"
 #include "ui/modal_runner.h"
 #include "ui/pages/drawing_area.h"
+#include "ui/pages/navigation_marker_view.h"
 #include "ui/pages/project_tree_view.h"
 #include "ui/pages/ptree_form.h"
 #include "ui/progress_window.h"
@@ -196,6 +199,7 @@ void installDrawingArea(TMain_form& form)
     area->attachScrollBars(
         form.controlAs<QScrollBar>(Control::ScrollBarH), form.controlAs<QScrollBar>(Control::ScrollBarV));
     area->installRepaintRequest();
+    attach_navigation_marker(*area);
     QObject::connect(form.rescaleTimer(), &QTimer::timeout, area, &DrawingArea::skaleraNu);
     QObject::connect(area, &DrawingArea::sizeChanged, form.rescaleTimer(), qOverload<>(&QTimer::start));
 }
@@ -769,6 +773,8 @@ QStringList startup_wiring_gaps()
     need(form->logForm() && form->logForm()->hideDockedLog, QStringLiteral("log window dock handler"));
     need(bool(install_main_form_keys(*form).resetWindowLayout), QStringLiteral("window layout reset key"));
     need(drawingSurface().hasRepaintRequest(), QStringLiteral("drawing surface repaint request"));
+    need(statusPanels().hasShowRequest(), QStringLiteral("status bar panels"));
+    need(navigationMarker().hasShowRequest(), QStringLiteral("navigation marker"));
     need(form->drawingArea()->scrollBarsAttached(), QStringLiteral("drawing area scroll bars"));
     for (const QString& control : form->controls().missing())
         gaps.append(QStringLiteral("control ") + control);

@@ -1,0 +1,58 @@
+// The status bar panels of the page view and the texts they show.
+#include "render/status_panels.h"
+
+#include "model/project_document.h"
+#include "render/page_view.h"
+
+#include <cmath>
+
+QString projectUnitText = QStringLiteral("?");
+
+void StatusPanels::setText(int panel, const QString& text)
+{
+    if (panel < 0 || panel >= kStatusPanelCount || m_text[panel] == text)
+        return;
+    m_text[panel] = text;
+    if (m_show)
+        m_show(panel);
+}
+
+StatusPanels& statusPanels()
+{
+    static StatusPanels panels;
+    return panels;
+}
+
+QString status_length_text(int worldUnits, int decDigits, int width)
+{
+    const double value = worldUnits / 10000.0;
+    QString number;
+    if (decDigits == 0)
+        number = QString::number(static_cast<qint64>(std::nearbyint(value)));
+    else if (decDigits >= 1 && decDigits <= 4)
+        number = QString::asprintf("%*.*f", width, decDigits, value);
+    else
+        return {};
+    return number + QLatin1Char(' ') + projectUnitText;
+}
+
+int status_panel_at(int x)
+{
+    if (x < 0)
+        return -1;
+    int right = 0;
+    for (int panel = 0; panel < kStatusPanelCount; ++panel) {
+        right += kStatusPanelWidths[panel];
+        if (x < right)
+            return panel;
+    }
+    return -1;
+}
+
+void show_cursor_coordinates(int cursorX, int cursorY)
+{
+    const int digits = doc().projectSetting.dec_digits;
+    const QPoint origin = coord_origin();
+    statusPanels().setText(0, status_length_text(cursorX - origin.x(), digits, 4));
+    statusPanels().setText(1, status_length_text(cursorY - origin.y(), digits, 4));
+}

@@ -1,0 +1,78 @@
+// The grid dialog.
+#include "ui/pages/edit_grid_form.h"
+
+#include "model/language_texts.h"
+#include "model/program_settings.h"
+#include "ui/main_window_widget.h"
+#include "ui/shell/open_document_ui.h"
+
+#include <QCheckBox>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TeditGrid::TeditGrid(QWidget* parent)
+    : FormBase(parent)
+{
+    setObjectName(QStringLiteral("editGrid"));
+    const int language = programSettings().languageIndex;
+    setWindowTitle(lang_get_text(2075, language));
+    gridSettingOn = new QCheckBox(this);
+    gridSettingOn->setObjectName(QStringLiteral("gridSettingOn"));
+    gridSet = new QDoubleSpinBox(this);
+    gridSet->setObjectName(QStringLiteral("gridSet"));
+    gridSet->setDecimals(4);
+    gridSet->setRange(0.0001, 214748.0);
+    gridSet->setValue(5.0);
+    m_unit = new QLabel(QStringLiteral("x"), this);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(lang_get_text(2070, language), this), 0, 0);
+    grid->addWidget(gridSettingOn, 0, 1);
+    grid->addWidget(gridSet, 0, 2);
+    grid->addWidget(m_unit, 0, 3);
+    grid->addWidget(new QLabel(lang_get_text(2076, language), this), 1, 0);
+    auto* quick = new QHBoxLayout;
+    const char* names[] = { "mb10", "mb5", "mb25", "mb1", "mb0" };
+    for (int i = 0; i < 5; ++i) {
+        quickButtons[i] = new QPushButton(this);
+        quickButtons[i]->setObjectName(QString::fromLatin1(names[i]));
+        quickButtons[i]->setAutoDefault(false);
+        connect(quickButtons[i], &QPushButton::clicked, this,
+            [this, i] { apply_grid_preset(m_quickSteps[i] / 10000.0); });
+        quick->addWidget(quickButtons[i]);
+    }
+    grid->addLayout(quick, 1, 1, 1, 3);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(grid);
+    column->addLayout(buttonRow());
+    FormShow();
+}
+
+void TeditGrid::FormShow()
+{
+    m_unit->setText(openDocumentUi.unitText);
+    gridSet->setDecimals(openDocumentUi.editDecimals);
+    for (int i = 0; i < 5; ++i) {
+        quickButtons[i]->setText(openDocumentUi.gridSteps[i].caption);
+        m_quickSteps[i] = openDocumentUi.gridSteps[i].step;
+    }
+}
+
+void TeditGrid::apply_grid_preset(double millimetres)
+{
+    gridSet->setValue(millimetres);
+    gridSettingOn->setChecked(true);
+    okClick();
+}
+
+TeditGrid& editGrid()
+{
+    static QPointer<TeditGrid> form;
+    if (!form)
+        form = new TeditGrid(mainWindowWidget());
+    return *form;
+}

@@ -1,0 +1,287 @@
+// The new and edit page dialog.
+#include "ui/pages/new_edit_page_form.h"
+
+#include "model/designation_lookups.h"
+#include "model/error_service.h"
+#include "model/language_texts.h"
+#include "model/library_lookups.h"
+#include "model/page_numbers.h"
+#include "model/program_settings.h"
+#include "model/text_helpers.h"
+#include "ui/main_window_widget.h"
+#include "ui/projectsetup/designation_combos.h"
+#include "ui/shell/open_document_ui.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace
+{
+
+QDoubleSpinBox* lengthEdit(QWidget* parent, const char* name, double minimum, double value)
+{
+    auto* edit = new QDoubleSpinBox(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setDecimals(4);
+    edit->setRange(minimum, 210000.0);
+    edit->setValue(value);
+    return edit;
+}
+
+QComboBox* designationCombo(QWidget* parent, const char* name, DesignationKind kind)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QString::fromLatin1(name));
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    register_instLocFunc_combo(kind, combo);
+    return combo;
+}
+
+} // namespace
+
+TnewEditPage::TnewEditPage(QWidget* parent)
+    : FormBase(parent)
+{
+    setObjectName(QStringLiteral("newEditPage"));
+    const int language = programSettings().languageIndex;
+    const auto text = [language](int n) { return lang_get_text(n, language); };
+
+    auto* tabs = new QTabWidget(this);
+    auto* page = new QWidget(tabs);
+    auto* form = new QFormLayout(page);
+    installation = designationCombo(page, "installation", DesignationKind::Installation);
+    location = designationCombo(page, "location", DesignationKind::Location);
+    func = designationCombo(page, "func", DesignationKind::Function);
+    form->addRow(text(1104), installation);
+    form->addRow(text(1105), location);
+    form->addRow(text(1106), func);
+
+    pageNumber = new QDoubleSpinBox(page);
+    pageNumber->setObjectName(QStringLiteral("pageNumber"));
+    pageNumber->setDecimals(0);
+    pageNumber->setRange(0, 99999999);
+    pageNumber->setValue(1);
+    nastaLediga = new QToolButton(page);
+    nastaLediga->setObjectName(QStringLiteral("nastaLediga"));
+    nastaLediga->setText(QStringLiteral("1"));
+    nastaLediga->setToolTip(text(1686));
+    sistaID = new QToolButton(page);
+    sistaID->setObjectName(QStringLiteral("sistaID"));
+    sistaID->setText(QStringLiteral("+"));
+    sistaID->setToolTip(text(1687));
+    connect(nastaLediga, &QToolButton::clicked, this, [this] { nastaLedigaClick(); });
+    connect(sistaID, &QToolButton::clicked, this, [this] { sistaIDClick(); });
+    auto* numberRow = new QHBoxLayout;
+    numberRow->addWidget(pageNumber, 1);
+    numberRow->addWidget(nastaLediga);
+    numberRow->addWidget(sistaID);
+    form->addRow(text(1205), numberRow);
+
+    description1 = new QLineEdit(page);
+    description1->setObjectName(QStringLiteral("description1"));
+    description2 = new QLineEdit(page);
+    description2->setObjectName(QStringLiteral("description2"));
+    form->addRow(text(1675), description1);
+    form->addRow(text(1676), description2);
+
+    ph_bibIDcap = new QLineEdit(page);
+    ph_bibIDcap->setObjectName(QStringLiteral("ph_bibIDcap"));
+    ph_bibIDcap->setReadOnly(true);
+    ph_bibIDcap->setFocusPolicy(Qt::NoFocus);
+    m_headerLabel = new QLabel(text(1684), page);
+    form->addRow(m_headerLabel, ph_bibIDcap);
+
+    gridSettingOn = new QCheckBox(page);
+    gridSettingOn->setObjectName(QStringLiteral("gridSettingOn"));
+    gridSet = lengthEdit(page, "gridSet", 0.0, 5.0);
+    connect(gridSettingOn, &QCheckBox::toggled, gridSet, &QWidget::setEnabled);
+    gridSettingOn->setChecked(true);
+    auto* gridRow = new QHBoxLayout;
+    gridRow->addWidget(gridSettingOn);
+    gridRow->addWidget(gridSet, 1);
+    m_gridLabel = new QLabel(text(2070), page);
+    form->addRow(m_gridLabel, gridRow);
+
+    layoutX = lengthEdit(page, "layoutX", 0.1, 1200.0);
+    layoutY = lengthEdit(page, "layoutY", 0.1, 800.0);
+    m_layoutXLabel = new QLabel(text(2071), page);
+    m_layoutYLabel = new QLabel(text(2072), page);
+    form->addRow(m_layoutXLabel, layoutX);
+    form->addRow(m_layoutYLabel, layoutY);
+    tabs->addTab(page, text(1680));
+
+    egnaTexter = new QTableWidget(kPageOwnTexts, 2, tabs);
+    egnaTexter->setObjectName(QStringLiteral("egnaTexter"));
+    egnaTexter->verticalHeader()->hide();
+    egnaTexter->horizontalHeader()->setStretchLastSection(true);
+    const QString heading = text(2074).trimmed();
+    egnaTexter->setHorizontalHeaderLabels({ QString(), heading });
+    for (int k = 0; k < kPageOwnTexts; ++k) {
+        auto* title = new QTableWidgetItem(heading + QLatin1Char(' ') + QString::number(k + 1));
+        title->setFlags(Qt::ItemIsEnabled);
+        egnaTexter->setItem(k, 0, title);
+        egnaTexter->setItem(k, 1, new QTableWidgetItem);
+    }
+    tabs->addTab(egnaTexter, text(2073));
+
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(tabs);
+    column->addLayout(buttonRow());
+}
+
+void TnewEditPage::designationRefs(int& inst, int& loc, int& fn) const
+{
+    const auto ref
+        = [](const QString& name, int (*find)(const QString&)) { return name.isEmpty() ? 0 : find(name); };
+    inst = ref(installation->currentText(), find_instSummary);
+    loc = ref(location->currentText(), find_locSummary);
+    fn = ref(func->currentText(), find_funcSummary);
+}
+
+void TnewEditPage::showHeaderName()
+{
+    QString name;
+    if (ph_bibID > 0) {
+        qint32 pageType = 0;
+        ritHuvud_get_name(1, ph_bibID, pageType, name);
+        if (name.isEmpty())
+            ph_bibID = 0;
+    }
+    ph_bibIDcap->setText(name);
+}
+
+void TnewEditPage::FormShow()
+{
+    showHeaderName();
+    const bool header = typ == 3;
+    m_headerLabel->setVisible(header);
+    ph_bibIDcap->setVisible(header);
+    const bool layout = typ == 2;
+    for (QWidget* w : std::initializer_list<QWidget*> { m_layoutXLabel, m_layoutYLabel, layoutX, layoutY })
+        w->setVisible(layout);
+    const bool grid = typ == 1 || typ == 2;
+    for (QWidget* w : std::initializer_list<QWidget*> { m_gridLabel, gridSettingOn, gridSet })
+        w->setVisible(grid);
+    gridSet->setSuffix(QLatin1Char(' ') + openDocumentUi.unitText);
+    layoutX->setSuffix(gridSet->suffix());
+    layoutY->setSuffix(gridSet->suffix());
+    gridSet->setEnabled(gridSettingOn->isChecked());
+    if (filID_EDP == 0)
+        sistaIDClick();
+    pageNumber->setFocus();
+}
+
+NewEditPageFields TnewEditPage::fields() const
+{
+    NewEditPageFields f;
+    f.installation = installation->currentText();
+    f.location = location->currentText();
+    f.func = func->currentText();
+    f.pageNumber = pageNumber->value();
+    f.description1 = description1->text();
+    f.description2 = description2->text();
+    for (int k = 0; k < kPageOwnTexts; ++k)
+        f.egnaTexter[k] = egnaTexter->item(k, 1)->text();
+    f.gridSettingOn = gridSettingOn->isChecked();
+    f.gridSet = gridSet->value();
+    f.layoutX = layoutX->value();
+    f.layoutY = layoutY->value();
+    f.ph_bibID = typ == 3 ? ph_bibID : 0;
+    return f;
+}
+
+void TnewEditPage::setFields(const NewEditPageFields& f)
+{
+    installation->setCurrentText(f.installation);
+    location->setCurrentText(f.location);
+    func->setCurrentText(f.func);
+    pageNumber->setValue(f.pageNumber);
+    description1->setText(f.description1);
+    description2->setText(f.description2);
+    for (int k = 0; k < kPageOwnTexts; ++k)
+        egnaTexter->item(k, 1)->setText(f.egnaTexter[k]);
+    gridSettingOn->setChecked(f.gridSettingOn);
+    gridSet->setValue(f.gridSet);
+    layoutX->setValue(f.layoutX);
+    layoutY->setValue(f.layoutY);
+    ph_bibID = f.ph_bibID;
+}
+
+void TnewEditPage::okClick()
+{
+    for (QComboBox* combo : { installation, location, func })
+        combo->setCurrentText(combo->currentText().trimmed());
+    for (QLineEdit* edit : { description1, description2 })
+        edit->setText(edit->text().trimmed());
+    if (gridSet->value() == 0.0)
+        gridSettingOn->setChecked(false);
+    const auto number = static_cast<qint32>(std::nearbyint(pageNumber->value()));
+    // A name that is no designation yet cannot clash with any page.
+    if (find_page_by_designation_names(false, installation->currentText(), location->currentText(),
+            func->currentText(), number, filID_EDP)
+        > 0) {
+        errorMsg().visa(26);
+        return;
+    }
+    done(1);
+}
+
+void TnewEditPage::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto* edit = qobject_cast<QLineEdit*>(focusWidget());
+    if (enter && event->modifiers().testFlag(Qt::ControlModifier)
+        && (edit == description1 || edit == description2)) {
+        edit->insert(QString(kLineBreakMarker));
+        event->accept();
+        return;
+    }
+    FormBase::keyPressEvent(event);
+}
+
+void TnewEditPage::cancelClick()
+{
+    pageNumber->setValue(0);
+    done(2);
+}
+
+void TnewEditPage::sistaIDClick()
+{
+    int inst = 0, loc = 0, fn = 0;
+    designationRefs(inst, loc, fn);
+    const qint32 next = next_sidnummer(inst, loc, fn);
+    if (next < 0) {
+        errorMsg().visa(18);
+        return;
+    }
+    pageNumber->setValue(next);
+}
+
+void TnewEditPage::nastaLedigaClick()
+{
+    int inst = 0, loc = 0, fn = 0;
+    designationRefs(inst, loc, fn);
+    pageNumber->setValue(next_sidnummer_lowest(inst, loc, fn));
+}
+
+TnewEditPage& newEditPage()
+{
+    // Made a child of the main window, so it goes with it.
+    static QPointer<TnewEditPage> form;
+    if (!form)
+        form = new TnewEditPage(mainWindowWidget());
+    return *form;
+}

@@ -1,0 +1,142 @@
+// New drawing pages, list page properties and the page grid dialog.
+#include "ui/pages/page_dialogs.h"
+
+#include "editor/editor_commands.h"
+#include "model/designation_lookups.h"
+#include "model/language_texts.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "model/translation_slots.h"
+#include "render/output_modes.h"
+#include "render/page_redraw.h"
+#include "render/page_view_services.h"
+#include "session/page_properties.h"
+#include "ui/pages/edit_grid_form.h"
+#include "ui/pages/new_edit_page_form.h"
+#include "ui/projectsetup/designation_combos.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QTableWidget>
+
+namespace
+{
+
+QString text(int n)
+{
+    return lang_get_text(n, programSettings().languageIndex);
+}
+
+// "Create circuit diagram", "New cover sheet", "Edit layout": a caption with the page type's name.
+QString page_caption(int captionText, int type)
+{
+    return text(captionText).replace(QStringLiteral("##1"), text(229 + type));
+}
+
+} // namespace
+
+void new_page_dialog(int type, bool fromTree)
+{
+    if (type < 1 || type > 3 || doc().projectFolder.isEmpty())
+        return;
+    cancel_tool();
+    TnewEditPage& form = newEditPage();
+    const pageSetting_Memory& page = doc().pageSetting;
+    if (fromTree) {
+        // Not built yet: the project tree's selection; the designation of the open page is
+        // preset in its place.
+    }
+    if (page.ref_nuSida > 0) {
+        form.installation->setCurrentText(page.nuInstallation);
+        form.location->setCurrentText(page.nuLocation);
+        form.func->setCurrentText(page.nuFunction);
+    }
+    static const int helpByType[] = { 0, 200, 210, 215 };
+    form.setWindowTitle(page_caption(type == 3 ? 1200 : 1203, type));
+    form.helpContext = helpByType[type];
+    form.gridSettingOn->setChecked(true);
+    form.typ = type;
+    form.ph_bibID = 0;
+    fill_instLocFunc_combos();
+    form.filID_EDP = 0;
+    form.FormShow();
+    if (form.showCentred() != 1)
+        return;
+    const int row = apply_newEditPage(0, type, form.fields());
+    if (row > 0 && programSettings().computerSetting.openNewPage)
+        oppnaSida(1, 0, 1, -1, -1, row, 1);
+}
+
+void fill_newEditPage_from_page(int row)
+{
+    const pageSummary page = get_pageSummary(row);
+    const int slot = projectTranslationSlot();
+    TnewEditPage& form = newEditPage();
+    NewEditPageFields f = form.fields();
+    f.installation = get_instSummary_name(page.inst_Ref);
+    f.location = get_locSummary_name(page.loc_Ref);
+    f.func = get_funcSummary_name(page.func_Ref);
+    f.pageNumber = page.sidnummer;
+    f.description1 = page.beskrivning1[slot];
+    f.description2 = page.beskrivning2[slot];
+    f.gridSettingOn = page.gridSettingOn;
+    // A grid of 0 is offered as the smallest size the dialog takes.
+    f.gridSet = std::max(page.gridSetting, 1) / 10000.0;
+    if (page.typ == 2) {
+        f.layoutX = page.layoutX / 10000.0;
+        f.layoutY = page.layoutY / 10000.0;
+    }
+    f.ph_bibID = page.typ == 3 ? page.header_bibID : 0;
+    for (int k = 0; k < kPageOwnTexts; ++k)
+        f.egnaTexter[k] = page.sidTexter[k][slot];
+    form.setFields(f);
+    form.typ = page.typ;
+    if (page.typ >= 1 && page.typ <= 3)
+        form.setWindowTitle(page_caption(1202, page.typ));
+}
+
+void lista_properties_dialog(int row, int type)
+{
+    // Not built yet: the list page properties dialog comes with the list pages; the list page is
+    // left as it is.
+    (void)row;
+    (void)type;
+}
+
+void reopen_page_keep_view()
+{
+    const pageSetting_Memory& page = doc().pageSetting;
+    RenderState& view = renderState();
+    const int left = view.viewLeftX, right = view.viewRightX, top = view.viewTopY, bottom = view.viewBottomY;
+    oppnaSida(0, 0, 1, page.ref_NuLista, page.ref_NuListaID, page.ref_nuSida, 1);
+    view.viewLeftX = left;
+    view.viewRightX = right;
+    view.viewTopY = top;
+    view.viewBottomY = bottom;
+    ritaOm(outputMode_screen, false);
+}
+
+void page_grid_dialog(int row)
+{
+    const pageSummary page = get_pageSummary(row);
+    if (!page.aktiv)
+        return;
+    TeditGrid& form = editGrid();
+    form.FormShow();
+    form.helpContext = 710;
+    form.gridSettingOn->setChecked(page.gridSettingOn);
+    form.gridSet->setValue(std::max(page.gridSetting, 1) / 10000.0);
+    if (form.showCentred() != 1)
+        return;
+    store_page_grid(row, form.gridSettingOn->isChecked(), form.gridSet->value());
+    const pageSummary stored = get_pageSummary(row);
+    if (row == doc().pageSetting.ref_nuSida) {
+        reopen_page_keep_view();
+        // The page open takes the grid from the page as well; set here, the view snaps to
+        // it at once whatever the open does.
+        set_page_grid(stored.gridSettingOn, stored.gridSetting);
+    }
+    update_statusBar(true);
+}

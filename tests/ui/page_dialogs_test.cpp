@@ -1,0 +1,220 @@
+// Tests of the page commands' dialogs: a new page through the new and edit page dialog, a
+// taken page number refused, page properties stored, and the grid dialog of the open page.
+#include "model/column_store.h"
+#include "model/designation_lookups.h"
+#include "model/project_document.h"
+#include "model/store_rows.h"
+#include "render/output_modes.h"
+#include "session/page_properties.h"
+#include "support/recorded_messages.h"
+#include "ui/modal_runner.h"
+#include "ui/pages/edit_grid_form.h"
+#include "ui/pages/new_edit_page_form.h"
+#include "ui/pages/page_commands.h"
+#include "ui/pages/page_dialogs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class PageDialogsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        doc().replaceWithFresh();
+        clear_project_lists();
+        add_project_header_rows(20123456);
+        doc().projectFolder = QStringLiteral("/tmp/project/");
+        renderState() = {};
+    }
+    void TearDown() override
+    {
+        clear_project_lists();
+        doc().replaceWithFresh();
+        renderState() = {};
+    }
+
+    // A dialog answer that types an installation and a page number and presses OK; the
+    // dialog's own result is returned, so a refused OK leaves it open (0).
+    static ModalRunner::Handler typeAndOk(const QString& inst, int number, const QString& description = {})
+    {
+        return [=](QDialog& dialog) {
+            auto& form = dynamic_cast<TnewEditPage&>(dialog);
+            form.setResult(0);
+            form.installation->setCurrentText(inst);
+            form.pageNumber->setValue(number);
+            form.description1->setText(description);
+            form.okClick();
+            return form.result();
+        };
+    }
+
+    ScopedMessageWindows m_messages;
+};
+
+} // namespace
+
+TEST_F(PageDialogsTest, ANewCircuitPageLandsWithItsNumber)
+{
+    {
+        ScopedModalHandler answer(typeAndOk(QStringLiteral("=A1"), 7, QStringLiteral("  Feed  ")));
+        mnu_newKrets();
+    }
+    const int row = familyRowCount<pageSummary>() - 1;
+    const pageSummary page = get_pageSummary(row);
+    EXPECT_TRUE(page.aktiv);
+    EXPECT_EQ(page.typ, 1);
+    EXPECT_EQ(page.sidnummer, 7);
+    EXPECT_EQ(get_instSummary_name(page.inst_Ref), QStringLiteral("=A1"));
+    EXPECT_EQ(page.beskrivning1[0], QStringLiteral("Feed"));
+    EXPECT_TRUE(page.gridSettingOn);
+
+    // A further new page of the same installation is offered the number after the highest.
+    int offered = 0;
+    {
+        ScopedModalHandler answer([&offered](QDialog& dialog) {
+            offered = static_cast<int>(dynamic_cast<TnewEditPage&>(dialog).pageNumber->value());
+            return 2;
+        });
+        mnu_newLayout();
+    }
+    EXPECT_EQ(offered, 8);
+    EXPECT_EQ(familyRowCount<pageSummary>(), row + 1);
+    EXPECT_TRUE(m_messages.errors.isEmpty());
+}
+
+TEST_F(PageDialogsTest, ATakenPageNumberKeepsTheDialogOpenWithError26)
+{
+    NewEditPageFields first;
+    first.installation = QStringLiteral("=A1");
+    first.pageNumber = 3;
+    ASSERT_GT(apply_newEditPage(0, 1, first), 0);
+    const int rows = familyRowCount<pageSummary>();
+    int result = -1;
+    {
+        ScopedModalHandler answer([&result](QDialog& dialog) {
+            result = typeAndOk(QStringLiteral("=A1"), 3)(dialog);
+            if (result == 1)
+                return 1;
+            auto& form = dynamic_cast<TnewEditPage&>(dialog);
+            form.cancelClick();
+            return form.result();
+        });
+        mnu_newKrets();
+    }
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(m_messages.errors, QList<int>({ 26 }));
+    EXPECT_EQ(familyRowCount<pageSummary>(), rows);
+    // Cancel leaves 0 in the page number.
+    EXPECT_EQ(newEditPage().pageNumber->value(), 0);
+}
+
+TEST_F(PageDialogsTest, PagePropertiesAreChangedAndStored)
+{
+    NewEditPageFields fields;
+    fields.installation = QStringLiteral("=A1");
+    fields.pageNumber = 1;
+    fields.description1 = QStringLiteral("Old");
+    fields.gridSet = 2.5;
+    const int row = apply_newEditPage(0, 1, fields);
+    ASSERT_GT(row, 0);
+
+    QString shownDescription;
+    double shownGrid = 0;
+    {
+        ScopedModalHandler answer([&](QDialog& dialog) {
+            auto& form = dynamic_cast<TnewEditPage&>(dialog);
+            shownDescription = form.description1->text();
+            shownGrid = form.gridSet->value();
+            // Keeping its own number passes; the new installation is created.
+            return typeAndOk(QStringLiteral("=B2"), 1, QStringLiteral("New"))(dialog);
+        });
+        edit_page_properties(row);
+    }
+    EXPECT_EQ(shownDescription, QStringLiteral("Old"));
+    EXPECT_DOUBLE_EQ(shownGrid, 2.5);
+    const pageSummary page = get_pageSummary(row);
+    EXPECT_EQ(page.beskrivning1[0], QStringLiteral("New"));
+    EXPECT_EQ(get_instSummary_name(page.inst_Ref), QStringLiteral("=B2"));
+    EXPECT_EQ(page.gridSetting, 25000);
+    EXPECT_TRUE(m_messages.errors.isEmpty());
+}
+
+TEST_F(PageDialogsTest, TheGridDialogSetsTheGridOfTheOpenPage)
+{
+    NewEditPageFields fields;
+    const int row = apply_newEditPage(0, 1, fields);
+    doc().pageSetting.ref_nuSida = row;
+    doc().pageSetting.nuSidaTyp = 1;
+    struct Case {
+        const char* name;
+        std::function<void(TeditGrid&)> answer;
+        bool gridOn;
+        int gridSize;
+    };
+    const Case cases[] = {
+        { "typed size",
+            [](TeditGrid& form) {
+                form.gridSettingOn->setChecked(true);
+                form.gridSet->setValue(1.25);
+                form.okClick();
+            },
+            true, 12500 },
+        { "switched off",
+            [](TeditGrid& form) {
+                form.gridSettingOn->setChecked(false);
+                form.okClick();
+            },
+            false, 12500 },
+        { "quick size", [](TeditGrid& form) { form.apply_grid_preset(10.0); }, true, 100000 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        {
+            ScopedModalHandler answer([&c](QDialog& dialog) {
+                auto& form = dynamic_cast<TeditGrid&>(dialog);
+                form.setResult(0);
+                c.answer(form);
+                return form.result();
+            });
+            page_grid_dialog(row);
+        }
+        EXPECT_EQ(get_pageSummary(row).gridSettingOn, c.gridOn);
+        EXPECT_EQ(get_pageSummary(row).gridSetting, c.gridSize);
+        EXPECT_EQ(renderState().gridOn, c.gridOn);
+        EXPECT_EQ(renderState().gridSize, c.gridSize);
+        EXPECT_EQ(renderState().gridStep, c.gridOn ? c.gridSize : 1);
+    }
+}
+
+TEST_F(PageDialogsTest, OkTrimsTheFieldsAndSwitchesAGridOfZeroOff)
+{
+    TnewEditPage& form = newEditPage();
+    form.filID_EDP = 0;
+    form.installation->setCurrentText(QStringLiteral("  =C3 "));
+    form.description1->setText(QStringLiteral(" Supply "));
+    form.description1->setFocus();
+    // Ctrl+Enter in a description types the line-break marker; Enter alone confirms.
+    QKeyEvent ctrlEnter(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
+    QCoreApplication::sendEvent(&form, &ctrlEnter);
+    EXPECT_EQ(form.description1->text(), QStringLiteral(" Supply ") + QChar(0x00A4));
+    form.description1->setText(QStringLiteral(" Supply "));
+    form.gridSettingOn->setChecked(true);
+    form.gridSet->setValue(0.0);
+    form.setResult(0);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(&form, &enter);
+    EXPECT_EQ(form.result(), 1);
+    EXPECT_EQ(form.installation->currentText(), QStringLiteral("=C3"));
+    EXPECT_EQ(form.description1->text(), QStringLiteral("Supply"));
+    EXPECT_FALSE(form.gridSettingOn->isChecked());
+    EXPECT_TRUE(m_messages.errors.isEmpty());
+}

@@ -1,0 +1,133 @@
+// Tests of the main window's status bar panels: the cursor position, the grid and the
+// translation language, as the page view writes them.
+#include "model/column_store.h"
+#include "model/language_texts.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "model/record_families_pages.h"
+#include "render/output_modes.h"
+#include "render/page_view.h"
+#include "render/page_view_services.h"
+#include "render/status_panels.h"
+#include "support/main_form_page_view.h"
+#include "ui/main_window_widget.h"
+#include "ui/pages/drawing_area.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/status_bar_panels.h"
+
+#include <QLabel>
+#include <QStatusBar>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class StatusBarPanelsTest : public MainFormPageViewTest
+{
+protected:
+    void SetUp() override
+    {
+        MainFormPageViewTest::SetUp();
+        doc().projectSetting.dec_digits = 2;
+        projectUnitText = QStringLiteral("mm");
+    }
+    void TearDown() override
+    {
+        projectUnitText = QStringLiteral("?");
+        MainFormPageViewTest::TearDown();
+    }
+    QString panel(int n) const
+    {
+        auto* label = m_form.statusBar()->findChild<QLabel*>(QStringLiteral("statusPanel%1").arg(n));
+        return label ? label->text() : QStringLiteral("<no panel>");
+    }
+    static QString text(int n) { return lang_get_text(n, programSettings().languageIndex); }
+};
+
+} // namespace
+
+TEST(StatusPanelsTest, LengthsFollowTheProjectDecimals)
+{
+    projectUnitText = QStringLiteral("mm");
+    struct Case {
+        int worldUnits;
+        int digits;
+        int width;
+        const char* shown;
+    };
+    const Case cases[] = {
+        // Whole numbers round halves to even.
+        { 25000, 0, 4, "2 mm" }, { 15000, 0, 4, "2 mm" }, { 12345, 1, 4, " 1.2 mm" },
+        { 12345, 4, 3, "1.2345 mm" }, { -5000, 2, 4, "-0.50 mm" },
+        { 5000, 7, 4, "" }, // no such decimal setting
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        EXPECT_EQ(status_length_text(c.worldUnits, c.digits, c.width), QString::fromLatin1(c.shown));
+    }
+    projectUnitText = QStringLiteral("?");
+    const int widths[][2]
+        = { { 0, 0 }, { 99, 0 }, { 100, 1 }, { 229, 2 }, { 230, 3 }, { 509, 4 }, { 510, 5 }, { 511, -1 } };
+    for (const auto& w : widths)
+        EXPECT_EQ(status_panel_at(w[0]), w[1]) << w[0];
+}
+
+TEST_F(StatusBarPanelsTest, ACursorMoveShowsItsPointFromTheOrigin)
+{
+    renderState().coordOriginX = 100;
+    renderState().coordOriginY = 50;
+    const QPoint world = track_cursor(30, 20);
+    ASSERT_EQ(world, QPoint(300, 200));
+    EXPECT_EQ(panel(0), QStringLiteral("0.02 mm"));
+    EXPECT_EQ(panel(1), QStringLiteral("0.01 mm"));
+}
+
+TEST_F(StatusBarPanelsTest, TheGridPanelsFollowThePageGrid)
+{
+    track_cursor(30, 20);
+    struct Case {
+        const char* name;
+        bool on;
+        int size;
+        bool full;
+        QString grid;
+        QString size_shown;
+        bool cursorKept;
+    };
+    const Case cases[] = {
+        { "grid on", true, 25000, true, text(36), QStringLiteral("2.50 mm"), true },
+        { "grid off", false, 25000, true, text(37), QString(), true },
+        { "no drawing page", true, 25000, false, text(37), QString(), false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_page_grid(c.on, c.size);
+        update_statusBar(c.full);
+        EXPECT_EQ(panel(2), c.grid);
+        EXPECT_EQ(panel(3), c.size_shown);
+        EXPECT_EQ(panel(0).isEmpty(), !c.cursorKept);
+        // The project has no translation language.
+        EXPECT_EQ(panel(4), text(2077));
+    }
+}
+
+TEST_F(StatusBarPanelsTest, DoubleClickOnTheGridPanelSwitchesThePageGrid)
+{
+    pageSummary page;
+    page.aktiv = true;
+    page.typ = 1;
+    page.gridSettingOn = true;
+    page.gridSetting = 50000;
+    clear_project_lists();
+    add_project_header_rows(20123456);
+    const int row = add_pageSummary(page);
+    doc().pageSetting.ref_nuSida = row;
+    for (const bool on : { false, true }) {
+        StatusBar1DblClick(m_form, 2);
+        EXPECT_EQ(get_pageSummary(row).gridSettingOn, on);
+        EXPECT_EQ(renderState().gridOn, on);
+        EXPECT_EQ(panel(2), text(on ? 36 : 37));
+        EXPECT_EQ(panel(3), on ? QStringLiteral("5.00 mm") : QString());
+    }
+    clear_project_lists();
+}
