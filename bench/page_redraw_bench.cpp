@@ -1,16 +1,19 @@
-// Generates a dense circuit page (500 placed symbols with their graphics and 2,000 wire
-// segments with their connection marks on an A3 page) and measures the full screen redraw into
+// Generates a dense circuit page (500 placed symbols with their graphics, 2,000 wire segments
+// with their connection marks and 1,000 texts on an A3 page) and measures the full screen redraw into
 // a 1920 x 1080 back buffer and the hit test of one point against every object of the page.
 #include "model/open_page.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "platform/fonts.h"
 #include "render/drawing_surface.h"
+#include "render/font_metrics.h"
 #include "render/hit_test.h"
 #include "render/output_modes.h"
 #include "render/page_entries.h"
 #include "render/page_redraw.h"
 #include "render/transforms.h"
 
+#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace
@@ -18,6 +21,7 @@ namespace
 
 constexpr int kSymbols = 500;
 constexpr int kWires = 2000;
+constexpr int kTexts = 1000;
 constexpr int kSurfaceWidth = 1920;
 constexpr int kSurfaceHeight = 1080;
 // A3 landscape in world units (1/10000 mm), symbols on a 25 x 20 raster.
@@ -60,6 +64,10 @@ struct GeneratedPage {
         c.color32_empty = 0xffc0c0c0;
         c.color32_selection = 0xffff0000;
         make_sincos_tables();
+        // The font's metric table is measured once and kept in the per-user cache folder.
+        doc().projectSetting.font = kDefaultProjectFont;
+        textout_initiate_FontBitmap();
+        textout_create_font_table(false);
 
         RenderState& s = renderState();
         s = {};
@@ -86,6 +94,18 @@ struct GeneratedPage {
             append_objektRecord(graphicEntry(2, x + length, y, x + length, y + length));
             append_objektRecord(graphicEntry(i % 4 == 0 ? 44 : 33, x + length, y));
         }
+        // Texts: designations and descriptions beside the symbols, 2.5 mm high.
+        for (int i = 0; i < kTexts; ++i) {
+            textRecord t;
+            t.Aktiv = true;
+            t.typ = 1;
+            t.Text[0] = QStringLiteral("-K%1 Motor %2").arg(i).arg(i % 7);
+            t.X1 = dx * (1 + (i / 2) % kColumns) + 45000;
+            t.Y1 = dy * (1 + (i / 2) / kColumns) + (i % 2 ? 30000 : -30000);
+            t.Size = 25000;
+            t.Just = 1;
+            append_textRecord(t);
+        }
         // A few selected symbols show their grips.
         for (int i = 0; i < doc().openPage.objektNasta; i += 97)
             doc().openPage.e_gfx[i].selekt = true;
@@ -93,6 +113,7 @@ struct GeneratedPage {
     ~GeneratedPage()
     {
         renderState() = {};
+        textout_free_FontBitmap();
         doc().replaceWithFresh();
     }
 };
@@ -105,6 +126,7 @@ void BM_FullScreenRedraw(benchmark::State& state)
         benchmark::DoNotOptimize(drawingSurface().image().constBits());
     }
     state.counters["objects"] = doc().openPage.objektNasta;
+    state.counters["texts"] = doc().openPage.textNasta;
 }
 BENCHMARK(BM_FullScreenRedraw)->Unit(benchmark::kMillisecond);
 
@@ -133,4 +155,17 @@ BENCHMARK(BM_HitTestOnePoint)->Args({ 3, 3 })->Args({ 960, 540 })->Unit(benchmar
 
 } // namespace
 
-BENCHMARK_MAIN();
+// Texts are measured and drawn with Qt's fonts, which need a QGuiApplication; without a display
+// it runs on the offscreen platform.
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

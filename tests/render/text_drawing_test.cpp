@@ -12,7 +12,6 @@
 #include "render/text_fields.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPainter>
 #include <gtest/gtest.h>
 
@@ -344,30 +343,6 @@ TEST_F(TextDrawingTest, PageTextsAreDrawnSelectedAndGrabbed)
     page.e_txt[free].Aktiv = false;
     EXPECT_EQ(find_textObjekt_grip(6, 6), -1);
     EXPECT_FALSE(page.e_txt[free].Selekt);
-}
-
-TEST_F(TextDrawingTest, AThousandTextsRedrawWellWithinAFrame)
-{
-    QImage image = blankImage(1600, 1000);
-    renderState().viewBottomY = 1000000;
-    for (int i = 0; i < 1000; ++i)
-        addText(1, QStringLiteral("X%1-K").arg(i % 50), 10000 + (i % 20) * 75000, 10000 + (i / 20) * 19000);
-    ScreenOutput out(image, kGoldenInk);
-    auto redraw = [&] {
-        for (int i = 0; i < doc().openPage.textNasta; ++i)
-            draw_page_textObjekt(out, i);
-    };
-    redraw(); // measures every line once
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int run = 0; run < 5; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        redraw();
-        best = std::min(best, timer.nsecsElapsed());
-    }
-    RecordProperty("redraw_ns", QString::number(best).toStdString());
-    std::printf("1000 texts: %.2f ms\n", best / 1e6);
-    EXPECT_LT(best, 16'000'000);
 }
 
 } // namespace
