@@ -202,8 +202,8 @@ bool attach_project_tree_views(TMain_form& form)
             edit_page_properties(sel.row);
     };
     runOnSelection("pop8_1", open);
-    runOnSelection("pop8_2", pages(0));
-    runOnSelection("pop8_3", pages(1));
+    runOnSelection("pop8_2", pages(1));
+    runOnSelection("pop8_3", pages(0));
     runOnSelection("pop8_5", pages(2));
     runOnSelection("pop8_7", properties);
     runOnSelection("pop9_1", pages(1));
