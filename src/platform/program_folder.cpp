@@ -9,7 +9,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace {
+namespace
+{
 
 QString withSlash(QString path)
 {
@@ -18,7 +19,7 @@ QString withSlash(QString path)
     return path;
 }
 
-}  // namespace
+} // namespace
 
 bool seedProgramFolder(const QString& shippedFolder, const QString& userFolder)
 {
@@ -26,6 +27,11 @@ bool seedProgramFolder(const QString& shippedFolder, const QString& userFolder)
     if (!QDir().mkpath(userFolder))
         return false;
     bool ok = true;
+    // Folders are made even when they hold no file yet: a project's Data and Bitmap folders
+    // must be there for it to open.
+    QDirIterator folders(shippedFolder, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (folders.hasNext())
+        ok = QDir(userFolder).mkpath(source.relativeFilePath(folders.next())) && ok;
     QDirIterator it(shippedFolder, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = it.next();

@@ -18,27 +18,15 @@ inline QDateTime fixedNow()
 // record 1; translation languages as given ({slot, language id} pairs).
 inline void makeLibrary(int n, std::initializer_list<std::pair<int, int>> languages = {})
 {
-    symbib_reset_slot(n);
-    symbib_slot& slot = symbibSlot(n);
     symbibHeaderObject header;
     header.description = QStringLiteral("Test library");
     header.fontName = QStringLiteral("Tahoma");
     header.lineTypes = symbib_standard_line_types();
     for (auto [k, id] : languages) {
         header.translationLang[size_t(k)] = id;
-        slot.symbib_translationLang[size_t(k)] = id;
         ++header.trans_counter;
     }
-    slot.symbib_trans_counter = header.trans_counter;
-    ByteWriter out;
-    out.writeU8(symbib_stream_first_byte);
-    symbib_write_header_object(out, header, true);
-    slot.stream = out.data();
-    indexObjekt_record record0;
-    container_init_header(record0, fixedNow());
-    record0.typ = 2;
-    symbib_add_index_entry(n, record0, 0);
-    symbib_add_index_entry(n, indexObjekt_record {}, 0);
+    symbib_new_library(n, header, fixedNow());
 }
 
 inline symbolBib_v200 newHeader(qint32 typ, const QString& name)

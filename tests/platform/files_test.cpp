@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -110,4 +111,21 @@ TEST(ProgramFolder, EnvironmentWinsAndSeedingKeepsUserFiles)
     qputenv("QUELT_PROGRAM_FOLDER", user.path().toUtf8());
     EXPECT_EQ(resolveProgramFolder(), QDir(user.path()).absolutePath() + QLatin1Char('/'));
     qunsetenv("QUELT_PROGRAM_FOLDER");
+}
+
+// Shipped folders that hold no file yet (the example project's Data and Bitmap folders, which
+// its open requires, and the Database folder) are made in the user's folder as well.
+TEST(ProgramFolder, SeedingMakesTheEmptyShippedFolders)
+{
+    QTemporaryDir shipped;
+    QTemporaryDir user;
+    for (const char* folder : { "Database", "Example/Example1/Data", "Example/Example1/Bitmap" })
+        ASSERT_TRUE(QDir(shipped.path()).mkpath(QLatin1String(folder)));
+    writeFileAtomically(QDir(shipped.path()).filePath(QStringLiteral("Example/Example1/Example1.qlp")), "p");
+
+    ASSERT_TRUE(seedProgramFolder(shipped.path(), user.path()));
+    for (const char* folder : { "Database", "Example/Example1/Data", "Example/Example1/Bitmap" })
+        EXPECT_TRUE(QFileInfo(QDir(user.path()).filePath(QLatin1String(folder))).isDir()) << folder;
+    EXPECT_EQ(readAll(QDir(user.path()).filePath(QStringLiteral("Example/Example1/Example1.qlp"))),
+        QByteArray("p"));
 }

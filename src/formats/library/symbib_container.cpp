@@ -476,6 +476,23 @@ void container_init_header(indexObjekt_record& r, const QDateTime& now)
     r.modified = r.created;
 }
 
+void symbib_new_library(int n, const symbibHeaderObject& header, const QDateTime& now)
+{
+    symbib_reset_slot(n);
+    symbib_slot& slot = symbibSlot(n);
+    slot.symbib_trans_counter = header.trans_counter;
+    slot.symbib_translationLang = header.translationLang;
+    ByteWriter out;
+    out.writeU8(symbib_stream_first_byte);
+    symbib_write_header_object(out, header, true);
+    slot.stream = out.data();
+    indexObjekt_record record0;
+    container_init_header(record0, now);
+    record0.typ = 2; // the entry count: record 0 and the reserved record 1
+    symbib_add_index_entry(n, record0, 0);
+    symbib_add_index_entry(n, indexObjekt_record {}, 0);
+}
+
 std::optional<QByteArray> symbib_deflate(const QByteArray& data)
 {
     uLongf size = compressBound(uLong(data.size()));

@@ -3,6 +3,7 @@
 // it through a temporary file with rotating backups, and the small in-place record work.
 #pragma once
 
+#include "formats/library/symbib_header_object.h"
 #include "formats/library/symbib_slot.h"
 #include "platform/byte_stream.h"
 
@@ -40,6 +41,10 @@ qint64 container_get_file_size(const QString& path);
 bool container_put_inUse(qint32 value, const QString& folder, const QString& name);
 // Record 0 of a new library.
 void container_init_header(indexObjekt_record& record, const QDateTime& now);
+// Slot n as a new, empty library: the stream's first byte, the header object with its
+// translation part, record 0 dated `now` and the reserved record 1. The slot takes the header's
+// translation languages.
+void symbib_new_library(int n, const symbibHeaderObject& header, const QDateTime& now);
 
 // zlib (RFC 1950) streams of the object stream; inflating fails on damaged or truncated data
 // and on output beyond what a slot stream can address.

@@ -1,0 +1,471 @@
+// Writes the example project and its library with the program's own library and project
+// writers: every object goes through the store and the library slot, never as assembled bytes.
+#include "make_example/example_project.h"
+
+#include "formats/library/drawing_head_properties.h"
+#include "formats/library/symbib_container.h"
+#include "formats/library/symbib_header_object.h"
+#include "formats/library/symbib_items.h"
+#include "formats/library/symbib_object_family.h"
+#include "formats/library/symbib_object_reader.h"
+#include "formats/library/symbib_object_writer.h"
+#include "formats/library/symbib_variant_blocks.h"
+#include "formats/library_file_probes.h"
+#include "formats/project_file_writer.h"
+#include "model/column_store.h"
+#include "model/e_global.h"
+#include "model/file_helpers.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "model/record_families_objects.h"
+#include "model/record_families_pages.h"
+#include "model/translation_slots.h"
+#include "session/new_project.h"
+
+#include <QDir>
+#include <optional>
+#include <vector>
+
+namespace
+{
+
+// Every date and identity of the example is fixed, so that a rebuild writes the same bytes.
+const QDateTime kExampleTime(QDate(2024, 1, 15), QTime(8, 0, 0), Qt::UTC);
+constexpr qint32 kExampleProjID = 20240115;
+constexpr int kLibrarySlot = 1;
+constexpr int kSwedishSlot = 1; // the library's one translation slot; slot 0 is English
+
+// Lengths in whole millimetres as world units (1/10000 mm).
+constexpr qint32 mm(double v)
+{
+    return qint32(v * 10000 + (v < 0 ? -0.5 : 0.5));
+}
+
+qint32 languageId(const char* code)
+{
+    for (int id = 1; id <= kLanguageCount; ++id) {
+        if (langNames[size_t(id)].code == QLatin1String(code))
+            return id;
+    }
+    return 0;
+}
+
+struct Languages {
+    qint32 english = 0;
+    qint32 swedish = 0;
+};
+
+// A text in English (slot 0) and Swedish (the translation slot).
+symbibTexts16 texts(const QString& english, const QString& swedish)
+{
+    symbibTexts16 t;
+    t[0] = english;
+    t[kSwedishSlot] = swedish;
+    return t;
+}
+
+symbolFil graphic(qint32 kind, double x1, double y1, double x2, double y2)
+{
+    symbolFil e;
+    e.typ = kind;
+    e.x1 = mm(x1);
+    e.y1 = mm(y1);
+    e.x2 = mm(x2);
+    e.y2 = mm(y2);
+    return e;
+}
+
+symbolFil line(double x1, double y1, double x2, double y2)
+{
+    return graphic(2, x1, y1, x2, y2);
+}
+
+symbolFil rectangle(double x1, double y1, double x2, double y2)
+{
+    return graphic(1, x1, y1, x2, y2);
+}
+
+// A circle by its centre and radius (kind 5: centre and a point on the circle).
+symbolFil circle(double x, double y, double radius)
+{
+    return graphic(5, x, y, x + radius, y);
+}
+
+// A connection point of kind 120-123 (the direction a wire leaves it) with its label.
+symbolFil connection(qint32 kind, double x, double y, const QString& label)
+{
+    symbolFil e = graphic(kind, x, y, x + 1.5, y - 1);
+    e.text = label;
+    e.textH = mm(2.5);
+    e.textJust = 1;
+    return e;
+}
+
+// The element an object of kinds 140-143 starts its graphics with: its own kind at the origin.
+symbolFil ownElement(qint32 typ)
+{
+    symbolFil e;
+    e.typ = typ;
+    e.textH = mm(2);
+    e.textJust = 6;
+    return e;
+}
+
+// A frame text in English with its Swedish translation element after it.
+void frameText(std::vector<symbolFil>& out, const Languages& lang, double x, double y, const QString& english,
+    const QString& swedish)
+{
+    symbolFil e;
+    e.typ = 6;
+    e.x1 = mm(x);
+    e.y1 = mm(y);
+    e.text = english;
+    e.textH = mm(2.5);
+    e.textJust = 1;
+    e.x3 = 1; // one translation element follows
+    e.y3 = lang.english;
+    out.push_back(e);
+    symbolFil translation;
+    translation.typ = -6;
+    translation.y3 = lang.swedish;
+    translation.text = swedish;
+    out.push_back(translation);
+}
+
+struct ExampleSymbol {
+    qint32 typ;
+    const char* name;
+    const char* designation;
+    QString english;
+    QString swedish;
+    std::vector<symbolFil> elements;
+};
+
+// Upper and lower leads of the contact symbols, with their connection points.
+std::vector<symbolFil> contactLeads(const QString& upper, const QString& lower)
+{
+    return { line(0, -8, 0, -3), line(0, 3, 0, 8), connection(120, 0, -8, upper),
+        connection(122, 0, 8, lower) };
+}
+
+std::vector<symbolFil> withLeads(std::vector<symbolFil> own, const QString& upper, const QString& lower)
+{
+    for (const symbolFil& e : contactLeads(upper, lower))
+        own.push_back(e);
+    return own;
+}
+
+std::vector<ExampleSymbol> exampleSymbols()
+{
+    const double d = 2.83; // half the arm of a lamp's cross: a radius of 4 at 45 degrees
+    return {
+        { 141, kExampleSymbolNames[0], "-K", QStringLiteral("Contactor coil"),
+            QStringLiteral("Kontaktorspole"),
+            withLeads(
+                { ownElement(141), rectangle(-4, -3, 4, 3) }, QStringLiteral("A1"), QStringLiteral("A2")) },
+        { 143, kExampleSymbolNames[1], "-K", QStringLiteral("Normally open contact"),
+            QStringLiteral("Slutande kontakt"),
+            withLeads({ ownElement(143), line(0, 3, -3, -4) }, QStringLiteral("13"), QStringLiteral("14")) },
+        { 143, kExampleSymbolNames[2], "-K", QStringLiteral("Normally closed contact"),
+            QStringLiteral("Brytande kontakt"),
+            withLeads({ ownElement(143), line(0, 3, 3, -4), line(0, -3, 3.5, -3) }, QStringLiteral("11"),
+                QStringLiteral("12")) },
+        { 143, kExampleSymbolNames[3], "-S", QStringLiteral("Push button, normally open"),
+            QStringLiteral("Tryckknapp, slutande"),
+            withLeads({ ownElement(143), line(0, 3, -3, -4), line(-1.5, 0, -6, 0), line(-6, -2, -6, 2) },
+                QStringLiteral("13"), QStringLiteral("14")) },
+        { 140, kExampleSymbolNames[4], "-H", QStringLiteral("Signal lamp"), QStringLiteral("Signallampa"),
+            { circle(0, 0, 4), line(-d, -d, d, d), line(-d, d, d, -d), line(0, -8, 0, -4), line(0, 4, 0, 8),
+                connection(120, 0, -8, QStringLiteral("X1")), connection(122, 0, 8, QStringLiteral("X2")) } },
+        { 140, kExampleSymbolNames[5], "-M", QStringLiteral("Three-phase motor"),
+            QStringLiteral("Trefasmotor"),
+            { circle(0, 0, 7), line(-5, -14, -5, -4.9), line(0, -14, 0, -7), line(5, -14, 5, -4.9),
+                connection(120, -5, -14, QStringLiteral("U")), connection(120, 0, -14, QStringLiteral("V")),
+                connection(120, 5, -14, QStringLiteral("W")) } },
+        { 140, kExampleSymbolNames[6], "-Q", QStringLiteral("Circuit breaker"),
+            QStringLiteral("Effektbrytare"),
+            withLeads(
+                { line(0, 3, -3, -4), line(-1, -4, 1, -2), line(1, -4, -1, -2), rectangle(-1, 5, 1, 6) },
+                QStringLiteral("1"), QStringLiteral("2")) },
+        { 142, kExampleSymbolNames[7], "-X", QStringLiteral("Terminal"), QStringLiteral("Plint"),
+            { ownElement(142), circle(0, 0, 1.5), connection(120, 0, -1.5, QStringLiteral("1")),
+                connection(122, 0, 1.5, QString()) } },
+    };
+}
+
+// Appends variant 1's graphics block of object `id` and points the object's index entry at it.
+bool addVariantGraphics(qint32 id, const std::vector<symbolFil>& elements)
+{
+    symbolBib_v200 header = symbib_get_symbolBib(kLibrarySlot, id);
+    const qint64 position = symbib_append_variant_block(kLibrarySlot, id, 1, header, elements);
+    if (position <= 0)
+        return false;
+    header.start_E1[1] = qint32(position);
+    return store_symbib(kLibrarySlot, id, header, false);
+}
+
+qint32 addSymbol(const ExampleSymbol& s)
+{
+    symbolBib_v200 h;
+    tom_cacheSymbolBib(h);
+    h.typ = s.typ;
+    h.symbolNamn = QLatin1String(s.name);
+    h.beskrivning = texts(s.english, s.swedish);
+    h.info_symbolID = QLatin1String(s.designation);
+    h.revision = -1;
+    h.created = h.modified = symbib_dayCount(kExampleTime);
+    h.edit_XSize = mm(20);
+    h.edit_ySize = mm(30);
+    for (const symbolFil& e : s.elements)
+        h.info_connections += e.typ >= 120 && e.typ <= 123 ? 1 : 0;
+    const qint32 id = symbib_add_new_object(kLibrarySlot, h);
+    return id > 0 && addVariantGraphics(id, s.elements) ? id : 0;
+}
+
+// A company, unit or page format through the store every library dialog uses.
+qint32 addKindObject(qint32 typ, const std::vector<std::pair<int, symbibTexts16>>& fields,
+    const std::vector<std::pair<int, qint32>>& values = {})
+{
+    const symbibObjectKind* kind = symbib_object_kind(typ);
+    if (!kind)
+        return 0;
+    symbibObjectRecord record = symbib_object_empty_record(*kind);
+    for (const auto& [field, text] : fields)
+        record.texts[size_t(field)] = text;
+    for (const auto& [field, value] : values)
+        record.values[size_t(field)] = value;
+    record.created = record.modified = record.extra_datum = symbib_dayCount(kExampleTime);
+    return symbib_object_store(kLibrarySlot, 0, record, false, kExampleTime);
+}
+
+// The A3 landscape frame: border, title block with its field labels.
+std::vector<symbolFil> frameElements(const Languages& lang)
+{
+    std::vector<symbolFil> e = { rectangle(10, 10, 410, 287), rectangle(250, 262, 410, 287),
+        line(250, 270, 410, 270), line(250, 278, 410, 278), line(330, 262, 330, 287) };
+    frameText(e, lang, 252, 268, QStringLiteral("Project"), QStringLiteral("Projekt"));
+    frameText(e, lang, 252, 276, QStringLiteral("Drawing"), QStringLiteral("Ritning"));
+    frameText(e, lang, 252, 284, QStringLiteral("Drawn by"), QStringLiteral("Ritad av"));
+    frameText(e, lang, 332, 268, QStringLiteral("Example 1"), QStringLiteral("Exempel 1"));
+    frameText(e, lang, 332, 276, QStringLiteral("Control circuit"), QStringLiteral("Manöverkrets"));
+    frameText(e, lang, 332, 284, QStringLiteral("Page"), QStringLiteral("Sida"));
+    return e;
+}
+
+qint32 addDrawingHeader(const Languages& lang, qint32 pageFormat)
+{
+    drawingHeadProperties p = drawing_head_defaults(1, pageFormat);
+    p.name = QStringLiteral("A3_CIRCUIT");
+    p.description = QStringLiteral("A3 circuit page");
+    const std::vector<drawingHeadValue>& rows = drawing_head_values();
+    const auto set = [&](const char* control, double value) {
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (qstrcmp(rows[i].control, control) == 0)
+                p.values[i] = value;
+        }
+    };
+    // The column and row labels run around the frame, down to the title block's top.
+    set("stoppX", 410);
+    set("stoppY", 262);
+    set("kolX", 8);
+    set("kolY", 6);
+    const qint32 id = drawing_head_store(0, p, kExampleTime);
+    if (id <= 0)
+        return 0;
+    // The translated description beside the English one.
+    symbolBib_v200 h = symbib_get_symbolBib(kLibrarySlot, id);
+    h.beskrivning[kSwedishSlot] = QStringLiteral("A3 kretsschema");
+    if (!symbib_replace_object(kLibrarySlot, id, h))
+        return 0;
+    return addVariantGraphics(id, frameElements(lang)) ? id : 0;
+}
+
+struct ExampleLibrary {
+    std::vector<qint32> symbols; // in the order of kExampleSymbolNames
+    qint32 drawingHeader = 0;
+};
+
+std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
+{
+    symbibHeaderObject header;
+    header.description = QStringLiteral("Example library");
+    header.fontName = QStringLiteral("Tahoma");
+    header.lineTypes = symbib_standard_line_types();
+    header.translationLang[0] = lang.english;
+    header.translationLang[kSwedishSlot] = lang.swedish;
+    header.trans_counter = 1;
+    symbib_new_library(kLibrarySlot, header, kExampleTime);
+
+    ExampleLibrary library;
+    for (const ExampleSymbol& s : exampleSymbols()) {
+        library.symbols.push_back(addSymbol(s));
+        if (library.symbols.back() <= 0)
+            return std::nullopt;
+    }
+    const qint32 company = addKindObject(symbibTyp_company,
+        { { companyField::name, texts(QStringLiteral("Example Electric"), QStringLiteral("Exempel El")) },
+            { companyField::address1,
+                texts(QStringLiteral("1 Main Street"), QStringLiteral("Storgatan 1")) } });
+    const qint32 unit = addKindObject(symbibTyp_unit,
+        { { unitField::shortName, texts(QStringLiteral("pcs"), QStringLiteral("st")) },
+            { unitField::description, texts(QStringLiteral("Pieces"), QStringLiteral("Styck")) } });
+    const qint32 pageFormat = addKindObject(symbibTyp_pageFormat,
+        { { pageFormatField::shortName, texts(QStringLiteral("A3"), QStringLiteral("A3")) },
+            { pageFormatField::description,
+                texts(QStringLiteral("A3 landscape"), QStringLiteral("A3 liggande")) } },
+        { { pageFormatField::width, mm(420) }, { pageFormatField::height, mm(297) } });
+    if (company <= 0 || unit <= 0 || pageFormat <= 0)
+        return std::nullopt;
+    library.drawingHeader = addDrawingHeader(lang, pageFormat);
+    if (library.drawingHeader <= 0)
+        return std::nullopt;
+    return library;
+}
+
+// A fixed identity in the form of a GUID: the family and the number of the record.
+QString exampleGuid(int family, int number)
+{
+    return QStringLiteral("{E0000000-0000-4000-8000-%1%2}")
+        .arg(family, 2, 10, QLatin1Char('0'))
+        .arg(number, 10, 10, QLatin1Char('0'));
+}
+
+int addCircuitPage(int number, const QString& english, const QString& swedish)
+{
+    pageSummary page;
+    page.aktiv = true;
+    page.typ = 1;
+    page.sidnummer = number;
+    page.beskrivning1[0] = english;
+    page.beskrivning1[kSwedishSlot] = swedish;
+    page.created = page.modified = kExampleTime;
+    page.created_anvandare_initialer = page.modified_anvandare_initialer = QStringLiteral("EX");
+    page.guid = exampleGuid(1, number);
+    return add_pageSummary(page);
+}
+
+// A placed symbol: variant 1 of library object `id` at (x, y) in millimetres.
+void placeSymbol(int row, int page, qint32 id, double x, double y, const QString& designation)
+{
+    const symbolBib_v200 h = symbib_get_symbolBib(kLibrarySlot, id);
+    pageSymbol_Memory s;
+    s.aktiv = true;
+    s.visaSymbolID = true;
+    s.page_Ref = page;
+    s.symbolID = designation;
+    s.typ = h.typ;
+    s.x1 = mm(x);
+    s.y1 = mm(y);
+    s.symbol_bibID = id; // library 1: the object number itself
+    s.symbol_bibID_ID = 1; // the variant
+    s.symbol_bibID_revision = h.revision;
+    s.connections = h.info_connections;
+    s.guid = exampleGuid(2, row);
+    add_pageSymbol_Memory(s);
+}
+
+// A connection line between two points, in millimetres.
+void placeLine(int page, double x1, double y1, double x2, double y2)
+{
+    pageGrafik g;
+    g.aktiv = true;
+    g.page_Ref = page;
+    g.typ = 2;
+    g.x1 = mm(x1);
+    g.y1 = mm(y1);
+    g.x2 = mm(x2);
+    g.y2 = mm(y2);
+    add_pageGrafik(g);
+}
+
+struct PlacedSymbol {
+    int symbol; // index into kExampleSymbolNames
+    double y;
+    const char* designation;
+};
+
+struct ExamplePage {
+    QString english;
+    QString swedish;
+    double x; // the circuit's column
+    std::vector<PlacedSymbol> symbols; // from top to bottom
+};
+
+// Supply lines at the top and bottom of each page; every symbol's leads end 8 mm from its origin.
+constexpr double kSupplyTop = 30;
+constexpr double kSupplyBottom = 170;
+constexpr double kLeadLength = 8;
+
+void buildPages(const ExampleLibrary& library)
+{
+    const std::vector<ExamplePage> pages = {
+        // A normally closed and a normally open contact in series with a coil.
+        { QStringLiteral("Control circuit"), QStringLiteral("Manöverkrets"), 60,
+            { { 2, 60, "-K2" }, { 1, 100, "-K3" }, { 0, 140, "-K1" } } },
+        // A push button switching a lamp.
+        { QStringLiteral("Signal lamp"), QStringLiteral("Signallampa"), 80,
+            { { 3, 60, "-S1" }, { 4, 110, "-H1" } } },
+    };
+    int placed = 0;
+    for (size_t n = 0; n < pages.size(); ++n) {
+        const ExamplePage& p = pages[n];
+        const int page = addCircuitPage(int(n) + 1, p.english, p.swedish);
+        if (n == 0)
+            doc().projectSetting.last_page_page_Ref = page;
+        placeLine(page, 30, kSupplyTop, 200, kSupplyTop);
+        placeLine(page, 30, kSupplyBottom, 200, kSupplyBottom);
+        // The circuit runs down the column: a connection line into each symbol and one out of
+        // the last to the bottom supply line.
+        double above = kSupplyTop;
+        for (const PlacedSymbol& s : p.symbols) {
+            placeSymbol(
+                ++placed, page, library.symbols[size_t(s.symbol)], p.x, s.y, QLatin1String(s.designation));
+            placeLine(page, p.x, above, p.x, s.y - kLeadLength);
+            above = s.y + kLeadLength;
+        }
+        placeLine(page, p.x, above, p.x, kSupplyBottom);
+    }
+}
+
+} // namespace
+
+bool write_example_project(const QString& programFolder)
+{
+    const QString root
+        = programFolder.endsWith(QLatin1Char('/')) ? programFolder : programFolder + QLatin1Char('/');
+    const QString folder = root + kExampleFolder;
+    set_program_folders(root);
+    // The library is linked by a path relative to the Database folder, which must be there to
+    // be passed through.
+    if (!QDir(folder).removeRecursively() || !QDir().mkpath(root + QStringLiteral("Example"))
+        || !QDir().mkpath(programSettings().databaseFolder))
+        return false;
+    if (create_new_project(root + QStringLiteral("Example"), kExampleName, QString())
+        != NewProjectResult::Created)
+        return false;
+    projectSetting_Memory& settings = doc().projectSetting;
+    settings.projID = kExampleProjID;
+    clear_project_lists();
+    add_project_header_rows(kExampleProjID);
+
+    translation_fill_languages_mem();
+    const Languages lang { languageId("en-GB"), languageId("sv-SE") };
+    const std::optional<ExampleLibrary> library = buildLibrary(lang);
+    if (!library)
+        return false;
+    symbibSaveOptions save;
+    save.isNew = true;
+    save.folder = folder;
+    save.name = kExampleName;
+    save.now = kExampleTime;
+    if (symbib_save_container(save) != SymbibSaveResult::Saved)
+        return false;
+
+    settings.symbolDatabas_A1[kLibrarySlot]
+        = QStringLiteral("../") + kExampleFolder + kExampleName + QStringLiteral(".qld");
+    settings.symbolDatabas_ID1[kLibrarySlot]
+        = symbib_read_file_stamp(folder + kExampleName + QStringLiteral(".qld"));
+    settings.pageHeaderFil[1] = library->drawingHeader;
+    buildPages(*library);
+    return write_project_file(folder + kExampleName + projectExtension) == 0;
+}

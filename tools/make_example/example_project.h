@@ -1,0 +1,19 @@
+// The example project the first start offers: a symbol library of common control-circuit
+// symbols with an A3 drawing header, and the project "Example1" with two circuit pages using it.
+#pragma once
+
+#include <QString>
+
+// Folder of the example below the program folder, and the name of its project and library.
+inline const QString kExampleFolder = QStringLiteral("Example/Example1/");
+inline const QString kExampleName = QStringLiteral("Example1");
+
+// The library's symbols by name, in the order they are stored.
+inline constexpr const char* kExampleSymbolNames[] = { "COIL", "CONTACT_NO", "CONTACT_NC", "PUSH_BUTTON",
+    "SIGNAL_LAMP", "MOTOR_3PH", "CIRCUIT_BREAKER", "TERMINAL" };
+
+// Writes the library and the project into programFolder + kExampleFolder (an example written
+// before is replaced) with fixed dates and identities, so that the same program writes the same
+// bytes. Leaves the project in the document and the library in slot 1. False when a file could
+// not be written.
+bool write_example_project(const QString& programFolder);
