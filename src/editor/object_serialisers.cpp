@@ -13,6 +13,8 @@
 #include "model/translation_array.h"
 #include "model/translation_slots.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -38,6 +40,11 @@ template <class R> struct Field {
     // Set only in runs written to copy buffer A; its constant tells a reader that the run holds
     // the records written only there.
     bool onlyIntoBufferA = false;
+    // In place of `value`: the element that a repeated record stands for (an arrow of a
+    // dimension, one of a layout object's texts), by the repetition's index.
+    qint32& (*element)(R&, int) = nullptr;
+    // In place of `value`: a flag, written as 1 or 0 and read back as true for 1.
+    bool& (*flag)(R&, int) = nullptr;
 };
 
 // Which translation slots a record stands for: none (one record), slot 0 alone, the further
@@ -55,6 +62,13 @@ template <class R> struct Record {
     translationArray15 R::*languages = nullptr; // the translated text of a language block
     translationArray15 R::*secondLanguages = nullptr; // a second text, one record after each slot's first
     bool onlyIntoBufferA = false; // written only when the target is copy buffer A
+    // A repeated record: written once per element, as many times as this gives for the object
+    // (read back from the fields that earlier records carried); a count outside 0 to
+    // `repeatLimit` marks a damaged run.
+    int (*repeat)(const R&) = nullptr;
+    int repeatLimit = 0;
+    // The translated text of a repeated record's language block, by the repetition's index.
+    translationArray15& (*languagesAt)(R&, int) = nullptr;
 };
 
 template <class R> struct Run {
@@ -78,6 +92,39 @@ template <class R> Field<R> zero(RecordInt to)
     return constant<R>(to, 0);
 }
 
+template <class R>
+Field<R> element(RecordInt to, From from, qint32& (*at)(R&, int), bool (*applies)(const R&) = nullptr)
+{
+    Field<R> f { to, from, nullptr, 0, applies };
+    f.element = at;
+    return f;
+}
+
+template <class R> Field<R> flag(RecordInt to, bool& (*at)(R&, int))
+{
+    Field<R> f { to, From::Value };
+    f.flag = at;
+    return f;
+}
+
+// The field's value in the object, for the repetition `index` (0 outside repeated records).
+template <class R> qint32 valueOf(const Field<R>& f, R& object, int index)
+{
+    if (f.flag)
+        return f.flag(object, index) ? 1 : 0;
+    return f.element ? f.element(object, index) : object.*f.value;
+}
+
+template <class R> void setValue(const Field<R>& f, R& object, int index, qint32 value)
+{
+    if (f.flag)
+        f.flag(object, index) = value == 1;
+    else if (f.element)
+        f.element(object, index) = value;
+    else
+        object.*f.value = value;
+}
+
 std::vector<int> usedSlots(Slots block)
 {
     std::vector<int> result;
@@ -99,13 +146,13 @@ std::vector<int> usedSlots(Slots block)
 template <class R>
 void writeRun(const Run<R>& run, const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
 {
-    const R object = getRecord<R>(row);
+    R object = getRecord<R>(row);
     const bool portable = same_file_extension(target, macroExtension);
     // The count that readers take the block's length from: the further slots written below.
     const qint32 extraLanguages = qint32(usedSlots(Slots::Further).size());
     const bool intoBufferA = copyDestinationOf(target) == CopyDestination::BufferA;
     copyRecord_Memory r;
-    const auto fill = [&](const Record<R>& step, int slot, translationArray15 R::*languages) {
+    const auto fill = [&](const Record<R>& step, int index, int slot, const translationArray15* languages) {
         for (const Field<R>& f : step.fields) {
             if ((f.applies && !f.applies(object)) || (f.onlyIntoBufferA && !intoBufferA))
                 continue;
@@ -114,17 +161,19 @@ void writeRun(const Run<R>& run, const QString& target, int row, qint32 ox, qint
                 r.*f.to = f.constant;
                 break;
             case From::Value:
-                r.*f.to = object.*f.value;
+                r.*f.to = valueOf(f, object, index);
                 break;
             case From::X:
-                r.*f.to = object.*f.value - ox;
+                r.*f.to = valueOf(f, object, index) - ox;
                 break;
             case From::Y:
-                r.*f.to = object.*f.value - oy;
+                r.*f.to = valueOf(f, object, index) - oy;
                 break;
-            case From::Library:
-                r.*f.to = portable ? bibID_get_record(object.*f.value) : object.*f.value;
+            case From::Library: {
+                const qint32 reference = valueOf(f, object, index);
+                r.*f.to = portable ? bibID_get_record(reference) : reference;
                 break;
+            }
             case From::ExtraLanguages:
                 r.*f.to = extraLanguages;
                 break;
@@ -138,12 +187,10 @@ void writeRun(const Run<R>& run, const QString& target, int row, qint32 ox, qint
         else if (step.textOf)
             r.text = step.textOf(object);
         else if (languages && slot >= 0)
-            r.text = (object.*languages)[size_t(slot)];
+            r.text = (*languages)[size_t(slot)];
         put_copyRecord_target(target, r);
     };
-    for (const Record<R>& step : run.records) {
-        if (step.onlyIntoBufferA && !intoBufferA)
-            continue;
+    const auto writeStep = [&](const Record<R>& step, int index) {
         if (step.reset) {
             r = {};
             r.aktiv = step.active;
@@ -156,14 +203,25 @@ void writeRun(const Run<R>& run, const QString& target, int row, qint32 ox, qint
             r.symbolUndoID = run.undoID ? object.*run.undoID : 0;
         }
         if (step.block == Slots::None) {
-            fill(step, -1, nullptr);
-            continue;
+            fill(step, index, -1, nullptr);
+            return;
         }
+        const translationArray15* languages = step.languagesAt ? &step.languagesAt(object, index)
+            : step.languages                                   ? &(object.*step.languages)
+                                                               : nullptr;
         for (int slot : usedSlots(step.block)) {
-            fill(step, slot, step.languages);
+            fill(step, index, slot, languages);
             if (step.secondLanguages)
-                fill(step, slot, step.secondLanguages);
+                fill(step, index, slot, &(object.*step.secondLanguages));
         }
+    };
+    for (const Record<R>& step : run.records) {
+        if (step.onlyIntoBufferA && !intoBufferA)
+            continue;
+        // A stored count beyond the arrays is never followed past their end.
+        const int count = step.repeat ? std::clamp(step.repeat(object), 0, step.repeatLimit) : 1;
+        for (int index = 0; index < count; ++index)
+            writeStep(step, index);
     }
 }
 
@@ -171,7 +229,7 @@ template <class R> bool readRun(const Run<R>& run, CopyRunSource& source, R& obj
 {
     qint32 extraLanguages = 0;
     bool fromBufferA = false;
-    const auto take = [&](const Record<R>& step, bool baseRecord, translationArray15 R::*languages) {
+    const auto take = [&](const Record<R>& step, int index, bool baseRecord, translationArray15* languages) {
         if (source.index >= source.records.size())
             return false;
         const copyRecord_Memory& r = source.records[source.index++];
@@ -185,16 +243,17 @@ template <class R> bool readRun(const Run<R>& run, CopyRunSource& source, R& obj
                     fromBufferA = r.*f.to == f.constant;
                 break;
             case From::Value:
-                object.*f.value = r.*f.to;
+                setValue(f, object, index, r.*f.to);
                 break;
             case From::X:
-                object.*f.value = r.*f.to + source.ox;
+                setValue(f, object, index, r.*f.to + source.ox);
                 break;
             case From::Y:
-                object.*f.value = r.*f.to + source.oy;
+                setValue(f, object, index, r.*f.to + source.oy);
                 break;
             case From::Library:
-                object.*f.value = source.librarySlot > 0 ? bibID_make(source.librarySlot, r.*f.to) : r.*f.to;
+                setValue(f, object, index,
+                    source.librarySlot > 0 ? bibID_make(source.librarySlot, r.*f.to) : r.*f.to);
                 break;
             case From::ExtraLanguages:
                 extraLanguages = r.*f.to;
@@ -214,32 +273,46 @@ template <class R> bool readRun(const Run<R>& run, CopyRunSource& source, R& obj
             if (slot < 0 && baseRecord)
                 slot = 0;
             if (slot >= 0)
-                (object.*languages)[size_t(slot)] = r.text;
+                (*languages)[size_t(slot)] = r.text;
+        }
+        return true;
+    };
+    const auto readStep = [&](const Record<R>& step, int index) {
+        translationArray15* languages = step.languagesAt ? &step.languagesAt(object, index)
+            : step.languages                             ? &(object.*step.languages)
+                                                         : nullptr;
+        translationArray15* second = step.secondLanguages ? &(object.*step.secondLanguages) : nullptr;
+        if (step.block == Slots::All) {
+            for (int slot = 0; slot < kTranslationSlots; ++slot) {
+                if (!take(step, index, slot == 0, languages)
+                    || (second && !take(step, index, slot == 0, second)))
+                    return false;
+            }
+            return true;
+        }
+        const bool withBase = step.block != Slots::Further;
+        if (withBase && !take(step, index, step.block != Slots::None, languages))
+            return false;
+        if (step.block != Slots::Further && step.block != Slots::Used)
+            return true;
+        // The count of further slots stands in an earlier record or in the block's first one; a
+        // damaged count cannot name more slots than a project has.
+        if (extraLanguages < 0 || extraLanguages >= kTranslationSlots)
+            return false;
+        for (qint32 i = 0; i < extraLanguages; ++i) {
+            if (!take(step, index, false, languages))
+                return false;
         }
         return true;
     };
     for (const Record<R>& step : run.records) {
         if (step.onlyIntoBufferA && !fromBufferA)
             continue;
-        if (step.block == Slots::All) {
-            for (int slot = 0; slot < kTranslationSlots; ++slot) {
-                if (!take(step, slot == 0, step.languages)
-                    || (step.secondLanguages && !take(step, slot == 0, step.secondLanguages)))
-                    return false;
-            }
-            continue;
-        }
-        const bool withBase = step.block != Slots::Further;
-        if (withBase && !take(step, step.block != Slots::None, step.languages))
+        const int count = step.repeat ? step.repeat(object) : 1;
+        if (count < 0 || (step.repeat && count > step.repeatLimit))
             return false;
-        if (step.block != Slots::Further && step.block != Slots::Used)
-            continue;
-        // The count of further slots stands in an earlier record or in the block's first one; a
-        // damaged count cannot name more slots than a project has.
-        if (extraLanguages < 0 || extraLanguages >= kTranslationSlots)
-            return false;
-        for (qint32 i = 0; i < extraLanguages; ++i) {
-            if (!take(step, false, step.languages))
+        for (int index = 0; index < count; ++index) {
+            if (!readStep(step, index))
                 return false;
         }
     }
@@ -481,6 +554,118 @@ const Run<pageKanal>& kanalRun()
     return run;
 }
 
+bool isHorizontal(const pageMattsattningTyp& r)
+{
+    return r.typ == 221;
+}
+
+bool isVertical(const pageMattsattningTyp& r)
+{
+    return r.typ == 224;
+}
+
+// Arrow appearance 7 keeps its arrow positions as they are: they are not page positions.
+bool arrowsFixed(const pageMattsattningTyp& r)
+{
+    return r.pilUtseende == 7;
+}
+
+bool horizontalArrows(const pageMattsattningTyp& r)
+{
+    return !arrowsFixed(r) && isHorizontal(r);
+}
+
+bool verticalArrows(const pageMattsattningTyp& r)
+{
+    return !arrowsFixed(r) && isVertical(r);
+}
+
+// A dimension: its main record, its main text, then one record per arrow in use. The length is
+// a position along the dimension's axis.
+const Run<pageMattsattningTyp>& dimensionRun()
+{
+    using R = pageMattsattningTyp;
+    const auto position = [](R& r, int i) -> qint32& { return r.pil_Pos[size_t(i)]; };
+    static const Run<R> run { &R::mattsattningUndoID,
+        {
+            { .reset = true,
+                .main = true,
+                .fields = { field<R>(&C::typ, From::Value, &R::typ), field<R>(&C::x1, From::X, &R::x1),
+                    field<R>(&C::y1, From::Y, &R::y1), field<R>(&C::x2, From::X, &R::langd, isHorizontal),
+                    field<R>(&C::x2, From::Y, &R::langd, isVertical),
+                    field<R>(&C::y2, From::Value, &R::pilUtseende),
+                    field<R>(&C::objektNr, From::Value, &R::startEndlinje),
+                    field<R>(&C::specialInfo, From::Value, &R::stoppEndlinje),
+                    field<R>(&C::textH, From::Value, &R::pilStorlekIndex),
+                    flag<R>(&C::textJust, [](R& r, int) -> bool& { return r.mainTextPosition; }),
+                    field<R>(&C::textRot, From::Value, &R::mainTextRot) } },
+            { .fields = { zero<R>(&C::typ), field<R>(&C::x1, From::X, &R::mainTextX),
+                  field<R>(&C::y1, From::Y, &R::mainTextY),
+                  flag<R>(&C::x2, [](R& r, int) -> bool& { return r.mainTextAuto; }),
+                  field<R>(&C::y2, From::Value, &R::pilar), zero<R>(&C::objektNr), zero<R>(&C::specialInfo),
+                  field<R>(&C::textH, From::Value, &R::mainTextHojd),
+                  field<R>(&C::textJust, From::Value, &R::mainTextJustering), zero<R>(&C::textRot) } },
+            { .fields = { zero<R>(&C::typ), element<R>(&C::x1, From::Value, position, arrowsFixed),
+                  element<R>(&C::x1, From::X, position, horizontalArrows),
+                  element<R>(&C::x1, From::Y, position, verticalArrows),
+                  flag<R>(&C::y1, [](R& r, int i) -> bool& { return r.pil_Auto[size_t(i)]; }),
+                  element<R>(
+                      &C::x2, From::X, [](R& r, int i) -> qint32& { return r.pil_manTextPosX[size_t(i)]; }),
+                  element<R>(
+                      &C::y2, From::Y, [](R& r, int i) -> qint32& { return r.pil_manTextPosY[size_t(i)]; }) },
+                .repeat = [](const R& r) { return r.pilar; },
+                .repeatLimit = kDimensionArrows },
+        } };
+    return run;
+}
+
+// A layout object: its main record, its size and flags, then its nine texts, each with its
+// translations. The texts' positions are offsets from the object, written unchanged.
+const Run<pageMacroLayoutTyp>& layoutRun()
+{
+    using R = pageMacroLayoutTyp;
+    static const Run<R> run { &R::makroUndoID,
+        {
+            { .reset = true,
+                .main = true,
+                .fields = { field<R>(&C::typ, From::Value, &R::typ), field<R>(&C::x1, From::X, &R::x1),
+                    field<R>(&C::y1, From::Y, &R::y1), field<R>(&C::x2, From::Value, &R::rotation),
+                    constant<R>(&C::y2, kLanguageBlockMarker),
+                    field<R>(&C::objektNr, From::Library, &R::bibID),
+                    field<R>(&C::specialInfo, From::Value, &R::bibID_ID),
+                    field<R>(&C::textH, From::Value, &R::page_Ref),
+                    field<R>(&C::textJust, From::Value, &R::filID_EDS),
+                    field<R>(&C::textRot, From::Library, &R::komp_Ref) } },
+            { .reset = true,
+                .fields
+                = { field<R>(&C::x1, From::Value, &R::sizeX), field<R>(&C::y1, From::Value, &R::sizeY),
+                    flag<R>(&C::x2, [](R& r, int) -> bool& { return r.komp_till_lista; }),
+                    flag<R>(&C::y2, [](R& r, int) -> bool& { return r.skena_bryt; }),
+                    flag<R>(&C::objektNr, [](R& r, int) -> bool& { return r.komp_till_spare2; }) },
+                .text = &R::guid },
+            { .fields = { element<R>(&C::x1, From::Value,
+                              [](R& r, int i) -> qint32& { return r.texter[size_t(i)].x; }),
+                  element<R>(
+                      &C::y1, From::Value, [](R& r, int i) -> qint32& { return r.texter[size_t(i)].y; }),
+                  flag<R>(&C::x2, [](R& r, int i) -> bool& { return r.texter[size_t(i)].man; }),
+                  flag<R>(&C::objektNr, [](R& r, int i) -> bool& { return r.texter[size_t(i)].visas; }),
+                  element<R>(&C::textH, From::Value,
+                      [](R& r, int i) -> qint32& { return r.texter[size_t(i)].textH; }),
+                  element<R>(&C::textJust, From::Value,
+                      [](R& r, int i) -> qint32& { return r.texter[size_t(i)].textJust; }),
+                  element<R>(&C::textRot, From::Value,
+                      [](R& r, int i) -> qint32& { return r.texter[size_t(i)].textRot; }),
+                  field<R>(&C::specialInfo, From::ExtraLanguages, nullptr),
+                  field<R>(&C::y2, From::Code, nullptr) },
+                .block = Slots::Used,
+                .repeat = [](const R&) { return kMacroTexts; },
+                .repeatLimit = kMacroTexts,
+                .languagesAt
+                = [](R& r, int i) -> translationArray15& { return r.texter[size_t(i)].manText; } },
+        } };
+    return run;
+}
+
 } // namespace
 
 void copy_pageGrafik(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
@@ -533,6 +718,16 @@ void copy_pageKanal(const QString& target, int row, qint32 ox, qint32 oy, qint32
     writeRun(kanalRun(), target, row, ox, oy, undoTyp);
 }
 
+void copy_pageMattsattning(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
+{
+    writeRun(dimensionRun(), target, row, ox, oy, undoTyp);
+}
+
+void copy_pageMacroLayout(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
+{
+    writeRun(layoutRun(), target, row, ox, oy, undoTyp);
+}
+
 bool read_pageGrafik(CopyRunSource& source, pageGrafik& object)
 {
     return readRun(grafikRun(), source, object);
@@ -581,4 +776,14 @@ bool read_pageSkena(CopyRunSource& source, pageSkena& object)
 bool read_pageKanal(CopyRunSource& source, pageKanal& object)
 {
     return readRun(kanalRun(), source, object);
+}
+
+bool read_pageMattsattning(CopyRunSource& source, pageMattsattningTyp& object)
+{
+    return readRun(dimensionRun(), source, object);
+}
+
+bool read_pageMacroLayout(CopyRunSource& source, pageMacroLayoutTyp& object)
+{
+    return readRun(layoutRun(), source, object);
 }

@@ -32,6 +32,10 @@ void copy_pageWireSpec(const QString& target, int row, qint32 ox, qint32 oy, qin
 void copy_crossRefSymbol(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
 void copy_pageSkena(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
 void copy_pageKanal(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
+// A dimension (221 horizontal, 224 vertical) with one record per arrow in use.
+void copy_pageMattsattning(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
+// A layout symbol (200, 205) with its size and its nine texts in every language in use.
+void copy_pageMacroLayout(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
 
 // Where a run is read back: the records, the index of the run's first record (advanced past the
 // run), the origin to add back, and the library slot of a macro's library references (0 when the
@@ -56,3 +60,6 @@ bool read_pageWireSpec(CopyRunSource& source, pageWireSpec& object);
 bool read_crossRefSymbol(CopyRunSource& source, crossRefSymbol& object);
 bool read_pageSkena(CopyRunSource& source, pageSkena& object);
 bool read_pageKanal(CopyRunSource& source, pageKanal& object);
+// False also when the arrow count carried is outside 0 to 100.
+bool read_pageMattsattning(CopyRunSource& source, pageMattsattningTyp& object);
+bool read_pageMacroLayout(CopyRunSource& source, pageMacroLayoutTyp& object);
