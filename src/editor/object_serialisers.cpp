@@ -27,7 +27,7 @@ enum class From {
     X, // the object's field minus the origin's x
     Y, // the object's field minus the origin's y
     Library, // a library reference: only its record number when the target is a macro file
-    ExtraLanguages, // the number of translation slots in use besides slot 0
+    ExtraLanguages, // the number of translation slots in use besides slot 0, plus the constant
     Code, // the language code of the slot that the record of a language block carries
 };
 
@@ -69,11 +69,17 @@ template <class R> struct Record {
     int repeatLimit = 0;
     // The translated text of a repeated record's language block, by the repetition's index.
     translationArray15& (*languagesAt)(R&, int) = nullptr;
+    // The repetition runs inside each slot of the language block (lines of an engraving, then
+    // its comment, per language) instead of around the whole block.
+    bool repeatWithinSlot = false;
+    // In place of `text`: a text the record carries and reads back, by the repetition's index.
+    QString& (*textAt)(R&, int) = nullptr;
 };
 
 template <class R> struct Run {
     qint32 R::*undoID = nullptr; // the object's undo id; 0 in the tail when absent
     std::vector<Record<R>> records;
+    qint32& (*undoIDOf)(R&) = nullptr; // in place of `undoID`, for runs over several records
 };
 
 template <class R> Field<R> constant(RecordInt to, qint32 value)
@@ -143,10 +149,11 @@ std::vector<int> usedSlots(Slots block)
     return result;
 }
 
+// Writes the run of `object`, whose main record names `row` as its store row.
 template <class R>
-void writeRun(const Run<R>& run, const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
+void writeObjectRun(
+    const Run<R>& run, const QString& target, R object, int row, qint32 ox, qint32 oy, qint32 undoTyp)
 {
-    R object = getRecord<R>(row);
     const bool portable = same_file_extension(target, macroExtension);
     // The count that readers take the block's length from: the further slots written below.
     const qint32 extraLanguages = qint32(usedSlots(Slots::Further).size());
@@ -175,7 +182,7 @@ void writeRun(const Run<R>& run, const QString& target, int row, qint32 ox, qint
                 break;
             }
             case From::ExtraLanguages:
-                r.*f.to = extraLanguages;
+                r.*f.to = extraLanguages + f.constant;
                 break;
             case From::Code:
                 r.*f.to = slot < 0 ? 0 : doc().projectSetting.translationLang[size_t(slot)];
@@ -184,13 +191,15 @@ void writeRun(const Run<R>& run, const QString& target, int row, qint32 ox, qint
         }
         if (step.text)
             r.text = object.*step.text;
+        else if (step.textAt)
+            r.text = step.textAt(object, index);
         else if (step.textOf)
             r.text = step.textOf(object);
         else if (languages && slot >= 0)
             r.text = (*languages)[size_t(slot)];
         put_copyRecord_target(target, r);
     };
-    const auto writeStep = [&](const Record<R>& step, int index) {
+    const auto writeStep = [&](const Record<R>& step, int index, int withinSlot) {
         if (step.reset) {
             r = {};
             r.aktiv = step.active;
@@ -200,19 +209,22 @@ void writeRun(const Run<R>& run, const QString& target, int row, qint32 ox, qint
             r.loggNr = doc().pageSetting.loggNr;
             r.undoTyp = undoTyp;
             r.undoFilID = row;
-            r.symbolUndoID = run.undoID ? object.*run.undoID : 0;
+            r.symbolUndoID = run.undoIDOf ? run.undoIDOf(object) : run.undoID ? object.*run.undoID : 0;
         }
         if (step.block == Slots::None) {
             fill(step, index, -1, nullptr);
             return;
         }
-        const translationArray15* languages = step.languagesAt ? &step.languagesAt(object, index)
-            : step.languages                                   ? &(object.*step.languages)
-                                                               : nullptr;
         for (int slot : usedSlots(step.block)) {
-            fill(step, index, slot, languages);
-            if (step.secondLanguages)
-                fill(step, index, slot, &(object.*step.secondLanguages));
+            for (int j = 0; j < withinSlot; ++j) {
+                const int at = step.repeatWithinSlot ? j : index;
+                const translationArray15* languages = step.languagesAt ? &step.languagesAt(object, at)
+                    : step.languages                                   ? &(object.*step.languages)
+                                                                       : nullptr;
+                fill(step, at, slot, languages);
+                if (step.secondLanguages)
+                    fill(step, at, slot, &(object.*step.secondLanguages));
+            }
         }
     };
     for (const Record<R>& step : run.records) {
@@ -220,9 +232,19 @@ void writeRun(const Run<R>& run, const QString& target, int row, qint32 ox, qint
             continue;
         // A stored count beyond the arrays is never followed past their end.
         const int count = step.repeat ? std::clamp(step.repeat(object), 0, step.repeatLimit) : 1;
+        if (step.repeatWithinSlot) {
+            writeStep(step, 0, count);
+            continue;
+        }
         for (int index = 0; index < count; ++index)
-            writeStep(step, index);
+            writeStep(step, index, 1);
     }
+}
+
+template <class R>
+void writeRun(const Run<R>& run, const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
+{
+    writeObjectRun(run, target, getRecord<R>(row), row, ox, oy, undoTyp);
 }
 
 template <class R> bool readRun(const Run<R>& run, CopyRunSource& source, R& object)
@@ -256,17 +278,21 @@ template <class R> bool readRun(const Run<R>& run, CopyRunSource& source, R& obj
                     source.librarySlot > 0 ? bibID_make(source.librarySlot, r.*f.to) : r.*f.to);
                 break;
             case From::ExtraLanguages:
-                extraLanguages = r.*f.to;
+                extraLanguages = r.*f.to - f.constant;
                 break;
             case From::Code:
                 code = r.*f.to;
                 break;
             }
         }
-        if (step.main && run.undoID)
+        if (step.main && run.undoIDOf)
+            run.undoIDOf(object) = r.symbolUndoID;
+        else if (step.main && run.undoID)
             object.*run.undoID = r.symbolUndoID;
         if (step.text)
             object.*step.text = r.text;
+        else if (step.textAt)
+            step.textAt(object, index) = r.text;
         if (languages) {
             // The base text keeps slot 0 when this project lacks its language.
             int slot = translation_find_project_slot(code);
@@ -277,21 +303,30 @@ template <class R> bool readRun(const Run<R>& run, CopyRunSource& source, R& obj
         }
         return true;
     };
-    const auto readStep = [&](const Record<R>& step, int index) {
-        translationArray15* languages = step.languagesAt ? &step.languagesAt(object, index)
-            : step.languages                             ? &(object.*step.languages)
-                                                         : nullptr;
-        translationArray15* second = step.secondLanguages ? &(object.*step.secondLanguages) : nullptr;
+    // One slot's records of a step: one record (and its second text), or with repetition
+    // within the slot one per element.
+    const auto takeSlot = [&](const Record<R>& step, int index, int withinSlot, bool baseRecord) {
+        for (int j = 0; j < withinSlot; ++j) {
+            const int at = step.repeatWithinSlot ? j : index;
+            translationArray15* languages = step.languagesAt ? &step.languagesAt(object, at)
+                : step.languages                             ? &(object.*step.languages)
+                                                             : nullptr;
+            if (!take(step, at, baseRecord, languages)
+                || (step.secondLanguages && !take(step, at, baseRecord, &(object.*step.secondLanguages))))
+                return false;
+        }
+        return true;
+    };
+    const auto readStep = [&](const Record<R>& step, int index, int withinSlot) {
         if (step.block == Slots::All) {
             for (int slot = 0; slot < kTranslationSlots; ++slot) {
-                if (!take(step, index, slot == 0, languages)
-                    || (second && !take(step, index, slot == 0, second)))
+                if (!takeSlot(step, index, withinSlot, slot == 0))
                     return false;
             }
             return true;
         }
         const bool withBase = step.block != Slots::Further;
-        if (withBase && !take(step, index, step.block != Slots::None, languages))
+        if (withBase && !takeSlot(step, index, withinSlot, step.block != Slots::None))
             return false;
         if (step.block != Slots::Further && step.block != Slots::Used)
             return true;
@@ -300,7 +335,7 @@ template <class R> bool readRun(const Run<R>& run, CopyRunSource& source, R& obj
         if (extraLanguages < 0 || extraLanguages >= kTranslationSlots)
             return false;
         for (qint32 i = 0; i < extraLanguages; ++i) {
-            if (!take(step, index, false, languages))
+            if (!takeSlot(step, index, withinSlot, false))
                 return false;
         }
         return true;
@@ -311,8 +346,13 @@ template <class R> bool readRun(const Run<R>& run, CopyRunSource& source, R& obj
         const int count = step.repeat ? step.repeat(object) : 1;
         if (count < 0 || (step.repeat && count > step.repeatLimit))
             return false;
+        if (step.repeatWithinSlot) {
+            if (!readStep(step, 0, count))
+                return false;
+            continue;
+        }
         for (int index = 0; index < count; ++index) {
-            if (!readStep(step, index))
+            if (!readStep(step, index, 1))
                 return false;
         }
     }
@@ -666,6 +706,80 @@ const Run<pageMacroLayoutTyp>& layoutRun()
     return run;
 }
 
+// The most texts a cable part's run carries; a count above it marks a damaged run.
+constexpr int kCablePartTexts = 1000;
+
+copiedKabelPart loadKabelPart(int row)
+{
+    copiedKabelPart r;
+    r.part = getRecord<pageKabelPart>(row);
+    if (r.part.cable_Ref >= 1)
+        r.cable = getRecord<daraCable>(r.part.cable_Ref);
+    r.part.editableAntal = std::clamp(r.part.editableAntal, 0, kCablePartTexts);
+    for (int i = 0; i < r.part.editableAntal; ++i)
+        r.texts.push_back(getRecord<pageText>(r.part.editableStart + i).text[0]);
+    return r;
+}
+
+QString cableInstallationName(const copiedKabelPart& r)
+{
+    return r.cable.inst_Ref >= 1 ? get_instSummary_name(r.cable.inst_Ref) : QString();
+}
+
+QString cableLocationName(const copiedKabelPart& r)
+{
+    return r.cable.loc_Ref >= 1 ? get_locSummary_name(r.cable.loc_Ref) : QString();
+}
+
+// A cable part: the part, its cable with the cable's names, the part's texts and the cable's
+// comment in all 16 slots.
+const Run<copiedKabelPart>& kabelPartRun()
+{
+    using R = copiedKabelPart;
+    const std::vector<Field<R>> names = { zero<R>(&C::typ), zero<R>(&C::x1), zero<R>(&C::y1), zero<R>(&C::x2),
+        zero<R>(&C::y2), zero<R>(&C::textH), zero<R>(&C::textJust), zero<R>(&C::textRot) };
+    static const Run<R> run { nullptr,
+        {
+            { .reset = true,
+                .main = true,
+                .fields = { constant<R>(&C::typ, 144),
+                    element<R>(&C::x1, From::X, [](R& r, int) -> qint32& { return r.part.x1; }),
+                    element<R>(&C::y1, From::Y, [](R& r, int) -> qint32& { return r.part.y1; }),
+                    constant<R>(&C::x2, -1),
+                    element<R>(&C::y2, From::Value, [](R& r, int) -> qint32& { return r.part.core; }),
+                    element<R>(&C::objektNr, From::Library,
+                        [](R& r, int) -> qint32& { return r.part.symbol_bibID; }),
+                    element<R>(&C::specialInfo, From::Value,
+                        [](R& r, int) -> qint32& { return r.part.symbol_bibID_ID; }),
+                    flag<R>(&C::textJust, [](R& r, int) -> bool& { return r.part.visaKabelnamn; }),
+                    constant<R>(&C::textRot, 221) } },
+            { .fields = { constant<R>(&C::typ, 172), zero<R>(&C::x1), zero<R>(&C::y1),
+                  element<R>(&C::x2, From::Value, [](R& r, int) -> qint32& { return r.part.editableAntal; }),
+                  element<R>(&C::y2, From::Value, [](R& r, int) -> qint32& { return r.cable.length; }),
+                  element<R>(
+                      &C::textJust, From::Library, [](R& r, int) -> qint32& { return r.cable.kabel_bibID; }),
+                  element<R>(
+                      &C::textRot, From::Value, [](R& r, int) -> qint32& { return r.cable.kabel_bibID_ID; }),
+                  flag<R>(&C::textH, [](R& r, int) -> bool& { return r.cable.kabellista; }) },
+                .textAt = [](R& r, int) -> QString& { return r.cable.symbolID; } },
+            { .fields = names, .textOf = cableInstallationName },
+            { .fields = names, .textOf = cableLocationName },
+            { .fields = { constant<R>(&C::typ, 146) },
+                .repeat = [](const R& r) { return r.part.editableAntal; },
+                .repeatLimit = kCablePartTexts,
+                .textAt = [](R& r, int i) -> QString& {
+                    if (r.texts.size() <= size_t(i))
+                        r.texts.resize(size_t(i) + 1);
+                    return r.texts[size_t(i)];
+                } },
+            { .fields = { zero<R>(&C::typ), field<R>(&C::y2, From::Code, nullptr) },
+                .block = Slots::All,
+                .languagesAt = [](R& r, int) -> translationArray15& { return r.cable.kommentar; } },
+        },
+        [](R& r) -> qint32& { return r.part.symbolUndoID; } };
+    return run;
+}
+
 } // namespace
 
 void copy_pageGrafik(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
@@ -728,6 +842,11 @@ void copy_pageMacroLayout(const QString& target, int row, qint32 ox, qint32 oy, 
     writeRun(layoutRun(), target, row, ox, oy, undoTyp);
 }
 
+void copy_pageKabelPart(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
+{
+    writeObjectRun(kabelPartRun(), target, loadKabelPart(row), row, ox, oy, undoTyp);
+}
+
 bool read_pageGrafik(CopyRunSource& source, pageGrafik& object)
 {
     return readRun(grafikRun(), source, object);
@@ -786,4 +905,9 @@ bool read_pageMattsattning(CopyRunSource& source, pageMattsattningTyp& object)
 bool read_pageMacroLayout(CopyRunSource& source, pageMacroLayoutTyp& object)
 {
     return readRun(layoutRun(), source, object);
+}
+
+bool read_pageKabelPart(CopyRunSource& source, copiedKabelPart& object)
+{
+    return readRun(kabelPartRun(), source, object);
 }

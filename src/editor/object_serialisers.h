@@ -37,6 +37,17 @@ void copy_pageMattsattning(const QString& target, int row, qint32 ox, qint32 oy,
 // A layout symbol (200, 205) with its size and its nine texts in every language in use.
 void copy_pageMacroLayout(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
 
+// A cable part as its run carries it: the part, the cable it belongs to (by `cable_Ref`) and
+// the first-language texts of the part's own text rows.
+struct copiedKabelPart {
+    pageKabelPart part;
+    daraCable cable;
+    std::vector<QString> texts;
+    bool operator==(const copiedKabelPart&) const = default;
+};
+// A cable part (144) with its cable, the part's texts and the cable's comment in all 16 slots.
+void copy_pageKabelPart(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
+
 // Where a run is read back: the records, the index of the run's first record (advanced past the
 // run), the origin to add back, and the library slot of a macro's library references (0 when the
 // references are whole `bibID`s). Translated texts go to the slot that holds their language in
@@ -63,3 +74,5 @@ bool read_pageKanal(CopyRunSource& source, pageKanal& object);
 // False also when the arrow count carried is outside 0 to 100.
 bool read_pageMattsattning(CopyRunSource& source, pageMattsattningTyp& object);
 bool read_pageMacroLayout(CopyRunSource& source, pageMacroLayoutTyp& object);
+// The cable's fields that the run carries are read into `object.cable` as well.
+bool read_pageKabelPart(CopyRunSource& source, copiedKabelPart& object);

@@ -115,9 +115,12 @@ bool copyGraphic(const objektRecord& e, const QString& target, qint32 ox, qint32
         // Not built yet: copy_pageSymbol, the placed symbol's run with its designation, logic rows,
         // components, engravings and IO rows; symbols are counted but not written.
         ++symbolOrdinal;
-    } else if (typ == 144 || typ == 253) {
-        // Not built yet: copy_pageKabelPart and copy_pageGravyr, whose runs carry the cable and
-        // the engraving texts as well; cable parts and engravings are not written.
+    } else if (typ == 144) {
+        // A cable part is stored under the row of its group's anchor entry.
+        copy_pageKabelPart(target, doc().openPage.e_gfx[e.refID].filID, ox, oy, 0);
+    } else if (typ == 253) {
+        // Not built yet: copy_pageGravyr, whose run carries the engraving's texts as well;
+        // engravings are not written.
     } else {
         return false;
     }

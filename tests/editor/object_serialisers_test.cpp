@@ -61,6 +61,11 @@ struct FamilyCase {
 };
 
 template <class R>
+FamilyCase storedCase(const char* name, size_t records, int row,
+    void (*copy)(const QString&, int, qint32, qint32, qint32), bool (*read)(CopyRunSource&, R&), R expected,
+    R expectedFromRecordFormat);
+
+template <class R>
 FamilyCase familyCase(
     const char* name, size_t records, R object, void (*copy)(const QString&, int, qint32, qint32, qint32),
     bool (*read)(CopyRunSource&, R&), std::function<void(R&)> notCarried,
@@ -72,6 +77,15 @@ FamilyCase familyCase(
     notCarried(expected);
     R expectedFromRecordFormat = expected;
     notInRecordFormat(expectedFromRecordFormat);
+    return storedCase(name, records, row, copy, read, expected, expectedFromRecordFormat);
+}
+
+// The case of an object already in the store at `row`, whose run reads back as `expected`.
+template <class R>
+FamilyCase storedCase(const char* name, size_t records, int row,
+    void (*copy)(const QString&, int, qint32, qint32, qint32), bool (*read)(CopyRunSource&, R&), R expected,
+    R expectedFromRecordFormat)
+{
     return { name, records, 0, row,
         [=](const QString& target, qint32 ox, qint32 oy) { copy(target, row, ox, oy, 1002); },
         [=](CopyRunSource& source, bool recordFormat) {
@@ -240,6 +254,38 @@ std::vector<FamilyCase> families()
     layout.makroUndoID = 72;
     layout.guid = QStringLiteral("{guid-layout}");
 
+    // A cable part of cable -W1 with two texts of its own.
+    daraCable cable;
+    cable.aktiv = true;
+    cable.kabellista = true;
+    cable.symbolID = QStringLiteral("-W1");
+    cable.length = 125;
+    cable.kabel_bibID = kLibRef + 3;
+    cable.kabel_bibID_ID = 2;
+    cable.kommentar = translated(QStringLiteral("cable"));
+    cable.info_parter = 7; // not carried
+    addRecord(daraCable {}, false); // row 0 of a family is never a cable
+    pageKabelPart part { true, true, 4, 1300000, 1310000, 0, 0, addRecord(cable, false), 2, 2, 0, kLibRef, 8,
+        73 };
+    for (const QString& core : { QStringLiteral("BN"), QStringLiteral("BK") }) {
+        pageText text;
+        text.aktiv = true;
+        text.text[0] = core;
+        const int textRow = addRecord(text, false);
+        if (core == QStringLiteral("BN"))
+            part.editableStart = textRow;
+    }
+    copiedKabelPart cablePart { part, {}, { QStringLiteral("BN"), QStringLiteral("BK") } };
+    cablePart.part.aktiv = false;
+    cablePart.part.page_Ref = 0;
+    cablePart.part.cable_Ref = 0;
+    cablePart.part.editableStart = 0;
+    cablePart.cable.kabellista = cable.kabellista;
+    cablePart.cable.symbolID = cable.symbolID;
+    cablePart.cable.length = cable.length;
+    cablePart.cable.kabel_bibID = cable.kabel_bibID;
+    cablePart.cable.kabel_bibID_ID = cable.kabel_bibID_ID;
+    cablePart.cable.kommentar = cable.kommentar;
     FamilyCase pictureCase = familyCase<pageText>("picture", 2, picture, copy_pageText_bitmap,
         read_pageText_bitmap, [](pageText& r) { r.aktiv = false, r.typ = 0, r.page_Ref = 0; });
     pictureCase.bufferAOnly = 1; // the picture's full path
@@ -271,6 +317,8 @@ std::vector<FamilyCase> families()
         familyCase<pageMattsattningTyp>("dimension", 2 + 3, dimension, copy_pageMattsattning,
             read_pageMattsattning,
             [](pageMattsattningTyp& r) { r.aktiv = false, r.page_ref = 0, r.pil_Pos[3] = 0; }),
+        storedCase<copiedKabelPart>("cable part", 1 + 1 + 2 + 2 + 16, addRecord(part, false),
+            copy_pageKabelPart, read_pageKabelPart, cablePart, cablePart),
         familyCase<pageMacroLayoutTyp>("layout symbol", 2 + 9 * 3, layout, copy_pageMacroLayout,
             read_pageMacroLayout, [](pageMacroLayoutTyp& r) { r.aktiv = false; }),
     };
