@@ -3,6 +3,7 @@
 #include "editor/object_serialisers.h"
 
 #include "formats/copy_target.h"
+#include "formats/library/symbib_lookups.h"
 #include "model/bib_id.h"
 #include "model/copy_buffer_a.h"
 #include "model/designation_lookups.h"
@@ -14,6 +15,7 @@
 #include "model/translation_slots.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -780,6 +782,79 @@ const Run<copiedKabelPart>& kabelPartRun()
     return run;
 }
 
+// The engraving that a placement shows: the engraving row of its symbol by the engraving's
+// number, or, without a symbol, the engraving row that the number itself names. Nothing when
+// the symbol is gone, the row is not set, or the library object is no engraving.
+std::optional<copiedGravyr> loadGravyr(int row)
+{
+    copiedGravyr r;
+    r.placement = getRecord<pageGravyr>(row);
+    qint32 engravingRow = 0;
+    if (r.placement.symbol_Ref > 0) {
+        const pageSymbol_Memory symbol = getRecord<pageSymbol_Memory>(r.placement.symbol_Ref);
+        const qint32 number = r.placement.value1;
+        if (!symbol.aktiv || number < 1 || number > qint32(symbol.gravyrID.size()))
+            return std::nullopt;
+        engravingRow = symbol.gravyrID[size_t(number - 1)];
+    } else {
+        engravingRow = r.placement.value1;
+    }
+    if (engravingRow <= 0)
+        return std::nullopt;
+    r.engraving = getRecord<symbolGravyrTyp_v2>(engravingRow);
+    r.lines = gravyr_count_textLines(r.engraving.gravyrID);
+    if (bibID_get_record(r.engraving.gravyrID) < 1 || r.lines < 0)
+        return std::nullopt;
+    // The store keeps 15 lines: a library engraving with more is written with those.
+    r.lines = std::min(r.lines, kEngravingLines);
+    return r;
+}
+
+// The lines of an engraving and then its comment, by index.
+translationArray15& engravingLine(copiedGravyr& r, int i)
+{
+    return i < std::min(r.lines, kEngravingLines) ? r.engraving.textRad[size_t(i)]
+                                                  : r.engraving.gravyrKommentar;
+}
+
+// An engraving placed on a layout page: the placement, the engraving's header, then per
+// language in use its lines and its comment.
+const Run<copiedGravyr>& gravyrRun()
+{
+    using R = copiedGravyr;
+    Field<R> extraLanguages = field<R>(&C::specialInfo, From::ExtraLanguages, nullptr);
+    extraLanguages.constant = 1;
+    static const Run<R> run { nullptr,
+        {
+            { .reset = true,
+                .main = true,
+                .fields = { constant<R>(&C::typ, 253),
+                    element<R>(&C::x1, From::X, [](R& r, int) -> qint32& { return r.placement.x1; }),
+                    element<R>(&C::y1, From::Y, [](R& r, int) -> qint32& { return r.placement.y1; }),
+                    element<R>(
+                        &C::x2, From::Value, [](R& r, int) -> qint32& { return r.placement.symbol_Ref; }),
+                    element<R>(&C::y2, From::Value, [](R& r, int) -> qint32& { return r.placement.value1; }),
+                    extraLanguages,
+                    element<R>(&C::objektNr, From::Library,
+                        [](R& r, int) -> qint32& { return r.engraving.gravyrID; }) } },
+            { .fields = { zero<R>(&C::typ),
+                  element<R>(&C::x1, From::Value, [](R& r, int) -> qint32& { return r.engraving.antal2; }),
+                  field<R>(&C::y1, From::Value, &R::lines), constant<R>(&C::x2, kLanguageBlockMarker),
+                  field<R>(&C::y2, From::Code, nullptr), zero<R>(&C::specialInfo) },
+                .block = Slots::Base,
+                .textAt = [](R& r, int) -> QString& { return r.engraving.guid; } },
+            { .fields = { zero<R>(&C::x1), zero<R>(&C::y1), zero<R>(&C::x2),
+                  field<R>(&C::y2, From::Code, nullptr) },
+                .block = Slots::Used,
+                .repeat = [](const R& r) { return r.lines < 0 ? -1 : r.lines + 1; },
+                .repeatLimit = kEngravingLines + 1,
+                .languagesAt = engravingLine,
+                .repeatWithinSlot = true },
+        },
+        [](R& r) -> qint32& { return r.placement.undoID; } };
+    return run;
+}
+
 } // namespace
 
 void copy_pageGrafik(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
@@ -847,6 +922,12 @@ void copy_pageKabelPart(const QString& target, int row, qint32 ox, qint32 oy, qi
     writeObjectRun(kabelPartRun(), target, loadKabelPart(row), row, ox, oy, undoTyp);
 }
 
+void copy_pageGravyr(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
+{
+    if (const std::optional<copiedGravyr> engraving = loadGravyr(row))
+        writeObjectRun(gravyrRun(), target, *engraving, row, ox, oy, undoTyp);
+}
+
 bool read_pageGrafik(CopyRunSource& source, pageGrafik& object)
 {
     return readRun(grafikRun(), source, object);
@@ -910,4 +991,9 @@ bool read_pageMacroLayout(CopyRunSource& source, pageMacroLayoutTyp& object)
 bool read_pageKabelPart(CopyRunSource& source, copiedKabelPart& object)
 {
     return readRun(kabelPartRun(), source, object);
+}
+
+bool read_pageGravyr(CopyRunSource& source, copiedGravyr& object)
+{
+    return readRun(gravyrRun(), source, object);
 }

@@ -119,8 +119,7 @@ bool copyGraphic(const objektRecord& e, const QString& target, qint32 ox, qint32
         // A cable part is stored under the row of its group's anchor entry.
         copy_pageKabelPart(target, doc().openPage.e_gfx[e.refID].filID, ox, oy, 0);
     } else if (typ == 253) {
-        // Not built yet: copy_pageGravyr, whose run carries the engraving's texts as well;
-        // engravings are not written.
+        copy_pageGravyr(target, row, ox, oy, 0);
     } else {
         return false;
     }

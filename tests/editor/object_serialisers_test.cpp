@@ -4,6 +4,8 @@
 #include "editor/object_serialisers.h"
 #include "formats/clipboard_text.h"
 #include "formats/copy_record_files.h"
+#include "formats/library/symbib_graphics_cache.h"
+#include "formats/library_fixture.h"
 #include "model/bib_id.h"
 #include "model/copy_buffer_a.h"
 #include "model/program_settings.h"
@@ -22,6 +24,7 @@ namespace
 constexpr qint32 kOx = 150000;
 constexpr qint32 kOy = -70000;
 // A library reference of library 3, record 42.
+constexpr qint32 kLibrary = 3;
 constexpr qint32 kLibRef = 2 * bibID_library_step + 42;
 
 class ObjectSerialisersTest : public CopyTablesFixture
@@ -35,8 +38,25 @@ protected:
         doc().projectSetting.translationLang[3] = 5;
         doc().projectSetting.translationLang[7] = 9;
         doc().pageSetting.loggNr = 17;
+        // Library 3 holds an engraving plate with two text lines.
+        symbib_reset_state();
+        symbib_reset_caches();
+        makeLibrary(kLibrary);
+        symbolBib_v200 plate = newHeader(194, QStringLiteral("PLATE"));
+        m_plate = symbibSlot(kLibrary).entryCount();
+        plate.start_E1[1] = qint32(symbib_append_variant_block(kLibrary, m_plate, 1, plate,
+            { element(146, 0, 0, QStringLiteral("A")), element(1, 0, 0),
+                element(146, 0, 5, QStringLiteral("B")) }));
+        addObject(kLibrary, plate);
+    }
+    void TearDown() override
+    {
+        symbib_reset_caches();
+        symbib_reset_state();
+        CopyTablesFixture::TearDown();
     }
     QTemporaryDir m_dir;
+    qint32 m_plate = 0; // the plate's record in library 3
 };
 
 translationArray15 translated(const QString& tag)
@@ -124,7 +144,30 @@ bool createRecordFormatMacro(const QString& path)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
-std::vector<FamilyCase> families()
+// An engraving of plate `plate` in library 3, shown by a placement tied to a symbol; the
+// placement's row.
+int addEngravingPlacement(qint32 plate, symbolGravyrTyp_v2& engraving)
+{
+    engraving.aktiv = true;
+    engraving.antal2 = 3;
+    engraving.gravyrID = bibID_make(kLibrary, plate);
+    engraving.textRad[0] = translated(QStringLiteral("line 1"));
+    engraving.textRad[1] = translated(QStringLiteral("line 2"));
+    engraving.gravyrKommentar = translated(QStringLiteral("comment"));
+    engraving.guid = QStringLiteral("{guid-engraving}");
+    addRecord(symbolGravyrTyp_v2 {}, false); // row 0 of a family is never an engraving
+    pageSymbol_Memory symbol;
+    symbol.aktiv = true;
+    symbol.typ = 140;
+    symbol.gravyrID[1] = addRecord(engraving, false);
+    addRecord(pageSymbol_Memory {}, false);
+    const int symbolRow = addRecord(symbol, false);
+    engraving.symbol_Ref = symbolRow;
+    putRecord(symbol.gravyrID[1], engraving, false);
+    return addRecord(pageGravyr { true, 4, 253, 1700000, 1710000, symbolRow, 2, 0, 0, 74 }, false);
+}
+
+std::vector<FamilyCase> families(qint32 plate)
 {
     // An arc: the one kind whose third point the stream format carries.
     pageGrafik grafik;
@@ -286,6 +329,14 @@ std::vector<FamilyCase> families()
     cablePart.cable.kabel_bibID = cable.kabel_bibID;
     cablePart.cable.kabel_bibID_ID = cable.kabel_bibID_ID;
     cablePart.cable.kommentar = cable.kommentar;
+    symbolGravyrTyp_v2 engraving;
+    const int placementRow = addEngravingPlacement(plate, engraving);
+    copiedGravyr placed { getRecord<pageGravyr>(placementRow), engraving, 2 };
+    placed.placement.aktiv = false;
+    placed.placement.page_Ref = 0;
+    placed.placement.typ = 0;
+    placed.engraving.aktiv = false;
+    placed.engraving.symbol_Ref = 0;
     FamilyCase pictureCase = familyCase<pageText>("picture", 2, picture, copy_pageText_bitmap,
         read_pageText_bitmap, [](pageText& r) { r.aktiv = false, r.typ = 0, r.page_Ref = 0; });
     pictureCase.bufferAOnly = 1; // the picture's full path
@@ -319,6 +370,8 @@ std::vector<FamilyCase> families()
             [](pageMattsattningTyp& r) { r.aktiv = false, r.page_ref = 0, r.pil_Pos[3] = 0; }),
         storedCase<copiedKabelPart>("cable part", 1 + 1 + 2 + 2 + 16, addRecord(part, false),
             copy_pageKabelPart, read_pageKabelPart, cablePart, cablePart),
+        storedCase<copiedGravyr>(
+            "engraving", 1 + 1 + 3 * (2 + 1), placementRow, copy_pageGravyr, read_pageGravyr, placed, placed),
         familyCase<pageMacroLayoutTyp>("layout symbol", 2 + 9 * 3, layout, copy_pageMacroLayout,
             read_pageMacroLayout, [](pageMacroLayoutTyp& r) { r.aktiv = false; }),
     };
@@ -332,7 +385,7 @@ TEST_F(ObjectSerialisersTest, EveryFamilyComesBackFieldByFieldThroughBufferAMacr
     const QString bufferA = programSettings().copyBufferAFileName;
     // Library 3 as the macro's library, where its record numbers are read back into.
     constexpr qint32 kMacroLibrary = 3;
-    for (const FamilyCase& c : families()) {
+    for (const FamilyCase& c : families(m_plate)) {
         SCOPED_TRACE(c.name);
         copyBufferA().clear();
         set_currentCopyTarget(bufferA);
@@ -521,5 +574,51 @@ TEST_F(ObjectSerialisersTest, APictureCarriesItsFullPathOnlyIntoBufferA)
         ASSERT_TRUE(read_pageText_bitmap(source, back));
         EXPECT_EQ(source.index, c.records);
         EXPECT_EQ(back.text[0], QStringLiteral("motor.jpg"));
+    }
+}
+
+TEST_F(ObjectSerialisersTest, AnEngravingIsWrittenOnlyWhenItsEngravingCanBeFound)
+{
+    symbolGravyrTyp_v2 engraving;
+    const int tied = addEngravingPlacement(m_plate, engraving);
+    const pageGravyr placement = getRecord<pageGravyr>(tied);
+    const int engravingRow = getRecord<pageSymbol_Memory>(placement.symbol_Ref).gravyrID[1];
+    struct Case {
+        const char* name;
+        std::function<void(pageGravyr&)> change;
+        size_t records;
+    };
+    const Case cases[] = {
+        { "tied to its symbol", [](pageGravyr&) {}, 11 },
+        { "free, by its engraving row", [&](pageGravyr& p) { p.symbol_Ref = 0, p.value1 = engravingRow; },
+            11 },
+        { "engraving number beyond the symbol's four", [](pageGravyr& p) { p.value1 = 5; }, 0 },
+        { "engraving the symbol does not hold", [](pageGravyr& p) { p.value1 = 1; }, 0 },
+        { "free without a row", [](pageGravyr& p) { p.symbol_Ref = 0, p.value1 = 0; }, 0 },
+        // The last two change the store for good.
+        { "library object that is no engraving",
+            [&](pageGravyr&) {
+                symbolGravyrTyp_v2 e = getRecord<symbolGravyrTyp_v2>(engravingRow);
+                e.gravyrID = kLibRef;
+                putRecord(engravingRow, e, false);
+            },
+            0 },
+        { "symbol deleted",
+            [&](pageGravyr& p) {
+                putRecord(engravingRow, engraving, false);
+                pageSymbol_Memory symbol = getRecord<pageSymbol_Memory>(p.symbol_Ref);
+                symbol.aktiv = false;
+                putRecord(p.symbol_Ref, symbol, false);
+            },
+            0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pageGravyr changed = placement;
+        c.change(changed);
+        const int row = addRecord(changed, false);
+        copyBufferA().clear();
+        copy_pageGravyr(programSettings().copyBufferAFileName, row, 0, 0, 0);
+        EXPECT_EQ(copyBufferA().size(), c.records);
     }
 }
