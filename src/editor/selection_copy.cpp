@@ -4,6 +4,7 @@
 
 #include "editor/object_serialisers.h"
 #include "editor/undo_steps.h"
+#include "formats/copy_target.h"
 #include "model/copy_buffer_a.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
@@ -188,8 +189,12 @@ bool copy_selection(bool copy, bool keepTarget, CopyDestination destination, con
         ox = 0;
         oy = 0;
     }
+    bool written = true;
     if (copy) {
         const QString target = currentCopyTarget();
+        const bool intoFile = copyDestinationOf(target) == CopyDestination::File;
+        if (intoFile)
+            begin_copyRecord_file_gathering();
         const OpenPageState& page = doc().openPage;
         qint32 symbolOrdinal = 0;
         for (int i = page.objektStart; i < page.objektNasta; ++i) {
@@ -209,10 +214,12 @@ bool copy_selection(bool copy, bool keepTarget, CopyDestination destination, con
             if (taken(b.aktiv, b.selekt, false, scope, SelectionScope::Picture, key, i) && b.typ == 11)
                 copy_pageText_bitmap(target, b.filID, ox, oy, 0);
         }
+        if (intoFile)
+            written = end_copyRecord_file_gathering(target);
     }
     // Not built yet: cutting (each object recorded as deleted in the undo list, then removed
     // from the project, and the page reloaded or redrawn) comes with the cut and erase commands.
     if (openStep)
         commit_undoStep();
-    return true;
+    return written;
 }

@@ -26,6 +26,8 @@ void get_selection_origin(qint32& x, qint32& y, bool all, int mode, int key);
 // destination becomes the current copy target. Without `keepTarget` the target is emptied and an
 // undo step is opened (its number stamps the records) and closed again; with it, records are
 // appended (behind a macro file's header). False, with nothing written, when nothing is selected,
-// no undo step could be opened, or the destination is the undo list.
+// no undo step could be opened, the destination is the undo list, or the file cannot take the
+// records (it is missing, of another kind, or cannot be replaced): a file gets all of them or
+// none.
 bool copy_selection(bool copy, bool keepTarget, CopyDestination destination, const QString& fileTarget,
     SelectionScope scope = SelectionScope::All, int key = 0, bool absolute = false);

@@ -194,3 +194,30 @@ TEST_F(SelectionCopyTest, ACopyToBufferAReplacesItOnlyWhenSomethingIsSelected)
     ASSERT_EQ(copyBufferA().size(), 1u);
     EXPECT_EQ(copyBufferA()[0].x1, page.rail.x1);
 }
+
+TEST_F(SelectionCopyTest, ACopyIntoAFileThatCannotTakeTheRecordsIsReportedAndLeavesItAsItWas)
+{
+    ASSERT_TRUE(m_dir.isValid());
+    const SmallPage page;
+    struct Case {
+        const char* name;
+        QByteArray bytes; // the file's content; empty: no file
+    };
+    const Case cases[] = {
+        { "no file", {} },
+        { "not a copy-record file", QByteArray("PK\x03\x04 an archive", 18) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = m_dir.filePath(QStringLiteral("broken.qlm"));
+        QFile::remove(path);
+        if (!c.bytes.isEmpty()) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.bytes);
+        }
+        EXPECT_FALSE(copy_selection(true, true, CopyDestination::File, path));
+        QFile file(path);
+        EXPECT_EQ(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), c.bytes);
+    }
+}
