@@ -268,6 +268,11 @@ std::vector<FamilyCase> families(qint32 plate)
     // Elements beyond the arrows in use are not carried.
     dimension.pil_Pos[3] = 99;
     dimension.mattsattningUndoID = 71;
+    // A horizontal dimension whose arrows (appearance 7) keep their positions unchanged.
+    pageMattsattningTyp fixedArrows = dimension;
+    fixedArrows.typ = 221;
+    fixedArrows.pilUtseende = 7;
+    fixedArrows.pilar = 1;
     pageMacroLayoutTyp layout;
     layout.typ = 205;
     layout.komp_till_lista = true;
@@ -372,6 +377,15 @@ std::vector<FamilyCase> families(qint32 plate)
             copy_pageKabelPart, read_pageKabelPart, cablePart, cablePart),
         storedCase<copiedGravyr>(
             "engraving", 1 + 1 + 3 * (2 + 1), placementRow, copy_pageGravyr, read_pageGravyr, placed, placed),
+        familyCase<pageMattsattningTyp>("dimension with fixed arrows", 2 + 1, fixedArrows,
+            copy_pageMattsattning, read_pageMattsattning,
+            [](pageMattsattningTyp& r) {
+                r.aktiv = false, r.page_ref = 0;
+                std::fill(r.pil_Pos.begin() + 1, r.pil_Pos.end(), 0);
+                std::fill(r.pil_Auto.begin() + 1, r.pil_Auto.end(), false);
+                std::fill(r.pil_manTextPosX.begin() + 1, r.pil_manTextPosX.end(), 0);
+                std::fill(r.pil_manTextPosY.begin() + 1, r.pil_manTextPosY.end(), 0);
+            }),
         familyCase<pageMacroLayoutTyp>("layout symbol", 2 + 9 * 3, layout, copy_pageMacroLayout,
             read_pageMacroLayout, [](pageMacroLayoutTyp& r) { r.aktiv = false; }),
     };
@@ -620,5 +634,30 @@ TEST_F(ObjectSerialisersTest, AnEngravingIsWrittenOnlyWhenItsEngravingCanBeFound
         copyBufferA().clear();
         copy_pageGravyr(programSettings().copyBufferAFileName, row, 0, 0, 0);
         EXPECT_EQ(copyBufferA().size(), c.records);
+    }
+}
+
+TEST_F(ObjectSerialisersTest, ADimensionRunsArrowsAlongItsAxisAndRefusesADamagedArrowCount)
+{
+    pageMattsattningTyp dimension;
+    dimension.typ = 221;
+    dimension.langd = 500000;
+    dimension.pilar = 2;
+    dimension.pil_Pos = { 300000, 400000 };
+    const int row = addRecord(dimension, false);
+    copy_pageMattsattning(programSettings().copyBufferAFileName, row, kOx, kOy, 0);
+    const std::vector<copyRecord_Memory> records = copyBufferA();
+    ASSERT_EQ(records.size(), 4u);
+    // Horizontal: the length and the arrows are x positions.
+    EXPECT_EQ(records[0].x2, 500000 - kOx);
+    EXPECT_EQ(records[2].x1, 300000 - kOx);
+    EXPECT_EQ(records[3].x1, 400000 - kOx);
+    for (qint32 count : { -1, 101, std::numeric_limits<qint32>::max() }) {
+        SCOPED_TRACE(count);
+        std::vector<copyRecord_Memory> damaged = records;
+        damaged[1].y2 = count;
+        pageMattsattningTyp back;
+        CopyRunSource source { damaged, 0, kOx, kOy, 0 };
+        EXPECT_FALSE(read_pageMattsattning(source, back));
     }
 }

@@ -221,3 +221,28 @@ TEST_F(SelectionCopyTest, ACopyIntoAFileThatCannotTakeTheRecordsIsReportedAndLea
         EXPECT_EQ(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), c.bytes);
     }
 }
+
+TEST_F(SelectionCopyTest, ACablePartIsCopiedFromTheRowOfItsGroupsAnchor)
+{
+    pageKabelPart part;
+    part.aktiv = true;
+    part.x1 = 40000;
+    part.y1 = 60000;
+    part.core = 3;
+    addRecord(pageKabelPart {}, false);
+    const int partRow = addRecord(part, false);
+    // The anchor holds the part's row; the selected entry is a part of its group.
+    objektRecord anchor = graphic(144, partRow, part.x1, part.y1, false);
+    const int anchorIndex = append_objektRecord(anchor);
+    objektRecord member = graphic(144, 0, part.x1, part.y1);
+    member.refID = anchorIndex;
+    append_objektRecord(member);
+
+    ASSERT_TRUE(copy_selection(true, false, CopyDestination::BufferA, {}));
+    // The part, its cable, the cable's two names and the cable's comment in all 16 slots.
+    ASSERT_EQ(copyBufferA().size(), 1u + 1u + 2u + 16u);
+    EXPECT_EQ(copyBufferA()[0].typ, 144);
+    EXPECT_EQ(copyBufferA()[0].undoFilID, partRow);
+    EXPECT_EQ(copyBufferA()[0].y2, 3);
+    EXPECT_EQ(copyBufferA()[0].x1, 0);
+}
