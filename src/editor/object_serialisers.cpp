@@ -3,6 +3,7 @@
 #include "editor/object_serialisers.h"
 
 #include "formats/copy_target.h"
+#include "formats/library/symbib_lookups.h"
 #include "model/bib_id.h"
 #include "model/copy_buffer_a.h"
 #include "model/designation_lookups.h"
@@ -12,6 +13,9 @@
 #include "model/record_access.h"
 #include "model/translation_array.h"
 #include "model/translation_slots.h"
+
+#include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -25,7 +29,7 @@ enum class From {
     X, // the object's field minus the origin's x
     Y, // the object's field minus the origin's y
     Library, // a library reference: only its record number when the target is a macro file
-    ExtraLanguages, // the number of translation slots in use besides slot 0
+    ExtraLanguages, // the number of translation slots in use besides slot 0, plus the constant
     Code, // the language code of the slot that the record of a language block carries
 };
 
@@ -38,6 +42,11 @@ template <class R> struct Field {
     // Set only in runs written to copy buffer A; its constant tells a reader that the run holds
     // the records written only there.
     bool onlyIntoBufferA = false;
+    // In place of `value`: the element that a repeated record stands for (an arrow of a
+    // dimension, one of a layout object's texts), by the repetition's index.
+    qint32& (*element)(R&, int) = nullptr;
+    // In place of `value`: a flag, written as 1 or 0 and read back as true for 1.
+    bool& (*flag)(R&, int) = nullptr;
 };
 
 // Which translation slots a record stands for: none (one record), slot 0 alone, the further
@@ -55,11 +64,24 @@ template <class R> struct Record {
     translationArray15 R::*languages = nullptr; // the translated text of a language block
     translationArray15 R::*secondLanguages = nullptr; // a second text, one record after each slot's first
     bool onlyIntoBufferA = false; // written only when the target is copy buffer A
+    // A repeated record: written once per element, as many times as this gives for the object
+    // (read back from the fields that earlier records carried); a count outside 0 to
+    // `repeatLimit` marks a damaged run.
+    int (*repeat)(const R&) = nullptr;
+    int repeatLimit = 0;
+    // The translated text of a repeated record's language block, by the repetition's index.
+    translationArray15& (*languagesAt)(R&, int) = nullptr;
+    // The repetition runs inside each slot of the language block (lines of an engraving, then
+    // its comment, per language) instead of around the whole block.
+    bool repeatWithinSlot = false;
+    // In place of `text`: a text the record carries and reads back, by the repetition's index.
+    QString& (*textAt)(R&, int) = nullptr;
 };
 
 template <class R> struct Run {
     qint32 R::*undoID = nullptr; // the object's undo id; 0 in the tail when absent
     std::vector<Record<R>> records;
+    qint32& (*undoIDOf)(R&) = nullptr; // in place of `undoID`, for runs over several records
 };
 
 template <class R> Field<R> constant(RecordInt to, qint32 value)
@@ -76,6 +98,39 @@ Field<R> field(RecordInt to, From from, qint32 R::*value, bool (*applies)(const 
 template <class R> Field<R> zero(RecordInt to)
 {
     return constant<R>(to, 0);
+}
+
+template <class R>
+Field<R> element(RecordInt to, From from, qint32& (*at)(R&, int), bool (*applies)(const R&) = nullptr)
+{
+    Field<R> f { to, from, nullptr, 0, applies };
+    f.element = at;
+    return f;
+}
+
+template <class R> Field<R> flag(RecordInt to, bool& (*at)(R&, int))
+{
+    Field<R> f { to, From::Value };
+    f.flag = at;
+    return f;
+}
+
+// The field's value in the object, for the repetition `index` (0 outside repeated records).
+template <class R> qint32 valueOf(const Field<R>& f, R& object, int index)
+{
+    if (f.flag)
+        return f.flag(object, index) ? 1 : 0;
+    return f.element ? f.element(object, index) : object.*f.value;
+}
+
+template <class R> void setValue(const Field<R>& f, R& object, int index, qint32 value)
+{
+    if (f.flag)
+        f.flag(object, index) = value == 1;
+    else if (f.element)
+        f.element(object, index) = value;
+    else
+        object.*f.value = value;
 }
 
 std::vector<int> usedSlots(Slots block)
@@ -96,16 +151,17 @@ std::vector<int> usedSlots(Slots block)
     return result;
 }
 
+// Writes the run of `object`, whose main record names `row` as its store row.
 template <class R>
-void writeRun(const Run<R>& run, const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
+void writeObjectRun(
+    const Run<R>& run, const QString& target, R object, int row, qint32 ox, qint32 oy, qint32 undoTyp)
 {
-    const R object = getRecord<R>(row);
     const bool portable = same_file_extension(target, macroExtension);
     // The count that readers take the block's length from: the further slots written below.
     const qint32 extraLanguages = qint32(usedSlots(Slots::Further).size());
     const bool intoBufferA = copyDestinationOf(target) == CopyDestination::BufferA;
     copyRecord_Memory r;
-    const auto fill = [&](const Record<R>& step, int slot, translationArray15 R::*languages) {
+    const auto fill = [&](const Record<R>& step, int index, int slot, const translationArray15* languages) {
         for (const Field<R>& f : step.fields) {
             if ((f.applies && !f.applies(object)) || (f.onlyIntoBufferA && !intoBufferA))
                 continue;
@@ -114,19 +170,21 @@ void writeRun(const Run<R>& run, const QString& target, int row, qint32 ox, qint
                 r.*f.to = f.constant;
                 break;
             case From::Value:
-                r.*f.to = object.*f.value;
+                r.*f.to = valueOf(f, object, index);
                 break;
             case From::X:
-                r.*f.to = object.*f.value - ox;
+                r.*f.to = valueOf(f, object, index) - ox;
                 break;
             case From::Y:
-                r.*f.to = object.*f.value - oy;
+                r.*f.to = valueOf(f, object, index) - oy;
                 break;
-            case From::Library:
-                r.*f.to = portable ? bibID_get_record(object.*f.value) : object.*f.value;
+            case From::Library: {
+                const qint32 reference = valueOf(f, object, index);
+                r.*f.to = portable ? bibID_get_record(reference) : reference;
                 break;
+            }
             case From::ExtraLanguages:
-                r.*f.to = extraLanguages;
+                r.*f.to = extraLanguages + f.constant;
                 break;
             case From::Code:
                 r.*f.to = slot < 0 ? 0 : doc().projectSetting.translationLang[size_t(slot)];
@@ -135,15 +193,15 @@ void writeRun(const Run<R>& run, const QString& target, int row, qint32 ox, qint
         }
         if (step.text)
             r.text = object.*step.text;
+        else if (step.textAt)
+            r.text = step.textAt(object, index);
         else if (step.textOf)
             r.text = step.textOf(object);
         else if (languages && slot >= 0)
-            r.text = (object.*languages)[size_t(slot)];
+            r.text = (*languages)[size_t(slot)];
         put_copyRecord_target(target, r);
     };
-    for (const Record<R>& step : run.records) {
-        if (step.onlyIntoBufferA && !intoBufferA)
-            continue;
+    const auto writeStep = [&](const Record<R>& step, int index, int withinSlot) {
         if (step.reset) {
             r = {};
             r.aktiv = step.active;
@@ -153,25 +211,49 @@ void writeRun(const Run<R>& run, const QString& target, int row, qint32 ox, qint
             r.loggNr = doc().pageSetting.loggNr;
             r.undoTyp = undoTyp;
             r.undoFilID = row;
-            r.symbolUndoID = run.undoID ? object.*run.undoID : 0;
+            r.symbolUndoID = run.undoIDOf ? run.undoIDOf(object) : run.undoID ? object.*run.undoID : 0;
         }
         if (step.block == Slots::None) {
-            fill(step, -1, nullptr);
-            continue;
+            fill(step, index, -1, nullptr);
+            return;
         }
         for (int slot : usedSlots(step.block)) {
-            fill(step, slot, step.languages);
-            if (step.secondLanguages)
-                fill(step, slot, step.secondLanguages);
+            for (int j = 0; j < withinSlot; ++j) {
+                const int at = step.repeatWithinSlot ? j : index;
+                const translationArray15* languages = step.languagesAt ? &step.languagesAt(object, at)
+                    : step.languages                                   ? &(object.*step.languages)
+                                                                       : nullptr;
+                fill(step, at, slot, languages);
+                if (step.secondLanguages)
+                    fill(step, at, slot, &(object.*step.secondLanguages));
+            }
         }
+    };
+    for (const Record<R>& step : run.records) {
+        if (step.onlyIntoBufferA && !intoBufferA)
+            continue;
+        // A stored count beyond the arrays is never followed past their end.
+        const int count = step.repeat ? std::clamp(step.repeat(object), 0, step.repeatLimit) : 1;
+        if (step.repeatWithinSlot) {
+            writeStep(step, 0, count);
+            continue;
+        }
+        for (int index = 0; index < count; ++index)
+            writeStep(step, index, 1);
     }
+}
+
+template <class R>
+void writeRun(const Run<R>& run, const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
+{
+    writeObjectRun(run, target, getRecord<R>(row), row, ox, oy, undoTyp);
 }
 
 template <class R> bool readRun(const Run<R>& run, CopyRunSource& source, R& object)
 {
     qint32 extraLanguages = 0;
     bool fromBufferA = false;
-    const auto take = [&](const Record<R>& step, bool baseRecord, translationArray15 R::*languages) {
+    const auto take = [&](const Record<R>& step, int index, bool baseRecord, translationArray15* languages) {
         if (source.index >= source.records.size())
             return false;
         const copyRecord_Memory& r = source.records[source.index++];
@@ -185,61 +267,94 @@ template <class R> bool readRun(const Run<R>& run, CopyRunSource& source, R& obj
                     fromBufferA = r.*f.to == f.constant;
                 break;
             case From::Value:
-                object.*f.value = r.*f.to;
+                setValue(f, object, index, r.*f.to);
                 break;
             case From::X:
-                object.*f.value = r.*f.to + source.ox;
+                setValue(f, object, index, r.*f.to + source.ox);
                 break;
             case From::Y:
-                object.*f.value = r.*f.to + source.oy;
+                setValue(f, object, index, r.*f.to + source.oy);
                 break;
             case From::Library:
-                object.*f.value = source.librarySlot > 0 ? bibID_make(source.librarySlot, r.*f.to) : r.*f.to;
+                setValue(f, object, index,
+                    source.librarySlot > 0 ? bibID_make(source.librarySlot, r.*f.to) : r.*f.to);
                 break;
             case From::ExtraLanguages:
-                extraLanguages = r.*f.to;
+                extraLanguages = r.*f.to - f.constant;
                 break;
             case From::Code:
                 code = r.*f.to;
                 break;
             }
         }
-        if (step.main && run.undoID)
+        if (step.main && run.undoIDOf)
+            run.undoIDOf(object) = r.symbolUndoID;
+        else if (step.main && run.undoID)
             object.*run.undoID = r.symbolUndoID;
         if (step.text)
             object.*step.text = r.text;
+        else if (step.textAt)
+            step.textAt(object, index) = r.text;
         if (languages) {
             // The base text keeps slot 0 when this project lacks its language.
             int slot = translation_find_project_slot(code);
             if (slot < 0 && baseRecord)
                 slot = 0;
             if (slot >= 0)
-                (object.*languages)[size_t(slot)] = r.text;
+                (*languages)[size_t(slot)] = r.text;
+        }
+        return true;
+    };
+    // One slot's records of a step: one record (and its second text), or with repetition
+    // within the slot one per element.
+    const auto takeSlot = [&](const Record<R>& step, int index, int withinSlot, bool baseRecord) {
+        for (int j = 0; j < withinSlot; ++j) {
+            const int at = step.repeatWithinSlot ? j : index;
+            translationArray15* languages = step.languagesAt ? &step.languagesAt(object, at)
+                : step.languages                             ? &(object.*step.languages)
+                                                             : nullptr;
+            if (!take(step, at, baseRecord, languages)
+                || (step.secondLanguages && !take(step, at, baseRecord, &(object.*step.secondLanguages))))
+                return false;
+        }
+        return true;
+    };
+    const auto readStep = [&](const Record<R>& step, int index, int withinSlot) {
+        if (step.block == Slots::All) {
+            for (int slot = 0; slot < kTranslationSlots; ++slot) {
+                if (!takeSlot(step, index, withinSlot, slot == 0))
+                    return false;
+            }
+            return true;
+        }
+        const bool withBase = step.block != Slots::Further;
+        if (withBase && !takeSlot(step, index, withinSlot, step.block != Slots::None))
+            return false;
+        if (step.block != Slots::Further && step.block != Slots::Used)
+            return true;
+        // The count of further slots stands in an earlier record or in the block's first one; a
+        // damaged count cannot name more slots than a project has.
+        if (extraLanguages < 0 || extraLanguages >= kTranslationSlots)
+            return false;
+        for (qint32 i = 0; i < extraLanguages; ++i) {
+            if (!takeSlot(step, index, withinSlot, false))
+                return false;
         }
         return true;
     };
     for (const Record<R>& step : run.records) {
         if (step.onlyIntoBufferA && !fromBufferA)
             continue;
-        if (step.block == Slots::All) {
-            for (int slot = 0; slot < kTranslationSlots; ++slot) {
-                if (!take(step, slot == 0, step.languages)
-                    || (step.secondLanguages && !take(step, slot == 0, step.secondLanguages)))
-                    return false;
-            }
+        const int count = step.repeat ? step.repeat(object) : 1;
+        if (count < 0 || (step.repeat && count > step.repeatLimit))
+            return false;
+        if (step.repeatWithinSlot) {
+            if (!readStep(step, 0, count))
+                return false;
             continue;
         }
-        const bool withBase = step.block != Slots::Further;
-        if (withBase && !take(step, step.block != Slots::None, step.languages))
-            return false;
-        if (step.block != Slots::Further && step.block != Slots::Used)
-            continue;
-        // The count of further slots stands in an earlier record or in the block's first one; a
-        // damaged count cannot name more slots than a project has.
-        if (extraLanguages < 0 || extraLanguages >= kTranslationSlots)
-            return false;
-        for (qint32 i = 0; i < extraLanguages; ++i) {
-            if (!take(step, false, step.languages))
+        for (int index = 0; index < count; ++index) {
+            if (!readStep(step, index, 1))
                 return false;
         }
     }
@@ -481,6 +596,265 @@ const Run<pageKanal>& kanalRun()
     return run;
 }
 
+bool isHorizontal(const pageMattsattningTyp& r)
+{
+    return r.typ == 221;
+}
+
+bool isVertical(const pageMattsattningTyp& r)
+{
+    return r.typ == 224;
+}
+
+// Arrow appearance 7 keeps its arrow positions as they are: they are not page positions.
+bool arrowsFixed(const pageMattsattningTyp& r)
+{
+    return r.pilUtseende == 7;
+}
+
+bool horizontalArrows(const pageMattsattningTyp& r)
+{
+    return !arrowsFixed(r) && isHorizontal(r);
+}
+
+bool verticalArrows(const pageMattsattningTyp& r)
+{
+    return !arrowsFixed(r) && isVertical(r);
+}
+
+// A dimension: its main record, its main text, then one record per arrow in use. The length is
+// a position along the dimension's axis.
+const Run<pageMattsattningTyp>& dimensionRun()
+{
+    using R = pageMattsattningTyp;
+    const auto position = [](R& r, int i) -> qint32& { return r.pil_Pos[size_t(i)]; };
+    static const Run<R> run { &R::mattsattningUndoID,
+        {
+            { .reset = true,
+                .main = true,
+                .fields = { field<R>(&C::typ, From::Value, &R::typ), field<R>(&C::x1, From::X, &R::x1),
+                    field<R>(&C::y1, From::Y, &R::y1), field<R>(&C::x2, From::X, &R::langd, isHorizontal),
+                    field<R>(&C::x2, From::Y, &R::langd, isVertical),
+                    field<R>(&C::y2, From::Value, &R::pilUtseende),
+                    field<R>(&C::objektNr, From::Value, &R::startEndlinje),
+                    field<R>(&C::specialInfo, From::Value, &R::stoppEndlinje),
+                    field<R>(&C::textH, From::Value, &R::pilStorlekIndex),
+                    flag<R>(&C::textJust, [](R& r, int) -> bool& { return r.mainTextPosition; }),
+                    field<R>(&C::textRot, From::Value, &R::mainTextRot) } },
+            { .fields = { zero<R>(&C::typ), field<R>(&C::x1, From::X, &R::mainTextX),
+                  field<R>(&C::y1, From::Y, &R::mainTextY),
+                  flag<R>(&C::x2, [](R& r, int) -> bool& { return r.mainTextAuto; }),
+                  field<R>(&C::y2, From::Value, &R::pilar), zero<R>(&C::objektNr), zero<R>(&C::specialInfo),
+                  field<R>(&C::textH, From::Value, &R::mainTextHojd),
+                  field<R>(&C::textJust, From::Value, &R::mainTextJustering), zero<R>(&C::textRot) } },
+            { .fields = { zero<R>(&C::typ), element<R>(&C::x1, From::Value, position, arrowsFixed),
+                  element<R>(&C::x1, From::X, position, horizontalArrows),
+                  element<R>(&C::x1, From::Y, position, verticalArrows),
+                  flag<R>(&C::y1, [](R& r, int i) -> bool& { return r.pil_Auto[size_t(i)]; }),
+                  element<R>(
+                      &C::x2, From::X, [](R& r, int i) -> qint32& { return r.pil_manTextPosX[size_t(i)]; }),
+                  element<R>(
+                      &C::y2, From::Y, [](R& r, int i) -> qint32& { return r.pil_manTextPosY[size_t(i)]; }) },
+                .repeat = [](const R& r) { return r.pilar; },
+                .repeatLimit = kDimensionArrows },
+        } };
+    return run;
+}
+
+// A layout object: its main record, its size and flags, then its nine texts, each with its
+// translations. The texts' positions are offsets from the object, written unchanged.
+const Run<pageMacroLayoutTyp>& layoutRun()
+{
+    using R = pageMacroLayoutTyp;
+    static const Run<R> run { &R::makroUndoID,
+        {
+            { .reset = true,
+                .main = true,
+                .fields = { field<R>(&C::typ, From::Value, &R::typ), field<R>(&C::x1, From::X, &R::x1),
+                    field<R>(&C::y1, From::Y, &R::y1), field<R>(&C::x2, From::Value, &R::rotation),
+                    constant<R>(&C::y2, kLanguageBlockMarker),
+                    field<R>(&C::objektNr, From::Library, &R::bibID),
+                    field<R>(&C::specialInfo, From::Value, &R::bibID_ID),
+                    field<R>(&C::textH, From::Value, &R::page_Ref),
+                    field<R>(&C::textJust, From::Value, &R::filID_EDS),
+                    field<R>(&C::textRot, From::Library, &R::komp_Ref) } },
+            { .reset = true,
+                .fields
+                = { field<R>(&C::x1, From::Value, &R::sizeX), field<R>(&C::y1, From::Value, &R::sizeY),
+                    flag<R>(&C::x2, [](R& r, int) -> bool& { return r.komp_till_lista; }),
+                    flag<R>(&C::y2, [](R& r, int) -> bool& { return r.skena_bryt; }),
+                    flag<R>(&C::objektNr, [](R& r, int) -> bool& { return r.komp_till_spare2; }) },
+                .text = &R::guid },
+            { .fields = { element<R>(&C::x1, From::Value,
+                              [](R& r, int i) -> qint32& { return r.texter[size_t(i)].x; }),
+                  element<R>(
+                      &C::y1, From::Value, [](R& r, int i) -> qint32& { return r.texter[size_t(i)].y; }),
+                  flag<R>(&C::x2, [](R& r, int i) -> bool& { return r.texter[size_t(i)].man; }),
+                  flag<R>(&C::objektNr, [](R& r, int i) -> bool& { return r.texter[size_t(i)].visas; }),
+                  element<R>(&C::textH, From::Value,
+                      [](R& r, int i) -> qint32& { return r.texter[size_t(i)].textH; }),
+                  element<R>(&C::textJust, From::Value,
+                      [](R& r, int i) -> qint32& { return r.texter[size_t(i)].textJust; }),
+                  element<R>(&C::textRot, From::Value,
+                      [](R& r, int i) -> qint32& { return r.texter[size_t(i)].textRot; }),
+                  field<R>(&C::specialInfo, From::ExtraLanguages, nullptr),
+                  field<R>(&C::y2, From::Code, nullptr) },
+                .block = Slots::Used,
+                .repeat = [](const R&) { return kMacroTexts; },
+                .repeatLimit = kMacroTexts,
+                .languagesAt
+                = [](R& r, int i) -> translationArray15& { return r.texter[size_t(i)].manText; } },
+        } };
+    return run;
+}
+
+// The most texts a cable part's run carries; a count above it marks a damaged run.
+constexpr int kCablePartTexts = 1000;
+
+copiedKabelPart loadKabelPart(int row)
+{
+    copiedKabelPart r;
+    r.part = getRecord<pageKabelPart>(row);
+    if (r.part.cable_Ref >= 1)
+        r.cable = getRecord<daraCable>(r.part.cable_Ref);
+    r.part.editableAntal = std::clamp(r.part.editableAntal, 0, kCablePartTexts);
+    for (int i = 0; i < r.part.editableAntal; ++i)
+        r.texts.push_back(getRecord<pageText>(r.part.editableStart + i).text[0]);
+    return r;
+}
+
+QString cableInstallationName(const copiedKabelPart& r)
+{
+    return r.cable.inst_Ref >= 1 ? get_instSummary_name(r.cable.inst_Ref) : QString();
+}
+
+QString cableLocationName(const copiedKabelPart& r)
+{
+    return r.cable.loc_Ref >= 1 ? get_locSummary_name(r.cable.loc_Ref) : QString();
+}
+
+// A cable part: the part, its cable with the cable's names, the part's texts and the cable's
+// comment in all 16 slots.
+const Run<copiedKabelPart>& kabelPartRun()
+{
+    using R = copiedKabelPart;
+    const std::vector<Field<R>> names = { zero<R>(&C::typ), zero<R>(&C::x1), zero<R>(&C::y1), zero<R>(&C::x2),
+        zero<R>(&C::y2), zero<R>(&C::textH), zero<R>(&C::textJust), zero<R>(&C::textRot) };
+    static const Run<R> run { nullptr,
+        {
+            { .reset = true,
+                .main = true,
+                .fields = { constant<R>(&C::typ, 144),
+                    element<R>(&C::x1, From::X, [](R& r, int) -> qint32& { return r.part.x1; }),
+                    element<R>(&C::y1, From::Y, [](R& r, int) -> qint32& { return r.part.y1; }),
+                    constant<R>(&C::x2, -1),
+                    element<R>(&C::y2, From::Value, [](R& r, int) -> qint32& { return r.part.core; }),
+                    element<R>(&C::objektNr, From::Library,
+                        [](R& r, int) -> qint32& { return r.part.symbol_bibID; }),
+                    element<R>(&C::specialInfo, From::Value,
+                        [](R& r, int) -> qint32& { return r.part.symbol_bibID_ID; }),
+                    flag<R>(&C::textJust, [](R& r, int) -> bool& { return r.part.visaKabelnamn; }),
+                    constant<R>(&C::textRot, 221) } },
+            { .fields = { constant<R>(&C::typ, 172), zero<R>(&C::x1), zero<R>(&C::y1),
+                  element<R>(&C::x2, From::Value, [](R& r, int) -> qint32& { return r.part.editableAntal; }),
+                  element<R>(&C::y2, From::Value, [](R& r, int) -> qint32& { return r.cable.length; }),
+                  element<R>(
+                      &C::textJust, From::Library, [](R& r, int) -> qint32& { return r.cable.kabel_bibID; }),
+                  element<R>(
+                      &C::textRot, From::Value, [](R& r, int) -> qint32& { return r.cable.kabel_bibID_ID; }),
+                  flag<R>(&C::textH, [](R& r, int) -> bool& { return r.cable.kabellista; }) },
+                .textAt = [](R& r, int) -> QString& { return r.cable.symbolID; } },
+            { .fields = names, .textOf = cableInstallationName },
+            { .fields = names, .textOf = cableLocationName },
+            { .fields = { constant<R>(&C::typ, 146) },
+                .repeat = [](const R& r) { return r.part.editableAntal; },
+                .repeatLimit = kCablePartTexts,
+                .textAt = [](R& r, int i) -> QString& {
+                    if (r.texts.size() <= size_t(i))
+                        r.texts.resize(size_t(i) + 1);
+                    return r.texts[size_t(i)];
+                } },
+            { .fields = { zero<R>(&C::typ), field<R>(&C::y2, From::Code, nullptr) },
+                .block = Slots::All,
+                .languagesAt = [](R& r, int) -> translationArray15& { return r.cable.kommentar; } },
+        },
+        [](R& r) -> qint32& { return r.part.symbolUndoID; } };
+    return run;
+}
+
+// The engraving that a placement shows: the engraving row of its symbol by the engraving's
+// number, or, without a symbol, the engraving row that the number itself names. Nothing when
+// the symbol is gone, the row is not set, or the library object is no engraving.
+std::optional<copiedGravyr> loadGravyr(int row)
+{
+    copiedGravyr r;
+    r.placement = getRecord<pageGravyr>(row);
+    qint32 engravingRow = 0;
+    if (r.placement.symbol_Ref > 0) {
+        const pageSymbol_Memory symbol = getRecord<pageSymbol_Memory>(r.placement.symbol_Ref);
+        const qint32 number = r.placement.value1;
+        if (!symbol.aktiv || number < 1 || number > qint32(symbol.gravyrID.size()))
+            return std::nullopt;
+        engravingRow = symbol.gravyrID[size_t(number - 1)];
+    } else {
+        engravingRow = r.placement.value1;
+    }
+    if (engravingRow <= 0)
+        return std::nullopt;
+    r.engraving = getRecord<symbolGravyrTyp_v2>(engravingRow);
+    r.lines = gravyr_count_textLines(r.engraving.gravyrID);
+    if (bibID_get_record(r.engraving.gravyrID) < 1 || r.lines < 0)
+        return std::nullopt;
+    // The store keeps 15 lines: a library engraving with more is written with those.
+    r.lines = std::min(r.lines, kEngravingLines);
+    return r;
+}
+
+// The lines of an engraving and then its comment, by index.
+translationArray15& engravingLine(copiedGravyr& r, int i)
+{
+    return i < std::min(r.lines, kEngravingLines) ? r.engraving.textRad[size_t(i)]
+                                                  : r.engraving.gravyrKommentar;
+}
+
+// An engraving placed on a layout page: the placement, the engraving's header, then per
+// language in use its lines and its comment.
+const Run<copiedGravyr>& gravyrRun()
+{
+    using R = copiedGravyr;
+    Field<R> extraLanguages = field<R>(&C::specialInfo, From::ExtraLanguages, nullptr);
+    extraLanguages.constant = 1;
+    static const Run<R> run { nullptr,
+        {
+            { .reset = true,
+                .main = true,
+                .fields = { constant<R>(&C::typ, 253),
+                    element<R>(&C::x1, From::X, [](R& r, int) -> qint32& { return r.placement.x1; }),
+                    element<R>(&C::y1, From::Y, [](R& r, int) -> qint32& { return r.placement.y1; }),
+                    element<R>(
+                        &C::x2, From::Value, [](R& r, int) -> qint32& { return r.placement.symbol_Ref; }),
+                    element<R>(&C::y2, From::Value, [](R& r, int) -> qint32& { return r.placement.value1; }),
+                    extraLanguages,
+                    element<R>(&C::objektNr, From::Library,
+                        [](R& r, int) -> qint32& { return r.engraving.gravyrID; }) } },
+            { .fields = { zero<R>(&C::typ),
+                  element<R>(&C::x1, From::Value, [](R& r, int) -> qint32& { return r.engraving.antal2; }),
+                  field<R>(&C::y1, From::Value, &R::lines), constant<R>(&C::x2, kLanguageBlockMarker),
+                  field<R>(&C::y2, From::Code, nullptr), zero<R>(&C::specialInfo) },
+                .block = Slots::Base,
+                .textAt = [](R& r, int) -> QString& { return r.engraving.guid; } },
+            { .fields = { zero<R>(&C::x1), zero<R>(&C::y1), zero<R>(&C::x2),
+                  field<R>(&C::y2, From::Code, nullptr) },
+                .block = Slots::Used,
+                .repeat = [](const R& r) { return r.lines < 0 ? -1 : r.lines + 1; },
+                .repeatLimit = kEngravingLines + 1,
+                .languagesAt = engravingLine,
+                .repeatWithinSlot = true },
+        },
+        [](R& r) -> qint32& { return r.placement.undoID; } };
+    return run;
+}
+
 } // namespace
 
 void copy_pageGrafik(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
@@ -533,6 +907,27 @@ void copy_pageKanal(const QString& target, int row, qint32 ox, qint32 oy, qint32
     writeRun(kanalRun(), target, row, ox, oy, undoTyp);
 }
 
+void copy_pageMattsattning(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
+{
+    writeRun(dimensionRun(), target, row, ox, oy, undoTyp);
+}
+
+void copy_pageMacroLayout(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
+{
+    writeRun(layoutRun(), target, row, ox, oy, undoTyp);
+}
+
+void copy_pageKabelPart(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
+{
+    writeObjectRun(kabelPartRun(), target, loadKabelPart(row), row, ox, oy, undoTyp);
+}
+
+void copy_pageGravyr(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
+{
+    if (const std::optional<copiedGravyr> engraving = loadGravyr(row))
+        writeObjectRun(gravyrRun(), target, *engraving, row, ox, oy, undoTyp);
+}
+
 bool read_pageGrafik(CopyRunSource& source, pageGrafik& object)
 {
     return readRun(grafikRun(), source, object);
@@ -581,4 +976,24 @@ bool read_pageSkena(CopyRunSource& source, pageSkena& object)
 bool read_pageKanal(CopyRunSource& source, pageKanal& object)
 {
     return readRun(kanalRun(), source, object);
+}
+
+bool read_pageMattsattning(CopyRunSource& source, pageMattsattningTyp& object)
+{
+    return readRun(dimensionRun(), source, object);
+}
+
+bool read_pageMacroLayout(CopyRunSource& source, pageMacroLayoutTyp& object)
+{
+    return readRun(layoutRun(), source, object);
+}
+
+bool read_pageKabelPart(CopyRunSource& source, copiedKabelPart& object)
+{
+    return readRun(kabelPartRun(), source, object);
+}
+
+bool read_pageGravyr(CopyRunSource& source, copiedGravyr& object)
+{
+    return readRun(gravyrRun(), source, object);
 }

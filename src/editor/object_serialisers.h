@@ -32,6 +32,34 @@ void copy_pageWireSpec(const QString& target, int row, qint32 ox, qint32 oy, qin
 void copy_crossRefSymbol(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
 void copy_pageSkena(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
 void copy_pageKanal(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
+// A dimension (221 horizontal, 224 vertical) with one record per arrow in use.
+void copy_pageMattsattning(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
+// A layout symbol (200, 205) with its size and its nine texts in every language in use.
+void copy_pageMacroLayout(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
+
+// A cable part as its run carries it: the part, the cable it belongs to (by `cable_Ref`) and
+// the first-language texts of the part's own text rows.
+struct copiedKabelPart {
+    pageKabelPart part;
+    daraCable cable;
+    std::vector<QString> texts;
+    bool operator==(const copiedKabelPart&) const = default;
+};
+// A cable part (144) with its cable, the part's texts and the cable's comment in all 16 slots.
+void copy_pageKabelPart(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
+
+// An engraving placement as its run carries it: the placement, the engraving row it shows and
+// the number of text lines of the library engraving.
+struct copiedGravyr {
+    pageGravyr placement;
+    symbolGravyrTyp_v2 engraving;
+    qint32 lines = 0;
+    bool operator==(const copiedGravyr&) const = default;
+};
+// An engraving placement (253) with its engraving's lines and comment in every language in use.
+// Writes nothing when the engraving cannot be found: the placement's symbol is gone or lacks
+// the engraving, or the library object is no engraving.
+void copy_pageGravyr(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
 
 // Where a run is read back: the records, the index of the run's first record (advanced past the
 // run), the origin to add back, and the library slot of a macro's library references (0 when the
@@ -56,3 +84,10 @@ bool read_pageWireSpec(CopyRunSource& source, pageWireSpec& object);
 bool read_crossRefSymbol(CopyRunSource& source, crossRefSymbol& object);
 bool read_pageSkena(CopyRunSource& source, pageSkena& object);
 bool read_pageKanal(CopyRunSource& source, pageKanal& object);
+// False also when the arrow count carried is outside 0 to 100.
+bool read_pageMattsattning(CopyRunSource& source, pageMattsattningTyp& object);
+bool read_pageMacroLayout(CopyRunSource& source, pageMacroLayoutTyp& object);
+// The cable's fields that the run carries are read into `object.cable` as well.
+bool read_pageKabelPart(CopyRunSource& source, copiedKabelPart& object);
+// False also when the line count carried is outside 0 to 15.
+bool read_pageGravyr(CopyRunSource& source, copiedGravyr& object);

@@ -1,35 +1,225 @@
-// The selection's origin and the copy of the selection into a copy target.
+// The selection's origin and the copy of the selection into a copy target: each selected entry
+// of the open page goes to the serialiser of its record family.
 #include "editor/selection_copy.h"
 
+#include "editor/object_serialisers.h"
+#include "editor/undo_steps.h"
+#include "formats/copy_target.h"
+#include "model/copy_buffer_a.h"
+#include "model/program_settings.h"
 #include "model/project_document.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <limits>
 
-void get_selection_origin(qint32& x, qint32& y, bool all, int mode, int key)
+namespace
 {
-    Q_UNUSED(mode);
-    Q_UNUSED(key);
-    x = kNoSelectionOrigin;
-    y = kNoSelectionOrigin;
-    const OpenPageState& page = doc().openPage;
-    for (int i = page.objektStart; i < page.objektNasta; ++i) {
-        const objektRecord& entry = page.e_gfx[i];
-        if (!entry.aktiv || (!all && !entry.selekt))
-            continue;
-        // Not built yet: the drawing editor's extent of each kind (both ends of a line, the
-        // circle around its centre) and the filter modes; the origin is taken from the first point.
-        x = std::min(x, entry.x1);
-        y = std::min(y, entry.y1);
+
+// The symbol editor's page type: texts owned by an anchor move with it there.
+constexpr qint32 kSymbolEditorPage = 64;
+
+bool inRange(qint32 value, qint32 first, qint32 last)
+{
+    return value >= first && value <= last;
+}
+
+// Whether the entry `index` of the array that `which` names takes part.
+bool taken(bool aktiv, bool selekt, bool all, SelectionScope scope, SelectionScope which, int key, int index)
+{
+    if (!aktiv || (!all && !selekt))
+        return false;
+    return scope == SelectionScope::All || (scope == which && key == index);
+}
+
+// Kinds whose first point bounds them.
+bool boundByFirstPoint(qint32 typ)
+{
+    return typ == 10 || typ == 16 || inRange(typ, 32, 54) || inRange(typ, 80, 83) || inRange(typ, 90, 93)
+        || inRange(typ, 120, 128) || inRange(typ, 140, 145) || inRange(typ, 148, 157)
+        || inRange(typ, 160, 164) || typ == 200 || typ == 205 || typ == 211 || typ == 217 || typ == 221
+        || typ == 224 || typ == 253;
+}
+
+struct Origin {
+    qint32 x = kNoSelectionOrigin;
+    qint32 y = kNoSelectionOrigin;
+    void take(qint32 px, qint32 py)
+    {
+        x = std::min(x, px);
+        y = std::min(y, py);
+    }
+};
+
+// `point` mirrored across `centre`, kept within 32 bits.
+qint32 mirrored(qint32 centre, qint32 point)
+{
+    const qint64 value = 2 * qint64(centre) - point;
+    return qint32(
+        std::clamp<qint64>(value, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+}
+
+// The points of a graphic entry that bound it. A circle's second point is its radius point;
+// it is left out when the circle alone is measured (`single`), so that a circle is moved by
+// its centre.
+void takeGraphic(Origin& origin, const objektRecord& e, bool single)
+{
+    const qint32 typ = e.typ;
+    if (inRange(typ, 1, 4) || inRange(typ, 6, 9) || typ == 201) {
+        origin.take(e.x1, e.y1);
+        origin.take(e.x2, e.y2);
+        if (typ == 7) {
+            // A wedge also reaches its second point mirrored across the first, along its longer
+            // side.
+            if (std::abs(qint64(e.y2) - e.y1) >= std::abs(qint64(e.x2) - e.x1))
+                origin.x = std::min(origin.x, mirrored(e.x1, e.x2));
+            else
+                origin.y = std::min(origin.y, mirrored(e.y1, e.y2));
+        }
+    } else if (typ == 5) {
+        origin.take(e.x1, e.y1);
+        if (!single)
+            origin.take(e.x2, e.y2);
+    } else if (typ == 18) {
+        origin.take(e.x3, e.y3);
+    } else if (boundByFirstPoint(typ)) {
+        origin.take(e.x1, e.y1);
     }
 }
 
-bool copy_selection(bool copy, bool keepTarget, CopyDestination destination, const QString& fileTarget)
+// The serialiser of a graphic entry's record family; false for kinds that are not copied.
+bool copyGraphic(const objektRecord& e, const QString& target, qint32 ox, qint32 oy, qint32& symbolOrdinal)
 {
-    Q_UNUSED(copy);
-    Q_UNUSED(keepTarget);
-    Q_UNUSED(destination);
-    Q_UNUSED(fileTarget);
-    // Not built yet: the serialisers that write each selected object's copy records come with the
-    // edit-buffer commands; nothing is copied.
+    const qint32 typ = e.typ;
+    const int row = e.filID;
+    if (inRange(typ, 1, 3) || typ == 5 || typ == 7 || typ == 8 || typ == 18)
+        copy_pageGrafik(target, row, ox, oy, 0);
+    else if (inRange(typ, 32, 54) || inRange(typ, 80, 83))
+        copy_pageConnection(target, row, ox, oy, 0);
+    else if (typ == 221 || typ == 224)
+        copy_pageMattsattning(target, row, ox, oy, 0);
+    else if (typ == 160 || typ == 161)
+        copy_pageWire(target, row, ox, oy, 0);
+    else if (typ == 162 || typ == 163)
+        copy_pageWireSpec(target, row, ox, oy, 0);
+    else if (typ == 164)
+        copy_revRefSymbol(target, row, ox, oy, 0);
+    else if (typ == 200 || typ == 205)
+        copy_pageMacroLayout(target, row, ox, oy, 0);
+    else if (typ == 211)
+        copy_pageSkena(target, row, ox, oy, 0);
+    else if (typ == 217)
+        copy_pageKanal(target, row, ox, oy, 0);
+    else if (inRange(typ, 150, 157))
+        copy_crossRefSymbol(target, row, ox, oy, 0);
+    else if (typ == 10 || inRange(typ, 140, 143) || typ == 145 || typ == 148 || typ == 149) {
+        // Not built yet: copy_pageSymbol, the placed symbol's run with its designation, logic rows,
+        // components, engravings and IO rows; symbols are counted but not written.
+        ++symbolOrdinal;
+    } else if (typ == 144) {
+        // A cable part is stored under the row of its group's anchor entry.
+        copy_pageKabelPart(target, doc().openPage.e_gfx[e.refID].filID, ox, oy, 0);
+    } else if (typ == 253) {
+        copy_pageGravyr(target, row, ox, oy, 0);
+    } else {
+        return false;
+    }
     return true;
+}
+
+} // namespace
+
+void get_selection_origin(qint32& x, qint32& y, bool all, int mode, int key)
+{
+    const SelectionScope scope = SelectionScope(mode);
+    const OpenPageState& page = doc().openPage;
+    Origin origin;
+    for (int i = page.objektStart; i < page.objektNasta; ++i) {
+        const objektRecord& e = page.e_gfx[i];
+        if (taken(e.aktiv, e.selekt, all, scope, SelectionScope::Graphic, key, i))
+            takeGraphic(origin, e, scope == SelectionScope::Graphic && key > 0);
+    }
+    const bool ownedTextsMove = doc().pageSetting.nuSidaTyp == kSymbolEditorPage;
+    for (int i = page.textStart; i < page.textNasta; ++i) {
+        const textRecord& t = page.e_txt[i];
+        if (taken(t.Aktiv, t.Selekt, all, scope, SelectionScope::Text, key, i)
+            && (t.RefID == 0 || ownedTextsMove))
+            origin.take(t.X1, t.Y1);
+    }
+    for (int i = 0; i < page.bmpNasta; ++i) {
+        const bmpRecord& b = page.e_bmp[i];
+        if (taken(b.aktiv, b.selekt, all, scope, SelectionScope::Picture, key, i)
+            && (b.typ == 11 || b.typ == 12))
+            origin.take(b.x1, b.y1);
+    }
+    x = origin.x;
+    y = origin.y;
+}
+
+bool copy_selection(bool copy, bool keepTarget, CopyDestination destination, const QString& fileTarget,
+    SelectionScope scope, int key, bool absolute)
+{
+    switch (destination) {
+    case CopyDestination::BufferA:
+        set_currentCopyTarget(programSettings().copyBufferAFileName);
+        break;
+    case CopyDestination::BufferB:
+        set_currentCopyTarget(programSettings().duplicateFileName);
+        break;
+    case CopyDestination::File:
+        set_currentCopyTarget(fileTarget);
+        break;
+    case CopyDestination::UndoList:
+        return false;
+    }
+    qint32 ox = 0;
+    qint32 oy = 0;
+    get_selection_origin(ox, oy, false, int(scope), key);
+    // Nothing selected: the target keeps what it holds.
+    if (ox == kNoSelectionOrigin)
+        return false;
+    const bool openStep = copy && !keepTarget;
+    if (openStep) {
+        clear_copyTarget(true);
+        doc().pageSetting.loggNr = begin_undoStep();
+        if (doc().pageSetting.loggNr <= 0)
+            return false;
+    }
+    if (absolute) {
+        ox = 0;
+        oy = 0;
+    }
+    bool written = true;
+    if (copy) {
+        const QString target = currentCopyTarget();
+        const bool intoFile = copyDestinationOf(target) == CopyDestination::File;
+        if (intoFile)
+            begin_copyRecord_file_gathering();
+        const OpenPageState& page = doc().openPage;
+        qint32 symbolOrdinal = 0;
+        for (int i = page.objektStart; i < page.objektNasta; ++i) {
+            const objektRecord& e = page.e_gfx[i];
+            // Generated parts of a group are copied with their owner, never by themselves.
+            if (!e.lock && taken(e.aktiv, e.selekt, false, scope, SelectionScope::Graphic, key, i))
+                copyGraphic(e, target, ox, oy, symbolOrdinal);
+        }
+        for (int i = page.textStart; i < page.textNasta; ++i) {
+            const textRecord& t = page.e_txt[i];
+            if (taken(t.Aktiv, t.Selekt, false, scope, SelectionScope::Text, key, i)
+                && (t.typ == 1 || t.typ == 5))
+                copy_pageText(target, t.FilID, ox, oy, 0);
+        }
+        for (int i = 0; i < page.bmpNasta; ++i) {
+            const bmpRecord& b = page.e_bmp[i];
+            if (taken(b.aktiv, b.selekt, false, scope, SelectionScope::Picture, key, i) && b.typ == 11)
+                copy_pageText_bitmap(target, b.filID, ox, oy, 0);
+        }
+        if (intoFile)
+            written = end_copyRecord_file_gathering(target);
+    }
+    // Not built yet: cutting (each object recorded as deleted in the undo list, then removed
+    // from the project, and the page reloaded or redrawn) comes with the cut and erase commands.
+    if (openStep)
+        commit_undoStep();
+    return written;
 }

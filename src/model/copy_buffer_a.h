@@ -16,6 +16,10 @@ struct CopyRecordTables {
     // The target of the copy in progress: a buffer name or the full path of a copy-record
     // file. Empty means copy buffer A's name (the state at program start).
     QString currentCopyTarget;
+    // Records for the file target gathered while a copy runs, written to the file in one go
+    // when the copy ends (formats/copy_target.h).
+    bool gatheringFileRecords = false;
+    std::vector<copyRecord_Memory> fileRecords;
 };
 
 CopyRecordTables& copyRecordTables();

@@ -1,8 +1,11 @@
 // The object serialisers: each family's page object written as its run of copy records and read
-// back field by field, through buffer A and through the clipboard text; the records' common
-// tail, language blocks and library references as macro files and buffers receive them.
+// back field by field, through buffer A, macro files of both formats and the clipboard text; the records'
+// common tail, language blocks and library references as macro files and buffers receive them.
 #include "editor/object_serialisers.h"
 #include "formats/clipboard_text.h"
+#include "formats/copy_record_files.h"
+#include "formats/library/symbib_graphics_cache.h"
+#include "formats/library_fixture.h"
 #include "model/bib_id.h"
 #include "model/copy_buffer_a.h"
 #include "model/program_settings.h"
@@ -10,6 +13,8 @@
 #include "model/record_access.h"
 #include "support/copy_tables_fixture.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -19,6 +24,7 @@ namespace
 constexpr qint32 kOx = 150000;
 constexpr qint32 kOy = -70000;
 // A library reference of library 3, record 42.
+constexpr qint32 kLibrary = 3;
 constexpr qint32 kLibRef = 2 * bibID_library_step + 42;
 
 class ObjectSerialisersTest : public CopyTablesFixture
@@ -32,9 +38,26 @@ protected:
         doc().projectSetting.translationLang[3] = 5;
         doc().projectSetting.translationLang[7] = 9;
         doc().pageSetting.loggNr = 17;
+        // Library 3 holds an engraving plate with two text lines.
+        symbib_reset_state();
+        symbib_reset_caches();
+        makeLibrary(kLibrary);
+        symbolBib_v200 plate = newHeader(194, QStringLiteral("PLATE"));
+        m_plate = symbibSlot(kLibrary).entryCount();
+        plate.start_E1[1] = qint32(symbib_append_variant_block(kLibrary, m_plate, 1, plate,
+            { element(146, 0, 0, QStringLiteral("A")), element(1, 0, 0),
+                element(146, 0, 5, QStringLiteral("B")) }));
+        addObject(kLibrary, plate);
     }
+    void TearDown() override
+    {
+        symbib_reset_caches();
+        symbib_reset_state();
+        CopyTablesFixture::TearDown();
+    }
+    QTemporaryDir m_dir;
+    qint32 m_plate = 0; // the plate's record in library 3
 };
-;
 
 translationArray15 translated(const QString& tag)
 {
@@ -50,33 +73,105 @@ translationArray15 translated(const QString& tag)
 struct FamilyCase {
     const char* name;
     size_t records; // in the run, with the languages of the fixture
+    size_t bufferAOnly; // of those, written only into copy buffer A
     int row; // the object's store row
     std::function<void(const QString& target, qint32 ox, qint32 oy)> copy;
-    std::function<void(CopyRunSource& source)> readAndCompare;
+    // With `recordFormat` the run came through a file of the older record format.
+    std::function<void(CopyRunSource& source, bool recordFormat)> readAndCompare;
 };
 
 template <class R>
-FamilyCase familyCase(const char* name, size_t records, R object,
-    void (*copy)(const QString&, int, qint32, qint32, qint32), bool (*read)(CopyRunSource&, R&),
-    std::function<void(R&)> notCarried)
+FamilyCase storedCase(const char* name, size_t records, int row,
+    void (*copy)(const QString&, int, qint32, qint32, qint32), bool (*read)(CopyRunSource&, R&), R expected,
+    R expectedFromRecordFormat);
+
+template <class R>
+FamilyCase familyCase(
+    const char* name, size_t records, R object, void (*copy)(const QString&, int, qint32, qint32, qint32),
+    bool (*read)(CopyRunSource&, R&), std::function<void(R&)> notCarried,
+    std::function<void(R&)> notInRecordFormat = [](R&) {})
 {
     object.aktiv = true;
     const int row = addRecord(object, false);
     R expected = object;
     notCarried(expected);
-    return { name, records, row,
+    R expectedFromRecordFormat = expected;
+    notInRecordFormat(expectedFromRecordFormat);
+    return storedCase(name, records, row, copy, read, expected, expectedFromRecordFormat);
+}
+
+// The case of an object already in the store at `row`, whose run reads back as `expected`.
+template <class R>
+FamilyCase storedCase(const char* name, size_t records, int row,
+    void (*copy)(const QString&, int, qint32, qint32, qint32), bool (*read)(CopyRunSource&, R&), R expected,
+    R expectedFromRecordFormat)
+{
+    return { name, records, 0, row,
         [=](const QString& target, qint32 ox, qint32 oy) { copy(target, row, ox, oy, 1002); },
-        [=](CopyRunSource& source) {
+        [=](CopyRunSource& source, bool recordFormat) {
             R back {};
             ASSERT_TRUE(read(source, back));
-            EXPECT_TRUE(back == expected);
+            EXPECT_TRUE(back == (recordFormat ? expectedFromRecordFormat : expected));
         } };
 }
 
-std::vector<FamilyCase> families()
+// The records of a copy-record file from where its objects start.
+std::vector<copyRecord_Memory> recordsOfFile(const QString& path)
 {
+    std::vector<copyRecord_Memory> records;
+    QFile file(path);
+    const qint64 start = read_makro_header(path);
+    if (start >= 0 && file.open(QIODevice::ReadOnly))
+        read_copyRecord_file_all(file.readAll(), start, records);
+    return records;
+}
+
+bool createStreamMacro(const QString& path)
+{
+    macroFileHeader header;
+    header.description = QStringLiteral("new macro");
+    header.created = QDateTime(QDate(2026, 12, 12), QTime(10, 0));
+    return create_macro_file(path, header);
+}
+
+// A macro file of the older record format: its description record and nothing else.
+bool createRecordFormatMacro(const QString& path)
+{
+    copyRecord_Memory description;
+    description.text = QStringLiteral("old macro");
+    QFile file(path);
+    const QByteArray bytes = encode_copyRecord_fixed(description);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// An engraving of plate `plate` in library 3, shown by a placement tied to a symbol; the
+// placement's row.
+int addEngravingPlacement(qint32 plate, symbolGravyrTyp_v2& engraving)
+{
+    engraving.aktiv = true;
+    engraving.antal2 = 3;
+    engraving.gravyrID = bibID_make(kLibrary, plate);
+    engraving.textRad[0] = translated(QStringLiteral("line 1"));
+    engraving.textRad[1] = translated(QStringLiteral("line 2"));
+    engraving.gravyrKommentar = translated(QStringLiteral("comment"));
+    engraving.guid = QStringLiteral("{guid-engraving}");
+    addRecord(symbolGravyrTyp_v2 {}, false); // row 0 of a family is never an engraving
+    pageSymbol_Memory symbol;
+    symbol.aktiv = true;
+    symbol.typ = 140;
+    symbol.gravyrID[1] = addRecord(engraving, false);
+    addRecord(pageSymbol_Memory {}, false);
+    const int symbolRow = addRecord(symbol, false);
+    engraving.symbol_Ref = symbolRow;
+    putRecord(symbol.gravyrID[1], engraving, false);
+    return addRecord(pageGravyr { true, 4, 253, 1700000, 1710000, symbolRow, 2, 0, 0, 74 }, false);
+}
+
+std::vector<FamilyCase> families(qint32 plate)
+{
+    // An arc: the one kind whose third point the stream format carries.
     pageGrafik grafik;
-    grafik = { true, 4, 3, 200000, 210000, 220000, -230000, 240000, 250000, 90, 7 };
+    grafik = { true, 4, 18, 200000, 210000, 220000, -230000, 240000, 250000, 90, 7 };
     pageConnection line { true, 53, 300000, 310000, 8, 320000, 330000, 61, 4 };
     pageConnection terminal { true, 32, 300000, 310000, 8, kLibRef, 2, 62, 4 };
     pageText text;
@@ -148,18 +243,121 @@ std::vector<FamilyCase> families()
     crossRef.symbolUndoID = 66;
     pageSkena rail { true, 210, 4, kLibRef, 800000, 810000, 1200000, 90, 67 };
     pageKanal duct { true, 217, 4, kLibRef, 900000, 910000, 600000, 180, 2, 1, 68 };
+    pageMattsattningTyp dimension;
+    dimension.typ = 224;
+    dimension.page_ref = 4;
+    dimension.x1 = 1100000;
+    dimension.y1 = 1110000;
+    dimension.langd = 1500000;
+    dimension.pilUtseende = 2;
+    dimension.pilStorlekIndex = 3;
+    dimension.mainTextPosition = true;
+    dimension.mainTextAuto = true;
+    dimension.mainTextRot = 90;
+    dimension.mainTextX = 1120000;
+    dimension.mainTextY = 1130000;
+    dimension.mainTextHojd = 25000;
+    dimension.mainTextJustering = 5;
+    dimension.startEndlinje = 1;
+    dimension.stoppEndlinje = 2;
+    dimension.pilar = 3;
+    dimension.pil_Pos = { 1200000, 1300000, 1400000 };
+    dimension.pil_Auto = { true, false, true };
+    dimension.pil_manTextPosX = { 1210000, 1310000, 1410000 };
+    dimension.pil_manTextPosY = { 1220000, 1320000, 1420000 };
+    // Elements beyond the arrows in use are not carried.
+    dimension.pil_Pos[3] = 99;
+    dimension.mattsattningUndoID = 71;
+    // A horizontal dimension whose arrows (appearance 7) keep their positions unchanged.
+    pageMattsattningTyp fixedArrows = dimension;
+    fixedArrows.typ = 221;
+    fixedArrows.pilUtseende = 7;
+    fixedArrows.pilar = 1;
+    pageMacroLayoutTyp layout;
+    layout.typ = 205;
+    layout.komp_till_lista = true;
+    layout.skena_bryt = true;
+    layout.komp_till_spare2 = true;
+    layout.page_Ref = 4;
+    layout.bibID = kLibRef;
+    layout.bibID_ID = 6;
+    layout.filID_EDS = 12;
+    layout.komp_Ref = kLibRef + 2;
+    layout.x1 = 1600000;
+    layout.y1 = 1610000;
+    layout.sizeX = 450000;
+    layout.sizeY = 225000;
+    layout.rotation = 270;
+    for (int i = 0; i < kMacroTexts; ++i) {
+        macroTextRecord& t = layout.texter[size_t(i)];
+        t.visas = i % 2 == 0;
+        t.man = i % 3 == 0;
+        t.x = -1000 * i;
+        t.y = 2000 * i;
+        t.manText = translated(QStringLiteral("label %1").arg(i + 1));
+        t.textH = 10000 + i;
+        t.textJust = i + 1;
+        t.textRot = i % 2 == 0 ? 0 : 90;
+    }
+    layout.makroUndoID = 72;
+    layout.guid = QStringLiteral("{guid-layout}");
 
+    // A cable part of cable -W1 with two texts of its own.
+    daraCable cable;
+    cable.aktiv = true;
+    cable.kabellista = true;
+    cable.symbolID = QStringLiteral("-W1");
+    cable.length = 125;
+    cable.kabel_bibID = kLibRef + 3;
+    cable.kabel_bibID_ID = 2;
+    cable.kommentar = translated(QStringLiteral("cable"));
+    cable.info_parter = 7; // not carried
+    addRecord(daraCable {}, false); // row 0 of a family is never a cable
+    pageKabelPart part { true, true, 4, 1300000, 1310000, 0, 0, addRecord(cable, false), 2, 2, 0, kLibRef, 8,
+        73 };
+    for (const QString& core : { QStringLiteral("BN"), QStringLiteral("BK") }) {
+        pageText text;
+        text.aktiv = true;
+        text.text[0] = core;
+        const int textRow = addRecord(text, false);
+        if (core == QStringLiteral("BN"))
+            part.editableStart = textRow;
+    }
+    copiedKabelPart cablePart { part, {}, { QStringLiteral("BN"), QStringLiteral("BK") } };
+    cablePart.part.aktiv = false;
+    cablePart.part.page_Ref = 0;
+    cablePart.part.cable_Ref = 0;
+    cablePart.part.editableStart = 0;
+    cablePart.cable.kabellista = cable.kabellista;
+    cablePart.cable.symbolID = cable.symbolID;
+    cablePart.cable.length = cable.length;
+    cablePart.cable.kabel_bibID = cable.kabel_bibID;
+    cablePart.cable.kabel_bibID_ID = cable.kabel_bibID_ID;
+    cablePart.cable.kommentar = cable.kommentar;
+    symbolGravyrTyp_v2 engraving;
+    const int placementRow = addEngravingPlacement(plate, engraving);
+    copiedGravyr placed { getRecord<pageGravyr>(placementRow), engraving, 2 };
+    placed.placement.aktiv = false;
+    placed.placement.page_Ref = 0;
+    placed.placement.typ = 0;
+    placed.engraving.aktiv = false;
+    placed.engraving.symbol_Ref = 0;
+    FamilyCase pictureCase = familyCase<pageText>("picture", 2, picture, copy_pageText_bitmap,
+        read_pageText_bitmap, [](pageText& r) { r.aktiv = false, r.typ = 0, r.page_Ref = 0; });
+    pictureCase.bufferAOnly = 1; // the picture's full path
     return {
-        familyCase<pageGrafik>("graphic element", 1, grafik, copy_pageGrafik, read_pageGrafik,
-            [](pageGrafik& r) { r.aktiv = false, r.page_Ref = 0, r.extra = 0; }),
+        familyCase<pageGrafik>(
+            "graphic element", 1, grafik, copy_pageGrafik, read_pageGrafik,
+            [](pageGrafik& r) { r.aktiv = false, r.page_Ref = 0, r.extra = 0; },
+            // The record format has no third point: it reads back as the origin.
+            [](pageGrafik& r) { r.x3 = kOx, r.y3 = kOy; }),
         familyCase<pageConnection>("line connection", 1, line, copy_pageConnection, read_pageConnection,
             [](pageConnection& r) { r.aktiv = false, r.logicStart = 0, r.page_Ref = 0; }),
         familyCase<pageConnection>("connection", 1, terminal, copy_pageConnection, read_pageConnection,
             [](pageConnection& r) { r.aktiv = false, r.logicStart = 0, r.page_Ref = 0; }),
         familyCase<pageText>("text", 4, text, copy_pageText, read_pageText,
             [](pageText& r) { r.aktiv = false, r.typ = 0, r.page_Ref = 0, r.symbol_Ref = 0; }),
-        familyCase<pageText>("picture", 2, picture, copy_pageText_bitmap, read_pageText_bitmap,
-            [](pageText& r) { r.aktiv = false, r.typ = 0, r.page_Ref = 0; }),
+        pictureCase,
         familyCase<revRefSymbol>("revision mark", 1 + 3 + 32 + 1, revision, copy_revRefSymbol,
             read_revRefSymbol, [](revRefSymbol& r) { r.aktiv = false; }),
         familyCase<pageWire>("wire name", 3, wire, copy_pageWire, read_pageWire,
@@ -172,17 +370,39 @@ std::vector<FamilyCase> families()
             [](pageSkena& r) { r.aktiv = false, r.typ = 0, r.page_Ref = 0; }),
         familyCase<pageKanal>("cable duct", 1, duct, copy_pageKanal, read_pageKanal,
             [](pageKanal& r) { r.aktiv = false, r.page_Ref = 0; }),
+        familyCase<pageMattsattningTyp>("dimension", 2 + 3, dimension, copy_pageMattsattning,
+            read_pageMattsattning,
+            [](pageMattsattningTyp& r) { r.aktiv = false, r.page_ref = 0, r.pil_Pos[3] = 0; }),
+        storedCase<copiedKabelPart>("cable part", 1 + 1 + 2 + 2 + 16, addRecord(part, false),
+            copy_pageKabelPart, read_pageKabelPart, cablePart, cablePart),
+        storedCase<copiedGravyr>(
+            "engraving", 1 + 1 + 3 * (2 + 1), placementRow, copy_pageGravyr, read_pageGravyr, placed, placed),
+        familyCase<pageMattsattningTyp>("dimension with fixed arrows", 2 + 1, fixedArrows,
+            copy_pageMattsattning, read_pageMattsattning,
+            [](pageMattsattningTyp& r) {
+                r.aktiv = false, r.page_ref = 0;
+                std::fill(r.pil_Pos.begin() + 1, r.pil_Pos.end(), 0);
+                std::fill(r.pil_Auto.begin() + 1, r.pil_Auto.end(), false);
+                std::fill(r.pil_manTextPosX.begin() + 1, r.pil_manTextPosX.end(), 0);
+                std::fill(r.pil_manTextPosY.begin() + 1, r.pil_manTextPosY.end(), 0);
+            }),
+        familyCase<pageMacroLayoutTyp>("layout symbol", 2 + 9 * 3, layout, copy_pageMacroLayout,
+            read_pageMacroLayout, [](pageMacroLayoutTyp& r) { r.aktiv = false; }),
     };
 }
 
 } // namespace
 
-TEST_F(ObjectSerialisersTest, EveryFamilyComesBackFieldByFieldThroughBufferAAndTheClipboardText)
+TEST_F(ObjectSerialisersTest, EveryFamilyComesBackFieldByFieldThroughBufferAMacroFilesAndTheClipboardText)
 {
+    ASSERT_TRUE(m_dir.isValid());
     const QString bufferA = programSettings().copyBufferAFileName;
-    for (const FamilyCase& c : families()) {
+    // Library 3 as the macro's library, where its record numbers are read back into.
+    constexpr qint32 kMacroLibrary = 3;
+    for (const FamilyCase& c : families(m_plate)) {
         SCOPED_TRACE(c.name);
         copyBufferA().clear();
+        set_currentCopyTarget(bufferA);
         c.copy(bufferA, kOx, kOy);
         ASSERT_EQ(copyBufferA().size(), c.records);
         // The main record carries the common tail.
@@ -193,14 +413,34 @@ TEST_F(ObjectSerialisersTest, EveryFamilyComesBackFieldByFieldThroughBufferAAndT
         EXPECT_EQ(main.undoFilID, c.row);
 
         CopyRunSource source { copyBufferA(), 0, kOx, kOy, 0 };
-        c.readAndCompare(source);
+        c.readAndCompare(source, false);
         EXPECT_EQ(source.index, c.records);
 
         const QString text = copyBufferA_clipboardText();
         copyBufferA().clear();
         ASSERT_TRUE(read_copyBufferA_clipboardText(text));
         CopyRunSource fromClipboard { copyBufferA(), 0, kOx, kOy, 0 };
-        c.readAndCompare(fromClipboard);
+        c.readAndCompare(fromClipboard, false);
+
+        struct FileCase {
+            const char* name;
+            bool recordFormat;
+        };
+        for (const FileCase& f :
+            { FileCase { "stream macro file", false }, FileCase { "record macro file", true } }) {
+            SCOPED_TRACE(f.name);
+            const QString path = m_dir.filePath(QStringLiteral("family.qlm"));
+            ASSERT_TRUE(f.recordFormat ? createRecordFormatMacro(path) : createStreamMacro(path));
+            set_currentCopyTarget(path);
+            c.copy(path, kOx, kOy);
+            std::vector<copyRecord_Memory> inFile = recordsOfFile(path);
+            // The record format reads its description record as the first record.
+            const size_t first = f.recordFormat ? 1 : 0;
+            ASSERT_EQ(inFile.size(), first + c.records - c.bufferAOnly);
+            CopyRunSource fromFile { inFile, first, kOx, kOy, kMacroLibrary };
+            c.readAndCompare(fromFile, f.recordFormat);
+            EXPECT_EQ(fromFile.index, inFile.size());
+        }
     }
 }
 
@@ -348,5 +588,76 @@ TEST_F(ObjectSerialisersTest, APictureCarriesItsFullPathOnlyIntoBufferA)
         ASSERT_TRUE(read_pageText_bitmap(source, back));
         EXPECT_EQ(source.index, c.records);
         EXPECT_EQ(back.text[0], QStringLiteral("motor.jpg"));
+    }
+}
+
+TEST_F(ObjectSerialisersTest, AnEngravingIsWrittenOnlyWhenItsEngravingCanBeFound)
+{
+    symbolGravyrTyp_v2 engraving;
+    const int tied = addEngravingPlacement(m_plate, engraving);
+    const pageGravyr placement = getRecord<pageGravyr>(tied);
+    const int engravingRow = getRecord<pageSymbol_Memory>(placement.symbol_Ref).gravyrID[1];
+    struct Case {
+        const char* name;
+        std::function<void(pageGravyr&)> change;
+        size_t records;
+    };
+    const Case cases[] = {
+        { "tied to its symbol", [](pageGravyr&) {}, 11 },
+        { "free, by its engraving row", [&](pageGravyr& p) { p.symbol_Ref = 0, p.value1 = engravingRow; },
+            11 },
+        { "engraving number beyond the symbol's four", [](pageGravyr& p) { p.value1 = 5; }, 0 },
+        { "engraving the symbol does not hold", [](pageGravyr& p) { p.value1 = 1; }, 0 },
+        { "free without a row", [](pageGravyr& p) { p.symbol_Ref = 0, p.value1 = 0; }, 0 },
+        // The last two change the store for good.
+        { "library object that is no engraving",
+            [&](pageGravyr&) {
+                symbolGravyrTyp_v2 e = getRecord<symbolGravyrTyp_v2>(engravingRow);
+                e.gravyrID = kLibRef;
+                putRecord(engravingRow, e, false);
+            },
+            0 },
+        { "symbol deleted",
+            [&](pageGravyr& p) {
+                putRecord(engravingRow, engraving, false);
+                pageSymbol_Memory symbol = getRecord<pageSymbol_Memory>(p.symbol_Ref);
+                symbol.aktiv = false;
+                putRecord(p.symbol_Ref, symbol, false);
+            },
+            0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pageGravyr changed = placement;
+        c.change(changed);
+        const int row = addRecord(changed, false);
+        copyBufferA().clear();
+        copy_pageGravyr(programSettings().copyBufferAFileName, row, 0, 0, 0);
+        EXPECT_EQ(copyBufferA().size(), c.records);
+    }
+}
+
+TEST_F(ObjectSerialisersTest, ADimensionRunsArrowsAlongItsAxisAndRefusesADamagedArrowCount)
+{
+    pageMattsattningTyp dimension;
+    dimension.typ = 221;
+    dimension.langd = 500000;
+    dimension.pilar = 2;
+    dimension.pil_Pos = { 300000, 400000 };
+    const int row = addRecord(dimension, false);
+    copy_pageMattsattning(programSettings().copyBufferAFileName, row, kOx, kOy, 0);
+    const std::vector<copyRecord_Memory> records = copyBufferA();
+    ASSERT_EQ(records.size(), 4u);
+    // Horizontal: the length and the arrows are x positions.
+    EXPECT_EQ(records[0].x2, 500000 - kOx);
+    EXPECT_EQ(records[2].x1, 300000 - kOx);
+    EXPECT_EQ(records[3].x1, 400000 - kOx);
+    for (qint32 count : { -1, 101, std::numeric_limits<qint32>::max() }) {
+        SCOPED_TRACE(count);
+        std::vector<copyRecord_Memory> damaged = records;
+        damaged[1].y2 = count;
+        pageMattsattningTyp back;
+        CopyRunSource source { damaged, 0, kOx, kOy, 0 };
+        EXPECT_FALSE(read_pageMattsattning(source, back));
     }
 }

@@ -1,6 +1,5 @@
 // The create-macro command: the checks of the selection, the save and description dialogs and
 // the header, after which the copy commands append the selected objects.
-#include "ui/form_base.h"
 #include "ui/shell/macro_file_command.h"
 
 #include "editor/selection_copy.h"
@@ -84,5 +83,9 @@ void mnu_skapaMakro()
         errorMsg().visa(kFileNotWritten);
         return;
     }
-    copy_selection(true, true, CopyDestination::File, path);
+    if (!copy_selection(true, true, CopyDestination::File, path)) {
+        // The file keeps its header alone: say so rather than leave an empty macro unnoticed.
+        errorMsg().text1 = path;
+        errorMsg().visa(kFileNotWritten);
+    }
 }
