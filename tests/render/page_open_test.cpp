@@ -138,6 +138,44 @@ TEST_F(PageOpenTest, PageFromTheStoreLandsInTheArraysAndIsDrawn)
     EXPECT_EQ(image.pixel(int(625000 / zoom), int(1525000 / zoom)), kBackground);
 }
 
+TEST_F(PageOpenTest, PictureWithoutItsFileShowsALockedFrameWithTwoLabels)
+{
+    const int page = addPage(1);
+    pageText picture;
+    picture.aktiv = true;
+    picture.page_Ref = page;
+    picture.typ = 11;
+    picture.x1 = 500000;
+    picture.y1 = 600000;
+    picture.textH = 300000; // shown width
+    picture.textRot = 200000; // shown height
+    picture.text[0] = QStringLiteral("no-such-picture.png");
+    const int row = add_pageText(picture);
+
+    oppnaSida(1, 0, 1, 0, 0, page, 1);
+
+    const OpenPageState& open = doc().openPage;
+    ASSERT_EQ(open.bmpNasta - open.bmpStart, 1);
+    const int index = open.bmpStart;
+    EXPECT_EQ(open.e_bmp[index].filID, row);
+    EXPECT_EQ(open.e_bmp[index].xSize, 300000);
+    ASSERT_EQ(open.objektNasta - open.objektStart, 1);
+    const objektRecord& frame = open.e_gfx[open.objektStart];
+    EXPECT_EQ(frame.typ, 11);
+    EXPECT_TRUE(frame.lock);
+    EXPECT_EQ(frame.refID, index);
+    EXPECT_EQ(frame.x2, 800000);
+    EXPECT_EQ(frame.y2, 800000);
+    ASSERT_EQ(open.textNasta - open.textStart, 2);
+    for (int i = open.textStart; i < open.textNasta; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(open.e_txt[i].typ, 17);
+        EXPECT_TRUE(open.e_txt[i].Lock);
+        EXPECT_EQ(open.e_txt[i].RefID, index);
+    }
+    EXPECT_EQ(open.e_txt[open.textStart + 1].Text[0], QStringLiteral("no-such-picture.png"));
+}
+
 TEST_F(PageOpenTest, GuardsKeepThePageFromOpening)
 {
     const int page = addPage(1);
