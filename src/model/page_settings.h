@@ -89,6 +89,11 @@ struct pageSetting_Memory {
     qint32 marginBottom = 0;
     qint32 marginLef = 0;
     bool marginUse = false;
+    // Label cells of list types 15 and 73: start x, start y, cell width, cell height, gap in x,
+    // gap in y (world units); rows and columns per sheet; whether cell frames are drawn.
+    std::array<qint32, 6> labelCellValues {};
+    std::array<qint32, 2> labelRowsColumns {};
+    bool labelCellFrames = false;
     QString nuInstallation_desc;
     QString nuLocation_desc;
     QString nuFunction_desc;

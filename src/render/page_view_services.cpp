@@ -85,21 +85,6 @@ void update_statusBar(bool full)
     panels.setText(4, shown_translation_language());
 }
 
-void oppnaSida(int flag1, int logCheck, int flag2, int list, int listID, int pageRow, int flag3)
-{
-    // Not built yet: the page's objects are not loaded, analysed or drawn until the page view
-    // exists; only the open page's references are set.
-    (void)flag1;
-    (void)logCheck;
-    (void)flag2;
-    (void)flag3;
-    if (get_pageSummary(pageRow).aktiv) {
-        doc().pageSetting.ref_nuSida = pageRow;
-        doc().pageSetting.ref_NuLista = list;
-        doc().pageSetting.ref_NuListaID = listID;
-    }
-}
-
 void start_timer_moveOK()
 {
     // Not built yet: mouse moves on the drawing area are not paced until the drawing area handles

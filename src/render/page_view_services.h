@@ -8,6 +8,8 @@
 #include "render/page_redraw.h"
 // The project tree, whose nodes the shell rebuilds, selects and deletes.
 #include "render/project_tree.h"
+// oppnaSida, which the shell calls to open a page.
+#include "render/page_open.h"
 
 #include <array>
 
@@ -21,9 +23,6 @@ extern std::array<long double, 3> viewScale;
 // Closes the page view: no page open.
 void close_page_view();
 
-// Opens the page of pageSummary row `pageRow` with its list references: loads its objects and
-// draws it; `logCheck` 0 keeps the circuit analysis from logging.
-void oppnaSida(int flag1, int logCheck, int flag2, int list, int listID, int pageRow, int flag3);
 // Starts the pause after which mouse moves on the drawing area are handled again.
 void start_timer_moveOK();
 

@@ -21,6 +21,7 @@ protected:
     void SetUp() override
     {
         MainFormPageViewTest::SetUp();
+        doc().libraryLoaded = true;
         clear_project_lists();
         add_project_header_rows(20123456);
         clear_navigation_list();

@@ -29,6 +29,7 @@ protected:
         ASSERT_TRUE(attach_project_tree_views(m_form));
         doc().projectFolder = QStringLiteral("/tmp/project/");
         doc().projectSetting.nuProjekt = QStringLiteral("Demo");
+        doc().libraryLoaded = true;
         add_project_header_rows(20123456);
         add_funcSummary({ true, "F1", {}, {} }); // 1
         m_form.show_pTree_form(false);

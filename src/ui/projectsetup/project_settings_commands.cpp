@@ -151,6 +151,6 @@ bool projektSettings_dialog(bool isNew)
     }
     // 6.
     if (pageRow > 0 && !doc().projectFolder.isEmpty())
-        oppnaSida(0, 1, 0, list, listId, pageRow, 0);
+        oppnaSida(1, 0, 1, list, listId, pageRow, 1);
     return true;
 }

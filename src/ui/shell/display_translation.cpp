@@ -38,7 +38,7 @@ DisplayTranslationActions defaultActions()
     a.updateLibraryTreeTexts = symbib_tree_update_texts;
     a.refreshStatusBar = [] { update_statusBar(true); };
     a.reopenPage
-        = [](int pageRow, int listSheet, int listId) { oppnaSida(0, 1, 0, listSheet, listId, pageRow, 0); };
+        = [](int pageRow, int listSheet, int listId) { oppnaSida(1, 0, 1, listSheet, listId, pageRow, 1); };
     a.redrawScreen = [] { ritaOm(1, 0); };
     return a;
 }

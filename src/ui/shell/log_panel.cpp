@@ -2,13 +2,13 @@
 #include "ui/shell/log_panel.h"
 
 #include "analysis/check_commands.h"
+#include "render/page_view_services.h"
 #include "ui/analysis/logg_form.h"
 #include "ui/pages/page_commands.h"
-#include "render/page_view_services.h"
 #include "ui/projectsetup/project_settings_commands.h"
-#include "ui/shell/project_commands.h"
 #include "ui/projectsetup/project_settings_form.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/project_commands.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -40,7 +40,8 @@ LogPanelActions defaultActions()
         projektSettings_dialog(false);
     };
     a.editPageProperties = edit_page_properties;
-    a.openPage = [](int pageRow, int listSheet, int listId) { oppnaSida(0, 1, 0, listSheet, listId, pageRow, 0); };
+    a.openPage
+        = [](int pageRow, int listSheet, int listId) { oppnaSida(1, 0, 1, listSheet, listId, pageRow, 1); };
     a.printLog = logg_printStart;
     a.refillLog = logUpdate;
     return a;

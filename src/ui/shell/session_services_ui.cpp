@@ -23,7 +23,7 @@ void SessionServicesUi::closePageView()
 
 void SessionServicesUi::openPage(int pageRow, int list, int listID)
 {
-    oppnaSida(0, 1, 0, list, listID, pageRow, 0);
+    oppnaSida(1, 0, 1, list, listID, pageRow, 1);
 }
 
 void SessionServicesUi::openPageForUpgrade(int pageRow)

@@ -247,7 +247,7 @@ void installShellHooks(TMain_form& form)
     actions.reopenPage = [] {
         const pageSetting_Memory& page = doc().pageSetting;
         if (page.ref_nuSida >= 1)
-            oppnaSida(0, 0, 0, page.ref_NuLista, page.ref_NuListaID, page.ref_nuSida, 0);
+            oppnaSida(1, 0, 1, page.ref_NuLista, page.ref_NuListaID, page.ref_nuSida, 1);
     };
     actions.rebuildLibraryTree = symbib_tree_rebuild;
     actions.rebuildProjectTree = [] {

@@ -1,0 +1,121 @@
+// The page-open steps of the subsystems that are not built yet, each with the least behaviour
+// a page open can go on with: nothing appended, nothing changed, no dialog.
+#include "render/page_open_steps.h"
+
+bool draw_page_revisions(bool checkMode)
+{
+    // Not built yet: revision marks; the page shows none.
+    (void)checkMode;
+    return true;
+}
+
+bool draw_page_macroLayout(bool checkMode)
+{
+    // Not built yet: layout symbols of a layout page; none are built, so none differ.
+    (void)checkMode;
+    return true;
+}
+
+bool check_page_kabelkanal(bool checkMode)
+{
+    // Not built yet: cable ducts of a layout page; none are built, so none differ.
+    (void)checkMode;
+    return true;
+}
+
+bool check_page_skena(bool checkMode)
+{
+    // Not built yet: DIN rails of a layout page; none are built, so none differ.
+    (void)checkMode;
+    return true;
+}
+
+void rebuild_mattsattning_objects(bool allPages)
+{
+    // Not built yet: the graphic objects of dimensions; the page shows none.
+    (void)allPages;
+}
+
+bool draw_page_gravyr(bool checkMode)
+{
+    // Not built yet: engravings of a layout page; the page shows none.
+    (void)checkMode;
+    return true;
+}
+
+bool update_layout_objects_from_library()
+{
+    // Not built yet: the update of layout objects from the library; nothing is asked and
+    // nothing updated.
+    return false;
+}
+
+void fill_lista_page(int type, int lista, int listaID, bool checkMode, bool& engravingCheck, bool& failed)
+{
+    // Not built yet: the list filling; a list page shows its template without rows.
+    (void)type;
+    (void)lista;
+    (void)listaID;
+    (void)checkMode;
+    engravingCheck = false;
+    failed = false;
+}
+
+bool check_gravyr_lista_page()
+{
+    // Not built yet: the comparison of an engraving list with the project; the page counts as
+    // current.
+    return false;
+}
+
+int generate_lista(int type, int row)
+{
+    // Not built yet: list generation; nothing is generated.
+    (void)type;
+    (void)row;
+    return 0;
+}
+
+bool analyse_circuit_page(bool log, bool withWireSpecs, bool syncWires)
+{
+    // Not built yet: the circuit analysis (placed symbols, cross references, logic, wire names
+    // and specifications, cables, jump marks); it adds no display objects and flags nothing.
+    (void)log;
+    (void)withWireSpecs;
+    (void)syncWires;
+    return true;
+}
+
+void check_double_connections()
+{
+    // Not built yet: the check of connection points on top of each other; nothing is marked.
+}
+
+bool edit_symbol_properties(int index)
+{
+    // Not built yet: the symbol properties dialog; nothing is shown or changed.
+    (void)index;
+    return false;
+}
+
+bool edit_crossRef_properties(int index)
+{
+    // Not built yet: the cross reference properties dialog; nothing is shown or changed.
+    (void)index;
+    return false;
+}
+
+bool edit_cablePart_properties(int index)
+{
+    // Not built yet: the cable part properties dialog; nothing is shown or changed.
+    (void)index;
+    return false;
+}
+
+void start_move_selection(int kind, int index, bool pickUp)
+{
+    // Not built yet: moving a selection; the object stays where it is.
+    (void)kind;
+    (void)index;
+    (void)pickUp;
+}

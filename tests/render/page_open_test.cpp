@@ -1,0 +1,248 @@
+// Tests of page open: a page of a test project's store lands in the open page's arrays after
+// its frame and is drawn; the guards; the build passes repeat only after a change, a few times.
+#include "formats/library/symbib_graphics_cache.h"
+#include "formats/library_fixture.h"
+#include "model/bib_id.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "model/record_families_objects.h"
+#include "model/record_families_pages.h"
+#include "render/drawing_surface.h"
+#include "render/output_modes.h"
+#include "render/page_frame.h"
+#include "render/page_open.h"
+#include "render/page_store.h"
+#include "render/page_view.h"
+#include "render/transforms.h"
+#include "support/recorded_messages.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+constexpr int kSlot = 1;
+constexpr qint32 kPageX = kStoredA3Width;
+constexpr qint32 kPageY = kStoredA3Height;
+constexpr QRgb kBackground = 0xffffffff;
+
+class PageOpenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        symbib_reset_state();
+        symbib_reset_caches();
+        pageFrameState() = {};
+        pageOpenState() = {};
+        doc().replaceWithFresh();
+        clear_project_lists();
+        add_project_header_rows(20240305);
+        renderState() = {};
+        pageView() = {};
+        doc().libraryLoaded = true;
+        doc().projectSetting.save_option = 0;
+        computerSettingRecord_Memory& c = programSettings().computerSetting;
+        c.color32_background = kBackground;
+        c.color32_foreground = 0xff000000;
+        c.color32_empty = 0xffc0c0c0;
+        make_sincos_tables();
+        resize_page_view(420, 297);
+
+        // The circuit pages' default frame: one line along the top of an A3 sheet.
+        symbolFil top = element(2, 0, 10000);
+        top.x2 = kPageX;
+        top.y2 = 10000;
+        doc().projectSetting.pageHeaderFil[1] = makeCircuitFrameLibrary(kSlot, { top });
+    }
+    void TearDown() override
+    {
+        pageFrameState() = {};
+        pageOpenState() = {};
+        symbib_reset_caches();
+        symbib_reset_state();
+        clear_project_lists();
+        doc().replaceWithFresh();
+        renderState() = {};
+        pageView() = {};
+    }
+
+    static int addPage(int number)
+    {
+        pageSummary p;
+        p.aktiv = true;
+        p.typ = 1;
+        p.sidnummer = number;
+        p.gridSettingOn = true;
+        p.gridSetting = 50000;
+        return add_pageSummary(p);
+    }
+    static int addText(int page, const QString& text, int symbol = 0)
+    {
+        pageText t;
+        t.aktiv = true;
+        t.page_Ref = page;
+        t.typ = 1;
+        t.x1 = 100000;
+        t.y1 = 200000;
+        t.text[0] = text;
+        t.textH = 35000;
+        t.textJust = 1;
+        t.symbol_Ref = symbol;
+        return add_pageText(t);
+    }
+};
+
+TEST_F(PageOpenTest, PageFromTheStoreLandsInTheArraysAndIsDrawn)
+{
+    const int page = addPage(7);
+    const int other = addPage(8);
+    // A filled square in the middle of the page, and rows that must not be loaded: another
+    // page's line, an inactive line, a layout object kind, a symbol's own text.
+    const int square = storePageGraphic(page, 1, 1800000, 1200000, 2400000, 1800000, 1);
+    storePageGraphic(other, 2, 0, 0, 100, 100);
+    storePageGraphic(page, 2, 0, 0, 100, 100, 0, false);
+    storePageGraphic(page, 210, 0, 0, 100, 100);
+    const int text = addText(page, QStringLiteral("Motor"));
+    addText(page, QStringLiteral("-K1"), 3);
+
+    oppnaSida(1, 0, 1, 0, 0, page, 1);
+
+    const pageSetting_Memory& p = doc().pageSetting;
+    EXPECT_EQ(p.ref_nuSida, page);
+    EXPECT_EQ(p.ref_NuLista, -1);
+    EXPECT_EQ(p.nuSidnummer, QStringLiteral("7"));
+    EXPECT_EQ(p.ritningsHuvudX, kPageX);
+    EXPECT_EQ(p.ritningsHuvudY, kPageY);
+    EXPECT_EQ(renderState().gridSize, 50000);
+    const OpenPageState& open = doc().openPage;
+    // The frame first, then the page's own objects.
+    ASSERT_GE(open.objektStart, 1);
+    EXPECT_TRUE(open.e_gfx[0].lock);
+    ASSERT_EQ(open.objektNasta - open.objektStart, 1);
+    EXPECT_EQ(open.e_gfx[open.objektStart].filID, square);
+    EXPECT_FALSE(open.e_gfx[open.objektStart].lock);
+    ASSERT_EQ(open.textNasta - open.textStart, 1);
+    EXPECT_EQ(open.e_txt[open.textStart].Text[0], QStringLiteral("Motor"));
+    EXPECT_EQ(open.e_txt[open.textStart].FilID, text);
+    EXPECT_FALSE(p.tomSidaVidLadda);
+    EXPECT_EQ(doc().projectSetting.last_page_page_Ref, page);
+    EXPECT_EQ(pageOpenState().passCount, 1);
+
+    // The square's middle shows on the surface; the paper beside it, between grid points, stays
+    // empty.
+    const QImage& image = drawingSurface().image();
+    const long double zoom = renderState().zoomFactor;
+    const QPoint middle(int(2100000 / zoom), int(1500000 / zoom));
+    EXPECT_NE(image.pixel(middle), kBackground);
+    EXPECT_EQ(image.pixel(int(625000 / zoom), int(1525000 / zoom)), kBackground);
+}
+
+TEST_F(PageOpenTest, PictureWithoutItsFileShowsALockedFrameWithTwoLabels)
+{
+    const int page = addPage(1);
+    pageText picture;
+    picture.aktiv = true;
+    picture.page_Ref = page;
+    picture.typ = 11;
+    picture.x1 = 500000;
+    picture.y1 = 600000;
+    picture.textH = 300000; // shown width
+    picture.textRot = 200000; // shown height
+    picture.text[0] = QStringLiteral("no-such-picture.png");
+    const int row = add_pageText(picture);
+
+    oppnaSida(1, 0, 1, 0, 0, page, 1);
+
+    const OpenPageState& open = doc().openPage;
+    ASSERT_EQ(open.bmpNasta - open.bmpStart, 1);
+    const int index = open.bmpStart;
+    EXPECT_EQ(open.e_bmp[index].filID, row);
+    EXPECT_EQ(open.e_bmp[index].xSize, 300000);
+    ASSERT_EQ(open.objektNasta - open.objektStart, 1);
+    const objektRecord& frame = open.e_gfx[open.objektStart];
+    EXPECT_EQ(frame.typ, 11);
+    EXPECT_TRUE(frame.lock);
+    EXPECT_EQ(frame.refID, index);
+    EXPECT_EQ(frame.x2, 800000);
+    EXPECT_EQ(frame.y2, 800000);
+    ASSERT_EQ(open.textNasta - open.textStart, 2);
+    for (int i = open.textStart; i < open.textNasta; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(open.e_txt[i].typ, 17);
+        EXPECT_TRUE(open.e_txt[i].Lock);
+        EXPECT_EQ(open.e_txt[i].RefID, index);
+    }
+    EXPECT_EQ(open.e_txt[open.textStart + 1].Text[0], QStringLiteral("no-such-picture.png"));
+}
+
+TEST_F(PageOpenTest, GuardsKeepThePageFromOpening)
+{
+    const int page = addPage(1);
+    struct Case {
+        const char* name;
+        bool libraryLoaded;
+        bool inProgress;
+        bool saving;
+        QList<int> errors;
+        int blocked;
+    };
+    const Case cases[] = {
+        { "no linked library", false, false, false, { 55 }, 0 },
+        { "another page open running", true, true, false, {}, 1 },
+        { "a save running", true, false, true, {}, 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pageOpenState() = {};
+        doc().pageSetting = {};
+        doc().libraryLoaded = c.libraryLoaded;
+        doc().saveInProgress = c.saving;
+        pageOpenState().oppnaSidaLaddaInProgress = c.inProgress;
+        ScopedMessageWindows messages;
+        oppnaSida(1, 0, 1, 0, 0, page, 1);
+        EXPECT_EQ(doc().pageSetting.ref_nuSida, 0);
+        EXPECT_EQ(messages.errors, c.errors);
+        EXPECT_EQ(pageOpenState().blockCount, c.blocked);
+        EXPECT_EQ(pageOpenState().oppnaSidaLaddaInProgress, c.inProgress);
+    }
+    doc().saveInProgress = false;
+}
+
+TEST_F(PageOpenTest, MissingFrameClosesTheViewWithItsMessage)
+{
+    const int page = addPage(1);
+    doc().projectSetting.pageHeaderFil[1] = 0;
+    ScopedMessageWindows messages;
+    oppnaSida(1, 0, 1, 0, 0, page, 1);
+    EXPECT_EQ(messages.errors, QList<int>({ 543 }));
+    EXPECT_FALSE(renderState().viewSetUp);
+}
+
+TEST_F(PageOpenTest, BuildRepeatsOnlyAfterAChangeAndAtMostAFewTimes)
+{
+    struct Case {
+        const char* name;
+        PageBuildFollowUp followUp;
+        int passesDone;
+        bool repeats;
+    };
+    const Case cases[] = {
+        { "nothing to follow up", {}, 1, false },
+        { "flagged objects, every dialog cancelled", { 0, false, false }, 1, false },
+        { "a dialog confirmed", { 1, false, false }, 1, true },
+        { "layout objects updated", { 0, true, false }, 2, true },
+        { "engraving list regenerated", { 0, false, true }, 1, true },
+        { "still changing at the last pass", { 2, true, true }, kMaxPageBuildPasses, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(page_build_repeats(c.followUp, c.passesDone), c.repeats);
+    }
+    // A follow-up that always changes something still ends.
+    int passes = 0;
+    while (++passes < 100 && page_build_repeats({ 1, true, true }, passes)) { }
+    EXPECT_EQ(passes, kMaxPageBuildPasses);
+}
+
+} // namespace
