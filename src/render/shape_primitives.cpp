@@ -251,6 +251,26 @@ void hatchDiagonals(DeviceOutput& out, int x1, int y1, int x2, int y2, int gapLe
 void fill_rect_interior(DeviceOutput& out, int x1, int y1, int x2, int y2)
 {
     orderY(y1, y2);
+    if (out.worldUnits()) {
+        // One scan line per device unit would be one per 1/10000 mm: the interior goes as one
+        // filled shape, or as its outline where the output fills none.
+        const int left = std::min(x1, x2) + 1;
+        const int right = std::max(x1, x2) - 1;
+        const int top = y1 + 1;
+        const int bottom = y2 - 1;
+        if (left > right || top > bottom)
+            return;
+        if (out.fillsTriangles()) {
+            out.filledTriangle(left, top, right, top, right, bottom);
+            out.filledTriangle(left, top, right, bottom, left, bottom);
+            return;
+        }
+        out.line(left, top, right, top);
+        out.line(right, top, right, bottom);
+        out.line(right, bottom, left, bottom);
+        out.line(left, bottom, left, top);
+        return;
+    }
     for (int y = y1 + 1; y <= y2 - 1; ++y)
         out.line(x1 + 1, y, x2 - 1, y);
 }
