@@ -253,3 +253,21 @@ TEST_F(ShapePrimitivesTest, FilledRectangleOnTheVectorOutputsIsOneShape)
     fill_rect_interior(screen, 0, 0, 20, 10);
     EXPECT_EQ(screen.lines, 9);
 }
+
+TEST_F(ShapePrimitivesTest, CirclesOnTheVectorOutputsTakeTheirChordsFromTheSizeOnPaper)
+{
+    // A circle of 1.5 mm radius: the PDF and DXF outputs count a device unit as 1/10000 mm,
+    // where a chord per degree would be hundreds of times finer than any print shows. Chords
+    // are counted as on a 1/100 mm raster instead, which keeps them within 0.02 mm of the arc.
+    class VectorCounter : public LineCounter
+    {
+    public:
+        bool worldUnits() const override { return true; }
+    };
+    VectorCounter vector;
+    draw_circle(vector, 0, 0, 15000);
+    EXPECT_EQ(vector.lines, 360 / circle_step(150));
+    LineCounter screen;
+    draw_circle(screen, 0, 0, 150);
+    EXPECT_EQ(screen.lines, vector.lines);
+}
