@@ -31,6 +31,9 @@ public:
     virtual void text(int /*x*/, int /*y*/, int /*rotation*/, const QString& /*line*/, const QFont& /*font*/)
     {
     }
+    // The output's device unit is a world unit (PDF, DXF): filled areas are sent as shapes,
+    // never as one scan line per device unit.
+    virtual bool worldUnits() const { return false; }
     // Vector outputs that fill a triangle themselves (the filled arrowhead) instead of
     // receiving its outline.
     virtual bool fillsTriangles() const { return false; }

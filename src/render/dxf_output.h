@@ -19,6 +19,7 @@ public:
     void pixel(int, int) override { }
     void fillPixel(int, int) override { }
     bool outlinesFilledShapes() const override { return true; }
+    bool worldUnits() const override { return true; }
 
     // The MTEXT of a text object of kind `typ` at world point (x, y).
     void text(int x, int y, int height, int justification, int rotation, int typ, const QString& text);

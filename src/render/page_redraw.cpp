@@ -9,16 +9,20 @@
 #include "model/symbib_state.h"
 #include "platform/stored_color.h"
 #include "render/drawing_surface.h"
+#include "render/dxf_output.h"
 #include "render/hit_test.h"
 #include "render/line_primitives.h"
 #include "render/navigation_marker.h"
 #include "render/open_page_model.h"
 #include "render/output_modes.h"
+#include "render/pdf_output.h"
 #include "render/picture_drawing.h"
+#include "render/printer_output.h"
 #include "render/screen_output.h"
 #include "render/selection_marks.h"
 #include "render/shape_primitives.h"
 #include "render/text_drawing.h"
+#include "render/text_fields.h"
 #include "render/transforms.h"
 
 #include <QElapsedTimer>
@@ -375,7 +379,109 @@ QRect worldBounds(const objektRecord& e)
     return QRect(QPoint(left, top), QPoint(right, bottom));
 }
 
+// Cross-reference texts and the field texts that show a page reference link to their page.
+bool linksToPage(const textRecord& t)
+{
+    return t.refSida > 0 && (t.typ == 12 || t.typ == 15 || (t.typ >= 920 && t.typ <= 923));
+}
+
+// The texts of the open page on a print output: PDF and DXF write them through their own
+// writers, the printer draws them like the screen.
+void drawTextsForOutput(DeviceOutput& out)
+{
+    const OpenPageState& page = doc().openPage;
+    const RenderState& s = renderState();
+    const RedrawTargets& targets = redrawTargets();
+    for (int i = 0; i < page.textNasta; ++i) {
+        const textRecord& t = page.e_txt[i];
+        if (!t.Aktiv)
+            continue;
+        const QString text = get_textObjekt_fieldText(i);
+        if (text.isEmpty())
+            continue;
+        if (s.outputMode == outputMode_dxf) {
+            static_cast<DxfOutput&>(out).text(t.X1, t.Y1, t.Size, t.Just, t.Rot, t.typ, text);
+        } else if (s.outputMode == outputMode_pdf || s.outputMode == outputMode_pdfLayout) {
+            PdfOutput& pdf = static_cast<PdfOutput&>(out);
+            const int height = textObjekt_height(i);
+            pdf.text(height, t.Rot, text, t.X1, t.Y1, t.Just);
+            if (targets.pdfLinks && linksToPage(t))
+                pdf.addTextLink(height, t.Rot, text, t.X1, t.Y1, t.Just, t.refSida, t.refLista, t.refListaID);
+        } else {
+            textObjekt(out, t.X1, t.Y1, textObjekt_height(i), t.Rot, text, t.Just);
+        }
+    }
+}
+
+// The output a print mode draws on, with its pen set; nullptr when the run set none.
+DeviceOutput* targetOutput(int mode)
+{
+    RedrawTargets& targets = redrawTargets();
+    switch (mode) {
+    case outputMode_printer:
+    case outputMode_printerFit: {
+        if (!targets.printer)
+            return nullptr;
+        const RenderState& s = renderState();
+        long double width = doc().projectSetting.print_penSize / s.printScale;
+        if (doc().pageSetting.nuSidaTyp == sidaTyp_layout)
+            width *= s.layoutScale;
+        targets.printer->setPenWidth(round_half_even(width));
+        return targets.printer;
+    }
+    case outputMode_pdf:
+    case outputMode_pdfLayout:
+        return targets.pdf;
+    case outputMode_dxf:
+        return targets.dxf;
+    default:
+        return nullptr;
+    }
+}
+
+// The whole page is drawn from its top left corner, whatever part the screen shows.
+void redrawOnTarget(int mode)
+{
+    RenderState& s = renderState();
+    DeviceOutput* out = targetOutput(mode);
+    if (!out)
+        return;
+    grafikSettings(mode, 0, 0, 0);
+    ++s.redrawCount;
+    const int viewLeft = s.viewLeftX;
+    const int viewTop = s.viewTopY;
+    s.viewLeftX = 0;
+    s.viewTopY = 0;
+    redraw_page_for_output(*out);
+    s.viewLeftX = viewLeft;
+    s.viewTopY = viewTop;
+}
+
 } // namespace
+
+RedrawTargets& redrawTargets()
+{
+    static RedrawTargets targets;
+    return targets;
+}
+
+void redraw_page_for_output(DeviceOutput& out)
+{
+    const OpenPageState& page = doc().openPage;
+    const RenderState& s = renderState();
+    const bool pdf = s.outputMode == outputMode_pdf || s.outputMode == outputMode_pdfLayout;
+    for (int i = 0; i < page.bmpNasta; ++i)
+        draw_picture(out, i);
+    if (page.textNasta > 0)
+        drawTextsForOutput(out);
+    if (page.objektNasta > 0) {
+        setDrawingMetrics();
+        drawObjects(out);
+        draw_list_page_extras(out);
+    }
+    if (pdf)
+        static_cast<PdfOutput&>(out).strokePending();
+}
 
 QRgb grafikSettings(int mode, QRgb colour, int colourChoice, QRgb current)
 {
@@ -452,13 +558,16 @@ void redraw_page_on_image(QImage& image, bool withPlacementPreview)
 void ritaOm(int mode, bool withPlacementPreview)
 {
     RenderState& s = renderState();
-    if ((s.printingActive && mode <= outputMode_canvas) || !s.viewSetUp || !s.zoomReady)
-        return;
-    if (mode != outputMode_screen) {
-        // Not built yet: the canvas, printer, preview, PDF and DXF back ends of the redraw come
-        // with printing and the exports; only the screen is drawn.
+    // The print outputs draw the whole page, whatever the screen's view; the screen waits for
+    // its view and for the end of a print run.
+    if (mode != outputMode_screen && mode != outputMode_canvas) {
+        redrawOnTarget(mode);
         return;
     }
+    if (s.printingActive || !s.viewSetUp || !s.zoomReady)
+        return;
+    if (mode != outputMode_screen)
+        return;
     QElapsedTimer timer;
     timer.start();
     ++s.redrawCount;

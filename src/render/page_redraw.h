@@ -6,15 +6,35 @@
 #include <QRgb>
 
 class DeviceOutput;
+class DxfOutput;
+class PdfOutput;
+class PrinterOutput;
 class QImage;
 struct objektRecord;
 
+// The outputs of a print, PDF or DXF run, owned by the run: ritaOm draws the open page on the
+// one its mode names, and draws nothing on an output that is not set.
+struct RedrawTargets {
+    PrinterOutput* printer = nullptr; // outputs 4 and 14
+    PdfOutput* pdf = nullptr; // outputs 5 and 8
+    DxfOutput* dxf = nullptr; // output 7
+    // PDF: cross-reference texts link to the page they name.
+    bool pdfLinks = false;
+};
+RedrawTargets& redrawTargets();
+
 // Redraws the open page on output `mode` (an outputMode value). withPlacementPreview is set
 // while the user places a new object: the staged entries (objektNasta up to objektInserted - 1)
-// are drawn over the page as a preview. Nothing is drawn before the view is set up and zoomed,
-// nor on the screen while a print run is going. The screen redraw draws into the drawing
+// are drawn over the page as a preview. The screen is not drawn before the view is set up and
+// zoomed, nor while a print run is going; the printer, PDF and DXF outputs draw the whole page
+// on the output redrawTargets() holds for them. The screen redraw draws into the drawing
 // surface's back buffer, asks for one repaint and keeps a copy of the buffer for overlays.
 void ritaOm(int mode, bool withPlacementPreview);
+
+// The redraw of the print outputs (printer, PDF, DXF) onto `out`, the output of
+// renderState().outputMode: pictures, texts and graphic objects of the whole page, without the
+// screen's paper, grid and selection marks.
+void redraw_page_for_output(DeviceOutput& out);
 
 // The screen redraw into `image`, without the repaint request and the backup: what ritaOm
 // draws on the screen.

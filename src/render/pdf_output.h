@@ -31,6 +31,7 @@ public:
     void fillPixel(int, int) override { }
     bool outlinesFilledShapes() const override { return true; }
     bool fillsTriangles() const override { return true; }
+    bool worldUnits() const override { return true; }
     void filledTriangle(int x1, int y1, int x2, int y2, int x3, int y3) override;
     // Strokes the open line path; the redraw calls it when the page is complete.
     void strokePending();

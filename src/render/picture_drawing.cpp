@@ -5,6 +5,7 @@
 #include "model/project_document.h"
 #include "render/device_output.h"
 #include "render/output_modes.h"
+#include "render/pdf_output.h"
 #include "render/picture_cache.h"
 #include "render/transforms.h"
 
@@ -153,10 +154,15 @@ void draw_picture(DeviceOutput& out, int i)
         ritaBitmap(out, i);
         break;
     case outputMode_pdf:
-    case outputMode_pdfLayout:
-        // Not built yet: the PDF back end places the pictures it registered for the document;
-        // until it exists a PDF page shows no pictures.
+    case outputMode_pdfLayout: {
+        // The run registered the page's pictures with the document under their keys before
+        // the output pass; a picture it could not read is left out.
+        const bmpRecord& b = std::as_const(doc().openPage.e_bmp)[i];
+        PdfOutput& pdf = static_cast<PdfOutput&>(out);
+        if (pdf.hasImage(b.filnamn))
+            pdf.drawImage(b.filnamn, b.x1, b.y1, b.xSize, b.ySize, b.rot);
         break;
+    }
     default:
         break;
     }

@@ -49,6 +49,16 @@ int disc_step(int r)
     return stepFrom(rows, std::size(rows), r, 1);
 }
 
+// The radius the chord steps are chosen by: device pixels, or on the outputs in world units the
+// radius in 1/100 mm, which keeps every chord within 0.02 mm of its arc at any size on paper.
+namespace
+{
+int stepRadius(const DeviceOutput& out, int r)
+{
+    return out.worldUnits() ? r / 100 : r;
+}
+} // namespace
+
 int arc_step(int r)
 {
     static constexpr StepRow rows[] = { { 0, 180 }, { 4, 90 }, { 10, 45 }, { 26, 30 }, { 130, 18 },
@@ -58,7 +68,7 @@ int arc_step(int r)
 
 void draw_circle(DeviceOutput& out, int cx, int cy, int r)
 {
-    const int s = circle_step(r);
+    const int s = circle_step(stepRadius(out, r));
     int px = 0, py = 0;
     for (int a = 0; a <= 360; a += s) {
         const int x = cx + tableRound(r, a, cosTable);
@@ -110,7 +120,7 @@ void draw_arc(DeviceOutput& out, int x1, int y1, int x2, int y2, int cx, int cy,
     long double a1 = std::atan2(static_cast<float>(y1 - cy), static_cast<float>(x1 - cx)) * kDegrees;
     long double a2 = std::atan2(static_cast<float>(y2 - cy), static_cast<float>(x2 - cx)) * kDegrees;
     const long double r = std::hypot(static_cast<long double>(x1 - cx), static_cast<long double>(y1 - cy));
-    const int step = arc_step(round_half_even(r));
+    const int step = arc_step(stepRadius(out, round_half_even(r)));
     // 2.
     if (a1 > a2)
         a2 += 360;
@@ -251,6 +261,26 @@ void hatchDiagonals(DeviceOutput& out, int x1, int y1, int x2, int y2, int gapLe
 void fill_rect_interior(DeviceOutput& out, int x1, int y1, int x2, int y2)
 {
     orderY(y1, y2);
+    if (out.worldUnits()) {
+        // One scan line per device unit would be one per 1/10000 mm: the interior goes as one
+        // filled shape, or as its outline where the output fills none.
+        const int left = std::min(x1, x2) + 1;
+        const int right = std::max(x1, x2) - 1;
+        const int top = y1 + 1;
+        const int bottom = y2 - 1;
+        if (left > right || top > bottom)
+            return;
+        if (out.fillsTriangles()) {
+            out.filledTriangle(left, top, right, top, right, bottom);
+            out.filledTriangle(left, top, right, bottom, left, bottom);
+            return;
+        }
+        out.line(left, top, right, top);
+        out.line(right, top, right, bottom);
+        out.line(right, bottom, left, bottom);
+        out.line(left, bottom, left, top);
+        return;
+    }
     for (int y = y1 + 1; y <= y2 - 1; ++y)
         out.line(x1 + 1, y, x2 - 1, y);
 }

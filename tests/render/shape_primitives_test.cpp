@@ -210,3 +210,64 @@ TEST_F(ShapePrimitivesTest, ConnectionGlyphs)
 }
 
 } // namespace
+
+TEST_F(ShapePrimitivesTest, FilledRectangleOnTheVectorOutputsIsOneShape)
+{
+    // A filled rectangle 1 mm high: 10,000 device units on the PDF and DXF outputs, whose scan
+    // lines would be one per 1/10000 mm.
+    class VectorCounter : public LineCounter
+    {
+    public:
+        explicit VectorCounter(bool triangles)
+            : m_triangles(triangles)
+        {
+        }
+        bool worldUnits() const override { return true; }
+        bool outlinesFilledShapes() const override { return true; }
+        bool fillsTriangles() const override { return m_triangles; }
+        void filledTriangle(int, int, int, int, int, int) override { ++triangles; }
+        int triangles = 0;
+
+    private:
+        bool m_triangles;
+    };
+    struct Case {
+        const char* name;
+        bool fillsTriangles;
+        int lines;
+        int triangles;
+    };
+    const Case cases[] = {
+        { "PDF: filled as two triangles", true, 0, 2 },
+        { "DXF: the interior's outline", false, 4, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VectorCounter out(c.fillsTriangles);
+        fill_rect_interior(out, 0, 0, 20000, 10000);
+        EXPECT_EQ(out.lines, c.lines);
+        EXPECT_EQ(out.triangles, c.triangles);
+    }
+    // The screen still fills pixel row by row.
+    LineCounter screen;
+    fill_rect_interior(screen, 0, 0, 20, 10);
+    EXPECT_EQ(screen.lines, 9);
+}
+
+TEST_F(ShapePrimitivesTest, CirclesOnTheVectorOutputsTakeTheirChordsFromTheSizeOnPaper)
+{
+    // A circle of 1.5 mm radius: the PDF and DXF outputs count a device unit as 1/10000 mm,
+    // where a chord per degree would be hundreds of times finer than any print shows. Chords
+    // are counted as on a 1/100 mm raster instead, which keeps them within 0.02 mm of the arc.
+    class VectorCounter : public LineCounter
+    {
+    public:
+        bool worldUnits() const override { return true; }
+    };
+    VectorCounter vector;
+    draw_circle(vector, 0, 0, 15000);
+    EXPECT_EQ(vector.lines, 360 / circle_step(150));
+    LineCounter screen;
+    draw_circle(screen, 0, 0, 150);
+    EXPECT_EQ(screen.lines, vector.lines);
+}

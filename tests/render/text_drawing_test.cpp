@@ -10,6 +10,7 @@
 #include "render/screen_output.h"
 #include "render/text_drawing.h"
 #include "render/text_fields.h"
+#include "support/print_project.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -55,20 +56,8 @@ constexpr int kHeight = 20000; // capitals 20 pixels high
 class TextDrawingTest : public ::testing::Test
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        // The table file is kept beside the test program, so only the first test measures.
-        setFontMetricFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/font_metrics"));
-        textout_initiate_FontBitmap();
-        doc().projectSetting.font = kDefaultProjectFont;
-        textout_create_font_table(false);
-    }
-    static void TearDownTestSuite()
-    {
-        textout_free_FontBitmap();
-        setFontMetricFolder(QString());
-        doc().projectSetting = {};
-    }
+    static void SetUpTestSuite() { measure_project_font_table(); }
+    static void TearDownTestSuite() { free_project_font_table(); }
     void SetUp() override
     {
         renderState() = {};

@@ -1,5 +1,5 @@
-// Menu command handlers of the main form: new project, save, save as, archive and help. The
-// handlers of the print run, the imports, the editors and the translations are filled in by
+// Menu command handlers of the main form: new project, save, save as, archive, print and help. The
+// handlers of the imports, the editors and the translations are filled in by
 // the work on those subsystems; until then they do nothing. The getting-started document and
 // the About window come with start-up (shell/startup.cpp, shell/splash_form.cpp).
 #include "ui/shell/menu_commands.h"
@@ -20,6 +20,7 @@
 #include "ui/library/library_commands.h"
 #include "ui/message_layout.h"
 #include "ui/modal_runner.h"
+#include "ui/print/print_commands.h"
 #include "ui/projectsetup/designation_editor.h"
 #include "ui/projectsetup/project_settings_commands.h"
 #include "ui/shell/main_form_timers.h"
@@ -125,7 +126,12 @@ void importDB()
 
 void mnu_print_now()
 {
-    // Not built yet: the print run comes with page drawing; the open page is not printed.
+    if (projectMode()) {
+        print_open_page_command();
+        return;
+    }
+    // Not built yet: the one-sheet print of the library object open in the symbol editor comes
+    // with the symbol editor's printing; nothing is printed in library mode.
 }
 
 void projektSettings()
@@ -134,10 +140,10 @@ void projektSettings()
         projektSettings_dialog(false);
 }
 
-void utskriftProjekt(int)
+void utskriftProjekt(int jobType)
 {
-    // Not built yet: the print run and the PDF and DXF output come with page drawing; nothing is
-    // printed or written.
+    if (projectMode())
+        run_print_command(jobType);
 }
 
 void mnu_Arkivera()

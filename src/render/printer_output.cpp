@@ -1,0 +1,51 @@
+// PrinterOutput: the primitives drawn with a painter on the printer's page.
+#include "render/printer_output.h"
+
+#include "render/font_metrics.h"
+
+#include <QPainter>
+#include <QPen>
+
+PrinterOutput::PrinterOutput(QPainter& painter)
+    : m_painter(painter)
+{
+    setPenWidth(1);
+}
+
+void PrinterOutput::setPenWidth(int width)
+{
+    QPen pen(Qt::black);
+    pen.setWidth(width > 0 ? width : 1);
+    pen.setCapStyle(Qt::RoundCap);
+    pen.setJoinStyle(Qt::RoundJoin);
+    m_painter.setPen(pen);
+}
+
+void PrinterOutput::line(int x1, int y1, int x2, int y2)
+{
+    m_painter.drawLine(x1, y1, x2, y2);
+}
+
+void PrinterOutput::pixel(int x, int y)
+{
+    m_painter.drawPoint(x, y);
+}
+
+void PrinterOutput::fillPixel(int x, int y)
+{
+    m_painter.drawPoint(x, y);
+}
+
+void PrinterOutput::image(const QRect& target, const QImage& picture)
+{
+    m_painter.drawImage(target, picture);
+}
+
+void PrinterOutput::text(int x, int y, int rotation, const QString& line, const QFont& font)
+{
+    if (m_textFont != font) {
+        m_textFont = font;
+        m_painter.setFont(font);
+    }
+    draw_text_cell(m_painter, x, y, rotation, line);
+}

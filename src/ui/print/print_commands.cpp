@@ -1,0 +1,143 @@
+// The print command: fills and shows the print form, runs the job and reports its outcome.
+#include "ui/print/print_commands.h"
+
+#include "model/batch_errors.h"
+#include "model/error_service.h"
+#include "model/program_settings.h"
+#include "model/progress_service.h"
+#include "model/project_document.h"
+#include "model/question_service.h"
+#include "platform/shell.h"
+#include "render/output_modes.h"
+#include "render/page_view_services.h"
+#include "ui/print/print_run.h"
+#include "ui/print/utskrifts_form.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QRadioButton>
+#include <exception>
+
+namespace
+{
+
+constexpr int kDxfDone = 67; // question: pages exported, open the folder?
+constexpr int kBatchStop = 90; // error: the run stopped on a page with a message
+
+QString joined(const QString& a, const QString& b)
+{
+    if (a.isEmpty() || b.isEmpty())
+        return a.isEmpty() ? b : a;
+    return a + QStringLiteral(" / ") + b;
+}
+
+PrintRunOptions optionsFromForm(const TutskriftsForm& form)
+{
+    PrintRunOptions o;
+    o.jobType = form.utskriftsTyp;
+    o.choice = form.rb3->isChecked() && form.rb3->isEnabled() ? PrintChoice::CurrentPage
+        : form.rb2->isChecked()                               ? PrintChoice::MarkedPages
+                                                              : PrintChoice::AllPages;
+    o.wireSpecs = form.printWiretyp->isChecked();
+    o.outlines = form.check_Tree->isChecked();
+    o.links = form.check_Cross->isChecked();
+    o.underscore = form.check_underscore->isChecked();
+    o.info.title = form.title->text();
+    o.info.subject = form.subject->text();
+    o.info.author = form.author->text();
+    o.info.keywords = form.keywords->text();
+    o.info.creator = QStringLiteral("Quelt");
+    o.pdfFileName
+        = doc().projectFolder + QStringLiteral("pdfOutput/") + form.filename->text() + QStringLiteral(".PDF");
+    o.dxfFolder = doc().projectFolder + QStringLiteral("dxfOutput/");
+    o.printer = &programPrinter();
+    return o;
+}
+
+} // namespace
+
+QPrinter& programPrinter()
+{
+    static QPrinter printer(QPrinter::HighResolution);
+    return printer;
+}
+
+TutskriftsForm& utskriftsForm()
+{
+    static TutskriftsForm* form = new TutskriftsForm(programPrinter());
+    return *form;
+}
+
+int run_print_command(int jobType)
+{
+    TutskriftsForm& form = utskriftsForm();
+    // 1. The current-page choice needs an open page.
+    const PageReference before = openPageReference();
+    form.rb3->setEnabled(before.ref_nuSida > 0);
+    if (!form.rb3->isEnabled() && form.rb3->isChecked())
+        form.rb1->setChecked(true);
+    form.utskriftsTyp = jobType;
+    // 2. The page counts of the choices.
+    form.antalAllaSidor = int(print_run_pages(PrintChoice::AllPages, before).size());
+    form.antalMarkeradeSidor = int(print_run_pages(PrintChoice::MarkedPages, before).size());
+    // 3. The document information.
+    const projectSetting_Memory& project = doc().projectSetting;
+    const computerSettingRecord_Memory& computer = programSettings().computerSetting;
+    form.title->setText(project.nuProjekt);
+    form.subject->setText(project.projektNamn);
+    form.author->setText(joined(computer.anvandare_fullname, computer.foretag_namn));
+    // 4. The help topic of the job.
+    form.helpContext = jobType == 1 ? 800 : jobType == 2 ? 810 : 820;
+    // 5. The form.
+    form.FormShow();
+    if (form.showCentred() != 1)
+        return 0;
+
+    // 6-7. The run; an exception inside it counts as a failed run.
+    ritaOm(outputMode_screen, false);
+    const PrintRunOptions options = optionsFromForm(form);
+    int count = 0;
+    try {
+        count = print_projekt_pages(options, before);
+    } catch (const std::exception&) {
+        count = 0;
+        renderState().printingActive = false;
+    }
+    // 8-9. Back to the page where a held-back message arose, or to the page that was open.
+    printBatchMode = false;
+    if (batchError) {
+        errorMsg().visa(kBatchStop);
+        oppnaSida(
+            1, 0, 1, batchErrorPage.ref_NuLista, batchErrorPage.ref_NuListaID, batchErrorPage.ref_nuSida, 1);
+    } else if (before.ref_nuSida > 0) {
+        oppnaSida(1, 0, 1, before.ref_NuLista, before.ref_NuListaID, before.ref_nuSida, 1);
+    }
+    // 10-12. A failed PDF run leaves the previous file as it was (the document is renamed over
+    // it only when written whole); a written one may be opened. DXF files are offered when at
+    // least one was written: a run that wrote none has failed.
+    if (jobType == 2 && count > 0 && form.openPDF->isChecked())
+        Shell::openFile(options.pdfFileName);
+    if (jobType == 3 && count > 0) {
+        eMessage().questionNr = kDxfDone;
+        eMessage().str1 = QString::number(count);
+        eMessage().str2 = options.dxfFolder;
+        eMessage().visashowmodal();
+        if (eMessage().svar == 1)
+            Shell::openFile(options.dxfFolder);
+    }
+    // 13. The progress window is gone also when the run ended by an exception.
+    if (utskriftProgress().utskriftTyp == jobType)
+        utskriftProgress().taBortForm();
+    return count;
+}
+
+void print_open_page_command()
+{
+    TutskriftsForm& form = utskriftsForm();
+    form.utskriftsTyp = 1;
+    form.printWiretyp->setChecked(doc().projectSetting.utskriftWirespec);
+    form.rb3->setEnabled(true);
+    form.rb3->setChecked(true);
+    run_print_command(1);
+}

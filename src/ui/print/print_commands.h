@@ -1,0 +1,17 @@
+// The print commands: the print form shown for a printer, PDF or DXF run of the project's
+// pages, the run, and what follows it (the error stop, opening the PDF or the DXF folder).
+#pragma once
+
+class QPrinter;
+class TutskriftsForm;
+
+// The program's printer: the system's default until the user picks another in the set-up.
+QPrinter& programPrinter();
+// The print form, kept for the program's life so that its choices stay between runs.
+TutskriftsForm& utskriftsForm();
+
+// Shows the print form for jobType (1 printer, 2 PDF, 3 DXF) and runs the job over the chosen
+// pages. Returns the run's count (-1 stopped), or 0 when the form was cancelled.
+int run_print_command(int jobType);
+// Prints the open page: the form preset to the current page.
+void print_open_page_command();

@@ -1,0 +1,341 @@
+// The print loop: the pages of a run in project order, its three passes with cancellation and
+// the batch error stop, and the per-page output on the printer, PDF and DXF back ends.
+#include "ui/print/print_run.h"
+
+#include "model/designations.h"
+#include "model/file_helpers.h"
+#include "model/open_page.h"
+#include "model/program_settings.h"
+#include "model/progress_service.h"
+#include "model/project_document.h"
+#include "model/record_families_pages.h"
+#include "platform/pending_events.h"
+#include "render/dxf_output.h"
+#include "render/open_page_model.h"
+#include "render/output_modes.h"
+#include "render/page_redraw.h"
+#include "render/page_view_services.h"
+#include "render/pdf_output.h"
+#include "render/printer_output.h"
+#include "ui/print/printer_caps.h"
+
+#include <QPainter>
+#include <QPrinter>
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <tuple>
+
+namespace
+{
+
+// The passes of a run: counting (messages recorded), pictures (PDF only) and output.
+constexpr int kCountingPass = -1;
+constexpr int kPicturePass = 0;
+constexpr int kOutputPass = 1;
+
+bool isDrawingPage(int typ)
+{
+    return typ >= 1 && typ <= 9;
+}
+
+// Keeps the run state on for exactly the run, also when an exception leaves it: the redraw
+// ignores the screen meanwhile, and the printer turn and the output targets are restored.
+class RunState
+{
+public:
+    RunState()
+        : m_rotation(renderState().printRotation)
+    {
+        renderState().printingActive = true;
+    }
+    ~RunState()
+    {
+        printBatchMode = false;
+        renderState().printingActive = false;
+        renderState().printRotation = m_rotation;
+        redrawTargets() = {};
+    }
+    RunState(const RunState&) = delete;
+    RunState& operator=(const RunState&) = delete;
+
+private:
+    int m_rotation;
+};
+
+class PrintRun
+{
+public:
+    PrintRun(const PrintRunOptions& options, const PageReference& current)
+        : m_options(options)
+        , m_pages(print_run_pages(options.choice, current))
+    {
+    }
+
+    int run();
+
+private:
+    bool startJob();
+    void endJob();
+    void outputPage(const PageReference& page);
+    void openPage(const PageReference& page);
+    void registerPictures();
+    QString outlineTitle(const PageReference& page) const;
+
+    const PrintRunOptions& m_options;
+    std::vector<PageReference> m_pages;
+    int m_pass = kCountingPass;
+    bool m_stopped = false;
+    bool m_cancelled = false;
+    bool m_pageOutput = false;
+    int m_count = 0;
+    QPainter m_painter;
+    std::unique_ptr<PrinterOutput> m_printer;
+    std::unique_ptr<PdfDocument> m_pdfDocument;
+    std::unique_ptr<PdfOutput> m_pdf;
+};
+
+int PrintRun::run()
+{
+    RunState state;
+    TutskriftProgress& progress = utskriftProgress();
+    const int total = int(m_pages.size());
+    progress.utskriftTyp = m_options.jobType;
+    progress.visaForm();
+    progress.setMaximum(ProgressBar::prep1, total);
+    progress.setMaximum(ProgressBar::progress1, 1);
+    progress.setMaximum(ProgressBar::progress2, total);
+    progress.setMaximum(ProgressBar::progress3, total);
+    progress.setMaximum(ProgressBar::progress4, 1);
+    renderState().printRotation = 0;
+
+    printBatchMode = true;
+    batchError = false;
+    for (m_pass = kCountingPass; m_pass <= kOutputPass && !m_stopped; ++m_pass) {
+        if (m_pass == kPicturePass) {
+            printBatchMode = false;
+            // Not built yet: regenerating the list pages before output comes with the list
+            // generator; the pages are output as they were generated last.
+            if (batchError || !startJob()) {
+                m_stopped = true;
+                break;
+            }
+            if (m_options.jobType != printJob_pdf)
+                m_pass = kOutputPass;
+        }
+        if (m_pdf)
+            m_pdf->setOutputPass(m_pass == kOutputPass);
+        for (const PageReference& page : m_pages) {
+            processPendingEvents();
+            if (progress.isCancelled() || batchError) {
+                m_cancelled = progress.isCancelled();
+                m_stopped = true;
+                break;
+            }
+            outputPage(page);
+        }
+    }
+    endJob();
+    processPendingEvents();
+    if (m_stopped)
+        progress.taBortForm();
+    else
+        progress.taBortFormKLAR();
+    return m_stopped ? -1 : m_count;
+}
+
+bool PrintRun::startJob()
+{
+    RedrawTargets& targets = redrawTargets();
+    targets = {};
+    switch (m_options.jobType) {
+    case printJob_printer:
+        renderState().hitTestOn = false;
+        if (!m_options.printer || !m_painter.begin(m_options.printer))
+            return false;
+        m_printer = std::make_unique<PrinterOutput>(m_painter);
+        targets.printer = m_printer.get();
+        return true;
+    case printJob_pdf:
+        m_pdfDocument = std::make_unique<PdfDocument>(m_options.outlines);
+        m_pdfDocument->setInfo(m_options.info);
+        m_pdf = std::make_unique<PdfOutput>(*m_pdfDocument, m_options.outlines);
+        m_pdf->setFont(doc().projectSetting.font);
+        targets.pdf = m_pdf.get();
+        targets.pdfLinks = m_options.links;
+        return true;
+    case printJob_dxf:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void PrintRun::endJob()
+{
+    if (m_painter.isActive()) {
+        // A stopped run leaves no half-printed job with the spooler.
+        if (m_stopped && m_options.printer)
+            m_options.printer->abort();
+        m_painter.end();
+    }
+    if (m_pdf && !m_stopped) {
+        m_pdf->finish();
+        // The document replaces the file only once it is written whole.
+        if (m_count > 0 && !m_pdfDocument->save(m_options.pdfFileName))
+            m_stopped = true;
+        else
+            utskriftProgress().progress4_stepIt(1);
+    }
+}
+
+void PrintRun::openPage(const PageReference& page)
+{
+    if (m_options.openPage)
+        m_options.openPage(page, m_options.wireSpecs);
+    else
+        oppnaSida(
+            0, 0, m_options.wireSpecs ? 1 : 0, page.ref_NuLista, page.ref_NuListaID, page.ref_nuSida, 1);
+}
+
+void PrintRun::registerPictures()
+{
+    const OpenPageState& page = doc().openPage;
+    for (int i = 0; i < page.bmpNasta; ++i) {
+        const bmpRecord& b = page.e_bmp[i];
+        if (!b.aktiv || m_pdf->hasImage(b.filnamn))
+            continue;
+        // Project pictures are read from the project's picture folder, and only by a plain
+        // file name, never a path the project data could point elsewhere.
+        // Not built yet: library pictures are extracted to a file by the library slots; until
+        // then a PDF shows only the project's own pictures.
+        if (b.typ == 11 && is_plain_file_name(b.filnamn) && !doc().projectFolder.isEmpty())
+            m_pdf->registerImage(b.filnamn, doc().projectFolder + QStringLiteral("Bitmap/") + b.filnamn);
+    }
+}
+
+QString PrintRun::outlineTitle(const PageReference& page) const
+{
+    QString title = get_page_designation(page.ref_nuSida, page.ref_NuLista, page.ref_NuListaID, false);
+    if (!m_options.underscore)
+        title = strip_underscore_text(title);
+    const QString description = doc().pageSetting.nuPageBeskrivning1;
+    if (programSettings().computerSetting.show_PageDesc && !description.isEmpty())
+        title += QStringLiteral(", ") + description;
+    return title;
+}
+
+void PrintRun::outputPage(const PageReference& page)
+{
+    TutskriftProgress& progress = utskriftProgress();
+    openPage(page);
+    if (doc().pageSetting.ref_nuSida != page.ref_nuSida)
+        return;
+    if (m_pass == kCountingPass) {
+        progress.prep1_stepIt(1);
+        return;
+    }
+    if (m_pass == kPicturePass) {
+        registerPictures();
+        progress.progress2_stepIt(1);
+        return;
+    }
+    const pageSetting_Memory& ps = doc().pageSetting;
+    const bool layoutPage = ps.nuSidaTyp == sidaTyp_layout;
+    switch (m_options.jobType) {
+    case printJob_printer:
+        if (m_pageOutput)
+            m_options.printer->newPage();
+        m_pageOutput = true;
+        print_get_paperScaling_from_printer(printer_caps(*m_options.printer));
+        ritaOm(outputMode_printer, false);
+        progress.progress2_stepIt(1);
+        break;
+    case printJob_pdf: {
+        m_pdf->newPage(ps.ritningsHuvudX, ps.ritningsHuvudY, layoutPage ? renderState().layoutScale : 1);
+        const int pageNo = m_count + 1;
+        // The project's entry heads the outline; the pages hang below it.
+        if (pageNo == 1)
+            m_pdf->addOutlineDown(doc().projectSetting.nuProjekt, pageNo);
+        ritaOm(layoutPage ? outputMode_pdfLayout : outputMode_pdf, false);
+        m_pdf->addOutline(outlineTitle(page), pageNo);
+        m_pdf->addPageBookmark(page.ref_nuSida, page.ref_NuLista, page.ref_NuListaID);
+        progress.progress3_stepIt(1);
+        break;
+    }
+    case printJob_dxf:
+        // Only pages whose file was written count: a run that wrote none has failed.
+        if (!dxf_export_page(m_options.dxfFolder, page))
+            return;
+        progress.progress2_stepIt(1);
+        break;
+    default:
+        return;
+    }
+    ++m_count;
+}
+
+} // namespace
+
+std::vector<PageReference> print_run_pages(PrintChoice choice, const PageReference& current)
+{
+    // Not built yet: the walk over the project tree with its installation, location and
+    // function groups (and their outline entries) and the sheets of list pages comes with the
+    // project tree and the list generator; until then the drawing pages are taken in designation
+    // order from the page table.
+    struct Row {
+        std::tuple<int, int, int, int, int> key;
+        PageReference ref;
+    };
+    std::vector<Row> rows;
+    const int count = doc().store.table(StoreFamily::pageSummary).rowCount();
+    for (int row = 1; row < count; ++row) {
+        const pageSummary page = get_pageSummary(row);
+        if (!page.aktiv || !isDrawingPage(page.typ))
+            continue;
+        if (choice == PrintChoice::MarkedPages && !page.printSelekt)
+            continue;
+        if (choice == PrintChoice::CurrentPage && row != current.ref_nuSida)
+            continue;
+        PageReference ref;
+        ref.ref_nuSida = row;
+        rows.push_back({ { page.inst_Ref, page.loc_Ref, page.func_Ref, page.sidnummer, row }, ref });
+    }
+    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.key < b.key; });
+    std::vector<PageReference> pages;
+    for (const Row& r : rows)
+        pages.push_back(r.ref);
+    return pages;
+}
+
+QString dxf_page_file_name(const QString& folder, const PageReference& page)
+{
+    // Not built yet: the folder per installation, location and function (the print form's tree
+    // option) comes with the project tree; every file goes into the one folder.
+    return folder + get_page_designation(page.ref_nuSida, page.ref_NuLista, page.ref_NuListaID, true)
+        + QStringLiteral(".DXF");
+}
+
+bool dxf_export_page(const QString& folder, const PageReference& page)
+{
+    const pageSetting_Memory& ps = doc().pageSetting;
+    const bool layoutPage = ps.nuSidaTyp == sidaTyp_layout;
+    const long double scale = layoutPage ? renderState().layoutScale : 1;
+    DxfPage dxfPage;
+    dxfPage.width = layoutPage ? int(ps.headerX * scale) : ps.ritningsHuvudX;
+    dxfPage.height = layoutPage ? int(ps.headerY * scale) : ps.ritningsHuvudY;
+    dxfPage.flipHeight = dxfPage.height;
+    dxfPage.gridStep = std::max(1, renderState().gridStep);
+    dxfPage.fontName = doc().projectSetting.font;
+    DxfOutput out(dxfPage, layoutPage, scale);
+    redrawTargets().dxf = &out;
+    ritaOm(outputMode_dxf, false);
+    redrawTargets().dxf = nullptr;
+    return out.save(dxf_page_file_name(folder, page));
+}
+
+int print_projekt_pages(const PrintRunOptions& options, const PageReference& current)
+{
+    PrintRun run(options, current);
+    return run.run();
+}

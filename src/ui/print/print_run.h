@@ -1,0 +1,49 @@
+// The print, PDF and DXF runs over the project's pages: a counting pass that opens every chosen
+// page with the message windows recording, a picture pass for PDF, and the output pass that
+// redraws each page on the printer, into one PDF document or into one DXF file per page.
+#pragma once
+
+#include "model/batch_errors.h"
+#include "platform/pdf_document.h"
+
+#include <QString>
+#include <functional>
+
+class QPrinter;
+
+inline constexpr int printJob_printer = 1;
+inline constexpr int printJob_pdf = 2;
+inline constexpr int printJob_dxf = 3;
+
+// Which pages a run outputs.
+enum class PrintChoice { AllPages, MarkedPages, CurrentPage };
+
+struct PrintRunOptions {
+    int jobType = printJob_printer;
+    PrintChoice choice = PrintChoice::AllPages;
+    bool wireSpecs = true; // pages are opened with their wire specifications
+    bool outlines = true; // PDF: an outline entry per page
+    bool links = true; // PDF: cross-reference texts link to their page
+    bool underscore = false; // outline titles pad page numbers with "_"
+    PdfDocumentInfo info; // PDF document information
+    QString pdfFileName; // the PDF file the run writes
+    QString dxfFolder; // the folder of the DXF files, with a trailing separator
+    QPrinter* printer = nullptr; // the printer of a printer job
+    // Opens a page of the run; oppnaSida when not set.
+    std::function<void(const PageReference& page, bool wireSpecs)> openPage;
+};
+
+// Runs the job over the chosen pages in project order; `current` is the page of the
+// current-page choice. Returns the number of pages output, or -1 when the run stopped: cancelled,
+// a message recorded in the counting pass (batchError), or an output that could not be started
+// or written. A PDF is written only when the run completes, replacing the file as a whole.
+int print_projekt_pages(const PrintRunOptions& options, const PageReference& current);
+
+// The pages a run outputs, in output order.
+std::vector<PageReference> print_run_pages(PrintChoice choice, const PageReference& current);
+
+// The DXF file of the open page: the folder + the page's designation in file form + ".DXF".
+QString dxf_page_file_name(const QString& folder, const PageReference& page);
+
+// Exports the open page into its DXF file; false (error 700 shown) when it cannot be written.
+bool dxf_export_page(const QString& folder, const PageReference& page);

@@ -1,0 +1,187 @@
+// TutskriftsForm: the controls by job type, the PDF file name and the printer's paper.
+#include "ui/print/utskrifts_form.h"
+
+#include "model/batch_errors.h"
+#include "model/designations.h"
+#include "model/file_helpers.h"
+#include "model/language_texts.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "ui/modal_runner.h"
+#include "ui/print/printer_caps.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QString text(int n)
+{
+    return lang_get_text(n, programSettings().languageIndex);
+}
+
+QString textWithCount(int n, int count)
+{
+    return lang_get_text_params(n, programSettings().languageIndex, QString::number(count), QString());
+}
+
+QString millimetres(double a, double b)
+{
+    return QString::number(a, 'f', 1) + QStringLiteral("  ,  ") + QString::number(b, 'f', 1)
+        + QStringLiteral(" mm");
+}
+
+} // namespace
+
+bool is_valid_file_name(const QString& name)
+{
+    return is_plain_file_name(name) && remove_invalid_filename_chars(name) == name;
+}
+
+TutskriftsForm::TutskriftsForm(QPrinter& printer, QWidget* parent)
+    : FormBase(parent)
+    , m_printer(printer)
+{
+    setObjectName(QStringLiteral("utskriftsForm"));
+    rb1 = new QRadioButton(this);
+    rb2 = new QRadioButton(this);
+    rb3 = new QRadioButton(text(2503), this);
+    rb1->setChecked(true);
+    cb_genLists = new QCheckBox(text(2504), this);
+    printWiretyp = new QCheckBox(text(2505), this);
+    check_Tree = new QCheckBox(text(2506), this);
+    check_Tree->setChecked(true);
+    check_Cross = new QCheckBox(text(2507), this);
+    check_Cross->setChecked(true);
+    check_underscore = new QCheckBox(text(2508), this);
+    openPDF = new QCheckBox(text(2509), this);
+
+    pdfGroup = new QGroupBox(QStringLiteral("PDF"), this);
+    title = new QLineEdit(pdfGroup);
+    subject = new QLineEdit(pdfGroup);
+    author = new QLineEdit(pdfGroup);
+    keywords = new QLineEdit(pdfGroup);
+    filename = new QLineEdit(pdfGroup);
+    auto* pdfLayout = new QFormLayout(pdfGroup);
+    pdfLayout->addRow(text(2510), title);
+    pdfLayout->addRow(text(2511), subject);
+    pdfLayout->addRow(text(2512), author);
+    pdfLayout->addRow(text(2516), keywords);
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(filename);
+    fileRow->addWidget(new QLabel(QStringLiteral(".PDF"), pdfGroup));
+    pdfLayout->addRow(text(2517), fileRow);
+
+    printGroup = new QGroupBox(text(2518), this);
+    selPrinter = new QLineEdit(printGroup);
+    selPrinter->setReadOnly(true);
+    v1 = new QLabel(printGroup);
+    v2 = new QLabel(printGroup);
+    pSetupButton = new QPushButton(text(2531), printGroup);
+    auto* printLayout = new QFormLayout(printGroup);
+    printLayout->addRow(text(2518), selPrinter);
+    printLayout->addRow(text(2519), v1);
+    printLayout->addRow(text(2530), v2);
+    printLayout->addRow(QString(), pSetupButton);
+
+    auto* layout = new QVBoxLayout(this);
+    for (QWidget* w : std::initializer_list<QWidget*> { rb1, rb2, rb3, printWiretyp, check_Tree, check_Cross,
+             check_underscore, openPDF, cb_genLists, pdfGroup, printGroup })
+        layout->addWidget(w);
+    layout->addLayout(buttonRow());
+    applyButtonTexts();
+
+    for (QRadioButton* rb : { rb1, rb2, rb3 })
+        connect(rb, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                RBSelection();
+        });
+    connect(pSetupButton, &QPushButton::clicked, this, &TutskriftsForm::pSetupButtonClick);
+}
+
+void TutskriftsForm::FormShow()
+{
+    rb1->setText(textWithCount(2501, antalAllaSidor));
+    rb2->setText(textWithCount(2502, antalMarkeradeSidor));
+    printWiretyp->setChecked(doc().projectSetting.utskriftWirespec);
+    if (!check_Cross->isHidden() && check_Cross->isEnabled())
+        m_crossChecked = check_Cross->isChecked();
+
+    const bool printerJob = utskriftsTyp == 1;
+    const bool pdfJob = utskriftsTyp == 2;
+    setWindowTitle(text(printerJob ? 2513 : pdfJob ? 2514 : 2515));
+    pdfGroup->setVisible(pdfJob);
+    printGroup->setVisible(printerJob);
+    pSetupButton->setVisible(printerJob);
+    check_Tree->setVisible(!printerJob);
+    check_Cross->setVisible(!printerJob);
+    check_underscore->setVisible(pdfJob);
+    openPDF->setVisible(pdfJob);
+    check_Cross->setEnabled(pdfJob);
+    if (printerJob) {
+        selPrinter->setText(m_printer.printerName());
+        show_printer_paper_info();
+    } else if (pdfJob) {
+        check_Cross->setChecked(m_crossChecked);
+        set_pdf_file_name();
+    } else {
+        check_Cross->setChecked(false);
+    }
+}
+
+void TutskriftsForm::set_pdf_file_name()
+{
+    if (rb3->isChecked()) {
+        const PageReference page = openPageReference();
+        QString name = get_page_designation(page.ref_nuSida, page.ref_NuLista, page.ref_NuListaID, true);
+        if (name.isEmpty())
+            name = QStringLiteral("Ref-") + QString::number(page.ref_nuSida);
+        filename->setText(name);
+    } else {
+        filename->setText(doc().projectSetting.nuProjekt);
+    }
+}
+
+void TutskriftsForm::RBSelection()
+{
+    if (utskriftsTyp == 2)
+        set_pdf_file_name();
+}
+
+void TutskriftsForm::show_printer_paper_info()
+{
+    const PaperInfo info = grafik_get_paperInfo_from_printer(printer_caps(m_printer));
+    if (info.width == -1) {
+        v1->setText(QStringLiteral("n/a"));
+        v2->clear();
+        return;
+    }
+    v1->setText(millimetres(info.width, info.height));
+    v2->setText(millimetres(info.offsetY, info.offsetX));
+}
+
+void TutskriftsForm::okClick()
+{
+    if (utskriftsTyp == 2 && !is_valid_file_name(filename->text()))
+        return;
+    done(1);
+}
+
+void TutskriftsForm::pSetupButtonClick()
+{
+    QPrintDialog dialog(&m_printer, this);
+    if (ModalRunner::exec(dialog) != 1)
+        return;
+    if (m_printer.printerName() != selPrinter->text())
+        selPrinter->setText(m_printer.printerName());
+    show_printer_paper_info();
+}

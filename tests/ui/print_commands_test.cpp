@@ -1,0 +1,156 @@
+// Tests of the print commands: the form preset by the command, and what follows a run (the PDF
+// opened, question 67 after DXF files were written, no question when none was).
+#include "model/column_store.h"
+#include "model/project_document.h"
+#include "model/record_families_pages.h"
+#include "platform/shell.h"
+#include "render/output_modes.h"
+#include "support/print_project.h"
+#include "support/recorded_messages.h"
+#include "ui/modal_runner.h"
+#include "ui/print/utskrifts_form.h"
+#include "ui/shell/menu_commands.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+constexpr int kPages = 3;
+
+class PrintCommandsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        make_print_project(dir.path(), QStringLiteral("Plant"), kPages);
+        QDir(dir.path()).mkpath(QStringLiteral("pdfOutput"));
+        messages.answer = 1;
+        Shell::setOpener([this](const QUrl& url) {
+            opened.append(url.toLocalFile());
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        Shell::resetOpener();
+        clear_project_lists();
+        doc().replaceWithFresh();
+        renderState() = {};
+    }
+
+    // Accepts the print form after `fill` has set it up as a user would; records what it showed.
+    ModalRunner::Handler acceptForm(std::function<void(TutskriftsForm&)> fill = {})
+    {
+        return [this, fill](QDialog& dialog) {
+            auto* form = qobject_cast<TutskriftsForm*>(&dialog);
+            if (!form)
+                return 2;
+            shownType = form->utskriftsTyp;
+            currentChosen = form->rb3->isChecked();
+            currentEnabled = form->rb3->isEnabled();
+            if (fill)
+                fill(*form);
+            return accept ? 1 : 2;
+        };
+    }
+
+    QTemporaryDir dir;
+    ScopedMessageWindows messages;
+    QStringList opened;
+    bool accept = true;
+    int shownType = 0;
+    bool currentChosen = false;
+    bool currentEnabled = false;
+};
+
+} // namespace
+
+TEST_F(PrintCommandsTest, DxfFilesWrittenAreOfferedAndARunThatWroteNoneAsksNothing)
+{
+    struct Case {
+        const char* name;
+        bool folderExists;
+        QList<int> questions;
+        int filesOpened;
+    };
+    const Case cases[] = {
+        { "files written", true, { 67 }, 1 },
+        { "no file could be written", false, {}, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(dir.path() + "/dxfOutput").removeRecursively();
+        if (c.folderExists)
+            QDir(dir.path()).mkpath(QStringLiteral("dxfOutput"));
+        messages.questions.clear();
+        messages.errors.clear();
+        opened.clear();
+        ScopedModalHandler handler(acceptForm([](TutskriftsForm& form) { form.rb1->setChecked(true); }));
+        utskriftProjekt(3);
+        EXPECT_EQ(shownType, 3);
+        EXPECT_EQ(messages.questions, c.questions);
+        EXPECT_EQ(opened.size(), c.filesOpened);
+        if (c.folderExists) {
+            EXPECT_EQ(eMessage().str1, QString::number(kPages));
+            EXPECT_EQ(opened.value(0), dir.path() + "/dxfOutput/");
+        } else {
+            EXPECT_EQ(messages.errors, QList<int>({ 700, 700, 700 }));
+        }
+    }
+}
+
+TEST_F(PrintCommandsTest, WrittenPdfIsOpenedWhenAsked)
+{
+    ScopedModalHandler handler(acceptForm([](TutskriftsForm& form) {
+        form.rb1->setChecked(true);
+        form.openPDF->setChecked(true);
+    }));
+    utskriftProjekt(2);
+    EXPECT_EQ(shownType, 2);
+    const QString pdf = dir.path() + "/pdfOutput/Plant.PDF";
+    EXPECT_TRUE(QFileInfo::exists(pdf));
+    EXPECT_EQ(opened, QStringList({ pdf }));
+}
+
+TEST_F(PrintCommandsTest, PrintNowChoosesTheCurrentPageWhichNeedsAnOpenPage)
+{
+    accept = false;
+    struct Case {
+        const char* name;
+        int openPage;
+        bool enabled;
+    };
+    const Case cases[] = {
+        { "a page is open", 2, true },
+        { "no page is open", 0, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc().pageSetting.ref_nuSida = c.openPage;
+        ScopedModalHandler handler(acceptForm());
+        mnu_print_now();
+        EXPECT_EQ(shownType, 1);
+        EXPECT_EQ(currentEnabled, c.enabled);
+        EXPECT_EQ(currentChosen, c.enabled);
+    }
+}
+
+TEST_F(PrintCommandsTest, PdfFileNameMustBeAPlainName)
+{
+    const struct {
+        const char* name;
+        bool accepted;
+    } cases[] = { { "Plant", true }, { "", false }, { "a/b", false }, { "x*", false }, { "..", false } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(is_valid_file_name(QString::fromUtf8(c.name)), c.accepted);
+    }
+}

@@ -1,0 +1,283 @@
+// Tests of the print, PDF and DXF runs over a small project whose pages the test opens itself:
+// the written PDF (checked with qpdf and pdftotext), its outline and cross-reference links, the
+// DXF files (checked with ezdxf), printing through QPrinter into Qt's PDF output, and the
+// stops that must leave the previous export in place.
+#include "model/batch_errors.h"
+#include "model/column_store.h"
+#include "model/designations.h"
+#include "model/error_service.h"
+#include "model/open_page.h"
+#include "model/progress_service.h"
+#include "model/project_document.h"
+#include "model/record_families_pages.h"
+#include "platform/fonts.h"
+#include "render/font_metrics.h"
+#include "render/output_modes.h"
+#include "render/page_entries.h"
+#include "render/transforms.h"
+#include "support/external_tools.h"
+#include "support/print_project.h"
+#include "support/recorded_messages.h"
+#include "ui/print/print_run.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+constexpr int kA3Width = 4200000; // 420 mm in world units
+constexpr int kA3Height = 2970000;
+constexpr int kPages = 3;
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class PrintRunTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { measure_project_font_table(); }
+    static void TearDownTestSuite() { free_project_font_table(); }
+    void SetUp() override
+    {
+        rows = make_print_project(dir.path(), QStringLiteral("Plant"), kPages);
+        QDir(dir.path()).mkpath(QStringLiteral("pdfOutput"));
+        QDir(dir.path()).mkpath(QStringLiteral("dxfOutput"));
+        options.pdfFileName = dir.filePath(QStringLiteral("pdfOutput/Plant.PDF"));
+        options.dxfFolder = dir.path() + QStringLiteral("/dxfOutput/");
+        options.openPage = [this](const PageReference& page, bool) { openTestPage(page.ref_nuSida); };
+    }
+    void TearDown() override
+    {
+        clear_open_page_arrays();
+        clear_project_lists();
+        doc().replaceWithFresh();
+        renderState() = {};
+    }
+
+    // Page n of the project: a frame line, its own text and, on the first page, a cross
+    // reference to the last page.
+    void openTestPage(int row)
+    {
+        ++opened;
+        if (onOpen)
+            onOpen(row);
+        const int n = int(std::find(rows.begin(), rows.end(), row) - rows.begin()) + 1;
+        clear_open_page_arrays();
+        pageSetting_Memory& ps = doc().pageSetting;
+        ps.ref_nuSida = row;
+        ps.nuSidaTyp = 1;
+        ps.ritningsHuvudX = kA3Width;
+        ps.ritningsHuvudY = kA3Height;
+        append_objektRecord(graphicEntry(2, 100000, 100000, 4100000, 100000));
+        append_objektRecord(graphicEntry(2, 100000, 100000, 100000, 2800000));
+        append_textRecord(pageText(1, 500000, 500000, QStringLiteral("Page text %1").arg(n)));
+        if (n == 1) {
+            textRecord link = pageText(12, 500000, 1500000, QStringLiteral("See page three"));
+            link.refSida = rows.back();
+            append_textRecord(link);
+        }
+    }
+
+    static textRecord pageText(int typ, int x, int y, const QString& text)
+    {
+        textRecord t;
+        t.Aktiv = true;
+        t.typ = typ;
+        t.Text[0] = text;
+        t.X1 = x;
+        t.Y1 = y;
+        t.Size = 50000;
+        t.Just = 1;
+        return t;
+    }
+
+    QTemporaryDir dir;
+    std::vector<int> rows;
+    PrintRunOptions options;
+    int opened = 0;
+    std::function<void(int row)> onOpen;
+    ScopedMessageWindows messages;
+};
+
+} // namespace
+
+TEST_F(PrintRunTest, WholeProjectPdfIsValidWithPageTextsOutlineAndLinkToItsTargetPage)
+{
+    options.jobType = printJob_pdf;
+    ASSERT_EQ(print_projekt_pages(options, {}), kPages);
+    // Every page is opened once per pass: counting, pictures and output.
+    EXPECT_EQ(opened, 3 * kPages);
+    EXPECT_FALSE(renderState().printingActive);
+    EXPECT_FALSE(printBatchMode);
+
+    const QString path = options.pdfFileName;
+    const ToolRun check = runTool("qpdf", { "--check", path });
+    if (!check.ran)
+        GTEST_SKIP() << "qpdf is not installed (tools/setup.sh installs it): PDF not checked";
+    EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
+    EXPECT_FALSE(check.output.contains("WARNING", Qt::CaseInsensitive)) << check.output.toStdString();
+
+    // The outline: the project with its pages below it.
+    const ToolRun outlines = runTool("qpdf", { "--json", "--json-key=outlines", path });
+    EXPECT_TRUE(outlines.output.contains("\"Plant\"")) << outlines.output.toStdString();
+    for (int row : rows)
+        EXPECT_TRUE(outlines.output.contains(
+            QStringLiteral("\"title\": \"%1\"").arg(get_page_designation(row, -1, -1, false))))
+            << outlines.output.toStdString();
+
+    // The link on the first page names the destination of the third page.
+    const ToolRun resolved = runTool("python3",
+        { "-c",
+            "import sys, json, subprocess\n"
+            "j = json.loads(subprocess.run(['qpdf', '--json', sys.argv[1]], capture_output=True).stdout)\n"
+            "objects = j['qpdf'][1]\n"
+            "def get(v):\n"
+            "    while isinstance(v, str) and v.endswith(' R'):\n"
+            "        v = objects['obj:' + v]['value']\n"
+            "    return v\n"
+            "pages = [p['object'] for p in j['pages']]\n"
+            "dest = get(get(get(pages[0])['/Annots'])[0])['/Dest']\n"
+            "if isinstance(dest, str) and dest.startswith(('u:', '/')):\n"
+            "    root = get(objects['trailer']['value']['/Root'])\n"
+            "    names = get(get(get(root['/Names'])['/Dests'])['/Names'])\n"
+            "    dest = get(dict(zip(names[::2], names[1::2]))['u:' + dest.lstrip('/').removeprefix('u:')])\n"
+            "print(pages.index(get(dest)[0]) + 1)\n",
+            path });
+    EXPECT_EQ(resolved.output.trimmed(), QStringLiteral("3")) << resolved.output.toStdString();
+
+    const ToolRun text = runTool("pdftotext", { "-layout", path, "-" });
+    if (!text.ran)
+        GTEST_SKIP() << "pdftotext is not installed (tools/setup.sh installs it): text not checked";
+    for (int n = 1; n <= kPages; ++n)
+        EXPECT_TRUE(text.output.contains(QStringLiteral("Page text %1").arg(n))) << text.output.toStdString();
+    EXPECT_TRUE(text.output.contains("See page three"));
+}
+
+TEST_F(PrintRunTest, StoppedRunKeepsThePreviousPdf)
+{
+    struct Case {
+        const char* name;
+        std::function<void(int row)> onOpen;
+    };
+    const std::vector<Case> cases = {
+        { "cancelled in the progress window", [](int) { utskriftProgress().avbrytClick(); } },
+        { "message held back in the counting pass",
+            [this](int row) {
+                if (row == rows[1] && printBatchMode)
+                    errorMsg().visa(32);
+            } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile previous(options.pdfFileName);
+        ASSERT_TRUE(previous.open(QIODevice::WriteOnly));
+        previous.write("previous export");
+        previous.close();
+        batchError = false;
+        opened = 0;
+        onOpen = c.onOpen;
+        options.jobType = printJob_pdf;
+        EXPECT_EQ(print_projekt_pages(options, {}), -1);
+        EXPECT_EQ(readAll(options.pdfFileName), QByteArray("previous export"));
+        EXPECT_FALSE(renderState().printingActive);
+        EXPECT_FALSE(printBatchMode);
+        // The counting pass stops at the page that held a message back; nothing is output.
+        EXPECT_LE(opened, 2);
+    }
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+TEST_F(PrintRunTest, DxfFilesPassTheAuditAndHoldThePagesLinesAndTexts)
+{
+    options.jobType = printJob_dxf;
+    ASSERT_EQ(print_projekt_pages(options, {}), kPages);
+    const QStringList files = QDir(options.dxfFolder).entryList({ "*.DXF" }, QDir::Files, QDir::Name);
+    ASSERT_EQ(files.size(), kPages);
+    const QString python = pythonWithEzdxf();
+    if (python.isEmpty())
+        GTEST_SKIP() << "Python's ezdxf is not installed (tools/setup.sh installs it): DXF not audited";
+    for (const QString& file : files) {
+        SCOPED_TRACE(file.toStdString());
+        const ToolRun audit = runTool(python,
+            { "-c",
+                "import sys, ezdxf\n"
+                "doc = ezdxf.readfile(sys.argv[1])\n"
+                "auditor = doc.audit()\n"
+                "msp = doc.modelspace()\n"
+                "print(len(auditor.errors), len(msp.query('LINE')), '|'.join(t.plain_text() for t in "
+                "msp.query('MTEXT')))\n",
+                options.dxfFolder + file });
+        ASSERT_EQ(audit.exitCode, 0) << audit.output.toStdString();
+        const QStringList fields = audit.output.trimmed().split(' ');
+        ASSERT_GE(fields.size(), 3) << audit.output.toStdString();
+        EXPECT_EQ(fields[0], "0") << audit.output.toStdString();
+        EXPECT_EQ(fields[1], "2") << audit.output.toStdString();
+        EXPECT_TRUE(audit.output.contains("Page text")) << audit.output.toStdString();
+    }
+}
+
+TEST_F(PrintRunTest, DxfRunThatWritesNoFileOutputsNoPage)
+{
+    options.jobType = printJob_dxf;
+    options.dxfFolder = dir.path() + QStringLiteral("/missing/folder/");
+    EXPECT_EQ(print_projekt_pages(options, {}), 0);
+    // Each page that could not be written was reported.
+    EXPECT_EQ(messages.errors, QList<int>({ 700, 700, 700 }));
+}
+
+TEST_F(PrintRunTest, PrinterRunDrawsEveryPageThroughQPrinter)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const QString path = dir.filePath("printed.pdf");
+    printer.setOutputFileName(path);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    options.jobType = printJob_printer;
+    options.printer = &printer;
+    ASSERT_EQ(print_projekt_pages(options, {}), kPages);
+
+    const ToolRun pages = runTool("qpdf", { "--show-npages", path });
+    if (!pages.ran)
+        GTEST_SKIP() << "qpdf is not installed (tools/setup.sh installs it): printout not checked";
+    EXPECT_EQ(pages.output.trimmed(), QString::number(kPages));
+    const ToolRun text = runTool("pdftotext", { "-layout", path, "-" });
+    if (!text.ran)
+        GTEST_SKIP() << "pdftotext is not installed (tools/setup.sh installs it): text not checked";
+    for (int n = 1; n <= kPages; ++n)
+        EXPECT_TRUE(text.output.contains(QStringLiteral("Page text %1").arg(n))) << text.output.toStdString();
+}
+
+TEST_F(PrintRunTest, CurrentAndMarkedChoicesOutputOnlyTheirPages)
+{
+    pageSummary marked = get_pageSummary(rows[2]);
+    marked.printSelekt = true;
+    put_pageSummary(rows[2], marked, false);
+    PageReference current;
+    current.ref_nuSida = rows[1];
+    struct Case {
+        const char* name;
+        PrintChoice choice;
+        std::vector<int> pages;
+    };
+    const std::vector<Case> cases = {
+        { "all", PrintChoice::AllPages, rows },
+        { "marked", PrintChoice::MarkedPages, { rows[2] } },
+        { "current", PrintChoice::CurrentPage, { rows[1] } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int> got;
+        for (const PageReference& p : print_run_pages(c.choice, current))
+            got.push_back(p.ref_nuSida);
+        EXPECT_EQ(got, c.pages);
+    }
+}
