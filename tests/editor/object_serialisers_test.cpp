@@ -15,8 +15,10 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace
 {
@@ -144,17 +146,25 @@ bool createRecordFormatMacro(const QString& path)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
+// An engraving of plate `plate` in library 3 with its two lines and comment in three languages.
+symbolGravyrTyp_v2 plateEngraving(qint32 plate, const QString& tag)
+{
+    symbolGravyrTyp_v2 engraving;
+    engraving.aktiv = true;
+    engraving.antal2 = 3;
+    engraving.gravyrID = bibID_make(kLibrary, plate);
+    engraving.textRad[0] = translated(tag + QStringLiteral(" line 1"));
+    engraving.textRad[1] = translated(tag + QStringLiteral(" line 2"));
+    engraving.gravyrKommentar = translated(tag + QStringLiteral(" comment"));
+    engraving.guid = QStringLiteral("{guid-%1}").arg(tag);
+    return engraving;
+}
+
 // An engraving of plate `plate` in library 3, shown by a placement tied to a symbol; the
 // placement's row.
 int addEngravingPlacement(qint32 plate, symbolGravyrTyp_v2& engraving)
 {
-    engraving.aktiv = true;
-    engraving.antal2 = 3;
-    engraving.gravyrID = bibID_make(kLibrary, plate);
-    engraving.textRad[0] = translated(QStringLiteral("line 1"));
-    engraving.textRad[1] = translated(QStringLiteral("line 2"));
-    engraving.gravyrKommentar = translated(QStringLiteral("comment"));
-    engraving.guid = QStringLiteral("{guid-engraving}");
+    engraving = plateEngraving(plate, QStringLiteral("engraving"));
     addRecord(symbolGravyrTyp_v2 {}, false); // row 0 of a family is never an engraving
     pageSymbol_Memory symbol;
     symbol.aktiv = true;
@@ -165,6 +175,139 @@ int addEngravingPlacement(qint32 plate, symbolGravyrTyp_v2& engraving)
     engraving.symbol_Ref = symbolRow;
     putRecord(symbol.gravyrID[1], engraving, false);
     return addRecord(pageGravyr { true, 4, 253, 1700000, 1710000, symbolRow, 2, 0, 0, 74 }, false);
+}
+
+// A placed IO symbol (148) with a location, DIP switches, logic rows of every shape the run
+// carries, two components, an engraving of plate `plate` and two IO rows; what its run reads
+// back as, with `sequence` its number within the copy.
+struct PlacedSymbol {
+    int row = 0;
+    copiedSymbol expected;
+    size_t records = 0;
+};
+
+PlacedSymbol addPlacedSymbol(qint32 plate, qint32 sequence)
+{
+    addRecord(locSummary {}, false); // row 0 of a family names nothing
+    locSummary location;
+    location.aktiv = true;
+    location.location = QStringLiteral("+CAB1");
+    pageSymbol_Memory s;
+    s.aktiv = true;
+    s.typ = 148;
+    s.page_Ref = 4;
+    s.x1 = 1800000;
+    s.y1 = 1810000;
+    s.symbol_bibID = kLibRef;
+    s.symbol_bibID_ID = 9;
+    s.visaSymbolID = true;
+    s.bbChild = true;
+    s.symbolID = QStringLiteral("-A1");
+    s.loc_Ref = addRecord(location, false);
+    s.info_DIP_switchar = 3;
+    s.DIP_setting[0] = true;
+    s.DIP_setting[49] = true;
+    s.ioPunkter2 = 1;
+    s.ioAnslutningar = 1;
+    s.connections = 1;
+    s.kompLista = { kLibRef + 4, kLibRef + 5 };
+    s.kompAntal = { 2, 1 };
+    s.spareAntal = { 1, 0 };
+    s.symbolUndoID = 75;
+    s.guid = QStringLiteral("{guid-symbol}");
+    addRecord(pageSymbol_Memory {}, false);
+    const int row = addRecord(s, false);
+
+    pageText connectionText;
+    connectionText.aktiv = true;
+    connectionText.text = translated(QStringLiteral("terminal"));
+    const int textRow = addRecord(connectionText, false);
+    const auto logic = [&](qint32 typ, qint32 group, const QString& text, qint32 connectionRef = 0) {
+        pageLogic l;
+        l.aktiv = true;
+        l.symbol_Ref = row;
+        l.typ = typ;
+        l.group = group;
+        l.text = text;
+        l.connectionRef = connectionRef;
+        return addRecord(l, false);
+    };
+    addRecord(pageLogic {}, false);
+    s.logicStart = logic(146, 3, {}, textRow);
+    logic(120, 5, QStringLiteral("1"));
+    logic(121, 6, QStringLiteral("2")); // beyond the symbol's one connection: not written
+    logic(130, 7, QStringLiteral("X")); // a kind the run does not carry
+    logic(112, 8, QStringLiteral("G"));
+    logic(120, 99995, QStringLiteral("end")); // the connection ends' rows: past the symbol's own
+    logic(120, 5, QStringLiteral("next")); // and not read on
+
+    symbolGravyrTyp_v2 engraving = plateEngraving(plate, QStringLiteral("symbol plate"));
+    engraving.symbol_Ref = row;
+    addRecord(symbolGravyrTyp_v2 {}, false);
+    s.gravyrID[0] = addRecord(engraving, false);
+
+    addRecord(IOlistTyp {}, false);
+    std::vector<copiedSymbolIO> io;
+    for (qint32 j = 1; j <= 2; ++j) {
+        IOlistTyp r;
+        r.aktiv = true;
+        r.ref_EDS = row; // not carried
+        r.IOplint = QStringLiteral("X%1").arg(j);
+        r.IOplc = QStringLiteral("I0.%1").arg(j);
+        r.IOsymbol = QStringLiteral("S%1").arg(j);
+        r.IObeskrivning = translated(QStringLiteral("io %1").arg(j));
+        const int ioRow = addRecord(r, false);
+        if (j == 1)
+            s.IOStart = ioRow;
+        r.aktiv = false;
+        r.ref_EDS = 0;
+        io.push_back({ r, j, sequence });
+    }
+    putRecord(row, s, false);
+
+    PlacedSymbol placed;
+    placed.row = row;
+    copiedSymbol& e = placed.expected;
+    e.symbol = s;
+    e.symbol.aktiv = false;
+    e.symbol.page_Ref = 0;
+    e.symbol.logicStart = 0;
+    e.symbol.IOStart = 0;
+    e.symbol.connections = 0;
+    e.symbol.gravyrID = {};
+    e.sequence = sequence;
+    e.location = location.location;
+    e.logic = { { 146, 3, {}, connectionText.text, sequence }, { 120, 0, QStringLiteral("1"), {}, sequence },
+        { 112, 8, QStringLiteral("G"), {}, sequence } };
+    engraving.aktiv = false;
+    engraving.symbol_Ref = 0;
+    e.engravings = { copiedGravyr { {}, engraving, 2 } };
+    e.io = io;
+    // Main, designation, switches, location; the connection text in three languages, the
+    // numbered connection, the group row; two components; the engraving's header with its two
+    // lines and comment in three languages; per IO row three texts and three descriptions.
+    placed.records = 4 + (3 + 1 + 1) + 2 + (1 + 3 * 3) + 2 * (3 + 3);
+    return placed;
+}
+
+FamilyCase symbolCase(qint32 plate)
+{
+    constexpr qint32 kSequence = 2;
+    const PlacedSymbol placed = addPlacedSymbol(plate, kSequence);
+    return { "placed symbol", placed.records, 0, placed.row,
+        [row = placed.row](const QString& target, qint32 ox, qint32 oy) {
+            copy_pageSymbol(target, row, ox, oy, 1002, kSequence);
+        },
+        [expected = placed.expected](CopyRunSource& source, bool) {
+            copiedSymbol back;
+            ASSERT_TRUE(read_pageSymbol(source, back));
+            EXPECT_EQ(back.symbol, expected.symbol);
+            EXPECT_EQ(back.location, expected.location);
+            EXPECT_EQ(back.logic, expected.logic);
+            EXPECT_EQ(back.engravings, expected.engravings);
+            EXPECT_EQ(back.io, expected.io);
+            EXPECT_TRUE(back == expected);
+        } };
 }
 
 std::vector<FamilyCase> families(qint32 plate)
@@ -388,6 +531,7 @@ std::vector<FamilyCase> families(qint32 plate)
             }),
         familyCase<pageMacroLayoutTyp>("layout symbol", 2 + 9 * 3, layout, copy_pageMacroLayout,
             read_pageMacroLayout, [](pageMacroLayoutTyp& r) { r.aktiv = false; }),
+        symbolCase(plate),
     };
 }
 
@@ -659,5 +803,55 @@ TEST_F(ObjectSerialisersTest, ADimensionRunsArrowsAlongItsAxisAndRefusesADamaged
         pageMattsattningTyp back;
         CopyRunSource source { damaged, 0, kOx, kOy, 0 };
         EXPECT_FALSE(read_pageMattsattning(source, back));
+    }
+}
+
+TEST_F(ObjectSerialisersTest, ADamagedSymbolRunIsRefusedInsteadOfFollowedPastItsArrays)
+{
+    const PlacedSymbol placed = addPlacedSymbol(m_plate, 1);
+    copy_pageSymbol(programSettings().copyBufferAFileName, placed.row, 0, 0, 0, 1);
+    const std::vector<copyRecord_Memory> intact = copyBufferA();
+    ASSERT_EQ(intact.size(), placed.records);
+    const auto first = [&](bool (*which)(const copyRecord_Memory&)) {
+        return size_t(std::find_if(intact.begin(), intact.end(), which) - intact.begin());
+    };
+    const size_t component = first([](const copyRecord_Memory& r) { return r.typ == 170; });
+    const size_t engraving = first([](const copyRecord_Memory& r) { return r.typ == 171; });
+    const size_t io = first([](const copyRecord_Memory& r) { return r.typ == 174; });
+    ASSERT_LT(io, intact.size());
+
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<copyRecord_Memory>&)> damage;
+    };
+    const Case cases[] = {
+        { "IO row count beyond any symbol",
+            [](std::vector<copyRecord_Memory>& r) {
+                r[1].y2 = r[1].textH = std::numeric_limits<qint32>::max();
+            } },
+        { "negative IO row count", [](std::vector<copyRecord_Memory>& r) { r[1].y2 = -5; } },
+        { "more components than a symbol holds",
+            [&](std::vector<copyRecord_Memory>& r) {
+                r.insert(r.begin() + std::ptrdiff_t(component), 20, intact[component]);
+            } },
+        { "engraving with more lines than the store keeps",
+            [&](std::vector<copyRecord_Memory>& r) { r[engraving].textH = kEngravingLines + 1; } },
+        { "engraving in more languages than a project has",
+            [&](std::vector<copyRecord_Memory>& r) { r[engraving].textRot = 16; } },
+        { "run ending inside its IO rows", [&](std::vector<copyRecord_Memory>& r) { r.resize(io + 2); } },
+    };
+    {
+        CopyRunSource source { intact, 0, 0, 0, 0 };
+        copiedSymbol back;
+        ASSERT_TRUE(read_pageSymbol(source, back)) << "the intact run reads";
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<copyRecord_Memory> records = intact;
+        c.damage(records);
+        CopyRunSource source { records, 0, 0, 0, 0 };
+        copiedSymbol back;
+        EXPECT_FALSE(read_pageSymbol(source, back));
+        EXPECT_LE(source.index, records.size());
     }
 }
