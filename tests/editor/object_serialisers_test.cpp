@@ -290,24 +290,102 @@ PlacedSymbol addPlacedSymbol(qint32 plate, qint32 sequence)
     return placed;
 }
 
-FamilyCase symbolCase(qint32 plate)
+// The case of the symbol at `row`, copied as the copy's symbol number `sequence`.
+FamilyCase symbolCase(
+    const char* name, size_t records, int row, qint32 sequence, const copiedSymbol& expected)
 {
-    constexpr qint32 kSequence = 2;
-    const PlacedSymbol placed = addPlacedSymbol(plate, kSequence);
-    return { "placed symbol", placed.records, 0, placed.row,
-        [row = placed.row](const QString& target, qint32 ox, qint32 oy) {
-            copy_pageSymbol(target, row, ox, oy, 1002, kSequence);
+    return { name, records, 0, row,
+        [=](const QString& target, qint32 ox, qint32 oy) {
+            copy_pageSymbol(target, row, ox, oy, 1002, sequence);
         },
-        [expected = placed.expected](CopyRunSource& source, bool) {
+        [=](CopyRunSource& source, bool) {
             copiedSymbol back;
             ASSERT_TRUE(read_pageSymbol(source, back));
             EXPECT_EQ(back.symbol, expected.symbol);
-            EXPECT_EQ(back.location, expected.location);
             EXPECT_EQ(back.logic, expected.logic);
             EXPECT_EQ(back.engravings, expected.engravings);
             EXPECT_EQ(back.io, expected.io);
             EXPECT_TRUE(back == expected);
         } };
+}
+
+// A symbol without logic rows, components, engravings or IO rows; `notCarried` gives the
+// fields that its run leaves at the reader's starting values.
+FamilyCase bareSymbolCase(const char* name, size_t records, pageSymbol_Memory s,
+    const std::function<void(copiedSymbol&)>& notCarried)
+{
+    s.aktiv = true;
+    const int row = addRecord(s, false);
+    copiedSymbol expected;
+    expected.symbol = s;
+    expected.symbol.aktiv = false;
+    expected.symbol.page_Ref = 0;
+    expected.sequence = 3;
+    notCarried(expected);
+    return symbolCase(name, records, row, 3, expected);
+}
+
+// A terminal with an installation, and black boxes with automatic and with placed labels.
+std::vector<FamilyCase> terminalAndBlackBoxCases()
+{
+    addRecord(instSummary {}, false); // row 0 of a family names nothing
+    instSummary plant;
+    plant.aktiv = true;
+    plant.installation = QStringLiteral("=PLANT");
+    pageSymbol_Memory terminal;
+    terminal.typ = 142;
+    terminal.page_Ref = 4;
+    terminal.x1 = 1900000;
+    terminal.y1 = 1910000;
+    terminal.symbol_bibID = kLibRef;
+    terminal.inst_Ref = addRecord(plant, false);
+    terminal.plint120 = true;
+    terminal.plint122 = true;
+    terminal.visaKorsreferens = true;
+    terminal.plintNr = QStringLiteral("12");
+    terminal.symbolID = QStringLiteral("-X1");
+    terminal.symbolUndoID = 76;
+    pageSymbol_Memory box;
+    box.typ = 10;
+    box.page_Ref = 4;
+    box.x1 = 2000000;
+    box.y1 = 2010000;
+    box.symbolID = QStringLiteral("-U1");
+    box.symbolUndoID = 77;
+    for (int i = 0; i < 30; ++i)
+        box.groupAntal[size_t(i)] = 100 + i;
+    box.groupAntal[0] = 2400000; // the second corner
+    box.groupAntal[1] = 2300000;
+    box.groupAntal[2] = 0; // labels placed automatically
+    pageSymbol_Memory placedLabels = box;
+    placedLabels.groupAntal[2] = 1;
+    // Only these elements of `groupAntal` travel with each kind of label record.
+    const auto keepOnly = [](copiedSymbol& c, std::vector<int> carried) {
+        carried.insert(carried.end(), { 0, 1, 2 });
+        for (int i = 0; i < int(c.symbol.groupAntal.size()); ++i) {
+            if (std::find(carried.begin(), carried.end(), i) == carried.end())
+                c.symbol.groupAntal[size_t(i)] = 0;
+        }
+    };
+    return {
+        bareSymbolCase(
+            "terminal", 5, terminal, [&](copiedSymbol& c) { c.installation = plant.installation; }),
+        bareSymbolCase("black box with automatic labels", 4, box,
+            [&](copiedSymbol& c) {
+                keepOnly(c, { 3, 4, 9, 14, 19, 22, 24 });
+            }),
+        bareSymbolCase("black box with placed labels", 3 + 4, placedLabels,
+            [&](copiedSymbol& c) {
+                keepOnly(c, { 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 22, 24, 25, 26, 27, 28 });
+            }),
+    };
+}
+
+FamilyCase symbolCase(qint32 plate)
+{
+    constexpr qint32 kSequence = 2;
+    const PlacedSymbol placed = addPlacedSymbol(plate, kSequence);
+    return symbolCase("placed symbol", placed.records, placed.row, kSequence, placed.expected);
 }
 
 std::vector<FamilyCase> families(qint32 plate)
@@ -488,7 +566,7 @@ std::vector<FamilyCase> families(qint32 plate)
     FamilyCase pictureCase = familyCase<pageText>("picture", 2, picture, copy_pageText_bitmap,
         read_pageText_bitmap, [](pageText& r) { r.aktiv = false, r.typ = 0, r.page_Ref = 0; });
     pictureCase.bufferAOnly = 1; // the picture's full path
-    return {
+    std::vector<FamilyCase> cases {
         familyCase<pageGrafik>(
             "graphic element", 1, grafik, copy_pageGrafik, read_pageGrafik,
             [](pageGrafik& r) { r.aktiv = false, r.page_Ref = 0, r.extra = 0; },
@@ -533,6 +611,9 @@ std::vector<FamilyCase> families(qint32 plate)
             read_pageMacroLayout, [](pageMacroLayoutTyp& r) { r.aktiv = false; }),
         symbolCase(plate),
     };
+    for (FamilyCase& c : terminalAndBlackBoxCases())
+        cases.push_back(std::move(c));
+    return cases;
 }
 
 } // namespace
