@@ -1,5 +1,5 @@
 // The record runs of the object families, each given once as a table of its records; one writer
-// and one reader walk the tables.
+// and one reader walk the tables. A placed symbol's run is several tables one after the other.
 #include "editor/object_serialisers.h"
 
 #include "formats/copy_target.h"
