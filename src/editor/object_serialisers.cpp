@@ -1,5 +1,5 @@
 // The record runs of the object families, each given once as a table of its records; one writer
-// and one reader walk the tables.
+// and one reader walk the tables. A placed symbol's run is several tables one after the other.
 #include "editor/object_serialisers.h"
 
 #include "formats/copy_target.h"
@@ -151,16 +151,18 @@ std::vector<int> usedSlots(Slots block)
     return result;
 }
 
-// Writes the run of `object`, whose main record names `row` as its store row.
+// Writes the run of `object`, whose main record names `row` as its store row. A run written as
+// one part of a longer run continues from the `carried` record that the part before it left.
 template <class R>
-void writeObjectRun(
-    const Run<R>& run, const QString& target, R object, int row, qint32 ox, qint32 oy, qint32 undoTyp)
+void writeObjectRun(const Run<R>& run, const QString& target, R object, int row, qint32 ox, qint32 oy,
+    qint32 undoTyp, copyRecord_Memory* carried = nullptr)
 {
     const bool portable = same_file_extension(target, macroExtension);
     // The count that readers take the block's length from: the further slots written below.
     const qint32 extraLanguages = qint32(usedSlots(Slots::Further).size());
     const bool intoBufferA = copyDestinationOf(target) == CopyDestination::BufferA;
-    copyRecord_Memory r;
+    copyRecord_Memory own;
+    copyRecord_Memory& r = carried ? *carried : own;
     const auto fill = [&](const Record<R>& step, int index, int slot, const translationArray15* languages) {
         for (const Field<R>& f : step.fields) {
             if ((f.applies && !f.applies(object)) || (f.onlyIntoBufferA && !intoBufferA))
@@ -855,7 +857,434 @@ const Run<copiedGravyr>& gravyrRun()
     return run;
 }
 
+// Bounds of a placed symbol's run: a run that carries more is damaged.
+constexpr size_t kSymbolLogicRows = 1000;
+constexpr size_t kSymbolComponents = 20;
+constexpr size_t kSymbolEngravings = 4;
+constexpr int kSymbolIORows = 10000;
+constexpr int kDipSwitches = 50;
+
+bool isBlackBox(qint32 typ)
+{
+    return typ == 10;
+}
+
+bool hasComponents(qint32 typ)
+{
+    return typ == 10 || typ == 140 || typ == 142 || typ == 143 || typ == 148;
+}
+
+bool hasEngravings(qint32 typ)
+{
+    return typ == 10 || typ == 140 || typ == 142 || typ == 148;
+}
+
+bool hasIORows(qint32 typ)
+{
+    return typ == 148 || typ == 149;
+}
+
+// The symbol's own records as the run writes them: the symbol with the values that its records
+// pack from several fields.
+struct SymbolHead {
+    pageSymbol_Memory s;
+    qint32 sequence = 0;
+    qint32 shown = 0; // designation shown + 10 when cross references shown + 100 for a black-box child
+    qint32 terminals = 0; // a terminal's sides 120 to 123, one decimal digit each
+    QString switches; // the DIP switches, "1" or "0" each
+    QString installation;
+    QString location;
+    qint32 labelTyp = 0; // an automatic black-box label: minus element 24 of `groupAntal`
+};
+
+template <qint32 pageSymbol_Memory::*F> qint32& symbolValue(SymbolHead& r, int)
+{
+    return r.s.*F;
+}
+
+template <int I> qint32& groupElement(SymbolHead& r, int)
+{
+    return r.s.groupAntal[I];
+}
+
+bool blackBoxHead(const SymbolHead& r)
+{
+    return isBlackBox(r.s.typ);
+}
+
+bool libraryHead(const SymbolHead& r)
+{
+    return !isBlackBox(r.s.typ);
+}
+
+SymbolHead headOf(const copiedSymbol& c)
+{
+    SymbolHead h;
+    h.s = c.symbol;
+    h.sequence = c.sequence;
+    h.installation = c.installation;
+    h.location = c.location;
+    const pageSymbol_Memory& s = c.symbol;
+    h.shown = (s.visaSymbolID ? 1 : 0) + (s.visaKorsreferens ? 10 : 0) + (s.bbChild ? 100 : 0);
+    if (s.typ == 142)
+        h.terminals
+            = (s.plint120 ? 1 : 0) + (s.plint121 ? 10 : 0) + (s.plint122 ? 100 : 0) + (s.plint123 ? 1000 : 0);
+    for (bool on : s.DIP_setting)
+        h.switches += on ? QLatin1Char('1') : QLatin1Char('0');
+    h.labelTyp = -s.groupAntal[24];
+    return h;
+}
+
+// Puts the values that the head's records packed back into the symbol's own fields.
+void unpackHead(const SymbolHead& h, copiedSymbol& c)
+{
+    c.symbol = h.s;
+    c.sequence = h.sequence;
+    c.installation = h.installation;
+    c.location = h.location;
+    pageSymbol_Memory& s = c.symbol;
+    const auto digit = [](qint32 value, int place) { return (value / place) % 10 == 1; };
+    s.visaSymbolID = digit(h.shown, 1);
+    s.visaKorsreferens = digit(h.shown, 10);
+    s.bbChild = digit(h.shown, 100);
+    if (s.typ == 142) {
+        s.plint120 = digit(h.terminals, 1);
+        s.plint121 = digit(h.terminals, 10);
+        s.plint122 = digit(h.terminals, 100);
+        s.plint123 = digit(h.terminals, 1000);
+    }
+    for (int i = 0; i < kDipSwitches; ++i)
+        s.DIP_setting[size_t(i)] = i < h.switches.size() && h.switches[i] == QLatin1Char('1');
+}
+
+// The symbol, its designation, its DIP switches, the names of its installation and location
+// when it has them, and a terminal's number.
+const Run<SymbolHead>& symbolHeadRun()
+{
+    using R = SymbolHead;
+    static const Run<R> run { nullptr,
+        {
+            { .reset = true,
+                .main = true,
+                .fields = { element<R>(&C::typ, From::Value, symbolValue<&pageSymbol_Memory::typ>),
+                    element<R>(&C::x1, From::X, symbolValue<&pageSymbol_Memory::x1>),
+                    element<R>(&C::y1, From::Y, symbolValue<&pageSymbol_Memory::y1>),
+                    field<R>(&C::x2, From::Value, &R::sequence), zero<R>(&C::y2), zero<R>(&C::x3_symbib),
+                    zero<R>(&C::y3_symbib),
+                    // A black box keeps its second corner where other symbols keep their library object.
+                    element<R>(&C::objektNr, From::X, groupElement<0>, blackBoxHead),
+                    element<R>(&C::specialInfo, From::Y, groupElement<1>, blackBoxHead),
+                    element<R>(&C::objektNr, From::Library, symbolValue<&pageSymbol_Memory::symbol_bibID>,
+                        libraryHead),
+                    element<R>(&C::specialInfo, From::Value, symbolValue<&pageSymbol_Memory::symbol_bibID_ID>,
+                        libraryHead),
+                    zero<R>(&C::textH), field<R>(&C::textJust, From::Value, &R::shown),
+                    field<R>(&C::textRot, From::Value, &R::terminals) },
+                .textAt = [](R& r, int) -> QString& { return r.s.guid; } },
+            { .fields = { constant<R>(&C::typ, 172), zero<R>(&C::x1), zero<R>(&C::y1),
+                  field<R>(&C::x2, From::Value, &R::sequence),
+                  element<R>(&C::y2, From::Value, symbolValue<&pageSymbol_Memory::ioPunkter2>),
+                  element<R>(&C::textH, From::Value, symbolValue<&pageSymbol_Memory::ioAnslutningar>),
+                  constant<R>(&C::textJust, kLanguageBlockMarker), zero<R>(&C::textRot) },
+                .textAt = [](R& r, int) -> QString& { return r.s.symbolID; } },
+            // Readers decide from x2 and y2 here which name records follow.
+            { .fields = { constant<R>(&C::typ, -1),
+                  element<R>(&C::x1, From::Value, symbolValue<&pageSymbol_Memory::info_DIP_switchar>),
+                  zero<R>(&C::y1), element<R>(&C::x2, From::Value, symbolValue<&pageSymbol_Memory::inst_Ref>),
+                  element<R>(&C::y2, From::Value, symbolValue<&pageSymbol_Memory::loc_Ref>),
+                  zero<R>(&C::textH), zero<R>(&C::textJust), zero<R>(&C::textRot) },
+                .text = &R::switches },
+            { .fields = { zero<R>(&C::typ) },
+                .text = &R::installation,
+                .repeat = [](const R& r) { return r.s.inst_Ref > 0 ? 1 : 0; },
+                .repeatLimit = 1 },
+            { .fields = { zero<R>(&C::typ) },
+                .text = &R::location,
+                .repeat = [](const R& r) { return r.s.loc_Ref > 0 ? 1 : 0; },
+                .repeatLimit = 1 },
+            { .fields = { zero<R>(&C::typ), zero<R>(&C::x1), zero<R>(&C::y1),
+                  field<R>(&C::x2, From::Value, &R::sequence), zero<R>(&C::y2), constant<R>(&C::textH, 1) },
+                .repeat = [](const R& r) { return r.s.typ == 142 ? 1 : 0; },
+                .repeatLimit = 1,
+                .textAt = [](R& r, int) -> QString& { return r.s.plintNr; } },
+        },
+        [](R& r) -> qint32& { return r.s.symbolUndoID; } };
+    return run;
+}
+
+QString automaticLabels(const SymbolHead&)
+{
+    return QStringLiteral("0");
+}
+
+QString placedLabels(const SymbolHead&)
+{
+    return QStringLiteral("1");
+}
+
+// A black box whose four labels are placed automatically: one record with what they need.
+const Run<SymbolHead>& automaticLabelsRun()
+{
+    using R = SymbolHead;
+    static const Run<R> run { nullptr,
+        { { .fields = { field<R>(&C::typ, From::Value, &R::labelTyp),
+                element<R>(&C::x1, From::Value, groupElement<4>),
+                element<R>(&C::y1, From::Value, groupElement<9>),
+                element<R>(&C::x2, From::Value, groupElement<14>),
+                element<R>(&C::y2, From::Value, groupElement<3>),
+                element<R>(&C::objektNr, From::Value, groupElement<19>),
+                element<R>(&C::specialInfo, From::Value, groupElement<22>) },
+            .textOf = automaticLabels } } };
+    return run;
+}
+
+template <int X, int Y, int H, int J, int Rot> Record<SymbolHead> placedLabel()
+{
+    using R = SymbolHead;
+    return { .fields = { element<R>(&C::x1, From::Value, groupElement<X>),
+                 element<R>(&C::y1, From::Value, groupElement<Y>),
+                 element<R>(&C::textH, From::Value, groupElement<H>),
+                 element<R>(&C::textJust, From::Value, groupElement<J>),
+                 element<R>(&C::textRot, From::Value, groupElement<Rot>) } };
+}
+
+// A black box with its four labels placed by hand: one record per label.
+const Run<SymbolHead>& placedLabelsRun()
+{
+    using R = SymbolHead;
+    static const Run<R> run = [] {
+        Record<R> first = placedLabel<7, 8, 4, 5, 6>();
+        first.fields.insert(first.fields.begin(),
+            { constant<R>(&C::typ, -1), zero<R>(&C::x2), zero<R>(&C::y2), zero<R>(&C::y3_symbib),
+                element<R>(&C::specialInfo, From::Value, groupElement<22>) });
+        first.textOf = placedLabels;
+        return Run<R> { nullptr,
+            { first, placedLabel<12, 13, 9, 10, 11>(), placedLabel<17, 18, 14, 15, 16>(),
+                placedLabel<27, 28, 24, 25, 26>() } };
+    }();
+    return run;
+}
+
+bool isConnectionText(qint32 typ)
+{
+    return typ == 146 || typ == 147;
+}
+
+bool isNumberedConnection(qint32 typ)
+{
+    return typ >= 120 && typ <= 124;
+}
+
+// A logic row's record: its kind with the marker in x1, which no other record of a symbol's run
+// carries there.
+bool isLogicRecord(const copyRecord_Memory& r)
+{
+    return r.x1 == kLanguageBlockMarker
+        && (isConnectionText(r.typ) || isNumberedConnection(r.typ) || r.typ == 112);
+}
+
+std::vector<Field<copiedSymbolLogic>> logicFields()
+{
+    using R = copiedSymbolLogic;
+    return { field<R>(&C::typ, From::Value, &R::typ), constant<R>(&C::x1, kLanguageBlockMarker),
+        field<R>(&C::x2, From::Value, &R::sequence), field<R>(&C::y2, From::Value, &R::group),
+        zero<R>(&C::textH), zero<R>(&C::textJust), zero<R>(&C::textRot),
+        field<R>(&C::specialInfo, From::ExtraLanguages, nullptr) };
+}
+
+// A connection text: its text in every language in use, the language code in y1.
+const Run<copiedSymbolLogic>& connectionTextRun()
+{
+    using R = copiedSymbolLogic;
+    static const Run<R> run = [] {
+        std::vector<Field<R>> fields = logicFields();
+        fields.push_back(field<R>(&C::y1, From::Code, nullptr));
+        return Run<R> { nullptr, { { .fields = fields, .block = Slots::Used, .languages = &R::languages } } };
+    }();
+    return run;
+}
+
+const Run<copiedSymbolLogic>& logicTextRun()
+{
+    using R = copiedSymbolLogic;
+    static const Run<R> run { nullptr, { { .fields = logicFields(), .text = &R::text } } };
+    return run;
+}
+
+const Run<copiedSymbolLogic>& logicRunFor(const copyRecord_Memory& first)
+{
+    return isConnectionText(first.typ) ? connectionTextRun() : logicTextRun();
+}
+
+// One component row of a symbol: the component, its count and its spare count.
+struct SymbolComponent {
+    qint32 komp = 0;
+    qint32 antal = 0;
+    qint32 spare = 0;
+    qint32 sequence = 0;
+};
+
+QString noText(const SymbolComponent&)
+{
+    return {};
+}
+
+bool isComponentRecord(const copyRecord_Memory& r)
+{
+    return r.typ == 170;
+}
+
+const Run<SymbolComponent>& componentRun(const copyRecord_Memory& = {})
+{
+    using R = SymbolComponent;
+    static const Run<R> run { nullptr,
+        { { .fields = { constant<R>(&C::typ, 170), field<R>(&C::x1, From::Library, &R::komp),
+                field<R>(&C::y1, From::Value, &R::antal), field<R>(&C::objektNr, From::Value, &R::spare),
+                field<R>(&C::x2, From::Value, &R::sequence), zero<R>(&C::y2), zero<R>(&C::textH),
+                zero<R>(&C::textJust), zero<R>(&C::textRot) },
+            .textOf = noText } } };
+    return run;
+}
+
+// An engraving's first record carries the marker; its lines and comment follow with 0 there.
+bool isEngravingRecord(const copyRecord_Memory& r)
+{
+    return r.typ == 171 && r.textJust == kLanguageBlockMarker;
+}
+
+// An engraving of a symbol: its header, then per language in use its lines and its comment.
+const Run<copiedGravyr>& symbolEngravingRun(const copyRecord_Memory& = {})
+{
+    using R = copiedGravyr;
+    static const Run<R> run { nullptr,
+        {
+            { .fields = { constant<R>(&C::typ, 171),
+                  element<R>(
+                      &C::x1, From::Library, [](R& r, int) -> qint32& { return r.engraving.gravyrID; }),
+                  element<R>(&C::y1, From::Value, [](R& r, int) -> qint32& { return r.engraving.antal2; }),
+                  field<R>(&C::textH, From::Value, &R::lines),
+                  constant<R>(&C::textJust, kLanguageBlockMarker),
+                  field<R>(&C::textRot, From::ExtraLanguages, nullptr) },
+                .textAt = [](R& r, int) -> QString& { return r.engraving.guid; } },
+            { .fields = { zero<R>(&C::textH), zero<R>(&C::textJust), field<R>(&C::y2, From::Code, nullptr) },
+                .block = Slots::Used,
+                .repeat = [](const R& r) { return r.lines < 0 ? -1 : r.lines + 1; },
+                .repeatLimit = kEngravingLines + 1,
+                .languagesAt = engravingLine,
+                .repeatWithinSlot = true },
+        } };
+    return run;
+}
+
+// An IO row: its terminal, PLC address and symbol, then its description in every language in use.
+const Run<copiedSymbolIO>& ioRun()
+{
+    using R = copiedSymbolIO;
+    static const Run<R> run { nullptr,
+        {
+            { .fields = { constant<R>(&C::typ, 174), constant<R>(&C::y1, kLanguageBlockMarker),
+                  field<R>(&C::x2, From::Value, &R::sequence), zero<R>(&C::specialInfo),
+                  zero<R>(&C::textJust), field<R>(&C::textRot, From::ExtraLanguages, nullptr),
+                  field<R>(&C::y2, From::Value, &R::number) },
+                .textAt = [](R& r, int) -> QString& { return r.row.IOplint; } },
+            { .textAt = [](R& r, int) -> QString& { return r.row.IOplc; } },
+            { .textAt = [](R& r, int) -> QString& { return r.row.IOsymbol; } },
+            { .fields = { field<R>(&C::textH, From::Code, nullptr) },
+                .block = Slots::Used,
+                .languagesAt = [](R& r, int) -> translationArray15& { return r.row.IObeskrivning; } },
+        } };
+    return run;
+}
+
+// The symbol at `row` with what its run carries from the other tables.
+copiedSymbol loadSymbol(int row, qint32 sequence)
+{
+    copiedSymbol c;
+    c.symbol = getRecord<pageSymbol_Memory>(row);
+    c.sequence = sequence;
+    const pageSymbol_Memory& s = c.symbol;
+    if (s.inst_Ref > 0)
+        c.installation = get_instSummary_name(s.inst_Ref);
+    if (s.loc_Ref > 0)
+        c.location = get_locSummary_name(s.loc_Ref);
+    // The symbol's logic rows follow each other from its first one.
+    qint32 numbered = 0;
+    for (qint32 at = s.logicStart; s.typ != 142 && at >= 1 && c.logic.size() < kSymbolLogicRows; ++at) {
+        const pageLogic l = getRecord<pageLogic>(at);
+        if (!l.aktiv || l.group >= 99990 || l.symbol_Ref != row)
+            break;
+        copiedSymbolLogic entry { l.typ, l.group, {}, {}, sequence };
+        if (isConnectionText(l.typ)) {
+            entry.languages = getRecord<pageText>(l.connectionRef).text;
+        } else if (isNumberedConnection(l.typ)) {
+            if (numbered >= s.connections)
+                continue;
+            ++numbered;
+            entry.group = 0;
+            entry.text = l.text;
+        } else if (l.typ == 112) {
+            entry.text = l.text;
+        } else {
+            continue;
+        }
+        c.logic.push_back(entry);
+    }
+    for (size_t i = 0; hasEngravings(s.typ) && i < s.gravyrID.size() && s.gravyrID[i] > 0; ++i) {
+        copiedGravyr e;
+        e.engraving = getRecord<symbolGravyrTyp_v2>(s.gravyrID[i]);
+        e.lines = std::clamp(gravyr_count_textLines(e.engraving.gravyrID), 0, kEngravingLines);
+        c.engravings.push_back(e);
+    }
+    const int ioRows = hasIORows(s.typ) ? std::clamp(s.ioPunkter2 + s.ioAnslutningar, 0, kSymbolIORows) : 0;
+    for (int j = 1; j <= ioRows; ++j)
+        c.io.push_back({ getRecord<IOlistTyp>(s.IOStart + j - 1), j, sequence });
+    return c;
+}
+
+// Reads the group of records that follow while the next record is of the group's kind; more
+// than `limit` of them mark a damaged run.
+template <class E>
+bool readWhileNext(CopyRunSource& source, std::vector<E>& into, size_t limit,
+    bool (*belongs)(const copyRecord_Memory&), const Run<E>& (*runFor)(const copyRecord_Memory&))
+{
+    into.clear();
+    while (source.index < source.records.size() && belongs(source.records[source.index])) {
+        if (into.size() >= limit)
+            return false;
+        E element {};
+        if (!readRun(runFor(source.records[source.index]), source, element))
+            return false;
+        into.push_back(element);
+    }
+    return true;
+}
 } // namespace
+
+void copy_pageSymbol(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp, qint32 sequence)
+{
+    const copiedSymbol c = loadSymbol(row, sequence);
+    const qint32 typ = c.symbol.typ;
+    // One run over several parts: each record carries on from the one before it.
+    copyRecord_Memory r;
+    const SymbolHead head = headOf(c);
+    writeObjectRun(symbolHeadRun(), target, head, row, ox, oy, undoTyp, &r);
+    if (isBlackBox(typ)) {
+        writeObjectRun(c.symbol.groupAntal[2] == 0 ? automaticLabelsRun() : placedLabelsRun(), target, head,
+            row, ox, oy, undoTyp, &r);
+    }
+    for (const copiedSymbolLogic& l : c.logic)
+        writeObjectRun(isConnectionText(l.typ) ? connectionTextRun() : logicTextRun(), target, l, row, ox, oy,
+            undoTyp, &r);
+    for (size_t i = 0; hasComponents(typ) && i < kSymbolComponents && c.symbol.kompLista[i] > 0; ++i) {
+        const SymbolComponent component { c.symbol.kompLista[i], c.symbol.kompAntal[i],
+            c.symbol.spareAntal[i], sequence };
+        writeObjectRun(componentRun(), target, component, row, ox, oy, undoTyp, &r);
+    }
+    for (const copiedGravyr& e : c.engravings)
+        writeObjectRun(symbolEngravingRun(), target, e, row, ox, oy, undoTyp, &r);
+    for (const copiedSymbolIO& io : c.io)
+        writeObjectRun(ioRun(), target, io, row, ox, oy, undoTyp, &r);
+}
 
 void copy_pageGrafik(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
 {
@@ -996,4 +1425,55 @@ bool read_pageKabelPart(CopyRunSource& source, copiedKabelPart& object)
 bool read_pageGravyr(CopyRunSource& source, copiedGravyr& object)
 {
     return readRun(gravyrRun(), source, object);
+}
+
+bool read_pageSymbol(CopyRunSource& source, copiedSymbol& object)
+{
+    SymbolHead head = headOf(object);
+    if (!readRun(symbolHeadRun(), source, head))
+        return false;
+    if (isBlackBox(head.s.typ)) {
+        // The label record's text tells automatic labels ("0") from labels placed by hand.
+        if (source.index >= source.records.size())
+            return false;
+        const bool automatic = source.records[source.index].text == QStringLiteral("0");
+        if (!readRun(automatic ? automaticLabelsRun() : placedLabelsRun(), source, head))
+            return false;
+        if (automatic) {
+            head.s.groupAntal[24] = -head.labelTyp;
+            head.s.groupAntal[2] = 0;
+        } else if (head.s.groupAntal[2] == 0) {
+            head.s.groupAntal[2] = 1;
+        }
+    }
+    unpackHead(head, object);
+    pageSymbol_Memory& s = object.symbol;
+    std::vector<SymbolComponent> components;
+    if (!readWhileNext(source, object.logic, kSymbolLogicRows, isLogicRecord, logicRunFor)
+        || !readWhileNext(source, components, kSymbolComponents, isComponentRecord, componentRun)
+        || !readWhileNext(
+            source, object.engravings, kSymbolEngravings, isEngravingRecord, symbolEngravingRun))
+        return false;
+    if (hasComponents(s.typ)) {
+        for (size_t i = 0; i < kSymbolComponents; ++i) {
+            const SymbolComponent c = i < components.size() ? components[i] : SymbolComponent {};
+            s.kompLista[i] = c.komp;
+            s.kompAntal[i] = c.antal;
+            s.spareAntal[i] = c.spare;
+        }
+    }
+    object.io.clear();
+    if (!hasIORows(s.typ))
+        return true;
+    // The IO rows' count stands in the designation record; a damaged one is never followed.
+    const qint64 ioRows = qint64(s.ioPunkter2) + s.ioAnslutningar;
+    if (ioRows < 0 || ioRows > kSymbolIORows)
+        return false;
+    for (qint64 j = 0; j < ioRows; ++j) {
+        copiedSymbolIO io;
+        if (!readRun(ioRun(), source, io))
+            return false;
+        object.io.push_back(io);
+    }
+    return true;
 }

@@ -61,6 +61,40 @@ struct copiedGravyr {
 // the engraving, or the library object is no engraving.
 void copy_pageGravyr(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
 
+// A placed symbol as its run carries it. Names stand as texts that the paste resolves in the
+// receiving project; the logic rows are those the run writes (connection texts with their
+// translations, numbered connections and group rows), its engravings come with the line count
+// of their library engraving, and its IO rows in the order of the IO list.
+struct copiedSymbolLogic {
+    qint32 typ = 0;
+    qint32 group = 0; // 0 for numbered connections (120 to 124), which do not carry it
+    QString text; // numbered connections and group rows
+    translationArray15 languages; // connection texts (146, 147)
+    qint32 sequence = 0; // the symbol's number within the copy
+    bool operator==(const copiedSymbolLogic&) const = default;
+};
+struct copiedSymbolIO {
+    IOlistTyp row;
+    qint32 number = 0; // 1 for the first IO row
+    qint32 sequence = 0;
+    bool operator==(const copiedSymbolIO&) const = default;
+};
+struct copiedSymbol {
+    pageSymbol_Memory symbol;
+    qint32 sequence = 0; // the symbol's number within the copy; 0 in undo entries
+    QString installation; // written when `inst_Ref` is above 0
+    QString location; // written when `loc_Ref` is above 0
+    std::vector<copiedSymbolLogic> logic;
+    std::vector<copiedGravyr> engravings; // only `engraving` and `lines` are carried
+    std::vector<copiedSymbolIO> io;
+    bool operator==(const copiedSymbol&) const = default;
+};
+// A placed symbol (10, 140 to 143, 145, 148, 149), with `sequence` its number within the copy
+// (1, 2, 3 ... as a copy numbers its symbols; 0 from undo): its designation, DIP switches,
+// installation and location, terminal number or black-box labels, logic rows, components,
+// engravings and IO rows.
+void copy_pageSymbol(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp, qint32 sequence);
+
 // Where a run is read back: the records, the index of the run's first record (advanced past the
 // run), the origin to add back, and the library slot of a macro's library references (0 when the
 // references are whole `bibID`s). Translated texts go to the slot that holds their language in
@@ -91,3 +125,6 @@ bool read_pageMacroLayout(CopyRunSource& source, pageMacroLayoutTyp& object);
 bool read_pageKabelPart(CopyRunSource& source, copiedKabelPart& object);
 // False also when the line count carried is outside 0 to 15.
 bool read_pageGravyr(CopyRunSource& source, copiedGravyr& object);
+// False also when a count carried is out of bounds (more logic rows, components, engravings or IO
+// rows than a symbol holds, an engraving's line count outside 0 to 15).
+bool read_pageSymbol(CopyRunSource& source, copiedSymbol& object);

@@ -113,9 +113,8 @@ bool copyGraphic(const objektRecord& e, const QString& target, qint32 ox, qint32
     else if (inRange(typ, 150, 157))
         copy_crossRefSymbol(target, row, ox, oy, 0);
     else if (typ == 10 || inRange(typ, 140, 143) || typ == 145 || typ == 148 || typ == 149) {
-        // Not built yet: copy_pageSymbol, the placed symbol's run with its designation, logic rows,
-        // components, engravings and IO rows; symbols are counted but not written.
-        ++symbolOrdinal;
+        // The copy numbers its symbols 1, 2, 3 ... in the order it writes them.
+        copy_pageSymbol(target, row, ox, oy, 0, ++symbolOrdinal);
     } else if (typ == 144) {
         // A cable part is stored under the row of its group's anchor entry.
         copy_pageKabelPart(target, doc().openPage.e_gfx[e.refID].filID, ox, oy, 0);

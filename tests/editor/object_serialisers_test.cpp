@@ -15,8 +15,10 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace
 {
@@ -144,17 +146,25 @@ bool createRecordFormatMacro(const QString& path)
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
+// An engraving of plate `plate` in library 3 with its two lines and comment in three languages.
+symbolGravyrTyp_v2 plateEngraving(qint32 plate, const QString& tag)
+{
+    symbolGravyrTyp_v2 engraving;
+    engraving.aktiv = true;
+    engraving.antal2 = 3;
+    engraving.gravyrID = bibID_make(kLibrary, plate);
+    engraving.textRad[0] = translated(tag + QStringLiteral(" line 1"));
+    engraving.textRad[1] = translated(tag + QStringLiteral(" line 2"));
+    engraving.gravyrKommentar = translated(tag + QStringLiteral(" comment"));
+    engraving.guid = QStringLiteral("{guid-%1}").arg(tag);
+    return engraving;
+}
+
 // An engraving of plate `plate` in library 3, shown by a placement tied to a symbol; the
 // placement's row.
 int addEngravingPlacement(qint32 plate, symbolGravyrTyp_v2& engraving)
 {
-    engraving.aktiv = true;
-    engraving.antal2 = 3;
-    engraving.gravyrID = bibID_make(kLibrary, plate);
-    engraving.textRad[0] = translated(QStringLiteral("line 1"));
-    engraving.textRad[1] = translated(QStringLiteral("line 2"));
-    engraving.gravyrKommentar = translated(QStringLiteral("comment"));
-    engraving.guid = QStringLiteral("{guid-engraving}");
+    engraving = plateEngraving(plate, QStringLiteral("engraving"));
     addRecord(symbolGravyrTyp_v2 {}, false); // row 0 of a family is never an engraving
     pageSymbol_Memory symbol;
     symbol.aktiv = true;
@@ -165,6 +175,217 @@ int addEngravingPlacement(qint32 plate, symbolGravyrTyp_v2& engraving)
     engraving.symbol_Ref = symbolRow;
     putRecord(symbol.gravyrID[1], engraving, false);
     return addRecord(pageGravyr { true, 4, 253, 1700000, 1710000, symbolRow, 2, 0, 0, 74 }, false);
+}
+
+// A placed IO symbol (148) with a location, DIP switches, logic rows of every shape the run
+// carries, two components, an engraving of plate `plate` and two IO rows; what its run reads
+// back as, with `sequence` its number within the copy.
+struct PlacedSymbol {
+    int row = 0;
+    copiedSymbol expected;
+    size_t records = 0;
+};
+
+PlacedSymbol addPlacedSymbol(qint32 plate, qint32 sequence)
+{
+    addRecord(locSummary {}, false); // row 0 of a family names nothing
+    locSummary location;
+    location.aktiv = true;
+    location.location = QStringLiteral("+CAB1");
+    pageSymbol_Memory s;
+    s.aktiv = true;
+    s.typ = 148;
+    s.page_Ref = 4;
+    s.x1 = 1800000;
+    s.y1 = 1810000;
+    s.symbol_bibID = kLibRef;
+    s.symbol_bibID_ID = 9;
+    s.visaSymbolID = true;
+    s.bbChild = true;
+    s.symbolID = QStringLiteral("-A1");
+    s.loc_Ref = addRecord(location, false);
+    s.info_DIP_switchar = 3;
+    s.DIP_setting[0] = true;
+    s.DIP_setting[49] = true;
+    s.ioPunkter2 = 1;
+    s.ioAnslutningar = 1;
+    s.connections = 1;
+    s.kompLista = { kLibRef + 4, kLibRef + 5 };
+    s.kompAntal = { 2, 1 };
+    s.spareAntal = { 1, 0 };
+    s.symbolUndoID = 75;
+    s.guid = QStringLiteral("{guid-symbol}");
+    addRecord(pageSymbol_Memory {}, false);
+    const int row = addRecord(s, false);
+
+    pageText connectionText;
+    connectionText.aktiv = true;
+    connectionText.text = translated(QStringLiteral("terminal"));
+    const int textRow = addRecord(connectionText, false);
+    const auto logic = [&](qint32 typ, qint32 group, const QString& text, qint32 connectionRef = 0) {
+        pageLogic l;
+        l.aktiv = true;
+        l.symbol_Ref = row;
+        l.typ = typ;
+        l.group = group;
+        l.text = text;
+        l.connectionRef = connectionRef;
+        return addRecord(l, false);
+    };
+    addRecord(pageLogic {}, false);
+    s.logicStart = logic(146, 3, {}, textRow);
+    logic(120, 5, QStringLiteral("1"));
+    logic(121, 6, QStringLiteral("2")); // beyond the symbol's one connection: not written
+    logic(130, 7, QStringLiteral("X")); // a kind the run does not carry
+    logic(112, 8, QStringLiteral("G"));
+    logic(120, 99995, QStringLiteral("end")); // the connection ends' rows: past the symbol's own
+    logic(120, 5, QStringLiteral("next")); // and not read on
+
+    symbolGravyrTyp_v2 engraving = plateEngraving(plate, QStringLiteral("symbol plate"));
+    engraving.symbol_Ref = row;
+    addRecord(symbolGravyrTyp_v2 {}, false);
+    s.gravyrID[0] = addRecord(engraving, false);
+
+    addRecord(IOlistTyp {}, false);
+    std::vector<copiedSymbolIO> io;
+    for (qint32 j = 1; j <= 2; ++j) {
+        IOlistTyp r;
+        r.aktiv = true;
+        r.ref_EDS = row; // not carried
+        r.IOplint = QStringLiteral("X%1").arg(j);
+        r.IOplc = QStringLiteral("I0.%1").arg(j);
+        r.IOsymbol = QStringLiteral("S%1").arg(j);
+        r.IObeskrivning = translated(QStringLiteral("io %1").arg(j));
+        const int ioRow = addRecord(r, false);
+        if (j == 1)
+            s.IOStart = ioRow;
+        r.aktiv = false;
+        r.ref_EDS = 0;
+        io.push_back({ r, j, sequence });
+    }
+    putRecord(row, s, false);
+
+    PlacedSymbol placed;
+    placed.row = row;
+    copiedSymbol& e = placed.expected;
+    e.symbol = s;
+    e.symbol.aktiv = false;
+    e.symbol.page_Ref = 0;
+    e.symbol.logicStart = 0;
+    e.symbol.IOStart = 0;
+    e.symbol.connections = 0;
+    e.symbol.gravyrID = {};
+    e.sequence = sequence;
+    e.location = location.location;
+    e.logic = { { 146, 3, {}, connectionText.text, sequence }, { 120, 0, QStringLiteral("1"), {}, sequence },
+        { 112, 8, QStringLiteral("G"), {}, sequence } };
+    engraving.aktiv = false;
+    engraving.symbol_Ref = 0;
+    e.engravings = { copiedGravyr { {}, engraving, 2 } };
+    e.io = io;
+    // Main, designation, switches, location; the connection text in three languages, the
+    // numbered connection, the group row; two components; the engraving's header with its two
+    // lines and comment in three languages; per IO row three texts and three descriptions.
+    placed.records = 4 + (3 + 1 + 1) + 2 + (1 + 3 * 3) + 2 * (3 + 3);
+    return placed;
+}
+
+// The case of the symbol at `row`, copied as the copy's symbol number `sequence`.
+FamilyCase symbolCase(
+    const char* name, size_t records, int row, qint32 sequence, const copiedSymbol& expected)
+{
+    return { name, records, 0, row,
+        [=](const QString& target, qint32 ox, qint32 oy) {
+            copy_pageSymbol(target, row, ox, oy, 1002, sequence);
+        },
+        [=](CopyRunSource& source, bool) {
+            copiedSymbol back;
+            ASSERT_TRUE(read_pageSymbol(source, back));
+            EXPECT_EQ(back.symbol, expected.symbol);
+            EXPECT_EQ(back.logic, expected.logic);
+            EXPECT_EQ(back.engravings, expected.engravings);
+            EXPECT_EQ(back.io, expected.io);
+            EXPECT_TRUE(back == expected);
+        } };
+}
+
+// A symbol without logic rows, components, engravings or IO rows; `notCarried` gives the
+// fields that its run leaves at the reader's starting values.
+FamilyCase bareSymbolCase(const char* name, size_t records, pageSymbol_Memory s,
+    const std::function<void(copiedSymbol&)>& notCarried)
+{
+    s.aktiv = true;
+    const int row = addRecord(s, false);
+    copiedSymbol expected;
+    expected.symbol = s;
+    expected.symbol.aktiv = false;
+    expected.symbol.page_Ref = 0;
+    expected.sequence = 3;
+    notCarried(expected);
+    return symbolCase(name, records, row, 3, expected);
+}
+
+// A terminal with an installation, and black boxes with automatic and with placed labels.
+std::vector<FamilyCase> terminalAndBlackBoxCases()
+{
+    addRecord(instSummary {}, false); // row 0 of a family names nothing
+    instSummary plant;
+    plant.aktiv = true;
+    plant.installation = QStringLiteral("=PLANT");
+    pageSymbol_Memory terminal;
+    terminal.typ = 142;
+    terminal.page_Ref = 4;
+    terminal.x1 = 1900000;
+    terminal.y1 = 1910000;
+    terminal.symbol_bibID = kLibRef;
+    terminal.inst_Ref = addRecord(plant, false);
+    terminal.plint120 = true;
+    terminal.plint122 = true;
+    terminal.visaKorsreferens = true;
+    terminal.plintNr = QStringLiteral("12");
+    terminal.symbolID = QStringLiteral("-X1");
+    terminal.symbolUndoID = 76;
+    pageSymbol_Memory box;
+    box.typ = 10;
+    box.page_Ref = 4;
+    box.x1 = 2000000;
+    box.y1 = 2010000;
+    box.symbolID = QStringLiteral("-U1");
+    box.symbolUndoID = 77;
+    for (int i = 0; i < 30; ++i)
+        box.groupAntal[size_t(i)] = 100 + i;
+    box.groupAntal[0] = 2400000; // the second corner
+    box.groupAntal[1] = 2300000;
+    box.groupAntal[2] = 0; // labels placed automatically
+    pageSymbol_Memory placedLabels = box;
+    placedLabels.groupAntal[2] = 1;
+    // Only these elements of `groupAntal` travel with each kind of label record.
+    const auto keepOnly = [](copiedSymbol& c, std::vector<int> carried) {
+        carried.insert(carried.end(), { 0, 1, 2 });
+        for (int i = 0; i < int(c.symbol.groupAntal.size()); ++i) {
+            if (std::find(carried.begin(), carried.end(), i) == carried.end())
+                c.symbol.groupAntal[size_t(i)] = 0;
+        }
+    };
+    return {
+        bareSymbolCase(
+            "terminal", 5, terminal, [&](copiedSymbol& c) { c.installation = plant.installation; }),
+        bareSymbolCase("black box with automatic labels", 4, box,
+            [&](copiedSymbol& c) {
+                keepOnly(c, { 3, 4, 9, 14, 19, 22, 24 });
+            }),
+        bareSymbolCase("black box with placed labels", 3 + 4, placedLabels,
+            [&](copiedSymbol& c) {
+                keepOnly(c, { 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 22, 24, 25, 26, 27, 28 });
+            }),
+    };
+}
+
+FamilyCase symbolCase(qint32 plate)
+{
+    constexpr qint32 kSequence = 2;
+    const PlacedSymbol placed = addPlacedSymbol(plate, kSequence);
+    return symbolCase("placed symbol", placed.records, placed.row, kSequence, placed.expected);
 }
 
 std::vector<FamilyCase> families(qint32 plate)
@@ -345,7 +566,7 @@ std::vector<FamilyCase> families(qint32 plate)
     FamilyCase pictureCase = familyCase<pageText>("picture", 2, picture, copy_pageText_bitmap,
         read_pageText_bitmap, [](pageText& r) { r.aktiv = false, r.typ = 0, r.page_Ref = 0; });
     pictureCase.bufferAOnly = 1; // the picture's full path
-    return {
+    std::vector<FamilyCase> cases {
         familyCase<pageGrafik>(
             "graphic element", 1, grafik, copy_pageGrafik, read_pageGrafik,
             [](pageGrafik& r) { r.aktiv = false, r.page_Ref = 0, r.extra = 0; },
@@ -388,7 +609,11 @@ std::vector<FamilyCase> families(qint32 plate)
             }),
         familyCase<pageMacroLayoutTyp>("layout symbol", 2 + 9 * 3, layout, copy_pageMacroLayout,
             read_pageMacroLayout, [](pageMacroLayoutTyp& r) { r.aktiv = false; }),
+        symbolCase(plate),
     };
+    for (FamilyCase& c : terminalAndBlackBoxCases())
+        cases.push_back(std::move(c));
+    return cases;
 }
 
 } // namespace
@@ -659,5 +884,55 @@ TEST_F(ObjectSerialisersTest, ADimensionRunsArrowsAlongItsAxisAndRefusesADamaged
         pageMattsattningTyp back;
         CopyRunSource source { damaged, 0, kOx, kOy, 0 };
         EXPECT_FALSE(read_pageMattsattning(source, back));
+    }
+}
+
+TEST_F(ObjectSerialisersTest, ADamagedSymbolRunIsRefusedInsteadOfFollowedPastItsArrays)
+{
+    const PlacedSymbol placed = addPlacedSymbol(m_plate, 1);
+    copy_pageSymbol(programSettings().copyBufferAFileName, placed.row, 0, 0, 0, 1);
+    const std::vector<copyRecord_Memory> intact = copyBufferA();
+    ASSERT_EQ(intact.size(), placed.records);
+    const auto first = [&](bool (*which)(const copyRecord_Memory&)) {
+        return size_t(std::find_if(intact.begin(), intact.end(), which) - intact.begin());
+    };
+    const size_t component = first([](const copyRecord_Memory& r) { return r.typ == 170; });
+    const size_t engraving = first([](const copyRecord_Memory& r) { return r.typ == 171; });
+    const size_t io = first([](const copyRecord_Memory& r) { return r.typ == 174; });
+    ASSERT_LT(io, intact.size());
+
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<copyRecord_Memory>&)> damage;
+    };
+    const Case cases[] = {
+        { "IO row count beyond any symbol",
+            [](std::vector<copyRecord_Memory>& r) {
+                r[1].y2 = r[1].textH = std::numeric_limits<qint32>::max();
+            } },
+        { "negative IO row count", [](std::vector<copyRecord_Memory>& r) { r[1].y2 = -5; } },
+        { "more components than a symbol holds",
+            [&](std::vector<copyRecord_Memory>& r) {
+                r.insert(r.begin() + std::ptrdiff_t(component), 20, intact[component]);
+            } },
+        { "engraving with more lines than the store keeps",
+            [&](std::vector<copyRecord_Memory>& r) { r[engraving].textH = kEngravingLines + 1; } },
+        { "engraving in more languages than a project has",
+            [&](std::vector<copyRecord_Memory>& r) { r[engraving].textRot = 16; } },
+        { "run ending inside its IO rows", [&](std::vector<copyRecord_Memory>& r) { r.resize(io + 2); } },
+    };
+    {
+        CopyRunSource source { intact, 0, 0, 0, 0 };
+        copiedSymbol back;
+        ASSERT_TRUE(read_pageSymbol(source, back)) << "the intact run reads";
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<copyRecord_Memory> records = intact;
+        c.damage(records);
+        CopyRunSource source { records, 0, 0, 0, 0 };
+        copiedSymbol back;
+        EXPECT_FALSE(read_pageSymbol(source, back));
+        EXPECT_LE(source.index, records.size());
     }
 }

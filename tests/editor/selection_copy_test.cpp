@@ -3,6 +3,7 @@
 #include "editor/object_serialisers.h"
 #include "editor/selection_copy.h"
 #include "formats/copy_record_files.h"
+#include "model/bib_id.h"
 #include "model/copy_buffer_a.h"
 #include "model/open_page.h"
 #include "model/program_settings.h"
@@ -245,4 +246,58 @@ TEST_F(SelectionCopyTest, ACablePartIsCopiedFromTheRowOfItsGroupsAnchor)
     EXPECT_EQ(copyBufferA()[0].undoFilID, partRow);
     EXPECT_EQ(copyBufferA()[0].y2, 3);
     EXPECT_EQ(copyBufferA()[0].x1, 0);
+}
+
+TEST_F(SelectionCopyTest, SymbolsInASelectionAreWrittenNumberedInOrderAndReadBackFromAMacroFile)
+{
+    ASSERT_TRUE(m_dir.isValid());
+    const SmallPage page;
+    // Two relays of library 3, record 42, right of and below the page's origin.
+    constexpr qint32 kRelayRef = 2 * bibID_library_step + 42;
+    std::vector<pageSymbol_Memory> relays;
+    addRecord(pageSymbol_Memory {}, false);
+    for (const QString& designation : { QStringLiteral("-K1"), QStringLiteral("-K2") }) {
+        pageSymbol_Memory s;
+        s.aktiv = true;
+        s.typ = 140;
+        s.x1 = 600000 + 100000 * qint32(relays.size());
+        s.y1 = 700000;
+        s.symbol_bibID = kRelayRef;
+        s.symbolID = designation;
+        s.visaSymbolID = true;
+        append_objektRecord(graphic(140, addRecord(s, false), s.x1, s.y1));
+        relays.push_back(s);
+    }
+    const QString path = m_dir.filePath(QStringLiteral("relays.qlm"));
+    macroFileHeader header;
+    header.description = QStringLiteral("relays");
+    header.created = QDateTime(QDate(2026, 12, 12), QTime(11, 0));
+    ASSERT_TRUE(create_macro_file(path, header));
+
+    ASSERT_TRUE(copy_selection(true, true, CopyDestination::File, path));
+
+    std::vector<copyRecord_Memory> records;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    ASSERT_TRUE(read_copyRecord_file_all(file.readAll(), read_makro_header(path), records));
+    // The rail, the line, each relay's main, designation and switch records, then the text.
+    ASSERT_EQ(records.size(), 1u + 1u + 2u * 3u + 3u);
+    CopyRunSource source { records, 2, kOriginX, kOriginY, 3 };
+    for (size_t i = 0; i < relays.size(); ++i) {
+        SCOPED_TRACE(relays[i].symbolID.toStdString());
+        // A macro file keeps the library object's record number only.
+        EXPECT_EQ(records[source.index].objektNr, 42);
+        copiedSymbol back;
+        ASSERT_TRUE(read_pageSymbol(source, back));
+        EXPECT_EQ(back.sequence, qint32(i + 1));
+        EXPECT_EQ(back.symbol.x1, relays[i].x1);
+        EXPECT_EQ(back.symbol.y1, relays[i].y1);
+        EXPECT_EQ(back.symbol.symbolID, relays[i].symbolID);
+        EXPECT_EQ(back.symbol.symbol_bibID, kRelayRef);
+        EXPECT_TRUE(back.symbol.visaSymbolID);
+    }
+    pageText text;
+    ASSERT_TRUE(read_pageText(source, text));
+    EXPECT_EQ(text.text[4], QStringLiteral("Pumpe"));
+    EXPECT_EQ(source.index, records.size());
 }

@@ -128,7 +128,15 @@ TEST_F(MacroFileCommandTest, WritesTheHeaderOfTheChosenFile)
     EXPECT_EQ(header.initials, QStringLiteral("AB"));
     EXPECT_EQ(header.fullName, QStringLiteral("Anna Berg"));
     EXPECT_TRUE(header.created.isValid());
-    EXPECT_EQ(read_makro_header(path), reader.size()); // nothing but the header yet
+    // The header is followed by the selected symbol's run: its main, designation and switch
+    // records, with the library object as its record number.
+    std::vector<copyRecord_Memory> records;
+    ASSERT_TRUE(read_copyRecord_file_all(fileBytes(path), read_makro_header(path), records));
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_EQ(records[0].typ, 140);
+    EXPECT_EQ(records[0].objektNr, 4);
+    EXPECT_EQ(records[0].x2, 1) << "the first symbol of the copy";
+    EXPECT_EQ(records[1].typ, 172);
     EXPECT_EQ(helpContext, 561);
     EXPECT_TRUE(messages.errors.isEmpty());
 
