@@ -55,7 +55,7 @@ void fillHeader(
         putTexts(kind.texts[f], record.texts[f], h, t);
     h.symbolNamn = record.texts[size_t(kind.nameField)][0];
     for (size_t v = 0; v < kind.values.size(); ++v)
-        h.*kind.values[v].header = record.values[v];
+        symbib_set_header_value(kind.values[v], h, record.values[v]);
     h.edit_changed = true;
     h.status = record.status;
 }
@@ -104,7 +104,7 @@ bool symbib_object_load(int slot, qint32 typ, qint32 id, symbibObjectRecord& rec
     for (size_t f = 0; f < kind->texts.size(); ++f)
         record.texts[f] = textsOf(kind->texts[f], h, t, scratch);
     for (size_t v = 0; v < kind->values.size(); ++v)
-        record.values[v] = h.*kind->values[v].header;
+        record.values[v] = symbib_header_value(kind->values[v], h);
     return true;
 }
 
@@ -127,7 +127,7 @@ qint32 symbib_object_store(
         h.modified = today;
         if (kind->valuesDated) {
             for (size_t v = 0; v < kind->values.size(); ++v) {
-                if (h.*kind->values[v].header != record.values[v])
+                if (symbib_header_value(kind->values[v], h) != record.values[v])
                     h.extra_datum = today;
             }
         }
@@ -179,11 +179,13 @@ symbibObjectCheck symbib_object_check(
         record.texts[f][k] = record.texts[f][k].trimmed();
     }
     const symbibTexts16& key = record.texts[size_t(kind->keyField)];
-    const QString& keyText
-        = kind->texts[size_t(kind->keyField)].place == symbibTextPlace::Name ? key[0] : key[shown];
+    const size_t keySlot = kind->texts[size_t(kind->keyField)].place == symbibTextPlace::Name ? 0 : shown;
+    if (kind->upperCaseKey)
+        record.texts[size_t(kind->keyField)][keySlot] = key[keySlot].toUpper();
+    const QString& keyText = key[keySlot];
     if (keyText.isEmpty())
         check.error = kind->errorKeyMissing;
-    else if (record.id == 0 && record.status != 0)
+    else if (record.id == 0 && record.status != 0 && kind->errorNewNotStatus0 != 0)
         check.error = kind->errorNewNotStatus0;
     else if (finnsSymbibObjekt(keyText, slot, kind->typ, record.id) > 0)
         check.error = kind->errorDuplicate;
