@@ -4,10 +4,13 @@
 #include "formats/library/symbib_items.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_object_writer.h"
+#include "formats/library/symbib_old_format.h"
 #include "model/copy_buffer_a.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/translation_slots.h"
+
+#include <limits>
 
 namespace
 {
@@ -105,6 +108,54 @@ bool symbib_object_load(int slot, qint32 typ, qint32 id, symbibObjectRecord& rec
         record.texts[f] = textsOf(kind->texts[f], h, t, scratch);
     for (size_t v = 0; v < kind->values.size(); ++v)
         record.values[v] = symbib_header_value(kind->values[v], h);
+    return true;
+}
+
+bool symbib_object_load_old(qint32 typ, qint32 r, symbibObjectRecord& record)
+{
+    const symbibObjectKind* kind = symbib_object_kind(typ);
+    if (!kind || (typ != symbibTyp_dinRail && typ != symbibTyp_cableDuct))
+        return false;
+    constexpr int library = 1;
+    const bool openedHere = !symbibOldState().libraries[size_t(library)].open;
+    if (openedHere && !symbib_open_old_files(library))
+        return false;
+    symbolBib_v200 h;
+    const bool read = symbib_read_record_old(library, r, h);
+    if (openedHere)
+        symbib_close_old_files(library);
+    if (!read || h.typ != typ)
+        return false;
+
+    // Where each number lies in the old record; lengths there are in 1/10 mm.
+    std::vector<qint32> old;
+    if (typ == symbibTyp_dinRail) {
+        old = { h.edit_XSize, h.edit_ySize };
+        for (int line = 1; line <= 6; ++line)
+            old.push_back(h.info_groupAntal[size_t(line)]);
+        old.push_back(0);
+    } else {
+        old = { h.edit_XSize, h.edit_ySize, h.edit_gridSetting, h.info_symID, 0, h.origoX, h.origoY };
+    }
+    record = symbib_object_empty_record(*kind);
+    for (size_t v = 0; v < kind->values.size(); ++v) {
+        if (kind->values[v].choices > 0) {
+            record.values[v] = old[v];
+            continue;
+        }
+        const qint64 scaled = qint64(old[v]) * 1000;
+        if (scaled > std::numeric_limits<qint32>::max() || scaled < std::numeric_limits<qint32>::min())
+            return false;
+        record.values[v] = qint32(scaled);
+    }
+    record.texts[size_t(kind->nameField)][0] = h.symbolNamn;
+    for (size_t f = 0; f < kind->texts.size(); ++f) {
+        if (kind->texts[f].place == symbibTextPlace::Description)
+            record.texts[f][0] = h.beskrivning[0];
+    }
+    record.status = h.status;
+    record.created = h.created;
+    record.modified = h.modified;
     return true;
 }
 
