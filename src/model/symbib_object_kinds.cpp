@@ -185,6 +185,33 @@ std::vector<symbibObjectKind> makeKinds()
     duct.errorDuplicate = 852;
     kinds.push_back(duct);
 
+    // An engraving is a plate with texts in every language; its drawing (graphics variant 1,
+    // `start_E1`[1]) and the counts the drawing sets are kept by a replacing store.
+    symbibObjectKind engraving;
+    engraving.typ = symbibTyp_engraving;
+    engraving.nameTextNr = 221;
+    engraving.helpContext = 2610;
+    engraving.treeGroup = 9;
+    engraving.treeImage = 30;
+    engraving.translated = true;
+    engraving.upperCaseKey = true;
+    engraving.texts = { { symbibTextPlace::Name, nullptr, 20 },
+        { symbibTextPlace::Description, nullptr, 255 }, objectText(&symbibObjectTexts::gravyrText_skyltFarg),
+        objectText(&symbibObjectTexts::gravyrText_textFarg),
+        objectText(&symbibObjectTexts::gravyrText_textFont) };
+    engraving.values = { { &symbolBib_v200::info_symID, &copyRecord_Memory::y1, 1, 995, 996 },
+        { &symbolBib_v200::info_connections, &copyRecord_Memory::x2, 1, 995, 996 },
+        { &symbolBib_v200::edit_XSize, &copyRecord_Memory::objektNr, 1, 995, 996 },
+        { &symbolBib_v200::edit_ySize, &copyRecord_Memory::specialInfo, 1, 995, 996 },
+        { &symbolBib_v200::edit_gridSetting, &copyRecord_Memory::y2, 1, 995, 996 } };
+    engraving.nameField = engravingField::name;
+    engraving.keyField = engravingField::name;
+    engraving.treeFields = { engravingField::name };
+    engraving.errorKeyMissing = 265;
+    engraving.errorNewNotStatus0 = 999;
+    engraving.errorDuplicate = 852;
+    kinds.push_back(engraving);
+
     return kinds;
 }
 

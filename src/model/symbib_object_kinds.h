@@ -126,6 +126,13 @@ enum { name, description, count };
 enum { length, height, width, textHeight, rotation, ductLook, textLook, valueCount };
 }
 
+namespace engravingField
+{
+enum { name, description, plateColour, textColour, textFont, count };
+// Lengths in 1/10000 mm: the plate and the drawing area it lies in.
+enum { plateWidth, plateHeight, drawingWidth, drawingHeight, gridStep, valueCount };
+}
+
 // Scales a number typed with four decimals to the stored integer (x 10000, rounded to the
 // nearest, halves to even). 0 when it fits; else the field's error number for a value below its
 // smallest stored value or one beyond 32 bits; `scaled` is left as it was on an error.

@@ -1,7 +1,7 @@
-// Companies, currencies, component groups, units, page formats, DIN rails and cable ducts through
-// the shared object pattern: created, edited, copied and pasted into a second library whose
-// translation slots differ, imported through the slot map, and checked the way their dialogs
-// check them.
+// Companies, currencies, component groups, units, page formats, DIN rails, cable ducts and
+// engravings through the shared object pattern: created, edited, copied and pasted into a second library
+// whose translation slots differ, imported through the slot map, and checked the way their dialogs check
+// them.
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_family.h"
 #include "formats/library/symbib_object_reader.h"
@@ -234,7 +234,7 @@ TEST_P(ObjectFamilyTest, FailedReplacingStoreLeavesTheLibraryUnchanged)
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ObjectFamilyTest,
     ::testing::Values(symbibTyp_company, symbibTyp_currency, symbibTyp_componentGroup, symbibTyp_unit,
-        symbibTyp_pageFormat, symbibTyp_dinRail, symbibTyp_cableDuct));
+        symbibTyp_pageFormat, symbibTyp_dinRail, symbibTyp_cableDuct, symbibTyp_engraving));
 
 TEST(ObjectFamilyCheck, DialogChecksInOrder)
 {
@@ -261,6 +261,8 @@ TEST(ObjectFamilyCheck, DialogChecksInOrder)
     ASSERT_GE(symbib_object_store(1, 0, make(symbibTyp_pageFormat, 0, QStringLiteral("A4")), true, at(1)), 2);
     ASSERT_GE(symbib_object_store(1, 0, make(symbibTyp_dinRail, 0, QStringLiteral("TS35")), true, at(1)), 2);
     ASSERT_GE(symbib_object_store(1, 0, make(symbibTyp_cableDuct, 0, QStringLiteral("K40")), true, at(1)), 2);
+    ASSERT_GE(
+        symbib_object_store(1, 0, make(symbibTyp_engraving, 0, QStringLiteral("PLATE")), true, at(1)), 2);
 
     struct Case {
         qint32 typ;
@@ -304,6 +306,10 @@ TEST(ObjectFamilyCheck, DialogChecksInOrder)
         { symbibTyp_cableDuct, 0, QString(), 0, 0, 0, 274, 0 },
         { symbibTyp_cableDuct, 0, QStringLiteral("k40"), 0, 0, 0, 852, 0 },
         { symbibTyp_cableDuct, 0, QStringLiteral("k60"), 0, 0, 0, 0, 0 },
+        { symbibTyp_engraving, 0, QString(), 0, 0, 0, 265, 0 },
+        { symbibTyp_engraving, 0, QStringLiteral("Sign"), 0, 1, 0, 999, 0 },
+        { symbibTyp_engraving, 0, QStringLiteral("plate"), 0, 0, 0, 852, 0 },
+        { symbibTyp_engraving, 0, QStringLiteral("sign"), 0, 0, 0, 0, 0 },
     };
     for (const Case& c : cases) {
         symbibObjectRecord r = make(c.typ, c.displaySlot, c.key);
@@ -480,5 +486,30 @@ TEST(ObjectFamilyRailAndDuct, NumbersAreKeptInTheIndexAndListChoicesByTheirCode)
     const symbibValueField& turn = symbib_object_kind(symbibTyp_dinRail)->values[dinRailField::rotation];
     EXPECT_EQ(symbib_choice_value(turn, 2), 2);
     EXPECT_EQ(symbib_choice_item(turn, 3), 3);
+    symbib_reset_state();
+}
+
+// A replacing store of an engraving keeps its drawing and the values the drawing set.
+TEST(ObjectFamilyEngraving, ReplacingStoreKeepsTheDrawing)
+{
+    symbib_reset_state();
+    makeLibrary(1, languagesA);
+    const qint32 id
+        = symbib_object_store(1, 0, filledRecord(symbibTyp_engraving, QStringLiteral("e")), true, at(1));
+    ASSERT_GE(id, 2);
+    symbibIndexEntry& entry = symbibSlot(1).index[size_t(id)];
+    entry.start_E1[1] = 7; // where the drawing's block lies
+    entry.start_E1[3] = 4; // its text lines
+    symbibObjectRecord r;
+    ASSERT_TRUE(symbib_object_load(1, symbibTyp_engraving, id, r));
+    r.texts[engravingField::plateColour][4] = QStringLiteral("RED");
+    r.values[engravingField::plateWidth] = 123456;
+    ASSERT_EQ(symbib_object_store(1, id, r, true, at(2)), id);
+    EXPECT_EQ(symbibSlot(1).index[size_t(id)].start_E1[1], 7);
+    EXPECT_EQ(symbibSlot(1).index[size_t(id)].start_E1[3], 4);
+    symbibObjectRecord back;
+    ASSERT_TRUE(symbib_object_load(1, symbibTyp_engraving, id, back));
+    EXPECT_EQ(back.texts, r.texts);
+    EXPECT_EQ(back.values, r.values);
     symbib_reset_state();
 }

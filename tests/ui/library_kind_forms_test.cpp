@@ -1,6 +1,6 @@
-// The dialogs of companies, currencies, component groups, units, page formats, DIN rails and cable
-// ducts, driven as a user fills them: objects created and stored, invalid entries refused with their
-// messages, and a new page format found by the look-ups that page frames use.
+// The dialogs of companies, currencies, component groups, units, page formats, DIN rails, cable
+// ducts and engravings, driven as a user fills them: objects created and stored, invalid entries refused with
+// their messages, and a new page format found by the look-ups that page frames use.
 #include "formats/library/symbib_object_family.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot_access.h"
@@ -105,6 +105,11 @@ const std::vector<KindCase>& kindCases()
                 { cableDuctField::description, QStringLiteral("Slotted duct") } },
             { { cableDuctField::height, 60.0 }, { cableDuctField::textHeight, 3.5 } },
             { 4000000, 600000, 400000, 35000, 0, 0, 0 } },
+        { "engraving", symbibTyp_engraving,
+            { { engravingField::name, QStringLiteral("MAIN SWITCH") },
+                { engravingField::plateColour, QStringLiteral("Red") },
+                { engravingField::textFont, QStringLiteral("Arial") } },
+            { { engravingField::plateWidth, 50.0 } }, { 500000, 200000, 600000, 200000, 10000 } },
     };
     return cases;
 }
@@ -148,7 +153,7 @@ TEST_F(LibraryKindForms, EachKindShowsItsOwnNameInTheTitle)
     EXPECT_EQ(names,
         (QStringList { QStringLiteral("Company"), QStringLiteral("Currency"),
             QStringLiteral("Component group"), QStringLiteral("Unit"), QStringLiteral("Page format"),
-            QStringLiteral("DIN rail"), QStringLiteral("Cable duct") }));
+            QStringLiteral("DIN rail"), QStringLiteral("Cable duct"), QStringLiteral("Engraving") }));
 }
 
 TEST_F(LibraryKindForms, AnInvalidEntryIsRefusedWithItsMessageAndNothingIsStored)
@@ -199,6 +204,13 @@ TEST_F(LibraryKindForms, AnInvalidEntryIsRefusedWithItsMessageAndNothingIsStored
             292 },
         { "duct without a name", symbibTyp_cableDuct,
             [](LibraryObjectForm& f) { type(f, cableDuctField::name, QString()); }, 274 },
+        // Equal sizes are accepted; a plate wider than its drawing area is not.
+        { "plate wider than its drawing area", symbibTyp_engraving,
+            [](LibraryObjectForm& f) {
+                type(f, engravingField::name, QStringLiteral("WIDE"));
+                f.valueEdit(engravingField::plateWidth)->setValue(61);
+            },
+            627 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

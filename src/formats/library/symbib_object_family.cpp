@@ -86,6 +86,15 @@ int valueBelowMinimum(const symbibObjectKind& kind, const symbibObjectRecord& re
     return 0;
 }
 
+// Not built yet: an engraving's drawing (graphics variant 1) is not carried in the copy buffer
+// until the symbol graphics cache can hand its elements over; a pasted engraving starts without
+// a drawing, which the symbol editor then gives it.
+void copyEngravingDrawing(int slot, qint32 id)
+{
+    (void)slot;
+    (void)id;
+}
+
 } // namespace
 
 bool symbib_object_load(int slot, qint32 typ, qint32 id, symbibObjectRecord& record)
@@ -281,6 +290,8 @@ int symbib_object_copy(int slot, qint32 typ, qint32 id)
             put_copyRecord_A(-1, r);
         }
     }
+    if (typ == symbibTyp_engraving)
+        copyEngravingDrawing(slot, id);
     return 0;
 }
 

@@ -1,5 +1,5 @@
-// The dialogs of companies, currencies, component groups, units, page formats, DIN rails and
-// cable ducts.
+// The dialogs of companies, currencies, component groups, units, page formats, DIN rails,
+// cable ducts and engravings.
 #include "ui/library/library_kind_forms.h"
 
 #include "formats/library/symbib_items.h"
@@ -163,4 +163,32 @@ TkanalEgenskaper::TkanalEgenskaper(QWidget* parent)
     addChoiceRow(cableDuctField::rotation, 1609, { 1620, 1621, 1622, 1623 });
     addStatusAndDates();
     finishLayout();
+}
+
+TgravyrEgenskaper::TgravyrEgenskaper(QWidget* parent)
+    : LibraryObjectForm(symbibTyp_engraving, parent)
+{
+    using namespace engravingField;
+    addTextRow(name, 2361);
+    addTextRow(description, 2362);
+    addTextRow(plateColour, 1530);
+    addTextRow(textColour, 1531);
+    addTextRow(textFont, 1532);
+    addValueRow(plateWidth, 1533, 0.1, 60.0, lengthUnitLabel(QStringLiteral("m1")));
+    addValueRow(plateHeight, 1535, 0.1, 20.0, lengthUnitLabel(QStringLiteral("m2")));
+    addValueRow(drawingWidth, 1536, 0.1, 60.0, lengthUnitLabel(QStringLiteral("m3")));
+    addValueRow(drawingHeight, 1537, 0.1, 20.0, lengthUnitLabel(QStringLiteral("m4")));
+    addValueRow(gridStep, 1538, 0.1, 1.0, lengthUnitLabel(QStringLiteral("m5")));
+    addStatusAndDates();
+    finishLayout();
+}
+
+bool TgravyrEgenskaper::kindCheck()
+{
+    using namespace engravingField;
+    if (valueEdit(drawingWidth)->value() >= valueEdit(plateWidth)->value()
+        && valueEdit(drawingHeight)->value() >= valueEdit(plateHeight)->value())
+        return true;
+    errorMsg().visa(627);
+    return false;
 }

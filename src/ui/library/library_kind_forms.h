@@ -1,6 +1,6 @@
-// The dialogs of companies, currencies, component groups, units, page formats, DIN rails and
-// cable ducts: each lays out its kind's fields on the shared library object dialog and adds what
-// is its own.
+// The dialogs of companies, currencies, component groups, units, page formats, DIN rails, cable
+// ducts and engravings: each lays out its kind's fields on the shared library object dialog and
+// adds what is its own.
 #pragma once
 
 #include "ui/library/library_object_form.h"
@@ -93,6 +93,19 @@ class TkanalEgenskaper : public LibraryObjectForm
     Q_OBJECT
 public:
     explicit TkanalEgenskaper(QWidget* parent = nullptr);
+};
+
+// Engraving: name, description, the plate's colour, text colour and font in every language, the
+// plate's size and the drawing area it lies in.
+class TgravyrEgenskaper : public LibraryObjectForm
+{
+    Q_OBJECT
+public:
+    explicit TgravyrEgenskaper(QWidget* parent = nullptr);
+
+protected:
+    // The plate must fit in the drawing area.
+    bool kindCheck() override;
 };
 
 // The name of the library's length unit shown beside length fields: "?" when the library names

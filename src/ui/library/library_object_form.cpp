@@ -280,6 +280,8 @@ std::unique_ptr<LibraryObjectForm> makeForm(qint32 typ)
         return std::make_unique<TskenaEgenskaper>();
     case symbibTyp_cableDuct:
         return std::make_unique<TkanalEgenskaper>();
+    case symbibTyp_engraving:
+        return std::make_unique<TgravyrEgenskaper>();
     default:
         return nullptr;
     }
