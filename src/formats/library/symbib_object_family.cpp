@@ -123,7 +123,7 @@ bool symbib_object_load(int slot, qint32 typ, qint32 id, symbibObjectRecord& rec
 bool symbib_object_load_old(qint32 typ, qint32 r, symbibObjectRecord& record)
 {
     const symbibObjectKind* kind = symbib_object_kind(typ);
-    if (!kind || (typ != symbibTyp_dinRail && typ != symbibTyp_cableDuct))
+    if (!kind || (typ != symbibTyp_dinRail && typ != symbibTyp_cableDuct && typ != symbibTyp_engraving))
         return false;
     constexpr int library = 1;
     const bool openedHere = !symbibOldState().libraries[size_t(library)].open;
@@ -131,6 +131,8 @@ bool symbib_object_load_old(qint32 typ, qint32 r, symbibObjectRecord& record)
         return false;
     symbolBib_v200 h;
     const bool read = symbib_read_record_old(library, r, h);
+    // Plate colour, text colour and font; empty unless the record is an engraving.
+    const std::array<QString, 3> plateTexts = gravyr_get_old_texts();
     if (openedHere)
         symbib_close_old_files(library);
     if (!read || h.typ != typ)
@@ -143,8 +145,10 @@ bool symbib_object_load_old(qint32 typ, qint32 r, symbibObjectRecord& record)
         for (int line = 1; line <= 6; ++line)
             old.push_back(h.info_groupAntal[size_t(line)]);
         old.push_back(0);
-    } else {
+    } else if (typ == symbibTyp_cableDuct) {
         old = { h.edit_XSize, h.edit_ySize, h.edit_gridSetting, h.info_symID, 0, h.origoX, h.origoY };
+    } else {
+        old = { h.info_symID, h.info_connections, h.edit_XSize, h.edit_ySize, h.edit_gridSetting };
     }
     record = symbib_object_empty_record(*kind);
     for (size_t v = 0; v < kind->values.size(); ++v) {
@@ -161,6 +165,11 @@ bool symbib_object_load_old(qint32 typ, qint32 r, symbibObjectRecord& record)
     for (size_t f = 0; f < kind->texts.size(); ++f) {
         if (kind->texts[f].place == symbibTextPlace::Description)
             record.texts[f][0] = h.beskrivning[0];
+    }
+    if (typ == symbibTyp_engraving) {
+        record.texts[engravingField::plateColour][0] = plateTexts[0];
+        record.texts[engravingField::textColour][0] = plateTexts[1];
+        record.texts[engravingField::textFont][0] = plateTexts[2];
     }
     record.status = h.status;
     record.created = h.created;
