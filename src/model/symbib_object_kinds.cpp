@@ -119,6 +119,99 @@ std::vector<symbibObjectKind> makeKinds()
     pageFormat.errorDuplicate = 252;
     kinds.push_back(pageFormat);
 
+    // DIN rails and cable ducts keep their numbers in the index; their names are upper case and
+    // their descriptions follow the library's languages.
+    const auto length = [](int startE1, qint32 copyRecord_Memory::*copy, qint32 minimum) {
+        symbibValueField field { nullptr, copy, minimum, 995, 996 };
+        field.startE1 = startE1;
+        return field;
+    };
+    const auto choice = [](qint32 symbolBib_v200::*header, int startE1, qint32 copyRecord_Memory::*copy,
+                            int choices, bool code) {
+        symbibValueField field { header, copy };
+        field.startE1 = startE1;
+        field.choices = choices;
+        field.choiceCode = code;
+        return field;
+    };
+
+    symbibObjectKind rail;
+    rail.typ = symbibTyp_dinRail;
+    rail.nameTextNr = 228;
+    rail.helpContext = 2110;
+    rail.treeGroup = 7;
+    rail.treeImage = 24;
+    rail.translated = true;
+    rail.upperCaseKey = true;
+    rail.texts = { { symbibTextPlace::Name, nullptr, 20 }, { symbibTextPlace::Description, nullptr, 255 } };
+    // A rail line lies anywhere from the edge (0) across the width.
+    rail.values = { length(1, &copyRecord_Memory::x2, 1), length(2, &copyRecord_Memory::y2, 1),
+        length(3, &copyRecord_Memory::y1, 0), length(4, &copyRecord_Memory::x3_symbib, 0),
+        length(5, &copyRecord_Memory::y3_symbib, 0), length(6, &copyRecord_Memory::specialInfo, 0),
+        length(7, &copyRecord_Memory::loggNr, 0), length(8, &copyRecord_Memory::undoTyp, 0),
+        choice(&symbolBib_v200::info_symID, 0, &copyRecord_Memory::objektNr, 4, false) };
+    for (int line = dinRailField::line1; line <= dinRailField::line6; ++line)
+        rail.values[size_t(line)].errorTooSmall = 0;
+    rail.nameField = dinRailField::name;
+    rail.keyField = dinRailField::name;
+    rail.treeFields = { dinRailField::name };
+    rail.errorKeyMissing = 293;
+    rail.errorNewNotStatus0 = 997;
+    rail.errorDuplicate = 852;
+    kinds.push_back(rail);
+
+    symbibObjectKind duct;
+    duct.typ = symbibTyp_cableDuct;
+    duct.nameTextNr = 229;
+    duct.helpContext = 2710;
+    duct.treeGroup = 8;
+    duct.treeImage = 27;
+    duct.translated = true;
+    duct.upperCaseKey = true;
+    duct.texts = rail.texts;
+    symbibValueField width = length(0, &copyRecord_Memory::objektNr, 1);
+    width.header = &symbolBib_v200::edit_gridSetting;
+    symbibValueField textHeight = length(0, &copyRecord_Memory::specialInfo, 1);
+    textHeight.header = &symbolBib_v200::info_symID;
+    duct.values = { length(1, &copyRecord_Memory::x2, 1), length(2, &copyRecord_Memory::y2, 1), width,
+        textHeight, choice(nullptr, 3, &copyRecord_Memory::x3_symbib, 4, false),
+        choice(nullptr, 4, &copyRecord_Memory::y3_symbib, 7, true),
+        choice(nullptr, 5, &copyRecord_Memory::loggNr, 5, true) };
+    duct.nameField = cableDuctField::name;
+    duct.keyField = cableDuctField::name;
+    duct.treeFields = { cableDuctField::name };
+    duct.errorKeyMissing = 274;
+    duct.errorNewNotStatus0 = 998;
+    duct.errorDuplicate = 852;
+    kinds.push_back(duct);
+
+    // An engraving is a plate with texts in every language; its drawing (graphics variant 1,
+    // `start_E1`[1]) and the counts the drawing sets are kept by a replacing store.
+    symbibObjectKind engraving;
+    engraving.typ = symbibTyp_engraving;
+    engraving.nameTextNr = 221;
+    engraving.helpContext = 2610;
+    engraving.treeGroup = 9;
+    engraving.treeImage = 30;
+    engraving.translated = true;
+    engraving.upperCaseKey = true;
+    engraving.texts = { { symbibTextPlace::Name, nullptr, 20 },
+        { symbibTextPlace::Description, nullptr, 255 }, objectText(&symbibObjectTexts::gravyrText_skyltFarg),
+        objectText(&symbibObjectTexts::gravyrText_textFarg),
+        objectText(&symbibObjectTexts::gravyrText_textFont) };
+    engraving.values = { { &symbolBib_v200::info_symID, &copyRecord_Memory::y1, 1, 995, 996 },
+        { &symbolBib_v200::info_connections, &copyRecord_Memory::x2, 1, 995, 996 },
+        { &symbolBib_v200::edit_XSize, &copyRecord_Memory::objektNr, 1, 995, 996 },
+        { &symbolBib_v200::edit_ySize, &copyRecord_Memory::specialInfo, 1, 995, 996 },
+        { &symbolBib_v200::edit_gridSetting, &copyRecord_Memory::y2, 1, 995, 996 } };
+    engraving.nameField = engravingField::name;
+    engraving.keyField = engravingField::name;
+    engraving.treeFields = { engravingField::name };
+    engraving.errorKeyMissing = 265;
+    engraving.errorNewNotStatus0 = 999;
+    engraving.errorDuplicate = 852;
+    kinds.push_back(engraving);
+
     return kinds;
 }
 
@@ -161,4 +254,32 @@ int symbib_scale_currency_amount(double amount, qint32& scaled)
 {
     return symbib_scale_value(
         symbib_object_kind(symbibTyp_currency)->values[currencyField::amount], amount, scaled);
+}
+
+qint32 symbib_header_value(const symbibValueField& field, const symbolBib_v200& h)
+{
+    if (field.startE1 >= 1 && field.startE1 <= 8)
+        return h.start_E1[size_t(field.startE1)];
+    return field.header ? h.*field.header : 0;
+}
+
+void symbib_set_header_value(const symbibValueField& field, symbolBib_v200& h, qint32 value)
+{
+    if (field.startE1 >= 1 && field.startE1 <= 8)
+        h.start_E1[size_t(field.startE1)] = value;
+    else if (field.header)
+        h.*field.header = value;
+}
+
+qint32 symbib_choice_value(const symbibValueField& field, int item)
+{
+    if (item < 0 || item >= field.choices)
+        item = 0;
+    return field.choiceCode && item > 0 ? item + 1 : item;
+}
+
+int symbib_choice_item(const symbibValueField& field, qint32 value)
+{
+    const qint32 item = field.choiceCode && value >= 1 ? value - 1 : value;
+    return item >= 0 && item < field.choices ? int(item) : 0;
 }

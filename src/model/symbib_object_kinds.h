@@ -24,13 +24,26 @@ struct symbibTextField {
 // A number of a kind: its header field and the field of the first copy records that carries it.
 // The dialog shows it with four decimals and stores it times 10000; numbers that other code
 // divides by have a smallest stored value, and the errors for a value below it or beyond 32 bits.
+// A number whose header field is one of the values the index keeps (`start_E1`[startE1]) names
+// no `header` member. A list choice (`choices` > 0) is stored as its item index, or as a code
+// (`choiceCode`: the first item 0, item k > 0 as k + 1), and is not scaled.
 struct symbibValueField {
     qint32 symbolBib_v200::*header = nullptr;
     qint32 copyRecord_Memory::*copy = nullptr;
     qint32 minimum = 0; // smallest stored value the OK check takes, when errorTooSmall is set
     int errorTooSmall = 0;
     int errorTooLarge = 0;
+    int startE1 = 0; // 1..8: the value is `start_E1`[startE1]
+    int choices = 0;
+    bool choiceCode = false;
 };
+
+// The stored value of a number in a header, and the setting of it.
+qint32 symbib_header_value(const symbibValueField& field, const symbolBib_v200& h);
+void symbib_set_header_value(const symbibValueField& field, symbolBib_v200& h, qint32 value);
+// A list choice's stored value from its item index, and back; an unknown stored value gives item 0.
+qint32 symbib_choice_value(const symbibValueField& field, int item);
+int symbib_choice_item(const symbibValueField& field, qint32 value);
 
 struct symbibObjectKind {
     qint32 typ = 0;
@@ -41,6 +54,7 @@ struct symbibObjectKind {
     bool translated = false; // texts in all 16 slots, copied per language
     bool copyRefusedForStatus2 = false; // the tree offers no copy of a withdrawn object
     bool valuesDated = false; // `extra_datum` is the date of the last change of the numbers
+    bool upperCaseKey = false; // the OK check turns the key field to upper case
     // Texts in the order of the copy records, then the numbers.
     std::vector<symbibTextField> texts;
     std::vector<symbibValueField> values;
@@ -97,6 +111,26 @@ namespace pageFormatField
 {
 enum { shortName, description, count };
 enum { width, height, valueCount }; // in 1/10000 mm
+}
+
+namespace dinRailField
+{
+enum { name, description, count };
+// Lengths in 1/10000 mm; the six rail lines lie across the width; rotation is a list choice.
+enum { length, width, line1, line2, line3, line4, line5, line6, rotation, valueCount };
+}
+namespace cableDuctField
+{
+enum { name, description, count };
+// Lengths in 1/10000 mm; rotation and the two appearances are list choices.
+enum { length, height, width, textHeight, rotation, ductLook, textLook, valueCount };
+}
+
+namespace engravingField
+{
+enum { name, description, plateColour, textColour, textFont, count };
+// Lengths in 1/10000 mm: the plate and the drawing area it lies in.
+enum { plateWidth, plateHeight, drawingWidth, drawingHeight, gridStep, valueCount };
 }
 
 // Scales a number typed with four decimals to the stored integer (x 10000, rounded to the

@@ -1,11 +1,11 @@
 // Lookups of library objects by reference: neutral answers for anything that is not the object
 // asked for, and the component's reference names.
-#include "model/bib_id.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_type_caches.h"
 #include "library_objects_fixture.h"
+#include "model/bib_id.h"
 
 #include <gtest/gtest.h>
 
@@ -136,7 +136,6 @@ TEST_F(LookupsTest, RowFindersMatchTheirKeysAndKeepTheCurrentSlot)
     symbibObjectExtras wire;
     wire.wireRows = { wireRow(4, 150, 9), wireRow(8, 250, 9) };
     const qint32 wireId = addTypeObject(kSlot, 197, QStringLiteral("RK"), 0, supplier, 0, wire);
-    const qint32 noSupplier = addTypeObject(kSlot, 197, QStringLiteral("RKX"), 0, 0, 0, wire);
 
     kabelDBCache().current = 5;
     EXPECT_EQ(kabelDB_find_row(ref(cableId), 3, true, true, 150, 9), 7);
@@ -147,8 +146,33 @@ TEST_F(LookupsTest, RowFindersMatchTheirKeysAndKeepTheCurrentSlot)
 
     EXPECT_EQ(wireDB_find_row(kSlot, wireId, 250, 9), 8);
     EXPECT_EQ(wireDB_find_row(kSlot, wireId, 250, 8), 0);
-    EXPECT_EQ(wireDB_find_row(kSlot, noSupplier, 250, 9), 0);
     EXPECT_EQ(wireDBCache().current, 1);
+}
+
+// A type's rows are found by their keys alone: a cable or wire type that names no supplier (a
+// common case) still resolves the row a project refers to.
+TEST_F(LookupsTest, RowFindersFindRowsOfTypesWithoutSupplier)
+{
+    const qint32 supplier = addCompany(kSlot, QStringLiteral("Supplier AB"));
+    symbibObjectExtras cable;
+    cable.cableRows = { cableRow(3, 3, true, false, 150, 9), cableRow(7, 3, true, true, 150, 9) };
+    symbibObjectExtras wire;
+    wire.wireRows = { wireRow(4, 150, 9), wireRow(8, 250, 9) };
+    for (const qint32 supplierRef : { supplier, qint32(0) }) {
+        SCOPED_TRACE(supplierRef);
+        const QString suffix = QString::number(supplierRef);
+        const qint32 cableId
+            = addTypeObject(kSlot, 195, QStringLiteral("EKK") + suffix, 0, supplierRef, 0, cable, true);
+        const qint32 wireId
+            = addTypeObject(kSlot, 197, QStringLiteral("RK") + suffix, 0, supplierRef, 0, wire);
+        EXPECT_EQ(kabelDB_find_row(ref(cableId), 3, true, true, 150, 9), 7);
+        EXPECT_EQ(kabelDB_find_row(ref(cableId), 3, false, false, 150, 9), 0);
+        EXPECT_EQ(wireDB_find_row(kSlot, wireId, 250, 9), 8);
+        EXPECT_EQ(wireDB_find_row(kSlot, wireId, 250, 8), 0);
+    }
+    // A type without rows finds none.
+    const qint32 empty = addTypeObject(kSlot, 197, QStringLiteral("EMPTY"), 0, 0, 0, {});
+    EXPECT_EQ(wireDB_find_row(kSlot, empty, 250, 9), 0);
 }
 
 TEST_F(LookupsTest, EngravingTextLinesAndVariants)

@@ -1,7 +1,7 @@
-// Companies, currencies, component groups, units and page formats through the shared object
-// pattern: created,
-// edited, copied and pasted into a second library whose translation slots differ, imported
-// through the slot map, and checked the way their dialogs check them.
+// Companies, currencies, component groups, units, page formats, DIN rails, cable ducts and
+// engravings through the shared object pattern: created, edited, copied and pasted into a second library
+// whose translation slots differ, imported through the slot map, and checked the way their dialogs check
+// them.
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_family.h"
 #include "formats/library/symbib_object_reader.h"
@@ -40,7 +40,8 @@ symbibObjectRecord filledRecord(qint32 typ, const QString& tag)
     symbibObjectRecord r = symbib_object_empty_record(kind);
     for (size_t f = 0; f < r.texts.size(); ++f) {
         for (auto [k, id] : languagesA) {
-            if (kind.translated || (k == 0 && id > 0))
+            const bool perLanguage = kind.translated && kind.texts[f].place != symbibTextPlace::Name;
+            if (perLanguage || (k == 0 && id > 0))
                 r.texts[f][size_t(k)] = text(f, size_t(k), tag);
         }
     }
@@ -125,7 +126,7 @@ TEST_P(ObjectFamilyTest, CreatedEditedCopiedAndPastedTextsFollowTheirLanguage)
     for (size_t f = 0; f < kind.texts.size(); ++f) {
         symbibTexts16 expected {};
         expected[0] = edited.texts[f][0];
-        if (kind.translated) {
+        if (kind.translated && kind.texts[f].place != symbibTextPlace::Name) {
             expected[3] = edited.texts[f][0];
             for (size_t k = 1; k < 16; ++k) {
                 if (slotInB[k] > 0)
@@ -160,7 +161,7 @@ TEST_P(ObjectFamilyTest, ImportMapsTranslatedTextsThroughTheSlotMap)
     for (size_t f = 0; f < kind.texts.size(); ++f) {
         symbibTexts16 expected {};
         expected[0] = source.texts[f][0];
-        if (kind.translated) {
+        if (kind.translated && kind.texts[f].place != symbibTextPlace::Name) {
             expected[3] = source.texts[f][0];
             for (size_t k = 1; k < 16; ++k) {
                 if (slotInB[k] > 0)
@@ -209,9 +210,31 @@ TEST_P(ObjectFamilyTest, CopyAfterADuplicateReplacesBufferAAndKeepsBufferB)
     copyRecordTables() = {};
 }
 
+// A replacing store that cannot write the new block leaves the library as it was, byte for byte.
+TEST_P(ObjectFamilyTest, FailedReplacingStoreLeavesTheLibraryUnchanged)
+{
+    const qint32 typ = GetParam();
+    const qint32 first = symbib_object_store(1, 0, filledRecord(typ, QStringLiteral("a")), true, at(1));
+    const qint32 id = symbib_object_store(1, 0, filledRecord(typ, QStringLiteral("b")), true, at(1));
+    ASSERT_GE(first, 2);
+    ASSERT_GT(id, first);
+    const symbib_slot before = symbibSlot(1);
+
+    symbibObjectRecord r;
+    ASSERT_TRUE(symbib_object_load(1, typ, first, r));
+    // A text longer than a stored text can be cannot be written.
+    r.texts[0][0] = QString(70000, QLatin1Char('x'));
+    EXPECT_EQ(symbib_object_store(1, first, r, true, at(2)), 0);
+    EXPECT_EQ(symbibSlot(1).stream, before.stream);
+    EXPECT_EQ(symbibSlot(1).index, before.index);
+    symbibObjectRecord back;
+    ASSERT_TRUE(symbib_object_load(1, typ, id, back));
+    EXPECT_EQ(back.texts, filledRecord(typ, QStringLiteral("b")).texts);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, ObjectFamilyTest,
     ::testing::Values(symbibTyp_company, symbibTyp_currency, symbibTyp_componentGroup, symbibTyp_unit,
-        symbibTyp_pageFormat));
+        symbibTyp_pageFormat, symbibTyp_dinRail, symbibTyp_cableDuct, symbibTyp_engraving));
 
 TEST(ObjectFamilyCheck, DialogChecksInOrder)
 {
@@ -236,6 +259,10 @@ TEST(ObjectFamilyCheck, DialogChecksInOrder)
     ASSERT_GE(group, 2);
     ASSERT_GE(symbib_object_store(1, 0, make(symbibTyp_unit, 0, QStringLiteral("MM")), true, at(1)), 2);
     ASSERT_GE(symbib_object_store(1, 0, make(symbibTyp_pageFormat, 0, QStringLiteral("A4")), true, at(1)), 2);
+    ASSERT_GE(symbib_object_store(1, 0, make(symbibTyp_dinRail, 0, QStringLiteral("TS35")), true, at(1)), 2);
+    ASSERT_GE(symbib_object_store(1, 0, make(symbibTyp_cableDuct, 0, QStringLiteral("K40")), true, at(1)), 2);
+    ASSERT_GE(
+        symbib_object_store(1, 0, make(symbibTyp_engraving, 0, QStringLiteral("PLATE")), true, at(1)), 2);
 
     struct Case {
         qint32 typ;
@@ -272,6 +299,17 @@ TEST(ObjectFamilyCheck, DialogChecksInOrder)
         { symbibTyp_pageFormat, 0, QStringLiteral("A3"), 0, 2, 0, 251, 0 },
         { symbibTyp_pageFormat, 0, QStringLiteral(" a4"), 0, 0, 0, 252, 0 },
         { symbibTyp_pageFormat, 0, QStringLiteral("A3"), 0, 0, 0, 0, 0 },
+        // Rail and duct names are upper case, so a lower-case name meets its upper-case twin.
+        { symbibTyp_dinRail, 0, QStringLiteral(" "), 0, 0, 0, 293, 0 },
+        { symbibTyp_dinRail, 0, QStringLiteral(" ts35 "), 0, 0, 0, 852, 0 },
+        { symbibTyp_dinRail, 0, QStringLiteral("ts15"), 0, 0, 0, 0, 0 },
+        { symbibTyp_cableDuct, 0, QString(), 0, 0, 0, 274, 0 },
+        { symbibTyp_cableDuct, 0, QStringLiteral("k40"), 0, 0, 0, 852, 0 },
+        { symbibTyp_cableDuct, 0, QStringLiteral("k60"), 0, 0, 0, 0, 0 },
+        { symbibTyp_engraving, 0, QString(), 0, 0, 0, 265, 0 },
+        { symbibTyp_engraving, 0, QStringLiteral("Sign"), 0, 1, 0, 999, 0 },
+        { symbibTyp_engraving, 0, QStringLiteral("plate"), 0, 0, 0, 852, 0 },
+        { symbibTyp_engraving, 0, QStringLiteral("sign"), 0, 0, 0, 0, 0 },
     };
     for (const Case& c : cases) {
         symbibObjectRecord r = make(c.typ, c.displaySlot, c.key);
@@ -280,6 +318,11 @@ TEST(ObjectFamilyCheck, DialogChecksInOrder)
         const symbibObjectCheck check = symbib_object_check(1, r, c.displaySlot, c.statusBefore);
         EXPECT_EQ(check.error, c.error) << c.typ << " " << c.key.toStdString();
         EXPECT_EQ(check.question, c.question) << c.typ << " " << c.key.toStdString();
+        const symbibObjectKind& kind = *symbib_object_kind(c.typ);
+        if (kind.upperCaseKey) {
+            const QString key = r.texts[size_t(kind.keyField)][size_t(c.displaySlot)];
+            EXPECT_EQ(key, key.toUpper().trimmed());
+        }
     }
     symbib_reset_state();
 }
@@ -391,5 +434,82 @@ TEST(ObjectFamilyPageFormat, SizeIsKeptInTheIndexAndReadBackIntoTheHeader)
     EXPECT_EQ(h.symbolNamn, QStringLiteral("A4"));
     EXPECT_EQ(h.edit_XSize, 2970000);
     EXPECT_EQ(h.edit_ySize, 2100000);
+    symbib_reset_state();
+}
+
+TEST(ObjectFamilyRailAndDuct, NumbersAreKeptInTheIndexAndListChoicesByTheirCode)
+{
+    symbib_reset_state();
+    makeLibrary(1);
+    symbibObjectRecord rail = symbib_object_empty_record(*symbib_object_kind(symbibTyp_dinRail));
+    rail.texts[dinRailField::name][0] = QStringLiteral("TS35");
+    rail.values = { 4000000, 350000, 50000, 300000, 0, 0, 0, 10000, 3 };
+    const qint32 railId = symbib_object_store(1, 0, rail, true, at(1));
+    ASSERT_GE(railId, 2);
+    const symbibIndexEntry& railEntry = symbibSlot(1).index[size_t(railId)];
+    EXPECT_EQ(railEntry.start_E1[1], 4000000);
+    EXPECT_EQ(railEntry.start_E1[3], 50000);
+    EXPECT_EQ(railEntry.start_E1[8], 10000);
+    EXPECT_EQ(railEntry.info_symID, 3);
+    const symbolBib_v200 railHeader = symbib_get_symbolBib(1, railId);
+    EXPECT_EQ(railHeader.edit_XSize, 4000000);
+    EXPECT_EQ(railHeader.edit_ySize, 350000);
+    EXPECT_EQ(railHeader.info_groupAntal[2], 300000);
+
+    symbibObjectRecord duct = symbib_object_empty_record(*symbib_object_kind(symbibTyp_cableDuct));
+    duct.texts[cableDuctField::name][0] = QStringLiteral("K40");
+    duct.values = { 4000000, 600000, 400000, 20000, 1, 0, 3 };
+    const qint32 ductId = symbib_object_store(1, 0, duct, true, at(1));
+    ASSERT_GE(ductId, 2);
+    const symbibIndexEntry& ductEntry = symbibSlot(1).index[size_t(ductId)];
+    EXPECT_EQ(ductEntry.edit_gridSetting, 400000);
+    EXPECT_EQ(ductEntry.info_symID, 20000);
+    EXPECT_EQ(ductEntry.start_E1[3], 1);
+    EXPECT_EQ(ductEntry.start_E1[5], 3);
+    const symbolBib_v200 ductHeader = symbib_get_symbolBib(1, ductId);
+    EXPECT_EQ(ductHeader.edit_ySize, 600000);
+    EXPECT_EQ(ductHeader.origoY, 3);
+    symbibObjectRecord back;
+    ASSERT_TRUE(symbib_object_load(1, symbibTyp_cableDuct, ductId, back));
+    EXPECT_EQ(back.values, duct.values);
+
+    // The appearance lists store their first item as 0 and item k as k + 1; code 1 is never
+    // written and reads as the first item.
+    const symbibValueField& look = symbib_object_kind(symbibTyp_cableDuct)->values[cableDuctField::ductLook];
+    const std::pair<int, qint32> codes[] = { { 0, 0 }, { 1, 2 }, { 6, 7 } };
+    for (auto [item, code] : codes) {
+        EXPECT_EQ(symbib_choice_value(look, item), code);
+        EXPECT_EQ(symbib_choice_item(look, code), item);
+    }
+    EXPECT_EQ(symbib_choice_item(look, 1), 0);
+    EXPECT_EQ(symbib_choice_item(look, 99), 0);
+    const symbibValueField& turn = symbib_object_kind(symbibTyp_dinRail)->values[dinRailField::rotation];
+    EXPECT_EQ(symbib_choice_value(turn, 2), 2);
+    EXPECT_EQ(symbib_choice_item(turn, 3), 3);
+    symbib_reset_state();
+}
+
+// A replacing store of an engraving keeps its drawing and the values the drawing set.
+TEST(ObjectFamilyEngraving, ReplacingStoreKeepsTheDrawing)
+{
+    symbib_reset_state();
+    makeLibrary(1, languagesA);
+    const qint32 id
+        = symbib_object_store(1, 0, filledRecord(symbibTyp_engraving, QStringLiteral("e")), true, at(1));
+    ASSERT_GE(id, 2);
+    symbibIndexEntry& entry = symbibSlot(1).index[size_t(id)];
+    entry.start_E1[1] = 7; // where the drawing's block lies
+    entry.start_E1[3] = 4; // its text lines
+    symbibObjectRecord r;
+    ASSERT_TRUE(symbib_object_load(1, symbibTyp_engraving, id, r));
+    r.texts[engravingField::plateColour][4] = QStringLiteral("RED");
+    r.values[engravingField::plateWidth] = 123456;
+    ASSERT_EQ(symbib_object_store(1, id, r, true, at(2)), id);
+    EXPECT_EQ(symbibSlot(1).index[size_t(id)].start_E1[1], 7);
+    EXPECT_EQ(symbibSlot(1).index[size_t(id)].start_E1[3], 4);
+    symbibObjectRecord back;
+    ASSERT_TRUE(symbib_object_load(1, symbibTyp_engraving, id, back));
+    EXPECT_EQ(back.texts, r.texts);
+    EXPECT_EQ(back.values, r.values);
     symbib_reset_state();
 }

@@ -2,6 +2,7 @@
 // point into, read object by object.
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_lookups.h"
+#include "formats/library/symbib_object_family.h"
 #include "formats/library/symbib_old_format.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_type_caches.h"
@@ -309,4 +310,76 @@ TEST_F(OldFormatTest, DamagedByteFileFailsWithoutReadingBeyondIt)
     ASSERT_TRUE(symbib_open_old_files(kLibrary));
     EXPECT_FALSE(symbib_read_record_old(kLibrary, 9, h));
     EXPECT_TRUE(symbib_read_record_old(kLibrary, 8, h));
+}
+
+// DIN rails, cable ducts and engravings of an old library load into their records with the lengths turned
+// from 1/10 mm into 1/10000 mm; another kind, a missing record or a length that the stored 32
+// bits cannot hold is refused, and the old files are closed again.
+TEST_F(OldFormatTest, RailsDuctsAndEngravingsLoadWithTheirLengthsInTheCurrentUnit)
+{
+    const qint32 first = qint32(records.size() / symbibOld_recordSize);
+    add(OldRecord(210, "TS35", "Top hat rail")
+            .groupAntal(1, 50)
+            .groupAntal(2, 300)
+            .groupAntal(6, 10)
+            .at(524, 4000)
+            .at(528, 350)
+            .at(580, 1)
+            .at(584, 7));
+    add(OldRecord(216, "K40", "Duct")
+            .at(4, 35)
+            .at(524, 4000)
+            .at(528, 600)
+            .at(532, 400)
+            .at(540, 3)
+            .at(544, 0));
+    add(OldRecord(210, "HUGE").at(524, 3000000).at(528, 350));
+    add(OldRecord(194, "SIGN", "Main switch").at(4, 600).at(8, 200).at(524, 700).at(528, 300).at(532, 10));
+    doc().projectSetting.symbolDatabas_A1[kLibrary] = write(QStringLiteral("Old.qld"), records);
+
+    symbibObjectRecord rail;
+    ASSERT_TRUE(symbib_object_load_old(symbibTyp_dinRail, first, rail));
+    EXPECT_EQ(rail.texts[dinRailField::name][0], QStringLiteral("TS35"));
+    EXPECT_EQ(rail.texts[dinRailField::description][0], QStringLiteral("Top hat rail"));
+    EXPECT_EQ(rail.values, (std::vector<qint32> { 4000000, 350000, 50000, 300000, 0, 0, 0, 10000, 0 }));
+    EXPECT_EQ(rail.status, 1);
+    EXPECT_EQ(rail.id, 0);
+
+    symbibObjectRecord duct;
+    ASSERT_TRUE(symbib_object_load_old(symbibTyp_cableDuct, first + 1, duct));
+    EXPECT_EQ(duct.values, (std::vector<qint32> { 4000000, 600000, 400000, 35000, 0, 3, 0 }));
+
+    // Engravings bring their sizes and, from the record's text area, the plate texts.
+    symbibObjectRecord sign;
+    ASSERT_TRUE(symbib_object_load_old(symbibTyp_engraving, first + 3, sign));
+    EXPECT_EQ(sign.values, (std::vector<qint32> { 600000, 200000, 700000, 300000, 10000 }));
+    EXPECT_EQ(sign.texts[engravingField::description][0], QStringLiteral("Main switch"));
+    symbibObjectRecord plate;
+    ASSERT_TRUE(symbib_object_load_old(symbibTyp_engraving, 9, plate));
+    EXPECT_EQ(plate.texts[engravingField::name][0], QStringLiteral("PLATE"));
+    EXPECT_EQ(plate.texts[engravingField::plateColour][0], QStringLiteral("RED"));
+    EXPECT_EQ(plate.texts[engravingField::textColour][0], QStringLiteral("WHITE"));
+    EXPECT_EQ(plate.texts[engravingField::textFont][0], QStringLiteral("Arial"));
+
+    struct Refused {
+        const char* name;
+        qint32 typ;
+        qint32 r;
+    };
+    const Refused refused[] = { { "a rail read as a duct", symbibTyp_cableDuct, first },
+        { "a company read as a rail", symbibTyp_dinRail, 1 }, { "no such record", symbibTyp_dinRail, 999 },
+        { "a length beyond 32 bits", symbibTyp_dinRail, first + 2 },
+        { "a rail read as an engraving", symbibTyp_engraving, first },
+        { "a kind without an old load", symbibTyp_unit, first } };
+    for (const Refused& c : refused) {
+        SCOPED_TRACE(c.name);
+        symbibObjectRecord r;
+        EXPECT_FALSE(symbib_object_load_old(c.typ, c.r, r));
+    }
+    EXPECT_FALSE(symbibOldState().libraries[kLibrary].open);
+
+    // Files the caller opened stay open.
+    ASSERT_TRUE(symbib_open_old_files(kLibrary));
+    EXPECT_TRUE(symbib_object_load_old(symbibTyp_dinRail, first, rail));
+    EXPECT_TRUE(symbibOldState().libraries[kLibrary].open);
 }

@@ -1,6 +1,6 @@
-// The dialogs of companies, currencies, component groups, units and page formats, driven as a
-// user fills them: objects created and stored, invalid entries refused with their messages, and
-// a new page format found by the look-ups that page frames use.
+// The dialogs of companies, currencies, component groups, units, page formats, DIN rails, cable
+// ducts and engravings, driven as a user fills them: objects created and stored, invalid entries refused with
+// their messages, and a new page format found by the look-ups that page frames use.
 #include "formats/library/symbib_object_family.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot_access.h"
@@ -94,6 +94,22 @@ const std::vector<KindCase>& kindCases()
             { { pageFormatField::shortName, QStringLiteral("A4") },
                 { pageFormatField::description, QStringLiteral("A4 landscape") } },
             { { pageFormatField::width, 297.0 }, { pageFormatField::height, 210.0 } }, { 2970000, 2100000 } },
+        // Rail and duct names are stored upper case; the dialogs' defaults make valid objects.
+        { "DIN rail", symbibTyp_dinRail,
+            { { dinRailField::name, QStringLiteral("TS35") },
+                { dinRailField::description, QStringLiteral("Top hat rail") } },
+            { { dinRailField::width, 35.0 }, { dinRailField::length, 1000.0 } },
+            { 10000000, 350000, 50000, 300000, 0, 0, 0, 0, 0 } },
+        { "cable duct", symbibTyp_cableDuct,
+            { { cableDuctField::name, QStringLiteral("K60X40") },
+                { cableDuctField::description, QStringLiteral("Slotted duct") } },
+            { { cableDuctField::height, 60.0 }, { cableDuctField::textHeight, 3.5 } },
+            { 4000000, 600000, 400000, 35000, 0, 0, 0 } },
+        { "engraving", symbibTyp_engraving,
+            { { engravingField::name, QStringLiteral("MAIN SWITCH") },
+                { engravingField::plateColour, QStringLiteral("Red") },
+                { engravingField::textFont, QStringLiteral("Arial") } },
+            { { engravingField::plateWidth, 50.0 } }, { 500000, 200000, 600000, 200000, 10000 } },
     };
     return cases;
 }
@@ -136,7 +152,8 @@ TEST_F(LibraryKindForms, EachKindShowsItsOwnNameInTheTitle)
         names.append(lang_get_text(symbib_object_kind(c.typ)->nameTextNr, language));
     EXPECT_EQ(names,
         (QStringList { QStringLiteral("Company"), QStringLiteral("Currency"),
-            QStringLiteral("Component group"), QStringLiteral("Unit"), QStringLiteral("Page format") }));
+            QStringLiteral("Component group"), QStringLiteral("Unit"), QStringLiteral("Page format"),
+            QStringLiteral("DIN rail"), QStringLiteral("Cable duct"), QStringLiteral("Engraving") }));
 }
 
 TEST_F(LibraryKindForms, AnInvalidEntryIsRefusedWithItsMessageAndNothingIsStored)
@@ -170,6 +187,30 @@ TEST_F(LibraryKindForms, AnInvalidEntryIsRefusedWithItsMessageAndNothingIsStored
                 f.valueEdit(pageFormatField::width)->setValue(300000);
             },
             994 },
+        { "rail without a name", symbibTyp_dinRail,
+            [](LibraryObjectForm& f) { type(f, dinRailField::name, QStringLiteral(" ")); }, 293 },
+        { "rail longer than can be stored", symbibTyp_dinRail,
+            [](LibraryObjectForm& f) {
+                type(f, dinRailField::name, QStringLiteral("TS35"));
+                f.valueEdit(dinRailField::length)->setValue(300000);
+            },
+            996 },
+        { "rail line outside the width", symbibTyp_dinRail,
+            [](LibraryObjectForm& f) {
+                type(f, dinRailField::name, QStringLiteral("TS15"));
+                f.valueEdit(dinRailField::length)->setValue(400); // the dialog kept the last length
+                f.valueEdit(dinRailField::width)->setValue(15);
+            },
+            292 },
+        { "duct without a name", symbibTyp_cableDuct,
+            [](LibraryObjectForm& f) { type(f, cableDuctField::name, QString()); }, 274 },
+        // Equal sizes are accepted; a plate wider than its drawing area is not.
+        { "plate wider than its drawing area", symbibTyp_engraving,
+            [](LibraryObjectForm& f) {
+                type(f, engravingField::name, QStringLiteral("WIDE"));
+                f.valueEdit(engravingField::plateWidth)->setValue(61);
+            },
+            627 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -275,4 +316,56 @@ TEST_F(LibraryKindForms, ANewObjectOfAnotherStatusIsToldWhatIsWrong)
         EXPECT_TRUE(messages.errorBodies[0].contains(QStringLiteral("status")))
             << messages.errorBodies[0].toStdString();
     }
+}
+
+TEST_F(LibraryKindForms, RailAndDuctDialogsNameWhatIsWrongAndStoreTheirListChoices)
+{
+    // A rail whose width leaves both default lines outside reports each line by its label.
+    messages.errors.clear();
+    messages.errorBodies.clear();
+    {
+        ScopedModalHandler handler([&](QDialog& dialog) {
+            auto& form = static_cast<LibraryObjectForm&>(dialog);
+            type(form, dinRailField::name, QStringLiteral("TS7"));
+            form.valueEdit(dinRailField::width)->setValue(5);
+            form.okClick();
+            return 2;
+        });
+        EXPECT_EQ(symbibPop_addClick(symbib_object_kind(symbibTyp_dinRail)->treeGroup), 0);
+    }
+    EXPECT_EQ(messages.errors, (QList<int> { 292, 292 }));
+    ASSERT_EQ(messages.errorBodies.size(), 2);
+    EXPECT_TRUE(messages.errorBodies[0].contains(QStringLiteral("Line 1")));
+    EXPECT_TRUE(messages.errorBodies[1].contains(QStringLiteral("Line 2")));
+
+    // A duct named like another is refused with the name in the message.
+    ScopedModalHandler first(user([](LibraryObjectForm& form) {
+        type(form, cableDuctField::name, QStringLiteral("k40"));
+        form.choiceBox(cableDuctField::ductLook)->setCurrentIndex(1);
+        form.choiceBox(cableDuctField::textLook)->setCurrentIndex(4);
+        form.choiceBox(cableDuctField::rotation)->setCurrentIndex(2);
+    }));
+    const qint32 duct = symbibPop_addClick(symbib_object_kind(symbibTyp_cableDuct)->treeGroup);
+    ASSERT_GT(duct, 1);
+    const symbolBib_v200 h = symbib_get_symbolBib(1, duct);
+    EXPECT_EQ(h.symbolNamn, QStringLiteral("K40"));
+    EXPECT_EQ(h.origoX, 2); // the second appearance is stored as code 2
+    EXPECT_EQ(h.origoY, 5);
+    EXPECT_EQ(h.start_E1[3], 2);
+
+    messages.errors.clear();
+    messages.errorBodies.clear();
+    int shownLook = -1;
+    ScopedModalHandler again([&](QDialog& dialog) {
+        auto& form = static_cast<LibraryObjectForm&>(dialog);
+        shownLook = form.choiceBox(cableDuctField::ductLook)->currentIndex();
+        type(form, cableDuctField::name, QStringLiteral("K40 "));
+        form.okClick();
+        return 2;
+    });
+    EXPECT_EQ(symbibPop_addClick(symbib_object_kind(symbibTyp_cableDuct)->treeGroup), 0);
+    EXPECT_EQ(shownLook, 1); // a new object's dialog keeps what it showed last
+    EXPECT_EQ(messages.errors, QList<int> { 852 });
+    ASSERT_EQ(messages.errorBodies.size(), 1);
+    EXPECT_TRUE(messages.errorBodies[0].contains(QStringLiteral("K40")));
 }

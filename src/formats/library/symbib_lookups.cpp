@@ -52,7 +52,8 @@ bool isComponentSymbolType(qint32 typ)
 }
 
 // Reads a cable or wire type into the scratch slot of its cache and gives the first value of the
-// first row that `matches`; the cache's current slot is restored in every case.
+// first row that `matches`; the cache's current slot is restored in every case. A type that
+// names no supplier is searched like any other: its rows are what a project refers to.
 template <class Cache, class Matches>
 qint32 findRow(
     Cache& cache, int slot, qint32 id, bool (*readInto)(int, qint32), bool (*readRow)(int), Matches matches)
@@ -61,7 +62,7 @@ qint32 findRow(
     cache.current = typeCache_scratch;
     qint32 found = 0;
     auto& scratch = cache.currentSlot();
-    if (readInto(slot, id) && scratch.header.start_E1[1] > 0) {
+    if (readInto(slot, id)) {
         for (qint32 i = 0;
              i < scratch.header.info_groups && readRow(slot == 0 ? bibID_get_library(id) : slot); ++i) {
             if (matches(scratch.currentRow)) {

@@ -50,7 +50,7 @@ qint32 komponent_get_layoutSymbol_ID(qint32 bibID);
 qint32 komponent_get_symbol_ref(qint32 bibID);
 
 // First value of the cable type row whose items 6, 7, 8, 4 and 5 equal the given ones; 0 when
-// there is none.
+// there is none. Whether the type names a supplier does not matter.
 qint32 kabelDB_find_row(qint32 bibID, qint32 value6, bool flag7, bool flag8, qint32 value4, qint32 value5);
 // First value of the row of wire type `id` of library `slot` whose items 2 and 3 are given.
 qint32 wireDB_find_row(int slot, qint32 id, qint32 value2, qint32 value3);

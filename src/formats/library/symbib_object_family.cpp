@@ -4,10 +4,13 @@
 #include "formats/library/symbib_items.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_object_writer.h"
+#include "formats/library/symbib_old_format.h"
 #include "model/copy_buffer_a.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/translation_slots.h"
+
+#include <limits>
 
 namespace
 {
@@ -55,7 +58,7 @@ void fillHeader(
         putTexts(kind.texts[f], record.texts[f], h, t);
     h.symbolNamn = record.texts[size_t(kind.nameField)][0];
     for (size_t v = 0; v < kind.values.size(); ++v)
-        h.*kind.values[v].header = record.values[v];
+        symbib_set_header_value(kind.values[v], h, record.values[v]);
     h.edit_changed = true;
     h.status = record.status;
 }
@@ -83,6 +86,15 @@ int valueBelowMinimum(const symbibObjectKind& kind, const symbibObjectRecord& re
     return 0;
 }
 
+// Not built yet: an engraving's drawing (graphics variant 1) is not carried in the copy buffer
+// until the symbol graphics cache can hand its elements over; a pasted engraving starts without
+// a drawing, which the symbol editor then gives it.
+void copyEngravingDrawing(int slot, qint32 id)
+{
+    (void)slot;
+    (void)id;
+}
+
 } // namespace
 
 bool symbib_object_load(int slot, qint32 typ, qint32 id, symbibObjectRecord& record)
@@ -104,7 +116,64 @@ bool symbib_object_load(int slot, qint32 typ, qint32 id, symbibObjectRecord& rec
     for (size_t f = 0; f < kind->texts.size(); ++f)
         record.texts[f] = textsOf(kind->texts[f], h, t, scratch);
     for (size_t v = 0; v < kind->values.size(); ++v)
-        record.values[v] = h.*kind->values[v].header;
+        record.values[v] = symbib_header_value(kind->values[v], h);
+    return true;
+}
+
+bool symbib_object_load_old(qint32 typ, qint32 r, symbibObjectRecord& record)
+{
+    const symbibObjectKind* kind = symbib_object_kind(typ);
+    if (!kind || (typ != symbibTyp_dinRail && typ != symbibTyp_cableDuct && typ != symbibTyp_engraving))
+        return false;
+    constexpr int library = 1;
+    const bool openedHere = !symbibOldState().libraries[size_t(library)].open;
+    if (openedHere && !symbib_open_old_files(library))
+        return false;
+    symbolBib_v200 h;
+    const bool read = symbib_read_record_old(library, r, h);
+    // Plate colour, text colour and font; empty unless the record is an engraving.
+    const std::array<QString, 3> plateTexts = gravyr_get_old_texts();
+    if (openedHere)
+        symbib_close_old_files(library);
+    if (!read || h.typ != typ)
+        return false;
+
+    // Where each number lies in the old record; lengths there are in 1/10 mm.
+    std::vector<qint32> old;
+    if (typ == symbibTyp_dinRail) {
+        old = { h.edit_XSize, h.edit_ySize };
+        for (int line = 1; line <= 6; ++line)
+            old.push_back(h.info_groupAntal[size_t(line)]);
+        old.push_back(0);
+    } else if (typ == symbibTyp_cableDuct) {
+        old = { h.edit_XSize, h.edit_ySize, h.edit_gridSetting, h.info_symID, 0, h.origoX, h.origoY };
+    } else {
+        old = { h.info_symID, h.info_connections, h.edit_XSize, h.edit_ySize, h.edit_gridSetting };
+    }
+    record = symbib_object_empty_record(*kind);
+    for (size_t v = 0; v < kind->values.size(); ++v) {
+        if (kind->values[v].choices > 0) {
+            record.values[v] = old[v];
+            continue;
+        }
+        const qint64 scaled = qint64(old[v]) * 1000;
+        if (scaled > std::numeric_limits<qint32>::max() || scaled < std::numeric_limits<qint32>::min())
+            return false;
+        record.values[v] = qint32(scaled);
+    }
+    record.texts[size_t(kind->nameField)][0] = h.symbolNamn;
+    for (size_t f = 0; f < kind->texts.size(); ++f) {
+        if (kind->texts[f].place == symbibTextPlace::Description)
+            record.texts[f][0] = h.beskrivning[0];
+    }
+    if (typ == symbibTyp_engraving) {
+        record.texts[engravingField::plateColour][0] = plateTexts[0];
+        record.texts[engravingField::textColour][0] = plateTexts[1];
+        record.texts[engravingField::textFont][0] = plateTexts[2];
+    }
+    record.status = h.status;
+    record.created = h.created;
+    record.modified = h.modified;
     return true;
 }
 
@@ -127,7 +196,7 @@ qint32 symbib_object_store(
         h.modified = today;
         if (kind->valuesDated) {
             for (size_t v = 0; v < kind->values.size(); ++v) {
-                if (h.*kind->values[v].header != record.values[v])
+                if (symbib_header_value(kind->values[v], h) != record.values[v])
                     h.extra_datum = today;
             }
         }
@@ -179,11 +248,13 @@ symbibObjectCheck symbib_object_check(
         record.texts[f][k] = record.texts[f][k].trimmed();
     }
     const symbibTexts16& key = record.texts[size_t(kind->keyField)];
-    const QString& keyText
-        = kind->texts[size_t(kind->keyField)].place == symbibTextPlace::Name ? key[0] : key[shown];
+    const size_t keySlot = kind->texts[size_t(kind->keyField)].place == symbibTextPlace::Name ? 0 : shown;
+    if (kind->upperCaseKey)
+        record.texts[size_t(kind->keyField)][keySlot] = key[keySlot].toUpper();
+    const QString& keyText = key[keySlot];
     if (keyText.isEmpty())
         check.error = kind->errorKeyMissing;
-    else if (record.id == 0 && record.status != 0)
+    else if (record.id == 0 && record.status != 0 && kind->errorNewNotStatus0 != 0)
         check.error = kind->errorNewNotStatus0;
     else if (finnsSymbibObjekt(keyText, slot, kind->typ, record.id) > 0)
         check.error = kind->errorDuplicate;
@@ -228,6 +299,8 @@ int symbib_object_copy(int slot, qint32 typ, qint32 id)
             put_copyRecord_A(-1, r);
         }
     }
+    if (typ == symbibTyp_engraving)
+        copyEngravingDrawing(slot, id);
     return 0;
 }
 

@@ -13,6 +13,13 @@
 // an entry that does not exist or an object of another kind.
 bool symbib_object_load(int slot, qint32 typ, qint32 id, symbibObjectRecord& record);
 
+// Loads record `r` of the old-format files of library 1 as a DIN rail, cable duct or engraving
+// record (a new object: id 0, the record's status and dates), the lengths turned from 1/10 mm
+// into 1/10000 mm and the rotation the first item; an engraving's plate texts go to slot 0. False for another
+// kind, a record that does not exist or a length that the stored 32 bits cannot hold. Files the caller did
+// not open are closed again.
+bool symbib_object_load_old(qint32 typ, qint32 r, symbibObjectRecord& record);
+
 // Stores a record as object `id` of a slot, or as a new object for `id` 0, and gives the object
 // number; 0 when nothing was stored. A replacing store keeps the object's revision and dates
 // `modified` now (and, for kinds whose numbers are dated, `extra_datum` when a number changed);

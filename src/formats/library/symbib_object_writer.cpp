@@ -371,7 +371,8 @@ bool delete_symbolData(int slot, qint64 position, qint64 count)
 
 qint32 finnsSymbibObjekt(const QString& name, int slot, qint32 typ, qint32 exceptId)
 {
-    const bool byName = typ == 189 || typ == 192 || typ == 193 || typ == 196 || typ == 198 || typ == 199;
+    const bool byName = typ == 189 || typ == 192 || typ == 193 || typ == 196 || typ == 198 || typ == 199
+        || typ == 194 || typ == 210 || typ == 216;
     if (!symbib_valid_slot(slot) || (typ != 190 && !byName))
         return 0;
     const int count = symbibSlot(slot).entryCount();

@@ -84,7 +84,7 @@ namespace
 qint32 kindOfGroup(int group)
 {
     for (qint32 typ : { symbibTyp_company, symbibTyp_currency, symbibTyp_componentGroup, symbibTyp_unit,
-             symbibTyp_pageFormat }) {
+             symbibTyp_pageFormat, symbibTyp_dinRail, symbibTyp_cableDuct, symbibTyp_engraving }) {
         if (symbib_object_kind(typ)->treeGroup == group)
             return typ;
     }

@@ -1,8 +1,10 @@
-// The dialogs of companies, currencies, component groups, units and page formats.
+// The dialogs of companies, currencies, component groups, units, page formats, DIN rails,
+// cable ducts and engravings.
 #include "ui/library/library_kind_forms.h"
 
 #include "formats/library/symbib_items.h"
 #include "formats/library/symbib_lookups.h"
+#include "model/error_service.h"
 #include "model/language_texts.h"
 
 #include <QComboBox>
@@ -103,21 +105,90 @@ TeditPFormat::TeditPFormat(QWidget* parent)
 {
     addTextRow(pageFormatField::shortName, 4614);
     addTextRow(pageFormatField::description, 4615);
-    m_widthUnit = new QLabel(this);
-    m_widthUnit->setObjectName(QStringLiteral("l5"));
-    m_heightUnit = new QLabel(this);
-    m_heightUnit->setObjectName(QStringLiteral("l6"));
     // The smallest size the dialog takes is the smallest a page format may be stored with.
     const double smallest = kind().values[pageFormatField::width].minimum / 10000.0;
-    addValueRow(pageFormatField::width, 4618, smallest, 297.0, m_widthUnit);
-    addValueRow(pageFormatField::height, 4619, smallest, 210.0, m_heightUnit);
+    addValueRow(pageFormatField::width, 4618, smallest, 297.0, lengthUnitLabel(QStringLiteral("l5")));
+    addValueRow(pageFormatField::height, 4619, smallest, 210.0, lengthUnitLabel(QStringLiteral("l6")));
     addStatusAndDates();
     finishLayout();
 }
 
-void TeditPFormat::afterShow(const symbibObjectRecord&, LibraryObjectMode)
+TskenaEgenskaper::TskenaEgenskaper(QWidget* parent)
+    : LibraryObjectForm(symbibTyp_dinRail, parent)
 {
-    const QString unit = library_length_unit_name(1);
-    m_widthUnit->setText(unit);
-    m_heightUnit->setText(unit);
+    addTextRow(dinRailField::name, 2361);
+    addTextRow(dinRailField::description, 2362);
+    addValueRow(dinRailField::width, 2364, 0.001, 35.0, lengthUnitLabel(QStringLiteral("unit0")));
+    addValueRow(dinRailField::length, 2365, 0.001, 400.0, lengthUnitLabel(QStringLiteral("unit1")));
+    const double lineDefaults[] = { 5.0, 30.0, 0.0, 0.0, 0.0, 0.0 };
+    for (int line = dinRailField::line1; line <= dinRailField::line6; ++line)
+        addValueRow(line, lineLabel(line), 0.0, lineDefaults[line - dinRailField::line1],
+            lengthUnitLabel(QStringLiteral("k%1").arg(line - dinRailField::line1 + 1)));
+    addChoiceRow(dinRailField::rotation, 2367, { 2350, 2351, 2352, 2353 });
+    addStatusAndDates();
+    finishLayout();
+}
+
+QString TskenaEgenskaper::lineLabel(int line) const
+{
+    return lang_get_text_params(2366, m_language, QString::number(line - dinRailField::line1 + 1));
+}
+
+bool TskenaEgenskaper::kindCheck()
+{
+    bool ok = true;
+    const double railWidth = valueEdit(dinRailField::width)->value();
+    for (int line = dinRailField::line1; line <= dinRailField::line6; ++line) {
+        const double position = valueEdit(line)->value();
+        if (position < 0 || position >= railWidth) {
+            errorMsg().text1 = lineLabel(line);
+            errorMsg().visa(292);
+            ok = false;
+        }
+    }
+    return ok;
+}
+
+TkanalEgenskaper::TkanalEgenskaper(QWidget* parent)
+    : LibraryObjectForm(symbibTyp_cableDuct, parent)
+{
+    addTextRow(cableDuctField::name, 1601);
+    addTextRow(cableDuctField::description, 1602);
+    addValueRow(cableDuctField::width, 1603, 0.1, 40.0, lengthUnitLabel(QStringLiteral("unit0")));
+    addValueRow(cableDuctField::height, 1604, 0.1, 40.0, lengthUnitLabel(QStringLiteral("unit1")));
+    addValueRow(cableDuctField::length, 1605, 0.1, 400.0, lengthUnitLabel(QStringLiteral("unit2")));
+    addValueRow(cableDuctField::textHeight, 1606, 0.1, 2.0, lengthUnitLabel(QStringLiteral("unit3")));
+    addChoiceRow(cableDuctField::ductLook, 1607, { 1640, 1642, 1643, 1644, 1645, 1646, 1647 });
+    addChoiceRow(cableDuctField::textLook, 1608, { 1630, 1632, 1633, 1634, 1635 });
+    addChoiceRow(cableDuctField::rotation, 1609, { 1620, 1621, 1622, 1623 });
+    addStatusAndDates();
+    finishLayout();
+}
+
+TgravyrEgenskaper::TgravyrEgenskaper(QWidget* parent)
+    : LibraryObjectForm(symbibTyp_engraving, parent)
+{
+    using namespace engravingField;
+    addTextRow(name, 2361);
+    addTextRow(description, 2362);
+    addTextRow(plateColour, 1530);
+    addTextRow(textColour, 1531);
+    addTextRow(textFont, 1532);
+    addValueRow(plateWidth, 1533, 0.1, 60.0, lengthUnitLabel(QStringLiteral("m1")));
+    addValueRow(plateHeight, 1535, 0.1, 20.0, lengthUnitLabel(QStringLiteral("m2")));
+    addValueRow(drawingWidth, 1536, 0.1, 60.0, lengthUnitLabel(QStringLiteral("m3")));
+    addValueRow(drawingHeight, 1537, 0.1, 20.0, lengthUnitLabel(QStringLiteral("m4")));
+    addValueRow(gridStep, 1538, 0.1, 1.0, lengthUnitLabel(QStringLiteral("m5")));
+    addStatusAndDates();
+    finishLayout();
+}
+
+bool TgravyrEgenskaper::kindCheck()
+{
+    using namespace engravingField;
+    if (valueEdit(drawingWidth)->value() >= valueEdit(plateWidth)->value()
+        && valueEdit(drawingHeight)->value() >= valueEdit(plateHeight)->value())
+        return true;
+    errorMsg().visa(627);
+    return false;
 }

@@ -1,5 +1,6 @@
-// The dialogs of companies, currencies, component groups, units and page formats: each lays out
-// its kind's fields on the shared library object dialog and adds what is its own.
+// The dialogs of companies, currencies, component groups, units, page formats, DIN rails, cable
+// ducts and engravings: each lays out its kind's fields on the shared library object dialog and
+// adds what is its own.
 #pragma once
 
 #include "ui/library/library_object_form.h"
@@ -66,12 +67,45 @@ public:
     explicit TeditPFormat(QWidget* parent = nullptr);
 
 protected:
-    void afterShow(const symbibObjectRecord& record, LibraryObjectMode mode) override;
     int newTitleText() const override { return 1203; }
+};
+
+// DIN rail: name, description, length, width, the six rail lines across the width and the
+// rotation its preview shows.
+class TskenaEgenskaper : public LibraryObjectForm
+{
+    Q_OBJECT
+public:
+    explicit TskenaEgenskaper(QWidget* parent = nullptr);
+
+protected:
+    // Every rail line must lie within the width; each one that does not is reported.
+    bool kindCheck() override;
 
 private:
-    QLabel* m_widthUnit = nullptr;
-    QLabel* m_heightUnit = nullptr;
+    QString lineLabel(int line) const;
+};
+
+// Cable duct: name, description, length, height, width, label text height, rotation and the
+// appearances of the duct and of its label.
+class TkanalEgenskaper : public LibraryObjectForm
+{
+    Q_OBJECT
+public:
+    explicit TkanalEgenskaper(QWidget* parent = nullptr);
+};
+
+// Engraving: name, description, the plate's colour, text colour and font in every language, the
+// plate's size and the drawing area it lies in.
+class TgravyrEgenskaper : public LibraryObjectForm
+{
+    Q_OBJECT
+public:
+    explicit TgravyrEgenskaper(QWidget* parent = nullptr);
+
+protected:
+    // The plate must fit in the drawing area.
+    bool kindCheck() override;
 };
 
 // The name of the library's length unit shown beside length fields: "?" when the library names

@@ -43,6 +43,8 @@ LibraryObjectForm::LibraryObjectForm(qint32 typ, QWidget* parent)
     helpContext = m_kind->helpContext;
     m_texts.resize(m_kind->texts.size(), nullptr);
     m_values.resize(m_kind->values.size(), nullptr);
+    m_choices.resize(m_kind->values.size(), nullptr);
+    m_textLabels.resize(m_kind->texts.size(), 0);
     m_record = symbib_object_empty_record(*m_kind);
 }
 
@@ -59,10 +61,17 @@ void LibraryObjectForm::addTextRow(int field, int labelText, bool multiLine)
     }
     edit->setObjectName(QStringLiteral("text%1").arg(field));
     m_texts[size_t(field)] = edit;
+    m_textLabels[size_t(field)] = labelText;
     m_form->addRow(lang_get_text(labelText, m_language), edit);
 }
 
 void LibraryObjectForm::addValueRow(int value, int labelText, double minimum, double initial, QLabel* unit)
+{
+    addValueRow(value, lang_get_text(labelText, m_language), minimum, initial, unit);
+}
+
+void LibraryObjectForm::addValueRow(
+    int value, const QString& label, double minimum, double initial, QLabel* unit)
 {
     auto* edit = new QDoubleSpinBox(this);
     edit->setObjectName(QStringLiteral("value%1").arg(value));
@@ -74,10 +83,29 @@ void LibraryObjectForm::addValueRow(int value, int labelText, double minimum, do
         auto* row = new QHBoxLayout;
         row->addWidget(edit);
         row->addWidget(unit);
-        m_form->addRow(lang_get_text(labelText, m_language), row);
+        m_form->addRow(label, row);
     } else {
-        m_form->addRow(lang_get_text(labelText, m_language), edit);
+        m_form->addRow(label, edit);
     }
+}
+
+QLabel* LibraryObjectForm::lengthUnitLabel(const QString& objectName)
+{
+    auto* label = new QLabel(this);
+    label->setObjectName(objectName);
+    m_lengthUnits.push_back(label);
+    return label;
+}
+
+void LibraryObjectForm::addChoiceRow(int value, int labelText, const std::vector<int>& itemTexts)
+{
+    auto* box = new QComboBox(this);
+    box->setObjectName(QStringLiteral("value%1").arg(value));
+    for (int text : itemTexts)
+        box->addItem(lang_get_text(text, m_language));
+    box->setCurrentIndex(0);
+    m_choices[size_t(value)] = box;
+    m_form->addRow(lang_get_text(labelText, m_language), box);
 }
 
 void LibraryObjectForm::addStatusAndDates()
@@ -139,8 +167,12 @@ void LibraryObjectForm::fillFields(const symbibObjectRecord& record)
             text = record.texts[f][0];
         setFieldText(int(f), text);
     }
-    for (size_t v = 0; v < m_values.size(); ++v)
-        m_values[v]->setValue(shownValue(record.values[v]));
+    for (size_t v = 0; v < m_values.size(); ++v) {
+        if (m_choices[v])
+            m_choices[v]->setCurrentIndex(symbib_choice_item(m_kind->values[v], record.values[v]));
+        else
+            m_values[v]->setValue(shownValue(record.values[v]));
+    }
 }
 
 bool LibraryObjectForm::run(symbibObjectRecord& record, LibraryObjectMode mode)
@@ -160,6 +192,9 @@ bool LibraryObjectForm::run(symbibObjectRecord& record, LibraryObjectMode mode)
     const bool stored = mode == LibraryObjectMode::Edit;
     m_created->setText(stored ? library_date_text(record.created) : QString());
     m_modified->setText(stored ? library_date_text(record.modified) : QString());
+    const QString unit = library_length_unit_name(1);
+    for (QLabel* label : m_lengthUnits)
+        label->setText(unit);
     afterShow(record, mode);
     if (showCentred() != 1)
         return false;
@@ -175,6 +210,10 @@ bool LibraryObjectForm::takeFields()
         m_record.texts[f][k] = fieldText(int(f));
     }
     for (size_t v = 0; v < m_values.size(); ++v) {
+        if (m_choices[v]) {
+            m_record.values[v] = symbib_choice_value(m_kind->values[v], m_choices[v]->currentIndex());
+            continue;
+        }
         if (const int error
             = symbib_scale_value(m_kind->values[v], m_values[v]->value(), m_record.values[v])) {
             errorMsg().visa(error);
@@ -197,9 +236,15 @@ void LibraryObjectForm::okClick()
             setFieldText(int(f), m_record.texts[f][k]);
     }
     if (check.error != 0) {
+        // Errors about the key name its field's label and what was typed.
+        const size_t key = size_t(m_kind->keyField);
+        errorMsg().text1 = lang_get_text(m_textLabels[key], m_language);
+        errorMsg().text2 = fieldText(int(key));
         errorMsg().visa(check.error);
         return;
     }
+    if (!kindCheck())
+        return;
     if (check.question != 0) {
         eMessage().questionNr = check.question;
         eMessage().visashowmodal();
@@ -231,6 +276,12 @@ std::unique_ptr<LibraryObjectForm> makeForm(qint32 typ)
         return std::make_unique<TeditEnhet>();
     case symbibTyp_pageFormat:
         return std::make_unique<TeditPFormat>();
+    case symbibTyp_dinRail:
+        return std::make_unique<TskenaEgenskaper>();
+    case symbibTyp_cableDuct:
+        return std::make_unique<TkanalEgenskaper>();
+    case symbibTyp_engraving:
+        return std::make_unique<TgravyrEgenskaper>();
     default:
         return nullptr;
     }

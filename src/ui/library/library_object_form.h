@@ -37,6 +37,8 @@ public:
     QString fieldText(int field) const;
     void setFieldText(int field, const QString& text);
     QDoubleSpinBox* valueEdit(int value) const { return m_values[size_t(value)]; }
+    // The list of a number that is a list choice.
+    QComboBox* choiceBox(int value) const { return m_choices[size_t(value)]; }
     QComboBox* statusBox() const { return m_status; }
     QLabel* createdLabel() const { return m_created; }
     QLabel* modifiedLabel() const { return m_modified; }
@@ -50,6 +52,12 @@ protected:
     // and the two dates. `multiLine` gives a text field that takes several lines.
     void addTextRow(int field, int labelText, bool multiLine = false);
     void addValueRow(int value, int labelText, double minimum, double initial, QLabel* unit = nullptr);
+    void addValueRow(int value, const QString& label, double minimum, double initial, QLabel* unit = nullptr);
+    // A label for beside a length field: it shows the library's length unit each time the
+    // dialog opens.
+    QLabel* lengthUnitLabel(const QString& objectName);
+    // A number that is a list choice, its items the language texts given.
+    void addChoiceRow(int value, int labelText, const std::vector<int>& itemTexts);
     void addStatusAndDates();
     QFormLayout* form() const { return m_form; }
     // Puts the layout together; called at the end of each kind's constructor.
@@ -62,6 +70,9 @@ protected:
     // status changed.
     virtual void afterShow(const symbibObjectRecord&, LibraryObjectMode) { }
     virtual void statusChanged(int) { }
+    // The kind's own test of the fields after the shared check passed: false when it showed an
+    // error and the dialog stays open.
+    virtual bool kindCheck() { return true; }
     // The title for a new object: most kinds 1200, some 1203.
     virtual int newTitleText() const { return 1200; }
     // Shows a number scaled by 10000 with four decimals.
@@ -77,6 +88,9 @@ private:
     const symbibObjectKind* m_kind;
     std::vector<QWidget*> m_texts;
     std::vector<QDoubleSpinBox*> m_values;
+    std::vector<QComboBox*> m_choices;
+    std::vector<QLabel*> m_lengthUnits;
+    std::vector<int> m_textLabels; // label text of each text field, for the errors that name it
     QComboBox* m_status = nullptr;
     QLabel* m_created = nullptr;
     QLabel* m_modified = nullptr;
