@@ -8,6 +8,7 @@
 #include "platform/fonts.h"
 #include "render/font_metrics.h"
 #include "render/output_modes.h"
+#include "render/page_store.h"
 #include "render/transforms.h"
 
 #include <QCoreApplication>
@@ -15,7 +16,8 @@
 #include <vector>
 
 // Replaces the open project with one named `name` in `folder` (without trailing separator)
-// holding `pages` active circuit pages numbered from 1, A3 landscape; returns their rows.
+// holding `pages` active circuit pages numbered from 1, A3 landscape, framed by an empty
+// drawing header of a library in slot 1; returns their rows.
 inline std::vector<int> make_print_project(const QString& folder, const QString& name, int pages)
 {
     doc().replaceWithFresh();
@@ -23,17 +25,20 @@ inline std::vector<int> make_print_project(const QString& folder, const QString&
     add_project_header_rows(20240101);
     doc().projectFolder = folder + QStringLiteral("/");
     doc().projectSetting.nuProjekt = name;
+    doc().libraryLoaded = true;
     doc().projectSetting.font = kDefaultProjectFont;
     doc().pageSetting.ritningsHuvudX = 4200000;
     doc().pageSetting.ritningsHuvudY = 2970000;
     make_sincos_tables();
     renderState() = {};
+    const qint32 frame = makeCircuitFrameLibrary(1, {});
     std::vector<int> rows;
     for (int i = 1; i <= pages; ++i) {
         pageSummary page;
         page.aktiv = true;
         page.typ = 1;
         page.sidnummer = i;
+        page.header_bibID = frame;
         rows.push_back(add_pageSummary(page));
     }
     return rows;

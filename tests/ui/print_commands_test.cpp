@@ -96,7 +96,7 @@ TEST_F(PrintCommandsTest, DxfFilesWrittenAreOfferedAndARunThatWroteNoneAsksNothi
         ScopedModalHandler handler(acceptForm([](TutskriftsForm& form) { form.rb1->setChecked(true); }));
         utskriftProjekt(3);
         EXPECT_EQ(shownType, 3);
-        EXPECT_EQ(messages.questions, c.questions);
+        EXPECT_EQ(messages.questions, c.questions) << "errors: " << ::testing::PrintToString(messages.errors);
         EXPECT_EQ(opened.size(), c.filesOpened);
         if (c.folderExists) {
             EXPECT_EQ(eMessage().str1, QString::number(kPages));
