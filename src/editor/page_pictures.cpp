@@ -3,6 +3,7 @@
 #include "editor/page_pictures.h"
 
 #include "editor/grips.h"
+#include "editor/object_operations.h"
 #include "model/column_store.h"
 #include "model/open_page.h"
 #include "model/page_settings.h"
@@ -52,10 +53,7 @@ int store_bitmapObject(
 void store_moved_bitmapObject(int i)
 {
     const bmpRecord& b = doc().openPage.e_bmp[i];
-    pageText r = get_pageText(b.filID);
-    r.x1 = b.x1;
-    r.y1 = b.y1;
-    put_pageText(b.filID, r);
+    store_moved_position<pageText>(b.filID, b.x1, b.y1);
 }
 
 void edit_bitmapObject(int row)
