@@ -37,16 +37,24 @@ bool isConnectionPointWithText(int typ)
 // window selects them.
 bool isAnchorKind(int typ)
 {
-    return (typ >= 80 && typ <= 83) || (typ >= 140 && typ <= 158) || typ == 10 || typ == 160 || typ == 161
-        || typ == 162 || typ == 163 || typ == 164 || typ == 200 || typ == 205 || typ == 210 || typ == 211
-        || typ == 216 || typ == 217 || typ == 221 || typ == 224 || typ == 253;
+    return typ == 10 || (typ >= 80 && typ <= 83) || (typ >= 140 && typ <= 145) || (typ >= 148 && typ <= 157)
+        || (typ >= 160 && typ <= 164) || typ == 200 || typ == 205 || typ == 211 || typ == 217 || typ == 221
+        || typ == 224 || typ == 253;
 }
 
-// The text kinds owned by a placed object that select it: by a click (kinds 2-4, 7, 12-14) and
-// as parts it must hold inside or touching a window.
-bool isOwnedTextKind(int typ)
+// The kinds a window selects by themselves.
+bool isFreeWindowKind(int typ)
 {
-    return (typ >= 2 && typ <= 4) || typ == 7 || (typ >= 12 && typ <= 14);
+    return (typ >= 1 && typ <= 9) || typ == 16 || typ == 18 || (typ >= 32 && typ <= 54)
+        || (typ >= 124 && typ <= 128) || typ == 201;
+}
+
+// The text kinds owned by a placed object that select it by a click (2-4, 7, 12-14), and that
+// an inside window needs inside (2-4, 7, 12) or a touching window may find touching (2-4, 7,
+// 12-14).
+bool isOwnedTextKind(int typ, bool insideTest = false)
+{
+    return (typ >= 2 && typ <= 4) || typ == 7 || typ == 12 || (!insideTest && (typ == 13 || typ == 14));
 }
 
 // Tests one graphic entry against the running hit test, as drawn: a cable duct body by its
@@ -140,7 +148,7 @@ bool anchorInWindow(int a, bool inside)
     }
     for (int t = 0; t < p.textNasta; ++t) {
         const textRecord& txt = p.e_txt[t];
-        if (!txt.Aktiv || txt.RefID != a || !isOwnedTextKind(txt.typ))
+        if (!txt.Aktiv || txt.RefID != a || !isOwnedTextKind(txt.typ, inside))
             continue;
         const bool hit = hitText(t, inside, !inside);
         if (hit != inside)
@@ -179,7 +187,7 @@ void selectWindow(bool toggleKey, bool inside)
                 p.e_txt[e.filID].Selekt = e.selekt;
                 any = true;
             }
-        } else if (!e.lock && !isAnchorKind(e.typ) && hitEntry(i)) {
+        } else if (!e.lock && isFreeWindowKind(e.typ) && hitEntry(i)) {
             select_or_toggle(e.selekt, toggleKey);
             any = true;
         }
@@ -370,7 +378,7 @@ void select_at_click(bool toggleKey)
     // rubber band.
     EditorState& s = editorState();
     s.toolMode = -102;
-    s.dragStart = s.dragPoint = s.toolCursorPoint;
+    s.dragStart = s.dragPoint = QPoint(r.hitTestX1, r.hitTestY1); // device pixels while -102
 }
 
 void select_window_inside(bool toggleKey)
