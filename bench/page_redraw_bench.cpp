@@ -18,58 +18,11 @@
 namespace
 {
 
-using namespace dense_page;
-
-constexpr int kSurfaceWidth = 1920;
-constexpr int kSurfaceHeight = 1080;
-
-struct GeneratedPage {
-    GeneratedPage()
-    {
-        doc().replaceWithFresh();
-        doc().projectFolder = QStringLiteral("/tmp/bench-project/");
-        doc().pageSetting.nuSidaTyp = 1;
-        doc().pageSetting.ritningsHuvudX = kPageWidth;
-        doc().pageSetting.ritningsHuvudY = kPageHeight;
-        computerSettingRecord_Memory& c = programSettings().computerSetting;
-        c.color32_background = 0xffffffff;
-        c.color32_foreground = 0xff000000;
-        c.color32_empty = 0xffc0c0c0;
-        c.color32_selection = 0xffff0000;
-        make_sincos_tables();
-        // The font's metric table is measured once and kept in the per-user cache folder.
-        doc().projectSetting.font = kDefaultProjectFont;
-        textout_initiate_FontBitmap();
-        textout_create_font_table(false);
-
-        RenderState& s = renderState();
-        s = {};
-        s.outputMode = outputMode_screen;
-        s.zoomFactor = (long double)kPageWidth / kSurfaceWidth;
-        s.viewRightX = kPageWidth;
-        s.viewBottomY = kPageHeight;
-        set_page_grid(true, 50000); // 5 mm: about 23 pixels at this zoom
-        s.viewSetUp = true;
-        s.zoomReady = true;
-        drawingSurface().resize(kSurfaceWidth, kSurfaceHeight);
-
-        dense_page::fill();
-        dense_page::addTexts();
-        // A few selected symbols show their grips.
-        for (int i = 0; i < doc().openPage.objektNasta; i += 97)
-            doc().openPage.e_gfx[i].selekt = true;
-    }
-    ~GeneratedPage()
-    {
-        renderState() = {};
-        textout_free_FontBitmap();
-        doc().replaceWithFresh();
-    }
-};
+using dense_page::GeneratedPage;
 
 void BM_FullScreenRedraw(benchmark::State& state)
 {
-    GeneratedPage page;
+    GeneratedPage page(true);
     for (auto _ : state) {
         ritaOm(outputMode_screen, false);
         benchmark::DoNotOptimize(drawingSurface().image().constBits());
@@ -85,7 +38,7 @@ void BM_HitTestOnePoint(benchmark::State& state)
 {
     const int x = int(state.range(0));
     const int y = int(state.range(1));
-    GeneratedPage page;
+    GeneratedPage page(true);
     const OpenPageState& open = doc().openPage;
     int hits = 0;
     for (auto _ : state) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPoint>
+#include <vector>
 
 struct EditorState {
     // The current tool of the drawing area; 0 = none.
@@ -26,6 +27,21 @@ struct EditorState {
     // The list type (10-19, 70-79) of the drawing header open in the symbol editor; any other
     // value for a header of no list. List fields of other list types are hidden while it is open.
     int headerListTyp = 0;
+
+    // The drag of the select tool and the stretch tools (world units): the point that stays
+    // fixed while an object is stretched (x -1: no drag), the index the drag took out of the
+    // picture (an e_gfx, e_txt or e_bmp index by the tool; 0 after a cancel, -1 when the
+    // properties dialog or a view command dropped it), the offset of a move, and the end of an
+    // arc that stays while the other end is dragged.
+    QPoint dragStart { -1, -1 };
+    int grabbedObject = 0;
+    QPoint moveOffset { 0, 0 };
+    QPoint arcFixedPoint { 0, 0 };
+    bool arcFirstEndGrabbed = false;
+    // The grip points of the picture last drawn on the screen (world units), x and y of point k
+    // at index k: where the keyboard jumps and Ctrl-held mouse moves snap to.
+    std::vector<int> gripX;
+    std::vector<int> gripY;
 };
 
 // The editor state of this run.

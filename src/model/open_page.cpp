@@ -65,4 +65,6 @@ void clear_open_page_arrays()
     page.bmpNasta = page.bmpStart = page.bmpInserted = 0;
     page.connEndNasta = 1;
     page.capacityReported = false;
+    for (std::vector<qint32>& list : page.referenceDisplayLists)
+        list.clear();
 }

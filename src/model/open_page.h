@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <array>
 #include <vector>
 
 // A graphic object of the open page (or of the library object open in the symbol editor).
@@ -151,6 +152,15 @@ struct OpenPageState {
     // A full array was reported since the arrays were last emptied; a page that overflows
     // reports once, not once per object.
     bool capacityReported = false;
+
+    // The reference display: the texts that show where a reference leads (fifth list), with
+    // the device rectangle each one covers (first four lists: left, top, right, bottom; 0 until
+    // the page has been drawn).
+    std::array<std::vector<qint32>, 5> referenceDisplayLists;
+    // The owner that appended display texts get (their FilID and RefID): set by the analysis
+    // before it adds the texts of one object.
+    qint32 currentOwnerFilID = 0;
+    qint32 currentOwnerRefID = 0;
 };
 
 // The message shown when an array of the open page is full; it names the four capacities.

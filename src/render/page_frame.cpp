@@ -12,6 +12,7 @@
 #include "model/project_document.h"
 #include "model/symbib_state.h"
 #include "model/translation_slots.h"
+#include "render/check_display.h"
 #include "render/output_modes.h"
 #include "render/page_open.h"
 

@@ -18,6 +18,7 @@
 #include "model/time_stamps.h"
 #include "model/translation_slots.h"
 #include "render/border_zones.h"
+#include "render/check_display.h"
 #include "render/output_modes.h"
 #include "render/page_frame.h"
 #include "render/page_open_steps.h"
@@ -608,11 +609,4 @@ void clear_listPage_extras()
 {
     // Not built yet: the extra graphics and texts of a generated list page come with the list
     // filling; there are none to empty.
-}
-
-void add_refDisplay_item(int textIndex)
-{
-    // Not built yet: the reference display of the open page; navigation texts are shown but
-    // not listed in it.
-    (void)textIndex;
 }

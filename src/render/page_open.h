@@ -61,5 +61,3 @@ bool oppnaKretsschema(bool log, bool withWireSpecs, bool syncWires);
 
 // Empties the extra graphics and texts of a generated list page.
 void clear_listPage_extras();
-// Adds text `textIndex` of the open page to the reference display of the page.
-void add_refDisplay_item(int textIndex);

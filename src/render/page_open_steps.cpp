@@ -2,6 +2,8 @@
 // a page open can go on with: nothing appended, nothing changed, no dialog.
 #include "render/page_open_steps.h"
 
+#include "render/check_display.h"
+
 bool draw_page_revisions(bool checkMode)
 {
     // Not built yet: revision marks; the page shows none.
@@ -84,11 +86,6 @@ bool analyse_circuit_page(bool log, bool withWireSpecs, bool syncWires)
     (void)withWireSpecs;
     (void)syncWires;
     return true;
-}
-
-void check_double_connections()
-{
-    // Not built yet: the check of connection points on top of each other; nothing is marked.
 }
 
 bool edit_symbol_properties(int index)

@@ -27,8 +27,6 @@ int generate_lista(int type, int row);
 // The circuit analysis of the open circuit page (its steps in order); false when a step
 // failed. Objects with problems get their `move` flag set.
 bool analyse_circuit_page(bool log, bool withWireSpecs, bool syncWires);
-// With the project check: marks connection points that lie on top of each other.
-void check_double_connections();
 
 // The property dialogs of a placed symbol, a cross reference and a cable part at e_gfx index
 // `index`; true when the user confirmed with OK (the store changed).

@@ -8,12 +8,12 @@
 
 #include <QPoint>
 #include <cstdlib>
-#include <initializer_list>
+#include <vector>
 
 namespace
 {
 
-void gripsAt(DeviceOutput& out, std::initializer_list<QPoint> worldPoints)
+void gripsAt(DeviceOutput& out, const std::vector<QPoint>& worldPoints)
 {
     for (const QPoint& w : worldPoints) {
         const QPoint d = world_to_device_point(w.x(), w.y());
@@ -69,7 +69,7 @@ void draw_object_grips(DeviceOutput& out, int i)
     }
 }
 
-void draw_bitmap_grips(DeviceOutput& out, int i)
+std::vector<QPoint> bitmap_grip_points(int i)
 {
     const bmpRecord& b = doc().openPage.e_bmp[i];
     // A picture placed on the page is never turned; one of a placed object turns with it.
@@ -80,18 +80,19 @@ void draw_bitmap_grips(DeviceOutput& out, int i)
     const int h = b.yVerkligSize;
     switch (rot) {
     case 0:
-        gripsAt(out, { { x, y }, { x + w, y }, { x, y + h }, { x + w, y + h } });
-        return;
+        return { { x, y }, { x + w, y }, { x, y + h }, { x + w, y + h } };
     case 90:
-        gripsAt(out, { { x, y - w }, { x + h, y - w }, { x, y }, { x + h, y } });
-        return;
+        return { { x, y - w }, { x + h, y - w }, { x, y }, { x + h, y } };
     case 180:
-        gripsAt(out, { { x, y }, { x - w, y }, { x, y - h }, { x - w, y - h } });
-        return;
+        return { { x, y }, { x - w, y }, { x, y - h }, { x - w, y - h } };
     case 270:
-        gripsAt(out, { { x, y }, { x - h, y }, { x, y + w }, { x - h, y + w } });
-        return;
+        return { { x, y }, { x - h, y }, { x, y + w }, { x - h, y + w } };
     default:
-        return;
+        return {};
     }
+}
+
+void draw_bitmap_grips(DeviceOutput& out, int i)
+{
+    gripsAt(out, bitmap_grip_points(i));
 }

@@ -2,6 +2,9 @@
 // by which an object can be taken, drawn over the page by the redraw.
 #pragma once
 
+#include <QPoint>
+#include <vector>
+
 class DeviceOutput;
 
 // Half the side of a grip square, screen pixels.
@@ -11,6 +14,9 @@ inline constexpr int kGripHalfSize = 4;
 void draw_grip_square(DeviceOutput& out, int x, int y);
 // The grip squares of e_gfx entry i by its kind.
 void draw_object_grips(DeviceOutput& out, int i);
+// The four corners of e_bmp entry i that show grips, by its turn (a picture placed on the page
+// is never turned); the first and the last are opposite corners. None for another turn or kind.
+std::vector<QPoint> bitmap_grip_points(int i);
 // The grip squares of e_bmp entry i: the four corners of a picture placed on the page, or of
 // a picture of a placed object turned by its rotation.
 void draw_bitmap_grips(DeviceOutput& out, int i);

@@ -1,10 +1,17 @@
 // A dense circuit page for the benchmarks: 500 placed symbols with their graphics, 2,000 wire
-// segments with their connection marks and 1,000 texts on an A3 page, appended to the open
-// page's arrays.
+// segments with their connection marks and, where asked, 1,000 texts on an A3 page, appended to
+// the open page's arrays, and the page viewed whole on a 1920 x 1080 surface.
 #pragma once
 
 #include "model/open_page.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "platform/fonts.h"
+#include "render/drawing_surface.h"
+#include "render/font_metrics.h"
+#include "render/output_modes.h"
 #include "render/page_entries.h"
+#include "render/transforms.h"
 
 namespace dense_page
 {
@@ -12,6 +19,8 @@ namespace dense_page
 inline constexpr int kSymbols = 500;
 inline constexpr int kWires = 2000;
 inline constexpr int kTexts = 1000;
+inline constexpr int kSurfaceWidth = 1920;
+inline constexpr int kSurfaceHeight = 1080;
 // A3 landscape in world units (1/10000 mm), symbols on a 25 x 20 raster.
 inline constexpr int kPageWidth = 4200000;
 inline constexpr int kPageHeight = 2970000;
@@ -74,5 +83,61 @@ inline void addTexts()
         append_textRecord(t);
     }
 }
+
+// The open page replaced by the dense page, viewed whole on the drawing surface with a 5 mm
+// grid and a few symbols selected. Texts need the project font's metric table, measured once
+// and kept in the per-user cache folder (and a QGuiApplication).
+struct GeneratedPage {
+    explicit GeneratedPage(bool withTexts = false)
+        : m_texts(withTexts)
+    {
+        doc().replaceWithFresh();
+        doc().projectFolder = QStringLiteral("/tmp/bench-project/");
+        doc().pageSetting.nuSidaTyp = 1;
+        doc().pageSetting.ritningsHuvudX = kPageWidth;
+        doc().pageSetting.ritningsHuvudY = kPageHeight;
+        computerSettingRecord_Memory& c = programSettings().computerSetting;
+        c.color32_background = 0xffffffff;
+        c.color32_foreground = 0xff000000;
+        c.color32_empty = 0xffc0c0c0;
+        c.color32_selection = 0xffff0000;
+        make_sincos_tables();
+        if (m_texts) {
+            doc().projectSetting.font = kDefaultProjectFont;
+            textout_initiate_FontBitmap();
+            textout_create_font_table(false);
+        }
+
+        RenderState& s = renderState();
+        s = {};
+        s.outputMode = outputMode_screen;
+        s.zoomFactor = (long double)kPageWidth / kSurfaceWidth;
+        s.viewRightX = kPageWidth;
+        s.viewBottomY = kPageHeight;
+        set_page_grid(true, 50000); // 5 mm: about 23 pixels at this zoom
+        s.viewSetUp = true;
+        s.zoomReady = true;
+        drawingSurface().resize(kSurfaceWidth, kSurfaceHeight);
+
+        fill();
+        if (m_texts)
+            addTexts();
+        // A few selected symbols show their grips.
+        for (int i = 0; i < doc().openPage.objektNasta; i += 97)
+            doc().openPage.e_gfx[i].selekt = true;
+    }
+    ~GeneratedPage()
+    {
+        renderState() = {};
+        if (m_texts)
+            textout_free_FontBitmap();
+        doc().replaceWithFresh();
+    }
+    GeneratedPage(const GeneratedPage&) = delete;
+    GeneratedPage& operator=(const GeneratedPage&) = delete;
+
+private:
+    bool m_texts;
+};
 
 } // namespace dense_page

@@ -1,0 +1,298 @@
+// Connection graphics and lines with their logic rows (the ends each kind creates are a table),
+// deletions that leave no row pointing at a removed one, and the write-back of moved objects.
+#include "editor/object_operations.h"
+
+#include "model/column_store.h"
+#include "model/open_page.h"
+#include "model/page_settings.h"
+#include "model/project_document.h"
+#include "model/record_families_objects.h"
+#include "model/record_families_pages.h"
+#include "model/record_resets.h"
+#include "model/store_row_helpers.h"
+#include "render/line_primitives.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace
+{
+
+// Directions of a connection end (pageLogic.typ).
+constexpr int kUp = 120;
+constexpr int kRight = 121;
+constexpr int kDown = 122;
+constexpr int kLeft = 123;
+// pageLogic.group of the ends of connection graphics and lines, and of black-box connections.
+constexpr int kGroupConnection = 99999;
+constexpr int kGroupBlackBoxConnection = 99995;
+// Partner "none": the end is the branch of a junction.
+constexpr int kNoPartner = -1;
+
+// One end of a connection graphic: its direction and the end (0-2) it is connected through to.
+struct End {
+    int typ;
+    int partner;
+};
+struct GraphicEnds {
+    int firstKind;
+    int lastKind;
+    std::vector<End> ends;
+};
+// Corners 32-35 have two ends, junctions 36-51 three: two connected through and a branch.
+const GraphicEnds kGraphicEnds[] = {
+    { 32, 32, { { kDown, 1 }, { kRight, 0 } } },
+    { 33, 33, { { kDown, 1 }, { kLeft, 0 } } },
+    { 34, 34, { { kUp, 1 }, { kRight, 0 } } },
+    { 35, 35, { { kUp, 1 }, { kLeft, 0 } } },
+    { 36, 37, { { kUp, 2 }, { kRight, kNoPartner }, { kDown, 0 } } },
+    { 38, 39, { { kUp, 1 }, { kDown, 0 }, { kLeft, kNoPartner } } },
+    { 40, 41, { { kUp, kNoPartner }, { kRight, 2 }, { kLeft, 1 } } },
+    { 42, 43, { { kRight, 2 }, { kDown, kNoPartner }, { kLeft, 0 } } },
+    { 44, 44, { { kUp, 1 }, { kRight, 0 }, { kDown, kNoPartner } } },
+    { 45, 45, { { kUp, kNoPartner }, { kRight, 2 }, { kDown, 1 } } },
+    { 46, 46, { { kUp, 2 }, { kDown, kNoPartner }, { kLeft, 0 } } },
+    { 47, 47, { { kUp, kNoPartner }, { kDown, 2 }, { kLeft, 1 } } },
+    { 48, 48, { { kUp, 2 }, { kRight, kNoPartner }, { kLeft, 0 } } },
+    { 49, 49, { { kUp, 1 }, { kRight, 0 }, { kLeft, kNoPartner } } },
+    { 50, 50, { { kRight, kNoPartner }, { kDown, 2 }, { kLeft, 1 } } },
+    { 51, 51, { { kRight, 1 }, { kDown, 0 }, { kLeft, kNoPartner } } },
+};
+// A horizontal line's ends point up and down, a vertical one's right and left.
+const std::vector<End> kLine53Ends { { kUp, 1 }, { kDown, 0 } };
+const std::vector<End> kLine54Ends { { kRight, 1 }, { kLeft, 0 } };
+
+const std::vector<End>& endsOf(int kind)
+{
+    static const std::vector<End> none;
+    if (kind == 53)
+        return kLine53Ends;
+    if (kind == 54)
+        return kLine54Ends;
+    for (const GraphicEnds& g : kGraphicEnds)
+        if (kind >= g.firstKind && kind <= g.lastKind)
+            return g.ends;
+    return none;
+}
+
+int rowCount(StoreFamily family)
+{
+    return doc().store.table(family).rowCount();
+}
+
+// The first row of n consecutive logic rows: a free run, else the rows after the end.
+int logicRun(int n)
+{
+    return n == 0 ? 0 : qMax(next_free_pageLogic_run(n), 0);
+}
+
+// Writes the logic rows of `ends` from `first` (0: appended) for connection row `owner`.
+int writeLogicRows(int first, int owner, const std::vector<End>& ends, const QString& text)
+{
+    if (ends.empty())
+        return 0;
+    const int start = first > 0 ? first : rowCount(StoreFamily::pageLogic);
+    for (size_t k = 0; k < ends.size(); ++k) {
+        pageLogic l;
+        l.aktiv = true;
+        l.symbol_Ref = owner;
+        l.typ = ends[k].typ;
+        l.text = text;
+        l.group = kGroupConnection;
+        l.info_RefID = ends[k].partner == kNoPartner ? 0 : start + ends[k].partner;
+        const int at = start + int(k);
+        if (at < rowCount(StoreFamily::pageLogic))
+            put_pageLogic(at, l);
+        else
+            add_pageLogic(l);
+    }
+    return start;
+}
+
+// The undo id a creation uses: the given one, else the next one of row 0's counter.
+int undoIdFor(int undoID, bool& drawn)
+{
+    drawn = undoID == 0;
+    return drawn ? get_pageConnection(0).undoID + 1 : undoID;
+}
+
+void countUndoId(bool drawn)
+{
+    if (!drawn)
+        return;
+    pageConnection header = get_pageConnection(0);
+    header.undoID += 1;
+    put_pageConnection(0, header);
+}
+
+// Writes the record into `row`, or into a free or new row for row 0. The row written.
+int writeConnection(int row, const pageConnection& r)
+{
+    if (row > 0) {
+        put_pageConnection(row, r);
+        return row;
+    }
+    row = first_free_pageConnection_row();
+    if (row > 0) {
+        put_pageConnection(row, r);
+        return row;
+    }
+    return add_pageConnection(r);
+}
+
+// Removes the logic rows of connection row `owner` in `group`, and clears every partner link
+// that pointed at one of them, so no end is left connected through to a removed end.
+void removeLogicRows(int owner, int group)
+{
+    std::vector<int> removed;
+    for (int i = 1; i < rowCount(StoreFamily::pageLogic); ++i) {
+        pageLogic l = get_pageLogic(i);
+        if (!l.aktiv || l.symbol_Ref != owner || l.group != group)
+            continue;
+        reset_pageLogic(l);
+        put_pageLogic(i, l);
+        removed.push_back(i);
+    }
+    if (removed.empty())
+        return;
+    for (int i = 1; i < rowCount(StoreFamily::pageLogic); ++i) {
+        pageLogic l = get_pageLogic(i);
+        if (l.aktiv && std::find(removed.begin(), removed.end(), l.info_RefID) != removed.end()) {
+            l.info_RefID = 0;
+            put_pageLogic(i, l);
+        }
+    }
+}
+
+} // namespace
+
+int first_free_pageConnection_row()
+{
+    for (int i = 1; i < rowCount(StoreFamily::pageConnection); ++i)
+        if (!get_pageConnection(i).aktiv)
+            return i;
+    return 0;
+}
+
+int create_connectionLine(int row, QPoint p1, QPoint p2, int undoID)
+{
+    const int direction = get_line_direction(p1.x(), p1.y(), p2.x(), p2.y());
+    const int kind = direction == 3 || direction == 4 ? 54 : 53;
+    pageConnection r;
+    int logicStart = 0;
+    bool rewriteLogic = true;
+    if (row > 0) {
+        const pageConnection old = get_pageConnection(row);
+        undoID = old.undoID;
+        logicStart = old.logicStart;
+        rewriteLogic = old.typ != kind;
+    } else {
+        logicStart = logicRun(2);
+    }
+    bool drawn = false;
+    r.aktiv = true;
+    r.typ = kind;
+    r.x1 = p1.x();
+    r.y1 = p1.y();
+    r.value1 = kind == 53 ? p2.x() : p1.x();
+    r.value2 = kind == 53 ? p1.y() : p2.y();
+    r.undoID = undoIdFor(undoID, drawn);
+    r.page_Ref = doc().pageSetting.ref_nuSida;
+    // A new row's logic rows are appended when no free run was found: their first row is the
+    // row count before they are written.
+    if (logicStart == 0 && row == 0)
+        logicStart = rowCount(StoreFamily::pageLogic);
+    r.logicStart = logicStart;
+    row = writeConnection(row, r);
+    if (rewriteLogic)
+        writeLogicRows(logicStart, row, endsOf(kind), QString());
+    countUndoId(drawn);
+    return row;
+}
+
+int create_connectionGraphic(int row, int kind, int x, int undoID, int y)
+{
+    const pageSetting_Memory& s = doc().pageSetting;
+    if (x < 0 || x > s.ritningsHuvudX || y < 0 || y > s.ritningsHuvudY)
+        return 0;
+    const std::vector<End>& ends = endsOf(kind);
+    pageConnection r;
+    const bool created = row == 0;
+    if (!created)
+        r = get_pageConnection(row);
+    else
+        r.logicStart = ends.empty() ? 0 : logicRun(int(ends.size()));
+    if (created && !ends.empty() && r.logicStart == 0)
+        r.logicStart = rowCount(StoreFamily::pageLogic);
+    bool drawn = false;
+    r.aktiv = true;
+    r.typ = kind;
+    r.x1 = x;
+    r.y1 = y;
+    r.undoID = undoIdFor(undoID, drawn);
+    r.page_Ref = s.ref_nuSida;
+    row = writeConnection(row, r);
+    if (created)
+        writeLogicRows(r.logicStart, row, ends, QString(20, u' '));
+    countUndoId(drawn);
+    return row;
+}
+
+void delete_connectionGraphic(int row)
+{
+    pageConnection r = get_pageConnection(row);
+    if ((r.typ >= 32 && r.typ <= 51) || r.typ == 53 || r.typ == 54)
+        removeLogicRows(row, kGroupConnection);
+    else if (r.typ >= 80 && r.typ <= 83)
+        removeLogicRows(row, kGroupBlackBoxConnection);
+    reset_pageConnection(r);
+    put_pageConnection(row, r);
+}
+
+void delete_pageSymbol_texts(int row)
+{
+    // Every row is looked at: a symbol's editable texts are not always consecutive (a text
+    // added later lands in whatever row is free).
+    for (int i = 1; i < rowCount(StoreFamily::pageText); ++i) {
+        pageText t = get_pageText(i);
+        if (t.aktiv && (t.typ == 146 || t.typ == 147) && t.symbol_Ref == row) {
+            reset_pageText(t);
+            put_pageText(i, t);
+        }
+    }
+}
+
+void delete_pageSymbol_engravings(int row)
+{
+    for (int i = 1; i < rowCount(StoreFamily::symbolGravyrTyp_v2); ++i) {
+        symbolGravyrTyp_v2 g = get_symbolGravyrTyp_v2(i);
+        if (g.aktiv && g.symbol_Ref == row) {
+            reset_symbolGravyrTyp_v2(g);
+            put_symbolGravyrTyp_v2(i, g);
+        }
+    }
+}
+
+void store_moved_crossRef(int i)
+{
+    const objektRecord& e = doc().openPage.e_gfx[i];
+    store_moved_position<crossRefSymbol>(e.filID, e.x1, e.y1);
+}
+
+void store_moved_symbol(int i)
+{
+    const objektRecord& e = doc().openPage.e_gfx[i];
+    store_moved_position<pageSymbol_Memory>(e.filID, e.x1, e.y1, [&e](pageSymbol_Memory& r) {
+        // A black box keeps its opposite corner in the first two group values.
+        if (e.typ == 10) {
+            r.groupAntal[0] = e.x2;
+            r.groupAntal[1] = e.y2;
+        }
+    });
+}
+
+void store_moved_kabelPart(int i)
+{
+    const objektRecord& e = doc().openPage.e_gfx[i];
+    store_moved_position<pageKabelPart>(e.filID, e.x1, e.y1);
+}

@@ -1,0 +1,42 @@
+// Store-level operations on the placed objects of a circuit page, per kind: connection graphics
+// and connection lines with their pageLogic rows, deleting them and a symbol's editable texts
+// and engravings, and writing back the position of moved objects.
+#pragma once
+
+#include "model/record_access.h"
+
+#include <QPoint>
+
+// The first pageConnection row from 1 on that is not in use; 0 when there is none.
+int first_free_pageConnection_row();
+// Creates (row 0) or rewrites (row above 0) a connection line from p1 towards p2: kind 54 when
+// it runs mostly vertically, else 53, made exactly horizontal or vertical through p1. An undo id
+// of 0 draws a new one from row 0. The row written.
+int create_connectionLine(int row, QPoint p1, QPoint p2, int undoID);
+// Creates or rewrites a connection graphic of kind 32-52 at (x, y) with the logic rows of its
+// ends. The row written, or 0 when the point lies outside the page.
+int create_connectionGraphic(int row, int kind, int x, int undoID, int y);
+// Removes connection graphic, line or black-box connection `row` and its logic rows; the ends
+// that were connected through a removed end are left without a partner.
+void delete_connectionGraphic(int row);
+// Removes every editable text (pageText kinds 146 and 147) of placed symbol `row`.
+void delete_pageSymbol_texts(int row);
+// Removes every engraving row of placed symbol `row`.
+void delete_pageSymbol_engravings(int row);
+// Write the position of the moved object whose anchor is e_gfx entry i back into its row.
+void store_moved_crossRef(int i);
+void store_moved_symbol(int i);
+void store_moved_kabelPart(int i);
+
+// Writes a moved object's top left point into row `row` of its store family R (a record with
+// x1 and y1); `more` may change further fields of the record before it is written.
+template <class R, class F = void (*)(R&)>
+void store_moved_position(
+    int row, int x, int y, F more = [](R&) {})
+{
+    R r = getRecord<R>(row);
+    r.x1 = x;
+    r.y1 = y;
+    more(r);
+    putRecord(row, r);
+}

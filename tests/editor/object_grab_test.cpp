@@ -1,0 +1,117 @@
+// Tests of grabbing placed objects with the select tool: the anchor point moves the selection,
+// ends and corners start the stretch tool of their kind, and Escape puts back what was hidden.
+#include "editor/editor_commands.h"
+#include "editor/object_grab.h"
+#include "editor_page.h"
+
+#include <functional>
+
+namespace
+{
+
+class ObjectGrabTest : public EditorPageTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorPageTest::SetUp();
+        add(graphicEntry(2, 0, 0)); // the page frame
+        page().objektStart = 1;
+    }
+    static int selected(objektRecord e)
+    {
+        e.selekt = true;
+        return add(e);
+    }
+    // The device pixel of world point (x, y) at 1000 world units per pixel.
+    static int px(int world) { return world / 1000; }
+};
+
+TEST_F(ObjectGrabTest, EachKindIsGrabbedWhereItCanBe)
+{
+    struct Case {
+        const char* name;
+        std::function<int()> build; // returns the index expected to be grabbed
+        QPoint click; // world units
+        int tool;
+        QPoint dragStart;
+    };
+    const Case cases[] = {
+        { "symbol at its anchor point: the selection moves",
+            [] { return selected(graphicEntry(140, 200000, 200000)); }, { 200000, 200000 }, 23, { -1, -1 } },
+        { "connection line at its far end: stretched from its first end",
+            [] { return selected(graphicEntry(53, 100000, 100000, 400000, 100000)); }, { 400000, 100000 }, 53,
+            { 100000, 100000 } },
+        { "rail at its far end: the start end stays",
+            [] {
+                const int rail = selected(graphicEntry(211, 100000, 100000, 500000, 140000));
+                add(graphicEntry(0, 0, 0, 0)); // turn 0
+                return rail;
+            },
+            { 500000, 120000 }, 214, { 100000, 120000 } },
+        { "layout outline at a corner: the rectangle entry is stretched",
+            [] {
+                const int outline = selected(graphicEntry(205, 900000, 900000));
+                add(graphicEntry(0, 0, 0));
+                add(graphicEntry(0, 0, 0));
+                return add(graphicEntry(0, 100000, 100000, 300000, 200000));
+            },
+            { 300000, 200000 }, 205, { 100000, 100000 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const int expected = c.build();
+        EXPECT_EQ(grab_object_at_click(px(c.click.x()), px(c.click.y()), false), expected);
+        EXPECT_EQ(editorState().toolMode, c.tool);
+        EXPECT_EQ(editorState().dragStart, c.dragStart);
+    }
+}
+
+TEST_F(ObjectGrabTest, AnUnselectedSymbolIsGrabbedOnlyFromTheKeyboard)
+{
+    const int symbol = add(graphicEntry(140, 200000, 200000));
+    EXPECT_EQ(grab_object_at_click(200, 200, false), -1);
+    EXPECT_EQ(grab_object_at_click(200, 200, true), symbol);
+    EXPECT_EQ(editorState().toolMode, 23);
+}
+
+TEST_F(ObjectGrabTest, EscapeAfterGrabbingALayoutTextPutsItBack)
+{
+    addText(1, 0, 0, "frame");
+    const int text = addText(5, 300000, 300000, "K1");
+    const int symbol = selected(graphicEntry(200, 100000, 100000));
+    add(graphicEntry(0, text, 0, 0, 0));
+    add(graphicEntry(0, 0, 0, 0, 0));
+
+    ASSERT_EQ(grab_object_at_click(300, 300, false), text);
+    EXPECT_EQ(editorState().toolMode, 206);
+    EXPECT_FALSE(page().e_txt[text].Aktiv);
+
+    cancel_tool();
+    EXPECT_TRUE(page().e_txt[text].Aktiv);
+    EXPECT_EQ(QPoint(page().e_txt[text].X1, page().e_txt[text].Y1), QPoint(300000, 300000));
+    EXPECT_TRUE(page().e_gfx[symbol].aktiv);
+}
+
+TEST_F(ObjectGrabTest, EscapeAfterStretchingAnOutlineShowsTheSymbolAndItsTexts)
+{
+    addText(1, 0, 0, "frame");
+    const int text = addText(5, 700000, 700000, "K1");
+    const int outline = selected(graphicEntry(205, 900000, 900000));
+    add(graphicEntry(0, text, 0, 0, 0));
+    add(graphicEntry(0, 0, 0, 0, 0));
+    const int rect = add(graphicEntry(0, 100000, 100000, 300000, 200000));
+
+    ASSERT_EQ(grab_object_at_click(300, 100, false), rect);
+    EXPECT_FALSE(page().e_gfx[outline].aktiv);
+    EXPECT_FALSE(page().e_txt[text].Aktiv);
+
+    cancel_tool();
+    EXPECT_TRUE(page().e_gfx[outline].aktiv);
+    EXPECT_TRUE(page().e_gfx[rect].aktiv);
+    EXPECT_TRUE(page().e_txt[text].Aktiv);
+    EXPECT_EQ(editorState().toolMode, 0);
+}
+
+} // namespace

@@ -1,0 +1,159 @@
+// Tests of the per-kind store operations: the logic rows each connection graphic and line
+// gets, undo ids counted in row 0, deletions that leave no row pointing at a removed one, a
+// symbol's editable texts wherever they lie, and moved objects written back.
+#include "editor/object_operations.h"
+#include "editor_page.h"
+#include "model/column_store.h"
+#include "model/record_families_objects.h"
+#include "model/record_families_pages.h"
+
+#include <vector>
+
+namespace
+{
+
+// The store starts with its header rows (row 0) and a page of 1000 x 1000 world units.
+class ObjectOperationsTest : public EditorPageTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorPageTest::SetUp();
+        doc().pageSetting.ref_nuSida = 3;
+        doc().pageSetting.ritningsHuvudX = 1000;
+        doc().pageSetting.ritningsHuvudY = 1000;
+        add_pageConnection(pageConnection {});
+        add_pageLogic(pageLogic {});
+        add_pageText(pageText {});
+    }
+    static int rows(StoreFamily f) { return doc().store.table(f).rowCount(); }
+    // (typ, partner as an offset from the first row or -1) of each logic row of a connection.
+    static std::vector<std::pair<int, int>> ends(int row)
+    {
+        const pageConnection c = get_pageConnection(row);
+        std::vector<std::pair<int, int>> out;
+        for (int i = 1; i < rows(StoreFamily::pageLogic); ++i) {
+            const pageLogic l = get_pageLogic(i);
+            if (l.aktiv && l.symbol_Ref == row)
+                out.emplace_back(l.typ, l.info_RefID == 0 ? -1 : l.info_RefID - c.logicStart);
+        }
+        return out;
+    }
+};
+
+TEST_F(ObjectOperationsTest, EachConnectionKindGetsTheEndsOfItsShape)
+{
+    struct Case {
+        int kind;
+        std::vector<std::pair<int, int>> ends;
+    };
+    const Case cases[] = {
+        { 32, { { 122, 1 }, { 121, 0 } } },
+        { 35, { { 120, 1 }, { 123, 0 } } },
+        { 37, { { 120, 2 }, { 121, -1 }, { 122, 0 } } },
+        { 40, { { 120, -1 }, { 121, 2 }, { 123, 1 } } },
+        { 51, { { 121, 1 }, { 122, 0 }, { 123, -1 } } },
+        { 52, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const int row = create_connectionGraphic(0, c.kind, 500, 0, 500);
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(ends(row), c.ends);
+        EXPECT_EQ(get_pageConnection(row).page_Ref, 3);
+    }
+}
+
+TEST_F(ObjectOperationsTest, LinesAreStraightenedThroughTheirFirstEnd)
+{
+    const int h = create_connectionLine(0, { 100, 200 }, { 400, 230 }, 0);
+    const int v = create_connectionLine(0, { 100, 200 }, { 120, 600 }, 0);
+    EXPECT_EQ(get_pageConnection(h).typ, 53);
+    EXPECT_EQ(QPoint(get_pageConnection(h).value1, get_pageConnection(h).value2), QPoint(400, 200));
+    EXPECT_EQ(ends(h), (std::vector<std::pair<int, int>> { { 120, 1 }, { 122, 0 } }));
+    EXPECT_EQ(get_pageConnection(v).typ, 54);
+    EXPECT_EQ(QPoint(get_pageConnection(v).value1, get_pageConnection(v).value2), QPoint(100, 600));
+    EXPECT_EQ(ends(v), (std::vector<std::pair<int, int>> { { 121, 1 }, { 123, 0 } }));
+}
+
+TEST_F(ObjectOperationsTest, UndoIdsAreCountedFromRowZeroUnlessGiven)
+{
+    pageConnection header = get_pageConnection(0);
+    header.undoID = 10;
+    put_pageConnection(0, header);
+    const int a = create_connectionGraphic(0, 32, 10, 0, 10);
+    const int b = create_connectionGraphic(0, 32, 20, 77, 20);
+    const int c = create_connectionLine(0, { 0, 0 }, { 50, 0 }, 0);
+    EXPECT_EQ(get_pageConnection(a).undoID, 11);
+    EXPECT_EQ(get_pageConnection(b).undoID, 77);
+    EXPECT_EQ(get_pageConnection(c).undoID, 12);
+    EXPECT_EQ(get_pageConnection(0).undoID, 12);
+    EXPECT_EQ(create_connectionGraphic(0, 32, 1001, 0, 10), 0); // off the page
+}
+
+TEST_F(ObjectOperationsTest, DeletingLeavesNoRowPointingAtARemovedOne)
+{
+    const int keep = create_connectionGraphic(0, 37, 100, 0, 100);
+    const int gone = create_connectionGraphic(0, 40, 200, 0, 200);
+    // An end of the kept junction connected through to an end of the removed one.
+    const int goneFirst = get_pageConnection(gone).logicStart;
+    pageLogic linked = get_pageLogic(get_pageConnection(keep).logicStart + 1);
+    linked.info_RefID = goneFirst + 1;
+    put_pageLogic(get_pageConnection(keep).logicStart + 1, linked);
+
+    delete_connectionGraphic(gone);
+
+    EXPECT_FALSE(get_pageConnection(gone).aktiv);
+    for (int i = 1; i < rows(StoreFamily::pageLogic); ++i) {
+        SCOPED_TRACE(i);
+        const pageLogic l = get_pageLogic(i);
+        if (!l.aktiv)
+            continue;
+        EXPECT_NE(l.symbol_Ref, gone);
+        EXPECT_TRUE(l.info_RefID == 0 || get_pageLogic(l.info_RefID).aktiv);
+    }
+    EXPECT_EQ(ends(keep).size(), 3u);
+    // The free rows are taken again by the next creation.
+    EXPECT_EQ(create_connectionGraphic(0, 32, 300, 0, 300), gone);
+    EXPECT_EQ(get_pageConnection(gone).logicStart, goneFirst);
+}
+
+TEST_F(ObjectOperationsTest, EverySymbolTextIsRemovedWhereverItLies)
+{
+    auto text = [](int typ, int symbol) {
+        pageText t;
+        t.aktiv = true;
+        t.typ = typ;
+        t.symbol_Ref = symbol;
+        return add_pageText(t);
+    };
+    const std::vector<int> mine { text(146, 5), text(147, 5) };
+    const int other = text(146, 6);
+    const int free = text(1, 0);
+    const int later = text(147, 5); // added after other texts: not next to the first two
+
+    delete_pageSymbol_texts(5);
+
+    for (int row : mine)
+        EXPECT_FALSE(get_pageText(row).aktiv);
+    EXPECT_FALSE(get_pageText(later).aktiv);
+    EXPECT_TRUE(get_pageText(other).aktiv);
+    EXPECT_TRUE(get_pageText(free).aktiv);
+}
+
+TEST_F(ObjectOperationsTest, AMovedBlackBoxStoresBothCorners)
+{
+    add_pageSymbol_Memory(pageSymbol_Memory {});
+    pageSymbol_Memory s;
+    s.aktiv = true;
+    const int row = add_pageSymbol_Memory(s);
+    objektRecord anchor = graphicEntry(10, 100, 200, 300, 400);
+    anchor.filID = row;
+    const int i = add(anchor);
+    store_moved_symbol(i);
+    const pageSymbol_Memory stored = get_pageSymbol_Memory(row);
+    EXPECT_EQ(QPoint(stored.x1, stored.y1), QPoint(100, 200));
+    EXPECT_EQ(QPoint(stored.groupAntal[0], stored.groupAntal[1]), QPoint(300, 400));
+}
+
+} // namespace
