@@ -60,7 +60,7 @@ int main(int argc, char** argv)
     ok = ok && writeSeed(folder + QStringLiteral("rows.qlp"));
     for (const auto& [minor, build] : { std::pair { 0, 0 }, { 0, 5 }, { 2, 0 }, { 3, 1 } })
         ok = ok
-            && writeOlderSeed(
-                folder + QStringLiteral("rows_2_%1_%2.qlp").arg(minor).arg(build), minor, build);
+            && writeSeed(folder + QStringLiteral("rows_2_%1_%2.qlp").arg(minor).arg(build),
+                build_project_file_image_of_version2(minor, build));
     return ok ? 0 : 1;
 }
