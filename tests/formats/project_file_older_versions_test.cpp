@@ -201,8 +201,12 @@ TEST_F(OlderProjectFiles, EveryVersionOpensWithItsRowsInTheRightColumns)
         const int version = v(minor, build);
         SCOPED_TRACE(QStringLiteral("2.%1.%2").arg(minor).arg(build).toStdString());
         projektChanged(false);
+        const QByteArray file = OlderFileBuilder(minor, build).take();
         qint32 a = 0, b = 0, c = 0;
-        ASSERT_EQ(read_project_file_bytes(OlderFileBuilder(minor, build).take(), false, a, b, c), 0);
+        ASSERT_EQ(read_project_file_bytes(file, true, a, b, c), 0); // the settings alone
+        EXPECT_EQ(doc().projectSetting.projID, kId);
+        EXPECT_EQ(doc().store.table(StoreFamily::pageSymbol_Memory).rowCount(), 0);
+        ASSERT_EQ(read_project_file_bytes(file, false, a, b, c), 0);
         EXPECT_EQ(a * 10000 + b * 100 + c, 20000 + version);
         EXPECT_EQ(doc().projectSetting.projID, kId);
         EXPECT_EQ(doc().modified, minor != 3);
