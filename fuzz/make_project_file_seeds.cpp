@@ -1,5 +1,6 @@
 // Writes small, valid project files as the seeds of the project file fuzz target: an empty
-// project and one with a few rows in every family, a deleted row, a jump mark and arrows.
+// project and one with a few rows in every family, a deleted row, a jump mark and arrows, also
+// in the layouts of earlier 2.x versions.
 #include "formats/project_file_writer.h"
 #include "model/column_store.h"
 #include "model/e_global.h"
@@ -11,9 +12,8 @@
 namespace
 {
 
-bool writeSeed(const QString& path)
+bool writeSeed(const QString& path, std::optional<QByteArray> image = build_project_file_image())
 {
-    const std::optional<QByteArray> image = build_project_file_image();
     QFile file(path);
     if (!image || !file.open(QIODevice::WriteOnly))
         return false;
@@ -58,5 +58,9 @@ int main(int argc, char** argv)
     addRow(2, false);
     addRow(3, true);
     ok = ok && writeSeed(folder + QStringLiteral("rows.qlp"));
+    for (const auto& [minor, build] : { std::pair { 0, 0 }, { 0, 5 }, { 2, 0 }, { 3, 1 } })
+        ok = ok
+            && writeSeed(folder + QStringLiteral("rows_2_%1_%2.qlp").arg(minor).arg(build),
+                build_project_file_image_of_version2(minor, build));
     return ok ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include "formats/project_file_writer.h"
 #include "formats/project_settings_block.h"
 #include "model/column_store.h"
+#include "model/designation_lookups.h"
 #include "model/e_global.h"
 #include "model/project_document.h"
 #include "platform/byte_stream.h"
@@ -33,24 +34,47 @@ bool isProjectFileOfVersion1(qint32 minor, qint32 build)
     return minor == 2 && build >= 0 && build <= 10;
 }
 
-// The reader of version 2.3.2; `in` stands at offset 12.
-bool readCurrentVersion(ByteReader& in, bool settingsOnly)
+// Wire names of 2.2.0 to 2.2.2 kept designation references without checking them: a reference
+// stays only while the project names wires by designation and the designation has a name.
+void checkWireNameDesignations()
 {
-    if (in.i32() != kProjectFileMarker)
+    columnTable& wires = doc().store.table(StoreFamily::pageWire);
+    const int instColumn = wires.columnIndex("inst_Ref");
+    const int locColumn = wires.columnIndex("loc_Ref");
+    const bool used = doc().projectSetting.useInstLocWirename;
+    for (int row = 0; row < wires.rowCount(); ++row) {
+        qint32& inst = wires.ints(instColumn)[row];
+        qint32& loc = wires.ints(locColumn)[row];
+        if (!used || inst <= 0 || get_instSummary_name(inst).isEmpty())
+            inst = 0;
+        if (!used || loc <= 0 || get_locSummary_name(loc).isEmpty())
+            loc = 0;
+    }
+}
+
+// The reader of versions 2.0.0 to 2.3.2; `in` stands at offset 12.
+bool readVersion2Body(ByteReader& in, qint32 minor, qint32 build, bool settingsOnly)
+{
+    if (!project_settings_version2_known(minor, build) || in.i32() != kProjectFileMarker)
         return false;
     in.u8(); // libraries included: never set in a project file
     in.string16(); // project name: an opened project takes its name from the file name
-    if (!in.ok() || !read_project_settings_232(in, doc().projectSetting))
+    if (!in.ok() || !read_project_settings_of_version2(in, doc().projectSetting, minor, build))
         return false;
     if (settingsOnly)
         return true;
     // Far more cells than any saved project holds per byte of its file: active rows take
     // several bytes per cell, so only a damaged file of deleted rows can come near this.
     qint64 cellBudget = kCellBudgetBase + kCellBudgetPerByte * in.size();
-    for (const SectionLayout& section : projectFileSections()) {
+    const bool current = isCurrentVersion(2, minor, build);
+    const std::vector<SectionLayout> older
+        = current ? std::vector<SectionLayout>() : projectFileSectionsOfVersion2(minor, build);
+    for (const SectionLayout& section : current ? projectFileSections() : older) {
         if (!readProjectSection(in, section, cellBudget))
             return false;
     }
+    if (minor == 2 && build <= 2)
+        checkWireNameDesignations();
     return true;
 }
 
@@ -59,12 +83,7 @@ bool readVersion2(ByteReader& in, qint32 major, qint32 minor, qint32 build, bool
     doc().projectSetting.prg_verA = major;
     doc().projectSetting.prg_verB = minor;
     doc().projectSetting.prg_verC = build;
-    bool read = false;
-    if (isCurrentVersion(major, minor, build)) {
-        read = in.seek(12) && readCurrentVersion(in, settingsOnly);
-    } else if (olderDriver()) {
-        read = olderDriver()(in, major, minor, build, settingsOnly);
-    }
+    bool read = in.seek(12) && readVersion2Body(in, minor, build, settingsOnly);
     if (read && !settingsOnly)
         read = in.i32() == kProjectFileEndValue && in.ok();
     if (read && minor != kProjectFileVersionB)

@@ -1,6 +1,6 @@
 // The reader of project files (".qlp"): recognises the version from the header, reads files
-// of the current version into projectSetting and the column store, and hands files of
-// earlier versions to the driver installed for them.
+// of versions 2.0.0 to 2.3.2 into projectSetting and the column store, and hands the files of
+// versions 1.2.x to the driver installed for them.
 #pragma once
 
 #include <QByteArray>
@@ -26,11 +26,11 @@ int read_project_file(const QString& folder, const QString& name, bool settingsO
 int read_project_file_bytes(
     const QByteArray& bytes, bool settingsOnly, qint32& major, qint32& minor, qint32& build);
 
-// Reads a project file of an earlier version (1.2.0-1.2.10, 2.0.0-2.3.1) from `file`, which
-// stands after the 16 header bytes; true when read. The store is empty and projectSetting
+// Reads a project file of version 1.2.0-1.2.10 from `file`, which stands after the 16 header
+// bytes; true when read. The store is empty and projectSetting
 // holds the defaults when it is called.
 using OlderProjectFileDriver
     = std::function<bool(ByteReader& file, qint32 major, qint32 minor, qint32 build, bool settingsOnly)>;
 
-// Installs the driver of the earlier versions; without one such files fail to read.
+// Installs the driver of the 1.2.x files; without one such files fail to read.
 void setOlderProjectFileDriver(OlderProjectFileDriver driver);

@@ -3,6 +3,7 @@
 // family's fields differently from the store, the layout lists the file's order.
 #include "formats/project_file_sections.h"
 
+#include "model/number_helpers.h"
 #include "model/project_document.h"
 #include "model/record_access.h"
 #include "platform/byte_stream.h"
@@ -311,6 +312,7 @@ void walkRow(Sink& out, const columnTable& table, const SectionLayout& layout, i
             flag(item.column);
             break;
         case FileItemKind::SpareFlag:
+        case FileItemKind::IgnoredFlag:
             out.u8(0);
             break;
         case FileItemKind::Integer:
@@ -405,6 +407,9 @@ void readRow(ByteReader& in, columnTable& table, const SectionLayout& layout, in
         case FileItemKind::Reserved:
             in.skip(4);
             break;
+        case FileItemKind::IgnoredFlag:
+            in.skip(1);
+            break;
         case FileItemKind::PageNumber:
             table.texts(item.column).push_back(pageNumberText(in.i32()));
             break;
@@ -434,6 +439,8 @@ void readRow(ByteReader& in, columnTable& table, const SectionLayout& layout, in
     }
     for (int column : layout.unstoredColumns)
         appendEmpty(table, column);
+    if (layout.newGuidColumn >= 0)
+        table.texts(layout.newGuidColumn).push_back(new_guid_text());
 }
 
 // The fewest bytes an active row of the layout takes (every text empty).
@@ -445,6 +452,7 @@ qint64 minimumActiveRowBytes(const SectionLayout& layout)
         case FileItemKind::Flag:
         case FileItemKind::SpareFlag:
         case FileItemKind::LowByte:
+        case FileItemKind::IgnoredFlag:
             bytes += 1;
             break;
         case FileItemKind::Integer:

@@ -25,6 +25,7 @@ enum class FileItemKind : quint8 {
     JumpMarkPair, // two integer columns present only in a wire-crossing jump mark (kind 18)
     Arrows, // the dimension arrows: `pilar` groups of flag and three int32
     ProjectId, // an int32 column that row 0 stores as projectSetting.projID
+    IgnoredFlag, // a byte that older files carry and the reader skips; no column
 };
 
 struct FileItem {
@@ -39,10 +40,15 @@ struct SectionLayout {
     bool inactiveRowsInFull; // the designation sections write every row in full
     std::vector<FileItem> items;
     std::vector<int> unstoredColumns; // columns the file does not carry; read as 0 / empty
+    int newGuidColumn = -1; // a guid column the file does not carry: read as a new GUID
 };
 
 // The sections in file order.
 const std::vector<SectionLayout>& projectFileSections();
+
+// The sections of a project file of version 2.minor.build from 2.0.0 to 2.3.1: the current
+// layouts less the fields, language slots and GUIDs that the version did not store yet.
+std::vector<SectionLayout> projectFileSectionsOfVersion2(int minor, int build);
 
 // Appends the section of `layout`'s family. False when a text is too long for a text item.
 bool writeProjectSection(ByteWriter& out, const SectionLayout& layout, const projectSetting_Memory& settings);

@@ -37,6 +37,24 @@ std::optional<QByteArray> build_project_file_image()
     return out.data();
 }
 
+std::optional<QByteArray> build_project_file_image_of_version2(int minor, int build)
+{
+    if (!project_settings_version2_known(minor, build))
+        return std::nullopt;
+    ByteWriter out;
+    for (qint32 value : { 2, minor, build, kProjectFileMarker })
+        out.writeI32(value);
+    out.writeBool(false);
+    out.writeString16(doc().projectSetting.nuProjekt);
+    write_project_settings_block_of_version2(out, doc().projectSetting, minor, build);
+    for (const SectionLayout& section : projectFileSectionsOfVersion2(minor, build))
+        writeProjectSection(out, section, doc().projectSetting);
+    out.writeI32(kProjectFileEndValue);
+    if (!out.ok())
+        return std::nullopt;
+    return out.take();
+}
+
 int write_project_file(const QString& path)
 {
     const std::optional<QByteArray> image = build_project_file_image();

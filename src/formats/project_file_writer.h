@@ -24,6 +24,11 @@ inline constexpr int kProjectWriteError = 59;
 // the next build reuses when no copy of the image is kept.
 std::optional<QByteArray> build_project_file_image();
 
+// The open project as a project file of version 2.minor.build (2.0.0 to 2.3.1) held it: what
+// the version did not store is left out. For building projects of earlier versions (test
+// fixtures, fuzz seeds); nothing for a version without a reader or a text too long.
+std::optional<QByteArray> build_project_file_image_of_version2(int minor, int build);
+
 // Writes the open project to `path` (the project folder + nuProjekt + ".qlp"), keeping the
 // previous file as backup number backup_counter in the "Backup" folder and deleting the one
 // backup_save_number_of_files older. On success backup_counter grows by one and the result

@@ -225,7 +225,45 @@ bool readBlock(ByteReader& in, projectSetting_Memory& settings, BlockLayout layo
     return in.i32() == kSettingsBlockEndMarker && in.ok();
 }
 
+// The block layout of version 2.minor.build, or none.
+const BlockLayout* layoutOfVersion2(int minor, int build)
+{
+    if (minor == 0 && build == 0)
+        return &kLayout200;
+    if (minor == 0 && build >= 1 && build <= 3)
+        return &kLayout201;
+    if ((minor == 0 && build >= 4 && build <= 6) || minor == 1 || (minor == 2 && build == 0))
+        return &kLayout204;
+    if ((minor == 2 && build >= 1 && build <= 5) || (minor == 3 && build <= 1))
+        return &kLayout221;
+    if (minor == 3 && build == 2)
+        return &kLayout232;
+    return nullptr;
+}
+
 } // namespace
+
+bool project_settings_version2_known(int minor, int build)
+{
+    return layoutOfVersion2(minor, build) != nullptr;
+}
+
+bool read_project_settings_of_version2(ByteReader& in, projectSetting_Memory& settings, int minor, int build)
+{
+    const BlockLayout* layout = layoutOfVersion2(minor, build);
+    return layout && readBlock(in, settings, *layout);
+}
+
+void write_project_settings_block_of_version2(
+    ByteWriter& out, const projectSetting_Memory& settings, int minor, int build)
+{
+    const BlockLayout* layout = layoutOfVersion2(minor, build);
+    if (!layout)
+        return;
+    BlockWriter io(out, settings);
+    walkBlock(io, settings, *layout);
+    out.writeI32(kSettingsBlockEndMarker);
+}
 
 void write_project_settings_block(ByteWriter& out, const projectSetting_Memory& settings)
 {

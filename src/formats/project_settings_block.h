@@ -32,6 +32,16 @@ bool read_project_settings_204(ByteReader& in, projectSetting_Memory& settings);
 bool read_project_settings_201(ByteReader& in, projectSetting_Memory& settings); // 2.0.1-2.0.3
 bool read_project_settings_200(ByteReader& in, projectSetting_Memory& settings); // 2.0.0
 
+// The block of a project file of version 2.minor.build, by the reader of its range (2.0.0 to
+// 2.0.6, every 2.1.x, 2.2.0 to 2.2.5, 2.3.0 to 2.3.2). False for any other version.
+bool read_project_settings_of_version2(ByteReader& in, projectSetting_Memory& settings, int minor, int build);
+// True when a 2.minor.build project file has a settings block the program can read.
+bool project_settings_version2_known(int minor, int build);
+// Appends the block as the version 2.minor.build wrote it, for building project files of
+// earlier versions (test fixtures, fuzz seeds); nothing for an unknown version.
+void write_project_settings_block_of_version2(
+    ByteWriter& out, const projectSetting_Memory& settings, int minor, int build);
+
 // Sets every field the block defines to the value a new project starts with. The identity
 // (version, projID, name, folder), revisionNummer, pageHeaderFil 21-79, undoRedoPerSida and
 // the last page keep their values.

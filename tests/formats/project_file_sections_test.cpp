@@ -46,11 +46,13 @@ QStringList fileOrder(StoreFamily family, int count)
 
 } // namespace
 
-TEST(ProjectFileSections, EverySectionCarriesEachColumnOnceWithItsKind)
+// Every column of every family is read exactly once: from an item of its kind, as a column
+// the file does not carry, or as a GUID made at reading.
+void expectEveryColumnOnceWithItsKind(const std::vector<SectionLayout>& sections)
 {
-    ASSERT_EQ(projectFileSections().size(), 22u);
+    ASSERT_EQ(sections.size(), 22u);
     int index = 0;
-    for (const SectionLayout& section : projectFileSections()) {
+    for (const SectionLayout& section : sections) {
         SCOPED_TRACE(storeFamilyName(section.family));
         EXPECT_EQ(section.family, allStoreFamilies()[index++]);
         EXPECT_EQ(section.tag, storeFamilySectionTag(section.family));
@@ -97,14 +99,35 @@ TEST(ProjectFileSections, EverySectionCarriesEachColumnOnceWithItsKind)
                     expectKind(item.column + k, ColumnKind::Integer);
                 break;
             case FileItemKind::Reserved:
+            case FileItemKind::IgnoredFlag:
+                EXPECT_EQ(item.column, -1);
                 break;
             }
         }
         for (int column : section.unstoredColumns)
             ++carried[column];
+        if (section.newGuidColumn >= 0) {
+            ++carried[section.newGuidColumn];
+            EXPECT_EQ(QString::fromLatin1(table.column(section.newGuidColumn).field), QStringLiteral("guid"));
+        }
         for (int column = 1; column < table.columnCount(); ++column)
             EXPECT_EQ(carried[column], 1) << "column " << column;
         EXPECT_EQ(int(carried.size()), table.columnCount() - 1);
+    }
+}
+
+TEST(ProjectFileSections, EverySectionCarriesEachColumnOnceWithItsKind)
+{
+    expectEveryColumnOnceWithItsKind(projectFileSections());
+}
+
+TEST(ProjectFileSections, EveryEarlierVersion2LayoutCarriesEachColumnOnce)
+{
+    const std::pair<int, int> versions[] = { { 0, 0 }, { 0, 3 }, { 0, 4 }, { 0, 5 }, { 0, 6 }, { 1, 4 },
+        { 2, 0 }, { 2, 1 }, { 2, 2 }, { 2, 3 }, { 2, 4 }, { 2, 5 }, { 3, 0 }, { 3, 1 } };
+    for (const auto& [minor, build] : versions) {
+        SCOPED_TRACE(QStringLiteral("2.%1.%2").arg(minor).arg(build).toStdString());
+        expectEveryColumnOnceWithItsKind(projectFileSectionsOfVersion2(minor, build));
     }
 }
 

@@ -1,8 +1,10 @@
 // The open and close flows as the windows see them, without windows: the document's
 // announcements and the session services asked, in order.
+#include "formats/project_file_writer.h"
 #include "model/error_service.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "model/record_families_objects.h"
 #include "session/lock_file.h"
 #include "session/project_session.h"
 #include "support/project_session_fixture.h"
@@ -218,3 +220,42 @@ TEST_F(SessionFlows, TheProjectFontReachesTheWindowsOnlyWhenTheComputerSettingsA
 }
 
 } // namespace
+
+TEST_F(SessionFlows, AProjectOfAnEarlier2xVersionOpensRepairedWhenItNeedsIt)
+{
+    struct Case {
+        int minor;
+        int build;
+        bool repaired; // 2.0.0 to 2.0.5: pair logic rows cleared, circuit pages opened once
+    };
+    const Case cases[] = { { 0, 3, true }, { 0, 5, true }, { 1, 4, false }, { 2, 0, false } };
+    for (const Case& c : cases) {
+        const QString name = QStringLiteral("Old_2_%1_%2").arg(c.minor).arg(c.build);
+        SCOPED_TRACE(name.toStdString());
+        QByteArray olderFile;
+        f.beforeWriting = [&] {
+            for (qint32 group : { 99997, 99999 }) // a pair row, then a chain row
+                add_pageLogic(pageLogic { .aktiv = true, .group = group, .pageRef = 1 });
+            olderFile = build_project_file_image_of_version2(c.minor, c.build).value_or(QByteArray());
+        };
+        const QString folder = f.createProject(name);
+        ASSERT_FALSE(folder.isEmpty());
+        ASSERT_FALSE(olderFile.isEmpty());
+        QFile file(folder + name + QStringLiteral(".qlp"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(file.write(olderFile), olderFile.size());
+        file.close();
+        f.shown = {};
+        f.questionAnswer = 1; // yes, bring the project to the current version
+        services.calls.clear();
+
+        ASSERT_TRUE(open_projekt(folder, name, false));
+
+        EXPECT_EQ(f.shown.questions, QList<int> { 65 });
+        EXPECT_TRUE(doc().modified);
+        EXPECT_EQ(get_pageLogic(1).aktiv, !c.repaired);
+        EXPECT_TRUE(get_pageLogic(2).aktiv);
+        EXPECT_EQ(services.calls.contains(QStringLiteral("openPageForUpgrade 1")), c.repaired);
+        close_document();
+    }
+}
