@@ -149,8 +149,12 @@ QString translation_export_file(const TranslationRows& rows, QString fileName, b
         return {};
     if (fileName.size() > 3 && !fileName.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
         fileName += QLatin1String(".csv");
-    const QByteArray bytes = translation_file_bytes(rows, uiText(kKeyHeadingText), uiText(kKindHeadingText),
-        translation_language_headings(rows, library));
+    // The reader takes only files whose first heading begins with "GUID".
+    QString keyHeading = uiText(kKeyHeadingText);
+    if (!keyHeading.startsWith(QLatin1String("GUID")))
+        keyHeading.prepend(QLatin1String("GUID "));
+    const QByteArray bytes = translation_file_bytes(
+        rows, keyHeading, uiText(kKindHeadingText), translation_language_headings(rows, library));
     if (!writeFileAtomically(fileName, bytes)) {
         // The file was not written: say so instead of telling how many rows it holds.
         errorMsg().text1 = fileName;
