@@ -7,6 +7,8 @@
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 
+#include <QHash>
+
 namespace
 {
 
@@ -36,11 +38,18 @@ translationArray15 trimmed(const translationArray15& texts)
 
 void collectPageTexts(TranslationRows& rows)
 {
+    // Many texts share a page: each page's address is worked out once.
+    QHash<qint32, QString> addresses;
+    const QString kind = QStringLiteral("t");
     const int count = familyRows(StoreFamily::pageText);
     for (int r = 1; r < count; ++r) {
         const pageText t = get_pageText(r);
-        if (t.aktiv && t.typ == 1 && t.symbol_Ref == 0)
-            rows.add_text_row(QStringLiteral("t"), r, t.guid, t.text, pageAddress(t.page_Ref));
+        if (!t.aktiv || t.typ != 1 || t.symbol_Ref != 0)
+            continue;
+        auto address = addresses.constFind(t.page_Ref);
+        if (address == addresses.constEnd())
+            address = addresses.insert(t.page_Ref, pageAddress(t.page_Ref));
+        rows.add_text_row(kind, r, t.guid, t.text, *address);
     }
 }
 
