@@ -1,35 +1,16 @@
 // Tests of the translation file: the bytes written, the round trip through export and import,
 // and files edited outside the program.
 #include "formats/translation_file.h"
+#include "support/translation_file_bytes.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
 
-// Three languages: slot 0 Swedish (5), slot 2 English (2), slot 7 German (3).
-TranslationRows threeLanguages()
-{
-    std::array<qint32, kTranslationSlots> languages {};
-    languages[0] = 5;
-    languages[2] = 2;
-    languages[7] = 3;
-    return TranslationRows(languages);
-}
-
 void addRow(TranslationRows& rows, const QString& kind, const QString& key, std::vector<QString> texts)
 {
     rows.appendRow({ kind, 1, key, QStringLiteral("ctx ") + key, std::move(texts), false });
-}
-
-QByteArray utf16(const QString& text)
-{
-    QByteArray out("\xFF\xFE", 2);
-    for (QChar c : text) {
-        out.append(char(c.unicode() & 0xFF));
-        out.append(char(c.unicode() >> 8));
-    }
-    return out;
 }
 
 const QStringList kHeadings { "5 Svenska", "2 English", "3 Deutsch" };
@@ -54,18 +35,18 @@ int import(TranslationRows& rows, const QByteArray& file)
 
 TEST(TranslationFile, PlainTextsAreWrittenFieldByField)
 {
-    TranslationRows rows = threeLanguages();
+    TranslationRows rows = threeLanguageRows();
     addRow(rows, "t", "{g-001}", { "Motor", "Motor \"M1\"", "Zeile 1\u00A4Zeile 2" });
     rows.refresh();
-    const QByteArray expected
-        = utf16(QStringLiteral("GUID\tKind\t5 Svenska\t2 English\t3 Deutsch"
-                               "\r\n{g-001}\tt\tMotor\t\"Motor \"\"M1\"\"\"\t\"Zeile 1\nZeile 2\""));
+    const QByteArray expected = translationFileUtf16(
+        QStringLiteral("GUID\tKind\t5 Svenska\t2 English\t3 Deutsch"
+                       "\r\n{g-001}\tt\tMotor\t\"Motor \"\"M1\"\"\"\t\"Zeile 1\nZeile 2\""));
     EXPECT_EQ(translation_file_bytes(rows, "GUID", "Kind", kHeadings), expected);
 }
 
 TEST(TranslationFile, ExportThenImportOfThreeLanguagesChangesNothing)
 {
-    TranslationRows rows = threeLanguages();
+    TranslationRows rows = threeLanguageRows();
     addRow(rows, "t", "{g-001}", { "Motor", "Engine", "Antrieb" });
     addRow(rows, "fn", "{12: Firma}", { "Firma \"AB\"", "", "Firma\u00A4GmbH" });
     addRow(rows, "pd1", "", { "Kund", "Customer", "" });
@@ -75,7 +56,7 @@ TEST(TranslationFile, ExportThenImportOfThreeLanguagesChangesNothing)
     rows.refresh();
     const QByteArray file = translation_file_bytes(rows, "GUID", "Kind", kHeadings);
 
-    TranslationRows again = threeLanguages();
+    TranslationRows again = threeLanguageRows();
     for (const TranslationRow& row : rows.rows())
         addRow(again, row.kind, row.key, row.texts);
     EXPECT_EQ(import(again, file), 6);
@@ -84,7 +65,7 @@ TEST(TranslationFile, ExportThenImportOfThreeLanguagesChangesNothing)
         EXPECT_FALSE(row.changed) << row.key.toStdString();
 
     // Into empty texts, every text comes back in its column.
-    TranslationRows empty = threeLanguages();
+    TranslationRows empty = threeLanguageRows();
     for (const TranslationRow& row : rows.rows())
         addRow(empty, row.kind, row.key, { {}, {}, {} });
     import(empty, file);
@@ -93,20 +74,20 @@ TEST(TranslationFile, ExportThenImportOfThreeLanguagesChangesNothing)
 
 TEST(TranslationFile, AFileEditedOutsideIsMatchedByLanguageKindAndKeyInOrder)
 {
-    TranslationRows rows = threeLanguages();
+    TranslationRows rows = threeLanguageRows();
     addRow(rows, "t", "{g-001}", { "Motor", "", "" });
     addRow(rows, "li", "{g-002}", { "In 1", "", "" });
     addRow(rows, "li", "{g-002}", { "In 2", "", "" });
     addRow(rows, "pe4", "", { "Egen", "", "" });
     // Languages in another order (German before English, an unknown 77), rows reordered, a blank
     // line in the middle, the repeated key in its order, a row that finds nothing.
-    const QByteArray file = utf16(QStringLiteral("GUID\tKind\t3 Deutsch\t77 Other\t2 English"
-                                                 "\r\n{g-002}\tli\tEin 1\tx\tIn one"
-                                                 "\r\n"
-                                                 "\r\n{g-999}\tt\tnothing\tx\tnothing"
-                                                 "\r\n{g-001}\tt\tAntrieb\tx\tEngine"
-                                                 "\r\n\tpe4\tEigen\tx\tOwn"
-                                                 "\r\n{g-002}\tli\tEin 2\tx\tIn two"));
+    const QByteArray file = translationFileUtf16(QStringLiteral("GUID\tKind\t3 Deutsch\t77 Other\t2 English"
+                                                                "\r\n{g-002}\tli\tEin 1\tx\tIn one"
+                                                                "\r\n"
+                                                                "\r\n{g-999}\tt\tnothing\tx\tnothing"
+                                                                "\r\n{g-001}\tt\tAntrieb\tx\tEngine"
+                                                                "\r\n\tpe4\tEigen\tx\tOwn"
+                                                                "\r\n{g-002}\tli\tEin 2\tx\tIn two"));
     EXPECT_EQ(import(rows, file), 4);
     EXPECT_EQ(textsOf(rows),
         (std::vector<std::vector<QString>> { { "Motor", "Engine", "Antrieb" }, { "In 1", "In one", "Ein 1" },
@@ -123,11 +104,11 @@ TEST(TranslationFile, OnlyFilesBeginningWithTheMarkAndGuidAreRead)
         bool read;
     };
     const Case cases[] = {
-        { "heading only", utf16("GUID\tKind\t5 Svenska"), true },
-        { "no byte-order mark", utf16("GUID\tKind").mid(2), false },
-        { "other first heading", utf16("Key\tKind\t5 Svenska"), false },
-        { "ten bytes", utf16("GUID"), false },
-        { "odd last byte", utf16("GUID\tKind\t5").append('x'), true },
+        { "heading only", translationFileUtf16("GUID\tKind\t5 Svenska"), true },
+        { "no byte-order mark", translationFileUtf16("GUID\tKind").mid(2), false },
+        { "other first heading", translationFileUtf16("Key\tKind\t5 Svenska"), false },
+        { "ten bytes", translationFileUtf16("GUID"), false },
+        { "odd last byte", translationFileUtf16("GUID\tKind\t5").append('x'), true },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -221,7 +221,7 @@ void TeditTranslation::applyFilters()
 
 bool TeditTranslation::eventFilter(QObject* watched, QEvent* event)
 {
-    // Ctrl+Enter while editing types the line-break marker; the cell editor sees the key first.
+    // Delete empties the selected cells, each one marking its row changed.
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Delete && watched == m_grid) {
