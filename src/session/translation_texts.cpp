@@ -15,6 +15,7 @@
 #include "platform/files.h"
 
 #include <QFile>
+#include <QHash>
 
 namespace
 {
@@ -95,14 +96,19 @@ TranslationLibraryWriteResult translation_write_library_texts(
     const TranslationRows& rows, const QDateTime& now, const TranslationObjectStore& store)
 {
     TranslationLibraryWriteResult result;
+    // The name each object was given by this write-back: a company renamed by its "fn" row still
+    // takes its other rows, whose keys carry the name it had when the editor opened.
+    QHash<qint32, QString> renamed;
     for (int i = 0; i < rows.rowCount(); ++i) {
         const TranslationRow& row = rows.row(i);
         const int field = companyFieldOfKind(row.kind);
         if (!row.changed || field < 0)
             continue;
         symbibObjectRecord record;
-        if (!symbib_object_load(kLibrarySlot, symbibTyp_company, row.recordIndex, record)
-            || record.texts[companyField::name][0] != key_object_name(row.key))
+        if (!symbib_object_load(kLibrarySlot, symbibTyp_company, row.recordIndex, record))
+            continue;
+        const QString storedName = record.texts[companyField::name][0];
+        if (storedName != key_object_name(row.key) && storedName != renamed.value(row.recordIndex))
             continue;
         symbibTexts16& texts = record.texts[std::size_t(field)];
         for (int c = 0; c < rows.languageColumnCount(); ++c) {
@@ -113,10 +119,13 @@ TranslationLibraryWriteResult translation_write_library_texts(
         }
         const qint32 stored = store ? store(row.recordIndex, record)
                                     : symbib_object_store(kLibrarySlot, row.recordIndex, record, true, now);
-        if (stored == 0)
+        if (stored == 0) {
             ++result.failedStores;
-        else
+        } else {
             ++result.written;
+            if (field == companyField::name)
+                renamed.insert(row.recordIndex, record.texts[companyField::name][0]);
+        }
     }
     if (result.failedStores > 0) {
         errorMsg().text1 = QString::number(result.failedStores);

@@ -14,8 +14,9 @@
 // The rows of the library in slot 1, over that library's language table.
 TranslationRows translation_collect_library_texts();
 
-// Writes every changed library row back into slot 1. Objects that no longer carry the key's
-// kind or name are skipped; stores that fail are counted and reported with message 995.
+// Writes every changed library row back into slot 1. Objects that carry neither the key's name
+// nor the name this write-back gave them are skipped; stores that fail are counted and reported
+// with message 995.
 struct TranslationLibraryWriteResult {
     int written = 0;
     int failedStores = 0;

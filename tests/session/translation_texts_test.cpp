@@ -63,6 +63,19 @@ TEST_F(TranslationLibraryTest, CompanyTextsAreCollectedAndWrittenBackIntoTheirSl
     EXPECT_EQ(record.texts[companyField::name][0], "Nordic Motors");
 }
 
+TEST_F(TranslationLibraryTest, RenamingACompanyKeepsItsOtherChangedTexts)
+{
+    const qint32 id = addCompany(1, "Nordic Motors");
+    TranslationRows rows = translation_collect_library_texts();
+    ASSERT_TRUE(rows.setText(rowOf(rows, "fn", id), 0, "Nordic Drives"));
+    ASSERT_TRUE(rows.setText(rowOf(rows, "f0", id), 1, "+44 20 123"));
+    EXPECT_EQ(translation_write_library_texts(rows, fixedNow()).written, 2);
+    symbibObjectRecord record;
+    ASSERT_TRUE(symbib_object_load(1, 190, id, record));
+    EXPECT_EQ(record.texts[companyField::name][0], "Nordic Drives");
+    EXPECT_EQ(record.texts[companyField::phone][3], "+44 20 123");
+}
+
 TEST_F(TranslationLibraryTest, FailedStoresAreCountedAndReported)
 {
     const qint32 first = addCompany(1, "First");
