@@ -18,6 +18,7 @@
 #include "ui/error_window.h"
 #include "ui/form_base.h"
 #include "ui/library/library_commands.h"
+#include "ui/main_window_widget.h"
 #include "ui/message_layout.h"
 #include "ui/modal_runner.h"
 #include "ui/print/print_commands.h"
@@ -27,6 +28,7 @@
 #include "ui/shell/new_project_form.h"
 #include "ui/shell/project_archive_form.h"
 #include "ui/shell/project_commands.h"
+#include "ui/translation/translation_editor.h"
 
 #include <QDialog>
 #include <QFileInfo>
@@ -37,6 +39,8 @@ namespace
 
 // Text 3 names the help folder of a language, relative to the program folder.
 constexpr int kHelpFolderText = 3;
+constexpr int kTranslateProjectText = 11150; // the caption of the panel button that opens it
+constexpr int kTranslateLibraryText = 11158;
 
 bool projectMode()
 {
@@ -193,16 +197,29 @@ void importeraKOmponenter()
     // imported.
 }
 
+// Opens the translation editor over the open project's or library's texts; after OK the project
+// or library is marked changed and the tree and the page shown follow the new texts.
 void translation_edit_project()
 {
-    // Not built yet: the translation editor comes with the translation work; the project's
-    // translations are not shown.
+    TeditTranslation form(mainWindowWidget());
+    form.symbib = false;
+    form.setWindowTitle(lang_get_text(kTranslateProjectText, programSettings().languageIndex));
+    form.loadTexts();
+    if (form.showCentred() != 1)
+        return;
+    if (form.projectTreeNeedUpdate)
+        doc().announcePagesChanged();
+    projektChanged(true);
 }
 
 void translation_edit_symbib()
 {
-    // Not built yet: the translation editor comes with the translation work; the library's
-    // translations are not shown.
+    TeditTranslation form(mainWindowWidget());
+    form.symbib = true;
+    form.setWindowTitle(lang_get_text(kTranslateLibraryText, programSettings().languageIndex));
+    form.loadTexts();
+    if (form.showCentred() == 1)
+        symbib_set_changed(true);
 }
 
 void show_help_context(int context)

@@ -1,0 +1,271 @@
+// The translation editor window and its grid model.
+#include "ui/translation/translation_editor.h"
+
+#include "model/language_texts.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "model/question_service.h"
+#include "model/text_helpers.h"
+#include "model/translation_project_texts.h"
+#include "model/translation_slots.h"
+#include "session/translation_texts.h"
+#include "ui/shell/project_commands.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace
+{
+
+constexpr int kHelpContext = 573;
+constexpr int kFilterDelayMs = 500;
+constexpr int kExportText = 11152;
+constexpr int kImportText = 11153;
+constexpr int kExportTitle = 11154;
+constexpr int kOnlyEmptyRowsText = 11156;
+constexpr int kFileFilterText = 11160;
+constexpr int kContextHeading = 11161;
+constexpr int kQuestionWriteProject = 76;
+constexpr int kQuestionWriteLibrary = 79;
+
+QString uiText(int nr)
+{
+    return lang_get_text(nr, programSettings().languageIndex);
+}
+
+} // namespace
+
+TranslationTableModel::TranslationTableModel(QObject* parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+void TranslationTableModel::setRows(TranslationRows rows, const QStringList& languageNames)
+{
+    beginResetModel();
+    m_rows = std::move(rows);
+    m_languageNames = languageNames;
+    m_rows.refresh();
+    endResetModel();
+}
+
+void TranslationTableModel::refresh()
+{
+    beginResetModel();
+    m_rows.refresh();
+    endResetModel();
+}
+
+void TranslationTableModel::sortBy(int column)
+{
+    beginResetModel();
+    m_rows.sortBy(column);
+    endResetModel();
+}
+
+int TranslationTableModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.visibleRows().size());
+}
+
+int TranslationTableModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : 1 + m_rows.languageColumnCount();
+}
+
+QVariant TranslationTableModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole))
+        return {};
+    const TranslationRow& row = m_rows.row(m_rows.visibleRows()[std::size_t(index.row())]);
+    return translation_filter_text(row, index.column());
+}
+
+QVariant TranslationTableModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role != Qt::DisplayRole)
+        return {};
+    if (orientation == Qt::Vertical) {
+        if (section < 0 || section >= rowCount())
+            return {};
+        // The changed mark of the row.
+        return m_rows.row(m_rows.visibleRows()[std::size_t(section)]).changed ? QStringLiteral("*")
+                                                                              : QString();
+    }
+    if (section == 0)
+        return uiText(kContextHeading);
+    return m_languageNames.value(section - 1);
+}
+
+Qt::ItemFlags TranslationTableModel::flags(const QModelIndex& index) const
+{
+    Qt::ItemFlags f = QAbstractTableModel::flags(index);
+    if (index.isValid() && index.column() > 0)
+        f |= Qt::ItemIsEditable;
+    return f;
+}
+
+bool TranslationTableModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole || index.column() == 0 || index.row() >= rowCount())
+        return false;
+    const int listRow = m_rows.visibleRows()[std::size_t(index.row())];
+    if (!m_rows.setText(listRow, index.column() - 1, text_crlf_to_marker(value.toString())))
+        return false;
+    Q_EMIT dataChanged(index, index);
+    Q_EMIT headerDataChanged(Qt::Vertical, index.row(), index.row());
+    return true;
+}
+
+TeditTranslation::TeditTranslation(QWidget* parent)
+    : FormBase(parent)
+{
+    setObjectName(QStringLiteral("editTranslation"));
+    helpContext = kHelpContext;
+    resize(944, 610);
+    auto* layout = new QVBoxLayout(this);
+
+    auto* top = new QHBoxLayout;
+    auto* exportButton = new QPushButton(uiText(kExportText), this);
+    auto* importButton = new QPushButton(uiText(kImportText), this);
+    m_onlyEmptyRows = new QCheckBox(uiText(kOnlyEmptyRowsText), this);
+    top->addWidget(exportButton);
+    top->addWidget(importButton);
+    top->addWidget(m_onlyEmptyRows);
+    top->addStretch();
+    layout->addLayout(top);
+
+    m_filterRow = new QWidget(this);
+    new QHBoxLayout(m_filterRow);
+    m_filterRow->layout()->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_filterRow);
+
+    m_model = new TranslationTableModel(this);
+    m_grid = new QTableView(this);
+    m_grid->setModel(m_model);
+    m_grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    m_grid->horizontalHeader()->setSectionsClickable(true);
+    m_grid->verticalHeader()->setDefaultSectionSize(17);
+    m_grid->installEventFilter(this);
+    layout->addWidget(m_grid, 1);
+    layout->addLayout(buttonRow());
+    applyButtonTexts();
+
+    m_filterTimer = new QTimer(this);
+    m_filterTimer->setSingleShot(true);
+    m_filterTimer->setInterval(kFilterDelayMs);
+    connect(m_filterTimer, &QTimer::timeout, this, &TeditTranslation::applyFilters);
+    connect(exportButton, &QPushButton::clicked, this, &TeditTranslation::exportTextsClick);
+    connect(importButton, &QPushButton::clicked, this, &TeditTranslation::importTextsClick);
+    connect(m_onlyEmptyRows, &QCheckBox::toggled, this, &TeditTranslation::applyFilters);
+    connect(
+        m_grid->horizontalHeader(), &QHeaderView::sectionClicked, m_model, &TranslationTableModel::sortBy);
+}
+
+void TeditTranslation::loadTexts()
+{
+    projectTreeNeedUpdate = false;
+    TranslationRows rows = symbib ? translation_collect_library_texts() : translation_collect_project_texts();
+    QStringList names;
+    for (int slot : rows.columnSlots()) {
+        const qint32 language = rows.languageOfSlot(slot);
+        if (!symbib)
+            names << doc().projectSetting.translationLangDesc[std::size_t(slot)];
+        else
+            names << (language >= 1 && language <= kLangNamesRows
+                    ? langNames[std::size_t(language)].description
+                    : QString());
+    }
+    // Sorted by the context, ascending, as the window opens.
+    rows.sortBy(0);
+    m_onlyEmptyRows->setChecked(false);
+    m_model->setRows(std::move(rows), names);
+    rebuildFilterRow();
+}
+
+void TeditTranslation::rebuildFilterRow()
+{
+    for (QLineEdit* edit : m_filters)
+        delete edit;
+    m_filters.clear();
+    for (int c = 0; c < m_model->columnCount(); ++c) {
+        auto* edit = new QLineEdit(QStringLiteral("*"), m_filterRow);
+        m_filterRow->layout()->addWidget(edit);
+        connect(
+            edit, &QLineEdit::textEdited, this, [this, c](const QString& text) { setFilterText(c, text); });
+        m_filters.push_back(edit);
+    }
+}
+
+void TeditTranslation::setFilterText(int column, const QString& pattern)
+{
+    m_model->rows().setFilter(column, pattern);
+    m_filterTimer->start();
+}
+
+void TeditTranslation::applyFilters()
+{
+    m_filterTimer->stop();
+    m_model->rows().setOnlyEmptyRows(m_onlyEmptyRows->isChecked());
+    m_model->refresh();
+}
+
+bool TeditTranslation::eventFilter(QObject* watched, QEvent* event)
+{
+    // Delete empties the selected cells, each one marking its row changed.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete && watched == m_grid) {
+            for (const QModelIndex& index : m_grid->selectionModel()->selectedIndexes())
+                m_model->setData(index, QString(), Qt::EditRole);
+            return true;
+        }
+    }
+    return FormBase::eventFilter(watched, event);
+}
+
+void TeditTranslation::okClick()
+{
+    TeMessage& question = eMessage();
+    question.questionNr = symbib ? kQuestionWriteLibrary : kQuestionWriteProject;
+    question.visashowmodal();
+    if (question.svar != 1)
+        return;
+    const TranslationRows& rows = m_model->rows();
+    if (symbib) {
+        translation_write_library_texts(rows, QDateTime::currentDateTime());
+    } else {
+        projectTreeNeedUpdate = translation_write_project_texts(rows).treeNeedUpdate;
+    }
+    done(1);
+}
+
+void TeditTranslation::exportTextsClick()
+{
+    if (m_model->rowCount() == 0)
+        return;
+    QFileDialog dialog(this, uiText(kExportTitle), QString(), uiText(kFileFilterText));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QString name = run_file_dialog(dialog);
+    if (!name.isEmpty())
+        translation_export_file(m_model->rows(), name, symbib);
+}
+
+void TeditTranslation::importTextsClick()
+{
+    QFileDialog dialog(this, uiText(kImportText), QString(), uiText(kFileFilterText));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    const QString name = run_file_dialog(dialog);
+    if (!name.isEmpty() && name.right(3).toLower() == QLatin1String("csv"))
+        translation_import_file(m_model->rows(), name);
+    m_model->refresh();
+}

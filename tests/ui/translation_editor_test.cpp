@@ -1,0 +1,89 @@
+// Tests of the translation editor window: the grid over the project's texts, editing a cell,
+// the delayed filter, and OK writing the changed texts back only after the question.
+#include "model/column_store.h"
+#include "model/project_document.h"
+#include "model/record_families_pages.h"
+#include "support/recorded_messages.h"
+#include "ui/translation/translation_editor.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class TranslationEditorTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        clear_project_lists();
+        add_project_header_rows(20240101);
+        doc().projectSetting = {};
+        doc().projectSetting.translationLang[0] = 5;
+        doc().projectSetting.translationLang[3] = 2;
+        doc().projectSetting.translationLangDesc[3] = QStringLiteral("English");
+        for (const char* text : { "Pump", "Motor" }) {
+            pageText t;
+            t.aktiv = true;
+            t.typ = 1;
+            t.text[0] = QString::fromLatin1(text);
+            t.guid = QStringLiteral("{guid-%1}").arg(text);
+            add_pageText(t);
+        }
+    }
+    void TearDown() override
+    {
+        clear_project_lists();
+        doc().projectSetting = {};
+    }
+
+    static int rowOfText(TranslationTableModel& model, const QString& base)
+    {
+        for (int r = 0; r < model.rowCount(); ++r) {
+            if (model.index(r, 1).data().toString() == base)
+                return r;
+        }
+        return -1;
+    }
+};
+
+} // namespace
+
+TEST_F(TranslationEditorTest, EditingACellAndConfirmingStoresTheTextInItsSlot)
+{
+    TeditTranslation form;
+    form.loadTexts();
+    TranslationTableModel& model = form.model();
+    EXPECT_EQ(model.columnCount(), 3); // context, slot 0, slot 3
+    EXPECT_EQ(model.headerData(2, Qt::Horizontal, Qt::DisplayRole).toString(), "English");
+    const int row = rowOfText(model, "Motor");
+    ASSERT_GE(row, 0);
+    EXPECT_FALSE(model.setData(model.index(row, 0), "context", Qt::EditRole)); // the context is not edited
+    ASSERT_TRUE(model.setData(model.index(row, 2), "Engine\r\nunit", Qt::EditRole));
+    EXPECT_EQ(model.headerData(row, Qt::Vertical, Qt::DisplayRole).toString(), "*");
+
+    ScopedMessageWindows messages;
+    messages.answer = 2; // anything but yes keeps the window open and writes nothing
+    form.okClick();
+    EXPECT_EQ(messages.questions, QList<int> { 76 });
+    EXPECT_TRUE(get_pageText(2).text[3].isEmpty());
+
+    messages.answer = 1;
+    form.okClick();
+    EXPECT_EQ(form.result(), 1);
+    EXPECT_EQ(get_pageText(2).text[3], QStringLiteral("Engine\u00A4unit"));
+    EXPECT_TRUE(get_pageText(1).text[3].isEmpty());
+}
+
+TEST_F(TranslationEditorTest, TheFilterNarrowsTheGridOnceApplied)
+{
+    TeditTranslation form;
+    form.loadTexts();
+    const int all = form.model().rowCount();
+    EXPECT_GE(all, 2);
+    form.setFilterText(1, "mo*");
+    EXPECT_EQ(form.model().rowCount(), all); // filtering waits for the typing to pause
+    form.applyFilters();
+    EXPECT_EQ(form.model().rowCount(), 1);
+    EXPECT_EQ(form.model().index(0, 1).data().toString(), "Motor");
+}
