@@ -2,7 +2,13 @@
 // a page open can go on with: nothing appended, nothing changed, no dialog.
 #include "render/page_open_steps.h"
 
+#include "model/column_store.h"
+#include "model/project_document.h"
+#include "model/record_families_pages.h"
 #include "render/check_display.h"
+#include "render/page_frame.h"
+
+#include <algorithm>
 
 bool draw_page_revisions(bool checkMode)
 {
@@ -80,8 +86,20 @@ int generate_lista(int type, int row)
 
 bool analyse_circuit_page(bool log, bool withWireSpecs, bool syncWires)
 {
-    // Not built yet: the circuit analysis (placed symbols, cross references, logic, wire names
-    // and specifications, cables, jump marks); it adds no display objects and flags nothing.
+    // The placed symbols of the page are laid with their library graphics, so the page shows
+    // them.
+    const columnTable& symbols = doc().store.table(StoreFamily::pageSymbol_Memory);
+    const int page = doc().pageSetting.ref_nuSida;
+    for (int row = 1; row < symbols.rowCount(); ++row) {
+        if (!symbols.isActiveRecord(row))
+            continue;
+        const pageSymbol_Memory symbol = get_pageSymbol_Memory(row);
+        if (symbol.page_Ref == page)
+            add_libSymbol_graphics(
+                true, symbol.x1, symbol.y1, std::max(symbol.symbol_bibID_ID, 1), row, symbol.symbol_bibID);
+    }
+    // Not built yet: the rest of the circuit analysis (symbol texts and connection ends, cross
+    // references, logic, wire names and specifications, cables, jump marks); nothing is flagged.
     (void)log;
     (void)withWireSpecs;
     (void)syncWires;
