@@ -289,8 +289,10 @@ bool read_frame_object(bool checkMode, qint32 header, int variant, qint32& ref, 
         && !hasSeparateFirstSheet(record))
         variant = 1;
     // 3.
-    if (first && frameCacheCurrent(record, header, variant, slot))
+    if (first && frameCacheCurrent(record, header, variant, slot)) {
+        fillPageSettings(record, frame.lastFrameHeader.pageFormat, variant, pageType);
         return true;
+    }
     // 4. The header's graphics block for the variant.
     symbibBlockHead head;
     ByteReader in(symbibSlot(slot).stream);
@@ -334,7 +336,7 @@ bool read_frame_object(bool checkMode, qint32 header, int variant, qint32& ref, 
     if (first) {
         ref = templateBibID;
         frame.lastFrameHeader = { record, header, variant, slot, templateBibID, templateHeader.revision,
-            bibID_make(slot, formatEntry), pageFormat.revision };
+            bibID_make(slot, formatEntry), pageFormat.revision, pageFormat };
     }
     return true;
 }

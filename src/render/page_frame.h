@@ -27,6 +27,9 @@ struct lastFrameHeaderRecord {
     qint32 templateRevision = 0;
     qint32 pageFormatBibID = 0;
     qint32 pageFormatRevision = 0;
+    // The page format record, so that a frame taken from the cache still fills the page
+    // settings (they are emptied whenever another project is opened).
+    symbolBib_v200 pageFormat;
 };
 
 struct PageFrameState {

@@ -289,6 +289,23 @@ TEST_F(PageFrameTest, UnchangedHeaderIsNotReadAgain)
     EXPECT_EQ(doc().openPage.objektNasta, 1);
 }
 
+TEST_F(PageFrameTest, CachedFrameStillFillsThePageSettings)
+{
+    const qint32 header = addDrawingHeader(drawingHeader(1, m_format), { { line(1, 1, 2, 2) } });
+    const qint32 bibID = bibID_make(kSlot, header);
+    ASSERT_TRUE(load_libSymbol_graphics(false, bibID, 1, true, 1));
+    // Another project opened in between starts from empty page settings; its first page with
+    // the same header is framed from the cache and must still get the header's page size.
+    doc().replaceWithFresh();
+    ASSERT_TRUE(load_libSymbol_graphics(false, bibID, 1, true, 1));
+    const pageSetting_Memory& p = doc().pageSetting;
+    EXPECT_EQ(p.headerX, kA3Width);
+    EXPECT_EQ(p.headerY, kA3Height);
+    EXPECT_EQ(p.ritningsHuvudX, kA3Width);
+    EXPECT_EQ(p.ritningsHuvudY, kA3Height);
+    EXPECT_EQ(doc().openPage.objektNasta, 1);
+}
+
 TEST_F(PageFrameTest, SymbolGroupIsAnchoredAndScaledAndPreviewedInactive)
 {
     symbolBib_v200 s = newHeader(140, QStringLiteral("K"));

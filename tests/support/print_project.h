@@ -16,14 +16,18 @@
 #include <vector>
 
 // Replaces the open project with one named `name` in `folder` (without trailing separator)
-// holding `pages` active circuit pages numbered from 1, A3 landscape, framed by an empty
-// drawing header of a library in slot 1; returns their rows.
+// holding `pages` active circuit pages numbered from 1, A3 landscape, framed by the project's
+// circuit page header (an empty drawing header of a library in slot 1); returns their rows.
+// The project's own folder is set as an opened project's is, so that a save during a page
+// open writes the project file there.
 inline std::vector<int> make_print_project(const QString& folder, const QString& name, int pages)
 {
     doc().replaceWithFresh();
     clear_project_lists();
     add_project_header_rows(20240101);
     doc().projectFolder = folder + QStringLiteral("/");
+    doc().pageFilePrefix = folder + QStringLiteral("/Data/P");
+    doc().projectSetting.nuBibliotek = folder + QStringLiteral("/");
     doc().projectSetting.nuProjekt = name;
     doc().libraryLoaded = true;
     doc().projectSetting.font = kDefaultProjectFont;
@@ -31,14 +35,14 @@ inline std::vector<int> make_print_project(const QString& folder, const QString&
     doc().pageSetting.ritningsHuvudY = 2970000;
     make_sincos_tables();
     renderState() = {};
-    const qint32 frame = makeCircuitFrameLibrary(1, {});
+    // Circuit pages are always framed by the project's header of their type.
+    doc().projectSetting.pageHeaderFil[1] = makeCircuitFrameLibrary(1, {});
     std::vector<int> rows;
     for (int i = 1; i <= pages; ++i) {
         pageSummary page;
         page.aktiv = true;
         page.typ = 1;
         page.sidnummer = i;
-        page.header_bibID = frame;
         rows.push_back(add_pageSummary(page));
     }
     return rows;
