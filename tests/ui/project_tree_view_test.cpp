@@ -87,15 +87,16 @@ TEST_F(ProjectTreeViewTest, TheTreeWindowListsThePagesAndADoubleClickOpensOne)
     QTreeWidgetItem* root = tree()->topLevelItem(0);
     EXPECT_EQ(root->text(0), "Demo");
     ASSERT_EQ(root->childCount(), 2);
-    EXPECT_EQ(root->child(0)->text(0), "_______2");
+    // The "_" fill that sorts the page numbers by value is not shown.
+    EXPECT_EQ(root->child(0)->text(0), "2");
     EXPECT_EQ(root->child(1)->text(0), "F1");
     ASSERT_EQ(root->child(1)->childCount(), 2);
-    EXPECT_EQ(root->child(1)->child(0)->text(0), "_______7");
-    EXPECT_EQ(root->child(1)->child(1)->text(0), "______12");
+    EXPECT_EQ(root->child(1)->child(0)->text(0), "7");
+    EXPECT_EQ(root->child(1)->child(1)->text(0), "12");
     // The docked tree shows the same nodes.
     auto* docked = m_form.controlAs<QTreeWidget>(QStringLiteral("projektMMTree"));
     ASSERT_NE(docked, nullptr);
-    EXPECT_EQ(docked->topLevelItem(0)->child(1)->child(1)->text(0), "______12");
+    EXPECT_EQ(docked->topLevelItem(0)->child(1)->child(1)->text(0), "12");
 
     doubleClick(itemOfRow(p12));
     EXPECT_EQ(doc().pageSetting.ref_nuSida, p12);

@@ -50,11 +50,21 @@ ProjectTreeView* viewOf(QTreeWidget* tree)
     return tree ? tree->findChild<ProjectTreeView*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
+// The text a node shows: page and sheet numbers are filled on the left with "_" so that they
+// sort by value; the fill is not shown.
+QString shownText(const QString& text)
+{
+    qsizetype fill = 0;
+    while (fill < text.size() && text[fill] == QLatin1Char('_'))
+        ++fill;
+    return text.mid(fill);
+}
+
 void addItems(QTreeWidgetItem* parent, const ProjectTreeNode& node,
     QHash<const ProjectTreeNode*, QTreeWidgetItem*>& items)
 {
     for (const auto& child : node.children) {
-        auto* item = new QTreeWidgetItem(parent, QStringList(child->text));
+        auto* item = new QTreeWidgetItem(parent, QStringList(shownText(child->text)));
         item->setData(0, kNodeRole, QVariant::fromValue(quintptr(child.get())));
         // A marked node shows in bold: the pages that print and the page commands take.
         if (marked(child->image)) {
