@@ -49,10 +49,15 @@ int unmarkedImage(int image)
     return image;
 }
 
+} // namespace
+
 bool isMarkedImage(int image)
 {
     return image != unmarkedImage(image);
 }
+
+namespace
+{
 
 // Sort rank of one character: punctuation and symbols, then digits, then letters.
 int charClass(QChar c)

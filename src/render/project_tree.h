@@ -66,6 +66,7 @@ bool isPageImage(int image); // 1-19, 31-49, 70-89
 bool isCompanyListImage(int image); // 17, 47, 71, 72, 81, 82
 bool isGroupImage(int image); // 21-23, 51-53
 bool isSheetImage(int image); // 20, 50
+bool isMarkedImage(int image); // 30-53, 80-89
 // The node is a company entry below a company list page.
 bool isCompanyEntryNode(const ProjectTreeNode* node);
 

@@ -10,12 +10,15 @@
 #include "model/progress_service.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
+#include "model/translation_slots.h"
 #include "platform/fonts.h"
 #include "render/font_metrics.h"
 #include "render/output_modes.h"
 #include "render/page_entries.h"
+#include "render/project_tree.h"
 #include "render/transforms.h"
 #include "support/external_tools.h"
+#include "support/page_rows.h"
 #include "support/print_project.h"
 #include "support/recorded_messages.h"
 #include "ui/print/print_run.h"
@@ -48,6 +51,7 @@ protected:
     static void TearDownTestSuite() { free_project_font_table(); }
     void SetUp() override
     {
+        clear_projektMMTree();
         rows = make_print_project(dir.path(), QStringLiteral("Plant"), kPages);
         QDir(dir.path()).mkpath(QStringLiteral("pdfOutput"));
         QDir(dir.path()).mkpath(QStringLiteral("dxfOutput"));
@@ -57,6 +61,7 @@ protected:
     }
     void TearDown() override
     {
+        clear_projektMMTree();
         clear_open_page_arrays();
         clear_project_lists();
         doc().replaceWithFresh();
@@ -258,9 +263,8 @@ TEST_F(PrintRunTest, PrinterRunDrawsEveryPageThroughQPrinter)
 
 TEST_F(PrintRunTest, CurrentAndMarkedChoicesOutputOnlyTheirPages)
 {
-    pageSummary marked = get_pageSummary(rows[2]);
-    marked.printSelekt = true;
-    put_pageSummary(rows[2], marked, false);
+    add_page_node(0);
+    toggle_tree_mark(projectTree().nodesInOrder()[size_t(find_page_node_index(rows[2]))]);
     PageReference current;
     current.ref_nuSida = rows[1];
     struct Case {
@@ -280,4 +284,94 @@ TEST_F(PrintRunTest, CurrentAndMarkedChoicesOutputOnlyTheirPages)
             got.push_back(p.ref_nuSida);
         EXPECT_EQ(got, c.pages);
     }
+}
+
+// The run's walk over a project with a page outside groups, two installations and a list page
+// of three sheets: the pages in tree order, an outline level per group and list page, and only
+// levels that hold a chosen page.
+TEST_F(PrintRunTest, WalkFollowsTheTreeWithAnOutlineLevelPerGroupAndListPage)
+{
+    doc().projectSetting.projektPageNameArray[10][size_t(projectTranslationSlot())] = QStringLiteral("Parts");
+    add_instSummary({ true, "A1", {}, {} });
+    add_instSummary({ true, "A2", {}, {} });
+    const int a1p1 = addTestPage({ 1, 0, 0, 1 });
+    const int a1p2 = addTestPage({ 1, 0, 0, 2 });
+    const int a2p1 = addTestPage({ 2, 0, 0, 1 });
+    const int a2list = addTestPage({ 2, 0, 0, 7, 10, 5, 2 });
+    add_page_node(0);
+    toggle_tree_mark(projectTree().nodesInOrder()[size_t(find_page_node_index(a1p2))]);
+
+    auto page = [](int row) { return QStringLiteral("page %1").arg(row); };
+    auto sheet = [](int row, int s) { return QStringLiteral("sheet %1/%2/0 \"%2\"").arg(row).arg(s); };
+    const QString down1 = QStringLiteral("down A1");
+    const QString down2 = QStringLiteral("down A2");
+    const QString downList = QStringLiteral("down 7, Parts");
+    const QString up = QStringLiteral("up");
+    PageReference onSheet2;
+    onSheet2.ref_nuSida = a2list;
+    onSheet2.ref_NuLista = 2;
+    onSheet2.ref_NuListaID = 0;
+    PageReference onA1p1;
+    onA1p1.ref_nuSida = a1p1;
+    struct Case {
+        const char* name;
+        PrintChoice choice;
+        PageReference current;
+        QStringList steps;
+    };
+    const std::vector<Case> cases = {
+        { "all", PrintChoice::AllPages, {},
+            { page(rows[0]), page(rows[1]), page(rows[2]), down1, page(a1p1), page(a1p2), up, down2,
+                page(a2p1), downList, sheet(a2list, 1), sheet(a2list, 2), sheet(a2list, 3), up, up } },
+        { "marked", PrintChoice::MarkedPages, {}, { down1, page(a1p2), up } },
+        { "current page", PrintChoice::CurrentPage, onA1p1, { down1, page(a1p1), up } },
+        { "current sheet", PrintChoice::CurrentPage, onSheet2,
+            { down2, downList, sheet(a2list, 2), up, up } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList got;
+        for (const PrintRunStep& step : print_run_steps(c.choice, c.current, false)) {
+            switch (step.kind) {
+            case PrintRunStep::Page:
+                got << (step.title.isEmpty() ? page(step.page.ref_nuSida)
+                                             : QStringLiteral("sheet %1/%2/%3 \"%4\"")
+                                                   .arg(step.page.ref_nuSida)
+                                                   .arg(step.page.ref_NuLista)
+                                                   .arg(step.page.ref_NuListaID)
+                                                   .arg(step.title));
+                break;
+            case PrintRunStep::OutlineDown:
+                got << QStringLiteral("down ") + step.title;
+                break;
+            case PrintRunStep::OutlineUp:
+                got << up;
+                break;
+            }
+        }
+        EXPECT_EQ(got, c.steps) << got.join(QStringLiteral(" | ")).toStdString();
+    }
+}
+
+// A PDF of the marked pages carries the entry of the marked page's group and no entry of the
+// group without marked pages.
+TEST_F(PrintRunTest, MarkedPdfOutlineHasOnlyTheGroupsOfMarkedPages)
+{
+    add_instSummary({ true, "North", {}, {} });
+    add_instSummary({ true, "South", {}, {} });
+    for (int i = 0; i < kPages; ++i) {
+        pageSummary p = get_pageSummary(rows[size_t(i)]);
+        p.inst_Ref = i == 0 ? 2 : 1;
+        put_pageSummary(rows[size_t(i)], p, false);
+    }
+    add_page_node(0);
+    toggle_tree_mark(projectTree().nodesInOrder()[size_t(find_page_node_index(rows[1]))]);
+    options.jobType = printJob_pdf;
+    options.choice = PrintChoice::MarkedPages;
+    ASSERT_EQ(print_projekt_pages(options, {}), 1);
+    const ToolRun outlines = runTool("qpdf", { "--json", "--json-key=outlines", options.pdfFileName });
+    if (!outlines.ran)
+        GTEST_SKIP() << "qpdf is not installed (tools/setup.sh installs it): outline not checked";
+    EXPECT_TRUE(outlines.output.contains("\"title\": \"North\"")) << outlines.output.toStdString();
+    EXPECT_FALSE(outlines.output.contains("South")) << outlines.output.toStdString();
 }

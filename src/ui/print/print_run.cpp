@@ -1,5 +1,5 @@
-// The print loop: the pages of a run in project order, its three passes with cancellation and
-// the batch error stop, and the per-page output on the printer, PDF and DXF back ends.
+// The print loop: the walk over the project tree that orders a run's pages, its three passes with
+// cancellation and the batch error stop, and the per-page output on the printer, PDF and DXF back ends.
 #include "ui/print/print_run.h"
 
 #include "model/designations.h"
@@ -17,14 +17,13 @@
 #include "render/page_view_services.h"
 #include "render/pdf_output.h"
 #include "render/printer_output.h"
+#include "render/project_tree.h"
 #include "ui/print/printer_caps.h"
 
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
 #include <memory>
-#include <optional>
-#include <tuple>
 
 namespace
 {
@@ -33,11 +32,6 @@ namespace
 constexpr int kCountingPass = -1;
 constexpr int kPicturePass = 0;
 constexpr int kOutputPass = 1;
-
-bool isDrawingPage(int typ)
-{
-    return typ >= 1 && typ <= 9;
-}
 
 // Keeps the run state on for exactly the run, also when an exception leaves it: the redraw
 // ignores the screen meanwhile, and the printer turn and the output targets are restored.
@@ -68,7 +62,7 @@ class PrintRun
 public:
     PrintRun(const PrintRunOptions& options, const PageReference& current)
         : m_options(options)
-        , m_pages(print_run_pages(options.choice, current))
+        , m_steps(print_run_steps(options.choice, current, options.underscore))
     {
     }
 
@@ -77,13 +71,15 @@ public:
 private:
     bool startJob();
     void endJob();
-    void outputPage(const PageReference& page);
+    void outputStep(const PrintRunStep& step);
+    void outputPage(const PrintRunStep& step);
     void openPage(const PageReference& page);
     void registerPictures();
     QString outlineTitle(const PageReference& page) const;
 
     const PrintRunOptions& m_options;
-    std::vector<PageReference> m_pages;
+    std::vector<PrintRunStep> m_steps;
+    std::vector<QString> m_pendingLevels; // outline levels opened before their first page
     int m_pass = kCountingPass;
     bool m_stopped = false;
     bool m_cancelled = false;
@@ -99,7 +95,8 @@ int PrintRun::run()
 {
     RunState state;
     TutskriftProgress& progress = utskriftProgress();
-    const int total = int(m_pages.size());
+    const int total = int(std::count_if(
+        m_steps.begin(), m_steps.end(), [](const PrintRunStep& s) { return s.kind == PrintRunStep::Page; }));
     progress.utskriftTyp = m_options.jobType;
     progress.visaForm();
     progress.setMaximum(ProgressBar::prep1, total);
@@ -123,16 +120,19 @@ int PrintRun::run()
             if (m_options.jobType != printJob_pdf)
                 m_pass = kOutputPass;
         }
-        if (m_pdf)
+        if (m_pdf) {
             m_pdf->setOutputPass(m_pass == kOutputPass);
-        for (const PageReference& page : m_pages) {
+            // The project's entry heads the outline; groups and pages hang below it.
+            m_pendingLevels = { doc().projectSetting.nuProjekt };
+        }
+        for (const PrintRunStep& step : m_steps) {
             processPendingEvents();
             if (progress.isCancelled() || batchError) {
                 m_cancelled = progress.isCancelled();
                 m_stopped = true;
                 break;
             }
-            outputPage(page);
+            outputStep(step);
         }
     }
     endJob();
@@ -191,11 +191,12 @@ void PrintRun::endJob()
 
 void PrintRun::openPage(const PageReference& page)
 {
+    // List sheets always show their wire specifications.
+    const bool wireSpecs = m_options.wireSpecs || page.ref_NuLista > 0;
     if (m_options.openPage)
-        m_options.openPage(page, m_options.wireSpecs);
+        m_options.openPage(page, wireSpecs);
     else
-        oppnaSida(
-            0, 0, m_options.wireSpecs ? 1 : 0, page.ref_NuLista, page.ref_NuListaID, page.ref_nuSida, 1);
+        oppnaSida(0, 0, wireSpecs ? 1 : 0, page.ref_NuLista, page.ref_NuListaID, page.ref_nuSida, 1);
 }
 
 void PrintRun::registerPictures()
@@ -225,8 +226,28 @@ QString PrintRun::outlineTitle(const PageReference& page) const
     return title;
 }
 
-void PrintRun::outputPage(const PageReference& page)
+void PrintRun::outputStep(const PrintRunStep& step)
 {
+    switch (step.kind) {
+    case PrintRunStep::Page:
+        outputPage(step);
+        break;
+    case PrintRunStep::OutlineDown:
+        // A level's entry points to its first page, so it is written once that page exists.
+        m_pendingLevels.push_back(step.title);
+        break;
+    case PrintRunStep::OutlineUp:
+        if (!m_pendingLevels.empty())
+            m_pendingLevels.pop_back();
+        else if (m_pdf)
+            m_pdf->outlineUp();
+        break;
+    }
+}
+
+void PrintRun::outputPage(const PrintRunStep& step)
+{
+    const PageReference& page = step.page;
     TutskriftProgress& progress = utskriftProgress();
     openPage(page);
     if (doc().pageSetting.ref_nuSida != page.ref_nuSida)
@@ -254,11 +275,11 @@ void PrintRun::outputPage(const PageReference& page)
     case printJob_pdf: {
         m_pdf->newPage(ps.ritningsHuvudX, ps.ritningsHuvudY, layoutPage ? renderState().layoutScale : 1);
         const int pageNo = m_count + 1;
-        // The project's entry heads the outline; the pages hang below it.
-        if (pageNo == 1)
-            m_pdf->addOutlineDown(doc().projectSetting.nuProjekt, pageNo);
+        for (const QString& level : m_pendingLevels)
+            m_pdf->addOutlineDown(level, pageNo);
+        m_pendingLevels.clear();
         ritaOm(layoutPage ? outputMode_pdfLayout : outputMode_pdf, false);
-        m_pdf->addOutline(outlineTitle(page), pageNo);
+        m_pdf->addOutline(step.title.isEmpty() ? outlineTitle(page) : step.title, pageNo);
         m_pdf->addPageBookmark(page.ref_nuSida, page.ref_NuLista, page.ref_NuListaID);
         progress.progress3_stepIt(1);
         break;
@@ -277,34 +298,149 @@ void PrintRun::outputPage(const PageReference& page)
 
 } // namespace
 
-std::vector<PageReference> print_run_pages(PrintChoice choice, const PageReference& current)
+namespace
 {
-    // Not built yet: the walk over the project tree with its installation, location and
-    // function groups (and their outline entries) and the sheets of list pages comes with the
-    // project tree and the list generator; until then the drawing pages are taken in designation
-    // order from the page table.
-    struct Row {
-        std::tuple<int, int, int, int, int> key;
-        PageReference ref;
-    };
-    std::vector<Row> rows;
-    const int count = doc().store.table(StoreFamily::pageSummary).rowCount();
-    for (int row = 1; row < count; ++row) {
-        const pageSummary page = get_pageSummary(row);
-        if (!page.aktiv || !isDrawingPage(page.typ))
-            continue;
-        if (choice == PrintChoice::MarkedPages && !page.printSelekt)
-            continue;
-        if (choice == PrintChoice::CurrentPage && row != current.ref_nuSida)
-            continue;
+
+// The walk of print_run_steps: each node kind adds the steps of its chosen pages and sheets.
+class TreeWalk
+{
+public:
+    TreeWalk(PrintChoice choice, const PageReference& current, bool underscore)
+        : m_choice(choice)
+        , m_current(current)
+        , m_underscore(underscore)
+    {
+    }
+
+    std::vector<PrintRunStep> steps;
+
+    void walkLevel(const ProjectTreeNode& level)
+    {
+        for (const auto& child : level.children) {
+            const ProjectTreeNode& node = *child;
+            if (isGroupImage(node.image))
+                nested(node.text, [&] { walkLevel(node); });
+            else if (isDrawingPageImage(node.image))
+                drawingPage(node);
+            else if (isCompanyListImage(node.image))
+                companyListPage(node);
+            else if (isPageImage(node.image))
+                listPage(node);
+        }
+    }
+
+private:
+    // Under the marked choice only marked nodes count; a company list's entries are marked
+    // one by one.
+    bool chosen(const ProjectTreeNode& node) const
+    {
+        return m_choice != PrintChoice::MarkedPages || isMarkedImage(node.image);
+    }
+    // Under the current-page choice a list page outputs only the open sheet; a sheet of a
+    // plain list is known by its number alone.
+    bool isCurrentSheet(int row, int lista, int listaID, bool byEntry) const
+    {
+        return m_choice != PrintChoice::CurrentPage
+            || (row == m_current.ref_nuSida && lista == m_current.ref_NuLista
+                && (!byEntry || listaID == m_current.ref_NuListaID));
+    }
+
+    static PageReference pageReference(int row, int lista, int listaID)
+    {
         PageReference ref;
         ref.ref_nuSida = row;
-        rows.push_back({ { page.inst_Ref, page.loc_Ref, page.func_Ref, page.sidnummer, row }, ref });
+        ref.ref_NuLista = lista;
+        ref.ref_NuListaID = listaID;
+        return ref;
     }
-    std::sort(rows.begin(), rows.end(), [](const Row& a, const Row& b) { return a.key < b.key; });
+
+    // Opens an outline level around what `body` adds; a level that got nothing is dropped, so
+    // that no entry points past the pages of the run.
+    void nested(const QString& title, const std::function<void()>& body)
+    {
+        const size_t start = steps.size();
+        steps.push_back({ PrintRunStep::OutlineDown, {}, title });
+        body();
+        if (steps.size() == start + 1)
+            steps.pop_back();
+        else
+            steps.push_back({ PrintRunStep::OutlineUp, {}, {} });
+    }
+
+    void addSheet(int row, int lista, int listaID, bool byEntry, int sheet)
+    {
+        if (isCurrentSheet(row, lista, listaID, byEntry))
+            steps.push_back(
+                { PrintRunStep::Page, pageReference(row, lista, listaID), QString::number(sheet) });
+    }
+
+    QString title(const ProjectTreeNode& node) const
+    {
+        return m_underscore ? node.text : strip_underscore_text(node.text);
+    }
+
+    void drawingPage(const ProjectTreeNode& page)
+    {
+        // A drawing page has no list position: the current page is matched by its row.
+        if (chosen(page) && (m_choice != PrintChoice::CurrentPage || page.data == m_current.ref_nuSida))
+            steps.push_back({ PrintRunStep::Page, pageReference(page.data, -1, -1), {} });
+    }
+
+    // A list page's sheets, each titled with its number, below the page's entry.
+    void listPage(const ProjectTreeNode& page)
+    {
+        if (!chosen(page))
+            return;
+        nested(title(page), [&] {
+            for (const auto& sheet : page.children) {
+                if (isSheetImage(sheet->image))
+                    addSheet(page.data, sheet->data, 0, false, sheet->data);
+            }
+        });
+    }
+
+    // A company list's entries, each an outline level of its sheets below the page's entry.
+    void companyListPage(const ProjectTreeNode& page)
+    {
+        nested(title(page), [&] {
+            for (const auto& entry : page.children) {
+                if (!isCompanyEntryNode(entry.get()) || !chosen(*entry))
+                    continue;
+                nested(title(*entry), [&] {
+                    for (const auto& sheet : entry->children) {
+                        if (isSheetImage(sheet->image))
+                            addSheet(page.data, entry->data, sheet->data, true, sheet->data);
+                    }
+                });
+            }
+        });
+    }
+
+    PrintChoice m_choice;
+    PageReference m_current;
+    bool m_underscore;
+};
+
+} // namespace
+
+std::vector<PrintRunStep> print_run_steps(PrintChoice choice, const PageReference& current, bool underscore)
+{
+    // The tree is shown whenever a project is open; a run without it builds it from the pages.
+    if (!projectTree().root)
+        add_page_node(0);
+    TreeWalk walk(choice, current, underscore);
+    if (projectTree().root)
+        walk.walkLevel(*projectTree().root);
+    return std::move(walk.steps);
+}
+
+std::vector<PageReference> print_run_pages(PrintChoice choice, const PageReference& current)
+{
     std::vector<PageReference> pages;
-    for (const Row& r : rows)
-        pages.push_back(r.ref);
+    for (const PrintRunStep& step : print_run_steps(choice, current, false)) {
+        if (step.kind == PrintRunStep::Page)
+            pages.push_back(step.page);
+    }
     return pages;
 }
 

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <functional>
+#include <vector>
 
 class QPrinter;
 
@@ -39,7 +40,24 @@ struct PrintRunOptions {
 // or written. A PDF is written only when the run completes, replacing the file as a whole.
 int print_projekt_pages(const PrintRunOptions& options, const PageReference& current);
 
-// The pages a run outputs, in output order.
+// One step of a run's walk over the project tree: a page or list sheet to output, or an outline
+// level opened with a title or closed again.
+struct PrintRunStep {
+    enum Kind { Page, OutlineDown, OutlineUp };
+    Kind kind = Page;
+    PageReference page;
+    // OutlineDown: the entry's title. Page: a list sheet's entry title (its number); empty for a
+    // drawing page, whose title comes from the open page.
+    QString title;
+};
+
+// The walk over the project tree (built first when it is empty) for `choice`: pages outside
+// groups and the groups in tree order, each group and list page as an outline level holding its
+// chosen pages and sheets; a level that would hold none is left out. `underscore` keeps the "_"
+// padding in the titles of list pages.
+std::vector<PrintRunStep> print_run_steps(PrintChoice choice, const PageReference& current, bool underscore);
+
+// The pages and list sheets a run outputs, in output order.
 std::vector<PageReference> print_run_pages(PrintChoice choice, const PageReference& current);
 
 // The DXF file of the open page: the folder + the page's designation in file form + ".DXF".
