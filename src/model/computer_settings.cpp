@@ -26,6 +26,14 @@ void set_computerSetting_layout_defaults(computerSettingRecord_Memory& settings)
         settings.commandShortcut[entry].clear();
 }
 
+void set_shipped_shortcuts(computerSettingRecord_Memory& settings)
+{
+    // Entries 110 and 111 of the fixed command order are commands 507 and 508, which only a
+    // shortcut reaches.
+    settings.commandShortcut[110] = QStringLiteral("PageUp");
+    settings.commandShortcut[111] = QStringLiteral("PageDown");
+}
+
 void derive_windows_colors(computerSettingRecord_Memory& s)
 {
     const struct {

@@ -3,6 +3,7 @@
 #include "render/page_open_steps.h"
 
 #include "model/column_store.h"
+#include "model/open_page.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
 #include "render/check_display.h"
@@ -90,6 +91,9 @@ bool analyse_circuit_page(bool log, bool withWireSpecs, bool syncWires)
     // them.
     const columnTable& symbols = doc().store.table(StoreFamily::pageSymbol_Memory);
     const int page = doc().pageSetting.ref_nuSida;
+    // Each group goes after the frame and the page's own objects, not over them.
+    OpenPageState& open = doc().openPage;
+    open.objektInserted = open.objektNasta;
     for (int row = 1; row < symbols.rowCount(); ++row) {
         if (!symbols.isActiveRecord(row))
             continue;

@@ -1,19 +1,27 @@
 // The example project: written by its generator, it opens as the first start opens it, without a
 // message, with its pages listed, its library's symbols found by name and their graphics laid out
-// for the pages.
+// for the pages; its first page shows the frame, the zones and the connection lines.
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_variant_blocks.h"
 #include "make_example/example_project.h"
 #include "model/column_store.h"
+#include "model/open_page.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
+#include "render/drawing_surface.h"
+#include "render/output_modes.h"
+#include "render/page_frame.h"
+#include "render/page_open.h"
+#include "render/page_view.h"
+#include "render/transforms.h"
 #include "session/project_session.h"
 #include "support/file_bytes.h"
 #include "support/project_session_fixture.h"
 
+#include <QImage>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -103,4 +111,92 @@ TEST(ExampleProject, WritesTheSameBytesEveryTime)
     ASSERT_TRUE(write_example_project(fixture.root()));
     EXPECT_EQ(readAll(folder + QStringLiteral(".qlp")), project);
     EXPECT_EQ(readAll(folder + QStringLiteral(".qld")), library);
+}
+
+// Page 1 opens on the drawing area with the frame's lines, the page's connection lines after it
+// and the placed symbols after those, each kept; the zone marks and labels spread along the
+// borders, one per column and row.
+TEST(ExampleProject, FirstPageShowsItsFrameZonesAndConnectionLines)
+{
+    ProjectSessionFixture fixture;
+    ASSERT_TRUE(write_example_project(fixture.root()));
+    close_document();
+    symbib_reset_state();
+    ASSERT_TRUE(openExample());
+    renderState() = {};
+    pageView() = {};
+    pageFrameState() = {};
+    pageOpenState() = {};
+    constexpr QRgb kBackground = 0xffffffff;
+    programSettings().computerSetting.color32_background = kBackground;
+    programSettings().computerSetting.color32_foreground = 0xff000000;
+    make_sincos_tables();
+    resize_page_view(420, 297);
+
+    int pageRow = 0;
+    for (int row = 1; row < rowCount(StoreFamily::pageSummary) && pageRow == 0; ++row) {
+        const pageSummary page = get_pageSummary(row);
+        if (page.aktiv && page.typ == 1 && page.sidnummer == 1)
+            pageRow = row;
+    }
+    ASSERT_GT(pageRow, 0);
+    oppnaSida(1, 0, 1, 0, 0, pageRow, 1);
+    ASSERT_EQ(doc().pageSetting.ref_nuSida, pageRow);
+
+    // The page's own lines lie from objektStart on, each as stored, before the symbol groups.
+    const OpenPageState& open = doc().openPage;
+    QList<QRect> stored, loaded;
+    for (int row = 1; row < rowCount(StoreFamily::pageGrafik); ++row) {
+        const pageGrafik g = get_pageGrafik(row);
+        if (g.aktiv && g.page_Ref == pageRow)
+            stored.append(QRect(QPoint(g.x1, g.y1), QPoint(g.x2, g.y2)));
+    }
+    int frameLines = 0, symbolAnchors = 0;
+    for (int i = 0; i < open.objektNasta; ++i) {
+        const objektRecord& e = open.e_gfx[i];
+        if (!e.aktiv)
+            continue;
+        if (i < open.objektStart)
+            frameLines += e.typ == 2 ? 1 : 0;
+        else if (!e.lock)
+            loaded.append(QRect(QPoint(e.x1, e.y1), QPoint(e.x2, e.y2)));
+        else if (e.refID == i)
+            ++symbolAnchors;
+    }
+    EXPECT_EQ(loaded, stored);
+    EXPECT_EQ(symbolAnchors, 3);
+    EXPECT_GT(frameLines, 3);
+
+    // One label per column and per row, none on top of another, all inside the sheet.
+    const pageSetting_Memory& p = doc().pageSetting;
+    QSet<QPair<int, int>> labels;
+    int labelCount = 0;
+    for (int i = 0; i < open.textStart; ++i) {
+        const textRecord& t = open.e_txt[i];
+        if (!t.Aktiv || !t.Lock || t.Just != 5)
+            continue;
+        ++labelCount;
+        labels.insert({ t.X1, t.Y1 });
+        EXPECT_GT(t.X1, 0);
+        EXPECT_LT(t.X1, p.ritningsHuvudX);
+        EXPECT_GT(t.Y1, 0);
+        EXPECT_LT(t.Y1, p.ritningsHuvudY);
+    }
+    EXPECT_EQ(labelCount, 2 * (p.antalKolumnerX + p.antalKolumnerY));
+    EXPECT_EQ(labels.size(), labelCount);
+
+    // The drawing shows a title block line and the top supply line.
+    const QImage& image = drawingSurface().image();
+    const struct {
+        const char* what;
+        int x, y;
+    } points[] = { { "title block line", 3700000, 2700000 }, { "supply line", 1000000, 300000 } };
+    for (const auto& point : points) {
+        SCOPED_TRACE(point.what);
+        const QPoint at = world_to_device_point(point.x, point.y);
+        bool inked = false;
+        for (int dy = -1; dy <= 1; ++dy)
+            inked = inked || image.pixel(at.x(), at.y() + dy) != kBackground;
+        EXPECT_TRUE(inked);
+    }
 }

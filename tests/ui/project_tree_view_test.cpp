@@ -1,6 +1,9 @@
 // Tests of the project tree's widgets: the tree window lists the project's pages, clicks open
-// pages and list entries, marks, popups, and Page Up/Down moving in tree order.
+// pages and list entries, marks, popups, and Page Up/Down moving in tree order, by command and by
+// the keys the program ships with.
 #include "model/column_store.h"
+#include "model/computer_settings.h"
+#include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
 #include "render/project_tree.h"
@@ -9,11 +12,17 @@
 #include "ui/pages/page_commands.h"
 #include "ui/pages/project_tree_view.h"
 #include "ui/pages/ptree_form.h"
+#include "ui/shell/command_dispatch.h"
 #include "ui/shell/main_form_popups.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/main_window_texts.h"
+#include "ui/shell/shortcuts.h"
+#include "ui/shell/ui_language.h"
 
+#include <QKeyEvent>
 #include <QMenu>
 #include <QTreeWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace
@@ -111,6 +120,35 @@ TEST_F(ProjectTreeViewTest, TheTreeWindowListsThePagesAndADoubleClickOpensOne)
     openNextPage();
     EXPECT_EQ(doc().pageSetting.ref_nuSida, p7);
     EXPECT_EQ(tree()->currentItem(), itemOfRow(p7));
+}
+
+// With the shipped shortcuts, Page Down and Page Up pressed in the main window open the next and
+// the previous page.
+TEST_F(ProjectTreeViewTest, ShippedPageKeysOpenTheNextAndThePreviousPage)
+{
+    const int first = addPage(1, 1);
+    const int second = addPage(1, 2);
+    add_page_node(0);
+    computerSettingRecord_Memory& settings = programSettings().computerSetting;
+    const computerSettingRecord_Memory saved = settings;
+    rebuild_command_list(settings, UiTexts { [](int) { return QStringLiteral("x"); } }, true);
+    set_shipped_shortcuts(settings);
+    install_command_dispatch(m_form);
+    MainFormKeys& keys = install_main_form_keys(m_form);
+    m_form.quelt_program_started = true;
+
+    doubleClick(itemOfRow(first));
+    ASSERT_EQ(doc().pageSetting.ref_nuSida, first);
+    const struct {
+        Qt::Key key;
+        int opens;
+    } presses[] = { { Qt::Key_PageDown, second }, { Qt::Key_PageDown, second }, { Qt::Key_PageUp, first } };
+    for (const auto& press : presses) {
+        QKeyEvent event(QEvent::KeyPress, press.key, Qt::NoModifier);
+        EXPECT_TRUE(static_cast<QObject&>(keys).eventFilter(m_form.windowHandle(), &event));
+        EXPECT_EQ(doc().pageSetting.ref_nuSida, press.opens);
+    }
+    settings = saved;
 }
 
 TEST_F(ProjectTreeViewTest, APickForThePageButtonClosesTheTreeWindowAgain)

@@ -1,9 +1,9 @@
 // Writes the computer settings file the program ships: version 2.3.2, marked for the first
 // start, English texts from the language file next to the program, and a plain default
-// layout. Usage: default_settings <output file>
+// layout with the Page Up and Page Down keys. Usage: default_settings <output file>
+#include "formats/settings_file.h"
 #include "model/computer_settings.h"
 #include "platform/files.h"
-#include "formats/settings_file.h"
 
 #include <QString>
 #include <cstdio>
@@ -23,6 +23,7 @@ ComputerSettingsContent shippedSettings()
     computerSettingRecord_Memory& r = content.computerSetting;
     WindowLayout& layout = content.windowLayout;
     setWindowLayoutDefaults(r, layout);
+    set_shipped_shortcuts(r);
     r.firstTime = true;
     r.pTest_visaFel = r.pTest_visaVarningar = r.pTest_visaTips = true;
     r.showRef = true;

@@ -264,9 +264,10 @@ qint32 addDrawingHeader(const Languages& lang, qint32 pageFormat)
                 p.values[i] = value;
         }
     };
-    // The column and row labels run around the frame, down to the title block's top.
-    set("stoppX", 410);
-    set("stoppY", 262);
+    // The right and bottom borders are 10 mm wide like the left and top ones: the zone labels
+    // run in the borders around the frame.
+    set("stoppX", 10);
+    set("stoppY", 10);
     set("kolX", 8);
     set("kolY", 6);
     const qint32 id = drawing_head_store(0, p, kExampleTime);
