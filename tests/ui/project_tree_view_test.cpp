@@ -9,6 +9,8 @@
 #include "render/project_tree.h"
 #include "support/page_rows.h"
 #include "ui/main_window_widget.h"
+#include "ui/modal_runner.h"
+#include "ui/pages/new_edit_page_form.h"
 #include "ui/pages/page_commands.h"
 #include "ui/pages/project_tree_view.h"
 #include "ui/pages/ptree_form.h"
@@ -212,5 +214,26 @@ TEST_F(ProjectTreeViewTest, ACompanyEntryOfAMarkedListActsOnItsListPage)
         EXPECT_EQ(doc().pageSetting.ref_nuSida, list);
         EXPECT_EQ(doc().pageSetting.ref_NuLista, 2);
         EXPECT_EQ(doc().pageSetting.ref_NuListaID, 1);
+    }
+}
+
+// The root popup's new drawing page items open the new-page dialog for their page type.
+TEST_F(ProjectTreeViewTest, TheRootPopupsNewPageItemsOpenTheNewPageDialog)
+{
+    addPage(1, 1);
+    add_page_node(0);
+    sort_projektMMTree();
+    for (int type = 1; type <= 3; ++type) {
+        SCOPED_TRACE(type);
+        int shownType = 0;
+        ScopedModalHandler handler([&shownType](QDialog& dialog) {
+            if (auto* form = qobject_cast<TnewEditPage*>(&dialog))
+                shownType = form->typ;
+            return 2;
+        });
+        QAction* item = main_form_popups(m_form).item(QStringLiteral("pop_mnu_%1").arg(type));
+        ASSERT_NE(item, nullptr);
+        item->trigger();
+        EXPECT_EQ(shownType, type);
     }
 }

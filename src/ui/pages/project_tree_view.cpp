@@ -8,6 +8,7 @@
 #include "render/project_tree.h"
 #include "ui/main_window_widget.h"
 #include "ui/pages/page_commands.h"
+#include "ui/pages/page_dialogs.h"
 #include "ui/pages/ptree_form.h"
 #include "ui/shell/controls.h"
 #include "ui/shell/main_form_popups.h"
@@ -220,6 +221,11 @@ bool attach_project_tree_views(TMain_form& form)
     runOnSelection("pop9_2", pages(0));
     runOnSelection("pop9_4", pages(2));
     runOnSelection("pop9_7", properties);
+    // The new drawing pages of the root and group popup: circuit, layout, other drawing page.
+    for (int type = 1; type <= 3; ++type) {
+        const QByteArray item = "pop_mnu_" + QByteArray::number(type);
+        runOnSelection(item.constData(), [type](const TreeSelection&) { new_page_dialog(type, true); });
+    }
     return true;
 }
 
