@@ -146,18 +146,6 @@ void tangentBord_Move(int)
     // cursor point does not move.
 }
 
-void Tavla_Click_Enter(bool)
-{
-    // Not built yet: the tool modes' click handling comes with the drawing editor; a click at the
-    // cursor point does nothing.
-}
-
-void Tavla_Click_Dubbelklick()
-{
-    // Not built yet: the object editors come with the drawing editor; a double click at the cursor
-    // point opens nothing.
-}
-
 void edit_selected_in_turn(int)
 {
     // Not built yet: the selection and the object editors come with the drawing editor; there is

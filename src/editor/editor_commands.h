@@ -7,10 +7,6 @@
 
 // Moves the cursor point one grid step (codes 0-3) or to the next grip point (codes 10-13).
 void tangentBord_Move(int direction);
-// A left click at the cursor point.
-void Tavla_Click_Enter(bool fromKeyboard);
-// A double click at the cursor point.
-void Tavla_Click_Dubbelklick();
 // Edits the selected objects one after another; `forward` 1 in order, 0 in reverse.
 void edit_selected_in_turn(int forward);
 // Ends the current tool and the selection.

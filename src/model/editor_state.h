@@ -14,7 +14,8 @@ struct EditorState {
     bool mouseButtonDown = false;
     // Cleared by the second start-up stage.
     bool editCable_nextFreePart = false;
-    // The page point that move_cursor_to_point made current last.
+    // The snapped page point of the last mouse or keyboard move (or move_cursor_to_point): the
+    // click point of every tool from mode 1 up.
     QPoint toolCursorPoint { -1, -1 };
     // The remembered rubber-band preview positions (the DIN-rail and dimension drags, every
     // other tool) and cursor position; -1, -1 when there is none.
@@ -42,6 +43,20 @@ struct EditorState {
     // at index k: where the keyboard jumps and Ctrl-held mouse moves snap to.
     std::vector<int> gripX;
     std::vector<int> gripY;
+
+    // The drawing area's pointer: the surface pixel of the last move or press, the point whose
+    // coordinates and preview were drawn last (a move to the same point draws nothing), and the
+    // second point of an arc (x -1 until its second click).
+    QPoint cursorPixel { -1, -1 };
+    QPoint lastShownPoint { -1, -1 };
+    QPoint arcPoint { -1, -1 };
+    // The middle button is held: moves pan the view so that panStartPoint stays under the pointer.
+    bool panActive = false;
+    QPoint panStartPoint { 0, 0 };
+    // The range a dimension handle may be dragged in (world units, exclusive); set by the handle
+    // test when the drag starts.
+    int dragLimitLow = 0;
+    int dragLimitHigh = 0;
 };
 
 // The editor state of this run.

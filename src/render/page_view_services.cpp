@@ -85,8 +85,22 @@ void update_statusBar(bool full)
     panels.setText(4, shown_translation_language());
 }
 
+namespace
+{
+std::function<void()>& moveOkStarter()
+{
+    static std::function<void()> start;
+    return start;
+}
+} // namespace
+
+void install_timer_moveOK(std::function<void()> start)
+{
+    moveOkStarter() = std::move(start);
+}
+
 void start_timer_moveOK()
 {
-    // Not built yet: mouse moves on the drawing area are not paced until the drawing area handles
-    // them.
+    if (moveOkStarter())
+        moveOkStarter()();
 }

@@ -12,6 +12,7 @@
 #include "render/page_open.h"
 
 #include <array>
+#include <functional>
 
 // A page or library object is open in the drawing area.
 extern bool pageActive;
@@ -23,8 +24,10 @@ extern std::array<long double, 3> viewScale;
 // Closes the page view: no page open.
 void close_page_view();
 
-// Starts the pause after which mouse moves on the drawing area are handled again.
+// Starts the pause after which mouse moves on the drawing area are handled again (and one is
+// replayed): runs what the drawing area installed; nothing before.
 void start_timer_moveOK();
+void install_timer_moveOK(std::function<void()> start);
 
 // The point of a check finding that the next drawing of a page marks with the marker picture;
 // x -1 for none. World units.

@@ -1,14 +1,27 @@
 // Tests of the drawing area widget: it shows the drawing surface's back buffer after each
-// repaint request, and the wheel scrolls or zooms the page view.
+// repaint request, the wheel scrolls or zooms the page view, and the mouse draws with the
+// current tool, opens popups, defers the double click, pans and previews.
+#include "editor/click_dispatch.h"
+#include "model/editor_state.h"
+#include "model/open_page.h"
+#include "model/program_settings.h"
 #include "model/project_document.h"
+#include "model/record_families_objects.h"
+#include "model/undo_list.h"
 #include "render/drawing_surface.h"
 #include "render/output_modes.h"
+#include "render/page_entries.h"
+#include "render/page_redraw.h"
 #include "render/page_view.h"
+#include "render/page_view_services.h"
+#include "render/status_panels.h"
 #include "ui/pages/drawing_area.h"
+#include "ui/shell/main_form_timers.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QTest>
 #include <QWheelEvent>
 #include <gtest/gtest.h>
 
@@ -38,6 +51,7 @@ protected:
         renderState() = {};
         pageView() = {};
         doc().pageSetting = {};
+        editorState() = {};
     }
     // Shows a view as a redraw would: rescale, then the repaint request.
     void showView(int left, int top, int right, int bottom)
@@ -132,6 +146,197 @@ TEST_F(DrawingAreaTest, MouseMovesReportTheGridPointUnderTheCursor)
         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&m_area, &move);
     EXPECT_EQ(pageView().cursorWorld, QPoint(170, 100));
+}
+
+// The drawing area on a circuit page with an undo list: 5 world units per pixel, grid 10.
+class DrawingAreaInputTest : public DrawingAreaTest
+{
+protected:
+    void SetUp() override
+    {
+        doc().replaceWithFresh();
+        DrawingAreaTest::SetUp();
+        reset_undoList();
+        add_pageGrafik(pageGrafik {});
+        doc().pageSetting.undoFile = QStringLiteral("undo");
+        doc().pageSetting.nuSidaTyp = 1;
+        doc().openPage.objektNasta = 1;
+        doc().openPage.objektStart = 1;
+        doc().openPage.textNasta = 1;
+        doc().openPage.textStart = 1;
+        mainFormState.form_moveOK = true;
+        mainFormState.mouseMoveIgnore = false;
+        mainFormState.appDeactivated = false;
+        m_popups.clear();
+        m_area.setPopupRequest([this](const DrawingPopup& popup, const QPoint&) { m_popups << popup.menu; });
+        computerSettingRecord_Memory& c = programSettings().computerSetting;
+        c.color32_background = 0xffffffff;
+        c.color32_foreground = 0xff000000;
+        c.color32_cross = 0xffff0000;
+        c.color32_draw_edit_object = 0xff0000ff;
+        ritaOm(outputMode_screen, 0);
+    }
+    void TearDown() override
+    {
+        undoList().clear();
+        DrawingAreaTest::TearDown();
+        doc().replaceWithFresh();
+    }
+    void moveTo(QPoint pixel, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QMouseEvent move(
+            QEvent::MouseMove, pixel, m_area.mapToGlobal(pixel), Qt::NoButton, Qt::NoButton, modifiers);
+        QApplication::sendEvent(&m_area, &move);
+    }
+    QStringList m_popups;
+};
+
+TEST_F(DrawingAreaInputTest, ClicksDrawWithTheArmedTool)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        std::vector<QPoint> pixels;
+        int kind;
+        QPoint p1, p2, p3;
+    };
+    const Case cases[] = {
+        { "line", 2, { { 10, 10 }, { 40, 20 } }, 2, { 50, 50 }, { 200, 100 }, {} },
+        { "rectangle", 1, { { 40, 30 }, { 10, 10 } }, 1, { 50, 50 }, { 200, 150 }, {} },
+        { "arc", 18, { { 40, 40 }, { 60, 40 }, { 40, 70 } }, 18, { 300, 200 }, { 200, 300 }, { 200, 200 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        editorState().toolMode = c.mode;
+        for (const QPoint& pixel : c.pixels) {
+            moveTo(pixel);
+            QTest::mouseClick(&m_area, Qt::LeftButton, Qt::NoModifier, pixel);
+        }
+        ASSERT_EQ(doc().openPage.objektNasta, 2);
+        const objektRecord& e = doc().openPage.e_gfx[1];
+        const pageGrafik row = get_pageGrafik(e.filID);
+        EXPECT_EQ(row.typ, c.kind);
+        EXPECT_EQ(QPoint(row.x1, row.y1), c.p1);
+        EXPECT_EQ(QPoint(row.x2, row.y2), c.p2);
+        EXPECT_EQ(QPoint(row.x3, row.y3), c.p3);
+        EXPECT_EQ(editorState().toolMode, c.mode);
+        TearDown();
+    }
+}
+
+TEST_F(DrawingAreaInputTest, APressOffTheSurfaceEndsTheToolAndItsDrag)
+{
+    editorState().toolMode = 2;
+    QTest::mouseClick(&m_area, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    ASSERT_NE(editorState().dragStart.x(), -1);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(-3, 5), m_area.mapToGlobal(QPointF(-3, 5)),
+        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&m_area, &press);
+    EXPECT_EQ(editorState().toolMode, 0);
+    EXPECT_EQ(editorState().dragStart.x(), -1);
+    EXPECT_EQ(doc().openPage.objektNasta, 1);
+}
+
+TEST_F(DrawingAreaInputTest, RightClicksOpenThePopupOfWhatIsHitInTheSelectToolOnly)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        QPoint pixel;
+        QStringList popups;
+    };
+    const Case cases[] = {
+        { "on a free line", 0, { 30, 10 }, { QStringLiteral("editStaticGfx") } },
+        { "on nothing", 0, { 30, 60 }, { QStringLiteral("popupInget") } },
+        { "with a tool armed", 2, { 30, 10 }, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        append_objektRecord(graphicEntry(2, 50, 50, 250, 50));
+        editorState().toolMode = c.mode;
+        QTest::mouseClick(&m_area, Qt::RightButton, Qt::NoModifier, c.pixel);
+        EXPECT_EQ(m_popups, c.popups);
+        EXPECT_EQ(editorState().toolMode, c.mode);
+        TearDown();
+    }
+}
+
+TEST_F(DrawingAreaInputTest, ADoubleClickIsDeferredInTheSelectToolAndAClickOfOtherTools)
+{
+    QTimer doubleClick;
+    doubleClick.setSingleShot(true);
+    m_area.setDoubleClickTimer(&doubleClick);
+    const QPoint at(30, 30);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, m_area.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+        Qt::NoModifier);
+    QApplication::sendEvent(&m_area, &dbl);
+    EXPECT_TRUE(doubleClick.isActive());
+    EXPECT_TRUE(editorState().skipNextMouseDown);
+    // The press that belongs to the double click does not reach the select tool.
+    QTest::mousePress(&m_area, Qt::LeftButton, Qt::NoModifier, at);
+    EXPECT_EQ(editorState().toolMode, 0);
+    EXPECT_FALSE(editorState().skipNextMouseDown);
+
+    doubleClick.stop();
+    editorState().toolMode = 2;
+    QApplication::sendEvent(&m_area, &dbl);
+    EXPECT_FALSE(doubleClick.isActive());
+    EXPECT_EQ(editorState().dragStart, QPoint(150, 150));
+    m_area.setDoubleClickTimer(nullptr);
+}
+
+TEST_F(DrawingAreaInputTest, TheMiddleButtonPansWithoutLeavingThePage)
+{
+    QTest::mousePress(&m_area, Qt::MiddleButton, Qt::NoModifier, QPoint(50, 40));
+    EXPECT_TRUE(editorState().panActive);
+    moveTo({ 30, 40 }, Qt::NoModifier);
+    EXPECT_EQ(renderState().viewLeftX, 100);
+    EXPECT_EQ(renderState().viewRightX, 600);
+    // Dragging the other way stops at the page's left edge; the right edge moves as far.
+    moveTo({ 90, 40 }, Qt::NoModifier);
+    EXPECT_EQ(renderState().viewLeftX, 0);
+    EXPECT_EQ(renderState().viewRightX, 500);
+    QTest::mouseRelease(&m_area, Qt::MiddleButton, Qt::NoModifier, QPoint(90, 40));
+    EXPECT_FALSE(editorState().panActive);
+}
+
+TEST_F(DrawingAreaInputTest, AMoveWithAToolArmedDrawsThePreviewWithoutARedraw)
+{
+    editorState().toolMode = 2;
+    QTest::mouseClick(&m_area, Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    const int redraws = renderState().redrawCount;
+    moveTo({ 60, 30 });
+    EXPECT_EQ(renderState().redrawCount, redraws);
+    EXPECT_EQ(editorState().dragPoint, QPoint(300, 150));
+    EXPECT_NE(drawingSurface().image(), drawingSurface().backup());
+    EXPECT_TRUE(statusPanels().text(5).startsWith(QStringLiteral("dX: ")));
+    // The next preview leaves nothing of this one: it shows what a move there after a redraw
+    // shows.
+    moveTo({ 80, 50 });
+    const QImage afterTwoMoves = drawingSurface().image().copy();
+    ritaOm(outputMode_screen, 0);
+    editorState().lastShownPoint = QPoint(-1, -1);
+    moveTo({ 80, 50 });
+    EXPECT_EQ(drawingSurface().image(), afterTwoMoves);
+    // A move to the same grid point draws nothing new.
+    drawingSurface().image() = drawingSurface().backup();
+    moveTo({ 80, 50 });
+    EXPECT_EQ(drawingSurface().image(), drawingSurface().backup());
+}
+
+TEST_F(DrawingAreaInputTest, AViewChangeReplaysAMouseMoveAfterItsPause)
+{
+    m_area.installMoveOkTimer();
+    start_timer_moveOK();
+    EXPECT_FALSE(mainFormState.form_moveOK);
+    EXPECT_TRUE(m_area.moveOkTimer().isActive());
+    EXPECT_EQ(m_area.moveOkTimer().interval(), 40);
+    m_area.timer_moveOKTimer();
+    EXPECT_TRUE(mainFormState.form_moveOK);
+    EXPECT_FALSE(m_area.moveOkTimer().isActive());
+    install_timer_moveOK(nullptr);
 }
 
 } // namespace

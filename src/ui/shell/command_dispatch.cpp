@@ -4,6 +4,8 @@
 
 #include "analysis/check_commands.h"
 #include "editor/buffer_commands.h"
+#include "editor/click_dispatch.h"
+#include "editor/click_state_machine.h"
 #include "editor/editor_commands.h"
 #include "editor/undo_steps.h"
 #include "layout/dimension_commands.h"

@@ -1,6 +1,7 @@
 // Timers, activation and the modified state of the main form.
 #include "ui/shell/main_form_timers.h"
 
+#include "editor/click_dispatch.h"
 #include "editor/editor_commands.h"
 #include "editor/editor_services.h"
 #include "formats/settings_file.h"

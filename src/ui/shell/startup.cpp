@@ -1,6 +1,7 @@
 // Start-up and shut-down of the program.
 #include "ui/shell/startup.h"
 
+#include "editor/click_dispatch.h"
 #include "editor/editor_commands.h"
 #include "editor/editor_services.h"
 #include "editor/undo_steps.h"
@@ -59,6 +60,7 @@
 #include "ui/shell/comp_setting_form.h"
 #include "ui/shell/file_menu_form.h"
 #include "ui/shell/log_panel.h"
+#include "ui/shell/main_form_popups.h"
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/menu_commands.h"
@@ -76,6 +78,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QPrinterInfo>
 #include <QScrollBar>
 #include <QTimer>
@@ -191,6 +194,25 @@ QWidget* topLevelNamed(const QString& name)
     return nullptr;
 }
 
+// Opens the popup menu a right click on the drawing area chose, prepared for what was hit.
+void show_drawing_popup(TMain_form& form, const DrawingPopup& popup, const QPoint& globalPos)
+{
+    MainFormPopups& popups = main_form_popups(form);
+    QMenu* menu = popups.menu(popup.menu);
+    if (!menu)
+        return;
+    if (popup.menu == QLatin1String("editSymbolPopup")) {
+        // Not built yet: the symbol menu's items for the family hit (black-box connection,
+        // symbol, cable part) and its navigation entries; the menu shows as it is.
+    }
+    if (QAction* arrow = popups.item(QStringLiteral("pop5_9"));
+        arrow && popup.menu == QLatin1String("mattsattningPopup")) {
+        arrow->setVisible(popup.arrowRow > 0);
+        arrow->setData(popup.arrowRow);
+    }
+    menu->popup(globalPos);
+}
+
 // The drawing area shows the drawing surface and moves the view with its scroll bars; the
 // window's rescale timer sizes the surface once a resize settles.
 void installDrawingArea(TMain_form& form)
@@ -202,6 +224,12 @@ void installDrawingArea(TMain_form& form)
     attach_navigation_marker(*area);
     QObject::connect(form.rescaleTimer(), &QTimer::timeout, area, &DrawingArea::skaleraNu);
     QObject::connect(area, &DrawingArea::sizeChanged, form.rescaleTimer(), qOverload<>(&QTimer::start));
+    area->setPopupRequest([&form](const DrawingPopup& popup, const QPoint& globalPos) {
+        show_drawing_popup(form, popup, globalPos);
+    });
+    if (MainFormTimers* timers = mainFormTimers())
+        area->setDoubleClickTimer(&timers->dubbelklick);
+    area->installMoveOkTimer();
 }
 
 // What core code and the computer settings command reach of the main window, what the session
@@ -776,6 +804,7 @@ QStringList startup_wiring_gaps()
     need(statusPanels().hasShowRequest(), QStringLiteral("status bar panels"));
     need(navigationMarker().hasShowRequest(), QStringLiteral("navigation marker"));
     need(form->drawingArea()->scrollBarsAttached(), QStringLiteral("drawing area scroll bars"));
+    need(form->drawingArea()->inputInstalled(), QStringLiteral("drawing area popups and timers"));
     for (const QString& control : form->controls().missing())
         gaps.append(QStringLiteral("control ") + control);
     return gaps;

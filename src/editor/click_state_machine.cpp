@@ -1,0 +1,471 @@
+// The click state machine of the drawing area: one function per tool mode, chosen by a table.
+// Every stored change is one undo step; the page is then redrawn.
+#include "editor/click_state_machine.h"
+
+#include "editor/editor_commands.h"
+#include "editor/grips.h"
+#include "editor/object_at_point.h"
+#include "editor/object_grab.h"
+#include "editor/object_serialisers.h"
+#include "editor/place_lib_object.h"
+#include "editor/selection.h"
+#include "editor/undo_steps.h"
+#include "model/editor_state.h"
+#include "model/error_service.h"
+#include "model/open_page.h"
+#include "model/open_page_writers.h"
+#include "model/page_settings.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "render/drawing_surface.h"
+#include "render/open_page_model.h"
+#include "render/output_modes.h"
+#include "render/page_open.h"
+#include "render/page_view.h"
+#include "render/page_view_services.h"
+#include "render/text_drawing.h"
+#include "render/transforms.h"
+#include "session/symbib_session.h"
+
+#include <QPoint>
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+
+bool viewScaled()
+{
+    const RenderState& r = renderState();
+    return r.viewSetUp && r.zoomReady;
+}
+
+int pageType()
+{
+    return sidaTyp_normalized(doc().pageSetting.nuSidaTyp);
+}
+
+bool onProjectPage()
+{
+    const int t = pageType();
+    return t >= 1 && t <= 9;
+}
+
+bool onLibraryObject()
+{
+    const int t = pageType();
+    return t == 60 || t == sidaTyp_libraryObject;
+}
+
+// Orders two corners so that the first is the top left one.
+void orderCorners(QPoint& a, QPoint& b)
+{
+    const QPoint lo(std::min(a.x(), b.x()), std::min(a.y(), b.y()));
+    const QPoint hi(std::max(a.x(), b.x()), std::max(a.y(), b.y()));
+    a = lo;
+    b = hi;
+}
+
+// The geometry of a graphic object that a drawing tool collected.
+struct NewGraphic {
+    int kind = 0;
+    QPoint p1;
+    QPoint p2;
+    QPoint p3;
+
+    // Gives entry e the kind and the three points.
+    void applyTo(objektRecord& e) const
+    {
+        e.typ = kind;
+        e.x1 = p1.x();
+        e.y1 = p1.y();
+        e.x2 = p2.x();
+        e.y2 = p2.y();
+        e.x3 = p3.x();
+        e.y3 = p3.y();
+    }
+};
+
+// Stores a new or stretched graphic object of a project page as one undo step: a new object is
+// appended, a stretched one (grabbedObject above 0) takes its entry's store row, selection and
+// line type and ends the tool. False when nothing was stored.
+bool storeProjectGraphic(const NewGraphic& g)
+{
+    EditorState& s = editorState();
+    OpenPageState& p = doc().openPage;
+    pageSetting_Memory& ps = doc().pageSetting;
+    const bool stretched = s.grabbedObject >= 0;
+    objektRecord e;
+    e.aktiv = true;
+    g.applyTo(e);
+    if (stretched) {
+        const objektRecord& old = p.e_gfx[s.grabbedObject];
+        e.filID = old.filID;
+        e.lineType = old.lineType;
+        e.selekt = true;
+        s.toolMode = 0;
+    }
+    ps.loggNr = begin_undoStep();
+    if (ps.loggNr < 1)
+        return false;
+    if (stretched && s.grabbedObject >= 1)
+        copy_pageGrafik(ps.undoFile, e.filID, 0, 0, undoTyp_changed);
+    const int n = append_objektRecord(e);
+    if (n < 0 || !store_objektRecord(n, e.filID)) {
+        // Nothing was stored: the step keeps no half record and the entry is given back.
+        if (n >= 0)
+            p.objektNasta = n;
+        discard_undoStep();
+        return false;
+    }
+    doc().pageModified = true;
+    copy_pageGrafik(ps.undoFile, p.e_gfx[n].filID, 0, 0,
+        stretched ? undoTyp_changed + kUndoAfterChange : undoTyp_created);
+    commit_undoStep();
+    s.dragStart.setX(-1);
+    redraw_screen();
+    return true;
+}
+
+// The same in the library object open in the symbol editor: a new object is counted in at
+// once, a stretched one is rewritten in its own entry.
+bool storeLibraryGraphic(const NewGraphic& g)
+{
+    EditorState& s = editorState();
+    OpenPageState& p = doc().openPage;
+    pageSetting_Memory& ps = doc().pageSetting;
+    ps.loggNr = begin_undoStep();
+    if (ps.loggNr < 1)
+        return false;
+    const bool stretched = s.grabbedObject >= 0;
+    int n = s.grabbedObject;
+    if (!stretched) {
+        n = append_objektRecord(objektRecord {});
+        if (n < 0) {
+            discard_undoStep();
+            return false;
+        }
+    } else {
+        s.toolMode = 0;
+    }
+    objektRecord& e = p.e_gfx[n];
+    // Not built yet: the symbol editor's element entries (undo kinds 1100, 1102 and 2102) come
+    // with its undo records; the step records nothing of the element.
+    e.aktiv = true;
+    e.selekt = stretched;
+    e.lock = false;
+    e.move = false;
+    g.applyTo(e);
+    if (!stretched)
+        e.lineType = 0;
+    commit_undoStep();
+    symbib_set_changed(true);
+    s.dragStart.setX(-1);
+    redraw_screen();
+    s.grabbedObject = -1;
+    return true;
+}
+
+bool storeGraphic(const NewGraphic& g)
+{
+    return onProjectPage() ? storeProjectGraphic(g) : storeLibraryGraphic(g);
+}
+
+// Tool modes 1, 2, 3, 5, 7, 8 and 201: two clicks give the two points of the object; a new
+// object leaves the tool armed, a stretch ends it.
+void clickTwoPointGraphic(const QPoint& click)
+{
+    EditorState& s = editorState();
+    if (!onProjectPage() && !onLibraryObject())
+        return;
+    if (s.dragStart.x() == -1) {
+        s.dragStart = s.dragPoint = click;
+        s.grabbedObject = -1;
+        return;
+    }
+    // A second click on the first point would make an object of no size.
+    if (onProjectPage() && click == s.dragStart)
+        return;
+    s.dragPoint = click;
+    QPoint a = s.dragStart;
+    QPoint b = s.dragPoint;
+    if (s.toolMode == 1 || s.toolMode == 201)
+        orderCorners(a, b);
+    storeGraphic({ s.toolMode, a, b, {} });
+}
+
+// Tool mode 18: centre, start point, then the direction of the end; the end lies on the
+// circle through the start point.
+void clickArc(const QPoint& click)
+{
+    EditorState& s = editorState();
+    if (!onProjectPage() && !onLibraryObject())
+        return;
+    if (s.dragStart.x() == -1) {
+        s.dragStart = s.dragPoint = click;
+        s.arcPoint.setX(-1);
+        s.grabbedObject = -1;
+        return;
+    }
+    if (s.arcPoint.x() == -1) {
+        s.arcPoint = s.dragPoint = click;
+        return;
+    }
+    s.dragPoint = click;
+    const QPoint c = s.dragStart;
+    const double r = std::hypot(double(s.arcPoint.x() - c.x()), double(s.arcPoint.y() - c.y()));
+    const double a = std::atan2(double(click.y() - c.y()), double(click.x() - c.x()));
+    QPoint start = s.arcPoint;
+    QPoint end(c.x() + round_half_even(r * std::cos(a)), c.y() + round_half_even(r * std::sin(a)));
+    // An arc taken by its first end keeps its direction: the ends change places.
+    if (s.grabbedObject >= 0 && s.arcFirstEndGrabbed)
+        std::swap(start, end);
+    s.arcFirstEndGrabbed = false;
+    const bool project = onProjectPage();
+    storeGraphic({ 18, start, end, c });
+    s.dragStart.setX(-1);
+    if (project)
+        s.arcPoint.setX(-1);
+}
+
+// Tool mode 6: the text prepared in entry textNasta is stored at the click.
+void clickText(const QPoint& click)
+{
+    EditorState& s = editorState();
+    OpenPageState& p = doc().openPage;
+    pageSetting_Memory& ps = doc().pageSetting;
+    if (onProjectPage()) {
+        ps.loggNr = begin_undoStep();
+        if (ps.loggNr >= 1) {
+            textRecord& t = p.e_txt[p.textNasta];
+            t.Selekt = false;
+            t.Lock = false;
+            t.Move = false;
+            t.RefID = 0;
+            t.X1 = click.x();
+            t.Y1 = click.y();
+            if (sidaTyp_kind(ps.nuSidaTyp) == SidaTypKind::Layout)
+                t.typ = 5;
+            // The text is counted in before it is stored, as the writer takes only the page's texts.
+            const int n = p.textNasta++;
+            const int row = store_textRecord(n, 0, 0, true);
+            if (row > 0) {
+                doc().pageModified = true;
+                copy_pageText(ps.undoFile, row, 0, 0, undoTyp_created);
+                commit_undoStep();
+            } else {
+                p.textNasta = n;
+                discard_undoStep();
+            }
+        }
+    } else if (pageType() == sidaTyp_libraryObject) {
+        // Not built yet: the field-code texts of the symbol editor (the text properties form's
+        // kind list and description) come with the symbol editor; no text is placed.
+    }
+    s.toolMode = 0;
+    redraw_screen();
+    if (programSettings().computerSetting.editContinueNewSymbol)
+        menu_newText();
+}
+
+// Tool mode 19: the coordinate origin moves to the click.
+void clickOrigin(const QPoint& click)
+{
+    renderState().coordOriginX = click.x();
+    renderState().coordOriginY = click.y();
+    editorState().dragPoint.setX(-1);
+    cancel_tool();
+    start_timer_moveOK();
+}
+
+// Tool mode 20: a library object is placed unless the circuit page has an object there.
+void clickPlaceLibraryObject(const QPoint& click)
+{
+    EditorState& s = editorState();
+    s.dragPoint = click;
+    if (pageType() == 1 && object_at_point_test()(click.x(), click.y(), 140) != 0) {
+        errorMsg().visa(kOccupiedPointError);
+        return;
+    }
+    s.toolMode = 0;
+    place_libObject_at_click();
+}
+
+// Tool mode 100: two clicks give the corners of the new view; the tool stays armed.
+void clickZoomWindow(const QPoint& click)
+{
+    EditorState& s = editorState();
+    if (s.dragStart.x() == -1) {
+        s.dragStart = s.dragPoint = click;
+        return;
+    }
+    s.dragPoint = click;
+    if (click.x() == s.dragStart.x() || click.y() == s.dragStart.y())
+        return;
+    remember_view();
+    RenderState& r = renderState();
+    r.viewLeftX = std::min(click.x(), s.dragStart.x());
+    r.viewRightX = std::max(click.x(), s.dragStart.x());
+    r.viewTopY = std::min(click.y(), s.dragStart.y());
+    r.viewBottomY = std::max(click.y(), s.dragStart.y());
+    s.dragStart.setX(-1);
+    rescale_view();
+    redraw_screen();
+    start_timer_moveOK();
+}
+
+// Writes a dragged designation text block of the black box at graphic entry `owner` into the
+// store; false when it was not stored.
+bool store_moved_blackBox_text(int owner, int block)
+{
+    Q_UNUSED(block);
+    if (doc().openPage.e_gfx[owner].filID <= 0)
+        return false;
+    // Not built yet: the black box's text block positions in its symbol row come with the
+    // black boxes; the moved text is not stored.
+    return false;
+}
+
+// Tool modes 168 and 169: a dragged text block of a black box is dropped at the click.
+void clickBlackBoxTextDrop(const QPoint& click)
+{
+    EditorState& s = editorState();
+    OpenPageState& p = doc().openPage;
+    pageSetting_Memory& ps = doc().pageSetting;
+    const int t = s.grabbedObject;
+    ps.loggNr = begin_undoStep();
+    if (ps.loggNr < 1)
+        return;
+    const int owner = p.e_txt[t].RefID;
+    copy_pageSymbol(ps.undoFile, p.e_gfx[owner].filID, 0, 0, undoTyp_changed, 0);
+    p.e_txt[t].X1 = click.x();
+    p.e_txt[t].Y1 = click.y();
+    p.e_txt[t].Aktiv = true;
+    s.toolMode = 0;
+    const objektRecord& texts = p.e_gfx[owner + 1];
+    const int blocks[] = { texts.x1, texts.y1, texts.x2, texts.y2 };
+    const int block = int(std::find(std::begin(blocks), std::end(blocks), t) - std::begin(blocks)) + 1;
+    if (store_moved_blackBox_text(owner, block)) {
+        copy_pageSymbol(ps.undoFile, p.e_gfx[owner].filID, 0, 0, undoTyp_changed + kUndoAfterChange, 0);
+        doc().pageModified = true;
+        commit_undoStep();
+        redraw_screen();
+    } else {
+        // A step holding only the state before would undo a change that never happened.
+        discard_undoStep();
+        oppnaSidaIgen(true);
+    }
+}
+
+// Tool mode 0: the grips, the grab tests and the selection at the click pixel.
+void clickSelect(const QPoint& pixel, bool fromKeyboard, bool shiftHeld)
+{
+    const int t = pageType();
+    if (!((t >= 1 && t <= 9) || t == 60 || t == sidaTyp_libraryObject))
+        return;
+    EditorState& s = editorState();
+    s.moveOffset = QPoint(0, 0);
+    if (grab_selection_grip(pixel.x(), pixel.y()) >= 0)
+        return;
+    const int text = find_textObjekt_grip(pixel.x(), pixel.y());
+    if (text >= 0) {
+        // Not built yet: moving a text by its insertion point comes with the text tools; the
+        // text stays where it is.
+        return;
+    }
+    if (grab_object_at_click(pixel.x(), pixel.y(), fromKeyboard) >= 0)
+        return;
+    if (grab_blackBox_grip(pixel.x(), pixel.y()) >= 0)
+        return;
+    // Not built yet: the dimension handles (tool modes 227 to 246) come with the dimensions;
+    // a click on one selects like any other click.
+    RenderState& r = renderState();
+    r.hitTestX1 = pixel.x();
+    r.hitTestY1 = pixel.y();
+    select_at_click(shiftHeld);
+}
+
+// Tool mode -102: the click that closes the selection window; to the right selects what lies
+// wholly inside, to the left what touches it.
+void closeSelectionWindow(const QPoint& pixel, bool shiftHeld)
+{
+    EditorState& s = editorState();
+    DrawingSurface& surface = drawingSurface();
+    // The rubber band lies over the copy of the page: putting the copy back erases it.
+    if (!surface.backup().isNull() && surface.backup().size() == surface.image().size()) {
+        surface.image() = surface.backup();
+        surface.requestRepaint();
+    }
+    s.dragPoint = pixel;
+    RenderState& r = renderState();
+    r.hitTestX1 = s.dragStart.x();
+    r.hitTestY1 = s.dragStart.y();
+    r.hitTestX2 = pixel.x();
+    r.hitTestY2 = pixel.y();
+    if (s.dragPoint.x() > s.dragStart.x())
+        select_window_inside(shiftHeld);
+    else if (s.dragPoint.x() != s.dragStart.x() && s.dragPoint.y() != s.dragStart.y())
+        select_window_touching(shiftHeld);
+    s.dragStart.setX(-1);
+    s.toolMode = 0;
+    redraw_screen();
+}
+
+using ClickAction = void (*)(const QPoint& click);
+
+struct ClickRow {
+    int first;
+    int last;
+    ClickAction action;
+};
+
+// The tools from mode 1 up that a click acts on, by mode range.
+constexpr ClickRow kClickTable[] = {
+    { 1, 3, clickTwoPointGraphic },
+    { 5, 5, clickTwoPointGraphic },
+    { 6, 6, clickText },
+    { 7, 8, clickTwoPointGraphic },
+    { 18, 18, clickArc },
+    { 19, 19, clickOrigin },
+    { 20, 20, clickPlaceLibraryObject },
+    { 100, 100, clickZoomWindow },
+    { 168, 169, clickBlackBoxTextDrop },
+    { 201, 201, clickTwoPointGraphic },
+};
+
+} // namespace
+
+ObjectAtPointTest& object_at_point_test()
+{
+    static ObjectAtPointTest test = [](int x, int y, int kind) { return find_object_at_point(x, y, kind); };
+    return test;
+}
+
+void Tavla_Click_Enter(bool fromKeyboard, bool shiftHeld)
+{
+    if (!viewScaled())
+        return;
+    EditorState& s = editorState();
+    if (s.toolMode == 0 || s.toolMode == -102) {
+        const QPoint pixel = s.cursorPixel;
+        s.grabbedObject = 0;
+        if (s.toolMode == -102)
+            closeSelectionWindow(pixel, shiftHeld);
+        else
+            clickSelect(pixel, fromKeyboard, shiftHeld);
+        return;
+    }
+    if (s.toolMode < 0)
+        return;
+    const QPoint click = s.toolCursorPoint;
+    const int mode = s.toolMode;
+    const auto row = std::find_if(std::begin(kClickTable), std::end(kClickTable),
+        [mode](const ClickRow& r) { return mode >= r.first && mode <= r.last; });
+    if (row != std::end(kClickTable))
+        row->action(click);
+    // Not built yet: the black box (10), picture (11), paste and move drops (21, 23),
+    // connection graphics and lines (32 to 54), the symbol editor's points (90, 120, 124, 128)
+    // and the layout and annotation drops (200 to 253) come with their objects; a click in
+    // those modes changes nothing.
+    set_undo_captions();
+}

@@ -1,0 +1,400 @@
+// The mouse move of the drawing area: snapping, status texts, panning and the tool previews,
+// drawn over the copy of the page that the last redraw kept.
+#include "editor/tool_preview.h"
+
+#include "editor/grips.h"
+#include "model/editor_state.h"
+#include "model/language_texts.h"
+#include "model/open_page.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "platform/stored_color.h"
+#include "render/drawing_surface.h"
+#include "render/label_text.h"
+#include "render/output_modes.h"
+#include "render/page_redraw.h"
+#include "render/page_view.h"
+#include "render/page_view_services.h"
+#include "render/screen_output.h"
+#include "render/status_panels.h"
+#include "render/text_drawing.h"
+#include "render/transforms.h"
+
+#include <QRect>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace
+{
+
+QRgb opaque(quint32 color32)
+{
+    return QRgb(color32 | 0xff000000u);
+}
+
+bool isTwoPointPreview(int mode)
+{
+    return (mode >= 1 && mode <= 3) || mode == 5 || mode == 7 || mode == 8 || mode == 10 || mode == 11
+        || mode == 100 || mode == 201 || mode == 53 || mode == 54;
+}
+
+// The tool modes whose drag point follows the pointer.
+bool followsPointer(int m)
+{
+    return (m >= 1 && m <= 3) || (m >= 5 && m <= 8) || m == 10 || m == 11 || m == 16 || (m >= 18 && m <= 21)
+        || m == 23 || (m >= 32 && m <= 54) || (m >= 90 && m <= 93) || m == 100 || (m >= 120 && m <= 128)
+        || m == 168 || m == 169 || m == 200 || m == 201 || (m >= 205 && m <= 207) || m == 210 || m == 214
+        || m == 215 || (m >= 217 && m <= 220) || m == 227 || m == 228 || m == 232 || m == 237 || m == 253;
+}
+
+// What the previews drew since the page copy was last put back, in surface pixels: a preview
+// only puts back these parts, not the whole page. `whole` when the extent is not known.
+struct PreviewDamage {
+    bool whole = true;
+    std::vector<QRect> rects;
+};
+PreviewDamage& previewDamage()
+{
+    static PreviewDamage damage;
+    return damage;
+}
+
+// Draws on the surface and notes the extent of what it drew; texts and pictures, whose
+// extent it does not measure, mark the whole surface.
+class DamageTrackingOutput : public DeviceOutput
+{
+public:
+    DamageTrackingOutput(ScreenOutput& out, PreviewDamage& damage)
+        : m_out(out)
+        , m_damage(damage)
+    {
+    }
+    ~DamageTrackingOutput() override
+    {
+        if (!m_bounds.isNull())
+            m_damage.rects.push_back(m_bounds);
+    }
+    void line(int x1, int y1, int x2, int y2) override
+    {
+        m_out.line(x1, y1, x2, y2);
+        note(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized());
+    }
+    void pixel(int x, int y) override
+    {
+        m_out.pixel(x, y);
+        note(QRect(x, y, 1, 1));
+    }
+    void fillPixel(int x, int y) override
+    {
+        m_out.fillPixel(x, y);
+        note(QRect(x, y, 1, 1));
+    }
+    bool fillsStepAt(int x, int y) const override { return m_out.fillsStepAt(x, y); }
+    void image(const QRect& target, const QImage& picture) override
+    {
+        m_out.image(target, picture);
+        m_damage.whole = true;
+    }
+    void text(int x, int y, int rotation, const QString& line, const QFont& font) override
+    {
+        m_out.text(x, y, rotation, line, font);
+        m_damage.whole = true;
+    }
+
+private:
+    void note(const QRect& r) { m_bounds = m_bounds.isNull() ? r : m_bounds.united(r); }
+    ScreenOutput& m_out;
+    PreviewDamage& m_damage;
+    QRect m_bounds;
+};
+
+// Puts the page copy back where the previews drew since the last time: nothing of an earlier
+// preview stays. False when there is no copy of the surface's size.
+bool restorePageCopy()
+{
+    DrawingSurface& surface = drawingSurface();
+    QImage& image = surface.image();
+    const QImage& copy = surface.backup();
+    if (copy.isNull() || copy.size() != image.size() || copy.format() != image.format())
+        return false;
+    PreviewDamage& damage = previewDamage();
+    // Bytes are copied rather than the image assigned: sharing the copy's buffer would detach
+    // it again on the first pixel written.
+    if (damage.whole) {
+        std::memcpy(image.bits(), copy.constBits(), size_t(copy.sizeInBytes()));
+    } else {
+        for (const QRect& r : damage.rects) {
+            const QRect c = r.intersected(image.rect());
+            for (int y = c.top(); y <= c.bottom(); ++y)
+                std::memcpy(image.scanLine(y) + c.left() * 4, copy.constScanLine(y) + c.left() * 4,
+                    size_t(c.width()) * 4);
+        }
+    }
+    damage = { false, {} };
+    return true;
+}
+
+// A world length as the distance texts show it: millimetres, a blank and the project unit.
+QString length(long double world)
+{
+    return millimetre_text(world) + u' ' + projectUnitText;
+}
+
+QString langText(int n)
+{
+    return lang_get_text(n, programSettings().languageIndex);
+}
+
+// The staged entries of a placement (tool modes 20, 21) or the moved entries (23), shifted
+// by the drag point.
+void drawShifted(DeviceOutput& out, bool staged, QPoint at)
+{
+    const OpenPageState& p = doc().openPage;
+    const int first = staged ? p.objektNasta : p.objektStart;
+    const int end = staged ? p.objektInserted : p.objektNasta;
+    for (int i = first; i < end; ++i) {
+        objektRecord e = p.e_gfx[i];
+        if (e.typ <= 0 || (!staged && !e.move))
+            continue;
+        e.x1 += at.x();
+        e.y1 += at.y();
+        const bool onePoint = (e.typ >= 32 && e.typ <= 52) || e.typ == 128;
+        if (!onePoint) {
+            e.x2 += at.x();
+            e.y2 += at.y();
+        }
+        if (e.typ == 18) {
+            e.x3 += at.x();
+            e.y3 += at.y();
+        }
+        ritaObjekt(out, e);
+    }
+}
+
+void drawToolShape(DeviceOutput& out)
+{
+    const EditorState& s = editorState();
+    const int m = s.toolMode;
+    const QPoint a = s.dragStart;
+    const QPoint b = s.dragPoint;
+    if (b.x() == -1)
+        return;
+    if (isTwoPointPreview(m)) {
+        if (a.x() == -1)
+            return;
+        ritaObjekt(out, m, a.x(), a.y(), b.x(), b.y(), 0, 0, 0);
+        if (m == 5 || m == 8)
+            ritaObjekt(out, 2, a.x(), a.y(), b.x(), b.y(), 0, 0, 0);
+    } else if (m == 18) {
+        if (a.x() == -1)
+            return;
+        if (s.arcPoint.x() == -1) {
+            ritaObjekt(out, 5, a.x(), a.y(), b.x(), b.y(), 0, 0, 0);
+            ritaObjekt(out, 2, a.x(), a.y(), b.x(), b.y(), 0, 0, 0);
+        } else {
+            ritaObjekt(out, 18, s.arcPoint.x(), s.arcPoint.y(), b.x(), b.y(), a.x(), a.y(), 0);
+            ritaObjekt(out, 2, a.x(), a.y(), s.arcPoint.x(), s.arcPoint.y(), 0, 0, 0);
+            ritaObjekt(out, 2, a.x(), a.y(), b.x(), b.y(), 0, 0, 0);
+        }
+    } else if (m == 6) {
+        const OpenPageState& p = doc().openPage;
+        if (!p.e_txt.inRange(p.textNasta))
+            return;
+        const textRecord& t = p.e_txt[p.textNasta];
+        textObjekt(out, b.x(), b.y(), t.Size, t.Rot, t.Text[0], t.Just);
+    } else if (m == 16 || (m >= 32 && m <= 52) || (m >= 90 && m <= 93) || (m >= 120 && m <= 127)) {
+        ritaObjekt(out, m, b.x(), b.y(), 0, 0, 0, 0, 0);
+    } else if (m == 20 || m == 21) {
+        drawShifted(out, true, b);
+    } else if (m == 23) {
+        drawShifted(out, false, b);
+    }
+    // Not built yet: the previews of layout objects, dimensions, black-box text blocks and the
+    // symbol editor's component symbol come with those objects; they show the cross-hair only.
+}
+
+// The selection window's rubber band, in pixels from dragStart to dragPoint.
+void drawSelectionWindow()
+{
+    const EditorState& s = editorState();
+    if (!restorePageCopy())
+        return;
+    const computerSettingRecord_Memory& c = programSettings().computerSetting;
+    ScreenOutput screen(drawingSurface().image(), opaque(StoredColor::toColor32(c.color_selection_window)));
+    DamageTrackingOutput out(screen, previewDamage());
+    const QRect r = QRect(s.dragStart, s.dragPoint).normalized();
+    out.line(r.left(), r.top(), r.right(), r.top());
+    out.line(r.right(), r.top(), r.right(), r.bottom());
+    out.line(r.right(), r.bottom(), r.left(), r.bottom());
+    out.line(r.left(), r.bottom(), r.left(), r.top());
+    drawingSurface().requestRepaint();
+}
+
+} // namespace
+
+QPoint snapped_point_at_pixel(int px, int py, bool ctrlHeld)
+{
+    const RenderState& r = renderState();
+    const int dx = round_half_even(px * r.zoomFactor);
+    const int dy = round_half_even(py * r.zoomFactor);
+    if (ctrlHeld)
+        return nearest_grip_coordinates(dx, dy);
+    return { snap_x_to_grid(dx + r.viewLeftX), snap_y_to_grid(dy + r.viewTopY) };
+}
+
+QString Tavla_mouseMove(int px, int py, bool ctrlHeld)
+{
+    const RenderState& r = renderState();
+    if (!r.viewSetUp || !r.zoomReady || !pageActive || r.printingActive)
+        return {};
+    const QPoint world = snapped_point_at_pixel(px, py, ctrlHeld);
+    EditorState& s = editorState();
+    s.cursorPixel = QPoint(px, py);
+    if (s.panActive)
+        pan_view_to_point(world.x(), world.y());
+    const QString distance = tavla_mouseMove_position(world.x(), world.y());
+    if (!distance.isEmpty())
+        statusPanels().setText(5, distance);
+    return distance;
+}
+
+QString tavla_mouseMove_position(int x, int y)
+{
+    EditorState& s = editorState();
+    s.toolCursorPoint = QPoint(x, y);
+    if (s.toolMode < 1) {
+        show_cursor_coordinates(x, y);
+        if (s.toolMode == -102 && s.dragStart.x() >= 0) {
+            s.dragPoint = s.cursorPixel;
+            drawSelectionWindow();
+        }
+        return {};
+    }
+    if (s.lastShownPoint == s.toolCursorPoint)
+        return {};
+    show_cursor_coordinates(x, y);
+    s.lastShownPoint = s.toolCursorPoint;
+    const int m = s.toolMode;
+    if (followsPointer(m)) {
+        s.dragPoint = s.lastShownPoint;
+    } else if (m == 229) {
+        s.dragPoint.setY(s.lastShownPoint.y());
+    } else if (m == 239) {
+        s.dragPoint.setX(s.lastShownPoint.x());
+    } else if (m == 231) {
+        s.dragPoint.setX(clamp_to_drag_limits(x, s.dragPoint.x(), s.dragLimitLow, s.dragLimitHigh));
+    } else if (m == 241) {
+        s.dragPoint.setY(clamp_to_drag_limits(y, s.dragPoint.y(), s.dragLimitLow, s.dragLimitHigh));
+    } else {
+        return get_tool_distance_text();
+    }
+    // Not built yet: the live value texts of a dragged dimension arrow or end (tool modes 231 to
+    // 246) come with the dimensions; the texts keep their values until the drop.
+    draw_tool_preview();
+    return get_tool_distance_text();
+}
+
+void draw_tool_preview()
+{
+    if (!restorePageCopy())
+        return;
+    RenderState& r = renderState();
+    const int savedMode = r.outputMode;
+    r.outputMode = outputMode_screen;
+    const computerSettingRecord_Memory& c = programSettings().computerSetting;
+    const EditorState& s = editorState();
+    QImage& image = drawingSurface().image();
+    {
+        ScreenOutput screen(image, opaque(c.color32_cross));
+        const QPoint at = world_to_device_point(s.lastShownPoint.x(), s.lastShownPoint.y());
+        {
+            DamageTrackingOutput out(screen, previewDamage());
+            out.line(1, at.y(), image.width() - 1, at.y());
+        }
+        {
+            DamageTrackingOutput out(screen, previewDamage());
+            out.line(at.x(), 1, at.x(), image.height() - 1);
+        }
+        screen.setColor(opaque(c.color32_draw_edit_object));
+        DamageTrackingOutput out(screen, previewDamage());
+        drawToolShape(out);
+    }
+    r.outputMode = savedMode;
+    drawingSurface().requestRepaint();
+}
+
+QString get_tool_distance_text()
+{
+    const EditorState& s = editorState();
+    const QPoint a = s.dragStart;
+    const QPoint b = s.dragPoint;
+    const int m = s.toolMode;
+    if (b.x() == -1)
+        return {};
+    const long double dx = b.x() - a.x();
+    const long double dy = b.y() - a.y();
+    if (m == 23 || m == 206)
+        return length(b.x()) + QStringLiteral("  ") + length(b.y());
+    if (a.x() == -1)
+        return {};
+    switch (m) {
+    case 1:
+    case 2:
+    case 7:
+    case 10:
+    case 11:
+    case 201:
+    case 205:
+        return QStringLiteral("dX: ") + length(dx) + QStringLiteral("  dY: ") + length(dy);
+    case 3:
+        return langText(4232) + u' ' + length(std::abs(dx)) + QStringLiteral("  ") + langText(4233) + u' '
+            + length(std::abs(dy));
+    case 5:
+        return langText(4230) + u' ' + length(round_half_even(std::sqrt(dx * dx + dy * dy)));
+    case 8:
+        return langText(4231) + u' ' + length(round_half_even(std::hypot(double(dx), double(dy))));
+    case 53:
+    case 54:
+        return langText(4234) + u' ' + length(dx == 0 && dy != 0 ? std::abs(dy) : std::abs(dx));
+    default:
+        return {};
+    }
+}
+
+DrawingCursor drawing_cursor_at(int px, int py)
+{
+    if (editorState().panActive)
+        return DrawingCursor::Hand;
+    const auto& lists = doc().openPage.referenceDisplayLists;
+    const size_t n = std::min({ lists[0].size(), lists[1].size(), lists[2].size(), lists[3].size() });
+    for (size_t k = 0; k < n; ++k)
+        if (px >= lists[0][k] && px <= lists[2][k] && py >= lists[1][k] && py <= lists[3][k])
+            return DrawingCursor::Reference;
+    return DrawingCursor::Draw;
+}
+
+void pan_view_to_point(int x, int y)
+{
+    const EditorState& s = editorState();
+    if (QPoint(x, y) == s.panStartPoint)
+        return;
+    RenderState& r = renderState();
+    const int left = std::max(0, r.viewLeftX + s.panStartPoint.x() - x);
+    const int top = std::max(0, r.viewTopY + s.panStartPoint.y() - y);
+    r.viewRightX += left - r.viewLeftX;
+    r.viewBottomY += top - r.viewTopY;
+    r.viewLeftX = left;
+    r.viewTopY = top;
+    rescale_view();
+    redraw_screen();
+}
+
+int clamp_to_drag_limits(int value, int current, int low, int high)
+{
+    // Limits one unit apart or fewer leave no place strictly between them.
+    if (high - low < 2)
+        return current;
+    return std::clamp(value, low + 1, high - 1);
+}

@@ -1,0 +1,250 @@
+// Tests of the drawing area's click state machine: objects drawn with two and three clicks,
+// texts placed, selection windows closed, zoom windows, occupied placing points and the
+// dropped text block of a black box, each stored change being one undo step.
+#include "editor/click_state_machine.h"
+#include "editor/undo_steps.h"
+#include "editor_page.h"
+#include "model/copy_buffer_a.h"
+#include "model/copy_record.h"
+#include "model/open_page_writers.h"
+#include "model/record_families_objects.h"
+#include "model/record_families_pages.h"
+#include "model/undo_list.h"
+#include "render/page_view.h"
+#include "support/recorded_messages.h"
+
+#include <vector>
+
+namespace
+{
+
+class ClickStateMachineTest : public EditorPageTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorPageTest::SetUp();
+        reset_undoList();
+        add_pageGrafik(pageGrafik {});
+        add_pageText(pageText {});
+        doc().pageSetting.undoFile = QStringLiteral("undo");
+        doc().pageSetting.nuSidaTyp = 1;
+        doc().pageSetting.ritningsHuvudX = 1000000;
+        doc().pageSetting.ritningsHuvudY = 1000000;
+        renderState().viewSetUp = true;
+        renderState().zoomReady = true;
+        page().objektNasta = 1;
+        page().textNasta = 1;
+        page().objektStart = 1;
+        page().textStart = 1;
+        object_at_point_test() = [](int, int, int) { return 0; };
+    }
+    void TearDown() override
+    {
+        object_at_point_test() = [](int, int, int) { return 0; };
+        undoList().clear();
+        EditorPageTest::TearDown();
+    }
+    // A click of a tool at world point (x, y).
+    static void clickAtPoint(int x, int y)
+    {
+        editorState().toolCursorPoint = QPoint(x, y);
+        Tavla_Click_Enter(false);
+    }
+    // A click of the select tool at surface pixel (px, py).
+    static void clickAtPixel(int px, int py)
+    {
+        editorState().cursorPixel = QPoint(px, py);
+        Tavla_Click_Enter(false);
+    }
+    // The undo kinds of the active entries in order, runs of one kind (an object's records)
+    // counted once.
+    static std::vector<qint32> undoKinds()
+    {
+        std::vector<qint32> kinds;
+        for (int i = 1; i < undoRecordCount(); ++i) {
+            copyRecord_Memory r;
+            if (get_undoRecord(i, r) && r.aktiv && r.undoTyp > 0
+                && (kinds.empty() || kinds.back() != r.undoTyp))
+                kinds.push_back(r.undoTyp);
+        }
+        return kinds;
+    }
+};
+
+TEST_F(ClickStateMachineTest, DrawsObjectsOverTheirClicksAsOneUndoStepEach)
+{
+    struct Case {
+        const char* name;
+        int mode;
+        std::vector<QPoint> clicks;
+        objektRecord stored; // kind and points
+    };
+    const Case cases[] = {
+        { "line", 2, { { 1000, 2000 }, { 5000, 6000 } }, graphicEntry(2, 1000, 2000, 5000, 6000) },
+        // The rectangle's corners are ordered, whichever way it was drawn.
+        { "rectangle", 1, { { 9000, 8000 }, { 1000, 2000 } }, graphicEntry(1, 1000, 2000, 9000, 8000) },
+        { "circle", 5, { { 4000, 4000 }, { 7000, 4000 } }, graphicEntry(5, 4000, 4000, 7000, 4000) },
+        // Centre, start, direction: the end lies on the circle through the start.
+        { "arc", 18, { { 10000, 10000 }, { 20000, 10000 }, { 10000, 40000 } },
+            graphicEntry(18, 20000, 10000, 10000, 20000, 10000, 10000) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        editorState().toolMode = c.mode;
+        for (size_t k = 0; k + 1 < c.clicks.size(); ++k) {
+            clickAtPoint(c.clicks[k].x(), c.clicks[k].y());
+            EXPECT_EQ(page().objektNasta, 1) << "nothing is stored before the last click";
+        }
+        clickAtPoint(c.clicks.back().x(), c.clicks.back().y());
+        ASSERT_EQ(page().objektNasta, 2);
+        const objektRecord& e = page().e_gfx[1];
+        ASSERT_GT(e.filID, 0);
+        const pageGrafik g = get_pageGrafik(e.filID);
+        EXPECT_TRUE(g.aktiv);
+        EXPECT_EQ(g.typ, c.stored.typ);
+        EXPECT_EQ(QPoint(g.x1, g.y1), QPoint(c.stored.x1, c.stored.y1));
+        EXPECT_EQ(QPoint(g.x2, g.y2), QPoint(c.stored.x2, c.stored.y2));
+        EXPECT_EQ(QPoint(g.x3, g.y3), QPoint(c.stored.x3, c.stored.y3));
+        EXPECT_EQ(undoKinds(), std::vector<qint32> { undoTyp_created });
+        EXPECT_TRUE(doc().pageModified);
+        // The tool stays armed for the next object.
+        EXPECT_EQ(editorState().toolMode, c.mode);
+        EXPECT_EQ(editorState().dragStart.x(), -1);
+        TearDown();
+    }
+}
+
+TEST_F(ClickStateMachineTest, ASecondClickOnTheFirstPointIsIgnored)
+{
+    editorState().toolMode = 2;
+    clickAtPoint(3000, 3000);
+    clickAtPoint(3000, 3000);
+    EXPECT_EQ(page().objektNasta, 1);
+    EXPECT_TRUE(undoKinds().empty());
+    clickAtPoint(6000, 3000);
+    EXPECT_EQ(page().objektNasta, 2);
+}
+
+TEST_F(ClickStateMachineTest, PlacesThePreparedTextAtTheClick)
+{
+    textRecord& t = page().e_txt[page().textNasta];
+    t.Aktiv = true;
+    t.typ = 1;
+    t.Size = 25000;
+    t.Just = 7;
+    t.Text[0] = QStringLiteral("Pump");
+    t.Selekt = true;
+    editorState().toolMode = 6;
+    clickAtPoint(12000, 34000);
+    ASSERT_EQ(page().textNasta, 2);
+    const textRecord& placed = page().e_txt[1];
+    ASSERT_GT(placed.FilID, 0);
+    const pageText row = get_pageText(placed.FilID);
+    EXPECT_TRUE(row.aktiv);
+    EXPECT_EQ(QPoint(row.x1, row.y1), QPoint(12000, 34000));
+    EXPECT_FALSE(placed.Selekt);
+    EXPECT_EQ(undoKinds(), std::vector<qint32> { undoTyp_created });
+    EXPECT_EQ(editorState().toolMode, 0);
+}
+
+TEST_F(ClickStateMachineTest, ASelectionWindowSelectsInsideToTheRightAndTouchingToTheLeft)
+{
+    // A line from pixel (10, 10) to (20, 10).
+    struct Case {
+        const char* name;
+        QPoint from;
+        QPoint to;
+        bool selected;
+    };
+    const Case cases[] = {
+        { "right, around the line", { 5, 5 }, { 25, 15 }, true },
+        { "right, over half of it", { 5, 5 }, { 15, 15 }, false },
+        { "left, over half of it", { 15, 5 }, { 5, 15 }, true },
+        { "left, beside it", { 30, 5 }, { 25, 15 }, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const int line = add(graphicEntry(2, 10000, 10000, 20000, 10000));
+        clickAtPixel(c.from.x(), c.from.y());
+        ASSERT_EQ(editorState().toolMode, -102);
+        clickAtPixel(c.to.x(), c.to.y());
+        EXPECT_EQ(editorState().toolMode, 0);
+        EXPECT_EQ(page().e_gfx[line].selekt, c.selected);
+        EXPECT_EQ(editorState().dragStart.x(), -1);
+        TearDown();
+    }
+}
+
+TEST_F(ClickStateMachineTest, AZoomWindowShowsItsRectangleAndStaysArmed)
+{
+    renderState().surfaceWidth = 100;
+    renderState().surfaceHeight = 100;
+    editorState().toolMode = 100;
+    clickAtPoint(300000, 50000);
+    // A window of no height waits for another second click.
+    clickAtPoint(500000, 50000);
+    EXPECT_EQ(editorState().dragStart, QPoint(300000, 50000));
+    clickAtPoint(100000, 250000);
+    EXPECT_EQ(renderState().viewLeftX, 100000);
+    EXPECT_EQ(renderState().viewTopY, 50000);
+    EXPECT_EQ(renderState().viewRightX, 300000);
+    EXPECT_EQ(renderState().viewBottomY, 250000);
+    EXPECT_EQ(editorState().toolMode, 100);
+    EXPECT_EQ(editorState().dragStart.x(), -1);
+    EXPECT_NE(pageView().rememberedView.leftX, -1);
+}
+
+TEST_F(ClickStateMachineTest, PlacingOnAnOccupiedPointOfACircuitPageShowsError701)
+{
+    struct Case {
+        const char* name;
+        int pageType;
+        int found;
+        bool error;
+    };
+    const Case cases[] = {
+        { "circuit page, taken", 1, -5, true },
+        { "circuit page, free", 1, 0, false },
+        { "layout page, taken", 2, 7, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ScopedMessageWindows messages;
+        doc().pageSetting.nuSidaTyp = c.pageType;
+        QPoint asked(-1, -1);
+        object_at_point_test() = [&](int x, int y, int kind) {
+            asked = QPoint(x, y);
+            EXPECT_EQ(kind, 140);
+            return c.found;
+        };
+        editorState().toolMode = 20;
+        clickAtPoint(40000, 50000);
+        EXPECT_EQ(messages.errors, c.error ? QList<int> { kOccupiedPointError } : QList<int> {});
+        // An occupied point keeps the tool armed for another try.
+        EXPECT_EQ(editorState().toolMode, c.error ? 20 : 0);
+        EXPECT_EQ(editorState().dragPoint, QPoint(40000, 50000));
+        TearDown();
+    }
+}
+
+TEST_F(ClickStateMachineTest, ABlackBoxTextDropThatIsNotStoredLeavesNoUndoStep)
+{
+    objektRecord box = graphicEntry(10, 10000, 10000, 50000, 40000);
+    const int owner = add(box);
+    const int texts = add(objektRecord {});
+    const int t = addText(2, 12000, 12000, QStringLiteral("=A1"), owner);
+    page().e_gfx[texts].x1 = t;
+    page().e_txt[t].Aktiv = false;
+    editorState().toolMode = 168;
+    editorState().grabbedObject = t;
+    clickAtPoint(30000, 30000);
+    EXPECT_EQ(editorState().toolMode, 0);
+    EXPECT_TRUE(page().e_txt[t].Aktiv);
+    EXPECT_TRUE(undoKinds().empty());
+}
+
+} // namespace
