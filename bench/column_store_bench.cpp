@@ -6,6 +6,7 @@
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
+#include "offscreen_main.h"
 #include "ui/main_window_widget.h"
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/main_window.h"
@@ -181,13 +182,5 @@ BENCHMARK(BM_StoreWritesWithMainWindow)->Unit(benchmark::kMillisecond);
 // The main window needs a QApplication; without a display it runs on the offscreen platform.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return run_offscreen_benchmarks<QApplication>(argc, argv);
 }

@@ -3,6 +3,7 @@
 #include "model/open_page.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "offscreen_main.h"
 #include "platform/fonts.h"
 #include "render/dense_page.h"
 #include "render/drawing_surface.h"
@@ -61,13 +62,5 @@ BENCHMARK(BM_HitTestOnePoint)->Args({ 3, 3 })->Args({ 960, 540 })->Unit(benchmar
 // it runs on the offscreen platform.
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return run_offscreen_benchmarks<QGuiApplication>(argc, argv);
 }
