@@ -6,6 +6,7 @@
 #include "editor/grips.h"
 #include "editor/object_at_point.h"
 #include "editor/object_grab.h"
+#include "editor/object_operations.h"
 #include "editor/object_serialisers.h"
 #include "editor/place_lib_object.h"
 #include "editor/selection.h"
@@ -314,6 +315,83 @@ void clickZoomWindow(const QPoint& click)
     start_timer_moveOK();
 }
 
+// Ends a tool that changed the store: the page is reloaded and the select tool is back.
+void reopenAfterStore()
+{
+    editorState().toolMode = 0;
+    oppnaSidaIgen(true);
+}
+
+// Tool modes 32 to 52: a connection graphic of that kind at the click; one already there is
+// replaced, any other object there keeps the point (error 701).
+void clickConnectionGraphic(const QPoint& click)
+{
+    EditorState& s = editorState();
+    if (s.grabbedObject >= 1)
+        return;
+    const int mode = s.toolMode;
+    pageSetting_Memory& ps = doc().pageSetting;
+    s.dragPoint = click;
+    ps.loggNr = begin_undoStep();
+    if (ps.loggNr >= 1) {
+        const int there = object_at_point_test()(click.x(), click.y(), 32);
+        if (there < 0) {
+            discard_undoStep();
+            errorMsg().visa(kOccupiedPointError);
+        } else {
+            if (there > 0) {
+                copy_pageConnection(ps.undoFile, there, 0, 0, undoTyp_deleted);
+                delete_connectionGraphic(there);
+            }
+            const int row = create_connectionGraphic(0, mode, click.x(), 0, click.y());
+            if (row > 0)
+                copy_pageConnection(ps.undoFile, row, 0, 0, undoTyp_created);
+            doc().pageModified = true;
+            commit_undoStep();
+        }
+    }
+    reopenAfterStore();
+    if (programSettings().computerSetting.editContinueNewSymbol)
+        set_toolMode(mode);
+}
+
+// Tool modes 53 and 54 on circuit pages: two clicks give a connection line, or the second one
+// moves the dragged end of a line (grabbedObject, its entry).
+void clickConnectionLine(const QPoint& click)
+{
+    EditorState& s = editorState();
+    if (pageType() != 1)
+        return;
+    if (s.dragStart.x() == -1) {
+        // A line may not start where another one does.
+        if (object_at_point_test()(click.x(), click.y(), 53) < 1) {
+            s.dragStart = s.dragPoint = click;
+            s.grabbedObject = -1;
+        }
+        return;
+    }
+    if (click == s.dragStart)
+        return;
+    s.dragPoint = click;
+    pageSetting_Memory& ps = doc().pageSetting;
+    ps.loggNr = begin_undoStep();
+    if (ps.loggNr >= 1) {
+        if (s.grabbedObject < 1) {
+            const int row = create_connectionLine(0, s.dragStart, s.dragPoint, 0);
+            copy_pageConnection(ps.undoFile, row, 0, 0, undoTyp_created);
+        } else {
+            const int row = doc().openPage.e_gfx[s.grabbedObject].filID;
+            copy_pageConnection(ps.undoFile, row, 0, 0, undoTyp_changed);
+            create_connectionLine(row, s.dragStart, s.dragPoint, 0);
+            copy_pageConnection(ps.undoFile, row, 0, 0, undoTyp_changed + kUndoAfterChange);
+        }
+        doc().pageModified = true;
+        commit_undoStep();
+    }
+    s.dragStart.setX(-1);
+    reopenAfterStore();
+}
+
 // Writes a dragged designation text block of the black box at graphic entry `owner` into the
 // store; false when it was not stored.
 bool store_moved_blackBox_text(int owner, int block)
@@ -428,6 +506,8 @@ constexpr ClickRow kClickTable[] = {
     { 18, 18, clickArc },
     { 19, 19, clickOrigin },
     { 20, 20, clickPlaceLibraryObject },
+    { 32, 52, clickConnectionGraphic },
+    { 53, 54, clickConnectionLine },
     { 100, 100, clickZoomWindow },
     { 168, 169, clickBlackBoxTextDrop },
     { 201, 201, clickTwoPointGraphic },
@@ -463,9 +543,8 @@ void Tavla_Click_Enter(bool fromKeyboard, bool shiftHeld)
         [mode](const ClickRow& r) { return mode >= r.first && mode <= r.last; });
     if (row != std::end(kClickTable))
         row->action(click);
-    // Not built yet: the black box (10), picture (11), paste and move drops (21, 23),
-    // connection graphics and lines (32 to 54), the symbol editor's points (90, 120, 124, 128)
-    // and the layout and annotation drops (200 to 253) come with their objects; a click in
-    // those modes changes nothing.
+    // Not built yet: the black box (10), picture (11), paste and move drops (21, 23), the symbol
+    // editor's points (90, 120, 124, 128) and the layout and annotation drops (200 to 253) come
+    // with their objects; a click in those modes changes nothing.
     set_undo_captions();
 }

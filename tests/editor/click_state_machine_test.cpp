@@ -2,6 +2,7 @@
 // texts placed, selection windows closed, zoom windows, occupied placing points and the
 // dropped text block of a black box, each stored change being one undo step.
 #include "editor/click_state_machine.h"
+#include "editor/object_operations.h"
 #include "editor/undo_steps.h"
 #include "editor_page.h"
 #include "model/copy_buffer_a.h"
@@ -27,6 +28,8 @@ protected:
         reset_undoList();
         add_pageGrafik(pageGrafik {});
         add_pageText(pageText {});
+        add_pageConnection(pageConnection {});
+        add_pageLogic(pageLogic {});
         doc().pageSetting.undoFile = QStringLiteral("undo");
         doc().pageSetting.nuSidaTyp = 1;
         doc().pageSetting.ritningsHuvudX = 1000000;
@@ -229,6 +232,52 @@ TEST_F(ClickStateMachineTest, PlacingOnAnOccupiedPointOfACircuitPageShowsError70
         EXPECT_EQ(editorState().dragPoint, QPoint(40000, 50000));
         TearDown();
     }
+}
+
+TEST_F(ClickStateMachineTest, ConnectionGraphicsReplaceTheirLikeAndKeepOffOtherObjects)
+{
+    struct Case {
+        const char* name;
+        int there; // what the point test finds: 0 free, above 0 a connection row, below 0 other
+        std::vector<qint32> undo;
+        QList<int> errors;
+    };
+    const Case cases[] = {
+        { "free point", 0, { undoTyp_created }, {} },
+        { "another connection graphic", 1, { undoTyp_deleted, undoTyp_created }, {} },
+        { "another kind of object", -4, {}, { kOccupiedPointError } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        ScopedMessageWindows messages;
+        const int old = create_connectionGraphic(0, 40, 70000, 0, 70000);
+        object_at_point_test() = [&](int, int, int kind) {
+            EXPECT_EQ(kind, 32);
+            return c.there > 0 ? old : c.there;
+        };
+        editorState().toolMode = 33;
+        clickAtPoint(70000, 70000);
+        EXPECT_EQ(undoKinds(), c.undo);
+        EXPECT_EQ(messages.errors, c.errors);
+        // A replaced graphic's row is free and the new one takes it.
+        EXPECT_EQ(get_pageConnection(old).typ, c.there > 0 ? 33 : 40);
+        EXPECT_EQ(editorState().toolMode, 0);
+        TearDown();
+    }
+}
+
+TEST_F(ClickStateMachineTest, TwoClicksDrawAConnectionLineOnACircuitPage)
+{
+    editorState().toolMode = 53;
+    clickAtPoint(10000, 20000);
+    clickAtPoint(50000, 21000);
+    EXPECT_EQ(undoKinds(), std::vector<qint32> { undoTyp_created });
+    const pageConnection line = get_pageConnection(1);
+    EXPECT_TRUE(line.aktiv);
+    EXPECT_EQ(line.typ, 53);
+    EXPECT_EQ(QPoint(line.value1, line.value2), QPoint(50000, 20000));
+    EXPECT_EQ(editorState().toolMode, 0);
 }
 
 TEST_F(ClickStateMachineTest, ABlackBoxTextDropThatIsNotStoredLeavesNoUndoStep)
