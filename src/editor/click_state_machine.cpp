@@ -310,6 +310,7 @@ void clickZoomWindow(const QPoint& click)
     r.viewTopY = std::min(click.y(), s.dragStart.y());
     r.viewBottomY = std::max(click.y(), s.dragStart.y());
     s.dragStart.setX(-1);
+    s.lastShownPoint = QPoint(-1, -1);
     rescale_view();
     redraw_screen();
     start_timer_moveOK();

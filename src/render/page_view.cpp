@@ -1,6 +1,7 @@
 // The page view: view rectangle, zoom factor, zoom and scroll commands, coordinate origin.
 #include "render/page_view.h"
 
+#include "model/editor_state.h"
 #include "model/project_document.h"
 #include "render/drawing_surface.h"
 #include "render/output_modes.h"
@@ -49,8 +50,10 @@ bool sameView(const ViewRect& a, const ViewRect& b)
 
 void forget_drag_point()
 {
-    // Not built yet: the drawing editor's drag point comes with its tools; a view change has no
-    // rubber band to restart until then.
+    // The preview on the surface belonged to the old view: the next move draws it again.
+    EditorState& s = editorState();
+    s.dragPoint.setX(-1);
+    s.lastShownPoint = QPoint(-1, -1);
 }
 
 // Every view change ends the same way: new scale, a redraw, and a pause before the next mouse

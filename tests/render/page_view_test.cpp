@@ -1,5 +1,6 @@
 // Tests of the page view: the zoom factor for each surface size, the zoom commands and their
 // limits, the zoom at the mouse, scrolling in grid steps and the coordinate origin.
+#include "model/editor_state.h"
 #include "model/project_document.h"
 #include "render/drawing_surface.h"
 #include "render/output_modes.h"
@@ -153,6 +154,17 @@ TEST_F(PageViewTest, ZoomCommandsMoveTheViewWithinTheirLimits)
         expectView(pageView().rememberedView, c.rememberedAfter);
         EXPECT_TRUE(renderState().zoomReady);
     }
+}
+
+TEST_F(PageViewTest, AViewChangeLetsTheNextMoveDrawThePreviewAgain)
+{
+    startFrom(1, { 0, 0, kPageX, kPageY });
+    editorState().dragPoint = QPoint(5000, 6000);
+    editorState().lastShownPoint = QPoint(5000, 6000);
+    zoom_in();
+    EXPECT_EQ(editorState().dragPoint.x(), -1);
+    EXPECT_EQ(editorState().lastShownPoint, QPoint(-1, -1));
+    editorState() = {};
 }
 
 TEST_F(PageViewTest, ZoomLastTwiceReturnsToTheFirstView)
