@@ -72,6 +72,18 @@ TEST(StatusPanelsTest, LengthsFollowTheProjectDecimals)
         EXPECT_EQ(status_panel_at(w[0]), w[1]) << w[0];
 }
 
+TEST_F(StatusBarPanelsTest, TheLastPanelTakesTheRestOfTheBarForTheToolDistances)
+{
+    auto* last = m_form.statusBar()->findChild<QLabel*>(QStringLiteral("statusPanel5"));
+    ASSERT_NE(last, nullptr);
+    const QString distance = QStringLiteral("dX: 12.5 mm  dY: -3 mm");
+    EXPECT_GE(last->maximumWidth(), last->fontMetrics().horizontalAdvance(distance));
+    EXPECT_EQ(last->sizePolicy().horizontalPolicy() & QSizePolicy::GrowFlag, QSizePolicy::GrowFlag);
+    auto* first = m_form.statusBar()->findChild<QLabel*>(QStringLiteral("statusPanel0"));
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->maximumWidth(), kStatusPanelWidths[0]);
+}
+
 TEST_F(StatusBarPanelsTest, ACursorMoveShowsItsPointFromTheOrigin)
 {
     renderState().coordOriginX = 100;

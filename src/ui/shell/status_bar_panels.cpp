@@ -112,9 +112,15 @@ void build_status_panels(TMain_form& form, QStatusBar& bar)
     for (int i = 0; i < kStatusPanelCount; ++i) {
         auto* label = new QLabel(&bar);
         label->setObjectName(QStringLiteral("statusPanel%1").arg(i));
-        label->setFixedWidth(kStatusPanelWidths[i]);
         label->setText(statusPanels().text(i));
-        bar.addWidget(label);
+        // The last panel, where the tools show their distances, takes the rest of the bar.
+        if (i == kStatusPanelCount - 1) {
+            label->setMinimumWidth(kStatusPanelWidths[i]);
+            bar.addWidget(label, 1);
+        } else {
+            label->setFixedWidth(kStatusPanelWidths[i]);
+            bar.addWidget(label);
+        }
         labels.append(label);
     }
     statusPanels().setShowRequest([labels](int panel) {
