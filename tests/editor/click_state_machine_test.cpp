@@ -119,6 +119,25 @@ TEST_F(ClickStateMachineTest, DrawsObjectsOverTheirClicksAsOneUndoStepEach)
     }
 }
 
+TEST_F(ClickStateMachineTest, AStretchRewritesTheObjectsRowAndEndsTheTool)
+{
+    const int line = add(graphicEntry(2, 1000, 1000, 5000, 1000, 0, 0, 3));
+    ASSERT_TRUE(store_objektRecord(line, 0));
+    const int row = page().e_gfx[line].filID;
+    // The grip test hid the line and kept its other end.
+    page().e_gfx[line].aktiv = false;
+    editorState().toolMode = 2;
+    editorState().grabbedObject = line;
+    editorState().dragStart = QPoint(1000, 1000);
+    clickAtPoint(9000, 4000);
+    const pageGrafik g = get_pageGrafik(row);
+    EXPECT_EQ(QPoint(g.x2, g.y2), QPoint(9000, 4000));
+    EXPECT_EQ(g.rot, 3) << "the line type stays";
+    EXPECT_EQ(undoKinds(), (std::vector<qint32> { undoTyp_changed, undoTyp_changed + kUndoAfterChange }));
+    EXPECT_EQ(editorState().toolMode, 0);
+    EXPECT_TRUE(page().e_gfx[page().objektNasta - 1].selekt);
+}
+
 TEST_F(ClickStateMachineTest, ASecondClickOnTheFirstPointIsIgnored)
 {
     editorState().toolMode = 2;
