@@ -57,6 +57,7 @@
 #include "ui/question_window.h"
 #include "ui/shell/command_dispatch.h"
 #include "ui/shell/comp_setting_form.h"
+#include "ui/shell/editor_windows_ui.h"
 #include "ui/shell/file_menu_form.h"
 #include "ui/shell/log_panel.h"
 #include "ui/shell/main_form_timers.h"
@@ -212,6 +213,8 @@ void installShellHooks(TMain_form& form)
     installSessionServices(&sessionServicesUi());
     installCommandLock(&commandLockUi());
     installUndoCommandsView(&undoCommandsUi());
+    editorWindowsUi().setDrawingArea(form.drawingArea());
+    installEditorWindows(&editorWindowsUi());
     QObject::connect(&doc(), &ProjectDocument::modifiedChanged, &form, show_save_state);
     QObject::connect(&doc(), &ProjectDocument::saveEnabledChanged, &form, show_save_state);
     follow_open_document(&form);
@@ -726,6 +729,7 @@ void end_quelt_program()
     installSessionServices(nullptr);
     installCommandLock(nullptr);
     installUndoCommandsView(nullptr);
+    installEditorWindows(nullptr);
     setMainWindowWidget(nullptr);
     computer_settings_actions() = ComputerSettingsActions();
     // No window outlives the application object.
@@ -752,6 +756,7 @@ QStringList startup_wiring_gaps()
     need(sessionServicesInstalled(), QStringLiteral("session services"));
     need(commandLockInstalled(), QStringLiteral("command lock"));
     need(undoCommandsViewInstalled(), QStringLiteral("undo and redo commands"));
+    need(editorWindowsInstalled(), QStringLiteral("drawing editor windows"));
     for (const QString& signal : doc().unfollowedSignals())
         gaps.append(QStringLiteral("document signal ") + signal);
     need(recentFilesList().isFollowed(), QStringLiteral("recent-files list"));
