@@ -28,6 +28,7 @@
 #include "render/drawing_surface.h"
 #include "render/font_metrics.h"
 #include "render/navigation_marker.h"
+#include "render/page_view.h"
 #include "render/page_view_services.h"
 #include "render/status_panels.h"
 #include "session/autosave.h"
@@ -77,6 +78,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QScrollBar>
 #include <QTimer>
@@ -205,6 +207,24 @@ void installDrawingArea(TMain_form& form)
     QObject::connect(area, &DrawingArea::sizeChanged, form.rescaleTimer(), qOverload<>(&QTimer::start));
 }
 
+// The main window shows the tools of the page type the page view opened.
+class PageToolsOfForm : public PageToolsView
+{
+public:
+    void showPageTools(int t) override
+    {
+        if (form)
+            form->show_page_tools(t == 1, t == 2, (t >= 10 && t <= 19) || (t >= 70 && t <= 79), t == 64);
+    }
+    QPointer<TMain_form> form;
+};
+
+PageToolsOfForm& pageToolsOfForm()
+{
+    static PageToolsOfForm view;
+    return view;
+}
+
 // What core code and the computer settings command reach of the main window, what the session
 // flows need of the windows, and the window following the open document.
 void installShellHooks(TMain_form& form)
@@ -215,6 +235,8 @@ void installShellHooks(TMain_form& form)
     installUndoCommandsView(&undoCommandsUi());
     editorWindowsUi().setDrawingArea(form.drawingArea());
     installEditorWindows(&editorWindowsUi());
+    pageToolsOfForm().form = &form;
+    installPageToolsView(&pageToolsOfForm());
     QObject::connect(&doc(), &ProjectDocument::modifiedChanged, &form, show_save_state);
     QObject::connect(&doc(), &ProjectDocument::saveEnabledChanged, &form, show_save_state);
     follow_open_document(&form);
@@ -730,6 +752,7 @@ void end_quelt_program()
     installCommandLock(nullptr);
     installUndoCommandsView(nullptr);
     installEditorWindows(nullptr);
+    installPageToolsView(nullptr);
     setMainWindowWidget(nullptr);
     computer_settings_actions() = ComputerSettingsActions();
     // No window outlives the application object.
@@ -757,6 +780,7 @@ QStringList startup_wiring_gaps()
     need(commandLockInstalled(), QStringLiteral("command lock"));
     need(undoCommandsViewInstalled(), QStringLiteral("undo and redo commands"));
     need(editorWindowsInstalled(), QStringLiteral("drawing editor windows"));
+    need(pageToolsViewInstalled(), QStringLiteral("page tools of the page view"));
     for (const QString& signal : doc().unfollowedSignals())
         gaps.append(QStringLiteral("document signal ") + signal);
     need(recentFilesList().isFollowed(), QStringLiteral("recent-files list"));
