@@ -102,6 +102,8 @@ TconnForm::TconnForm(QWidget* parent)
             grid->addWidget(b, index / 4, index % 4);
     }
     column->addLayout(buttonRow());
+    // Wide enough for the caption: the buttons alone make a narrow window.
+    setMinimumWidth(fontMetrics().horizontalAdvance(windowTitle()) + 120);
     okButton()->hide();
     helpButton()->hide();
     cancelButton()->setObjectName(QStringLiteral("av"));

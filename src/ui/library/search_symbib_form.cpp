@@ -503,5 +503,8 @@ qint32 searchSymbib_pick_to_place(int category, qint32 preselected, qint32 kind)
         form.showModeless(category);
         return 0;
     }
+    // Without an object of its own to mark, the window marks the one picked last.
+    if (preselected <= 0)
+        preselected = form.filter_forvald_bibID[size_t(searchSymbib_category(category).kind)];
     return form.pick(category, preselected) == 1 ? form.bibID : 0;
 }
