@@ -2,6 +2,7 @@
 // deletions that leave no row pointing at a removed one, and the write-back of moved objects.
 #include "editor/object_operations.h"
 
+#include "editor/designation_links.h"
 #include "model/column_store.h"
 #include "model/open_page.h"
 #include "model/page_settings.h"
@@ -26,14 +27,11 @@ constexpr int kLeft = 123;
 // pageLogic.group of the ends of connection graphics and lines, and of black-box connections.
 constexpr int kGroupConnection = 99999;
 constexpr int kGroupBlackBoxConnection = 99995;
+constexpr int kGroupCrossRef = 99998;
 // Partner "none": the end is the branch of a junction.
 constexpr int kNoPartner = -1;
 
-// One end of a connection graphic: its direction and the end (0-2) it is connected through to.
-struct End {
-    int typ;
-    int partner;
-};
+using End = ConnectionEnd;
 struct GraphicEnds {
     int firstKind;
     int lastKind;
@@ -62,7 +60,9 @@ const GraphicEnds kGraphicEnds[] = {
 const std::vector<End> kLine53Ends { { kUp, 1 }, { kDown, 0 } };
 const std::vector<End> kLine54Ends { { kRight, 1 }, { kLeft, 0 } };
 
-const std::vector<End>& endsOf(int kind)
+} // namespace
+
+const std::vector<ConnectionEnd>& connection_ends(int kind)
 {
     static const std::vector<End> none;
     if (kind == 53)
@@ -74,6 +74,9 @@ const std::vector<End>& endsOf(int kind)
             return g.ends;
     return none;
 }
+
+namespace
+{
 
 int rowCount(StoreFamily family)
 {
@@ -140,14 +143,16 @@ int writeConnection(int row, const pageConnection& r)
     return add_pageConnection(r);
 }
 
-// Removes the logic rows of connection row `owner` in `group`, and clears every partner link
-// that pointed at one of them, so no end is left connected through to a removed end.
-void removeLogicRows(int owner, int group)
+// Removes the logic rows of `owner` whose group `inGroup` accepts (the owner is a row of the
+// table the groups belong to), and clears every link that pointed at one of them (a partner
+// through info_RefID or a pair through connectionRef), so no row is left pointing at a removed
+// one.
+template <class InGroup> void removeLogicRows(int owner, InGroup inGroup)
 {
     std::vector<int> removed;
     for (int i = 1; i < rowCount(StoreFamily::pageLogic); ++i) {
         pageLogic l = get_pageLogic(i);
-        if (!l.aktiv || l.symbol_Ref != owner || l.group != group)
+        if (!l.aktiv || l.symbol_Ref != owner || !inGroup(l.group))
             continue;
         reset_pageLogic(l);
         put_pageLogic(i, l);
@@ -155,11 +160,38 @@ void removeLogicRows(int owner, int group)
     }
     if (removed.empty())
         return;
+    const auto isRemoved
+        = [&removed](int row) { return std::find(removed.begin(), removed.end(), row) != removed.end(); };
     for (int i = 1; i < rowCount(StoreFamily::pageLogic); ++i) {
         pageLogic l = get_pageLogic(i);
-        if (l.aktiv && std::find(removed.begin(), removed.end(), l.info_RefID) != removed.end()) {
+        if (!l.aktiv || (!isRemoved(l.info_RefID) && !isRemoved(l.connectionRef)))
+            continue;
+        if (isRemoved(l.info_RefID))
             l.info_RefID = 0;
-            put_pageLogic(i, l);
+        if (isRemoved(l.connectionRef))
+            l.connectionRef = 0;
+        put_pageLogic(i, l);
+    }
+}
+
+void removeLogicRows(int owner, int group)
+{
+    removeLogicRows(owner, [group](int g) { return g == group; });
+}
+
+// Removes the IO list rows of IO symbol `row` and the links of other rows to it.
+void removeIOlistRows(int row)
+{
+    for (int i = 1; i < rowCount(StoreFamily::IOlistTyp); ++i) {
+        IOlistTyp io = get_IOlistTyp(i);
+        if (!io.aktiv)
+            continue;
+        if (io.ref_EDS == row) {
+            reset_IOlistTyp(io);
+            put_IOlistTyp(i, io);
+        } else if (io.refIO_EDS == row) {
+            io.refIO_EDS = 0;
+            put_IOlistTyp(i, io);
         }
     }
 }
@@ -205,7 +237,7 @@ int create_connectionLine(int row, QPoint p1, QPoint p2, int undoID)
     r.logicStart = logicStart;
     row = writeConnection(row, r);
     if (rewriteLogic)
-        writeLogicRows(logicStart, row, endsOf(kind), QString());
+        writeLogicRows(logicStart, row, connection_ends(kind), QString());
     countUndoId(drawn);
     return row;
 }
@@ -215,7 +247,7 @@ int create_connectionGraphic(int row, int kind, int x, int undoID, int y)
     const pageSetting_Memory& s = doc().pageSetting;
     if (x < 0 || x > s.ritningsHuvudX || y < 0 || y > s.ritningsHuvudY)
         return 0;
-    const std::vector<End>& ends = endsOf(kind);
+    const std::vector<End>& ends = connection_ends(kind);
     pageConnection r;
     const bool created = row == 0;
     if (!created)
@@ -270,6 +302,48 @@ void delete_pageSymbol_engravings(int row)
             reset_symbolGravyrTyp_v2(g);
             put_symbolGravyrTyp_v2(i, g);
         }
+    }
+}
+
+void delete_crossRef(int row)
+{
+    if (row <= 0)
+        return;
+    crossRefSymbol r = get_crossRefSymbol(row);
+    const qint32 installation = r.inst_Ref_not_used;
+    const qint32 location = r.loc_Ref_not_used;
+    const QString symbolID = r.symbolID;
+    reset_crossRefSymbol(r);
+    put_crossRefSymbol(row, r);
+    removeLogicRows(row, kGroupCrossRef);
+    link_crossRef_partners(installation, location, symbolID);
+}
+
+void delete_pageSymbol(int row, bool keepLogic)
+{
+    if (row <= 0)
+        return;
+    pageSymbol_Memory r = get_pageSymbol_Memory(row);
+    const qint32 kind = r.typ;
+    const QString symbolID = r.symbolID;
+    const qint32 installation = r.inst_Ref;
+    const qint32 location = r.loc_Ref;
+    if (r.editableText > 0)
+        delete_pageSymbol_texts(row);
+    if (kind == 10 || kind == 140 || kind == 142 || kind == 148)
+        delete_pageSymbol_engravings(row);
+    reset_pageSymbol_Memory(r);
+    put_pageSymbol_Memory(row, r);
+    const bool ioSymbol = kind == 148 || kind == 149;
+    const bool withLogic = (kind >= 140 && kind <= 143) || kind == 145 || ioSymbol;
+    if (withLogic && !keepLogic) {
+        removeLogicRows(row, [](int group) { return group < pageLogic_group_allConnections; });
+        rebuild_parentChild_links(installation, location, symbolID);
+    }
+    if (ioSymbol) {
+        removeIOlistRows(row);
+        if (!keepLogic)
+            rebuild_IOlist_links(installation, location, symbolID, kind == 149);
     }
 }
 

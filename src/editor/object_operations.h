@@ -6,6 +6,17 @@
 #include "model/record_access.h"
 
 #include <QPoint>
+#include <vector>
+
+// One end of a connection graphic or line: its direction (pageLogic.typ 120 up, 121 right, 122
+// down, 123 left) and the end it is connected through to (-1: the branch of a junction).
+struct ConnectionEnd {
+    int typ;
+    int partner;
+};
+// The ends that connection graphic or line `kind` gets, in the order of their logic rows; none
+// for kind 52 and every other kind.
+const std::vector<ConnectionEnd>& connection_ends(int kind);
 
 // The first pageConnection row from 1 on that is not in use; 0 when there is none.
 int first_free_pageConnection_row();
@@ -19,6 +30,13 @@ int create_connectionGraphic(int row, int kind, int x, int undoID, int y);
 // Removes connection graphic, line or black-box connection `row` and its logic rows; the ends
 // that were connected through a removed end are left without a partner.
 void delete_connectionGraphic(int row);
+// Removes cross reference `row` and its logic rows, then pairs the cross references that remain
+// with its designation; a row of 0 or less does nothing.
+void delete_crossRef(int row);
+// Removes placed symbol `row` with its editable texts, engravings and IO list rows; unless
+// `keepLogic` (the symbol is re-created at once) also its logic rows, and the links of its
+// designation are rebuilt. A row of 0 or less does nothing.
+void delete_pageSymbol(int row, bool keepLogic);
 // Removes every editable text (pageText kinds 146 and 147) of placed symbol `row`.
 void delete_pageSymbol_texts(int row);
 // Removes every engraving row of placed symbol `row`.

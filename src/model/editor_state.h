@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QtGlobal>
 #include <vector>
 
 struct EditorState {
@@ -57,6 +58,13 @@ struct EditorState {
     // test when the drag starts.
     int dragLimitLow = 0;
     int dragLimitHigh = 0;
+    // The library object being placed with tool 20 and the component it comes from (0 for
+    // none); the placing click creates the object from them.
+    qint32 placingBibID = 0;
+    qint32 placingComponentBibID = 0;
+    // The pageWire rows that collect_pageWires_by_number gathered for a rename of their number;
+    // the caller empties it before collecting.
+    std::vector<qint32> collectedWireNames;
 };
 
 // The editor state of this run.

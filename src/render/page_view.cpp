@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace
 {
@@ -118,6 +119,29 @@ PageViewState& pageView()
     return state;
 }
 
+namespace
+{
+
+PageToolsView* installedPageTools = nullptr;
+
+} // namespace
+
+PageToolsView* installPageToolsView(PageToolsView* view)
+{
+    return std::exchange(installedPageTools, view);
+}
+
+bool pageToolsViewInstalled()
+{
+    return installedPageTools != nullptr;
+}
+
+void show_page_tools_for(int pageType)
+{
+    if (installedPageTools)
+        installedPageTools->showPageTools(pageType);
+}
+
 void setup_page_view(int pageType)
 {
     if (pageType == 64 || pageType == 65)
@@ -127,6 +151,7 @@ void setup_page_view(int pageType)
     pageActive = (pageType >= 1 && pageType <= 19) || pageType == 60 || (pageType >= 70 && pageType <= 79);
     renderState().viewSetUp = true;
     rescale_view();
+    show_page_tools_for(doc().pageSetting.nuSidaTyp);
 }
 
 void rescale_view()

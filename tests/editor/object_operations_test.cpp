@@ -6,6 +6,7 @@
 #include "model/column_store.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
+#include "model/record_resets.h"
 
 #include <vector>
 
@@ -154,6 +155,168 @@ TEST_F(ObjectOperationsTest, AMovedBlackBoxStoresBothCorners)
     const pageSymbol_Memory stored = get_pageSymbol_Memory(row);
     EXPECT_EQ(QPoint(stored.x1, stored.y1), QPoint(100, 200));
     EXPECT_EQ(QPoint(stored.groupAntal[0], stored.groupAntal[1]), QPoint(300, 400));
+}
+
+// Placed symbols and cross references with their logic rows, texts, engravings and IO rows.
+class ObjectDeleteTest : public ObjectOperationsTest
+{
+protected:
+    void SetUp() override
+    {
+        ObjectOperationsTest::SetUp();
+        add_crossRefSymbol(crossRefSymbol {});
+        add_pageSymbol_Memory(pageSymbol_Memory {});
+        add_IOlistTyp(IOlistTyp {});
+        add_symbolGravyrTyp_v2(symbolGravyrTyp_v2 {});
+    }
+    // Two logic rows of `owner` in `group`, connected through to each other; the first row.
+    static int logicPair(int owner, int group)
+    {
+        const int first = rows(StoreFamily::pageLogic);
+        for (int k = 0; k < 2; ++k) {
+            pageLogic l;
+            l.aktiv = true;
+            l.symbol_Ref = owner;
+            l.group = group;
+            l.typ = 120 + k;
+            l.info_RefID = first + 1 - k;
+            add_pageLogic(l);
+        }
+        return first;
+    }
+    static int symbol(int typ)
+    {
+        pageSymbol_Memory s;
+        s.aktiv = true;
+        s.typ = typ;
+        s.editableText = 1;
+        const int row = add_pageSymbol_Memory(s);
+        s.logicStart = logicPair(row, 1);
+        put_pageSymbol_Memory(row, s);
+        return row;
+    }
+    static int crossRef()
+    {
+        crossRefSymbol c;
+        c.aktiv = true;
+        c.typ = 151;
+        const int row = add_crossRefSymbol(c);
+        c.logicStart = logicPair(row, 99998);
+        put_crossRefSymbol(row, c);
+        return row;
+    }
+    // Links logic row `from` to `to` through info_RefID (another object's end wired to it).
+    static void link(int from, int to)
+    {
+        pageLogic l = get_pageLogic(from);
+        l.info_RefID = to;
+        put_pageLogic(from, l);
+    }
+    // Every active row of the store that names a logic row names an active one, and nothing
+    // names the deleted symbol or cross reference through its owner fields.
+    static void expectNoRowPointsAt(int symbolRow, int crossRefRow)
+    {
+        for (int i = 1; i < rows(StoreFamily::pageLogic); ++i) {
+            SCOPED_TRACE(i);
+            const pageLogic l = get_pageLogic(i);
+            if (!l.aktiv)
+                continue;
+            EXPECT_TRUE(l.info_RefID == 0 || get_pageLogic(l.info_RefID).aktiv);
+            EXPECT_TRUE(l.connectionRef == 0 || get_pageLogic(l.connectionRef).aktiv);
+            EXPECT_FALSE(l.group < 99990 && l.symbol_Ref == symbolRow);
+            EXPECT_FALSE(l.group == 99998 && l.symbol_Ref == crossRefRow);
+        }
+        for (int i = 1; i < rows(StoreFamily::IOlistTyp); ++i) {
+            const IOlistTyp io = get_IOlistTyp(i);
+            EXPECT_FALSE(io.aktiv && (io.ref_EDS == symbolRow || io.refIO_EDS == symbolRow));
+        }
+        for (int i = 1; i < rows(StoreFamily::pageText); ++i) {
+            const pageText t = get_pageText(i);
+            EXPECT_FALSE(t.aktiv && (t.typ == 146 || t.typ == 147) && t.symbol_Ref == symbolRow);
+        }
+        for (int i = 1; i < rows(StoreFamily::symbolGravyrTyp_v2); ++i) {
+            const symbolGravyrTyp_v2 g = get_symbolGravyrTyp_v2(i);
+            EXPECT_FALSE(g.aktiv && g.symbol_Ref == symbolRow);
+        }
+    }
+};
+
+TEST_F(ObjectDeleteTest, DeletedSymbolsAndCrossReferencesLeaveNoRowPointingAtThem)
+{
+    struct Case {
+        const char* name;
+        int symbolKind; // 0: delete the cross reference
+    };
+    const Case cases[] = {
+        { "cross reference", 0 },
+        { "symbol", 140 },
+        { "terminal", 142 },
+        { "IO symbol", 148 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int sym = symbol(c.symbolKind ? c.symbolKind : 141);
+        const int cross = crossRef();
+        // A neighbour symbol whose end is wired to an end of each.
+        const int neighbour = symbol(141);
+        const int nFirst = get_pageSymbol_Memory(neighbour).logicStart;
+        link(nFirst, get_pageSymbol_Memory(sym).logicStart);
+        link(nFirst + 1, get_crossRefSymbol(cross).logicStart);
+        pageText t;
+        t.aktiv = true;
+        t.typ = 146;
+        t.symbol_Ref = sym;
+        add_pageText(t);
+        symbolGravyrTyp_v2 g;
+        g.aktiv = true;
+        g.symbol_Ref = sym;
+        add_symbolGravyrTyp_v2(g);
+        // An IO symbol's own IO row, and a row of the neighbour linked to it.
+        const bool ioSymbol = c.symbolKind == 148;
+        int otherRow = 0;
+        if (ioSymbol) {
+            IOlistTyp own;
+            own.aktiv = true;
+            own.ref_EDS = sym;
+            add_IOlistTyp(own);
+            IOlistTyp other;
+            other.aktiv = true;
+            other.ref_EDS = neighbour;
+            other.refIO_EDS = sym;
+            otherRow = add_IOlistTyp(other);
+        }
+
+        if (c.symbolKind == 0) {
+            delete_crossRef(cross);
+            EXPECT_FALSE(get_crossRefSymbol(cross).aktiv);
+            expectNoRowPointsAt(-1, cross);
+            // The symbol sharing the cross reference's row number keeps its logic rows.
+            EXPECT_TRUE(get_pageLogic(get_pageSymbol_Memory(sym).logicStart).aktiv);
+        } else {
+            delete_pageSymbol(sym, false);
+            EXPECT_FALSE(get_pageSymbol_Memory(sym).aktiv);
+            expectNoRowPointsAt(sym, -1);
+            if (ioSymbol)
+                EXPECT_TRUE(get_IOlistTyp(otherRow).aktiv);
+            // The cross reference that shares the symbol's row number keeps its logic rows.
+            EXPECT_TRUE(get_pageLogic(get_crossRefSymbol(cross).logicStart).aktiv);
+        }
+        EXPECT_TRUE(get_pageLogic(nFirst).aktiv);
+    }
+}
+
+TEST_F(ObjectDeleteTest, ASymbolDeletedToBeRecreatedKeepsItsLogicRows)
+{
+    const int sym = symbol(140);
+    const int first = get_pageSymbol_Memory(sym).logicStart;
+    delete_pageSymbol(sym, true);
+    EXPECT_FALSE(get_pageSymbol_Memory(sym).aktiv);
+    EXPECT_TRUE(get_pageLogic(first).aktiv);
+    EXPECT_EQ(get_pageLogic(first).info_RefID, first + 1);
+    // Rows of 0 or less are not deleted at all.
+    delete_pageSymbol(0, false);
+    delete_crossRef(0);
+    EXPECT_TRUE(get_pageLogic(first).aktiv);
 }
 
 } // namespace

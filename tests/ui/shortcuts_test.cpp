@@ -1,9 +1,12 @@
 // Shortcut texts, the key names, the lookup (first entry wins) and the command guards,
 // including the refusal of every command while a long job holds the progress window.
 #include "model/computer_settings.h"
+#include "model/editor_state.h"
 #include "model/program_settings.h"
 #include "model/progress_service.h"
 #include "platform/key_codes.h"
+#include "render/output_modes.h"
+#include "render/page_view_services.h"
 #include "ui/shell/command_dispatch.h"
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/main_window.h"
@@ -134,6 +137,58 @@ TEST_F(Dispatch, GuardsFollowTheOfferingControl)
         SCOPED_TRACE(n);
         EXPECT_FALSE(command_guard_holds(n));
     }
+}
+
+TEST_F(Dispatch, MacroAndRevisionInsertsNeedACircuitOrLayoutMenu)
+{
+    for (int n : { 1063, 1065, 10631, 10651 }) {
+        SCOPED_TRACE(n);
+        setVisible("menuBar_Kretsschema", false);
+        setVisible("menuBar_Layout", false);
+        EXPECT_FALSE(command_guard_holds(n));
+        setVisible("menuBar_Layout", true);
+        EXPECT_TRUE(command_guard_holds(n));
+        setVisible("menuBar_Layout", false);
+        setVisible("menuBar_Kretsschema", true);
+        EXPECT_TRUE(command_guard_holds(n));
+    }
+}
+
+TEST_F(Dispatch, TheCursorCommandsMoveTheCursorPoint)
+{
+    pageActive = true;
+    RenderState& view = renderState();
+    const RenderState before = view;
+    view.zoomReady = true;
+    view.printingActive = false;
+    view.viewLeftX = 0;
+    view.viewTopY = 0;
+    view.visibleRightX = 1000;
+    view.visibleBottomY = 1000;
+    view.gridStep = 10;
+    struct Case {
+        int command;
+        QPoint expected;
+    };
+    const Case cases[]
+        = { { 501, { 500, 510 } }, { 502, { 500, 490 } }, { 503, { 490, 500 } }, { 504, { 510, 500 } } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        editorState().toolCursorPoint = QPoint(500, 500);
+        command_execute(c.command);
+        EXPECT_EQ(editorState().toolCursorPoint, c.expected);
+    }
+    // A grip jump with no grip beyond the cursor leaves it where it is.
+    editorState().gripX.clear();
+    editorState().gripY.clear();
+    for (int command : { 511, 512, 513, 514 }) {
+        SCOPED_TRACE(command);
+        editorState().toolCursorPoint = QPoint(500, 500);
+        command_execute(command);
+        EXPECT_EQ(editorState().toolCursorPoint, QPoint(500, 500));
+    }
+    view = before;
+    pageActive = false;
 }
 
 TEST_F(Dispatch, ShortcutRunsACommandAndALongJobRefusesEveryCommand)

@@ -1,6 +1,7 @@
 // Start-up and shut-down run for real on the offscreen platform, in a program folder made of
 // the files the build ships: the ready main window, the settings file written back at close,
 // each fatal start-up message, the window placement and the layout reset.
+#include "editor/editor_windows.h"
 #include "editor/undo_steps.h"
 #include "formats/settings_byte_file.h"
 #include "formats/settings_file.h"
@@ -15,6 +16,8 @@
 #include "platform/byte_stream.h"
 #include "platform/instance_lock.h"
 #include "platform/shell.h"
+#include "render/page_view.h"
+#include "render/page_view_services.h"
 #include "session/session_services.h"
 #include "session/version_check.h"
 #include "ui/analysis/logg_form.h"
@@ -171,6 +174,8 @@ TEST_F(StartupTest, ConnectsEveryServiceSignalHandlerAndControl)
     installSessionServices(nullptr);
     installCommandLock(nullptr);
     installUndoCommandsView(nullptr);
+    installEditorWindows(nullptr);
+    installPageToolsView(nullptr);
     computer_settings_actions() = ComputerSettingsActions();
     programSettings().versionServerAddress.clear();
     EXPECT_FALSE(startup_wiring_gaps().isEmpty());
@@ -187,6 +192,30 @@ TEST_F(StartupTest, ConnectsEveryServiceSignalHandlerAndControl)
     EXPECT_EQ(programSettings().versionServerAddress, QStringLiteral("http://127.0.0.1:9"));
     EXPECT_EQ(versionFileAddress, QStringLiteral("http://127.0.0.1:9/Version/Aktuell.txt"));
     programSettings().versionServerAddress.clear();
+}
+
+TEST_F(StartupTest, AnOpenedPageShowsTheToolsOfItsType)
+{
+    ShownWindows shown;
+    ASSERT_TRUE(start(shown));
+    TMain_form& form = *queltStartup.mainForm;
+    struct Case {
+        int pageType;
+        bool circuitMenu;
+        bool layoutMenu;
+    };
+    const Case cases[] = { { 1, true, false }, { 2, false, true }, { 12, false, false } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pageType);
+        doc().pageSetting.nuSidaTyp = c.pageType;
+        setup_page_view(c.pageType);
+        EXPECT_EQ(form.controlVisible(Control::menuBar_Kretsschema), c.circuitMenu);
+        EXPECT_EQ(form.controlVisible(Control::menuBar_Layout), c.layoutMenu);
+        close_page_view();
+        EXPECT_FALSE(form.controlVisible(Control::menuBar_Kretsschema));
+        EXPECT_FALSE(form.controlVisible(Control::menuBar_Layout));
+    }
+    doc().pageSetting.nuSidaTyp = 0;
 }
 
 TEST_F(StartupTest, EveryStartHoldsTheInstanceLockAndTheEndFreesIt)

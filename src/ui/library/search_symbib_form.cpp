@@ -2,6 +2,7 @@
 // gives the picked object to its caller and hides while other dialogs are shown.
 #include "ui/library/search_symbib_form.h"
 
+#include "editor/tool_setters.h"
 #include "formats/library/symbib_object_reader.h"
 #include "model/bib_id.h"
 #include "model/error_service.h"
@@ -91,14 +92,6 @@ void searchSymbib_preview(QWidget* window, int category, qint32 bibID)
     default:
         break;
     }
-}
-
-// Not built yet: placing a picked library object on the open page comes with the drawing
-// editor; a pick from the modeless window places nothing until then.
-void insert_new_object(int category, qint32 bibID)
-{
-    (void)category;
-    (void)bibID;
 }
 
 // The object types of the symbol type filter, in menu order.
@@ -501,13 +494,17 @@ void destroySearchSymbib()
     holder().reset();
 }
 
-void searchSymbib_insert_symbol()
+qint32 searchSymbib_pick_to_place(int category, qint32 preselected, qint32 kind)
 {
     TsearchSymbib& form = searchSymbib();
+    if (kind > 0)
+        form.logiksymbolTypSortering = lang_get_text(get_symbibObjekt_typ_name_textNr(kind), language());
     if (programSettings().computerSetting.keep_searchSymbib_opened && !doc().projectFolder.isEmpty()) {
-        form.showModeless(11);
-        return;
+        form.showModeless(category);
+        return 0;
     }
-    if (form.pick(11, form.filter_forvald_bibID[11]) == 1 && form.bibID > 0)
-        insert_new_object(11, form.bibID);
+    // Without an object of its own to mark, the window marks the one picked last.
+    if (preselected <= 0)
+        preselected = form.filter_forvald_bibID[size_t(searchSymbib_category(category).kind)];
+    return form.pick(category, preselected) == 1 ? form.bibID : 0;
 }

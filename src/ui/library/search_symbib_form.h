@@ -123,6 +123,8 @@ TsearchSymbib& searchSymbib();
 TsearchSymbib* searchSymbibIfCreated();
 void destroySearchSymbib();
 
-// Opens the search window on the symbols to insert into the open page: modelessly when the
-// computer setting keeps it open, else modally.
-void searchSymbib_insert_symbol();
+// Opens the search window of `category` with `preselected` marked and the list sorted on object
+// kind `kind` (0 for none): modelessly when the computer setting keeps it open (a pick in it
+// places the object later; the result is 0), else modally with the picked bibID as the result
+// (0 when cancelled).
+qint32 searchSymbib_pick_to_place(int category, qint32 preselected, qint32 kind);

@@ -52,8 +52,7 @@ void openlastOpenedPage()
 
 void zoom_w()
 {
-    // Not built yet: the zoom-window tool comes with the page view and the drawing editor; no tool
-    // is armed.
+    set_zoom_window_tool();
 }
 
 void zoom_in_step()

@@ -44,7 +44,8 @@ QPointer<TMain_form>& dispatchForm()
     return form;
 }
 
-enum class Guard { Always, Visible, Enabled, VisibleAndEnabled, LogWindowClosed };
+// DrawingMenus: the circuit-page or the layout-page menu is visible.
+enum class Guard { Always, Visible, Enabled, VisibleAndEnabled, LogWindowClosed, DrawingMenus };
 
 struct CommandRow {
     int first;
@@ -165,12 +166,12 @@ const QList<CommandRow>& commandTable()
         { 1057, 1057, G::Enabled, Control::bitmap158_panel, [](int) { menu_newGraphics(11); } },
         { 1058, 1058, G::Visible, Control::mSetting160_panel, op(menu_newDimension) },
         { 1059, 1059, G::Enabled, Control::arc_panel, [](int) { menu_newGraphics(18); } },
-        { 1060, 1060, G::Visible, Control::menuBar_Kretsschema, op(searchSymbib_insert_symbol) },
+        { 1060, 1060, G::Visible, Control::menuBar_Kretsschema, op(menu_InfogaSymbol) },
         { 1061, 1061, G::Visible, Control::menuBar_Kretsschema, op(insert_Symbolkomp) },
         { 1062, 1062, G::Visible, Control::menuBar_Kretsschema, [](int) { menu_newGraphics(10); } },
-        { 1063, 1063, G::Always, std::nullopt, op(insert_makro) },
+        { 1063, 1063, G::DrawingMenus, std::nullopt, op(insert_makro) },
         { 1064, 1064, G::Visible, Control::menuBar_Kretsschema, [](int) { menu_newGraphics(53); } },
-        { 1065, 1065, G::Always, std::nullopt, op(insert_revision) },
+        { 1065, 1065, G::DrawingMenus, std::nullopt, op(insert_revision) },
         { 1066, 1066, G::Visible, Control::menuBar_Kretsschema, op(insert_wirename) },
         { 1067, 1067, G::Visible, Control::menuBar_Kretsschema, op(insert_wireSpec) },
         { 1068, 1068, G::Visible, Control::menuBar_Kretsschema, op(insert_cable) },
@@ -180,11 +181,7 @@ const QList<CommandRow>& commandTable()
         { 1072, 1077, G::Visible, Control::menuBar_Kretsschema,
             [](int n) { infoga_user_symbolBibID(doc().projectSetting.user_symbol_bibID[n - 1071]); } },
         { 1131, 1131, G::Visible, Control::menuBar_Kretsschema, op(connection_graphic_dialog) },
-        { 1132, 1152, G::Always, std::nullopt,
-            [](int n) {
-                cancel_tool();
-                set_toolMode(n - 1100);
-            } },
+        { 1132, 1152, G::Always, std::nullopt, [](int n) { set_connection_tool(n - 1100); } },
         { 1160, 1163, G::Enabled, Control::menuBar_Layout, [](int n) { insert_layout_object(n - 1159); } },
         { 1164, 1164, G::Enabled, Control::menuBar_Layout, op(infoga_gravyrKretsschema) },
         { 1165, 1165, G::Enabled, Control::menuBar_Layout, op(infoga_gravyrDatabas) },
@@ -195,9 +192,9 @@ const QList<CommandRow>& commandTable()
             [](int) { textProp_insert_symbolText(110); } },
         { 1202, 1202, G::Enabled, Control::menuBar_spegelAnslutning,
             [](int) { textProp_insert_symbolText(112); } },
-        { 1203, 1203, G::Enabled, Control::menuBar_kompLista, [](int) { set_toolMode(128); } },
+        { 1203, 1203, G::Enabled, Control::menuBar_kompLista, [](int) { menu_newGraphics(128); } },
         { 1204, 1204, G::Enabled, Control::menuBar_DIP, [](int) { textProp_insert_symbolText(108); } },
-        { 1205, 1205, G::Enabled, Control::menuBar_ioPunkt, [](int) { set_toolMode(90); } },
+        { 1205, 1205, G::Enabled, Control::menuBar_ioPunkt, [](int) { menu_newGraphics(90); } },
         { 1206, 1206, G::Enabled, Control::menuBar_ioPunkt, [](int) { textProp_insert_symbolText(114); } },
         { 1207, 1210, G::Enabled, Control::menuBar_IOansl,
             [](int n) { textProp_insert_symbolText(n - 1092); } },
@@ -237,8 +234,8 @@ const QList<CommandRow>& commandTable()
         { 3003, 3003, G::Always, std::nullopt, op(openWebpage) },
         { 3004, 3004, G::Always, std::nullopt, op(checkQueltVersion) },
         { 3006, 3006, G::Always, std::nullopt, op(show_about) },
-        { 10631, 10631, G::Always, std::nullopt, op(insert_makro) },
-        { 10651, 10651, G::Always, std::nullopt, op(insert_revision) },
+        { 10631, 10631, G::DrawingMenus, std::nullopt, op(insert_makro) },
+        { 10651, 10651, G::DrawingMenus, std::nullopt, op(insert_revision) },
         { 20011, 20011, G::Always, std::nullopt, op(mnu_CompClick) },
     };
     return rows;
@@ -268,6 +265,9 @@ bool guardHolds(const CommandRow& row)
         return form->controlVisible(*row.control) && form->controlEnabled(*row.control);
     case Guard::LogWindowClosed:
         return !form->controlVisible(*row.control) && form->logForm() && form->logForm()->isHidden();
+    case Guard::DrawingMenus:
+        return form->controlVisible(Control::menuBar_Kretsschema)
+            || form->controlVisible(Control::menuBar_Layout);
     case Guard::Always:
         break;
     }

@@ -1,6 +1,7 @@
 // The main window's popup menus: names, tags and nesting.
 #include "ui/shell/main_form_popups.h"
 
+#include "editor/object_variants.h"
 #include "render/navigation_marker.h"
 #include "ui/shell/main_window.h"
 
@@ -163,6 +164,13 @@ MainFormPopups::MainFormPopups(TMain_form& form)
     for (int n = 1; n <= kNavigationEntries; ++n) {
         if (QAction* item = m_items.value(QStringLiteral("navigera1_%1").arg(n)))
             connect(item, &QAction::triggered, &form, [n] { jump_to_navigation_entry(n); });
+    }
+    // The turn submenu of placed objects: the basic variant, +90, +180, +270 and C5 to C8.
+    const char* const variants[]
+        = { "sym_Grund", "sym_p90", "sym_p180", "sym_p270", "sym_C5", "sym_C6", "sym_C7", "sym_C8" };
+    for (int v = 1; v <= 8; ++v) {
+        if (QAction* item = m_items.value(QString::fromLatin1(variants[v - 1])))
+            connect(item, &QAction::triggered, &form, [v] { set_object_variant(v); });
     }
 }
 

@@ -29,6 +29,7 @@
 #include "render/drawing_surface.h"
 #include "render/font_metrics.h"
 #include "render/navigation_marker.h"
+#include "render/page_view.h"
 #include "render/page_view_services.h"
 #include "render/status_panels.h"
 #include "session/autosave.h"
@@ -58,6 +59,7 @@
 #include "ui/question_window.h"
 #include "ui/shell/command_dispatch.h"
 #include "ui/shell/comp_setting_form.h"
+#include "ui/shell/editor_windows_ui.h"
 #include "ui/shell/file_menu_form.h"
 #include "ui/shell/log_panel.h"
 #include "ui/shell/main_form_popups.h"
@@ -79,6 +81,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QPrinterInfo>
 #include <QScrollBar>
 #include <QTimer>
@@ -232,6 +235,24 @@ void installDrawingArea(TMain_form& form)
     area->installMoveOkTimer();
 }
 
+// The main window shows the tools of the page type the page view opened.
+class PageToolsOfForm : public PageToolsView
+{
+public:
+    void showPageTools(int t) override
+    {
+        if (form)
+            form->show_page_tools(t == 1, t == 2, (t >= 10 && t <= 19) || (t >= 70 && t <= 79), t == 64);
+    }
+    QPointer<TMain_form> form;
+};
+
+PageToolsOfForm& pageToolsOfForm()
+{
+    static PageToolsOfForm view;
+    return view;
+}
+
 // What core code and the computer settings command reach of the main window, what the session
 // flows need of the windows, and the window following the open document.
 void installShellHooks(TMain_form& form)
@@ -240,6 +261,10 @@ void installShellHooks(TMain_form& form)
     installSessionServices(&sessionServicesUi());
     installCommandLock(&commandLockUi());
     installUndoCommandsView(&undoCommandsUi());
+    editorWindowsUi().setDrawingArea(form.drawingArea());
+    installEditorWindows(&editorWindowsUi());
+    pageToolsOfForm().form = &form;
+    installPageToolsView(&pageToolsOfForm());
     QObject::connect(&doc(), &ProjectDocument::modifiedChanged, &form, show_save_state);
     QObject::connect(&doc(), &ProjectDocument::saveEnabledChanged, &form, show_save_state);
     follow_open_document(&form);
@@ -754,6 +779,8 @@ void end_quelt_program()
     installSessionServices(nullptr);
     installCommandLock(nullptr);
     installUndoCommandsView(nullptr);
+    installEditorWindows(nullptr);
+    installPageToolsView(nullptr);
     setMainWindowWidget(nullptr);
     computer_settings_actions() = ComputerSettingsActions();
     // No window outlives the application object.
@@ -780,6 +807,8 @@ QStringList startup_wiring_gaps()
     need(sessionServicesInstalled(), QStringLiteral("session services"));
     need(commandLockInstalled(), QStringLiteral("command lock"));
     need(undoCommandsViewInstalled(), QStringLiteral("undo and redo commands"));
+    need(editorWindowsInstalled(), QStringLiteral("drawing editor windows"));
+    need(pageToolsViewInstalled(), QStringLiteral("page tools of the page view"));
     for (const QString& signal : doc().unfollowedSignals())
         gaps.append(QStringLiteral("document signal ") + signal);
     need(recentFilesList().isFollowed(), QStringLiteral("recent-files list"));

@@ -1,0 +1,30 @@
+// The windows and the pointer that the drawing editor's commands reach in the user interface:
+// the library pick, the connection-type picker and the mouse pointer. The ui installs them once
+// at start-up; without them (tests of the layers below the ui) nothing is picked or moved.
+#pragma once
+
+#include <QtGlobal>
+
+class EditorWindows
+{
+public:
+    virtual ~EditorWindows() = default;
+    // Lets the user pick a library object in the library search window of category
+    // `sortSearch` (11 objects to place, 12 layout symbols) with `preselected` marked and the
+    // list sorted on kind `kind` (0 for none). Modal: the picked bibID, 0 when cancelled. With
+    // the window kept open the window is shown modeless and 0 is returned: a pick in it comes
+    // back later as a placement of its own.
+    virtual qint32 pickLibraryObject(int sortSearch, qint32 preselected, qint32 kind) = 0;
+    // The connection-type picker opened on kind `current` (0 for none): the kind 32-52 picked,
+    // any other value when cancelled.
+    virtual int pickConnectionType(int current) = 0;
+    // Puts the mouse pointer on world point (x, y) of the drawing area, where the platform lets
+    // a program move the pointer, and ignores the mouse move that this causes.
+    virtual void putPointerAt(int x, int y) = 0;
+};
+
+// Installs `windows` (nullptr: none); the caller keeps them alive. Returns the previous ones.
+EditorWindows* installEditorWindows(EditorWindows* windows);
+bool editorWindowsInstalled();
+// The installed windows, or nullptr.
+EditorWindows* editorWindows();

@@ -1,0 +1,192 @@
+// Variant switches of placed symbols, cable parts, black-box connections and cross references.
+#include "editor/object_variants.h"
+
+#include "editor/designation_links.h"
+#include "editor/object_serialisers.h"
+#include "editor/undo_steps.h"
+#include "formats/library/symbib_graphics_cache.h"
+#include "model/editor_state.h"
+#include "model/open_page.h"
+#include "model/page_settings.h"
+#include "model/project_document.h"
+#include "model/record_families_objects.h"
+#include "model/record_families_pages.h"
+#include "model/store_rows.h"
+#include "render/page_open.h"
+
+#include <optional>
+#include <vector>
+
+namespace
+{
+
+constexpr int kGroupCrossRef = 99998;
+constexpr int kGroupBlackBoxConnection = 99995;
+
+// Begins the undo step of a variant switch; false when there is none.
+bool beginStep()
+{
+    pageSetting_Memory& s = doc().pageSetting;
+    s.loggNr = begin_undoStep();
+    return s.loggNr >= 1;
+}
+
+// One variant switch: records the object before (1002), runs `change`, which writes the new
+// variant and gives whether it could; records it after (2002) and commits, or discards the step.
+template <class Copy, class Change> bool switchVariant(Copy copy, Change change)
+{
+    if (!beginStep())
+        return false;
+    copy(undoTyp_changed);
+    if (!change()) {
+        discard_undoStep();
+        return false;
+    }
+    copy(undoTyp_changed + kUndoAfterChange);
+    commit_undoStep();
+    return true;
+}
+
+// The connection points (kinds 120-123) of the variant, in element order; nullopt when the
+// variant is not in the libraries.
+std::optional<std::vector<int>> variantConnectionPoints(qint32 bibID, int variant)
+{
+    int slot = symbolGraphicsCache_find(bibID, variant);
+    if (slot == 0)
+        slot = symbolGraphicsCache_load(bibID, variant, 0);
+    if (slot == 0)
+        return std::nullopt;
+    const symbolGraphicsCacheSlot& cached = symbolGraphicsCache().slots[size_t(slot)];
+    std::vector<int> points;
+    for (int k = 0; k < cached.elementCount; ++k) {
+        const int typ = cached.elements[size_t(k)].typ;
+        if (typ >= 120 && typ <= 123)
+            points.push_back(typ);
+    }
+    return points;
+}
+
+// The logic row at `row` when it is active, of `group` and owned by `owner`.
+bool ownLogicRow(int row, int group, int owner, pageLogic& out)
+{
+    out = get_pageLogic(row);
+    return row > 0 && out.aktiv && out.group == group && out.symbol_Ref == owner;
+}
+
+} // namespace
+
+bool set_pageSymbol_variant(int row, int variant)
+{
+    if (row >= familyRowCount<pageSymbol_Memory>())
+        return false;
+    if (variant < 1 || variant > 4)
+        return false;
+    pageSymbol_Memory r = get_pageSymbol_Memory(row);
+    if (r.symbol_bibID_ID == variant)
+        return true;
+    const QString undo = doc().pageSetting.undoFile;
+    return switchVariant([&](qint32 kind) { copy_pageSymbol(undo, row, 0, 0, kind, 0); },
+        [&] {
+            const std::optional<std::vector<int>> points = variantConnectionPoints(r.symbol_bibID, variant);
+            if (!points || int(points->size()) != r.connections + r.ioAnslutningar)
+                return false;
+            // The symbol's logic rows follow its connection points from logicStart on.
+            for (size_t k = 0; k < points->size(); ++k) {
+                pageLogic l = get_pageLogic(r.logicStart + int(k));
+                l.typ = (*points)[k];
+                put_pageLogic(r.logicStart + int(k), l);
+            }
+            r.symbol_bibID_ID = variant;
+            put_pageSymbol_Memory(row, r);
+            return true;
+        });
+}
+
+bool set_pageKabelPart_variant(int row, int variant)
+{
+    if (row >= familyRowCount<pageKabelPart>())
+        return false;
+    pageKabelPart r = get_pageKabelPart(row);
+    if (r.symbol_bibID_ID == variant)
+        return true;
+    const QString undo = doc().pageSetting.undoFile;
+    return switchVariant([&](qint32 kind) { copy_pageKabelPart(undo, row, 0, 0, kind); },
+        [&] {
+            r.symbol_bibID_ID = variant;
+            put_pageKabelPart(row, r);
+            return true;
+        });
+}
+
+bool set_blackBoxConnection_variant(int row, int variant)
+{
+    if (row >= familyRowCount<pageConnection>())
+        return false;
+    pageConnection r = get_pageConnection(row);
+    if (r.value2 == variant)
+        return false;
+    const QString undo = doc().pageSetting.undoFile;
+    return switchVariant([&](qint32 kind) { copy_pageConnection(undo, row, 0, 0, kind); },
+        [&] {
+            pageLogic l;
+            if (!ownLogicRow(r.logicStart, kGroupBlackBoxConnection, row, l))
+                return false;
+            r.typ = 79 + variant;
+            r.value2 = variant;
+            l.typ = r.typ + 40;
+            put_pageConnection(row, r);
+            put_pageLogic(r.logicStart, l);
+            return true;
+        });
+}
+
+bool set_crossRef_variant(int row, int variant)
+{
+    if (row >= familyRowCount<crossRefSymbol>())
+        return false;
+    crossRefSymbol r = get_crossRefSymbol(row);
+    if (r.symbol_bibID_ID == variant)
+        return false;
+    const QString undo = doc().pageSetting.undoFile;
+    const bool switched = switchVariant([&](qint32 kind) { copy_crossRefSymbol(undo, row, 0, 0, kind); },
+        [&] {
+            pageLogic l;
+            if (!ownLogicRow(r.logicStart, kGroupCrossRef, row, l))
+                return false;
+            r.typ = 149 + variant;
+            r.symbol_bibID_ID = variant;
+            // Variants 1-4 and 5-8 point up, right, down and left.
+            l.typ = 120 + (variant - 1) % 4;
+            put_crossRefSymbol(row, r);
+            put_pageLogic(r.logicStart, l);
+            return true;
+        });
+    if (switched)
+        link_crossRef_partners(r.inst_Ref_not_used, r.loc_Ref_not_used, r.symbolID);
+    return switched;
+}
+
+bool set_object_variant(int variant)
+{
+    const OpenPageState& p = doc().openPage;
+    const int g = editorState().grabbedObject;
+    if (g < 0)
+        return false;
+    const objektRecord& anchor = p.e_gfx[g];
+    const int kind = anchor.typ;
+    const int row = anchor.filID;
+    bool done = false;
+    if ((kind >= 140 && kind <= 143) || kind == 145 || kind == 148 || kind == 149)
+        done = set_pageSymbol_variant(row, variant);
+    else if (kind == 144)
+        done = set_pageKabelPart_variant(row, variant);
+    else if (kind >= 80 && kind <= 83)
+        done = set_blackBoxConnection_variant(row, variant);
+    else if (kind >= 150 && kind <= 158)
+        done = set_crossRef_variant(row, variant);
+    if (done) {
+        doc().pageModified = true;
+        oppnaSidaIgen(true);
+    }
+    return done;
+}

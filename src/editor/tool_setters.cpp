@@ -1,0 +1,257 @@
+// The tool setters and insert commands of the drawing area: each ends the running tool, then
+// arms its tool mode, after the user picked what to place where a pick is needed.
+#include "editor/tool_setters.h"
+
+#include "editor/editor_commands.h"
+#include "editor/editor_windows.h"
+#include "editor/grips.h"
+#include "model/editor_state.h"
+#include "model/error_service.h"
+#include "model/language_texts.h"
+#include "model/library_lookups.h"
+#include "model/open_page.h"
+#include "model/page_settings.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "model/project_settings.h"
+#include "model/symbib_state.h"
+#include "model/symbib_types.h"
+#include "render/open_page_model.h"
+#include "render/page_frame.h"
+#include "render/page_view_services.h"
+
+namespace
+{
+
+// Tool modes armed here.
+constexpr int kToolPlaceLibObject = 20;
+constexpr int kToolZoomWindow = 100;
+constexpr int kToolConnectionPoint = 120;
+constexpr int kToolTerminalPoint = 124;
+// Library categories of the search window: objects to place, layout symbols.
+constexpr int kSearchPlaceObjects = 11;
+constexpr int kSearchLayoutSymbols = 12;
+constexpr int kKindTerminal = 142;
+constexpr int kKindRevision = 164;
+constexpr int kKindCrossRefFirst = 150;
+
+// Library object `bibID` exists in a linked library with kind `kind` (150 takes every cross
+// reference kind). No message when it does not.
+bool libraryObjectOfKind(qint32 bibID, qint32 kind)
+{
+    return bibID > 0 && !symbib_get_objekt_name_of_typ(0, bibID, kind, 0).isEmpty();
+}
+
+// The library search window's pick of category 11 for kind `kind` (0 any), or 0.
+qint32 pickToPlace(qint32 preselected, qint32 kind)
+{
+    EditorWindows* windows = editorWindows();
+    return windows ? windows->pickLibraryObject(kSearchPlaceObjects, preselected, kind) : 0;
+}
+
+// Places the project's default library object of `kind` kept in `setting`.
+void insertDefault(qint32 setting, qint32 kind)
+{
+    if (setting <= 0)
+        return;
+    if (libraryObjectOfKind(setting, kind)) {
+        start_libObject_placement(setting, 0);
+        return;
+    }
+    errorMsg().text1 = lang_get_text(get_symbibObjekt_typ_name_textNr(kind), programSettings().languageIndex);
+    errorMsg().visa(611);
+}
+
+void startTemplate()
+{
+    OpenPageState& p = doc().openPage;
+    p.objektInserted = p.objektNasta;
+    p.textInserted = p.textNasta;
+    p.bmpInserted = p.bmpNasta;
+}
+
+} // namespace
+
+void menu_newGraphics(int mode)
+{
+    cancel_tool();
+    editorState().toolMode = mode;
+}
+
+void menu_newText()
+{
+    // Not built yet: the text dialog and the text tool; no text is placed.
+}
+
+void set_zoom_window_tool()
+{
+    // Without a running tool there is nothing to end and nothing to redraw.
+    if (editorState().toolMode != 0)
+        cancel_tool();
+    editorState().toolMode = kToolZoomWindow;
+}
+
+void set_connection_tool(int mode)
+{
+    cancel_tool();
+    editorState().grabbedObject = -1;
+    editorState().toolMode = mode;
+    start_timer_moveOK();
+}
+
+void connection_graphic_dialog()
+{
+    EditorWindows* windows = editorWindows();
+    const int kind = windows ? windows->pickConnectionType(0) : 0;
+    if (kind >= 32 && kind <= 52)
+        set_connection_tool(kind);
+    else
+        redraw_screen();
+}
+
+void connClick()
+{
+    cancel_tool();
+    editorState().toolMode
+        = openSymbibObjectType == kKindTerminal ? kToolTerminalPoint : kToolConnectionPoint;
+}
+
+void start_libObject_placement(qint32 bibID, qint32 componentBibID)
+{
+    if (bibID <= 0 || !pageActive)
+        return;
+    cancel_tool();
+    startTemplate();
+    if (!add_libSymbol_graphics(false, 0, 0, 1, 0, bibID)) {
+        // The message names the library object by its number.
+        errorMsg().visa(602, bibID);
+        return;
+    }
+    EditorState& s = editorState();
+    s.placingBibID = bibID;
+    s.placingComponentBibID = componentBibID;
+    s.toolMode = kToolPlaceLibObject;
+    s.dragStart.setX(0);
+    s.dragPoint.setX(-1);
+    start_timer_moveOK();
+}
+
+void infoga_user_symbolBibID(qint32 bibID)
+{
+    start_libObject_placement(bibID, 0);
+}
+
+void insert_new_object(int sortSearch, qint32 bibID)
+{
+    if (sortSearch == kSearchPlaceObjects)
+        start_libObject_placement(bibID, 0);
+    else if (sortSearch == kSearchLayoutSymbols && bibID > 0) {
+        // Not built yet: the layout symbol form TselectLayout that takes the picked layout
+        // symbol and builds its template; no layout symbol is placed.
+    }
+}
+
+void menu_InfogaSymbol()
+{
+    cancel_tool();
+    switch (sidaTyp_kind(doc().pageSetting.nuSidaTyp)) {
+    case SidaTypKind::Circuit:
+        start_libObject_placement(pickToPlace(0, 0), 0);
+        break;
+    case SidaTypKind::Layout:
+        insert_layout_object(1);
+        break;
+    default:
+        break;
+    }
+}
+
+void insert_wirename()
+{
+    insertDefault(doc().projectSetting.wireName_symbol_bibID, 160);
+}
+
+void insert_wireSpec()
+{
+    insertDefault(doc().projectSetting.wireSpec_symbol_bibID, 162);
+}
+
+void insert_cable()
+{
+    insertDefault(doc().projectSetting.cable_symbol_bibID, 144);
+}
+
+void insert_terminal()
+{
+    insertDefault(doc().projectSetting.terminal_symbol_bibID, kKindTerminal);
+}
+
+void insert_BBconnection()
+{
+    insertDefault(doc().projectSetting.blackbox_symbol_bibID, 80);
+}
+
+void insert_crossRef()
+{
+    insertDefault(doc().projectSetting.crossRef_symbol_bibID, kKindCrossRefFirst);
+}
+
+void insert_revision()
+{
+    const qint32 setting = doc().projectSetting.rev_symbol_bibID;
+    if (libraryObjectOfKind(setting, kKindRevision)) {
+        start_libObject_placement(setting, 0);
+        return;
+    }
+    // Without a usable default the user picks the revision mark in the library search.
+    const qint32 picked = pickToPlace(setting, kKindRevision);
+    if (libraryObjectOfKind(picked, kKindRevision))
+        start_libObject_placement(picked, 0);
+}
+
+void insert_Symbolkomp()
+{
+    cancel_tool();
+    // Not built yet: the component picker TselectKomp, whose component's symbol is placed with
+    // start_libObject_placement; no component's symbol is inserted.
+}
+
+void insert_makro()
+{
+    cancel_tool();
+    // Not built yet: the macro picker TinsertMakro, whose macro file paste_from_source reads
+    // into the paste tool; no macro is inserted.
+}
+
+void insert_layout_object(int way)
+{
+    (void)way;
+    // Not built yet: the component pickers TselectKompLayout and TselectKomp and the layout
+    // symbol form TselectLayout that builds the layout symbol's template; nothing is armed.
+}
+
+void infoga_gravyrKretsschema()
+{
+    // Not built yet: the placed-symbol picker TselectKompLayout and the engraving form
+    // Tgravyr2layout that start_gravyr_placement builds the template from; nothing is armed.
+}
+
+void infoga_gravyrDatabas()
+{
+    // Not built yet: the engraving form Tgravyr2layout that start_gravyr_placement builds the
+    // template from; nothing is armed.
+}
+
+void infoga_skena()
+{
+    cancel_tool();
+    // Not built yet: the DIN-rail form TselectSkena and draw_skena, which build the rail's
+    // template for tool 210; no rail is inserted.
+}
+
+void infoga_kabelkanal()
+{
+    cancel_tool();
+    // Not built yet: the cable-duct form TselectKKanal and draw_kabelkanal, which build the
+    // duct's template for tool 217; no duct is inserted.
+}

@@ -1,0 +1,144 @@
+// Tests of the variant switches: the kinds and connection directions that follow the variant,
+// the answers for an unchanged variant, and the undo step each switch records or leaves out.
+#include "editor/object_variants.h"
+#include "editor_page.h"
+#include "model/copy_buffer_a.h"
+#include "model/copy_record.h"
+#include "model/record_families_objects.h"
+#include "model/record_families_pages.h"
+#include "model/undo_list.h"
+
+namespace
+{
+
+class ObjectVariantsTest : public EditorPageTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorPageTest::SetUp();
+        reset_undoList();
+        doc().pageSetting.undoFile = QStringLiteral("undo");
+        add_pageLogic(pageLogic {});
+        add_pageConnection(pageConnection {});
+        add_crossRefSymbol(crossRefSymbol {});
+        add_pageKabelPart(pageKabelPart {});
+    }
+    void TearDown() override
+    {
+        undoList().clear();
+        EditorPageTest::TearDown();
+    }
+    // A black-box connection of variant 1 whose logic row belongs to row `logicOwner` (0: to
+    // itself).
+    static int blackBoxConnection(int logicOwner = 0)
+    {
+        pageConnection bb;
+        bb.aktiv = true;
+        bb.typ = 80;
+        bb.value2 = 1;
+        const int row = add_pageConnection(bb);
+        bb.logicStart = logicRow(logicOwner ? logicOwner : row, 99995, 120);
+        put_pageConnection(row, bb);
+        return row;
+    }
+    static int logicRow(int owner, int group, int typ)
+    {
+        pageLogic l;
+        l.aktiv = true;
+        l.symbol_Ref = owner;
+        l.group = group;
+        l.typ = typ;
+        return add_pageLogic(l);
+    }
+};
+
+TEST_F(ObjectVariantsTest, ConnectionDirectionsFollowTheVariant)
+{
+    const int bbRow = blackBoxConnection();
+
+    crossRefSymbol cr;
+    cr.aktiv = true;
+    cr.typ = 150;
+    cr.symbol_bibID_ID = 1;
+    const int crRow = add_crossRefSymbol(cr);
+    cr.logicStart = logicRow(crRow, 99998, 120);
+    put_crossRefSymbol(crRow, cr);
+
+    struct Case {
+        const char* name;
+        bool (*set)(int, int);
+        int row;
+        int variant;
+        bool result;
+        int kind; // the object's kind afterwards
+        int direction; // its logic row's typ afterwards
+    };
+    auto bbKind = [](int row) { return get_pageConnection(row).typ; };
+    auto crKind = [](int row) { return get_crossRefSymbol(row).typ; };
+    const Case cases[] = {
+        { "black-box connection turned right", set_blackBoxConnection_variant, bbRow, 2, true, 81, 121 },
+        { "black-box connection, same variant", set_blackBoxConnection_variant, bbRow, 2, false, 81, 121 },
+        { "black-box connection turned left", set_blackBoxConnection_variant, bbRow, 4, true, 83, 123 },
+        { "cross reference down", set_crossRef_variant, crRow, 3, true, 152, 122 },
+        { "cross reference C6 points right", set_crossRef_variant, crRow, 6, true, 155, 121 },
+        { "cross reference, same variant", set_crossRef_variant, crRow, 6, false, 155, 121 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool isBb = c.set == set_blackBoxConnection_variant;
+        const int undoRowsBefore = undoRecordCount();
+        EXPECT_EQ(c.set(c.row, c.variant), c.result);
+        EXPECT_EQ(isBb ? bbKind(c.row) : crKind(c.row), c.kind);
+        const int logic = isBb ? get_pageConnection(c.row).logicStart : get_crossRefSymbol(c.row).logicStart;
+        EXPECT_EQ(get_pageLogic(logic).typ, c.direction);
+        // A switch records the object before and after; no switch records nothing.
+        EXPECT_EQ(undoRecordCount() > undoRowsBefore, c.result);
+    }
+}
+
+TEST_F(ObjectVariantsTest, ALogicRowThatIsNotTheObjectsOwnChangesNothing)
+{
+    const int bbRow = blackBoxConnection(99); // its logic row is another connection's
+    const pageConnection bb = get_pageConnection(bbRow);
+    const int undoRowsBefore = undoRecordCount();
+    EXPECT_FALSE(set_blackBoxConnection_variant(bbRow, 3));
+    EXPECT_EQ(get_pageConnection(bbRow).typ, 80);
+    EXPECT_EQ(get_pageLogic(bb.logicStart).typ, 120);
+    // The discarded step leaves no active undo entry behind.
+    for (int row = undoRowsBefore; row < undoRecordCount(); ++row) {
+        copyRecord_Memory r;
+        ASSERT_TRUE(get_undoRecord(row, r));
+        EXPECT_FALSE(r.aktiv);
+    }
+    // Rows past the end of the tables are not switched.
+    EXPECT_FALSE(set_blackBoxConnection_variant(999, 2));
+    EXPECT_FALSE(set_crossRef_variant(999, 2));
+    EXPECT_FALSE(set_pageKabelPart_variant(999, 2));
+    EXPECT_FALSE(set_pageSymbol_variant(999, 2));
+}
+
+TEST_F(ObjectVariantsTest, CablePartsAndSymbolsAlreadyInTheVariantAnswerTrue)
+{
+    pageKabelPart k;
+    k.aktiv = true;
+    k.symbol_bibID_ID = 1;
+    const int row = add_pageKabelPart(k);
+    EXPECT_TRUE(set_pageKabelPart_variant(row, 1));
+    EXPECT_TRUE(set_pageKabelPart_variant(row, 3));
+    EXPECT_EQ(get_pageKabelPart(row).symbol_bibID_ID, 3);
+
+    add_pageSymbol_Memory(pageSymbol_Memory {});
+    pageSymbol_Memory s;
+    s.aktiv = true;
+    s.typ = 140;
+    s.symbol_bibID_ID = 2;
+    const int sym = add_pageSymbol_Memory(s);
+    EXPECT_TRUE(set_pageSymbol_variant(sym, 2));
+    EXPECT_FALSE(set_pageSymbol_variant(sym, 5));
+    // A variant that is not in any library changes nothing.
+    EXPECT_FALSE(set_pageSymbol_variant(sym, 3));
+    EXPECT_EQ(get_pageSymbol_Memory(sym).symbol_bibID_ID, 2);
+}
+
+} // namespace
