@@ -353,7 +353,7 @@ void clickConnectionGraphic(const QPoint& click)
     }
     reopenAfterStore();
     if (programSettings().computerSetting.editContinueNewSymbol)
-        set_toolMode(mode);
+        set_connection_tool(mode);
 }
 
 // Tool modes 53 and 54 on circuit pages: two clicks give a connection line, or the second one
