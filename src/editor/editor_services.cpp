@@ -1,6 +1,9 @@
-// The editor state the shell touches, with the least behaviour until the drawing editor is
-// built on it.
+// The editor state the shell touches: which tools drag a preview, and moving the cursor point
+// (position display, tool preview and the mouse pointer) to a page point.
 #include "editor/editor_services.h"
+
+#include "editor/editor_windows.h"
+#include "editor/tool_preview.h"
 
 bool isDragPreviewToolMode(int mode)
 {
@@ -9,7 +12,11 @@ bool isDragPreviewToolMode(int mode)
 
 void move_cursor_to_point(int x, int y)
 {
-    // Not built yet: the position display and the mouse pointer are moved by the drawing editor;
-    // only the current point is remembered.
     editorState().toolCursorPoint = QPoint(x, y);
+    // The position display and the current tool's preview follow the point, then the pointer is
+    // put on it (mouse moves pause briefly so that the pointer's own move is not taken as the
+    // user's).
+    tavla_mouseMove_position(x, y);
+    if (EditorWindows* windows = editorWindows())
+        windows->putPointerAt(x, y);
 }

@@ -2,7 +2,6 @@
 #include "editor/keyboard_move.h"
 
 #include "editor/editor_services.h"
-#include "editor/editor_windows.h"
 #include "editor/grips.h"
 #include "model/editor_state.h"
 #include "render/output_modes.h"
@@ -86,6 +85,4 @@ void tangentBord_Move(int direction)
     x = firstInside(insideX, { x, alignedX, startX });
     y = firstInside(insideY, { y, alignedY, startY });
     move_cursor_to_point(x, y);
-    if (EditorWindows* windows = editorWindows())
-        windows->putPointerAt(x, y);
 }
