@@ -77,6 +77,36 @@ ListaTables& listaTables()
     return tables;
 }
 
+int append_lista_row()
+{
+    return listaTable().appendRow();
+}
+
+int append_lista73_row()
+{
+    return listaTables().listaTable73.appendRow();
+}
+
+void insert_lista_row(int row)
+{
+    listaTable().insertRow(row);
+}
+
+void delete_lista_row(int row)
+{
+    listaTable().deleteRow(row);
+}
+
+void swap_lista_rows(int a, int b)
+{
+    listaTable().swapRows(a, b);
+}
+
+void swap_lista73_rows(int a, int b)
+{
+    listaTables().listaTable73.swapRows(a, b);
+}
+
 void clear_listaTable()
 {
     ListaTables& t = listaTables();

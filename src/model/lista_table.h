@@ -129,6 +129,15 @@ inline ListaTable& listaTable()
     return listaTables().listaTable;
 }
 
+// Row operations of the two tables under the names the list code uses: an append returns the
+// new row's index; insert takes 0 to the row count, delete an existing row.
+int append_lista_row();
+int append_lista73_row();
+void insert_lista_row(int row);
+void delete_lista_row(int row);
+void swap_lista_rows(int a, int b);
+void swap_lista73_rows(int a, int b);
+
 // Empties listaTable and forgets which page it held.
 void clear_listaTable();
 void clear_listaTable73();
