@@ -1,6 +1,5 @@
-// The row records of every list type: plain records that the generators fill, the list data
-// table stores column by column and the list page filling reads back.
-// A field named t and four digits holds what the template field code of that number shows.
+// The row records of every list type, which the generators fill and the list page filling reads
+// back; a field named t and four digits holds what the template field code of that number shows.
 #pragma once
 
 #include "model/translation_array.h"

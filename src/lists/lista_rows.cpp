@@ -5,17 +5,26 @@
 #include "model/lista_table.h"
 #include "model/number_helpers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <limits>
 #include <optional>
+#include <utility>
 
 namespace
 {
 
 // Prices are kept in hundredths and currency factors in ten-thousandths, rounded to the
-// nearest with ties to even (the default rounding mode).
+// nearest with ties to even (the default rounding mode); a value beyond the 32-bit range keeps
+// the nearest end of it, one that is no number is kept as 0.
 qint32 scaled(double value, double factor)
 {
-    return qint32(std::nearbyint(value * factor));
+    const double v = std::nearbyint(value * factor);
+    if (std::isnan(v))
+        return 0;
+    return qint32(std::clamp(
+        v, double(std::numeric_limits<qint32>::min()), double(std::numeric_limits<qint32>::max())));
 }
 
 // Writes the fields of a record into one row.

@@ -1,6 +1,5 @@
-// The list data tables: the rows of one list at a time, held column by column, and the
-// bookkeeping of which list page's rows they hold. The list generators, the sort and the list
-// page file address the columns by group and number.
+// The list data tables: the rows of one list at a time, column by column, addressed by group
+// and number by the generators, the sort and the list page file; and which page's rows they hold.
 #pragma once
 
 #include "model/translation_array.h"

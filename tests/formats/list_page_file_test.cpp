@@ -28,7 +28,11 @@ protected:
         doc().projectSetting.projID = kProject;
         listaTables() = ListaTables {};
     }
-    void TearDown() override { listaTables() = ListaTables {}; }
+    void TearDown() override
+    {
+        listaTables() = ListaTables {};
+        doc().projectSetting = {};
+    }
 
     // `rows` connection rows whose first text names the row.
     static void fillConnections(int rows)

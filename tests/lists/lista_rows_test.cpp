@@ -10,8 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace
 {
@@ -54,7 +56,11 @@ protected:
         doc().projectSetting.projID = kProject;
         create_lista_tables();
     }
-    void TearDown() override { create_lista_tables(); }
+    void TearDown() override
+    {
+        create_lista_tables();
+        doc().projectSetting = {};
+    }
 
     QTemporaryDir m_dir;
 };
@@ -186,6 +192,17 @@ TEST_F(ListaRowsTest, GetsCheckTheRowKindAndTheRowRange)
     EXPECT_EQ(get_type1700b_row(0).projID, kListaNoRow);
     EXPECT_EQ(get_type1700a_row(1).projID, kListaNoRow);
     EXPECT_DOUBLE_EQ(get_type1700b_row(1).valuta_faktor, 0.9876);
+    // Prices beyond what the table's integers hold keep the nearest end; no number is 0.
+    struct Price {
+        double value;
+        qint32 stored;
+    };
+    for (const Price& p : { Price { 1e300, std::numeric_limits<qint32>::max() },
+             Price { -1e300, std::numeric_limits<qint32>::min() }, Price { std::nan(""), 0 } }) {
+        supplier.t12_real = p.value;
+        put_type1700a_row(0, supplier);
+        EXPECT_EQ(listaTable().num(0, 0), p.stored);
+    }
     EXPECT_EQ(get_type1400_row(2).projID, kListaNoRow);
     EXPECT_EQ(count_lista_rows_of_kind(kListaKindPartsSupplier), 1);
 

@@ -1,6 +1,5 @@
-// The list data table: rows stay aligned across every column through appends, inserts,
-// deletes and swaps, also for columns first written after rows exist; the bookkeeping of
-// which page's rows it holds; the strict decimal parse of its integer texts.
+// The list data table: rows stay aligned in every column through all row operations, the
+// loaded-page bookkeeping, and the strict decimal parse of its integer texts.
 #include "model/lista_table.h"
 
 #include <gtest/gtest.h>
