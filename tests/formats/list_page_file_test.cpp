@@ -337,3 +337,54 @@ TEST_F(ListPageFileTest, ReadsPartsListSupplierRowsAndRefusesAWrongKindTag)
     EXPECT_EQ(magic, 0);
     EXPECT_EQ(listaTable().rowCount(), 0);
 }
+
+TEST_F(ListPageFileTest, WritesTheSecondCountOfCompanyListsAndOfThePlacementList)
+{
+    struct Case {
+        const char* name;
+        qint32 listId;
+        std::vector<qint32> kinds; // one row of each, in table order
+        std::vector<const char*> numbers; // text column 0 of each row
+        qint32 count; // the first count asked for
+        qint32 first, second; // as written
+    };
+    const Case cases[] = {
+        { "parts list", 17, { 17001, 17001, 17002, 17002, 17002, 17002, 17002 }, {}, 2, 2, 5 },
+        { "placement list, row count", 75, { 75001, 75002, 75002 }, { "4", "-1", "0" }, -1, 3, 0 },
+        { "placement list, count given", 75, { 75001, 75002, 75002 }, { "4", "-1", "0" }, 3, 3, 2 },
+    };
+    const QString path = m_dir.filePath(QStringLiteral("Data/P2.qlp21"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        listaTables() = ListaTables {};
+        ListaTable& t = listaTable();
+        for (size_t i = 0; i < c.kinds.size(); ++i) {
+            const int row = t.appendRow();
+            t.key(1, row) = c.kinds[i];
+            // Every text column holds a number, so every integer held as text is valid.
+            for (int col = 0; col < kListaTextColumns; ++col)
+                t.text(col, row) = QStringLiteral("1");
+            if (i < c.numbers.size())
+                t.text(0, row) = QString::fromLatin1(c.numbers[i]);
+        }
+        ASSERT_TRUE(write_lista_file(2, c.listId, c.count));
+        const QByteArray bytes = readAll(path);
+        EXPECT_EQ(int32At(bytes, 12), c.first);
+        EXPECT_EQ(int32At(bytes, 16), c.second);
+        clear_listaTable();
+        qint32 magic = 0;
+        EXPECT_EQ(read_lista_file(2, c.listId, magic), c.first);
+        EXPECT_EQ(listaTable().rowCount(), int(c.kinds.size()));
+        EXPECT_EQ(listaTable().key(1, 0), c.kinds[0]);
+        EXPECT_EQ(listaTable().key(1, int(c.kinds.size()) - 1), c.kinds.back());
+
+        // The placement list has the translated layout only: a one-language file reads as none.
+        if (c.listId == 75) {
+            QByteArray oneLang = bytes;
+            qToLittleEndian<qint32>(listaMagic_oneLang, oneLang.data());
+            writeAll(path, oneLang);
+            clear_listaTable();
+            EXPECT_EQ(read_lista_file(2, 75, magic), 0);
+        }
+    }
+}
