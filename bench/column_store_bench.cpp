@@ -7,6 +7,7 @@
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "offscreen_main.h"
+#include "support/resident_memory.h"
 #include "ui/main_window_widget.h"
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/main_window.h"
@@ -22,19 +23,6 @@ constexpr int kPages = 1000;
 constexpr int kSymbols = 200000;
 constexpr int kLogicRows = 1000000;
 constexpr int kTexts = 500000;
-
-// Resident memory of the process in kB, from /proc/self/status.
-double residentKilobytes()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').front().toDouble();
-    }
-    return 0;
-}
 
 void fillProject()
 {

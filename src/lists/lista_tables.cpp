@@ -1,8 +1,9 @@
-// The list data tables; nothing to create until list generation is built.
+// The list data tables: their creation at start-up.
 #include "lists/lista_tables.h"
+
+#include "model/lista_table.h"
 
 void create_lista_tables()
 {
-    // Not built yet: the list data tables come with list generation; there are no columns to
-    // create.
+    listaTables() = ListaTables {};
 }

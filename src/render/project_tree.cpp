@@ -2,8 +2,10 @@
 // for a page's node and its neighbours, deleting, counting and decoding a clicked node.
 #include "render/project_tree.h"
 
+#include "formats/list_page_file.h"
 #include "model/designation_lookups.h"
 #include "model/designations.h"
+#include "model/lista_table.h"
 #include "model/number_helpers.h"
 #include "model/page_numbers.h"
 #include "model/program_settings.h"
@@ -417,12 +419,27 @@ ProjectTreeNode* add_company_list_nodes(int row, const std::vector<CompanyListRo
 namespace
 {
 
+// The company rows of a company list page: the first rows of its list page file, each with its
+// number of item rows paged into sheets.
 std::vector<CompanyListRow> companyListRows(int row)
 {
-    // Not built yet: the company rows of a company list's cache file are read with the list
-    // data; until then a company list shows its page node without entries.
-    (void)row;
-    return {};
+    const pageSummary p = get_pageSummary(row);
+    qint32 magic = 0;
+    const qint32 companies = read_lista_file(row, p.typ, magic);
+    // Not built yet: the list template's rows per sheet come with list templates; the sheets
+    // follow the page's stored list size.
+    const bool firstSheetDiffers = p.lista_Max_ForstaSida > 0 && p.lista_Max_ForstaSida != p.lista_Max;
+    const ListaTable& table = listaTable();
+    const int slot = projectTranslationSlot();
+    std::vector<CompanyListRow> rows;
+    for (int e = 0; e < companies && e < table.rowCount(); ++e) {
+        // The supplier row: the company's name in translated column 0, its item count (t1711,
+        // t7111, t7211) as decimal text in text column 11.
+        const qint32 items = parse_lista_decimal(table.text(11, e)).value_or(0);
+        rows.push_back({ table.trans(0, e)[slot],
+            lista_count_pages(items, p.lista_Max, p.lista_Max_ForstaSida, firstSheetDiffers) });
+    }
+    return rows;
 }
 
 ProjectTreeNode* addOnePage(int row)

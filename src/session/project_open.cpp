@@ -9,6 +9,7 @@
 #include "model/e_global.h"
 #include "model/error_service.h"
 #include "model/file_helpers.h"
+#include "model/lista_table.h"
 #include "model/program_settings.h"
 #include "model/progress_service.h"
 #include "model/project_document.h"
@@ -392,6 +393,9 @@ bool open_projekt(const QString& projectFolder, const QString& projectName, bool
         // reader's format upgrade, a replaced font, the libraries dialog, the table check's
         // repairs) keeps it modified, so that closing offers to save it.
         projektChanged(false);
+        // The list data table may hold rows of a page of the project open before: none of its
+        // rows count as this project's.
+        set_lista_loaded(-1, 0);
         if (read_project_file(folder, name + projectExtension, false, p.major, p.minor, p.build) != 0) {
             p.fail = true;
             showError(kProjectReadError, projectPath);

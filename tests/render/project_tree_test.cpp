@@ -1,12 +1,16 @@
 // Tests of the project tree's nodes: order, groups, finding pages by row, neighbours, deleting,
-// marks and counts, and what a clicked node decodes to.
+// marks and counts, what a clicked node decodes to, and the company entries of a company list.
+#include "formats/list_page_file.h"
 #include "model/column_store.h"
+#include "model/lista_table.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
 #include "render/project_tree.h"
 #include "support/page_rows.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace
@@ -259,4 +263,50 @@ TEST_F(ProjectTreeTest, CompanyEntryActsOnItsListPage)
     select_page_node(true, false, list, 2, 1);
     EXPECT_EQ(projectTree().selected, second->children[0].get());
     EXPECT_EQ(delete_page_node(list), 1 + 2 + 3);
+}
+
+TEST_F(ProjectTreeTest, CompanyListShowsTheSupplierRowsOfItsListPageFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Data")));
+    doc().projectSetting.nuBibliotek = dir.path() + QLatin1Char('/');
+    doc().projectSetting.projID = 77;
+    doc().projectSetting.useTranslation = 1;
+    listaTables() = ListaTables {};
+    const int list = addPage(0, 0, 1, 9, 17, 0, 10);
+    // Two suppliers with 25 and 3 component rows; the table holds suppliers before items.
+    ListaTable& t = listaTable();
+    struct Supplier {
+        const char* name;
+        int items;
+    };
+    for (const Supplier& s : { Supplier { "Acme", 25 }, Supplier { "Bolt", 3 } }) {
+        const int row = t.appendRow();
+        t.key(1, row) = kListaKindPartsSupplier;
+        t.trans(0, row)[1] = QString::fromLatin1(s.name);
+        t.text(11, row) = QString::number(s.items);
+    }
+    for (int i = 0; i < 28; ++i) {
+        const int row = t.appendRow();
+        t.key(1, row) = kListaKindPartsItem;
+        for (int c : { 20, 32, 33, 34, 41, 44 })
+            t.text(c, row) = QStringLiteral("1");
+    }
+    ASSERT_TRUE(write_lista_file(list, 17, 2));
+    clear_listaTable();
+
+    add_page_node(0);
+    const QStringList expected {
+        "Demo [0:0]",
+        "  F1 [23:1]",
+        "    _______9 [17:" + QString::number(list) + "]",
+        "      1, Acme [17:1]",
+        "        ____1 [20:1]",
+        "        ____2 [20:2]",
+        "        ____3 [20:3]",
+        "      2, Bolt [17:2]",
+        "        ____1 [20:1]",
+    };
+    EXPECT_EQ(dump(), expected);
+    listaTables() = ListaTables {};
 }

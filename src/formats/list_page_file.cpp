@@ -1,0 +1,646 @@
+// The list page file: header, row layouts of every list id, writer and reader. One layout per
+// row record, given as the table columns in file order, drives both the writer and the reader.
+#include "formats/list_page_file.h"
+
+#include "model/project_document.h"
+#include "platform/byte_stream.h"
+#include "platform/files.h"
+
+#include <initializer_list>
+#include <vector>
+
+namespace
+{
+
+// A column of the list data table.
+enum class Group { Key, Text, Trans, Num };
+struct Col {
+    Group group;
+    int index;
+};
+Col K(int i)
+{
+    return { Group::Key, i };
+}
+Col N(int i)
+{
+    return { Group::Num, i };
+}
+
+// How the values of one layout line are stored.
+enum class Enc {
+    Int, // int32 from an integer column (prices and factors too: the table holds them scaled)
+    IntText, // int32 from a text column that holds a decimal integer
+    Text, // text from a text column
+    DecText, // text from a text column that holds a decimal integer (checked when read)
+    Flag, // int32 1 or 0 from an integer column; only 1 reads as true
+    Trans, // translated group: the slots of the columns interleaved slot by slot
+    GravyrTexts, // the 15 engraving text rows, each a translated field
+    GravyrNums, // for each text row the four engraving values
+    Tag, // the row kind as a constant
+};
+
+struct Item {
+    Enc enc;
+    std::vector<Col> cols;
+    qint32 tag = 0;
+};
+
+Item ints(std::initializer_list<Col> cols)
+{
+    return { Enc::Int, cols };
+}
+Item columnsOf(Enc enc, Group group, std::initializer_list<int> indexes)
+{
+    Item item { enc, {} };
+    for (int i : indexes)
+        item.cols.push_back({ group, i });
+    return item;
+}
+Item texts(std::initializer_list<int> c)
+{
+    return columnsOf(Enc::Text, Group::Text, c);
+}
+Item intTexts(std::initializer_list<int> c)
+{
+    return columnsOf(Enc::IntText, Group::Text, c);
+}
+Item decTexts(std::initializer_list<int> c)
+{
+    return columnsOf(Enc::DecText, Group::Text, c);
+}
+Item trans(std::initializer_list<int> c)
+{
+    return columnsOf(Enc::Trans, Group::Trans, c);
+}
+Item tag(qint32 kind)
+{
+    return { Enc::Tag, {}, kind };
+}
+
+using Layout = std::vector<Item>;
+
+// What a row reader writes besides the fields: the row kind and, for the table of pages, the
+// magic kept with the row.
+enum class KindRule { None, Fixed, Placement };
+struct RowFormat {
+    Layout layout;
+    KindRule kindRule = KindRule::None;
+    qint32 kind = 0;
+};
+
+Layout concat(Layout a, const Layout& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const Layout& connectionLayout()
+{
+    static const Layout l { texts({ 10 }), ints({ N(0), N(1), N(2), N(3) }), texts({ 11, 12 }),
+        ints({ N(8), N(9), N(10) }), texts({ 14, 15, 16, 18, 20 }), ints({ N(4), N(5), N(6), N(7) }),
+        texts({ 21, 22 }), ints({ N(11), N(12), N(13) }), texts({ 24, 25, 26, 28, 30, 31, 32, 33, 34 }),
+        trans({ 2, 3 }), intTexts({ 37 }), texts({ 38 }), trans({ 1 }),
+        texts({ 40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 50 }) };
+    return l;
+}
+
+const Layout& cableCoreListLayout()
+{
+    static const Layout l { texts({ 0, 1, 2, 3 }), trans({ 1 }), intTexts({ 6 }), texts({ 7 }),
+        ints({ N(17), N(18) }), texts({ 10, 11, 12, 13 }), intTexts({ 14 }), texts({ 15, 16 }),
+        trans({ 2, 3, 4 }), texts({ 20, 21, 22, 23, 24, 25, 26, 27, 28 }), intTexts({ 29 }),
+        texts({ 30, 31, 32, 33, 40, 41, 43, 44 }), ints({ N(8), N(9), N(10) }), texts({ 50, 51, 53, 54 }),
+        ints({ N(11), N(12), N(13) }) };
+    return l;
+}
+
+// Sub-table A up to t1229; the cable list's main rows continue from there with their core.
+const Layout& cableLayoutHead()
+{
+    static const Layout l { ints({ K(2), K(3), K(4) }), texts({ 0, 1, 2, 3 }), trans({ 3 }), intTexts({ 6 }),
+        texts({ 10, 11, 12, 13 }), intTexts({ 14 }), texts({ 15, 16 }), trans({ 0, 1, 2 }),
+        texts({ 20, 21, 22, 23, 24, 25, 26, 27, 28 }), intTexts({ 29 }) };
+    return l;
+}
+
+const Layout& cableCoreLayout()
+{
+    static const Layout l { ints({ K(4) }), texts({ 40, 41, 42, 43, 45, 46 }), ints({ N(8), N(9), N(10) }),
+        texts({ 48, 50, 51, 52, 53, 55, 56 }), ints({ N(11), N(12), N(13) }), texts({ 58, 60, 61, 62 }),
+        ints({ N(14), N(15), N(16) }) };
+    return l;
+}
+
+const Layout& cableMainLayout()
+{
+    static const Layout l = concat(cableLayoutHead(),
+        { texts({ 30, 31, 32, 33, 40, 41, 42, 43, 45, 46 }), ints({ N(8), N(9), N(10) }),
+            texts({ 48, 50, 51, 52, 53, 55, 56 }), ints({ N(11), N(12), N(13) }), texts({ 58, 60 }),
+            ints({ N(0) }), texts({ 61, 62 }), ints({ N(14), N(15), N(16) }) });
+    return l;
+}
+
+const Layout& componentLayout()
+{
+    static const Layout l { texts({ 0, 1, 2, 3 }), ints({ N(0), N(8), N(9), N(10) }), texts({ 5 }),
+        ints({ K(2) }), decTexts({ 10 }), trans({ 1 }), texts({ 12, 13 }), trans({ 4, 5 }), trans({ 2, 3 }),
+        ints({ K(3) }), texts({ 18, 19, 20, 21 }), decTexts({ 22, 23 }), ints({ N(2) }),
+        texts({ 25, 26, 27 }), ints({ N(1) }), texts({ 28, 24, 29, 30 }), decTexts({ 31 }), ints({ N(3) }),
+        texts({ 32, 33 }) };
+    return l;
+}
+
+// The component part of the spare-parts list and the bill of materials by placement, from the
+// component on.
+const Layout& componentTailLayout()
+{
+    static const Layout l { ints({ K(2) }), trans({ 1 }), texts({ 12, 13 }), trans({ 4, 5, 2, 3 }),
+        ints({ K(3) }), texts({ 18, 19, 20, 21 }), intTexts({ 22, 23 }), ints({ N(2) }),
+        texts({ 25, 26, 27 }), ints({ N(1) }), texts({ 28, 24, 29, 30 }), intTexts({ 31 }), ints({ N(3) }),
+        texts({ 32, 33 }) };
+    return l;
+}
+
+const Layout& revisionLayout()
+{
+    static const Layout l { texts({ 0 }), trans({ 1, 2 }), texts({ 3, 4, 5 }), ints({ N(17) }),
+        texts({ 6, 7 }), ints({ N(8), N(9), N(10) }), texts({ 8 }) };
+    return l;
+}
+
+const Layout& engravingLayout()
+{
+    static const Layout l { ints({ N(0), N(1), N(2), N(3), N(4), N(5), N(6), N(7), K(2), K(3) }),
+        { Enc::Flag, { K(4) } }, texts({ 0, 1, 2, 3, 4 }), ints({ N(8), N(9), N(10) }), trans({ 1 }),
+        intTexts({ 6 }), { Enc::GravyrTexts, {} }, texts({ 20 }), trans({ 2, 3 }), ints({ N(11) }),
+        intTexts({ 24 }), texts({ 23 }), trans({ 4, 5 }), { Enc::GravyrNums, {} } };
+    return l;
+}
+
+Layout supplierLayout(qint32 kind)
+{
+    return { ints({ K(2) }), trans({ 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10 }), intTexts({ 11 }), ints({ N(0) }),
+        texts({ 12 }), ints({ N(1) }), texts({ 13, 14, 15, 18, 19 }), tag(kind) };
+}
+
+const Layout& partsItemLayout()
+{
+    static const Layout l { ints({ N(0), K(2) }), ints({ N(1) }), intTexts({ 20 }), trans({ 1 }),
+        texts({ 22, 23 }), trans({ 4, 5 }), trans({ 2, 3 }), ints({ N(2) }), texts({ 28, 29, 30, 31 }),
+        intTexts({ 32, 33, 34 }), texts({ 35, 36, 37, 38, 39, 40 }), intTexts({ 41 }), ints({ N(3) }),
+        texts({ 42, 43 }), intTexts({ 44 }), texts({ 45 }), tag(kListaKindPartsItem) };
+    return l;
+}
+
+const Layout& ioLayout()
+{
+    static const Layout l { texts({ 0, 1, 2, 3 }), ints({ N(8), N(9), N(10) }), texts({ 5, 10 }),
+        ints({ N(11), N(12), N(13) }), texts({ 20, 21, 22 }), trans({ 1 }) };
+    return l;
+}
+
+// The duct list and (without its last value) the DIN rail list.
+const Layout& ductLayout()
+{
+    static const Layout l { decTexts({ 0, 1 }), texts({ 2 }), ints({ K(2) }), texts({ 10 }), trans({ 1 }),
+        decTexts({ 12, 13 }) };
+    return l;
+}
+
+const Layout& railLayout()
+{
+    static const Layout l { decTexts({ 0, 1 }), texts({ 2 }), ints({ K(2) }), texts({ 10 }), trans({ 1 }),
+        decTexts({ 12 }) };
+    return l;
+}
+
+const Layout& wireItemLayout()
+{
+    static const Layout l { ints({ N(0), N(4), K(2) }), ints({ N(6) }), intTexts({ 20 }),
+        texts({ 21, 22, 23, 24, 25, 26 }), ints({ N(2) }), texts({ 28 }), intTexts({ 29, 30, 31 }),
+        texts({ 32, 33, 34, 35, 36 }), intTexts({ 37 }), texts({ 38 }), trans({ 1 }), texts({ 41 }),
+        tag(kListaKindWireItem) };
+    return l;
+}
+
+const Layout& cableItemLayout()
+{
+    static const Layout l { ints({ N(0), N(4), K(2) }), ints({ N(1) }), intTexts({ 20 }),
+        texts({ 21, 22, 23, 24 }), ints({ N(5) }), intTexts({ 25 }), texts({ 26, 27 }), trans({ 1, 2 }),
+        texts({ 31 }), intTexts({ 32, 33, 34 }), texts({ 35, 36, 37, 38, 39, 40 }), intTexts({ 41 }),
+        texts({ 42, 44 }), tag(kListaKindCableItem) };
+    return l;
+}
+
+// The table of pages; `transBase` is its first translated column (1 in listaTable, 0 in
+// listaTable73).
+Layout pagesLayout(int transBase)
+{
+    return { ints({ K(4), K(2) }), texts({ 0, 1, 2 }), ints({ N(0) }), texts({ 3 }),
+        ints({ N(1), N(2), N(3) }), trans({ transBase, transBase + 1 }), texts({ 9, 10, 11, 12, 13, 14 }) };
+}
+
+const Layout& spareLayout()
+{
+    static const Layout l = concat({ intTexts({ 0, 1 }) }, componentTailLayout());
+    return l;
+}
+
+const Layout& placementLayout()
+{
+    static const Layout l = concat({ intTexts({ 0, 1 }), texts({ 2, 3, 4, 5 }),
+                                       ints({ N(0), N(8), N(9), N(10) }), texts({ 7 }), intTexts({ 8, 9 }) },
+        componentTailLayout());
+    return l;
+}
+
+bool isCompanyList(qint32 listId)
+{
+    return listId == 17 || listId == 71 || listId == 72;
+}
+
+qint32 supplierKind(qint32 listId)
+{
+    return listId * 1000 + 1;
+}
+
+qint32 itemKind(qint32 listId)
+{
+    return listId * 1000 + 2;
+}
+
+// The row format of list `listId`: `second` asks for the second-kind rows of a company list.
+// nullopt for a list id without a layout.
+std::optional<RowFormat> rowFormat(qint32 listId, bool second, int pagesTransBase)
+{
+    switch (listId) {
+    case 10:
+    case 16:
+        return RowFormat { connectionLayout() };
+    case 11:
+        return RowFormat { cableCoreListLayout(), KindRule::Fixed, kListaKindCableCore };
+    case 12:
+        return RowFormat { cableMainLayout(), KindRule::Fixed, kListaKindCableMain };
+    case kListaIdCableA:
+        return RowFormat { concat(cableLayoutHead(), { texts({ 30, 31, 32, 33 }) }), KindRule::Fixed,
+            kListaKindCableA };
+    case kListaIdCableB:
+        return RowFormat { cableCoreLayout(), KindRule::Fixed, kListaKindCableB };
+    case 13:
+        return RowFormat { componentLayout() };
+    case 14:
+        return RowFormat { revisionLayout() };
+    case 15:
+        return RowFormat { engravingLayout() };
+    case 17:
+    case 71:
+    case 72: {
+        if (!second)
+            return RowFormat { supplierLayout(supplierKind(listId)), KindRule::Fixed, supplierKind(listId) };
+        const Layout& items = listId == 17 ? partsItemLayout()
+            : listId == 71                 ? wireItemLayout()
+                                           : cableItemLayout();
+        return RowFormat { items, KindRule::Fixed, itemKind(listId) };
+    }
+    case 18:
+        return RowFormat { ioLayout() };
+    case 19:
+        return RowFormat { ductLayout() };
+    case 70:
+        return RowFormat { railLayout() };
+    case 73:
+        return RowFormat { pagesLayout(pagesTransBase) };
+    case 74:
+        return RowFormat { spareLayout() };
+    case 75:
+        return RowFormat { placementLayout(), KindRule::Placement };
+    default:
+        return std::nullopt;
+    }
+}
+
+bool hasSecondCount(qint32 listId)
+{
+    return isCompanyList(listId) || listId == 75;
+}
+
+qint32 magicFor(qint32 listId)
+{
+    if (listId == 73)
+        return listaMagic_pages;
+    if ((listId >= 10 && listId <= 19) || (listId >= 70 && listId <= 79) || listId == kListaIdCableA)
+        return listaMagic_translated;
+    return listaMagic_oneLang;
+}
+
+// ---- writing ----
+
+qint32& intColumn(ListaTable& t, Col c, int row)
+{
+    return c.group == Group::Key ? t.key(c.index, row) : t.num(c.index, row);
+}
+
+qint32 intValue(const ListaTable& t, Col c, int row)
+{
+    return c.group == Group::Key ? t.key(c.index, row) : t.num(c.index, row);
+}
+
+bool writeRow(ByteWriter& w, const ListaTable& t, int row, const Layout& layout, bool translated)
+{
+    for (const Item& item : layout) {
+        switch (item.enc) {
+        case Enc::Int:
+        case Enc::Flag:
+            for (Col c : item.cols)
+                w.writeI32(intValue(t, c, row));
+            break;
+        case Enc::IntText:
+            for (Col c : item.cols) {
+                const std::optional<qint32> v = parse_lista_decimal(t.text(c.index, row));
+                if (!v)
+                    return false;
+                w.writeI32(*v);
+            }
+            break;
+        case Enc::Text:
+        case Enc::DecText:
+            for (Col c : item.cols) {
+                // A decimal text that holds no number would make the file unreadable.
+                if (item.enc == Enc::DecText && !parse_lista_decimal(t.text(c.index, row)))
+                    return false;
+                w.writeString16(t.text(c.index, row));
+            }
+            break;
+        case Enc::Trans:
+            for (int s = 0; s < (translated ? kTranslationSlots : 1); ++s) {
+                for (Col c : item.cols)
+                    w.writeString16(t.trans(c.index, row)[s]);
+            }
+            break;
+        case Enc::GravyrTexts:
+            for (int line = 1; line <= kListaGravyrRows; ++line) {
+                for (int s = 0; s < (translated ? kTranslationSlots : 1); ++s)
+                    w.writeString16(t.gravyrText(line, row)[s]);
+            }
+            break;
+        case Enc::GravyrNums:
+            for (int line = 1; line <= kListaGravyrRows; ++line) {
+                for (int g = 0; g < kListaGravyrNumGroups; ++g)
+                    w.writeI32(t.gravyrNum(g, line, row));
+            }
+            break;
+        case Enc::Tag:
+            w.writeI32(item.tag);
+            break;
+        }
+    }
+    return w.ok();
+}
+
+// ---- reading ----
+
+// Reads one row into the new last row of listaTable; false when the data runs out, a decimal
+// text holds no number or a kind tag does not match.
+bool readRow(
+    ByteReader& r, const RowFormat& format, bool translated, qint32 projID, qint32 magic, qint32 listId)
+{
+    ListaTable& t = listaTable();
+    const int row = t.appendRow();
+    for (const Item& item : format.layout) {
+        switch (item.enc) {
+        case Enc::Int:
+            for (Col c : item.cols)
+                intColumn(t, c, row) = r.i32();
+            break;
+        case Enc::Flag:
+            for (Col c : item.cols)
+                intColumn(t, c, row) = r.i32() == 1 ? 1 : 0;
+            break;
+        case Enc::IntText:
+            for (Col c : item.cols)
+                t.text(c.index, row) = QString::number(r.i32());
+            break;
+        case Enc::Text:
+            for (Col c : item.cols)
+                t.text(c.index, row) = r.string16();
+            break;
+        case Enc::DecText:
+            for (Col c : item.cols) {
+                t.text(c.index, row) = r.string16();
+                if (r.ok() && !parse_lista_decimal(t.text(c.index, row)))
+                    return false;
+            }
+            break;
+        case Enc::Trans:
+            for (int s = 0; s < (translated ? kTranslationSlots : 1); ++s) {
+                for (Col c : item.cols)
+                    t.trans(c.index, row)[s] = r.string16();
+            }
+            break;
+        case Enc::GravyrTexts:
+            for (int line = 1; line <= kListaGravyrRows; ++line) {
+                for (int s = 0; s < (translated ? kTranslationSlots : 1); ++s)
+                    t.gravyrText(line, row)[s] = r.string16();
+            }
+            break;
+        case Enc::GravyrNums:
+            for (int line = 1; line <= kListaGravyrRows; ++line) {
+                for (int g = 0; g < kListaGravyrNumGroups; ++g)
+                    t.gravyrNum(g, line, row) = r.i32();
+            }
+            break;
+        case Enc::Tag:
+            if (r.i32() != item.tag)
+                return false;
+            break;
+        }
+        if (!r.ok())
+            return false;
+    }
+    t.key(0, row) = projID;
+    if (format.kindRule == KindRule::Fixed)
+        t.key(1, row) = format.kind;
+    else if (format.kindRule == KindRule::Placement)
+        t.key(1, row) = t.text(0, row).toInt() >= 1 ? kListaKindPlacementHead : kListaKindPlacementRow;
+    if (listId == 73)
+        t.key(3, row) = translated ? magic : listaMagic_translated;
+    return true;
+}
+
+// Reads `count` rows of one format; false at the first row that cannot be read.
+bool readRows(ByteReader& r, qint32 count, const std::optional<RowFormat>& format, bool translated,
+    qint32 projID, qint32 magic, qint32 listId)
+{
+    if (count > 0 && !format)
+        return false;
+    for (qint32 i = 0; i < count; ++i) {
+        if (!readRow(r, *format, translated, projID, magic, listId))
+            return false;
+    }
+    return true;
+}
+
+// The key under which the loaded rows are remembered: both sub-tables of a cable list page
+// stand in the table together once B has been read.
+qint32 loadedKey(qint32 listId)
+{
+    return listId == kListaIdCableA ? kListaIdCableB : listId;
+}
+
+// The answer for a page whose rows are loaded already.
+qint32 loadedCount(qint32 listId, qint32& magic)
+{
+    ListaTables& tables = listaTables();
+    if (listId == kListaIdCableA)
+        return tables.lista_rowCountA;
+    if (listId == kListaIdCableB)
+        return tables.lista_rowCountB;
+    if (isCompanyList(listId))
+        return count_lista_rows_of_kind(supplierKind(listId));
+    const int rows = tables.listaTable.rowCount();
+    if (listId == 73 && rows > 0)
+        magic = tables.listaTable.key(3, 0);
+    return rows;
+}
+
+// Writes `table` as the file of list `listId` of `page`, through a temporary file.
+bool writeTableFile(const ListaTable& table, qint32 page, qint32 listId, qint32 count)
+{
+    const QString path = lista_file_name(page, listId);
+    if (path.isEmpty())
+        return false;
+    const std::optional<QByteArray> bytes
+        = encode_lista_file(table, listId, count, doc().projectSetting.projID);
+    return bytes && writeFileAtomically(path, *bytes);
+}
+
+} // namespace
+
+QString lista_file_name(qint32 page, qint32 listId)
+{
+    const QString folder = doc().projectSetting.nuBibliotek;
+    if (folder.isEmpty())
+        return {};
+    const char* suffix = listId == kListaIdCableA || listId == 73 ? "A" : listId == kListaIdCableB ? "B" : "";
+    return folder + QStringLiteral("Data/P") + QString::number(page) + QLatin1String(suffix)
+        + QStringLiteral(".qlp21");
+}
+
+std::optional<QByteArray> encode_lista_file(
+    const ListaTable& table, qint32 listId, qint32 count, qint32 projID)
+{
+    const int rows = table.rowCount();
+    ByteWriter w;
+    // The header: magic, project, list id, first count and, for the lists with two row kinds
+    // and the bill of materials by placement, the second count.
+    w.writeI32(magicFor(listId));
+    w.writeI32(projID);
+    w.writeI32(listId);
+    w.writeI32(count == -1 ? rows : count);
+    if (hasSecondCount(listId)) {
+        qint32 second = 0;
+        if (count != -1)
+            second = isCompanyList(listId) ? rows - count : count_lista_numbered_rows(table);
+        w.writeI32(second);
+    }
+    const int pagesTransBase = table.transColumns() == 2 ? 0 : 1;
+    const std::optional<RowFormat> first = rowFormat(listId, false, pagesTransBase);
+    const std::optional<RowFormat> second = rowFormat(listId, true, pagesTransBase);
+    for (int row = 0; row < rows && first; ++row) {
+        const qint32 kind = table.key(1, row);
+        const RowFormat* format = &*first;
+        if (isCompanyList(listId)) {
+            if (kind == itemKind(listId))
+                format = &*second;
+            else if (kind != supplierKind(listId))
+                continue;
+        } else if ((listId == 11 || listId == kListaIdCableA || listId == kListaIdCableB)
+            && kind != first->kind) {
+            // The cable core list and the cable list's sub-tables take only the rows of their kind.
+            continue;
+        }
+        if (!writeRow(w, table, row, format->layout, listId != kListaIdCableB))
+            return std::nullopt;
+    }
+    w.writeI32(listaFile_endMark);
+    if (!w.ok())
+        return std::nullopt;
+    return w.take();
+}
+
+qint32 decode_lista_file(const QByteArray& bytes, qint32 listId, qint32 projID, qint32& magic)
+{
+    magic = 0;
+    ListaTable& table = listaTable();
+    const int rowsBefore = table.rowCount();
+    ByteReader r(bytes);
+    const qint32 fileMagic = r.i32();
+    const qint32 fileProject = r.i32();
+    const qint32 fileList = r.i32();
+    const qint32 count = r.i32();
+    const qint32 secondCount = hasSecondCount(fileList) ? r.i32() : 0;
+    if (!r.ok()
+        || (fileMagic != listaMagic_oneLang && fileMagic != listaMagic_translated
+            && fileMagic != listaMagic_pages)
+        || fileProject != projID || fileList != listId || count <= 0)
+        return 0;
+    const bool translated = fileMagic != listaMagic_oneLang;
+    std::optional<RowFormat> first = rowFormat(listId, false, 1);
+    // The bill of materials by placement is stored in the translated layout only.
+    if (listId == 75 && !translated)
+        first.reset();
+    bool ok = readRows(r, count, first, translated, projID, fileMagic, listId);
+    if (ok && isCompanyList(listId))
+        ok = readRows(r, secondCount, rowFormat(listId, true, 1), translated, projID, fileMagic, listId);
+    if (ok)
+        ok = r.i32() == listaFile_endMark && r.ok();
+    if (!ok) {
+        table.truncate(rowsBefore);
+        return 0;
+    }
+    magic = fileMagic;
+    return count;
+}
+
+qint32 read_lista_file(qint32 page, qint32 listId, qint32& magic)
+{
+    magic = 0;
+    ListaTables& tables = listaTables();
+    // The table holds this page's rows of this list already: answer from it.
+    if (page == tables.lista_loadedPageID && loadedKey(listId) == tables.lista_loadedListID)
+        return loadedCount(listId, magic);
+    if (listId == kListaIdCableA)
+        tables.lista_rowCountA = 0;
+    if (listId == kListaIdCableB)
+        tables.lista_rowCountB = 0;
+    // Sub-table B rows are appended behind the A rows read before them.
+    if (listId != kListaIdCableB)
+        clear_listaTable();
+    const QString path = lista_file_name(page, listId);
+    if (path.isEmpty())
+        return 0;
+    const std::optional<ByteReader> file = ByteReader::fromFile(path);
+    if (!file)
+        return 0;
+    const qint32 count = decode_lista_file(file->data(), listId, doc().projectSetting.projID, magic);
+    if (count == 0)
+        return 0;
+    if (listId == kListaIdCableA)
+        tables.lista_rowCountA = count;
+    else
+        set_lista_loaded(page, loadedKey(listId));
+    if (listId == kListaIdCableB)
+        tables.lista_rowCountB = count;
+    return count;
+}
+
+bool write_lista_file(qint32 page, qint32 listId, qint32 count)
+{
+    return writeTableFile(listaTable(), page, listId, count);
+}
+
+bool write_lista73_file(qint32 page, qint32 count)
+{
+    return writeTableFile(listaTables().listaTable73, page, 73, count);
+}

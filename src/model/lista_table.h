@@ -1,0 +1,153 @@
+// The list data tables: the rows of one list at a time, column by column, addressed by group
+// and number by the generators, the sort and the list page file; and which page's rows they hold.
+#pragma once
+
+#include "model/translation_array.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+#include <vector>
+
+// Column groups of a list data table.
+inline constexpr int kListaKeyColumns = 5;
+inline constexpr int kListaTextColumns = 100;
+inline constexpr int kListaTransColumns = 11;
+inline constexpr int kListaNumColumns = 19;
+// The engraving rows: text rows 1 to 15 and four value groups of 15 each.
+inline constexpr int kListaGravyrRows = 15;
+inline constexpr int kListaGravyrNumGroups = 4;
+
+// Row kinds kept in key column 1 where a list has more than one row record.
+inline constexpr qint32 kListaKindCableCore = 11;
+inline constexpr qint32 kListaKindCableMain = 12;
+inline constexpr qint32 kListaKindCableA = 12001;
+inline constexpr qint32 kListaKindCableB = 12002;
+inline constexpr qint32 kListaKindPartsSupplier = 17001;
+inline constexpr qint32 kListaKindPartsItem = 17002;
+inline constexpr qint32 kListaKindWireSupplier = 71001;
+inline constexpr qint32 kListaKindWireItem = 71002;
+inline constexpr qint32 kListaKindCableSupplier = 72001;
+inline constexpr qint32 kListaKindCableItem = 72002;
+inline constexpr qint32 kListaKindPlacementHead = 75001;
+inline constexpr qint32 kListaKindPlacementRow = 75002;
+
+// One list data table: every column has the same number of rows, numbered from 0. A new row
+// holds 0 in every integer column and the empty text in every text column.
+class ListaTable
+{
+public:
+    // `transColumns` translated columns; the engraving columns only when `gravyr` is set.
+    ListaTable(int transColumns, bool gravyr);
+
+    int rowCount() const { return m_rows; }
+    // Appends an empty row and returns its index.
+    int appendRow();
+    // Inserts an empty row at `row` (0 to rowCount()); later rows move up by one.
+    void insertRow(int row);
+    // Removes the existing row `row`; later rows move down by one.
+    void deleteRow(int row);
+    // Exchanges two rows; does nothing unless both are below rowCount().
+    void swapRows(int a, int b);
+    // Removes every row, keeping the columns.
+    void clear();
+    // Drops the rows from `rows` on (a failed load taking back what it appended).
+    void truncate(int rows);
+
+    int transColumns() const { return int(m_trans.size()); }
+    bool hasGravyr() const { return !m_gravyrText.empty(); }
+
+    qint32& key(int column, int row) { return cell(m_key[column], row); }
+    qint32 key(int column, int row) const { return cell(m_key[column], row); }
+    QString& text(int column, int row) { return cell(m_text[column], row); }
+    const QString& text(int column, int row) const { return cell(m_text[column], row); }
+    translationArray15& trans(int column, int row) { return cell(m_trans[column], row); }
+    const translationArray15& trans(int column, int row) const { return cell(m_trans[column], row); }
+    qint32& num(int column, int row) { return cell(m_num[column], row); }
+    qint32 num(int column, int row) const { return cell(m_num[column], row); }
+    // Engraving text row `line` (1 to 15) and value `group` (0 to 3) of text row `line`.
+    translationArray15& gravyrText(int line, int row) { return cell(m_gravyrText[line - 1], row); }
+    const translationArray15& gravyrText(int line, int row) const
+    {
+        return cell(m_gravyrText[line - 1], row);
+    }
+    qint32& gravyrNum(int group, int line, int row)
+    {
+        return cell(m_gravyrNum[group * kListaGravyrRows + line - 1], row);
+    }
+    qint32 gravyrNum(int group, int line, int row) const
+    {
+        return cell(m_gravyrNum[group * kListaGravyrRows + line - 1], row);
+    }
+
+private:
+    // A column takes memory only once a row writes to it: until then it is empty and reads as
+    // 0 or the empty text in every row. Every other column holds exactly rowCount() elements.
+    template <typename T> T& cell(std::vector<T>& column, int row)
+    {
+        if (column.empty())
+            column.resize(size_t(m_rows));
+        return column[size_t(row)];
+    }
+    template <typename T> const T& cell(const std::vector<T>& column, int row) const
+    {
+        static const T empty {};
+        return column.empty() ? empty : column[size_t(row)];
+    }
+    // Calls `f` on every column that holds rows.
+    template <typename F> void forEachColumn(F f);
+
+    int m_rows = 0;
+    std::vector<std::vector<qint32>> m_key;
+    std::vector<std::vector<QString>> m_text;
+    std::vector<std::vector<translationArray15>> m_trans;
+    std::vector<std::vector<qint32>> m_num;
+    std::vector<std::vector<translationArray15>> m_gravyrText;
+    std::vector<std::vector<qint32>> m_gravyrNum;
+};
+
+// The two list data tables and what they hold. Program-wide: created at start-up, emptied,
+// never freed.
+struct ListaTables {
+    // The rows of the list being generated or of the list page file read last.
+    ListaTable listaTable { kListaTransColumns, true };
+    // The rows of the table of pages while it is generated.
+    ListaTable listaTable73 { 2, false };
+    // The page (pageSummary row) whose rows listaTable holds, and the list id they were read
+    // or generated for; -1 when no page's rows count as loaded.
+    qint32 lista_loadedPageID = 0;
+    qint32 lista_loadedListID = 0;
+    // Rows of the cable list sub-tables A and B read last.
+    qint32 lista_rowCountA = 0;
+    qint32 lista_rowCountB = 0;
+};
+
+ListaTables& listaTables();
+inline ListaTable& listaTable()
+{
+    return listaTables().listaTable;
+}
+
+// Row operations of the two tables under the names the list code uses: an append returns the
+// new row's index; insert takes 0 to the row count, delete an existing row.
+int append_lista_row();
+int append_lista73_row();
+void insert_lista_row(int row);
+void delete_lista_row(int row);
+void swap_lista_rows(int a, int b);
+void swap_lista73_rows(int a, int b);
+
+// Empties listaTable and forgets which page it held.
+void clear_listaTable();
+void clear_listaTable73();
+// Records that listaTable now holds the rows of list `listId` of page `page`.
+void set_lista_loaded(qint32 page, qint32 listId);
+// Rows of listaTable whose kind (key column 1) is `kind`.
+int count_lista_rows_of_kind(qint32 kind, const ListaTable& table = listaTable());
+// Rows of listaTable whose text column 0 holds a number of 0 or more (the head and placement
+// rows of the bill of materials by placement count alike).
+int count_lista_numbered_rows(const ListaTable& table = listaTable());
+
+// The integer of a decimal text as an integer-to-text conversion writes it: an optional minus
+// sign and digits, nothing else, within 32 bits. nullopt for any other text.
+std::optional<qint32> parse_lista_decimal(const QString& text);

@@ -1,0 +1,117 @@
+// The list data table: rows stay aligned in every column through all row operations, the
+// loaded-page bookkeeping, and the strict decimal parse of its integer texts.
+#include "model/lista_table.h"
+
+#include <gtest/gtest.h>
+#include <limits>
+#include <optional>
+
+namespace
+{
+
+class ListaTableTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { listaTables() = ListaTables {}; }
+    void TearDown() override { listaTables() = ListaTables {}; }
+
+    // Row `row` as "key1/text5/trans3 slot 2/num7/gravyr line 4", to see every kind of column.
+    static QString rowText(int row)
+    {
+        const ListaTable& t = listaTable();
+        return QStringLiteral("%1/%2/%3/%4/%5")
+            .arg(t.key(1, row))
+            .arg(t.text(5, row), t.trans(3, row)[2])
+            .arg(t.num(7, row))
+            .arg(t.gravyrText(4, row)[0]);
+    }
+};
+
+} // namespace
+
+TEST_F(ListaTableTest, RowOperationsKeepEveryColumnAligned)
+{
+    EXPECT_EQ(append_lista_row(), 0);
+    EXPECT_EQ(append_lista_row(), 1);
+    EXPECT_EQ(append_lista_row(), 2);
+    ListaTable& t = listaTable();
+    // Columns written only now, after the rows exist, still have a value for every row.
+    t.key(1, 2) = 12;
+    t.text(5, 0) = QStringLiteral("a");
+    t.trans(3, 1)[2] = QStringLiteral("b");
+    t.num(7, 2) = 7;
+    t.gravyrText(4, 0)[0] = QStringLiteral("g");
+    EXPECT_EQ(rowText(0), QStringLiteral("0/a//0/g"));
+    EXPECT_EQ(rowText(1), QStringLiteral("0//b/0/"));
+    EXPECT_EQ(rowText(2), QStringLiteral("12///7/"));
+
+    insert_lista_row(1);
+    ASSERT_EQ(t.rowCount(), 4);
+    EXPECT_EQ(rowText(1), QStringLiteral("0///0/"));
+    EXPECT_EQ(rowText(2), QStringLiteral("0//b/0/"));
+    EXPECT_EQ(rowText(3), QStringLiteral("12///7/"));
+
+    swap_lista_rows(0, 3);
+    EXPECT_EQ(rowText(0), QStringLiteral("12///7/"));
+    EXPECT_EQ(rowText(3), QStringLiteral("0/a//0/g"));
+    swap_lista_rows(2, 2); // the same row: unchanged
+    swap_lista_rows(2, 4); // past the rows: nothing
+    swap_lista_rows(-1, 2);
+    EXPECT_EQ(rowText(2), QStringLiteral("0//b/0/"));
+
+    delete_lista_row(0);
+    ASSERT_EQ(t.rowCount(), 3);
+    EXPECT_EQ(rowText(0), QStringLiteral("0///0/"));
+    EXPECT_EQ(rowText(2), QStringLiteral("0/a//0/g"));
+
+    // Appended rows are empty in every column, also in those that hold values elsewhere.
+    EXPECT_EQ(append_lista_row(), 3);
+    EXPECT_EQ(rowText(3), QStringLiteral("0///0/"));
+
+    t.truncate(1);
+    EXPECT_EQ(t.rowCount(), 1);
+    EXPECT_EQ(rowText(0), QStringLiteral("0///0/"));
+}
+
+TEST_F(ListaTableTest, ClearingForgetsTheLoadedPageAndCountsRowsByKindAndNumber)
+{
+    ListaTable& t = listaTable();
+    for (const char* number : { "5", "-1", "0", "x", "" }) {
+        const int row = append_lista_row();
+        t.text(0, row) = QString::fromLatin1(number);
+        t.key(1, row) = row < 2 ? kListaKindPartsSupplier : kListaKindPartsItem;
+    }
+    EXPECT_EQ(count_lista_rows_of_kind(kListaKindPartsSupplier), 2);
+    EXPECT_EQ(count_lista_rows_of_kind(kListaKindPartsItem), 3);
+    EXPECT_EQ(count_lista_numbered_rows(), 2); // "5" and "0"
+
+    set_lista_loaded(4, 17);
+    listaTables().lista_rowCountA = 3;
+    append_lista73_row();
+    clear_listaTable();
+    EXPECT_EQ(t.rowCount(), 0);
+    EXPECT_EQ(listaTables().lista_loadedPageID, 0);
+    EXPECT_EQ(listaTables().lista_rowCountA, 0);
+    EXPECT_EQ(listaTables().listaTable73.rowCount(), 1); // the second table is emptied apart
+    clear_listaTable73();
+    EXPECT_EQ(listaTables().listaTable73.rowCount(), 0);
+}
+
+TEST_F(ListaTableTest, DecimalTextsAreOnlyWhatAnIntegerConversionWrites)
+{
+    struct Case {
+        const char* text;
+        std::optional<qint32> value;
+    };
+    const Case cases[] = {
+        { "0", 0 }, { "123", 123 }, { "-45", -45 }, { "2147483647", 2147483647 },
+        { "-2147483648", std::numeric_limits<qint32>::min() }, { "2147483648", std::nullopt },
+        { "", std::nullopt }, { "-", std::nullopt }, { "+1", std::nullopt }, { " 1", std::nullopt },
+        { "1 ", std::nullopt }, { "1.5", std::nullopt }, { "12345678901", std::nullopt },
+        { "\xd9\xa3", std::nullopt }, // an Arabic-Indic digit three
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(parse_lista_decimal(QString::fromUtf8(c.text)), c.value);
+    }
+}
