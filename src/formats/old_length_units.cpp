@@ -4,8 +4,10 @@
 #include "model/column_store.h"
 #include "model/project_document.h"
 
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 
 namespace
 {
@@ -51,7 +53,7 @@ template <class Condition> void scaleColumn(columnTable& table, int column, Cond
     std::vector<qint32>& values = table.ints(column);
     for (int row = 1; row < int(values.size()); ++row) {
         if (applies(row))
-            values[row] *= kOldUnit;
+            values[row] = old_length_to_store(values[row]);
     }
 }
 
@@ -97,10 +99,17 @@ void convertTextAngles()
     const std::vector<qint32>& typ = table.ints(table.columnIndex("typ"));
     std::vector<qint32>& rot = table.ints(table.columnIndex("textRot"));
     for (int row = 1; row < int(rot.size()); ++row)
-        rot[row] = typ[row] == kPictureTyp ? rot[row] * kOldUnit : snap_old_text_angle(rot[row]);
+        rot[row] = typ[row] == kPictureTyp ? old_length_to_store(rot[row]) : snap_old_text_angle(rot[row]);
 }
 
 } // namespace
+
+qint32 old_length_to_store(qint32 length)
+{
+    constexpr qint64 kLowest = std::numeric_limits<qint32>::min();
+    constexpr qint64 kHighest = std::numeric_limits<qint32>::max();
+    return qint32(std::clamp(qint64(length) * kOldUnit, kLowest, kHighest));
+}
 
 int snap_old_text_angle(int a)
 {

@@ -18,13 +18,13 @@
 
 #include <QHash>
 #include <functional>
+#include <limits>
 #include <optional>
 
 namespace
 {
 
 constexpr int kSettingsSize119 = 4216;
-constexpr qint32 kOldUnit = 1000;
 
 // The whole file; nothing when it cannot be read.
 std::optional<QByteArray> readFile(const QString& path)
@@ -163,8 +163,8 @@ void settingsFromV1(const QByteArray& record, projectSetting_Memory& s)
     for (int k = 1; k <= 79; ++k)
         s.pageHeaderFil[k] = f.integer(820 + 4 * (k - 1));
     for (int k = 0; k < 10; ++k) {
-        s.pilStorlekX[k] = f.integer(1136 + 4 * k) * kOldUnit;
-        s.pilStorlekY[k] = f.integer(1176 + 4 * k) * kOldUnit;
+        s.pilStorlekX[k] = old_length_to_store(f.integer(1136 + 4 * k));
+        s.pilStorlekY[k] = old_length_to_store(f.integer(1176 + 4 * k));
         s.pilNamn[k] = f.text(1216 + 15 * k, 14);
     }
     s.blackBox_forvaldSymbolBokstav = f.text(1366, 5);
@@ -193,7 +193,7 @@ void settingsFromV1(const QByteArray& record, projectSetting_Memory& s)
         s.projektPageNameArray[k] = { f.text(1962 + 41 * (k - 1), 40) };
     for (int k = 21; k <= 30; ++k)
         s.projektExtListNameArray[70 + k - 21] = { f.text(1962 + 41 * (k - 1), 40) };
-    s.connection_Point_size = f.integer(3192) * kOldUnit;
+    s.connection_Point_size = old_length_to_store(f.integer(3192));
     s.projektNamn = f.text(3196, 60);
     s.ritningsnummer = f.text(3257, 30);
     s.projektNummer = f.text(3288, 30);
@@ -223,10 +223,10 @@ void settingsFromV1(const QByteArray& record, projectSetting_Memory& s)
     s.sdNameDef = f.integer(4084);
     s.blackbox_symbolID_format = f.integer(4088);
     s.printConnectionAsDot = f.integer(4092);
-    s.screen_fast_linje = f.integer(4096) * kOldUnit;
-    s.screen_arc_size = f.integer(4100) * kOldUnit;
-    s.screen_streck_linje_size = f.integer(4104) * kOldUnit;
-    s.screen_streck_pause_size = f.integer(4108) * kOldUnit;
+    s.screen_fast_linje = old_length_to_store(f.integer(4096));
+    s.screen_arc_size = old_length_to_store(f.integer(4100));
+    s.screen_streck_linje_size = old_length_to_store(f.integer(4104));
+    s.screen_streck_pause_size = old_length_to_store(f.integer(4108));
     s.last_page_page_Ref = f.integer(4112);
     s.last_page_list = f.integer(4116);
     s.last_page_listID = f.integer(4120);
@@ -305,9 +305,10 @@ void Conversion::readCircuitPage(int n)
 {
     const int logicBase = doc().store.table(StoreFamily::pageLogic).rowCount() - 1;
     const int connectionBase = doc().store.table(StoreFamily::pageConnection).rowCount() - 1;
+    // A reference beyond every row (a damaged file) stays beyond them.
     auto moved = [](qint32& reference, int base) {
         if (reference > 0)
-            reference += base;
+            reference = qint32(qMin<qint64>(qint64(reference) + base, std::numeric_limits<qint32>::max()));
     };
     forEachRecord<pageLogic_v1>(
         m_files.pageFile(n, QStringLiteral(".qlp10")), 1, [&](const pageLogic_v1& old, int j) {
