@@ -1,4 +1,4 @@
-// Project files of versions 2.0.0 to 2.3.1: a small project assembled byte by byte in the
+// Project files of versions 1.2.0 to 2.3.1: a small project assembled byte by byte in the
 // layout of each version opens with every row in its columns, and saves as a current file
 // that reopens identically.
 #include "formats/project_file_reader.h"
@@ -25,23 +25,30 @@ constexpr int v(int minor, int build)
 }
 
 // Writes the file of a project with the header row and one active row in every section, in
-// the layout of 2.minor.build. Row 1 holds the values the test looks for; the header row
-// (x = 0) holds zeros and empty texts.
+// the layout of major.minor.build. Row 1 holds the values the test looks for; the header row
+// (x = 0) holds zeros and empty texts. The sections of 1.2.x are those of 2.0.0 with texts
+// of bytes, without the page texts and, up to 1.2.8, without the pages' list information.
 // clang-format off
 class OlderFileBuilder
 {
 public:
-    OlderFileBuilder(int minor, int build) : m_minor(minor), m_version(v(minor, build))
+    OlderFileBuilder(int major, int minor, int build)
+        : m_minor(minor), m_version(major == 1 ? v(0, 0) : v(minor, build)), m_old(major == 1), m_oldBuild(build)
     {
-        ints(1, 2); ints(1, minor); ints(1, build); ints(1, 79);
-        flags(1); texts(1, QStringLiteral("Old"));
-        projectSetting_Memory settings;
-        settings.projID = kId;
-        settings.useInstLocWirename = true;
-        write_project_settings_block_of_version2(m_w, settings, minor, build);
+        ints(1, major); ints(1, minor); ints(1, build); ints(1, 79);
+        if (m_old) {
+            flags(2); texts(1, QStringLiteral("Old"));
+            oldSettings(build);
+        } else {
+            flags(1); texts(1, QStringLiteral("Old"));
+            projectSetting_Memory settings;
+            settings.projID = kId;
+            settings.useInstLocWirename = true;
+            write_project_settings_block_of_version2(m_w, settings, minor, build);
+        }
         for (quint8 tag : { 100, 101, 102 }) {
             section(2, [&](int x) {
-                texts(1, x ? QStringLiteral("D%1").arg(tag) : QString());
+                texts(1, x ? QStringLiteral("D%1\u00E9").arg(tag) : QString());
                 texts(1, x ? QStringLiteral("desc") : QString());
             }, tag, true);
         }
@@ -50,8 +57,9 @@ public:
             translated(m_version <= v(2, 0) ? 2 : 32, x ? QStringLiteral("page") : QString());
             flags(1); ints(1, 500 * x);
             if (x) texts(3, QStringLiteral("2001-01-01"));
-            texts(3); ints(3); ints(1);
-            translated(m_version <= v(2, 0) ? 20 : 320, x ? QStringLiteral("sheet") : QString());
+            texts(3); ints(2);
+            if (!m_old || m_oldBuild >= 9) { ints(1); ints(1); }
+            if (!m_old) translated(m_version <= v(2, 0) ? 20 : 320, x ? QStringLiteral("sheet") : QString());
             guidAfter(v(2, 0), x);
         }, 103);
         section(2, [&](int x) { // 104 placed symbols
@@ -130,7 +138,8 @@ public:
             translated(m_version <= v(2, 0) ? 2 : 32, x ? QStringLiteral("rev") : QString());
             ints(1, 42 * x); guidAfter(v(2, 0), x);
         }, 124);
-        ints(1, 346224);
+        if (!m_old)
+            ints(1, 346224);
     }
 
     QByteArray take() { return m_w.take(); }
@@ -138,7 +147,45 @@ public:
 private:
     void ints(int count, qint32 value = 0) { for (int i = 0; i < count; ++i) m_w.writeI32(value); }
     void flags(int count, bool value = false) { for (int i = 0; i < count; ++i) m_w.writeBool(value); }
-    void texts(int count, const QString& value = QString()) { for (int i = 0; i < count; ++i) m_w.writeString16(value); }
+    // Texts of 2.x: a 16-bit count and UTF-16 units; of 1.2.x: a count byte and one byte each.
+    void texts(int count, const QString& value = QString())
+    {
+        for (int i = 0; i < count; ++i) {
+            if (!m_old) {
+                m_w.writeString16(value);
+                continue;
+            }
+            const QByteArray bytes = value.toLatin1();
+            m_w.writeU8(quint8(bytes.size()));
+            m_w.writeBytes(bytes);
+        }
+    }
+    // The settings block of 1.2.build: lengths in the old unit, one library near the start up
+    // to 1.2.9 and ten at the end in 1.2.10.
+    void oldSettings(int build)
+    {
+        ints(1, kId); texts(1);
+        if (build <= 9) { texts(1, QStringLiteral("C:\\Lib\\one.qlb")); texts(1); ints(1, 5); }
+        ints(79);
+        for (int i = 0; i < 10; ++i) { ints(1, 3); ints(1, 2); texts(1, QStringLiteral("arrow")); }
+        texts(1, QStringLiteral("B")); flags(3); ints(4); texts(8, QStringLiteral("=")); ints(7);
+        for (int i = 0; i < 6; ++i) { ints(1); texts(1); }
+        texts(1, QStringLiteral("Courier")); // not used
+        texts(20, QStringLiteral("page")); texts(10, QStringLiteral("list"));
+        ints(1, 2); texts(10, QStringLiteral("Alpha")); texts(5); texts(10, QStringLiteral("-"));
+        flags(1); texts(1);
+        ints(1, 20); ints(4); ints(4, 50); ints(5);
+        texts(3); flags(2, true);
+        texts(1); ints(5);
+        if (build >= 5) { ints(1, 3); ints(1); ints(1, 7); ints(1); }
+        if (build >= 6) texts(2, QStringLiteral("PE"));
+        if (build == 10) {
+            for (int k = 1; k <= 10; ++k) { texts(1, k == 2 ? QStringLiteral("C:\\Lib\\two.qlb") : QString()); ints(1, k); }
+            ints(1, 12344321);
+        } else {
+            m_w.writeU8(1);
+        }
+    }
     // Translation texts: the value in the first, which is slot 0 of the first group in every
     // layout; the slots of languages the project does not use stay empty.
     void translated(int count, const QString& value) { texts(1, value); texts(count - 1); }
@@ -163,6 +210,8 @@ private:
     ByteWriter m_w;
     int m_minor;
     int m_version;
+    bool m_old; // a file of 1.2.x
+    int m_oldBuild;
 };
 // clang-format on
 
@@ -190,37 +239,72 @@ protected:
     QTemporaryDir dir;
 };
 
-const std::pair<int, int> kVersions[] = { { 0, 0 }, { 0, 2 }, { 0, 4 }, { 0, 5 }, { 0, 6 }, { 1, 4 },
-    { 2, 0 }, { 2, 1 }, { 2, 2 }, { 2, 3 }, { 2, 4 }, { 2, 5 }, { 3, 0 }, { 3, 1 } };
+struct Version {
+    int major, minor, build;
+    QString text() const { return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(build); }
+};
+
+const Version kVersions[] = { { 1, 2, 0 }, { 1, 2, 5 }, { 1, 2, 8 }, { 1, 2, 9 }, { 1, 2, 10 }, { 2, 0, 0 },
+    { 2, 0, 2 }, { 2, 0, 4 }, { 2, 0, 5 }, { 2, 0, 6 }, { 2, 1, 4 }, { 2, 2, 0 }, { 2, 2, 1 }, { 2, 2, 2 },
+    { 2, 2, 3 }, { 2, 2, 4 }, { 2, 2, 5 }, { 2, 3, 0 }, { 2, 3, 1 } };
 
 } // namespace
 
 TEST_F(OlderProjectFiles, EveryVersionOpensWithItsRowsInTheRightColumns)
 {
-    for (const auto& [minor, build] : kVersions) {
-        const int version = v(minor, build);
-        SCOPED_TRACE(QStringLiteral("2.%1.%2").arg(minor).arg(build).toStdString());
+    for (const Version& version12 : kVersions) {
+        const auto [major, minor, build] = version12;
+        // 1.2.x files have the sections of 2.0.0, their lengths 1000 times coarser.
+        const bool old = major == 1;
+        const int version = old ? v(0, 0) : v(minor, build);
+        const int unit = old ? 1000 : 1;
+        SCOPED_TRACE(version12.text().toStdString());
         projektChanged(false);
-        const QByteArray file = OlderFileBuilder(minor, build).take();
+        const QByteArray file = OlderFileBuilder(major, minor, build).take();
         qint32 a = 0, b = 0, c = 0;
         ASSERT_EQ(read_project_file_bytes(file, true, a, b, c), 0); // the settings alone
         EXPECT_EQ(doc().projectSetting.projID, kId);
         EXPECT_EQ(doc().store.table(StoreFamily::pageSymbol_Memory).rowCount(), 0);
+        if (old) {
+            // The settings of 1.2.x: lengths in the old unit, the font of the time not taken.
+            const projectSetting_Memory& ps = doc().projectSetting;
+            EXPECT_EQ(ps.pilStorlekX[0], 3000);
+            EXPECT_EQ(ps.pilNamn[9], QStringLiteral("arrow"));
+            EXPECT_EQ(ps.blackBox_forvaldSymbolBokstav, QStringLiteral("B"));
+            EXPECT_EQ(ps.font, QStringLiteral("Tahoma"));
+            EXPECT_EQ(ps.projektPageNameArray[1][0], QStringLiteral("page"));
+            EXPECT_EQ(ps.projektExtListNameArray[79][0], QStringLiteral("list"));
+            EXPECT_EQ(ps.connection_Point_size, 2000);
+            EXPECT_EQ(ps.maskinnummer, QStringLiteral("Alpha"));
+            EXPECT_EQ(ps.crossID_suffix, QStringLiteral("-"));
+            EXPECT_EQ(ps.print_penSize, 2000);
+            EXPECT_EQ(ps.screen_streck_pause_size, 50000);
+            EXPECT_TRUE(ps.useRowRef);
+            EXPECT_EQ(ps.printConnectionAsDotSize, build >= 5 ? 3000 : 5000);
+            EXPECT_EQ(ps.jumpObjekt_size, build >= 5 ? 7000 : 12000);
+            EXPECT_EQ(ps.namn_Proj_Shield, build >= 6 ? QStringLiteral("PE") : QString());
+            const int library = build == 10 ? 2 : 1;
+            EXPECT_EQ(ps.symbolDatabas_A1[library],
+                QStringLiteral("C:\\Lib\\%1.qlb").arg(library == 2 ? "two" : "one"));
+            EXPECT_EQ(ps.symbolDatabas_ID1[library], build == 10 ? 2 : 5);
+        }
         ASSERT_EQ(read_project_file_bytes(file, false, a, b, c), 0);
-        EXPECT_EQ(a * 10000 + b * 100 + c, 20000 + version);
+        EXPECT_EQ(a * 10000 + b * 100 + c, major * 10000 + minor * 100 + build);
         EXPECT_EQ(doc().projectSetting.projID, kId);
-        EXPECT_EQ(doc().modified, minor != 3);
+        EXPECT_EQ(doc().modified, !old && minor != 3); // a 1.x project is saved by the open
         for (StoreFamily family : allStoreFamilies())
             EXPECT_EQ(doc().store.table(family).rowCount(), 2) << storeFamilyName(family);
 
         using F = StoreFamily;
-        EXPECT_EQ(textAt(F::instSummary, "installation"), QStringLiteral("D100"));
+        EXPECT_EQ(textAt(F::instSummary, "installation"), QStringLiteral("D100\u00E9"));
         EXPECT_EQ(textAt(F::funcSummary, "beskrivning1", 0, 0), QStringLiteral("desc"));
         EXPECT_EQ(textAt(F::pageSummary, "sidnummer"), QStringLiteral("4"));
-        EXPECT_EQ(intAt(F::pageSummary, "gridSetting"), 500);
-        EXPECT_EQ(textAt(F::pageSummary, "sidTexter", 1, 0), QStringLiteral("sheet"));
+        EXPECT_EQ(intAt(F::pageSummary, "gridSetting"), 500 * unit);
+        EXPECT_EQ(textAt(F::pageSummary, "sidTexter", 1, 0), old ? QString() : QStringLiteral("sheet"));
         EXPECT_EQ(textAt(F::pageSymbol_Memory, "symbolID"), QStringLiteral("S1"));
         EXPECT_EQ(intAt(F::pageSymbol_Memory, "typ"), 7);
+        EXPECT_EQ(intAt(F::pageSymbol_Memory, "x1"), 7 * unit);
+        EXPECT_EQ(intAt(F::pageText, "textRot"), old ? 0 : 13); // a text's angle snaps to a quarter turn
         EXPECT_EQ(intAt(F::pageSymbol_Memory, "spareAntal", 20), 9);
         EXPECT_EQ(intAt(F::pageSymbol_Memory, "offline"), version >= v(2, 0) ? 1 : 0);
         EXPECT_EQ(intAt(F::pageSymbol_Memory, "bbChild"), version >= v(2, 4) ? 1 : 0);
@@ -279,10 +363,12 @@ TEST_F(OlderProjectFiles, EveryVersionOpensWithItsRowsInTheRightColumns)
 
 TEST_F(OlderProjectFiles, SavedInTheCurrentFormatReopensIdentically)
 {
-    for (const auto& [minor, build] : kVersions) {
-        SCOPED_TRACE(QStringLiteral("2.%1.%2").arg(minor).arg(build).toStdString());
+    for (const Version& version : kVersions) {
+        SCOPED_TRACE(version.text().toStdString());
         qint32 a = 0, b = 0, c = 0;
-        ASSERT_EQ(read_project_file_bytes(OlderFileBuilder(minor, build).take(), false, a, b, c), 0);
+        ASSERT_EQ(read_project_file_bytes(
+                      OlderFileBuilder(version.major, version.minor, version.build).take(), false, a, b, c),
+            0);
         const ProjectColumnStore opened = doc().store;
         const std::optional<QByteArray> saved = build_project_file_image();
         ASSERT_TRUE(saved.has_value());
@@ -297,16 +383,19 @@ TEST_F(OlderProjectFiles, VersionsWithoutAReaderAndCutFilesFail)
 {
     const std::pair<int, int> unread[] = { { 0, 7 }, { 2, 6 }, { 3, 3 }, { 4, 0 } };
     for (const auto& [minor, build] : unread) {
-        QByteArray bytes = OlderFileBuilder(2, 4).take();
+        QByteArray bytes = OlderFileBuilder(2, 2, 4).take();
         qToLittleEndian(qint32(minor), bytes.data() + 4);
         qToLittleEndian(qint32(build), bytes.data() + 8);
         qint32 a = 0, b = 0, c = 0;
         EXPECT_EQ(read_project_file_bytes(bytes, false, a, b, c), kProjectReadError) << minor << "." << build;
     }
-    const QByteArray whole = OlderFileBuilder(0, 3).take();
-    for (qsizetype size = 16; size < whole.size(); size += 37) {
-        qint32 a = 0, b = 0, c = 0;
-        ASSERT_EQ(read_project_file_bytes(whole.left(size), false, a, b, c), kProjectReadError) << size;
-        ASSERT_EQ(doc().store.table(StoreFamily::pageSymbol_Memory).rowCount(), 0);
+    for (const Version& cut : { Version { 2, 0, 3 }, Version { 1, 2, 5 }, Version { 1, 2, 10 } }) {
+        SCOPED_TRACE(cut.text().toStdString());
+        const QByteArray whole = OlderFileBuilder(cut.major, cut.minor, cut.build).take();
+        for (qsizetype size = 16; size < whole.size(); size += 37) {
+            qint32 a = 0, b = 0, c = 0;
+            ASSERT_EQ(read_project_file_bytes(whole.left(size), false, a, b, c), kProjectReadError) << size;
+            ASSERT_EQ(doc().store.table(StoreFamily::pageSymbol_Memory).rowCount(), 0);
+        }
     }
 }
