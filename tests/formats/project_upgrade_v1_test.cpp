@@ -7,6 +7,7 @@
 #include "formats/project_upgrade_v1_steps.h"
 #include "model/column_store.h"
 #include "model/e_global.h"
+#include "model/error_service.h"
 #include "model/project_document.h"
 #include "project_store_fixture.h"
 #include "support/recorded_messages.h"
@@ -334,4 +335,5 @@ TEST_F(ProjectUpgradeV1, StepToOneOneNineMovesTheListCacheFields)
     EXPECT_EQ(qFromLittleEndian<qint32>(cache.constData() + 0), 13);
     EXPECT_EQ(qFromLittleEndian<qint32>(cache.constData() + 104), 4242);
     EXPECT_EQ(messages.errors, QList<int> { 952 });
+    EXPECT_TRUE(TerrorMsg::isInformation(952)); // a notice, nothing went wrong
 }
