@@ -207,7 +207,7 @@ TEST_F(ProjectUpgradeV1, EveryVersionOpensWithItsRowsInTheRightColumns)
 
 TEST_F(ProjectUpgradeV1, SavedInTheCurrentFormatReopensIdentically)
 {
-    for (const auto& [minor, build] : { std::pair { 0, 0 }, std::pair { 0, 5 }, std::pair { 1, 9 } }) {
+    for (const auto& [minor, build] : v1fixture::kVersions) {
         SCOPED_TRACE(QStringLiteral("1.%1.%2").arg(minor).arg(build).toStdString());
         QTemporaryDir project;
         folder = project.path() + QStringLiteral("/");
