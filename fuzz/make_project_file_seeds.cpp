@@ -1,6 +1,7 @@
 // Writes small, valid project files as the seeds of the project file fuzz target: an empty
 // project and one with a few rows in every family, a deleted row, a jump mark and arrows, also
-// in the layouts of earlier 2.x versions.
+// in the layouts of earlier 2.x versions and of 1.2.x.
+#include "formats/older_project_file_builder.h"
 #include "formats/project_file_writer.h"
 #include "model/column_store.h"
 #include "model/e_global.h"
@@ -62,5 +63,11 @@ int main(int argc, char** argv)
         ok = ok
             && writeSeed(folder + QStringLiteral("rows_2_%1_%2.qlp").arg(minor).arg(build),
                 build_project_file_image_of_version2(minor, build));
+    // The older encoding of 1.2.x, with one library near the start or ten at the end.
+    for (int build : { 5, 10 }) {
+        ok = ok
+            && writeSeed(folder + QStringLiteral("rows_1_2_%1.qlp").arg(build),
+                olderfile::OlderFileBuilder(1, 2, build).take());
+    }
     return ok ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // Reading project files: header and version dispatch, and the driver of the current version.
 #include "formats/project_file_reader.h"
 
+#include "formats/old_length_units.h"
 #include "formats/project_file_sections.h"
 #include "formats/project_file_writer.h"
 #include "formats/project_settings_block.h"
@@ -15,12 +16,6 @@ namespace
 
 constexpr qint64 kCellBudgetBase = 16 * 1024 * 1024;
 constexpr qint64 kCellBudgetPerByte = 4;
-
-OlderProjectFileDriver& olderDriver()
-{
-    static OlderProjectFileDriver driver;
-    return driver;
-}
 
 bool isCurrentVersion(qint32 major, qint32 minor, qint32 build)
 {
@@ -78,6 +73,32 @@ bool readVersion2Body(ByteReader& in, qint32 minor, qint32 build, bool settingsO
     return true;
 }
 
+// The reader of versions 1.2.0 to 1.2.10, whose texts are bytes and whose lengths are 1000
+// times coarser; the file ends with the last section.
+bool readVersion1(ByteReader& in, qint32 major, qint32 minor, qint32 build, bool settingsOnly)
+{
+    projectSetting_Memory& settings = doc().projectSetting;
+    settings.prg_verA = major;
+    settings.prg_verB = minor;
+    settings.prg_verC = build;
+    if (!in.seek(12) || in.i32() != kProjectFileMarker)
+        return false;
+    in.u8(); // two flags that no reader uses
+    in.u8();
+    read_project_byte_text(in); // the project name: an opened project takes the file's name
+    if (!in.ok() || !read_project_settings_1_2(in, settings, build))
+        return false;
+    if (settingsOnly)
+        return true;
+    qint64 cellBudget = kCellBudgetBase + kCellBudgetPerByte * in.size();
+    for (const SectionLayout& section : projectFileSectionsOfVersion1(build)) {
+        if (!readProjectSection(in, section, cellBudget))
+            return false;
+    }
+    scale_old_lengths_in_store();
+    return true;
+}
+
 bool readVersion2(ByteReader& in, qint32 major, qint32 minor, qint32 build, bool settingsOnly)
 {
     doc().projectSetting.prg_verA = major;
@@ -92,11 +113,6 @@ bool readVersion2(ByteReader& in, qint32 major, qint32 minor, qint32 build, bool
 }
 
 } // namespace
-
-void setOlderProjectFileDriver(OlderProjectFileDriver driver)
-{
-    olderDriver() = std::move(driver);
-}
 
 int read_project_file_bytes(
     const QByteArray& bytes, bool settingsOnly, qint32& major, qint32& minor, qint32& build)
@@ -122,7 +138,7 @@ int read_project_file_bytes(
     bool read = true;
     if (major == 1) {
         if (isProjectFileOfVersion1(minor, build))
-            read = olderDriver() && olderDriver()(in, major, minor, build, settingsOnly);
+            read = readVersion1(in, major, minor, build, settingsOnly);
     } else if (major == 2) {
         read = readVersion2(in, major, minor, build, settingsOnly);
     }

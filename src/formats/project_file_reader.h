@@ -1,13 +1,9 @@
 // The reader of project files (".qlp"): recognises the version from the header, reads files
-// of versions 2.0.0 to 2.3.2 into projectSetting and the column store, and hands the files of
-// versions 1.2.x to the driver installed for them.
+// of versions 1.2.0 to 2.3.2 into projectSetting and the column store.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
-#include <functional>
-
-class ByteReader;
 
 // The error the open reports when the project file could not be read.
 inline constexpr int kProjectReadError = 8;
@@ -25,12 +21,3 @@ int read_project_file(const QString& folder, const QString& name, bool settingsO
 // The same for a file already in memory.
 int read_project_file_bytes(
     const QByteArray& bytes, bool settingsOnly, qint32& major, qint32& minor, qint32& build);
-
-// Reads a project file of version 1.2.0-1.2.10 from `file`, which stands after the 16 header
-// bytes; true when read. The store is empty and projectSetting
-// holds the defaults when it is called.
-using OlderProjectFileDriver
-    = std::function<bool(ByteReader& file, qint32 major, qint32 minor, qint32 build, bool settingsOnly)>;
-
-// Installs the driver of the 1.2.x files; without one such files fail to read.
-void setOlderProjectFileDriver(OlderProjectFileDriver driver);

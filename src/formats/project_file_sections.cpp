@@ -3,6 +3,7 @@
 // family's fields differently from the store, the layout lists the file's order.
 #include "formats/project_file_sections.h"
 
+#include "formats/project_settings_block.h"
 #include "model/number_helpers.h"
 #include "model/project_document.h"
 #include "model/record_access.h"
@@ -385,6 +386,11 @@ void appendEmpty(columnTable& table, int column)
         table.ints(column).push_back(0);
 }
 
+QString readText(ByteReader& in, const SectionLayout& layout)
+{
+    return layout.byteTexts ? read_project_byte_text(in) : in.string16();
+}
+
 void readRow(ByteReader& in, columnTable& table, const SectionLayout& layout, int row)
 {
     for (const FileItem& item : layout.items) {
@@ -399,7 +405,7 @@ void readRow(ByteReader& in, columnTable& table, const SectionLayout& layout, in
             break;
         case FileItemKind::Text:
         case FileItemKind::SlotText:
-            table.texts(item.column).push_back(in.string16());
+            table.texts(item.column).push_back(readText(in, layout));
             break;
         case FileItemKind::LowByte:
             table.ints(item.column).push_back(in.u8());
@@ -414,7 +420,7 @@ void readRow(ByteReader& in, columnTable& table, const SectionLayout& layout, in
             table.texts(item.column).push_back(pageNumberText(in.i32()));
             break;
         case FileItemKind::DateText:
-            table.texts(item.column).push_back(row > 0 ? in.string16() : QString());
+            table.texts(item.column).push_back(row > 0 ? readText(in, layout) : QString());
             break;
         case FileItemKind::JumpMarkPair: {
             const bool present = table.ints(kGrafikKindColumn).back() == kJumpMarkKind;
@@ -464,7 +470,7 @@ qint64 minimumActiveRowBytes(const SectionLayout& layout)
         case FileItemKind::Text:
         case FileItemKind::SlotText:
         case FileItemKind::DateText:
-            bytes += 2;
+            bytes += layout.byteTexts ? 1 : 2;
             break;
         case FileItemKind::JumpMarkPair:
         case FileItemKind::Arrows:

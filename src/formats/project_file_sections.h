@@ -41,6 +41,7 @@ struct SectionLayout {
     std::vector<FileItem> items;
     std::vector<int> unstoredColumns; // columns the file does not carry; read as 0 / empty
     int newGuidColumn = -1; // a guid column the file does not carry: read as a new GUID
+    bool byteTexts = false; // texts of a count byte and one byte per character (1.2.x)
 };
 
 // The sections in file order.
@@ -49,6 +50,10 @@ const std::vector<SectionLayout>& projectFileSections();
 // The sections of a project file of version 2.minor.build from 2.0.0 to 2.3.1: the current
 // layouts less the fields, language slots and GUIDs that the version did not store yet.
 std::vector<SectionLayout> projectFileSectionsOfVersion2(int minor, int build);
+
+// The sections of a project file of version 1.2.build (0 to 10), in the coarser length unit of
+// those versions: the caller brings the lengths to today's unit once every section is read.
+std::vector<SectionLayout> projectFileSectionsOfVersion1(int build);
 
 // Appends the section of `layout`'s family. False when a text is too long for a text item.
 bool writeProjectSection(ByteWriter& out, const SectionLayout& layout, const projectSetting_Memory& settings);

@@ -1,4 +1,4 @@
-// Section layouts of the project files of versions 2.0.0 to 2.3.1: each is the current layout
+// Section layouts of the project files of versions 1.2.0 to 2.3.1: each is the current layout
 // less what that version did not store yet (language slots 1-15, GUIDs and later fields).
 #include "formats/project_file_sections.h"
 
@@ -178,5 +178,33 @@ std::vector<SectionLayout> projectFileSectionsOfVersion2(int minor, int build)
     std::vector<SectionLayout> sections = projectFileSections();
     for (SectionLayout& layout : sections)
         adaptSection(layout, version(minor, build));
+    return sections;
+}
+
+std::vector<SectionLayout> projectFileSectionsOfVersion1(int build)
+{
+    // The layouts of 2.0.0 less the page texts and, up to 1.2.8, the list information of the
+    // pages, less the second and third point of the graphics; texts of bytes.
+    constexpr int kListInfoColumn = 59;
+    constexpr int kFirstPageTextColumn = 60;
+    constexpr int kSlots = 16;
+    constexpr int kPageTexts = 20;
+    std::vector<SectionLayout> sections = projectFileSectionsOfVersion2(0, 0);
+    for (SectionLayout& layout : sections) {
+        layout.byteTexts = true;
+        if (layout.tag == 103) {
+            std::vector<int> pageTexts;
+            for (int k = 0; k < kPageTexts; ++k)
+                pageTexts.push_back(kFirstPageTextColumn + k * kSlots);
+            removeColumns(layout, pageTexts);
+            if (build <= 8) {
+                removeColumns(layout, { kListInfoColumn });
+                std::erase_if(
+                    layout.items, [](const FileItem& item) { return item.kind == FileItemKind::Reserved; });
+            }
+        } else if (layout.tag == 105) {
+            removeColumns(layout, { 7, 8 }); // column 9 is not in 2.0.0 either
+        }
+    }
     return sections;
 }

@@ -32,6 +32,13 @@ bool read_project_settings_204(ByteReader& in, projectSetting_Memory& settings);
 bool read_project_settings_201(ByteReader& in, projectSetting_Memory& settings); // 2.0.1-2.0.3
 bool read_project_settings_200(ByteReader& in, projectSetting_Memory& settings); // 2.0.0
 
+// The block of a project file of version 1.2.build (0 to 10), whose texts are a count byte
+// and one byte per character; true only when the block's end follows (the int32 12344321 in
+// 1.2.10, a byte 1 before).
+bool read_project_settings_1_2(ByteReader& in, projectSetting_Memory& settings, int build);
+// A text of the 1.2.x project files: a count byte and that many bytes, each one character.
+QString read_project_byte_text(ByteReader& in);
+
 // The block of a project file of version 2.minor.build, by the reader of its range (2.0.0 to
 // 2.0.6, every 2.1.x, 2.2.0 to 2.2.5, 2.3.0 to 2.3.2). False for any other version.
 bool read_project_settings_of_version2(ByteReader& in, projectSetting_Memory& settings, int minor, int build);

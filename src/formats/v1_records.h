@@ -538,6 +538,56 @@ template <class V> void visitV1Fields(revRefSymbol_v1& r, V& v)
     v.integer(360, r.symbolUndoID);
 }
 
+// Logic rows of a circuit page (per-page ".qlp10"). Row references count in the page's own
+// numbering, its header being row 0.
+struct pageLogic_v1 {
+    static constexpr int recordSize = 48;
+    bool aktiv = false;
+    bool analys = false;
+    qint32 symbol_Ref = 0;
+    qint32 typ = 0;
+    ShortString text;
+    qint32 group = 0;
+    qint32 info_RefID = 0;
+    qint32 connectionRef = 0;
+};
+
+template <class V> void visitV1Fields(pageLogic_v1& r, V& v)
+{
+    v.flag(0, r.aktiv);
+    v.flag(1, r.analys);
+    v.integer(4, r.symbol_Ref);
+    v.integer(8, r.typ);
+    v.shortString(12, 20, r.text);
+    v.integer(36, r.group);
+    v.integer(40, r.info_RefID);
+    v.integer(44, r.connectionRef);
+}
+
+// Connection graphics of a circuit page (per-page ".qlp11"). The integer at 28 is an undo
+// identifier that the upgrade numbers afresh, so it is not read.
+struct pageConnection_v1 {
+    static constexpr int recordSize = 32;
+    bool aktiv = false;
+    qint32 typ = 0;
+    qint32 x1 = 0;
+    qint32 y1 = 0;
+    qint32 logicStart = 0; // the page's own logic row numbering
+    qint32 value1 = 0;
+    qint32 value2 = 0;
+};
+
+template <class V> void visitV1Fields(pageConnection_v1& r, V& v)
+{
+    v.flag(0, r.aktiv);
+    v.integer(4, r.typ);
+    v.integer(8, r.x1);
+    v.integer(12, r.y1);
+    v.integer(16, r.logicStart);
+    v.integer(20, r.value1);
+    v.integer(24, r.value2);
+}
+
 // Reads one field after another out of a record's bytes. Every read is bounds-checked; a
 // record shorter than its layout makes ok() false.
 class V1FieldDecoder

@@ -4,6 +4,7 @@
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library_file_probes.h"
 #include "formats/project_file_reader.h"
+#include "formats/project_upgrade_v1.h"
 #include "model/bib_id.h"
 #include "model/crossref_addresses.h"
 #include "model/e_global.h"
@@ -268,6 +269,7 @@ struct OpenPass {
     bool lockWritten = false;
     bool libraryProblem = false;
     bool converted = false;
+    bool typedFiles = false; // a project of versions 1.0.0 to 1.1.9, converted into the store
     bool progressShown = false;
     qint32 major = 0, minor = 0, build = 0;
     qint32 lastPage = 0, lastList = 0, lastListID = 0;
@@ -290,8 +292,10 @@ void runLoadPass(OpenPass& p, const QString& folder, const QString& name, const 
         p.fail = true;
     if (!p.fail && project_needs_fixup(p.major, p.minor, p.build) && !fixup_old_project())
         p.fail = true;
-    if (!p.fail && p.converted && !p.libraryProblem)
-        save_projekt(false);
+    // The files of a typed-file project go once it is saved in the current format; until then
+    // the next open converts them again.
+    if (!p.fail && p.converted && !p.libraryProblem && save_projekt(false) && p.typedFiles)
+        delete_converted_v1_files(V1ProjectFiles { folder, name });
     // The project tree follows the pages.
     if (!p.fail && !p.libraryProblem)
         doc().announcePagesChanged();
@@ -408,6 +412,17 @@ bool open_projekt(const QString& projectFolder, const QString& projectName, bool
     // 10-12: version, restore information, font.
     if (!p.fail && !judgeVersion(projectPath, folder, name, p.converted))
         p.fail = true;
+    if (!p.fail && p.converted && p.major != 2 && !(p.major == 1 && p.minor == 2)) {
+        // Typed files carry no project file header: the reader saw no version and read
+        // nothing, and the upgrade filled the store as version 1.1.9 left it.
+        p.typedFiles = true;
+        p.major = 1;
+        p.minor = 1;
+        p.build = 9;
+        p.lastPage = doc().projectSetting.last_page_page_Ref;
+        p.lastList = doc().projectSetting.last_page_list;
+        p.lastListID = doc().projectSetting.last_page_listID;
+    }
     if (!p.fail && !read_restore_info(folder, p.converted))
         p.fail = true;
     if (!p.fail && !checkProjectFont())

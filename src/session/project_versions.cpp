@@ -1,47 +1,18 @@
-// Version classification and the repair of early projects. The upgrade of 1.x projects and the
-// restore information are entry points that the upgrade chain and the archive restore fill in;
-// until then a 1.x project cannot be upgraded and no restore information is read.
+// Version classification, the upgrade of 1.x projects and the repair of early projects. The
+// restore information is an entry point that the archive restore fills in; until then none
+// is read.
 #include "session/project_versions.h"
 
+#include "formats/project_upgrade_v1.h"
 #include "model/column_store.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
-#include "platform/byte_stream.h"
 #include "session/session_services.h"
-
-#include <QFile>
-
-namespace
-{
-
-struct VersionTriple {
-    qint32 major = -1;
-    qint32 minor = -1;
-    qint32 build = -1;
-};
-
-// The first three integers of the file, each -1 when the file ends before it; nothing when
-// the file cannot be opened.
-std::optional<VersionTriple> readTriple(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    ByteReader in(file.read(12));
-    VersionTriple triple;
-    for (qint32* value : { &triple.major, &triple.minor, &triple.build }) {
-        if (in.remaining() >= 4)
-            *value = in.i32();
-    }
-    return triple;
-}
-
-} // namespace
 
 int check_project_file_version(const QString& path, QString& versionText)
 {
-    const std::optional<VersionTriple> triple = readTriple(path);
+    const std::optional<V1Version> triple = read_v1_version(path);
     if (!triple)
         return kProjectVersionInvalid;
     const auto [major, minor, build] = *triple;
@@ -57,12 +28,16 @@ int check_project_file_version(const QString& path, QString& versionText)
 
 int upgrade_project_file(const QString& folder, const QString& name)
 {
-    const std::optional<VersionTriple> triple = readTriple(folder + name + QStringLiteral(".qlp"));
-    if (!triple)
-        return 0;
-    if (triple->major != 1)
+    switch (run_project_upgrade_v1(V1ProjectFiles { folder, name })) {
+    case V1UpgradeResult::Upgraded:
+        return 1;
+    case V1UpgradeResult::NothingToDo:
         return 2;
-    return 0; // the chain of 1.x conversions is not part of the program yet
+    case V1UpgradeResult::NotOpened:
+    case V1UpgradeResult::Failed:
+        break;
+    }
+    return 0;
 }
 
 bool read_restore_info(const QString& folder, bool& changed)

@@ -1,4 +1,4 @@
-// Project files of versions 2.0.0 to 2.3.1: a small project assembled byte by byte in the
+// Project files of versions 1.2.0 to 2.3.1: a small project assembled byte by byte in the
 // layout of each version opens with every row in its columns, and saves as a current file
 // that reopens identically.
 #include "formats/project_file_reader.h"
@@ -6,6 +6,7 @@
 #include "formats/project_settings_block.h"
 #include "model/e_global.h"
 #include "model/project_document.h"
+#include "older_project_file_builder.h"
 #include "platform/byte_stream.h"
 #include "project_store_fixture.h"
 
@@ -16,155 +17,9 @@
 namespace
 {
 
-constexpr qint32 kId = 4711;
-
-// Versions compared as minor * 100 + build.
-constexpr int v(int minor, int build)
-{
-    return minor * 100 + build;
-}
-
-// Writes the file of a project with the header row and one active row in every section, in
-// the layout of 2.minor.build. Row 1 holds the values the test looks for; the header row
-// (x = 0) holds zeros and empty texts.
-// clang-format off
-class OlderFileBuilder
-{
-public:
-    OlderFileBuilder(int minor, int build) : m_minor(minor), m_version(v(minor, build))
-    {
-        ints(1, 2); ints(1, minor); ints(1, build); ints(1, 79);
-        flags(1); texts(1, QStringLiteral("Old"));
-        projectSetting_Memory settings;
-        settings.projID = kId;
-        settings.useInstLocWirename = true;
-        write_project_settings_block_of_version2(m_w, settings, minor, build);
-        for (quint8 tag : { 100, 101, 102 }) {
-            section(2, [&](int x) {
-                texts(1, x ? QStringLiteral("D%1").arg(tag) : QString());
-                texts(1, x ? QStringLiteral("desc") : QString());
-            }, tag, true);
-        }
-        section(2, [&](int x) { // 103 pages
-            flags(1); ints(3); ints(1, 4 * x); ints(1, x); ints(8);
-            translated(m_version <= v(2, 0) ? 2 : 32, x ? QStringLiteral("page") : QString());
-            flags(1); ints(1, 500 * x);
-            if (x) texts(3, QStringLiteral("2001-01-01"));
-            texts(3); ints(3); ints(1);
-            translated(m_version <= v(2, 0) ? 20 : 320, x ? QStringLiteral("sheet") : QString());
-            guidAfter(v(2, 0), x);
-        }, 103);
-        section(2, [&](int x) { // 104 placed symbols
-            flags(7); if (m_version <= v(2, 3)) flags(1, true);
-            ints(3); texts(1, x ? QStringLiteral("S1") : QString()); ints(9, 7 * x);
-            ints(40); ints(4); texts(1); ints(57); flags(50); ints(20, 9 * x);
-            if (m_version >= v(2, 0)) flags(1, x);
-            guidAfter(v(2, 1), x);
-            if (m_version >= v(2, 4)) flags(1, x);
-        }, 104);
-        section(2, [&](int x) { // 105 graphics
-            ints(1); ints(1, x); ints(4, 30 * x); ints(1, 11 * x);
-            if (m_version >= v(0, 4)) m_w.writeU8(quint8(90 * x));
-        }, 105);
-        section(2, [&](int x) { // 106 texts
-            ints(4, 12 * x); translated(m_version <= v(2, 0) ? 1 : 16, x ? QStringLiteral("txt") : QString());
-            ints(5, 13 * x); guidAfter(v(2, 0), x);
-        }, 106);
-        m_w.writeI32(0);
-        section(2, [&](int x) { // 107 cross references
-            flags(3); ints(2, 5 * x); ints(1, 6 * x); texts(1, x ? QStringLiteral("K1") : QString()); ints(7, 8 * x);
-            if (m_version >= v(2, 0)) flags(1, x);
-        }, 107);
-        section(2, [&](int x) { // 108 wire names
-            flags(1); ints(5, 2 * x); texts(1, x ? QStringLiteral("W1") : QString());
-            if (m_version <= v(0, 5)) ints(1, 99);
-            ints(2, 3 * x); ints(1, 4 * x);
-            if (m_version >= v(0, 6)) { ints(1, 21 * x); ints(1, 20 * x); }
-            if (m_version >= v(2, 0)) { ints(1, x); ints(1, 5 * x); flags(1, x); }
-        }, 108);
-        section(2, [&](int x) { // 109 wire specifications
-            flags(1); ints(7, 2 * x);
-            translated(m_version <= v(2, 1) ? 1 : 16, x ? QStringLiteral("spec") : QString());
-            if (m_version <= v(0, 5)) ints(1, 99);
-            ints(5, 6 * x);
-            if (m_version >= v(0, 6)) ints(3, 31 * x);
-            guidAfter(v(2, 1), x);
-        }, 109);
-        section(2, [&](int x) { // 110 logic
-            flags(1); ints(1, 2 * x); ints(1, x ? 3 : kId); texts(1, x ? QStringLiteral("L") : QString()); ints(4, 5 * x);
-            if (m_version >= v(0, 6)) ints(4, 17 * x);
-        }, 110);
-        section(2, [&](int x) { ints(1, x ? 3 : kId); ints(7, 3 * x); }, 111);
-        section(2, [&](int x) { // 112 cables
-            if (m_version <= v(0, 3)) flags(2, true);
-            flags(1, x); ints(2); texts(1, x ? QStringLiteral("C1") : QString()); ints(3, 4 * x);
-            translated(m_version <= v(2, 0) ? 1 : 16, x ? QStringLiteral("cable") : QString());
-            ints(1, 24 * x); flags(2); ints(2, 27 * x); guidAfter(v(2, 0), x);
-        }, 112);
-        section(2, [&](int x) { // 113 cable parts
-            flags(1); ints(12, 2 * x); if (m_version >= v(2, 0)) flags(1, x);
-        }, 113);
-        section(2, [&](int x) { // 114 engraving texts
-            ints(3, 3 * x); translated(m_version <= v(2, 1) ? 16 : 256, x ? QStringLiteral("row") : QString());
-            guidAfter(v(2, 1), x);
-        }, 114);
-        section(2, [&](int x) { ints(7, x); flags(2); ints(7, x); ints(1); ints(1, 4 * x); }, 115);
-        section(2, [&](int x) { // 116 I/O list
-            flags(1); ints(3, 2 * x); texts(3);
-            translated(m_version <= v(2, 1) ? 1 : 16, x ? QStringLiteral("io") : QString());
-        }, 116);
-        section(2, [&](int x) { // 117 layout macros
-            flags(2); ints(11, 3 * x);
-            for (int t = 1; t <= 9; ++t) {
-                flags(2); ints(2, t * x);
-                translated(m_version <= v(2, 1) ? 1 : 16, x ? QStringLiteral("m%1").arg(t) : QString());
-                ints(3, 10 * t * x);
-            }
-            ints(1, 221 * x); flags(1); guidAfter(v(2, 1), x);
-        }, 117);
-        section(2, [&](int x) { ints(10, 18 * x); }, 118);
-        section(2, [&](int x) { ints(8, 19 * x); }, 119);
-        section(2, [&](int x) { ints(7, 23 * x); }, 123);
-        section(2, [&](int x) { // 124 revisions
-            ints(5, x); texts(4, x ? QStringLiteral("r") : QString());
-            translated(m_version <= v(2, 0) ? 2 : 32, x ? QStringLiteral("rev") : QString());
-            ints(1, 42 * x); guidAfter(v(2, 0), x);
-        }, 124);
-        ints(1, 346224);
-    }
-
-    QByteArray take() { return m_w.take(); }
-
-private:
-    void ints(int count, qint32 value = 0) { for (int i = 0; i < count; ++i) m_w.writeI32(value); }
-    void flags(int count, bool value = false) { for (int i = 0; i < count; ++i) m_w.writeBool(value); }
-    void texts(int count, const QString& value = QString()) { for (int i = 0; i < count; ++i) m_w.writeString16(value); }
-    // Translation texts: the value in the first, which is slot 0 of the first group in every
-    // layout; the slots of languages the project does not use stay empty.
-    void translated(int count, const QString& value) { texts(1, value); texts(count - 1); }
-    // The guid text of versions after `lastWithout`.
-    void guidAfter(int lastWithout, int x)
-    {
-        if (m_version > lastWithout)
-            texts(1, x ? QStringLiteral("{stored}") : QStringLiteral("{header}"));
-    }
-    // `rows` rows: the header row (inactive; in full) and active rows, then the tag.
-    template <class Row> void section(int rows, Row row, quint8 tag, bool inFull = false)
-    {
-        (void)inFull;
-        ints(1, rows);
-        for (int x = 0; x < rows; ++x) {
-            flags(1, x > 0);
-            row(x);
-        }
-        m_w.writeU8(tag);
-    }
-
-    ByteWriter m_w;
-    int m_minor;
-    int m_version;
-};
-// clang-format on
+using olderfile::kId;
+using olderfile::OlderFileBuilder;
+using olderfile::v;
 
 qint32 intAt(StoreFamily family, const char* field, int element = 0, int row = 1)
 {
@@ -190,37 +45,72 @@ protected:
     QTemporaryDir dir;
 };
 
-const std::pair<int, int> kVersions[] = { { 0, 0 }, { 0, 2 }, { 0, 4 }, { 0, 5 }, { 0, 6 }, { 1, 4 },
-    { 2, 0 }, { 2, 1 }, { 2, 2 }, { 2, 3 }, { 2, 4 }, { 2, 5 }, { 3, 0 }, { 3, 1 } };
+struct Version {
+    int major, minor, build;
+    QString text() const { return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(build); }
+};
+
+const Version kVersions[] = { { 1, 2, 0 }, { 1, 2, 5 }, { 1, 2, 8 }, { 1, 2, 9 }, { 1, 2, 10 }, { 2, 0, 0 },
+    { 2, 0, 2 }, { 2, 0, 4 }, { 2, 0, 5 }, { 2, 0, 6 }, { 2, 1, 4 }, { 2, 2, 0 }, { 2, 2, 1 }, { 2, 2, 2 },
+    { 2, 2, 3 }, { 2, 2, 4 }, { 2, 2, 5 }, { 2, 3, 0 }, { 2, 3, 1 } };
 
 } // namespace
 
 TEST_F(OlderProjectFiles, EveryVersionOpensWithItsRowsInTheRightColumns)
 {
-    for (const auto& [minor, build] : kVersions) {
-        const int version = v(minor, build);
-        SCOPED_TRACE(QStringLiteral("2.%1.%2").arg(minor).arg(build).toStdString());
+    for (const Version& version12 : kVersions) {
+        const auto [major, minor, build] = version12;
+        // 1.2.x files have the sections of 2.0.0, their lengths 1000 times coarser.
+        const bool old = major == 1;
+        const int version = old ? v(0, 0) : v(minor, build);
+        const int unit = old ? 1000 : 1;
+        SCOPED_TRACE(version12.text().toStdString());
         projektChanged(false);
-        const QByteArray file = OlderFileBuilder(minor, build).take();
+        const QByteArray file = OlderFileBuilder(major, minor, build).take();
         qint32 a = 0, b = 0, c = 0;
         ASSERT_EQ(read_project_file_bytes(file, true, a, b, c), 0); // the settings alone
         EXPECT_EQ(doc().projectSetting.projID, kId);
         EXPECT_EQ(doc().store.table(StoreFamily::pageSymbol_Memory).rowCount(), 0);
+        if (old) {
+            // The settings of 1.2.x: lengths in the old unit, the font of the time not taken.
+            const projectSetting_Memory& ps = doc().projectSetting;
+            EXPECT_EQ(ps.pilStorlekX[0], 3000);
+            EXPECT_EQ(ps.pilNamn[9], QStringLiteral("arrow"));
+            EXPECT_EQ(ps.blackBox_forvaldSymbolBokstav, QStringLiteral("B"));
+            EXPECT_EQ(ps.font, QStringLiteral("Tahoma"));
+            EXPECT_EQ(ps.projektPageNameArray[1][0], QStringLiteral("page"));
+            EXPECT_EQ(ps.projektExtListNameArray[79][0], QStringLiteral("list"));
+            EXPECT_EQ(ps.connection_Point_size, 2000);
+            EXPECT_EQ(ps.maskinnummer, QStringLiteral("Alpha"));
+            EXPECT_EQ(ps.crossID_suffix, QStringLiteral("-"));
+            EXPECT_EQ(ps.print_penSize, 2000);
+            EXPECT_EQ(ps.screen_streck_pause_size, 50000);
+            EXPECT_TRUE(ps.useRowRef);
+            EXPECT_EQ(ps.printConnectionAsDotSize, build >= 5 ? 3000 : 5000);
+            EXPECT_EQ(ps.jumpObjekt_size, build >= 5 ? 7000 : 12000);
+            EXPECT_EQ(ps.namn_Proj_Shield, build >= 6 ? QStringLiteral("PE") : QString());
+            const int library = build == 10 ? 2 : 1;
+            EXPECT_EQ(ps.symbolDatabas_A1[library],
+                QStringLiteral("C:\\Lib\\%1.qlb").arg(library == 2 ? "two" : "one"));
+            EXPECT_EQ(ps.symbolDatabas_ID1[library], build == 10 ? 2 : 5);
+        }
         ASSERT_EQ(read_project_file_bytes(file, false, a, b, c), 0);
-        EXPECT_EQ(a * 10000 + b * 100 + c, 20000 + version);
+        EXPECT_EQ(a * 10000 + b * 100 + c, major * 10000 + minor * 100 + build);
         EXPECT_EQ(doc().projectSetting.projID, kId);
-        EXPECT_EQ(doc().modified, minor != 3);
+        EXPECT_EQ(doc().modified, !old && minor != 3); // a 1.x project is saved by the open
         for (StoreFamily family : allStoreFamilies())
             EXPECT_EQ(doc().store.table(family).rowCount(), 2) << storeFamilyName(family);
 
         using F = StoreFamily;
-        EXPECT_EQ(textAt(F::instSummary, "installation"), QStringLiteral("D100"));
+        EXPECT_EQ(textAt(F::instSummary, "installation"), QStringLiteral("D100\u00E9"));
         EXPECT_EQ(textAt(F::funcSummary, "beskrivning1", 0, 0), QStringLiteral("desc"));
         EXPECT_EQ(textAt(F::pageSummary, "sidnummer"), QStringLiteral("4"));
-        EXPECT_EQ(intAt(F::pageSummary, "gridSetting"), 500);
-        EXPECT_EQ(textAt(F::pageSummary, "sidTexter", 1, 0), QStringLiteral("sheet"));
+        EXPECT_EQ(intAt(F::pageSummary, "gridSetting"), 500 * unit);
+        EXPECT_EQ(textAt(F::pageSummary, "sidTexter", 1, 0), old ? QString() : QStringLiteral("sheet"));
         EXPECT_EQ(textAt(F::pageSymbol_Memory, "symbolID"), QStringLiteral("S1"));
         EXPECT_EQ(intAt(F::pageSymbol_Memory, "typ"), 7);
+        EXPECT_EQ(intAt(F::pageSymbol_Memory, "x1"), 7 * unit);
+        EXPECT_EQ(intAt(F::pageText, "textRot"), old ? 0 : 13); // a text's angle snaps to a quarter turn
         EXPECT_EQ(intAt(F::pageSymbol_Memory, "spareAntal", 20), 9);
         EXPECT_EQ(intAt(F::pageSymbol_Memory, "offline"), version >= v(2, 0) ? 1 : 0);
         EXPECT_EQ(intAt(F::pageSymbol_Memory, "bbChild"), version >= v(2, 4) ? 1 : 0);
@@ -279,10 +169,12 @@ TEST_F(OlderProjectFiles, EveryVersionOpensWithItsRowsInTheRightColumns)
 
 TEST_F(OlderProjectFiles, SavedInTheCurrentFormatReopensIdentically)
 {
-    for (const auto& [minor, build] : kVersions) {
-        SCOPED_TRACE(QStringLiteral("2.%1.%2").arg(minor).arg(build).toStdString());
+    for (const Version& version : kVersions) {
+        SCOPED_TRACE(version.text().toStdString());
         qint32 a = 0, b = 0, c = 0;
-        ASSERT_EQ(read_project_file_bytes(OlderFileBuilder(minor, build).take(), false, a, b, c), 0);
+        ASSERT_EQ(read_project_file_bytes(
+                      OlderFileBuilder(version.major, version.minor, version.build).take(), false, a, b, c),
+            0);
         const ProjectColumnStore opened = doc().store;
         const std::optional<QByteArray> saved = build_project_file_image();
         ASSERT_TRUE(saved.has_value());
@@ -297,16 +189,19 @@ TEST_F(OlderProjectFiles, VersionsWithoutAReaderAndCutFilesFail)
 {
     const std::pair<int, int> unread[] = { { 0, 7 }, { 2, 6 }, { 3, 3 }, { 4, 0 } };
     for (const auto& [minor, build] : unread) {
-        QByteArray bytes = OlderFileBuilder(2, 4).take();
+        QByteArray bytes = OlderFileBuilder(2, 2, 4).take();
         qToLittleEndian(qint32(minor), bytes.data() + 4);
         qToLittleEndian(qint32(build), bytes.data() + 8);
         qint32 a = 0, b = 0, c = 0;
         EXPECT_EQ(read_project_file_bytes(bytes, false, a, b, c), kProjectReadError) << minor << "." << build;
     }
-    const QByteArray whole = OlderFileBuilder(0, 3).take();
-    for (qsizetype size = 16; size < whole.size(); size += 37) {
-        qint32 a = 0, b = 0, c = 0;
-        ASSERT_EQ(read_project_file_bytes(whole.left(size), false, a, b, c), kProjectReadError) << size;
-        ASSERT_EQ(doc().store.table(StoreFamily::pageSymbol_Memory).rowCount(), 0);
+    for (const Version& cut : { Version { 2, 0, 3 }, Version { 1, 2, 5 }, Version { 1, 2, 10 } }) {
+        SCOPED_TRACE(cut.text().toStdString());
+        const QByteArray whole = OlderFileBuilder(cut.major, cut.minor, cut.build).take();
+        for (qsizetype size = 16; size < whole.size(); size += 37) {
+            qint32 a = 0, b = 0, c = 0;
+            ASSERT_EQ(read_project_file_bytes(whole.left(size), false, a, b, c), kProjectReadError) << size;
+            ASSERT_EQ(doc().store.table(StoreFamily::pageSymbol_Memory).rowCount(), 0);
+        }
     }
 }

@@ -5,6 +5,8 @@
 #include "model/project_document.h"
 #include "model/record_access.h"
 
+#include <cstring>
+
 namespace
 {
 
@@ -93,12 +95,15 @@ void fillStoreWithEveryFamily(int rowsPerFamily)
     }
 }
 
-bool sameStoreContents(const ProjectColumnStore& a, const ProjectColumnStore& b, QString* difference)
+bool sameStoreContents(
+    const ProjectColumnStore& a, const ProjectColumnStore& b, QString* difference, const char* ignoredField)
 {
     for (StoreFamily family : allStoreFamilies()) {
         const columnTable& ta = a.table(family);
         const columnTable& tb = b.table(family);
         for (int c = 0; c < ta.columnCount(); ++c) {
+            if (ignoredField && std::strcmp(ta.column(c).field, ignoredField) == 0)
+                continue;
             const bool same = ta.column(c).kind == ColumnKind::Text ? ta.texts(c) == tb.texts(c)
                                                                     : ta.ints(c) == tb.ints(c);
             if (!same) {

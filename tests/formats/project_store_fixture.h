@@ -15,6 +15,7 @@ inline constexpr int kFixtureUnusedSlot = 5;
 // row and column), so that writing and reading must give the store back unchanged.
 void fillStoreWithEveryFamily(int rowsPerFamily);
 
-// True when both stores hold the same rows in every column; reports the first difference.
-bool sameStoreContents(
-    const ProjectColumnStore& a, const ProjectColumnStore& b, QString* difference = nullptr);
+// True when both stores hold the same rows in every column but those of `ignoredField` (a
+// field made anew by each read, such as "guid"); reports the first difference.
+bool sameStoreContents(const ProjectColumnStore& a, const ProjectColumnStore& b,
+    QString* difference = nullptr, const char* ignoredField = nullptr);

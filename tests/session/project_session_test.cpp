@@ -1,12 +1,15 @@
 // The open and close flows as the windows see them, without windows: the document's
 // announcements and the session services asked, in order.
+#include "formats/project_file_reader.h"
 #include "formats/project_file_writer.h"
+#include "formats/v1_project_fixture.h"
 #include "model/error_service.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "session/lock_file.h"
 #include "session/project_session.h"
+#include "session/project_versions.h"
 #include "support/project_session_fixture.h"
 #include "support/recording_session_services.h"
 
@@ -258,4 +261,48 @@ TEST_F(SessionFlows, AProjectOfAnEarlier2xVersionOpensRepairedWhenItNeedsIt)
         EXPECT_EQ(services.calls.contains(QStringLiteral("openPageForUpgrade 1")), c.repaired);
         close_document();
     }
+}
+
+TEST_F(SessionFlows, AProjectOfTypedFilesIsUpgradedSavedAndLosesItsOldFiles)
+{
+    const QString name = v1fixture::kName;
+    const QString folder = f.createProject(name);
+    ASSERT_FALSE(folder.isEmpty());
+    ASSERT_TRUE(v1fixture::Project(1, 6).writeTo(folder));
+    {
+        // No library: the project is opened without asking for one.
+        QFile settings(folder + name + QStringLiteral(".qlp"));
+        ASSERT_TRUE(settings.open(QIODevice::ReadWrite));
+        settings.seek(302);
+        settings.write(QByteArray(1, '\0'));
+    }
+    f.shown = {};
+    f.questionAnswer = 1; // yes, bring the project to the current version
+    services.calls.clear();
+
+    ASSERT_TRUE(open_projekt(folder, name, false));
+
+    EXPECT_EQ(f.shown.questions, QList<int> { 65 });
+    EXPECT_TRUE(f.shown.errors.contains(104)) << f.shown.errors.size();
+    EXPECT_FALSE(f.shown.errors.contains(105));
+    EXPECT_EQ(doc().store.table(StoreFamily::pageSummary).rowCount(), 5);
+    // The circuit pages were opened once to rebuild their logic; the lists are made again.
+    EXPECT_TRUE(services.calls.contains(QStringLiteral("openPageForUpgrade 1")));
+    EXPECT_TRUE(services.calls.contains(QStringLiteral("openPageForUpgrade 4")));
+    EXPECT_TRUE(services.calls.contains(QStringLiteral("regenerateAllListPages")));
+    // Saved as a current project file; the typed files are gone.
+    QString version;
+    EXPECT_EQ(check_project_file_version(folder + name + QStringLiteral(".qlp"), version), 0);
+    EXPECT_EQ(version, QStringLiteral("2.3.2"));
+    for (const char* old : { ".qlp00", ".qlp04", ".qlp24" })
+        EXPECT_FALSE(QFile::exists(folder + name + QLatin1String(old))) << old;
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("Data/P1.qlp10")));
+    close_document();
+
+    // The saved file reads back as the project (its list pages are made by the windows).
+    qint32 a = 0, b = 0, c = 0;
+    ASSERT_EQ(read_project_file(folder, name + QStringLiteral(".qlp"), false, a, b, c), 0);
+    EXPECT_EQ(doc().store.table(StoreFamily::pageSummary).rowCount(), 5);
+    EXPECT_EQ(doc().projectSetting.projektNamn, QStringLiteral("Alpha\u00E9"));
+    clear_project_lists();
 }
