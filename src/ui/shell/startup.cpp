@@ -1,8 +1,10 @@
 // Start-up and shut-down of the program.
 #include "ui/shell/startup.h"
 
+#include "editor/edit_symbol_properties.h"
 #include "editor/editor_commands.h"
 #include "editor/editor_services.h"
+#include "editor/object_dialog_view.h"
 #include "editor/undo_steps.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_slot_access.h"
@@ -15,6 +17,7 @@
 #include "model/file_helpers.h"
 #include "model/language_texts.h"
 #include "model/page_settings.h"
+#include "model/placed_object_editing.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/symbib_state.h"
@@ -37,6 +40,7 @@
 #include "session/symbib_session.h"
 #include "session/version_check.h"
 #include "ui/analysis/logg_form.h"
+#include "ui/dialogs/edit_symbol_form.h"
 #include "ui/error_window.h"
 #include "ui/library/drawing_head_form.h"
 #include "ui/library/library_commands.h"
@@ -125,6 +129,10 @@ QWidget* createSearchSymbib()
 {
     return &searchSymbib();
 }
+QWidget* createEditSymbol()
+{
+    return &editSymbolForm();
+}
 QWidget* createPreview()
 {
     return &previewForm();
@@ -212,6 +220,8 @@ void installShellHooks(TMain_form& form)
     installSessionServices(&sessionServicesUi());
     installCommandLock(&commandLockUi());
     installUndoCommandsView(&undoCommandsUi());
+    installObjectDialogView(&objectDialogsUi());
+    installPlacedSymbolEditing();
     QObject::connect(&doc(), &ProjectDocument::modifiedChanged, &form, show_save_state);
     QObject::connect(&doc(), &ProjectDocument::saveEnabledChanged, &form, show_save_state);
     follow_open_document(&form);
@@ -306,7 +316,7 @@ const QList<StartupFormEntry>& startupForms()
         { "TeditPFormat", nullptr },
         { "TselectE1bitmap", nullptr },
         { "TnewProject", nullptr },
-        { "TeditSymbol", nullptr },
+        { "TeditSymbol", createEditSymbol },
         { "TnewEditPage", nullptr },
         { "TtextProp", nullptr },
         { "TprojectSettings", nullptr },
@@ -726,6 +736,8 @@ void end_quelt_program()
     installSessionServices(nullptr);
     installCommandLock(nullptr);
     installUndoCommandsView(nullptr);
+    installObjectDialogView(nullptr);
+    installPlacedObjectEditing(nullptr);
     setMainWindowWidget(nullptr);
     computer_settings_actions() = ComputerSettingsActions();
     // No window outlives the application object.
@@ -734,6 +746,7 @@ void end_quelt_program()
     destroyDrawingHeadForm();
     destroySearchSymbib();
     destroyPreviewForm();
+    destroyEditSymbolForm();
     delete queltStartup.mainForm;
     delete queltStartup.splash;
     queltStartup = QueltStartup();
@@ -752,6 +765,8 @@ QStringList startup_wiring_gaps()
     need(sessionServicesInstalled(), QStringLiteral("session services"));
     need(commandLockInstalled(), QStringLiteral("command lock"));
     need(undoCommandsViewInstalled(), QStringLiteral("undo and redo commands"));
+    need(objectDialogViewInstalled(), QStringLiteral("object dialogs"));
+    need(placedObjectEditing() != nullptr, QStringLiteral("placed symbol editing"));
     for (const QString& signal : doc().unfollowedSignals())
         gaps.append(QStringLiteral("document signal ") + signal);
     need(recentFilesList().isFollowed(), QStringLiteral("recent-files list"));
