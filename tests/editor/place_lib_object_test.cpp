@@ -14,28 +14,6 @@
 namespace
 {
 
-// The symbol dialog as a user who confirms (OK, with the dialog's own checks) or cancels it.
-class HeadlessDialogs : public ObjectDialogView
-{
-public:
-    bool confirm = true;
-    int shown = 0;
-    QString caption;
-    int showEditSymbol() override
-    {
-        ++shown;
-        caption = editSymbol().caption;
-        if (!confirm)
-            return 2;
-        return tryckOK(editSymbol()) ? 1 : 2;
-    }
-    void refillDesignationCombos() override { }
-    void hideLibrarySearch() override { }
-    void showEditPointer(qint32, qint32) override { }
-    void updateQuickInsertPanels() override { ++panelUpdates; }
-    int panelUpdates = 0;
-};
-
 class PlaceLibObjectTest : public SymbolDialogTest
 {
 protected:

@@ -5,6 +5,7 @@
 
 #include "editor/edit_symbol_model.h"
 #include "editor/edit_symbol_store.h"
+#include "editor/object_dialog_view.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_slot_access.h"
 #include "formats/library_fixture.h"
@@ -17,6 +18,7 @@
 #include "support/recorded_messages.h"
 #include "support/shipped_language.h"
 
+#include <functional>
 #include <vector>
 
 inline constexpr int kSymbolLibrary = 1;
@@ -32,6 +34,34 @@ inline symbolFil libElement(
     e.x2 = x2;
     return e;
 }
+
+// The object dialogs as a user who confirms the symbol dialog (after `edit`, with the dialog's
+// own checks) or cancels it.
+class HeadlessDialogs : public ObjectDialogView
+{
+public:
+    bool confirm = true;
+    int shown = 0;
+    int panelUpdates = 0;
+    QString caption;
+    std::function<void(TeditSymbolModel&)> edit;
+
+    int showEditSymbol() override
+    {
+        ++shown;
+        TeditSymbolModel& d = editSymbol();
+        caption = d.caption;
+        if (!confirm)
+            return 2;
+        if (edit)
+            edit(d);
+        return tryckOK(d) ? 1 : 2;
+    }
+    void refillDesignationCombos() override { }
+    void hideLibrarySearch() override { }
+    void showEditPointer(qint32, qint32) override { }
+    void updateQuickInsertPanels() override { ++panelUpdates; }
+};
 
 class SymbolDialogTest : public ShippedLanguage
 {

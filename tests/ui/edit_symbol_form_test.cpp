@@ -1,0 +1,79 @@
+// The symbol dialog window: what the model holds shows on the controls, OK stores what the user
+// typed and closes only on success, and the IO grid pastes tab-separated text.
+#include "editor/symbol_dialog_fixture.h"
+#include "ui/dialogs/edit_symbol_form.h"
+#include "ui/modal_runner.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class EditSymbolFormTest : public SymbolDialogTest
+{
+protected:
+    void TearDown() override
+    {
+        destroyEditSymbolForm();
+        SymbolDialogTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(EditSymbolFormTest, ShowsTheModelAndStoresWhatTheUserTyped)
+{
+    const qint32 bib = addLibrarySymbol(140, standardElements());
+    TeditSymbolModel& d = openNew(140, bib, QStringLiteral("K1"));
+    int shown = 0;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        auto* form = dynamic_cast<TeditSymbol*>(&dialog);
+        if (!form)
+            return 2; // a message window
+        ++shown;
+        EXPECT_EQ(form->symbolID->text(), QStringLiteral("K1"));
+        EXPECT_EQ(form->connectionGrid->item(0, 3)->text(), QStringLiteral("A1"));
+        EXPECT_TRUE(form->connectionGrid->isColumnHidden(0));
+        EXPECT_FALSE(form->pageControl->isTabVisible(int(EditSymbolTab::TextPlacement)));
+        // An empty ID keeps the dialog open; a typed one is stored.
+        form->symbolID->setText(QString());
+        form->okClick();
+        EXPECT_EQ(editSymbol().EDS_filID, 0);
+        form->symbolID->setText(QStringLiteral(" K2 "));
+        form->connectionGrid->item(1, 3)->setText(QStringLiteral("out"));
+        form->okClick();
+        return form->result();
+    });
+    EXPECT_EQ(objectDialogsUi().showEditSymbol(), 1);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(messages.errors, QList<int> { 259 });
+    const qint32 row = d.EDS_filID;
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(get_pageSymbol_Memory(row).symbolID, QStringLiteral("K2"));
+    EXPECT_EQ(logicRowsOf(row)[1].text, QStringLiteral("out"));
+}
+
+TEST_F(EditSymbolFormTest, IoGridPastesTabSeparatedText)
+{
+    const qint32 bib = addLibrarySymbol(
+        148, { libElement(114, QStringLiteral("X1")), libElement(114, QStringLiteral("X2")) });
+    TeditSymbolModel& d = openNew(148, bib, QStringLiteral("A1"));
+    TeditSymbol& form = editSymbolForm();
+    form.loadFromModel(d);
+    form.editModule->setCurrentCell(0, 4);
+    QApplication::clipboard()->setText(QStringLiteral("a\tb\r\nc\td\r\ne\r\n"));
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(form.editModule, &paste);
+    EXPECT_EQ(form.editModule->item(0, 4)->text(), QStringLiteral("a"));
+    EXPECT_EQ(form.editModule->item(0, 5)->text(), QStringLiteral("b"));
+    EXPECT_EQ(form.editModule->item(1, 4)->text(), QStringLiteral("c"));
+    EXPECT_EQ(form.editModule->rowCount(), 2);
+    EXPECT_EQ(form.editModule->item(0, 0)->text(), QStringLiteral("114"));
+}
