@@ -18,6 +18,7 @@
 #include "model/translation_slots.h"
 
 #include <algorithm>
+#include <cmath>
 
 // ---- TextGrid
 
@@ -588,6 +589,19 @@ void TeditSymbolModel::on_Activate()
     }
     showTerminalControls = k == 142;
     set_tab_visibility();
+}
+
+void TeditSymbolModel::FormShow()
+{
+    set_tab_visibility();
+    if (add_komponent_bibID > 0)
+        set_komp_row(0, add_komponent_bibID, 1, 0);
+    add_komponent_bibID = 0;
+}
+
+int TeditSymbolModel::snapRotation(double degrees)
+{
+    return snap_angle90(qint32(std::nearbyint(degrees)));
 }
 
 TeditSymbolModel& editSymbol()

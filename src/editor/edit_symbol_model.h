@@ -177,6 +177,11 @@ public:
     // ---- Operations.
     // Loads the grids for the mode; a mode outside 1 to 6 sets modalResult 2.
     void on_Activate();
+    // Just before the dialog shows: the tabs for the library symbol, and the component that the
+    // placement started from as a component row (then forgotten).
+    void FormShow();
+    // A rotation typed for a black-box text: rounded and snapped to 0, 90, 180 or 270 degrees.
+    static int snapRotation(double degrees);
     // The header of symbol_bibID into symbol_Header; false for a slot outside 1 to 10 or a
     // record that holds no object.
     bool ladda_symbol_Header();

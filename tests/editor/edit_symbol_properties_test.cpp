@@ -142,3 +142,26 @@ TEST_F(EditSymbolPropertiesTest, OpeningByModeSetsTheDesignationAndTabs)
     d.on_Activate();
     EXPECT_EQ(d.modalResult, 2);
 }
+
+TEST_F(EditSymbolPropertiesTest, ShowAddsTheStartingComponentAndRotationsSnap)
+{
+    const qint32 bib = addLibrarySymbol(140, standardElements());
+    const qint32 component = bibID_make(
+        kSymbolLibrary, addObject(kSymbolLibrary, newHeader(symbibTyp_component, QStringLiteral("C"))));
+    TeditSymbolModel& d = openNew(140, bib, QStringLiteral("K1"));
+    d.add_komponent_bibID = component;
+    d.FormShow();
+    EXPECT_EQ(d.kompLista.cell(1, 0).toInt(), component);
+    EXPECT_EQ(d.kompLista.cell(1, 1), QStringLiteral("1"));
+    EXPECT_EQ(d.add_komponent_bibID, 0);
+
+    struct Case {
+        double typed;
+        int snapped;
+    };
+    for (const Case& c :
+        { Case { 100, 90 }, Case { 44, 0 }, Case { 136.4, 180 }, Case { 359, 0 }, Case { -90, 270 } }) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(TeditSymbolModel::snapRotation(c.typed), c.snapped);
+    }
+}

@@ -1,5 +1,6 @@
 // The placing click of a library object: a symbol placed through the symbol dialog at the click
 // with its undo step, the terminal default, continued placing, and a cancelled dialog.
+#include "editor/editor_commands.h"
 #include "editor/object_dialog_view.h"
 #include "editor/place_lib_object.h"
 #include "model/copy_buffer_a.h"
@@ -124,4 +125,11 @@ TEST_F(PlaceLibObjectTest, CancelledDialogStoresNothing)
     EXPECT_EQ(undoRecordCount(), undoRows);
     EXPECT_FALSE(editSymbol().keepSymbolID);
     EXPECT_FALSE(doc().pageModified);
+}
+
+TEST_F(PlaceLibObjectTest, EndingTheToolForgetsTheKeptDesignation)
+{
+    editSymbol().keepSymbolID = true;
+    cancel_tool();
+    EXPECT_FALSE(editSymbol().keepSymbolID);
 }

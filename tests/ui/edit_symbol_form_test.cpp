@@ -7,8 +7,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -76,4 +78,26 @@ TEST_F(EditSymbolFormTest, IoGridPastesTabSeparatedText)
     EXPECT_EQ(form.editModule->item(1, 4)->text(), QStringLiteral("c"));
     EXPECT_EQ(form.editModule->rowCount(), 2);
     EXPECT_EQ(form.editModule->item(0, 0)->text(), QStringLiteral("114"));
+}
+
+TEST_F(EditSymbolFormTest, BlackBoxTextsPlacedByHandSnapTheirRotation)
+{
+    TeditSymbolModel& d = editSymbol();
+    d.edit_nySymbol = editSymbol_newBlackBox;
+    d.edit_symbolTyp = 10;
+    d.on_Activate();
+    TeditSymbol& form = editSymbolForm();
+    form.loadFromModel(d);
+    EXPECT_TRUE(form.pageControl->isTabVisible(int(EditSymbolTab::TextPlacement)));
+    EXPECT_TRUE(form.symBibEdit->isHidden());
+    form.rb_man->setChecked(true);
+    EXPECT_FALSE(form.manualPlacement->isHidden());
+    EXPECT_TRUE(form.auto_mellan->isHidden());
+    form.manualPlacement->item(2, 2)->setText(QStringLiteral("100"));
+    EXPECT_EQ(form.manualPlacement->item(2, 2)->text(), QStringLiteral("90"));
+    form.manualPlacement->item(2, 3)->setText(QStringLiteral("1.5"));
+    form.storeToModel(d);
+    EXPECT_TRUE(d.manualPlacement);
+    EXPECT_EQ(d.placement[2].rotation, 90);
+    EXPECT_EQ(d.placement[2].x, 1.5);
 }

@@ -109,6 +109,7 @@ public:
         TeditSymbolModel& d = editSymbol();
         TeditSymbol& f = editSymbolForm();
         f.helpContext = helpContextOf(d.edit_symbolTyp);
+        d.FormShow();
         f.loadFromModel(d);
         const int result = f.showCentred();
         return result == 1 ? 1 : 2;
@@ -220,6 +221,18 @@ TeditSymbol::TeditSymbol(QWidget* parent)
     placementLayout->addRow(new QLabel(placement), designationMode);
     placementLayout->addRow(new QLabel(placement), auto_mellan);
     placementLayout->addRow(new QLabel(placement), lt_combo);
+    manualPlacement = new QTableWidget(4, 5, placement);
+    placementLayout->addRow(manualPlacement);
+    connect(rb_man, &QRadioButton::toggled, this, &TeditSymbol::show_manual_placement);
+    // A rotation snaps to a right angle as soon as it is typed.
+    connect(manualPlacement, &QTableWidget::cellChanged, this, [this](int row, int col) {
+        QTableWidgetItem* item = manualPlacement->item(row, col);
+        if (col != 2 || !item)
+            return;
+        const QString snapped = QString::number(TeditSymbolModel::snapRotation(item->text().toDouble()));
+        if (item->text() != snapped)
+            item->setText(snapped);
+    });
     QWidget* tabs[kEditSymbolTabs]
         = { connectionGrid, grid1, symbolTextGrid, components, editModule, engravings, placement, DIP_grid };
     for (QWidget* tab : tabs)
@@ -235,6 +248,12 @@ TeditSymbol::TeditSymbol(QWidget* parent)
         item->setText(item->text() == d.text_DIP_on ? d.text_DIP_off : d.text_DIP_on);
     });
     DIP_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(editModule, &QTableWidget::cellDoubleClicked, this, [this](int, int col) {
+        if (col == 3 && editSymbol().edit_symbolTyp == 149) {
+            // Not built yet: the IO terminal picker (TselectIOplint) that fills an IO list row
+            // from another symbol's IO rows; the row stays as it is.
+        }
+    });
     resize(640, 560);
     applyTexts();
 }
@@ -249,6 +268,9 @@ void TeditSymbol::applyTexts()
     visaKorsreferens->setText(text(1447));
     bbChild->setText(text(1449));
     rb_auto->setText(text(1395));
+    manualPlacement->setVerticalHeaderLabels({ text(1104), text(1105), text(1107), text(1397) });
+    manualPlacement->setHorizontalHeaderLabels(
+        { text(1411), text(1398), text(1399), text(1400), text(1401) });
     rb_man->setText(text(1396));
     const QList<QLabel*> labels = findChildren<QLabel*>();
     const int labelTexts[] = { 1104, 1105, 1107, 1380, 200, 1437, 1402, 4456 };
@@ -291,6 +313,14 @@ void TeditSymbol::loadFromModel(const TeditSymbolModel& d)
     for (const QString& entry : d.lineTypeEntries)
         lt_combo->addItem(entry);
     lt_combo->setCurrentIndex(d.lineTypeIndex);
+    for (int t = 0; t < 4; ++t) {
+        const BlackBoxTextPlacement& p = d.placement[size_t(t)];
+        const QString cells[] = { QString::number(p.size), QString::number(p.justIndex),
+            QString::number(p.rotation), QString::number(p.x), QString::number(p.y) };
+        for (int c = 0; c < 5; ++c)
+            manualPlacement->setItem(t, c, new QTableWidgetItem(cells[c]));
+    }
+    show_manual_placement(d.manualPlacement);
     for (int t = 0; t < kEditSymbolTabs; ++t)
         pageControl->setTabVisible(t, d.tabVisible[size_t(t)]);
     pageControl->setCurrentIndex(d.activeTab);
@@ -317,6 +347,17 @@ void TeditSymbol::storeToModel(TeditSymbolModel& d) const
     d.designationMode = designationMode->value();
     d.autoSpacing = auto_mellan->value();
     d.lineTypeIndex = std::max(lt_combo->currentIndex(), 0);
+    for (int t = 0; t < 4; ++t) {
+        BlackBoxTextPlacement& p = d.placement[size_t(t)];
+        const auto cell = [&](int c) {
+            return manualPlacement->item(t, c) ? manualPlacement->item(t, c)->text() : QString();
+        };
+        p.size = cell(0).toDouble();
+        p.justIndex = cell(1).toInt();
+        p.rotation = TeditSymbolModel::snapRotation(cell(2).toDouble());
+        p.x = cell(3).toDouble();
+        p.y = cell(4).toDouble();
+    }
     d.activeTab = pageControl->currentIndex();
 }
 
@@ -334,6 +375,13 @@ void TeditSymbol::cancelClick()
     editSymbol().symbolUndoID = 0;
     editSymbol().modalResult = 2;
     done(2);
+}
+
+void TeditSymbol::show_manual_placement(bool manual)
+{
+    designationMode->setVisible(!manual);
+    auto_mellan->setVisible(!manual);
+    manualPlacement->setVisible(manual);
 }
 
 void TeditSymbol::addK_click()

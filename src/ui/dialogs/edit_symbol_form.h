@@ -48,6 +48,8 @@ public:
     QSpinBox* designationMode = nullptr;
     QDoubleSpinBox* auto_mellan = nullptr;
     QComboBox* lt_combo = nullptr;
+    // The four designation texts of a black box placed by hand: size, justification, rotation, x, y.
+    QTableWidget* manualPlacement = nullptr;
 
     // Puts the model's fields and grids on the controls, and the controls back into the model.
     void loadFromModel(const TeditSymbolModel& d);
@@ -57,6 +59,9 @@ public:
     void cancelClick() override;
     // Puts the texts of the user-interface language on the controls.
     void applyTexts();
+
+    // Automatic placement shows its mode and spacing, manual placement the four texts' fields.
+    void show_manual_placement(bool manual);
 
     // Buttons whose dialogs come with the component, engraving and designation work.
     void addK_click();
