@@ -137,8 +137,18 @@ TeditSymbolModel::TeditSymbolModel()
     text_DIP_off = text(1442);
     for (int k = 0; k < 4; ++k)
         blackBoxConnectionNames[size_t(k)] = text(kBlackBoxConnectionNames + k);
-    lineTypeEntries = { QStringLiteral("0. ") + text(1501), QStringLiteral("11. ") + text(4457),
-        QStringLiteral("12. ") + text(1500) };
+    get_BB_line_types();
+}
+
+void TeditSymbolModel::get_BB_line_types()
+{
+    lineTypeEntries = { QStringLiteral("0. ") + text(1501) };
+    const auto& names = doc().projectSetting.line_name;
+    for (int n = 1; n <= 10; ++n)
+        if (!names[size_t(n)].isEmpty())
+            lineTypeEntries.push_back(QString::number(n) + QStringLiteral(". ") + names[size_t(n)]);
+    lineTypeEntries.push_back(QStringLiteral("11. ") + text(4457));
+    lineTypeEntries.push_back(QStringLiteral("12. ") + text(1500));
 }
 
 int TeditSymbolModel::slotInUse()

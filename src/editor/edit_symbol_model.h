@@ -192,6 +192,9 @@ public:
     void set_tab_visibility();
     void reset_editable_text_memory();
     void reset_IObeskrivning_text_memory();
+    // The black box's frame line types: the project setting, the project's named line types
+    // 1 to 10, a solid line (11) and no line (12), each as "n. name".
+    void get_BB_line_types();
     // Index of the line-type entry whose leading number is `lineType`; 0 when none is.
     int set_BB_lineType(int lineType) const;
     // The grids: all five reset, with the engraving grids as well when asked.

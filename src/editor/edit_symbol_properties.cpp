@@ -47,6 +47,8 @@ void prepare_editSymbol(qint32 x, qint32 y)
         guid.clear();
     d.reset_editable_text_memory();
     d.reset_IObeskrivning_text_memory();
+    // The project's line types may have been renamed since the last opening.
+    d.get_BB_line_types();
 }
 
 bool edit_symbol_properties(int row, bool reopen)

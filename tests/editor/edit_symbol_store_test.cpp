@@ -275,7 +275,12 @@ TEST_F(SymbolDialogTest, BlackBoxKeepsPlacementAndNoGuid)
     d.autoSpacing = 2.5;
     d.designationMode = 7;
     d.placement[2] = { 3.5, 2, 90, 1.25, -4 };
-    d.lineTypeIndex = 2; // "12. no line"
+    // The project's named line types lie between the project setting and the two fixed ones.
+    ASSERT_EQ(d.lineTypeEntries.size(), 7u);
+    EXPECT_EQ(d.lineTypeEntries[1], QStringLiteral("1. Dashed line 2-2mm"));
+    EXPECT_EQ(d.set_BB_lineType(99), 0);
+    d.lineTypeIndex = d.set_BB_lineType(12);
+    EXPECT_EQ(d.lineTypeIndex, 6);
     ASSERT_TRUE(tryckOK(d));
     const qint32 row = d.EDS_filID;
     pageSymbol_Memory s = get_pageSymbol_Memory(row);

@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -248,6 +249,23 @@ TeditSymbol::TeditSymbol(QWidget* parent)
         item->setText(item->text() == d.text_DIP_on ? d.text_DIP_off : d.text_DIP_on);
     });
     DIP_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The right button on a setting offers on and off.
+    DIP_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(DIP_grid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QTableWidgetItem* item = DIP_grid->itemAt(at);
+        if (!item || item->column() != 1)
+            return;
+        DIP_grid->selectRow(item->row());
+        const TeditSymbolModel& d = editSymbol();
+        QMenu DIP_popup(this);
+        QAction* set_on = DIP_popup.addAction(d.text_DIP_on);
+        QAction* set_off = DIP_popup.addAction(d.text_DIP_off);
+        const QAction* chosen = DIP_popup.exec(DIP_grid->viewport()->mapToGlobal(at));
+        if (chosen == set_on)
+            item->setText(d.text_DIP_on);
+        else if (chosen == set_off)
+            item->setText(d.text_DIP_off);
+    });
     connect(editModule, &QTableWidget::cellDoubleClicked, this, [this](int, int col) {
         if (col == 3 && editSymbol().edit_symbolTyp == 149) {
             // Not built yet: the IO terminal picker (TselectIOplint) that fills an IO list row
