@@ -74,6 +74,8 @@ namespace
 const QString kZero = QStringLiteral("0");
 // Names of the black-box connection kinds 80 to 83.
 constexpr int kBlackBoxConnectionNames = 1450;
+// Header of the components' spare count column.
+constexpr int kSpareCount = 1454;
 
 QString text(int n)
 {
@@ -218,6 +220,8 @@ void TeditSymbolModel::reset_All(bool gravyrReset)
 void TeditSymbolModel::reset_kompLista()
 {
     kompLista.reset(3);
+    kompLista.setCell(0, 1, text(1392));
+    kompLista.setCell(0, 2, text(kSpareCount));
     kompLista.setCell(1, 0, kZero);
 }
 

@@ -161,7 +161,7 @@ TeditSymbol::TeditSymbol(QWidget* parent)
         plintSides[size_t(k)] = new QCheckBox(QString::number(120 + k), this);
         sides->addWidget(plintSides[size_t(k)]);
     }
-    auto* openSDB = new QPushButton(QStringLiteral("..."), this);
+    openSDB = new QPushButton(QStringLiteral("..."), this);
     connect(openSDB, &QPushButton::clicked, this, &TeditSymbol::openSDB_click);
     auto* nastaLediga = new QPushButton(QStringLiteral("+"), this);
     connect(nastaLediga, &QPushButton::clicked, this, &TeditSymbol::nastaLediga_click);
@@ -172,13 +172,15 @@ TeditSymbol::TeditSymbol(QWidget* parent)
     upper->addWidget(new QLabel(this), 2, 0);
     upper->addWidget(symbolID, 2, 1);
     upper->addWidget(nastaLediga, 2, 2);
-    upper->addWidget(new QLabel(this), 3, 0);
+    plintText = new QLabel(this);
+    upper->addWidget(plintText, 3, 0);
     upper->addWidget(plintNummer, 3, 1);
     upper->addLayout(sides, 4, 1);
     upper->addWidget(visaSymbolID, 5, 1);
     upper->addWidget(visaKorsreferens, 6, 1);
     upper->addWidget(bbChild, 7, 1);
-    upper->addWidget(new QLabel(this), 8, 0);
+    symBibLabel = new QLabel(this);
+    upper->addWidget(symBibLabel, 8, 0);
     upper->addWidget(symBibEdit, 8, 1);
     upper->addWidget(openSDB, 8, 2);
     layout->addLayout(upper);
@@ -195,8 +197,8 @@ TeditSymbol::TeditSymbol(QWidget* parent)
     auto* components = new QWidget(this);
     auto* componentLayout = new QVBoxLayout(components);
     componentLayout->addWidget(kompLista);
-    auto* addK = new QPushButton(components);
-    auto* delK = new QPushButton(components);
+    addK = new QPushButton(components);
+    delK = new QPushButton(components);
     connect(addK, &QPushButton::clicked, this, &TeditSymbol::addK_click);
     connect(delK, &QPushButton::clicked, this, &TeditSymbol::delK_click);
     componentLayout->addWidget(addK);
@@ -204,11 +206,11 @@ TeditSymbol::TeditSymbol(QWidget* parent)
     auto* engravings = new QWidget(this);
     auto* engravingLayout = new QVBoxLayout(engravings);
     engravingLayout->addWidget(gravyrSelekt);
-    auto* addG = new QPushButton(engravings);
-    connect(addG, &QPushButton::clicked, this, &TeditSymbol::pb_add_gravyr_click);
-    engravingLayout->addWidget(addG);
+    pb_add_gravyr = new QPushButton(engravings);
+    connect(pb_add_gravyr, &QPushButton::clicked, this, &TeditSymbol::pb_add_gravyr_click);
+    engravingLayout->addWidget(pb_add_gravyr);
     auto* placement = new QWidget(this);
-    auto* placementLayout = new QFormLayout(placement);
+    placementLayout = new QFormLayout(placement);
     rb_auto = new QRadioButton(placement);
     rb_man = new QRadioButton(placement);
     designationMode = new QSpinBox(placement);
@@ -286,6 +288,9 @@ void TeditSymbol::applyTexts()
     visaKorsreferens->setText(text(1447));
     bbChild->setText(text(1449));
     rb_auto->setText(text(1395));
+    addK->setText(text(1432));
+    delK->setText(text(1433));
+    pb_add_gravyr->setText(text(1388));
     manualPlacement->setVerticalHeaderLabels({ text(1104), text(1105), text(1107), text(1397) });
     manualPlacement->setHorizontalHeaderLabels(
         { text(1411), text(1398), text(1399), text(1400), text(1401) });
@@ -304,6 +309,7 @@ void TeditSymbol::loadFromModel(const TeditSymbolModel& d)
     symbolID->setText(d.symbolID);
     plintNummer->setText(d.plintNummer);
     plintNummer->setVisible(d.showTerminalControls);
+    plintText->setVisible(d.showTerminalControls);
     for (int k = 0; k < 4; ++k) {
         plintSides[size_t(k)]->setChecked(d.plintSides[size_t(k)]);
         plintSides[size_t(k)]->setVisible(d.showTerminalControls);
@@ -316,6 +322,8 @@ void TeditSymbol::loadFromModel(const TeditSymbolModel& d)
     bbChild->setVisible(d.showBbChild);
     symBibEdit->setText(d.symBibEdit);
     symBibEdit->setVisible(d.showSymBibEdit);
+    symBibLabel->setVisible(d.showSymBibEdit);
+    openSDB->setVisible(d.showSymBibEdit);
     gridToTable(d.connectionGrid, connectionGrid, { 0, 1 });
     gridToTable(d.grid1, grid1, { 0 });
     gridToTable(d.symbolTextGrid, symbolTextGrid, { 0 });
@@ -397,9 +405,9 @@ void TeditSymbol::cancelClick()
 
 void TeditSymbol::show_manual_placement(bool manual)
 {
-    designationMode->setVisible(!manual);
-    auto_mellan->setVisible(!manual);
-    manualPlacement->setVisible(manual);
+    placementLayout->setRowVisible(designationMode, !manual);
+    placementLayout->setRowVisible(auto_mellan, !manual);
+    placementLayout->setRowVisible(manualPlacement, manual);
 }
 
 void TeditSymbol::addK_click()

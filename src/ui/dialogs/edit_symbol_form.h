@@ -11,7 +11,10 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QFormLayout;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTabWidget;
@@ -35,6 +38,9 @@ public:
     QCheckBox* visaKorsreferens = nullptr;
     QCheckBox* bbChild = nullptr;
     QLineEdit* symBibEdit = nullptr;
+    QLabel* plintText = nullptr;
+    QLabel* symBibLabel = nullptr;
+    QPushButton* openSDB = nullptr;
     QTabWidget* pageControl = nullptr;
     QTableWidget* connectionGrid = nullptr;
     QTableWidget* grid1 = nullptr;
@@ -50,6 +56,9 @@ public:
     QComboBox* lt_combo = nullptr;
     // The four designation texts of a black box placed by hand: size, justification, rotation, x, y.
     QTableWidget* manualPlacement = nullptr;
+    QPushButton* addK = nullptr;
+    QPushButton* delK = nullptr;
+    QPushButton* pb_add_gravyr = nullptr;
 
     // Puts the model's fields and grids on the controls, and the controls back into the model.
     void loadFromModel(const TeditSymbolModel& d);
@@ -72,6 +81,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QFormLayout* placementLayout = nullptr;
 };
 
 // The program's one symbol dialog, created on first use.
