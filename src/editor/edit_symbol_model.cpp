@@ -135,6 +135,11 @@ TeditSymbolModel::TeditSymbolModel()
     // FormCreate.
     reset_All(true);
     reset_kompLista();
+    applyLanguageTexts();
+}
+
+void TeditSymbolModel::applyLanguageTexts()
+{
     text_DIP_on = text(1441);
     text_DIP_off = text(1442);
     for (int k = 0; k < 4; ++k)
@@ -524,6 +529,8 @@ void TeditSymbolModel::set_tab_visibility()
 void TeditSymbolModel::on_Activate()
 {
     modalResult = 0;
+    // The language may have changed since the dialog was last used.
+    applyLanguageTexts();
     // 1.
     offline_edit_symbol = false;
     if (symbol_bibID > 0)

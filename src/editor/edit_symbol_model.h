@@ -175,6 +175,9 @@ public:
     std::array<QString, 4> blackBoxConnectionNames; // kinds 80 to 83
 
     // ---- Operations.
+    // The texts of the user-interface language the dialog's cells use: the DIP switch settings,
+    // the black-box connection kinds and the fixed line types.
+    void applyLanguageTexts();
     // Loads the grids for the mode; a mode outside 1 to 6 sets modalResult 2.
     void on_Activate();
     // Just before the dialog shows: the tabs for the library symbol, and the component that the

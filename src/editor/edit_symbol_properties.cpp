@@ -48,7 +48,7 @@ void prepare_editSymbol(qint32 x, qint32 y)
     d.reset_editable_text_memory();
     d.reset_IObeskrivning_text_memory();
     // The project's line types may have been renamed since the last opening.
-    d.get_BB_line_types();
+    d.applyLanguageTexts();
 }
 
 bool edit_symbol_properties(int row, bool reopen)

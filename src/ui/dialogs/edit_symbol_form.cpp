@@ -10,6 +10,7 @@
 #include "ui/library/search_symbib_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/projectsetup/designation_combos.h"
+#include "ui/shell/ui_language.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -276,6 +277,15 @@ TeditSymbol::TeditSymbol(QWidget* parent)
     });
     resize(640, 560);
     applyTexts();
+    register_ui_language_form(QStringLiteral("TeditSymbol"), [this](const UiTexts&) {
+        applyTexts();
+        editSymbol().applyLanguageTexts();
+    });
+}
+
+TeditSymbol::~TeditSymbol()
+{
+    unregister_ui_language_form(QStringLiteral("TeditSymbol"));
 }
 
 void TeditSymbol::applyTexts()
@@ -398,6 +408,7 @@ void TeditSymbol::okClick()
 
 void TeditSymbol::cancelClick()
 {
+    editSymbol().add_komponent_bibID = 0;
     editSymbol().symbolUndoID = 0;
     editSymbol().modalResult = 2;
     done(2);

@@ -27,6 +27,7 @@ class TeditSymbol : public FormBase
     Q_OBJECT
 public:
     explicit TeditSymbol(QWidget* parent = nullptr);
+    ~TeditSymbol() override;
 
     // The controls, named as the program names them.
     QComboBox* installation = nullptr;
