@@ -349,3 +349,45 @@ TEST_F(SymbolDialogTest, GridsAndStoreStayWithinTheRecordCapacities)
     EXPECT_EQ(s.kompLista[19], 0);
     EXPECT_EQ(int(logicRowsOf(d.EDS_filID).size()), kSymbolGroups);
 }
+
+TEST_F(SymbolDialogTest, EditWithOtherCountsMovesTextsAndDropsRemovedEngravings)
+{
+    const qint32 oneText = addLibrarySymbol(140, standardElements());
+    std::vector<symbolFil> twoTextsElements = standardElements();
+    twoTextsElements.push_back(libElement(147, QStringLiteral("x"), QStringLiteral("extra"), 0, 2));
+    const qint32 twoTexts = addLibrarySymbol(140, twoTextsElements);
+    const qint32 plate = bibID_make(
+        kSymbolLibrary, addObject(kSymbolLibrary, newHeader(symbibTyp_engraving, QStringLiteral("P"))));
+
+    TeditSymbolModel& d = openNew(140, oneText, QStringLiteral("K1"));
+    d.gravyrSelekt.setCell(1, 0, QString::number(plate));
+    d.gravyrMemory[1].antal = 3;
+    ASSERT_TRUE(tryckOK(d));
+    const qint32 row = d.EDS_filID;
+    const qint32 engravingRow = get_pageSymbol_Memory(row).gravyrID[0];
+    ASSERT_GT(engravingRow, 0);
+    EXPECT_EQ(get_symbolGravyrTyp_v2(engravingRow).antal2, 3);
+    EXPECT_EQ(get_symbolGravyrTyp_v2(engravingRow).symbol_Ref, row);
+    const qint32 oldTextRow = logicRowsOf(row).back().connectionRef;
+
+    // The placed symbol takes a library symbol with two texts and loses its engraving.
+    d.symbol_RefID = row;
+    d.edit_nySymbol = editSymbol_edit;
+    d.on_Activate();
+    EXPECT_EQ(d.gravyrSelekt.cell(1, 0).toInt(), plate);
+    d.symbol_bibID = twoTexts;
+    d.ladda_symbol_Header();
+    d.load_editable_texts(true, 0);
+    d.reset_gravyr_grids();
+    d.symbolID = QStringLiteral("K1");
+    ASSERT_TRUE(tryckOK(d));
+    const pageSymbol_Memory s = get_pageSymbol_Memory(row);
+    EXPECT_EQ(s.editableText, 2);
+    EXPECT_FALSE(get_pageText(oldTextRow).aktiv);
+    const std::vector<pageLogic> logic = logicRowsOf(row);
+    ASSERT_EQ(logic.size(), 2u + 2u + 2u);
+    EXPECT_TRUE(get_pageText(logic[4].connectionRef).aktiv);
+    EXPECT_EQ(get_pageText(logic[5].connectionRef).text[0], QStringLiteral("x"));
+    EXPECT_EQ(s.gravyrID[0], 0);
+    EXPECT_FALSE(get_symbolGravyrTyp_v2(engravingRow).aktiv);
+}
