@@ -436,6 +436,7 @@ bool tryckOK(TeditSymbolModel& d, bool makeOffline)
     // 3.
     // Not built yet: the engraving being edited on the engravings tab is written into the
     // engraving memory (store_current_gravyr) once that tab has its editor.
+
     // 4., 5.
     trim_edits(d);
     return d.edit_symbolTyp == 10 ? store_blackBox(d) : store_symbol(d, makeOffline);

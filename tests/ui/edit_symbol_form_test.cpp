@@ -2,7 +2,9 @@
 // typed and closes only on success, and the IO grid pastes tab-separated text.
 #include "editor/symbol_dialog_fixture.h"
 #include "ui/dialogs/edit_symbol_form.h"
+#include "ui/main_window_widget.h"
 #include "ui/modal_runner.h"
+#include "ui/shell/main_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -100,4 +102,32 @@ TEST_F(EditSymbolFormTest, BlackBoxTextsPlacedByHandSnapTheirRotation)
     EXPECT_TRUE(d.manualPlacement);
     EXPECT_EQ(d.placement[2].rotation, 90);
     EXPECT_EQ(d.placement[2].x, 1.5);
+}
+
+TEST_F(EditSymbolFormTest, QuickInsertButtonsFollowTheProjectDefaults)
+{
+    TMain_form form;
+    setMainWindowWidget(&form);
+    form.setGeometry(100, 50, 1200, 760);
+    form.show();
+    form.show_page_tools(true, false, false, false);
+    QApplication::processEvents();
+    QWidget* terminal = form.controlAs<QWidget>(Control::insertTerminal_panel);
+    QWidget* cable = form.controlAs<QWidget>(Control::insertCable_panel);
+    ASSERT_TRUE(terminal && cable);
+    doc().projectSetting.terminal_symbol_bibID = 0;
+    doc().projectSetting.cable_symbol_bibID = 0;
+    objectDialogsUi().updateQuickInsertPanels();
+    EXPECT_FALSE(terminal->isEnabled());
+    doc().projectSetting.terminal_symbol_bibID = 5;
+    objectDialogsUi().updateQuickInsertPanels();
+    EXPECT_TRUE(terminal->isEnabled());
+    EXPECT_FALSE(cable->isEnabled());
+    // With the symbol tools hidden the buttons keep their state.
+    form.show_page_tools(false, true, false, false);
+    const bool before = terminal->isEnabled();
+    doc().projectSetting.terminal_symbol_bibID = before ? 0 : 5;
+    objectDialogsUi().updateQuickInsertPanels();
+    EXPECT_EQ(terminal->isEnabled(), before);
+    setMainWindowWidget(nullptr);
 }

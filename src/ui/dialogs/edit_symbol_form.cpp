@@ -7,9 +7,11 @@
 #include "editor/io_grid_clipboard.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
+#include "model/project_document.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/projectsetup/designation_combos.h"
+#include "ui/shell/main_window.h"
 #include "ui/shell/ui_language.h"
 
 #include <QApplication>
@@ -129,8 +131,22 @@ public:
     }
     void updateQuickInsertPanels() override
     {
-        // Not built yet: the quick-insert panels of the main window's symbol ribbon page; their
-        // buttons keep their state.
+        // Each quick-insert button is usable when the project has its default library object;
+        // the buttons are only touched while the symbol ribbon page shows them.
+        const auto* form = qobject_cast<TMain_form*>(mainWindowWidget());
+        QWidget* symbols = form ? form->controlAs<QWidget>(Control::insert_symbol_panel) : nullptr;
+        if (!symbols || !symbols->isVisible())
+            return;
+        const projectSetting_Memory& p = doc().projectSetting;
+        const std::pair<Control, qint32> panels[] = { { Control::wireName_panel, p.wireName_symbol_bibID },
+            { Control::wireSpec_panel, p.wireSpec_symbol_bibID },
+            { Control::insertCable_panel, p.cable_symbol_bibID },
+            { Control::insertTerminal_panel, p.terminal_symbol_bibID },
+            { Control::insertBBterminal_panel, p.blackbox_symbol_bibID },
+            { Control::insertCrossRef_panel, p.crossRef_symbol_bibID } };
+        for (const auto& [control, bibID] : panels)
+            if (QWidget* panel = form->controlAs<QWidget>(control))
+                panel->setEnabled(bibID > 0);
     }
 };
 
