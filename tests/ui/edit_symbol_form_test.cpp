@@ -131,3 +131,29 @@ TEST_F(EditSymbolFormTest, QuickInsertButtonsFollowTheProjectDefaults)
     EXPECT_EQ(terminal->isEnabled(), before);
     setMainWindowWidget(nullptr);
 }
+
+TEST_F(EditSymbolFormTest, OnlyNamesAndIoTextsAreEditableAndDeleteEmptiesThem)
+{
+    const qint32 bib = addLibrarySymbol(148,
+        { libElement(120, QStringLiteral("A1"), QStringLiteral("in")),
+            libElement(114, QStringLiteral("X1"), QStringLiteral("point")) });
+    TeditSymbolModel& d = openNew(148, bib, QStringLiteral("A1"));
+    TeditSymbol& form = editSymbolForm();
+    form.loadFromModel(d);
+    struct Case {
+        QTableWidget* grid;
+        int col;
+        bool editable;
+    };
+    const Case cases[] = { { form.connectionGrid, 2, false }, { form.connectionGrid, 3, true },
+        { form.editModule, 3, false }, { form.editModule, 4, true }, { form.editModule, 7, true } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.col);
+        EXPECT_EQ(bool(c.grid->item(0, c.col)->flags() & Qt::ItemIsEditable), c.editable);
+    }
+    form.editModule->setRangeSelected(QTableWidgetSelectionRange(0, 3, 0, 4), true);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(form.editModule, &del);
+    EXPECT_EQ(form.editModule->item(0, 3)->text(), QStringLiteral("point"));
+    EXPECT_EQ(form.editModule->item(0, 4)->text(), QString());
+}

@@ -69,7 +69,9 @@ int helpContextOf(int kind)
 }
 
 // Grid row 0 is the header row of the table widget; data rows 1.. are its rows 0..
-void gridToTable(const TextGrid& grid, QTableWidget* table, std::initializer_list<int> hidden)
+// Cells left of `firstEditable` show but cannot be edited (descriptions, kinds, references).
+void gridToTable(
+    const TextGrid& grid, QTableWidget* table, std::initializer_list<int> hidden, int firstEditable = 0)
 {
     table->clear();
     table->setColumnCount(grid.colCount());
@@ -79,8 +81,12 @@ void gridToTable(const TextGrid& grid, QTableWidget* table, std::initializer_lis
         headers << grid.cell(0, c);
     table->setHorizontalHeaderLabels(headers);
     for (int r = 1; r < grid.rowCount(); ++r)
-        for (int c = 0; c < grid.colCount(); ++c)
-            table->setItem(r - 1, c, new QTableWidgetItem(grid.cell(r, c)));
+        for (int c = 0; c < grid.colCount(); ++c) {
+            auto* item = new QTableWidgetItem(grid.cell(r, c));
+            if (c < firstEditable)
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+            table->setItem(r - 1, c, item);
+        }
     for (int c = 0; c < grid.colCount(); ++c)
         table->setColumnHidden(c, false);
     for (int c : hidden)
@@ -350,12 +356,12 @@ void TeditSymbol::loadFromModel(const TeditSymbolModel& d)
     symBibEdit->setVisible(d.showSymBibEdit);
     symBibLabel->setVisible(d.showSymBibEdit);
     openSDB->setVisible(d.showSymBibEdit);
-    gridToTable(d.connectionGrid, connectionGrid, { 0, 1 });
-    gridToTable(d.grid1, grid1, { 0 });
-    gridToTable(d.symbolTextGrid, symbolTextGrid, { 0 });
-    gridToTable(d.kompLista, kompLista, {});
-    gridToTable(d.editModule, editModule, { 0, 1, 2 });
-    gridToTable(d.gravyrSelekt, gravyrSelekt, { 0 });
+    gridToTable(d.connectionGrid, connectionGrid, { 0, 1 }, 3);
+    gridToTable(d.grid1, grid1, { 0 }, 3);
+    gridToTable(d.symbolTextGrid, symbolTextGrid, { 0 }, 2);
+    gridToTable(d.kompLista, kompLista, {}, 1);
+    gridToTable(d.editModule, editModule, { 0, 1, 2 }, 4);
+    gridToTable(d.gravyrSelekt, gravyrSelekt, { 0 }, d.gravyrSelekt.colCount());
     gridToTable(d.DIP_grid, DIP_grid, {});
     rb_auto->setChecked(!d.manualPlacement);
     rb_man->setChecked(d.manualPlacement);
@@ -470,6 +476,13 @@ bool TeditSymbol::eventFilter(QObject* watched, QEvent* event)
     // is open the keys go to the editor, not to the grid.
     if (watched == editModule && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        // Delete empties every editable cell of the selection.
+        if (key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+            for (QTableWidgetItem* item : editModule->selectedItems())
+                if (item->flags() & Qt::ItemIsEditable)
+                    item->setText(QString());
+            return true;
+        }
         const bool ctrl = key->modifiers() == Qt::ControlModifier;
         if (ctrl && (key->key() == Qt::Key_C || key->key() == Qt::Key_V)) {
             TeditSymbolModel& d = editSymbol();
