@@ -1,6 +1,7 @@
 // Drawing-editor commands of the main window: tool modes, insert commands and the keyboard cursor.
 #include "editor/editor_commands.h"
 
+#include "editor/edit_symbol_model.h"
 #include "editor/grips.h"
 #include "editor/selection.h"
 #include "model/editor_state.h"
@@ -150,7 +151,8 @@ void cancel_tool()
 {
     EditorState& s = editorState();
     OpenPageState& p = doc().openPage;
-    // Not built yet: the symbol dialog's kept symbol id is cleared here once that dialog exists.
+    // The next symbol placed after another tool starts from its own designation again.
+    editSymbol().keepSymbolID = false;
     s.arcFirstEndGrabbed = false;
     const int tool = s.toolMode;
     const int g = s.grabbedObject;

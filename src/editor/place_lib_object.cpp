@@ -1,8 +1,174 @@
-// Placing the armed library object at the click point.
+// The placing click of a library object: wire names, wire specifications, black-box connections
+// and revision marks directly, symbols through the symbol dialog, cross references and cable
+// parts through their dialogs; each creation one undo step, then the page reopened.
 #include "editor/place_lib_object.h"
+
+#include "editor/edit_symbol_model.h"
+#include "editor/edit_symbol_properties.h"
+#include "editor/grips.h"
+#include "editor/object_dialog_view.h"
+#include "editor/object_serialisers.h"
+#include "editor/placement_entry_points.h"
+#include "editor/undo_steps.h"
+#include "model/editor_state.h"
+#include "model/language_texts.h"
+#include "model/open_page.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "render/output_modes.h"
+#include "render/page_open.h"
+#include "render/page_redraw.h"
+
+namespace
+{
+
+// Moves the template's graphics from the insertion point to the click and shows them there.
+void showTemplateAt(const QPoint& click)
+{
+    OpenPageState& open = doc().openPage;
+    for (int i = open.objektNasta + 1; i < open.objektInserted; ++i) {
+        if (!open.e_gfx.inRange(i))
+            break;
+        objektRecord& e = open.e_gfx[i];
+        e.x1 += click.x();
+        e.y1 += click.y();
+        e.x2 += click.x();
+        e.y2 += click.y();
+    }
+    ritaOm(outputMode_screen, true);
+}
+
+void rearm(qint32 bibID)
+{
+    if (programSettings().computerSetting.editContinueNewSymbol && bibID > 0)
+        start_libObject_placement(bibID, 0);
+}
+
+void reopen()
+{
+    oppnaSidaIgen(true);
+}
+
+// Places an object that needs no symbol dialog: `place` gives its row; `record` writes it into
+// the undo list.
+template <class Place, class Record> void placeDirectly(qint32 bibID, Place place, Record record)
+{
+    pageSetting_Memory& page = doc().pageSetting;
+    page.loggNr = begin_undoStep();
+    if (page.loggNr >= 1) {
+        const qint32 row = place();
+        if (row < 1) {
+            redraw_screen();
+        } else {
+            doc().pageModified = true;
+            record(page.undoFile, row);
+            reopen();
+        }
+    }
+    commit_undoStep();
+    rearm(bibID);
+}
+
+void placeSymbol(qint32 kind, qint32 bibID, const QPoint& click)
+{
+    const int language = programSettings().languageIndex;
+    ObjectDialogView& view = objectDialogView();
+    // 1., 2.
+    prepare_editSymbol(click.x(), click.y());
+    TeditSymbolModel& d = editSymbol();
+    d.caption = lang_get_text_params(1200, language, lang_get_text(200, language));
+    d.edit_nySymbol = editSymbol_new;
+    d.symbol_bibID = bibID;
+    d.symbol_bibID_ID = 1;
+    d.symbol_RefID = 0;
+    d.edit_symbolTyp = kind;
+    view.refillDesignationCombos();
+    d.installation = doc().pageSetting.nuInstallation;
+    d.location = doc().pageSetting.nuLocation;
+    d.on_Activate();
+    // 3., 4.
+    showTemplateAt(click);
+    view.hideLibrarySearch();
+    const int result = d.modalResult == 2 ? 2 : view.showEditSymbol();
+    // 6.
+    if (result != 1 || d.EDS_filID <= 0) {
+        redraw_screen();
+        return;
+    }
+    // 5.
+    const qint32 row = d.EDS_filID;
+    doc().pageModified = true;
+    if (kind == 142)
+        store_default_symbol_bibID(142, d.symbol_bibID);
+    pageSetting_Memory& page = doc().pageSetting;
+    page.loggNr = begin_undoStep();
+    if (page.loggNr >= 1) {
+        copy_pageSymbol(page.undoFile, row, 0, 0, undoTyp_created, 0);
+        commit_undoStep();
+    }
+    rebuild_parentChild_links(row);
+    if (kind == 148 || kind == 149)
+        rebuild_IOlist_links(row, kind == 149);
+    reopen();
+    if (programSettings().computerSetting.editContinueNewSymbol) {
+        start_libObject_placement(d.symbol_bibID, 0);
+        d.keepSymbolID = true;
+    }
+}
+
+} // namespace
 
 void place_libObject_at_click()
 {
-    // Not built yet: the placement of a library object by its kind (symbol dialog, undo step
-    // and reopen); nothing is placed.
+    const OpenPageState& open = doc().openPage;
+    if (!open.e_gfx.inRange(open.objektNasta))
+        return;
+    const qint32 k = open.e_gfx[open.objektNasta].typ;
+    const qint32 b = editorState().libObjectBibID;
+    const QPoint click = editorState().dragPoint;
+    const pageSetting_Memory& page = doc().pageSetting;
+
+    if (k >= 80 && k <= 83) {
+        placeDirectly(
+            b, [&] { return place_blackBoxConnection(k, click.x(), click.y(), 1, b); },
+            [](const QString& target, qint32 row) {
+                copy_pageConnection(target, row, 0, 0, undoTyp_created);
+            });
+    } else if (k == 164) {
+        placeDirectly(
+            b, [&] { return insert_revision_at_point(click.x(), click.y(), b); },
+            [](const QString& target, qint32 row) { copy_revRefSymbol(target, row, 0, 0, undoTyp_created); });
+    } else if (k == 160 || k == 162) {
+        pageSetting_Memory& p = doc().pageSetting;
+        p.loggNr = begin_undoStep();
+        if (p.loggNr >= 1) {
+            const qint32 row = k == 160
+                ? place_wireName(true, click.x(), click.y(), b, page.ref_nuInstallation, page.ref_nuLocation,
+                    doc().projectSetting.wireNameDef)
+                : place_wireSpec(true, click.x(), click.y(), b);
+            if (row > 0) {
+                doc().pageModified = true;
+                if (k == 160)
+                    copy_pageWire(p.undoFile, row, 0, 0, undoTyp_created);
+                else
+                    copy_pageWireSpec(p.undoFile, row, 0, 0, undoTyp_created);
+            }
+        }
+        editorState().dragStart.setX(-1);
+        commit_undoStep();
+        reopen();
+        rearm(b);
+    } else if ((k >= 140 && k <= 143) || k == 145 || k == 148 || k == 149) {
+        placeSymbol(k, b, click);
+    } else if (k >= 150 && k <= 158) {
+        // Not built yet: the cross-reference dialog (TeditCrossRef) that stores a new cross
+        // reference at the click; the template is shown and nothing is stored.
+        showTemplateAt(click);
+        redraw_screen();
+    } else if (k == 144) {
+        // Not built yet: the cable dialog (TeditCable) that stores a new cable part at the click,
+        // and the continued placing of free conductors; nothing is stored.
+        showTemplateAt(click);
+        redraw_screen();
+    }
 }

@@ -4,6 +4,7 @@
 
 #include "model/column_store.h"
 #include "model/open_page.h"
+#include "model/placed_object_editing.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
 #include "render/check_display.h"
@@ -112,9 +113,11 @@ bool analyse_circuit_page(bool log, bool withWireSpecs, bool syncWires)
 
 bool edit_symbol_properties(int index)
 {
-    // Not built yet: the symbol properties dialog; nothing is shown or changed.
-    (void)index;
-    return false;
+    PlacedObjectEditing* editing = placedObjectEditing();
+    const OpenPageState& open = doc().openPage;
+    if (!editing || !open.e_gfx.inRange(index))
+        return false;
+    return editing->editSymbolProperties(open.e_gfx[index].filID, false);
 }
 
 bool edit_crossRef_properties(int index)

@@ -2,8 +2,10 @@
 #include "ui/shell/startup.h"
 
 #include "editor/click_dispatch.h"
+#include "editor/edit_symbol_properties.h"
 #include "editor/editor_commands.h"
 #include "editor/editor_services.h"
+#include "editor/object_dialog_view.h"
 #include "editor/undo_steps.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_slot_access.h"
@@ -16,6 +18,7 @@
 #include "model/file_helpers.h"
 #include "model/language_texts.h"
 #include "model/page_settings.h"
+#include "model/placed_object_editing.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/symbib_state.h"
@@ -39,6 +42,7 @@
 #include "session/symbib_session.h"
 #include "session/version_check.h"
 #include "ui/analysis/logg_form.h"
+#include "ui/dialogs/edit_symbol_form.h"
 #include "ui/error_window.h"
 #include "ui/library/drawing_head_form.h"
 #include "ui/library/library_commands.h"
@@ -130,6 +134,10 @@ QWidget* createCompSettingForm()
 QWidget* createSearchSymbib()
 {
     return &searchSymbib();
+}
+QWidget* createEditSymbol()
+{
+    return &editSymbolForm();
 }
 QWidget* createPreview()
 {
@@ -265,6 +273,8 @@ void installShellHooks(TMain_form& form)
     installEditorWindows(&editorWindowsUi());
     pageToolsOfForm().form = &form;
     installPageToolsView(&pageToolsOfForm());
+    installObjectDialogView(&objectDialogsUi());
+    installPlacedSymbolEditing();
     QObject::connect(&doc(), &ProjectDocument::modifiedChanged, &form, show_save_state);
     QObject::connect(&doc(), &ProjectDocument::saveEnabledChanged, &form, show_save_state);
     follow_open_document(&form);
@@ -359,7 +369,7 @@ const QList<StartupFormEntry>& startupForms()
         { "TeditPFormat", nullptr },
         { "TselectE1bitmap", nullptr },
         { "TnewProject", nullptr },
-        { "TeditSymbol", nullptr },
+        { "TeditSymbol", createEditSymbol },
         { "TnewEditPage", nullptr },
         { "TtextProp", nullptr },
         { "TprojectSettings", nullptr },
@@ -781,6 +791,8 @@ void end_quelt_program()
     installUndoCommandsView(nullptr);
     installEditorWindows(nullptr);
     installPageToolsView(nullptr);
+    installObjectDialogView(nullptr);
+    installPlacedObjectEditing(nullptr);
     setMainWindowWidget(nullptr);
     computer_settings_actions() = ComputerSettingsActions();
     // No window outlives the application object.
@@ -789,6 +801,7 @@ void end_quelt_program()
     destroyDrawingHeadForm();
     destroySearchSymbib();
     destroyPreviewForm();
+    destroyEditSymbolForm();
     delete queltStartup.mainForm;
     delete queltStartup.splash;
     queltStartup = QueltStartup();
@@ -809,6 +822,8 @@ QStringList startup_wiring_gaps()
     need(undoCommandsViewInstalled(), QStringLiteral("undo and redo commands"));
     need(editorWindowsInstalled(), QStringLiteral("drawing editor windows"));
     need(pageToolsViewInstalled(), QStringLiteral("page tools of the page view"));
+    need(objectDialogViewInstalled(), QStringLiteral("object dialogs"));
+    need(placedObjectEditing() != nullptr, QStringLiteral("placed symbol editing"));
     for (const QString& signal : doc().unfollowedSignals())
         gaps.append(QStringLiteral("document signal ") + signal);
     need(recentFilesList().isFollowed(), QStringLiteral("recent-files list"));

@@ -1,0 +1,195 @@
+// Opening the symbol dialog for a placed symbol, with its undo step, relinks and redraw, and the
+// project's default library objects.
+#include "editor/edit_symbol_properties.h"
+
+#include "editor/edit_symbol_model.h"
+#include "editor/grips.h"
+#include "editor/object_dialog_view.h"
+#include "editor/object_serialisers.h"
+#include "editor/placement_entry_points.h"
+#include "editor/undo_steps.h"
+#include "model/language_texts.h"
+#include "model/placed_object_editing.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "model/record_families_pages.h"
+#include "render/page_open.h"
+
+namespace
+{
+
+QString designationName(qint32 instRow, qint32 locRow, bool installation)
+{
+    if (installation)
+        return instRow > 0 ? get_instSummary(instRow).installation : QString();
+    return locRow > 0 ? get_locSummary(locRow).location : QString();
+}
+
+class SymbolPropertiesEditing : public PlacedObjectEditing
+{
+public:
+    bool editSymbolProperties(int row, bool reopen) override { return edit_symbol_properties(row, reopen); }
+};
+
+SymbolPropertiesEditing symbolPropertiesEditing;
+
+} // namespace
+
+void prepare_editSymbol(qint32 x, qint32 y)
+{
+    TeditSymbolModel& d = editSymbol();
+    d.ref_nuSida = doc().pageSetting.ref_nuSida;
+    d.nuSida = doc().pageSetting.nuSida;
+    d.x1 = x;
+    d.y1 = y;
+    d.undoRedo = false;
+    for (QString& guid : d.undoRedo_gravyr_guid)
+        guid.clear();
+    d.reset_editable_text_memory();
+    d.reset_IObeskrivning_text_memory();
+    // The project's line types may have been renamed since the last opening.
+    d.applyLanguageTexts();
+}
+
+bool edit_symbol_properties(int row, bool reopen)
+{
+    TeditSymbolModel& d = editSymbol();
+    const int language = programSettings().languageIndex;
+    // 1.
+    const pageSymbol_Memory s = get_pageSymbol_Memory(row);
+    if (!s.aktiv)
+        return false;
+    prepare_editSymbol(s.x1, s.y1);
+    // 2.
+    const bool blackBox = s.typ == 10;
+    if (blackBox) {
+        const auto element = [&s](int e) { return s.groupAntal[size_t(e - 1)]; };
+        d.x2 = element(1);
+        d.y2 = element(2);
+        d.caption = lang_get_text_params(1202, language, lang_get_text(201, language));
+        d.edit_nySymbol = editSymbol_editBlackBox;
+        d.reset_All(true);
+        for (int t = 0; t < 4; ++t) {
+            BlackBoxTextPlacement& p = d.placement[size_t(t)];
+            const int first = kBlackBoxTextFirstElement[size_t(t)];
+            p.size = element(first) / 10000.0;
+            p.justIndex = element(first + 1) - 1;
+            p.rotation = element(first + 2);
+            p.x = element(first + 3) / 10000.0;
+            p.y = element(first + 4) / 10000.0;
+        }
+        // 4.
+        d.manualPlacement = element(3) == 1;
+        d.autoSpacing = element(4) / 10000.0;
+        d.designationMode = element(20) >= 1 && element(20) <= 21 ? element(20) : 1;
+        d.lineTypeIndex = d.set_BB_lineType(element(23));
+    } else {
+        d.caption = lang_get_text_params(1202, language, lang_get_text(200, language));
+        d.edit_nySymbol = editSymbol_edit;
+    }
+    // 3.
+    d.symbol_bibID = s.symbol_bibID;
+    d.symbol_bibID_ID = s.symbol_bibID_ID;
+    d.visaSymbolID = s.visaSymbolID;
+    d.visaKorsreferens = s.visaKorsreferens;
+    d.bbChild = s.bbChild;
+    d.symbol_RefID = row;
+    d.edit_symbolTyp = s.typ;
+    const std::array<bool, 4> sidesBefore { s.plint120, s.plint121, s.plint122, s.plint123 };
+    if (s.typ == 142)
+        d.plintSides = sidesBefore;
+    d.symbolID = s.symbolID;
+    // 5., 6.
+    d.installation = designationName(s.inst_Ref, s.loc_Ref, true);
+    d.location = designationName(s.inst_Ref, s.loc_Ref, false);
+    if (s.typ == 142)
+        d.plintNummer = s.plintNr;
+    // 7.
+    pageSetting_Memory& page = doc().pageSetting;
+    page.loggNr = begin_undoStep();
+    if (page.loggNr <= 0)
+        return false;
+    copy_pageSymbol(page.undoFile, row, 0, 0, undoTyp_changed, 0);
+    // 8.
+    ObjectDialogView& view = objectDialogView();
+    view.refillDesignationCombos();
+    d.on_Activate();
+    view.showEditPointer(d.x1, d.y1);
+    view.hideLibrarySearch();
+    d.offline_edit_symbol = s.offline;
+    const int result = d.modalResult == 2 ? 2 : view.showEditSymbol();
+    if (result != 1) {
+        // 10.
+        discard_undoStep();
+        redraw_screen();
+        return false;
+    }
+    // 9.
+    if (s.typ == 142)
+        store_default_symbol_bibID(142, d.symbol_bibID);
+    copy_pageSymbol(page.undoFile, row, 0, 0, undoTyp_changed + kUndoAfterChange, 0);
+    commit_undoStep();
+    doc().pageModified = true;
+    const pageSymbol_Memory after = get_pageSymbol_Memory(row);
+    const bool renamed
+        = after.inst_Ref != s.inst_Ref || after.loc_Ref != s.loc_Ref || after.symbolID != s.symbolID;
+    // The links of the old designation are rebuilt from a row that still holds it.
+    if (renamed) {
+        put_pageSymbol_Memory(row, s);
+        rebuild_parentChild_links(row);
+        if (s.typ == 148 || s.typ == 149)
+            rebuild_IOlist_links(row, s.typ == 149);
+        put_pageSymbol_Memory(row, after);
+    }
+    rebuild_parentChild_links(row);
+    if (after.typ == 148 || after.typ == 149)
+        rebuild_IOlist_links(row, after.typ == 149);
+    const std::array<bool, 4> sidesAfter { after.plint120, after.plint121, after.plint122, after.plint123 };
+    if (reopen || (after.typ == 142 && sidesAfter != sidesBefore))
+        oppnaSidaIgen(true);
+    else
+        redraw_screen();
+    return true;
+}
+
+void store_default_symbol_bibID(qint32 kind, qint32 bibID)
+{
+    projectSetting_Memory& p = doc().projectSetting;
+    qint32* field = nullptr;
+    switch (kind) {
+    case 80:
+        field = &p.blackbox_symbol_bibID;
+        break;
+    case 142:
+        field = &p.terminal_symbol_bibID;
+        break;
+    case 144:
+        field = &p.cable_symbol_bibID;
+        break;
+    case 150:
+        field = &p.crossRef_symbol_bibID;
+        break;
+    case 160:
+        field = &p.wireName_symbol_bibID;
+        break;
+    case 162:
+        field = &p.wireSpec_symbol_bibID;
+        break;
+    case 164:
+        field = &p.rev_symbol_bibID;
+        break;
+    default:
+        break;
+    }
+    // A default once set stays: later objects of the kind do not replace it.
+    if (field && bibID > 0 && *field < 1) {
+        *field = bibID;
+        projektChanged(true);
+    }
+    objectDialogView().updateQuickInsertPanels();
+}
+
+void installPlacedSymbolEditing()
+{
+    installPlacedObjectEditing(&symbolPropertiesEditing);
+}

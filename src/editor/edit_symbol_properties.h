@@ -1,0 +1,18 @@
+// Opening the symbol dialog: the preparation every opening starts with, the edit of a placed
+// symbol as one undo step, and the project's default library object per object kind.
+#pragma once
+
+#include <QtGlobal>
+
+// The dialog's page fields and insertion point, undo and redo off, the engraving GUIDs and the
+// text memories cleared.
+void prepare_editSymbol(qint32 x, qint32 y);
+// Edits the placed symbol or black box in pageSymbol_Memory row `row`; true when confirmed.
+// With `reopen` the page is reopened afterwards, else redrawn (a terminal whose sides changed
+// is always reopened).
+bool edit_symbol_properties(int row, bool reopen);
+// Makes bibID the project's default library object of the kind when it has none yet; then
+// updates the quick-insert buttons.
+void store_default_symbol_bibID(qint32 kind, qint32 bibID);
+// Installs the editing of placed symbols that the page opener reaches from below the editor.
+void installPlacedSymbolEditing();

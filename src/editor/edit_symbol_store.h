@@ -1,0 +1,23 @@
+// OK of the symbol dialog: the checks of its entries, the designation conflict test against the
+// other placed symbols, and the store of a symbol or black box with all its rows.
+#pragma once
+
+#include "editor/edit_symbol_model.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// The OK operation. makeOffline stores the symbol offline without testing its designation (a
+// pasted symbol whose designation is taken). True after a store: modalResult is then 1, the
+// result fields are set and symbolUndoID is 0; false leaves every entry as it was.
+bool tryckOK(TeditSymbolModel& d, bool makeOffline = false);
+// The stores behind tryckOK: every kind but the black box, and the black box (kind 10).
+bool store_symbol(TeditSymbolModel& d, bool makeOffline);
+bool store_blackBox(TeditSymbolModel& d);
+// 0 when the designation may be used by a symbol of kind typNy; else the error to show (15 or
+// 16), with the address of the conflicting symbol in the error window's first insert. The row
+// being edited (innanFilID, 0 for a new symbol) is not compared with itself.
+int kontrolleraFinnsInnan(const TeditSymbolModel& d, qint32 typNy, qint32 inst_Ref, qint32 innanFilID,
+    const QString& plintNr, const QString& symbolID, qint32 loc_Ref);
+// Trims the designation texts and the IO grid's terminal to description columns.
+void trim_edits(TeditSymbolModel& d);

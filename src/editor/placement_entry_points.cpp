@@ -1,0 +1,53 @@
+// Stand-ins of the entry points that placing and editing symbols call, until their parts exist.
+#include "editor/placement_entry_points.h"
+
+void start_libObject_placement(qint32 bibID, int mode)
+{
+    // Not built yet: the tool setter that arms a library object for placing; the next click
+    // places nothing.
+    (void)bibID;
+    (void)mode;
+}
+
+qint32 place_blackBoxConnection(qint32 kind, qint32 x, qint32 y, int direction, qint32 bibID)
+{
+    // Not built yet: the black-box connection dialog and its store; nothing is placed.
+    (void)kind, (void)x, (void)y, (void)direction, (void)bibID;
+    return 0;
+}
+
+qint32 insert_revision_at_point(qint32 x, qint32 y, qint32 bibID)
+{
+    // Not built yet: the revision dialog and its store; nothing is placed.
+    (void)x, (void)y, (void)bibID;
+    return 0;
+}
+
+qint32 place_wireName(
+    bool isNew, qint32 x, qint32 y, qint32 bibID, qint32 instRef, qint32 locRef, qint32 wireNameDef)
+{
+    // Not built yet: the wire name dialog and its store; nothing is placed.
+    (void)isNew, (void)x, (void)y, (void)bibID, (void)instRef, (void)locRef, (void)wireNameDef;
+    return 0;
+}
+
+qint32 place_wireSpec(bool isNew, qint32 x, qint32 y, qint32 bibID)
+{
+    // Not built yet: the wire specification dialog and its store; nothing is placed.
+    (void)isNew, (void)x, (void)y, (void)bibID;
+    return 0;
+}
+
+void rebuild_parentChild_links(qint32 row)
+{
+    // Not built yet: the black-box parent and child links of the circuit analysis; they stay as
+    // the last page analysis left them.
+    (void)row;
+}
+
+void rebuild_IOlist_links(qint32 row, bool ioList)
+{
+    // Not built yet: the IO-list links of the circuit analysis; they stay as they were.
+    (void)row;
+    (void)ioList;
+}

@@ -1,0 +1,20 @@
+// Entry points that placing and editing symbols call whose work other parts of the editor and
+// the circuit analysis provide: arming the next placement, placing the objects that need no
+// symbol dialog, and relinking what depends on a symbol's designation.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// Arms tool mode 20 with the library object `bibID` as the template of the next click.
+void start_libObject_placement(qint32 bibID, int mode);
+// Place an object of the kind at the click and give its new row (0 or below: nothing placed).
+qint32 place_blackBoxConnection(qint32 kind, qint32 x, qint32 y, int direction, qint32 bibID);
+qint32 insert_revision_at_point(qint32 x, qint32 y, qint32 bibID);
+qint32 place_wireName(
+    bool isNew, qint32 x, qint32 y, qint32 bibID, qint32 instRef, qint32 locRef, qint32 wireNameDef);
+qint32 place_wireSpec(bool isNew, qint32 x, qint32 y, qint32 bibID);
+// Rebuilds the black-box parent and child links of the designation of symbol `row`.
+void rebuild_parentChild_links(qint32 row);
+// Rebuilds the IO-list links of the designation of symbol `row` (`ioList` for an IO list).
+void rebuild_IOlist_links(qint32 row, bool ioList);

@@ -1,0 +1,18 @@
+// Editing a placed object from below the editor: the page opener offers objects that the
+// analysis flagged in their properties dialogs through this interface, which the editor
+// implements and start-up installs.
+#pragma once
+
+class PlacedObjectEditing
+{
+public:
+    virtual ~PlacedObjectEditing() = default;
+    // Opens the properties dialog of the placed symbol in pageSymbol_Memory row `row`; true when
+    // it was confirmed. With `reopen` the page is reopened afterwards instead of redrawn.
+    virtual bool editSymbolProperties(int row, bool reopen) = 0;
+};
+
+// The installed implementation; nullptr when none is.
+PlacedObjectEditing* placedObjectEditing();
+// Installs `editing` (nullptr: none); the caller keeps it alive. Returns the previous one.
+PlacedObjectEditing* installPlacedObjectEditing(PlacedObjectEditing* editing);

@@ -1,0 +1,96 @@
+// The symbol dialog `TeditSymbol`: the window over the editor's symbol dialog model, with the
+// designation fields, the tabs of connections, groups, texts, components, IO list, engravings,
+// black-box text placement and DIP switches, and the object dialogs the editor reaches.
+#pragma once
+
+#include "editor/object_dialog_view.h"
+#include "ui/form_base.h"
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QFormLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTabWidget;
+class QTableWidget;
+class TextGrid;
+class TeditSymbolModel;
+
+class TeditSymbol : public FormBase
+{
+    Q_OBJECT
+public:
+    explicit TeditSymbol(QWidget* parent = nullptr);
+    ~TeditSymbol() override;
+
+    // The controls, named as the program names them.
+    QComboBox* installation = nullptr;
+    QComboBox* location = nullptr;
+    QLineEdit* symbolID = nullptr;
+    QLineEdit* plintNummer = nullptr;
+    std::array<QCheckBox*, 4> plintSides {}; // plint120 .. plint123
+    QCheckBox* visaSymbolID = nullptr;
+    QCheckBox* visaKorsreferens = nullptr;
+    QCheckBox* bbChild = nullptr;
+    QLineEdit* symBibEdit = nullptr;
+    QLabel* plintText = nullptr;
+    QLabel* symBibLabel = nullptr;
+    QPushButton* openSDB = nullptr;
+    QTabWidget* pageControl = nullptr;
+    QTableWidget* connectionGrid = nullptr;
+    QTableWidget* grid1 = nullptr;
+    QTableWidget* symbolTextGrid = nullptr;
+    QTableWidget* kompLista = nullptr;
+    QTableWidget* editModule = nullptr;
+    QTableWidget* gravyrSelekt = nullptr;
+    QTableWidget* DIP_grid = nullptr;
+    QRadioButton* rb_auto = nullptr;
+    QRadioButton* rb_man = nullptr;
+    QSpinBox* designationMode = nullptr;
+    QDoubleSpinBox* auto_mellan = nullptr;
+    QComboBox* lt_combo = nullptr;
+    // The four designation texts of a black box placed by hand: size, justification, rotation, x, y.
+    QTableWidget* manualPlacement = nullptr;
+    QPushButton* addK = nullptr;
+    QPushButton* delK = nullptr;
+    QPushButton* pb_add_gravyr = nullptr;
+
+    // Puts the model's fields and grids on the controls, and the controls back into the model.
+    void loadFromModel(const TeditSymbolModel& d);
+    void storeToModel(TeditSymbolModel& d) const;
+    // OK: the entries go to the model, which checks and stores them; closes with 1 on success.
+    void okClick() override;
+    void cancelClick() override;
+    // Puts the texts of the user-interface language on the controls.
+    void applyTexts();
+
+    // Automatic placement shows its mode and spacing, manual placement the four texts' fields.
+    void show_manual_placement(bool manual);
+
+    // Buttons whose dialogs come with the component, engraving and designation work.
+    void addK_click();
+    void delK_click();
+    void pb_add_gravyr_click();
+    void nastaLediga_click();
+    void openSDB_click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QFormLayout* placementLayout = nullptr;
+};
+
+// The program's one symbol dialog, created on first use.
+TeditSymbol& editSymbolForm();
+TeditSymbol* editSymbolFormIfCreated();
+void destroyEditSymbolForm();
+
+// The object dialogs as the editor reaches them.
+ObjectDialogView& objectDialogsUi();

@@ -1,0 +1,159 @@
+// The symbol dialog window: what the model holds shows on the controls, OK stores what the user
+// typed and closes only on success, and the IO grid pastes tab-separated text.
+#include "editor/symbol_dialog_fixture.h"
+#include "ui/dialogs/edit_symbol_form.h"
+#include "ui/main_window_widget.h"
+#include "ui/modal_runner.h"
+#include "ui/shell/main_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class EditSymbolFormTest : public SymbolDialogTest
+{
+protected:
+    void TearDown() override
+    {
+        destroyEditSymbolForm();
+        SymbolDialogTest::TearDown();
+    }
+};
+
+} // namespace
+
+TEST_F(EditSymbolFormTest, ShowsTheModelAndStoresWhatTheUserTyped)
+{
+    const qint32 bib = addLibrarySymbol(140, standardElements());
+    TeditSymbolModel& d = openNew(140, bib, QStringLiteral("K1"));
+    int shown = 0;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        auto* form = dynamic_cast<TeditSymbol*>(&dialog);
+        if (!form)
+            return 2; // a message window
+        ++shown;
+        EXPECT_EQ(form->symbolID->text(), QStringLiteral("K1"));
+        EXPECT_EQ(form->connectionGrid->item(0, 3)->text(), QStringLiteral("A1"));
+        EXPECT_TRUE(form->connectionGrid->isColumnHidden(0));
+        EXPECT_FALSE(form->pageControl->isTabVisible(int(EditSymbolTab::TextPlacement)));
+        // An empty ID keeps the dialog open; a typed one is stored.
+        form->symbolID->setText(QString());
+        form->okClick();
+        EXPECT_EQ(editSymbol().EDS_filID, 0);
+        form->symbolID->setText(QStringLiteral(" K2 "));
+        form->connectionGrid->item(1, 3)->setText(QStringLiteral("out"));
+        form->okClick();
+        return form->result();
+    });
+    EXPECT_EQ(objectDialogsUi().showEditSymbol(), 1);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(messages.errors, QList<int> { 259 });
+    const qint32 row = d.EDS_filID;
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(get_pageSymbol_Memory(row).symbolID, QStringLiteral("K2"));
+    EXPECT_EQ(logicRowsOf(row)[1].text, QStringLiteral("out"));
+}
+
+TEST_F(EditSymbolFormTest, IoGridPastesTabSeparatedText)
+{
+    const qint32 bib = addLibrarySymbol(
+        148, { libElement(114, QStringLiteral("X1")), libElement(114, QStringLiteral("X2")) });
+    TeditSymbolModel& d = openNew(148, bib, QStringLiteral("A1"));
+    TeditSymbol& form = editSymbolForm();
+    form.loadFromModel(d);
+    form.editModule->setCurrentCell(0, 4);
+    QApplication::clipboard()->setText(QStringLiteral("a\tb\r\nc\td\r\ne\r\n"));
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+    QApplication::sendEvent(form.editModule, &paste);
+    EXPECT_EQ(form.editModule->item(0, 4)->text(), QStringLiteral("a"));
+    EXPECT_EQ(form.editModule->item(0, 5)->text(), QStringLiteral("b"));
+    EXPECT_EQ(form.editModule->item(1, 4)->text(), QStringLiteral("c"));
+    EXPECT_EQ(form.editModule->rowCount(), 2);
+    EXPECT_EQ(form.editModule->item(0, 0)->text(), QStringLiteral("114"));
+}
+
+TEST_F(EditSymbolFormTest, BlackBoxTextsPlacedByHandSnapTheirRotation)
+{
+    TeditSymbolModel& d = editSymbol();
+    d.edit_nySymbol = editSymbol_newBlackBox;
+    d.edit_symbolTyp = 10;
+    d.on_Activate();
+    TeditSymbol& form = editSymbolForm();
+    form.loadFromModel(d);
+    EXPECT_TRUE(form.pageControl->isTabVisible(int(EditSymbolTab::TextPlacement)));
+    EXPECT_TRUE(form.symBibEdit->isHidden());
+    form.rb_man->setChecked(true);
+    EXPECT_FALSE(form.manualPlacement->isHidden());
+    EXPECT_TRUE(form.auto_mellan->isHidden());
+    form.manualPlacement->item(2, 2)->setText(QStringLiteral("100"));
+    EXPECT_EQ(form.manualPlacement->item(2, 2)->text(), QStringLiteral("90"));
+    form.manualPlacement->item(2, 3)->setText(QStringLiteral("1.5"));
+    form.storeToModel(d);
+    EXPECT_TRUE(d.manualPlacement);
+    EXPECT_EQ(d.placement[2].rotation, 90);
+    EXPECT_EQ(d.placement[2].x, 1.5);
+}
+
+TEST_F(EditSymbolFormTest, QuickInsertButtonsFollowTheProjectDefaults)
+{
+    TMain_form form;
+    setMainWindowWidget(&form);
+    form.setGeometry(100, 50, 1200, 760);
+    form.show();
+    form.show_page_tools(true, false, false, false);
+    QApplication::processEvents();
+    QWidget* terminal = form.controlAs<QWidget>(Control::insertTerminal_panel);
+    QWidget* cable = form.controlAs<QWidget>(Control::insertCable_panel);
+    ASSERT_TRUE(terminal && cable);
+    doc().projectSetting.terminal_symbol_bibID = 0;
+    doc().projectSetting.cable_symbol_bibID = 0;
+    objectDialogsUi().updateQuickInsertPanels();
+    EXPECT_FALSE(terminal->isEnabled());
+    doc().projectSetting.terminal_symbol_bibID = 5;
+    objectDialogsUi().updateQuickInsertPanels();
+    EXPECT_TRUE(terminal->isEnabled());
+    EXPECT_FALSE(cable->isEnabled());
+    // With the symbol tools hidden the buttons keep their state.
+    form.show_page_tools(false, true, false, false);
+    const bool before = terminal->isEnabled();
+    doc().projectSetting.terminal_symbol_bibID = before ? 0 : 5;
+    objectDialogsUi().updateQuickInsertPanels();
+    EXPECT_EQ(terminal->isEnabled(), before);
+    setMainWindowWidget(nullptr);
+}
+
+TEST_F(EditSymbolFormTest, OnlyNamesAndIoTextsAreEditableAndDeleteEmptiesThem)
+{
+    const qint32 bib = addLibrarySymbol(148,
+        { libElement(120, QStringLiteral("A1"), QStringLiteral("in")),
+            libElement(114, QStringLiteral("X1"), QStringLiteral("point")) });
+    TeditSymbolModel& d = openNew(148, bib, QStringLiteral("A1"));
+    TeditSymbol& form = editSymbolForm();
+    form.loadFromModel(d);
+    struct Case {
+        QTableWidget* grid;
+        int col;
+        bool editable;
+    };
+    const Case cases[] = { { form.connectionGrid, 2, false }, { form.connectionGrid, 3, true },
+        { form.editModule, 3, false }, { form.editModule, 4, true }, { form.editModule, 7, true } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.col);
+        EXPECT_EQ(bool(c.grid->item(0, c.col)->flags() & Qt::ItemIsEditable), c.editable);
+    }
+    form.editModule->setRangeSelected(QTableWidgetSelectionRange(0, 3, 0, 4), true);
+    QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(form.editModule, &del);
+    EXPECT_EQ(form.editModule->item(0, 3)->text(), QStringLiteral("point"));
+    EXPECT_EQ(form.editModule->item(0, 4)->text(), QString());
+}
