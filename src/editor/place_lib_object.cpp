@@ -124,7 +124,7 @@ void place_libObject_at_click()
     if (!open.e_gfx.inRange(open.objektNasta))
         return;
     const qint32 k = open.e_gfx[open.objektNasta].typ;
-    const qint32 b = editorState().libObjectBibID;
+    const qint32 b = editorState().placingBibID;
     const QPoint click = editorState().dragPoint;
     const pageSetting_Memory& page = doc().pageSetting;
 

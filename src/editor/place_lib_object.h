@@ -3,5 +3,5 @@
 #pragma once
 
 // Reads the template (the e_gfx entries from objektNasta), editorState().dragPoint (the click)
-// and editorState().libObjectBibID (the library object), and places the object.
+// and editorState().placingBibID (the library object), and places the object.
 void place_libObject_at_click();

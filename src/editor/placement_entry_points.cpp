@@ -1,14 +1,6 @@
 // Stand-ins of the entry points that placing and editing symbols call, until their parts exist.
 #include "editor/placement_entry_points.h"
 
-void start_libObject_placement(qint32 bibID, int mode)
-{
-    // Not built yet: the tool setter that arms a library object for placing; the next click
-    // places nothing.
-    (void)bibID;
-    (void)mode;
-}
-
 qint32 place_blackBoxConnection(qint32 kind, qint32 x, qint32 y, int direction, qint32 bibID)
 {
     // Not built yet: the black-box connection dialog and its store; nothing is placed.

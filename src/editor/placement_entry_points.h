@@ -1,13 +1,13 @@
 // Entry points that placing and editing symbols call whose work other parts of the editor and
-// the circuit analysis provide: arming the next placement, placing the objects that need no
+// the circuit analysis provide: placing the objects that need no
 // symbol dialog, and relinking what depends on a symbol's designation.
 #pragma once
+
+#include "editor/tool_setters.h"
 
 #include <QString>
 #include <QtGlobal>
 
-// Arms tool mode 20 with the library object `bibID` as the template of the next click.
-void start_libObject_placement(qint32 bibID, int mode);
 // Place an object of the kind at the click and give its new row (0 or below: nothing placed).
 qint32 place_blackBoxConnection(qint32 kind, qint32 x, qint32 y, int direction, qint32 bibID);
 qint32 insert_revision_at_point(qint32 x, qint32 y, qint32 bibID);

@@ -26,8 +26,6 @@ struct EditorState {
     // Where the current drag is, world units: staged connection graphics are previewed there;
     // x -1 when no drag is going.
     QPoint dragPoint { -1, -1 };
-    // The library object armed for placing (the search window's last pick); 0 for none.
-    qint32 libObjectBibID = 0;
     // The list type (10-19, 70-79) of the drawing header open in the symbol editor; any other
     // value for a header of no list. List fields of other list types are hidden while it is open.
     int headerListTyp = 0;

@@ -51,7 +51,7 @@ protected:
         line.x2 = 1000;
         open.e_gfx[open.objektNasta + 1] = line;
         open.objektInserted = open.objektNasta + 2;
-        editorState().libObjectBibID = bibID;
+        editorState().placingBibID = bibID;
         editorState().dragPoint = QPoint(x, y);
         place_libObject_at_click();
     }
