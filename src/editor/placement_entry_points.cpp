@@ -1,6 +1,8 @@
 // Stand-ins of the entry points that placing and editing symbols call, until their parts exist.
 #include "editor/placement_entry_points.h"
 
+#include "model/record_families_pages.h"
+
 qint32 place_blackBoxConnection(qint32 kind, qint32 x, qint32 y, int direction, qint32 bibID)
 {
     // Not built yet: the black-box connection dialog and its store; nothing is placed.
@@ -32,14 +34,12 @@ qint32 place_wireSpec(bool isNew, qint32 x, qint32 y, qint32 bibID)
 
 void rebuild_parentChild_links(qint32 row)
 {
-    // Not built yet: the black-box parent and child links of the circuit analysis; they stay as
-    // the last page analysis left them.
-    (void)row;
+    const pageSymbol_Memory r = get_pageSymbol_Memory(row);
+    rebuild_parentChild_links(r.inst_Ref, r.loc_Ref, r.symbolID);
 }
 
 void rebuild_IOlist_links(qint32 row, bool ioList)
 {
-    // Not built yet: the IO-list links of the circuit analysis; they stay as they were.
-    (void)row;
-    (void)ioList;
+    const pageSymbol_Memory r = get_pageSymbol_Memory(row);
+    rebuild_IOlist_links(r.inst_Ref, r.loc_Ref, r.symbolID, ioList);
 }

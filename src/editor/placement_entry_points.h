@@ -3,6 +3,7 @@
 // symbol dialog, and relinking what depends on a symbol's designation.
 #pragma once
 
+#include "editor/designation_links.h"
 #include "editor/tool_setters.h"
 
 #include <QString>
@@ -14,7 +15,7 @@ qint32 insert_revision_at_point(qint32 x, qint32 y, qint32 bibID);
 qint32 place_wireName(
     bool isNew, qint32 x, qint32 y, qint32 bibID, qint32 instRef, qint32 locRef, qint32 wireNameDef);
 qint32 place_wireSpec(bool isNew, qint32 x, qint32 y, qint32 bibID);
-// Rebuilds the black-box parent and child links of the designation of symbol `row`.
+// Rebuilds the black-box parent and child links of the designation of placed symbol `row`.
 void rebuild_parentChild_links(qint32 row);
 // Rebuilds the IO-list links of the designation of symbol `row` (`ioList` for an IO list).
 void rebuild_IOlist_links(qint32 row, bool ioList);
