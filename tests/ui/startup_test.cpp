@@ -5,6 +5,7 @@
 #include "formats/settings_byte_file.h"
 #include "formats/settings_file.h"
 #include "formats/web_address_file.h"
+#include "model/circuit_analysis_service.h"
 #include "model/command_lock.h"
 #include "model/computer_settings.h"
 #include "model/e_global.h"
@@ -171,6 +172,7 @@ TEST_F(StartupTest, ConnectsEveryServiceSignalHandlerAndControl)
     installSessionServices(nullptr);
     installCommandLock(nullptr);
     installUndoCommandsView(nullptr);
+    installCircuitAnalysis(nullptr);
     computer_settings_actions() = ComputerSettingsActions();
     programSettings().versionServerAddress.clear();
     EXPECT_FALSE(startup_wiring_gaps().isEmpty());

@@ -1,6 +1,7 @@
 // Start-up and shut-down of the program.
 #include "ui/shell/startup.h"
 
+#include "analysis/circuit_page_analysis.h"
 #include "editor/editor_commands.h"
 #include "editor/editor_services.h"
 #include "editor/undo_steps.h"
@@ -212,6 +213,7 @@ void installShellHooks(TMain_form& form)
     installSessionServices(&sessionServicesUi());
     installCommandLock(&commandLockUi());
     installUndoCommandsView(&undoCommandsUi());
+    installCircuitAnalysis(&circuitAnalysisService());
     QObject::connect(&doc(), &ProjectDocument::modifiedChanged, &form, show_save_state);
     QObject::connect(&doc(), &ProjectDocument::saveEnabledChanged, &form, show_save_state);
     follow_open_document(&form);
@@ -726,6 +728,7 @@ void end_quelt_program()
     installSessionServices(nullptr);
     installCommandLock(nullptr);
     installUndoCommandsView(nullptr);
+    installCircuitAnalysis(nullptr);
     setMainWindowWidget(nullptr);
     computer_settings_actions() = ComputerSettingsActions();
     // No window outlives the application object.
@@ -752,6 +755,7 @@ QStringList startup_wiring_gaps()
     need(sessionServicesInstalled(), QStringLiteral("session services"));
     need(commandLockInstalled(), QStringLiteral("command lock"));
     need(undoCommandsViewInstalled(), QStringLiteral("undo and redo commands"));
+    need(circuitAnalysisInstalled(), QStringLiteral("circuit analysis"));
     for (const QString& signal : doc().unfollowedSignals())
         gaps.append(QStringLiteral("document signal ") + signal);
     need(recentFilesList().isFollowed(), QStringLiteral("recent-files list"));

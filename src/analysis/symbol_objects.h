@@ -1,0 +1,15 @@
+// The objects of placed symbols that the circuit analysis adds to the symbols' graphics: their
+// connection ends, connection names, field texts, library texts and logic texts.
+#pragma once
+
+#include "model/record_families_pages.h"
+
+// Kinds of placed symbols that carry connections and texts built from the library.
+bool isConnectedSymbol(int typ);
+
+// Adds the ends and texts of placed symbol `row` (`s`) whose main object is e_gfx entry
+// `ownerIndex`, from the cached library variant in `slot`.
+void add_symbol_objects(int row, const pageSymbol_Memory& s, int ownerIndex, int slot, bool log);
+
+// The same for every placed symbol of the open page whose main object the symbol step laid.
+void add_page_symbol_objects(bool log);

@@ -1,0 +1,112 @@
+// Tests of the connection ends and texts of placed symbols built from their library elements:
+// a symbol's ends and connection names, a terminal's hidden point that still counts in the
+// numbering, an offline symbol without ends, and the field texts.
+#include "analysis/symbol_objects.h"
+#include "analysis_page.h"
+#include "formats/library/symbib_graphics_cache.h"
+#include "support/circuit_rows.h"
+
+#include <vector>
+
+namespace
+{
+
+class SymbolObjectsTest : public AnalysisPageTest
+{
+protected:
+    void TearDown() override
+    {
+        symbolGraphicsCache().slots[1] = symbolGraphicsCacheSlot();
+        AnalysisPageTest::TearDown();
+    }
+    // Cache slot 1 as a symbol with a connection point up at (0, -50000) and one down at
+    // (0, 50000), each with its name beside it, and a field text of the designation.
+    static int cachedSymbol()
+    {
+        symbolGraphicsCacheSlot& slot = symbolGraphicsCache().slots[1];
+        slot = symbolGraphicsCacheSlot();
+        slot.bibID = 77;
+        slot.variant = 1;
+        auto element = [](int typ, int x1, int y1, int x2, int y2) {
+            symbolFil e;
+            e.typ = typ;
+            e.x1 = x1;
+            e.y1 = y1;
+            e.x2 = x2;
+            e.y2 = y2;
+            e.textH = 20000;
+            return e;
+        };
+        slot.elements = { element(120, 0, -50000, 5000, -40000), element(122, 0, 50000, 5000, 40000),
+            element(132, 30000, 0, 0, 0) };
+        slot.elementCount = int(slot.elements.size());
+        slot.header.info_connections = 2;
+        return 1;
+    }
+    // A placed symbol of `kind` at (500000, 500000) with logic rows named "11" and "12".
+    static int placed(int kind, bool offline = false, bool upShown = true)
+    {
+        pageSymbol_Memory s = symbolRecord(kPage, kind);
+        const int row = add_pageSymbol_Memory(s);
+        s.x1 = 500000;
+        s.y1 = 500000;
+        s.symbolID = QStringLiteral("K1");
+        s.visaSymbolID = true;
+        s.offline = offline;
+        s.plint120 = upShown;
+        s.plint122 = true;
+        s.plintNr = QStringLiteral("7");
+        s.connections = 2;
+        s.logicStart = add_pageLogic(logicRecord(row, 120, 1, 0, QStringLiteral("11")));
+        add_pageLogic(logicRecord(row, 122, 2, 0, QStringLiteral("12")));
+        put_pageSymbol_Memory(row, s);
+        return row;
+    }
+    static std::vector<QString> texts()
+    {
+        std::vector<QString> out;
+        for (int t = 0; t < page().textNasta; ++t)
+            out.push_back(page().e_txt[t].Text[0]);
+        return out;
+    }
+};
+
+TEST_F(SymbolObjectsTest, ConnectionPointsGiveEndsAndNames)
+{
+    struct Case {
+        const char* name;
+        int kind;
+        bool offline;
+        bool upShown;
+        std::vector<std::pair<char16_t, int>> ends; // direction and y of each end
+        std::vector<QString> texts;
+    };
+    const Case cases[] = {
+        { "a contact", 140, false, true, { { u'x', 450000 }, { u'z', 550000 } },
+            { QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("-K1") } },
+        { "an offline contact keeps its names", 140, true, true, {},
+            { QStringLiteral("11"), QStringLiteral("12"), QStringLiteral("-K1") } },
+        { "a terminal with its upper point hidden", 142, false, false, { { u'z', 550000 } },
+            { QStringLiteral("7"), QStringLiteral("-K1") } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        const int row = placed(c.kind, c.offline, c.upShown);
+        const int slot = cachedSymbol();
+        add_symbol_objects(row, get_pageSymbol_Memory(row), 0, slot, false);
+        std::vector<std::pair<char16_t, int>> ends;
+        for (int i = 1; i < page().connEndNasta; ++i) {
+            ends.emplace_back(page().e_conn[i].direction, page().e_conn[i].y);
+            EXPECT_EQ(page().e_conn[i].x, 500000);
+        }
+        EXPECT_EQ(ends, c.ends);
+        // The hidden point still counts: the lower point's end is the symbol's second row.
+        if (c.kind == 142) {
+            EXPECT_EQ(page().e_conn[1].logicRef, get_pageSymbol_Memory(row).logicStart + 1);
+        }
+        EXPECT_EQ(texts(), c.texts);
+    }
+}
+
+} // namespace
