@@ -135,9 +135,11 @@ void add_symbol_objects(int row, const pageSymbol_Memory& s, int ownerIndex, int
                 ? cached.header.info_connections + s.logicStart + e.ref_ID - 1
                 : s.logicStart + counter;
             // Each point reads its own row, hidden or not, so a hidden terminal point never
-            // takes the name or group of the point before it.
-            pageLogic l = get_pageLogic(logicRow);
-            if (shown) {
+            // takes the name or group of the point before it. A symbol stored without logic
+            // rows has none: counting from row 0 would reach other objects' rows.
+            const bool hasRow = s.logicStart >= 1;
+            pageLogic l = hasRow ? get_pageLogic(logicRow) : pageLogic();
+            if (shown && hasRow) {
                 if (l.typ != e.typ && l.aktiv) {
                     l.typ = e.typ;
                     put_pageLogic(logicRow, l);

@@ -109,4 +109,18 @@ TEST_F(SymbolObjectsTest, ConnectionPointsGiveEndsAndNames)
     }
 }
 
+TEST_F(SymbolObjectsTest, ASymbolStoredWithoutLogicRowsTouchesNoOtherRows)
+{
+    // Another object's rows come first in the table.
+    const int other = add_pageLogic(logicRecord(99, 123, 1, 0, QStringLiteral("other")));
+    add_pageLogic(logicRecord(99, 121, 2, 0, QStringLiteral("other")));
+    pageSymbol_Memory s = symbolRecord(kPage, 140);
+    s.connections = 2;
+    const int row = add_pageSymbol_Memory(s);
+    add_symbol_objects(row, s, 0, cachedSymbol(), false);
+    EXPECT_EQ(page().connEndNasta, 1);
+    EXPECT_EQ(get_pageLogic(other).typ, 123);
+    EXPECT_EQ(get_pageLogic(other + 1).typ, 121);
+}
+
 } // namespace
