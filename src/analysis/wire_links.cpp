@@ -132,18 +132,6 @@ bool reconnect_offline_wireNames()
     return changed;
 }
 
-void sync_wireNames()
-{
-    // Not built yet: the agreement of the wire names of one potential (renumbering duplicates,
-    // a real number winning over a temporary one, question 40); the names stay as they are.
-}
-
-void resolve_wireName_conflicts()
-{
-    // Not built yet: the agreement of equal wire names across pages; the names stay as they
-    // are.
-}
-
 void sync_wireSpecs()
 {
     // Not built yet: the agreement of the wire specifications of one wire (question 39); the
