@@ -132,12 +132,6 @@ bool reconnect_offline_wireNames()
     return changed;
 }
 
-void sync_wireSpecs()
-{
-    // Not built yet: the agreement of the wire specifications of one wire (question 39); the
-    // specifications stay as they are.
-}
-
 void clear_wire_moved_flags()
 {
     forEachOnOpenPage<pageWire>([](int row, pageWire& w) {

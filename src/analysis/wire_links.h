@@ -12,9 +12,6 @@ void link_wireSpecs(bool log);
 // wire name back online with a temporary number; true when it did so for one.
 bool reconnect_offline_wireNames();
 
-// Makes the wire specifications of one wire agree after an edit.
-void sync_wireSpecs();
-
 // Clears the moved mark of every wire name and specification of the open page.
 void clear_wire_moved_flags();
 
