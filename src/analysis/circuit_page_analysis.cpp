@@ -9,8 +9,8 @@
 #include "analysis/symbol_objects.h"
 #include "analysis/wire_links.h"
 #include "analysis/wire_name_sync.h"
-#include "analysis/wire_spec_sync.h"
 #include "analysis/wire_objects.h"
+#include "analysis/wire_spec_sync.h"
 #include "model/project_document.h"
 
 namespace

@@ -3,6 +3,7 @@
 #include "analysis/connection_ends.h"
 
 #include "analysis/check_log.h"
+#include "analysis/display_points.h"
 #include "analysis/logic_columns.h"
 #include "analysis/open_page_rows.h"
 #include "formats/library/symbib_graphics_cache.h"
@@ -109,12 +110,7 @@ void appendLike(int kind, QPoint p1, QPoint p2, QPoint p3)
     OpenPageState& open = doc().openPage;
     objektRecord g = open.e_gfx[open.objektNasta - 1];
     g.typ = kind;
-    g.x1 = p1.x();
-    g.y1 = p1.y();
-    g.x2 = p2.x();
-    g.y2 = p2.y();
-    g.x3 = p3.x();
-    g.y3 = p3.y();
+    set_object_points(g, p1, p2, p3);
     g.lineType = 0;
     append_objektRecord(g);
 }

@@ -2,6 +2,7 @@
 // every analysis of a circuit page.
 #include "analysis/symbol_objects.h"
 
+#include "analysis/component_blocks.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "model/designation_lookups.h"
 #include "model/designations.h"
@@ -175,6 +176,7 @@ void add_symbol_objects(int row, const pageSymbol_Memory& s, int ownerIndex, int
             addLogicText(e, s, row, ownerIndex);
         }
     }
+    add_symbol_fieldTexts(slot, s);
 }
 
 void add_page_symbol_objects(bool log)

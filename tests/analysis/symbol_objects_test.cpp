@@ -27,18 +27,8 @@ protected:
         slot = symbolGraphicsCacheSlot();
         slot.bibID = 77;
         slot.variant = 1;
-        auto element = [](int typ, int x1, int y1, int x2, int y2) {
-            symbolFil e;
-            e.typ = typ;
-            e.x1 = x1;
-            e.y1 = y1;
-            e.x2 = x2;
-            e.y2 = y2;
-            e.textH = 20000;
-            return e;
-        };
-        slot.elements = { element(120, 0, -50000, 5000, -40000), element(122, 0, 50000, 5000, 40000),
-            element(132, 30000, 0, 0, 0) };
+        slot.elements = { libraryElement(120, 0, -50000, 5000, -40000),
+            libraryElement(122, 0, 50000, 5000, 40000), libraryElement(132, 30000, 0, 0, 0) };
         slot.elementCount = int(slot.elements.size());
         slot.header.info_connections = 2;
         return 1;

@@ -4,6 +4,7 @@
 
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
+#include "model/symbib_types.h"
 
 // The header rows (row 0) of the tables the circuit analysis reads.
 inline void addCircuitHeaderRows()
@@ -90,4 +91,18 @@ inline pageWireSpec wireSpecRecord(int page, int x, int y)
     s.x1 = x;
     s.y1 = y;
     return s;
+}
+
+// An element of a library symbol's graphics: kind, two points, block identifier and height.
+inline symbolFil libraryElement(int typ, int x1, int y1, int x2, int y2, int ref = 0, int height = 20000)
+{
+    symbolFil e;
+    e.typ = typ;
+    e.x1 = x1;
+    e.y1 = y1;
+    e.x2 = x2;
+    e.y2 = y2;
+    e.ref_ID = ref;
+    e.textH = height;
+    return e;
 }
