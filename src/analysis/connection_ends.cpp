@@ -4,6 +4,7 @@
 
 #include "analysis/check_log.h"
 #include "analysis/display_points.h"
+#include "analysis/library_texts.h"
 #include "analysis/logic_columns.h"
 #include "analysis/open_page_rows.h"
 #include "formats/library/symbib_graphics_cache.h"
@@ -155,9 +156,8 @@ void expandConnectionSymbol(int slot, const pageConnection& c, const QString& na
             b.rot = e.textRot;
             append_bmpRecord(b);
         } else if (e.typ == 6) {
-            // Not built yet: the translated texts of a library symbol; the element's own text
-            // is shown and its translation rows are passed over as unknown elements.
-            add_textObject(2, e.text, c.x1 + e.x1, c.y1 + e.y1, e.textH, e.textJust, e.textRot);
+            add_textObject(2, library_text_in_use(cached, k, bibID_get_library(c.value1)), c.x1 + e.x1,
+                c.y1 + e.y1, e.textH, e.textJust, e.textRot);
         } else if (e.typ >= 80 && e.typ <= 83) {
             if (endIndex > 0) {
                 connEndRecord& end = open.e_conn[endIndex];

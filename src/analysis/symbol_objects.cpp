@@ -3,7 +3,9 @@
 #include "analysis/symbol_objects.h"
 
 #include "analysis/component_blocks.h"
+#include "analysis/library_texts.h"
 #include "formats/library/symbib_graphics_cache.h"
+#include "model/bib_id.h"
 #include "model/designation_lookups.h"
 #include "model/designations.h"
 #include "model/open_page.h"
@@ -169,9 +171,8 @@ void add_symbol_objects(int row, const pageSymbol_Memory& s, int ownerIndex, int
                 ++counter;
             }
         } else if (e.typ == 6) {
-            // Not built yet: the library's translations of a symbol text; the element's own
-            // text is shown.
-            add_textObject(2, e.text, x, y, e.textH, e.textJust, e.textRot);
+            add_textObject(2, library_text_in_use(cached, k, bibID_get_library(s.symbol_bibID)), x, y,
+                e.textH, e.textJust, e.textRot);
         } else if (e.typ == 146 || e.typ == 147) {
             addLogicText(e, s, row, ownerIndex);
         }

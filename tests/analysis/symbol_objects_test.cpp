@@ -99,6 +99,44 @@ TEST_F(SymbolObjectsTest, ConnectionPointsGiveEndsAndNames)
     }
 }
 
+TEST_F(SymbolObjectsTest, ALibraryTextShowsItsTranslationForTheLanguageInUse)
+{
+    // Project slot 1 holds language 46, which library 1 keeps in its slot 2.
+    doc().projectSetting.useTranslation = 1;
+    doc().projectSetting.translationLang[1] = 46;
+    doc().libSlotMap[1][1] = 2;
+    struct Case {
+        const char* name;
+        QString translation;
+        int language;
+        bool matches; // the shown text is the translation
+    };
+    const Case cases[] = {
+        { "translated", QStringLiteral("Motor sv"), 46, true },
+        { "another language only", QStringLiteral("Moteur"), 33, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        page().textNasta = 0;
+        symbolGraphicsCacheSlot& slot = symbolGraphicsCache().slots[1];
+        symbolFil text = libraryElement(6, 0, 0, 0, 0);
+        text.text = QStringLiteral("Motor");
+        text.x3 = 1;
+        symbolFil translation = libraryElement(-6, 0, 0, 0, 0);
+        translation.y3 = c.language;
+        translation.text = c.translation;
+        slot.elements = { text, translation };
+        slot.elementCount = 2;
+        pageSymbol_Memory s = symbolRecord(kPage, 140);
+        s.symbol_bibID = 5; // library 1
+        const int row = add_pageSymbol_Memory(s);
+        add_symbol_objects(row, s, 0, 1, false);
+        ASSERT_EQ(texts().size(), 1u);
+        EXPECT_EQ(texts()[0] == c.translation, c.matches);
+        EXPECT_EQ(texts()[0] == QStringLiteral("Motor"), !c.matches);
+    }
+}
+
 TEST_F(SymbolObjectsTest, ASymbolStoredWithoutLogicRowsTouchesNoOtherRows)
 {
     // Another object's rows come first in the table.
