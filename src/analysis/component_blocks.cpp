@@ -3,7 +3,8 @@
 // component, each copy a step further along the block's direction.
 #include "analysis/component_blocks.h"
 
-#include "analysis/display_points.h"
+#include "analysis/display_objects.h"
+#include "analysis/symbol_objects.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_items.h"
 #include "formats/library/symbib_lookups.h"
@@ -228,14 +229,7 @@ void add_symbol_fieldTexts(int slot, const pageSymbol_Memory& symbol)
     for (int k = 0; k < cached.elementCount; ++k) {
         const symbolFil& e = cached.elements[size_t(k)];
         if (e.typ == 145 && mainRow > 0) {
-            const int i = add_textObject(12,
-                get_crossRef_address(0, main.page_Ref, doc().pageSetting.ref_nuSida, main.x1, main.y1, 0),
-                symbol.x1 + e.x2, symbol.y1 + e.y2, e.textH, e.textJust, e.textRot);
-            if (i >= 0) {
-                open.e_txt[i].refSida = main.page_Ref;
-                open.e_txt[i].refX = main.x1;
-                open.e_txt[i].refY = main.y1;
-            }
+            add_symbol_crossRef_text(mainRow, QPoint(symbol.x1 + e.x2, symbol.y1 + e.y2), e);
         } else if (e.typ == 400) {
             Block b { &cached, k, e.ref_ID, e.x2, e.textH, 0 };
             if (mainRow > 0)

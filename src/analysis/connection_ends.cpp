@@ -3,7 +3,7 @@
 #include "analysis/connection_ends.h"
 
 #include "analysis/check_log.h"
-#include "analysis/display_points.h"
+#include "analysis/display_objects.h"
 #include "analysis/library_texts.h"
 #include "analysis/logic_columns.h"
 #include "analysis/open_page_rows.h"
@@ -141,20 +141,7 @@ void expandConnectionSymbol(int slot, const pageConnection& c, const QString& na
         if ((e.typ >= 1 && e.typ <= 5) || (e.typ >= 7 && e.typ <= 9) || e.typ == 18) {
             appendLike(e.typ, at + QPoint(e.x1, e.y1), at + QPoint(e.x2, e.y2), at + QPoint(e.x3, e.y3));
         } else if (e.typ == 12 && e.ref_ID >= 1) {
-            bmpRecord b;
-            b.aktiv = true;
-            b.lock = true;
-            b.typ = 12;
-            b.x1 = c.x1 + e.x1;
-            b.y1 = c.y1 + e.y1;
-            b.xSize = e.x2;
-            b.ySize = e.y2;
-            qint32 picture = e.ref_ID;
-            bibID_add_library(bibID_get_library(c.value1), picture);
-            b.filID = picture;
-            b.refID = owner;
-            b.rot = e.textRot;
-            append_bmpRecord(b);
+            append_library_picture(e, at, c.value1, owner);
         } else if (e.typ == 6) {
             add_textObject(2, library_text_in_use(cached, k, bibID_get_library(c.value1)), c.x1 + e.x1,
                 c.y1 + e.y1, e.textH, e.textJust, e.textRot);

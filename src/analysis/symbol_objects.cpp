@@ -2,10 +2,13 @@
 // every analysis of a circuit page.
 #include "analysis/symbol_objects.h"
 
+#include "analysis/check_log.h"
 #include "analysis/component_blocks.h"
+#include "analysis/display_objects.h"
 #include "analysis/library_texts.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "model/bib_id.h"
+#include "model/crossref_addresses.h"
 #include "model/designation_lookups.h"
 #include "model/designations.h"
 #include "model/open_page.h"
@@ -108,7 +111,40 @@ void addLogicText(const symbolFil& e, const pageSymbol_Memory& s, int row, int o
     }
 }
 
+bool isSymbolGraphic(int typ)
+{
+    return (typ >= 1 && typ <= 5) || (typ >= 7 && typ <= 9) || typ == 18;
+}
+
+void addSymbolGraphic(const symbolFil& e, const pageSymbol_Memory& s, int row, int ownerIndex)
+{
+    objektRecord g;
+    g.aktiv = true;
+    g.lock = true;
+    g.typ = e.typ;
+    const QPoint at(s.x1, s.y1);
+    set_object_points(g, at + QPoint(e.x1, e.y1), at + QPoint(e.x2, e.y2), at + QPoint(e.x3, e.y3));
+    g.refID = ownerIndex;
+    g.filID = row;
+    append_objektRecord(g);
+}
+
 } // namespace
+
+void add_symbol_crossRef_text(qint32 symbolRow, QPoint at, const symbolFil& e)
+{
+    const pageSymbol_Memory target = get_pageSymbol_Memory(symbolRow);
+    const int i = add_textObject(12,
+        get_crossRef_address(0, target.page_Ref, doc().pageSetting.ref_nuSida, target.x1, target.y1, 0),
+        at.x(), at.y(), e.textH, e.textJust, e.textRot);
+    if (i < 0)
+        return;
+    textRecord& t = doc().openPage.e_txt[i];
+    t.refSida = target.page_Ref;
+    t.refLista = 0;
+    t.refX = target.x1;
+    t.refY = target.y1;
+}
 
 bool isConnectedSymbol(int typ)
 {
@@ -117,7 +153,6 @@ bool isConnectedSymbol(int typ)
 
 void add_symbol_objects(int row, const pageSymbol_Memory& s, int ownerIndex, int slot, bool log)
 {
-    (void)log;
     const symbolGraphicsCacheSlot& cached = symbolGraphicsCache().slots[size_t(slot)];
     OpenPageState& open = doc().openPage;
     open.currentOwnerFilID = row;
@@ -130,6 +165,22 @@ void add_symbol_objects(int row, const pageSymbol_Memory& s, int ownerIndex, int
         if (e.typ >= 130 && e.typ <= 136) {
             if (s.visaSymbolID)
                 add_textObject(2, fieldText(e.typ, s, row), x, y, e.textH, e.textJust, e.textRot);
+        } else if (e.typ == 12 && e.ref_ID > 0) {
+            append_library_picture(e, QPoint(s.x1, s.y1), s.symbol_bibID, ownerIndex);
+        } else if (isSymbolGraphic(e.typ) && e.ref_ID == 0 && e.textH >= 1 && e.textH <= 50
+            && e.textJust > 0) {
+            // A DIP switch's graphics: drawn for the switch's setting, on (2) or off (1).
+            if (s.DIP_setting[size_t(e.textH - 1)] == (e.textJust == 2))
+                addSymbolGraphic(e, s, row, ownerIndex);
+        } else if (e.typ == 141) {
+            // A coil shows where its linked contact lies.
+            const pageLogic l = s.logicStart >= 1 ? get_pageLogic(s.logicStart) : pageLogic();
+            if (l.aktiv && l.info_RefID > 0 && s.visaKorsreferens)
+                add_symbol_crossRef_text(l.info_RefID, QPoint(s.x1 + e.x2, s.y1 + e.y2), e);
+            else if (l.aktiv && l.info_RefID == 0 && log)
+                logg_add(2101, s.page_Ref, s.x1, s.y1, get_objekt_designation(row, 0, 0, 0, false));
+        } else if (e.typ == 143 && e.textH > 0 && s.gravyrID[0] > 0) {
+            add_symbol_crossRef_text(s.gravyrID[0], QPoint(x, y), e);
         } else if (e.typ >= 120 && e.typ <= 123) {
             // A connection point: its logic row in order (an IO symbol's by its element), an end
             // unless the symbol is offline or a terminal hides the point, and its name.

@@ -3,6 +3,13 @@
 #pragma once
 
 #include "model/record_families_pages.h"
+#include "model/symbib_types.h"
+
+#include <QPoint>
+
+// Appends a reference text at `at`, with the look of element `e`, showing where placed symbol
+// `symbolRow` lies and leading there.
+void add_symbol_crossRef_text(qint32 symbolRow, QPoint at, const symbolFil& e);
 
 // Kinds of placed symbols that carry connections and texts built from the library.
 bool isConnectedSymbol(int typ);

@@ -137,6 +137,54 @@ TEST_F(SymbolObjectsTest, ALibraryTextShowsItsTranslationForTheLanguageInUse)
     }
 }
 
+TEST_F(SymbolObjectsTest, ADipSwitchDrawsTheGraphicsOfItsSetting)
+{
+    struct Case {
+        bool on;
+        int drawnWhen; // element textJust: 2 drawn when on, 1 when off
+        bool drawn;
+    };
+    const Case cases[] = { { true, 2, true }, { false, 2, false }, { false, 1, true }, { true, 1, false } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.on << " " << c.drawnWhen);
+        page().objektNasta = 0;
+        symbolGraphicsCacheSlot& slot = symbolGraphicsCache().slots[1];
+        symbolFil lever = libraryElement(2, 0, 0, 10000, 10000, 0, 3); // switch 3
+        lever.textJust = c.drawnWhen;
+        slot.elements = { lever };
+        slot.elementCount = 1;
+        pageSymbol_Memory s = symbolRecord(kPage, 140);
+        s.DIP_setting[2] = c.on;
+        add_symbol_objects(add_pageSymbol_Memory(s), s, 0, 1, false);
+        EXPECT_EQ(page().objektNasta, c.drawn ? 1 : 0);
+    }
+}
+
+TEST_F(SymbolObjectsTest, ACoilShowsWhereItsLinkedContactLies)
+{
+    pageSymbol_Memory contact = symbolRecord(kPage + 1, 143);
+    contact.x1 = 700000;
+    contact.y1 = 300000;
+    const int contactRow = add_pageSymbol_Memory(contact);
+    pageSymbol_Memory coil = symbolRecord(kPage, 141);
+    coil.visaKorsreferens = true;
+    const int coilRow = add_pageSymbol_Memory(coil);
+    coil.logicStart = add_pageLogic(logicRecord(coilRow, 120, 1, contactRow));
+    put_pageSymbol_Memory(coilRow, coil);
+    symbolGraphicsCacheSlot& slot = symbolGraphicsCache().slots[1];
+    slot.elements = { libraryElement(141, 0, 0, 20000, 30000) };
+    slot.elementCount = 1;
+    add_symbol_objects(coilRow, coil, 0, 1, false);
+    ASSERT_EQ(page().textNasta, 1);
+    const textRecord& t = page().e_txt[0];
+    EXPECT_EQ(t.typ, 12);
+    EXPECT_EQ(t.X1, 20000);
+    EXPECT_EQ(t.Y1, 30000);
+    EXPECT_EQ(t.refSida, kPage + 1);
+    EXPECT_EQ(t.refX, 700000);
+    EXPECT_EQ(t.refY, 300000);
+}
+
 TEST_F(SymbolObjectsTest, ASymbolStoredWithoutLogicRowsTouchesNoOtherRows)
 {
     // Another object's rows come first in the table.
