@@ -84,12 +84,22 @@ struct bmpRecord {
 
 // A connection end of the open circuit page; the circuit analysis fills them from index 1.
 struct connEndRecord {
-    qint32 logicRef = 0; // pageLogic row; above 0 for a live end
-    char16_t direction = u'x'; // 'x' to '{': the direction of the connection
-    bool wireObject = false;
-    qint32 x = 0;
+    qint32 logicRef = 0; // pageLogic row; above 0 for a live end, 0 for a blocker's ends
+    // The way the end looks: 'x' up (smaller y), 'y' right, 'z' down, '{' left; a blocker's
+    // four ends carry '|', '}', '~' and 127, which never pair.
+    char16_t direction = u'x';
+    bool wireObject = false; // an end of a wire name or wire specification
+    qint32 x = 0; // the point ends pair at
     qint32 y = 0;
-    bool connectionLine = false;
+    bool connectionLine = false; // one of the two ends of a connection line
+    // From the point to where a drawn wire starts (a connection graphic's dot), world units.
+    qint32 dotX = 0;
+    qint32 dotY = 0;
+    // The owning object's reference point: a grip and keyboard-jump point.
+    qint32 originX = 0;
+    qint32 originY = 0;
+    qint32 partnerRow = 0; // pageLogic row of the facing end pairing found; 0 none
+    qint32 lineType = 0; // 1: the wire to this end is drawn with the cable line type
 };
 
 // An array of fixed capacity that costs only the entries written so far. Any index of the

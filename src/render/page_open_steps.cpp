@@ -2,6 +2,7 @@
 // a page open can go on with: nothing appended, nothing changed, no dialog.
 #include "render/page_open_steps.h"
 
+#include "model/circuit_analysis_service.h"
 #include "model/column_store.h"
 #include "model/open_page.h"
 #include "model/placed_object_editing.h"
@@ -103,12 +104,10 @@ bool analyse_circuit_page(bool log, bool withWireSpecs, bool syncWires)
             add_libSymbol_graphics(
                 true, symbol.x1, symbol.y1, std::max(symbol.symbol_bibID_ID, 1), row, symbol.symbol_bibID);
     }
-    // Not built yet: the rest of the circuit analysis (symbol texts and connection ends, cross
-    // references, logic, wire names and specifications, cables, jump marks); nothing is flagged.
-    (void)log;
-    (void)withWireSpecs;
-    (void)syncWires;
-    return true;
+    // The connection logic, wire names and specifications and the wire objects come from the
+    // installed analysis.
+    CircuitAnalysis* analysis = circuitAnalysis();
+    return analysis == nullptr || analysis->analyseOpenCircuitPage(log, withWireSpecs, syncWires);
 }
 
 bool edit_symbol_properties(int index)

@@ -6,6 +6,7 @@
 #include "formats/settings_byte_file.h"
 #include "formats/settings_file.h"
 #include "formats/web_address_file.h"
+#include "model/circuit_analysis_service.h"
 #include "model/command_lock.h"
 #include "model/computer_settings.h"
 #include "model/e_global.h"
@@ -176,6 +177,7 @@ TEST_F(StartupTest, ConnectsEveryServiceSignalHandlerAndControl)
     installUndoCommandsView(nullptr);
     installEditorWindows(nullptr);
     installPageToolsView(nullptr);
+    installCircuitAnalysis(nullptr);
     computer_settings_actions() = ComputerSettingsActions();
     programSettings().versionServerAddress.clear();
     EXPECT_FALSE(startup_wiring_gaps().isEmpty());

@@ -1,6 +1,7 @@
 // Start-up and shut-down of the program.
 #include "ui/shell/startup.h"
 
+#include "analysis/circuit_page_analysis.h"
 #include "editor/click_dispatch.h"
 #include "editor/edit_symbol_properties.h"
 #include "editor/editor_commands.h"
@@ -275,6 +276,7 @@ void installShellHooks(TMain_form& form)
     installPageToolsView(&pageToolsOfForm());
     installObjectDialogView(&objectDialogsUi());
     installPlacedSymbolEditing();
+    installCircuitAnalysis(&circuitAnalysisService());
     QObject::connect(&doc(), &ProjectDocument::modifiedChanged, &form, show_save_state);
     QObject::connect(&doc(), &ProjectDocument::saveEnabledChanged, &form, show_save_state);
     follow_open_document(&form);
@@ -793,6 +795,7 @@ void end_quelt_program()
     installPageToolsView(nullptr);
     installObjectDialogView(nullptr);
     installPlacedObjectEditing(nullptr);
+    installCircuitAnalysis(nullptr);
     setMainWindowWidget(nullptr);
     computer_settings_actions() = ComputerSettingsActions();
     // No window outlives the application object.
@@ -824,6 +827,7 @@ QStringList startup_wiring_gaps()
     need(pageToolsViewInstalled(), QStringLiteral("page tools of the page view"));
     need(objectDialogViewInstalled(), QStringLiteral("object dialogs"));
     need(placedObjectEditing() != nullptr, QStringLiteral("placed symbol editing"));
+    need(circuitAnalysisInstalled(), QStringLiteral("circuit analysis"));
     for (const QString& signal : doc().unfollowedSignals())
         gaps.append(QStringLiteral("document signal ") + signal);
     need(recentFilesList().isFollowed(), QStringLiteral("recent-files list"));

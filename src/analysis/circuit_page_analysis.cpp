@@ -1,0 +1,66 @@
+// The order of the circuit analysis steps of an open circuit page, and the service object that
+// hands them to the page open.
+#include "analysis/circuit_page_analysis.h"
+
+#include "analysis/black_boxes.h"
+#include "analysis/connection_ends.h"
+#include "analysis/end_pairing.h"
+#include "analysis/potentials.h"
+#include "analysis/symbol_objects.h"
+#include "analysis/wire_links.h"
+#include "analysis/wire_name_sync.h"
+#include "analysis/wire_objects.h"
+#include "analysis/wire_spec_sync.h"
+#include "model/project_document.h"
+
+namespace
+{
+
+class CircuitAnalysisService : public CircuitAnalysis
+{
+public:
+    bool analyseOpenCircuitPage(bool log, bool withWireSpecs, bool syncWires) override
+    {
+        return analyse_circuit_logic(log, withWireSpecs, syncWires);
+    }
+};
+
+} // namespace
+
+bool analyse_circuit_logic(bool log, bool withWireSpecs, bool syncWires)
+{
+    clear_page_line_types();
+    // The connection logic: the ends of the placed symbols and of the connections, then their
+    // partners.
+    add_page_blackBoxes(log);
+    add_page_symbol_objects(log);
+    build_page_logic(log);
+    pair_connection_ends();
+    // Wire names and specifications, spread again from scratch.
+    clear_logic_wire_links(true, true);
+    link_wireNames(log);
+    if (reconnect_offline_wireNames())
+        link_wireNames(false);
+    if (syncWires) {
+        sync_wireNames();
+        resolve_wireName_conflicts();
+    }
+    if (withWireSpecs) {
+        link_wireSpecs(log);
+        if (syncWires)
+            sync_wireSpecs();
+    }
+    clear_wire_moved_flags();
+    // The wires as drawn.
+    const projectSetting_Memory& s = doc().projectSetting;
+    if (s.cable_line_type != s.wire_line_type)
+        set_connection_line_types(log);
+    add_jump_marks();
+    return true;
+}
+
+CircuitAnalysis& circuitAnalysisService()
+{
+    static CircuitAnalysisService service;
+    return service;
+}

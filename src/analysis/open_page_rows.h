@@ -1,0 +1,20 @@
+// The store rows of the open page, family by family: what every analysis step walks over.
+#pragma once
+
+#include "model/project_document.h"
+#include "model/record_access.h"
+
+// Calls f(row, record) for every active row of record family R that lies on the open page
+// (its page_Ref), in row order; f may change its copy of the record.
+template <class R, class F> void forEachOnOpenPage(F f)
+{
+    const int page = doc().pageSetting.ref_nuSida;
+    const columnTable& table = doc().store.table(R::family);
+    for (int row = 1; row < table.rowCount(); ++row) {
+        if (!table.isActiveRecord(row))
+            continue;
+        R r = getRecord<R>(row);
+        if (r.page_Ref == page)
+            f(row, r);
+    }
+}

@@ -1,0 +1,264 @@
+// Connection ends and texts of placed symbols, rebuilt from the library symbol's elements at
+// every analysis of a circuit page.
+#include "analysis/symbol_objects.h"
+
+#include "analysis/check_log.h"
+#include "analysis/component_blocks.h"
+#include "analysis/display_objects.h"
+#include "analysis/library_texts.h"
+#include "formats/library/symbib_graphics_cache.h"
+#include "model/bib_id.h"
+#include "model/crossref_addresses.h"
+#include "model/designation_lookups.h"
+#include "model/designations.h"
+#include "model/open_page.h"
+#include "model/project_document.h"
+#include "model/record_families_objects.h"
+#include "model/translation_slots.h"
+#include "render/check_display.h"
+
+#include <unordered_map>
+
+namespace
+{
+
+// Rule 1: the text a field element (130-136) shows.
+QString fieldText(int typ, const pageSymbol_Memory& s, int row)
+{
+    const int page = doc().pageSetting.ref_nuSida;
+    switch (typ) {
+    case 130:
+        return get_instSummary_name(s.inst_Ref);
+    case 131:
+        return get_locSummary_name(s.loc_Ref);
+    case 132:
+        return doc().projectSetting.sign_sID + s.symbolID;
+    case 133:
+        return get_objekt_designation(row, 0, 0, page, false);
+    case 134:
+        return get_objekt_designation(row, 0, 0, 0, false);
+    case 135:
+        return get_objekt_designation(row, 0, 0, page, true);
+    case 136:
+        return get_objekt_designation(row, 0, 0, 0, true);
+    default:
+        return QString();
+    }
+}
+
+// Whether a terminal shows its connection point looking in `typ` (120-123).
+bool terminalPointShown(const pageSymbol_Memory& s, int typ)
+{
+    switch (typ) {
+    case 120:
+        return s.plint120;
+    case 121:
+        return s.plint121;
+    case 122:
+        return s.plint122;
+    default:
+        return s.plint123;
+    }
+}
+
+// A translated page text: the slot in use, else the missing-translation text of slot 0.
+QString textInUse(const translationArray15& text)
+{
+    const int slot = doc().projectSetting.useTranslation;
+    const QString& own = text[size_t(qBound(0, slot, kTranslationSlots - 1))];
+    if (own.isEmpty() && slot > 0 && !text[0].isEmpty())
+        return select_missing_translation(text[0]);
+    return own;
+}
+
+// Rule 12: the text of a logic text element, placed by its element as the table of kinds says.
+void addLogicText(const symbolFil& e, const pageSymbol_Memory& s, int row, int ownerIndex)
+{
+    const columnTable& logic = doc().store.table(StoreFamily::pageLogic);
+    for (int r = std::max(s.logicStart, 1); r < logic.rowCount(); ++r) {
+        if (!logic.isActiveRecord(r))
+            continue;
+        const pageLogic l = get_pageLogic(r);
+        if (l.symbol_Ref != row || (l.typ != 146 && l.typ != 147) || l.group != e.x2)
+            continue;
+        const pageSetting_Memory& p = doc().pageSetting;
+        textRecord t;
+        t.Aktiv = true;
+        t.Lock = true;
+        t.RefID = ownerIndex;
+        t.FilID = row;
+        t.Text[0] = textInUse(get_pageText(l.connectionRef).text);
+        t.Size = e.textH;
+        t.Just = e.textJust;
+        t.Rot = e.textRot;
+        t.typ = 2;
+        if (e.typ == 146) {
+            t.X1 = s.x1 + e.x1;
+            t.Y1 = s.y1 + e.y1;
+        } else if (e.y2 == 0 || e.y2 == 2) {
+            t.typ = 14;
+            t.X1 = s.x1;
+            t.Y1 = e.y2 == 0 ? e.y1 : p.ritningsHuvudY - e.y1;
+        } else if (e.y2 == 1 || e.y2 == 3) {
+            t.typ = 13;
+            t.X1 = e.y2 == 1 ? p.ritningsHuvudX - e.x1 : e.x1;
+            t.Y1 = s.y1;
+        } else {
+            t.Aktiv = false;
+        }
+        append_textRecord(t);
+        return;
+    }
+}
+
+bool isSymbolGraphic(int typ)
+{
+    return (typ >= 1 && typ <= 5) || (typ >= 7 && typ <= 9) || typ == 18;
+}
+
+void addSymbolGraphic(const symbolFil& e, const pageSymbol_Memory& s, int row, int ownerIndex)
+{
+    objektRecord g;
+    g.aktiv = true;
+    g.lock = true;
+    g.typ = e.typ;
+    const QPoint at(s.x1, s.y1);
+    set_object_points(g, at + QPoint(e.x1, e.y1), at + QPoint(e.x2, e.y2), at + QPoint(e.x3, e.y3));
+    g.refID = ownerIndex;
+    g.filID = row;
+    append_objektRecord(g);
+}
+
+} // namespace
+
+void add_symbol_crossRef_text(qint32 symbolRow, QPoint at, const symbolFil& e)
+{
+    const pageSymbol_Memory target = get_pageSymbol_Memory(symbolRow);
+    const int i = add_textObject(12,
+        get_crossRef_address(0, target.page_Ref, doc().pageSetting.ref_nuSida, target.x1, target.y1, 0),
+        at.x(), at.y(), e.textH, e.textJust, e.textRot);
+    if (i < 0)
+        return;
+    textRecord& t = doc().openPage.e_txt[i];
+    t.refSida = target.page_Ref;
+    t.refLista = 0;
+    t.refX = target.x1;
+    t.refY = target.y1;
+}
+
+bool isConnectedSymbol(int typ)
+{
+    return (typ >= 140 && typ <= 143) || typ == 145 || typ == 148 || typ == 149;
+}
+
+void add_symbol_objects(int row, const pageSymbol_Memory& s, int ownerIndex, int slot, bool log)
+{
+    const symbolGraphicsCacheSlot& cached = symbolGraphicsCache().slots[size_t(slot)];
+    OpenPageState& open = doc().openPage;
+    open.currentOwnerFilID = row;
+    open.currentOwnerRefID = ownerIndex;
+    int counter = 0;
+    for (int k = 0; k < cached.elementCount; ++k) {
+        const symbolFil& e = cached.elements[size_t(k)];
+        const int x = s.x1 + e.x1;
+        const int y = s.y1 + e.y1;
+        if (e.typ >= 130 && e.typ <= 136) {
+            if (s.visaSymbolID)
+                add_textObject(2, fieldText(e.typ, s, row), x, y, e.textH, e.textJust, e.textRot);
+        } else if (e.typ == 12 && e.ref_ID > 0) {
+            append_library_picture(e, QPoint(s.x1, s.y1), s.symbol_bibID, ownerIndex);
+        } else if (isSymbolGraphic(e.typ) && e.ref_ID == 0 && e.textH >= 1 && e.textH <= 50
+            && e.textJust > 0) {
+            // A DIP switch's graphics: drawn for the switch's setting, on (2) or off (1).
+            if (s.DIP_setting[size_t(e.textH - 1)] == (e.textJust == 2))
+                addSymbolGraphic(e, s, row, ownerIndex);
+        } else if (e.typ == 141) {
+            // A coil shows where its linked contact lies.
+            const pageLogic l = s.logicStart >= 1 ? get_pageLogic(s.logicStart) : pageLogic();
+            if (l.aktiv && l.info_RefID > 0 && s.visaKorsreferens)
+                add_symbol_crossRef_text(l.info_RefID, QPoint(s.x1 + e.x2, s.y1 + e.y2), e);
+            else if (l.aktiv && l.info_RefID == 0 && log)
+                logg_add(2101, s.page_Ref, s.x1, s.y1, get_objekt_designation(row, 0, 0, 0, false));
+        } else if (e.typ == 143 && e.textH > 0 && s.gravyrID[0] > 0) {
+            add_symbol_crossRef_text(s.gravyrID[0], QPoint(x, y), e);
+        } else if (e.typ >= 120 && e.typ <= 123) {
+            // A connection point: its logic row in order (an IO symbol's by its element), an end
+            // unless the symbol is offline or a terminal hides the point, and its name.
+            const bool shown = s.typ != 142 || terminalPointShown(s, e.typ);
+            const qint32 logicRow = (s.typ == 148 || s.typ == 149) && e.ref_ID >= 1
+                ? cached.header.info_connections + s.logicStart + e.ref_ID - 1
+                : s.logicStart + counter;
+            // Each point reads its own row, hidden or not, so a hidden terminal point never
+            // takes the name or group of the point before it. A symbol stored without logic
+            // rows has none: counting from row 0 would reach other objects' rows.
+            const bool hasRow = s.logicStart >= 1;
+            pageLogic l = hasRow ? get_pageLogic(logicRow) : pageLogic();
+            if (shown && hasRow) {
+                if (l.typ != e.typ && l.aktiv) {
+                    l.typ = e.typ;
+                    put_pageLogic(logicRow, l);
+                }
+                if (!s.offline) {
+                    connEndRecord end;
+                    end.logicRef = logicRow;
+                    end.direction = char16_t(l.typ & 0xff);
+                    end.x = end.originX = x;
+                    end.y = end.originY = y;
+                    end.partnerRow = l.connectionRef;
+                    end.lineType = l.line_type_connection;
+                    append_connEndRecord(end);
+                }
+            }
+            if (s.typ == 142) {
+                if (counter == 0)
+                    add_textObject(2, s.plintNr, s.x1 + e.x2, s.y1 + e.y2, e.textH, e.textJust, e.textRot);
+            } else if (s.typ != 145) {
+                add_textObject(2, l.text, s.x1 + e.x2, s.y1 + e.y2, e.textH, e.textJust, e.textRot);
+            }
+            if (l.group >= 1 && (s.typ == 148 || s.typ == 149) && e.ref_ID >= 1) {
+                // Not built yet: the IO texts of an IO connection point; the point shows its
+                // connection name alone and does not count in the connection numbering.
+            } else {
+                ++counter;
+            }
+        } else if (e.typ == 6) {
+            add_textObject(2, library_text_in_use(cached, k, bibID_get_library(s.symbol_bibID)), x, y,
+                e.textH, e.textJust, e.textRot);
+        } else if (e.typ == 146 || e.typ == 147) {
+            addLogicText(e, s, row, ownerIndex);
+        }
+    }
+    add_symbol_fieldTexts(slot, s);
+}
+
+void add_page_symbol_objects(bool log)
+{
+    // The main object of each placed symbol, laid by the symbol step: it owns itself.
+    OpenPageState& open = doc().openPage;
+    std::unordered_map<qint32, int> mainObject;
+    for (int i = open.objektStart; i < open.objektNasta; ++i) {
+        const objektRecord& g = open.e_gfx[i];
+        if (g.aktiv && g.refID == i && isConnectedSymbol(g.typ) && g.filID > 0)
+            mainObject.emplace(g.filID, i);
+    }
+    const columnTable& symbols = doc().store.table(StoreFamily::pageSymbol_Memory);
+    const int page = doc().pageSetting.ref_nuSida;
+    for (int row = 1; row < symbols.rowCount(); ++row) {
+        if (!symbols.isActiveRecord(row))
+            continue;
+        const auto found = mainObject.find(row);
+        if (found == mainObject.end())
+            continue;
+        const pageSymbol_Memory s = get_pageSymbol_Memory(row);
+        if (s.page_Ref != page)
+            continue;
+        const int variant = std::max(s.symbol_bibID_ID, 1);
+        int slot = symbolGraphicsCache_find(s.symbol_bibID, variant);
+        if (slot == 0)
+            slot = symbolGraphicsCache_load(s.symbol_bibID, variant, 0);
+        if (slot > 0)
+            add_symbol_objects(row, s, found->second, slot, log);
+    }
+    open.currentOwnerFilID = 0;
+    open.currentOwnerRefID = 0;
+}

@@ -1,0 +1,149 @@
+// Attaching wire names and specifications to the wire under them and spreading them over the
+// connection logic; the links are written without marking the project modified, since the
+// analysis derives them again at every opening of the page.
+#include "analysis/wire_links.h"
+
+#include "analysis/check_log.h"
+#include "analysis/end_pairing.h"
+#include "analysis/open_page_rows.h"
+#include "analysis/potentials.h"
+#include "model/open_page.h"
+#include "model/project_document.h"
+#include "model/record_access.h"
+#include "model/record_families_pages.h"
+#include "model/wire_numbers.h"
+
+namespace
+{
+
+// The wire at a name's or specification's point: its orientation and its two logic rows.
+struct WireUnder {
+    int orientation = 0;
+    qint32 back = 0;
+    qint32 forw = 0;
+};
+WireUnder wireAt(int x, int y)
+{
+    int upper = 0;
+    int lower = 0;
+    WireUnder w;
+    w.orientation = find_wire_at_point(x, y, upper, lower);
+    if (w.orientation != 0) {
+        w.back = doc().openPage.e_conn[upper].logicRef;
+        w.forw = doc().openPage.e_conn[lower].logicRef;
+    }
+    return w;
+}
+
+// Spreads wire name `name` from one end of its wire: over the potential when the project marks
+// potentials, else along the wire.
+void spreadName(qint32 row, qint32 name)
+{
+    if (doc().projectSetting.wire_potential_markning)
+        trace_wirePot(row, name);
+    else
+        spread_wireRef_on_potential(row, name, true);
+}
+
+} // namespace
+
+void link_wireNames(bool log)
+{
+    forEachOnOpenPage<pageWire>([log](int row, pageWire& w) {
+        if (w.offline)
+            return;
+        const WireUnder under = wireAt(w.x1, w.y1);
+        w.logic_back = under.back;
+        w.logic_forw = under.forw;
+        if (under.orientation == 0) {
+            if (log)
+                logg_add(2232, w.page_Ref, w.x1, w.y1, w.wireNumber);
+            putRecord(row, w, false);
+            return;
+        }
+        w.symbol_bibID_ID = under.orientation;
+        putRecord(row, w, false);
+        spreadName(under.back, row);
+        spreadName(under.forw, row);
+    });
+}
+
+void link_wireSpecs(bool log)
+{
+    forEachOnOpenPage<pageWireSpec>([log](int row, pageWireSpec& s) {
+        const WireUnder under = wireAt(s.x1, s.y1);
+        s.logic_back = under.back;
+        s.logic_forw = under.forw;
+        if (under.orientation == 0) {
+            if (log)
+                logg_add(2233, s.page_Ref, s.x1, s.y1);
+            putRecord(row, s, false);
+            return;
+        }
+        s.symbol_bibID_ID = under.orientation;
+        putRecord(row, s, false);
+        // A specification always follows its wire alone; the walks see the row's links.
+        spread_wireRef_on_potential(under.back, -row, false);
+        spread_wireRef_on_potential(under.forw, -row, false);
+    });
+}
+
+int find_wireName_on_potential(int back, int forw)
+{
+    for (int row : { back, forw }) {
+        if (row <= 0)
+            continue;
+        const int found = doc().projectSetting.wire_potential_markning
+            ? trace_wirePot(row, 0)
+            : spread_wireRef_on_potential(row, 0, true);
+        if (found > 0)
+            return found;
+    }
+    return 0;
+}
+
+bool reconnect_offline_wireNames()
+{
+    bool changed = false;
+    forEachOnOpenPage<pageWire>([&changed](int row, pageWire& w) {
+        if (!w.offline)
+            return;
+        const WireUnder under = wireAt(w.x1, w.y1);
+        if (under.orientation == 0) {
+            w.logic_back = 0;
+            w.logic_forw = 0;
+            putRecord(row, w, false);
+            return;
+        }
+        const int named = find_wireName_on_potential(under.back, under.forw);
+        if (named <= 0)
+            return;
+        w.offline = false;
+        w.wireNameDef = get_pageWire(named).wireNameDef;
+        w.typ = 160;
+        w.logic_back = 0;
+        w.logic_forw = 0;
+        w.inst_Ref = 0;
+        w.loc_Ref = 0;
+        w.wireNumber = make_wireNumber(-1, w.x1, w.y1, row);
+        putRecord(row, w, false);
+        changed = true;
+    });
+    return changed;
+}
+
+void clear_wire_moved_flags()
+{
+    forEachOnOpenPage<pageWire>([](int row, pageWire& w) {
+        if (w.moved) {
+            w.moved = false;
+            putRecord(row, w, false);
+        }
+    });
+    forEachOnOpenPage<pageWireSpec>([](int row, pageWireSpec& s) {
+        if (s.moved) {
+            s.moved = false;
+            putRecord(row, s, false);
+        }
+    });
+}

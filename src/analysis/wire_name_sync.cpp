@@ -1,0 +1,200 @@
+// The agreement of wire names over a potential: its passes over the open page's names, the
+// renames that carry a chosen designation over a potential, and question 40. The renames
+// write straight into the columns: they follow from the analysis, not from an edit.
+#include "analysis/wire_name_sync.h"
+
+#include "analysis/logic_columns.h"
+#include "analysis/open_page_rows.h"
+#include "model/designation_lookups.h"
+#include "model/question_service.h"
+#include "model/record_families_pages.h"
+#include "model/wire_numbers.h"
+
+namespace
+{
+
+WireDesignation designationOf(const pageWire& w)
+{
+    return { w.inst_Ref, w.loc_Ref, w.wireNumber };
+}
+
+void setDesignation(pageWire& w, const WireDesignation& d)
+{
+    w.inst_Ref = d.inst;
+    w.loc_Ref = d.loc;
+    w.wireNumber = d.number;
+}
+
+qint32 wirePotGroup(int row)
+{
+    const columnTable& t = doc().store.table(StoreFamily::pageWire);
+    return row > 0 && row < t.rowCount() ? t.ints(kPageWireAnalysisColumn)[size_t(row)] : 0;
+}
+
+bool isTemporary(const QString& number)
+{
+    return number.startsWith(u'?');
+}
+
+// The designation as question 40 shows it: installation, location and number with their signs.
+QString designationText(const pageWire& w)
+{
+    const projectSetting_Memory& s = doc().projectSetting;
+    QString text;
+    if (w.inst_Ref > 0)
+        text += s.sign_inst + get_instSummary_name(w.inst_Ref);
+    if (w.loc_Ref > 0)
+        text += s.sign_loc + get_locSummary_name(w.loc_Ref);
+    if (!text.isEmpty())
+        text += s.sign_sID;
+    return text + w.wireNumber;
+}
+
+// A fresh number for name `row` from its own numbering mode, or a temporary one.
+QString newNumber(int row, const pageWire& w)
+{
+    return make_wireNumber(w.wireNameDef > 0 ? w.wireNameDef : -1, w.x1, w.y1, row);
+}
+
+// Every active, online name anywhere in the project, in row order.
+template <class F> void forEachOnlineName(F f)
+{
+    const columnTable& table = doc().store.table(StoreFamily::pageWire);
+    for (int row = 1; row < table.rowCount(); ++row) {
+        if (!table.isActiveRecord(row))
+            continue;
+        pageWire w = get_pageWire(row);
+        if (!w.offline)
+            f(row, w);
+    }
+}
+
+} // namespace
+
+void rename_wireNames_on_page(qint32 page, const WireDesignation& from, const WireDesignation& to)
+{
+    forEachOnlineName([&](int row, pageWire& w) {
+        if (w.page_Ref == page && designationOf(w) == from) {
+            setDesignation(w, to);
+            putRecord(row, w, false);
+        }
+    });
+}
+
+void rename_wireName_group(qint32 group, const WireDesignation& to)
+{
+    forEachOnOpenPage<pageWire>([&](int row, pageWire& w) {
+        if (wirePotGroup(row) == group) {
+            setDesignation(w, to);
+            putRecord(row, w, false);
+        }
+    });
+    // The names on other pages that the potential reaches through cross references.
+    LogicColumns logic;
+    for (int r = 1; r < logic.rowCount(); ++r) {
+        if (!logic.active(r) || logic.wireRef_subPage(r) != group || logic.wireRef(r) <= 0)
+            continue;
+        const pageWire there = get_pageWire(logic.wireRef(r));
+        if (there.aktiv && there.wireNumber != to.number)
+            rename_wireNames_on_page(there.page_Ref, designationOf(there), to);
+    }
+}
+
+void sync_wireNames()
+{
+    // 1. A name on no complete wire that repeats another name's designation gets a new number.
+    forEachOnOpenPage<pageWire>([](int row, pageWire& w) {
+        if (w.offline || (w.logic_back != 0 && w.logic_forw != 0))
+            return;
+        bool repeated = false;
+        forEachOnlineName([&](int other, const pageWire& o) {
+            repeated = repeated || (other != row && designationOf(o) == designationOf(w));
+        });
+        if (repeated) {
+            w.wireNumber = newNumber(row, w);
+            putRecord(row, w, false);
+        }
+    });
+    // 2. A second name on a potential agrees with the name that labels it.
+    forEachOnOpenPage<pageWire>([](int row, pageWire& i) {
+        const qint32 g = wirePotGroup(row);
+        if (i.offline || g <= 0 || g == row)
+            return;
+        const pageWire first = get_pageWire(g);
+        if (designationOf(i) == designationOf(first))
+            return;
+        bool keepOwn = false;
+        const bool bothNumbered = !i.wireNumber.isEmpty() && !first.wireNumber.isEmpty();
+        if (bothNumbered && isTemporary(i.wireNumber) != isTemporary(first.wireNumber)) {
+            keepOwn = !isTemporary(i.wireNumber); // a real number wins over a temporary one
+        } else if (bothNumbered && isTemporary(i.wireNumber)) {
+            keepOwn = true;
+        } else if (first.moved || i.moved) {
+            keepOwn = first.moved; // the name that was not just moved wins
+        } else {
+            TeMessage& q = eMessage();
+            q.questionNr = 40;
+            q.str3 = designationText(i);
+            q.str4 = designationText(first);
+            q.visashowmodal();
+            keepOwn = q.svar == 1;
+        }
+        rename_wireName_group(g, designationOf(keepOwn ? i : first));
+    });
+    // 3. Two names labelling different potentials on one page must differ.
+    forEachOnOpenPage<pageWire>([](int row, pageWire& i) {
+        if (i.offline || i.typ != 160)
+            return;
+        forEachOnOpenPage<pageWire>([&](int other, pageWire& j) {
+            if (other == row || j.offline || j.typ != 160
+                || !(designationOf(j) == designationOf(get_pageWire(row))))
+                return;
+            j.wireNumber = newNumber(other, j);
+            putRecord(other, j, false);
+            rename_wireName_group(wirePotGroup(other), designationOf(j));
+        });
+    });
+}
+
+void resolve_wireName_conflicts()
+{
+    const qint32 openPage = doc().pageSetting.ref_nuSida;
+    LogicColumns logic;
+    forEachOnOpenPage<pageWire>([&](int row, pageWire&) {
+        const pageWire i = get_pageWire(row);
+        if (i.offline || i.typ != 160)
+            return;
+        // 1. The same designation on another page, on another potential: renumbered, all of
+        // them with one new number.
+        QString renumbered;
+        forEachOnlineName([&](int other, pageWire& j) {
+            if (j.page_Ref == openPage || !(designationOf(j) == designationOf(i)))
+                return;
+            const bool onPotential = j.logic_back != 0
+                && (logic.wireRef_subPage(j.logic_back) == row || logic.wireRef_subPage(j.logic_forw) == row);
+            if (onPotential)
+                return;
+            if (renumbered.isEmpty())
+                renumbered = newNumber(other, j);
+            j.wireNumber = renumbered;
+            putRecord(other, j, false);
+        });
+        // 2. The names of other pages on this potential take this name's designation, unless
+        // theirs is real and this one's temporary.
+        bool decided = false;
+        for (int r = 1; r < logic.rowCount(); ++r) {
+            if (!logic.active(r) || logic.wireRef(r) <= 0 || logic.wireRef_subPage(r) != row)
+                continue;
+            const pageWire w = get_pageWire(logic.wireRef(r));
+            if (designationOf(w) == designationOf(i))
+                continue;
+            if (!decided && !w.wireNumber.isEmpty() && !i.wireNumber.isEmpty() && !isTemporary(w.wireNumber)
+                && isTemporary(i.wireNumber)) {
+                rename_wireNames_on_page(openPage, designationOf(i), designationOf(w));
+                return;
+            }
+            decided = true;
+            rename_wireNames_on_page(w.page_Ref, designationOf(w), designationOf(i));
+        }
+    });
+}

@@ -1,0 +1,20 @@
+// The circuit analysis as the page open reaches it: the analysis layer implements it and the ui
+// installs it once at start-up; without one (tests of the layers below) a circuit page opens
+// with its placed symbols' graphics alone.
+#pragma once
+
+class CircuitAnalysis
+{
+public:
+    virtual ~CircuitAnalysis() = default;
+    // Runs the steps of the circuit analysis that follow the placed symbols' graphics on the
+    // open circuit page: connection ends, pairing, wire names and specifications, line types
+    // and wire objects. False when a step failed.
+    virtual bool analyseOpenCircuitPage(bool log, bool withWireSpecs, bool syncWires) = 0;
+};
+
+// Installs `analysis` (nullptr: none); the caller keeps it alive. Returns the previous one.
+CircuitAnalysis* installCircuitAnalysis(CircuitAnalysis* analysis);
+bool circuitAnalysisInstalled();
+// The installed analysis, or nullptr.
+CircuitAnalysis* circuitAnalysis();
