@@ -5,6 +5,7 @@
 #include "model/project_document.h"
 #include "model/symbib_state.h"
 #include "support/recorded_messages.h"
+#include "ui/library/library_commands.h"
 #include "ui/library/preview_form.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/modal_runner.h"
@@ -246,4 +247,30 @@ TEST_F(SearchSymbibTest, PreviewShowsTheSymbolOfTheCurrentRowWhileTheWindowIsOpe
     form.hide();
     EXPECT_FALSE(preview->isVisible());
     EXPECT_EQ(preview->symbolBibID, 0);
+}
+
+TEST_F(SearchSymbibTest, TheLibraryDialogsChooseThroughTheModalWindow)
+{
+    ScopedMessageWindows messages;
+    struct Case {
+        const char* name;
+        int answer; // 1 OK, 2 cancel
+        qint32 chosen;
+    };
+    const Case cases[] = {
+        { "OK on the preselected symbol", 1, 4 },
+        { "cancelled", 2, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedModalHandler handler([&](QDialog&) {
+            if (c.answer == 1)
+                searchSymbib().okClick();
+            else
+                searchSymbib().cancelClick();
+            return searchSymbib().result();
+        });
+        EXPECT_EQ(searchSymbib_choose(11, 4, 0), c.chosen);
+    }
+    EXPECT_TRUE(messages.errors.isEmpty());
 }
