@@ -239,6 +239,50 @@ TEST_F(PrintRunTest, DxfRunThatWritesNoFileOutputsNoPage)
     EXPECT_EQ(messages.errors, QList<int>({ 700, 700, 700 }));
 }
 
+TEST_F(PrintRunTest, DxfFolderTreeSortsTheFilesIntoAFolderPerDesignation)
+{
+    // Page 1 of installation =A1 and location +K/2, page 2 of an installation named "..",
+    // page 3 without designation.
+    const int a1 = add_instSummary({ true, "=A1", {}, {} });
+    const int dots = add_instSummary({ true, "..", {}, {} });
+    const int k2 = add_locSummary({ true, "+K/2", {}, {} });
+    pageSummary first = get_pageSummary(rows[0]);
+    first.inst_Ref = a1;
+    first.loc_Ref = k2;
+    put_pageSummary(rows[0], first, false);
+    pageSummary second = get_pageSummary(rows[1]);
+    second.inst_Ref = dots;
+    put_pageSummary(rows[1], second, false);
+
+    struct Case {
+        const char* name;
+        bool folderTree;
+        QStringList files; // below dxfOutput
+    };
+    const Case cases[] = {
+        { "flat: the designation in the file name, without characters a file name may not hold", false,
+            { "-=A1-+K2-1.DXF", "-..-2.DXF", "3.DXF" } },
+        { "folder tree: names cleaned, dots alone left out", true, { "=A1/+K2/1.DXF", "2.DXF", "3.DXF" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < kPages; ++i) {
+            openTestPage(rows[size_t(i)]);
+            EXPECT_EQ(dxf_page_file_name(options.dxfFolder, { rows[size_t(i)], -1, -1 }, c.folderTree),
+                options.dxfFolder + c.files[i]);
+        }
+    }
+
+    options.jobType = printJob_dxf;
+    options.dxfFolderTree = true;
+    ASSERT_EQ(print_projekt_pages(options, {}), kPages);
+    for (const QString& file : cases[1].files)
+        EXPECT_TRUE(QFile::exists(options.dxfFolder + file)) << file.toStdString();
+    // Nothing was written outside the output folder.
+    EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/2.DXF")));
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
+
 TEST_F(PrintRunTest, PrinterRunDrawsEveryPageThroughQPrinter)
 {
     QPrinter printer(QPrinter::HighResolution);
