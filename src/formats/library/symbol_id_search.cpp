@@ -1,0 +1,249 @@
+// The show-mode fills of the search table over the project's store rows; names of library
+// objects come from the open libraries, addresses from the cross-reference address rules.
+#include "formats/library/symbol_id_search.h"
+
+#include "formats/library/search_table.h"
+#include "formats/library/symbib_lookups.h"
+#include "formats/library/symbib_slot.h"
+#include "formats/library/symbib_type_caches.h"
+#include "model/bib_id.h"
+#include "model/crossref_addresses.h"
+#include "model/designation_lookups.h"
+#include "model/designations.h"
+#include "model/language_texts.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "model/record_families_objects.h"
+#include "model/record_families_pages.h"
+#include "model/store_row_helpers.h"
+#include "model/store_rows.h"
+#include "model/symbib_state.h"
+#include "model/translation_slots.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <initializer_list>
+
+namespace
+{
+
+// Object types of a component symbol.
+constexpr qint32 kComponentTyp = 191;
+
+bool inRange(qint32 v, qint32 lo, qint32 hi)
+{
+    return v >= lo && v <= hi;
+}
+
+SearchTableRow& addRow(qint32 kind, qint32 index)
+{
+    SearchTableRow row;
+    row.kind = kind;
+    row.index = index;
+    searchTable().rows.push_back(std::move(row));
+    return searchTable().rows.back();
+}
+
+// The address of (x, y) on a page, "-" when it has none.
+QString address(qint32 pageRow, qint32 x, qint32 y, qint32 referencePage)
+{
+    const QString a = get_crossRef_address(0, pageRow, referencePage, x, y, 0);
+    return a.isEmpty() ? QStringLiteral("-") : a;
+}
+
+// A terminal's name carries its terminal number after the terminal sign (":" when none is set).
+QString withTerminalSuffix(const pageSymbol_Memory& s, const QString& name)
+{
+    if (s.typ != 142)
+        return name;
+    const QString& sign = doc().projectSetting.sign_term;
+    return name + (sign.isEmpty() ? QStringLiteral(":") : sign) + s.plintNr;
+}
+
+// Calls `add` with the row and record of every placed symbol that is online and of one of
+// `kinds`.
+template <class F> void forEachOnlineSymbol(std::initializer_list<qint32> kinds, F add)
+{
+    const int count = familyRowCount<pageSymbol_Memory>();
+    for (int r = 1; r < count; ++r) {
+        const pageSymbol_Memory s = get_pageSymbol_Memory(r);
+        if (s.aktiv && !s.offline && std::find(kinds.begin(), kinds.end(), s.typ) != kinds.end())
+            add(r, s);
+    }
+}
+
+QString typeName(qint32 typ)
+{
+    const int nr = typ == 10 ? 201 : get_symbibObjekt_typ_name_textNr(typ);
+    return nr > 0 ? lang_get_text(nr, programSettings().languageIndex) : QString();
+}
+
+// A library text in the slot its library shows.
+QString libraryText(qint32 bibID, const symbibTexts16& texts)
+{
+    return translation_get_text(bibID_get_library(bibID), symbib_useTranslation, texts);
+}
+
+// The components of a placed symbol: kompLista[k] up to the first empty entry, each read with
+// its reference names; `add` gets k and the component's header for each that is a component.
+template <class F> void forEachComponent(const pageSymbol_Memory& s, F add)
+{
+    for (size_t k = 0; k < s.kompLista.size() && s.kompLista[k] > 0; ++k) {
+        const symbolBib_v200 c = komponent_get_refs(0, s.kompLista[k]);
+        if (c.typ == kComponentTyp)
+            add(k, c);
+    }
+}
+
+} // namespace
+
+void symbolIDsearch_add_symbols(bool withComponents)
+{
+    searchTable_delete_kind(0);
+    const qint32 reference = doc().pageSetting.ref_nuSida;
+    forEachOnlineSymbol({ 10, 140, 141, 142, 143, 148, 149 }, [&](int r, const pageSymbol_Memory& s) {
+        SearchTableRow& row = addRow(0, r);
+        row.col[1] = get_instSummary_name(s.inst_Ref);
+        row.col[2] = get_locSummary_name(s.loc_Ref);
+        row.col[3] = withTerminalSuffix(s, s.symbolID);
+        row.col[4] = typeName(s.typ);
+        row.col[5] = address(s.page_Ref, s.x1, s.y1, reference);
+        row.col[6] = s.kompLista[0] > 0 ? QStringLiteral("1") : QString();
+        row.col[7] = QString::number(s.typ);
+        if (!withComponents)
+            return;
+        forEachComponent(s, [&](size_t k, const symbolBib_v200& c) {
+            SearchTableRow& part = addRow(6, r);
+            part.col[1] = QString::number(s.kompAntal[k]);
+            part.col[2] = QString::number(s.spareAntal[k]);
+            part.col[3] = libraryText(s.kompLista[k], c.beskrivning);
+            part.col[4] = symbibState().texts.komponentText_partNummer;
+            part.col[5] = c.symbolNamn;
+            part.col[6] = libraryText(s.kompLista[k], componentRefs().komponentRef_tillverkare);
+            part.col[7] = QString::number(k + 1);
+        });
+    });
+}
+
+void symbolIDsearch_add_crossRefs()
+{
+    clear_crossRefSymbol_analys();
+    const int count = familyRowCount<crossRefSymbol>();
+    for (int r = 1; r < count; ++r) {
+        crossRefSymbol s = get_crossRefSymbol(r);
+        if (!s.aktiv || s.offline || s.analys)
+            continue;
+        // Types 150 to 153 are the first side of a pair, the others the second.
+        int firstRow = 0;
+        int secondRow = 0;
+        QString firstAddress = QStringLiteral("-");
+        QString secondAddress = QStringLiteral("-");
+        auto place = [&](int row, const crossRefSymbol& side) {
+            const QString a = address(side.page_Ref, side.x1, side.y1, 0);
+            if (inRange(side.typ, 150, 153)) {
+                firstRow = row;
+                firstAddress = a;
+            } else {
+                secondRow = row;
+                secondAddress = a;
+            }
+        };
+        place(r, s);
+        const qint32 partnerRow = s.logicStart > 0 ? get_pageLogic(s.logicStart).info_RefID : 0;
+        if (partnerRow > 0 && partnerRow < count) {
+            crossRefSymbol partner = get_crossRefSymbol(partnerRow);
+            place(partnerRow, partner);
+            partner.analys = true;
+            put_crossRefSymbol(partnerRow, partner);
+        }
+        s.analys = true;
+        put_crossRefSymbol(r, s);
+        SearchTableRow& row = addRow(1, firstRow);
+        row.col[3] = s.symbolID;
+        row.col[4] = firstAddress;
+        row.col[5] = secondAddress;
+        row.col[6] = QString::number(secondRow);
+    }
+}
+
+void symbolIDsearch_add_pages()
+{
+    const projectSetting_Memory& ps = doc().projectSetting;
+    const size_t slot = size_t(projectTranslationSlot());
+    const int count = familyRowCount<pageSummary>();
+    for (int r = 1; r < count; ++r) {
+        const pageSummary p = get_pageSummary(r);
+        if (!p.aktiv)
+            continue;
+        SearchTableRow& row = addRow(2, r);
+        row.col[1] = get_instSummary_name(p.inst_Ref);
+        row.col[2] = get_locSummary_name(p.loc_Ref);
+        row.col[3] = get_funcSummary_name(p.func_Ref);
+        row.col[4] = QString::number(p.sidnummer);
+        if (inRange(p.typ, 1, 20))
+            row.col[5] = ps.projektPageNameArray[size_t(p.typ)][slot];
+        else if (inRange(p.typ, 70, 79))
+            row.col[5] = ps.projektExtListNameArray[size_t(p.typ)][slot];
+        row.col[6] = p.beskrivning1[slot];
+    }
+}
+
+void symbolIDsearch_add_wires()
+{
+    const int count = familyRowCount<pageWire>();
+    for (int r = 1; r < count; ++r) {
+        const pageWire w = get_pageWire(r);
+        if (!w.aktiv || w.offline || w.typ != 160)
+            continue;
+        SearchTableRow& row = addRow(3, r);
+        row.col[1] = get_instSummary_name(w.inst_Ref);
+        row.col[2] = get_locSummary_name(w.loc_Ref);
+        row.col[3] = w.wireNumber;
+        row.col[4] = get_crossRef_address(0, w.page_Ref, 0, w.x1, w.y1, 0);
+        row.col[5] = typeName(160);
+    }
+}
+
+void symbolIDsearch_add_wireSpecs()
+{
+    const int count = familyRowCount<pageWireSpec>();
+    for (int r = 1; r < count; ++r) {
+        const pageWireSpec w = get_pageWireSpec(r);
+        if (!w.aktiv || w.typ != 162)
+            continue;
+        int slot = wireDB_cache_find(w.wire_bibID, w.wire_bibID_ID);
+        if (slot == 0 && wireDB_cache_load(w.wire_bibID, w.wire_bibID_ID, 0))
+            slot = wireDBCache().current;
+        if (slot <= 0)
+            continue;
+        const wireDBCacheSlot& type = wireDBCache().slots[size_t(slot)];
+        const wireRowRecord& item = type.currentRow;
+        SearchTableRow& row = addRow(5, r);
+        row.col[1] = get_crossRef_address(0, w.page_Ref, 0, w.x1, w.y1, 0);
+        row.col[2] = type.header.symbolNamn;
+        // Row items 2 (the size x 100), 3 (its unit), 4 and 5 (the two texts).
+        row.col[3] = QLocale().toString(item.c1_x100 / 100.0, 'g', 12)
+            + enhet_get_text(false, bibID_get_library(w.wire_bibID), item.c2_unit);
+        row.col[4] = item.c3_text + QStringLiteral(", ") + item.c4_text;
+        row.col[5] = libraryText(w.wire_bibID, type.tillverkare);
+    }
+}
+
+void symbolIDsearch_add_components()
+{
+    searchTable_delete_kind(6);
+    const qint32 reference = doc().pageSetting.ref_nuSida;
+    forEachOnlineSymbol({ 10, 140, 142, 143, 148, 149 }, [&](int r, const pageSymbol_Memory& s) {
+        const QString designation = withTerminalSuffix(s, get_objekt_designation(r, 0, 0, reference, false));
+        const QString where = address(s.page_Ref, s.x1, s.y1, reference);
+        forEachComponent(s, [&](size_t k, const symbolBib_v200& c) {
+            SearchTableRow& row = addRow(6, r);
+            row.col[1] = designation;
+            row.col[2] = where;
+            row.col[3] = libraryText(s.kompLista[k], c.beskrivning);
+            row.col[4] = symbibState().texts.komponentText_partNummer;
+            row.col[5] = c.symbolNamn;
+            row.col[6] = libraryText(s.kompLista[k], componentRefs().komponentRef_tillverkare);
+        });
+    });
+}
