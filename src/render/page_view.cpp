@@ -122,6 +122,7 @@ void setup_page_view(int pageType)
     setView({ 0, 0, pageWidth(), pageHeight() });
     pageView().rememberedView = ViewRect();
     pageActive = (pageType >= 1 && pageType <= 19) || pageType == 60 || (pageType >= 70 && pageType <= 79);
+    doc().announcePageViewChanged();
     renderState().viewSetUp = true;
     rescale_view();
 }

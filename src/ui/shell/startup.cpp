@@ -214,6 +214,11 @@ void installShellHooks(TMain_form& form)
     installUndoCommandsView(&undoCommandsUi());
     QObject::connect(&doc(), &ProjectDocument::modifiedChanged, &form, show_save_state);
     QObject::connect(&doc(), &ProjectDocument::saveEnabledChanged, &form, show_save_state);
+    // The ribbon and menu tools of the kind of page that the drawing area shows.
+    QObject::connect(&doc(), &ProjectDocument::pageViewChanged, &form, [&form] {
+        const PageToolsInput in = currentPageToolsInput();
+        form.show_page_tools(in.circuit, in.layout, in.list, in.libraryObject);
+    });
     follow_open_document(&form);
     install_command_dispatch(form);
     install_log_panel(form);
