@@ -1,6 +1,7 @@
 // The object search's show-mode fills over a small project: which rows each mode lists, with
 // which texts, and which store row each row jumps to.
 #include "formats/library/search_table.h"
+#include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbol_id_search.h"
 #include "library_objects_fixture.h"
 #include "model/column_store.h"
@@ -229,5 +230,57 @@ TEST_F(SymbolIdSearchTest, ComponentsOfASymbolGiveOneRowEachUpToTheFirstEmptyEnt
     EXPECT_EQ(listed[0].index, contact);
     EXPECT_TRUE(listed[0].col[1].endsWith(QStringLiteral("K2")));
     EXPECT_EQ(cols(listed[0], 6).mid(1), (QStringList { "=A1/7", "Contactor", "P-1", "ORD-1", "" }));
+    symbib_reset_state();
+}
+
+TEST_F(SymbolIdSearchTest, ACableGivesARowPerConductorWithThePagePositionsOfItsParts)
+{
+    symbib_reset_state();
+    symbib_reset_caches();
+    makeLibrary(1);
+    doc().projectSetting.namn_Proj_Ground = QStringLiteral("PE");
+    doc().projectSetting.namn_Proj_Shield = QStringLiteral("SH");
+    symbibObjectExtras numbered;
+    numbered.cableRows = { cableRow(7, 3, true, true, 150, 0) };
+    const qint32 type = addTypeObject(1, 195, QStringLiteral("NUM"), 0, 0, 0, numbered, true);
+
+    daraCable cable;
+    cable.aktiv = true;
+    cable.symbolID = QStringLiteral("-W1");
+    cable.inst_Ref = a1;
+    cable.kabel_bibID = type;
+    cable.kabel_bibID_ID = 7;
+    const int w1 = add_daraCable(cable);
+    cable.symbolID = QStringLiteral("-W2");
+    cable.kabel_bibID_ID = 99; // a row the type does not have
+    const int w2 = add_daraCable(cable);
+    auto addPart = [](int cableRow, int core, int page) {
+        pageKabelPart part;
+        part.aktiv = true;
+        part.cable_Ref = cableRow;
+        part.core = core;
+        part.page_Ref = page;
+        return add_pageKabelPart(part);
+    };
+    const int onCore2 = addPart(w1, 2, page7);
+    const int onScreen = addPart(w1, 102, page9);
+    addPart(w1, 5, page9); // a core the cable does not have: linked to no row
+    addPart(w2, 1, page7);
+
+    symbolIDsearch_add_cables();
+    const auto rows = rowsOf(4);
+    ASSERT_EQ(rows.size(), 5u);
+    const QStringList labels { "1", "2", "3", "PE", "SH" };
+    const std::vector<int> index { 0, onCore2, 0, 0, onScreen };
+    const QStringList where { "", "=A1/7", "", "", "=A1/9" };
+    for (size_t k = 0; k < rows.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(cols(rows[k], 4), (QStringList { "A1", "", "-W1", labels[int(k)] }));
+        EXPECT_EQ(rows[k].index, index[k]);
+        EXPECT_EQ(rows[k].col[5], where[int(k)]);
+        EXPECT_EQ(rows[k].col[6], "NUM row 7");
+        EXPECT_EQ(rows[k].col[7], "3+PE+SH");
+    }
+    symbib_reset_caches();
     symbib_reset_state();
 }

@@ -204,6 +204,111 @@ void symbolIDsearch_add_wires()
     }
 }
 
+namespace
+{
+
+// The cable type of a cable with its row, from the cache or loaded into it; nullptr when the
+// type or its row is not found.
+const kabelDBCacheSlot* cableType(const daraCable& cable)
+{
+    int slot = kabelDB_cache_find(cable.kabel_bibID, cable.kabel_bibID_ID);
+    if (slot == 0 && kabelDB_cache_load(cable.kabel_bibID, cable.kabel_bibID_ID, 0))
+        slot = kabelDBCache().current;
+    if (slot <= 0 || slot > typeCache_scratch)
+        return nullptr;
+    const kabelDBCacheSlot& type = kabelDBCache().slots[size_t(slot)];
+    return type.row == cable.kabel_bibID_ID && type.row > 0 ? &type : nullptr;
+}
+
+// The label of conductor `core` (1 to 100, 101 earth, 102 screen): its number, or its colour
+// when the type's conductors are not numbered.
+QString conductorLabel(const kabelDBCacheSlot& type, int core)
+{
+    const projectSetting_Memory& ps = doc().projectSetting;
+    const cableColourList& colours = type.conductors;
+    if (type.header.edit_gridOn) {
+        if (core == 101)
+            return ps.namn_Proj_Ground;
+        if (core == 102)
+            return ps.namn_Proj_Shield;
+        return QString::number(core);
+    }
+    if (core == 101)
+        return colours.kabelFarger_jord;
+    if (core == 102)
+        return colours.kabelFarger_skarm;
+    return size_t(core - 1) < colours.kabelFarger.size() ? colours.kabelFarger[size_t(core - 1)] : QString();
+}
+
+} // namespace
+
+void symbolIDsearch_add_cables()
+{
+    const projectSetting_Memory& ps = doc().projectSetting;
+    const int cables = familyRowCount<daraCable>();
+    const int parts = familyRowCount<pageKabelPart>();
+    for (int i = 1; i < cables; ++i) {
+        const daraCable cable = get_daraCable(i);
+        if (!cable.aktiv)
+            continue;
+        // The first table row of the cable's conductors, -1 until its first part is met.
+        int first = -1;
+        int cores = 0;
+        bool earth = false;
+        bool screen = false;
+        for (int p = 1; p < parts; ++p) {
+            const pageKabelPart part = get_pageKabelPart(p);
+            if (!part.aktiv || part.offline || part.cable_Ref != i)
+                continue;
+            if (first < 0) {
+                const kabelDBCacheSlot* type = cableType(cable);
+                if (!type)
+                    break; // a cable whose type is not found gets no rows
+                const cableRowRecord& row = type->currentRow;
+                cores = row.c5_value;
+                earth = row.c6_flag;
+                screen = row.c7_flag;
+                QString total = QString::number(cores);
+                if (earth)
+                    total += QLatin1Char('+') + ps.namn_Proj_Ground;
+                if (screen)
+                    total += QLatin1Char('+') + ps.namn_Proj_Shield;
+                first = int(searchTable().rows.size());
+                std::vector<int> labels;
+                for (int core = 1; core <= cores; ++core)
+                    labels.push_back(core);
+                if (earth)
+                    labels.push_back(101);
+                if (screen)
+                    labels.push_back(102);
+                for (int core : labels) {
+                    SearchTableRow& r = addRow(4, 0);
+                    r.col[1] = get_instSummary_name(cable.inst_Ref);
+                    r.col[2] = get_locSummary_name(cable.loc_Ref);
+                    r.col[3] = cable.symbolID;
+                    r.col[4] = conductorLabel(*type, core);
+                    r.col[6] = type->header.symbolNamn + QLatin1Char(' ') + row.c1_text;
+                    r.col[7] = total;
+                }
+            }
+            // The conductor's row: cores 1 to n in order, then the earth, then the screen. A
+            // part on a conductor the type does not have is linked to no row.
+            int at = -1;
+            if (part.core >= 1 && part.core <= cores)
+                at = first + part.core - 1;
+            else if (part.core == 101 && earth)
+                at = first + cores;
+            else if (part.core == 102 && screen)
+                at = first + cores + (earth ? 1 : 0);
+            if (at < 0)
+                continue;
+            SearchTableRow& r = searchTable().rows[size_t(at)];
+            r.index = p;
+            r.col[5] = get_crossRef_address(0, part.page_Ref, 0, part.x1, part.y1, 0);
+        }
+    }
+}
+
 void symbolIDsearch_add_wireSpecs()
 {
     const int count = familyRowCount<pageWireSpec>();

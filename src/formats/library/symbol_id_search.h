@@ -1,6 +1,7 @@
 // The fills of the search table for the project's object search window, one per show mode:
-// placed symbols, cross-reference pairs, pages, wire names, wire specifications and component
-// assignments, each row with the texts the window lists and the store row it jumps to.
+// placed symbols, cross-reference pairs, pages, wire names, cable conductors, wire
+// specifications and component assignments, each row with the texts the window lists and the store row it
+// jumps to.
 #pragma once
 
 // Show mode 0: a row per placed symbol (terminal, coil, contact, black box ...) with its
@@ -12,6 +13,9 @@ void symbolIDsearch_add_crossRefs();
 void symbolIDsearch_add_pages();
 // Show mode 3: a row per wire name.
 void symbolIDsearch_add_wires();
+// Show mode 4: a row per conductor of every cable that has parts on pages, each conductor with
+// the page position of its part.
+void symbolIDsearch_add_cables();
 // Show mode 5: a row per wire specification whose wire type is found.
 void symbolIDsearch_add_wireSpecs();
 // Show mode 6: a row per component carried by a placed symbol.
