@@ -2,9 +2,12 @@
 // which texts, and which store row each row jumps to.
 #include "formats/library/search_table.h"
 #include "formats/library/symbib_graphics_cache.h"
+#include "formats/library/symbib_slot_access.h"
 #include "formats/library/symbol_id_search.h"
 #include "library_objects_fixture.h"
 #include "model/column_store.h"
+#include "model/library_slot_access.h"
+#include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
@@ -280,6 +283,71 @@ TEST_F(SymbolIdSearchTest, ACableGivesARowPerConductorWithThePagePositionsOfItsP
         EXPECT_EQ(rows[k].col[5], where[int(k)]);
         EXPECT_EQ(rows[k].col[6], "NUM row 7");
         EXPECT_EQ(rows[k].col[7], "3+PE+SH");
+    }
+    symbib_reset_caches();
+    symbib_reset_state();
+}
+
+TEST_F(SymbolIdSearchTest, LibraryUsesNameTheObjectWithItsDetailAndWhereItIsUsed)
+{
+    symbib_reset_state();
+    symbib_reset_caches();
+    makeLibrary(1);
+    // Object names are read through the open library slots, as in the running program.
+    installSymbibSlotAccess();
+    programSettings().computerSetting.showSID = false;
+    const qint32 contactSymbol = addObject(1, newHeader(140, QStringLiteral("NO")));
+    symbolBib_v200 ch = newHeader(191, QStringLiteral("ORD-1"));
+    symbibObjectExtras cx;
+    cx.texts.komponentText_partNummer = QStringLiteral("P-1");
+    const qint32 component = addObject(1, ch, cx);
+    const qint32 header = addObject(1, newHeader(198, QStringLiteral("LISTHEAD")));
+    const qint32 rail = addObject(1, newHeader(210, QStringLiteral("TS35")));
+
+    pageSymbol_Memory s;
+    s.aktiv = true;
+    s.typ = 140;
+    s.page_Ref = page7;
+    s.symbol_bibID = contactSymbol;
+    s.symbol_bibID_ID = 2;
+    s.kompLista = { component };
+    const int symbolRow = add_pageSymbol_Memory(s);
+    pageSummary list;
+    list.aktiv = true;
+    list.typ = 10;
+    list.sidnummer = 20;
+    list.inst_Ref = a1;
+    list.header_bibID = header;
+    const int listRow = add_pageSummary(list);
+    pageSkena r;
+    r.aktiv = true;
+    r.typ = 210;
+    r.page_Ref = page9;
+    r.value1 = rail;
+    const int railRow = add_pageSkena(r);
+
+    symbolIDsearch_add_libraryUses();
+    setLibrarySlotAccess(nullptr);
+    struct Expected {
+        qint32 subKind;
+        int index;
+        const char* name;
+        const char* where;
+    };
+    const Expected expected[] = {
+        { 1, symbolRow, "NO, 2", "=A1/7" },
+        { 11, symbolRow, "ORD-1, P-1", "=A1/7" },
+        { 5, listRow, "LISTHEAD", "=A1/20" },
+        { 14, railRow, "TS35", "=A1/9" },
+    };
+    const auto rows = rowsOf(7);
+    ASSERT_EQ(rows.size(), std::size(expected));
+    for (size_t k = 0; k < rows.size(); ++k) {
+        SCOPED_TRACE(expected[k].name);
+        EXPECT_EQ(rows[k].extra, expected[k].subKind);
+        EXPECT_EQ(rows[k].index, expected[k].index);
+        EXPECT_EQ(rows[k].col[1], QLatin1String(expected[k].name));
+        EXPECT_EQ(rows[k].col[2], QLatin1String(expected[k].where));
     }
     symbib_reset_caches();
     symbib_reset_state();

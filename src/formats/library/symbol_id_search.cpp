@@ -11,6 +11,7 @@
 #include "model/designation_lookups.h"
 #include "model/designations.h"
 #include "model/language_texts.h"
+#include "model/library_lookups.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
@@ -93,6 +94,36 @@ template <class F> void forEachComponent(const pageSymbol_Memory& s, F add)
         if (c.typ == kComponentTyp)
             add(k, c);
     }
+}
+
+// Calls `visit` with the row number and record of every active row of a store family, from
+// row 1 (row 0 is the header row).
+template <class R, class F> void forEachActiveRow(R (*get)(int), F visit)
+{
+    const int count = familyRowCount<R>();
+    for (int r = 1; r < count; ++r) {
+        const R record = get(r);
+        if (record.aktiv)
+            visit(r, record);
+    }
+}
+
+// The wire type of a wire specification with its row, from the cache or loaded into it;
+// nullptr when it is not found.
+const wireDBCacheSlot* wireType(const pageWireSpec& w)
+{
+    int slot = wireDB_cache_find(w.wire_bibID, w.wire_bibID_ID);
+    if (slot == 0 && wireDB_cache_load(w.wire_bibID, w.wire_bibID_ID, 0))
+        slot = wireDBCache().current;
+    return slot > 0 && slot <= typeCache_scratch ? &wireDBCache().slots[size_t(slot)] : nullptr;
+}
+
+// Row items 2 and 3 of a wire type row: the size (stored x 100) followed by its unit's name,
+// looked up in the wire type's library.
+QString wireSizeText(qint32 wireBibID, const wireRowRecord& item)
+{
+    return QLocale().toString(item.c1_x100 / 100.0, 'g', 12)
+        + enhet_get_text(false, bibID_get_library(wireBibID), item.c2_unit);
 }
 
 } // namespace
@@ -311,27 +342,19 @@ void symbolIDsearch_add_cables()
 
 void symbolIDsearch_add_wireSpecs()
 {
-    const int count = familyRowCount<pageWireSpec>();
-    for (int r = 1; r < count; ++r) {
-        const pageWireSpec w = get_pageWireSpec(r);
-        if (!w.aktiv || w.typ != 162)
-            continue;
-        int slot = wireDB_cache_find(w.wire_bibID, w.wire_bibID_ID);
-        if (slot == 0 && wireDB_cache_load(w.wire_bibID, w.wire_bibID_ID, 0))
-            slot = wireDBCache().current;
-        if (slot <= 0)
-            continue;
-        const wireDBCacheSlot& type = wireDBCache().slots[size_t(slot)];
-        const wireRowRecord& item = type.currentRow;
+    forEachActiveRow(get_pageWireSpec, [](int r, const pageWireSpec& w) {
+        const wireDBCacheSlot* type = w.typ == 162 ? wireType(w) : nullptr;
+        if (!type)
+            return;
+        const wireRowRecord& item = type->currentRow;
         SearchTableRow& row = addRow(5, r);
         row.col[1] = get_crossRef_address(0, w.page_Ref, 0, w.x1, w.y1, 0);
-        row.col[2] = type.header.symbolNamn;
-        // Row items 2 (the size x 100), 3 (its unit), 4 and 5 (the two texts).
-        row.col[3] = QLocale().toString(item.c1_x100 / 100.0, 'g', 12)
-            + enhet_get_text(false, bibID_get_library(w.wire_bibID), item.c2_unit);
+        row.col[2] = type->header.symbolNamn;
+        // Row items 4 and 5: the two texts of the row.
+        row.col[3] = wireSizeText(w.wire_bibID, item);
         row.col[4] = item.c3_text + QStringLiteral(", ") + item.c4_text;
-        row.col[5] = libraryText(w.wire_bibID, type.tillverkare);
-    }
+        row.col[5] = libraryText(w.wire_bibID, type->tillverkare);
+    });
 }
 
 void symbolIDsearch_add_components()
@@ -350,5 +373,166 @@ void symbolIDsearch_add_components()
             row.col[5] = c.symbolNamn;
             row.col[6] = libraryText(s.kompLista[k], componentRefs().komponentRef_tillverkare);
         });
+    });
+}
+
+namespace
+{
+
+// One row of show mode 7: the object's name (with its library prefix when the settings show
+// it), ", " and the detail when there is one, and the address of the use.
+void addLibraryUse(
+    qint32 subKind, int row, qint32 bibID, const QString& detail, qint32 page, qint32 x, qint32 y)
+{
+    SearchTableRow& r = addRow(7, row);
+    r.extra = subKind;
+    r.col[1] = symbib_get_objekt_name(programSettings().computerSetting.showSID, bibID);
+    if (!detail.isEmpty())
+        r.col[1] += QStringLiteral(", ") + detail;
+    r.col[2] = get_crossRef_address(0, page, 0, x, y, 0);
+}
+
+// The detail of a use by its variant: the variant number when above 0.
+QString variantDetail(qint32 variant)
+{
+    return variant > 0 ? QString::number(variant) : QString();
+}
+
+// The engraving that a symbolGravyrTyp_v2 row names; 0 for none.
+qint32 engravingOf(qint32 engravingRow)
+{
+    if (engravingRow <= 0 || engravingRow >= familyRowCount<symbolGravyrTyp_v2>())
+        return 0;
+    const symbolGravyrTyp_v2 e = get_symbolGravyrTyp_v2(engravingRow);
+    return e.aktiv ? e.gravyrID : 0;
+}
+
+// The part number of a component; false when the object is no component.
+bool componentPartNumber(qint32 bibID, QString& partNumber)
+{
+    if (komponent_get_refs(0, bibID).typ != kComponentTyp)
+        return false;
+    partNumber = symbibState().texts.komponentText_partNummer;
+    return true;
+}
+
+void addSymbolUses()
+{
+    const int count = familyRowCount<pageSymbol_Memory>();
+    for (int r = 1; r < count; ++r) {
+        const pageSymbol_Memory s = get_pageSymbol_Memory(r);
+        if (!s.aktiv)
+            continue;
+        if (inRange(s.typ, 140, 143) || s.typ == 148 || s.typ == 149)
+            addLibraryUse(1, r, s.symbol_bibID, variantDetail(s.symbol_bibID_ID), s.page_Ref, s.x1, s.y1);
+        if (s.typ == 10 || s.typ == 140 || s.typ == 142 || s.typ == 148 || s.typ == 149) {
+            for (const qint32 engravingRow : s.gravyrID) {
+                const qint32 engraving = engravingRow > 0 ? engravingOf(engravingRow) : 0;
+                if (engraving > 0)
+                    addLibraryUse(10, r, engraving, QString(), s.page_Ref, s.x1, s.y1);
+            }
+        }
+        if (s.typ == 10 || s.typ == 140 || s.typ == 142 || s.typ == 143 || s.typ == 148 || s.typ == 149) {
+            for (const qint32 component : s.kompLista) {
+                if (component <= 0)
+                    break;
+                QString partNumber;
+                if (componentPartNumber(component, partNumber))
+                    addLibraryUse(11, r, component, partNumber, s.page_Ref, s.x1, s.y1);
+            }
+        }
+        if (s.typ == 145)
+            addLibraryUse(9, r, s.symbol_bibID, variantDetail(s.symbol_bibID_ID), s.page_Ref, s.x1, s.y1);
+    }
+}
+
+void addCablePartUses()
+{
+    std::vector<bool> cableMet(size_t(std::max(familyRowCount<daraCable>(), 0)), false);
+    const int count = familyRowCount<pageKabelPart>();
+    for (int r = 1; r < count; ++r) {
+        const pageKabelPart part = get_pageKabelPart(r);
+        if (!part.aktiv)
+            continue;
+        addLibraryUse(
+            7, r, part.symbol_bibID, variantDetail(part.symbol_bibID_ID), part.page_Ref, part.x1, part.y1);
+        // The cable's type, once per cable, named with its row.
+        if (part.cable_Ref <= 0 || size_t(part.cable_Ref) >= cableMet.size()
+            || cableMet[size_t(part.cable_Ref)])
+            continue;
+        cableMet[size_t(part.cable_Ref)] = true;
+        const daraCable cable = get_daraCable(part.cable_Ref);
+        if (cable.kabel_bibID <= 0 || cable.kabel_bibID_ID <= 0)
+            continue;
+        const kabelDBCacheSlot* type = cableType(cable);
+        if (type && !type->currentRow.c1_text.isEmpty())
+            addLibraryUse(
+                12, r, cable.kabel_bibID, type->currentRow.c1_text, part.page_Ref, part.x1, part.y1);
+    }
+}
+
+void addWireSpecUses()
+{
+    forEachActiveRow(get_pageWireSpec, [](int r, const pageWireSpec& w) {
+        if (w.typ != 162)
+            return;
+        addLibraryUse(3, r, w.symbol_bibID, variantDetail(w.symbol_bibID_ID), w.page_Ref, w.x1, w.y1);
+        const wireDBCacheSlot* type = wireType(w);
+        if (!type)
+            return;
+        const wireRowRecord& item = type->currentRow;
+        addLibraryUse(13, r, w.wire_bibID, wireSizeText(w.wire_bibID, item) + QLatin1Char(' ') + item.c3_text,
+            w.page_Ref, w.x1, w.y1);
+    });
+}
+
+} // namespace
+
+void symbolIDsearch_add_libraryUses()
+{
+    addSymbolUses();
+    forEachActiveRow(get_pageWire, [](int r, const pageWire& w) {
+        if (w.typ == 160 || w.typ == 161)
+            addLibraryUse(2, r, w.symbol_bibID, variantDetail(w.symbol_bibID_ID), w.page_Ref, w.x1, w.y1);
+    });
+    addWireSpecUses();
+    forEachActiveRow(get_revRefSymbol, [](int r, const revRefSymbol& m) {
+        addLibraryUse(4, r, m.symbol_bibID, QString(), m.page_Ref, m.x1, m.y1);
+    });
+    forEachActiveRow(get_pageSummary, [](int r, const pageSummary& p) {
+        const bool headed = p.typ == 3 || inRange(p.typ, 10, 19) || inRange(p.typ, 70, 79);
+        if (headed && p.header_bibID >= 1)
+            addLibraryUse(5, r, p.header_bibID, QString(), r, -1, -1);
+    });
+    forEachActiveRow(get_crossRefSymbol, [](int r, const crossRefSymbol& c) {
+        addLibraryUse(6, r, c.symbol_bibID, variantDetail(c.symbol_bibID_ID), c.page_Ref, c.x1, c.y1);
+    });
+    addCablePartUses();
+    // Black-box connections keep the black box's object and variant in value1 and value2.
+    forEachActiveRow(get_pageConnection, [](int r, const pageConnection& c) {
+        if (inRange(c.typ, 80, 83))
+            addLibraryUse(8, r, c.value1, variantDetail(c.value2), c.page_Ref, c.x1, c.y1);
+    });
+    // Rails and ducts keep their library object in value1.
+    forEachActiveRow(get_pageSkena, [](int r, const pageSkena& rail) {
+        addLibraryUse(14, r, rail.value1, QString(), rail.page_Ref, rail.x1, rail.y1);
+    });
+    forEachActiveRow(get_pageKanal, [](int r, const pageKanal& duct) {
+        addLibraryUse(15, r, duct.value1, QString(), duct.page_Ref, duct.x1, duct.y1);
+    });
+    // A free engraving: no symbol, and value1 names its engraving row.
+    forEachActiveRow(get_pageGravyr, [](int r, const pageGravyr& g) {
+        const qint32 engraving = g.symbol_Ref == 0 && g.page_Ref > 0 ? engravingOf(g.value1) : 0;
+        if (engraving > 0)
+            addLibraryUse(16, r, engraving, QString(), g.page_Ref, g.x1, g.y1);
+    });
+    forEachActiveRow(get_pageMacroLayoutTyp, [](int r, const pageMacroLayoutTyp& m) {
+        if ((m.typ != 200 && m.typ != 205) || m.page_Ref <= 0)
+            return;
+        if (m.bibID > 0 && m.bibID_ID > 0)
+            addLibraryUse(17, r, m.bibID, variantDetail(m.bibID_ID), m.page_Ref, m.x1, m.y1);
+        QString partNumber;
+        if (m.filID_EDS == 0 && m.komp_Ref > 0 && componentPartNumber(m.komp_Ref, partNumber))
+            addLibraryUse(18, r, m.komp_Ref, partNumber, m.page_Ref, m.x1, m.y1);
     });
 }

@@ -1,7 +1,7 @@
 // The fills of the search table for the project's object search window, one per show mode:
 // placed symbols, cross-reference pairs, pages, wire names, cable conductors, wire
-// specifications and component assignments, each row with the texts the window lists and the store row it
-// jumps to.
+// specifications, component assignments and library uses, each row with the texts the window lists and the
+// store row it jumps to.
 #pragma once
 
 // Show mode 0: a row per placed symbol (terminal, coil, contact, black box ...) with its
@@ -20,3 +20,8 @@ void symbolIDsearch_add_cables();
 void symbolIDsearch_add_wireSpecs();
 // Show mode 6: a row per component carried by a placed symbol.
 void symbolIDsearch_add_components();
+// Show mode 7: a row per use of a library object in the project (symbols, engravings,
+// components, wire names and specifications, revision marks, drawing headers, cross
+// references, cable parts and types, black-box connections, rails, ducts and layout objects),
+// with the object's name and where it is used; the row's extra value tells the kind of use.
+void symbolIDsearch_add_libraryUses();
