@@ -3,7 +3,7 @@
 // state left as it was.
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_pictures.h"
-#include "formats/library_fixture.h"
+#include "formats/library_objects_fixture.h"
 #include "model/open_page.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
@@ -319,16 +319,7 @@ TEST_F(LibraryPreviewTest, DrawsTheLibraryPictureOfASymbolUnderItsLines)
     // its top edge.
     QImage red(4, 2, QImage::Format_RGB32);
     red.fill(Qt::red);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    red.save(&buffer, "PNG");
-    symbolBib_v200 ph = newHeader(199, QStringLiteral("LOGO"));
-    ph.status = 5; // the picture's bytes come with the object
-    symbibObjectExtras x;
-    x.import_bild_bildTyp = pictureKind_png;
-    x.import_bild_stream = png;
-    const qint32 picture = addObject(1, ph, x);
+    const qint32 picture = addPictureObject(1, red);
     symbolFil frame = element(12, 0, 0);
     frame.x2 = 1000;
     frame.y2 = 500;

@@ -2,11 +2,15 @@
 // the written PDF (checked with qpdf and pdftotext), its outline and cross-reference links, the
 // DXF files (checked with ezdxf), printing through QPrinter into Qt's PDF output, and the
 // stops that must leave the previous export in place.
+#include "formats/library/symbib_pictures.h"
+#include "formats/library_objects_fixture.h"
 #include "model/batch_errors.h"
+#include "model/bib_id.h"
 #include "model/column_store.h"
 #include "model/designations.h"
 #include "model/error_service.h"
 #include "model/open_page.h"
+#include "model/program_settings.h"
 #include "model/progress_service.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
@@ -23,6 +27,7 @@
 #include "support/recorded_messages.h"
 #include "ui/print/print_run.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -165,6 +170,37 @@ TEST_F(PrintRunTest, WholeProjectPdfIsValidWithPageTextsOutlineAndLinkToItsTarge
     for (int n = 1; n <= kPages; ++n)
         EXPECT_TRUE(text.output.contains(QStringLiteral("Page text %1").arg(n))) << text.output.toStdString();
     EXPECT_TRUE(text.output.contains("See page three"));
+}
+
+TEST_F(PrintRunTest, PdfShowsTheLibraryPictureOfASymbol)
+{
+    // A picture object in library 2 and a symbol's picture entry showing it on every page.
+    const QString savedTemp = programSettings().tempFolder;
+    programSettings().tempFolder = dir.path() + QLatin1Char('/');
+    makeLibrary(2);
+    doc().projectSetting.symbolDatabas_A1[2] = QStringLiteral("/libs/Pictures.qld");
+    QImage red(8, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const qint32 picture = bibID_make(2, addPictureObject(2, red));
+    options.openPage = [this, picture](const PageReference& page, bool) {
+        openTestPage(page.ref_nuSida);
+        bmpRecord b;
+        b.aktiv = true;
+        b.lock = true;
+        b.typ = 12;
+        b.filID = picture;
+        b.x1 = 1000000;
+        b.y1 = 1000000;
+        b.xSize = 400000;
+        b.ySize = 200000;
+        append_bmpRecord(b);
+    };
+    options.jobType = printJob_pdf;
+    ASSERT_EQ(print_projekt_pages(options, {}), kPages);
+    // The picture was written out of its library and embedded once.
+    EXPECT_EQ(readAll(options.pdfFileName).count("/Subtype /Image"), 1);
+    EXPECT_TRUE(messages.errors.isEmpty());
+    programSettings().tempFolder = savedTemp;
 }
 
 TEST_F(PrintRunTest, StoppedRunKeepsThePreviousPdf)

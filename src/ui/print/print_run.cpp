@@ -2,6 +2,7 @@
 // cancellation and the batch error stop, and the per-page output on the printer, PDF and DXF back ends.
 #include "ui/print/print_run.h"
 
+#include "formats/library/symbib_pictures.h"
 #include "model/designation_lookups.h"
 #include "model/designations.h"
 #include "model/file_helpers.h"
@@ -18,6 +19,7 @@
 #include "render/page_redraw.h"
 #include "render/page_view_services.h"
 #include "render/pdf_output.h"
+#include "render/picture_drawing.h"
 #include "render/printer_output.h"
 #include "render/project_tree.h"
 #include "ui/print/printer_caps.h"
@@ -207,14 +209,16 @@ void PrintRun::registerPictures()
     const OpenPageState& page = doc().openPage;
     for (int i = 0; i < page.bmpNasta; ++i) {
         const bmpRecord& b = page.e_bmp[i];
-        if (!b.aktiv || m_pdf->hasImage(b.filnamn))
+        const QString key = pdf_picture_key(b);
+        if (!b.aktiv || m_pdf->hasImage(key))
             continue;
         // Project pictures are read from the project's picture folder, and only by a plain
-        // file name, never a path the project data could point elsewhere.
-        // Not built yet: library pictures are extracted to a file by the library slots; until
-        // then a PDF shows only the project's own pictures.
+        // file name, never a path the project data could point elsewhere; library pictures
+        // from the file their library writes them out to.
         if (b.typ == 11 && is_plain_file_name(b.filnamn) && !doc().projectFolder.isEmpty())
-            m_pdf->registerImage(b.filnamn, doc().projectFolder + QStringLiteral("Bitmap/") + b.filnamn);
+            m_pdf->registerImage(key, doc().projectFolder + QStringLiteral("Bitmap/") + b.filnamn);
+        else if (b.typ == 12)
+            m_pdf->registerImage(key, bitmap_extract_file(false, b.filID, 0));
     }
 }
 
