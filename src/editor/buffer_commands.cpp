@@ -1,6 +1,10 @@
 // Edit-buffer commands of the main window: cut, copy, paste and the selection.
 #include "editor/buffer_commands.h"
 
+#include "editor/editor_commands.h"
+#include "editor/grips.h"
+#include "editor/select_all.h"
+
 void Click_Cut()
 {
     // Not built yet: the selection and the copy buffers come with the drawing editor; nothing is
@@ -38,6 +42,7 @@ void Click_duplicate()
 
 void markeraAllt()
 {
-    // Not built yet: page objects are not loaded until the page view exists; there is nothing to
-    // select.
+    cancel_tool();
+    select_all_objects();
+    redraw_screen();
 }

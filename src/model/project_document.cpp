@@ -28,6 +28,7 @@ QStringList ProjectDocument::unfollowedSignals() const
     check(QMetaMethod::fromSignal(&ProjectDocument::modifiedChanged));
     check(QMetaMethod::fromSignal(&ProjectDocument::pagesChanged));
     check(QMetaMethod::fromSignal(&ProjectDocument::saveEnabledChanged));
+    check(QMetaMethod::fromSignal(&ProjectDocument::pageViewChanged));
     return names;
 }
 

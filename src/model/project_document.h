@@ -77,6 +77,9 @@ public:
     // The Save command's enabled state where it differs from the modified state: a library
     // change enables Save, and an untitled library is saved through Save as instead.
     void announceSaveEnabled(bool enabled) { Q_EMIT saveEnabledChanged(enabled); }
+    // A page or library object was set up in the drawing area, or the area was closed: the
+    // page tools follow what is open.
+    void announcePageViewChanged() { Q_EMIT pageViewChanged(); }
 
 Q_SIGNALS:
     void opened();
@@ -84,6 +87,7 @@ Q_SIGNALS:
     void modifiedChanged(bool modified);
     void pagesChanged();
     void saveEnabledChanged(bool enabled);
+    void pageViewChanged();
 };
 
 // The open project of this run.

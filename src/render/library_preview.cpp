@@ -5,10 +5,12 @@
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_object_reader.h"
 #include "model/bib_id.h"
+#include "model/open_page.h"
 #include "model/project_document.h"
 #include "render/duct_outlines.h"
 #include "render/line_types.h"
 #include "render/page_redraw.h"
+#include "render/picture_drawing.h"
 #include "render/point_rotation.h"
 #include "render/screen_output.h"
 #include "render/text_drawing.h"
@@ -75,6 +77,41 @@ struct PreviewItem {
     QString text;
 };
 
+// A library picture of a symbol or engraving: its anchor (already turned), frame size, turn
+// and the picture object's bibID.
+struct PreviewPicture {
+    int x = 0;
+    int y = 0;
+    int xSize = 0;
+    int ySize = 0;
+    int rotation = 0;
+    qint32 fileID = 0;
+};
+
+// Draws a picture through the first free entry of the open page's picture array, which is not
+// counted and is put back afterwards, so the page never sees it.
+void drawPreviewPicture(DeviceOutput& out, const PreviewPicture& picture, int dx, int dy)
+{
+    OpenPageState& page = doc().openPage;
+    const int i = page.bmpNasta;
+    if (!page.e_bmp.inRange(i))
+        return;
+    const bmpRecord saved = page.e_bmp[i];
+    bmpRecord& b = page.e_bmp[i];
+    b = bmpRecord {};
+    b.aktiv = false;
+    b.lock = true;
+    b.typ = 12;
+    b.x1 = picture.x - dx;
+    b.y1 = picture.y - dy;
+    b.xSize = picture.xSize;
+    b.ySize = picture.ySize;
+    b.filID = picture.fileID;
+    b.rot = picture.rotation;
+    ritaBitmap_G32(out, i, true);
+    page.e_bmp[i] = saved;
+}
+
 void addTextExtent(PreviewExtent& e, const PreviewItem& t, long double measureScale)
 {
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
@@ -86,7 +123,7 @@ void addTextExtent(PreviewExtent& e, const PreviewItem& t, long double measureSc
 // The common frame of every preview: clear, fit the extent, draw the items shifted so that the
 // extent's top left corner lands on the picture's origin.
 void drawFitted(const PreviewCanvas& canvas, const PreviewExtent& e, const std::vector<PreviewItem>& items,
-    const std::function<void(DeviceOutput&)>& extra = {})
+    const std::vector<PreviewPicture>& pictures = {}, const std::function<void(DeviceOutput&)>& extra = {})
 {
     preview_clear(canvas);
     if (!e.touched || canvas.image.isNull())
@@ -98,6 +135,9 @@ void drawFitted(const PreviewCanvas& canvas, const PreviewExtent& e, const std::
         canvas.image, grafikSettings(outputMode_preview, canvas.foreground, 0, canvas.foreground));
     const int dx = e.minX;
     const int dy = e.minY;
+    // Pictures first: the lines and texts of the item stay visible over them.
+    for (const PreviewPicture& picture : pictures)
+        drawPreviewPicture(out, picture, dx, dy);
     for (const PreviewItem& it : items) {
         if (it.isText)
             textObjekt(out, it.x1 - dx, it.y1 - dy, it.height, it.rotation, it.text, it.justification);
@@ -129,15 +169,40 @@ PreviewItem line(int x1, int y1, int x2, int y2, int rotation)
     return it;
 }
 
-// The pictures (kind 12) of a symbol or engraving.
-void previewSymbolPicture(const symbolFil& element, int rotation, PreviewExtent& extent)
+// A picture element (kind 12) of a symbol or engraving of library `library`: its anchor
+// (x1, y1) turned by `rotation`, its frame (x2 x y2) and own turn (textRot) and the picture
+// object (ref_ID in the same library); its turned frame widens the extent.
+PreviewPicture previewSymbolPicture(
+    const symbolFil& element, qint32 library, int rotation, PreviewExtent& extent)
 {
-    // Not built yet: library pictures placed in symbols are drawn from the picture cache once it
-    // reads pictures out of the libraries; until then a symbol's pictures are left out of the
-    // preview and its fit.
-    (void)element;
-    (void)rotation;
-    (void)extent;
+    PreviewPicture p;
+    p.x = element.x1;
+    p.y = element.y1;
+    punkt1_rotation(p.x, p.y, 0, 0, rotation);
+    p.xSize = element.x2;
+    p.ySize = element.y2;
+    p.rotation = (element.textRot + rotation) % 360;
+    if (p.rotation < 0)
+        p.rotation += 360;
+    p.fileID = element.ref_ID;
+    bibID_add_library(library, p.fileID);
+    const int w = p.xSize;
+    const int h = p.ySize;
+    switch (p.rotation) {
+    case 90:
+        preview_extent(extent, 1, p.x, p.y - w, p.x + h, p.y);
+        break;
+    case 180:
+        preview_extent(extent, 1, p.x - w, p.y - h, p.x, p.y);
+        break;
+    case 270:
+        preview_extent(extent, 1, p.x - h, p.y, p.x, p.y + w);
+        break;
+    default:
+        preview_extent(extent, 1, p.x, p.y, p.x + w, p.y + h);
+        break;
+    }
+    return p;
 }
 
 // The dimensions (kinds 221, 224 with their main-text and arrow elements) of a symbol or
@@ -284,8 +349,10 @@ bool preview_draw_symbol(const PreviewCanvas& canvas, qint32 bibID, int variant,
     const symbolGraphicsCacheSlot cached = symbolGraphicsCache().slots[size_t(slot)];
     const int count = std::min<int>(cached.elementCount, int(cached.elements.size()));
     const long double layoutScale = previewLayoutScale();
+    const qint32 library = bibID_get_library(bibID);
     PreviewExtent extent;
     std::vector<PreviewItem> items;
+    std::vector<PreviewPicture> pictures;
     for (int i = 0; i < count; ++i) {
         const symbolFil& e = cached.elements[size_t(i)];
         const int kind = e.typ;
@@ -328,12 +395,12 @@ bool preview_draw_symbol(const PreviewCanvas& canvas, qint32 bibID, int variant,
                     layoutScale);
             items.push_back(it);
         } else if (kind == 12) {
-            previewSymbolPicture(e, rotation, extent);
+            pictures.push_back(previewSymbolPicture(e, library, rotation, extent));
         } else if (kind == 221 || kind == 224) {
             i += previewSymbolDimension(cached.elements, i, count);
         }
     }
-    drawFitted(canvas, extent, items);
+    drawFitted(canvas, extent, items, pictures);
     return true;
 }
 
@@ -353,6 +420,7 @@ bool preview_draw_engraving(
     if (plate)
         items.push_back(box(offX, offY, offX + h.info_symID, offY + h.info_connections, 0));
     PreviewExtent unused;
+    std::vector<PreviewPicture> pictures;
     const int count = std::min<int>(cached.elementCount, int(cached.elements.size()));
     int lineNumber = 0;
     for (int i = 0; i < count; ++i) {
@@ -377,7 +445,7 @@ bool preview_draw_engraving(
             items.push_back(
                 PreviewItem { true, kind, e.x1, e.y1, 0, 0, 0, 0, e.textH, e.textRot, e.textJust, text });
         } else if (kind == 12) {
-            previewSymbolPicture(e, 0, unused);
+            pictures.push_back(previewSymbolPicture(e, bibID_get_library(bibID), 0, unused));
         } else if (kind == 221 || kind == 224) {
             i += previewSymbolDimension(cached.elements, i, count);
         }
@@ -389,7 +457,7 @@ bool preview_draw_engraving(
     frame.maxX = h.edit_XSize;
     frame.maxY = h.edit_ySize;
     frame.touched = true;
-    drawFitted(canvas, frame, items);
+    drawFitted(canvas, frame, items, pictures);
     return true;
 }
 
@@ -446,7 +514,7 @@ void preview_draw_duct(const PreviewCanvas& canvas, const PreviewDuct& duct, int
     const int y1 = across ? a : b;
     const int x2 = across ? b + B : a + L;
     const int y2 = across ? a + L : b + B;
-    drawFitted(canvas, extent, {}, [&](DeviceOutput& out) {
+    drawFitted(canvas, extent, {}, {}, [&](DeviceOutput& out) {
         draw_kanal_outline(out, rotation, duct.ductAppearance, duct.textAppearance, x1, y1, x2, y2,
             duct.height, duct.textHeight, B, L);
     });

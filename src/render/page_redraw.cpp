@@ -9,6 +9,7 @@
 #include "model/symbib_state.h"
 #include "platform/stored_color.h"
 #include "render/drawing_surface.h"
+#include "render/duct_outlines.h"
 #include "render/dxf_output.h"
 #include "render/hit_test.h"
 #include "render/line_primitives.h"
@@ -51,11 +52,22 @@ void drawStandIn(DeviceOutput& out, const objektRecord& e, int kind)
     ritaObjekt(out, kind, e.x1, e.y1, e.x2, e.y2, e.x3, e.y3, 0);
 }
 
+// A duct is three entries: the body (kind 217) with the corners, then one with the rotation
+// (filID), the duct and label appearance (x1, y1), the height and label height (x2, y2), then one
+// with the width (y1) and length (x2). A body without its two data entries is drawn as its
+// rectangle.
 void draw_kanal_outline(DeviceOutput& out, int index)
 {
-    // Not built yet: the cable duct outline (body, cover and the two entries after it) comes with the
-    // duct drawing; until then the body is drawn as its rectangle, as ritaObjekt draws it alone.
-    drawStandIn(out, doc().openPage.e_gfx[index], 217);
+    const OpenPageState& page = doc().openPage;
+    const objektRecord& body = page.e_gfx[index];
+    if (index + 2 >= page.objektNasta) {
+        drawStandIn(out, body, 217);
+        return;
+    }
+    const objektRecord& look = page.e_gfx[index + 1];
+    const objektRecord& size = page.e_gfx[index + 2];
+    draw_kanal_outline(out, look.filID, look.x1, look.y1, body.x1, body.y1, body.x2, body.y2, look.x2,
+        look.y2, size.y1, size.x2);
 }
 
 void draw_rail_segments(DeviceOutput& out, int kind, int x1, int y1, int x2, int y2)

@@ -119,29 +119,6 @@ PageViewState& pageView()
     return state;
 }
 
-namespace
-{
-
-PageToolsView* installedPageTools = nullptr;
-
-} // namespace
-
-PageToolsView* installPageToolsView(PageToolsView* view)
-{
-    return std::exchange(installedPageTools, view);
-}
-
-bool pageToolsViewInstalled()
-{
-    return installedPageTools != nullptr;
-}
-
-void show_page_tools_for(int pageType)
-{
-    if (installedPageTools)
-        installedPageTools->showPageTools(pageType);
-}
-
 void setup_page_view(int pageType)
 {
     if (pageType == 64 || pageType == 65)
@@ -149,9 +126,9 @@ void setup_page_view(int pageType)
     setView({ 0, 0, pageWidth(), pageHeight() });
     pageView().rememberedView = ViewRect();
     pageActive = (pageType >= 1 && pageType <= 19) || pageType == 60 || (pageType >= 70 && pageType <= 79);
+    doc().announcePageViewChanged();
     renderState().viewSetUp = true;
     rescale_view();
-    show_page_tools_for(doc().pageSetting.nuSidaTyp);
 }
 
 void rescale_view()

@@ -25,22 +25,6 @@ struct PageViewState {
 // The program's one page view.
 PageViewState& pageView();
 
-// The main window's tools as the page view reaches them: each opened page or library object
-// and each close shows the tools of its type. The ui installs it once at start-up.
-class PageToolsView
-{
-public:
-    virtual ~PageToolsView() = default;
-    // Shows the tools of page type `pageType` (1 circuit, 2 layout, 10-19 and 70-79 lists, 64
-    // a library object); 0 when no page is open.
-    virtual void showPageTools(int pageType) = 0;
-};
-// Installs `view` (nullptr: none); the caller keeps it alive. Returns the previous one.
-PageToolsView* installPageToolsView(PageToolsView* view);
-bool pageToolsViewInstalled();
-// Tells the installed view which page type is open now (0: none).
-void show_page_tools_for(int pageType);
-
 // Prepares the view for an opened page of type `pageType` (64 and 65: a library object in the
 // symbol editor): shows the whole page, forgets the remembered view, sets pageActive and
 // rescales.

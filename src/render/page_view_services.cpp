@@ -30,7 +30,7 @@ void close_page_view()
     drawingSurface().image().fill(Qt::white);
     drawingSurface().requestRepaint();
     pageActive = false;
-    show_page_tools_for(0);
+    doc().announcePageViewChanged();
     // Not built yet: the drawing editor's tool mode and selection; there is none to reset until
     // the editor's tools exist.
 }

@@ -1,6 +1,7 @@
 // The picture cache: five decoded pictures, the slot filled last and the number filled.
 #include "render/picture_cache.h"
 
+#include "formats/library/symbib_pictures.h"
 #include "model/file_helpers.h"
 #include "model/open_page.h"
 #include "model/project_document.h"
@@ -36,12 +37,11 @@ BitmapCache& bitmapCache()
 // The library object type of a picture object.
 constexpr qint32 kLibraryPictureType = 199;
 
+// The file a library picture object is written out to for display; empty when the object is
+// no picture or its library is not open.
 QString libraryPictureFile(int fileId)
 {
-    // Not built yet: the symbol library writes its picture objects out to files; until it does,
-    // a library picture has no file and draws nothing.
-    (void)fileId;
-    return QString();
+    return bitmap_extract_file(false, fileId, 0);
 }
 
 bool isJpegFile(const QString& path)

@@ -66,6 +66,11 @@ QRect picture_rect(int ax, int ay, int w, int h, int rotation, bool turnAtAnchor
     }
 }
 
+QString pdf_picture_key(const bmpRecord& b)
+{
+    return b.typ == 12 ? QStringLiteral("$") + QString::number(b.filID) : b.filnamn;
+}
+
 void ritaBitmap_G32(DeviceOutput& out, int i, bool turnAtAnchor)
 {
     if (!doc().openPage.e_bmp.inRange(i))
@@ -159,8 +164,9 @@ void draw_picture(DeviceOutput& out, int i)
         // the output pass; a picture it could not read is left out.
         const bmpRecord& b = std::as_const(doc().openPage.e_bmp)[i];
         PdfOutput& pdf = static_cast<PdfOutput&>(out);
-        if (pdf.hasImage(b.filnamn))
-            pdf.drawImage(b.filnamn, b.x1, b.y1, b.xSize, b.ySize, b.rot);
+        const QString key = pdf_picture_key(b);
+        if (pdf.hasImage(key))
+            pdf.drawImage(key, b.x1, b.y1, b.xSize, b.ySize, b.rot);
         break;
     }
     default:

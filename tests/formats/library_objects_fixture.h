@@ -1,8 +1,12 @@
 // Test helpers for the component database objects of a library: companies, currencies, units,
-// cable types and wire types, stored the way the object dialogs store them.
+// cable types, wire types and pictures, stored the way the object dialogs store them.
 #pragma once
 
+#include "formats/library/symbib_pictures.h"
 #include "library_fixture.h"
+
+#include <QBuffer>
+#include <QImage>
 
 inline qint32 addCompany(int n, const QString& name)
 {
@@ -63,4 +67,20 @@ inline qint32 addTypeObject(int n, qint32 typ, const QString& name, qint32 maker
     h.info_groups = qint32(typ == 195 ? extras.cableRows.size() : extras.wireRows.size());
     h.edit_gridOn = numbered;
     return addObject(n, h, extras);
+}
+
+// A picture object (199) of library n holding `image` as PNG bytes, as an imported picture
+// brings them; its record number.
+inline qint32 addPictureObject(int n, const QImage& image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    symbolBib_v200 h = newHeader(199, QStringLiteral("LOGO"));
+    h.status = 5; // the picture's bytes come with the object
+    symbibObjectExtras x;
+    x.import_bild_bildTyp = pictureKind_png;
+    x.import_bild_stream = png;
+    return addObject(n, h, x);
 }

@@ -2,14 +2,20 @@
 // symbol of a test library drawn fitted into the preview picture, and the open page's render
 // state left as it was.
 #include "formats/library/symbib_graphics_cache.h"
-#include "formats/library_fixture.h"
+#include "formats/library/symbib_pictures.h"
+#include "formats/library_objects_fixture.h"
+#include "model/open_page.h"
+#include "model/program_settings.h"
 #include "model/project_document.h"
 #include "render/golden_image.h"
 #include "render/library_preview.h"
 #include "render/line_types.h"
 #include "render/open_page_model.h"
 #include "render/output_modes.h"
+#include "render/picture_cache.h"
 
+#include <QBuffer>
+#include <QTemporaryDir>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
@@ -298,4 +304,45 @@ TEST_F(LibraryPreviewTest, RailsAndDuctsAreFittedWithAFifthAsMargin)
     // (500 + 200) wide and (1000 + 400) high: fitted by the height, 1400 over 30 pixels.
     EXPECT_EQ(top, int(std::lround(200 / (1400.0 / 30))) + 1);
     EXPECT_EQ(bottom, int(std::lround(1200 / (1400.0 / 30))) + 1);
+}
+
+TEST_F(LibraryPreviewTest, DrawsTheLibraryPictureOfASymbolUnderItsLines)
+{
+    QTemporaryDir temp;
+    ASSERT_TRUE(temp.isValid());
+    const QString savedTemp = programSettings().tempFolder;
+    programSettings().tempFolder = temp.path() + QLatin1Char('/');
+    doc().projectSetting.symbolDatabas_A1[1] = QStringLiteral("/libs/Plant.qld");
+    clear_bitmap_cache();
+
+    // A red picture object and a symbol showing it in a 1000 x 500 frame, with a line across
+    // its top edge.
+    QImage red(4, 2, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const qint32 picture = addPictureObject(1, red);
+    symbolFil frame = element(12, 0, 0);
+    frame.x2 = 1000;
+    frame.y2 = 500;
+    frame.ref_ID = picture;
+    const qint32 id = symbolOf({ frame, graphic(2, 0, 0, 1000, 0) });
+
+    struct Case {
+        int rotation;
+        QPoint inside; // a pixel the picture covers
+    };
+    const Case cases[] = { { 0, { 11, 6 } }, { 90, { 6, 11 } } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rotation);
+        QImage image = blankImage(23, 23);
+        ASSERT_TRUE(preview_draw_symbol(canvasOn(image), id, 1, c.rotation));
+        EXPECT_EQ(image.pixelColor(c.inside), QColor(Qt::red));
+    }
+    // The open page's pictures were not touched.
+    EXPECT_EQ(doc().openPage.bmpNasta, 0);
+    EXPECT_FALSE(doc().openPage.e_bmp[0].aktiv);
+    EXPECT_EQ(doc().openPage.e_bmp[0].typ, 0);
+
+    clear_bitmap_cache();
+    doc().projectSetting.symbolDatabas_A1[1].clear();
+    programSettings().tempFolder = savedTemp;
 }

@@ -389,3 +389,31 @@ TEST_F(PageRedrawTest, PaperFillsTheAreaInsideTheMargins)
 }
 
 } // namespace
+
+TEST_F(PageRedrawTest, DrawsADuctWithTheLookOfItsDataEntries)
+{
+    struct Case {
+        const char* name;
+        int appearance; // duct appearance in the entry after the body
+        QRgb inside; // a pixel inside the duct
+    };
+    const Case cases[] = {
+        { "filled", 2, kForeground },
+        { "outline only", 0, kBackground },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc().openPage.objektNasta = 0;
+        add(graphicEntry(217, 2000, 2000, 12000, 8000)); // the body
+        objektRecord look = graphicEntry(0, c.appearance, 0, 40000, 0); // no label
+        look.aktiv = false;
+        add(look);
+        objektRecord size = graphicEntry(0, 0, 60000, 100000, 0);
+        size.aktiv = false;
+        add(size);
+        QImage image(17, 12, QImage::Format_RGB32);
+        redraw_page_on_image(image, false);
+        EXPECT_EQ(image.pixel(2, 2), kForeground); // the outline's corner
+        EXPECT_EQ(image.pixel(7, 5), c.inside);
+    }
+}

@@ -5,6 +5,7 @@
 #include "render/drawing_surface.h"
 #include "render/output_modes.h"
 #include "render/page_view.h"
+#include "render/page_view_services.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -298,3 +299,14 @@ TEST_F(PageViewTest, TheCursorIsTrackedOnTheGridOnlyWithAValidZoom)
 }
 
 } // namespace
+
+TEST_F(PageViewTest, SettingUpAndClosingTheViewTellTheToolsToFollow)
+{
+    int told = 0;
+    QObject receiver;
+    QObject::connect(&doc(), &ProjectDocument::pageViewChanged, &receiver, [&told] { ++told; });
+    openOn(801, 601);
+    EXPECT_EQ(told, 1);
+    close_page_view();
+    EXPECT_EQ(told, 2);
+}

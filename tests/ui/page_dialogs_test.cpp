@@ -5,6 +5,7 @@
 #include "model/project_document.h"
 #include "model/store_rows.h"
 #include "render/output_modes.h"
+#include "render/project_tree.h"
 #include "session/page_properties.h"
 #include "support/recorded_messages.h"
 #include "ui/modal_runner.h"
@@ -217,4 +218,38 @@ TEST_F(PageDialogsTest, OkTrimsTheFieldsAndSwitchesAGridOfZeroOff)
     EXPECT_EQ(form.description1->text(), QStringLiteral("Supply"));
     EXPECT_FALSE(form.gridSettingOn->isChecked());
     EXPECT_TRUE(m_messages.errors.isEmpty());
+}
+
+TEST_F(PageDialogsTest, TheNewPageDialogPresetsTheDesignationOfTheTreeGroupOrTheOpenPage)
+{
+    add_instSummary({ true, "=A1", {}, {} }); // 1
+    add_locSummary({ true, "+L2", {}, {} }); // 1
+    doc().pageSetting.ref_nuSida = 1;
+    doc().pageSetting.nuInstallation = QStringLiteral("=OPEN");
+    doc().pageSetting.nuLocation = QStringLiteral("+OPEN");
+    struct Case {
+        const char* name;
+        bool fromTree;
+        QStringList preset; // installation, location, function
+    };
+    const Case cases[] = {
+        { "the right-clicked location group of the tree", true, { "=A1", "+L2", "" } },
+        { "the open page's designation from the menu", false, { "=OPEN", "+OPEN", "" } },
+    };
+    projectTree().sel = {};
+    projectTree().sel.inst = 1;
+    projectTree().sel.loc = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList preset;
+        ScopedModalHandler answer([&preset](QDialog& dialog) {
+            auto& form = dynamic_cast<TnewEditPage&>(dialog);
+            preset = { form.installation->currentText(), form.location->currentText(),
+                form.func->currentText() };
+            return 2;
+        });
+        new_page_dialog(1, c.fromTree);
+        EXPECT_EQ(preset, c.preset);
+    }
+    projectTree().sel = {};
 }

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace
@@ -70,4 +71,19 @@ TEST_F(PreviewFormTest, ResizeRedrawsTheItemShownAtTheNewSize)
     preview.hide();
     EXPECT_EQ(preview.symbolBibID, 0);
     EXPECT_TRUE(preview.makroFilnamn.isEmpty());
+}
+
+TEST_F(PreviewFormTest, ShowsBesideItsCallerAndAboveIt)
+{
+    QWidget caller;
+    caller.setGeometry(100, 100, 300, 200);
+    caller.show();
+    preview_show_for(&caller);
+    TPreview& preview = previewForm();
+    ASSERT_TRUE(preview.isVisible());
+    // A transient of the caller: the window manager keeps it above the caller.
+    ASSERT_NE(preview.windowHandle(), nullptr);
+    EXPECT_EQ(preview.windowHandle()->transientParent(), caller.windowHandle());
+    EXPECT_GT(preview.frameGeometry().left(), caller.frameGeometry().right());
+    EXPECT_EQ(preview.frameGeometry().top(), caller.frameGeometry().top());
 }

@@ -2,11 +2,15 @@
 // the written PDF (checked with qpdf and pdftotext), its outline and cross-reference links, the
 // DXF files (checked with ezdxf), printing through QPrinter into Qt's PDF output, and the
 // stops that must leave the previous export in place.
+#include "formats/library/symbib_pictures.h"
+#include "formats/library_objects_fixture.h"
 #include "model/batch_errors.h"
+#include "model/bib_id.h"
 #include "model/column_store.h"
 #include "model/designations.h"
 #include "model/error_service.h"
 #include "model/open_page.h"
+#include "model/program_settings.h"
 #include "model/progress_service.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
@@ -23,6 +27,7 @@
 #include "support/recorded_messages.h"
 #include "ui/print/print_run.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -167,6 +172,37 @@ TEST_F(PrintRunTest, WholeProjectPdfIsValidWithPageTextsOutlineAndLinkToItsTarge
     EXPECT_TRUE(text.output.contains("See page three"));
 }
 
+TEST_F(PrintRunTest, PdfShowsTheLibraryPictureOfASymbol)
+{
+    // A picture object in library 2 and a symbol's picture entry showing it on every page.
+    const QString savedTemp = programSettings().tempFolder;
+    programSettings().tempFolder = dir.path() + QLatin1Char('/');
+    makeLibrary(2);
+    doc().projectSetting.symbolDatabas_A1[2] = QStringLiteral("/libs/Pictures.qld");
+    QImage red(8, 4, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    const qint32 picture = bibID_make(2, addPictureObject(2, red));
+    options.openPage = [this, picture](const PageReference& page, bool) {
+        openTestPage(page.ref_nuSida);
+        bmpRecord b;
+        b.aktiv = true;
+        b.lock = true;
+        b.typ = 12;
+        b.filID = picture;
+        b.x1 = 1000000;
+        b.y1 = 1000000;
+        b.xSize = 400000;
+        b.ySize = 200000;
+        append_bmpRecord(b);
+    };
+    options.jobType = printJob_pdf;
+    ASSERT_EQ(print_projekt_pages(options, {}), kPages);
+    // The picture was written out of its library and embedded once.
+    EXPECT_EQ(readAll(options.pdfFileName).count("/Subtype /Image"), 1);
+    EXPECT_TRUE(messages.errors.isEmpty());
+    programSettings().tempFolder = savedTemp;
+}
+
 TEST_F(PrintRunTest, StoppedRunKeepsThePreviousPdf)
 {
     struct Case {
@@ -237,6 +273,50 @@ TEST_F(PrintRunTest, DxfRunThatWritesNoFileOutputsNoPage)
     EXPECT_EQ(print_projekt_pages(options, {}), 0);
     // Each page that could not be written was reported.
     EXPECT_EQ(messages.errors, QList<int>({ 700, 700, 700 }));
+}
+
+TEST_F(PrintRunTest, DxfFolderTreeSortsTheFilesIntoAFolderPerDesignation)
+{
+    // Page 1 of installation =A1 and location +K/2, page 2 of an installation named "..",
+    // page 3 without designation.
+    const int a1 = add_instSummary({ true, "=A1", {}, {} });
+    const int dots = add_instSummary({ true, "..", {}, {} });
+    const int k2 = add_locSummary({ true, "+K/2", {}, {} });
+    pageSummary first = get_pageSummary(rows[0]);
+    first.inst_Ref = a1;
+    first.loc_Ref = k2;
+    put_pageSummary(rows[0], first, false);
+    pageSummary second = get_pageSummary(rows[1]);
+    second.inst_Ref = dots;
+    put_pageSummary(rows[1], second, false);
+
+    struct Case {
+        const char* name;
+        bool folderTree;
+        QStringList files; // below dxfOutput
+    };
+    const Case cases[] = {
+        { "flat: the designation in the file name, without characters a file name may not hold", false,
+            { "-=A1-+K2-1.DXF", "-..-2.DXF", "3.DXF" } },
+        { "folder tree: names cleaned, dots alone left out", true, { "=A1/+K2/1.DXF", "2.DXF", "3.DXF" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < kPages; ++i) {
+            openTestPage(rows[size_t(i)]);
+            EXPECT_EQ(dxf_page_file_name(options.dxfFolder, { rows[size_t(i)], -1, -1 }, c.folderTree),
+                options.dxfFolder + c.files[i]);
+        }
+    }
+
+    options.jobType = printJob_dxf;
+    options.dxfFolderTree = true;
+    ASSERT_EQ(print_projekt_pages(options, {}), kPages);
+    for (const QString& file : cases[1].files)
+        EXPECT_TRUE(QFile::exists(options.dxfFolder + file)) << file.toStdString();
+    // Nothing was written outside the output folder.
+    EXPECT_FALSE(QFile::exists(dir.path() + QStringLiteral("/2.DXF")));
+    EXPECT_TRUE(messages.errors.isEmpty());
 }
 
 TEST_F(PrintRunTest, PrinterRunDrawsEveryPageThroughQPrinter)

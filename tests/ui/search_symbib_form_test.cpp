@@ -5,12 +5,14 @@
 #include "model/project_document.h"
 #include "model/symbib_state.h"
 #include "support/recorded_messages.h"
+#include "ui/library/library_commands.h"
 #include "ui/library/preview_form.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/modal_runner.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -246,4 +248,55 @@ TEST_F(SearchSymbibTest, PreviewShowsTheSymbolOfTheCurrentRowWhileTheWindowIsOpe
     form.hide();
     EXPECT_FALSE(preview->isVisible());
     EXPECT_EQ(preview->symbolBibID, 0);
+}
+
+TEST_F(SearchSymbibTest, TheLibraryDialogsChooseThroughTheModalWindow)
+{
+    ScopedMessageWindows messages;
+    struct Case {
+        const char* name;
+        int answer; // 1 OK, 2 cancel
+        qint32 chosen;
+    };
+    const Case cases[] = {
+        { "OK on the preselected symbol", 1, 4 },
+        { "cancelled", 2, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScopedModalHandler handler([&](QDialog&) {
+            if (c.answer == 1)
+                searchSymbib().okClick();
+            else
+                searchSymbib().cancelClick();
+            return searchSymbib().result();
+        });
+        EXPECT_EQ(searchSymbib_choose(11, 4, 0), c.chosen);
+    }
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+TEST_F(SearchSymbibTest, FiltersStandOverTheirColumnsAndARowIsCurrentFromTheStart)
+{
+    TsearchSymbib& form = searchSymbib();
+    form.resize(508, 516);
+    // Shown twice with another category between: the filters of the earlier showing are gone
+    // and the new ones line up with the columns again.
+    for (int category : { 11, 4, 11 }) {
+        SCOPED_TRACE(category);
+        form.showModeless(category);
+        QApplication::processEvents();
+        ASSERT_TRUE(form.isVisible());
+        ASSERT_GT(form.model().rowCount(), 0);
+        EXPECT_EQ(form.dataGrid()->currentIndex().row(), 0);
+        const QHeaderView* header = form.dataGrid()->horizontalHeader();
+        ASSERT_EQ(form.filterCount(), header->count());
+        for (int k = 0; k < form.filterCount(); ++k) {
+            SCOPED_TRACE(k);
+            const QLineEdit* filter = form.filterEdit(k);
+            const int columnLeft = header->mapTo(&form, QPoint(header->sectionViewportPosition(k), 0)).x();
+            EXPECT_NEAR(filter->mapTo(&form, QPoint(0, 0)).x(), columnLeft, 2);
+            EXPECT_NEAR(filter->width(), header->sectionSize(k), 2);
+        }
+    }
 }

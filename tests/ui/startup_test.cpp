@@ -176,7 +176,6 @@ TEST_F(StartupTest, ConnectsEveryServiceSignalHandlerAndControl)
     installCommandLock(nullptr);
     installUndoCommandsView(nullptr);
     installEditorWindows(nullptr);
-    installPageToolsView(nullptr);
     installCircuitAnalysis(nullptr);
     computer_settings_actions() = ComputerSettingsActions();
     programSettings().versionServerAddress.clear();

@@ -62,12 +62,9 @@ bool symbib_save_as()
 
 qint32 searchSymbib_choose(int sortMode, qint32 preselected, qint32 pageType)
 {
-    // Not built yet: the library search window comes with library browsing; nothing is chosen
-    // until then.
-    (void)sortMode;
-    (void)preselected;
-    (void)pageType;
-    return 0;
+    TsearchSymbib& form = searchSymbib();
+    form.ritningsHuvudTyp = pageType;
+    return form.pick(sortMode, preselected) == 1 ? form.bibID : 0;
 }
 
 symbibTreeSelection symbib_tree_selection()

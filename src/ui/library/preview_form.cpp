@@ -8,7 +8,10 @@
 #include "model/program_settings.h"
 
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
 #include <memory>
 
 namespace
@@ -53,6 +56,24 @@ void makro_preview(const PreviewCanvas& canvas, const QString& fileName, qint32 
     (void)fileName;
     (void)librarySlot;
     preview_clear(canvas);
+}
+
+// Puts the preview beside the window that shows it, on the side where the screen has room, and
+// makes it that window's transient, so that the window manager keeps it above the program's
+// windows instead of behind the main window.
+void placeBeside(TPreview& preview, QWidget& caller)
+{
+    caller.winId();
+    preview.winId();
+    if (preview.windowHandle() && caller.windowHandle())
+        preview.windowHandle()->setTransientParent(caller.windowHandle());
+    const QRect frame = caller.frameGeometry();
+    const QRect screen = caller.screen() ? caller.screen()->availableGeometry() : QRect();
+    const int width = preview.frameGeometry().width();
+    int x = frame.right() + 5;
+    if (!screen.isNull() && x + width > screen.right())
+        x = std::max(screen.left(), frame.left() - width - 5);
+    preview.move(x, frame.top());
 }
 
 } // namespace
@@ -223,8 +244,11 @@ void destroyPreviewForm()
 void preview_show_for(QWidget* caller)
 {
     TPreview& preview = previewForm();
-    if (!preview.isVisible())
+    if (!preview.isVisible()) {
+        if (caller)
+            placeBeside(preview, *caller->window());
         preview.show();
+    }
     if (caller)
         caller->activateWindow();
 }

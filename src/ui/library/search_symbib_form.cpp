@@ -13,6 +13,7 @@
 #include "model/symbib_types.h"
 #include "session/symbib_session.h"
 #include "ui/library/preview_form.h"
+#include "ui/main_window_widget.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,6 +24,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <memory>
 
 namespace
@@ -163,6 +165,8 @@ TsearchSymbib::TsearchSymbib(QWidget* parent)
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setDefaultSectionSize(18);
     m_grid->horizontalHeader()->setSectionsClickable(true);
+    // The last column takes the room the others leave, so no empty band stands beside the list.
+    m_grid->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(m_grid);
     m_preview = new QPushButton(this);
     m_preview->setObjectName(QStringLiteral("fg"));
@@ -191,9 +195,16 @@ TsearchSymbib::TsearchSymbib(QWidget* parent)
         [this](int section) { sortColumn(section + 1); });
     connect(
         m_grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int section, int, int size) {
-            if (size_t(section) < m_filters.size())
+            if (size_t(section) >= m_filters.size())
+                return;
+            if (size_t(section) + 1 < m_filters.size())
                 m_filters[size_t(section)]->setFixedWidth(size);
+            std::vector<int>& widths = filter_columnSize[size_t(m_model.category())];
+            if (size_t(section) < widths.size())
+                widths[size_t(section)] = size;
         });
+    // A new row set resets the header's sections: the columns keep their widths.
+    connect(&m_model, &QAbstractItemModel::modelReset, this, &TsearchSymbib::applyColumnWidths);
     connect(m_grid, &QTableView::doubleClicked, this, [this] { okClick(); });
     connect(m_grid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
         [this] { updatePreview(false); });
@@ -230,6 +241,7 @@ int TsearchSymbib::pick(int category, qint32 preselect, qint32 extra)
     ID = 0;
     searchSymbib_invalidate_lists();
     m_modal = true;
+    stayOverMainWindow();
     formShow();
     setResult(0);
     const int result = showCentred();
@@ -242,11 +254,25 @@ void TsearchSymbib::showModeless(int category)
 {
     sortSearch = category;
     m_modal = false;
+    stayOverMainWindow();
     if (isVisible())
         formShow();
     else
         show();
     raise();
+}
+
+void TsearchSymbib::stayOverMainWindow()
+{
+    // The window lives for the whole run without a parent widget; as a transient of the main
+    // window the window manager keeps it above the drawing instead of behind it.
+    QWidget* main = mainWindowWidget();
+    if (!main || main == this)
+        return;
+    winId();
+    main->winId();
+    if (QWindow* own = windowHandle())
+        own->setTransientParent(main->windowHandle());
 }
 
 void TsearchSymbib::showEvent(QShowEvent* event)
@@ -277,6 +303,7 @@ void TsearchSymbib::formShow()
     searchSymbib_fill_lists(sortSearch, false, false);
     fillGrid(filter_forvald_bibID[size_t(c)], filter_forvald_bibID_ID[size_t(c)], true);
     sortColumn(1);
+    selectFirstRowWhenNone();
     m_lastCategory = c;
     updatePreview(false);
 }
@@ -285,8 +312,11 @@ void TsearchSymbib::setupColumns()
 {
     const int c = searchSymbib_category(sortSearch).kind;
     const SymbibSearchCategory& cat = searchSymbib_category(c);
-    for (QLineEdit* edit : m_filters)
-        delete edit;
+    // The filters of the category shown before, and the stretch after them, go.
+    while (QLayoutItem* item = m_filterRow->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
     m_filters.clear();
     std::vector<QString>& remembered = filter_visaSort[size_t(c)];
     remembered.resize(cat.listColumns.size(), QStringLiteral("*"));
@@ -296,10 +326,9 @@ void TsearchSymbib::setupColumns()
         auto* edit = new QLineEdit(remembered[k], this);
         edit->setObjectName(QStringLiteral("filter%1").arg(k));
         connect(edit, &QLineEdit::textEdited, m_filterTimer, qOverload<>(&QTimer::start));
-        m_filterRow->addWidget(edit);
+        m_filterRow->addWidget(edit, k + 1 == cat.listColumns.size() ? 1 : 0);
         m_filters.push_back(edit);
     }
-    m_filterRow->addStretch();
     // The symbol type filter offers the types by name; the name filter can be reset.
     auto addMenu = [this](QLineEdit* edit, std::vector<qint32> types) {
         edit->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -322,7 +351,24 @@ void TsearchSymbib::setupColumns()
     if (c == 11 && m_filters.size() > 1)
         addMenu(m_filters[1], { kSymbolTypeFilter.begin(), kSymbolTypeFilter.end() });
     m_preview->setVisible(c >= 11);
+    std::vector<int>& widths = filter_columnSize[size_t(c)];
+    for (size_t k = widths.size(); k < cat.listColumns.size(); ++k)
+        widths.push_back(k == 0 || k == 1 ? 100 : k == 2 ? 150 : 64);
+    // The filters start where the list's columns do, inside its frame.
+    m_filterRow->setContentsMargins(m_grid->frameWidth(), 0, 0, 0);
     m_model.setRows(c, {});
+}
+
+void TsearchSymbib::applyColumnWidths()
+{
+    const std::vector<int> widths = filter_columnSize[size_t(m_model.category())];
+    QHeaderView* header = m_grid->horizontalHeader();
+    for (size_t k = 0; k < widths.size() && k < m_filters.size() && int(k) < header->count(); ++k) {
+        header->resizeSection(int(k), widths[k]);
+        // The last filter stretches with the last column.
+        if (k + 1 < m_filters.size())
+            m_filters[k]->setFixedWidth(widths[k]);
+    }
 }
 
 void TsearchSymbib::fillGrid(qint32 preselect, qint32 extra, bool reportMissing)
@@ -378,6 +424,15 @@ void TsearchSymbib::refilter()
     const int s = m_sortKolumn;
     m_sortKolumn = 0;
     sortColumn(s <= 0 ? 1 : s);
+    selectFirstRowWhenNone();
+}
+
+void TsearchSymbib::selectFirstRowWhenNone()
+{
+    // As in any list, a row is current whenever there is one, so that OK, Enter and the preview
+    // button act on it without a click first.
+    if (!m_grid->currentIndex().isValid() && m_model.rowCount() > 0)
+        m_grid->selectRow(0);
 }
 
 void TsearchSymbib::okClick()

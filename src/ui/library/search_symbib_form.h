@@ -54,6 +54,8 @@ public:
     std::array<qint32, 16> filter_forvald_bibID_ID {};
     // Per category, the remembered filter texts.
     std::array<std::vector<QString>, 16> filter_visaSort;
+    // Per category, the remembered widths of the columns, which their filters share.
+    std::array<std::vector<int>, 16> filter_columnSize;
 
     // Called with the category and bibID of each pick while the window is open modelessly.
     std::function<void(int category, qint32 bibID)> insertNewObject;
@@ -90,10 +92,17 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
+    // Makes the window a transient of the main window, so that it is shown above it.
+    void stayOverMainWindow();
     void formShow();
     void setupColumns();
+    // Gives the columns of the category on screen their remembered widths and each filter the
+    // width of its column.
+    void applyColumnWidths();
     void fillGrid(qint32 preselect, qint32 extra, bool reportMissing);
     void updatePreview(bool force);
+    // Makes the first row current when no row is.
+    void selectFirstRowWhenNone();
     int currentEntry() const;
     std::vector<QString> filterTexts() const;
 

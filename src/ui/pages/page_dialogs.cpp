@@ -10,6 +10,7 @@
 #include "render/output_modes.h"
 #include "render/page_redraw.h"
 #include "render/page_view_services.h"
+#include "render/project_tree.h"
 #include "session/page_properties.h"
 #include "ui/pages/edit_grid_form.h"
 #include "ui/pages/new_edit_page_form.h"
@@ -45,10 +46,12 @@ void new_page_dialog(int type, bool fromTree)
     TnewEditPage& form = newEditPage();
     const pageSetting_Memory& page = doc().pageSetting;
     if (fromTree) {
-        // Not built yet: the project tree's selection; the designation of the open page is
-        // preset in its place.
-    }
-    if (page.ref_nuSida > 0) {
+        // The designation of the group the user right-clicked in the project tree.
+        const TreeSelection& sel = projectTree().sel;
+        form.installation->setCurrentText(sel.inst > 0 ? get_instSummary_name(sel.inst) : QString());
+        form.location->setCurrentText(sel.loc > 0 ? get_locSummary_name(sel.loc) : QString());
+        form.func->setCurrentText(sel.func > 0 ? get_funcSummary_name(sel.func) : QString());
+    } else if (page.ref_nuSida > 0) {
         form.installation->setCurrentText(page.nuInstallation);
         form.location->setCurrentText(page.nuLocation);
         form.func->setCurrentText(page.nuFunction);

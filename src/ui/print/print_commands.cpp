@@ -51,6 +51,8 @@ PrintRunOptions optionsFromForm(const TutskriftsForm& form)
     o.pdfFileName
         = doc().projectFolder + QStringLiteral("pdfOutput/") + form.filename->text() + QStringLiteral(".PDF");
     o.dxfFolder = doc().projectFolder + QStringLiteral("dxfOutput/");
+    // The tree option sorts the files of a run into folders; the current page alone stays flat.
+    o.dxfFolderTree = o.outlines && o.choice != PrintChoice::CurrentPage;
     o.printer = &programPrinter();
     return o;
 }

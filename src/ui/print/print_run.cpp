@@ -2,6 +2,8 @@
 // cancellation and the batch error stop, and the per-page output on the printer, PDF and DXF back ends.
 #include "ui/print/print_run.h"
 
+#include "formats/library/symbib_pictures.h"
+#include "model/designation_lookups.h"
 #include "model/designations.h"
 #include "model/file_helpers.h"
 #include "model/open_page.h"
@@ -9,6 +11,7 @@
 #include "model/progress_service.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
+#include "model/translation_slots.h"
 #include "platform/pending_events.h"
 #include "render/dxf_output.h"
 #include "render/open_page_model.h"
@@ -16,10 +19,12 @@
 #include "render/page_redraw.h"
 #include "render/page_view_services.h"
 #include "render/pdf_output.h"
+#include "render/picture_drawing.h"
 #include "render/printer_output.h"
 #include "render/project_tree.h"
 #include "ui/print/printer_caps.h"
 
+#include <QDir>
 #include <QPainter>
 #include <QPrinter>
 #include <algorithm>
@@ -204,14 +209,16 @@ void PrintRun::registerPictures()
     const OpenPageState& page = doc().openPage;
     for (int i = 0; i < page.bmpNasta; ++i) {
         const bmpRecord& b = page.e_bmp[i];
-        if (!b.aktiv || m_pdf->hasImage(b.filnamn))
+        const QString key = pdf_picture_key(b);
+        if (!b.aktiv || m_pdf->hasImage(key))
             continue;
         // Project pictures are read from the project's picture folder, and only by a plain
-        // file name, never a path the project data could point elsewhere.
-        // Not built yet: library pictures are extracted to a file by the library slots; until
-        // then a PDF shows only the project's own pictures.
+        // file name, never a path the project data could point elsewhere; library pictures
+        // from the file their library writes them out to.
         if (b.typ == 11 && is_plain_file_name(b.filnamn) && !doc().projectFolder.isEmpty())
-            m_pdf->registerImage(b.filnamn, doc().projectFolder + QStringLiteral("Bitmap/") + b.filnamn);
+            m_pdf->registerImage(key, doc().projectFolder + QStringLiteral("Bitmap/") + b.filnamn);
+        else if (b.typ == 12)
+            m_pdf->registerImage(key, bitmap_extract_file(false, b.filID, 0));
     }
 }
 
@@ -286,7 +293,7 @@ void PrintRun::outputPage(const PrintRunStep& step)
     }
     case printJob_dxf:
         // Only pages whose file was written count: a run that wrote none has failed.
-        if (!dxf_export_page(m_options.dxfFolder, page))
+        if (!dxf_export_page(m_options.dxfFolder, page, m_options.dxfFolderTree))
             return;
         progress.progress2_stepIt(1);
         break;
@@ -444,15 +451,91 @@ std::vector<PageReference> print_run_pages(PrintChoice choice, const PageReferen
     return pages;
 }
 
-QString dxf_page_file_name(const QString& folder, const PageReference& page)
+namespace
 {
-    // Not built yet: the folder per installation, location and function (the print form's tree
-    // option) comes with the project tree; every file goes into the one folder.
-    return folder + get_page_designation(page.ref_nuSida, page.ref_NuLista, page.ref_NuListaID, true)
-        + QStringLiteral(".DXF");
+
+// One folder name of the folder tree: the characters a file name may not hold are dropped, and
+// a name of dots alone is left out, so that no name reaches outside the output folder.
+QString dxfFolderPart(const QString& name)
+{
+    const QString part = remove_invalid_filename_chars(name).trimmed();
+    for (const QChar c : part) {
+        if (c != QLatin1Char('.'))
+            return part;
+    }
+    return {};
 }
 
-bool dxf_export_page(const QString& folder, const PageReference& page)
+// Appends a folder of the tree and creates it; a folder that cannot be created is not reported
+// here: the file's save then fails and reports it.
+void appendDxfFolder(QString& path, const QString& name)
+{
+    const QString part = dxfFolderPart(name);
+    if (part.isEmpty())
+        return;
+    path += part;
+    QDir().mkpath(path);
+    path += QLatin1Char('/');
+}
+
+// The name of a list page's type in the project's translation slot; empty for other pages.
+QString listPageTypeName(int typ)
+{
+    const projectSetting_Memory& s = doc().projectSetting;
+    const size_t slot = size_t(projectTranslationSlot());
+    if (typ >= 10 && typ <= 19)
+        return s.projektPageNameArray[size_t(typ)][slot];
+    if (typ >= 70 && typ <= 79)
+        return s.projektExtListNameArray[size_t(typ)][slot];
+    return {};
+}
+
+} // namespace
+
+QString dxf_page_folder(const QString& folder, int pageRow)
+{
+    QString path = folder;
+    const pageSummary page = get_pageSummary(pageRow);
+    if (!page.aktiv)
+        return path;
+    if (page.inst_Ref > 0)
+        appendDxfFolder(path, get_instSummary_name(page.inst_Ref));
+    if (page.loc_Ref > 0)
+        appendDxfFolder(path, get_locSummary_name(page.loc_Ref));
+    if (page.func_Ref > 0)
+        appendDxfFolder(path, get_funcSummary_name(page.func_Ref));
+    const QString listName = listPageTypeName(page.typ);
+    if (!dxfFolderPart(listName).isEmpty())
+        appendDxfFolder(path, QString::number(page.sidnummer) + QStringLiteral(", ") + listName);
+    return path;
+}
+
+QString dxf_page_file_name(const QString& folder, const PageReference& page, bool folderTree)
+{
+    if (!folderTree) {
+        // A name holding a folder separator or another character a file name may not hold would
+        // send the file into a folder that does not exist: such characters are dropped.
+        return folder
+            + remove_invalid_filename_chars(
+                get_page_designation(page.ref_nuSida, page.ref_NuLista, page.ref_NuListaID, true))
+            + QStringLiteral(".DXF");
+    }
+    QString name;
+    if (page.ref_NuLista == -1) {
+        const pageSummary summary = get_pageSummary(page.ref_nuSida);
+        name = QString::number(summary.aktiv ? summary.sidnummer : page.ref_nuSida);
+    } else {
+        // The sheets of these list types are numbered from 1 on the page while stored from 0.
+        const int typ = doc().pageSetting.nuSidaTyp;
+        const bool countedFromOne = typ == 17 || typ == 71 || typ == 72;
+        name = QString::number(countedFromOne ? page.ref_NuLista + 1 : page.ref_NuLista);
+        if (page.ref_NuListaID > 0)
+            name += QLatin1Char('-') + QString::number(page.ref_NuListaID);
+    }
+    return dxf_page_folder(folder, page.ref_nuSida) + name + QStringLiteral(".DXF");
+}
+
+bool dxf_export_page(const QString& folder, const PageReference& page, bool folderTree)
 {
     const pageSetting_Memory& ps = doc().pageSetting;
     const bool layoutPage = ps.nuSidaTyp == sidaTyp_layout;
@@ -467,7 +550,7 @@ bool dxf_export_page(const QString& folder, const PageReference& page)
     redrawTargets().dxf = &out;
     ritaOm(outputMode_dxf, false);
     redrawTargets().dxf = nullptr;
-    return out.save(dxf_page_file_name(folder, page));
+    return out.save(dxf_page_file_name(folder, page, folderTree));
 }
 
 int print_projekt_pages(const PrintRunOptions& options, const PageReference& current)

@@ -29,6 +29,7 @@ struct PrintRunOptions {
     PdfDocumentInfo info; // PDF document information
     QString pdfFileName; // the PDF file the run writes
     QString dxfFolder; // the folder of the DXF files, with a trailing separator
+    bool dxfFolderTree = false; // DXF: a folder per designation (dxf_page_folder)
     QPrinter* printer = nullptr; // the printer of a printer job
     // Opens a page of the run; oppnaSida when not set.
     std::function<void(const PageReference& page, bool wireSpecs)> openPage;
@@ -60,8 +61,16 @@ std::vector<PrintRunStep> print_run_steps(PrintChoice choice, const PageReferenc
 // The pages and list sheets a run outputs, in output order.
 std::vector<PageReference> print_run_pages(PrintChoice choice, const PageReference& current);
 
-// The DXF file of the open page: the folder + the page's designation in file form + ".DXF".
-QString dxf_page_file_name(const QString& folder, const PageReference& page);
+// The folder of a page's DXF file in the folder tree, created as needed: the folder, then a
+// folder per installation, location and function the page has and, for a list page, one named
+// by its page number and list type; with a trailing "/". Characters not allowed in file names
+// are dropped from the folder names.
+QString dxf_page_folder(const QString& folder, int pageRow);
+
+// The DXF file of the open page: flat, the folder + the page's designation in file form +
+// ".DXF"; in the folder tree, the page's folder + its page number (a list sheet: its list and
+// sheet numbers) + ".DXF".
+QString dxf_page_file_name(const QString& folder, const PageReference& page, bool folderTree = false);
 
 // Exports the open page into its DXF file; false (error 700 shown) when it cannot be written.
-bool dxf_export_page(const QString& folder, const PageReference& page);
+bool dxf_export_page(const QString& folder, const PageReference& page, bool folderTree = false);

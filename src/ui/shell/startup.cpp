@@ -244,24 +244,6 @@ void installDrawingArea(TMain_form& form)
     area->installMoveOkTimer();
 }
 
-// The main window shows the tools of the page type the page view opened.
-class PageToolsOfForm : public PageToolsView
-{
-public:
-    void showPageTools(int t) override
-    {
-        if (form)
-            form->show_page_tools(t == 1, t == 2, (t >= 10 && t <= 19) || (t >= 70 && t <= 79), t == 64);
-    }
-    QPointer<TMain_form> form;
-};
-
-PageToolsOfForm& pageToolsOfForm()
-{
-    static PageToolsOfForm view;
-    return view;
-}
-
 // What core code and the computer settings command reach of the main window, what the session
 // flows need of the windows, and the window following the open document.
 void installShellHooks(TMain_form& form)
@@ -272,13 +254,16 @@ void installShellHooks(TMain_form& form)
     installUndoCommandsView(&undoCommandsUi());
     editorWindowsUi().setDrawingArea(form.drawingArea());
     installEditorWindows(&editorWindowsUi());
-    pageToolsOfForm().form = &form;
-    installPageToolsView(&pageToolsOfForm());
     installObjectDialogView(&objectDialogsUi());
     installPlacedSymbolEditing();
     installCircuitAnalysis(&circuitAnalysisService());
     QObject::connect(&doc(), &ProjectDocument::modifiedChanged, &form, show_save_state);
     QObject::connect(&doc(), &ProjectDocument::saveEnabledChanged, &form, show_save_state);
+    // The ribbon and menu tools of the kind of page that the drawing area shows.
+    QObject::connect(&doc(), &ProjectDocument::pageViewChanged, &form, [&form] {
+        const PageToolsInput in = currentPageToolsInput();
+        form.show_page_tools(in.circuit, in.layout, in.list, in.libraryObject);
+    });
     follow_open_document(&form);
     install_command_dispatch(form);
     install_log_panel(form);
@@ -792,7 +777,6 @@ void end_quelt_program()
     installCommandLock(nullptr);
     installUndoCommandsView(nullptr);
     installEditorWindows(nullptr);
-    installPageToolsView(nullptr);
     installObjectDialogView(nullptr);
     installPlacedObjectEditing(nullptr);
     installCircuitAnalysis(nullptr);
@@ -824,7 +808,6 @@ QStringList startup_wiring_gaps()
     need(commandLockInstalled(), QStringLiteral("command lock"));
     need(undoCommandsViewInstalled(), QStringLiteral("undo and redo commands"));
     need(editorWindowsInstalled(), QStringLiteral("drawing editor windows"));
-    need(pageToolsViewInstalled(), QStringLiteral("page tools of the page view"));
     need(objectDialogViewInstalled(), QStringLiteral("object dialogs"));
     need(placedObjectEditing() != nullptr, QStringLiteral("placed symbol editing"));
     need(circuitAnalysisInstalled(), QStringLiteral("circuit analysis"));
