@@ -206,6 +206,9 @@ TEST_F(StartupTest, AnOpenedPageShowsTheToolsOfItsType)
         bool layoutMenu;
     };
     const Case cases[] = { { 1, true, false }, { 2, false, true }, { 12, false, false } };
+    // A page of an open project.
+    doc().projectFolder = QStringLiteral("/work/p");
+    doc().pageSetting.ref_nuSida = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pageType);
         doc().pageSetting.nuSidaTyp = c.pageType;
@@ -217,6 +220,8 @@ TEST_F(StartupTest, AnOpenedPageShowsTheToolsOfItsType)
         EXPECT_FALSE(form.controlVisible(Control::menuBar_Layout));
     }
     doc().pageSetting.nuSidaTyp = 0;
+    doc().pageSetting.ref_nuSida = 0;
+    doc().projectFolder.clear();
 }
 
 TEST_F(StartupTest, EveryStartHoldsTheInstanceLockAndTheEndFreesIt)

@@ -86,7 +86,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
-#include <QPointer>
 #include <QPrinterInfo>
 #include <QScrollBar>
 #include <QTimer>
