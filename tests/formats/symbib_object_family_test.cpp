@@ -1,7 +1,8 @@
-// Companies, currencies, component groups, units, page formats, DIN rails, cable ducts and
-// engravings through the shared object pattern: created, edited, copied and pasted into a second library
-// whose translation slots differ, imported through the slot map, and checked the way their dialogs check
-// them.
+// Companies, currencies, component groups, units, page formats, DIN rails, cable ducts,
+// engravings, cable types and wire types through the shared object pattern: created, edited, copied and
+// pasted into a second library whose translation slots differ, imported through the slot map, and checked the
+// way their dialogs check them.
+#include "formats/library/symbib_cable_wire_types.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_family.h"
 #include "formats/library/symbib_object_reader.h"
@@ -512,4 +513,227 @@ TEST(ObjectFamilyEngraving, ReplacingStoreKeepsTheDrawing)
     EXPECT_EQ(back.texts, r.texts);
     EXPECT_EQ(back.values, r.values);
     symbib_reset_state();
+}
+
+namespace
+{
+
+// Cable types and wire types keep rows, companies and a currency beside their texts; they go
+// through the same life cycle as the kinds above.
+class TypeObjectTest : public ObjectFamilyTest
+{
+protected:
+    // Library 1 with a maker, a supplier, a currency and a unit at the same numbers each time.
+    void makeTypeLibrary(std::initializer_list<std::pair<int, int>> languages)
+    {
+        makeLibrary(1, languages);
+        maker = addCompany(1, QStringLiteral("Maker"));
+        supplier = addCompany(1, QStringLiteral("Supplier"));
+        currency = addCurrency(1, QStringLiteral("EUR"), 1, 1);
+        unit = addUnit(1, QStringLiteral("mm²"), QStringLiteral("square millimetre"));
+    }
+
+    symbibTypeObject filled(qint32 typ)
+    {
+        symbibTypeObject o;
+        o.typ = typ;
+        o.name = QStringLiteral("H07");
+        for (auto [k, id] : languagesA)
+            o.descriptions[size_t(k)] = text(0, size_t(k), QStringLiteral("d"));
+        o.maker = maker;
+        o.supplier = supplier;
+        o.currency = currency;
+        o.highestRow = 7;
+        if (typ == symbibTyp_cableType) {
+            o.conductors.kabelFarger = { QStringLiteral("BN"), QStringLiteral("BK"), QStringLiteral("GY") };
+            o.conductors.kabelFarger_jordFinns = true;
+            o.conductors.kabelFarger_jord = QStringLiteral("GNYE");
+            cableRowRecord a = cableRow(3, 3, true, false, 150, unit);
+            a.c2_text = QStringLiteral("ORD-3");
+            a.c8_value = 100;
+            a.c9_unit = unit;
+            a.c10_x100 = 100000;
+            a.c11_x100 = 1000;
+            a.c14_x100 = 980;
+            a.c15_unit = unit;
+            o.cableRows = { a, cableRow(7, 2, false, true, 250, unit) };
+        } else {
+            wireRowRecord a = wireRow(3, 150, unit);
+            a.c4_text = QStringLiteral("black");
+            a.c5_text = QStringLiteral("ORD-3");
+            a.c6_value = 100;
+            a.c7_unit = unit;
+            a.c8_x100 = 100000;
+            a.c9_x100 = 1000;
+            a.c12_x100 = 300;
+            a.c13_unit = unit;
+            o.wireRows = { a, wireRow(7, 250, unit) };
+        }
+        return o;
+    }
+
+    // The object as a load gives it back: its number, dates and the price times of the rows.
+    static symbibTypeObject asStored(symbibTypeObject o, qint32 id, double created, double modified)
+    {
+        o.id = id;
+        o.created = created;
+        o.modified = modified;
+        o.pricedNow.clear();
+        return o;
+    }
+
+    qint32 maker = 0;
+    qint32 supplier = 0;
+    qint32 currency = 0;
+    qint32 unit = 0;
+};
+
+symbibDateFields dateOf(int day)
+{
+    return { 2025, 1, quint8(day), 12, 0, 0 };
+}
+
+} // namespace
+
+TEST_P(TypeObjectTest, CreatedEditedCopiedAndPastedIntoASecondLibrary)
+{
+    const qint32 typ = GetParam();
+    makeTypeLibrary(languagesA);
+    symbibTypeObject made = filled(typ);
+    made.pricedNow = { 3 };
+
+    const qint32 id = symbib_type_object_store(1, 0, made, true, at(1));
+    ASSERT_GE(id, 2);
+    symbibTypeObject loaded;
+    ASSERT_TRUE(symbib_type_object_load(1, typ, id, loaded));
+    symbibTypeObject expected = asStored(made, id, symbib_dayCount(at(1)), symbib_dayCount(at(1)));
+    // Only the row whose price changed is dated with the store time.
+    if (typ == symbibTyp_cableType)
+        expected.cableRows[0].c13_date = dateOf(1);
+    else
+        expected.wireRows[0].c11_date = dateOf(1);
+    EXPECT_EQ(loaded, expected);
+    EXPECT_EQ(symbibSlot(1).index[size_t(id)].revision, -1);
+
+    // An edit replaces the block and keeps the creation date and every other price time.
+    symbibTypeObject edited = loaded;
+    edited.name = QStringLiteral("H07 edited");
+    edited.status = 1;
+    ASSERT_EQ(symbib_type_object_store(1, id, edited, true, at(2)), id);
+    ASSERT_TRUE(symbib_type_object_load(1, typ, id, loaded));
+    EXPECT_EQ(loaded, asStored(edited, id, symbib_dayCount(at(1)), symbib_dayCount(at(2))));
+
+    ASSERT_EQ(symbib_type_object_copy(1, typ, id), 0);
+    // Library B holds the same companies and currency under the same numbers.
+    makeTypeLibrary(languagesB);
+    symbibTypeObject pasted;
+    ASSERT_TRUE(symbib_type_object_paste_read(1, pasted));
+    EXPECT_EQ(pasted.id, 0);
+    EXPECT_EQ(pasted.status, 0);
+    EXPECT_EQ(pasted.alternative, 0);
+    EXPECT_EQ(pasted.watermark, 0);
+    EXPECT_EQ(pasted.highestRow, 7);
+    EXPECT_EQ(pasted.pricedNow, (std::set<qint32> { 3, 7 }));
+    const qint32 inB = symbib_type_object_store(1, 0, pasted, true, at(3));
+    ASSERT_GE(inB, 2);
+    ASSERT_TRUE(symbib_type_object_load(1, typ, inB, loaded));
+    symbibTexts16 descriptions {};
+    descriptions[0] = edited.descriptions[0];
+    descriptions[3] = edited.descriptions[0];
+    for (size_t k = 1; k < 16; ++k) {
+        if (slotInB[k] > 0)
+            descriptions[size_t(slotInB[k])] = edited.descriptions[k];
+    }
+    EXPECT_EQ(loaded.descriptions, descriptions);
+    EXPECT_EQ(loaded.name, edited.name);
+    EXPECT_EQ(loaded.maker, maker);
+    EXPECT_EQ(loaded.supplier, supplier);
+    EXPECT_EQ(loaded.currency, currency);
+    EXPECT_EQ(loaded.conductors, edited.conductors);
+    // Every pasted row is priced at the store time; everything else is as copied.
+    for (cableRowRecord& r : edited.cableRows)
+        r.c13_date = dateOf(3);
+    for (wireRowRecord& r : edited.wireRows)
+        r.c11_date = dateOf(3);
+    EXPECT_EQ(loaded.cableRows, edited.cableRows);
+    EXPECT_EQ(loaded.wireRows, edited.wireRows);
+}
+
+TEST_P(TypeObjectTest, PasteDropsCompaniesTheLibraryLacksAndRefusesAShortBuffer)
+{
+    const qint32 typ = GetParam();
+    makeTypeLibrary(languagesA);
+    const qint32 id = symbib_type_object_store(1, 0, filled(typ), true, at(1));
+    ASSERT_EQ(symbib_type_object_copy(1, typ, id), 0);
+
+    makeLibrary(1, languagesB);
+    addUnit(1, QStringLiteral("mm²"), QString());
+    symbibTypeObject pasted;
+    ASSERT_TRUE(symbib_type_object_paste_read(1, pasted));
+    EXPECT_EQ(pasted.maker, 0);
+    EXPECT_EQ(pasted.supplier, 0);
+    EXPECT_EQ(pasted.currency, 0);
+
+    // Every shorter buffer, from one record short down to the header alone.
+    for (size_t keep = copyBufferA().size() - 1; keep >= 1; --keep) {
+        copyBufferA().resize(keep);
+        EXPECT_FALSE(symbib_type_object_paste_read(1, pasted)) << "records kept: " << keep;
+    }
+    EXPECT_EQ(symbib_type_object_copy(1, typ, 1), 921);
+}
+
+// A replacing store that cannot write the new block leaves the library as it was, byte for byte.
+TEST_P(TypeObjectTest, FailedReplacingStoreLeavesTheLibraryUnchanged)
+{
+    const qint32 typ = GetParam();
+    makeTypeLibrary(languagesA);
+    const qint32 first = symbib_type_object_store(1, 0, filled(typ), true, at(1));
+    const qint32 second = symbib_type_object_store(1, 0, filled(typ), true, at(1));
+    ASSERT_GT(second, first);
+    const symbib_slot before = symbibSlot(1);
+
+    symbibTypeObject o;
+    ASSERT_TRUE(symbib_type_object_load(1, typ, first, o));
+    o.descriptions[0] = QString(70000, QLatin1Char('x'));
+    EXPECT_EQ(symbib_type_object_store(1, first, o, true, at(2)), 0);
+    EXPECT_EQ(symbibSlot(1).stream, before.stream);
+    EXPECT_EQ(symbibSlot(1).index, before.index);
+    // An object of the other kind is never replaced.
+    const qint32 other = typ == symbibTyp_cableType ? symbibTyp_wireType : symbibTyp_cableType;
+    symbibTypeObject wrong = filled(other);
+    EXPECT_EQ(symbib_type_object_store(1, first, wrong, true, at(2)), 0);
+    EXPECT_EQ(symbibSlot(1).stream, before.stream);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TypeObjectTest, ::testing::Values(symbibTyp_cableType, symbibTyp_wireType));
+
+TEST(TypeObjectSizes, TypedSizesAreScaledOrRefused)
+{
+    struct Case {
+        const char* text;
+        double minimum;
+        int decimals;
+        int error;
+        qint32 scaled;
+    };
+    const Case cases[] = {
+        { "1,5", 0.01, 2, 0, 150 },
+        { "1.5", 0.01, 2, 0, 150 },
+        { " 2.345 ", 0.01, 2, 0, 234 }, // halves to the even neighbour
+        { "21474836.47", 0.01, 2, 0, 2147483647 },
+        { "21474836.48", 0.01, 2, 888, -1 },
+        { "99999999", 0.01, 2, 888, -1 },
+        { "99999999", 1, 0, 0, 99999999 },
+        { "0", 0.01, 2, 888, -1 },
+        { "-3", 0, 2, 888, -1 },
+        { "abc", 0.01, 2, 887, -1 },
+        { "", 0.01, 2, 887, -1 },
+        { "1e400", 0.01, 2, 887, -1 },
+    };
+    for (const Case& c : cases) {
+        qint32 scaled = -1;
+        EXPECT_EQ(symbib_type_scale_text(QString::fromUtf8(c.text), c.minimum, c.decimals, scaled), c.error)
+            << c.text;
+        EXPECT_EQ(scaled, c.scaled) << c.text;
+    }
 }

@@ -7,6 +7,7 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "session/symbib_session.h"
+#include "ui/library/cable_wire_type_forms.h"
 #include "ui/library/drawing_head_form.h"
 #include "ui/library/library_object_form.h"
 #include "ui/library/search_symbib_form.h"
@@ -92,6 +93,13 @@ qint32 kindOfGroup(int group)
 }
 
 constexpr int kDrawingHeadGroup = 13;
+constexpr int kCableTypeGroup = 10;
+constexpr int kWireTypeGroup = 12;
+
+bool isTypeObjectKind(qint32 typ)
+{
+    return typ == symbibTyp_cableType || typ == symbibTyp_wireType;
+}
 
 // After a store: the library shows as unsaved, and the tree shows the object.
 void storedIntoLibrary(bool treeChanged)
@@ -108,10 +116,12 @@ qint32 symbibPop_addClick(int group)
     if (group == kDrawingHeadGroup)
         return ritHuvud_new(0);
     const qint32 typ = kindOfGroup(group);
-    if (typ == 0)
-        return 0;
-    const qint32 id = symbib_object_new(
-        typ, library_object_dialog(typ, LibraryObjectMode::New), QDateTime::currentDateTime());
+    qint32 id = 0;
+    if (group == kCableTypeGroup || group == kWireTypeGroup)
+        id = kabelDB_ny(group == kCableTypeGroup ? symbibTyp_cableType : symbibTyp_wireType, 0);
+    else if (typ != 0)
+        id = symbib_object_new(
+            typ, library_object_dialog(typ, LibraryObjectMode::New), QDateTime::currentDateTime());
     if (id > 0)
         storedIntoLibrary(true);
     return id;
@@ -121,6 +131,13 @@ qint32 symbib_object_edit_command(qint32 typ, qint32 id)
 {
     if (typ == symbibTyp_drawingHeader)
         return ritHuvud_edit(id);
+    if (isTypeObjectKind(typ)) {
+        bool treeChanged = false;
+        const qint32 stored = kabelDB_edit(typ, id, treeChanged);
+        if (stored > 0)
+            storedIntoLibrary(treeChanged);
+        return stored;
+    }
     if (!symbib_object_kind(typ))
         return 0;
     const symbibObjectEdit edit = symbib_object_edit(
@@ -132,6 +149,8 @@ qint32 symbib_object_edit_command(qint32 typ, qint32 id)
 
 bool symbib_object_copy_command(qint32 typ, qint32 id)
 {
+    if (isTypeObjectKind(typ))
+        return kabelDB_copy(typ, id);
     const symbibObjectKind* kind = symbib_object_kind(typ);
     if (!kind)
         return false;
@@ -147,10 +166,14 @@ bool symbib_object_copy_command(qint32 typ, qint32 id)
 qint32 symbib_object_paste_command()
 {
     copyRecord_Memory first;
-    if (!get_copyRecord_A(0, first) || !symbib_object_kind(first.typ))
+    if (!get_copyRecord_A(0, first))
         return 0;
-    const qint32 id = symbib_object_paste(
-        library_object_dialog(first.typ, LibraryObjectMode::Paste), QDateTime::currentDateTime());
+    qint32 id = 0;
+    if (isTypeObjectKind(first.typ))
+        id = kabelDB_paste();
+    else if (symbib_object_kind(first.typ))
+        id = symbib_object_paste(
+            library_object_dialog(first.typ, LibraryObjectMode::Paste), QDateTime::currentDateTime());
     if (id > 0)
         storedIntoLibrary(true);
     return id;
