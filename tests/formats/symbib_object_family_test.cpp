@@ -6,6 +6,7 @@
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_family.h"
 #include "formats/library/symbib_object_reader.h"
+#include "formats/library/symbib_variant_blocks.h"
 #include "library_objects_fixture.h"
 #include "model/copy_buffer_a.h"
 #include "model/program_settings.h"
@@ -735,5 +736,81 @@ TEST(TypeObjectSizes, TypedSizesAreScaledOrRefused)
         EXPECT_EQ(symbib_type_scale_text(QString::fromUtf8(c.text), c.minimum, c.decimals, scaled), c.error)
             << c.text;
         EXPECT_EQ(scaled, c.scaled) << c.text;
+    }
+}
+
+namespace
+{
+
+// An engraving of library 1 with a drawing of two elements (variant 1) after its block.
+qint32 engravingWithDrawing(std::vector<symbolFil>& drawing)
+{
+    symbibObjectRecord r = filledRecord(symbibTyp_engraving, QStringLiteral("plate"));
+    const qint32 id = symbib_object_store(1, 0, r, true, at(1));
+    symbolFil frame = element(16, 0, 0);
+    frame.x2 = 600000;
+    frame.y2 = 200000;
+    symbolFil line = element(146, 50000, 50000, QStringLiteral("MAIN SWITCH"));
+    line.textH = 35000;
+    line.textJust = 4;
+    line.textRot = 90;
+    line.ref_ID = 7;
+    line.beskrivning = QStringLiteral("first line");
+    drawing = { frame, line };
+    const qint64 position = symbib_append_variant_block(1, id, 1, symbib_get_symbolBib(1, id), drawing);
+    symbibSlot(1).index[size_t(id)].start_E1[1] = qint32(position);
+    return id;
+}
+
+} // namespace
+
+TEST(EngravingDrawing, TravelsWithCopyAndPasteAndSurvivesAnEdit)
+{
+    symbib_reset_state();
+    clear_copyTarget();
+    makeLibrary(1, languagesA);
+    std::vector<symbolFil> drawing;
+    const qint32 id = engravingWithDrawing(drawing);
+    // A later object, so that the edit below moves the drawing's block.
+    ASSERT_GE(
+        symbib_object_store(1, 0, filledRecord(symbibTyp_dinRail, QStringLiteral("r")), true, at(1)), 2);
+
+    symbibObjectRecord r;
+    ASSERT_TRUE(symbib_object_load(1, symbibTyp_engraving, id, r));
+    r.texts[engravingField::name][0] = QStringLiteral("PLATE 2");
+    ASSERT_EQ(symbib_object_store(1, id, r, true, at(2)), id);
+    std::vector<symbolFil> back;
+    ASSERT_TRUE(symbib_read_variant(1, id, 1, back));
+    EXPECT_EQ(back, drawing);
+
+    ASSERT_EQ(symbib_object_copy(1, symbibTyp_engraving, id), 0);
+    makeLibrary(1, languagesB);
+    const qint32 pasted = symbib_object_paste([](symbibObjectRecord&) { return true; }, at(3));
+    ASSERT_GE(pasted, 2);
+    ASSERT_TRUE(symbib_read_variant(1, pasted, 1, back));
+    EXPECT_EQ(back, drawing);
+    EXPECT_EQ(symbib_get_symbolBib(1, pasted).symbolNamn, QStringLiteral("PLATE 2"));
+}
+
+TEST(EngravingDrawing, ATruncatedPasteIsRefusedAndWritesNothing)
+{
+    symbib_reset_state();
+    clear_copyTarget();
+    makeLibrary(1, languagesA);
+    std::vector<symbolFil> drawing;
+    const qint32 id = engravingWithDrawing(drawing);
+    ASSERT_EQ(symbib_object_copy(1, symbibTyp_engraving, id), 0);
+    const std::vector<copyRecord_Memory> whole = copyBufferA();
+    makeLibrary(1, languagesB);
+    const symbib_slot before = symbibSlot(1);
+    // Cut inside an element's pair of records, and after a whole element.
+    for (size_t cut : { size_t(1), size_t(2) }) {
+        copyBufferA() = whole;
+        copyBufferA().resize(whole.size() - cut);
+        bool shown = false;
+        EXPECT_EQ(symbib_object_paste([&](symbibObjectRecord&) { return shown = true; }, at(3)), 0) << cut;
+        EXPECT_FALSE(shown);
+        EXPECT_EQ(symbibSlot(1).stream, before.stream);
+        EXPECT_EQ(symbibSlot(1).index, before.index);
     }
 }
