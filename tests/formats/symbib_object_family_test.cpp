@@ -3,6 +3,7 @@
 // pasted into a second library whose translation slots differ, imported through the slot map, and checked the
 // way their dialogs check them.
 #include "formats/library/symbib_cable_wire_types.h"
+#include "formats/library/symbib_layout_symbols.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_family.h"
 #include "formats/library/symbib_object_reader.h"
@@ -13,6 +14,7 @@
 #include "model/project_document.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -813,4 +815,215 @@ TEST(EngravingDrawing, ATruncatedPasteIsRefusedAndWritesNothing)
         EXPECT_EQ(symbibSlot(1).stream, before.stream);
         EXPECT_EQ(symbibSlot(1).index, before.index);
     }
+}
+
+namespace
+{
+
+// Layout symbols: created with their default variant, given more variants, copied whole or by
+// variant and pasted into a second library.
+class LayoutSymbolTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        symbib_reset_state();
+        clear_copyTarget();
+        makeLibrary(1, languagesA);
+    }
+    void TearDown() override
+    {
+        symbib_reset_state();
+        clear_copyTarget();
+    }
+
+    static layoutSymHeader header(const QString& name, qint32 status = 0)
+    {
+        return { name, QStringLiteral("motor starter"), 400000, 200000, 25000, true, status, 0 };
+    }
+
+    static qint32 create(const QString& name) { return layoutSym_spara(1, 0, 0, header(name), true, at(1)); }
+
+    static void expectUnchanged(const symbib_slot& before)
+    {
+        EXPECT_EQ(symbibSlot(1).stream, before.stream);
+        EXPECT_EQ(symbibSlot(1).index, before.index);
+    }
+};
+
+} // namespace
+
+TEST_F(LayoutSymbolTest, ANewLayoutSymbolGetsItsDefaultVariant)
+{
+    const qint32 id = create(QStringLiteral("K1"));
+    ASSERT_GE(id, 2);
+    const symbolBib_v200 h = symbib_get_symbolBib(1, id);
+    EXPECT_EQ(h.typ, symbibTyp_layoutSymbol);
+    EXPECT_EQ(h.symbolNamn, QStringLiteral("K1"));
+    EXPECT_EQ(h.edit_XSize, 400000);
+    EXPECT_EQ(h.edit_gridSetting, 25000);
+    EXPECT_TRUE(h.edit_gridOn);
+    EXPECT_EQ(symbibSlot(1).index[size_t(id)].revision, -1);
+    std::vector<symbolFil> elements;
+    ASSERT_TRUE(symbib_read_variant(1, id, 1, elements));
+    ASSERT_EQ(elements.size(), 3u);
+    EXPECT_EQ(elements[0].typ, 200);
+    EXPECT_EQ(std::pair(elements[0].x1, elements[0].y1), std::pair(100000, 50000));
+    EXPECT_FALSE(elements[0].text.isEmpty());
+    EXPECT_EQ(elements[1].typ, 201);
+    EXPECT_EQ(std::pair(elements[1].x2, elements[1].y2), std::pair(200000, 100000));
+    EXPECT_EQ(elements[2].typ, 133);
+    EXPECT_EQ(std::pair(elements[2].x1, elements[2].textH), std::pair(50000, 20000));
+    EXPECT_EQ(layoutSym_variants(1, id), std::vector<int> { 1 });
+    // Status 2 gives a layout symbol without graphics.
+    const qint32 withdrawn = layoutSym_spara(1, 0, 0, header(QStringLiteral("K2"), 2), true, at(1));
+    ASSERT_GE(withdrawn, 2);
+    EXPECT_TRUE(layoutSym_variants(1, withdrawn).empty());
+}
+
+TEST_F(LayoutSymbolTest, VariantsFillTheFirstFreeNumberUpToEight)
+{
+    const qint32 id = create(QStringLiteral("K1"));
+    int variant = 0;
+    for (int expected = 2; expected <= 8; ++expected) {
+        ASSERT_EQ(layoutSym_add_variant(1, id, at(2), variant), 0);
+        EXPECT_EQ(variant, expected);
+    }
+    const symbib_slot full = symbibSlot(1);
+    EXPECT_EQ(layoutSym_add_variant(1, id, at(2), variant), 882);
+    expectUnchanged(full);
+
+    QString text;
+    ASSERT_EQ(layoutSym_variant_text(1, id, 3, text), 0);
+    ASSERT_TRUE(layoutSym_delete_variant(1, id, 3, at(3)));
+    EXPECT_EQ(layoutSym_variants(1, id), (std::vector<int> { 1, 2, 4, 5, 6, 7, 8 }));
+    ASSERT_EQ(layoutSym_add_variant(1, id, at(4), variant), 0);
+    EXPECT_EQ(variant, 3);
+    EXPECT_EQ(layoutSym_variants(1, id).size(), 8u);
+    EXPECT_EQ(layoutSym_variant_text(1, create(QStringLiteral("K9")), 2, text), 884);
+}
+
+TEST_F(LayoutSymbolTest, AVariantWithoutHeadTextCannotBeDeleted)
+{
+    const qint32 id = symbibSlot(1).entryCount();
+    symbolBib_v200 h = newHeader(symbibTyp_layoutSymbol, QStringLiteral("K1"));
+    std::vector<symbolFil> elements = layoutSym_default_variant(400000, 200000, QString());
+    h.start_E1[1] = qint32(symbib_append_variant_block(1, id, 1, h, elements));
+    ASSERT_EQ(addObject(1, h), id);
+    QString text;
+    EXPECT_EQ(layoutSym_variant_text(1, id, 1, text), 884);
+    EXPECT_FALSE(layoutSym_delete_variant(1, id, 1, at(2)));
+}
+
+TEST_F(LayoutSymbolTest, CopiedWholeAndPastedIntoASecondLibrary)
+{
+    const qint32 id = create(QStringLiteral("K1"));
+    int variant = 0;
+    for (int n = 0; n < 3; ++n)
+        ASSERT_EQ(layoutSym_add_variant(1, id, at(2), variant), 0);
+    ASSERT_TRUE(layoutSym_delete_variant(1, id, 2, at(2)));
+    ASSERT_TRUE(layoutSym_delete_variant(1, id, 3, at(2)));
+    std::vector<symbolFil> first;
+    std::vector<symbolFil> fourth;
+    ASSERT_TRUE(symbib_read_variant(1, id, 1, first));
+    ASSERT_TRUE(symbib_read_variant(1, id, 4, fourth));
+
+    ASSERT_EQ(layoutSym_copy(1, id, 0), 0);
+    copyRecord_Memory presence;
+    ASSERT_TRUE(get_copyRecord_A(2, presence));
+    EXPECT_EQ(presence.text, QStringLiteral("10010000"));
+    EXPECT_FALSE(copyBufferA_has_layoutSym_variant());
+
+    makeLibrary(1, languagesB);
+    const qint32 pasted = layoutSym_paste(at(5));
+    ASSERT_GE(pasted, 2);
+    const symbolBib_v200 h = symbib_get_symbolBib(1, pasted);
+    EXPECT_EQ(h.symbolNamn, QStringLiteral("K1"));
+    EXPECT_EQ(h.beskrivning[0], QStringLiteral("motor starter"));
+    EXPECT_EQ(h.edit_ySize, 200000);
+    EXPECT_EQ(h.edit_gridSetting, 25000);
+    EXPECT_EQ(layoutSym_variants(1, pasted), (std::vector<int> { 1, 4 }));
+    std::vector<symbolFil> back;
+    ASSERT_TRUE(symbib_read_variant(1, pasted, 1, back));
+    EXPECT_EQ(back, first);
+    ASSERT_TRUE(symbib_read_variant(1, pasted, 4, back));
+    EXPECT_EQ(back, fourth);
+}
+
+TEST_F(LayoutSymbolTest, ABrokenPasteWritesNothing)
+{
+    const qint32 id = create(QStringLiteral("K1"));
+    ASSERT_EQ(layoutSym_copy(1, id, 0), 0);
+    const std::vector<copyRecord_Memory> whole = copyBufferA();
+    makeLibrary(1, languagesB);
+    const symbib_slot before = symbibSlot(1);
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<copyRecord_Memory>&)> damage;
+    };
+    const Case cases[] = {
+        { "presence text too short", [](auto& b) { b[2].text = QStringLiteral("1"); } },
+        { "presence text empty", [](auto& b) { b[2].text.clear(); } },
+        { "no presence record", [](auto& b) { b.resize(2); } },
+        { "element pair cut", [](auto& b) { b.pop_back(); } },
+        { "a single variant", [](auto& b) { b[0].x1 = 1; } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        copyBufferA() = whole;
+        c.damage(copyBufferA());
+        EXPECT_EQ(layoutSym_paste(at(5)), 0);
+        expectUnchanged(before);
+    }
+}
+
+TEST_F(LayoutSymbolTest, OneVariantIsPastedIntoTheFirstFreeNumber)
+{
+    const qint32 source = create(QStringLiteral("K1"));
+    const qint32 target = create(QStringLiteral("K2"));
+    int variant = 0;
+    ASSERT_EQ(layoutSym_add_variant(1, target, at(2), variant), 0);
+    ASSERT_EQ(layoutSym_add_variant(1, target, at(2), variant), 0);
+    EXPECT_EQ(layoutSym_paste_variant(target, at(3), variant), 886);
+
+    ASSERT_EQ(layoutSym_copy(1, source, 1), 0);
+    EXPECT_TRUE(copyBufferA_has_layoutSym_variant());
+    EXPECT_EQ(layoutSym_paste(at(3)), 0); // one variant is no whole layout symbol
+    ASSERT_EQ(layoutSym_paste_variant(target, at(3), variant), 0);
+    EXPECT_EQ(variant, 4);
+    std::vector<symbolFil> copied;
+    std::vector<symbolFil> pasted;
+    ASSERT_TRUE(symbib_read_variant(1, source, 1, copied));
+    ASSERT_TRUE(symbib_read_variant(1, target, 4, pasted));
+    EXPECT_EQ(pasted, copied);
+    for (int n = 0; n < 4; ++n)
+        ASSERT_EQ(layoutSym_add_variant(1, target, at(2), variant), 0);
+    EXPECT_EQ(layoutSym_paste_variant(target, at(3), variant), 882);
+}
+
+TEST_F(LayoutSymbolTest, StatusTwoDropsTheGraphicsAndAFailedStoreChangesNothing)
+{
+    const qint32 id = create(QStringLiteral("K1"));
+    const qint32 later = create(QStringLiteral("K2"));
+    int variant = 0;
+    ASSERT_EQ(layoutSym_add_variant(1, id, at(2), variant), 0);
+    layoutSymHeader edited = header(QStringLiteral("K1 NEW"));
+    ASSERT_EQ(layoutSym_store_header(1, id, edited, at(3)), id);
+    EXPECT_EQ(symbib_get_symbolBib(1, id).symbolNamn, QStringLiteral("K1 NEW"));
+    EXPECT_EQ(layoutSym_variants(1, id), (std::vector<int> { 1, 2 }));
+    EXPECT_EQ(layoutSym_variants(1, later), std::vector<int> { 1 });
+
+    const symbib_slot before = symbibSlot(1);
+    edited.name = QString(70000, QLatin1Char('x'));
+    edited.status = 2;
+    EXPECT_EQ(layoutSym_store_header(1, id, edited, at(4)), 0);
+    expectUnchanged(before);
+
+    edited.name = QStringLiteral("K1 OLD");
+    ASSERT_EQ(layoutSym_store_header(1, id, edited, at(4)), id);
+    EXPECT_TRUE(layoutSym_variants(1, id).empty());
+    EXPECT_EQ(layoutSym_variants(1, later), std::vector<int> { 1 });
+    edited.status = 0;
+    ASSERT_EQ(layoutSym_store_header(1, id, edited, at(5)), id);
+    EXPECT_TRUE(layoutSym_variants(1, id).empty());
 }

@@ -90,27 +90,8 @@ int valueBelowMinimum(const symbibObjectKind& kind, const symbibObjectRecord& re
 // The records of an engraving's drawing: two per element, both marked with variant 1.
 void copyDrawing(const std::vector<symbolFil>& drawing)
 {
-    for (const symbolFil& e : drawing) {
-        copyRecord_Memory r;
-        r.typ = e.typ;
-        r.x1 = e.x1;
-        r.y1 = e.y1;
-        r.x2 = e.x2;
-        r.y2 = e.y2;
-        r.x3_symbib = e.x3;
-        r.y3_symbib = e.y3;
-        r.text = e.text;
-        r.objektNr = e.textH;
-        r.specialInfo = e.textJust;
-        r.loggNr = e.textRot;
-        r.undoTyp = e.ref_ID;
-        r.undoFilID = 1;
-        put_copyRecord_A(-1, r);
-        copyRecord_Memory second;
-        second.undoFilID = 1;
-        second.text = e.beskrivning;
-        put_copyRecord_A(-1, second);
-    }
+    for (const symbolFil& e : drawing)
+        symbib_put_element_records(e, 1);
 }
 
 // Reads `count` elements of a drawing from copy buffer A; false when the buffer ends first.
@@ -118,30 +99,62 @@ bool pasteDrawing(int& index, qint32 count, std::vector<symbolFil>& drawing)
 {
     drawing.clear();
     for (qint32 n = 0; n < count; ++n) {
-        copyRecord_Memory r;
-        copyRecord_Memory second;
-        if (!get_copyRecord_A(index++, r) || !get_copyRecord_A(index++, second))
-            return false;
         symbolFil e;
-        e.typ = r.typ;
-        e.x1 = r.x1;
-        e.y1 = r.y1;
-        e.x2 = r.x2;
-        e.y2 = r.y2;
-        e.x3 = r.x3_symbib;
-        e.y3 = r.y3_symbib;
-        e.text = r.text;
-        e.textH = r.objektNr;
-        e.textJust = r.specialInfo;
-        e.textRot = r.loggNr;
-        e.ref_ID = r.undoTyp;
-        e.beskrivning = second.text;
+        if (!symbib_get_element_records(index, e))
+            return false;
         drawing.push_back(e);
     }
     return true;
 }
 
 } // namespace
+
+void symbib_put_element_records(const symbolFil& e, int variant)
+{
+    copyRecord_Memory r;
+    r.typ = e.typ;
+    r.x1 = e.x1;
+    r.y1 = e.y1;
+    r.x2 = e.x2;
+    r.y2 = e.y2;
+    r.x3_symbib = e.x3;
+    r.y3_symbib = e.y3;
+    r.text = e.text;
+    r.objektNr = e.textH;
+    r.specialInfo = e.textJust;
+    r.loggNr = e.textRot;
+    r.undoTyp = e.ref_ID;
+    r.undoFilID = variant;
+    put_copyRecord_A(-1, r);
+    copyRecord_Memory second;
+    second.undoFilID = variant;
+    second.text = e.beskrivning;
+    put_copyRecord_A(-1, second);
+}
+
+bool symbib_get_element_records(int& index, symbolFil& e)
+{
+    copyRecord_Memory r;
+    copyRecord_Memory second;
+    if (!get_copyRecord_A(index, r) || !get_copyRecord_A(index + 1, second))
+        return false;
+    index += 2;
+    e = symbolFil {};
+    e.typ = r.typ;
+    e.x1 = r.x1;
+    e.y1 = r.y1;
+    e.x2 = r.x2;
+    e.y2 = r.y2;
+    e.x3 = r.x3_symbib;
+    e.y3 = r.y3_symbib;
+    e.text = r.text;
+    e.textH = r.objektNr;
+    e.textJust = r.specialInfo;
+    e.textRot = r.loggNr;
+    e.ref_ID = r.undoTyp;
+    e.beskrivning = second.text;
+    return true;
+}
 
 bool symbib_object_load(int slot, qint32 typ, qint32 id, symbibObjectRecord& record)
 {
