@@ -9,8 +9,12 @@
 #include "model/symbib_state.h"
 #include "support/recorded_messages.h"
 #include "support/shipped_language.h"
+#include "ui/library/layout_variant_text_form.h"
 #include "ui/library/library_commands.h"
+#include "ui/library/library_object_form.h"
+#include "ui/modal_runner.h"
 
+#include <QLineEdit>
 #include <gtest/gtest.h>
 
 namespace
@@ -33,6 +37,7 @@ protected:
     }
     void TearDown() override
     {
+        destroyLibraryObjectForms();
         symbib_reset_state();
         clear_copyTarget();
         ShippedLanguage::TearDown();
@@ -95,4 +100,38 @@ TEST_F(LayoutSymbolCommands, VariantsAreAddedPastedAndRemovedAfterTheQuestion)
     EXPECT_FALSE(layoutSym_new_variant_command(id));
     EXPECT_FALSE(layoutSym_paste_variant_command(id));
     EXPECT_EQ(messages.errors, (QList<int> { 882, 882 }));
+}
+
+TEST_F(LayoutSymbolCommands, AVariantTextIsEditedAndAnEmptyOneRefused)
+{
+    ASSERT_TRUE(layoutSym_new_variant_command(id));
+    std::vector<symbolFil> second;
+    ASSERT_TRUE(symbib_read_variant(1, id, 2, second));
+    struct Case {
+        const char* typed;
+        bool stored;
+        QList<int> errors;
+    };
+    const Case cases[] = { { "   ", false, { 260 } }, { " star-delta ", true, {} } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        messages.errors.clear();
+        ScopedModalHandler handler([&](QDialog& dialog) {
+            auto& form = static_cast<TeditSymLayoutU&>(dialog);
+            form.setResult(0);
+            form.textEdit()->setText(QString::fromUtf8(c.typed));
+            form.okClick();
+            return form.result() == 1 ? 1 : 2;
+        });
+        EXPECT_EQ(layoutSym_edit_variant_text_command(id, 1), c.stored);
+        EXPECT_EQ(messages.errors, c.errors);
+    }
+    QString text;
+    ASSERT_EQ(layoutSym_variant_text(1, id, 1, text), 0);
+    EXPECT_EQ(text, QStringLiteral("star-delta"));
+    // The other variant, written after the edited one before, still reads whole.
+    std::vector<symbolFil> back;
+    ASSERT_TRUE(symbib_read_variant(1, id, 2, back));
+    EXPECT_EQ(back, second);
+    EXPECT_EQ(layoutSym_variants(1, id), (std::vector<int> { 1, 2 }));
 }

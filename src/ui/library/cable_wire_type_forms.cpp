@@ -523,8 +523,13 @@ void TypeObjectForm::updateConductors(bool readGrid)
     if (!cable())
         return;
     cableColourList& list = m_object.conductors;
-    const QString& ground = programSettings().computerSetting.namn_Ground;
-    const QString& shield = programSettings().computerSetting.namn_Shield;
+    // The user's names of earth and screen, or the column names when the settings give none.
+    QString ground = programSettings().computerSetting.namn_Ground;
+    QString shield = programSettings().computerSetting.namn_Shield;
+    if (ground.isEmpty())
+        ground = lang_get_text(1582, m_language);
+    if (shield.isEmpty())
+        shield = lang_get_text(1583, m_language);
     if (readGrid && !m_object.numbered) {
         for (int r = 0; r < m_conductorGrid->rowCount(); ++r) {
             const QTableWidgetItem* key = m_conductorGrid->item(r, 0);

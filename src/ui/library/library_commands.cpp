@@ -13,6 +13,7 @@
 #include "session/symbib_session.h"
 #include "ui/library/cable_wire_type_forms.h"
 #include "ui/library/drawing_head_form.h"
+#include "ui/library/layout_variant_text_form.h"
 #include "ui/library/library_object_form.h"
 #include "ui/library/search_symbib_form.h"
 
@@ -219,6 +220,22 @@ bool layoutSym_remove_variant_command(qint32 id, int variant)
     return true;
 }
 
+bool layoutSym_edit_variant_text_command(qint32 id, int variant)
+{
+    QString text;
+    if (!shownError(layoutSym_variant_text(1, id, variant, text)))
+        return false;
+    const QString before = text;
+    if (!editSymLayoutU().run(text) || text == before)
+        return false;
+    if (!layoutSym_set_variant_text(1, id, variant, text, QDateTime::currentDateTime())) {
+        errorMsg().visa(307);
+        return false;
+    }
+    storedIntoLibrary(true);
+    return true;
+}
+
 void symbib_tree_variant_command(int command)
 {
     const symbibTreeSelection selected = symbib_tree_selection();
@@ -236,6 +253,9 @@ void symbib_tree_variant_command(int command)
         break;
     case 3:
         layoutSym_remove_variant_command(selected.id, selected.variant);
+        break;
+    case 4:
+        layoutSym_edit_variant_text_command(selected.id, selected.variant);
         break;
     default:
         break;

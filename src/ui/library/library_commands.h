@@ -67,5 +67,7 @@ bool layoutSym_new_variant_command(qint32 id);
 bool layoutSym_paste_variant_command(qint32 id);
 bool layoutSym_copy_variant_command(qint32 id, int variant);
 bool layoutSym_remove_variant_command(qint32 id, int variant);
+// Edits the text of a variant through its dialog; true when a changed text was stored.
+bool layoutSym_edit_variant_text_command(qint32 id, int variant);
 // The same on the library tree's selected layout symbol or variant node.
 void symbib_tree_variant_command(int command);

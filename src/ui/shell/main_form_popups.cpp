@@ -83,7 +83,7 @@ const QList<PopupDef>& popupDefs()
             { "foretagPop3", { { "foretagPop3_A", 0 }, { "foretagPop3_E", 0 } } },
             { "layoutSymPop3",
                 { { "layoutSymPop3_O", 0 }, { "layoutSymPop3_K", 2036 }, { "layoutSymPop3_R", 2037 },
-                    { "layoutSymPop3_E", 0 } } },
+                    { "layoutSymPop3_E", 2038 } } },
             { "layoutSymPop2",
                 { { "layoutSymPop2_L", 2034 }, { "layoutSymPop2_K", 2032 }, { "layoutSymPop2_KU", 2035 },
                     { "layoutSymPop2_E", 2031 } } },
