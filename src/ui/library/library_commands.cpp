@@ -137,10 +137,10 @@ layoutSymHeader layoutHeaderOf(qint32 id)
 bool symbib_symbol_dialog(layoutSymHeader& header, LibraryObjectMode mode)
 {
     // Not built yet: the library symbol header dialog (name, description, size, grid, status and
-    // alternative). Until it exists a new layout symbol cannot be named, so none is created; an
-    // edited or pasted one keeps the header it has.
+    // alternative). Until it exists a new layout symbol cannot be named, so none is created, and
+    // an edited one is left as it is; a pasted one keeps the header it was copied with.
     (void)header;
-    return mode != LibraryObjectMode::New;
+    return mode == LibraryObjectMode::Paste;
 }
 
 qint32 layoutSym_new()

@@ -1,5 +1,6 @@
 // Library commands of the main window: library settings, a new library, new symbol texts, and
-// the new, edit, copy and paste of the library objects that the library tree offers.
+// the new, edit, copy and paste of the library objects that the library tree offers, with the
+// variants of layout symbols.
 #pragma once
 
 #include "formats/library/symbib_search_lists.h" // searchSymbib_reset_lists
