@@ -16,6 +16,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -261,6 +263,34 @@ TEST_P(CableWireTypeForms, ANewObjectWithoutNameOrCurrencyIsRefused)
     EXPECT_EQ(messages.errors,
         c.typ == symbibTyp_cableType ? (QList<int> { 268, 270 }) : (QList<int> { 300, 302 }));
     EXPECT_EQ(symbibSlot(1).entryCount(), entries);
+}
+
+TEST_P(CableWireTypeForms, EnterOnTheRowGridChangesTheRowInsteadOfClosing)
+{
+    const TypeCase& c = GetParam();
+    int rowDialogs = 0;
+    int objectResult = -1;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        if (auto* row = qobject_cast<TypeRowForm*>(&dialog)) {
+            ++rowDialogs;
+            fillRow(*row, QStringLiteral("2,5"), QStringLiteral("10"));
+            row->okClick();
+            return row->result();
+        }
+        auto& form = static_cast<TypeObjectForm&>(dialog);
+        form.setResult(0);
+        form.nameEdit()->setText(QStringLiteral("H05"));
+        form.addButton()->click();
+        form.rowGrid()->setFocus();
+        form.rowGrid()->setCurrentCell(0, 1);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QCoreApplication::sendEvent(&form, &enter);
+        objectResult = form.result();
+        return 2;
+    });
+    EXPECT_EQ(symbibPop_addClick(c.treeGroup), 0);
+    EXPECT_EQ(rowDialogs, 2); // added, then changed by Enter
+    EXPECT_EQ(objectResult, 0); // the object dialog stayed open
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CableWireTypeForms,

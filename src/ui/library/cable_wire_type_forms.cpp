@@ -19,6 +19,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -715,6 +716,24 @@ void TypeObjectForm::okClick()
         return;
     m_object.alternative = m_object.status == 0 ? 0 : found;
     done(1);
+}
+
+void TypeObjectForm::keyPressEvent(QKeyEvent* event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    QWidget* focus = focusWidget();
+    const bool inConductors
+        = m_conductorGrid && focus && (focus == m_conductorGrid || m_conductorGrid->isAncestorOf(focus));
+    if (inConductors && (enter || event->key() == Qt::Key_Escape)) {
+        event->accept();
+        return;
+    }
+    if (enter && focus && (focus == m_rows || m_rows->isAncestorOf(focus))) {
+        event->accept();
+        changeRow();
+        return;
+    }
+    FormBase::keyPressEvent(event);
 }
 
 void TypeObjectForm::addRow(bool duplicate)

@@ -126,6 +126,11 @@ public:
 
     void okClick() override;
 
+protected:
+    // Enter on the row grid opens the change dialog; Enter and Esc in the conductor grid stay
+    // there (they end the editing of a name).
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     bool cable() const { return m_typ == symbibTyp_cableType; }
     size_t displaySlot() const;
