@@ -82,6 +82,9 @@ struct symbibObjectRecord {
     double created = 0;
     double modified = 0;
     double extra_datum = 0;
+    // Engravings: the elements of the plate's drawing (graphics variant 1), empty for none. A
+    // copy and a paste carry it; a replacing store leaves the stored drawing as it is.
+    std::vector<symbolFil> drawing;
 
     bool operator==(const symbibObjectRecord&) const = default;
 };

@@ -1,16 +1,20 @@
-// Companies, currencies, component groups, units, page formats, DIN rails, cable ducts and
-// engravings through the shared object pattern: created, edited, copied and pasted into a second library
-// whose translation slots differ, imported through the slot map, and checked the way their dialogs check
-// them.
+// Companies, currencies, component groups, units, page formats, DIN rails, cable ducts,
+// engravings, cable types and wire types through the shared object pattern: created, edited, copied and
+// pasted into a second library whose translation slots differ, imported through the slot map, and checked the
+// way their dialogs check them.
+#include "formats/library/symbib_cable_wire_types.h"
+#include "formats/library/symbib_layout_symbols.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_family.h"
 #include "formats/library/symbib_object_reader.h"
+#include "formats/library/symbib_variant_blocks.h"
 #include "library_objects_fixture.h"
 #include "model/copy_buffer_a.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -512,4 +516,514 @@ TEST(ObjectFamilyEngraving, ReplacingStoreKeepsTheDrawing)
     EXPECT_EQ(back.texts, r.texts);
     EXPECT_EQ(back.values, r.values);
     symbib_reset_state();
+}
+
+namespace
+{
+
+// Cable types and wire types keep rows, companies and a currency beside their texts; they go
+// through the same life cycle as the kinds above.
+class TypeObjectTest : public ObjectFamilyTest
+{
+protected:
+    // Library 1 with a maker, a supplier, a currency and a unit at the same numbers each time.
+    void makeTypeLibrary(std::initializer_list<std::pair<int, int>> languages)
+    {
+        makeLibrary(1, languages);
+        maker = addCompany(1, QStringLiteral("Maker"));
+        supplier = addCompany(1, QStringLiteral("Supplier"));
+        currency = addCurrency(1, QStringLiteral("EUR"), 1, 1);
+        unit = addUnit(1, QStringLiteral("mm²"), QStringLiteral("square millimetre"));
+    }
+
+    symbibTypeObject filled(qint32 typ)
+    {
+        symbibTypeObject o;
+        o.typ = typ;
+        o.name = QStringLiteral("H07");
+        for (auto [k, id] : languagesA)
+            o.descriptions[size_t(k)] = text(0, size_t(k), QStringLiteral("d"));
+        o.maker = maker;
+        o.supplier = supplier;
+        o.currency = currency;
+        o.highestRow = 7;
+        if (typ == symbibTyp_cableType) {
+            o.conductors.kabelFarger = { QStringLiteral("BN"), QStringLiteral("BK"), QStringLiteral("GY") };
+            o.conductors.kabelFarger_jordFinns = true;
+            o.conductors.kabelFarger_jord = QStringLiteral("GNYE");
+            cableRowRecord a = cableRow(3, 3, true, false, 150, unit);
+            a.c2_text = QStringLiteral("ORD-3");
+            a.c8_value = 100;
+            a.c9_unit = unit;
+            a.c10_x100 = 100000;
+            a.c11_x100 = 1000;
+            a.c14_x100 = 980;
+            a.c15_unit = unit;
+            o.cableRows = { a, cableRow(7, 2, false, true, 250, unit) };
+        } else {
+            wireRowRecord a = wireRow(3, 150, unit);
+            a.c4_text = QStringLiteral("black");
+            a.c5_text = QStringLiteral("ORD-3");
+            a.c6_value = 100;
+            a.c7_unit = unit;
+            a.c8_x100 = 100000;
+            a.c9_x100 = 1000;
+            a.c12_x100 = 300;
+            a.c13_unit = unit;
+            o.wireRows = { a, wireRow(7, 250, unit) };
+        }
+        return o;
+    }
+
+    // The object as a load gives it back: its number, dates and the price times of the rows.
+    static symbibTypeObject asStored(symbibTypeObject o, qint32 id, double created, double modified)
+    {
+        o.id = id;
+        o.created = created;
+        o.modified = modified;
+        o.pricedNow.clear();
+        return o;
+    }
+
+    qint32 maker = 0;
+    qint32 supplier = 0;
+    qint32 currency = 0;
+    qint32 unit = 0;
+};
+
+symbibDateFields dateOf(int day)
+{
+    return { 2025, 1, quint8(day), 12, 0, 0 };
+}
+
+} // namespace
+
+TEST_P(TypeObjectTest, CreatedEditedCopiedAndPastedIntoASecondLibrary)
+{
+    const qint32 typ = GetParam();
+    makeTypeLibrary(languagesA);
+    symbibTypeObject made = filled(typ);
+    made.pricedNow = { 3 };
+
+    const qint32 id = symbib_type_object_store(1, 0, made, true, at(1));
+    ASSERT_GE(id, 2);
+    symbibTypeObject loaded;
+    ASSERT_TRUE(symbib_type_object_load(1, typ, id, loaded));
+    symbibTypeObject expected = asStored(made, id, symbib_dayCount(at(1)), symbib_dayCount(at(1)));
+    // Only the row whose price changed is dated with the store time.
+    if (typ == symbibTyp_cableType)
+        expected.cableRows[0].c13_date = dateOf(1);
+    else
+        expected.wireRows[0].c11_date = dateOf(1);
+    EXPECT_EQ(loaded, expected);
+    EXPECT_EQ(symbibSlot(1).index[size_t(id)].revision, -1);
+
+    // An edit replaces the block and keeps the creation date and every other price time.
+    symbibTypeObject edited = loaded;
+    edited.name = QStringLiteral("H07 edited");
+    edited.status = 1;
+    ASSERT_EQ(symbib_type_object_store(1, id, edited, true, at(2)), id);
+    ASSERT_TRUE(symbib_type_object_load(1, typ, id, loaded));
+    EXPECT_EQ(loaded, asStored(edited, id, symbib_dayCount(at(1)), symbib_dayCount(at(2))));
+
+    ASSERT_EQ(symbib_type_object_copy(1, typ, id), 0);
+    // Library B holds the same companies and currency under the same numbers.
+    makeTypeLibrary(languagesB);
+    symbibTypeObject pasted;
+    ASSERT_TRUE(symbib_type_object_paste_read(1, pasted));
+    EXPECT_EQ(pasted.id, 0);
+    EXPECT_EQ(pasted.status, 0);
+    EXPECT_EQ(pasted.alternative, 0);
+    EXPECT_EQ(pasted.watermark, 0);
+    EXPECT_EQ(pasted.highestRow, 7);
+    EXPECT_EQ(pasted.pricedNow, (std::set<qint32> { 3, 7 }));
+    const qint32 inB = symbib_type_object_store(1, 0, pasted, true, at(3));
+    ASSERT_GE(inB, 2);
+    ASSERT_TRUE(symbib_type_object_load(1, typ, inB, loaded));
+    symbibTexts16 descriptions {};
+    descriptions[0] = edited.descriptions[0];
+    descriptions[3] = edited.descriptions[0];
+    for (size_t k = 1; k < 16; ++k) {
+        if (slotInB[k] > 0)
+            descriptions[size_t(slotInB[k])] = edited.descriptions[k];
+    }
+    EXPECT_EQ(loaded.descriptions, descriptions);
+    EXPECT_EQ(loaded.name, edited.name);
+    EXPECT_EQ(loaded.maker, maker);
+    EXPECT_EQ(loaded.supplier, supplier);
+    EXPECT_EQ(loaded.currency, currency);
+    EXPECT_EQ(loaded.conductors, edited.conductors);
+    // Every pasted row is priced at the store time; everything else is as copied.
+    for (cableRowRecord& r : edited.cableRows)
+        r.c13_date = dateOf(3);
+    for (wireRowRecord& r : edited.wireRows)
+        r.c11_date = dateOf(3);
+    EXPECT_EQ(loaded.cableRows, edited.cableRows);
+    EXPECT_EQ(loaded.wireRows, edited.wireRows);
+}
+
+TEST_P(TypeObjectTest, PasteDropsCompaniesTheLibraryLacksAndRefusesAShortBuffer)
+{
+    const qint32 typ = GetParam();
+    makeTypeLibrary(languagesA);
+    const qint32 id = symbib_type_object_store(1, 0, filled(typ), true, at(1));
+    ASSERT_EQ(symbib_type_object_copy(1, typ, id), 0);
+
+    makeLibrary(1, languagesB);
+    addUnit(1, QStringLiteral("mm²"), QString());
+    symbibTypeObject pasted;
+    ASSERT_TRUE(symbib_type_object_paste_read(1, pasted));
+    EXPECT_EQ(pasted.maker, 0);
+    EXPECT_EQ(pasted.supplier, 0);
+    EXPECT_EQ(pasted.currency, 0);
+
+    // Every shorter buffer, from one record short down to the header alone.
+    for (size_t keep = copyBufferA().size() - 1; keep >= 1; --keep) {
+        copyBufferA().resize(keep);
+        EXPECT_FALSE(symbib_type_object_paste_read(1, pasted)) << "records kept: " << keep;
+    }
+    EXPECT_EQ(symbib_type_object_copy(1, typ, 1), 921);
+}
+
+// A replacing store that cannot write the new block leaves the library as it was, byte for byte.
+TEST_P(TypeObjectTest, FailedReplacingStoreLeavesTheLibraryUnchanged)
+{
+    const qint32 typ = GetParam();
+    makeTypeLibrary(languagesA);
+    const qint32 first = symbib_type_object_store(1, 0, filled(typ), true, at(1));
+    const qint32 second = symbib_type_object_store(1, 0, filled(typ), true, at(1));
+    ASSERT_GT(second, first);
+    const symbib_slot before = symbibSlot(1);
+
+    symbibTypeObject o;
+    ASSERT_TRUE(symbib_type_object_load(1, typ, first, o));
+    o.descriptions[0] = QString(70000, QLatin1Char('x'));
+    EXPECT_EQ(symbib_type_object_store(1, first, o, true, at(2)), 0);
+    EXPECT_EQ(symbibSlot(1).stream, before.stream);
+    EXPECT_EQ(symbibSlot(1).index, before.index);
+    // An object of the other kind is never replaced.
+    const qint32 other = typ == symbibTyp_cableType ? symbibTyp_wireType : symbibTyp_cableType;
+    symbibTypeObject wrong = filled(other);
+    EXPECT_EQ(symbib_type_object_store(1, first, wrong, true, at(2)), 0);
+    EXPECT_EQ(symbibSlot(1).stream, before.stream);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TypeObjectTest, ::testing::Values(symbibTyp_cableType, symbibTyp_wireType));
+
+TEST(TypeObjectSizes, TypedSizesAreScaledOrRefused)
+{
+    struct Case {
+        const char* text;
+        double minimum;
+        int decimals;
+        int error;
+        qint32 scaled;
+    };
+    const Case cases[] = {
+        { "1,5", 0.01, 2, 0, 150 },
+        { "1.5", 0.01, 2, 0, 150 },
+        { " 2.345 ", 0.01, 2, 0, 234 }, // halves to the even neighbour
+        { "21474836.47", 0.01, 2, 0, 2147483647 },
+        { "21474836.48", 0.01, 2, 888, -1 },
+        { "99999999", 0.01, 2, 888, -1 },
+        { "99999999", 1, 0, 0, 99999999 },
+        { "0", 0.01, 2, 888, -1 },
+        { "-3", 0, 2, 888, -1 },
+        { "abc", 0.01, 2, 887, -1 },
+        { "", 0.01, 2, 887, -1 },
+        { "1e400", 0.01, 2, 887, -1 },
+    };
+    for (const Case& c : cases) {
+        qint32 scaled = -1;
+        EXPECT_EQ(symbib_type_scale_text(QString::fromUtf8(c.text), c.minimum, c.decimals, scaled), c.error)
+            << c.text;
+        EXPECT_EQ(scaled, c.scaled) << c.text;
+    }
+}
+
+namespace
+{
+
+// An engraving of library 1 with a drawing of two elements (variant 1) after its block.
+qint32 engravingWithDrawing(std::vector<symbolFil>& drawing)
+{
+    symbibObjectRecord r = filledRecord(symbibTyp_engraving, QStringLiteral("plate"));
+    const qint32 id = symbib_object_store(1, 0, r, true, at(1));
+    symbolFil frame = element(16, 0, 0);
+    frame.x2 = 600000;
+    frame.y2 = 200000;
+    symbolFil line = element(146, 50000, 50000, QStringLiteral("MAIN SWITCH"));
+    line.textH = 35000;
+    line.textJust = 4;
+    line.textRot = 90;
+    line.ref_ID = 7;
+    line.beskrivning = QStringLiteral("first line");
+    drawing = { frame, line };
+    const qint64 position = symbib_append_variant_block(1, id, 1, symbib_get_symbolBib(1, id), drawing);
+    symbibSlot(1).index[size_t(id)].start_E1[1] = qint32(position);
+    return id;
+}
+
+} // namespace
+
+TEST(EngravingDrawing, TravelsWithCopyAndPasteAndSurvivesAnEdit)
+{
+    symbib_reset_state();
+    clear_copyTarget();
+    makeLibrary(1, languagesA);
+    std::vector<symbolFil> drawing;
+    const qint32 id = engravingWithDrawing(drawing);
+    // A later object, so that the edit below moves the drawing's block.
+    ASSERT_GE(
+        symbib_object_store(1, 0, filledRecord(symbibTyp_dinRail, QStringLiteral("r")), true, at(1)), 2);
+
+    symbibObjectRecord r;
+    ASSERT_TRUE(symbib_object_load(1, symbibTyp_engraving, id, r));
+    r.texts[engravingField::name][0] = QStringLiteral("PLATE 2");
+    ASSERT_EQ(symbib_object_store(1, id, r, true, at(2)), id);
+    std::vector<symbolFil> back;
+    ASSERT_TRUE(symbib_read_variant(1, id, 1, back));
+    EXPECT_EQ(back, drawing);
+
+    ASSERT_EQ(symbib_object_copy(1, symbibTyp_engraving, id), 0);
+    makeLibrary(1, languagesB);
+    const qint32 pasted = symbib_object_paste([](symbibObjectRecord&) { return true; }, at(3));
+    ASSERT_GE(pasted, 2);
+    ASSERT_TRUE(symbib_read_variant(1, pasted, 1, back));
+    EXPECT_EQ(back, drawing);
+    EXPECT_EQ(symbib_get_symbolBib(1, pasted).symbolNamn, QStringLiteral("PLATE 2"));
+}
+
+TEST(EngravingDrawing, ATruncatedPasteIsRefusedAndWritesNothing)
+{
+    symbib_reset_state();
+    clear_copyTarget();
+    makeLibrary(1, languagesA);
+    std::vector<symbolFil> drawing;
+    const qint32 id = engravingWithDrawing(drawing);
+    ASSERT_EQ(symbib_object_copy(1, symbibTyp_engraving, id), 0);
+    const std::vector<copyRecord_Memory> whole = copyBufferA();
+    makeLibrary(1, languagesB);
+    const symbib_slot before = symbibSlot(1);
+    // Cut inside an element's pair of records, and after a whole element.
+    for (size_t cut : { size_t(1), size_t(2) }) {
+        copyBufferA() = whole;
+        copyBufferA().resize(whole.size() - cut);
+        bool shown = false;
+        EXPECT_EQ(symbib_object_paste([&](symbibObjectRecord&) { return shown = true; }, at(3)), 0) << cut;
+        EXPECT_FALSE(shown);
+        EXPECT_EQ(symbibSlot(1).stream, before.stream);
+        EXPECT_EQ(symbibSlot(1).index, before.index);
+    }
+}
+
+namespace
+{
+
+// Layout symbols: created with their default variant, given more variants, copied whole or by
+// variant and pasted into a second library.
+class LayoutSymbolTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        symbib_reset_state();
+        clear_copyTarget();
+        makeLibrary(1, languagesA);
+    }
+    void TearDown() override
+    {
+        symbib_reset_state();
+        clear_copyTarget();
+    }
+
+    static layoutSymHeader header(const QString& name, qint32 status = 0)
+    {
+        return { name, QStringLiteral("motor starter"), 400000, 200000, 25000, true, status, 0 };
+    }
+
+    static qint32 create(const QString& name) { return layoutSym_spara(1, 0, 0, header(name), true, at(1)); }
+
+    static void expectUnchanged(const symbib_slot& before)
+    {
+        EXPECT_EQ(symbibSlot(1).stream, before.stream);
+        EXPECT_EQ(symbibSlot(1).index, before.index);
+    }
+};
+
+} // namespace
+
+TEST_F(LayoutSymbolTest, ANewLayoutSymbolGetsItsDefaultVariant)
+{
+    const qint32 id = create(QStringLiteral("K1"));
+    ASSERT_GE(id, 2);
+    const symbolBib_v200 h = symbib_get_symbolBib(1, id);
+    EXPECT_EQ(h.typ, symbibTyp_layoutSymbol);
+    EXPECT_EQ(h.symbolNamn, QStringLiteral("K1"));
+    EXPECT_EQ(h.edit_XSize, 400000);
+    EXPECT_EQ(h.edit_gridSetting, 25000);
+    EXPECT_TRUE(h.edit_gridOn);
+    EXPECT_EQ(symbibSlot(1).index[size_t(id)].revision, -1);
+    std::vector<symbolFil> elements;
+    ASSERT_TRUE(symbib_read_variant(1, id, 1, elements));
+    ASSERT_EQ(elements.size(), 3u);
+    EXPECT_EQ(elements[0].typ, 200);
+    EXPECT_EQ(std::pair(elements[0].x1, elements[0].y1), std::pair(100000, 50000));
+    EXPECT_FALSE(elements[0].text.isEmpty());
+    EXPECT_EQ(elements[1].typ, 201);
+    EXPECT_EQ(std::pair(elements[1].x2, elements[1].y2), std::pair(200000, 100000));
+    EXPECT_EQ(elements[2].typ, 133);
+    EXPECT_EQ(std::pair(elements[2].x1, elements[2].textH), std::pair(50000, 20000));
+    EXPECT_EQ(layoutSym_variants(1, id), std::vector<int> { 1 });
+    // Status 2 gives a layout symbol without graphics.
+    const qint32 withdrawn = layoutSym_spara(1, 0, 0, header(QStringLiteral("K2"), 2), true, at(1));
+    ASSERT_GE(withdrawn, 2);
+    EXPECT_TRUE(layoutSym_variants(1, withdrawn).empty());
+}
+
+TEST_F(LayoutSymbolTest, VariantsFillTheFirstFreeNumberUpToEight)
+{
+    const qint32 id = create(QStringLiteral("K1"));
+    int variant = 0;
+    for (int expected = 2; expected <= 8; ++expected) {
+        ASSERT_EQ(layoutSym_add_variant(1, id, at(2), variant), 0);
+        EXPECT_EQ(variant, expected);
+    }
+    const symbib_slot full = symbibSlot(1);
+    EXPECT_EQ(layoutSym_add_variant(1, id, at(2), variant), 882);
+    expectUnchanged(full);
+
+    QString text;
+    ASSERT_EQ(layoutSym_variant_text(1, id, 3, text), 0);
+    ASSERT_TRUE(layoutSym_delete_variant(1, id, 3, at(3)));
+    EXPECT_EQ(layoutSym_variants(1, id), (std::vector<int> { 1, 2, 4, 5, 6, 7, 8 }));
+    ASSERT_EQ(layoutSym_add_variant(1, id, at(4), variant), 0);
+    EXPECT_EQ(variant, 3);
+    EXPECT_EQ(layoutSym_variants(1, id).size(), 8u);
+    EXPECT_EQ(layoutSym_variant_text(1, create(QStringLiteral("K9")), 2, text), 884);
+}
+
+TEST_F(LayoutSymbolTest, AVariantWithoutHeadTextCannotBeDeleted)
+{
+    const qint32 id = symbibSlot(1).entryCount();
+    symbolBib_v200 h = newHeader(symbibTyp_layoutSymbol, QStringLiteral("K1"));
+    std::vector<symbolFil> elements = layoutSym_default_variant(400000, 200000, QString());
+    h.start_E1[1] = qint32(symbib_append_variant_block(1, id, 1, h, elements));
+    ASSERT_EQ(addObject(1, h), id);
+    QString text;
+    EXPECT_EQ(layoutSym_variant_text(1, id, 1, text), 884);
+    EXPECT_FALSE(layoutSym_delete_variant(1, id, 1, at(2)));
+}
+
+TEST_F(LayoutSymbolTest, CopiedWholeAndPastedIntoASecondLibrary)
+{
+    const qint32 id = create(QStringLiteral("K1"));
+    int variant = 0;
+    for (int n = 0; n < 3; ++n)
+        ASSERT_EQ(layoutSym_add_variant(1, id, at(2), variant), 0);
+    ASSERT_TRUE(layoutSym_delete_variant(1, id, 2, at(2)));
+    ASSERT_TRUE(layoutSym_delete_variant(1, id, 3, at(2)));
+    std::vector<symbolFil> first;
+    std::vector<symbolFil> fourth;
+    ASSERT_TRUE(symbib_read_variant(1, id, 1, first));
+    ASSERT_TRUE(symbib_read_variant(1, id, 4, fourth));
+
+    ASSERT_EQ(layoutSym_copy(1, id, 0), 0);
+    copyRecord_Memory presence;
+    ASSERT_TRUE(get_copyRecord_A(2, presence));
+    EXPECT_EQ(presence.text, QStringLiteral("10010000"));
+    EXPECT_FALSE(copyBufferA_has_layoutSym_variant());
+
+    makeLibrary(1, languagesB);
+    const qint32 pasted = layoutSym_paste(at(5));
+    ASSERT_GE(pasted, 2);
+    const symbolBib_v200 h = symbib_get_symbolBib(1, pasted);
+    EXPECT_EQ(h.symbolNamn, QStringLiteral("K1"));
+    EXPECT_EQ(h.beskrivning[0], QStringLiteral("motor starter"));
+    EXPECT_EQ(h.edit_ySize, 200000);
+    EXPECT_EQ(h.edit_gridSetting, 25000);
+    EXPECT_EQ(layoutSym_variants(1, pasted), (std::vector<int> { 1, 4 }));
+    std::vector<symbolFil> back;
+    ASSERT_TRUE(symbib_read_variant(1, pasted, 1, back));
+    EXPECT_EQ(back, first);
+    ASSERT_TRUE(symbib_read_variant(1, pasted, 4, back));
+    EXPECT_EQ(back, fourth);
+}
+
+TEST_F(LayoutSymbolTest, ABrokenPasteWritesNothing)
+{
+    const qint32 id = create(QStringLiteral("K1"));
+    ASSERT_EQ(layoutSym_copy(1, id, 0), 0);
+    const std::vector<copyRecord_Memory> whole = copyBufferA();
+    makeLibrary(1, languagesB);
+    const symbib_slot before = symbibSlot(1);
+    struct Case {
+        const char* name;
+        std::function<void(std::vector<copyRecord_Memory>&)> damage;
+    };
+    const Case cases[] = {
+        { "presence text too short", [](auto& b) { b[2].text = QStringLiteral("1"); } },
+        { "presence text empty", [](auto& b) { b[2].text.clear(); } },
+        { "no presence record", [](auto& b) { b.resize(2); } },
+        { "element pair cut", [](auto& b) { b.pop_back(); } },
+        { "a single variant", [](auto& b) { b[0].x1 = 1; } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        copyBufferA() = whole;
+        c.damage(copyBufferA());
+        EXPECT_EQ(layoutSym_paste(at(5)), 0);
+        expectUnchanged(before);
+    }
+}
+
+TEST_F(LayoutSymbolTest, OneVariantIsPastedIntoTheFirstFreeNumber)
+{
+    const qint32 source = create(QStringLiteral("K1"));
+    const qint32 target = create(QStringLiteral("K2"));
+    int variant = 0;
+    ASSERT_EQ(layoutSym_add_variant(1, target, at(2), variant), 0);
+    ASSERT_EQ(layoutSym_add_variant(1, target, at(2), variant), 0);
+    EXPECT_EQ(layoutSym_paste_variant(target, at(3), variant), 886);
+
+    ASSERT_EQ(layoutSym_copy(1, source, 1), 0);
+    EXPECT_TRUE(copyBufferA_has_layoutSym_variant());
+    EXPECT_EQ(layoutSym_paste(at(3)), 0); // one variant is no whole layout symbol
+    ASSERT_EQ(layoutSym_paste_variant(target, at(3), variant), 0);
+    EXPECT_EQ(variant, 4);
+    std::vector<symbolFil> copied;
+    std::vector<symbolFil> pasted;
+    ASSERT_TRUE(symbib_read_variant(1, source, 1, copied));
+    ASSERT_TRUE(symbib_read_variant(1, target, 4, pasted));
+    EXPECT_EQ(pasted, copied);
+    for (int n = 0; n < 4; ++n)
+        ASSERT_EQ(layoutSym_add_variant(1, target, at(2), variant), 0);
+    EXPECT_EQ(layoutSym_paste_variant(target, at(3), variant), 882);
+}
+
+TEST_F(LayoutSymbolTest, StatusTwoDropsTheGraphicsAndAFailedStoreChangesNothing)
+{
+    const qint32 id = create(QStringLiteral("K1"));
+    const qint32 later = create(QStringLiteral("K2"));
+    int variant = 0;
+    ASSERT_EQ(layoutSym_add_variant(1, id, at(2), variant), 0);
+    layoutSymHeader edited = header(QStringLiteral("K1 NEW"));
+    ASSERT_EQ(layoutSym_store_header(1, id, edited, at(3)), id);
+    EXPECT_EQ(symbib_get_symbolBib(1, id).symbolNamn, QStringLiteral("K1 NEW"));
+    EXPECT_EQ(layoutSym_variants(1, id), (std::vector<int> { 1, 2 }));
+    EXPECT_EQ(layoutSym_variants(1, later), std::vector<int> { 1 });
+
+    const symbib_slot before = symbibSlot(1);
+    edited.name = QString(70000, QLatin1Char('x'));
+    edited.status = 2;
+    EXPECT_EQ(layoutSym_store_header(1, id, edited, at(4)), 0);
+    expectUnchanged(before);
+
+    edited.name = QStringLiteral("K1 OLD");
+    ASSERT_EQ(layoutSym_store_header(1, id, edited, at(4)), id);
+    EXPECT_TRUE(layoutSym_variants(1, id).empty());
+    EXPECT_EQ(layoutSym_variants(1, later), std::vector<int> { 1 });
+    edited.status = 0;
+    ASSERT_EQ(layoutSym_store_header(1, id, edited, at(5)), id);
+    EXPECT_TRUE(layoutSym_variants(1, id).empty());
 }

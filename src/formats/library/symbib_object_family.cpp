@@ -5,6 +5,7 @@
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_object_writer.h"
 #include "formats/library/symbib_old_format.h"
+#include "formats/library/symbib_variant_blocks.h"
 #include "model/copy_buffer_a.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
@@ -86,16 +87,74 @@ int valueBelowMinimum(const symbibObjectKind& kind, const symbibObjectRecord& re
     return 0;
 }
 
-// Not built yet: an engraving's drawing (graphics variant 1) is not carried in the copy buffer
-// until the symbol graphics cache can hand its elements over; a pasted engraving starts without
-// a drawing, which the symbol editor then gives it.
-void copyEngravingDrawing(int slot, qint32 id)
+// The records of an engraving's drawing: two per element, both marked with variant 1.
+void copyDrawing(const std::vector<symbolFil>& drawing)
 {
-    (void)slot;
-    (void)id;
+    for (const symbolFil& e : drawing)
+        symbib_put_element_records(e, 1);
+}
+
+// Reads `count` elements of a drawing from copy buffer A; false when the buffer ends first.
+bool pasteDrawing(int& index, qint32 count, std::vector<symbolFil>& drawing)
+{
+    drawing.clear();
+    for (qint32 n = 0; n < count; ++n) {
+        symbolFil e;
+        if (!symbib_get_element_records(index, e))
+            return false;
+        drawing.push_back(e);
+    }
+    return true;
 }
 
 } // namespace
+
+void symbib_put_element_records(const symbolFil& e, int variant)
+{
+    copyRecord_Memory r;
+    r.typ = e.typ;
+    r.x1 = e.x1;
+    r.y1 = e.y1;
+    r.x2 = e.x2;
+    r.y2 = e.y2;
+    r.x3_symbib = e.x3;
+    r.y3_symbib = e.y3;
+    r.text = e.text;
+    r.objektNr = e.textH;
+    r.specialInfo = e.textJust;
+    r.loggNr = e.textRot;
+    r.undoTyp = e.ref_ID;
+    r.undoFilID = variant;
+    put_copyRecord_A(-1, r);
+    copyRecord_Memory second;
+    second.undoFilID = variant;
+    second.text = e.beskrivning;
+    put_copyRecord_A(-1, second);
+}
+
+bool symbib_get_element_records(int& index, symbolFil& e)
+{
+    copyRecord_Memory r;
+    copyRecord_Memory second;
+    if (!get_copyRecord_A(index, r) || !get_copyRecord_A(index + 1, second))
+        return false;
+    index += 2;
+    e = symbolFil {};
+    e.typ = r.typ;
+    e.x1 = r.x1;
+    e.y1 = r.y1;
+    e.x2 = r.x2;
+    e.y2 = r.y2;
+    e.x3 = r.x3_symbib;
+    e.y3 = r.y3_symbib;
+    e.text = r.text;
+    e.textH = r.objektNr;
+    e.textJust = r.specialInfo;
+    e.textRot = r.loggNr;
+    e.ref_ID = r.undoTyp;
+    e.beskrivning = second.text;
+    return true;
+}
 
 bool symbib_object_load(int slot, qint32 typ, qint32 id, symbibObjectRecord& record)
 {
@@ -117,6 +176,9 @@ bool symbib_object_load(int slot, qint32 typ, qint32 id, symbibObjectRecord& rec
         record.texts[f] = textsOf(kind->texts[f], h, t, scratch);
     for (size_t v = 0; v < kind->values.size(); ++v)
         record.values[v] = symbib_header_value(kind->values[v], h);
+    // A drawing whose block does not read is left out rather than carried half.
+    if (typ == symbibTyp_engraving && !symbib_read_variant(slot, id, 1, record.drawing))
+        record.drawing.clear();
     return true;
 }
 
@@ -217,7 +279,19 @@ qint32 symbib_object_store(
         h.extra_datum = record.extra_datum;
     }
     fillHeader(*kind, record, h, extras.texts);
-    return symbib_add_new_object(slot, h, extras);
+    if (record.drawing.empty())
+        return symbib_add_new_object(slot, h, extras);
+    // The object, its drawing and the drawing's position in the index go in together or not at
+    // all.
+    const symbib_slot before = symbibSlot(slot);
+    const qint32 newId = symbib_add_new_object(slot, h, extras);
+    const qint64 position = newId > 0 ? symbib_append_variant_block(slot, newId, 1, h, record.drawing) : -1;
+    if (position < 1 || position > std::numeric_limits<qint32>::max()) {
+        symbibSlot(slot) = before;
+        return 0;
+    }
+    symbibSlot(slot).index[size_t(newId)].start_E1[1] = qint32(position);
+    return newId;
 }
 
 qint32 symbib_add_new_object(int slot, const symbolBib_v200& header, const symbibObjectExtras& extras)
@@ -283,6 +357,10 @@ int symbib_object_copy(int slot, qint32 typ, qint32 id)
         for (size_t v = 0; v < kind->values.size(); ++v)
             r.*kind->values[v].copy = record.values[v];
         r.text = record.texts[f][0];
+        // An engraving's records announce its drawing's elements, so that a paste knows when
+        // the buffer was cut short.
+        if (typ == symbibTyp_engraving)
+            r.x3_symbib = qint32(record.drawing.size());
         if (kind->translated) {
             r.textH = languages[0];
             r.textJust = languageGroupsMark;
@@ -299,8 +377,7 @@ int symbib_object_copy(int slot, qint32 typ, qint32 id)
             put_copyRecord_A(-1, r);
         }
     }
-    if (typ == symbibTyp_engraving)
-        copyEngravingDrawing(slot, id);
+    copyDrawing(record.drawing);
     return 0;
 }
 
@@ -326,6 +403,7 @@ bool symbib_object_paste_read(int slot, qint32 typ, symbibObjectRecord& record)
             record.texts[f][size_t(baseSlot)] = group[f].text;
     }
     const int groups = groupsFollow ? first.textRot : 0;
+    const qint32 elements = first.x3_symbib; // `first` is overwritten by the groups below
     for (int g = 0; g < groups; ++g) {
         if (!readGroup(index, fields, group))
             return false;
@@ -335,7 +413,7 @@ bool symbib_object_paste_read(int slot, qint32 typ, symbibObjectRecord& record)
         for (size_t f = 0; f < fields; ++f)
             record.texts[f][size_t(k)] = group[f].text;
     }
-    return true;
+    return typ != symbibTyp_engraving || pasteDrawing(index, elements, record.drawing);
 }
 
 void symbib_fill_slot_map(int from, int to)

@@ -9,6 +9,12 @@
 #include <QDateTime>
 #include <functional>
 
+// One graphic element of a copied drawing as its two records of copy buffer A (the element, then
+// its description), both marked with the variant number in `undoFilID`; and the reading of such
+// a pair at `index`, which moves past it (false, nothing read, when the buffer ends first).
+void symbib_put_element_records(const symbolFil& element, int variant);
+bool symbib_get_element_records(int& index, symbolFil& element);
+
 // Loads object `id` of a slot into a record of kind `typ`; false for an object number below 2,
 // an entry that does not exist or an object of another kind.
 bool symbib_object_load(int slot, qint32 typ, qint32 id, symbibObjectRecord& record);

@@ -322,7 +322,16 @@ bool symbib_replace_object(
     symbib_slot& s = symbibSlot(slot);
     const symbib_slot before = s;
     const qint64 start = s.index[size_t(id)].streamPosition;
-    if (!delete_symbolData(slot, start, end - start) || !store_symbib(slot, id, header, true, extras)) {
+    if (!delete_symbolData(slot, start, end - start)) {
+        s = before;
+        return false;
+    }
+    // The removal moved the variant blocks behind the old block: their positions are the
+    // index's now, not the ones the header was read with.
+    symbolBib_v200 moved = header;
+    for (int k = 1; k <= symbib_count_variants(header.typ); ++k)
+        moved.start_E1[size_t(k)] = s.index[size_t(id)].start_E1[size_t(k)];
+    if (!store_symbib(slot, id, moved, true, extras)) {
         s = before;
         return false;
     }

@@ -30,7 +30,8 @@ int add_indexObjekt_v200_Memory(int slot, const symbolBib_v200& header, qint32 p
 bool store_symbib(
     int slot, qint32 id, symbolBib_v200 header, bool writeBlock, const symbibObjectExtras& extras = {});
 
-// Replaces the block of a stored object: the old block is cut out, the new one appended.
+// Replaces the block of a stored object: the old block is cut out, the new one appended, with
+// the variant positions as the cut left them. On failure the slot is left as it was.
 bool symbib_replace_object(
     int slot, qint32 id, const symbolBib_v200& header, const symbibObjectExtras& extras = {});
 

@@ -1,13 +1,19 @@
 // Library commands of the main window: library settings, a new library, new symbol texts.
 #include "ui/library/library_commands.h"
 
+#include "formats/library/symbib_layout_symbols.h"
 #include "formats/library/symbib_object_family.h"
+#include "formats/library/symbib_object_reader.h"
+#include "formats/library/symbib_object_writer.h"
 #include "model/copy_buffer_a.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
+#include "model/question_service.h"
 #include "session/symbib_session.h"
+#include "ui/library/cable_wire_type_forms.h"
 #include "ui/library/drawing_head_form.h"
+#include "ui/library/layout_variant_text_form.h"
 #include "ui/library/library_object_form.h"
 #include "ui/library/search_symbib_form.h"
 
@@ -89,6 +95,14 @@ qint32 kindOfGroup(int group)
 }
 
 constexpr int kDrawingHeadGroup = 13;
+constexpr int kLayoutSymbolGroup = 6;
+constexpr int kCableTypeGroup = 10;
+constexpr int kWireTypeGroup = 12;
+
+bool isTypeObjectKind(qint32 typ)
+{
+    return typ == symbibTyp_cableType || typ == symbibTyp_wireType;
+}
 
 // After a store: the library shows as unsaved, and the tree shows the object.
 void storedIntoLibrary(bool treeChanged)
@@ -98,17 +112,166 @@ void storedIntoLibrary(bool treeChanged)
         symbib_tree_rebuild();
 }
 
+// Shows error `error` (with the layout symbol's type name) unless it is 0; true for 0.
+bool shownError(int error)
+{
+    if (error == 0)
+        return true;
+    errorMsg().text1 = lang_get_text(227, programSettings().languageIndex);
+    errorMsg().visa(error);
+    return false;
+}
+
+// The header of layout symbol `id` as the library symbol header dialog shows it.
+layoutSymHeader layoutHeaderOf(qint32 id)
+{
+    const symbolBib_v200 h = symbib_get_symbolBib(1, id);
+    return { h.symbolNamn, h.beskrivning[0], h.edit_XSize, h.edit_ySize, h.edit_gridSetting, h.edit_gridOn,
+        h.status, h.alternativ };
+}
+
+// The library symbol header dialog for a layout symbol; true when confirmed.
+bool symbib_symbol_dialog(layoutSymHeader& header, LibraryObjectMode mode)
+{
+    // Not built yet: the library symbol header dialog (name, description, size, grid, status and
+    // alternative). Until it exists a new layout symbol cannot be named, so none is created, and
+    // an edited one is left as it is; a pasted one keeps the header it was copied with.
+    (void)header;
+    return mode == LibraryObjectMode::Paste;
+}
+
+qint32 layoutSym_new()
+{
+    layoutSymHeader header;
+    if (!symbib_symbol_dialog(header, LibraryObjectMode::New))
+        return 0;
+    return layoutSym_spara(1, 0, 0, header, true, QDateTime::currentDateTime());
+}
+
+qint32 layoutSym_edit_header(qint32 id)
+{
+    layoutSymHeader header = layoutHeaderOf(id);
+    if (!symbib_symbol_dialog(header, LibraryObjectMode::Edit))
+        return 0;
+    const qint32 stored = layoutSym_store_header(1, id, header, QDateTime::currentDateTime());
+    if (stored <= 0)
+        errorMsg().visa(29);
+    return stored;
+}
+
+// A whole layout symbol from copy buffer A, kept only when its header dialog is confirmed.
+qint32 layoutSym_paste_command()
+{
+    if (copyBufferA_has_layoutSym_variant()) {
+        errorMsg().visa(885);
+        return 0;
+    }
+    const qint32 id = layoutSym_paste(QDateTime::currentDateTime());
+    if (id <= 0)
+        return 0;
+    layoutSymHeader header = layoutHeaderOf(id);
+    if (!symbib_symbol_dialog(header, LibraryObjectMode::Paste)) {
+        symbib_delete_symbol(1, id);
+        return 0;
+    }
+    return layoutSym_store_header(1, id, header, QDateTime::currentDateTime());
+}
+
 } // namespace
+
+bool layoutSym_new_variant_command(qint32 id)
+{
+    int variant = 0;
+    if (!shownError(layoutSym_add_variant(1, id, QDateTime::currentDateTime(), variant)))
+        return false;
+    storedIntoLibrary(true);
+    return true;
+}
+
+bool layoutSym_paste_variant_command(qint32 id)
+{
+    int variant = 0;
+    if (!shownError(layoutSym_paste_variant(id, QDateTime::currentDateTime(), variant)))
+        return false;
+    storedIntoLibrary(true);
+    return true;
+}
+
+bool layoutSym_copy_variant_command(qint32 id, int variant)
+{
+    return shownError(variant > 0 ? layoutSym_copy(1, id, variant) : 921);
+}
+
+bool layoutSym_remove_variant_command(qint32 id, int variant)
+{
+    QString text;
+    if (!shownError(layoutSym_variant_text(1, id, variant, text)))
+        return false;
+    eMessage().questionNr = 21;
+    eMessage().str1 = symbib_get_symbolBib(1, id).symbolNamn;
+    eMessage().str2 = text;
+    eMessage().visashowmodal();
+    if (eMessage().svar != 1 || !layoutSym_delete_variant(1, id, variant, QDateTime::currentDateTime()))
+        return false;
+    storedIntoLibrary(true);
+    return true;
+}
+
+bool layoutSym_edit_variant_text_command(qint32 id, int variant)
+{
+    QString text;
+    if (!shownError(layoutSym_variant_text(1, id, variant, text)))
+        return false;
+    const QString before = text;
+    if (!editSymLayoutU().run(text) || text == before)
+        return false;
+    if (!layoutSym_set_variant_text(1, id, variant, text, QDateTime::currentDateTime())) {
+        errorMsg().visa(307);
+        return false;
+    }
+    storedIntoLibrary(true);
+    return true;
+}
+
+void symbib_tree_variant_command(int command)
+{
+    const symbibTreeSelection selected = symbib_tree_selection();
+    if (selected.typ != symbibTyp_layoutSymbol || selected.id <= 0)
+        return;
+    switch (command) {
+    case 0:
+        layoutSym_new_variant_command(selected.id);
+        break;
+    case 1:
+        layoutSym_paste_variant_command(selected.id);
+        break;
+    case 2:
+        layoutSym_copy_variant_command(selected.id, selected.variant);
+        break;
+    case 3:
+        layoutSym_remove_variant_command(selected.id, selected.variant);
+        break;
+    case 4:
+        layoutSym_edit_variant_text_command(selected.id, selected.variant);
+        break;
+    default:
+        break;
+    }
+}
 
 qint32 symbibPop_addClick(int group)
 {
     if (group == kDrawingHeadGroup)
         return ritHuvud_new(0);
     const qint32 typ = kindOfGroup(group);
-    if (typ == 0)
-        return 0;
-    const qint32 id = symbib_object_new(
-        typ, library_object_dialog(typ, LibraryObjectMode::New), QDateTime::currentDateTime());
+    qint32 id = 0;
+    if (group == kLayoutSymbolGroup)
+        id = layoutSym_new();
+    else if (group == kCableTypeGroup || group == kWireTypeGroup)
+        id = kabelDB_ny(group == kCableTypeGroup ? symbibTyp_cableType : symbibTyp_wireType, 0);
+    else if (typ != 0)
+        id = symbib_object_new(
+            typ, library_object_dialog(typ, LibraryObjectMode::New), QDateTime::currentDateTime());
     if (id > 0)
         storedIntoLibrary(true);
     return id;
@@ -118,6 +281,19 @@ qint32 symbib_object_edit_command(qint32 typ, qint32 id)
 {
     if (typ == symbibTyp_drawingHeader)
         return ritHuvud_edit(id);
+    if (typ == symbibTyp_layoutSymbol) {
+        const qint32 stored = layoutSym_edit_header(id);
+        if (stored > 0)
+            storedIntoLibrary(true);
+        return stored;
+    }
+    if (isTypeObjectKind(typ)) {
+        bool treeChanged = false;
+        const qint32 stored = kabelDB_edit(typ, id, treeChanged);
+        if (stored > 0)
+            storedIntoLibrary(treeChanged);
+        return stored;
+    }
     if (!symbib_object_kind(typ))
         return 0;
     const symbibObjectEdit edit = symbib_object_edit(
@@ -129,6 +305,10 @@ qint32 symbib_object_edit_command(qint32 typ, qint32 id)
 
 bool symbib_object_copy_command(qint32 typ, qint32 id)
 {
+    if (isTypeObjectKind(typ))
+        return kabelDB_copy(typ, id);
+    if (typ == symbibTyp_layoutSymbol)
+        return shownError(layoutSym_copy(1, id, 0));
     const symbibObjectKind* kind = symbib_object_kind(typ);
     if (!kind)
         return false;
@@ -144,10 +324,16 @@ bool symbib_object_copy_command(qint32 typ, qint32 id)
 qint32 symbib_object_paste_command()
 {
     copyRecord_Memory first;
-    if (!get_copyRecord_A(0, first) || !symbib_object_kind(first.typ))
+    if (!get_copyRecord_A(0, first))
         return 0;
-    const qint32 id = symbib_object_paste(
-        library_object_dialog(first.typ, LibraryObjectMode::Paste), QDateTime::currentDateTime());
+    qint32 id = 0;
+    if (isTypeObjectKind(first.typ))
+        id = kabelDB_paste();
+    else if (first.typ == symbibTyp_layoutSymbol)
+        id = layoutSym_paste_command();
+    else if (symbib_object_kind(first.typ))
+        id = symbib_object_paste(
+            library_object_dialog(first.typ, LibraryObjectMode::Paste), QDateTime::currentDateTime());
     if (id > 0)
         storedIntoLibrary(true);
     return id;

@@ -1,5 +1,6 @@
 // Library commands of the main window: library settings, a new library, new symbol texts, and
-// the new, edit, copy and paste of the library objects that the library tree offers.
+// the new, edit, copy and paste of the library objects that the library tree offers, with the
+// variants of layout symbols.
 #pragma once
 
 #include "formats/library/symbib_search_lists.h" // searchSymbib_reset_lists
@@ -40,6 +41,7 @@ struct symbibTreeSelection {
     int group = 0;
     qint32 typ = 0;
     qint32 id = 0;
+    int variant = 0; // a layout symbol's variant node: its number
 };
 symbibTreeSelection symbib_tree_selection();
 
@@ -58,3 +60,15 @@ qint32 symbib_object_paste_command();
 void symbib_tree_new_command();
 void symbib_tree_edit_command();
 void symbib_tree_copy_command();
+
+// The variants of layout symbol `id`: a new one with the default graphics, the one in copy buffer
+// A pasted, one copied, one removed after the user confirmed it. Each shows its error and gives
+// false when nothing changed.
+bool layoutSym_new_variant_command(qint32 id);
+bool layoutSym_paste_variant_command(qint32 id);
+bool layoutSym_copy_variant_command(qint32 id, int variant);
+bool layoutSym_remove_variant_command(qint32 id, int variant);
+// Edits the text of a variant through its dialog; true when a changed text was stored.
+bool layoutSym_edit_variant_text_command(qint32 id, int variant);
+// The same on the library tree's selected layout symbol or variant node.
+void symbib_tree_variant_command(int command);

@@ -8,6 +8,8 @@
 #include "model/question_service.h"
 #include "model/symbib_state.h"
 #include "model/time_stamps.h"
+#include "ui/library/cable_wire_type_forms.h"
+#include "ui/library/layout_variant_text_form.h"
 #include "ui/library/library_kind_forms.h"
 #include "ui/modal_runner.h"
 
@@ -300,6 +302,8 @@ LibraryObjectForm* library_object_form(qint32 typ)
 void destroyLibraryObjectForms()
 {
     forms().clear();
+    destroyTypeObjectForms();
+    destroyEditSymLayoutU();
 }
 
 symbibObjectDialog library_object_dialog(qint32 typ, LibraryObjectMode mode)

@@ -229,6 +229,8 @@ const QList<CommandRow>& commandTable()
         { 2031, 2031, G::Always, std::nullopt, op(symbib_tree_edit_command) },
         { 2032, 2032, G::Always, std::nullopt, op(symbib_tree_copy_command) },
         { 2033, 2033, G::Always, std::nullopt, [](int) { symbib_object_paste_command(); } },
+        // A layout symbol's variants: new, paste, copy, remove and edit its text.
+        { 2034, 2038, G::Always, std::nullopt, [](int tag) { symbib_tree_variant_command(tag - 2034); } },
         { 3001, 3001, G::Always, std::nullopt, [](int) { show_help_context(10); } },
         { 3002, 3002, G::Always, std::nullopt, op(open_getting_started) },
         { 3003, 3003, G::Always, std::nullopt, op(openWebpage) },

@@ -1,0 +1,199 @@
+// The dialogs of cable types and wire types: the object with its companies, currency, status,
+// conductor names and grid of rows, and the dialog of one row; and the new, edit, copy and paste
+// commands that carry an object through them.
+#pragma once
+
+#include "formats/library/symbib_cable_wire_types.h"
+#include "ui/form_base.h"
+#include "ui/library/library_object_form.h" // LibraryObjectMode
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+
+// One row of a cable type or wire type as its dialog edits it, the values as stored.
+struct typeRowValues {
+    QString name; // cable types
+    QString orderNumber;
+    QString colourCode; // wire types
+    QString colourName;
+    qint32 size = 100; // hundredths
+    qint32 conductors = 2; // cable types
+    bool earth = false;
+    bool screen = false;
+    qint32 pack = 1;
+    qint32 price = 0; // hundredths
+    qint32 discount = 0; // hundredths of a percent
+    qint32 outer = 100; // hundredths
+    qint32 sizeUnit = 0;
+    qint32 packUnit = 0;
+    qint32 outerUnit = 0;
+};
+
+// The row dialog (`TkabelDBtyp` for cable types, `TwireDBtyp` for wire types). Sizes, price and
+// discount are typed as decimals with "." or ","; the OK check refuses a text that is not a number
+// and a value whose stored hundredths do not fit 32 bits, naming the field.
+class TypeRowForm : public FormBase
+{
+    Q_OBJECT
+public:
+    explicit TypeRowForm(qint32 typ, QWidget* parent = nullptr);
+
+    // Shows `row` (a unit of 0 shows the library's default), and on OK leaves the entered values
+    // in it and gives true. `priceChanged` is set when price, discount or package changed.
+    bool run(typeRowValues& row, int titleText, double currencyFactor, bool& priceChanged);
+
+    QLineEdit* nameEdit() const { return m_name; }
+    QLineEdit* orderEdit() const { return m_order; }
+    QLineEdit* colourCodeEdit() const { return m_colourCode; }
+    QLineEdit* colourNameEdit() const { return m_colourName; }
+    QLineEdit* sizeEdit() const { return m_size; }
+    QLineEdit* conductorsEdit() const { return m_conductors; }
+    QCheckBox* earthBox() const { return m_earth; }
+    QCheckBox* screenBox() const { return m_screen; }
+    QLineEdit* packEdit() const { return m_pack; }
+    QLineEdit* priceEdit() const { return m_price; }
+    QLineEdit* discountEdit() const { return m_discount; }
+    QLineEdit* outerEdit() const { return m_outer; }
+    QLabel* unitPriceLabel() const { return m_unitPrice; }
+
+    void okClick() override;
+
+private:
+    // One number: its edit, its label text, smallest value and decimals.
+    struct NumberField {
+        QLineEdit* edit;
+        int label;
+        double minimum;
+        int decimals;
+        qint32 typeRowValues::*value;
+    };
+    QLineEdit* addNumber(
+        int label, int decimals, int maxLength, double minimum, qint32 typeRowValues::*value);
+    void showUnitPrice();
+
+    qint32 m_typ;
+    int m_language = 0;
+    QLineEdit* m_name = nullptr;
+    QLineEdit* m_order = nullptr;
+    QLineEdit* m_colourCode = nullptr;
+    QLineEdit* m_colourName = nullptr;
+    QLineEdit* m_size = nullptr;
+    QLineEdit* m_conductors = nullptr;
+    QCheckBox* m_earth = nullptr;
+    QCheckBox* m_screen = nullptr;
+    QLineEdit* m_pack = nullptr;
+    QLineEdit* m_price = nullptr;
+    QLineEdit* m_discount = nullptr;
+    QLineEdit* m_outer = nullptr;
+    QLabel* m_sizeUnit = nullptr;
+    QLabel* m_packUnit = nullptr;
+    QLabel* m_outerUnit = nullptr;
+    QLabel* m_unitPrice = nullptr;
+    std::vector<NumberField> m_numbers;
+    typeRowValues m_row;
+    double m_factor = 1;
+};
+
+// The object dialog (`TkabelDBegenskaper` for cable types, `TwireDBegenskaper` for wire types).
+class TypeObjectForm : public FormBase
+{
+    Q_OBJECT
+public:
+    explicit TypeObjectForm(qint32 typ, QWidget* parent = nullptr);
+
+    // Shows the object; on OK leaves the edited object in it and gives true. The memo shows and
+    // edits the description of the library's display translation.
+    bool run(symbibTypeObject& object, LibraryObjectMode mode);
+
+    QLineEdit* nameEdit() const { return m_name; }
+    QPlainTextEdit* memo() const { return m_memo; }
+    QComboBox* statusBox() const { return m_status; }
+    QLineEdit* alternativeEdit() const { return m_alternative; }
+    QCheckBox* numberedBox() const { return m_numbered; }
+    QTableWidget* conductorGrid() const { return m_conductorGrid; }
+    QTableWidget* rowGrid() const { return m_rows; }
+    QPushButton* addButton() const { return m_add; }
+    QPushButton* duplicateButton() const { return m_duplicate; }
+    QPushButton* changeButton() const { return m_change; }
+    QPushButton* deleteButton() const { return m_delete; }
+    QLabel* currencyLabel() const { return m_currency; }
+    TypeRowForm* rowForm() const { return m_rowForm; }
+
+    void okClick() override;
+
+protected:
+    // Enter on the row grid opens the change dialog; Enter and Esc in the conductor grid stay
+    // there (they end the editing of a name).
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool cable() const { return m_typ == symbibTyp_cableType; }
+    size_t displaySlot() const;
+    // The rows of the object, in grid order, as the row dialog edits them.
+    size_t rowCount() const;
+    qint32 rowNumber(size_t r) const;
+    typeRowValues rowValues(size_t r) const;
+    void putRow(size_t r, qint32 number, const typeRowValues& values);
+    void removeRow(size_t r);
+
+    void fillRowGrid();
+    // Reads the conductor names typed in the conductor grid back into the object, then shows the
+    // conductors that the rows need: as many as the most conductors of a row, earth and screen
+    // when a row has them.
+    void updateConductors(bool readGrid);
+    void updateButtons();
+    void updateAlternative();
+    void showReferences();
+    void addRow(bool duplicate);
+    void changeRow();
+    void deleteRow();
+
+    qint32 m_typ;
+    int m_language = 0;
+    symbibTypeObject m_object;
+    double m_factor = 1;
+    QLineEdit* m_name = nullptr;
+    QPlainTextEdit* m_memo = nullptr;
+    QLabel* m_created = nullptr;
+    QLabel* m_modified = nullptr;
+    QLabel* m_maker = nullptr;
+    QLabel* m_supplier = nullptr;
+    QLabel* m_currency = nullptr;
+    QPushButton* m_makerClear = nullptr;
+    QPushButton* m_supplierClear = nullptr;
+    QPushButton* m_currencyClear = nullptr;
+    QComboBox* m_status = nullptr;
+    QLabel* m_alternativeLabel = nullptr;
+    QLineEdit* m_alternative = nullptr;
+    QCheckBox* m_numbered = nullptr;
+    QTableWidget* m_conductorGrid = nullptr;
+    QTableWidget* m_rows = nullptr;
+    QPushButton* m_add = nullptr;
+    QPushButton* m_duplicate = nullptr;
+    QPushButton* m_change = nullptr;
+    QPushButton* m_delete = nullptr;
+    TypeRowForm* m_rowForm = nullptr;
+    typeRowValues m_lastRow;
+};
+
+// The dialog of cable types (195) or wire types (197), created on first use and kept for the
+// program run; nullptr for another type code.
+TypeObjectForm* type_object_form(qint32 typ);
+void destroyTypeObjectForms();
+
+// A new cable type or wire type through its dialog, stored into the library open for editing;
+// the object number, 0 when cancelled or not stored.
+qint32 kabelDB_ny(qint32 typ, qint32 maker);
+// Edits object `id`; the object number, 0 when nothing was stored. `treeChanged` tells whether
+// its name or status changed.
+qint32 kabelDB_edit(qint32 typ, qint32 id, bool& treeChanged);
+// Copies object `id` of library 1 into copy buffer A; false (error shown) when it cannot be.
+bool kabelDB_copy(qint32 typ, qint32 id);
+// A new object from the cable type or wire type in copy buffer A, through the dialog; its number,
+// 0 when nothing was stored.
+qint32 kabelDB_paste();

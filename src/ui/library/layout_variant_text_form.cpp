@@ -1,0 +1,70 @@
+// The layout symbol variant text dialog.
+#include "ui/library/layout_variant_text_form.h"
+
+#include "model/error_service.h"
+#include "model/language_texts.h"
+#include "model/program_settings.h"
+
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace
+{
+
+std::unique_ptr<TeditSymLayoutU>& instance()
+{
+    static std::unique_ptr<TeditSymLayoutU> form;
+    return form;
+}
+
+} // namespace
+
+TeditSymLayoutU::TeditSymLayoutU(QWidget* parent)
+    : FormBase(parent)
+    , m_text(new QLineEdit(this))
+{
+    setObjectName(QStringLiteral("TeditSymLayoutU"));
+    helpContext = 3070;
+    m_text->setObjectName(QStringLiteral("beskrivning"));
+    auto* form = new QFormLayout;
+    form->addRow(lang_get_text(1450, programSettings().languageIndex), m_text);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addLayout(buttonRow());
+}
+
+bool TeditSymLayoutU::run(QString& text)
+{
+    applyButtonTexts();
+    setWindowTitle(lang_get_text(655, programSettings().languageIndex));
+    m_text->setText(text);
+    m_text->setFocus();
+    if (showCentred() != 1)
+        return false;
+    text = m_text->text();
+    return true;
+}
+
+void TeditSymLayoutU::okClick()
+{
+    m_text->setText(m_text->text().trimmed());
+    if (m_text->text().isEmpty()) {
+        errorMsg().visa(260);
+        return;
+    }
+    done(1);
+}
+
+TeditSymLayoutU& editSymLayoutU()
+{
+    if (!instance())
+        instance() = std::make_unique<TeditSymLayoutU>();
+    return *instance();
+}
+
+void destroyEditSymLayoutU()
+{
+    instance().reset();
+}
