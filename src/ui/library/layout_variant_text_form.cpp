@@ -29,7 +29,7 @@ TeditSymLayoutU::TeditSymLayoutU(QWidget* parent)
     helpContext = 3070;
     m_text->setObjectName(QStringLiteral("beskrivning"));
     auto* form = new QFormLayout;
-    form->addRow(lang_get_text(1450, programSettings().languageIndex), m_text);
+    form->addRow(lang_get_text(1459, programSettings().languageIndex), m_text);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttonRow());
