@@ -6,6 +6,7 @@
 #include "model/store_rows.h"
 #include "render/output_modes.h"
 #include "session/page_properties.h"
+#include "support/fresh_project.h"
 #include "support/recorded_messages.h"
 #include "ui/modal_runner.h"
 #include "ui/pages/edit_grid_form.h"
@@ -24,21 +25,17 @@
 namespace
 {
 
-class PageDialogsTest : public ::testing::Test
+class PageDialogsTest : public FreshProjectTest
 {
 protected:
     void SetUp() override
     {
-        doc().replaceWithFresh();
-        clear_project_lists();
-        add_project_header_rows(20123456);
-        doc().projectFolder = QStringLiteral("/tmp/project/");
+        FreshProjectTest::SetUp();
         renderState() = {};
     }
     void TearDown() override
     {
-        clear_project_lists();
-        doc().replaceWithFresh();
+        FreshProjectTest::TearDown();
         renderState() = {};
     }
 
