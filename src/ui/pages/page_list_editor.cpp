@@ -234,7 +234,6 @@ TeditPages::TeditPages(QWidget* parent)
     : FormBase(parent)
 {
     setObjectName(QStringLiteral("editPages"));
-    resize(684, 511);
     m_model = new PageListModel(this);
     m_grid = new GridTableView(this);
     m_grid->setObjectName(QStringLiteral("pageGrid"));
@@ -324,7 +323,10 @@ void TeditPages::showPopup(const QPoint& pos)
     const QModelIndex clicked = m_grid->indexAt(pos);
     if (!clicked.isValid() || clicked.column() < 1)
         return;
-    m_grid->setCurrentIndex(clicked);
+    // The clicked cell becomes current; a selection around it stays for the renumbering.
+    const bool inSelection = m_grid->selectionModel()->isSelected(clicked);
+    m_grid->selectionModel()->setCurrentIndex(
+        clicked, inSelection ? QItemSelectionModel::NoUpdate : QItemSelectionModel::ClearAndSelect);
     QMenu menu(this);
     menu.addAction(text(501), m_grid, &GridTableView::copySelection);
     menu.addAction(text(502), m_grid, &GridTableView::pasteClipboard);

@@ -70,6 +70,8 @@ public:
     void FormShow();
     // Stores and closes with 1; stays open while a row is red.
     void okClick() override;
+    // The size the dialog opens with; the table grows with it.
+    QSize sizeHint() const override { return { 684, 511 }; }
     // The popup's commands on the current selection.
     void renumberSelection();
     void showPicker(int column);

@@ -167,7 +167,6 @@ TeditIOlista::TeditIOlista(QWidget* parent)
     : FormBase(parent)
 {
     setObjectName(QStringLiteral("editIOlista"));
-    resize(760, 480);
     m_model = new IoListModel(this);
     m_grid = new GridTableView(this);
     m_grid->setObjectName(QStringLiteral("ioGrid"));

@@ -54,6 +54,8 @@ public:
     void FormShow();
     // Stores every row and closes with 1.
     void okClick() override;
+    // The size the dialog opens with; the table grows with it.
+    QSize sizeHint() const override { return { 760, 480 }; }
     // Closes with 2; after changes asks first (store and close, discard and close, or stay).
     void cancelClick() override;
 
