@@ -7,6 +7,7 @@
 #include "render/output_modes.h"
 #include "render/project_tree.h"
 #include "session/page_properties.h"
+#include "support/fresh_project.h"
 #include "support/recorded_messages.h"
 #include "ui/modal_runner.h"
 #include "ui/pages/edit_grid_form.h"
@@ -25,21 +26,17 @@
 namespace
 {
 
-class PageDialogsTest : public ::testing::Test
+class PageDialogsTest : public FreshProjectTest
 {
 protected:
     void SetUp() override
     {
-        doc().replaceWithFresh();
-        clear_project_lists();
-        add_project_header_rows(20123456);
-        doc().projectFolder = QStringLiteral("/tmp/project/");
+        FreshProjectTest::SetUp();
         renderState() = {};
     }
     void TearDown() override
     {
-        clear_project_lists();
-        doc().replaceWithFresh();
+        FreshProjectTest::TearDown();
         renderState() = {};
     }
 

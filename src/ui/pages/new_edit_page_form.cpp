@@ -9,6 +9,7 @@
 #include "model/program_settings.h"
 #include "model/text_helpers.h"
 #include "ui/main_window_widget.h"
+#include "ui/pages/page_number_row.h"
 #include "ui/projectsetup/designation_combos.h"
 #include "ui/shell/open_document_ui.h"
 
@@ -40,16 +41,6 @@ QDoubleSpinBox* lengthEdit(QWidget* parent, const char* name, double minimum, do
     return edit;
 }
 
-QComboBox* designationCombo(QWidget* parent, const char* name, DesignationKind kind)
-{
-    auto* combo = new QComboBox(parent);
-    combo->setObjectName(QString::fromLatin1(name));
-    combo->setEditable(true);
-    combo->setInsertPolicy(QComboBox::NoInsert);
-    register_instLocFunc_combo(kind, combo);
-    return combo;
-}
-
 } // namespace
 
 TnewEditPage::TnewEditPage(QWidget* parent)
@@ -62,9 +53,9 @@ TnewEditPage::TnewEditPage(QWidget* parent)
     auto* tabs = new QTabWidget(this);
     auto* page = new QWidget(tabs);
     auto* form = new QFormLayout(page);
-    installation = designationCombo(page, "installation", DesignationKind::Installation);
-    location = designationCombo(page, "location", DesignationKind::Location);
-    func = designationCombo(page, "func", DesignationKind::Function);
+    installation = new_designation_combo(page, "installation", DesignationKind::Installation);
+    location = new_designation_combo(page, "location", DesignationKind::Location);
+    func = new_designation_combo(page, "func", DesignationKind::Function);
     form->addRow(text(1104), installation);
     form->addRow(text(1105), location);
     form->addRow(text(1106), func);
@@ -74,21 +65,12 @@ TnewEditPage::TnewEditPage(QWidget* parent)
     pageNumber->setDecimals(0);
     pageNumber->setRange(0, 99999999);
     pageNumber->setValue(1);
-    nastaLediga = new QToolButton(page);
-    nastaLediga->setObjectName(QStringLiteral("nastaLediga"));
-    nastaLediga->setText(QStringLiteral("1"));
-    nastaLediga->setToolTip(text(1686));
-    sistaID = new QToolButton(page);
-    sistaID->setObjectName(QStringLiteral("sistaID"));
-    sistaID->setText(QStringLiteral("+"));
-    sistaID->setToolTip(text(1687));
+    const PageNumberRow numberRow = make_page_number_row(page, pageNumber);
+    nastaLediga = numberRow.nastaLediga;
+    sistaID = numberRow.sistaID;
     connect(nastaLediga, &QToolButton::clicked, this, [this] { nastaLedigaClick(); });
     connect(sistaID, &QToolButton::clicked, this, [this] { sistaIDClick(); });
-    auto* numberRow = new QHBoxLayout;
-    numberRow->addWidget(pageNumber, 1);
-    numberRow->addWidget(nastaLediga);
-    numberRow->addWidget(sistaID);
-    form->addRow(text(1205), numberRow);
+    form->addRow(text(1205), numberRow.layout);
 
     description1 = new QLineEdit(page);
     description1->setObjectName(QStringLiteral("description1"));
@@ -144,11 +126,7 @@ TnewEditPage::TnewEditPage(QWidget* parent)
 
 void TnewEditPage::designationRefs(int& inst, int& loc, int& fn) const
 {
-    const auto ref
-        = [](const QString& name, int (*find)(const QString&)) { return name.isEmpty() ? 0 : find(name); };
-    inst = ref(installation->currentText(), find_instSummary);
-    loc = ref(location->currentText(), find_locSummary);
-    fn = ref(func->currentText(), find_funcSummary);
+    designation_combo_refs(installation, location, func, inst, loc, fn);
 }
 
 void TnewEditPage::showHeaderName()
@@ -262,19 +240,18 @@ void TnewEditPage::sistaIDClick()
 {
     int inst = 0, loc = 0, fn = 0;
     designationRefs(inst, loc, fn);
-    const qint32 next = next_sidnummer(inst, loc, fn);
-    if (next < 0) {
-        errorMsg().visa(18);
-        return;
-    }
-    pageNumber->setValue(next);
+    qint32 number = 0;
+    if (proposed_page_number(true, inst, loc, fn, number))
+        pageNumber->setValue(number);
 }
 
 void TnewEditPage::nastaLedigaClick()
 {
     int inst = 0, loc = 0, fn = 0;
     designationRefs(inst, loc, fn);
-    pageNumber->setValue(next_sidnummer_lowest(inst, loc, fn));
+    qint32 number = 0;
+    if (proposed_page_number(false, inst, loc, fn, number))
+        pageNumber->setValue(number);
 }
 
 TnewEditPage& newEditPage()

@@ -12,6 +12,7 @@
 #include "ui/pages/drawing_area.h"
 #include "ui/pages/new_edit_page_form.h"
 #include "ui/pages/page_dialogs.h"
+#include "ui/pages/page_list_editor.h"
 #include "ui/pages/project_tree_view.h"
 #include "ui/pages/ptree_form.h"
 #include "ui/projectsetup/designation_combos.h"
@@ -134,9 +135,23 @@ void copy_erase_pages(int)
     // commands; no page is copied, cut or erased.
 }
 
-void editPages_dialog(bool)
+void editPages_dialog(bool fromSelection)
 {
-    // Not built yet: the page list editor comes with the page commands; nothing is shown.
+    if (doc().projectFolder.isEmpty())
+        return;
+    if (fromSelection && count_marked_pages() == 0)
+        return;
+    TeditPages& form = editPages();
+    form.only_selected = fromSelection;
+    form.FormShow();
+    if (form.showCentred() != 1)
+        return;
+    add_page_node(0);
+    projektChanged(true);
+    if (doc().pageSetting.ref_nuSida > 0) {
+        select_page_node();
+        reopen_page_keep_view();
+    }
 }
 
 void edit_page_properties(int pageRow)

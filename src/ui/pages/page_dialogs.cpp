@@ -2,6 +2,7 @@
 #include "ui/pages/page_dialogs.h"
 
 #include "editor/editor_commands.h"
+#include "lists/list_commands.h"
 #include "model/designation_lookups.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
@@ -13,6 +14,7 @@
 #include "render/project_tree.h"
 #include "session/page_properties.h"
 #include "ui/pages/edit_grid_form.h"
+#include "ui/pages/list_page_properties_form.h"
 #include "ui/pages/new_edit_page_form.h"
 #include "ui/projectsetup/designation_combos.h"
 
@@ -102,10 +104,30 @@ void fill_newEditPage_from_page(int row)
 
 void lista_properties_dialog(int row, int type)
 {
-    // Not built yet: the list page properties dialog comes with the list pages; the list page is
-    // left as it is.
-    (void)row;
-    (void)type;
+    if (row <= 0 || doc().projectFolder.isEmpty())
+        return;
+    TlistaEgenskaper& form = listaEgenskaper();
+    form.pageFilID = row;
+    form.fillListTypes();
+    fill_instLocFunc_combos();
+    form.setWindowTitle(text(1202).replace(
+        QStringLiteral("##1"), form.listTyp->itemText(TlistaEgenskaper::itemOfListType(type))));
+    form.helpContext = 260;
+    if (!form.FormShow() || form.showCentred() != 1)
+        return;
+    delete_page_node(row);
+    if (form.skapaNeed) {
+        generate_lista(form.list_typ, row, 0, 0, false);
+    } else {
+        if (form.sortNeed) {
+            // Not built yet: sorting a generated list again by its sort keys; the list keeps its
+            // order until it is generated again.
+        }
+        add_page_node(row);
+        sort_projektMMTree();
+    }
+    if (doc().pageSetting.ref_nuSida == row)
+        reopen_page_keep_view();
 }
 
 void reopen_page_keep_view()

@@ -220,7 +220,10 @@ bool attach_project_tree_views(TMain_form& form)
     runOnSelection("pop9_1", pages(1));
     runOnSelection("pop9_2", pages(0));
     runOnSelection("pop9_4", pages(2));
-    runOnSelection("pop9_7", properties);
+    runOnSelection("pop9_7", [](const TreeSelection& sel) {
+        if (sel.row > 0)
+            lista_properties_dialog(sel.row, sel.kind);
+    });
     // The new drawing pages of the root and group popup: circuit, layout, other drawing page.
     for (int type = 1; type <= 3; ++type) {
         const QByteArray item = "pop_mnu_" + QByteArray::number(type);

@@ -1,6 +1,8 @@
 // The registered designation combo boxes and their refill.
 #include "ui/projectsetup/designation_combos.h"
 
+#include "model/designation_lookups.h"
+
 #include <QComboBox>
 #include <QList>
 #include <QPointer>
@@ -47,4 +49,26 @@ void fill_instLocFunc_combos()
         else if (!r.clearText)
             r.combo->setCurrentIndex(r.combo->findText(text));
     }
+}
+
+QComboBox* new_designation_combo(QWidget* parent, const char* name, DesignationKind kind)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(QString::fromLatin1(name));
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    register_instLocFunc_combo(kind, combo);
+    return combo;
+}
+
+void designation_combo_refs(const QComboBox* inst, const QComboBox* loc, const QComboBox* func, int& instRef,
+    int& locRef, int& funcRef)
+{
+    const auto ref = [](const QComboBox* box, int (*find)(const QString&)) {
+        const QString name = box->currentText().trimmed();
+        return name.isEmpty() ? 0 : find(name);
+    };
+    instRef = ref(inst, find_instSummary);
+    locRef = ref(loc, find_locSummary);
+    funcRef = ref(func, find_funcSummary);
 }

@@ -6,6 +6,7 @@
 #include "model/designation_merge.h"
 
 class QComboBox;
+class QWidget;
 
 // `clearText` also empties the box's text at every refill (boxes that must not keep a
 // designation typed for an earlier showing). A box leaves the list when it is destroyed.
@@ -13,3 +14,9 @@ void register_instLocFunc_combo(DesignationKind kind, QComboBox* combo, bool cle
 // Refills every registered box with the names of the active designations of its kind, in row
 // order; the text shown stays unless the box was registered with `clearText`.
 void fill_instLocFunc_combos();
+// An editable box of designation names named `name`, registered for the refills.
+QComboBox* new_designation_combo(QWidget* parent, const char* name, DesignationKind kind);
+// The rows of the designations that three boxes name exactly (blanks at both ends ignored);
+// 0 for an empty or unknown name.
+void designation_combo_refs(const QComboBox* inst, const QComboBox* loc, const QComboBox* func, int& instRef,
+    int& locRef, int& funcRef);

@@ -21,8 +21,10 @@
 #include "ui/main_window_widget.h"
 #include "ui/message_layout.h"
 #include "ui/modal_runner.h"
+#include "ui/pages/page_dialogs.h"
 #include "ui/print/print_commands.h"
 #include "ui/projectsetup/designation_editor.h"
+#include "ui/projectsetup/io_list_editor.h"
 #include "ui/projectsetup/project_settings_commands.h"
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/new_project_form.h"
@@ -163,7 +165,13 @@ void mnu_CompClick()
 
 void mnu_IOtabell()
 {
-    // Not built yet: the IO list editor is not part of the program yet; nothing is shown.
+    if (!projectMode())
+        return;
+    TeditIOlista& form = editIOlista();
+    form.FormShow();
+    // The IO texts shown on the open page follow the edit.
+    if (form.showCentred() == 1 && doc().pageSetting.ref_nuSida > 0)
+        reopen_page_keep_view();
 }
 
 void instlocFunc120Click()

@@ -54,11 +54,14 @@
 #include "ui/message_windows.h"
 #include "ui/modal_runner.h"
 #include "ui/pages/drawing_area.h"
+#include "ui/pages/list_page_properties_form.h"
 #include "ui/pages/navigation_marker_view.h"
+#include "ui/pages/page_list_editor.h"
 #include "ui/pages/project_tree_view.h"
 #include "ui/pages/ptree_form.h"
 #include "ui/progress_window.h"
 #include "ui/projectsetup/designation_editor.h"
+#include "ui/projectsetup/io_list_editor.h"
 #include "ui/projectsetup/project_dbs_form.h"
 #include "ui/projectsetup/translation_languages.h"
 #include "ui/question_window.h"
@@ -154,6 +157,18 @@ QWidget* createProjectDBs()
 QWidget* createEditInstLocFunc()
 {
     return &editInstLocFunc();
+}
+QWidget* createEditPages()
+{
+    return &editPages();
+}
+QWidget* createListaEgenskaper()
+{
+    return &listaEgenskaper();
+}
+QWidget* createEditIOlista()
+{
+    return &editIOlista();
 }
 QWidget* createUtskriftProgress()
 {
@@ -321,7 +336,7 @@ const QList<StartupFormEntry>& startupForms()
         // From here on each form is followed by a splash step.
         { "TqueltDebug", nullptr },
         { "TprojectDBs", createProjectDBs },
-        { "TeditPages", nullptr },
+        { "TeditPages", createEditPages },
         { "TformXMenu", nullptr },
         { "TpTree", mainFormTree },
         { "TloggForm", mainFormLog },
@@ -363,7 +378,7 @@ const QList<StartupFormEntry>& startupForms()
         { "TeditCable", nullptr },
         { "TcableNameChange", nullptr },
         { "TselectKomp", nullptr },
-        { "TlistaEgenskaper", nullptr },
+        { "TlistaEgenskaper", createListaEgenskaper },
         { "TselectIOplint", nullptr },
         { "TeditCrossRef", nullptr },
         { "TPreview", createPreview },
@@ -379,7 +394,7 @@ const QList<StartupFormEntry>& startupForms()
         { "TutskriftProgress", createUtskriftProgress },
         { "TformArkivera", nullptr },
         { "TformRestore", nullptr },
-        { "TeditIOlista", nullptr },
+        { "TeditIOlista", createEditIOlista },
         { "Tgravyr2layout", nullptr },
         { "TeditRevision", nullptr },
         { "TcompEditing", nullptr },

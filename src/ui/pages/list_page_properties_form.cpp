@@ -1,0 +1,378 @@
+// The list page properties dialog: its layout, filling from the page row, the page number
+// buttons and the checks and store of OK.
+#include "ui/pages/list_page_properties_form.h"
+
+#include "model/designation_lookups.h"
+#include "model/error_service.h"
+#include "model/language_texts.h"
+#include "model/library_lookups.h"
+#include "model/page_numbers.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "model/record_families_pages.h"
+#include "model/text_helpers.h"
+#include "model/time_stamps.h"
+#include "model/translation_slots.h"
+#include "ui/main_window_widget.h"
+#include "ui/pages/page_number_row.h"
+#include "ui/projectsetup/designation_combos.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QSpinBox>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace
+{
+
+QString text(int n)
+{
+    return lang_get_text(n, programSettings().languageIndex);
+}
+
+// How many sort keys a list type offers after "no sorting".
+int sortKeyCount(int type)
+{
+    struct Keys {
+        int type;
+        int count;
+    };
+    static const Keys kKeys[]
+        = { { 10, 8 }, { 11, 15 }, { 12, 11 }, { 13, 12 }, { 14, 7 }, { 15, 5 }, { 16, 13 }, { 17, 4 },
+              { 18, 9 }, { 19, 6 }, { 70, 5 }, { 71, 4 }, { 72, 5 }, { 73, 7 }, { 74, 5 }, { 75, 5 } };
+    for (const Keys& k : kKeys) {
+        if (k.type == type)
+            return k.count;
+    }
+    return 0;
+}
+
+// The list type's name in the project's translation slot.
+QString listTypeName(int type)
+{
+    const projectSetting_Memory& s = doc().projectSetting;
+    const int slot = projectTranslationSlot();
+    if (type >= 1 && type <= 19)
+        return s.projektPageNameArray[size_t(type)][size_t(slot)];
+    if (type >= 70 && type <= 79)
+        return s.projektExtListNameArray[size_t(type)][size_t(slot)];
+    return {};
+}
+
+QString dateTimeText(const QDateTime& at)
+{
+    return at.isValid() ? date_text(at) + QLatin1Char(' ') + at.time().toString(QStringLiteral("HH:mm"))
+                        : QString();
+}
+
+QLineEdit* dateField(QWidget* parent, const char* name)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QString::fromLatin1(name));
+    edit->setReadOnly(true);
+    edit->setEnabled(false);
+    edit->setMaxLength(50);
+    return edit;
+}
+
+} // namespace
+
+TlistaEgenskaper::TlistaEgenskaper(QWidget* parent)
+    : FormBase(parent)
+{
+    setObjectName(QStringLiteral("listaEgenskaper"));
+    auto* tabs = new QTabWidget(this);
+    auto* page = new QWidget(tabs);
+    auto* form = new QFormLayout(page);
+
+    installation = new_designation_combo(page, "installation", DesignationKind::Installation);
+    location = new_designation_combo(page, "location", DesignationKind::Location);
+    funcCombo = new_designation_combo(page, "funcCombo", DesignationKind::Function);
+    form->addRow(text(1104), installation);
+    form->addRow(text(1105), location);
+    form->addRow(text(1106), funcCombo);
+
+    listTyp = new QComboBox(page);
+    listTyp->setObjectName(QStringLiteral("listTyp"));
+    connect(listTyp, &QComboBox::currentIndexChanged, this, [this](int i) { list_typ = listTypeOfItem(i); });
+    form->addRow(text(1681), listTyp);
+
+    sidStart = new QSpinBox(page);
+    sidStart->setObjectName(QStringLiteral("sidStart"));
+    sidStart->setRange(0, 99999999);
+    const PageNumberRow numberRow = make_page_number_row(page, sidStart);
+    nastaLediga = numberRow.nastaLediga;
+    sistaID = numberRow.sistaID;
+    connect(nastaLediga, &QToolButton::clicked, this, [this] { nastaLedigaClick(); });
+    connect(sistaID, &QToolButton::clicked, this, [this] { sistaIDClick(); });
+    form->addRow(text(1205), numberRow.layout);
+
+    ph_bibIDcap = new QLineEdit(page);
+    ph_bibIDcap->setObjectName(QStringLiteral("ph_bibIDcap"));
+    ph_bibIDcap->setReadOnly(true);
+    ph_bibIDcap->setFocusPolicy(Qt::NoFocus);
+    bb1 = new QToolButton(page);
+    bb1->setObjectName(QStringLiteral("bb1"));
+    bb1->setText(QStringLiteral("X"));
+    connect(bb1, &QToolButton::clicked, this, [this] { setHead(0); });
+    // Not built yet: choosing a drawing header in the library search window (drawing-header
+    // mode, filtered by the list type) and the project search button; the header can only be
+    // removed here.
+    auto* headRow = new QHBoxLayout;
+    headRow->addWidget(ph_bibIDcap, 1);
+    headRow->addWidget(bb1);
+    form->addRow(text(1684), headRow);
+
+    for (size_t k = 0; k < sortBox.size(); ++k) {
+        sortBox[k] = new QComboBox(page);
+        sortBox[k]->setObjectName(QStringLiteral("sortBox%1").arg(k + 1));
+        sortBox[k]->setMaxVisibleItems(15);
+        form->addRow(k == 0 ? text(1682) : QString(), sortBox[k]);
+    }
+
+    description1 = new QLineEdit(page);
+    description1->setObjectName(QStringLiteral("description1"));
+    description2 = new QLineEdit(page);
+    description2->setObjectName(QStringLiteral("description2"));
+    form->addRow(text(1675), description1);
+    form->addRow(text(1676), description2);
+
+    created = dateField(page, "created");
+    modified = dateField(page, "modified");
+    generated = dateField(page, "generated");
+    form->addRow(text(1683), created);
+    form->addRow(text(1685), modified);
+    form->addRow(text(1679), generated);
+    tabs->addTab(page, text(1680));
+
+    egnaTexter = new QStandardItemModel(kPageOwnTexts, 1, this);
+    const QString heading = text(2074).trimmed();
+    egnaTexter->setHorizontalHeaderLabels({ heading });
+    for (int k = 0; k < kPageOwnTexts; ++k)
+        egnaTexter->setVerticalHeaderItem(k, new QStandardItem(QString::number(k + 1)));
+    m_texts = new QTableView(tabs);
+    m_texts->setObjectName(QStringLiteral("egnaTexter"));
+    m_texts->setModel(egnaTexter);
+    m_texts->horizontalHeader()->setStretchLastSection(true);
+    tabs->addTab(m_texts, text(2073));
+
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(tabs);
+    column->addLayout(buttonRow());
+    applyButtonTexts();
+    helpContext = 260;
+}
+
+int TlistaEgenskaper::listTypeOfItem(int index)
+{
+    if (index >= 0 && index <= 9)
+        return 10 + index;
+    if (index >= 10 && index <= 15)
+        return 60 + index;
+    return 0;
+}
+
+int TlistaEgenskaper::itemOfListType(int type)
+{
+    if (type >= 10 && type <= 19)
+        return type - 10;
+    if (type >= 70 && type <= 75)
+        return type - 60;
+    return -1;
+}
+
+void TlistaEgenskaper::fillListTypes()
+{
+    const QSignalBlocker block(listTyp);
+    listTyp->clear();
+    for (int i = 0; i <= 15; ++i)
+        listTyp->addItem(listTypeName(listTypeOfItem(i)));
+}
+
+bool TlistaEgenskaper::FormShow()
+{
+    sortNeed = false;
+    const pageSummary page = get_pageSummary(pageFilID);
+    if (pageFilID < 1 || !page.aktiv)
+        return false;
+    const int slot = projectTranslationSlot();
+    installation->setCurrentText(get_instSummary_name(page.inst_Ref));
+    location->setCurrentText(get_locSummary_name(page.loc_Ref));
+    funcCombo->setCurrentText(get_funcSummary_name(page.func_Ref));
+    sidStart->setValue(page.sidnummer);
+    setHead(page.header_bibID);
+    list_typ = page.typ;
+    listTyp->setCurrentIndex(itemOfListType(page.typ));
+    // Not built yet: the names of each list type's sort keys come with the list sorting; the
+    // keys are offered by their number after "no sorting".
+    const std::array<int, 4> sorts
+        = { page.lista_Sort_1, page.lista_Sort_2, page.lista_Sort_3, page.lista_Sort_4 };
+    for (size_t k = 0; k < sortBox.size(); ++k) {
+        sortBox[k]->clear();
+        sortBox[k]->addItem(text(1689));
+        for (int n = 1; n <= sortKeyCount(page.typ); ++n)
+            sortBox[k]->addItem(QString::number(n));
+        sortBox[k]->setCurrentIndex(sorts[k] >= 0 && sorts[k] < sortBox[k]->count() ? sorts[k] : 0);
+    }
+    description1->setText(page.beskrivning1[size_t(slot)]);
+    description2->setText(page.beskrivning2[size_t(slot)]);
+    for (int k = 0; k < kPageOwnTexts; ++k)
+        egnaTexter->setItem(k, 0, new QStandardItem(page.sidTexter[size_t(k)][size_t(slot)]));
+    created->setText(dateTimeText(page.created));
+    modified->setText(dateTimeText(page.modified));
+    generated->setText(dateTimeText(page.list_created));
+    m_inst = page.inst_Ref;
+    m_loc = page.loc_Ref;
+    m_func = page.func_Ref;
+    m_type = page.typ;
+    m_head = ph_bibID;
+    m_sort = sorts;
+    return true;
+}
+
+void TlistaEgenskaper::setHead(int bibID)
+{
+    QString name;
+    if (bibID > 0) {
+        qint32 pageType = 0;
+        ritHuvud_get_name(1, bibID, pageType, name);
+    }
+    ph_bibID = name.isEmpty() ? 0 : bibID;
+    ph_bibIDcap->setText(name);
+}
+
+void TlistaEgenskaper::designationRefs(int& inst, int& loc, int& fn) const
+{
+    designation_combo_refs(installation, location, funcCombo, inst, loc, fn);
+}
+
+void TlistaEgenskaper::nastaLedigaClick()
+{
+    int inst = 0, loc = 0, fn = 0;
+    designationRefs(inst, loc, fn);
+    qint32 number = 0;
+    if (proposed_page_number(false, inst, loc, fn, number))
+        sidStart->setValue(std::min(number, sidStart->maximum()));
+}
+
+void TlistaEgenskaper::sistaIDClick()
+{
+    int inst = 0, loc = 0, fn = 0;
+    designationRefs(inst, loc, fn);
+    qint32 number = 0;
+    if (proposed_page_number(true, inst, loc, fn, number))
+        sidStart->setValue(std::min(number, sidStart->maximum()));
+}
+
+void TlistaEgenskaper::okClick()
+{
+    const qint32 number = sidStart->value();
+    const QString names[3] = { installation->currentText().trimmed(), location->currentText().trimmed(),
+        funcCombo->currentText().trimmed() };
+    int inst = 0, loc = 0, fn = 0;
+    designationRefs(inst, loc, fn);
+    // A name that is not a designation yet is created only once every check has passed, so a
+    // refused OK leaves no stray designation behind.
+    const bool allKnown = (names[0].isEmpty() || inst > 0) && (names[1].isEmpty() || loc > 0)
+        && (names[2].isEmpty() || fn > 0);
+    const int type = listTypeOfItem(listTyp->currentIndex());
+    if (type == 0) {
+        errorMsg().visa(347);
+        return;
+    }
+    sortNeed = false;
+    skapaNeed = false;
+    // A designation about to be created has no pages yet, so only known ones can collide.
+    if (allKnown && find_page_by_sidnummer(inst, loc, fn, number, pageFilID) > 0) {
+        errorMsg().visa(26);
+        return;
+    }
+    if (!allKnown || inst != m_inst || loc != m_loc || fn != m_func || type != m_type) {
+        if (allKnown && exists_page_of_typ(inst, loc, fn, type)) {
+            errorMsg().text1 = listTypeName(type);
+            errorMsg().visa(41);
+            return;
+        }
+        skapaNeed = true;
+    }
+    if (ph_bibID > 0) {
+        qint32 headType = 0;
+        QString headName;
+        ritHuvud_get_name(1, ph_bibID, headType, headName);
+        if (headName.isEmpty() || headType != type) {
+            errorMsg().text1 = listTyp->currentText();
+            errorMsg().text2 = headName;
+            errorMsg().visa(222);
+            return;
+        }
+    }
+    if (ph_bibID != m_head)
+        skapaNeed = true;
+
+    if (inst == 0 && !names[0].isEmpty())
+        inst = create_installation_by_name(names[0]);
+    if (loc == 0 && !names[1].isEmpty())
+        loc = create_location_by_name(names[1]);
+    if (fn == 0 && !names[2].isEmpty())
+        fn = create_function_by_name(names[2]);
+    pageSummary page = get_pageSummary(pageFilID);
+    if (page.typ != type) {
+        page.lista_Antal = 0;
+        skapaNeed = true;
+    }
+    list_typ = type;
+    const int slot = projectTranslationSlot();
+    page.inst_Ref = inst;
+    page.loc_Ref = loc;
+    page.func_Ref = fn;
+    page.sidnummer = number;
+    page.header_bibID = ph_bibID;
+    page.modified = QDateTime::currentDateTime();
+    page.modified_anvandare_initialer = programSettings().computerSetting.anvandare_initialer;
+    page.beskrivning1[size_t(slot)] = description1->text();
+    page.beskrivning2[size_t(slot)] = description2->text();
+    for (int k = 0; k < kPageOwnTexts; ++k) {
+        const QStandardItem* item = egnaTexter->item(k, 0);
+        page.sidTexter[size_t(k)][size_t(slot)] = item ? item->text().trimmed() : QString();
+    }
+    page.typ = type;
+    const std::array<int, 4> sorts = { sortBox[0]->currentIndex(), sortBox[1]->currentIndex(),
+        sortBox[2]->currentIndex(), sortBox[3]->currentIndex() };
+    page.lista_Sort_1 = sorts[0];
+    page.lista_Sort_2 = sorts[1];
+    page.lista_Sort_3 = sorts[2];
+    page.lista_Sort_4 = sorts[3];
+    if (sorts != m_sort && !skapaNeed)
+        sortNeed = true;
+    put_pageSummary(pageFilID, page, true);
+    done(1);
+}
+
+void TlistaEgenskaper::keyPressEvent(QKeyEvent* event)
+{
+    const bool ctrlEnter = event->modifiers() == Qt::ControlModifier
+        && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
+    if (ctrlEnter && (description1->hasFocus() || description2->hasFocus())) {
+        (description1->hasFocus() ? description1 : description2)->insert(QString(kLineBreakMarker));
+        return;
+    }
+    FormBase::keyPressEvent(event);
+}
+
+TlistaEgenskaper& listaEgenskaper()
+{
+    // Made a child of the main window, so it goes with it.
+    static QPointer<TlistaEgenskaper> form;
+    if (!form)
+        form = new TlistaEgenskaper(mainWindowWidget());
+    return *form;
+}

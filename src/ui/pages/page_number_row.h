@@ -1,0 +1,22 @@
+// The page number row of the page dialogs: the number edit with the buttons that propose the
+// lowest free page number and the one after the highest of the designation typed.
+#pragma once
+
+#include <QtGlobal>
+
+class QHBoxLayout;
+class QToolButton;
+class QWidget;
+
+struct PageNumberRow {
+    QToolButton* nastaLediga = nullptr;
+    QToolButton* sistaID = nullptr;
+    QHBoxLayout* layout = nullptr;
+};
+
+// The row of `numberEdit` and the two buttons, with their hints; the caller connects them.
+PageNumberRow make_page_number_row(QWidget* parent, QWidget* numberEdit);
+
+// The number a button proposes for the designation: the lowest free one, or the one after the
+// highest. False, after error 18, when the highest is the largest 32-bit number.
+bool proposed_page_number(bool afterHighest, int inst, int loc, int fn, qint32& number);

@@ -1,0 +1,147 @@
+// Tests of the list page properties dialog: the refusals of OK (taken page number, a list
+// type the designation already has, no list type, an unknown drawing header) that leave the
+// page and the designations as they were, and what a stored change asks of the list.
+#include "model/column_store.h"
+#include "model/designation_lookups.h"
+#include "model/project_document.h"
+#include "model/record_families_pages.h"
+#include "model/store_rows.h"
+#include "support/fresh_project.h"
+#include "support/page_rows.h"
+#include "support/recorded_messages.h"
+#include "ui/pages/list_page_properties_form.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class ListPagePropertiesTest : public FreshProjectTest
+{
+protected:
+    void SetUp() override
+    {
+        FreshProjectTest::SetUp();
+        doc().projectSetting.projektPageNameArray[11][0] = QStringLiteral("Parts list");
+        m_inst = create_installation_by_name(QStringLiteral("=A1"));
+        m_list = addTestPage({ m_inst, 0, 0, 5, 10, 40 });
+        addTestPage({ m_inst, 0, 0, 6, 1 });
+        addTestPage({ m_inst, 0, 0, 7, 11 });
+        show();
+    }
+    TlistaEgenskaper& form() { return listaEgenskaper(); }
+    void show()
+    {
+        form().pageFilID = m_list;
+        form().fillListTypes();
+        ASSERT_TRUE(form().FormShow());
+        form().setResult(0);
+    }
+
+    int m_inst = 0;
+    int m_list = 0;
+    ScopedMessageWindows m_messages;
+};
+
+} // namespace
+
+TEST_F(ListPagePropertiesTest, RefusalsLeaveThePageAndTheDesignationsAsTheyWere)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TlistaEgenskaper&)> edit;
+        int error;
+        QString text1;
+    };
+    const Case cases[] = {
+        { "page number of another page",
+            [](TlistaEgenskaper& f) {
+                f.location->setCurrentText(QStringLiteral("+NEW"));
+                f.sidStart->setValue(6);
+                f.location->setCurrentText(QString());
+            },
+            26, {} },
+        { "list type the designation already has",
+            [](TlistaEgenskaper& f) { f.listTyp->setCurrentIndex(TlistaEgenskaper::itemOfListType(11)); }, 41,
+            QStringLiteral("Parts list") },
+        { "no list type chosen, with a new location typed",
+            [](TlistaEgenskaper& f) {
+                f.location->setCurrentText(QStringLiteral("+NEW"));
+                f.listTyp->setCurrentIndex(-1);
+            },
+            347, {} },
+        { "unknown drawing header, with a new location typed",
+            [](TlistaEgenskaper& f) {
+                f.location->setCurrentText(QStringLiteral("+NEW"));
+                f.ph_bibID = 99;
+            },
+            222, {} },
+    };
+    const pageSummary before = get_pageSummary(m_list);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        show();
+        m_messages.errors.clear();
+        c.edit(form());
+        form().okClick();
+        EXPECT_EQ(m_messages.errors, QList<int> { c.error });
+        if (!c.text1.isEmpty())
+            EXPECT_EQ(errorMsg().text1, c.text1);
+        EXPECT_EQ(form().result(), 0);
+        EXPECT_EQ(get_pageSummary(m_list), before);
+        EXPECT_EQ(familyRowCount<locSummary>(), 1) << "no location was created";
+    }
+}
+
+TEST_F(ListPagePropertiesTest, StoredChangesSayWhetherTheListIsGeneratedOrSortedAgain)
+{
+    struct Case {
+        const char* name;
+        std::function<void(TlistaEgenskaper&)> edit;
+        bool skapa;
+        bool sort;
+    };
+    const Case cases[] = {
+        { "only a sort key", [](TlistaEgenskaper& f) { f.sortBox[0]->setCurrentIndex(2); }, false, true },
+        { "nothing", [](TlistaEgenskaper&) {}, false, false },
+        { "a new location",
+            [](TlistaEgenskaper& f) {
+                f.location->setCurrentText(QStringLiteral("+L2"));
+                f.sortBox[1]->setCurrentIndex(1);
+            },
+            true, false },
+        { "another list type",
+            [](TlistaEgenskaper& f) { f.listTyp->setCurrentIndex(TlistaEgenskaper::itemOfListType(12)); },
+            true, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        show();
+        c.edit(form());
+        form().okClick();
+        ASSERT_EQ(form().result(), 1);
+        EXPECT_EQ(form().skapaNeed, c.skapa);
+        EXPECT_EQ(form().sortNeed, c.sort);
+    }
+    const pageSummary page = get_pageSummary(m_list);
+    EXPECT_EQ(page.typ, 12);
+    EXPECT_EQ(page.lista_Antal, 0);
+    EXPECT_EQ(get_locSummary_name(page.loc_Ref), QStringLiteral("+L2"));
+    EXPECT_EQ(page.lista_Sort_1, 2);
+    EXPECT_TRUE(doc().modified);
+}
+
+TEST_F(ListPagePropertiesTest, AnInactivePageIsNotShown)
+{
+    pageSummary page = get_pageSummary(m_list);
+    page.aktiv = false;
+    put_pageSummary(m_list, page, false);
+    form().pageFilID = m_list;
+    EXPECT_FALSE(form().FormShow());
+    form().pageFilID = 0;
+    EXPECT_FALSE(form().FormShow());
+}
