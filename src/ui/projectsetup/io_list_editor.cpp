@@ -70,7 +70,7 @@ bool listed(const IOlistTyp& io)
 } // namespace
 
 IoListModel::IoListModel(QObject* parent)
-    : GridRowsModel({ 0, 1107, 1419, 1415, 1416, 1417, 1418 }, parent)
+    : GridRowsModel({ 0, 1455, 1457, 1415, 1416, 1456, 1418 }, parent)
 {
     m_firstEditable = 3;
 }
