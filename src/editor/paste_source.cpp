@@ -22,6 +22,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <QUuid>
 #include <algorithm>
 #include <limits>
@@ -246,23 +247,45 @@ bool pointTaken(QPoint at, int kind)
     return find_object_at_point(at.x(), at.y(), kind) != 0;
 }
 
-// Whether another online symbol of the project already carries this designation.
-bool designationTaken(const pageSymbol_Memory& s)
+// The designations of the project's online symbols, by installation, location, designation and
+// terminal number, read once per drop.
+class TakenDesignations
 {
-    if (s.symbolID.isEmpty())
-        return false;
-    const int rows = doc().store.table(StoreFamily::pageSymbol_Memory).rowCount();
-    for (int row = 1; row < rows; ++row) {
-        const pageSymbol_Memory other = getRecord<pageSymbol_Memory>(row);
-        if (other.aktiv && !other.offline && other.inst_Ref == s.inst_Ref && other.loc_Ref == s.loc_Ref
-            && other.symbolID == s.symbolID && (s.typ != 142 || other.plintNr == s.plintNr))
-            return true;
+public:
+    TakenDesignations()
+    {
+        const int rows = doc().store.table(StoreFamily::pageSymbol_Memory).rowCount();
+        for (int row = 1; row < rows; ++row) {
+            const pageSymbol_Memory s = getRecord<pageSymbol_Memory>(row);
+            if (s.aktiv && !s.offline)
+                add(s);
+        }
     }
-    return false;
-}
+    bool contains(const pageSymbol_Memory& s) const
+    {
+        return !s.symbolID.isEmpty() && m_keys.contains(key(s));
+    }
+    void add(const pageSymbol_Memory& s)
+    {
+        if (!s.symbolID.isEmpty())
+            m_keys.insert(key(s));
+    }
+
+private:
+    static QString key(const pageSymbol_Memory& s)
+    {
+        // Terminals of one strip share a designation and differ by their number.
+        const QString terminal = s.typ == 142 ? s.plintNr : QString();
+        return QStringLiteral("%1\x1f%2\x1f%3\x1f%4")
+            .arg(s.inst_Ref)
+            .arg(s.loc_Ref)
+            .arg(s.symbolID, terminal);
+    }
+    QSet<QString> m_keys;
+};
 
 // Stores a pasted symbol read from its run at the drop point with its logic rows; the row.
-int storeSymbol(copiedSymbol& c, bool pagePaste)
+int storeSymbol(copiedSymbol& c, TakenDesignations& taken)
 {
     pageSymbol_Memory& s = c.symbol;
     const int page = doc().pageSetting.ref_nuSida;
@@ -276,8 +299,9 @@ int storeSymbol(copiedSymbol& c, bool pagePaste)
     s.symbolUndoID = 0;
     // A designation in use elsewhere keeps the copy's designation but leaves it out of the
     // designation checks until the user gives it a free one.
-    s.offline = designationTaken(s);
-    Q_UNUSED(pagePaste);
+    s.offline = taken.contains(s);
+    if (!s.offline)
+        taken.add(s);
     const int row = putIntoFreeRowOrAdd(s);
     s.logicStart = 0;
     for (const copiedSymbolLogic& l : c.logic) {
@@ -518,6 +542,7 @@ void place_paste_at_click(int x, int y, bool pagePaste)
     std::stable_sort(designated.begin(), designated.end(), [](const PastedRun* a, const PastedRun* b) {
         return a->at.x() != b->at.x() ? a->at.x() < b->at.x() : a->at.y() < b->at.y();
     });
+    TakenDesignations taken;
     for (const PastedRun* run : designated) {
         const QPoint point = run->at + at;
         if (!pagePaste && pointTaken(point, 140))
@@ -526,7 +551,7 @@ void place_paste_at_click(int x, int y, bool pagePaste)
         copiedSymbol c;
         if (!read_pageSymbol(source, c))
             continue;
-        const int row = storeSymbol(c, pagePaste);
+        const int row = storeSymbol(c, taken);
         copy_pageSymbol(undo, row, 0, 0, undoTyp_created, 0);
     }
     p = PendingPaste {};
