@@ -173,6 +173,11 @@ bool stageRun(const PastedRun& run, int pageType)
             p.e_gfx[p.objektInserted++] = e;
         return true;
     }
+    if (inRange(typ, 160, 163)) {
+        // A wire name or specification shows by its library symbol.
+        add_libSymbol_graphics(false, r.x1, r.y1, 1, 0, libraryReference(r.textJust));
+        return true;
+    }
     if (isPastedSymbol(typ)) {
         // The symbol's library drawing at its point.
         add_libSymbol_graphics(false, r.x1, r.y1, r.specialInfo, 0, libraryReference(r.objektNr));
@@ -184,7 +189,8 @@ bool stageRun(const PastedRun& run, int pageType)
 // The kinds whose objects the paste stores; the others are read past.
 bool pastedKind(qint32 typ)
 {
-    return isPastedGraphic(typ) || typ == 6 || typ == 11 || inRange(typ, 32, 54) || isPastedSymbol(typ);
+    return isPastedGraphic(typ) || typ == 6 || typ == 11 || inRange(typ, 32, 54) || inRange(typ, 160, 163)
+        || isPastedSymbol(typ);
 }
 
 // Reads past the run at `index` and gives the index of the next one.
@@ -320,6 +326,37 @@ int storeSymbol(copiedSymbol& c, TakenDesignations& taken)
     return row;
 }
 
+// Stores a pasted wire name or wire specification at its point and records it as created.
+void storeWire(const PastedRun& run, QPoint at, const QString& undo)
+{
+    const PendingPaste& p = pending();
+    CopyRunSource source { p.records, run.index, at.x(), at.y(), p.librarySlot };
+    qint32 row = 0;
+    if (run.typ <= 161) {
+        pageWire w;
+        if (!read_pageWire(source, w))
+            return;
+        PageWireFields f;
+        f.x = w.x1;
+        f.y = w.y1;
+        f.variant = w.symbol_bibID_ID;
+        f.symbol_bibID = w.symbol_bibID;
+        f.wireNameDef = w.wireNameDef;
+        f.number = w.wireNumber;
+        f.typ = run.typ;
+        store_pageWire(row, f);
+        if (row > 0)
+            copy_pageWire(undo, row, 0, 0, undoTyp_created);
+        return;
+    }
+    pageWireSpec w;
+    if (!read_pageWireSpec(source, w))
+        return;
+    store_pageWireSpec(row, 0, w.x1, w.y1, run.typ, w.symbol_bibID_ID, w.symbol_bibID, 0);
+    if (row > 0)
+        copy_pageWireSpec(undo, row, 0, 0, undoTyp_created);
+}
+
 } // namespace
 
 QString plain_picture_name(const QString& name)
@@ -447,9 +484,8 @@ void paste_from_source(PasteSource source, const QString& macroFile, qint32 macr
             else
                 refused = true;
         } else if (run.typ != 0) {
-            // Not built yet: the paste of cross references, cable parts, wire names and
-            // specifications, black boxes and their connections, revision marks and the layout
-            // objects; their records are read past.
+            // Not built yet: the paste of cross references, cable parts, black boxes and their
+            // connections, revision marks and the layout objects; their records are read past.
             refused = true;
         }
         i = next;
@@ -543,8 +579,21 @@ void place_paste_at_click(int x, int y, bool pagePaste)
         return a->at.x() != b->at.x() ? a->at.x() < b->at.x() : a->at.y() < b->at.y();
     });
     TakenDesignations taken;
+    // Wire names are numbered in the order they are found (1, 2, 3 ...) and inserted in that
+    // order after the symbols. The numbers live in the records read into memory: the paste
+    // source itself, a user's macro file among them, is never written.
+    std::vector<const PastedRun*> wires;
+    qint32 wireNumber = 0;
     for (const PastedRun* run : designated) {
         const QPoint point = run->at + at;
+        if (inRange(run->typ, 160, 163)) {
+            if (pointTaken(point, run->typ >= 162 ? 162 : 160))
+                continue;
+            if (run->typ <= 161)
+                p.records[run->index].textH = ++wireNumber;
+            wires.push_back(run);
+            continue;
+        }
         if (!pagePaste && pointTaken(point, 140))
             continue;
         CopyRunSource source { p.records, run->index, x, y, p.librarySlot };
@@ -554,6 +603,15 @@ void place_paste_at_click(int x, int y, bool pagePaste)
         const int row = storeSymbol(c, taken);
         copy_pageSymbol(undo, row, 0, 0, undoTyp_created, 0);
     }
+    std::stable_sort(wires.begin(), wires.end(), [&p](const PastedRun* a, const PastedRun* b) {
+        const bool aName = a->typ <= 161;
+        const bool bName = b->typ <= 161;
+        if (aName != bName)
+            return aName;
+        return aName && p.records[a->index].textH < p.records[b->index].textH;
+    });
+    for (const PastedRun* run : wires)
+        storeWire(*run, at, undo);
     p = PendingPaste {};
     OpenPageState& pageState = doc().openPage;
     pageState.objektInserted = pageState.objektNasta;

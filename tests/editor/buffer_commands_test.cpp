@@ -1,6 +1,7 @@
 // The edit-buffer commands on a project page: erase, cut, copy, duplicate, paste and move, with
 // the undo entries they leave, and the paste source's unit conversion and picture names.
 #include "editor/buffer_commands.h"
+#include "editor/editor_commands.h"
 #include "editor/move_selection.h"
 #include "editor/object_serialisers.h"
 #include "editor/paste_source.h"
@@ -47,6 +48,7 @@ protected:
         addRecord(pageText {}, false);
         addRecord(pageSymbol_Memory {}, false);
         addRecord(pageLogic {}, false);
+        addRecord(pageWire {}, false);
     }
     void TearDown() override
     {
@@ -105,6 +107,23 @@ protected:
         const int i = append_objektRecord(e);
         doc().openPage.e_gfx[i].refID = i;
         return row;
+    }
+    // A stored wire name of page 3 and its selected anchor entry.
+    static void addWireName(qint32 x, qint32 y, const QString& number)
+    {
+        pageWire w;
+        w.aktiv = true;
+        w.typ = 160;
+        w.page_Ref = 3;
+        w.x1 = x;
+        w.y1 = y;
+        w.wireNumber = number;
+        w.symbol_bibID = 100000009;
+        w.symbol_bibID_ID = 1;
+        objektRecord e = graphicEntry(160, x, y);
+        e.filID = addRecord(w, false);
+        e.selekt = true;
+        append_objektRecord(e);
     }
     static std::vector<qint32> undoKinds()
     {
@@ -277,6 +296,8 @@ TEST_F(BufferCommandsTest, AReadOnlyMacroFilePastesAndStaysUnchanged)
 {
     ASSERT_TRUE(m_dir.isValid());
     addGraphic(2, 100000, 100000, 300000, 100000);
+    addWireName(400000, 100000, QStringLiteral("W2"));
+    addWireName(200000, 150000, QStringLiteral("W1"));
     const QString path = m_dir.filePath(QStringLiteral("lines.qlm"));
     ASSERT_TRUE(create_macro_file(path, macroFileHeader {}));
     ASSERT_TRUE(copy_selection(true, true, CopyDestination::File, path));
@@ -286,11 +307,23 @@ TEST_F(BufferCommandsTest, AReadOnlyMacroFilePastesAndStaysUnchanged)
     const QByteArray before = file.readAll();
     file.close();
 
-    paste_from_source(PasteSource::MacroFile, path, 0);
-    ASSERT_EQ(editorState().toolMode, 21);
-    place_paste_at_click(0, 500000, false);
+    // Pasted twice: the second paste numbers its wire names from the file as it was.
+    for (int pass = 0; pass < 2; ++pass) {
+        paste_from_source(PasteSource::MacroFile, path, 0);
+        ASSERT_EQ(editorState().toolMode, 21);
+        if (pass == 1)
+            break;
+        place_paste_at_click(0, 500000, false);
+    }
+    cancel_tool();
 
     EXPECT_EQ(activeRows(StoreFamily::pageGrafik), 2);
+    // The wire names go in from left to right, each where it was relative to the others.
+    const int wires = doc().store.table(StoreFamily::pageWire).rowCount();
+    ASSERT_EQ(wires, 5);
+    EXPECT_EQ(getRecord<pageWire>(3).wireNumber, QStringLiteral("W1"));
+    EXPECT_EQ(QPoint(getRecord<pageWire>(3).x1, getRecord<pageWire>(3).y1), QPoint(100000, 550000));
+    EXPECT_EQ(getRecord<pageWire>(4).wireNumber, QStringLiteral("W2"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
     EXPECT_TRUE(m_messages.errors.isEmpty());
