@@ -1,43 +1,134 @@
-// Edit-buffer commands of the main window: cut, copy, paste and the selection.
+// Edit-buffer commands of the main window: cut, copy, erase, duplicate, paste, move and the
+// selection, on the open project page.
 #include "editor/buffer_commands.h"
 
 #include "editor/editor_commands.h"
 #include "editor/grips.h"
 #include "editor/select_all.h"
+#include "editor/move_selection.h"
+#include "editor/paste_source.h"
+#include "editor/selection_copy.h"
+#include "editor/undo_steps.h"
+#include "formats/clipboard_text.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "model/question_service.h"
+#include "render/open_page_model.h"
+#include "render/page_open.h"
+
+namespace
+{
+
+// The questions erase asks before it removes anything (when the computer setting says so).
+constexpr qint32 kQuestionEraseSelection = 2;
+
+// The edit commands of the symbol editor work on the elements of the library object.
+bool libraryObjectOpen()
+{
+    return doc().pageSetting.nuSidaTyp == sidaTyp_libraryObject;
+}
+
+// Shows what a cut removed: plain graphic elements are simply not drawn any more, other kinds
+// need their page rebuilt from the store.
+void showCut(TakeResult result)
+{
+    if (result == TakeResult::CutReload)
+        oppnaSidaIgen(true);
+    else if (result == TakeResult::CutPlain)
+        redraw_screen();
+}
+
+} // namespace
+
+bool ask_before_erase(qint32 question)
+{
+    if (!programSettings().computerSetting.askBeforeDelete)
+        return true;
+    TeMessage& ask = eMessage();
+    ask.questionNr = question;
+    ask.visashowmodal();
+    return ask.svar == 1;
+}
 
 void Click_Cut()
 {
-    // Not built yet: the selection and the copy buffers come with the drawing editor; nothing is
-    // cut.
+    if (libraryObjectOpen()) {
+        // Not built yet: the symbol editor's copy and cut of library elements; nothing is cut.
+        return;
+    }
+    showCut(take_selection(true, true, false, CopyDestination::BufferA, {}));
+    set_undo_captions();
 }
 
-void Click_Copy(bool)
+void Click_Copy(bool toClipboard)
 {
-    // Not built yet: the selection and the copy buffers come with the drawing editor; nothing is
-    // copied, to the buffer or to the clipboard.
+    if (libraryObjectOpen()) {
+        // Not built yet: the symbol editor's copy of library elements; nothing is copied.
+        return;
+    }
+    if (copy_selection(true, false, CopyDestination::BufferA, {}) && toClipboard)
+        write_copyBufferA_to_clipboard();
 }
 
-void Click_paste_meny(bool)
+void Click_paste_meny(bool fromClipboard)
 {
-    // Not built yet: the copy buffers and the placing of pasted objects come with the drawing
-    // editor; nothing is pasted.
+    if (fromClipboard)
+        read_clipboard_to_copyBufferA();
+    if (libraryObjectOpen()) {
+        // Not built yet: the symbol editor's paste of library elements; nothing is pasted.
+        return;
+    }
+    paste_from_source(PasteSource::BufferA, {}, 0);
+}
+
+bool erase_selection(SelectionScope scope, int key)
+{
+    qint32 x = 0;
+    qint32 y = 0;
+    get_selection_origin(x, y, false, int(scope), key);
+    if (x == kNoSelectionOrigin)
+        return false;
+    if (!ask_before_erase(scope == SelectionScope::All ? kQuestionEraseSelection : 5))
+        return false;
+    doc().pageSetting.loggNr = begin_undoStep();
+    if (doc().pageSetting.loggNr <= 0)
+        return false;
+    const TakeResult result = take_selection(false, true, false, CopyDestination::BufferA, {}, scope, key);
+    commit_undoStep();
+    if (result == TakeResult::None)
+        return false;
+    oppnaSidaIgen(true);
+    return true;
 }
 
 void Click_erase()
 {
-    // Not built yet: the selection comes with the drawing editor; nothing is erased.
+    if (libraryObjectOpen()) {
+        // Not built yet: the symbol editor's cut of library elements; nothing is erased.
+        return;
+    }
+    erase_selection(SelectionScope::All, 0);
+    set_undo_captions();
 }
 
 void Click_move()
 {
-    // Not built yet: the selection and the move tool come with the drawing editor; nothing is
-    // moved.
+    if (libraryObjectOpen()) {
+        // Not built yet: the symbol editor's lift of library elements; nothing is moved.
+        return;
+    }
+    start_move_scope(SelectionScope::All, 0, false);
 }
 
 void Click_duplicate()
 {
-    // Not built yet: the selection and the copy buffers come with the drawing editor; nothing is
-    // duplicated.
+    if (libraryObjectOpen()) {
+        // Not built yet: the symbol editor's copy of library elements; nothing is duplicated.
+        return;
+    }
+    // The copy goes to buffer B so that what the user copied stays in buffer A.
+    if (copy_selection(true, false, CopyDestination::BufferB, {}))
+        paste_from_source(PasteSource::BufferB, {}, 0);
 }
 
 void markeraAllt()

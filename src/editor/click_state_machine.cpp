@@ -4,10 +4,12 @@
 
 #include "editor/editor_commands.h"
 #include "editor/grips.h"
+#include "editor/move_selection.h"
 #include "editor/object_at_point.h"
 #include "editor/object_grab.h"
 #include "editor/object_operations.h"
 #include "editor/object_serialisers.h"
+#include "editor/paste_source.h"
 #include "editor/place_lib_object.h"
 #include "editor/selection.h"
 #include "editor/undo_steps.h"
@@ -499,6 +501,27 @@ struct ClickRow {
 };
 
 // The tools from mode 1 up that a click acts on, by mode range.
+// The paste tool's click drops the pasted objects at the click point.
+void clickPasteDrop(const QPoint& click)
+{
+    if (doc().pageSetting.nuSidaTyp == sidaTyp_libraryObject) {
+        // Not built yet: the symbol editor's drop of pasted library elements.
+        return;
+    }
+    place_paste_at_click(click.x(), click.y(), false);
+}
+
+// The move tool's click stores the lifted objects at the click point.
+void clickMoveDrop(const QPoint& click)
+{
+    if (doc().pageSetting.nuSidaTyp == sidaTyp_libraryObject) {
+        // Not built yet: the symbol editor's drop of moved library elements.
+        return;
+    }
+    editorState().dragPoint = click;
+    drop_moved_selection();
+}
+
 constexpr ClickRow kClickTable[] = {
     { 1, 3, clickTwoPointGraphic },
     { 5, 5, clickTwoPointGraphic },
@@ -507,6 +530,8 @@ constexpr ClickRow kClickTable[] = {
     { 18, 18, clickArc },
     { 19, 19, clickOrigin },
     { 20, 20, clickPlaceLibraryObject },
+    { 21, 21, clickPasteDrop },
+    { 23, 23, clickMoveDrop },
     { 32, 52, clickConnectionGraphic },
     { 53, 54, clickConnectionLine },
     { 100, 100, clickZoomWindow },
@@ -544,8 +569,8 @@ void Tavla_Click_Enter(bool fromKeyboard, bool shiftHeld)
         [mode](const ClickRow& r) { return mode >= r.first && mode <= r.last; });
     if (row != std::end(kClickTable))
         row->action(click);
-    // Not built yet: the black box (10), picture (11), paste and move drops (21, 23), the symbol
-    // editor's points (90, 120, 124, 128) and the layout and annotation drops (200 to 253) come
-    // with their objects; a click in those modes changes nothing.
+    // Not built yet: the black box (10), picture (11), the symbol editor's points (90, 120, 124,
+    // 128) and the layout and annotation drops (200 to 253) come with their objects; a click in
+    // those modes changes nothing.
     set_undo_captions();
 }

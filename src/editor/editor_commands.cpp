@@ -9,6 +9,7 @@
 #include "model/page_settings.h"
 #include "model/project_document.h"
 #include "render/open_page_model.h"
+#include "render/page_open.h"
 
 namespace
 {
@@ -17,9 +18,13 @@ namespace
 // alone cannot restore.
 void reopenPage()
 {
-    // Not built yet: the page reload of circuit and layout pages and the dimension refresh of
-    // the symbol editor come with page open and the dimensions; the page is redrawn.
-    redraw_screen();
+    if (sidaTyp_normalized(doc().pageSetting.nuSidaTyp) == sidaTyp_libraryObject) {
+        // Not built yet: the dimension refresh of the symbol editor comes with the dimensions;
+        // the page is redrawn.
+        redraw_screen();
+        return;
+    }
+    oppnaSidaIgen(true);
 }
 
 // Puts the entries of a symbol-editor move back where they were: their coordinates are

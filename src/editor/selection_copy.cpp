@@ -2,12 +2,15 @@
 // of the open page goes to the serialiser of its record family.
 #include "editor/selection_copy.h"
 
+#include "editor/object_operations.h"
 #include "editor/object_serialisers.h"
 #include "editor/undo_steps.h"
 #include "formats/copy_target.h"
 #include "model/copy_buffer_a.h"
+#include "model/open_page_writers.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "model/record_access.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -22,14 +25,6 @@ constexpr qint32 kSymbolEditorPage = 64;
 bool inRange(qint32 value, qint32 first, qint32 last)
 {
     return value >= first && value <= last;
-}
-
-// Whether the entry `index` of the array that `which` names takes part.
-bool taken(bool aktiv, bool selekt, bool all, SelectionScope scope, SelectionScope which, int key, int index)
-{
-    if (!aktiv || (!all && !selekt))
-        return false;
-    return scope == SelectionScope::All || (scope == which && key == index);
 }
 
 // Kinds whose first point bounds them.
@@ -126,7 +121,93 @@ bool copyGraphic(const objektRecord& e, const QString& target, qint32 ox, qint32
     return true;
 }
 
+// Makes row `row` of store family R inactive: the removal of the kinds whose rows nothing else
+// refers to.
+template <class R> void deactivateRow(int row)
+{
+    if (row <= 0 || row >= doc().store.table(R::family).rowCount())
+        return;
+    R r = getRecord<R>(row);
+    r.aktiv = false;
+    putRecord(row, r);
+}
+
+// Records a graphic entry in the undo list as deleted and removes its object from the project.
+// False for kinds that are not cut (generated parts, marks and the kinds of the symbol editor).
+bool cutGraphic(objektRecord& e, qint32& symbolOrdinal)
+{
+    const QString undo = doc().pageSetting.undoFile;
+    const qint32 typ = e.typ;
+    const int row = e.filID;
+    if (inRange(typ, 1, 3) || typ == 5 || typ == 7 || typ == 8 || typ == 18) {
+        e.aktiv = false;
+        e.selekt = false;
+        copy_pageGrafik(undo, row, 0, 0, undoTyp_deleted);
+        clear_pageGrafik_row(row);
+    } else if (inRange(typ, 32, 54) || inRange(typ, 80, 83)) {
+        copy_pageConnection(undo, row, 0, 0, undoTyp_deleted);
+        delete_connectionGraphic(row);
+    } else if (typ == 221 || typ == 224) {
+        copy_pageMattsattning(undo, row, 0, 0, undoTyp_deleted);
+        deactivateRow<pageMattsattningTyp>(row);
+    } else if (typ == 160 || typ == 161) {
+        copy_pageWire(undo, row, 0, 0, undoTyp_deleted);
+        deactivateRow<pageWire>(row);
+    } else if (typ == 162 || typ == 163) {
+        copy_pageWireSpec(undo, row, 0, 0, undoTyp_deleted);
+        deactivateRow<pageWireSpec>(row);
+    } else if (typ == 164) {
+        copy_revRefSymbol(undo, row, 0, 0, undoTyp_deleted);
+        deactivateRow<revRefSymbol>(row);
+    } else if (typ == 200 || typ == 205) {
+        copy_pageMacroLayout(undo, row, 0, 0, undoTyp_deleted);
+        deactivateRow<pageMacroLayoutTyp>(row);
+    } else if (typ == 253) {
+        copy_pageGravyr(undo, row, 0, 0, undoTyp_deleted);
+        deactivateRow<pageGravyr>(row);
+    } else if (typ == 211) {
+        copy_pageSkena(undo, row, 0, 0, undoTyp_deleted);
+        deactivateRow<pageSkena>(row);
+    } else if (typ == 217) {
+        copy_pageKanal(undo, row, 0, 0, undoTyp_deleted);
+        deactivateRow<pageKanal>(row);
+    } else if (inRange(typ, 150, 157)) {
+        copy_crossRefSymbol(undo, row, 0, 0, undoTyp_deleted);
+        delete_crossRef(row);
+    } else if (typ == 10 || inRange(typ, 140, 143) || typ == 145 || typ == 148 || typ == 149) {
+        copy_pageSymbol(undo, row, 0, 0, undoTyp_deleted, ++symbolOrdinal);
+        delete_pageSymbol(row, false);
+    } else if (typ == 144) {
+        const int partRow = doc().openPage.e_gfx[e.refID].filID;
+        copy_pageKabelPart(undo, partRow, 0, 0, undoTyp_deleted);
+        deactivateRow<pageKabelPart>(partRow);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// A generated part of a group: locked and owned by another entry, the group's anchor.
+bool generatedPart(const objektRecord& e, int index)
+{
+    return e.lock && e.refID != index;
+}
+
+// The plain graphic elements: cutting only these needs a redraw, not a reload of the page.
+bool isPlainGraphic(qint32 typ)
+{
+    return inRange(typ, 1, 3) || typ == 5 || typ == 7 || typ == 8 || typ == 18;
+}
+
 } // namespace
+
+bool selection_entry_taken(
+    bool aktiv, bool selekt, bool all, SelectionScope scope, SelectionScope which, int key, int index)
+{
+    if (!aktiv || (!all && !selekt))
+        return false;
+    return scope == SelectionScope::All || (scope == which && key == index);
+}
 
 void get_selection_origin(qint32& x, qint32& y, bool all, int mode, int key)
 {
@@ -135,19 +216,19 @@ void get_selection_origin(qint32& x, qint32& y, bool all, int mode, int key)
     Origin origin;
     for (int i = page.objektStart; i < page.objektNasta; ++i) {
         const objektRecord& e = page.e_gfx[i];
-        if (taken(e.aktiv, e.selekt, all, scope, SelectionScope::Graphic, key, i))
+        if (selection_entry_taken(e.aktiv, e.selekt, all, scope, SelectionScope::Graphic, key, i))
             takeGraphic(origin, e, scope == SelectionScope::Graphic && key > 0);
     }
     const bool ownedTextsMove = doc().pageSetting.nuSidaTyp == kSymbolEditorPage;
     for (int i = page.textStart; i < page.textNasta; ++i) {
         const textRecord& t = page.e_txt[i];
-        if (taken(t.Aktiv, t.Selekt, all, scope, SelectionScope::Text, key, i)
+        if (selection_entry_taken(t.Aktiv, t.Selekt, all, scope, SelectionScope::Text, key, i)
             && (t.RefID == 0 || ownedTextsMove))
             origin.take(t.X1, t.Y1);
     }
     for (int i = 0; i < page.bmpNasta; ++i) {
         const bmpRecord& b = page.e_bmp[i];
-        if (taken(b.aktiv, b.selekt, all, scope, SelectionScope::Picture, key, i)
+        if (selection_entry_taken(b.aktiv, b.selekt, all, scope, SelectionScope::Picture, key, i)
             && (b.typ == 11 || b.typ == 12))
             origin.take(b.x1, b.y1);
     }
@@ -157,6 +238,13 @@ void get_selection_origin(qint32& x, qint32& y, bool all, int mode, int key)
 
 bool copy_selection(bool copy, bool keepTarget, CopyDestination destination, const QString& fileTarget,
     SelectionScope scope, int key, bool absolute)
+{
+    return take_selection(copy, false, keepTarget, destination, fileTarget, scope, key, absolute)
+        != TakeResult::None;
+}
+
+TakeResult take_selection(bool copy, bool cut, bool keepTarget, CopyDestination destination,
+    const QString& fileTarget, SelectionScope scope, int key, bool absolute)
 {
     switch (destination) {
     case CopyDestination::BufferA:
@@ -169,20 +257,20 @@ bool copy_selection(bool copy, bool keepTarget, CopyDestination destination, con
         set_currentCopyTarget(fileTarget);
         break;
     case CopyDestination::UndoList:
-        return false;
+        return TakeResult::None;
     }
     qint32 ox = 0;
     qint32 oy = 0;
     get_selection_origin(ox, oy, false, int(scope), key);
     // Nothing selected: the target keeps what it holds.
     if (ox == kNoSelectionOrigin)
-        return false;
+        return TakeResult::None;
     const bool openStep = copy && !keepTarget;
     if (openStep) {
         clear_copyTarget(true);
         doc().pageSetting.loggNr = begin_undoStep();
         if (doc().pageSetting.loggNr <= 0)
-            return false;
+            return TakeResult::None;
     }
     if (absolute) {
         ox = 0;
@@ -198,27 +286,76 @@ bool copy_selection(bool copy, bool keepTarget, CopyDestination destination, con
         qint32 symbolOrdinal = 0;
         for (int i = page.objektStart; i < page.objektNasta; ++i) {
             const objektRecord& e = page.e_gfx[i];
-            // Generated parts of a group are copied with their owner, never by themselves.
-            if (!e.lock && taken(e.aktiv, e.selekt, false, scope, SelectionScope::Graphic, key, i))
+            // Generated parts of a group are copied with their owner, never by themselves; the
+            // group's anchor (which holds its own index) is the owner.
+            if (!generatedPart(e, i)
+                && selection_entry_taken(e.aktiv, e.selekt, false, scope, SelectionScope::Graphic, key, i))
                 copyGraphic(e, target, ox, oy, symbolOrdinal);
         }
         for (int i = page.textStart; i < page.textNasta; ++i) {
             const textRecord& t = page.e_txt[i];
-            if (taken(t.Aktiv, t.Selekt, false, scope, SelectionScope::Text, key, i)
+            if (selection_entry_taken(t.Aktiv, t.Selekt, false, scope, SelectionScope::Text, key, i)
                 && (t.typ == 1 || t.typ == 5))
                 copy_pageText(target, t.FilID, ox, oy, 0);
         }
         for (int i = 0; i < page.bmpNasta; ++i) {
             const bmpRecord& b = page.e_bmp[i];
-            if (taken(b.aktiv, b.selekt, false, scope, SelectionScope::Picture, key, i) && b.typ == 11)
+            if (selection_entry_taken(b.aktiv, b.selekt, false, scope, SelectionScope::Picture, key, i)
+                && b.typ == 11)
                 copy_pageText_bitmap(target, b.filID, ox, oy, 0);
         }
         if (intoFile)
             written = end_copyRecord_file_gathering(target);
     }
-    // Not built yet: cutting (each object recorded as deleted in the undo list, then removed
-    // from the project, and the page reloaded or redrawn) comes with the cut and erase commands.
+    bool onlyPlain = true;
+    if (cut && written) {
+        doc().pageModified = true;
+        OpenPageState& page = doc().openPage;
+        qint32 symbolOrdinal = 0;
+        for (int i = page.objektStart; i < page.objektNasta; ++i) {
+            objektRecord& e = page.e_gfx[i];
+            if (generatedPart(e, i)
+                || !selection_entry_taken(e.aktiv, e.selekt, false, scope, SelectionScope::Graphic, key, i))
+                continue;
+            const qint32 typ = e.typ;
+            if (cutGraphic(e, symbolOrdinal) && !isPlainGraphic(typ))
+                onlyPlain = false;
+        }
+        const QString undo = doc().pageSetting.undoFile;
+        for (int i = page.textStart; i < page.textNasta; ++i) {
+            textRecord& t = page.e_txt[i];
+            if (!selection_entry_taken(t.Aktiv, t.Selekt, false, scope, SelectionScope::Text, key, i)
+                || (t.typ != 1 && t.typ != 5))
+                continue;
+            t.Aktiv = false;
+            t.Selekt = false;
+            copy_pageText(undo, t.FilID, 0, 0, undoTyp_deleted);
+            clear_pageText_row(t.FilID);
+        }
+        for (int i = 0; i < page.bmpNasta; ++i) {
+            bmpRecord& b = page.e_bmp[i];
+            if (!selection_entry_taken(b.aktiv, b.selekt, false, scope, SelectionScope::Picture, key, i)
+                || b.typ != 11)
+                continue;
+            b.aktiv = false;
+            b.selekt = false;
+            copy_pageText_bitmap(undo, b.filID, 0, 0, undoTyp_deleted);
+            clear_pageText_row(b.filID);
+            // The picture's frame and label go with it.
+            for (int g = page.objektStart; g < page.objektNasta; ++g)
+                if (page.e_gfx[g].typ == 11 && page.e_gfx[g].lock && page.e_gfx[g].refID == i)
+                    page.e_gfx[g].aktiv = false;
+            for (int t = page.textStart; t < page.textNasta; ++t)
+                if (page.e_txt[t].typ == 17 && page.e_txt[t].RefID == i)
+                    page.e_txt[t].Aktiv = false;
+            onlyPlain = false;
+        }
+    }
     if (openStep)
         commit_undoStep();
-    return written;
+    if (!written)
+        return TakeResult::None;
+    if (!cut)
+        return TakeResult::Taken;
+    return onlyPlain ? TakeResult::CutPlain : TakeResult::CutReload;
 }

@@ -14,6 +14,11 @@ inline constexpr qint32 kNoSelectionOrigin = 2147483646;
 // text or picture with index `key` of the open page's arrays.
 enum class SelectionScope { All = 0, Graphic = 1, Text = 2, Picture = 3 };
 
+// Whether entry `index` of the array that `which` names takes part in a scope: it is active and
+// selected (or `all`), and the scope takes every entry or this one.
+bool selection_entry_taken(
+    bool aktiv, bool selekt, bool all, SelectionScope scope, SelectionScope which, int key, int index);
+
 // The smallest x and y over the open page's active entries of the scope that are selected (or
 // every active one when `all` is true), each kind by the points that bound it. Both are
 // kNoSelectionOrigin when there is none. `mode` is a SelectionScope as an integer.
@@ -31,3 +36,17 @@ void get_selection_origin(qint32& x, qint32& y, bool all, int mode, int key);
 // none.
 bool copy_selection(bool copy, bool keepTarget, CopyDestination destination, const QString& fileTarget,
     SelectionScope scope = SelectionScope::All, int key = 0, bool absolute = false);
+
+// What take_selection did: nothing (no selection or no undo step), a copy alone, or a cut that
+// removed only plain graphic elements (1, 2, 3, 5, 7, 8, 18: a redraw shows it) or also other
+// kinds (the page must be reloaded).
+enum class TakeResult { None, Taken, CutPlain, CutReload };
+
+// copy_selection with cutting: with `cut` every taken object is also recorded in the page's undo
+// list as deleted (undo kind 1003) and removed from the project, and the page is marked
+// modified. Without `copy` nothing is written to a copy target and no undo step is opened: the
+// caller opens and closes it (erase). Kinds that are never copied (marks, generated parts) are
+// never cut either.
+TakeResult take_selection(bool copy, bool cut, bool keepTarget, CopyDestination destination,
+    const QString& fileTarget, SelectionScope scope = SelectionScope::All, int key = 0,
+    bool absolute = false);

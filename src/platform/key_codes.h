@@ -39,6 +39,7 @@ public:
 
     static constexpr quint16 kControl = 17; // the Ctrl key itself
     static constexpr quint16 kCapsLock = 20;
+    static constexpr quint16 kDelete = 46;
 };
 
 // The spelling the shortcut code of the program calls it by.

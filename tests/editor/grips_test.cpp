@@ -144,8 +144,8 @@ TEST_F(GripsTest, GrabbingAGripStretchesOrMovesByKind)
             { 300000, 200000 }, 2, { 100000, 100000 } },
         { "circle rim: centre stays", graphicEntry(5, 200000, 200000, 300000, 200000), { 300000, 200000 }, 5,
             { 200000, 200000 } },
-        { "circle centre: the selection moves", graphicEntry(5, 200000, 200000, 300000, 200000),
-            { 200000, 200000 }, 23, { -1, -1 } },
+        { "circle centre: the selection moves from its origin",
+            graphicEntry(5, 200000, 200000, 300000, 200000), { 200000, 200000 }, 23, { 200000, 200000 } },
         { "arc end: centre stays", graphicEntry(18, 100000, 100000, 300000, 100000, 200000, 100000),
             { 300000, 100000 }, 18, { 200000, 100000 } },
         { "ellipse corner: centre stays", graphicEntry(3, 300000, 300000, 400000, 350000), { 200000, 250000 },
@@ -165,8 +165,10 @@ TEST_F(GripsTest, GrabbingAGripStretchesOrMovesByKind)
         EXPECT_EQ(editorState().toolMode, c.tool);
         EXPECT_EQ(editorState().grabbedObject, i);
         EXPECT_EQ(editorState().dragStart, c.dragStart);
-        // A stretch takes the entry out of the picture; a move leaves it.
-        EXPECT_EQ(page().e_gfx[i].aktiv, c.tool == 23);
+        // A stretch takes the entry out of the picture, and so does a move: the tool preview
+        // draws it at the pointer until the drop.
+        EXPECT_FALSE(page().e_gfx[i].aktiv);
+        EXPECT_EQ(page().e_gfx[i].move, c.tool == 23);
     }
 }
 

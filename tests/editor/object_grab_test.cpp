@@ -37,8 +37,9 @@ TEST_F(ObjectGrabTest, EachKindIsGrabbedWhereItCanBe)
         QPoint dragStart;
     };
     const Case cases[] = {
-        { "symbol at its anchor point: the selection moves",
-            [] { return selected(graphicEntry(140, 200000, 200000)); }, { 200000, 200000 }, 23, { -1, -1 } },
+        { "symbol at its anchor point: the selection moves from its origin",
+            [] { return selected(graphicEntry(140, 200000, 200000)); }, { 200000, 200000 }, 23,
+            { 200000, 200000 } },
         { "connection line at its far end: stretched from its first end",
             [] { return selected(graphicEntry(53, 100000, 100000, 400000, 100000)); }, { 400000, 100000 }, 53,
             { 100000, 100000 } },

@@ -31,6 +31,8 @@ void takeWord(QString& text, QLatin1String word, bool& flag)
 
 // Entries 1 to 139 are shown on the menus; the later entries work through the key handler only.
 constexpr int kMenuShortcutEntries = 139;
+// The erase command (ribbon, menu and the Delete key).
+constexpr qint32 kEraseCommand = 1006;
 
 } // namespace
 
@@ -143,7 +145,10 @@ bool MainFormKeys::formKeyDownPress(quint16 key, bool ctrl, bool alt, bool shift
     // Only Ctrl+Alt+R resets the layout; the key still goes on to the lookup.
     if (ctrl && alt && key == 'R' && resetWindowLayout)
         resetWindowLayout();
-    const qint32 command = shortcut_find_command(shift, ctrl, alt, key);
+    qint32 command = shortcut_find_command(shift, ctrl, alt, key);
+    // Delete erases the selection unless the user gave the key to another command.
+    if (command <= 0 && key == KeyCodes::kDelete && !ctrl && !alt && !shift)
+        command = kEraseCommand;
     if (command <= 0)
         return false;
     command_execute(command);

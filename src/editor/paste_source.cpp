@@ -1,0 +1,624 @@
+// Reading a paste source into the paste tool's staged entries, and the paste drop that stores
+// the pasted objects with their designations.
+#include "editor/paste_source.h"
+
+#include "editor/editor_commands.h"
+#include "editor/object_at_point.h"
+#include "editor/object_operations.h"
+#include "editor/object_serialisers.h"
+#include "editor/undo_steps.h"
+#include "formats/copy_record_files.h"
+#include "model/bib_id.h"
+#include "model/copy_buffer_a.h"
+#include "model/designation_lookups.h"
+#include "model/editor_state.h"
+#include "model/error_service.h"
+#include "model/open_page.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "model/record_access.h"
+#include "render/page_frame.h"
+#include "render/page_open.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+#include <QUuid>
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+namespace
+{
+
+constexpr qint32 kNothingToPasteError = 200;
+constexpr qint32 kRefusedOnPageTypeError = 206;
+constexpr qint32 kCircuitPage = 1;
+
+bool inRange(qint32 value, qint32 first, qint32 last)
+{
+    return value >= first && value <= last;
+}
+
+bool isFreeGraphic(qint32 typ)
+{
+    return inRange(typ, 1, 3) || typ == 5 || typ == 7 || typ == 8 || typ == 18;
+}
+
+// The graphic elements a paste stores as they are (kind 6 is a text).
+bool isPastedGraphic(qint32 typ)
+{
+    return isFreeGraphic(typ) || typ == 4 || typ == 9;
+}
+
+bool isPastedSymbol(qint32 typ)
+{
+    return inRange(typ, 140, 143) || typ == 145 || typ == 148 || typ == 149;
+}
+
+// One object of the paste source: where its run starts and its kind.
+struct PastedRun {
+    size_t index = 0;
+    qint32 typ = 0;
+    QPoint at; // the object's point relative to the copy origin
+};
+
+// The paste that waits for its drop: the records it was read from and its objects in order.
+struct PendingPaste {
+    bool armed = false;
+    qint32 librarySlot = 0;
+    std::vector<copyRecord_Memory> records;
+    std::vector<PastedRun> runs;
+};
+
+PendingPaste& pending()
+{
+    static PendingPaste p;
+    return p;
+}
+
+// A 32-bit value times 1000, when it fits.
+std::optional<qint32> scaled(qint32 value)
+{
+    const qint64 v = qint64(value) * 1000;
+    if (v < std::numeric_limits<qint32>::min() || v > std::numeric_limits<qint32>::max())
+        return std::nullopt;
+    return qint32(v);
+}
+
+// Snaps an angle to the nearest quarter turn.
+qint32 snapQuarter(qint32 angle)
+{
+    const qint32 a = ((angle % 360) + 360) % 360;
+    return ((a + 45) / 90 % 4) * 90;
+}
+
+// The library reference of a macro file relative to its library slot.
+qint32 libraryReference(qint32 reference)
+{
+    const qint32 slot = pending().librarySlot;
+    return slot > 0 ? bibID_make(slot, reference) : reference;
+}
+
+pageGrafik readGrafik(size_t index, QPoint at)
+{
+    CopyRunSource source { pending().records, index, at.x(), at.y(), pending().librarySlot };
+    pageGrafik g;
+    read_pageGrafik(source, g);
+    return g;
+}
+
+// The staged entry of a free graphic element, relative to the copy origin.
+void stageGraphic(const PastedRun& run)
+{
+    OpenPageState& p = doc().openPage;
+    const pageGrafik g = readGrafik(run.index, QPoint());
+    objektRecord e;
+    e.typ = g.typ;
+    e.x1 = g.x1;
+    e.y1 = g.y1;
+    e.x2 = g.x2;
+    e.y2 = g.y2;
+    e.x3 = g.x3;
+    e.y3 = g.y3;
+    if (p.e_gfx.inRange(p.objektInserted))
+        p.e_gfx[p.objektInserted++] = e;
+}
+
+// Builds the staged entries of one run; false when its kind does not belong on this page.
+bool stageRun(const PastedRun& run, int pageType)
+{
+    const copyRecord_Memory& r = pending().records[run.index];
+    const qint32 typ = r.typ;
+    OpenPageState& p = doc().openPage;
+    if (isPastedGraphic(typ)) {
+        stageGraphic(run);
+        return true;
+    }
+    if (typ == 6) {
+        textRecord t;
+        t.typ = 1;
+        t.X1 = r.x1;
+        t.Y1 = r.y1;
+        t.Size = r.textH;
+        t.Rot = r.textRot;
+        t.Just = r.textJust;
+        t.Text[0] = r.text;
+        if (p.e_txt.inRange(p.textInserted))
+            p.e_txt[p.textInserted++] = t;
+        return true;
+    }
+    if (typ == 11) {
+        // The picture shows by its frame until it is dropped.
+        objektRecord e;
+        e.typ = 3;
+        e.x1 = r.x1;
+        e.y1 = r.y1;
+        e.x2 = r.x1 + r.textH;
+        e.y2 = r.y1 + r.textRot;
+        if (p.e_gfx.inRange(p.objektInserted))
+            p.e_gfx[p.objektInserted++] = e;
+        return true;
+    }
+    if (pageType != kCircuitPage)
+        return false;
+    if (inRange(typ, 32, 54)) {
+        objektRecord e;
+        e.typ = typ;
+        e.x1 = r.x1;
+        e.y1 = r.y1;
+        e.x2 = r.x2;
+        e.y2 = r.y2;
+        if (p.e_gfx.inRange(p.objektInserted))
+            p.e_gfx[p.objektInserted++] = e;
+        return true;
+    }
+    if (inRange(typ, 160, 163)) {
+        // A wire name or specification shows by its library symbol.
+        add_libSymbol_graphics(false, r.x1, r.y1, 1, 0, libraryReference(r.textJust));
+        return true;
+    }
+    if (isPastedSymbol(typ)) {
+        // The symbol's library drawing at its point.
+        add_libSymbol_graphics(false, r.x1, r.y1, r.specialInfo, 0, libraryReference(r.objektNr));
+        return true;
+    }
+    return false;
+}
+
+// The kinds whose objects the paste stores; the others are read past.
+bool pastedKind(qint32 typ)
+{
+    return isPastedGraphic(typ) || typ == 6 || typ == 11 || inRange(typ, 32, 54) || inRange(typ, 160, 163)
+        || isPastedSymbol(typ);
+}
+
+// Reads past the run at `index` and gives the index of the next one.
+size_t nextRun(const std::vector<copyRecord_Memory>& records, size_t index)
+{
+    CopyRunSource source { records, index, 0, 0, pending().librarySlot };
+    const qint32 typ = records[index].typ;
+    bool ok = false;
+    if (isPastedGraphic(typ)) {
+        pageGrafik g;
+        ok = read_pageGrafik(source, g);
+    } else if (typ == 6) {
+        pageText t;
+        ok = read_pageText(source, t);
+    } else if (typ == 11) {
+        pageText t;
+        ok = read_pageText_bitmap(source, t);
+    } else if (inRange(typ, 32, 54) || inRange(typ, 80, 83)) {
+        pageConnection c;
+        ok = read_pageConnection(source, c);
+    } else if (isPastedSymbol(typ) || typ == 10) {
+        copiedSymbol s;
+        ok = read_pageSymbol(source, s);
+    } else if (typ == 144) {
+        copiedKabelPart k;
+        ok = read_pageKabelPart(source, k);
+    } else if (inRange(typ, 150, 158)) {
+        crossRefSymbol c;
+        ok = read_crossRefSymbol(source, c);
+    } else if (typ == 160 || typ == 161) {
+        pageWire w;
+        ok = read_pageWire(source, w);
+    } else if (typ == 162 || typ == 163) {
+        pageWireSpec w;
+        ok = read_pageWireSpec(source, w);
+    } else if (typ == 164) {
+        revRefSymbol v;
+        ok = read_revRefSymbol(source, v);
+    } else if (typ == 200 || typ == 205) {
+        pageMacroLayoutTyp m;
+        ok = read_pageMacroLayout(source, m);
+    } else if (typ == 210) {
+        pageSkena s;
+        ok = read_pageSkena(source, s);
+    } else if (typ == 217) {
+        pageKanal k;
+        ok = read_pageKanal(source, k);
+    } else if (typ == 221 || typ == 224) {
+        pageMattsattningTyp m;
+        ok = read_pageMattsattning(source, m);
+    } else if (typ == 253) {
+        copiedGravyr g;
+        ok = read_pageGravyr(source, g);
+    }
+    return ok && source.index > index ? source.index : index + 1;
+}
+
+bool pointTaken(QPoint at, int kind)
+{
+    return find_object_at_point(at.x(), at.y(), kind) != 0;
+}
+
+// The designations of the project's online symbols, by installation, location, designation and
+// terminal number, read once per drop.
+class TakenDesignations
+{
+public:
+    TakenDesignations()
+    {
+        const int rows = doc().store.table(StoreFamily::pageSymbol_Memory).rowCount();
+        for (int row = 1; row < rows; ++row) {
+            const pageSymbol_Memory s = getRecord<pageSymbol_Memory>(row);
+            if (s.aktiv && !s.offline)
+                add(s);
+        }
+    }
+    bool contains(const pageSymbol_Memory& s) const
+    {
+        return !s.symbolID.isEmpty() && m_keys.contains(key(s));
+    }
+    void add(const pageSymbol_Memory& s)
+    {
+        if (!s.symbolID.isEmpty())
+            m_keys.insert(key(s));
+    }
+
+private:
+    static QString key(const pageSymbol_Memory& s)
+    {
+        // Terminals of one strip share a designation and differ by their number.
+        const QString terminal = s.typ == 142 ? s.plintNr : QString();
+        return QStringLiteral("%1\x1f%2\x1f%3\x1f%4")
+            .arg(s.inst_Ref)
+            .arg(s.loc_Ref)
+            .arg(s.symbolID, terminal);
+    }
+    QSet<QString> m_keys;
+};
+
+// Stores a pasted symbol read from its run at the drop point with its logic rows; the row.
+int storeSymbol(copiedSymbol& c, TakenDesignations& taken)
+{
+    pageSymbol_Memory& s = c.symbol;
+    const int page = doc().pageSetting.ref_nuSida;
+    s.aktiv = true;
+    s.page_Ref = page;
+    s.inst_Ref = c.installation.isEmpty() ? 0 : std::max(0, find_instSummary(c.installation));
+    s.loc_Ref = c.location.isEmpty() ? 0 : std::max(0, find_locSummary(c.location));
+    s.IOStart = 0;
+    s.gravyrID = {};
+    s.guid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    s.symbolUndoID = 0;
+    // A designation in use elsewhere keeps the copy's designation but leaves it out of the
+    // designation checks until the user gives it a free one.
+    s.offline = taken.contains(s);
+    if (!s.offline)
+        taken.add(s);
+    const int row = putIntoFreeRowOrAdd(s);
+    s.logicStart = 0;
+    for (const copiedSymbolLogic& l : c.logic) {
+        pageLogic logic;
+        logic.aktiv = true;
+        logic.symbol_Ref = row;
+        logic.typ = l.typ;
+        logic.text = l.text;
+        logic.group = l.group;
+        logic.pageRef = page;
+        const int logicRow = addRecord(logic);
+        if (s.logicStart == 0)
+            s.logicStart = logicRow;
+    }
+    putRecord(row, s);
+    return row;
+}
+
+// Stores a pasted wire name or wire specification at its point and records it as created.
+void storeWire(const PastedRun& run, QPoint at, const QString& undo)
+{
+    const PendingPaste& p = pending();
+    CopyRunSource source { p.records, run.index, at.x(), at.y(), p.librarySlot };
+    qint32 row = 0;
+    if (run.typ <= 161) {
+        pageWire w;
+        if (!read_pageWire(source, w))
+            return;
+        PageWireFields f;
+        f.x = w.x1;
+        f.y = w.y1;
+        f.variant = w.symbol_bibID_ID;
+        f.symbol_bibID = w.symbol_bibID;
+        f.wireNameDef = w.wireNameDef;
+        f.number = w.wireNumber;
+        f.typ = run.typ;
+        store_pageWire(row, f);
+        if (row > 0)
+            copy_pageWire(undo, row, 0, 0, undoTyp_created);
+        return;
+    }
+    pageWireSpec w;
+    if (!read_pageWireSpec(source, w))
+        return;
+    store_pageWireSpec(row, 0, w.x1, w.y1, run.typ, w.symbol_bibID_ID, w.symbol_bibID, 0);
+    if (row > 0)
+        copy_pageWireSpec(undo, row, 0, 0, undoTyp_created);
+}
+
+} // namespace
+
+QString plain_picture_name(const QString& name)
+{
+    QString plain = name;
+    plain.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    plain = plain.mid(plain.lastIndexOf(QLatin1Char('/')) + 1).trimmed();
+    if (plain == QStringLiteral(".") || plain == QStringLiteral(".."))
+        return {};
+    return plain;
+}
+
+bool scale_record_format_units(copyRecord_Memory& record)
+{
+    copyRecord_Memory converted = record;
+    std::vector<qint32*> values;
+    const qint32 typ = record.typ;
+    if (inRange(typ, 1, 5) || inRange(typ, 7, 9) || typ == 53 || typ == 54)
+        values = { &converted.x1, &converted.y1, &converted.x2, &converted.y2 };
+    else if (typ == 10)
+        values = { &converted.x1, &converted.y1, &converted.objektNr, &converted.specialInfo };
+    else if (typ == 11 || inRange(typ, 32, 52) || inRange(typ, 80, 83) || inRange(typ, 140, 145) || typ == 148
+        || typ == 149 || inRange(typ, 150, 157) || typ == 164 || typ == 200 || typ == 205 || typ == 253)
+        values = { &converted.x1, &converted.y1 };
+    else if (typ == 6)
+        values = { &converted.x1, &converted.y1, &converted.textH };
+    else if (typ == 210 || typ == 217)
+        values = { &converted.x1, &converted.y1, &converted.y2 };
+    // Wire names and specifications (160 to 163) were scaled when the record was decoded.
+    for (qint32* value : values) {
+        const std::optional<qint32> v = scaled(*value);
+        if (!v)
+            return false;
+        *value = *v;
+    }
+    if (typ == 6)
+        converted.textRot = snapQuarter(record.textRot);
+    record = converted;
+    return true;
+}
+
+bool load_paste_records(const QString& target, std::vector<copyRecord_Memory>& records)
+{
+    records.clear();
+    const CopyRecordTables& tables = copyRecordTables();
+    switch (copyDestinationOf(target)) {
+    case CopyDestination::BufferA:
+        records = tables.bufferA;
+        return true;
+    case CopyDestination::BufferB:
+        records = tables.bufferB;
+        return true;
+    default:
+        break;
+    }
+    // A file is only read: the paste never writes into the user's macro file.
+    QFile file(target);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    const copyRecordFormat format = copyRecord_format_of(bytes);
+    if (format == copyRecordFormat_refused)
+        return false;
+    const qint64 start = read_makro_header(target);
+    if (start < 0)
+        return false;
+    std::vector<copyRecord_Memory> read;
+    read_copyRecord_file_all(bytes, start, read);
+    for (copyRecord_Memory& r : read) {
+        if (format == copyRecordFormat_record && !scale_record_format_units(r))
+            continue;
+        records.push_back(std::move(r));
+    }
+    return true;
+}
+
+bool paste_pending()
+{
+    return pending().armed && editorState().toolMode == 21;
+}
+
+void paste_from_source(PasteSource source, const QString& macroFile, qint32 macroSlot)
+{
+    cancel_tool();
+    switch (source) {
+    case PasteSource::BufferA:
+        set_currentCopyTarget(programSettings().copyBufferAFileName);
+        break;
+    case PasteSource::BufferB:
+        set_currentCopyTarget(programSettings().duplicateFileName);
+        break;
+    case PasteSource::MacroFile:
+        set_currentCopyTarget(macroFile);
+        break;
+    }
+    PendingPaste& p = pending();
+    p = PendingPaste {};
+    p.librarySlot = source == PasteSource::MacroFile ? macroSlot : 0;
+    if (source == PasteSource::BufferA) {
+        qint32 typ = 0;
+        qint32 id = 0;
+        get_copyBufferA_libObject(typ, id);
+        // Copied pages and library objects are not pasted onto a page here.
+        if (typ != 0) {
+            // Not built yet: the paste of copied pages (page records of kind 179) as new pages.
+            return;
+        }
+    }
+    if (!load_paste_records(currentCopyTarget(), p.records))
+        return;
+    const int pageType = doc().pageSetting.nuSidaTyp;
+    if (pageType < 1 || pageType > 9)
+        return;
+    OpenPageState& page = doc().openPage;
+    page.objektInserted = page.objektNasta;
+    page.textInserted = page.textNasta;
+    page.bmpInserted = page.bmpNasta;
+    bool refused = false;
+    for (size_t i = 0; i < p.records.size();) {
+        const size_t next = nextRun(p.records, i);
+        const PastedRun run { i, p.records[i].typ, QPoint(p.records[i].x1, p.records[i].y1) };
+        if (pastedKind(run.typ)) {
+            if (stageRun(run, pageType))
+                p.runs.push_back(run);
+            else
+                refused = true;
+        } else if (run.typ != 0) {
+            // Not built yet: the paste of cross references, cable parts, black boxes and their
+            // connections, revision marks and the layout objects; their records are read past.
+            refused = true;
+        }
+        i = next;
+    }
+    if (p.runs.empty()) {
+        errorMsg().visa(kNothingToPasteError);
+        return;
+    }
+    p.armed = true;
+    EditorState& s = editorState();
+    s.toolMode = 21;
+    s.dragStart.setX(0);
+    s.dragPoint.setX(-1);
+    if (refused)
+        errorMsg().visa(kRefusedOnPageTypeError);
+}
+
+void place_paste_at_click(int x, int y, bool pagePaste)
+{
+    PendingPaste& p = pending();
+    if (!p.armed)
+        return;
+    doc().pageSetting.loggNr = begin_undoStep();
+    if (doc().pageSetting.loggNr < 1)
+        return;
+    editorState().dragPoint = QPoint(x, y);
+    const QString undo = doc().pageSetting.undoFile;
+    const int page = doc().pageSetting.ref_nuSida;
+    const QPoint at(x, y);
+    std::vector<const PastedRun*> designated;
+    for (const PastedRun& run : p.runs) {
+        CopyRunSource source { p.records, run.index, x, y, p.librarySlot };
+        if (isPastedGraphic(run.typ)) {
+            pageGrafik g;
+            read_pageGrafik(source, g);
+            g.aktiv = true;
+            g.page_Ref = page;
+            const int row = putIntoFreeRowOrAdd(g);
+            copy_pageGrafik(undo, row, 0, 0, undoTyp_created);
+        } else if (run.typ == 6 || run.typ == 11) {
+            pageText t;
+            if (run.typ == 6) {
+                read_pageText(source, t);
+                t.typ = doc().pageSetting.nuSidaTyp == 2 ? 5 : 1;
+            } else {
+                read_pageText_bitmap(source, t);
+                t.typ = 11;
+                // The picture is looked up in the project's picture folder by its plain name
+                // only: a name from a clipboard or macro file never reaches another folder.
+                t.text[0] = plain_picture_name(t.text[0]);
+                if (t.text[0].isEmpty())
+                    continue;
+            }
+            t.aktiv = true;
+            t.page_Ref = page;
+            t.symbol_Ref = 0;
+            t.guid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            const int row = putIntoFreeRowOrAdd(t);
+            if (run.typ == 6)
+                copy_pageText(undo, row, 0, 0, undoTyp_created);
+            else
+                copy_pageText_bitmap(undo, row, 0, 0, undoTyp_created);
+        } else if (inRange(run.typ, 32, 52)) {
+            const QPoint point = run.at + at;
+            const int found = find_object_at_point(point.x(), point.y(), 32);
+            if (found > 0) {
+                copy_pageConnection(undo, found, 0, 0, undoTyp_deleted);
+                delete_connectionGraphic(found);
+            } else if (found < 0) {
+                continue;
+            }
+            const int row = create_connectionGraphic(0, run.typ, point.x(), 0, point.y());
+            if (row > 0)
+                copy_pageConnection(undo, row, 0, 0, undoTyp_created);
+        } else if (run.typ == 53 || run.typ == 54) {
+            pageConnection c;
+            read_pageConnection(source, c);
+            const QPoint first = run.at + at;
+            if (find_object_at_point(first.x(), first.y(), 53) > 0)
+                continue;
+            const int row = create_connectionLine(0, first, QPoint(c.value1, c.value2), 0);
+            if (row > 0)
+                copy_pageConnection(undo, row, 0, 0, undoTyp_created);
+        } else {
+            designated.push_back(&run);
+        }
+    }
+    // The designated objects go in from left to right, then top to bottom, so that designations
+    // given in order follow the drawing; every one of them is taken wherever it lies.
+    std::stable_sort(designated.begin(), designated.end(), [](const PastedRun* a, const PastedRun* b) {
+        return a->at.x() != b->at.x() ? a->at.x() < b->at.x() : a->at.y() < b->at.y();
+    });
+    TakenDesignations taken;
+    // Wire names are numbered in the order they are found (1, 2, 3 ...) and inserted in that
+    // order after the symbols. The numbers live in the records read into memory: the paste
+    // source itself, a user's macro file among them, is never written.
+    std::vector<const PastedRun*> wires;
+    qint32 wireNumber = 0;
+    for (const PastedRun* run : designated) {
+        const QPoint point = run->at + at;
+        if (inRange(run->typ, 160, 163)) {
+            if (pointTaken(point, run->typ >= 162 ? 162 : 160))
+                continue;
+            if (run->typ <= 161)
+                p.records[run->index].textH = ++wireNumber;
+            wires.push_back(run);
+            continue;
+        }
+        if (!pagePaste && pointTaken(point, 140))
+            continue;
+        CopyRunSource source { p.records, run->index, x, y, p.librarySlot };
+        copiedSymbol c;
+        if (!read_pageSymbol(source, c))
+            continue;
+        const int row = storeSymbol(c, taken);
+        copy_pageSymbol(undo, row, 0, 0, undoTyp_created, 0);
+    }
+    std::stable_sort(wires.begin(), wires.end(), [&p](const PastedRun* a, const PastedRun* b) {
+        const bool aName = a->typ <= 161;
+        const bool bName = b->typ <= 161;
+        if (aName != bName)
+            return aName;
+        return aName && p.records[a->index].textH < p.records[b->index].textH;
+    });
+    for (const PastedRun* run : wires)
+        storeWire(*run, at, undo);
+    p = PendingPaste {};
+    OpenPageState& pageState = doc().openPage;
+    pageState.objektInserted = pageState.objektNasta;
+    pageState.textInserted = pageState.textNasta;
+    pageState.bmpInserted = pageState.bmpNasta;
+    editorState().toolMode = 0;
+    doc().pageModified = true;
+    commit_undoStep();
+    oppnaSidaIgen(true);
+}

@@ -1,0 +1,406 @@
+// The edit-buffer commands on a project page: erase, cut, copy, duplicate, paste and move, with
+// the undo entries they leave, and the paste source's unit conversion and picture names.
+#include "editor/buffer_commands.h"
+#include "editor/editor_commands.h"
+#include "editor/move_selection.h"
+#include "editor/object_serialisers.h"
+#include "editor/paste_source.h"
+#include "editor/selection_copy.h"
+#include "editor/undo_steps.h"
+#include "formats/copy_record_files.h"
+#include "model/copy_buffer_a.h"
+#include "model/editor_state.h"
+#include "model/open_page.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "model/record_access.h"
+#include "model/undo_list.h"
+#include "render/page_entries.h"
+#include "support/copy_tables_fixture.h"
+#include "support/recorded_messages.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace
+{
+
+class BufferCommandsTest : public CopyTablesFixture
+{
+protected:
+    void SetUp() override
+    {
+        CopyTablesFixture::SetUp();
+        editorState() = {};
+        reset_undoList();
+        doc().pageSetting.undoFile = QStringLiteral("/quelt/page.undo");
+        doc().pageSetting.nuSidaTyp = 1;
+        doc().pageSetting.ref_nuSida = 3;
+        m_messages.answer = 2;
+        addHeaderRows();
+    }
+    // Row 0 of each family is its header, never an object.
+    static void addHeaderRows()
+    {
+        addRecord(pageGrafik {}, false);
+        addRecord(pageText {}, false);
+        addRecord(pageSymbol_Memory {}, false);
+        addRecord(pageLogic {}, false);
+        addRecord(pageWire {}, false);
+    }
+    void TearDown() override
+    {
+        editorState() = {};
+        CopyTablesFixture::TearDown();
+    }
+
+    // A stored line or rectangle of page 3 with its entry; the entry's index.
+    static int addGraphic(qint32 typ, qint32 x1, qint32 y1, qint32 x2, qint32 y2, bool selected = true)
+    {
+        const int row = addRecord(pageGrafik { true, 3, typ, x1, y1, x2, y2, 0, 0, 0, 0 }, false);
+        objektRecord e = graphicEntry(typ, x1, y1, x2, y2);
+        e.filID = row;
+        e.selekt = selected;
+        return append_objektRecord(e);
+    }
+    // A stored free text of page 3 with its entry; the entry's index.
+    static int addText(qint32 x, qint32 y, const QString& text)
+    {
+        pageText t;
+        t.aktiv = true;
+        t.page_Ref = 3;
+        t.typ = 1;
+        t.x1 = x;
+        t.y1 = y;
+        t.text[0] = text;
+        t.textH = 25000;
+        const int row = addRecord(t, false);
+        textRecord e;
+        e.Aktiv = true;
+        e.Selekt = true;
+        e.typ = 1;
+        e.FilID = row;
+        e.X1 = x;
+        e.Y1 = y;
+        e.Text[0] = text;
+        return append_textRecord(e);
+    }
+    // A stored symbol of page 3 and its selected anchor entry; the symbol's row.
+    static int addSymbol(qint32 x, qint32 y, const QString& designation)
+    {
+        pageSymbol_Memory s;
+        s.aktiv = true;
+        s.page_Ref = 3;
+        s.typ = 140;
+        s.x1 = x;
+        s.y1 = y;
+        s.symbolID = designation;
+        s.symbol_bibID = 100000005;
+        s.symbol_bibID_ID = 1;
+        const int row = addRecord(s, false);
+        objektRecord e = graphicEntry(140, x, y, 1, 0);
+        e.filID = row;
+        e.selekt = true;
+        e.lock = true;
+        const int i = append_objektRecord(e);
+        doc().openPage.e_gfx[i].refID = i;
+        return row;
+    }
+    // A stored wire name of page 3 and its selected anchor entry.
+    static void addWireName(qint32 x, qint32 y, const QString& number)
+    {
+        pageWire w;
+        w.aktiv = true;
+        w.typ = 160;
+        w.page_Ref = 3;
+        w.x1 = x;
+        w.y1 = y;
+        w.wireNumber = number;
+        w.symbol_bibID = 100000009;
+        w.symbol_bibID_ID = 1;
+        objektRecord e = graphicEntry(160, x, y);
+        e.filID = addRecord(w, false);
+        e.selekt = true;
+        append_objektRecord(e);
+    }
+    static std::vector<qint32> undoKinds()
+    {
+        std::vector<qint32> kinds;
+        for (size_t i = 1; i < undoList().size(); ++i)
+            if (undoList()[i].aktiv && undoList()[i].typ != 0) // the main record of each entry
+                kinds.push_back(undoList()[i].undoTyp);
+        return kinds;
+    }
+    static int activeRows(StoreFamily family)
+    {
+        const columnTable& table = doc().store.table(family);
+        int n = 0;
+        for (int row = 1; row < table.rowCount(); ++row)
+            n += family == StoreFamily::pageGrafik ? getRecord<pageGrafik>(row).aktiv
+                : family == StoreFamily::pageText  ? getRecord<pageText>(row).aktiv
+                                                   : getRecord<pageSymbol_Memory>(row).aktiv;
+        return n;
+    }
+
+    ScopedMessageWindows m_messages;
+    QTemporaryDir m_dir;
+};
+
+} // namespace
+
+TEST_F(BufferCommandsTest, EraseRemovesTheSelectionAsOneUndoStepAndLeavesMarks)
+{
+    const int line = doc().openPage.e_gfx[addGraphic(2, 100000, 100000, 300000, 100000)].filID;
+    const int rect = doc().openPage.e_gfx[addGraphic(3, 400000, 400000, 600000, 500000)].filID;
+    addGraphic(2, 0, 0, 10, 10, false); // not selected
+    const int mark = append_objektRecord(graphicEntry(16, 50, 50, 50, 50));
+    doc().openPage.e_gfx[mark].selekt = true;
+
+    Click_erase();
+
+    EXPECT_FALSE(getRecord<pageGrafik>(line).aktiv);
+    EXPECT_FALSE(getRecord<pageGrafik>(rect).aktiv);
+    EXPECT_EQ(activeRows(StoreFamily::pageGrafik), 1);
+    EXPECT_EQ(undoKinds(), (std::vector<qint32> { undoTyp_deleted, undoTyp_deleted }));
+    EXPECT_TRUE(undoCommandsState().canUndo || !undoCommandsViewInstalled());
+    EXPECT_TRUE(m_messages.questions.isEmpty()) << "askBeforeDelete is off";
+    EXPECT_TRUE(copyBufferA().empty()) << "erase copies nothing";
+}
+
+TEST_F(BufferCommandsTest, EraseAsksFirstWhenTheSettingSaysSo)
+{
+    struct Case {
+        const char* name;
+        int answer;
+        int activeAfter;
+        size_t undoEntries;
+    };
+    const Case cases[] = { { "no keeps everything", 2, 1, 0 }, { "yes erases", 1, 0, 1 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc().replaceWithFresh();
+        doc().pageSetting.undoFile = QStringLiteral("/quelt/page.undo");
+        doc().pageSetting.nuSidaTyp = 1;
+        addHeaderRows();
+        reset_undoList();
+        programSettings().computerSetting.askBeforeDelete = true;
+        m_messages.answer = c.answer;
+        m_messages.questions.clear();
+        addGraphic(2, 100000, 100000, 300000, 100000);
+        Click_erase();
+        EXPECT_EQ(m_messages.questions, QList<int> { 2 });
+        EXPECT_EQ(activeRows(StoreFamily::pageGrafik), c.activeAfter);
+        EXPECT_EQ(undoKinds().size(), c.undoEntries);
+    }
+}
+
+TEST_F(BufferCommandsTest, CutThenPasteRestoresTheObjectsAtTheDropPoint)
+{
+    addGraphic(2, 100000, 200000, 300000, 200000);
+    addText(150000, 250000, QStringLiteral("pump"));
+
+    Click_Cut();
+    EXPECT_EQ(activeRows(StoreFamily::pageGrafik), 0);
+    EXPECT_EQ(activeRows(StoreFamily::pageText), 0);
+    EXPECT_EQ(undoKinds(), (std::vector<qint32> { undoTyp_deleted, undoTyp_deleted }));
+    EXPECT_FALSE(copyBufferA().empty());
+
+    reset_undoList();
+    Click_paste_meny(false);
+    ASSERT_EQ(editorState().toolMode, 21);
+    EXPECT_EQ(doc().openPage.objektInserted - doc().openPage.objektNasta, 1) << "the line is staged";
+    // The copy origin is the smallest x and y: (100000, 200000); dropped there it is back.
+    place_paste_at_click(100000, 200000, false);
+
+    EXPECT_EQ(editorState().toolMode, 0);
+    std::vector<pageGrafik> lines;
+    for (int row = 1; row < doc().store.table(StoreFamily::pageGrafik).rowCount(); ++row)
+        if (getRecord<pageGrafik>(row).aktiv)
+            lines.push_back(getRecord<pageGrafik>(row));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].x1, 100000);
+    EXPECT_EQ(lines[0].x2, 300000);
+    EXPECT_EQ(lines[0].page_Ref, 3);
+    ASSERT_EQ(activeRows(StoreFamily::pageText), 1);
+    EXPECT_EQ(undoKinds(), (std::vector<qint32> { undoTyp_created, undoTyp_created }));
+}
+
+TEST_F(BufferCommandsTest, DuplicateCopiesIntoBufferBAndArmsThePaste)
+{
+    copyRecord_Memory earlier;
+    earlier.text = QStringLiteral("what the user copied");
+    copyBufferA().push_back(earlier);
+    addGraphic(3, 100000, 100000, 200000, 200000);
+
+    Click_duplicate();
+
+    ASSERT_EQ(copyBufferA().size(), 1u);
+    EXPECT_EQ(copyBufferA()[0].text, earlier.text);
+    EXPECT_FALSE(copyRecordTables().bufferB.empty());
+    EXPECT_EQ(editorState().toolMode, 21);
+    place_paste_at_click(500000, 500000, false);
+    EXPECT_EQ(activeRows(StoreFamily::pageGrafik), 2);
+    EXPECT_EQ(undoKinds().back(), undoTyp_created);
+}
+
+TEST_F(BufferCommandsTest, APasteFarRightOfTheOriginKeepsItsSymbolsAndMarksTakenDesignationsOffline)
+{
+    addSymbol(100000, 100000, QStringLiteral("-K1"));
+    addSymbol(300000, 100000, QStringLiteral("-K2"));
+    Click_Copy(false);
+    ASSERT_FALSE(copyBufferA().empty());
+
+    Click_paste_meny(false);
+    ASSERT_EQ(editorState().toolMode, 21);
+    // 1.5 m to the right of the page origin.
+    place_paste_at_click(15000000, 2000000, false);
+
+    std::vector<pageSymbol_Memory> pasted;
+    for (int row = 3; row < doc().store.table(StoreFamily::pageSymbol_Memory).rowCount(); ++row)
+        pasted.push_back(getRecord<pageSymbol_Memory>(row));
+    ASSERT_EQ(pasted.size(), 2u);
+    EXPECT_EQ(pasted[0].x1, 15000000);
+    EXPECT_EQ(pasted[1].x1, 15200000);
+    for (const pageSymbol_Memory& s : pasted) {
+        EXPECT_TRUE(s.aktiv);
+        EXPECT_EQ(s.page_Ref, 3);
+        EXPECT_TRUE(s.offline) << "the copied designation is still in use";
+    }
+    EXPECT_EQ(pasted[0].symbolID, QStringLiteral("-K1"));
+    int createdSymbols = 0;
+    for (const copyRecord_Memory& r : undoList())
+        createdSymbols += r.aktiv && r.typ == 140 && r.undoTyp == undoTyp_created;
+    EXPECT_EQ(createdSymbols, 2);
+}
+
+TEST_F(BufferCommandsTest, ASymbolPastedOnAnotherPageKeepsAFreeDesignationOnline)
+{
+    const int row = addSymbol(100000, 100000, QStringLiteral("-K7"));
+    Click_Cut();
+    ASSERT_FALSE(getRecord<pageSymbol_Memory>(row).aktiv);
+    doc().pageSetting.ref_nuSida = 4;
+    Click_paste_meny(false);
+    place_paste_at_click(200000, 300000, false);
+    const pageSymbol_Memory pasted
+        = getRecord<pageSymbol_Memory>(doc().store.table(StoreFamily::pageSymbol_Memory).rowCount() - 1);
+    EXPECT_TRUE(pasted.aktiv);
+    EXPECT_FALSE(pasted.offline);
+    EXPECT_EQ(pasted.symbolID, QStringLiteral("-K7"));
+    EXPECT_EQ(pasted.page_Ref, 4);
+    EXPECT_EQ(QPoint(pasted.x1, pasted.y1), QPoint(200000, 300000));
+}
+
+TEST_F(BufferCommandsTest, AReadOnlyMacroFilePastesAndStaysUnchanged)
+{
+    ASSERT_TRUE(m_dir.isValid());
+    addGraphic(2, 100000, 100000, 300000, 100000);
+    addWireName(400000, 100000, QStringLiteral("W2"));
+    addWireName(200000, 150000, QStringLiteral("W1"));
+    const QString path = m_dir.filePath(QStringLiteral("lines.qlm"));
+    ASSERT_TRUE(create_macro_file(path, macroFileHeader {}));
+    ASSERT_TRUE(copy_selection(true, true, CopyDestination::File, path));
+    QFile file(path);
+    ASSERT_TRUE(file.setPermissions(QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+
+    // Pasted twice: the second paste numbers its wire names from the file as it was.
+    for (int pass = 0; pass < 2; ++pass) {
+        paste_from_source(PasteSource::MacroFile, path, 0);
+        ASSERT_EQ(editorState().toolMode, 21);
+        if (pass == 1)
+            break;
+        place_paste_at_click(0, 500000, false);
+    }
+    cancel_tool();
+
+    EXPECT_EQ(activeRows(StoreFamily::pageGrafik), 2);
+    // The wire names go in from left to right, each where it was relative to the others.
+    const int wires = doc().store.table(StoreFamily::pageWire).rowCount();
+    ASSERT_EQ(wires, 5);
+    EXPECT_EQ(getRecord<pageWire>(3).wireNumber, QStringLiteral("W1"));
+    EXPECT_EQ(QPoint(getRecord<pageWire>(3).x1, getRecord<pageWire>(3).y1), QPoint(100000, 550000));
+    EXPECT_EQ(getRecord<pageWire>(4).wireNumber, QStringLiteral("W2"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_TRUE(m_messages.errors.isEmpty());
+}
+
+TEST_F(BufferCommandsTest, NothingToPasteShowsError200)
+{
+    Click_paste_meny(false);
+    EXPECT_EQ(m_messages.errors, QList<int> { 200 });
+    EXPECT_EQ(editorState().toolMode, 0);
+}
+
+TEST_F(BufferCommandsTest, MoveStoresTheLiftedObjectsAtTheDropAsOneStep)
+{
+    const int line = addGraphic(2, 100000, 100000, 300000, 100000);
+    const int text = addText(200000, 150000, QStringLiteral("note"));
+    addGraphic(3, 0, 0, 10, 10, false);
+    const int lineRow = doc().openPage.e_gfx[line].filID;
+    const int textRow = doc().openPage.e_txt[text].FilID;
+
+    Click_move();
+    ASSERT_EQ(editorState().toolMode, 23);
+    EXPECT_EQ(editorState().dragStart, QPoint(100000, 100000));
+    EXPECT_TRUE(doc().openPage.e_gfx[line].move);
+    EXPECT_EQ(doc().openPage.e_gfx[line].x2, 200000) << "relative to the drag start";
+
+    editorState().dragPoint = QPoint(500000, 600000);
+    drop_moved_selection();
+
+    const pageGrafik moved = getRecord<pageGrafik>(lineRow);
+    EXPECT_EQ(QPoint(moved.x1, moved.y1), QPoint(500000, 600000));
+    EXPECT_EQ(QPoint(moved.x2, moved.y2), QPoint(700000, 600000));
+    const pageText movedText = getRecord<pageText>(textRow);
+    EXPECT_EQ(QPoint(movedText.x1, movedText.y1), QPoint(600000, 650000));
+    EXPECT_EQ(editorState().toolMode, 0);
+    EXPECT_EQ(undoKinds(),
+        (std::vector<qint32> { undoTyp_moved, undoTyp_moved + kUndoAfterChange, undoTyp_moved,
+            undoTyp_moved + kUndoAfterChange }));
+}
+
+TEST(PasteSourceUnits, RecordFormatValuesAreScaledOrTheRecordRefused)
+{
+    struct Case {
+        const char* name;
+        qint32 typ;
+        qint32 x1;
+        bool accepted;
+        qint32 x1After;
+    };
+    const Case cases[] = {
+        { "a line in millimetres", 2, 25, true, 25000 },
+        { "a symbol", 140, -40, true, -40000 },
+        { "a line beyond 32 bits", 2, std::numeric_limits<qint32>::max() / 999, false, 0 },
+        { "a text beyond 32 bits", 6, std::numeric_limits<qint32>::min() / 999, false, 0 },
+        { "a kind that is not scaled", 0, 25, true, 25 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        copyRecord_Memory r;
+        r.typ = c.typ;
+        r.x1 = c.x1;
+        const copyRecord_Memory before = r;
+        EXPECT_EQ(scale_record_format_units(r), c.accepted);
+        EXPECT_EQ(r.x1, c.accepted ? c.x1After : before.x1);
+    }
+}
+
+TEST(PasteSourceUnits, PictureNamesAreReducedToPlainNames)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        { "motor.png", "motor.png" },
+        { "C:\\Users\\x\\motor.png", "motor.png" },
+        { "../../etc/passwd", "passwd" },
+        { "..", "" },
+        { "pictures/..", "" },
+        { "a\\b/", "" },
+    };
+    for (const auto& [name, plain] : cases)
+        EXPECT_EQ(plain_picture_name(QString::fromUtf8(name)), QString::fromUtf8(plain)) << name;
+}
