@@ -178,6 +178,8 @@
     QUELT_CONTROL(menuBar_print_proj)                                                                        \
     QUELT_CONTROL(menuBar_export)                                                                            \
     QUELT_CONTROL(menuBar_importDB)                                                                          \
+    QUELT_CONTROL(menuBar_openSymbol)                                                                        \
+    QUELT_CONTROL(menuBar_storeSymbol)                                                                       \
     QUELT_CONTROL(menuBar_Arkivera)                                                                          \
     QUELT_CONTROL(menuBar_Restore)                                                                           \
     QUELT_CONTROL(menuBar_last1)                                                                             \
