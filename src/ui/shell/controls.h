@@ -40,6 +40,8 @@
     QUELT_CONTROL(bibInst_Panel)                                                                             \
     QUELT_CONTROL(projInst_Panel)                                                                            \
     QUELT_CONTROL(importDB72_panel)                                                                          \
+    QUELT_CONTROL(openSymbol75_panel)                                                                        \
+    QUELT_CONTROL(storeSymbol76_panel)                                                                       \
     QUELT_CONTROL(exportProj_panel)                                                                          \
     QUELT_CONTROL(projKontroll_Panel)                                                                        \
     QUELT_CONTROL(arkivera69_panel)                                                                          \
