@@ -184,6 +184,9 @@ void close_document()
     // map with it), and no library languages.
     doc().replaceWithFresh();
     openSymbibPath.clear();
+    // The symbol editor's object went with the library: nothing is left to store.
+    openSymbibObjectType = 0;
+    symbolEditChanged = false;
     for (auto& languages : symbibLang)
         languages.fill(0);
     // 10: the work files of the copy buffers and the undo list.

@@ -74,6 +74,7 @@ protected:
         doc().replaceWithFresh();
         symbolEditor() = {};
         openSymbibPath.clear();
+        openSymbibObjectType = 0;
     }
 
     // An object of type `typ` with `variants` variants, open in the editor at `variant`.
@@ -91,6 +92,7 @@ protected:
         s.openSymbibVariant = variant;
         s.res_symboltyp = typ;
         s.res_symbolNamn = QStringLiteral("Sym");
+        openSymbibObjectType = typ;
         return id;
     }
 

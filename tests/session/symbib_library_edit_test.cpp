@@ -114,8 +114,12 @@ TEST_F(SymbibLibraryEdit, OpenMarksLocksAndReadsTheLibrary)
     EXPECT_EQ(symbib_open_library_file(folder, QStringLiteral("Lib")), SymbibOpenResult::AlreadyOpen);
     EXPECT_TRUE(messages.questions.isEmpty());
 
-    // Closing the document gives the file free again.
+    // Closing the document gives the file free again and leaves no object to store.
+    openSymbibObjectType = 140;
+    symbolEditChanged = true;
     close_document();
+    EXPECT_EQ(openSymbibObjectType, 0);
+    EXPECT_FALSE(symbolEditChanged);
     EXPECT_EQ(inUseMark(path), 0);
     EXPECT_FALSE(symbib_edit_lock_held());
     EXPECT_FALSE(QFile::exists(symbib_edit_lock_path(path)));
