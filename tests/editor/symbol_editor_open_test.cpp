@@ -8,16 +8,16 @@
 #include "model/open_page.h"
 #include "model/project_document.h"
 #include "model/symbib_state.h"
-#include "support/recorded_messages.h"
+#include "support/symbol_editor_fixture.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
 
-constexpr qint32 kBaseLanguage = 1053;
-constexpr qint32 kSecondLanguage = 1031;
-constexpr qint32 kFifthLanguage = 1036;
+constexpr qint32 kBaseLanguage = SymbolEditorLibraryTest::kBaseLanguage;
+constexpr qint32 kSecondLanguage = SymbolEditorLibraryTest::kSecondLanguage;
+constexpr qint32 kFifthLanguage = SymbolEditorLibraryTest::kFifthLanguage;
 
 symbolFil el(qint32 typ, qint32 x1, qint32 y1, qint32 x2 = 0, qint32 y2 = 0, const QString& text = {})
 {
@@ -66,27 +66,9 @@ QByteArray blockBody(qint32 id, int variant)
     return block.mid(in.pos());
 }
 
-class SymbolEditorOpen : public ::testing::Test
+class SymbolEditorOpen : public SymbolEditorLibraryTest
 {
 protected:
-    void SetUp() override
-    {
-        symbib_reset_state();
-        doc().replaceWithFresh();
-        symbolEditor() = {};
-        openSymbibPath = QStringLiteral("/tmp/editing.qld");
-        makeLibrary(1, { { 0, kBaseLanguage }, { 2, kSecondLanguage }, { 5, kFifthLanguage } });
-    }
-    void TearDown() override
-    {
-        symbib_reset_state();
-        doc().replaceWithFresh();
-        symbolEditor() = {};
-        openSymbibPath.clear();
-        openSymbibObjectType = 0;
-        symbolEditChanged = false;
-    }
-
     // An object of type `typ` whose variant 1 holds `elements`.
     static qint32 addWithBlock(
         qint32 typ, const std::vector<symbolFil>& elements, qint32 ox = 0, qint32 oy = 0)
@@ -98,8 +80,6 @@ protected:
         h.start_E1[1] = qint32(symbib_append_variant_block(1, id, 1, h, elements));
         return addObject(1, h);
     }
-
-    ScopedMessageWindows messages;
 };
 
 TEST_F(SymbolEditorOpen, EveryElementKindComesBackByteForByte)

@@ -7,7 +7,7 @@
 #include "model/open_page.h"
 #include "model/project_document.h"
 #include "model/symbib_state.h"
-#include "support/recorded_messages.h"
+#include "support/symbol_editor_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -57,26 +57,9 @@ struct Drawing {
     }
 };
 
-class SymbolEditorStore : public ::testing::Test
+class SymbolEditorStore : public SymbolEditorLibraryTest
 {
 protected:
-    void SetUp() override
-    {
-        symbib_reset_state();
-        doc().replaceWithFresh();
-        symbolEditor() = {};
-        openSymbibPath = QStringLiteral("/tmp/editing.qld");
-        makeLibrary(1, { { 0, 1053 }, { 2, 1031 }, { 5, 1036 } });
-    }
-    void TearDown() override
-    {
-        symbib_reset_state();
-        doc().replaceWithFresh();
-        symbolEditor() = {};
-        openSymbibPath.clear();
-        openSymbibObjectType = 0;
-    }
-
     // An object of type `typ` with `variants` variants, open in the editor at `variant`.
     static qint32 openObject(qint32 typ, int variants, int variant)
     {
@@ -95,8 +78,6 @@ protected:
         openSymbibObjectType = typ;
         return id;
     }
-
-    ScopedMessageWindows messages;
 };
 
 TEST_F(SymbolEditorStore, EachCheckStopsTheStoreWithItsMessage)
