@@ -469,6 +469,11 @@ bool open_projekt(const QString& projectFolder, const QString& projectName, bool
     return false;
 }
 
+bool check_project_font()
+{
+    return checkProjectFont();
+}
+
 void open_file_by_name(const QString& path)
 {
     QString name, folder, extension;

@@ -20,6 +20,7 @@
 #include "session/autosave.h"
 #include "session/lock_file.h"
 #include "session/session_services.h"
+#include "session/symbib_library_edit.h"
 #include "session/table_check.h"
 
 #include <QDir>
@@ -173,6 +174,7 @@ void close_document()
     if (!openSymbibPath.isEmpty()) {
         const QFileInfo library(openSymbibPath);
         container_put_inUse(0, library.absolutePath() + QLatin1Char('/'), library.completeBaseName());
+        symbib_release_edit_lock();
     }
     // 6: log, project tree and page view.
     sessionServices().resetCheckLog();
@@ -182,6 +184,9 @@ void close_document()
     // map with it), and no library languages.
     doc().replaceWithFresh();
     openSymbibPath.clear();
+    // The symbol editor's object went with the library: nothing is left to store.
+    openSymbibObjectType = 0;
+    symbolEditChanged = false;
     for (auto& languages : symbibLang)
         languages.fill(0);
     // 10: the work files of the copy buffers and the undo list.

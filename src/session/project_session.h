@@ -37,6 +37,9 @@ bool second_instance_running();
 // when 0 or less), where a family that is not installed (nor mapped to an installed stand-in)
 // leaves the family as it is; without it the desktop's general font the program started with.
 void set_application_font(bool useProjectFont, const QString& fontName, int size);
+// The project font, replaced by the default (error 14) when it is not installed, and its metric
+// table; false (error 546) when the table cannot be built.
+bool check_project_font();
 // Shows error `nr` with the progress window out of the way while the message is up.
 void show_error_over_progress(int nr);
 

@@ -1,6 +1,8 @@
 // The installed session services and the built-in ones used while no window is there.
 #include "session/session_services.h"
 
+#include <QString>
+
 namespace
 {
 
@@ -26,6 +28,8 @@ public:
     bool confirmProjectLibraries() override { return false; }
     bool confirmProjectSettings() override { return false; }
     void openLibrary(const QString&, const QString&) override { }
+    bool storeEditedSymbol() override { return true; }
+    QString chooseLibrarySaveAsPath() override { return {}; }
     bool mainWindowActive() const override { return false; }
 };
 

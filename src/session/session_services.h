@@ -1,7 +1,8 @@
 // What the session flows (open, close, save, autosave) need of the windows above them: the page
 // view, the project tree, the check log, the list pages, and two dialogs of the open (the
-// command lock is the model's, in command_lock.h). The ui installs its implementation once at start-up; until then (and in
-// tests of the session alone) a built-in one does the least: nothing to close, dialogs cancelled.
+// command lock is the model's, in command_lock.h). The ui installs its implementation once at start-up; until
+// then (and in tests of the session alone) a built-in one does the least: nothing to close, dialogs
+// cancelled.
 #pragma once
 
 class QFont;
@@ -49,6 +50,12 @@ public:
 
     // Opens the symbol library `name` in `folder` for editing (a library named by path).
     virtual void openLibrary(const QString& folder, const QString& name) = 0;
+
+    // Library editing: stores the symbol open in the symbol editor into slot 1 (false when a
+    // check of its drawing refused it, message shown), and the save-as dialog of a library (the
+    // chosen path, empty when cancelled).
+    virtual bool storeEditedSymbol() = 0;
+    virtual QString chooseLibrarySaveAsPath() = 0;
 
     // The main window is the active window (autosave and archive wait for it).
     virtual bool mainWindowActive() const = 0;

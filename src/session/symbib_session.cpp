@@ -1,6 +1,5 @@
-// The library state the shell and the editors share, and the reload of project libraries that
-// changed on disk. The save question has the least behaviour until the library editor is
-// built: nothing is asked.
+// The library state the shell and the editors share, the question to save a changed library,
+// and the reload of project libraries that changed on disk.
 #include "session/symbib_session.h"
 
 #include "formats/library/symbib_container.h"
@@ -10,15 +9,19 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "model/question_service.h"
 #include "model/symbib_state.h"
 #include "model/translation_slots.h"
 #include "session/session_services.h"
+#include "session/symbib_library_edit.h"
 
 namespace
 {
 
 // Text 31 is the path a new library carries until it is first saved.
 constexpr int kUntitledLibraryText = 31;
+constexpr int kQuestionSaveNewLibrary = 12;
+constexpr int kQuestionSaveLibrary = 13;
 
 bool libraryUntitled()
 {
@@ -31,7 +34,33 @@ bool libraryUntitled()
 
 bool symbib_ask_save_changes(bool ask)
 {
-    (void)ask;
+    const bool libraryOpen = !openSymbibPath.isEmpty();
+    bool result = true;
+    // The symbol in the editor goes into the slot first; a picture is edited by its dialog.
+    if (libraryOpen && openSymbibObjectType != 0 && openSymbibObjectType != symbibTyp_picture
+        && symbolEditChanged)
+        result = sessionServices().storeEditedSymbol();
+    if (ask && libraryOpen && doc().modified) {
+        TeMessage& question = eMessage();
+        question.questionNr = libraryUntitled() ? kQuestionSaveNewLibrary : kQuestionSaveLibrary;
+        question.visashowmodal();
+        if (question.svar == 1) {
+            const bool saved = libraryUntitled() ? symbib_save_as() : symbib_save_open_library();
+            if (!saved)
+                result = false;
+        } else if (question.svar == 3) {
+            result = false;
+        }
+    }
+    return result;
+}
+
+bool symbib_save_as()
+{
+    const QString chosen = sessionServices().chooseLibrarySaveAsPath();
+    if (chosen.isEmpty() || !symbib_save_as_path(chosen))
+        return false;
+    doc().announceOpened();
     return true;
 }
 

@@ -6,6 +6,8 @@ class QObject;
 
 // Stores the symbol being edited and asks to save a changed library; false when cancelled.
 bool symbib_ask_save_changes(bool ask);
+// Asks for a new file name and saves the library open for editing there; true when saved.
+bool symbib_save_as();
 
 // Marks the library open for editing changed (or unchanged, after a save or when it opens) and
 // gives the Save command its enabled state. True after every change to a library object, the

@@ -73,6 +73,16 @@ public:
     {
         calls << QStringLiteral("openLibrary ") + folder + name;
     }
+    bool storeEditedSymbol() override
+    {
+        calls << QStringLiteral("storeEditedSymbol");
+        return symbolStored;
+    }
+    QString chooseLibrarySaveAsPath() override
+    {
+        calls << QStringLiteral("chooseLibrarySaveAsPath");
+        return saveAsPath;
+    }
     bool mainWindowActive() const override { return mainActive; }
     void disableAllObjects() override { calls << QStringLiteral("disableAllObjects"); }
     void resetAllObjects() override { calls << QStringLiteral("resetAllObjects"); }
@@ -83,6 +93,8 @@ public:
     bool librariesConfirmed = false;
     bool settingsConfirmed = false;
     bool mainActive = true;
+    bool symbolStored = true;
+    QString saveAsPath;
 
 private:
     CommandLock* m_previousLock = nullptr;

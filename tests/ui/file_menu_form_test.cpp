@@ -69,6 +69,13 @@ TEST(FileMenu, RestoreAndSettingsFollowTheOpenDocument)
     menu.FormShow();
     const QWidget* archive = menu.item(QStringLiteral("arkivera69_panel"));
     EXPECT_EQ(restore->y(), archive->y() + archive->height());
+
+    // A library open for editing: below the symbol editor's open and store items.
+    menu.setDocumentMode(false, true);
+    menu.FormShow();
+    const QWidget* store = menu.item(QStringLiteral("storeSymbol76_panel"));
+    EXPECT_FALSE(store->isHidden());
+    EXPECT_EQ(restore->y(), store->y() + store->height() + 5);
 }
 
 TEST(FileMenu, EscapeHidesWithoutACommand)

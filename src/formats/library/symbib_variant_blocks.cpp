@@ -3,6 +3,9 @@
 
 #include "formats/library/symbib_items.h"
 #include "formats/library/symbib_object_writer.h"
+#include "model/record_families_objects.h"
+
+#include <algorithm>
 
 namespace
 {
@@ -125,7 +128,9 @@ bool symbib_read_variant_elements(ByteReader& in, qint32 typ, std::vector<symbol
         if (!keep())
             return true;
         if (hasDimensions(typ) && (e.typ == 221 || e.typ == 224)) {
-            const qint32 parts = e.textRot;
+            // The arrow count is read from the file: a dimension has at most kDimensionArrows
+            // arrows, so a damaged count never reads on into the blocks that follow.
+            const qint32 parts = std::clamp<qint32>(e.textRot, 0, kDimensionArrows);
             if (!next())
                 return false;
             if (!keep())

@@ -1,23 +1,40 @@
 // Library commands of the main window: library settings, a new library, new symbol texts.
 #include "ui/library/library_commands.h"
 
+#include "editor/symbol_editor_open.h"
+#include "editor/symbol_editor_store.h"
 #include "formats/library/symbib_layout_symbols.h"
 #include "formats/library/symbib_object_family.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_object_writer.h"
+#include "formats/library/symbib_slot.h"
 #include "model/copy_buffer_a.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
+#include "model/project_document.h"
 #include "model/question_service.h"
+#include "model/symbib_state.h"
+#include "session/symbib_library_edit.h"
 #include "session/symbib_session.h"
 #include "ui/library/cable_wire_type_forms.h"
 #include "ui/library/drawing_head_form.h"
 #include "ui/library/layout_variant_text_form.h"
 #include "ui/library/library_object_form.h"
 #include "ui/library/search_symbib_form.h"
+#include "ui/main_window_widget.h"
+#include "ui/modal_runner.h"
+#include "ui/shell/open_document_ui.h"
 
 #include <QDateTime>
+#include <QInputDialog>
+
+namespace
+{
+
+constexpr int kChooseObjectText = 77;
+
+} // namespace
 
 void mnu_bibInst() { }
 
@@ -46,24 +63,51 @@ void searchSymbib_hide()
 }
 void symbib_open_library(const QString& folder, const QString& name)
 {
-    (void)folder;
-    (void)name;
+    if (symbib_open_library_file(folder, name) != SymbibOpenResult::Opened) {
+        update_ui_for_open_document();
+        return;
+    }
+    symbib_tree_rebuild();
+    doc().announceOpened();
+    if (searchSymbib_visible())
+        searchSymbib_hide();
 }
 
-bool symbib_store_symbol(int slot, bool stampModified)
+void symbib_open_symbol_command()
 {
-    // Not built yet: the symbol editor, whose drawing this stores; until it exists no symbol is
-    // open for editing, so there is nothing to store.
-    (void)slot;
-    (void)stampModified;
-    return true;
+    if (openSymbibPath.isEmpty())
+        return;
+    // Every object of the library that has variant graphics, pictures aside.
+    QStringList names;
+    std::vector<qint32> ids;
+    const symbib_slot& library = symbibSlot(1);
+    for (qint32 id = 2; id < library.entryCount(); ++id) {
+        const qint32 typ = symbib_get_index_typ(1, id);
+        if (typ == symbibTyp_picture || symbib_count_variants(typ) == 0
+            || symbib_get_index_status(1, id) == 2)
+            continue;
+        names << symbib_get_symbolBib(1, id).symbolNamn;
+        ids.push_back(id);
+    }
+    if (names.isEmpty())
+        return;
+    const QString title = lang_get_text(kChooseObjectText, programSettings().languageIndex);
+    QInputDialog dialog(mainWindowWidget());
+    dialog.setWindowTitle(title);
+    dialog.setLabelText(title);
+    dialog.setComboBoxItems(names);
+    dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
+    if (ModalRunner::exec(dialog) != QDialog::Accepted)
+        return;
+    const qsizetype chosen = names.indexOf(dialog.textValue());
+    if (chosen >= 0)
+        symbib_oppnaSymbol(true, false, ids[size_t(chosen)], 1);
 }
 
-bool symbib_save_as()
+void symbib_store_symbol_command()
 {
-    // Not built yet: the library save-as dialog; until it exists an untitled library cannot be
-    // saved, and the save reports that nothing was written.
-    return false;
+    if (symbolEditor().openSymbibObjekt > 0 && symbib_store_symbol(1, true))
+        symbib_set_changed(true);
 }
 
 qint32 searchSymbib_choose(int sortMode, qint32 preselected, qint32 pageType)

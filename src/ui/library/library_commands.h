@@ -23,13 +23,12 @@ void symbib_tree_rebuild();
 // The library search window `TsearchSymbib`: whether it is on screen, and hiding it.
 bool searchSymbib_visible();
 void searchSymbib_hide();
+// The library menu's commands of the symbol editor: choose an object of the library open for
+// editing and open its first variant; store the object open in the editor into the library.
+void symbib_open_symbol_command();
+void symbib_store_symbol_command();
 // Opens the library folder + name + ".qld" in the library editor.
 void symbib_open_library(const QString& folder, const QString& name);
-// Stores the variant of the symbol open in the symbol editor into library slot `slot` (1 when
-// editing), stamping its modified date when asked; false when a check of the drawing fails.
-bool symbib_store_symbol(int slot, bool stampModified);
-// Asks for a new file name and saves the library open for editing there; true when saved.
-bool symbib_save_as();
 
 // The library search window in choosing mode: sort mode 7 page formats, 8 drawing heads (of
 // `pageType` when not 0), with `preselected` marked; the chosen object number, 0 for none.

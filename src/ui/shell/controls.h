@@ -40,6 +40,8 @@
     QUELT_CONTROL(bibInst_Panel)                                                                             \
     QUELT_CONTROL(projInst_Panel)                                                                            \
     QUELT_CONTROL(importDB72_panel)                                                                          \
+    QUELT_CONTROL(openSymbol75_panel)                                                                        \
+    QUELT_CONTROL(storeSymbol76_panel)                                                                       \
     QUELT_CONTROL(exportProj_panel)                                                                          \
     QUELT_CONTROL(projKontroll_Panel)                                                                        \
     QUELT_CONTROL(arkivera69_panel)                                                                          \
@@ -178,6 +180,8 @@
     QUELT_CONTROL(menuBar_print_proj)                                                                        \
     QUELT_CONTROL(menuBar_export)                                                                            \
     QUELT_CONTROL(menuBar_importDB)                                                                          \
+    QUELT_CONTROL(menuBar_openSymbol)                                                                        \
+    QUELT_CONTROL(menuBar_storeSymbol)                                                                       \
     QUELT_CONTROL(menuBar_Arkivera)                                                                          \
     QUELT_CONTROL(menuBar_Restore)                                                                           \
     QUELT_CONTROL(menuBar_last1)                                                                             \

@@ -170,6 +170,8 @@ TformXMenu::TformXMenu(QWidget* parent)
         { bibInst_Panel, 5, 210 },
         { projInst_Panel, 21, 250 },
         { importDB72_panel, 7, 250 },
+        { openSymbol75_panel, 11, 290 },
+        { storeSymbol76_panel, 12, 330 },
         { exportProj_panel, 20, 290 },
         { projKontroll_Panel, 22, 330 },
         { arkivera69_panel, 24, 370 },
@@ -266,7 +268,7 @@ void TformXMenu::setDocumentMode(bool projectOpen, bool libraryOpen)
     for (Control c :
         { printProj_panel, projInst_Panel, exportProj_panel, projKontroll_Panel, arkivera69_panel })
         m_controls.setVisible(c, projectOpen);
-    for (Control c : { bibInst_Panel, importDB72_panel })
+    for (Control c : { bibInst_Panel, importDB72_panel, openSymbol75_panel, storeSymbol76_panel })
         m_controls.setVisible(c, libraryOpen);
 }
 
@@ -304,6 +306,8 @@ void TformXMenu::apply_language(const UiTexts& t)
         { arkivera69_panel, 69 },
         { aterstall70_panel, 70 },
         { importDB72_panel, 72 },
+        { openSymbol75_panel, 75 },
+        { storeSymbol76_panel, 76 },
     };
     for (const auto& c : captions)
         item(c.item)->caption()->setText(t(c.text));
@@ -321,15 +325,15 @@ void TformXMenu::FormShow()
 {
     using enum Control;
     const auto* printProj = item(printProj_panel);
-    const auto* importDb = item(importDB72_panel);
+    const auto* storeSymbol = item(storeSymbol76_panel);
     const auto* printNow = item(printNow_panel);
     const auto* archive = item(arkivera69_panel);
     const int gap = item(newMenu_Panel)->y();
     int y = 0;
     if (!printProj->isHidden())
         y = archive->y() + archive->height();
-    else if (!importDb->isHidden())
-        y = importDb->y() + importDb->height() + gap;
+    else if (!storeSymbol->isHidden())
+        y = storeSymbol->y() + storeSymbol->height() + gap;
     else
         y = printNow->y() + printNow->height() + gap;
     FileMenuItem* restore = item(aterstall70_panel);

@@ -4,6 +4,7 @@
 // the About window come with start-up (shell/startup.cpp, shell/splash_form.cpp).
 #include "ui/shell/menu_commands.h"
 
+#include "editor/symbol_editor_store.h"
 #include "formats/library/symbib_container.h"
 #include "model/column_store.h"
 #include "model/e_global.h"
@@ -14,6 +15,7 @@
 #include "model/symbib_state.h"
 #include "platform/help.h"
 #include "session/project_session.h"
+#include "session/symbib_library_edit.h"
 #include "session/symbib_session.h"
 #include "ui/error_window.h"
 #include "ui/form_base.h"
@@ -64,14 +66,7 @@ bool libraryUntitled()
 // when it was not written.
 bool saveOpenLibrary()
 {
-    if (libraryUntitled())
-        return symbib_save_as();
-    const QFileInfo file(openSymbibPath);
-    symbibSaveOptions options;
-    options.folder = file.absolutePath() + QLatin1Char('/');
-    options.name = file.completeBaseName();
-    options.backupsKept = programSettings().computerSetting.save_DB_backup_files;
-    return symbib_save_container(options) == SymbibSaveResult::Saved;
+    return libraryUntitled() ? symbib_save_as() : symbib_save_open_library();
 }
 
 } // namespace
@@ -119,6 +114,12 @@ void menu_sparaClick()
 
 void menu_sparaSomClick()
 {
+    if (libraryMode()) {
+        // The symbol in the editor goes into the library before the library is written.
+        if (symbib_ask_save_changes(false) && symbib_save_as())
+            symbib_set_changed(false);
+        return;
+    }
     if (projectMode()) {
         if (projekt_ask_save_changes(true))
             save_projekt_as();

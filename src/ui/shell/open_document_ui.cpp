@@ -74,6 +74,8 @@ const Control kProjectControls[] = {
 const Control kLibraryControls[] = {
     menuBar_bibSettings,
     menuBar_importDB,
+    menuBar_openSymbol,
+    menuBar_storeSymbol,
     insertConn_panel,
     insertMainSpegel_panel,
     insert_spegelConn_panel,

@@ -3,7 +3,12 @@
 #include "ui/shell/session_services_ui.h"
 
 #include "analysis/check_commands.h"
+#include "editor/symbol_editor_store.h"
 #include "lists/list_commands.h"
+#include "model/e_global.h"
+#include "model/language_texts.h"
+#include "model/program_settings.h"
+#include "model/symbib_state.h"
 #include "render/font_metrics.h"
 #include "render/page_view_services.h"
 #include "render/picture_cache.h"
@@ -12,9 +17,19 @@
 #include "ui/projectsetup/project_dbs_form.h"
 #include "ui/projectsetup/project_settings_commands.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/project_commands.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QTreeWidget>
+
+namespace
+{
+
+constexpr int kLibrarySaveAsTitle = 43;
+
+} // namespace
 
 void SessionServicesUi::closePageView()
 {
@@ -112,6 +127,23 @@ bool SessionServicesUi::confirmProjectSettings()
 void SessionServicesUi::openLibrary(const QString& folder, const QString& name)
 {
     symbib_open_library(folder, name);
+}
+
+bool SessionServicesUi::storeEditedSymbol()
+{
+    return symbib_store_symbol(1, true);
+}
+
+QString SessionServicesUi::chooseLibrarySaveAsPath()
+{
+    QFileDialog dialog(
+        mainWindowWidget(), lang_get_text(kLibrarySaveAsTitle, programSettings().languageIndex));
+    dialog.setNameFilter(file_dialog_filter(kLibraryFileFilter, libraryExtension));
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    if (!openSymbibPath.isEmpty())
+        dialog.setDirectory(QFileInfo(openSymbibPath).absolutePath());
+    return run_file_dialog(dialog);
 }
 
 bool SessionServicesUi::mainWindowActive() const

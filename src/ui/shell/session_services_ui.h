@@ -25,6 +25,8 @@ public:
     bool confirmProjectLibraries() override;
     bool confirmProjectSettings() override;
     void openLibrary(const QString& folder, const QString& name) override;
+    bool storeEditedSymbol() override;
+    QString chooseLibrarySaveAsPath() override;
     bool mainWindowActive() const override;
 };
 

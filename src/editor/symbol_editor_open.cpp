@@ -1,0 +1,464 @@
+// Opening a library object's variant in the symbol editor: the block is read from slot 1 and
+// each element goes through the element dispatch into the open page's arrays.
+#include "editor/symbol_editor_open.h"
+
+#include "editor/editor_commands.h"
+#include "editor/symbol_editor_elements.h"
+#include "formats/library/symbib_object_reader.h"
+#include "formats/library/symbib_slot.h"
+#include "formats/library/symbib_variant_blocks.h"
+#include "model/bib_id.h"
+#include "model/copy_buffer_a.h"
+#include "model/editor_state.h"
+#include "model/error_service.h"
+#include "model/language_texts.h"
+#include "model/open_page.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "model/question_service.h"
+#include "model/symbib_state.h"
+#include "render/page_redraw.h"
+#include "render/page_view.h"
+#include "render/page_view_services.h"
+#include "session/symbib_session.h"
+
+#include <cmath>
+
+namespace
+{
+
+SymbolEditorState editorStateOfSymbols;
+
+constexpr int kErrorCannotOpen = 943;
+constexpr int kQuestionCreateVariant = 54;
+// A text carries at most this many translations besides its own language.
+constexpr qint32 kMaxTranslations = 15;
+constexpr int kArrowNameText = 2060;
+
+bool isSymbolKind(qint32 t)
+{
+    return (t >= 140 && t <= 145) || t == 148 || t == 149;
+}
+
+// The page arrays of the editor: entry 0 of e_gfx reserved and locked.
+void resetArrays()
+{
+    clear_open_page_arrays();
+    objektRecord reserved;
+    reserved.lock = true;
+    append_objektRecord(reserved);
+    doc().openPage.objektStart = 0;
+}
+
+// Arrow sizes of the dimension tools of the symbol editor.
+void setArrowDefaults()
+{
+    projectSetting_Memory& s = doc().projectSetting;
+    const std::array<std::pair<qint32, qint32>, 3> sizes { { { 25000, 10000 }, { 20000, 8000 },
+        { 35000, 15000 } } };
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        s.pilStorlekX[i] = sizes[i].first;
+        s.pilStorlekY[i] = sizes[i].second;
+        s.pilNamn[i] = lang_get_text(kArrowNameText + int(i), programSettings().languageIndex);
+    }
+}
+
+// A dimension from its element, its main-text element and its arrow elements starting at
+// `at`; the number of elements it took.
+size_t readDimension(const std::vector<symbolFil>& elements, size_t at, qint32 ox, qint32 oy)
+{
+    const symbolFil& d = elements[at];
+    pageMattsattningTyp m;
+    m.aktiv = true;
+    m.typ = d.typ;
+    m.x1 = d.x1 + ox;
+    m.y1 = d.y1 + oy;
+    m.langd = d.x2 + (d.typ == 221 ? ox : oy);
+    m.pilUtseende = d.y2;
+    m.pilStorlekIndex = d.ref_ID;
+    m.startEndlinje = d.textH;
+    m.stoppEndlinje = d.textJust;
+    size_t used = 1;
+    if (at + 1 < elements.size()) {
+        const symbolFil& t = elements[at + 1];
+        m.mainTextPosition = t.ref_ID == 1;
+        m.mainTextAuto = t.x1 == 1;
+        m.mattsattningUndoID = t.y1;
+        m.mainTextX = t.x2 + ox;
+        m.mainTextY = t.y2 + oy;
+        m.mainTextHojd = t.textH;
+        m.mainTextJustering = t.textJust;
+        m.mainTextRot = t.textRot;
+        ++used;
+    }
+    // The arrow count comes from the file: never more than a dimension holds, never beyond the
+    // elements the block has.
+    const qint32 arrows = std::clamp<qint32>(d.textRot, 0, kDimensionArrows);
+    qint32 read = 0;
+    for (; read < arrows && at + used < elements.size(); ++read, ++used) {
+        const symbolFil& a = elements[at + used];
+        m.pil_Auto[size_t(read)] = a.x1 == 1;
+        m.pil_Pos[size_t(read)] = a.y1 + (m.pilUtseende == 7 ? 0 : (d.typ == 221 ? ox : oy));
+        m.pil_manTextPosX[size_t(read)] = a.x2 + ox;
+        m.pil_manTextPosY[size_t(read)] = a.y2 + oy;
+    }
+    m.pilar = read;
+    symbolEditor().dimensions.push_back(m);
+    return used;
+}
+
+// The library's translation slot (0 to 15) of a language id; -1 when it has none.
+int librarySlotOfLanguage(qint32 language)
+{
+    if (language <= 0)
+        return -1;
+    const auto& languages = symbibSlot(1).symbib_translationLang;
+    for (size_t k = 0; k < languages.size() && k < 16; ++k) {
+        if (languages[k] == language)
+            return int(k);
+    }
+    return -1;
+}
+
+// A text element and, for the kinds that carry them, its translations; the elements taken.
+size_t placeTextWithTranslations(
+    const std::vector<symbolFil>& elements, size_t at, qint32 typ, qint32 ox, qint32 oy, bool& ok)
+{
+    const symbolFil& e = elements[at];
+    const int index = symbib_element_to_text_placed(e, ox, oy, typ);
+    if (index < 0) {
+        ok = false;
+        return 1;
+    }
+    if (!((e.typ == 6 || e.typ == 66 || e.typ == 1599) && symbib_type_carries_translations(typ) && e.x3 > 0))
+        return 1;
+    textRecord& text = doc().openPage.e_txt[index];
+    const int own = librarySlotOfLanguage(e.y3);
+    if (own >= 1 && own <= 15)
+        text.Text[size_t(own)] = e.text;
+    const size_t count = size_t(std::min(e.x3, kMaxTranslations));
+    size_t taken = 1;
+    for (; taken <= count && at + taken < elements.size(); ++taken) {
+        const symbolFil& t = elements[at + taken];
+        const int slot = librarySlotOfLanguage(t.y3);
+        if (slot >= 0 && slot <= 15)
+            text.Text[size_t(slot)] = t.text;
+    }
+    return taken;
+}
+
+// The engraving's plate: e_gfx entry 0 from its corner over its size.
+void setEngravingPlate(const symbolBib_v200& h)
+{
+    objektRecord& plate = doc().openPage.e_gfx[0];
+    plate.aktiv = true;
+    plate.lock = true;
+    plate.typ = h.start_E1[2] == 0 ? 1 : 0;
+    plate.x1 = h.info_DIPswitchar;
+    plate.y1 = h.info_ioPunkter2;
+    plate.x2 = h.info_DIPswitchar + h.info_symID;
+    plate.y2 = h.info_ioPunkter2 + h.info_connections;
+}
+
+// The page values of a drawing header; false when it names no usable page format.
+bool applyDrawingHeader(symbolBib_v200 h, int variant)
+{
+    const qint32 format = h.info_ioPunkter2;
+    if (format > 0 && bibID_get_library(format) == 1) {
+        const symbolBib_v200 page = symbib_get_symbolBib(1, bibID_get_record(format));
+        if (page.typ != symbibTyp_pageFormat)
+            return false;
+        h.edit_XSize = page.edit_XSize;
+        h.edit_ySize = page.edit_ySize;
+    } else if (format > 0) {
+        // Not built yet: a header that names another drawing header of the library takes that
+        // header's page format and graphics; only headers with their own page format open.
+        return false;
+    } else {
+        return false;
+    }
+    pageSetting_Memory& p = doc().pageSetting;
+    p.ritningsHuvudX = h.edit_XSize;
+    p.ritningsHuvudY = h.edit_ySize;
+    p.header_FontSize = h.info_editable;
+    p.antalKolumnerX = h.origoX;
+    p.antalKolumnerY = h.origoY;
+    p.ritningsHuvudX_start = h.info_connections;
+    p.ritningsHuvudY_start = h.info_groups;
+    p.ritningsHuvudX_stopp = h.info_groupAntal[7];
+    p.ritningsHuvudY_stopp = h.info_groupAntal[8];
+    p.headerX = h.edit_XSize;
+    p.headerY = h.edit_ySize;
+    const qint32 list = h.info_symID;
+    p.listfirstPage = (list == 17 || list == 71 || list == 72) && h.info_groupAntal[10] == 1 && variant == 1;
+    const size_t first = p.listfirstPage ? 11 : 1;
+    p.listGrupperade = h.info_groupAntal[first];
+    p.listRaderMax = h.info_groupAntal[first + 1];
+    p.listGruppPosPlus = h.info_groupAntal[first + 2];
+    p.listRaderPosPlus = h.info_groupAntal[first + 3];
+    p.list_infoMisc = list == 12 ? h.info_groupAntal[10] : 0;
+    p.list_showOnlyMainRows = list == 75 && h.start_E1[7] == 1;
+    p.kolumnXtext = h.info_groupAntal[5];
+    p.kolumnYtext = h.info_groupAntal[6];
+    editorState().headerListTyp = list;
+    return true;
+}
+
+// Create mode: the default elements of a new variant as page objects.
+bool placeDefaultElements(qint32 typ, qint32 ox, qint32 oy)
+{
+    symbolFil a, b, c;
+    symbib_default_variant_elements(typ, a, b, c);
+    auto text = [&](const symbolFil& e) { return symbib_element_to_text_placed(e, ox, oy, typ) >= 0; };
+    switch (typ) {
+    case 141:
+    case 145:
+        return text(a) && text(b);
+    case 142: {
+        symbolFil point = c;
+        point.typ = 124;
+        if (symbib_element_to_object(point, ox, oy) < 0)
+            return false;
+        symbolFil number = c;
+        number.typ = 142;
+        return text(number) && text(b);
+    }
+    case 144:
+        return text(b) && text(c);
+    default:
+        return text(b);
+    }
+}
+
+void closeEditor()
+{
+    symbolEditor().openSymbibObjekt = 0;
+    openSymbibObjectType = 0;
+    close_page_view();
+}
+
+} // namespace
+
+SymbolEditorState& symbolEditor()
+{
+    return editorStateOfSymbols;
+}
+
+void symbib_default_variant_elements(qint32 kind, symbolFil& a, symbolFil& b, symbolFil& c)
+{
+    a = symbolFil {};
+    b = symbolFil {};
+    c = symbolFil {};
+    a.typ = kind;
+    if (kind == 141 || kind == 145) {
+        a.x2 = -100000;
+        a.y2 = 100000;
+        a.textH = 20000;
+        a.textJust = 6;
+    }
+    b.typ = 133;
+    b.x1 = -100000;
+    b.textH = 20000;
+    b.textJust = 6;
+    if (kind == 142) {
+        c.typ = 120;
+        c.x2 = 50000;
+        c.text = QStringLiteral("NR");
+        c.textH = 20000;
+        c.textJust = 4;
+    } else if (kind == 144) {
+        c.typ = 113;
+        c.x1 = 50000;
+        c.y1 = -50000;
+        c.textH = 20000;
+        c.textJust = 4;
+    }
+}
+
+bool symbib_place_elements(
+    const std::vector<symbolFil>& elements, size_t first, qint32 typ, qint32 ox, qint32 oy)
+{
+    bool ok = true;
+    bool terminalTextPlaced = false;
+    size_t i = first;
+    while (ok && i < elements.size()) {
+        const symbolFil& e = elements[i];
+        size_t used = 1;
+        switch (symbib_element_target(e, typ)) {
+        case ElementTarget::Text:
+        case ElementTarget::Label:
+            ok = symbib_element_to_text_placed(e, ox, oy, typ) >= 0;
+            break;
+        case ElementTarget::TextWithTranslations:
+            used = placeTextWithTranslations(elements, i, typ, ox, oy, ok);
+            break;
+        case ElementTarget::TextAndCrossReferenceGraphic: {
+            ok = symbib_element_to_text_placed(e, ox, oy, typ) >= 0;
+            symbolFil point = e;
+            point.typ = e.typ <= 153 ? e.typ - 30 : e.typ - 34;
+            point.ref_ID = -1;
+            ok = ok && symbib_element_to_object(point, ox, oy) >= 0;
+            break;
+        }
+        case ElementTarget::Graphic:
+            ok = symbib_element_to_object(e, ox, oy) >= 0;
+            if (ok && e.typ == 400) {
+                symbolEditor().res_kompRiktning = e.x2;
+                symbolEditor().res_antalTestRader = e.y2;
+                symbolEditor().res_kompAvstand = e.textH;
+            }
+            break;
+        case ElementTarget::TerminalConnection: {
+            symbolFil point = e;
+            point.typ = e.typ + 4;
+            ok = symbib_element_to_object(point, ox, oy) >= 0;
+            if (ok && !terminalTextPlaced) {
+                symbolFil number = e;
+                number.typ = 142;
+                number.ref_ID = 0;
+                ok = symbib_element_to_text_placed(number, ox, oy, typ) >= 0;
+                terminalTextPlaced = true;
+            }
+            break;
+        }
+        case ElementTarget::Picture:
+            symbib_element_to_bitmap(e, ox, oy, false);
+            break;
+        case ElementTarget::Dimension:
+            used = readDimension(elements, i, ox, oy);
+            break;
+        case ElementTarget::Ignored:
+            break;
+        }
+        i += used;
+    }
+    // Not built yet: the dimension objects of the page are built from the dimension table by the
+    // layout dimension builder; until then the table is kept (and stored again) but not shown.
+    return ok;
+}
+
+bool symbib_oppnaSymbol(bool saveFirst, bool quiet, qint32 id, int variant)
+{
+    SymbolEditorState& s = symbolEditor();
+    // 1: the symbol edited before goes into the library first.
+    if (saveFirst) {
+        cancel_tool();
+        if (!symbib_ask_save_changes(false))
+            return false;
+    }
+    // 2.
+    if (id <= 0) {
+        closeEditor();
+        return false;
+    }
+    // 3.
+    const symbolBib_v200 h = symbib_get_symbolBib(1, id);
+    if (h.typ == symbibTyp_picture)
+        return false;
+    bool failed = h.typ < 1 || variant < 1 || variant > 8;
+    bool declined = false;
+    // 4.
+    resetArrays();
+    s.dimensions.clear();
+    s.pageType = h.status == 0 ? 64 : 65;
+    s.createMode = false;
+    // 5: a variant that does not exist yet.
+    const qint32 position = failed ? 0 : h.start_E1[size_t(variant)];
+    if (!failed && position == 0) {
+        if (h.typ == symbibTyp_engraving && h.start_E1[1] == 0) {
+            s.createMode = true;
+        } else if (isSymbolKind(h.typ) && !quiet) {
+            TeMessage& question = eMessage();
+            question.questionNr = kQuestionCreateVariant;
+            question.str1 = h.symbolNamn;
+            question.str2 = QString::number(variant);
+            question.visashowmodal();
+            s.createMode = question.svar == 1;
+            declined = !s.createMode;
+        } else {
+            declined = quiet;
+        }
+        failed = !s.createMode;
+    }
+    // 6: the block must be the one the index names.
+    std::vector<symbolFil> elements;
+    if (!failed && !s.createMode)
+        failed = !symbib_read_variant(1, id, variant, elements);
+    // 7: the origin by type.
+    qint32 ox = h.origoX, oy = h.origoY;
+    size_t first = 0;
+    if (!failed) {
+        if (h.typ == symbibTyp_layoutSymbol) {
+            ox = oy = 0;
+            if (!elements.empty()) {
+                ox = elements[0].x1;
+                oy = elements[0].y1;
+                textRecord own;
+                own.Text[0] = elements[0].text;
+                append_textRecord(own);
+                first = 1;
+            }
+            doc().pageSetting.ref_nuSida = -1;
+        } else if (h.typ == symbibTyp_drawingHeader) {
+            ox = oy = 0;
+            failed = !applyDrawingHeader(h, variant);
+        } else {
+            objektRecord mark;
+            mark.aktiv = true;
+            mark.typ = 16;
+            mark.x1 = ox;
+            mark.y1 = oy;
+            failed = append_objektRecord(mark) < 0;
+        }
+    }
+    // 8, 9.
+    setArrowDefaults();
+    if (!failed && h.typ == symbibTyp_engraving) {
+        ox = oy = 0;
+        setEngravingPlate(h);
+    }
+    // 10, 11.
+    if (!failed) {
+        failed = s.createMode && h.typ != symbibTyp_engraving
+            ? !placeDefaultElements(h.typ, ox, oy)
+            : !symbib_place_elements(elements, first, h.typ, ox, oy);
+    }
+    // 12.
+    if (!failed)
+        failed = !clear_copyTarget(false);
+    if (failed) {
+        if (!quiet && !declined)
+            errorMsg().visa(kErrorCannotOpen);
+        closeEditor();
+        return false;
+    }
+    s.openSymbibObjekt = id;
+    s.openSymbibVariant = variant;
+    s.originX = ox;
+    s.originY = oy;
+    s.res_symboltyp = h.typ;
+    s.res_symbolNamn = h.symbolNamn;
+    s.res_beskrivning = h.beskrivning[0];
+    s.res_info_symbolID = h.info_symbolID;
+    s.xSize = h.edit_XSize / 10000.0;
+    s.ySize = h.edit_ySize / 10000.0;
+    s.gridS = h.edit_gridSetting / 10000.0;
+    s.gridOn = h.edit_gridOn;
+    openSymbibObjectType = h.typ;
+    if (h.typ != symbibTyp_drawingHeader) {
+        doc().pageSetting.ritningsHuvudX = h.edit_XSize;
+        doc().pageSetting.ritningsHuvudY = h.edit_ySize;
+    }
+    doc().pageSetting.nuSidaTyp = 64;
+    doc().pageSetting.undoFile = programSettings().programFolder + QStringLiteral("undo.tmp");
+    // Not built yet: the library tree selects the object's node once the tree exists.
+    symbolEditChanged = s.createMode;
+    if (s.createMode)
+        symbib_set_changed(true);
+    // 13.
+    if (!quiet) {
+        setup_page_view(s.pageType);
+        ritaOm(1, false);
+    }
+    return true;
+}

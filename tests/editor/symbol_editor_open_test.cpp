@@ -1,0 +1,358 @@
+// Opening a library object's variant in the symbol editor and storing it back: every element
+// kind comes back byte for byte, a damaged block fails cleanly, a missing variant asks first.
+#include "editor/symbol_editor_elements.h"
+#include "editor/symbol_editor_open.h"
+#include "editor/symbol_editor_store.h"
+#include "formats/library/symbib_object_reader.h"
+#include "formats/library_fixture.h"
+#include "model/open_page.h"
+#include "model/project_document.h"
+#include "model/symbib_state.h"
+#include "support/symbol_editor_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+constexpr qint32 kBaseLanguage = SymbolEditorLibraryTest::kBaseLanguage;
+constexpr qint32 kSecondLanguage = SymbolEditorLibraryTest::kSecondLanguage;
+constexpr qint32 kFifthLanguage = SymbolEditorLibraryTest::kFifthLanguage;
+
+symbolFil el(qint32 typ, qint32 x1, qint32 y1, qint32 x2 = 0, qint32 y2 = 0, const QString& text = {})
+{
+    symbolFil e;
+    e.typ = typ;
+    e.x1 = x1;
+    e.y1 = y1;
+    e.x2 = x2;
+    e.y2 = y2;
+    e.text = text;
+    return e;
+}
+
+symbolFil textEl(
+    qint32 typ, qint32 x1, qint32 y1, const QString& text, qint32 refId = 0, const QString& description = {})
+{
+    symbolFil e = el(typ, x1, y1, 0, 0, text);
+    e.textH = 20000;
+    e.textJust = 4;
+    e.textRot = 90;
+    e.ref_ID = refId;
+    e.beskrivning = description;
+    return e;
+}
+
+// A text that sits at its element's second point (own texts of symbols, wire names).
+symbolFil secondPointEl(qint32 typ, qint32 x2, qint32 y2, const QString& text)
+{
+    symbolFil e = textEl(typ, 0, 0, text);
+    e.x2 = x2;
+    e.y2 = y2;
+    return e;
+}
+
+// The bytes of a variant block after its head.
+QByteArray blockBody(qint32 id, int variant)
+{
+    const qint32 position = symbibSlot(1).index[size_t(id)].start_E1[size_t(variant)];
+    const qint64 size = symbib_get_block_size(1, variant, id);
+    if (position <= 0 || size <= 0)
+        return {};
+    const QByteArray block = symbibSlot(1).stream.mid(position, size);
+    ByteReader in(block);
+    symbibBlockHead head;
+    symbib_read_block_head(in, head);
+    return block.mid(in.pos());
+}
+
+class SymbolEditorOpen : public SymbolEditorLibraryTest
+{
+protected:
+    // An object of type `typ` whose variant 1 holds `elements`.
+    static qint32 addWithBlock(
+        qint32 typ, const std::vector<symbolFil>& elements, qint32 ox = 0, qint32 oy = 0)
+    {
+        symbolBib_v200 h = newHeader(typ, QStringLiteral("Object"));
+        h.origoX = ox;
+        h.origoY = oy;
+        const qint32 id = symbibSlot(1).entryCount();
+        h.start_E1[1] = qint32(symbib_append_variant_block(1, id, 1, h, elements));
+        return addObject(1, h);
+    }
+};
+
+TEST_F(SymbolEditorOpen, EveryElementKindComesBackByteForByte)
+{
+    // Each case's elements are in the order the store writes them.
+    symbolFil group = textEl(110, 1000, 2000, QStringLiteral("G"), 1, QStringLiteral("Group"));
+    group.x2 = 1;
+    symbolFil member = textEl(112, 1000, 3000, QStringLiteral("M"), 1);
+    member.x2 = 1;
+    symbolFil ownedLine = el(2, 0, 0, 5000, 0);
+    ownedLine.textH = 1; // owned by function text 1
+    ownedLine.textJust = 1;
+    symbolFil patterned = el(1, -5000, -5000, 5000, 5000);
+    patterned.textRot = 3; // line type 3
+    symbolFil arc = el(18, 0, 0, 1000, 1000);
+    arc.x3 = 2000;
+    arc.y3 = 500;
+    symbolFil connection = textEl(120, 0, 50000, QStringLiteral("A1"), 0, QStringLiteral("Coil end"));
+    connection.x2 = 2000;
+    connection.y2 = 50000;
+    symbolFil translated = textEl(6, 4000, 4000, QStringLiteral("Spole"));
+    translated.x3 = 2;
+    translated.y3 = kBaseLanguage;
+    symbolFil german = el(-6, 0, 0, 0, 0, QStringLiteral("Spule"));
+    german.y3 = kSecondLanguage;
+    symbolFil french = el(-6, 0, 0, 0, 0, QStringLiteral("Bobine"));
+    french.y3 = kFifthLanguage;
+    symbolFil engravingLine = textEl(146, 0, 9000, QStringLiteral("Line"), 0, QStringLiteral("Line text"));
+    engravingLine.x2 = 1;
+    symbolFil terminalPoint = secondPointEl(120, 0, -3000, QStringLiteral("NR"));
+    terminalPoint.x1 = 0;
+    terminalPoint.y1 = 5000;
+    symbolFil ioPoint = textEl(114, 0, 8000, QStringLiteral("I1"), 1, QStringLiteral("Input"));
+    symbolFil ioDependent = textEl(115, 0, 9000, QStringLiteral("24V"), 1);
+    symbolFil ioLabel = textEl(120, 0, 10000, QStringLiteral("X1"), 2, QStringLiteral("Output"));
+    ioLabel.x2 = 1000;
+    ioLabel.y2 = 11000;
+    symbolFil area = el(400, 0, 20000, 1, 2);
+    area.textH = 30000;
+    area.ref_ID = 1;
+    symbolFil areaLine = el(1, 0, 0, 4000, 4000);
+    areaLine.ref_ID = 1;
+    symbolFil blackBox = secondPointEl(81, 3000, 3000, QStringLiteral("BB"));
+    blackBox.x1 = 1000;
+    symbolFil dimension = el(221, 0, 0, 60000, 1);
+    dimension.ref_ID = 2;
+    dimension.textH = 1;
+    dimension.textJust = 1;
+    dimension.textRot = 2; // two arrows follow the main text
+    symbolFil dimensionText = el(0, 1, 7, 30000, -5000);
+    dimensionText.ref_ID = 1;
+    dimensionText.textH = 25000;
+    dimensionText.textJust = 8;
+    symbolFil arrowA = el(0, 1, 0, 0, -4000);
+    symbolFil arrowB = el(0, 0, 60000, 60000, -4000);
+    symbolFil layoutOwn = el(200, 10000, 20000, 0, 0, QStringLiteral("Layout"));
+
+    struct Case {
+        const char* name;
+        qint32 typ;
+        qint32 ox, oy;
+        std::vector<symbolFil> elements;
+    };
+    const std::vector<Case> cases = {
+        { "symbol with every text family", 140, 100000, 100000,
+            { el(140, 0, 0), textEl(133, -100000, 0, QStringLiteral("-K")), group, member,
+                textEl(108, 3000, 3000, QStringLiteral("F"), 1, QStringLiteral("Function")), connection,
+                patterned, el(7, 0, 0, 0, 9000), arc, ownedLine, el(201, -1000, -1000, 1000, 1000),
+                translated, german, french, engravingLine,
+                textEl(143, 0, 0, QStringLiteral("not a contact text here")) } },
+        { "terminal", 142, 50000, 50000,
+            { el(142, 0, 0), textEl(133, -100000, 0, QStringLiteral("-X")), terminalPoint, el(121, 0, -5000),
+                el(3, -1000, -1000, 1000, 1000) } },
+        { "IO symbol", 148, 0, 0,
+            { el(148, 0, 0), textEl(134, -100000, 0, QStringLiteral("-A")), ioPoint, ioDependent, ioLabel } },
+        { "component symbol", 145, 10000, 10000,
+            { secondPointEl(145, -100000, 100000, QStringLiteral("KS")),
+                textEl(133, -100000, 0, QStringLiteral("-Q")), area, areaLine,
+                textEl(401, 500, 500, QStringLiteral("pin"), 1) } },
+        { "cable", 144, 0, 0,
+            { textEl(133, -100000, 0, QStringLiteral("-W")), textEl(113, 50000, -50000, QStringLiteral("")),
+                textEl(450, 1000, 1000, QStringLiteral("core")) } },
+        { "black box", 81, 0, 0, { blackBox, el(1, 0, 0, 9000, 9000) } },
+        { "wire name", 160, 20000, 20000, { secondPointEl(160, 1000, -1000, QStringLiteral("L1")) } },
+        { "wire specification", 162, 0, 0,
+            { secondPointEl(162, 0, 0, QStringLiteral("spec")), textEl(10, 100, 100, QStringLiteral("1.5")),
+                textEl(25, 200, 200, QStringLiteral("BK")) } },
+        { "revision mark", 164, 0, 0, { el(164, 0, 0), textEl(470, 100, 100, QStringLiteral("A")) } },
+        { "layout symbol with a dimension", 200, 10000, 20000,
+            { layoutOwn, textEl(133, 0, 0, QStringLiteral("-K")), textEl(142, 500, 500, QStringLiteral("1")),
+                el(1, 0, 0, 5000, 5000), textEl(204, 100, 100, QStringLiteral("x")), dimension, dimensionText,
+                arrowA, arrowB } },
+        { "engraving", 194, 0, 0, { engravingLine } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint32 id = addWithBlock(c.typ, c.elements, c.ox, c.oy);
+        ASSERT_GE(id, 2);
+        const QByteArray before = blockBody(id, 1);
+        ASSERT_FALSE(before.isEmpty());
+
+        ASSERT_TRUE(symbib_oppnaSymbol(false, true, id, 1));
+        EXPECT_EQ(symbolEditor().openSymbibObjekt, id);
+        ASSERT_TRUE(symbib_store_symbol(1, false));
+
+        EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.first();
+        std::vector<symbolFil> stored;
+        ASSERT_TRUE(symbib_read_variant(1, id, 1, stored));
+        EXPECT_EQ(stored.size(), c.elements.size());
+        for (size_t i = 0; i < std::min(stored.size(), c.elements.size()); ++i)
+            EXPECT_EQ(stored[i], c.elements[i]) << "element " << i << " kind " << c.elements[i].typ;
+        EXPECT_EQ(blockBody(id, 1), before);
+        messages.errors.clear();
+    }
+}
+
+TEST_F(SymbolEditorOpen, ElementsBecomeTheirPageObjects)
+{
+    // A terminal with two connection elements: graphics 124 and 125 and one number text.
+    const qint32 terminal
+        = addWithBlock(142, { el(142, 0, 0), el(120, 0, 0, 0, 0, QStringLiteral("1")), el(121, 0, 5000) });
+    ASSERT_TRUE(symbib_oppnaSymbol(false, true, terminal, 1));
+    std::vector<qint32> kinds;
+    for (int i = 1; i < doc().openPage.objektNasta; ++i)
+        kinds.push_back(doc().openPage.e_gfx[i].typ);
+    EXPECT_EQ(kinds, (std::vector<qint32> { 16, 124, 125 }));
+    int numberTexts = 0;
+    for (int i = 0; i < doc().openPage.textNasta; ++i)
+        numberTexts += doc().openPage.e_txt[i].RefID == 142 ? 1 : 0;
+    EXPECT_EQ(numberTexts, 1);
+
+    // A cross reference element: a text, and an unlabelled connection graphic of kind 121.
+    const qint32 crossRef = addWithBlock(155, { el(155, 0, 0, 100, 100, QStringLiteral("ref")) });
+    ASSERT_TRUE(symbib_oppnaSymbol(false, true, crossRef, 1));
+    EXPECT_EQ(doc().openPage.e_gfx[2].typ, 121);
+    EXPECT_EQ(doc().openPage.e_gfx[2].filID, -1);
+    EXPECT_EQ(doc().openPage.e_txt[0].RefID, 155);
+
+    // An object of status 1 opens on page type 65; a picture never opens.
+    symbolBib_v200 withdrawn = newHeader(140, QStringLiteral("Old"));
+    withdrawn.status = 1;
+    const qint32 old = symbibSlot(1).entryCount();
+    withdrawn.start_E1[1] = qint32(
+        symbib_append_variant_block(1, old, 1, withdrawn, { el(133, 0, 0, 0, 0, QStringLiteral("-K")) }));
+    ASSERT_EQ(addObject(1, withdrawn), old);
+    ASSERT_TRUE(symbib_oppnaSymbol(false, true, old, 1));
+    EXPECT_EQ(symbolEditor().pageType, 65);
+}
+
+TEST_F(SymbolEditorOpen, CountsReadFromTheBlockAreBounded)
+{
+    // A text that claims 200 translations but is the last element.
+    symbolFil text = textEl(6, 0, 0, QStringLiteral("t"));
+    text.x3 = 200;
+    text.y3 = kBaseLanguage;
+    const qint32 symbol = addWithBlock(140, { textEl(133, 0, 0, QStringLiteral("-K")), text });
+    ASSERT_TRUE(symbib_oppnaSymbol(false, true, symbol, 1));
+    EXPECT_EQ(doc().openPage.e_txt[1].Text[0], QStringLiteral("t"));
+
+    // The block holds the 100 arrows a dimension can have and then its end.
+    symbolFil dimension = el(224, 0, 0, 1000, 1);
+    dimension.textRot = 5000;
+    std::vector<symbolFil> block { dimension, el(0, 0, 0) };
+    for (int a = 0; a < 100; ++a)
+        block.push_back(el(0, 1, 10 * a));
+    const qint32 engraving = addWithBlock(194, block);
+    ASSERT_TRUE(symbib_oppnaSymbol(false, true, engraving, 1));
+    ASSERT_EQ(symbolEditor().dimensions.size(), 1u);
+    EXPECT_EQ(symbolEditor().dimensions[0].pilar, 100);
+    EXPECT_EQ(symbolEditor().dimensions[0].pil_Pos[99], 990);
+}
+
+TEST_F(SymbolEditorOpen, ADamagedBlockFailsCleanly)
+{
+    struct Case {
+        const char* name;
+        std::function<void(qint32 id)> damage;
+    };
+    const Case cases[] = {
+        { "head names another object",
+            [](qint32 id) {
+                symbibSlot(1).index[size_t(id)].start_E1[1] = symbibSlot(1).index[size_t(id - 1)].start_E1[1];
+            } },
+        { "block position beyond the stream",
+            [](qint32 id) { symbibSlot(1).index[size_t(id)].start_E1[1] = 0x7fffff00; } },
+        { "stream cut inside the block",
+            [](qint32 id) {
+                const qint32 p = symbibSlot(1).index[size_t(id)].start_E1[1];
+                symbibSlot(1).stream.truncate(p + 10);
+            } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        symbib_reset_slot(1);
+        makeLibrary(1);
+        addWithBlock(140, { textEl(133, 0, 0, QStringLiteral("-A")) });
+        const qint32 id = addWithBlock(140, { textEl(133, 0, 0, QStringLiteral("-K")), el(1, 0, 0, 10, 10) });
+        c.damage(id);
+        messages.errors.clear();
+
+        EXPECT_FALSE(symbib_oppnaSymbol(false, false, id, 1));
+
+        EXPECT_EQ(messages.errors, QList<int> { 943 });
+        EXPECT_EQ(symbolEditor().openSymbibObjekt, 0);
+        EXPECT_EQ(openSymbibObjectType, 0);
+    }
+}
+
+TEST_F(SymbolEditorOpen, AMissingVariantOfASymbolAsksToCreateIt)
+{
+    const qint32 id = addWithBlock(
+        141, { secondPointEl(141, 0, 0, QStringLiteral("K")), textEl(133, 0, 0, QStringLiteral("-K")) });
+    struct Case {
+        const char* name;
+        int answer;
+        bool opened;
+    };
+    for (const Case& c :
+        { Case { "yes creates it", 1, true }, Case { "no ends without a message", 2, false } }) {
+        SCOPED_TRACE(c.name);
+        messages.answer = c.answer;
+        messages.questions.clear();
+        messages.errors.clear();
+        symbolEditChanged = false;
+
+        EXPECT_EQ(symbib_oppnaSymbol(false, false, id, 3), c.opened);
+
+        EXPECT_EQ(messages.questions, QList<int> { 54 });
+        EXPECT_TRUE(messages.errors.isEmpty());
+        if (!c.opened)
+            continue;
+        EXPECT_TRUE(symbolEditChanged);
+        EXPECT_TRUE(symbolEditor().createMode);
+        const textRecord& own = doc().openPage.e_txt[0];
+        EXPECT_EQ(own.RefID, 141);
+        EXPECT_EQ(own.X1, -100000);
+        EXPECT_EQ(own.Y1, 100000);
+        EXPECT_EQ(doc().openPage.e_txt[1].RefID, 133);
+        EXPECT_EQ(doc().openPage.e_txt[1].X1, -100000);
+    }
+}
+
+TEST(SymbolEditorKindRules, TextKindsBySymbolType)
+{
+    struct Case {
+        qint32 kind;
+        qint32 symbolTyp;
+        qint32 headerPageType;
+        int allowed;
+    };
+    const Case cases[] = {
+        { 6, 140, 0, 1 },
+        { 6, 189, 0, 0 },
+        { 110, 140, 0, 1 },
+        { 110, 141, 0, 0 },
+        { 114, 148, 0, 1 },
+        { 114, 149, 0, 0 },
+        { 142, 200, 0, 1 },
+        { 1250, 198, 12, 1 },
+        { 1250, 198, 13, 0 },
+        { 7150, 198, 71, 1 },
+        { 66, 198, 2, 1 },
+        { 66, 198, 1, 0 },
+        { 999, 140, 0, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.kind << " in " << c.symbolTyp);
+        EXPECT_EQ(symbib_check_kind_allowed(4, c.kind, 0, c.symbolTyp, c.headerPageType), c.allowed);
+    }
+    EXPECT_EQ(symbib_check_kind_allowed(3, 90, 0, 148), 1);
+    EXPECT_EQ(symbib_check_kind_allowed(3, 90, 0, 140), 0);
+    EXPECT_EQ(symbib_check_kind_allowed(3, 300, 0, 140), 1);
+    EXPECT_EQ(symbib_check_kind_allowed(9, 300, 0, 140), 1);
+}
+
+} // namespace

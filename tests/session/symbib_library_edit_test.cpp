@@ -1,0 +1,288 @@
+// Library editing mode: opening a library file for editing with its in-use mark and lock, the
+// failures that stop the open, save-as and the question to save a changed library.
+#include "formats/library/symbib_object_reader.h"
+#include "formats/library_fixture.h"
+#include "model/project_document.h"
+#include "model/symbib_state.h"
+#include "session/project_session.h"
+#include "session/symbib_library_edit.h"
+#include "session/symbib_session.h"
+#include "support/recorded_messages.h"
+#include "support/recording_session_services.h"
+
+#include <QFile>
+#include <QLockFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// The in-use mark of a library file: the fourth integer of record 1 (88-byte records).
+qint32 inUseMark(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(88 + 20))
+        return -1;
+    const QByteArray bytes = file.read(4);
+    ByteReader in(bytes);
+    qint32 value = -1;
+    in.readI32(value);
+    return value;
+}
+
+// The save counter a library file carries in record 0.
+qint32 saveCounter(const QString& path)
+{
+    qint32 stored = 0;
+    container_check_header(path, 0, 0, stored);
+    return stored;
+}
+
+// Overwrites the integer at `offset` of a file.
+void patchInt(const QString& path, qint64 offset, qint32 value)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ByteWriter out;
+    out.writeI32(value);
+    ASSERT_TRUE(file.seek(offset));
+    ASSERT_EQ(file.write(out.data()), 4);
+}
+
+class SymbibLibraryEdit : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        resetAll();
+        folder = dir.path() + QLatin1Char('/');
+    }
+    void TearDown() override
+    {
+        close_document();
+        resetAll();
+    }
+    void resetAll()
+    {
+        symbib_release_edit_lock();
+        symbib_reset_state();
+        doc().replaceWithFresh();
+        openSymbibPath.clear();
+        untitledSymbibName = QStringLiteral("Untitled library");
+        symbolEditChanged = false;
+        openSymbibObjectType = 0;
+    }
+
+    // A library with one coil symbol written as folder + name + ".qld"; slot 1 is emptied
+    // afterwards, as before an open.
+    QString writeLibrary(const QString& name)
+    {
+        makeLibrary(1);
+        addSymbol(1, newHeader(140, QStringLiteral("Coil")), 1);
+        symbibSaveOptions o;
+        o.isNew = true;
+        o.folder = folder;
+        o.name = name;
+        o.now = fixedNow();
+        EXPECT_EQ(symbib_save_container(o), SymbibSaveResult::Saved);
+        symbib_reset_slot(1);
+        return folder + name + QStringLiteral(".qld");
+    }
+
+    QTemporaryDir dir;
+    QString folder;
+    RecordingSessionServices services;
+    ScopedMessageWindows messages;
+};
+
+TEST_F(SymbibLibraryEdit, OpenMarksLocksAndReadsTheLibrary)
+{
+    const QString path = writeLibrary(QStringLiteral("Lib"));
+    ASSERT_EQ(inUseMark(path), 0);
+
+    EXPECT_EQ(symbib_open_library_file(folder, QStringLiteral("Lib")), SymbibOpenResult::Opened);
+
+    EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.first();
+    EXPECT_EQ(openSymbibPath, path);
+    EXPECT_EQ(inUseMark(path), symbib_inUse_mark);
+    EXPECT_TRUE(symbib_edit_lock_held());
+    EXPECT_EQ(symbib_get_symbolBib(1, 2).symbolNamn, QStringLiteral("Coil"));
+    EXPECT_EQ(doc().projectSetting.dec_digits, 4);
+
+    // The same library again: nothing happens.
+    EXPECT_EQ(symbib_open_library_file(folder, QStringLiteral("Lib")), SymbibOpenResult::AlreadyOpen);
+    EXPECT_TRUE(messages.questions.isEmpty());
+
+    // Closing the document gives the file free again and leaves no object to store.
+    openSymbibObjectType = 140;
+    symbolEditChanged = true;
+    close_document();
+    EXPECT_EQ(openSymbibObjectType, 0);
+    EXPECT_FALSE(symbolEditChanged);
+    EXPECT_EQ(inUseMark(path), 0);
+    EXPECT_FALSE(symbib_edit_lock_held());
+    EXPECT_FALSE(QFile::exists(symbib_edit_lock_path(path)));
+}
+
+TEST_F(SymbibLibraryEdit, AMarkedLibraryAsksFirst)
+{
+    struct Case {
+        const char* name;
+        int answer;
+        SymbibOpenResult result;
+        QList<int> errors;
+    };
+    const Case cases[] = {
+        { "yes opens it", 1, SymbibOpenResult::Opened, {} },
+        { "no refuses with error 1", 2, SymbibOpenResult::Stopped, { 1 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = writeLibrary(QStringLiteral("Marked"));
+        ASSERT_TRUE(container_put_inUse(symbib_inUse_mark, folder, QStringLiteral("Marked")));
+        messages.errors.clear();
+        messages.questions.clear();
+        messages.answer = c.answer;
+
+        EXPECT_EQ(symbib_open_library_file(folder, QStringLiteral("Marked")), c.result);
+
+        EXPECT_EQ(messages.questions, QList<int> { 63 });
+        EXPECT_EQ(messages.errors, c.errors);
+        EXPECT_EQ(inUseMark(path), symbib_inUse_mark);
+        close_document();
+        QFile::remove(path);
+    }
+}
+
+TEST_F(SymbibLibraryEdit, AStoppedOpenGivesBackTheMarkTheFileHad)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const QString& path)> damage;
+        QList<int> errors;
+    };
+    std::unique_ptr<QLockFile> otherHolder;
+    const Case cases[] = {
+        // Another program holds the lock beside the file.
+        { "locked elsewhere",
+            [&](const QString& path) {
+                otherHolder = std::make_unique<QLockFile>(symbib_edit_lock_path(path));
+                ASSERT_TRUE(otherHolder->tryLock(0));
+            },
+            { 114 } },
+        // Version 2.1.1 passes the version check of the open but not the slot reader.
+        { "version the slot reader refuses",
+            [](const QString& path) {
+                patchInt(path, 20, 1);
+                patchInt(path, 16, 1);
+            },
+            { 542 } },
+        // A version 2.4.0 file is newer than this program.
+        { "newer version",
+            [](const QString& path) {
+                patchInt(path, 16, 4);
+                patchInt(path, 20, 0);
+            },
+            { 111 } },
+        // Not a library container at all.
+        { "not a library container", [](const QString& path) { patchInt(path, 8, 7); }, { 1 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = writeLibrary(QStringLiteral("Stop"));
+        c.damage(path);
+        messages.errors.clear();
+
+        EXPECT_EQ(symbib_open_library_file(folder, QStringLiteral("Stop")), SymbibOpenResult::Stopped);
+
+        EXPECT_EQ(messages.errors, c.errors);
+        EXPECT_TRUE(openSymbibPath.isEmpty());
+        EXPECT_FALSE(symbib_edit_lock_held());
+        EXPECT_EQ(symbibSlot(1).entryCount(), 0);
+        EXPECT_EQ(inUseMark(path), 0);
+        otherHolder.reset();
+        QFile::remove(path);
+    }
+}
+
+TEST_F(SymbibLibraryEdit, SaveAsMovesTheMarkAndTheLockOnlyAfterTheSave)
+{
+    const QString oldPath = writeLibrary(QStringLiteral("Old"));
+    ASSERT_EQ(symbib_open_library_file(folder, QStringLiteral("Old")), SymbibOpenResult::Opened);
+
+    // A file of that name already stands: the save fails and the old file stays the open one.
+    const QString taken = writeLibrary(QStringLiteral("Taken"));
+    ASSERT_TRUE(symbib_open_slot(1, oldPath, true));
+    EXPECT_FALSE(symbib_save_as_path(folder + QStringLiteral("Taken")));
+    EXPECT_EQ(messages.errors, QList<int> { 859 });
+    EXPECT_EQ(openSymbibPath, oldPath);
+    EXPECT_EQ(inUseMark(oldPath), symbib_inUse_mark);
+    EXPECT_TRUE(QFile::exists(symbib_edit_lock_path(oldPath)));
+    EXPECT_EQ(inUseMark(taken), 0);
+
+    // A short name is no file name.
+    EXPECT_FALSE(symbib_save_as_path(QStringLiteral("abc")));
+
+    // A free name: the new file is the open library, marked and locked; the old one is free.
+    const QString newPath = folder + QStringLiteral("New.qld");
+    EXPECT_TRUE(symbib_save_as_path(folder + QStringLiteral("New")));
+    EXPECT_EQ(openSymbibPath, newPath);
+    EXPECT_EQ(inUseMark(newPath), symbib_inUse_mark);
+    EXPECT_EQ(inUseMark(oldPath), 0);
+    EXPECT_TRUE(symbib_edit_lock_held());
+    EXPECT_TRUE(QFile::exists(symbib_edit_lock_path(newPath)));
+    EXPECT_FALSE(QFile::exists(symbib_edit_lock_path(oldPath)));
+}
+
+TEST_F(SymbibLibraryEdit, AskingToSaveAChangedLibrary)
+{
+    struct Case {
+        const char* name;
+        bool untitled;
+        int answer;
+        bool symbolStored;
+        bool result;
+        int question;
+        QString saveAsPath; // what the save-as dialog gives
+        bool fileSaved;
+    };
+    const Case cases[] = {
+        { "yes saves", false, 1, true, true, 13, {}, true },
+        { "no goes on without saving", false, 2, true, true, 13, {}, false },
+        { "cancel stops", false, 3, true, false, 13, {}, false },
+        { "a refused symbol stops", false, 2, false, false, 13, {}, false },
+        { "a new library asks for a name", true, 1, true, true, 12, QStringLiteral("Named"), true },
+        { "a new library whose save-as is cancelled", true, 1, true, false, 12, {}, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = writeLibrary(QStringLiteral("Ask"));
+        ASSERT_EQ(symbib_open_library_file(folder, QStringLiteral("Ask")), SymbibOpenResult::Opened);
+        if (c.untitled)
+            openSymbibPath = untitledSymbibName;
+        openSymbibObjectType = 140;
+        symbib_set_changed(true);
+        const qint32 countBefore = saveCounter(path);
+        messages.questions.clear();
+        messages.answer = c.answer;
+        services.calls.clear();
+        services.symbolStored = c.symbolStored;
+        services.saveAsPath = c.saveAsPath.isEmpty() ? QString() : folder + c.saveAsPath;
+
+        EXPECT_EQ(symbib_ask_save_changes(true), c.result);
+
+        EXPECT_EQ(messages.questions, QList<int> { c.question });
+        EXPECT_TRUE(services.calls.contains(QStringLiteral("storeEditedSymbol")));
+        const QString written = c.untitled ? folder + c.saveAsPath + QStringLiteral(".qld") : path;
+        const bool saved = c.untitled ? !c.saveAsPath.isEmpty() && QFile::exists(written)
+                                      : saveCounter(path) != countBefore;
+        EXPECT_EQ(saved, c.fileSaved);
+        close_document();
+        QFile::remove(path);
+        if (!c.saveAsPath.isEmpty())
+            QFile::remove(written);
+    }
+}
+
+} // namespace
