@@ -8,6 +8,7 @@
 #include "editor/undo_recreate.h"
 #include "editor/undo_restores.h"
 #include "editor/undo_steps.h"
+#include "formats/page_undo_file.h"
 #include "model/copy_buffer_a.h"
 #include "model/page_settings.h"
 #include "model/project_document.h"
@@ -364,6 +365,7 @@ void finishWalk(const Walk& walk, qint32 step, Row firstRow, const HeaderSteps& 
     header.x2 = steps.redoRow;
     header.y2 = steps.undoRow;
     put_undoRecord(0, header);
+    save_page_undoFile(doc().pageSetting.undoFile);
 }
 
 void reopenAfterWalk()
