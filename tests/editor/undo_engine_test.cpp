@@ -100,6 +100,7 @@ protected:
         addRecord(pageSkena {}, false);
         addRecord(pageMacroLayoutTyp {}, false);
         addRecord(pageMattsattningTyp {}, false);
+        addRecord(pageWire {}, false);
         addRecord(instSummary {}, false);
         addRecord(locSummary {}, false);
     }
@@ -176,6 +177,26 @@ int addDimension()
     d.mainTextY = 20;
     d.mattsattningUndoID = 31;
     return addRecord(d, false);
+}
+
+// A dimension entry as the handle drags record it: the values before in x1, y1 and after in
+// x2, y2; the dimension takes the after values.
+void dimensionDrag(qint32 undoTyp, qint32 part, qint32 x1, qint32 y1, qint32 x2, qint32 y2)
+{
+    const pageMattsattningTyp d = getRecord<pageMattsattningTyp>(1);
+    copyRecord_Memory r;
+    r.aktiv = true;
+    r.typ = d.typ;
+    r.loggNr = doc().pageSetting.loggNr;
+    r.undoTyp = undoTyp;
+    r.undoFilID = 1;
+    r.symbolUndoID = d.mattsattningUndoID;
+    r.textH = part;
+    r.x1 = x1;
+    r.y1 = y1;
+    r.x2 = x2;
+    r.y2 = y2;
+    put_undoRecord(-1, r);
 }
 
 struct UndoCase {
@@ -285,6 +306,51 @@ TEST_F(UndoEngineTest, UndoRestoresTheStoreBeforeAndRedoTheStoreAfterForEveryUnd
             [](const QString&) {
                 undo_save_mattsattning_point(1, 0, 77, 88);
                 restore_mattsattning_point(1, 0, 77, 0, 88);
+            } },
+        { "1007 dimension arrow drag", [] { addDimension(); },
+            [](const QString&) {
+                dimensionDrag(1007, 1, 200000, 400000, 250000, 380000);
+                restore_mattsattning_arrow(1, 1, 250000, 380000);
+            } },
+        { "1008 dimension end drag", [] { addDimension(); },
+            [](const QString&) {
+                dimensionDrag(1008, 3, 600000, 400000, 650000, 450000);
+                restore_mattsattning_end(1, 3, 650000, 450000);
+            } },
+        { "1009 dimension end lines", [] { addDimension(); },
+            [](const QString&) {
+                dimensionDrag(1009, 0, 0, 0, 30000, 40000);
+                restore_mattsattning_endlinjer(1, 30000, 40000);
+            } },
+        { "1000 created wire name", [] {},
+            [](const QString& t) {
+                pageWire w;
+                w.aktiv = true;
+                w.typ = 160;
+                w.page_Ref = kPage;
+                w.x1 = 800000;
+                w.y1 = 900000;
+                w.wireNumber = QStringLiteral("L1");
+                w.symbolUndoID = 14;
+                copy_pageWire(t, addRecord(w, false), 0, 0, undoTyp_created);
+            } },
+        { "1003 deleted wire name",
+            [] {
+                pageWire w;
+                w.aktiv = true;
+                w.typ = 160;
+                w.page_Ref = kPage;
+                w.x1 = 800000;
+                w.y1 = 900000;
+                w.wireNumber = QStringLiteral("L2");
+                w.symbolUndoID = 15;
+                addRecord(w, false);
+            },
+            [](const QString& t) {
+                copy_pageWire(t, 1, 0, 0, undoTyp_deleted);
+                pageWire w = getRecord<pageWire>(1);
+                w.aktiv = false;
+                putRecord(1, w);
             } },
         { "1010 dimension arrow added", [] { addDimension(); },
             [](const QString&) {
