@@ -3,10 +3,11 @@
 #include "editor/undo_steps.h"
 
 #include "editor/undo_engine.h"
+#include "formats/page_undo_file.h"
+#include "model/copy_buffer_a.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
-#include "model/copy_buffer_a.h"
 #include "model/undo_list.h"
 
 #include <utility>
@@ -68,13 +69,14 @@ void commit_undoStep()
     header.x2 = 0;
     header.y2 = first;
     put_undoRecord(0, header);
-    if (firstUndone <= 0)
-        return;
-    for (int row = 1; row < undoRecordCount(); ++row) {
-        get_undoRecord(row, entry);
-        if (entry.aktiv && entry.loggNr >= firstUndone && entry.loggNr <= last)
-            put_undoRecord(row, copyRecord_Memory());
+    if (firstUndone > 0) {
+        for (int row = 1; row < undoRecordCount(); ++row) {
+            get_undoRecord(row, entry);
+            if (entry.aktiv && entry.loggNr >= firstUndone && entry.loggNr <= last)
+                put_undoRecord(row, copyRecord_Memory());
+        }
     }
+    save_page_undoFile(doc().pageSetting.undoFile);
 }
 
 void discard_undoStep()

@@ -3,6 +3,7 @@
 #include "render/page_open.h"
 
 #include "formats/library/symbib_object_reader.h"
+#include "formats/page_undo_file.h"
 #include "model/batch_errors.h"
 #include "model/bib_id.h"
 #include "model/copy_buffer_a.h"
@@ -162,11 +163,19 @@ bool selectUndoList(int type, int pageRow)
     p.undoFile = programSettings().undoFileName;
     if (!isDrawingType(type))
         return true;
+    PageOpenState& state = pageOpenState();
     if (doc().projectSetting.undoRedoPerSida) {
         p.undoFile = doc().pageFilePrefix + QString::number(pageRow) + QStringLiteral(".qlp20");
+        if (state.pageUndoFile == p.undoFile)
+            return true;
+        // The steps of the page being left go into its file; the page opened takes up its own.
+        save_page_undoFile(state.pageUndoFile);
+        state.pageUndoFile = p.undoFile;
+        state.sharedUndoPage = 0;
+        load_page_undoFile(p.undoFile);
         return true;
     }
-    PageOpenState& state = pageOpenState();
+    state.pageUndoFile.clear();
     if (state.sharedUndoPage == pageRow)
         return true;
     state.sharedUndoPage = pageRow;

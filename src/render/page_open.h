@@ -3,6 +3,7 @@
 // and the loading of the page's own objects from the store.
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 // A page build repeats only after something changed and at most this many passes in one open:
@@ -30,6 +31,8 @@ struct PageOpenState {
     int objectOutsidePage = 0;
     // The drawing page that used the shared undo list last; 0 for none.
     qint32 sharedUndoPage = 0;
+    // With per-page undo: the file of the page whose steps the undo list holds; empty for none.
+    QString pageUndoFile;
     // Counters and durations of the page work (milliseconds).
     int loadCount = 0;
     int blockCount = 0;

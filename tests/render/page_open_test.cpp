@@ -3,10 +3,12 @@
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library_fixture.h"
 #include "model/bib_id.h"
+#include "model/copy_buffer_a.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
+#include "model/undo_list.h"
 #include "render/drawing_surface.h"
 #include "render/output_modes.h"
 #include "render/page_frame.h"
@@ -16,6 +18,7 @@
 #include "render/transforms.h"
 #include "support/recorded_messages.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace
@@ -243,6 +246,46 @@ TEST_F(PageOpenTest, BuildRepeatsOnlyAfterAChangeAndAtMostAFewTimes)
     int passes = 0;
     while (++passes < 100 && page_build_repeats({ 1, true, true }, passes)) { }
     EXPECT_EQ(passes, kMaxPageBuildPasses);
+}
+
+} // namespace
+
+namespace
+{
+
+// With per-page undo each drawing page takes up its own steps again when it is opened again; a
+// file of another project is not taken.
+TEST_F(PageOpenTest, PerPageUndoKeepsTheStepsOfEachPageInItsOwnFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    doc().pageFilePrefix = dir.filePath(QStringLiteral("P"));
+    doc().projectSetting.undoRedoPerSida = true;
+    doc().projectSetting.projID = 77;
+    const int first = addPage(1);
+    const int second = addPage(2);
+    oppnaSida(1, 0, 1, 0, 0, first, 1);
+    ASSERT_EQ(undoRecordCount(), 1);
+    copyRecord_Memory entry;
+    entry.aktiv = true;
+    entry.typ = 2;
+    entry.text = QStringLiteral("a step of the first page");
+    put_undoRecord(-1, entry);
+    oppnaSida(1, 0, 1, 0, 0, second, 1);
+    EXPECT_EQ(undoRecordCount(), 1);
+    oppnaSida(1, 0, 1, 0, 0, first, 1);
+    ASSERT_EQ(undoRecordCount(), 2);
+    copyRecord_Memory back;
+    get_undoRecord(1, back);
+    EXPECT_EQ(back, entry);
+    copyRecord_Memory header;
+    get_undoRecord(0, header);
+    EXPECT_EQ(header.typ, 77);
+
+    doc().projectSetting.projID = 78;
+    oppnaSida(1, 0, 1, 0, 0, second, 1);
+    oppnaSida(1, 0, 1, 0, 0, first, 1);
+    EXPECT_EQ(undoRecordCount(), 1);
 }
 
 } // namespace

@@ -1,0 +1,44 @@
+// Re-creating and writing back objects from their record runs in the undo list: the object
+// groups of the undo and redo engines and, per group, how an object is removed, written back
+// into its own row, or created anew in a new row whose undo entries are then re-pointed.
+#pragma once
+
+#include <QtGlobal>
+#include <cstddef>
+
+// The object groups of the project page by kind (`objektTyp`).
+enum class UndoGroup {
+    None,
+    Graphic,
+    Text,
+    Picture,
+    Symbol,
+    CablePart,
+    CrossRef,
+    ConnectionGraphic,
+    ConnectionLine,
+    BlackBoxConnection,
+    WireName,
+    WireSpec,
+    Revision,
+    LayoutSymbol,
+    Skena,
+    Kanal,
+    Dimension,
+    Engraving,
+};
+UndoGroup undoGroupOf(qint32 kind);
+// Symbols whose designation takes part in the black-box links (all symbols but the black box).
+bool isLinkedSymbolKind(qint32 kind);
+
+// The row after the record run that starts at undo list row `row` (its object group's
+// serialiser layout); row + 1 for a single entry or a run that cannot be read.
+std::size_t undo_runEnd(std::size_t row);
+// Removes the object of the entry at undo list row `row` from the store (its own store row).
+void undo_removeObject(std::size_t row);
+// Writes the run at undo list row `row` back into the object's own store row, which becomes
+// active on the open page.
+void undo_writeBackObject(std::size_t row);
+// Creates the object of the run at undo list row `row` anew in a free store row and points
+// every undo entry of the object at it; the new row, 0 when nothing was created.
+int undo_recreateObject(std::size_t row);

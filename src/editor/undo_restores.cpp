@@ -1,0 +1,311 @@
+// Before-change saves and the restores of the undo and redo engines for designations, layout
+// positions, dimension parts and renames.
+#include "editor/undo_restores.h"
+
+#include "editor/undo_steps.h"
+#include "model/copy_buffer_a.h"
+#include "model/editor_state.h"
+#include "model/open_page.h"
+#include "model/project_document.h"
+#include "model/record_access.h"
+#include "model/record_families_objects.h"
+#include "model/record_families_pages.h"
+#include "model/store_rows.h"
+
+namespace
+{
+
+// A save's entry: active, of the step in progress, every field not set by the caller 0.
+copyRecord_Memory saveEntry(qint32 typ, qint32 undoTyp, int row, qint32 undoId)
+{
+    copyRecord_Memory r;
+    r.aktiv = true;
+    r.typ = typ;
+    r.loggNr = doc().pageSetting.loggNr;
+    r.undoTyp = undoTyp;
+    r.undoFilID = row;
+    r.symbolUndoID = undoId;
+    return r;
+}
+
+bool isSymbolKind(qint32 kind)
+{
+    return kind == 10 || (kind >= 140 && kind <= 143) || kind == 145 || kind == 148 || kind == 149;
+}
+
+bool isCrossRefKind(qint32 kind)
+{
+    return kind >= 150 && kind <= 157;
+}
+
+// Arrays of a dimension are stored 0-based; the dimension's arrows count from 1.
+bool validArrow(int arrow)
+{
+    return arrow >= 1 && arrow <= kDimensionArrows;
+}
+
+// Reads dimension `row`, lets `change` edit it and writes it back; rows not in use are left.
+template <class F> void changeDimension(int row, F change)
+{
+    if (row <= 0 || row >= familyRowCount<pageMattsattningTyp>())
+        return;
+    pageMattsattningTyp d = getRecord<pageMattsattningTyp>(row);
+    change(d);
+    putRecord(row, d);
+}
+
+} // namespace
+
+void undo_save_designation(qint32 kind, int row, qint32 undoTyp)
+{
+    if (isSymbolKind(kind)) {
+        const pageSymbol_Memory s = getRecord<pageSymbol_Memory>(row);
+        copyRecord_Memory r = saveEntry(kind, undoTyp, row, s.symbolUndoID);
+        r.x1 = s.x1;
+        r.y1 = s.y1;
+        if (kind == 10) {
+            r.x2 = s.groupAntal[0];
+            r.y2 = s.groupAntal[1];
+        }
+        r.objektNr = s.inst_Ref;
+        r.specialInfo = s.loc_Ref;
+        r.text = s.symbolID;
+        put_undoRecord(-1, r);
+    } else if (kind == 144) {
+        const pageKabelPart part = getRecord<pageKabelPart>(row);
+        const daraCable cable = getRecord<daraCable>(part.cable_Ref);
+        if (!cable.aktiv)
+            return;
+        copyRecord_Memory r = saveEntry(144, undoTyp, row, part.symbolUndoID);
+        r.x1 = part.x1;
+        r.y1 = part.y1;
+        r.x2 = part.cable_Ref;
+        r.objektNr = cable.inst_Ref;
+        r.specialInfo = cable.loc_Ref;
+        r.text = cable.symbolID;
+        put_undoRecord(-1, r);
+    } else if (isCrossRefKind(kind)) {
+        const crossRefSymbol c = getRecord<crossRefSymbol>(row);
+        copyRecord_Memory r = saveEntry(kind, undoTyp, row, c.symbolUndoID);
+        r.x1 = c.x1;
+        r.y1 = c.y1;
+        r.objektNr = c.inst_Ref_not_used;
+        r.specialInfo = c.loc_Ref_not_used;
+        r.text = c.symbolID;
+        put_undoRecord(-1, r);
+    }
+}
+
+void undo_save_macroLayout_position(int part, int index, qint32 undoTyp)
+{
+    const OpenPageState& p = doc().openPage;
+    int owner = index;
+    if (part >= 1) {
+        if (index < 0 || index >= p.textNasta)
+            return;
+        owner = p.e_txt[index].RefID;
+    }
+    if (owner < 0 || owner >= p.objektNasta)
+        return;
+    const objektRecord& e = p.e_gfx[owner];
+    const int row = e.filID;
+    if (row <= 0 || part > kMacroTexts)
+        return;
+    const pageMacroLayoutTyp m = getRecord<pageMacroLayoutTyp>(row);
+    copyRecord_Memory r = saveEntry(part == 0 ? m.typ : 206, undoTyp, row, m.makroUndoID);
+    if (part == 0) {
+        r.x1 = m.x1;
+        r.y1 = m.y1;
+        r.x2 = e.x1;
+        r.y2 = e.y1;
+    } else {
+        const macroTextRecord& t = m.texter[part - 1];
+        const QPoint drag = editorState().dragPoint;
+        r.x1 = t.x;
+        r.y1 = t.y;
+        r.objektNr = t.man ? 1 : 0;
+        r.x2 = drag.x() - m.x1;
+        r.y2 = drag.y() - m.y1;
+        r.specialInfo = 1;
+        r.textH = part;
+    }
+    put_undoRecord(-1, r);
+}
+
+void undo_save_mattsattning_point(int row, int part, qint32 newX, qint32 newY)
+{
+    if (part < 0 || part > kDimensionArrows)
+        return;
+    const pageMattsattningTyp d = getRecord<pageMattsattningTyp>(row);
+    copyRecord_Memory r = saveEntry(d.typ, undoTyp_mattsattning_first, row, d.mattsattningUndoID);
+    r.textH = part;
+    if (part == 0) {
+        r.x1 = d.mainTextX;
+        r.y1 = d.mainTextY;
+        r.objektNr = d.mainTextAuto ? 1 : 0;
+    } else {
+        r.x1 = d.pil_manTextPosX[part - 1];
+        r.y1 = d.pil_manTextPosY[part - 1];
+        r.objektNr = d.pil_Auto[part - 1] ? 1 : 0;
+    }
+    r.x2 = newX;
+    r.y2 = newY;
+    put_undoRecord(-1, r);
+}
+
+void undo_save_mattsattning_value(int row)
+{
+    const pageMattsattningTyp d = getRecord<pageMattsattningTyp>(row);
+    if (!validArrow(d.pilar))
+        return;
+    copyRecord_Memory r = saveEntry(d.typ, undoTyp_mattsattning_last, row, d.mattsattningUndoID);
+    r.x2 = d.pil_Pos[d.pilar - 1];
+    put_undoRecord(-1, r);
+}
+
+void restore_cable_designation(
+    qint32 kind, int cableRow, qint32 instRef, qint32 locRef, const QString& symbolID)
+{
+    if (kind != 144 || cableRow <= 0 || cableRow >= familyRowCount<daraCable>())
+        return;
+    daraCable c = getRecord<daraCable>(cableRow);
+    c.inst_Ref = instRef;
+    c.loc_Ref = locRef;
+    c.symbolID = symbolID;
+    putRecord(cableRow, c);
+}
+
+void restore_macroLayout_position(int part, int row, qint32 x, qint32 manual, qint32 y)
+{
+    if (row <= 0 || row >= familyRowCount<pageMacroLayoutTyp>() || part < 0 || part > kMacroTexts)
+        return;
+    pageMacroLayoutTyp m = getRecord<pageMacroLayoutTyp>(row);
+    if (part == 0) {
+        m.x1 = x;
+        m.y1 = y;
+    } else {
+        macroTextRecord& t = m.texter[part - 1];
+        t.x = x;
+        t.y = y;
+        t.man = manual == 1;
+    }
+    putRecord(row, m);
+}
+
+void restore_mattsattning_point(int row, int part, qint32 x, qint32 automatic, qint32 y)
+{
+    if (part < 0 || part > kDimensionArrows)
+        return;
+    changeDimension(row, [&](pageMattsattningTyp& d) {
+        if (part == 0) {
+            d.mainTextX = x;
+            d.mainTextY = y;
+            d.mainTextAuto = automatic == 1;
+            return;
+        }
+        d.pil_manTextPosX[part - 1] = x;
+        d.pil_manTextPosY[part - 1] = y;
+        d.pil_Auto[part - 1] = automatic == 1;
+    });
+}
+
+void restore_mattsattning_arrow(int row, int arrow, qint32 first, qint32 second)
+{
+    if (!validArrow(arrow))
+        return;
+    changeDimension(row, [&](pageMattsattningTyp& d) {
+        d.pil_Pos[arrow - 1] = first;
+        if (d.pilUtseende == 7 && validArrow(arrow + 1))
+            d.pil_Pos[arrow] = second;
+    });
+}
+
+void restore_mattsattning_end(int row, int end, qint32 first, qint32 second)
+{
+    if (end < 1 || end > 4)
+        return;
+    changeDimension(row, [&](pageMattsattningTyp& d) {
+        if (end == 1)
+            d.x1 = first;
+        else if (end == 2)
+            d.y1 = first;
+        else
+            d.langd = first;
+        const int arrow = end <= 2 ? 1 : d.pilar;
+        if (validArrow(arrow))
+            d.pil_Pos[arrow - 1] = second;
+    });
+}
+
+void restore_mattsattning_endlinjer(int row, qint32 start, qint32 stop)
+{
+    changeDimension(row, [&](pageMattsattningTyp& d) {
+        d.startEndlinje = start;
+        d.stoppEndlinje = stop;
+    });
+}
+
+void remove_mattsattning_arrow(int row)
+{
+    changeDimension(row, [](pageMattsattningTyp& d) {
+        if (!validArrow(d.pilar))
+            return;
+        const int last = d.pilar - 1;
+        if (d.pilUtseende == 7)
+            d.langd -= d.pil_Pos[last];
+        // The removed arrow leaves no values behind for an arrow added later.
+        d.pil_Auto[last] = false;
+        d.pil_Pos[last] = 0;
+        d.pil_manTextPosX[last] = 0;
+        d.pil_manTextPosY[last] = 0;
+        --d.pilar;
+    });
+}
+
+void add_mattsattning_arrow(int row, qint32 position)
+{
+    changeDimension(row, [&](pageMattsattningTyp& d) {
+        if (d.pilar < 0 || d.pilar >= kDimensionArrows)
+            return;
+        ++d.pilar;
+        d.pil_Auto[d.pilar - 1] = true;
+        d.pil_Pos[d.pilar - 1] = position;
+        d.pil_manTextPosX[d.pilar - 1] = 0;
+        d.pil_manTextPosY[d.pilar - 1] = 0;
+        if (d.pilUtseende == 7)
+            d.langd += position;
+    });
+}
+
+void restore_symbol_rename(const SymbolDesignation& from, const SymbolDesignation& to)
+{
+    const auto carries = [](const pageSymbol_Memory& s, const SymbolDesignation& d) {
+        return s.inst_Ref == d.installation && s.loc_Ref == d.location && s.symbolID == d.symbolID;
+    };
+    const bool taken = findActiveRow<pageSymbol_Memory>(
+        [&](int, const pageSymbol_Memory& s) { return !s.offline && s.typ != 145 && carries(s, to); });
+    if (taken)
+        return;
+    forEachActiveRow<pageSymbol_Memory>([&](int row, pageSymbol_Memory s) {
+        if (s.offline || !carries(s, from))
+            return;
+        s.inst_Ref = to.installation;
+        s.loc_Ref = to.location;
+        s.symbolID = to.symbolID;
+        putRecord(row, s);
+    });
+}
+
+void restore_crossRef_rename(const QString& from, const QString& to)
+{
+    const bool taken = findActiveRow<crossRefSymbol>(
+        [&](int, const crossRefSymbol& c) { return !c.offline && c.symbolID == to; });
+    if (taken)
+        return;
+    forEachActiveRow<crossRefSymbol>([&](int row, crossRefSymbol c) {
+        if (c.offline || c.symbolID != from)
+            return;
+        c.symbolID = to;
+        putRecord(row, c);
+    });
+}

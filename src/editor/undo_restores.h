@@ -1,0 +1,46 @@
+// Before-change saves and their restores: single undo entries that hold only the values a
+// change touches (a designation with its position, a layout symbol's or layout text's position,
+// the parts of a dimension) and the restores the undo and redo engines apply to them, together
+// with the restores of a symbol or cross-reference rename.
+#pragma once
+
+#include "model/copy_record.h"
+
+#include <QString>
+#include <QtGlobal>
+
+// Appends the designation entry of placed object `row` of `kind` (a symbol, a cable part (144)
+// or a cross reference) with undo kind `undoTyp`: its position and designation. Nothing for a
+// cable part whose cable is not in use or for a kind of none of these.
+void undo_save_designation(qint32 kind, int row, qint32 undoTyp);
+// Appends the entry of a layout symbol's drag (part 0, `index` its graphic object on the open
+// page) or of one of its texts (part 1 to 9, `index` the text object). Nothing when the layout
+// symbol has no stored row.
+void undo_save_macroLayout_position(int part, int index, qint32 undoTyp);
+// Appends the entry of a dimension text drag (part 0 the main text, i the text of arrow i).
+void undo_save_mattsattning_point(int row, int part, qint32 newX, qint32 newY);
+// Appends the entry of an arrow added to a dimension (after the arrow was added).
+void undo_save_mattsattning_value(int row);
+
+// The restores: each reads the object's record, changes it and writes it back.
+void restore_cable_designation(
+    qint32 kind, int cableRow, qint32 instRef, qint32 locRef, const QString& symbolID);
+void restore_macroLayout_position(int part, int row, qint32 x, qint32 manual, qint32 y);
+void restore_mattsattning_point(int row, int part, qint32 x, qint32 automatic, qint32 y);
+void restore_mattsattning_arrow(int row, int arrow, qint32 first, qint32 second);
+void restore_mattsattning_end(int row, int end, qint32 first, qint32 second);
+void restore_mattsattning_endlinjer(int row, qint32 start, qint32 stop);
+void remove_mattsattning_arrow(int row);
+void add_mattsattning_arrow(int row, qint32 position);
+
+// A designation as the rename restores compare and set it.
+struct SymbolDesignation {
+    qint32 installation = 0;
+    qint32 location = 0;
+    QString symbolID;
+};
+// Gives every active, online placed symbol with designation `from` the designation `to`;
+// nothing when an active, online symbol already carries `to`.
+void restore_symbol_rename(const SymbolDesignation& from, const SymbolDesignation& to);
+// The same over the cross references, by their ID alone.
+void restore_crossRef_rename(const QString& from, const QString& to);

@@ -1,0 +1,449 @@
+// The undo and redo engines: for every undo kind an edit is recorded, undone and redone, and
+// the store is compared family by family, row by row, with its state before and after the
+// edit; the header bookkeeping of the steps.
+#include "editor/object_operations.h"
+#include "editor/object_serialisers.h"
+#include "editor/undo_engine.h"
+#include "editor/undo_restores.h"
+#include "editor/undo_steps.h"
+#include "model/copy_buffer_a.h"
+#include "model/editor_state.h"
+#include "model/open_page.h"
+#include "model/open_page_writers.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "model/record_access.h"
+#include "model/record_families_objects.h"
+#include "model/record_families_pages.h"
+#include "model/store_rows.h"
+#include "model/undo_list.h"
+#include "support/copy_tables_fixture.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <tuple>
+
+namespace
+{
+
+constexpr qint32 kPage = 1;
+
+template <class R> std::map<int, R> activeRows()
+{
+    std::map<int, R> rows;
+    forEachActiveRow<R>([&](int row, const R& r) { rows.emplace(row, r); });
+    return rows;
+}
+
+// The active rows of every family an edit of the page can touch.
+using StoreState = std::tuple<std::map<int, pageGrafik>, std::map<int, pageText>,
+    std::map<int, pageSymbol_Memory>, std::map<int, pageKabelPart>, std::map<int, daraCable>,
+    std::map<int, crossRefSymbol>, std::map<int, pageConnection>, std::map<int, pageLogic>,
+    std::map<int, pageWire>, std::map<int, pageWireSpec>, std::map<int, pageSkena>, std::map<int, pageKanal>,
+    std::map<int, pageMacroLayoutTyp>, std::map<int, pageMattsattningTyp>, std::map<int, revRefSymbol>>;
+constexpr const char* kFamilyNames[] = { "pageGrafik", "pageText", "pageSymbol_Memory", "pageKabelPart",
+    "daraCable", "crossRefSymbol", "pageConnection", "pageLogic", "pageWire", "pageWireSpec", "pageSkena",
+    "pageKanal", "pageMacroLayoutTyp", "pageMattsattningTyp", "revRefSymbol" };
+
+StoreState storeState()
+{
+    return std::apply(
+        [](auto... maps) { return StoreState { activeRows<typename decltype(maps)::mapped_type>()... }; },
+        StoreState {});
+}
+
+// The families whose active rows differ, with the rows that differ.
+std::string differences(const StoreState& expected, const StoreState& actual)
+{
+    std::string out;
+    int family = 0;
+    std::apply(
+        [&](const auto&... e) {
+            std::apply(
+                [&](const auto&... a) {
+                    auto compare = [&](const auto& want, const auto& got) {
+                        for (const auto& [row, r] : want)
+                            if (!got.contains(row) || !(got.at(row) == r))
+                                out += std::string(kFamilyNames[family]) + " row " + std::to_string(row)
+                                    + "; ";
+                        for (const auto& [row, r] : got)
+                            if (!want.contains(row))
+                                out += std::string(kFamilyNames[family]) + " extra row " + std::to_string(row)
+                                    + "; ";
+                        ++family;
+                    };
+                    (compare(e, a), ...);
+                },
+                actual);
+        },
+        expected);
+    return out;
+}
+
+class UndoEngineTest : public CopyTablesFixture
+{
+protected:
+    void SetUp() override
+    {
+        CopyTablesFixture::SetUp();
+        doc().pageSetting.ref_nuSida = kPage;
+        doc().pageSetting.undoFile = programSettings().undoFileName;
+        reset_undoList();
+        // Row 0 of every family is never an object.
+        addRecord(pageGrafik {}, false);
+        addRecord(pageText {}, false);
+        addRecord(pageSymbol_Memory {}, false);
+        addRecord(pageKabelPart {}, false);
+        addRecord(daraCable {}, false);
+        addRecord(crossRefSymbol {}, false);
+        addRecord(pageSkena {}, false);
+        addRecord(pageMacroLayoutTyp {}, false);
+        addRecord(pageMattsattningTyp {}, false);
+        addRecord(pageWire {}, false);
+        addRecord(instSummary {}, false);
+        addRecord(locSummary {}, false);
+    }
+
+    // Runs `edit` as one committed undo step.
+    static void step(const std::function<void()>& edit)
+    {
+        doc().pageSetting.loggNr = begin_undoStep();
+        edit();
+        commit_undoStep();
+    }
+    static QString undoTarget() { return doc().pageSetting.undoFile; }
+};
+
+int addGraphic(qint32 x)
+{
+    return addRecord(pageGrafik { true, kPage, 2, x, 1000000, x + 500000, 1200000, 0, 0, 0, 0 }, false);
+}
+
+int addText(const QString& text, qint32 undoId)
+{
+    pageText t;
+    t.aktiv = true;
+    t.page_Ref = kPage;
+    t.typ = 1;
+    t.x1 = 400000;
+    t.y1 = 500000;
+    t.text[0] = text;
+    t.textH = 25000;
+    t.textJust = 7;
+    t.textUndoID = undoId;
+    t.guid = QStringLiteral("{text-%1}").arg(undoId);
+    return addRecord(t, false);
+}
+
+// A terminal-free contact with an installation and a location.
+int addSymbol(const QString& id, qint32 undoId)
+{
+    pageSymbol_Memory s;
+    s.aktiv = true;
+    s.typ = 141;
+    s.page_Ref = kPage;
+    s.x1 = 2000000;
+    s.y1 = 1500000;
+    s.symbolID = id;
+    s.symbolUndoID = undoId;
+    s.guid = QStringLiteral("{sym-%1}").arg(undoId);
+    instSummary plant;
+    plant.aktiv = true;
+    plant.installation = QStringLiteral("PLANT");
+    s.inst_Ref = addRecord(plant, false);
+    locSummary room;
+    room.aktiv = true;
+    room.location = QStringLiteral("ROOM");
+    s.loc_Ref = addRecord(room, false);
+    return addRecord(s, false);
+}
+
+int addDimension()
+{
+    pageMattsattningTyp d;
+    d.aktiv = true;
+    d.typ = 221;
+    d.page_ref = kPage;
+    d.x1 = 100000;
+    d.y1 = 900000;
+    d.langd = 600000;
+    d.pilUtseende = 7;
+    d.pilar = 2;
+    d.pil_Pos[0] = 200000;
+    d.pil_Pos[1] = 400000;
+    d.mainTextAuto = true;
+    d.mainTextX = 10;
+    d.mainTextY = 20;
+    d.mattsattningUndoID = 31;
+    return addRecord(d, false);
+}
+
+// A dimension entry as the handle drags record it: the values before in x1, y1 and after in
+// x2, y2; the dimension takes the after values.
+void dimensionDrag(qint32 undoTyp, qint32 part, qint32 x1, qint32 y1, qint32 x2, qint32 y2)
+{
+    const pageMattsattningTyp d = getRecord<pageMattsattningTyp>(1);
+    copyRecord_Memory r;
+    r.aktiv = true;
+    r.typ = d.typ;
+    r.loggNr = doc().pageSetting.loggNr;
+    r.undoTyp = undoTyp;
+    r.undoFilID = 1;
+    r.symbolUndoID = d.mattsattningUndoID;
+    r.textH = part;
+    r.x1 = x1;
+    r.y1 = y1;
+    r.x2 = x2;
+    r.y2 = y2;
+    put_undoRecord(-1, r);
+}
+
+struct UndoCase {
+    const char* name;
+    std::function<void()> setup;
+    std::function<void(const QString& target)> edit;
+};
+
+TEST_F(UndoEngineTest, UndoRestoresTheStoreBeforeAndRedoTheStoreAfterForEveryUndoKind)
+{
+    const std::vector<UndoCase> cases {
+        { "1000 created graphic element", [] {},
+            [](const QString& t) { copy_pageGrafik(t, addGraphic(300000), 0, 0, undoTyp_created); } },
+        { "1001 moved graphic element and symbol",
+            [] {
+                addGraphic(300000);
+                addSymbol(QStringLiteral("K1"), 5);
+            },
+            [](const QString& t) {
+                copy_pageGrafik(t, 1, 0, 0, undoTyp_moved);
+                undo_save_designation(141, 1, undoTyp_moved);
+                pageGrafik g = getRecord<pageGrafik>(1);
+                g.x1 += 70000;
+                g.x2 += 70000;
+                putRecord(1, g);
+                store_moved_position<pageSymbol_Memory>(1, 2100000, 1600000);
+                copy_pageGrafik(t, 1, 0, 0, undoTyp_moved + kUndoAfterChange);
+                undo_save_designation(141, 1, undoTyp_moved + kUndoAfterChange);
+            } },
+        { "1002 changed text", [] { addText(QStringLiteral("before"), 7); },
+            [](const QString& t) {
+                copy_pageText(t, 1, 0, 0, undoTyp_changed);
+                pageText x = getRecord<pageText>(1);
+                x.text[0] = QStringLiteral("after");
+                x.textH = 35000;
+                putRecord(1, x);
+                copy_pageText(t, 1, 0, 0, undoTyp_changed + kUndoAfterChange);
+            } },
+        { "1002 changed symbol", [] { addSymbol(QStringLiteral("K2"), 6); },
+            [](const QString& t) {
+                copy_pageSymbol(t, 1, 0, 0, undoTyp_changed, 0);
+                pageSymbol_Memory s = getRecord<pageSymbol_Memory>(1);
+                s.visaSymbolID = !s.visaSymbolID;
+                s.x1 += 100000;
+                putRecord(1, s);
+                copy_pageSymbol(t, 1, 0, 0, undoTyp_changed + kUndoAfterChange, 0);
+            } },
+        { "1003 deleted text and DIN rail",
+            [] {
+                addText(QStringLiteral("gone"), 8);
+                addRecord(pageSkena { true, 210, kPage, 7, 600000, 700000, 900000, 0, 12 }, false);
+            },
+            [](const QString& t) {
+                copy_pageText(t, 1, 0, 0, undoTyp_deleted);
+                clear_pageText_row(1);
+                copy_pageSkena(t, 1, 0, 0, undoTyp_deleted);
+                pageSkena r = getRecord<pageSkena>(1);
+                r.aktiv = false;
+                putRecord(1, r);
+            } },
+        { "1004 cable rename",
+            [] {
+                daraCable c;
+                c.aktiv = true;
+                c.symbolID = QStringLiteral("W1");
+                const int cable = addRecord(c, false);
+                pageKabelPart p;
+                p.aktiv = true;
+                p.page_Ref = kPage;
+                p.cable_Ref = cable;
+                p.symbolUndoID = 4;
+                addRecord(p, false);
+            },
+            [](const QString&) {
+                undo_save_designation(144, 1, undoTyp_cable);
+                daraCable c = getRecord<daraCable>(1);
+                c.symbolID = QStringLiteral("W9");
+                putRecord(1, c);
+                undo_save_designation(144, 1, undoTyp_cable + kUndoAfterChange);
+            } },
+        { "1005 layout symbol text drag",
+            [] {
+                pageMacroLayoutTyp m;
+                m.aktiv = true;
+                m.typ = 200;
+                m.page_Ref = kPage;
+                m.x1 = 500000;
+                m.y1 = 500000;
+                m.makroUndoID = 3;
+                const int row = addRecord(m, false);
+                objektRecord e;
+                e.aktiv = true;
+                e.typ = 200;
+                e.filID = row;
+                append_objektRecord(e);
+                textRecord text;
+                text.Aktiv = true;
+                text.RefID = 0;
+                append_textRecord(text);
+            },
+            [](const QString&) {
+                editorState().dragPoint = { 560000, 530000 };
+                undo_save_macroLayout_position(3, 0, undoTyp_macroLayout_position);
+                restore_macroLayout_position(3, 1, 60000, 1, 30000);
+            } },
+        { "1006 dimension text drag", [] { addDimension(); },
+            [](const QString&) {
+                undo_save_mattsattning_point(1, 0, 77, 88);
+                restore_mattsattning_point(1, 0, 77, 0, 88);
+            } },
+        { "1007 dimension arrow drag", [] { addDimension(); },
+            [](const QString&) {
+                dimensionDrag(1007, 1, 200000, 400000, 250000, 380000);
+                restore_mattsattning_arrow(1, 1, 250000, 380000);
+            } },
+        { "1008 dimension end drag", [] { addDimension(); },
+            [](const QString&) {
+                dimensionDrag(1008, 3, 600000, 400000, 650000, 450000);
+                restore_mattsattning_end(1, 3, 650000, 450000);
+            } },
+        { "1009 dimension end lines", [] { addDimension(); },
+            [](const QString&) {
+                dimensionDrag(1009, 0, 0, 0, 30000, 40000);
+                restore_mattsattning_endlinjer(1, 30000, 40000);
+            } },
+        { "1000 created wire name", [] {},
+            [](const QString& t) {
+                pageWire w;
+                w.aktiv = true;
+                w.typ = 160;
+                w.page_Ref = kPage;
+                w.x1 = 800000;
+                w.y1 = 900000;
+                w.wireNumber = QStringLiteral("L1");
+                w.symbolUndoID = 14;
+                copy_pageWire(t, addRecord(w, false), 0, 0, undoTyp_created);
+            } },
+        { "1003 deleted wire name",
+            [] {
+                pageWire w;
+                w.aktiv = true;
+                w.typ = 160;
+                w.page_Ref = kPage;
+                w.x1 = 800000;
+                w.y1 = 900000;
+                w.wireNumber = QStringLiteral("L2");
+                w.symbolUndoID = 15;
+                addRecord(w, false);
+            },
+            [](const QString& t) {
+                copy_pageWire(t, 1, 0, 0, undoTyp_deleted);
+                pageWire w = getRecord<pageWire>(1);
+                w.aktiv = false;
+                putRecord(1, w);
+            } },
+        { "1010 dimension arrow added", [] { addDimension(); },
+            [](const QString&) {
+                add_mattsattning_arrow(1, 150000);
+                undo_save_mattsattning_value(1);
+            } },
+        { "1011 cross-reference rename",
+            [] {
+                crossRefSymbol c;
+                c.aktiv = true;
+                c.typ = 150;
+                c.page_Ref = kPage;
+                c.symbolID = QStringLiteral("X1");
+                c.symbolUndoID = 9;
+                addRecord(c, false);
+            },
+            [](const QString& t) {
+                copy_crossRefSymbol(t, 1, 0, 0, undoTyp_crossRef_record);
+                crossRefSymbol c = getRecord<crossRefSymbol>(1);
+                c.symbolID = QStringLiteral("X2");
+                putRecord(1, c);
+                copy_crossRefSymbol(t, 1, 0, 0, undoTyp_crossRef_record + kUndoAfterChange);
+            } },
+        // The references of a symbol stand in the switch record of its run; a rename of a symbol
+        // with an installation and a location must be found by them.
+        { "1012 symbol with installation and location renamed", [] { addSymbol(QStringLiteral("K3"), 10); },
+            [](const QString& t) {
+                copy_pageSymbol(t, 1, 0, 0, undoTyp_symbol_record, 0);
+                pageSymbol_Memory s = getRecord<pageSymbol_Memory>(1);
+                s.symbolID = QStringLiteral("K4");
+                putRecord(1, s);
+                copy_pageSymbol(t, 1, 0, 0, undoTyp_symbol_record + kUndoAfterChange, 0);
+            } },
+    };
+    for (const UndoCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        c.setup();
+        const StoreState before = storeState();
+        step([&] { c.edit(undoTarget()); });
+        const StoreState after = storeState();
+        ASSERT_NE(differences(before, after), "") << "the edit changed nothing";
+        undo_lastStep();
+        EXPECT_EQ(differences(before, storeState()), "");
+        redo_nextStep();
+        EXPECT_EQ(differences(after, storeState()), "");
+        undo_lastStep();
+        EXPECT_EQ(differences(before, storeState()), "");
+    }
+}
+
+TEST_F(UndoEngineTest, HeaderNamesTheLowerStepAfterUndoAndTheNextStepAfterRedo)
+{
+    addGraphic(100000);
+    step([] { copy_pageGrafik(undoTarget(), addGraphic(200000), 0, 0, undoTyp_created); });
+    const int firstOfStep2 = undoRecordCount();
+    step([] { copy_pageGrafik(undoTarget(), addGraphic(300000), 0, 0, undoTyp_created); });
+    undo_lastStep();
+    undo_lastStep();
+    copyRecord_Memory header;
+    get_undoRecord(0, header);
+    EXPECT_EQ(header.y1, 0);
+    EXPECT_EQ(header.x2, 1);
+    redo_nextStep();
+    get_undoRecord(0, header);
+    EXPECT_EQ(header.y1, 1);
+    EXPECT_EQ(header.x2, firstOfStep2);
+    EXPECT_EQ(header.y2, 1);
+    redo_nextStep();
+    get_undoRecord(0, header);
+    EXPECT_EQ(header.y1, 2);
+    EXPECT_EQ(header.x2, 0);
+    EXPECT_EQ(header.y2, firstOfStep2);
+}
+
+TEST_F(UndoEngineTest, RenameUndoChangesNothingWhenTheOldDesignationIsTakenMeanwhile)
+{
+    addSymbol(QStringLiteral("K3"), 10);
+    step([] {
+        copy_pageSymbol(undoTarget(), 1, 0, 0, undoTyp_symbol_record, 0);
+        pageSymbol_Memory s = getRecord<pageSymbol_Memory>(1);
+        s.symbolID = QStringLiteral("K4");
+        putRecord(1, s);
+        copy_pageSymbol(undoTarget(), 1, 0, 0, undoTyp_symbol_record + kUndoAfterChange, 0);
+    });
+    pageSymbol_Memory other = getRecord<pageSymbol_Memory>(1);
+    other.symbolID = QStringLiteral("K3");
+    other.symbolUndoID = 11;
+    const int otherRow = addRecord(other, false);
+    undo_lastStep();
+    EXPECT_EQ(getRecord<pageSymbol_Memory>(1).symbolID, QStringLiteral("K4"));
+    EXPECT_EQ(getRecord<pageSymbol_Memory>(otherRow).symbolID, QStringLiteral("K3"));
+}
+
+} // namespace
