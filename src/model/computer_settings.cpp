@@ -28,10 +28,28 @@ void set_computerSetting_layout_defaults(computerSettingRecord_Memory& settings)
 
 void set_shipped_shortcuts(computerSettingRecord_Memory& settings)
 {
-    // Entries 110 and 111 of the fixed command order are commands 507 and 508, which only a
-    // shortcut reaches.
-    settings.commandShortcut[110] = QStringLiteral("PageUp");
-    settings.commandShortcut[111] = QStringLiteral("PageDown");
+    // Entries of the fixed command order and the keys users of desktop programs expect on them.
+    const struct {
+        int entry;
+        const char* keys;
+    } shipped[] = {
+        { 1, "CTRL+Z" }, // undo
+        { 2, "CTRL+Y" }, // redo
+        { 3, "CTRL+X" }, // cut
+        { 4, "CTRL+C" }, // copy
+        { 5, "CTRL+V" }, // paste
+        { 6, "Delete" }, // erase
+        { 12, "Esc" }, // end the tool
+        { 13, "CTRL+A" }, // select all
+        // The keyboard cursor: one grid step, and with Shift to the next grip point.
+        { 104, "Down" }, { 105, "Up" }, { 106, "Left" }, { 107, "Right" }, { 144, "SHIFT+Left" },
+        { 145, "SHIFT+Up" }, { 146, "SHIFT+Right" }, { 147, "SHIFT+Down" },
+        // Commands 507 and 508, which only a shortcut reaches: the previous and the next page.
+        { 110, "PageUp" }, { 111, "PageDown" }, { 116, "CTRL+O" }, // open a project
+        { 117, "CTRL+S" }, // save
+    };
+    for (const auto& s : shipped)
+        settings.commandShortcut[s.entry] = QString::fromLatin1(s.keys);
 }
 
 void derive_windows_colors(computerSettingRecord_Memory& s)

@@ -120,8 +120,10 @@ struct computerSettingRecord_Memory {
 // placement, archive count, tool panel side, shortcut entries 140 to 152).
 void set_computerSetting_layout_defaults(computerSettingRecord_Memory& settings);
 
-// The shortcuts the program ships with, by command-list entry: Page Up and Page Down open the
-// previous and the next page. Other entries are left as they are.
+// The shortcuts the program ships with, by command-list entry: the usual editing keys (undo,
+// redo, cut, copy, paste, Delete, Esc, select all, open, save), the arrow keys for the keyboard
+// cursor, and Page Up and Page Down for the previous and the next page. Other entries are left
+// as they are.
 void set_shipped_shortcuts(computerSettingRecord_Memory& settings);
 
 // Derives every Windows colour from its 32-bit colour after the settings file was read. The
