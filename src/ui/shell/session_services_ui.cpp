@@ -3,7 +3,7 @@
 #include "ui/shell/session_services_ui.h"
 
 #include "analysis/check_commands.h"
-#include "lists/list_commands.h"
+#include "lists/lista_generate.h"
 #include "render/font_metrics.h"
 #include "render/page_view_services.h"
 #include "render/picture_cache.h"
@@ -91,12 +91,12 @@ void SessionServicesUi::resetCheckLog()
 
 void SessionServicesUi::regenerateAllListPages()
 {
-    generate_all_lista_pages(QStringLiteral("all"));
+    generate_all_lista_pages(false, false, true);
 }
 
 void SessionServicesUi::regenerateListPage(int typ, int pageRow, bool secondForm)
 {
-    generate_lista(typ, pageRow, 0, 0, secondForm);
+    generate_lista(typ, pageRow, false, false, secondForm, true);
 }
 
 bool SessionServicesUi::confirmProjectLibraries()
