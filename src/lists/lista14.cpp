@@ -15,6 +15,8 @@
 #include "model/store_rows.h"
 #include "model/translation_slots.h"
 
+#include <QHash>
+
 namespace
 {
 
@@ -28,7 +30,14 @@ QString slotWithFallback(const translationArray15& texts)
     return text.isEmpty() ? texts[0] : text;
 }
 
-type1400 revisionRow(const revRefSymbol& mark, const pageSummary& page, qint32 listPageRow)
+// What the rows of the marks of one page share, read once per page.
+struct MarkPage {
+    bool inScope = false;
+    pageSummary page;
+    QString designation;
+};
+
+type1400 revisionRow(const revRefSymbol& mark, const MarkPage& page, const pageSummary& listPage)
 {
     type1400 r;
     r.projID = doc().projectSetting.projID;
@@ -38,13 +47,13 @@ type1400 revisionRow(const revRefSymbol& mark, const pageSummary& page, qint32 l
     r.t1403 = mark.datum;
     r.t1404 = mark.anvandare_initialer;
     r.t1405 = mark.anvandare_fullname;
-    r.t1406_int = page.sidnummer;
-    r.t1406 = QString::number(page.sidnummer);
-    r.t1407 = get_crossRef_address(0, mark.page_Ref, listPageRow, mark.x1, mark.y1, 0);
+    r.t1406_int = page.page.sidnummer;
+    r.t1406 = QString::number(page.page.sidnummer);
+    r.t1407 = crossRef_address_of_page(page.page, listPage, mark.x1, mark.y1, 0);
     r.t1407_ref_EDP = mark.page_Ref;
     r.t1407_x = mark.x1;
     r.t1407_y = mark.y1;
-    r.t1408 = get_page_designation(mark.page_Ref, -1, -1, false);
+    r.t1408 = page.designation;
     return r;
 }
 
@@ -64,12 +73,24 @@ ListaOutcome generate_lista14(bool checkMode, qint32 pageRow, qint32 inst, qint3
     clear_listaTable();
     qint32 rows = 0;
     bool cancelled = false;
+    const int pageCount = familyRowCount<pageSummary>();
+    QHash<qint32, MarkPage> pages;
+    const pageSummary listPage = get_pageSummary(pageRow);
     for (int m = 1; m < marks && !cancelled; ++m) {
         const revRefSymbol mark = get_revRefSymbol(m);
-        if (mark.aktiv && mark.page_Ref > 0) {
-            const pageSummary page = get_pageSummary(mark.page_Ref);
-            if (page.aktiv && lista_row_filter(inst, loc, 0, page.inst_Ref, page.loc_Ref, 0)) {
-                append_type1400_row(revisionRow(mark, page, pageRow));
+        if (mark.aktiv && mark.page_Ref > 0 && mark.page_Ref < pageCount) {
+            auto it = pages.find(mark.page_Ref);
+            if (it == pages.end()) {
+                MarkPage shared;
+                shared.page = get_pageSummary(mark.page_Ref);
+                const pageSummary& page = shared.page;
+                shared.inScope = page.aktiv && lista_row_filter(inst, loc, 0, page.inst_Ref, page.loc_Ref, 0);
+                if (shared.inScope)
+                    shared.designation = get_page_designation(mark.page_Ref, -1, -1, false);
+                it = pages.insert(mark.page_Ref, shared);
+            }
+            if (it->inScope) {
+                append_type1400_row(revisionRow(mark, *it, listPage));
                 ++rows;
             }
         }
