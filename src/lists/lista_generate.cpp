@@ -315,6 +315,24 @@ qint32 create_lista_page(qint32 listType, qint32 inst, qint32 loc, qint32 func)
     return row;
 }
 
+bool resort_lista_page(qint32 pageRow)
+{
+    const qint32 type = get_pageSummary(pageRow).typ;
+    if (!is_lista_type(type))
+        return false;
+    if (type == 12)
+        return sort_lista12(pageRow, true);
+    if (!sortedByDriver(type))
+        return true;
+    bool cancelled = false;
+    sort_lista(pageRow, type, cancelled, true);
+    if (cancelled) {
+        clear_listaTable();
+        return true;
+    }
+    return save_lista_file(pageRow, type);
+}
+
 bool save_lista_file(qint32 pageRow, qint32 listType)
 {
     qint32 count = -1;

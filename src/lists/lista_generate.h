@@ -33,6 +33,9 @@ qint32 generate_all_lista_pages(bool onlyMarked, bool countOnly, bool ownProgres
 // page row; 0 when it exists already there (error 17) or no page number is free (error 18).
 qint32 create_lista_page(qint32 listType, qint32 inst, qint32 loc, qint32 func);
 
+// Sorts the generated rows of list page `pageRow` again by its sort keys and saves them; a
+// cancelled sort leaves the list page file as it was. False when the sort or the file failed.
+bool resort_lista_page(qint32 pageRow);
 // Writes listaTable as the list page file of page `pageRow`.
 bool save_lista_file(qint32 pageRow, qint32 listType);
 // Whether an object at (oi, ol, of) belongs on a list page at (li, ll, lf).

@@ -311,3 +311,24 @@ TEST_F(ListaGenerationTest, AFullPageStopsFillingWithError23)
     EXPECT_EQ(open.textNasta, capacity);
     EXPECT_EQ(messages.errors, (QList<int> { 23 }));
 }
+
+TEST_F(ListaGenerationTest, SortingAgainOrdersTheSavedRowsByTheNewKeys)
+{
+    pageSummary list = get_pageSummary(m_list);
+    list.lista_Sort_1 = 0;
+    put_pageSummary(m_list, list, false);
+    addMark(QStringLiteral("C"), m_drawing);
+    addMark(QStringLiteral("A"), m_drawing);
+    ScopedMessageWindows messages;
+    ASSERT_EQ(generate_lista(14, m_list, false, false, false, false), 14);
+    EXPECT_EQ(revisionNumbers(), (QStringList { "C", "A" }));
+    list = get_pageSummary(m_list);
+    list.lista_Sort_1 = 1;
+    put_pageSummary(m_list, list, false);
+    EXPECT_TRUE(resort_lista_page(m_list));
+    clear_listaTable();
+    qint32 magic = 0;
+    ASSERT_EQ(read_lista_file(m_list, 14, magic), 2);
+    EXPECT_EQ(revisionNumbers(), (QStringList { "A", "C" }));
+    EXPECT_FALSE(resort_lista_page(m_drawing));
+}
