@@ -235,15 +235,20 @@ QString get_crossRef_address(
     // 2.-4. The page, its drawing header and the reference page's designations.
     if (pageRow <= 0 || pageRow >= doc().store.table(StoreFamily::pageSummary).rowCount())
         return QString();
-    const pageSummary page = get_pageSummary(pageRow);
+    pageSummary reference;
+    if (referencePageRow > 0)
+        reference = get_pageSummary(referencePageRow);
+    return crossRef_address_of_page(get_pageSummary(pageRow), reference, x, y, pageOffset);
+}
+
+QString crossRef_address_of_page(
+    const pageSummary& page, const pageSummary& reference, qint32 x, qint32 y, qint32 pageOffset)
+{
     qint32 headerId = page.header_bibID;
     if (page.typ == 1 || page.typ == 2 || page.typ == 3 || headerId == 0)
         headerId = page.typ >= 1 && page.typ < qint32(doc().projectSetting.pageHeaderFil.size())
             ? doc().projectSetting.pageHeaderFil[size_t(page.typ)]
             : 0;
-    pageSummary reference;
-    if (referencePageRow > 0)
-        reference = get_pageSummary(referencePageRow);
 
     // 5.-6. The designations that differ from the reference page's.
     const projectSetting_Memory& ps = doc().projectSetting;

@@ -3,6 +3,8 @@
 // and the address text (page with its designations where they differ, column, row).
 #pragma once
 
+#include "model/record_families_pages.h"
+
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -53,3 +55,6 @@ QString get_cached_row_label(double y, int slot);
 // page part alone.
 QString get_crossRef_address(
     qint32 symbolRow, qint32 pageRow, qint32 referencePageRow, qint32 x, qint32 y, qint32 pageOffset);
+// The same for a page and a reference page already read (an empty record: no reference page).
+QString crossRef_address_of_page(
+    const pageSummary& page, const pageSummary& reference, qint32 x, qint32 y, qint32 pageOffset);

@@ -91,11 +91,15 @@ bool match_wildcard_upper(const QString& text, const QString& pattern)
     return p == pattern.size();
 }
 
+QString text_sort_fold(const QString& text)
+{
+    return lowerAsciiLetters(trimSpacesAndControls(text));
+}
+
 bool text_sorts_before(bool beforeOrEqual, const QString& a, const QString& b)
 {
     if (a == b)
         return true;
-    const int order = QString::localeAwareCompare(
-        lowerAsciiLetters(trimSpacesAndControls(a)), lowerAsciiLetters(trimSpacesAndControls(b)));
+    const int order = QString::localeAwareCompare(text_sort_fold(a), text_sort_fold(b));
     return beforeOrEqual ? order <= 0 : order > 0;
 }

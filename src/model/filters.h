@@ -17,6 +17,8 @@ bool match_wildcard(const QString& text, const QString& pattern);
 bool match_wildcard_upper(const QString& textKey, const QString& upperPattern);
 QString wildcard_text_key(const QString& text);
 
+// A text as text_sorts_before compares it: trimmed, A-Z lower-cased.
+QString text_sort_fold(const QString& text);
 // True when a and b are identical; otherwise both are trimmed, A-Z lower-cased and compared with
 // the user's locale: with beforeOrEqual set, true when a sorts before b or equal to it; with it
 // clear, true when a sorts after b.

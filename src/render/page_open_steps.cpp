@@ -4,6 +4,7 @@
 
 #include "model/circuit_analysis_service.h"
 #include "model/column_store.h"
+#include "model/list_service.h"
 #include "model/open_page.h"
 #include "model/placed_object_editing.h"
 #include "model/project_document.h"
@@ -63,13 +64,10 @@ bool update_layout_objects_from_library()
 
 void fill_lista_page(int type, int lista, int listaID, bool checkMode, bool& engravingCheck, bool& failed)
 {
-    // Not built yet: the list filling; a list page shows its template without rows.
-    (void)type;
-    (void)lista;
-    (void)listaID;
-    (void)checkMode;
     engravingCheck = false;
     failed = false;
+    if (ListService* lists = listService())
+        lists->fillListaPage(type, lista, listaID, checkMode, failed);
 }
 
 bool check_gravyr_lista_page()
@@ -81,10 +79,8 @@ bool check_gravyr_lista_page()
 
 int generate_lista(int type, int row)
 {
-    // Not built yet: list generation; nothing is generated.
-    (void)type;
-    (void)row;
-    return 0;
+    ListService* lists = listService();
+    return lists ? lists->generateLista(type, row) : 0;
 }
 
 bool analyse_circuit_page(bool log, bool withWireSpecs, bool syncWires)

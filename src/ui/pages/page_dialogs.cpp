@@ -2,8 +2,9 @@
 #include "ui/pages/page_dialogs.h"
 
 #include "editor/editor_commands.h"
-#include "lists/list_commands.h"
+#include "lists/lista_generate.h"
 #include "model/designation_lookups.h"
+#include "model/error_service.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
@@ -117,12 +118,10 @@ void lista_properties_dialog(int row, int type)
         return;
     delete_page_node(row);
     if (form.skapaNeed) {
-        generate_lista(form.list_typ, row, 0, 0, false);
+        generate_lista(form.list_typ, row, true, false, false, true);
     } else {
-        if (form.sortNeed) {
-            // Not built yet: sorting a generated list again by its sort keys; the list keeps its
-            // order until it is generated again.
-        }
+        if (form.sortNeed && !resort_lista_page(row))
+            errorMsg().visa(21);
         add_page_node(row);
         sort_projektMMTree();
     }

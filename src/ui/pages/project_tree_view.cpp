@@ -2,8 +2,10 @@
 // menus by node kind and opening the page, list sheet or company entry of a node.
 #include "ui/pages/project_tree_view.h"
 
+#include "lists/lista_generate.h"
 #include "model/project_document.h"
 #include "model/symbib_state.h"
+#include "render/page_open.h"
 #include "render/page_view_services.h"
 #include "render/project_tree.h"
 #include "ui/main_window_widget.h"
@@ -224,10 +226,29 @@ bool attach_project_tree_views(TMain_form& form)
         if (sel.row > 0)
             lista_properties_dialog(sel.row, sel.kind);
     });
+    // Regenerating the list of a list page, which then shows its new rows and sheets.
+    runOnSelection("pop9_5", [](const TreeSelection& sel) {
+        if (sel.row <= 0)
+            return;
+        delete_page_node(sel.row);
+        generate_lista(0, sel.row, true, false, false, true);
+        projectTree().notifyChanged();
+        const pageSetting_Memory& open = doc().pageSetting;
+        if (open.ref_nuSida == sel.row)
+            oppnaSida(1, 0, 0, open.ref_NuLista, open.ref_NuListaID, sel.row, 0);
+    });
     // The new drawing pages of the root and group popup: circuit, layout, other drawing page.
     for (int type = 1; type <= 3; ++type) {
         const QByteArray item = "pop_mnu_" + QByteArray::number(type);
         runOnSelection(item.constData(), [type](const TreeSelection&) { new_page_dialog(type, true); });
+    }
+    // The new list pages of the root and group popup, at the chosen node's designations.
+    for (const int type : { 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 70, 71, 72, 73, 74, 75 }) {
+        const QByteArray item = "pop_mnu_" + QByteArray::number(type);
+        runOnSelection(item.constData(), [type](const TreeSelection& sel) {
+            if (create_lista_page(type, sel.inst, sel.loc, sel.func) > 0)
+                projectTree().notifyChanged();
+        });
     }
     return true;
 }

@@ -9,7 +9,7 @@
 #include "editor/editor_commands.h"
 #include "editor/undo_steps.h"
 #include "layout/dimension_commands.h"
-#include "lists/list_commands.h"
+#include "lists/lista_generate.h"
 #include "model/progress_service.h"
 #include "model/project_document.h"
 #include "model/project_settings.h"
@@ -218,9 +218,9 @@ const QList<CommandRow>& commandTable()
         { 2016, 2016, G::Visible, Control::menuBar_Page, [](int) { Click_paste_meny(false); } },
         { 2017, 2017, G::Visible, Control::menuBar_Page, [](int) { copy_erase_pages(2); } },
         { 2018, 2018, G::Visible, Control::menuBar_Page,
-            [](int) { generate_all_lista_pages(QStringLiteral("selected")); } },
+            [](int) { generate_all_lista_pages(true, false, true); } },
         { 2019, 2019, G::Visible, Control::menuBar_Page,
-            [](int) { generate_all_lista_pages(QStringLiteral("all")); } },
+            [](int) { generate_all_lista_pages(false, false, true); } },
         { 2020, 2020, G::Visible, Control::importKomponenter_panel, op(importeraKOmponenter) },
         { 2021, 2021, G::Always, std::nullopt, [](int) { editPages_dialog(false); } },
         { 2022, 2022, G::Always, std::nullopt, [](int) { editPages_dialog(true); } },

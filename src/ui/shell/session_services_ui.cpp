@@ -4,7 +4,7 @@
 
 #include "analysis/check_commands.h"
 #include "editor/symbol_editor_store.h"
-#include "lists/list_commands.h"
+#include "lists/lista_generate.h"
 #include "model/e_global.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
@@ -106,12 +106,12 @@ void SessionServicesUi::resetCheckLog()
 
 void SessionServicesUi::regenerateAllListPages()
 {
-    generate_all_lista_pages(QStringLiteral("all"));
+    generate_all_lista_pages(false, false, true);
 }
 
 void SessionServicesUi::regenerateListPage(int typ, int pageRow, bool secondForm)
 {
-    generate_lista(typ, pageRow, 0, 0, secondForm);
+    generate_lista(typ, pageRow, false, false, secondForm, true);
 }
 
 bool SessionServicesUi::confirmProjectLibraries()

@@ -12,6 +12,7 @@
 #include "formats/library/symbib_slot_access.h"
 #include "formats/settings_byte_file.h"
 #include "formats/web_address_file.h"
+#include "lists/list_service_impl.h"
 #include "lists/lista_tables.h"
 #include "model/computer_settings.h"
 #include "model/e_global.h"
@@ -271,6 +272,7 @@ void installShellHooks(TMain_form& form)
     installObjectDialogView(&objectDialogsUi());
     installPlacedSymbolEditing();
     installCircuitAnalysis(&circuitAnalysisService());
+    install_list_service();
     QObject::connect(&doc(), &ProjectDocument::modifiedChanged, &form, show_save_state);
     QObject::connect(&doc(), &ProjectDocument::saveEnabledChanged, &form, show_save_state);
     // The ribbon and menu tools of the kind of page that the drawing area shows.
@@ -794,6 +796,7 @@ void end_quelt_program()
     installObjectDialogView(nullptr);
     installPlacedObjectEditing(nullptr);
     installCircuitAnalysis(nullptr);
+    installListService(nullptr);
     setMainWindowWidget(nullptr);
     computer_settings_actions() = ComputerSettingsActions();
     // No window outlives the application object.

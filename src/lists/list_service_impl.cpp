@@ -1,0 +1,21 @@
+// The list subsystem behind the list service that the page open calls.
+#include "lists/list_service_impl.h"
+
+#include "lists/lista_fill.h"
+#include "lists/lista_generate.h"
+
+int ListServiceImpl::generateLista(int type, int row)
+{
+    return generate_lista(type, row, false, false, false, true);
+}
+
+void ListServiceImpl::fillListaPage(int type, int lista, int listaID, bool checkMode, bool& failed)
+{
+    fill_lista_page(type, lista, listaID, checkMode, failed);
+}
+
+void install_list_service()
+{
+    static ListServiceImpl service;
+    installListService(&service);
+}

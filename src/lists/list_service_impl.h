@@ -1,0 +1,14 @@
+// The list subsystem behind the list service that the page open calls.
+#pragma once
+
+#include "model/list_service.h"
+
+class ListServiceImpl : public ListService
+{
+public:
+    int generateLista(int type, int row) override;
+    void fillListaPage(int type, int lista, int listaID, bool checkMode, bool& failed) override;
+};
+
+// The program's list service; installs it on first use.
+void install_list_service();

@@ -1,0 +1,165 @@
+// The list page filler: the common filling of a sheet from the rows of the page's list page
+// file, with reference cells that lead to the row's page, and the fillers per list type.
+#include "lists/lista_fill.h"
+
+#include "formats/list_page_file.h"
+#include "lists/lista14.h"
+#include "lists/lista_generate.h"
+#include "lists/lista_rows.h"
+#include "model/designations.h"
+#include "model/error_service.h"
+#include "model/lista_table.h"
+#include "model/open_page.h"
+#include "model/project_document.h"
+#include "render/project_tree.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace
+{
+
+constexpr qint32 kErrorFill = 23;
+
+// List field codes: a code's hundreds are its list type.
+bool isFieldCode(qint32 typ)
+{
+    return (typ >= 1000 && typ <= 1999) || (typ >= 7000 && typ <= 7999);
+}
+
+// A cell that also leads to a page: its text, kind (12 or 15), page and point.
+struct ReferenceCell {
+    QString text;
+    qint32 typ = 12;
+    qint32 page = 0;
+    qint32 x = -1, y = -1;
+    bool always = false; // appended also when the text is empty
+};
+
+// The reference cell of a field code for a row; nullopt for a plain cell.
+template <class Row> using ReferenceOf = std::function<std::optional<ReferenceCell>(qint32, const Row&)>;
+
+// Appends a copy of the frame's cell object `cell` at y offset `y` with `text`; false when the
+// page's text objects are full.
+bool appendCell(const textRecord& cell, qint32 y, const QString& text, const ReferenceCell* ref)
+{
+    OpenPageState& open = doc().openPage;
+    if (!decltype(open.e_txt)::inRange(open.textNasta))
+        return false;
+    textRecord copy = cell;
+    copy.Aktiv = true;
+    copy.Y1 += y;
+    copy.Text[0] = text;
+    if (ref) {
+        copy.typ = ref->typ;
+        copy.refSida = ref->page;
+        copy.refLista = 0;
+        copy.refListaID = 0;
+        copy.refX = ref->x;
+        copy.refY = ref->y;
+    }
+    open.e_txt[open.textNasta] = copy;
+    ++open.textNasta;
+    return true;
+}
+
+// The common filling of a sheet: reads the page's rows, takes those of the sheet, and appends
+// each cell object's copy per row.
+template <class Row>
+bool fillCommon(qint32 listType, qint32 sheetIndex, Row (*getRow)(int),
+    QString (*cellText)(qint32, const Row&), const ReferenceOf<Row>& referenceOf)
+{
+    pageSetting_Memory& p = doc().pageSetting;
+    qint32 magic = 0;
+    const qint32 count = read_lista_file(p.ref_nuSida, listType, magic);
+    if (p.listRaderMax == 0)
+        return false;
+    qint64 first = qint64(p.listRaderMax) * sheetIndex;
+    if (first > count) {
+        first = 0;
+        p.ref_NuLista = 1;
+        select_page_node(true, false, p.ref_nuSida, 1, 0);
+    } else if (first < 0) {
+        first = 0;
+    }
+    if (count <= 0)
+        return true;
+    // The frame's cell objects, read once.
+    OpenPageState& open = doc().openPage;
+    std::vector<textRecord> cells;
+    for (int i = 0; i < open.textStart; ++i) {
+        const textRecord& t = open.e_txt[i];
+        if (isFieldCode(t.typ) && t.typ / 100 == listType)
+            cells.push_back(t);
+    }
+    qint32 y = 0, filled = 0, inGroup = 0;
+    for (qint32 row = qint32(first); row < count && filled < p.listRaderMax; ++row) {
+        const Row record = getRow(row);
+        for (const textRecord& cell : cells) {
+            QString text = cellText(cell.typ, record);
+            if (const auto ref = referenceOf(cell.typ, record)) {
+                if (ref->always || !ref->text.isEmpty()) {
+                    if (!appendCell(cell, y, ref->text, &*ref))
+                        return false;
+                }
+                text.clear();
+            }
+            if (!text.isEmpty() && !appendCell(cell, y, text, nullptr))
+                return false;
+        }
+        ++filled;
+        ++inGroup;
+        if (inGroup == p.listGrupperade) {
+            y += p.listGruppPosPlus;
+            inGroup = 0;
+        } else {
+            y += p.listRaderPosPlus;
+        }
+    }
+    return true;
+}
+
+std::optional<ReferenceCell> lista14Reference(qint32 code, const type1400& r)
+{
+    switch (code) {
+    case 1406:
+        return ReferenceCell { r.t1406, 12, r.t1407_ref_EDP, -1, -1, true };
+    case 1407:
+        if (r.t1406.isEmpty())
+            return std::nullopt;
+        return ReferenceCell { r.t1407, 12, r.t1407_ref_EDP, r.t1407_x, r.t1407_y, false };
+    case 1408:
+        return ReferenceCell { r.t1408, 12, r.t1407_ref_EDP, -1, -1, true };
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool fill_lista14_page(qint32 sheetIndex)
+{
+    return fillCommon<type1400>(14, sheetIndex, &get_type1400_row, &lista14_cellText, &lista14Reference);
+}
+
+void fill_lista_page(qint32 listType, qint32 sheet, qint32 sheet2, bool checkMode, bool& failed)
+{
+    (void)checkMode;
+    bool ok = true;
+    switch (listType) {
+    case 14:
+        ok = fill_lista14_page(sheet - 1);
+        break;
+    default:
+        // Not built yet: the fillers of the other list types come with their field codes; their
+        // pages show the template alone.
+        break;
+    }
+    if (ok)
+        return;
+    failed = true;
+    const pageSetting_Memory& p = doc().pageSetting;
+    errorMsg().text1 = lista_name(listType);
+    errorMsg().text2 = get_page_designation(p.ref_nuSida, sheet, sheet2, false);
+    errorMsg().visa(kErrorFill);
+}

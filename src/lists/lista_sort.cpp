@@ -1,0 +1,524 @@
+// The sort of a generated list by its keys: each row's key values are read once, the row order
+// is found by a stable sort of row indexes, and the table's rows are then moved into it.
+#include "lists/lista_sort.h"
+
+#include "formats/list_page_file.h"
+#include "lists/lista_rows.h"
+#include "model/filters.h"
+#include "model/lista_table.h"
+#include "model/number_helpers.h"
+#include "model/progress_service.h"
+#include "model/record_families_pages.h"
+#include "render/project_tree.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <algorithm>
+#include <array>
+#include <numeric>
+#include <optional>
+#include <vector>
+
+namespace
+{
+
+// How a key compares two rows.
+enum class Mode { none, text, numericText, position };
+
+// One key's value of one row. An integer key is numeric text with an empty text.
+struct KeyValue {
+    Mode mode = Mode::none;
+    QString text; // text and numeric text: the text as stored
+    QString folded; // text mode: the text trimmed and lower-cased
+    qint32 value = 0; // numeric text: the text's value; integer: the integer
+    qint32 node = 0, x = 0, y = 0; // position: tree place of the page, then x, y
+};
+
+// Thrown out of the comparison when the user cancels; the row order found so far is dropped.
+struct SortCancelled {
+};
+
+constexpr int kCancelPollComparisons = 4096;
+
+class KeyReader
+{
+public:
+    KeyValue text(const QString& t) const
+    {
+        KeyValue v;
+        v.mode = Mode::text;
+        v.text = t;
+        v.folded = text_sort_fold(t);
+        return v;
+    }
+    KeyValue numeric(const QString& t) const
+    {
+        KeyValue v = text(t);
+        v.mode = Mode::numericText;
+        v.value = get_number_value(t);
+        return v;
+    }
+    KeyValue integer(qint32 n) const
+    {
+        KeyValue v;
+        v.mode = Mode::numericText;
+        v.value = n;
+        return v;
+    }
+    KeyValue position(qint32 page, qint32 x, qint32 y)
+    {
+        KeyValue v;
+        v.mode = Mode::position;
+        v.node = nodeOf(page);
+        v.x = x;
+        v.y = y;
+        return v;
+    }
+    KeyValue pageOrder(qint32 page) { return position(page, 0, 0); }
+
+private:
+    // The tree place of a page, looked up once per page.
+    qint32 nodeOf(qint32 page)
+    {
+        auto it = m_nodes.find(page);
+        if (it == m_nodes.end())
+            it = m_nodes.insert(page, page > 0 ? find_page_node_index(page) : 0);
+        return *it;
+    }
+    QHash<qint32, qint32> m_nodes;
+};
+
+// The value of `key` of row `row` for list type `type`; mode none for a key the type does not
+// sort by (it counts as equal).
+KeyValue keyValue(KeyReader& r, qint32 type, qint32 key, int row)
+{
+    const ListaTable& table = listaTable();
+    if (key == kListaSortKeyRowKind)
+        return r.integer(table.key(1, row));
+    switch (type) {
+    case 10:
+    case 16: {
+        const type1000 c = get_type1000_row(row);
+        const auto end1 = [&] { return r.position(c.t1012_ref_EDP, c.t1012_x, c.t1012_y); };
+        const auto end2 = [&] { return r.position(c.t1022_ref_EDP, c.t1022_x, c.t1022_y); };
+        if (type == 10) {
+            switch (key) {
+            case 1:
+                return r.text(c.t1016);
+            case 2:
+                return r.text(c.t1026);
+            case 3:
+                return end1();
+            case 4:
+                return end2();
+            case 5:
+                return r.text(c.t1030);
+            case 6:
+                return r.text(c.t1031);
+            case 7:
+                return r.numeric(c.t1011);
+            case 8:
+                return r.numeric(c.t1021);
+            }
+            return {};
+        }
+        switch (key) {
+        case 1:
+            return r.text(c.t1014);
+        case 2:
+            return r.text(c.t1015);
+        case 3:
+            return r.text(c.t1016);
+        case 4:
+            return r.text(c.t1010);
+        case 5:
+            return end1();
+        case 6:
+            return r.text(c.t1024);
+        case 7:
+            return r.text(c.t1025);
+        case 8:
+            return r.text(c.t1026);
+        case 9:
+            return r.text(c.t1020);
+        case 10:
+            return end2();
+        case 11:
+            return r.text(c.t1030);
+        case 12:
+            return r.text(c.t1031);
+        case 13:
+            return r.numeric(c.t1011);
+        }
+        return {};
+    }
+    case 11: {
+        const type1100 c = get_type1100_row(row);
+        switch (key) {
+        case 1:
+            return r.text(c.t01);
+        case 2:
+            return r.text(c.t02);
+        case 3:
+            return r.text(c.t03);
+        case 4:
+            return r.text(c.t00);
+        case 5:
+            return r.text(c.t10);
+        case 6:
+            return r.text(c.t11);
+        case 7:
+            return r.text(c.t12);
+        case 8:
+            return r.text(c.t13);
+        case 11:
+            return r.text(c.t1140);
+        case 12:
+            return r.text(c.t1141);
+        case 13:
+            return r.text(c.t1150);
+        case 14:
+            return r.text(c.t1151);
+        case 15:
+            return r.numeric(c.t00);
+        }
+        return {};
+    }
+    case 13: {
+        const type1300 c = get_type1300_row(row);
+        switch (key) {
+        case 1:
+            return r.text(c.t1300);
+        case 2:
+            return r.text(c.t1301);
+        case 3:
+            return r.text(c.t1305);
+        case 4:
+            return r.text(c.t1302);
+        case 5:
+            return r.position(c.t1303_ref_EDP, c.t1303_x, c.t1303_y);
+        case 7:
+            return r.text(c.t12);
+        case 8:
+            return r.text(c.t13);
+        case 11:
+            return r.numeric(c.t1302);
+        case 12:
+            return r.integer(c.t1303_pageNo);
+        }
+        return {};
+    }
+    case 14: {
+        const type1400 c = get_type1400_row(row);
+        switch (key) {
+        case 1:
+            return r.text(c.t1400);
+        case 2:
+            return r.text(c.t1403);
+        case 3:
+            return r.text(c.t1404);
+        case 4:
+            return r.text(c.t1405);
+        case 5:
+            return r.integer(c.t1406_int);
+        case 6:
+            return r.position(c.t1407_ref_EDP, c.t1407_x, c.t1407_y);
+        case 7:
+            return r.pageOrder(c.t1407_ref_EDP);
+        }
+        return {};
+    }
+    case 15: {
+        const type1500 c = get_type1500_row(row);
+        switch (key) {
+        case 1:
+            return r.text(c.t1500);
+        case 2:
+            return r.text(c.t1501);
+        case 3:
+            return r.text(c.t1502);
+        case 4:
+            return r.position(c.t1504_ref_EDP, c.t1504_x, c.t1504_y);
+        case 5:
+            return r.text(c.t1520);
+        }
+        return {};
+    }
+    case 17: {
+        const type1700b c = get_type1700b_row(row);
+        switch (key) {
+        case 2:
+            return r.text(c.t1722);
+        case 3:
+            return r.text(c.t1723);
+        }
+        return {};
+    }
+    case 18: {
+        const type1800 c = get_type1800_row(row);
+        switch (key) {
+        case 1:
+            return r.text(c.t1800);
+        case 2:
+            return r.text(c.t1801);
+        case 3:
+            return r.text(c.t1805);
+        case 4:
+            return r.text(c.t1802);
+        case 5:
+            return r.position(c.t1803_ref_EDP, c.t1803_x, c.t1803_y);
+        case 6:
+            return r.text(c.t1820);
+        case 7:
+            return r.text(c.t1821);
+        case 8:
+            return r.text(c.t1822);
+        }
+        return {};
+    }
+    case 19: {
+        // The sizes are kept as decimal text and compared as numeric text.
+        const type1900 c = get_type1900_row(row);
+        switch (key) {
+        case 1:
+            return r.numeric(QString::number(c.t1900));
+        case 2:
+            return r.numeric(QString::number(c.t1901));
+        case 3:
+            return r.text(c.t1910);
+        case 5:
+            return r.numeric(QString::number(c.t1912));
+        case 6:
+            return r.numeric(QString::number(c.t1913));
+        }
+        return {};
+    }
+    case 70: {
+        // The length is kept as decimal text and compared as text, as stored lists expect.
+        const type7000 c = get_type7000_row(row);
+        switch (key) {
+        case 1:
+            return r.numeric(QString::number(c.t7000));
+        case 2:
+            return r.numeric(QString::number(c.t7001));
+        case 3:
+            return r.text(c.t7010);
+        case 5:
+            return r.text(QString::number(c.t7012));
+        }
+        return {};
+    }
+    case 71: {
+        const type7100b c = get_type7100b_row(row);
+        switch (key) {
+        case 1:
+            return r.text(c.t7121);
+        case 2:
+            return r.integer(c.t7126_int);
+        case 3:
+            return r.text(c.t7122);
+        }
+        return {};
+    }
+    case 72: {
+        const type7200b c = get_type7200b_row(row);
+        switch (key) {
+        case 1:
+            return r.text(c.t7221);
+        case 2:
+            return r.text(c.t7222);
+        case 3:
+            return r.integer(c.t7224_int);
+        case 4:
+            return r.text(c.t7223);
+        }
+        return {};
+    }
+    case 74: {
+        const type7400 c = get_type7400_row(row);
+        switch (key) {
+        case 2:
+            return r.text(c.t12);
+        case 3:
+            return r.text(c.t13);
+        }
+        return {};
+    }
+    case 75:
+        switch (key) {
+        case 997:
+            return r.integer(table.num(14, row));
+        case 998:
+            return r.integer(table.key(2, row));
+        case 999:
+            return r.text(get_type7500_row(row).t7507);
+        }
+        return {};
+    }
+    return {};
+}
+
+int compareInts(qint32 a, qint32 b)
+{
+    return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+// Texts in the order text_sorts_before gives them; texts that fold to the same text are equal
+// here, so that the next key decides and the order stays a strict one.
+int compareTexts(const KeyValue& a, const KeyValue& b)
+{
+    if (a.folded == b.folded)
+        return 0;
+    const int order = QString::localeAwareCompare(a.folded, b.folded);
+    return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+
+// Empty texts first, then texts that do not start with a digit in text order, then the others
+// by value and, for equal values, in text order.
+int compareNumericTexts(const KeyValue& a, const KeyValue& b)
+{
+    const bool aEmpty = a.text.isEmpty();
+    const bool bEmpty = b.text.isEmpty();
+    if (aEmpty && bEmpty)
+        return compareInts(a.value, b.value);
+    if (aEmpty != bEmpty)
+        return aEmpty ? -1 : 1;
+    const bool aDigit = !text_is_not_numeric(a.text);
+    const bool bDigit = !text_is_not_numeric(b.text);
+    if (aDigit != bDigit)
+        return aDigit ? 1 : -1;
+    if (aDigit && a.value != b.value)
+        return compareInts(a.value, b.value);
+    return compareTexts(a, b);
+}
+
+int compareValues(const KeyValue& a, const KeyValue& b)
+{
+    switch (a.mode) {
+    case Mode::text:
+        return compareTexts(a, b);
+    case Mode::numericText:
+        return compareNumericTexts(a, b);
+    case Mode::position:
+        if (a.node != b.node)
+            return compareInts(a.node, b.node);
+        if (a.x != b.x)
+            return compareInts(a.x, b.x);
+        return compareInts(a.y, b.y);
+    case Mode::none:
+        break;
+    }
+    return 0;
+}
+
+// Moves the table's rows so that position i holds the row that was at order[i].
+void applyOrder(const std::vector<int>& order)
+{
+    const int n = int(order.size());
+    std::vector<int> at(static_cast<size_t>(n)), where(static_cast<size_t>(n));
+    std::iota(at.begin(), at.end(), 0);
+    std::iota(where.begin(), where.end(), 0);
+    for (int i = 0; i < n; ++i) {
+        const int j = where[size_t(order[size_t(i)])];
+        if (j == i)
+            continue;
+        swap_lista_rows(i, j);
+        std::swap(at[size_t(i)], at[size_t(j)]);
+        where[size_t(at[size_t(i)])] = i;
+        where[size_t(at[size_t(j)])] = j;
+    }
+}
+
+bool fixedKeys(qint32 id, qint32 (&keys)[4])
+{
+    switch (id) {
+    case kListaSortPartsByKind:
+    case kListaSortWireBillByKind:
+    case kListaSortCableBillByKind:
+    case kListaSortPlacementByKind:
+        keys[0] = kListaSortKeyRowKind;
+        return true;
+    case kListaSortPlacementByComponent:
+        keys[0] = 998;
+        keys[1] = 999;
+        return true;
+    case kListaSortPlacementByPosition:
+        keys[0] = 997;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool text_is_not_numeric(const QString& text)
+{
+    return text.isEmpty() || text.at(0) < QLatin1Char('0') || text.at(0) > QLatin1Char('9');
+}
+
+bool sort_lista_rows(qint32 listType, const qint32 (&keys)[4], bool pollCancel)
+{
+    int keyCount = 0;
+    while (keyCount < 4 && keys[keyCount] > 0)
+        ++keyCount;
+    const int n = listaTable().rowCount();
+    if (n < 2 || keyCount == 0)
+        return true;
+    KeyReader reader;
+    std::vector<KeyValue> values(static_cast<size_t>(n) * static_cast<size_t>(keyCount));
+    for (int row = 0; row < n; ++row) {
+        for (int k = 0; k < keyCount; ++k)
+            values[size_t(row) * size_t(keyCount) + size_t(k)] = keyValue(reader, listType, keys[k], row);
+    }
+    std::vector<int> order(static_cast<size_t>(n));
+    std::iota(order.begin(), order.end(), 0);
+    TutskriftProgress& progress = utskriftProgress();
+    int comparisons = 0;
+    const auto before = [&](int a, int b) {
+        if (pollCancel && ++comparisons % kCancelPollComparisons == 0) {
+            QCoreApplication::processEvents();
+            if (progress.isCancelled())
+                throw SortCancelled {};
+        }
+        for (int k = 0; k < keyCount; ++k) {
+            const int c = compareValues(values[size_t(a) * size_t(keyCount) + size_t(k)],
+                values[size_t(b) * size_t(keyCount) + size_t(k)]);
+            if (c != 0)
+                return c < 0;
+        }
+        return false;
+    };
+    try {
+        std::stable_sort(order.begin(), order.end(), before);
+    } catch (const SortCancelled&) {
+        return false;
+    }
+    applyOrder(order);
+    return true;
+}
+
+bool sort_lista(qint32 pageOrId, qint32 listType, bool& cancelled, bool showProgress)
+{
+    qint32 keys[4] = { 0, 0, 0, 0 };
+    if (fixedKeys(pageOrId, keys)) {
+        if (!sort_lista_rows(listType, keys, showProgress))
+            cancelled = true;
+        return true;
+    }
+    qint32 magic = 0;
+    const qint32 n = read_lista_file(pageOrId, listType, magic);
+    if (n <= 1)
+        return true;
+    TutskriftProgress& progress = utskriftProgress();
+    if (showProgress) {
+        progress.utskriftTyp = 9;
+        progress.visaForm();
+    }
+    const pageSummary page = get_pageSummary(pageOrId);
+    const qint32 pageKeys[4] = { page.lista_Sort_1, page.lista_Sort_2, page.lista_Sort_3, page.lista_Sort_4 };
+    if (!sort_lista_rows(listType, pageKeys, showProgress))
+        cancelled = true;
+    if (showProgress)
+        progress.taBortForm();
+    return true;
+}

@@ -1,0 +1,21 @@
+// The list subsystem as the page open reaches it: the lists layer implements it and the ui
+// installs it once at start-up; without one (tests of the layers below) a list page shows its
+// template alone and nothing is generated.
+#pragma once
+
+class ListService
+{
+public:
+    virtual ~ListService() = default;
+    // Generates the rows of list page `row` (list type `type`, 0 = the page's own) again and
+    // writes its list page file; the list type when done, 0 after a failure that was shown.
+    virtual int generateLista(int type, int row) = 0;
+    // Fills the open list page's cells for sheet `lista` (and `listaID` of the company lists);
+    // `failed` is set when the sheet cannot be filled (the error was shown).
+    virtual void fillListaPage(int type, int lista, int listaID, bool checkMode, bool& failed) = 0;
+};
+
+// Installs `service` (nullptr: none); the caller keeps it alive. Returns the previous one.
+ListService* installListService(ListService* service);
+// The installed service, or nullptr.
+ListService* listService();

@@ -1,0 +1,334 @@
+// The list generation driver with the revision list, the sort of list rows by their keys, and
+// the filling of a list page's template cells from its rows.
+#include "formats/list_page_file.h"
+#include "lists/lista14.h"
+#include "lists/lista_fill.h"
+#include "lists/lista_generate.h"
+#include "lists/lista_rows.h"
+#include "lists/lista_sort.h"
+#include "model/column_store.h"
+#include "model/open_page.h"
+#include "model/program_settings.h"
+#include "model/progress_service.h"
+#include "model/project_document.h"
+#include "model/record_families_objects.h"
+#include "model/record_families_pages.h"
+#include "render/project_tree.h"
+#include "support/file_bytes.h"
+#include "support/page_rows.h"
+#include "support/recorded_messages.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+constexpr qint32 kProject = 3141;
+constexpr int kCancelledError = 957;
+
+// A progress window whose user presses cancel as soon as a bar moves.
+class CancellingWindow : public ProgressWindowView
+{
+public:
+    void setTitle(const QString&) override { }
+    void setCancellable(bool) override { }
+    void showForm(qint32, bool) override { }
+    void hideForm() override { }
+    bool isFormVisible() const override { return false; }
+    void showBar(ProgressBar, qint32, qint32, bool) override { utskriftProgress().avbrytClick(); }
+};
+
+class ListaGenerationTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        reset();
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("Data")));
+        add_project_header_rows(kProject);
+        doc().projectSetting.nuBibliotek = m_dir.path() + QLatin1Char('/');
+        doc().projectSetting.projID = kProject;
+        programSettings().computerSetting.anvandare_initialer = QStringLiteral("AB");
+        m_drawing = addTestPage({ 0, 0, 0, 1, 1 });
+        m_list = addTestPage({ 0, 0, 0, 2, 14 });
+        pageSummary list = get_pageSummary(m_list);
+        list.lista_Sort_1 = 1;
+        list.lista_Sort_2 = 5;
+        put_pageSummary(m_list, list, false);
+    }
+    void TearDown() override
+    {
+        utskriftProgress().installWindow(nullptr);
+        reset();
+    }
+    static void reset()
+    {
+        clear_projektMMTree();
+        clear_project_lists();
+        listaTables() = ListaTables {};
+        doc().projectSetting = {};
+        doc().pageSetting = {};
+        doc().openPage = {};
+        programSettings().computerSetting = {};
+    }
+    void addMark(const QString& number, int page)
+    {
+        revRefSymbol mark;
+        mark.aktiv = true;
+        mark.typ = 164;
+        mark.page_Ref = page;
+        mark.x1 = 100;
+        mark.y1 = 200;
+        mark.revision_nr = number;
+        mark.datum = QStringLiteral("2026-12-12");
+        add_revRefSymbol(mark);
+    }
+    QString listFile() const { return lista_file_name(m_list, 14); }
+
+    QTemporaryDir m_dir;
+    int m_drawing = 0;
+    int m_list = 0;
+};
+
+// The t1400 of every row of listaTable, in order.
+QStringList revisionNumbers()
+{
+    QStringList numbers;
+    for (int row = 0; row < listaTable().rowCount(); ++row)
+        numbers << get_type1400_row(row).t1400;
+    return numbers;
+}
+
+} // namespace
+
+TEST_F(ListaGenerationTest, GeneratesSortsStampsAndSavesTheRevisionList)
+{
+    addMark(QStringLiteral("C"), m_drawing);
+    addMark(QStringLiteral("A"), m_drawing);
+    addMark(QStringLiteral("B"), m_drawing);
+    ScopedMessageWindows messages;
+    EXPECT_EQ(generate_lista(0, m_list, false, false, false, false), 14);
+    EXPECT_TRUE(messages.errors.isEmpty());
+    const pageSummary page = get_pageSummary(m_list);
+    EXPECT_EQ(page.lista_Antal, 3);
+    EXPECT_TRUE(page.list_created.isValid());
+    EXPECT_EQ(page.list_created_anvandare_initialer, QStringLiteral("AB"));
+    // The file holds the sorted rows.
+    clear_listaTable();
+    qint32 magic = 0;
+    ASSERT_EQ(read_lista_file(m_list, 14, magic), 3);
+    EXPECT_EQ(revisionNumbers(), (QStringList { "A", "B", "C" }));
+    EXPECT_EQ(get_type1400_row(0).t1406, QStringLiteral("1"));
+}
+
+TEST_F(ListaGenerationTest, ACancelledGenerationKeepsThePreviousListFileCountAndStamp)
+{
+    addMark(QStringLiteral("A"), m_drawing);
+    ASSERT_EQ(generate_lista(14, m_list, false, false, false, false), 14);
+    const QByteArray before = readAll(listFile());
+    const pageSummary pageBefore = get_pageSummary(m_list);
+    ASSERT_FALSE(before.isEmpty());
+    addMark(QStringLiteral("B"), m_drawing);
+
+    CancellingWindow window;
+    utskriftProgress().installWindow(&window);
+    ScopedMessageWindows messages;
+    EXPECT_EQ(generate_lista_outcome(14, m_list, false, false, false, true), ListaOutcome::cancelled);
+    EXPECT_EQ(messages.errors, (QList<int> { kCancelledError }));
+    EXPECT_EQ(readAll(listFile()), before);
+    const pageSummary pageAfter = get_pageSummary(m_list);
+    EXPECT_EQ(pageAfter.lista_Antal, pageBefore.lista_Antal);
+    EXPECT_EQ(pageAfter.list_created, pageBefore.list_created);
+    // The plain call never takes a cancel for success, nor does the run over all list pages.
+    EXPECT_EQ(generate_lista(14, m_list, false, false, false, true), 0);
+    add_page_node(0);
+    EXPECT_EQ(generate_all_lista_pages(false, false, true), -1);
+    EXPECT_EQ(readAll(listFile()), before);
+}
+
+TEST_F(ListaGenerationTest, RefusesPagesThatAreNoListOfTheType)
+{
+    ScopedMessageWindows messages;
+    EXPECT_EQ(generate_lista(0, m_drawing, false, false, false, false), 0);
+    EXPECT_EQ(generate_lista(13, m_list, false, false, false, false), 0);
+    EXPECT_EQ(generate_lista(0, 0, false, false, false, false), 0);
+    EXPECT_EQ(messages.errors, (QList<int> { 19, 19, 19 }));
+}
+
+TEST_F(ListaGenerationTest, MarksOutsideTheScopeOrOnInactivePagesGiveNoRows)
+{
+    const int other = addTestPage({ 5, 0, 0, 3, 1 });
+    pageSummary list = get_pageSummary(m_list);
+    list.inst_Ref = 0;
+    list.loc_Ref = 7; // no installation, location 7: only such objects
+    put_pageSummary(m_list, list, false);
+    const int here = addTestPage({ 0, 7, 0, 4, 1 });
+    addMark(QStringLiteral("X"), other);
+    addMark(QStringLiteral("Y"), here);
+    ScopedMessageWindows messages;
+    ASSERT_EQ(generate_lista(14, m_list, false, false, false, false), 14);
+    EXPECT_EQ(revisionNumbers(), (QStringList { "Y" }));
+    // Check mode leaves the list and its file alone.
+    const QByteArray before = readAll(listFile());
+    addMark(QStringLiteral("Z"), here);
+    EXPECT_EQ(generate_lista(14, m_list, false, true, false, false), 14);
+    EXPECT_EQ(readAll(listFile()), before);
+}
+
+TEST_F(ListaGenerationTest, TypesOfTreeImagesAndTheDesignationFilter)
+{
+    const struct {
+        int image, type;
+    } images[] = { { 20, 0 }, { 83, 73 }, { 41, 11 }, { 14, 14 }, { 75, 75 }, { 1, 0 } };
+    for (const auto& c : images)
+        EXPECT_EQ(lista_type_of_treeImage(c.image), c.type) << c.image;
+    EXPECT_TRUE(lista_row_filter(0, 0, 0, 3, 4, 5));
+    EXPECT_TRUE(lista_row_filter(1, 2, 0, 1, 2, 9));
+    EXPECT_FALSE(lista_row_filter(1, 2, 0, 1, 3, 0));
+    EXPECT_TRUE(lista_row_filter(1, 0, 0, 1, 8, 0));
+    EXPECT_FALSE(lista_row_filter(0, 2, 0, 1, 2, 0));
+    EXPECT_TRUE(lista_row_filter(0, 2, 0, 0, 2, 0));
+    EXPECT_FALSE(lista_row_filter(0, 0, 3, 0, 0, 4));
+}
+
+TEST_F(ListaGenerationTest, SortsTrickyTextAndNumericKeysStably)
+{
+    // Text key 1 then integer key 5: case and outer blanks fold, "_" sorts before letters, and
+    // rows equal under the folded text go by the next key.
+    const struct {
+        const char* text;
+        int number;
+    } rows[] = { { "b", 1 }, { "A", 5 }, { " a ", 3 }, { "_z", 9 }, { "B2", 0 }, { "a", 2 }, { "b", 1 } };
+    clear_listaTable();
+    for (const auto& r : rows) {
+        type1400 row;
+        row.t1400 = QString::fromUtf8(r.text);
+        row.t1406_int = r.number;
+        row.t1403 = QString::number(listaTable().rowCount());
+        append_type1400_row(row);
+    }
+    const qint32 keys[4] = { 1, 5, 0, 0 };
+    ASSERT_TRUE(sort_lista_rows(14, keys, false));
+    QStringList order;
+    for (int i = 0; i < listaTable().rowCount(); ++i)
+        order << get_type1400_row(i).t1403;
+    EXPECT_EQ(order, (QStringList { "3", "5", "2", "1", "0", "6", "4" }));
+
+    // Numeric text key 7 of the connection list: empty first, then texts that do not start with
+    // a digit in text order, then the others by value and, for equal values, by text.
+    clear_listaTable();
+    for (const char* name : { "10a", "PE", "2", "", "A1", "10", "_1" }) {
+        type1000 row;
+        row.t1011 = QString::fromUtf8(name);
+        append_type1000_row(row);
+    }
+    const qint32 numericKeys[4] = { 7, 0, 0, 0 };
+    ASSERT_TRUE(sort_lista_rows(10, numericKeys, false));
+    QStringList names;
+    for (int i = 0; i < listaTable().rowCount(); ++i)
+        names << get_type1000_row(i).t1011;
+    EXPECT_EQ(names, (QStringList { "", "_1", "A1", "PE", "2", "10", "10a" }));
+
+    // No keys: the rows stay in generation order.
+    const qint32 none[4] = { 0, 0, 0, 0 };
+    ASSERT_TRUE(sort_lista_rows(10, none, false));
+    EXPECT_EQ(get_type1000_row(0).t1011, QString());
+}
+
+TEST_F(ListaGenerationTest, FillsTheTemplateCellsOfEachRowOfTheSheet)
+{
+    clear_listaTable();
+    for (int i = 0; i < 3; ++i) {
+        type1400 row;
+        row.t1400 = QStringLiteral("R%1").arg(i);
+        row.t1406 = QString::number(10 + i);
+        row.t1407_ref_EDP = m_drawing;
+        append_type1400_row(row);
+    }
+    set_lista_loaded(m_list, 14);
+    OpenPageState& open = doc().openPage;
+    const int codes[] = { 1400, 1403, 1406, 300 };
+    for (int i = 0; i < 4; ++i) {
+        textRecord cell;
+        cell.typ = codes[i];
+        cell.X1 = 1000 * (i + 1);
+        cell.Y1 = 5000;
+        open.e_txt[i] = cell;
+    }
+    open.textStart = open.textNasta = 4;
+    pageSetting_Memory& p = doc().pageSetting;
+    p.ref_nuSida = m_list;
+    p.listRaderMax = 2;
+    p.listGrupperade = 0;
+    p.listRaderPosPlus = 500;
+
+    bool failed = false;
+    ScopedMessageWindows messages;
+    fill_lista_page(14, 1, 0, false, failed);
+    EXPECT_FALSE(failed);
+    // Two rows: 1400 and the 1406 reference cell each (1403 is empty, code 300 is no cell).
+    ASSERT_EQ(open.textNasta, 8);
+    EXPECT_EQ(open.e_txt[4].Text[0], QStringLiteral("R0"));
+    EXPECT_EQ(open.e_txt[4].Y1, 5000);
+    EXPECT_EQ(open.e_txt[5].typ, 12);
+    EXPECT_EQ(open.e_txt[5].Text[0], QStringLiteral("10"));
+    EXPECT_EQ(open.e_txt[5].refSida, m_drawing);
+    EXPECT_EQ(open.e_txt[6].Text[0], QStringLiteral("R1"));
+    EXPECT_EQ(open.e_txt[6].Y1, 5500);
+
+    // Sheet 2 holds the third row.
+    open.textNasta = 4;
+    fill_lista_page(14, 2, 0, false, failed);
+    ASSERT_EQ(open.textNasta, 6);
+    EXPECT_EQ(open.e_txt[4].Text[0], QStringLiteral("R2"));
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+TEST_F(ListaGenerationTest, AFullPageStopsFillingWithError23)
+{
+    clear_listaTable();
+    type1400 row;
+    row.t1400 = QStringLiteral("R");
+    append_type1400_row(row);
+    append_type1400_row(row);
+    set_lista_loaded(m_list, 14);
+    OpenPageState& open = doc().openPage;
+    textRecord cell;
+    cell.typ = 1400;
+    open.e_txt[0] = cell;
+    open.textStart = 1;
+    const int capacity = decltype(open.e_txt)::capacity;
+    open.textNasta = capacity - 1;
+    doc().pageSetting.ref_nuSida = m_list;
+    doc().pageSetting.listRaderMax = 10;
+    bool failed = false;
+    ScopedMessageWindows messages;
+    fill_lista_page(14, 1, 0, false, failed);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(open.textNasta, capacity);
+    EXPECT_EQ(messages.errors, (QList<int> { 23 }));
+}
+
+TEST_F(ListaGenerationTest, SortingAgainOrdersTheSavedRowsByTheNewKeys)
+{
+    pageSummary list = get_pageSummary(m_list);
+    list.lista_Sort_1 = 0;
+    put_pageSummary(m_list, list, false);
+    addMark(QStringLiteral("C"), m_drawing);
+    addMark(QStringLiteral("A"), m_drawing);
+    ScopedMessageWindows messages;
+    ASSERT_EQ(generate_lista(14, m_list, false, false, false, false), 14);
+    EXPECT_EQ(revisionNumbers(), (QStringList { "C", "A" }));
+    list = get_pageSummary(m_list);
+    list.lista_Sort_1 = 1;
+    put_pageSummary(m_list, list, false);
+    EXPECT_TRUE(resort_lista_page(m_list));
+    clear_listaTable();
+    qint32 magic = 0;
+    ASSERT_EQ(read_lista_file(m_list, 14, magic), 2);
+    EXPECT_EQ(revisionNumbers(), (QStringList { "A", "C" }));
+    EXPECT_FALSE(resort_lista_page(m_drawing));
+}
