@@ -193,6 +193,15 @@ std::vector<ExampleSymbol> exampleSymbols()
     };
 }
 
+// The field that shows a placed symbol's designation, to the right of its graphics.
+symbolFil designationField()
+{
+    symbolFil e = graphic(134, 6, -1, 6, -1);
+    e.textH = mm(2.5);
+    e.textJust = 1;
+    return e;
+}
+
 // Appends variant 1's graphics block of object `id` and points the object's index entry at it.
 bool addVariantGraphics(qint32 id, const std::vector<symbolFil>& elements)
 {
@@ -219,7 +228,9 @@ qint32 addSymbol(const ExampleSymbol& s)
     for (const symbolFil& e : s.elements)
         h.info_connections += e.typ >= 120 && e.typ <= 123 ? 1 : 0;
     const qint32 id = symbib_add_new_object(kLibrarySlot, h);
-    return id > 0 && addVariantGraphics(id, s.elements) ? id : 0;
+    std::vector<symbolFil> elements = s.elements;
+    elements.push_back(designationField());
+    return id > 0 && addVariantGraphics(id, elements) ? id : 0;
 }
 
 // A company, unit or page format through the store every library dialog uses.
