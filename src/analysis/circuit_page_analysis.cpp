@@ -6,6 +6,7 @@
 #include "analysis/connection_ends.h"
 #include "analysis/end_pairing.h"
 #include "analysis/potentials.h"
+#include "analysis/symbol_library_check.h"
 #include "analysis/symbol_objects.h"
 #include "analysis/wire_links.h"
 #include "analysis/wire_name_sync.h"
@@ -23,6 +24,7 @@ public:
     {
         return analyse_circuit_logic(log, withWireSpecs, syncWires);
     }
+    bool checkPlacedSymbols(bool log) override { return analyse_page_symbols(log); }
 };
 
 } // namespace

@@ -4,6 +4,9 @@
 #pragma once
 
 #include "editor/object_operations.h"
+#include "formats/library/symbib_graphics_cache.h"
+#include "formats/library/symbib_slot.h"
+#include "formats/library_fixture.h"
 #include "model/open_page.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
@@ -53,5 +56,24 @@ protected:
             if (page().e_conn[i].logicRef == logicRow)
                 return i;
         return 0;
+    }
+};
+
+// The same page with library 1 made fresh and the library caches emptied before and after.
+class AnalysisLibraryPageTest : public AnalysisPageTest
+{
+protected:
+    void SetUp() override
+    {
+        AnalysisPageTest::SetUp();
+        symbib_reset_state();
+        symbib_reset_caches();
+        makeLibrary(1);
+    }
+    void TearDown() override
+    {
+        symbib_reset_caches();
+        symbib_reset_state();
+        AnalysisPageTest::TearDown();
     }
 };
