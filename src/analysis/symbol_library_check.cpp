@@ -3,6 +3,7 @@
 #include "analysis/symbol_library_check.h"
 
 #include "analysis/check_log.h"
+#include "analysis/open_page_rows.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "model/bib_id.h"
 #include "model/designations.h"
@@ -105,20 +106,15 @@ void logSymbol(const pageSymbol_Memory& s, const QString& designation)
 
 bool analyse_page_symbols(bool log)
 {
-    const int page = doc().pageSetting.ref_nuSida;
-    const columnTable& symbols = doc().store.table(StoreFamily::pageSymbol_Memory);
-    for (int row = 1; row < symbols.rowCount(); ++row) {
-        if (!symbols.isActiveRecord(row))
-            continue;
-        pageSymbol_Memory s = get_pageSymbol_Memory(row);
-        if (s.page_Ref != page || !isLibrarySymbolKind(s.typ))
-            continue;
+    forEachOnOpenPage<pageSymbol_Memory>([log](int row, pageSymbol_Memory& s) {
+        if (!isLibrarySymbolKind(s.typ))
+            return;
         const QString designation = get_objekt_designation(row, 0, 0, 0, false);
         if (log)
             logSymbol(s, designation);
         else
             followAlternatives(row, s, designation);
-    }
+    });
     // Not built yet: the comparison of the placed symbols' counts with their library headers
     // (1110-1120, error 605), the missing-variant question and the engraving checks; no symbol
     // counts as changed, so the logic is always built.

@@ -3,6 +3,7 @@
 // and helpers that place connection graphics and lines through the editor's operations.
 #pragma once
 
+#include "analysis/check_log.h"
 #include "editor/object_operations.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_slot.h"
@@ -75,5 +76,21 @@ protected:
         symbib_reset_caches();
         symbib_reset_state();
         AnalysisPageTest::TearDown();
+    }
+};
+
+// The same with the check log emptied before and after, for the checks that write to it.
+class AnalysisLibraryLogTest : public AnalysisLibraryPageTest
+{
+protected:
+    void SetUp() override
+    {
+        AnalysisLibraryPageTest::SetUp();
+        logg_clear();
+    }
+    void TearDown() override
+    {
+        logg_clear();
+        AnalysisLibraryPageTest::TearDown();
     }
 };

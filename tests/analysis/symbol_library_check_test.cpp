@@ -14,20 +14,9 @@
 namespace
 {
 
-class SymbolLibraryCheckTest : public AnalysisLibraryPageTest
+class SymbolLibraryCheckTest : public AnalysisLibraryLogTest
 {
 protected:
-    void SetUp() override
-    {
-        AnalysisLibraryPageTest::SetUp();
-        logg_clear();
-    }
-    void TearDown() override
-    {
-        logg_clear();
-        AnalysisLibraryPageTest::TearDown();
-    }
-
     // A library symbol with `status` whose alternative is record `alternative` (0: none).
     static qint32 librarySymbol(const char* name, qint32 status, qint32 alternative)
     {
