@@ -5,6 +5,7 @@
 #include "make_example/example_project.h"
 #include "model/column_store.h"
 #include "model/program_settings.h"
+#include "model/progress_service.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
 #include "render/page_open.h"
@@ -14,6 +15,7 @@
 #include "support/page_rows.h"
 #include "support/project_session_fixture.h"
 
+#include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
 #include <tuple>
@@ -132,6 +134,22 @@ TEST(ProjectCheck, ProjectSettingsLogUnsetSignsHeadersAndDefaultSymbols)
     check_project_settings();
     const std::vector<Finding> expected = { { 2212, -1 }, { 2271, -1 }, { 3001, -1 }, { 3012, -1 } };
     EXPECT_EQ(loggedFindings(), expected);
+    freshProject();
+}
+
+TEST(ProjectCheck, CancelStopsAfterTheCurrentPageAndKeepsItsFindings)
+{
+    freshProject();
+    for (int i = 0; i < 3; ++i)
+        addTestPage({ 0, 0, 0, 9, 3 });
+    logg_clear();
+    // The cancel button is pressed while the first page is checked.
+    QTimer::singleShot(0, [] { utskriftProgress().avbrytClick(); });
+    check_pages(false);
+    const std::vector<Finding> expected = { { 1050, 1 }, { 1040, 1 } };
+    EXPECT_EQ(loggedFindings(), expected);
+    EXPECT_EQ(utskriftProgress().utskriftTyp, 0);
+    logg_clear();
     freshProject();
 }
 
