@@ -1,13 +1,116 @@
-// The check log's entry point for the circuit analysis.
+// The check log's findings and their filter.
 #include "analysis/check_log.h"
+
+#include "model/designations.h"
+#include "model/language_texts.h"
+#include "model/program_settings.h"
+
+#include <QLocale>
+
+namespace
+{
+
+struct CheckLogState {
+    std::vector<CheckFinding> findings;
+    QStringList reported;
+};
+
+CheckLogState& state()
+{
+    static CheckLogState s;
+    return s;
+}
+
+QString millimetres(qint32 world)
+{
+    return QLocale().toString(world / 10000.0);
+}
+
+} // namespace
+
+CheckSeverity logg_severity(qint32 code)
+{
+    if (code >= 1000 && code <= 1999)
+        return CheckSeverity::Error;
+    if (code >= 2000 && code <= 2999)
+        return CheckSeverity::Warning;
+    if (code >= 3000 && code <= 3999)
+        return CheckSeverity::Tip;
+    return CheckSeverity::None;
+}
+
+bool CheckLogFilter::shows(qint32 code) const
+{
+    switch (logg_severity(code)) {
+    case CheckSeverity::Error:
+        return errors;
+    case CheckSeverity::Warning:
+        return warnings;
+    case CheckSeverity::Tip:
+        return tips;
+    case CheckSeverity::None:
+        break;
+    }
+    return false;
+}
 
 void logg_add(qint32 code, qint32 page, qint32 x, qint32 y, const QString& insert1, const QString& insert2)
 {
-    // Not built yet: the check log with its log window; findings are dropped.
-    (void)code;
-    (void)page;
-    (void)x;
-    (void)y;
-    (void)insert1;
-    (void)insert2;
+    const int language = programSettings().languageIndex;
+    CheckFinding f;
+    f.page = page;
+    f.x = x;
+    f.y = y;
+    f.code = code;
+    if (page == -1)
+        f.pageText = lang_get_text(4305, language);
+    else if (page > 0)
+        f.pageText = get_page_designation(page, -1, -1, false);
+    else
+        f.pageText = QStringLiteral("-");
+    if (logg_severity(code) != CheckSeverity::None) {
+        const QString position = millimetres(x) + QStringLiteral(", ") + millimetres(y);
+        f.message = lang_get_text_params(code + 4000, language, insert1, insert2, QString(), position);
+    }
+    state().findings.push_back(std::move(f));
+}
+
+void logg_clear()
+{
+    state().findings.clear();
+    state().reported.clear();
+}
+
+bool logg_is_reported(const QString& key)
+{
+    return state().reported.contains(key);
+}
+
+void logg_mark_reported(const QString& key)
+{
+    state().reported.append(key);
+}
+
+const std::vector<CheckFinding>& logg_findings()
+{
+    return state().findings;
+}
+
+std::vector<CheckFinding>& logg_findings_for_update()
+{
+    return state().findings;
+}
+
+std::vector<CheckFinding> logg_shown(const CheckLogFilter& filter)
+{
+    std::vector<CheckFinding> shown;
+    for (const CheckFinding& f : state().findings)
+        if (filter.shows(f.code))
+            shown.push_back(f);
+    return shown;
+}
+
+int logg_print_page_count(int gridRows)
+{
+    return (gridRows - 2) / kLogPrintLinesPerPage + 1;
 }

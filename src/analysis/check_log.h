@@ -1,9 +1,54 @@
-// The check log as the circuit analysis writes to it: one finding per call, with the page it
-// was found on, its point and up to two inserts.
+// The check log: the findings that the project check and the page analyses write, one per
+// call with its page, point and coded message; the filter of the log window; the page count of
+// its print.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
+#include <vector>
 
+// One finding. `page` is a pageSummary row, -1 for the project settings (x then holds the tab
+// of the project settings dialog to open), 0 for none.
+struct CheckFinding {
+    qint32 page = 0;
+    qint32 x = 0;
+    qint32 y = 0;
+    qint32 code = 0;
+    QString pageText;
+    QString message; // empty for codes outside 1000 to 3999
+};
+
+enum class CheckSeverity { None, Error, Warning, Tip };
+// Errors 1000-1999, warnings 2000-2999, tips 3000-3999; other codes are never shown.
+CheckSeverity logg_severity(qint32 code);
+
+// Which kinds of finding the log window shows.
+struct CheckLogFilter {
+    bool errors = true;
+    bool warnings = true;
+    bool tips = true;
+    bool shows(qint32 code) const;
+};
+
+// Appends one finding; the message is text code + 4000 with ##1 = insert1, ##2 = insert2 and
+// ##4 = the point in millimetres.
 void logg_add(qint32 code, qint32 page, qint32 x, qint32 y, const QString& insert1 = QString(),
     const QString& insert2 = QString());
+// Empties the findings and the list of reported keys.
+void logg_clear();
+// Keys (for example a library object) already reported during the running check.
+bool logg_is_reported(const QString& key);
+void logg_mark_reported(const QString& key);
+
+const std::vector<CheckFinding>& logg_findings();
+// The same findings for the check's own corrections of their points.
+std::vector<CheckFinding>& logg_findings_for_update();
+// The findings that `filter` shows, in the order written.
+std::vector<CheckFinding> logg_shown(const CheckLogFilter& filter);
+
+// Printed lines per page of the log print.
+inline constexpr int kLogPrintLinesPerPage = 27;
+// Pages of the log print for a grid of `gridRows` rows: the title row, then the findings (an
+// empty log still has its one empty line).
+int logg_print_page_count(int gridRows);

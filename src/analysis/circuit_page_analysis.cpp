@@ -6,7 +6,9 @@
 #include "analysis/connection_ends.h"
 #include "analysis/end_pairing.h"
 #include "analysis/potentials.h"
+#include "analysis/symbol_library_check.h"
 #include "analysis/symbol_objects.h"
+#include "analysis/wire_checks.h"
 #include "analysis/wire_links.h"
 #include "analysis/wire_name_sync.h"
 #include "analysis/wire_objects.h"
@@ -23,6 +25,7 @@ public:
     {
         return analyse_circuit_logic(log, withWireSpecs, syncWires);
     }
+    bool checkPlacedSymbols(bool log) override { return analyse_page_symbols(log); }
 };
 
 } // namespace
@@ -45,10 +48,12 @@ bool analyse_circuit_logic(bool log, bool withWireSpecs, bool syncWires)
         sync_wireNames();
         resolve_wireName_conflicts();
     }
+    analyse_page_wireNames(log);
     if (withWireSpecs) {
         link_wireSpecs(log);
         if (syncWires)
             sync_wireSpecs();
+        analyse_page_wireSpecs(log);
     }
     clear_wire_moved_flags();
     // The wires as drawn.

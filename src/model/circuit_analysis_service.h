@@ -11,6 +11,14 @@ public:
     // open circuit page: connection ends, pairing, wire names and specifications, line types
     // and wire objects. False when a step failed.
     virtual bool analyseOpenCircuitPage(bool log, bool withWireSpecs, bool syncWires) = 0;
+    // Checks the placed symbols of the open circuit page against their library objects before
+    // their graphics are laid (moving withdrawn ones to their alternatives). False when some
+    // symbol differs from its library object: the logic of the page is then not built.
+    virtual bool checkPlacedSymbols(bool log)
+    {
+        (void)log;
+        return true;
+    }
 };
 
 // Installs `analysis` (nullptr: none); the caller keeps it alive. Returns the previous one.

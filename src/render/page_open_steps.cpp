@@ -85,6 +85,10 @@ int generate_lista(int type, int row)
 
 bool analyse_circuit_page(bool log, bool withWireSpecs, bool syncWires)
 {
+    // The placed symbols are checked against the library first, so a withdrawn symbol is drawn
+    // as its alternative.
+    CircuitAnalysis* analysis = circuitAnalysis();
+    const bool symbolsAsInLibrary = analysis == nullptr || analysis->checkPlacedSymbols(log);
     // The placed symbols of the page are laid with their library graphics, so the page shows
     // them.
     const columnTable& symbols = doc().store.table(StoreFamily::pageSymbol_Memory);
@@ -102,7 +106,8 @@ bool analyse_circuit_page(bool log, bool withWireSpecs, bool syncWires)
     }
     // The connection logic, wire names and specifications and the wire objects come from the
     // installed analysis.
-    CircuitAnalysis* analysis = circuitAnalysis();
+    if (!symbolsAsInLibrary)
+        return false;
     return analysis == nullptr || analysis->analyseOpenCircuitPage(log, withWireSpecs, syncWires);
 }
 

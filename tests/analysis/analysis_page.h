@@ -3,7 +3,11 @@
 // and helpers that place connection graphics and lines through the editor's operations.
 #pragma once
 
+#include "analysis/check_log.h"
 #include "editor/object_operations.h"
+#include "formats/library/symbib_graphics_cache.h"
+#include "formats/library/symbib_slot.h"
+#include "formats/library_fixture.h"
 #include "model/open_page.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
@@ -53,5 +57,40 @@ protected:
             if (page().e_conn[i].logicRef == logicRow)
                 return i;
         return 0;
+    }
+};
+
+// The same page with library 1 made fresh and the library caches emptied before and after.
+class AnalysisLibraryPageTest : public AnalysisPageTest
+{
+protected:
+    void SetUp() override
+    {
+        AnalysisPageTest::SetUp();
+        symbib_reset_state();
+        symbib_reset_caches();
+        makeLibrary(1);
+    }
+    void TearDown() override
+    {
+        symbib_reset_caches();
+        symbib_reset_state();
+        AnalysisPageTest::TearDown();
+    }
+};
+
+// The same with the check log emptied before and after, for the checks that write to it.
+class AnalysisLibraryLogTest : public AnalysisLibraryPageTest
+{
+protected:
+    void SetUp() override
+    {
+        AnalysisLibraryPageTest::SetUp();
+        logg_clear();
+    }
+    void TearDown() override
+    {
+        logg_clear();
+        AnalysisLibraryPageTest::TearDown();
     }
 };

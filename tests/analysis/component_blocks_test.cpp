@@ -14,22 +14,9 @@
 namespace
 {
 
-class ComponentBlocksTest : public AnalysisPageTest
+class ComponentBlocksTest : public AnalysisLibraryPageTest
 {
 protected:
-    void SetUp() override
-    {
-        AnalysisPageTest::SetUp();
-        symbib_reset_state();
-        symbib_reset_caches();
-        makeLibrary(1);
-    }
-    void TearDown() override
-    {
-        symbib_reset_caches();
-        symbib_reset_state();
-        AnalysisPageTest::TearDown();
-    }
     // Cache slot 1: a block (identifier 5) stepping 30000 downwards with a rectangle, the
     // component's name and its quantity; a reference text position.
     static int cachedSymbol()

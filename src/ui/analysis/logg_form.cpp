@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
@@ -19,6 +20,9 @@ TloggForm::TloggForm(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     auto* bar = new QHBoxLayout;
+    loggCountLabel = new QLabel(this);
+    loggCountLabel->setObjectName(QStringLiteral("loggCountLabel"));
+    bar->addWidget(loggCountLabel);
     visaLoggFel = new QCheckBox(this);
     visaLoggFel->setObjectName(QStringLiteral("visaLoggFel"));
     visaLoggVarningar = new QCheckBox(this);

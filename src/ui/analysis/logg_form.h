@@ -8,6 +8,7 @@
 
 struct UiTexts;
 class QCheckBox;
+class QLabel;
 class QPushButton;
 class QTableWidget;
 class QToolButton;
@@ -20,6 +21,8 @@ public:
     ~TloggForm() override;
 
     QTableWidget* loggMMGrid = nullptr;
+    // The number of shown findings.
+    QLabel* loggCountLabel = nullptr;
     QCheckBox* visaLoggFel = nullptr;
     QCheckBox* visaLoggVarningar = nullptr;
     QCheckBox* visaLoggTips = nullptr;

@@ -3,6 +3,7 @@
 
 #include "analysis/check_commands.h"
 #include "render/page_view_services.h"
+#include "ui/analysis/check_log_window.h"
 #include "ui/analysis/logg_form.h"
 #include "ui/pages/page_commands.h"
 #include "ui/projectsetup/project_settings_commands.h"
@@ -170,10 +171,20 @@ void install_log_panel(TMain_form& form)
         grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
         QObject::connect(grid, &QTableWidget::cellDoubleClicked, main, [main] { loggMMGridDblClick(*main); });
     }
+    install_check_log_window(form);
     TloggForm* log = form.logForm();
     if (!log)
         return;
     log->loggMMGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The floating form's own filters, print and update buttons.
+    for (QCheckBox* box : { log->visaLoggFel, log->visaLoggVarningar, log->visaLoggTips })
+        QObject::connect(box, &QCheckBox::clicked, main, [log] {
+            if (log->isVisible())
+                if (const auto& refill = log_panel_actions().refillLog)
+                    refill();
+        });
+    QObject::connect(log->loggPrint, &QPushButton::clicked, main, [] { mb_loggPrintClick(); });
+    QObject::connect(log->loggUpdate, &QPushButton::clicked, main, [main] { main->panelButtonClick(22); });
     QObject::connect(
         log->loggMMGrid, &QTableWidget::cellDoubleClicked, main, [main] { loggGridDblClick(*main); });
     QObject::connect(log->buttonDock, &QToolButton::clicked, main, [main] { main->loggForm_dockWindow(); });

@@ -386,6 +386,10 @@ void TMain_form::buildClientArea()
     logColumn->setContentsMargins(2, 0, 2, 2);
     logColumn->setSpacing(0);
     auto* logBar = new QHBoxLayout;
+    auto* loggCount = new QLabel(m_bottomPanel);
+    loggCount->setObjectName(QStringLiteral("loggCountLabel"));
+    logBar->addWidget(loggCount);
+    registerControl(loggCount, loggCount->objectName());
     m_visaLoggFel = new QCheckBox(m_bottomPanel);
     m_visaLoggFel->setObjectName(QStringLiteral("visaLoggFel"));
     m_visaLoggVarningar = new QCheckBox(m_bottomPanel);

@@ -1,0 +1,209 @@
+// The project check over small damaged projects built in the test, each with the findings it
+// must log, and over the example project, which checks without errors or warnings.
+#include "analysis/check_commands.h"
+#include "analysis/circuit_page_analysis.h"
+#include "make_example/example_project.h"
+#include "model/column_store.h"
+#include "model/program_settings.h"
+#include "model/progress_service.h"
+#include "model/project_document.h"
+#include "model/record_families_pages.h"
+#include "render/page_open.h"
+#include "render/page_store.h"
+#include "session/project_session.h"
+#include "support/circuit_rows.h"
+#include "support/page_rows.h"
+#include "support/project_session_fixture.h"
+
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <tuple>
+
+namespace
+{
+
+using Finding = std::tuple<qint32, qint32>; // code, page
+
+std::vector<Finding> loggedFindings()
+{
+    std::vector<Finding> all;
+    for (const CheckFinding& f : logg_findings())
+        all.emplace_back(f.code, f.page);
+    return all;
+}
+
+void freshProject()
+{
+    doc().replaceWithFresh();
+    clear_project_lists();
+    add_project_header_rows(20123456);
+}
+
+int installation(const QString& name)
+{
+    instSummary r;
+    r.aktiv = true;
+    r.installation = name;
+    return add_instSummary(r);
+}
+
+} // namespace
+
+TEST(ProjectCheck, DamagedProjectsLogTheirFindings)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> build;
+        std::vector<Finding> expected;
+    };
+    const Case cases[] = {
+        { "no pages", [] {}, {} },
+        { "page number used twice",
+            [] {
+                addTestPage({ 1, 0, 0, 5, 1 });
+                addTestPage({ 1, 0, 0, 5, 2 });
+                addTestPage({ 2, 0, 0, 5, 1 });
+            },
+            { { 1050, 1 }, { 1050, 2 } } },
+        { "inactive page does not count",
+            [] {
+                addTestPage({ 0, 0, 0, 3, 1 });
+                const int gone = addTestPage({ 0, 0, 0, 3, 1 });
+                pageSummary p = get_pageSummary(gone);
+                p.aktiv = false;
+                put_pageSummary(gone, p, false);
+            },
+            {} },
+        { "page without a drawing header",
+            [] {
+                doc().projectSetting.pageHeaderFil[14] = 0;
+                addTestPage({ 0, 0, 0, 1, 14 });
+            },
+            { { 1040, 1 } } },
+        { "circuit page without the project's header",
+            [] {
+                doc().projectSetting.pageHeaderFil[1] = 0;
+                addTestPage({ 0, 0, 0, 1, 1 });
+            },
+            { { 1040, 1 } } },
+        { "blank installation name",
+            [] {
+                installation(QStringLiteral("  "));
+                installation(QStringLiteral(" A1 "));
+            },
+            { { 2010, 0 } } },
+    };
+    for (const Case& c : cases) {
+        freshProject();
+        // A project with its drawing headers set, so only the built damage is found.
+        for (qint32& header : doc().projectSetting.pageHeaderFil)
+            header = 1;
+        c.build();
+        logg_clear();
+        check_designation_names();
+        check_pages(false);
+        EXPECT_EQ(loggedFindings(), c.expected) << c.name;
+    }
+    // The installation names are stored trimmed.
+    EXPECT_EQ(get_instSummary(2).installation, QStringLiteral("A1"));
+    freshProject();
+}
+
+TEST(ProjectCheck, ProjectSettingsLogUnsetSignsHeadersAndDefaultSymbols)
+{
+    freshProject();
+    projectSetting_Memory& s = doc().projectSetting;
+    for (qint32& header : s.pageHeaderFil)
+        header = 1;
+    s.sign_row = QStringLiteral("R");
+    for (qint32* symbol :
+        { &s.wireName_symbol_bibID, &s.wireSpec_symbol_bibID, &s.cable_symbol_bibID, &s.terminal_symbol_bibID,
+            &s.blackbox_symbol_bibID, &s.crossRef_symbol_bibID, &s.rev_symbol_bibID })
+        *symbol = 1;
+    logg_clear();
+    check_project_settings();
+    EXPECT_TRUE(logg_findings().empty());
+
+    s.pageHeaderFil[2] = 0;
+    s.pageHeaderFil[14] = 0; // not a setting of its own: the page decides
+    s.pageHeaderFil[71] = 0;
+    s.sign_loc.clear();
+    s.cable_symbol_bibID = 0;
+    logg_clear();
+    check_project_settings();
+    const std::vector<Finding> expected = { { 2212, -1 }, { 2271, -1 }, { 3001, -1 }, { 3012, -1 } };
+    EXPECT_EQ(loggedFindings(), expected);
+    freshProject();
+}
+
+TEST(ProjectCheck, CancelStopsAfterTheCurrentPageAndKeepsItsFindings)
+{
+    freshProject();
+    for (int i = 0; i < 3; ++i)
+        addTestPage({ 0, 0, 0, 9, 3 });
+    logg_clear();
+    // The cancel button is pressed while the first page is checked.
+    QTimer::singleShot(0, [] { utskriftProgress().avbrytClick(); });
+    check_pages(false);
+    const std::vector<Finding> expected = { { 1050, 1 }, { 1040, 1 } };
+    EXPECT_EQ(loggedFindings(), expected);
+    EXPECT_EQ(utskriftProgress().utskriftTyp, 0);
+    logg_clear();
+    freshProject();
+}
+
+// The example project has pages of the circuit type only: the settings warn of the drawing
+// headers of the other page types and give their tips, and nothing else is found.
+TEST(ProjectCheck, ExampleProjectChecksWithoutErrorsOrPageFindings)
+{
+    ProjectSessionFixture fixture;
+    ASSERT_TRUE(write_example_project(fixture.root()));
+    close_document();
+    CircuitAnalysis* before = installCircuitAnalysis(&circuitAnalysisService());
+    ASSERT_TRUE(open_projekt(programSettings().programFolder + kExampleFolder, kExampleName, false));
+    kontrollera_projekt();
+    int circuitPages = 0;
+    for (int row = 1; row < doc().store.table(StoreFamily::pageSummary).rowCount(); ++row)
+        circuitPages += get_pageSummary(row).aktiv && get_pageSummary(row).typ == 1;
+    EXPECT_EQ(circuitPages, 2);
+    for (const CheckFinding& f : logg_findings()) {
+        const bool headerSetting = f.page == -1 && f.code >= 2211 && f.code <= 2275;
+        EXPECT_TRUE(headerSetting || f.code >= 3000)
+            << f.code << " " << f.pageText.toStdString() << ": " << f.message.toStdString();
+        EXPECT_TRUE(f.message.size() > 0 && !f.message.startsWith(QStringLiteral("?("))) << f.code;
+    }
+    EXPECT_TRUE(fixture.shown.errors.isEmpty());
+    EXPECT_TRUE(fixture.shown.questions.isEmpty());
+    close_document();
+    installCircuitAnalysis(before);
+    logg_clear();
+}
+
+TEST(ProjectCheck, OpensEveryCircuitPageWithLoggingAndReopensTheOpenPage)
+{
+    freshProject();
+    addCircuitHeaderRows();
+    symbib_reset_state();
+    doc().projectSetting.pageHeaderFil[1] = makeCircuitFrameLibrary(1, {});
+    doc().libraryLoaded = true;
+    const int first = addTestPage({ 0, 0, 0, 1, 1 });
+    const int second = addTestPage({ 0, 0, 0, 2, 1 });
+    // A wire name on the second page that lies on no wire.
+    add_pageWire(wireNameRecord(second, 500000, 500000, QStringLiteral("W7")));
+    CircuitAnalysis* before = installCircuitAnalysis(&circuitAnalysisService());
+    oppnaSida(0, 0, 1, 1, -1, first, 1);
+    ASSERT_EQ(doc().pageSetting.ref_nuSida, first);
+    kontrollera_projekt();
+    installCircuitAnalysis(before);
+    std::vector<Finding> onPages;
+    for (const CheckFinding& f : logg_findings())
+        if (f.page > 0)
+            onPages.emplace_back(f.code, f.page);
+    const std::vector<Finding> expected = { { 2232, second } };
+    EXPECT_EQ(onPages, expected);
+    EXPECT_EQ(doc().pageSetting.ref_nuSida, first);
+    logg_clear();
+    symbib_reset_state();
+    freshProject();
+}

@@ -1,0 +1,104 @@
+// The check log window: both grids filled from the findings by the filter boxes, coloured by
+// kind and counted, a double click on a filled line jumping to its page and point, and the
+// print's page count and fit on the page.
+#include "analysis/check_commands.h"
+#include "render/page_view_services.h"
+#include "ui/analysis/check_log_print.h"
+#include "ui/analysis/logg_form.h"
+#include "ui/shell/log_panel.h"
+#include "ui/shell/main_window.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPdfWriter>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+QStringList column(const QTableWidget& grid, int c)
+{
+    QStringList cells;
+    for (int r = 0; r < grid.rowCount(); ++r)
+        cells << (grid.item(r, c) ? grid.item(r, c)->text() : QString());
+    return cells;
+}
+
+} // namespace
+
+TEST(CheckLogWindow, FillsBothGridsByTheFilterAndJumpsFromALine)
+{
+    TMain_form form;
+    install_log_panel(form);
+    logg_clear();
+    logg_add(1050, 4, 0, 0, QStringLiteral("7"));
+    logg_add(2232, 4, 120000, 340000, QStringLiteral("W1"));
+    logg_add(3101, 5, 10000, 20000);
+    logg_add(42, 5, 0, 0);
+    logUpdate();
+    auto* docked = form.controlAs<QTableWidget>(QStringLiteral("loggMMGrid"));
+    ASSERT_TRUE(docked);
+    for (const QTableWidget* grid : { docked, form.logForm()->loggMMGrid }) {
+        EXPECT_EQ(column(*grid, 3), QStringList({ "1050", "2232", "3101" }));
+        EXPECT_EQ(grid->item(0, 5)->background().color(), QColor(255, 0, 0));
+        EXPECT_EQ(grid->item(1, 5)->background().color(), QColor(255, 255, 0));
+        EXPECT_EQ(grid->item(2, 5)->background().color(), QColor(0xC0, 0xC0, 0xC0));
+    }
+    EXPECT_TRUE(
+        form.controlAs<QLabel>(QStringLiteral("loggCountLabel"))->text().startsWith(QStringLiteral("3 ")));
+
+    // The docked filter boxes refill the grids while the docked log shows.
+    form.controlAs<QCheckBox>(QStringLiteral("visaLoggFel"))->click();
+    EXPECT_EQ(column(*docked, 3), QStringList({ "2232", "3101" }));
+    form.controlAs<QCheckBox>(QStringLiteral("visaLoggVarningar"))->click();
+    form.controlAs<QCheckBox>(QStringLiteral("visaLoggTips"))->click();
+    EXPECT_EQ(column(*docked, 3), QStringList({ "" }));
+    EXPECT_TRUE(
+        form.controlAs<QLabel>(QStringLiteral("loggCountLabel"))->text().startsWith(QStringLiteral("0 ")));
+    form.controlAs<QCheckBox>(QStringLiteral("visaLoggVarningar"))->click();
+
+    // A double click on the wire name's line opens its page with the point marked.
+    LogPanelActions saved = log_panel_actions();
+    QStringList opened;
+    log_panel_actions().openPage = [&](int page, int sheet, int id) {
+        opened << QStringLiteral("%1 %2 %3").arg(page).arg(sheet).arg(id);
+    };
+    docked->setCurrentCell(0, 5);
+    Q_EMIT docked->cellDoubleClicked(0, 5);
+    log_panel_actions() = saved;
+    EXPECT_EQ(opened, QStringList({ "4 1 -1" }));
+    EXPECT_EQ(logMarkerPoint.x, 120000);
+    EXPECT_EQ(logMarkerPoint.y, 340000);
+    logMarkerPoint = {};
+    logg_clear();
+    installCheckLogWindow(nullptr);
+}
+
+TEST(CheckLogWindow, PrintScaleFitsTheWholeSheetOnThePage)
+{
+    const std::pair<int, int> pages[]
+        = { { 3508, 2480 }, { 2480, 3508 }, { 7016, 4961 }, { 1000, 1000 }, { 5000, 800 } };
+    for (const auto& [width, height] : pages) {
+        const double scale = logPrintScale(width, height);
+        EXPECT_LE(2970 / scale, width) << width << "x" << height;
+        EXPECT_LE(2100 / scale, height) << width << "x" << height;
+        // One side fills the page: the sheet is no smaller than it must be.
+        EXPECT_TRUE(std::abs(2970 / scale - (width - 1)) < 1 || std::abs(2100 / scale - (height - 1)) < 1);
+    }
+}
+
+TEST(CheckLogWindow, PrintsTwentySevenLinesAPage)
+{
+    QTemporaryDir dir;
+    const std::pair<int, int> cases[] = { { 0, 1 }, { 27, 1 }, { 54, 2 }, { 55, 3 } };
+    for (const auto& [lines, pages] : cases) {
+        QPdfWriter pdf(dir.filePath(QStringLiteral("log%1.pdf").arg(lines)));
+        pdf.setPageOrientation(QPageLayout::Landscape);
+        CheckLogPrintHead head;
+        head.pageOfPages = QStringLiteral("##1 / ##2");
+        std::vector<CheckLogPrintLine> printed(size_t(lines), { "2232", "=A1/1", "message" });
+        EXPECT_EQ(printCheckLogLines(pdf, head, printed), pages) << lines;
+    }
+}
