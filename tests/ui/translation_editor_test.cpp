@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace
@@ -121,4 +122,15 @@ TEST_F(TranslationEditorTest, CellsCopyAndPasteAsTabSeparatedText)
     grid.clearSelectedCells();
     EXPECT_TRUE(model.index(motor, 2).data().toString().isEmpty());
     EXPECT_EQ(model.index(pump, 1).data().toString(), "Pump");
+}
+
+TEST_F(TranslationEditorTest, OpensLargeEnoughForTheGrid)
+{
+    // The window is sized to its hint as it opens, as far as the screen lets a window grow.
+    TeditTranslation form;
+    form.loadTexts();
+    form.adjustSize();
+    const QSize screen = form.screen()->availableGeometry().size() * 2 / 3;
+    EXPECT_GE(form.width(), std::min(900, screen.width()));
+    EXPECT_GE(form.height(), std::min(600, screen.height()));
 }

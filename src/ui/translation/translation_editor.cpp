@@ -132,7 +132,6 @@ TeditTranslation::TeditTranslation(QWidget* parent)
 {
     setObjectName(QStringLiteral("editTranslation"));
     helpContext = kHelpContext;
-    resize(944, 610);
     auto* layout = new QVBoxLayout(this);
 
     auto* top = new QHBoxLayout;

@@ -60,6 +60,9 @@ public:
     // Runs a pending filter at once.
     void applyFilters();
 
+    // The window opens at this size: the grid needs the room, and its own hint is small.
+    QSize sizeHint() const override { return { 944, 610 }; }
+
     // The grid: its selected cells copy and paste as TAB-separated text.
     GridTableView& grid() { return *m_grid; }
 
