@@ -26,6 +26,7 @@ namespace
 {
 
 constexpr int kHelpContext = 573;
+constexpr int kColumnWidth = 220;
 constexpr int kCopyText = 501;
 constexpr int kPasteText = 502;
 constexpr int kFilterDelayMs = 500;
@@ -154,6 +155,9 @@ TeditTranslation::TeditTranslation(QWidget* parent)
     m_grid->setObjectName(QStringLiteral("translationGrid"));
     m_grid->setModel(m_model);
     m_grid->horizontalHeader()->setSectionsClickable(true);
+    // Language names and texts need more room than the default column width.
+    m_grid->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->verticalHeader()->setDefaultSectionSize(17);
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_grid, &QWidget::customContextMenuRequested, this, &TeditTranslation::showPopup);
