@@ -2,7 +2,9 @@
 #include "model/translation_project_texts.h"
 
 #include "model/crossref_addresses.h"
+#include "model/designations.h"
 #include "model/number_helpers.h"
+#include "model/page_numbers.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
@@ -102,6 +104,196 @@ void collectRevisionTexts(TranslationRows& rows)
         const QString address = pageAddress(rev.page_Ref);
         rows.add_text_row(QStringLiteral("rk"), r, rev.guid, rev.short_revision_text, address);
         rows.add_text_row(QStringLiteral("rl"), r, rev.guid, rev.long_revision_text, address);
+    }
+}
+
+// Where a placed symbol sits, followed by its designation in parentheses.
+QString symbolAddress(qint32 symbolRow)
+{
+    return get_crossRef_address(symbolRow, 0, 0, 0, 0, 0) + QStringLiteral(" (")
+        + get_objekt_designation(symbolRow, 0, 0, 0, false) + QLatin1Char(')');
+}
+
+void collectCableComments(TranslationRows& rows)
+{
+    const int count = familyRows(StoreFamily::daraCable);
+    for (int r = 1; r < count; ++r) {
+        const daraCable cable = get_daraCable(r);
+        if (!cable.aktiv)
+            continue;
+        const qint32 part = find_pageKabelPart_row(r);
+        if (part <= 0)
+            continue;
+        const QString context = pageAddress(get_pageKabelPart(part).page_Ref) + QStringLiteral(" (")
+            + get_objekt_designation(0, r, 0, 0, false) + QLatin1Char(')');
+        rows.add_text_row(QStringLiteral("kk"), r, cable.guid, cable.kommentar, context);
+    }
+}
+
+constexpr qint32 kWireSpecTyp = 162;
+
+// A wire specification whose two logic links point at existing logic rows.
+bool wireSpecOnPotential(const pageWireSpec& spec)
+{
+    const int logicRows = familyRows(StoreFamily::pageLogic);
+    return spec.aktiv && spec.typ == kWireSpecTyp && spec.logic_back > 0 && spec.logic_back < logicRows
+        && spec.logic_forw > 0 && spec.logic_forw < logicRows;
+}
+
+void collectWireSpecComments(TranslationRows& rows)
+{
+    // Not built yet: the potential search that tells the leading wire specification of a potential
+    // from those following it is missing; every specification on a potential is listed as leading,
+    // and a changed comment is written to that specification alone.
+    const int count = familyRows(StoreFamily::pageWireSpec);
+    for (int r = 1; r < count; ++r) {
+        const pageWireSpec spec = get_pageWireSpec(r);
+        if (wireSpecOnPotential(spec))
+            rows.add_text_row(
+                QStringLiteral("ws"), r, spec.guid, spec.wireKommentar, pageAddress(spec.page_Ref));
+    }
+}
+
+// The comment and the text lines of an engraving text row, listed under "gb" and "gt<i>/<n>".
+void addEngravingRows(TranslationRows& rows, qint32 engravingRow, int reference, const QString& context)
+{
+    if (engravingRow <= 0 || engravingRow >= familyRows(StoreFamily::symbolGravyrTyp_v2))
+        return;
+    const symbolGravyrTyp_v2 e = get_symbolGravyrTyp_v2(engravingRow);
+    if (!e.aktiv || e.gravyrID <= 0)
+        return;
+    rows.add_text_row(QStringLiteral("gb"), engravingRow, e.guid, e.gravyrKommentar, context);
+    // Lines without any text are left out by add_text_row, so the unused lines of a plate add
+    // nothing.
+    for (int n = 1; n <= kEngravingLines; ++n) {
+        rows.add_text_row(QStringLiteral("gt%1/%2").arg(reference).arg(n), engravingRow, e.guid,
+            e.textRad[std::size_t(n - 1)], context);
+    }
+}
+
+constexpr qint32 kEngravingPlacementTyp = 253;
+
+bool carriesEngravings(const pageSymbol_Memory& s)
+{
+    return s.aktiv && !s.offline && (s.typ == 10 || s.typ == 140 || s.typ == 142 || s.typ == 148);
+}
+
+void collectEngravings(TranslationRows& rows)
+{
+    const int placements = familyRows(StoreFamily::pageGravyr);
+    for (int r = 1; r < placements; ++r) {
+        const pageGravyr g = get_pageGravyr(r);
+        if (g.aktiv && g.typ == kEngravingPlacementTyp && g.symbol_Ref == 0)
+            addEngravingRows(rows, g.value1, 0, pageAddress(g.page_Ref));
+    }
+    const int symbols = familyRows(StoreFamily::pageSymbol_Memory);
+    for (int r = 1; r < symbols; ++r) {
+        const pageSymbol_Memory s = get_pageSymbol_Memory(r);
+        if (!carriesEngravings(s))
+            continue;
+        for (int i = 1; i <= int(s.gravyrID.size()); ++i) {
+            if (s.gravyrID[std::size_t(i - 1)] > 0)
+                addEngravingRows(rows, s.gravyrID[std::size_t(i - 1)], i, symbolAddress(r));
+        }
+    }
+}
+
+bool carriesLabels(const pageSymbol_Memory& s)
+{
+    const bool typed = (s.typ >= 140 && s.typ <= 143) || s.typ == 145 || s.typ == 148 || s.typ == 149;
+    return s.aktiv && !s.offline && typed && s.editableText >= 1;
+}
+
+// The page text rows of a symbol's labels in label order: the symbol's own logic rows of kind
+// 146 or 147 from its first logic row on, each with a text row of the symbol. Collecting and
+// writing back count the same rows, so label n is always the same text.
+std::vector<qint32> symbolLabelTexts(qint32 symbolRow, const pageSymbol_Memory& s)
+{
+    std::vector<qint32> texts;
+    const int logicRows = familyRows(StoreFamily::pageLogic);
+    const int textRows = familyRows(StoreFamily::pageText);
+    bool inside = false;
+    for (int l = std::max(1, s.logicStart); l < logicRows; ++l) {
+        const pageLogic logic = get_pageLogic(l);
+        const bool belongs
+            = logic.aktiv && logic.symbol_Ref == symbolRow && (logic.typ == 146 || logic.typ == 147);
+        if (!belongs) {
+            if (inside)
+                break;
+            continue;
+        }
+        inside = true;
+        if (logic.connectionRef > 0 && logic.connectionRef < textRows
+            && get_pageText(logic.connectionRef).symbol_Ref == symbolRow)
+            texts.push_back(logic.connectionRef);
+    }
+    return texts;
+}
+
+void collectSymbolLabels(TranslationRows& rows)
+{
+    const int count = familyRows(StoreFamily::pageSymbol_Memory);
+    for (int r = 1; r < count; ++r) {
+        const pageSymbol_Memory s = get_pageSymbol_Memory(r);
+        if (!carriesLabels(s))
+            continue;
+        const std::vector<qint32> texts = symbolLabelTexts(r, s);
+        for (std::size_t j = 0; j < texts.size(); ++j) {
+            rows.add_text_row(
+                QStringLiteral("lt%1").arg(j + 1), r, s.guid, get_pageText(texts[j]).text, symbolAddress(r));
+        }
+    }
+}
+
+constexpr qint32 kIoListSymbolTyp = 148;
+constexpr qint32 kIoPointSymbolTyp = 149;
+
+// The placed symbol of an active IO-list row when that symbol is active and on a page; 0 else.
+qint32 ioListSymbol(const IOlistTyp& io)
+{
+    if (!io.aktiv || io.ref_EDS <= 0 || io.ref_EDS >= familyRows(StoreFamily::pageSymbol_Memory))
+        return 0;
+    const pageSymbol_Memory s = get_pageSymbol_Memory(io.ref_EDS);
+    return s.aktiv && !s.offline ? io.ref_EDS : 0;
+}
+
+void collectIoLists(TranslationRows& rows)
+{
+    const int count = familyRows(StoreFamily::IOlistTyp);
+    for (int r = 1; r < count; ++r) {
+        const IOlistTyp io = get_IOlistTyp(r);
+        const qint32 symbolRow = ioListSymbol(io);
+        if (symbolRow == 0)
+            continue;
+        const pageSymbol_Memory s = get_pageSymbol_Memory(symbolRow);
+        QString kind;
+        if (s.typ == kIoListSymbolTyp)
+            kind = io.refIO_EDO > 0 ? QStringLiteral("li%1").arg(io.refIO_EDO) : QStringLiteral("li");
+        else if (s.typ == kIoPointSymbolTyp && io.refIO_EDO == 0)
+            kind = QStringLiteral("li");
+        else
+            continue;
+        rows.add_text_row(kind, r, s.guid, io.IObeskrivning, symbolAddress(symbolRow));
+    }
+}
+
+bool isMacroWithTexts(const pageMacroLayoutTyp& m)
+{
+    return m.aktiv && (m.typ == 200 || m.typ == 205) && m.filID_EDS == 0;
+}
+
+void collectMacroTexts(TranslationRows& rows)
+{
+    const int count = familyRows(StoreFamily::pageMacroLayoutTyp);
+    for (int r = 1; r < count; ++r) {
+        const pageMacroLayoutTyp m = get_pageMacroLayoutTyp(r);
+        if (!isMacroWithTexts(m))
+            continue;
+        for (int i = 1; i <= kMacroTexts; ++i) {
+            const translationArray15& text = m.texter[std::size_t(i - 1)].manText;
+            if (!text[0].isEmpty())
+                rows.add_text_row(QStringLiteral("ls%1").arg(i), r, m.guid, text, pageAddress(m.page_Ref));
+        }
     }
 }
 
@@ -225,15 +417,131 @@ bool writeRevision(const TranslationRows& rows, int i)
     return true;
 }
 
+bool writeCableComment(const TranslationRows& rows, int i)
+{
+    const int r = firstActiveWithKey(StoreFamily::daraCable, get_daraCable, rows.row(i).key);
+    if (r == 0)
+        return false;
+    daraCable cable = get_daraCable(r);
+    cable.kommentar = rows.slotTexts(i, cable.kommentar);
+    put_daraCable(r, cable);
+    return true;
+}
+
+bool writeWireSpecComment(const TranslationRows& rows, int i)
+{
+    const int count = familyRows(StoreFamily::pageWireSpec);
+    for (int r = 1; r < count; ++r) {
+        pageWireSpec spec = get_pageWireSpec(r);
+        if (spec.aktiv && spec.typ == kWireSpecTyp && spec.guid == rows.row(i).key) {
+            spec.wireKommentar = rows.slotTexts(i, spec.wireKommentar);
+            put_pageWireSpec(r, spec);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool writeEngraving(const TranslationRows& rows, int i)
+{
+    const TranslationRow& row = rows.row(i);
+    symbolGravyrTyp_v2 e;
+    if (!keyedRow(StoreFamily::symbolGravyrTyp_v2, get_symbolGravyrTyp_v2, row, e))
+        return false;
+    if (row.kind == QLatin1String("gb")) {
+        e.gravyrKommentar = rows.slotTexts(i, e.gravyrKommentar);
+    } else {
+        // "gt<reference>/<line>": the reference 0..4, the line 1..15.
+        const int slash = row.kind.indexOf(QLatin1Char('/'));
+        if (slash < 0)
+            return false;
+        bool referenceOk = false;
+        bool lineOk = false;
+        const int reference = row.kind.mid(2, slash - 2).toInt(&referenceOk);
+        const int line = row.kind.mid(slash + 1).toInt(&lineOk);
+        if (!referenceOk || !lineOk || reference < 0 || reference > 4 || line < 1 || line > kEngravingLines)
+            return false;
+        translationArray15& text = e.textRad[std::size_t(line - 1)];
+        text = rows.slotTexts(i, text);
+    }
+    put_symbolGravyrTyp_v2(row.recordIndex, e);
+    return true;
+}
+
+bool writeSymbolLabel(const TranslationRows& rows, int i)
+{
+    const TranslationRow& row = rows.row(i);
+    pageSymbol_Memory s;
+    if (!keyedRow(StoreFamily::pageSymbol_Memory, get_pageSymbol_Memory, row, s))
+        return false;
+    const int n = kindNumber(row.kind);
+    const std::vector<qint32> texts = symbolLabelTexts(row.recordIndex, s);
+    if (n < 1 || n > int(texts.size()))
+        return false;
+    const qint32 textRow = texts[std::size_t(n - 1)];
+    pageText t = get_pageText(textRow);
+    t.text = rows.slotTexts(i, t.text);
+    put_pageText(textRow, t);
+    return true;
+}
+
+bool writeIoList(const TranslationRows& rows, int i)
+{
+    const TranslationRow& row = rows.row(i);
+    const int count = familyRows(StoreFamily::IOlistTyp);
+    if (row.recordIndex <= 0 || row.recordIndex >= count)
+        return false;
+    IOlistTyp io = get_IOlistTyp(row.recordIndex);
+    if (!io.aktiv || io.ref_EDS <= 0 || io.ref_EDS >= familyRows(StoreFamily::pageSymbol_Memory)
+        || get_pageSymbol_Memory(io.ref_EDS).guid != row.key)
+        return false;
+    io.IObeskrivning = rows.slotTexts(i, io.IObeskrivning);
+    put_IOlistTyp(row.recordIndex, io);
+    // The IO point's own row, linked to this one, shows the same description.
+    const int n = kindNumber(row.kind);
+    if (n > 0 && n < count) {
+        IOlistTyp point = get_IOlistTyp(n);
+        if (point.aktiv && point.ref_EDS > 0 && point.refIO_EDO == row.recordIndex
+            && point.ref_EDS < familyRows(StoreFamily::pageSymbol_Memory)
+            && get_pageSymbol_Memory(point.ref_EDS).typ == kIoPointSymbolTyp) {
+            point.IObeskrivning = io.IObeskrivning;
+            put_IOlistTyp(n, point);
+        }
+    }
+    return true;
+}
+
+bool writeMacroText(const TranslationRows& rows, int i)
+{
+    const TranslationRow& row = rows.row(i);
+    const int n = kindNumber(row.kind);
+    if (n < 1 || n > kMacroTexts)
+        return false;
+    const int count = familyRows(StoreFamily::pageMacroLayoutTyp);
+    for (int r = 1; r < count; ++r) {
+        pageMacroLayoutTyp m = get_pageMacroLayoutTyp(r);
+        if (isMacroWithTexts(m) && m.guid == row.key) {
+            translationArray15& text = m.texter[std::size_t(n - 1)].manText;
+            text = trimmed(rows.slotTexts(i, text));
+            put_pageMacroLayoutTyp(r, m);
+            return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 TranslationRows translation_collect_project_texts()
 {
     TranslationRows rows(doc().projectSetting.translationLang);
     collectPageTexts(rows);
-    // Not built yet: cable comments ("kk"), wire specification comments ("ws"), engraving texts
-    // ("gb", "gt"), symbol label texts ("lt"), IO-list descriptions ("li") and macro texts ("ls")
-    // need the cable parts, potentials, engravings and IO lists; they are not collected.
+    collectCableComments(rows);
+    collectWireSpecComments(rows);
+    collectEngravings(rows);
+    collectSymbolLabels(rows);
+    collectIoLists(rows);
+    collectMacroTexts(rows);
     collectPageSummaries(rows);
     collectProjectSettings(rows);
     collectRevisionTexts(rows);
@@ -285,6 +593,18 @@ bool translation_write_project_row(const TranslationRows& rows, int i, bool& tre
         return writeSettingGroup(rows, i, treeNeedUpdate);
     if (kind == QLatin1String("rk") || kind == QLatin1String("rl"))
         return writeRevision(rows, i);
+    if (kind == QLatin1String("kk"))
+        return writeCableComment(rows, i);
+    if (kind == QLatin1String("ws"))
+        return writeWireSpecComment(rows, i);
+    if (kind == QLatin1String("gb") || kind.startsWith(QLatin1String("gt")))
+        return writeEngraving(rows, i);
+    if (kind.startsWith(QLatin1String("lt")))
+        return writeSymbolLabel(rows, i);
+    if (kind.startsWith(QLatin1String("li")))
+        return writeIoList(rows, i);
+    if (kind.startsWith(QLatin1String("ls")))
+        return writeMacroText(rows, i);
     if (kind == QLatin1String("in"))
         return writeDesignation(
             rows, i, StoreFamily::instSummary, get_instSummary, put_instSummary, treeNeedUpdate);

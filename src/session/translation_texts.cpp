@@ -1,6 +1,7 @@
 // The library's translatable texts and the translation file flows.
 #include "session/translation_texts.h"
 
+#include "formats/library/symbib_cable_wire_types.h"
 #include "formats/library/symbib_object_family.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/translation_file.h"
@@ -16,6 +17,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <optional>
 
 namespace
 {
@@ -36,37 +38,125 @@ QString uiText(int nr)
     return lang_get_text(nr, programSettings().languageIndex);
 }
 
-// Company texts: "fn" the name, "f0" .. "f9" telephone, fax, web address, contact, e-mail,
-// personal telephone, three address lines and other information.
-int companyFieldOfKind(const QString& kind)
+// A library text kind: the object type it belongs to and the field of the object's record (the
+// descriptions for cable and wire types, which keep no record of the kind table).
+struct LibraryTextKind {
+    qint32 typ = 0;
+    int field = 0;
+};
+
+// Kinds of the kind table: "fn" and "f0" .. "f9" the company's name, telephone, fax, web
+// address, contact, e-mail, personal telephone, three address lines and other information;
+// "eb", "ec", "et", "ef" an engraving's description, plate colour, text colour and text font;
+// "sb" a DIN rail's and "cb" a cable duct's description. "dk" and "ek": cable and wire types.
+struct LibraryKindCode {
+    const char* code;
+    LibraryTextKind kind;
+};
+const LibraryKindCode kLibraryKinds[] = {
+    { "dk", { symbibTyp_cableType, 0 } },
+    { "ek", { symbibTyp_wireType, 0 } },
+    { "eb", { symbibTyp_engraving, engravingField::description } },
+    { "ec", { symbibTyp_engraving, engravingField::plateColour } },
+    { "et", { symbibTyp_engraving, engravingField::textColour } },
+    { "ef", { symbibTyp_engraving, engravingField::textFont } },
+    { "sb", { symbibTyp_dinRail, dinRailField::description } },
+    { "cb", { symbibTyp_cableDuct, cableDuctField::description } },
+    { "fn", { symbibTyp_company, companyField::name } },
+};
+
+std::optional<LibraryTextKind> libraryKindOf(const QString& code)
 {
-    if (kind == QLatin1String("fn"))
-        return companyField::name;
-    if (kind.size() == 2 && kind[0] == u'f' && kind[1].isDigit())
-        return companyField::phone + kind[1].digitValue();
-    return -1;
+    for (const LibraryKindCode& k : kLibraryKinds) {
+        if (code == QLatin1String(k.code))
+            return k.kind;
+    }
+    if (code.size() == 2 && code[0] == u'f' && code[1].isDigit())
+        return LibraryTextKind { symbibTyp_company, companyField::phone + code[1].digitValue() };
+    return std::nullopt;
 }
 
-QString companyKind(int field)
+QString libraryKindCode(qint32 typ, int field)
 {
-    return field == companyField::name ? QStringLiteral("fn")
-                                       : QStringLiteral("f%1").arg(field - companyField::phone);
+    for (const LibraryKindCode& k : kLibraryKinds) {
+        if (k.kind.typ == typ && k.kind.field == field)
+            return QLatin1String(k.code);
+    }
+    if (typ == symbibTyp_company && field > companyField::name && field <= companyField::other)
+        return QStringLiteral("f%1").arg(field - companyField::phone);
+    return {};
 }
 
-void collectCompanies(TranslationRows& rows)
+bool isTypeObject(qint32 typ)
+{
+    return typ == symbibTyp_cableType || typ == symbibTyp_wireType;
+}
+
+// The field whose slot-0 text names an object in its key: the company name for companies (their
+// stored `symbolNamn` is the telephone number), the kind's name field for the others.
+int nameFieldOf(const symbibObjectKind& kind)
+{
+    return kind.typ == symbibTyp_company ? int(companyField::name) : kind.nameField;
+}
+
+QString objectKey(qint32 id, const QString& name)
+{
+    return QStringLiteral("{%1: %2}").arg(id).arg(name);
+}
+
+// The objects of a type in library slot 1 that are in use (status 0 or 1), by object number.
+template <class Visit> void forEachLibraryObject(qint32 typ, Visit visit)
 {
     const symbib_slot& slot = symbibSlot(kLibrarySlot);
     for (int id = 2; id < slot.entryCount(); ++id) {
         const symbibIndexEntry& entry = slot.index[std::size_t(id)];
-        if (entry.typ != symbibTyp_company || (entry.status != 0 && entry.status != 1))
-            continue;
+        if (entry.typ == typ && (entry.status == 0 || entry.status == 1))
+            visit(id);
+    }
+}
+
+void collectTypeObjects(TranslationRows& rows, qint32 typ)
+{
+    forEachLibraryObject(typ, [&](int id) {
+        symbibTypeObject object;
+        if (symbib_type_object_load(kLibrarySlot, typ, id, object)) {
+            rows.add_text_row(
+                libraryKindCode(typ, 0), id, objectKey(id, object.name), object.descriptions, object.name);
+        }
+    });
+}
+
+void collectKindObjects(TranslationRows& rows, qint32 typ)
+{
+    const symbibObjectKind* kind = symbib_object_kind(typ);
+    forEachLibraryObject(typ, [&](int id) {
         symbibObjectRecord record;
-        if (!symbib_object_load(kLibrarySlot, symbibTyp_company, id, record))
-            continue;
-        const QString name = record.texts[companyField::name][0];
-        const QString key = QStringLiteral("{%1: %2}").arg(id).arg(name);
-        for (int field = companyField::name; field <= companyField::other; ++field)
-            rows.add_text_row(companyKind(field), id, key, record.texts[std::size_t(field)], name);
+        if (!symbib_object_load(kLibrarySlot, typ, id, record))
+            return;
+        const QString name = record.texts[std::size_t(nameFieldOf(*kind))][0];
+        for (int field = 0; field < int(record.texts.size()); ++field) {
+            const QString code = libraryKindCode(typ, field);
+            if (!code.isEmpty())
+                rows.add_text_row(code, id, objectKey(id, name), record.texts[std::size_t(field)], name);
+        }
+    });
+}
+
+// The texts of a row put into the slots in use of `texts`. Descriptions of cable and wire types
+// and a company's other information get their line breaks back; the other texts are trimmed.
+void putRowTexts(const TranslationRows& rows, const TranslationRow& row, symbibTexts16& texts)
+{
+    const bool lineBreaks = row.kind == QLatin1String("dk") || row.kind == QLatin1String("ek");
+    for (int c = 0; c < rows.languageColumnCount(); ++c) {
+        QString text = row.texts[std::size_t(c)];
+        if (lineBreaks) {
+            text = text_marker_to_crlf(text);
+        } else {
+            text = text.trimmed();
+            if (row.kind == QLatin1String("f9"))
+                text = text_marker_to_crlf(text);
+        }
+        texts[std::size_t(rows.columnSlots()[std::size_t(c)])] = text;
     }
 }
 
@@ -78,10 +168,14 @@ TranslationRows translation_collect_library_texts()
     const auto& table = symbibSlot(kLibrarySlot).symbib_translationLang;
     std::copy(table.begin(), table.end(), languages.begin());
     TranslationRows rows(languages);
-    // Not built yet: cable types ("dk"), wire types ("ek"), components ("kb", "kt"), engravings
-    // ("eb", "ec", "et", "ef"), symbol texts ("dt"), DIN rails ("sb") and cable ducts ("cb") come
-    // with their library families; their texts are not collected.
-    collectCompanies(rows);
+    // Not built yet: components ("kb", "kt1", "kt2") have no library family and symbol texts
+    // ("dt") need a headless store of a symbol variant; their texts are not collected.
+    collectTypeObjects(rows, symbibTyp_cableType);
+    collectTypeObjects(rows, symbibTyp_wireType);
+    collectKindObjects(rows, symbibTyp_engraving);
+    collectKindObjects(rows, symbibTyp_dinRail);
+    collectKindObjects(rows, symbibTyp_cableDuct);
+    collectKindObjects(rows, symbibTyp_company);
     return rows;
 }
 
@@ -92,40 +186,48 @@ QString key_object_name(const QString& key)
     return colon < 0 ? inner : inner.mid(colon + 2);
 }
 
-TranslationLibraryWriteResult translation_write_library_texts(
-    const TranslationRows& rows, const QDateTime& now, const TranslationObjectStore& store)
+TranslationLibraryWriteResult translation_write_library_texts(const TranslationRows& rows,
+    const QDateTime& now, const TranslationObjectStore& store, const TranslationTypeStore& typeStore)
 {
     TranslationLibraryWriteResult result;
     // The name each object was given by this write-back: a company renamed by its "fn" row still
     // takes its other rows, whose keys carry the name it had when the editor opened.
     QHash<qint32, QString> renamed;
+    const auto counted = [&result](qint32 stored) {
+        if (stored == 0)
+            ++result.failedStores;
+        else
+            ++result.written;
+        return stored != 0;
+    };
     for (int i = 0; i < rows.rowCount(); ++i) {
         const TranslationRow& row = rows.row(i);
-        const int field = companyFieldOfKind(row.kind);
-        if (!row.changed || field < 0)
+        const std::optional<LibraryTextKind> kind = row.changed ? libraryKindOf(row.kind) : std::nullopt;
+        if (!kind)
             continue;
+        if (isTypeObject(kind->typ)) {
+            symbibTypeObject object;
+            if (!symbib_type_object_load(kLibrarySlot, kind->typ, row.recordIndex, object)
+                || object.name != key_object_name(row.key))
+                continue;
+            putRowTexts(rows, row, object.descriptions);
+            counted(typeStore ? typeStore(row.recordIndex, object)
+                              : symbib_type_object_store(kLibrarySlot, row.recordIndex, object, true, now));
+            continue;
+        }
         symbibObjectRecord record;
-        if (!symbib_object_load(kLibrarySlot, symbibTyp_company, row.recordIndex, record))
+        if (!symbib_object_load(kLibrarySlot, kind->typ, row.recordIndex, record))
             continue;
-        const QString storedName = record.texts[companyField::name][0];
+        const int nameField = nameFieldOf(*symbib_object_kind(kind->typ));
+        const QString storedName = record.texts[std::size_t(nameField)][0];
         if (storedName != key_object_name(row.key) && storedName != renamed.value(row.recordIndex))
             continue;
-        symbibTexts16& texts = record.texts[std::size_t(field)];
-        for (int c = 0; c < rows.languageColumnCount(); ++c) {
-            QString text = row.texts[std::size_t(c)].trimmed();
-            if (field == companyField::other)
-                text = text_marker_to_crlf(text);
-            texts[std::size_t(rows.columnSlots()[std::size_t(c)])] = text;
-        }
-        const qint32 stored = store ? store(row.recordIndex, record)
-                                    : symbib_object_store(kLibrarySlot, row.recordIndex, record, true, now);
-        if (stored == 0) {
-            ++result.failedStores;
-        } else {
-            ++result.written;
-            if (field == companyField::name)
-                renamed.insert(row.recordIndex, record.texts[companyField::name][0]);
-        }
+        putRowTexts(rows, row, record.texts[std::size_t(kind->field)]);
+        const bool stored
+            = counted(store ? store(row.recordIndex, record)
+                            : symbib_object_store(kLibrarySlot, row.recordIndex, record, true, now));
+        if (stored && kind->field == nameField)
+            renamed.insert(row.recordIndex, record.texts[std::size_t(nameField)][0]);
     }
     if (result.failedStores > 0) {
         errorMsg().text1 = QString::number(result.failedStores);

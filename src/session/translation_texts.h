@@ -3,6 +3,7 @@
 // the export and import of the translation file with their messages.
 #pragma once
 
+#include "formats/library/symbib_cable_wire_types.h"
 #include "model/symbib_object_kinds.h"
 #include "model/translation_rows.h"
 
@@ -14,17 +15,21 @@
 // The rows of the library in slot 1, over that library's language table.
 TranslationRows translation_collect_library_texts();
 
-// Writes every changed library row back into slot 1. Objects that carry neither the key's name
-// nor the name this write-back gave them are skipped; stores that fail are counted and reported
-// with message 995.
+// Writes every changed library row back into slot 1: companies, engravings, DIN rails and cable
+// ducts through their records, cable and wire types through their objects. Objects that carry
+// neither the key's name nor the name this write-back gave them are skipped; stores that fail are counted and
+// reported with message 995.
 struct TranslationLibraryWriteResult {
     int written = 0;
     int failedStores = 0;
 };
-// `store` stores one object and gives its number, 0 when it failed; the library's store by default.
+// `store` stores one object and gives its number, 0 when it failed, `typeStore` the same for cable
+// and wire types; the library's stores by default.
 using TranslationObjectStore = std::function<qint32(qint32 id, const symbibObjectRecord& record)>;
-TranslationLibraryWriteResult translation_write_library_texts(
-    const TranslationRows& rows, const QDateTime& now, const TranslationObjectStore& store = {});
+using TranslationTypeStore = std::function<qint32(qint32 id, const symbibTypeObject& object)>;
+TranslationLibraryWriteResult translation_write_library_texts(const TranslationRows& rows,
+    const QDateTime& now, const TranslationObjectStore& store = {},
+    const TranslationTypeStore& typeStore = {});
 
 // The name in a library key "{object: name}" or "{object-variant: name}".
 QString key_object_name(const QString& key);

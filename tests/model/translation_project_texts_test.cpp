@@ -2,9 +2,11 @@
 // written back into its record and slot.
 #include "model/column_store.h"
 #include "model/project_document.h"
+#include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "model/translation_project_texts.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -126,4 +128,144 @@ TEST(TranslationKinds, WriterSelectionByKindCode)
         SCOPED_TRACE(c.kind);
         EXPECT_EQ(translation_kind_has_writer(c.kind), c.selected);
     }
+}
+
+namespace
+{
+
+// One kind: `build` adds a record holding the base text "Bas", `stored` reads its texts back.
+struct KindCase {
+    const char* kind;
+    std::function<void()> build;
+    std::function<translationArray15()> stored;
+};
+
+int addSymbol(qint32 typ, const QString& guid)
+{
+    pageSymbol_Memory s;
+    s.aktiv = true;
+    s.typ = typ;
+    s.page_Ref = 1;
+    s.guid = guid;
+    return add_pageSymbol_Memory(s);
+}
+
+} // namespace
+
+TEST_F(TranslationProjectTextsTest, EveryKindRoundTripsThroughTheRows)
+{
+    const translationArray15 base { "Bas" };
+    int cableRow = 0, specRow = 0, engravingRow = 0, labelTextRow = 0, ioRow = 0, macroRow = 0;
+    const KindCase cases[] = {
+        { "kk",
+            [&] {
+                cableRow = add_daraCable({ .aktiv = true, .kommentar = base, .guid = "{k}" });
+                add_pageKabelPart({ .aktiv = true, .page_Ref = 1, .cable_Ref = cableRow, .core = 1 });
+            },
+            [&] { return get_daraCable(cableRow).kommentar; } },
+        { "ws",
+            [&] {
+                const int a = add_pageLogic({ .aktiv = true });
+                const int b = add_pageLogic({ .aktiv = true });
+                specRow = add_pageWireSpec({ .aktiv = true,
+                    .typ = 162,
+                    .wireKommentar = base,
+                    .logic_back = a,
+                    .logic_forw = b,
+                    .guid = "{w}" });
+            },
+            [&] { return get_pageWireSpec(specRow).wireKommentar; } },
+        { "gt0/2",
+            [&] {
+                symbolGravyrTyp_v2 e;
+                e.aktiv = true;
+                e.gravyrID = 7;
+                e.textRad[1] = base;
+                e.guid = "{g}";
+                engravingRow = add_symbolGravyrTyp_v2(e);
+                add_pageGravyr({ .aktiv = true, .page_Ref = 1, .typ = 253, .value1 = engravingRow });
+            },
+            [&] { return get_symbolGravyrTyp_v2(engravingRow).textRad[1]; } },
+        { "lt1",
+            [&] {
+                const int symbol = addSymbol(140, "{s}");
+                pageSymbol_Memory s = get_pageSymbol_Memory(symbol);
+                s.editableText = 1;
+                pageText t;
+                t.aktiv = true;
+                t.symbol_Ref = symbol;
+                t.text = base;
+                labelTextRow = add_pageText(t);
+                s.logicStart = add_pageLogic(
+                    { .aktiv = true, .symbol_Ref = symbol, .typ = 146, .connectionRef = labelTextRow });
+                put_pageSymbol_Memory(symbol, s);
+            },
+            [&] { return get_pageText(labelTextRow).text; } },
+        { "li",
+            [&] {
+                const int symbol = addSymbol(148, "{io}");
+                ioRow = add_IOlistTyp({ .aktiv = true, .ref_EDS = symbol, .IObeskrivning = base });
+            },
+            [&] { return get_IOlistTyp(ioRow).IObeskrivning; } },
+        { "ls3",
+            [&] {
+                pageMacroLayoutTyp m;
+                m.aktiv = true;
+                m.typ = 200;
+                m.page_Ref = 1;
+                m.texter[2].manText = base;
+                m.guid = "{m}";
+                macroRow = add_pageMacroLayoutTyp(m);
+            },
+            [&] { return get_pageMacroLayoutTyp(macroRow).texter[2].manText; } },
+    };
+    add_pageSummary({ .aktiv = true, .guid = "{p}" });
+    for (const KindCase& c : cases) {
+        SCOPED_TRACE(c.kind);
+        c.build();
+        TranslationRows rows = translation_collect_project_texts();
+        const int i = rowOf(rows, c.kind);
+        ASSERT_GE(i, 0);
+        ASSERT_TRUE(rows.setText(i, 1, "Base"));
+        ASSERT_TRUE(rows.setText(i, 2, "Basis"));
+        EXPECT_GE(translation_write_project_texts(rows).written, 1);
+        EXPECT_EQ(c.stored()[0], "Bas");
+        EXPECT_EQ(c.stored()[2], "Base");
+        EXPECT_EQ(c.stored()[6], "Basis");
+        const TranslationRows again = translation_collect_project_texts();
+        const int j = rowOf(again, c.kind);
+        ASSERT_GE(j, 0);
+        EXPECT_EQ(again.row(j).texts, (std::vector<QString> { "Bas", "Base", "Basis" }));
+    }
+}
+
+TEST_F(TranslationProjectTextsTest, ALabelIsWrittenToTheTextItWasReadFrom)
+{
+    // The symbol's first label row points at a text of another symbol: label 1 is the text of
+    // its second label row, both when listed and when written back.
+    const int symbol = addSymbol(140, "{s}");
+    pageText foreign;
+    foreign.aktiv = true;
+    foreign.symbol_Ref = symbol + 1;
+    foreign.text[0] = "Other";
+    const int foreignRow = add_pageText(foreign);
+    pageText own = foreign;
+    own.symbol_Ref = symbol;
+    own.text[0] = "Own";
+    const int ownRow = add_pageText(own);
+    pageSymbol_Memory s = get_pageSymbol_Memory(symbol);
+    s.editableText = 2;
+    s.logicStart
+        = add_pageLogic({ .aktiv = true, .symbol_Ref = symbol, .typ = 146, .connectionRef = foreignRow });
+    add_pageLogic({ .aktiv = true, .symbol_Ref = symbol, .typ = 147, .connectionRef = ownRow });
+    put_pageSymbol_Memory(symbol, s);
+
+    TranslationRows rows = translation_collect_project_texts();
+    const int label = rowOf(rows, "lt1");
+    ASSERT_GE(label, 0);
+    EXPECT_EQ(rows.row(label).texts[0], "Own");
+    ASSERT_TRUE(rows.setText(label, 1, "Eigen"));
+    EXPECT_EQ(translation_write_project_texts(rows).written, 1);
+    EXPECT_EQ(get_pageText(ownRow).text[2], "Eigen");
+    EXPECT_TRUE(get_pageText(foreignRow).text[2].isEmpty());
 }

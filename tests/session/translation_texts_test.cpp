@@ -1,6 +1,7 @@
-// Tests of the translation flows: the library's company texts, their write-back, and the export
-// and import of the translation file with their messages.
+// Tests of the translation flows: the library texts of every object kind, their write-back, and
+// the export and import of the translation file with their messages.
 #include "formats/library/symbib_object_family.h"
+#include "formats/library/symbib_object_reader.h"
 #include "formats/library_objects_fixture.h"
 #include "model/project_document.h"
 #include "session/translation_texts.h"
@@ -146,4 +147,49 @@ TEST(TranslationFileFlow, ImportAsksForTheLanguagesAndTakesTheTextsOnlyOnYes)
     TranslationRows rows(languages);
     EXPECT_FALSE(translation_import_file(rows, dir.filePath("none.csv")));
     EXPECT_EQ(messages.errors, QList<int> { 119 });
+}
+
+TEST_F(TranslationLibraryTest, EveryObjectKindRoundTripsThroughTheRows)
+{
+    struct Case {
+        qint32 typ;
+        const char* kind;
+        QString stored; // slot 3 after the write-back
+    };
+    // Cable and wire types take their line breaks back and are not trimmed; the others are trimmed.
+    const Case cases[] = { { 195, "dk", QStringLiteral(" Two\r\nlines") },
+        { 197, "ek", QStringLiteral(" Two\r\nlines") }, { 194, "eb", QStringLiteral("Two\u00A4lines") },
+        { 210, "sb", QStringLiteral("Two\u00A4lines") }, { 216, "cb", QStringLiteral("Two\u00A4lines") } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        symbolBib_v200 h = newHeader(c.typ, QStringLiteral("Obj%1").arg(c.typ));
+        h.beskrivning[0] = QStringLiteral("Bas");
+        const qint32 id = addObject(1, h);
+        TranslationRows rows = translation_collect_library_texts();
+        const int i = rowOf(rows, c.kind, id);
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(rows.row(i).key, QStringLiteral("{%1: Obj%2}").arg(id).arg(c.typ));
+        ASSERT_TRUE(rows.setText(i, 1, QStringLiteral(" Two\u00A4lines")));
+        EXPECT_EQ(translation_write_library_texts(rows, fixedNow()).written, 1);
+        EXPECT_EQ(symbib_get_symbolBib(1, id).beskrivning[3], c.stored);
+        EXPECT_EQ(symbib_get_symbolBib(1, id).beskrivning[0], "Bas");
+        const TranslationRows again = translation_collect_library_texts();
+        const int j = rowOf(again, c.kind, id);
+        ASSERT_GE(j, 0);
+        // The grid shows the text trimmed, line breaks as markers.
+        EXPECT_EQ(again.row(j).texts[1], QStringLiteral("Two\u00A4lines"));
+    }
+}
+
+TEST_F(TranslationLibraryTest, AFailedStoreOfACableTypeIsCounted)
+{
+    symbolBib_v200 h = newHeader(195, QStringLiteral("NYM"));
+    h.beskrivning[0] = QStringLiteral("Bas");
+    const qint32 id = addObject(1, h);
+    TranslationRows rows = translation_collect_library_texts();
+    rows.setText(rowOf(rows, "dk", id), 1, "Base");
+    ScopedMessageWindows messages;
+    const auto failing = [](qint32, const symbibTypeObject&) { return qint32(0); };
+    EXPECT_EQ(translation_write_library_texts(rows, fixedNow(), {}, failing).failedStores, 1);
+    EXPECT_EQ(messages.errors, QList<int> { 986 });
 }

@@ -11,6 +11,7 @@
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
+#include "model/translation_slots.h"
 #include "render/drawing_surface.h"
 #include "render/output_modes.h"
 #include "render/page_frame.h"
@@ -199,4 +200,26 @@ TEST(ExampleProject, FirstPageShowsItsFrameZonesAndConnectionLines)
             inked = inked || image.pixel(at.x(), at.y() + dy) != kBackground;
         EXPECT_TRUE(inked);
     }
+}
+
+TEST(ExampleProject, ItsLibraryLanguagesReachTheProjectsLanguageMap)
+{
+    ProjectSessionFixture fixture;
+    ASSERT_TRUE(write_example_project(fixture.root()));
+    close_document();
+    symbib_reset_state();
+    ASSERT_TRUE(openExample());
+
+    // The project takes the library's two languages, Swedish in its slot 3: the frame texts of
+    // the library are then shown from the library's Swedish slot.
+    const auto& library = symbibSlot(1).symbib_translationLang;
+    ASSERT_GT(library[0], 0);
+    ASSERT_GT(library[1], 0);
+    doc().projectSetting.translationLang = {};
+    doc().projectSetting.translationLang[0] = library[0];
+    doc().projectSetting.translationLang[3] = library[1];
+    translation_build_lib_slot_map();
+    EXPECT_EQ(doc().libSlotMap[1][0], 0);
+    EXPECT_EQ(doc().libSlotMap[1][3], 1);
+    doc().projectSetting.translationLang = {};
 }

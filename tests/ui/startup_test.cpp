@@ -30,6 +30,7 @@
 #include "ui/progress_window.h"
 #include "ui/question_window.h"
 #include "ui/shell/comp_setting_form.h"
+#include "ui/shell/display_translation.h"
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/splash_form.h"
@@ -178,6 +179,7 @@ TEST_F(StartupTest, ConnectsEveryServiceSignalHandlerAndControl)
     installEditorWindows(nullptr);
     installCircuitAnalysis(nullptr);
     computer_settings_actions() = ComputerSettingsActions();
+    display_translation_actions() = DisplayTranslationActions();
     programSettings().versionServerAddress.clear();
     EXPECT_FALSE(startup_wiring_gaps().isEmpty());
     // The web server address comes from its own file in the program folder.

@@ -1,11 +1,16 @@
 // Tests of the translation editor window: the grid over the project's texts, editing a cell,
-// the delayed filter, and OK writing the changed texts back only after the question.
+// the delayed filter, copy and paste of cells, and OK writing the changed texts back only after
+// the question.
 #include "model/column_store.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
 #include "support/recorded_messages.h"
+#include "ui/grid_table_view.h"
 #include "ui/translation/translation_editor.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace
@@ -86,4 +91,46 @@ TEST_F(TranslationEditorTest, TheFilterNarrowsTheGridOnceApplied)
     form.applyFilters();
     EXPECT_EQ(form.model().rowCount(), 1);
     EXPECT_EQ(form.model().index(0, 1).data().toString(), "Motor");
+}
+
+TEST_F(TranslationEditorTest, CellsCopyAndPasteAsTabSeparatedText)
+{
+    TeditTranslation form;
+    form.loadTexts();
+    TranslationTableModel& model = form.model();
+    const int motor = rowOfText(model, "Motor");
+    const int pump = rowOfText(model, "Pump");
+    ASSERT_GE(motor, 0);
+    ASSERT_GE(pump, 0);
+    GridTableView& grid = form.grid();
+    grid.selectionModel()->select(model.index(motor, 1), QItemSelectionModel::ClearAndSelect);
+    grid.copySelection();
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("Motor\r\n"));
+
+    // Pasted from the context column on: the context stays, the languages take the fields, and a
+    // quoted field with a line break arrives with the marker.
+    QApplication::clipboard()->setText(QStringLiteral("ignored\tMoteur\t\"Engine\nunit\"\r\n"));
+    grid.selectionModel()->select(model.index(motor, 0), QItemSelectionModel::ClearAndSelect);
+    grid.pasteClipboard();
+    EXPECT_NE(model.index(motor, 0).data().toString(), "ignored");
+    EXPECT_EQ(model.index(motor, 1).data().toString(), "Moteur");
+    EXPECT_EQ(model.index(motor, 2).data().toString(), QStringLiteral("Engine\u00A4unit"));
+    EXPECT_EQ(model.headerData(motor, Qt::Vertical, Qt::DisplayRole).toString(), "*");
+
+    // Delete empties the selected language cells.
+    grid.selectionModel()->select(model.index(motor, 2), QItemSelectionModel::ClearAndSelect);
+    grid.clearSelectedCells();
+    EXPECT_TRUE(model.index(motor, 2).data().toString().isEmpty());
+    EXPECT_EQ(model.index(pump, 1).data().toString(), "Pump");
+}
+
+TEST_F(TranslationEditorTest, OpensLargeEnoughForTheGrid)
+{
+    // The window is sized to its hint as it opens, as far as the screen lets a window grow.
+    TeditTranslation form;
+    form.loadTexts();
+    form.adjustSize();
+    const QSize screen = form.screen()->availableGeometry().size() * 2 / 3;
+    EXPECT_GE(form.width(), std::min(900, screen.width()));
+    EXPECT_GE(form.height(), std::min(600, screen.height()));
 }

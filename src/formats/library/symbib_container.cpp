@@ -481,7 +481,7 @@ void symbib_new_library(int n, const symbibHeaderObject& header, const QDateTime
     symbib_reset_slot(n);
     symbib_slot& slot = symbibSlot(n);
     slot.symbib_trans_counter = header.trans_counter;
-    slot.symbib_translationLang = header.translationLang;
+    symbib_set_translation_languages(n, header.translationLang);
     ByteWriter out;
     out.writeU8(symbib_stream_first_byte);
     symbib_write_header_object(out, header, true);

@@ -244,7 +244,7 @@ qint32 readLibraryHeader(int slot, ByteReader& in, symbolBib_v200& h)
     h.beskrivning[0] = header.fontName;
     s.symbib_lineTypes = header.lineTypes;
     s.symbib_trans_counter = header.trans_counter;
-    s.symbib_translationLang = header.translationLang;
+    symbib_set_translation_languages(slot, header.translationLang);
     state.symbib_header_no_translation = !withTranslations;
     return ok ? 0 : -1;
 }

@@ -4,6 +4,7 @@
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_old_format.h"
+#include "model/symbib_state.h"
 
 #include <algorithm>
 
@@ -36,6 +37,13 @@ symbib_slot& symbibSlot(int n)
     return scratch;
 }
 
+void symbib_set_translation_languages(int n, const std::array<qint32, symbib_translation_slots>& languages)
+{
+    symbibSlot(n).symbib_translationLang = languages;
+    if (n >= 1 && n < int(symbibLang.size()))
+        symbibLang[std::size_t(n)] = languages;
+}
+
 void symbib_reset_slot(int n)
 {
     if (!symbib_valid_slot(n))
@@ -45,7 +53,7 @@ void symbib_reset_slot(int n)
     slot.slotFileName.clear();
     slot.index.clear();
     slot.symbib_trans_counter = 0;
-    slot.symbib_translationLang.fill(0);
+    symbib_set_translation_languages(n, {});
     slot.stream.clear();
     slot.position = 0;
 }
@@ -59,7 +67,7 @@ bool symbib_copy_slot(int a, int b)
     to.index.insert(to.index.end(), from.index.begin(), from.index.end());
     to.stream.append(from.stream);
     to.symbib_trans_counter = from.symbib_trans_counter;
-    to.symbib_translationLang = from.symbib_translationLang;
+    symbib_set_translation_languages(b, from.symbib_translationLang);
     return true;
 }
 

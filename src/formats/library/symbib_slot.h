@@ -80,6 +80,10 @@ symbib_slot& symbibSlot(int n);
 // The library's translation slots 1 to 15 that have a language, in slot order.
 std::vector<int> symbib_language_slots(int slot);
 
+// Sets the language table of slot n, and the copy of it that the project's language map is built
+// from, so the two never disagree.
+void symbib_set_translation_languages(int n, const std::array<qint32, symbib_translation_slots>& languages);
+
 // Empties slot n; the line types stay as they are.
 void symbib_reset_slot(int n);
 // Appends every entry and the whole stream of slot a to slot b, with the translation table.

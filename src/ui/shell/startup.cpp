@@ -8,6 +8,8 @@
 #include "editor/editor_services.h"
 #include "editor/object_dialog_view.h"
 #include "editor/undo_steps.h"
+#include "formats/library/symbib_graphics_cache.h"
+#include "formats/library/symbib_search_lists.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_slot_access.h"
 #include "formats/settings_byte_file.h"
@@ -34,6 +36,8 @@
 #include "render/drawing_surface.h"
 #include "render/font_metrics.h"
 #include "render/navigation_marker.h"
+#include "render/page_open.h"
+#include "render/page_redraw.h"
 #include "render/page_view.h"
 #include "render/page_view_services.h"
 #include "render/status_panels.h"
@@ -46,6 +50,7 @@
 #include "ui/analysis/logg_form.h"
 #include "ui/dialogs/edit_symbol_form.h"
 #include "ui/error_window.h"
+#include "ui/layout/select_komp.h"
 #include "ui/library/drawing_head_form.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/library_object_form.h"
@@ -68,6 +73,7 @@
 #include "ui/question_window.h"
 #include "ui/shell/command_dispatch.h"
 #include "ui/shell/comp_setting_form.h"
+#include "ui/shell/display_translation.h"
 #include "ui/shell/editor_windows_ui.h"
 #include "ui/shell/file_menu_form.h"
 #include "ui/shell/log_panel.h"
@@ -261,6 +267,30 @@ void installDrawingArea(TMain_form& form)
 
 // What core code and the computer settings command reach of the main window, what the session
 // flows need of the windows, and the window following the open document.
+// The project tree built again, the open page selected in it.
+void rebuildProjectTree()
+{
+    add_page_node(0);
+    if (doc().pageSetting.ref_nuSida >= 1)
+        select_page_node();
+}
+
+// A change of the display language reaches the component lists, the library search and caches,
+// the trees, the status bar and the open page, which is opened again in the new language.
+void installDisplayTranslationActions()
+{
+    DisplayTranslationActions& actions = display_translation_actions();
+    actions.resetComponentLists = reset_symbib_all;
+    actions.resetLibrarySearch = searchSymbib_reset_lists;
+    actions.resetLibraryCaches = symbib_reset_caches;
+    actions.rebuildProjectTree = rebuildProjectTree;
+    actions.updateLibraryTreeTexts = symbib_tree_update_texts;
+    actions.refreshStatusBar = [] { update_statusBar(true); };
+    actions.reopenPage
+        = [](int pageRow, int listSheet, int listId) { oppnaSida(1, 0, 1, listSheet, listId, pageRow, 1); };
+    actions.redrawScreen = [] { ritaOm(1, false); };
+}
+
 void installShellHooks(TMain_form& form)
 {
     setMainWindowWidget(&form);
@@ -316,14 +346,11 @@ void installShellHooks(TMain_form& form)
             oppnaSida(1, 0, 1, page.ref_NuLista, page.ref_NuListaID, page.ref_nuSida, 1);
     };
     actions.rebuildLibraryTree = symbib_tree_rebuild;
-    actions.rebuildProjectTree = [] {
-        add_page_node(0);
-        if (doc().pageSetting.ref_nuSida >= 1)
-            select_page_node();
-    };
+    actions.rebuildProjectTree = rebuildProjectTree;
     actions.armSaveTimers = arm_save_timers;
     actions.librarySearchVisible = searchSymbib_visible;
     actions.hideLibrarySearch = searchSymbib_hide;
+    installDisplayTranslationActions();
 }
 
 } // namespace
@@ -833,6 +860,11 @@ QStringList startup_wiring_gaps()
     need(recentFilesList().isFollowed(), QStringLiteral("recent-files list"));
     for (const QString& action : computer_settings_actions().missing())
         gaps.append(QStringLiteral("computer settings action ") + action);
+    const DisplayTranslationActions& display = display_translation_actions();
+    need(display.resetComponentLists && display.resetLibrarySearch && display.resetLibraryCaches
+            && display.rebuildProjectTree && display.updateLibraryTreeTexts && display.refreshStatusBar
+            && display.reopenPage && display.redrawScreen,
+        QStringLiteral("display language actions"));
     need(versionFileAddress.isEmpty() == programSettings().versionServerAddress.isEmpty(),
         QStringLiteral("version check addresses"));
 

@@ -9,17 +9,16 @@
 #include "model/translation_project_texts.h"
 #include "model/translation_slots.h"
 #include "session/translation_texts.h"
+#include "ui/grid_table_view.h"
 #include "ui/shell/project_commands.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
-#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -27,6 +26,9 @@ namespace
 {
 
 constexpr int kHelpContext = 573;
+constexpr int kColumnWidth = 220;
+constexpr int kCopyText = 501;
+constexpr int kPasteText = 502;
 constexpr int kFilterDelayMs = 500;
 constexpr int kExportText = 11152;
 constexpr int kImportText = 11153;
@@ -131,7 +133,6 @@ TeditTranslation::TeditTranslation(QWidget* parent)
 {
     setObjectName(QStringLiteral("editTranslation"));
     helpContext = kHelpContext;
-    resize(944, 610);
     auto* layout = new QVBoxLayout(this);
 
     auto* top = new QHBoxLayout;
@@ -150,12 +151,16 @@ TeditTranslation::TeditTranslation(QWidget* parent)
     layout->addWidget(m_filterRow);
 
     m_model = new TranslationTableModel(this);
-    m_grid = new QTableView(this);
+    m_grid = new GridTableView(this);
+    m_grid->setObjectName(QStringLiteral("translationGrid"));
     m_grid->setModel(m_model);
-    m_grid->setSelectionMode(QAbstractItemView::ContiguousSelection);
     m_grid->horizontalHeader()->setSectionsClickable(true);
+    // Language names and texts need more room than the default column width.
+    m_grid->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->verticalHeader()->setDefaultSectionSize(17);
-    m_grid->installEventFilter(this);
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_grid, &QWidget::customContextMenuRequested, this, &TeditTranslation::showPopup);
     layout->addWidget(m_grid, 1);
     layout->addLayout(buttonRow());
     applyButtonTexts();
@@ -219,18 +224,14 @@ void TeditTranslation::applyFilters()
     m_model->refresh();
 }
 
-bool TeditTranslation::eventFilter(QObject* watched, QEvent* event)
+void TeditTranslation::showPopup(const QPoint& pos)
 {
-    // Delete empties the selected cells, each one marking its row changed.
-    if (event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Delete && watched == m_grid) {
-            for (const QModelIndex& index : m_grid->selectionModel()->selectedIndexes())
-                m_model->setData(index, QString(), Qt::EditRole);
-            return true;
-        }
-    }
-    return FormBase::eventFilter(watched, event);
+    if (!m_grid->indexAt(pos).isValid())
+        return;
+    QMenu menu(this);
+    menu.addAction(uiText(kCopyText), m_grid, &GridTableView::copySelection);
+    menu.addAction(uiText(kPasteText), m_grid, &GridTableView::pasteClipboard);
+    menu.exec(m_grid->viewport()->mapToGlobal(pos));
 }
 
 void TeditTranslation::okClick()

@@ -8,9 +8,9 @@
 
 #include <QAbstractTableModel>
 
+class GridTableView;
 class QCheckBox;
 class QLineEdit;
-class QTableView;
 class QTimer;
 
 // The grid's model: column 0 the context, 1.. the language columns; rows in grid order.
@@ -60,12 +60,18 @@ public:
     // Runs a pending filter at once.
     void applyFilters();
 
+    // The window opens at this size: the grid needs the room, and its own hint is small.
+    QSize sizeHint() const override { return { 944, 610 }; }
+
+    // The grid: its selected cells copy and paste as TAB-separated text.
+    GridTableView& grid() { return *m_grid; }
+
     void okClick() override;
     void exportTextsClick();
     void importTextsClick();
 
 private:
-    QTableView* m_grid = nullptr;
+    GridTableView* m_grid = nullptr;
     TranslationTableModel* m_model = nullptr;
     QWidget* m_filterRow = nullptr;
     std::vector<QLineEdit*> m_filters;
@@ -73,5 +79,5 @@ private:
     QTimer* m_filterTimer = nullptr;
 
     void rebuildFilterRow();
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showPopup(const QPoint& pos);
 };
