@@ -18,7 +18,7 @@ TranslationRows translation_collect_library_texts();
 // Writes every changed library row back into slot 1: companies, engravings, DIN rails and cable
 // ducts through their records, cable and wire types through their objects. Objects that carry
 // neither the key's name nor the name this write-back gave them are skipped; stores that fail are counted and
-// reported with message 995.
+// reported with message 986.
 struct TranslationLibraryWriteResult {
     int written = 0;
     int failedStores = 0;
