@@ -159,35 +159,35 @@ std::vector<ExampleSymbol> exampleSymbols()
 {
     const double d = 2.83; // half the arm of a lamp's cross: a radius of 4 at 45 degrees
     return {
-        { 141, kExampleSymbolNames[0], "-K", QStringLiteral("Contactor coil"),
+        { 141, kExampleSymbolNames[0], "K", QStringLiteral("Contactor coil"),
             QStringLiteral("Kontaktorspole"),
             withLeads(
                 { ownElement(141), rectangle(-4, -3, 4, 3) }, QStringLiteral("A1"), QStringLiteral("A2")) },
-        { 143, kExampleSymbolNames[1], "-K", QStringLiteral("Normally open contact"),
+        { 143, kExampleSymbolNames[1], "K", QStringLiteral("Normally open contact"),
             QStringLiteral("Slutande kontakt"),
             withLeads({ ownElement(143), line(0, 3, -3, -4) }, QStringLiteral("13"), QStringLiteral("14")) },
-        { 143, kExampleSymbolNames[2], "-K", QStringLiteral("Normally closed contact"),
+        { 143, kExampleSymbolNames[2], "K", QStringLiteral("Normally closed contact"),
             QStringLiteral("Brytande kontakt"),
             withLeads({ ownElement(143), line(0, 3, 3, -4), line(0, -3, 3.5, -3) }, QStringLiteral("11"),
                 QStringLiteral("12")) },
-        { 143, kExampleSymbolNames[3], "-S", QStringLiteral("Push button, normally open"),
+        { 143, kExampleSymbolNames[3], "S", QStringLiteral("Push button, normally open"),
             QStringLiteral("Tryckknapp, slutande"),
             withLeads({ ownElement(143), line(0, 3, -3, -4), line(-1.5, 0, -6, 0), line(-6, -2, -6, 2) },
                 QStringLiteral("13"), QStringLiteral("14")) },
-        { 140, kExampleSymbolNames[4], "-H", QStringLiteral("Signal lamp"), QStringLiteral("Signallampa"),
+        { 140, kExampleSymbolNames[4], "H", QStringLiteral("Signal lamp"), QStringLiteral("Signallampa"),
             { circle(0, 0, 4), line(-d, -d, d, d), line(-d, d, d, -d), line(0, -8, 0, -4), line(0, 4, 0, 8),
                 connection(120, 0, -8, QStringLiteral("X1")), connection(122, 0, 8, QStringLiteral("X2")) } },
-        { 140, kExampleSymbolNames[5], "-M", QStringLiteral("Three-phase motor"),
+        { 140, kExampleSymbolNames[5], "M", QStringLiteral("Three-phase motor"),
             QStringLiteral("Trefasmotor"),
             { circle(0, 0, 7), line(-5, -14, -5, -4.9), line(0, -14, 0, -7), line(5, -14, 5, -4.9),
                 connection(120, -5, -14, QStringLiteral("U")), connection(120, 0, -14, QStringLiteral("V")),
                 connection(120, 5, -14, QStringLiteral("W")) } },
-        { 140, kExampleSymbolNames[6], "-Q", QStringLiteral("Circuit breaker"),
+        { 140, kExampleSymbolNames[6], "Q", QStringLiteral("Circuit breaker"),
             QStringLiteral("Effektbrytare"),
             withLeads(
                 { line(0, 3, -3, -4), line(-1, -4, 1, -2), line(1, -4, -1, -2), rectangle(-1, 5, 1, 6) },
                 QStringLiteral("1"), QStringLiteral("2")) },
-        { 142, kExampleSymbolNames[7], "-X", QStringLiteral("Terminal"), QStringLiteral("Plint"),
+        { 142, kExampleSymbolNames[7], "X", QStringLiteral("Terminal"), QStringLiteral("Plint"),
             { ownElement(142), circle(0, 0, 1.5), connection(120, 0, -1.5, QStringLiteral("1")),
                 connection(122, 0, 1.5, QString()) } },
     };
@@ -413,10 +413,10 @@ void buildPages(const ExampleLibrary& library)
     const std::vector<ExamplePage> pages = {
         // A normally closed and a normally open contact in series with a coil.
         { QStringLiteral("Control circuit"), QStringLiteral("Manöverkrets"), 60,
-            { { 2, 60, "-K2" }, { 1, 100, "-K3" }, { 0, 140, "-K1" } } },
+            { { 2, 60, "K2" }, { 1, 100, "K3" }, { 0, 140, "K1" } } },
         // A push button switching a lamp.
         { QStringLiteral("Signal lamp"), QStringLiteral("Signallampa"), 80,
-            { { 3, 60, "-S1" }, { 4, 110, "-H1" } } },
+            { { 3, 60, "S1" }, { 4, 110, "H1" } } },
     };
     int placed = 0;
     for (size_t n = 0; n < pages.size(); ++n) {
