@@ -242,7 +242,8 @@ TEST(ExampleProject, ItsLibraryLanguagesReachTheProjectsLanguageMap)
 
 // Page 1 opens with its circuit analysed as the running program analyses it: the supply lines
 // and the symbols of the column pair into the chain of wires from the top supply line through
-// the push button and the lamp to the bottom one, each drawn as a wire object.
+// the push button and the lamp to the bottom one, each drawn as a wire object, and its wire name
+// names the potential between the two symbols.
 TEST(ExampleProject, FirstPageAnalysesIntoWiresBetweenItsSymbols)
 {
     ProjectSessionFixture fixture;
@@ -287,6 +288,28 @@ TEST(ExampleProject, FirstPageAnalysesIntoWiresBetweenItsSymbols)
             ++drawn[g.typ - 30];
     }
     EXPECT_EQ(drawn, QList<int>({ 2, 1 }));
+
+    // The wire name lies on the wire between the push button and the lamp and names that
+    // potential only: the potential stops at the symbols.
+    int named = 0;
+    for (int row = 1; row < rowCount(StoreFamily::pageWire); ++row) {
+        const pageWire w = get_pageWire(row);
+        if (w.aktiv && w.page_Ref == pageRow)
+            named = row;
+    }
+    ASSERT_GT(named, 0);
+    const pageWire name = get_pageWire(named);
+    EXPECT_EQ(name.wireNumber, QStringLiteral("101"));
+    EXPECT_FALSE(name.offline);
+    const QSet<QString> under = { ownerOf(name.logic_back), ownerOf(name.logic_forw) };
+    EXPECT_EQ(under, QSet<QString>({ QStringLiteral("S1:2"), QStringLiteral("H1:1") }));
+    QSet<QString> onPotential;
+    for (int i = 1; i < open.connEndNasta; ++i) {
+        const int row = open.e_conn[i].logicRef;
+        if (row > 0 && get_pageLogic(row).wireRef == named)
+            onPotential.insert(ownerOf(row));
+    }
+    EXPECT_EQ(onPotential, QSet<QString>({ QStringLiteral("S1:2"), QStringLiteral("H1:1") }));
     EXPECT_TRUE(fixture.shown.errors.isEmpty());
     close_document();
     installCircuitAnalysis(before);

@@ -4,6 +4,7 @@
 
 #include "editor/edit_symbol_model.h"
 #include "editor/edit_symbol_store.h"
+#include "editor/object_at_point.h"
 #include "editor/object_operations.h"
 #include "editor/placement_entry_points.h"
 #include "formats/library/drawing_head_properties.h"
@@ -410,7 +411,23 @@ struct ExamplePage {
     QString swedish;
     double x; // the circuit's column
     std::vector<PlacedSymbol> symbols; // from top to bottom
+    double wireNameY; // where the column's wire between its two symbols is named
+    const char* wireNumber;
 };
+
+// A wire name with its number on the vertical wire at (x, y) in millimetres on the open page,
+// numbered by the project's first wire name definition.
+void placeWireName(double x, double y, const QString& number)
+{
+    PageWireFields f;
+    f.x = mm(x);
+    f.y = mm(y);
+    f.variant = 1;
+    f.wireNameDef = 1;
+    f.number = number;
+    qint32 row = 0;
+    store_pageWire(row, f);
+}
 
 // A plain line between two points, in millimetres.
 void placeLine(int page, double x1, double y1, double x2, double y2)
@@ -449,10 +466,10 @@ bool buildPages(const ExampleLibrary& library)
         // library until coils are linked to their contacts: a placed coil without that link is
         // a finding of the project check.
         { QStringLiteral("Control circuit"), QStringLiteral("Manöverkrets"), 60,
-            { { 3, 60, "S1" }, { 4, 120, "H1" } } },
+            { { 3, 60, "S1" }, { 4, 120, "H1" } }, 90, "101" },
         // A lamp behind a circuit breaker.
         { QStringLiteral("Signal lamp"), QStringLiteral("Signallampa"), 80,
-            { { 6, 60, "Q1" }, { 4, 110, "H2" } } },
+            { { 6, 60, "Q1" }, { 4, 110, "H2" } }, 85, "201" },
     };
     int placed = 0;
     for (size_t n = 0; n < pages.size(); ++n) {
@@ -471,6 +488,7 @@ bool buildPages(const ExampleLibrary& library)
                     QLatin1String(s.designation)))
                 return false;
         }
+        placeWireName(p.x, p.wireNameY, QLatin1String(p.wireNumber));
     }
     doc().pageSetting.ref_nuSida = 0;
     return true;
