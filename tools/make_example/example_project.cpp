@@ -267,7 +267,8 @@ std::vector<symbolFil> frameElements(const Languages& lang)
     frameText(e, lang, 252, 276, QStringLiteral("Drawing"), QStringLiteral("Ritning"));
     frameText(e, lang, 252, 284, QStringLiteral("Drawn by"), QStringLiteral("Ritad av"));
     frameText(e, lang, 332, 268, QStringLiteral("Example 1"), QStringLiteral("Exempel 1"));
-    frameText(e, lang, 332, 276, QStringLiteral("Control circuit"), QStringLiteral("Manöverkrets"));
+    // The frame serves every circuit page: its drawing title names none of them.
+    frameText(e, lang, 332, 276, QStringLiteral("Circuit diagram"), QStringLiteral("Kretsschema"));
     frameText(e, lang, 332, 284, QStringLiteral("Page"), QStringLiteral("Sida"));
     return e;
 }
@@ -465,10 +466,10 @@ bool buildPages(const ExampleLibrary& library)
         // A push button switching a lamp. The contactor's coil and contacts stay in the
         // library until coils are linked to their contacts: a placed coil without that link is
         // a finding of the project check.
-        { QStringLiteral("Control circuit"), QStringLiteral("Manöverkrets"), 60,
+        { QStringLiteral("Push button and lamp"), QStringLiteral("Tryckknapp och lampa"), 60,
             { { 3, 60, "S1" }, { 4, 120, "H1" } }, 90, "101" },
         // A lamp behind a circuit breaker.
-        { QStringLiteral("Signal lamp"), QStringLiteral("Signallampa"), 80,
+        { QStringLiteral("Circuit breaker and lamp"), QStringLiteral("Effektbrytare och lampa"), 80,
             { { 6, 60, "Q1" }, { 4, 110, "H2" } }, 85, "201" },
     };
     int placed = 0;
