@@ -1,6 +1,9 @@
 // The example project: written by its generator, it opens as the first start opens it, without a
 // message, with its pages listed, its library's symbols found by name and their graphics laid out
-// for the pages; its first page shows the frame, the zones and the connection lines.
+// for the pages; its first page shows the frame, the zones and the supply lines, and its circuit
+// analyses into the wires between its symbols.
+#include "analysis/circuit_page_analysis.h"
+#include "analysis/connection_ends.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_variant_blocks.h"
@@ -32,6 +35,17 @@ namespace
 int rowCount(StoreFamily family)
 {
     return doc().store.table(family).rowCount();
+}
+
+// The row of circuit page `number` of the open project; 0 when there is none.
+int circuitPageRow(int number)
+{
+    for (int row = 1; row < rowCount(StoreFamily::pageSummary); ++row) {
+        const pageSummary page = get_pageSummary(row);
+        if (page.aktiv && page.typ == 1 && page.sidnummer == number)
+            return row;
+    }
+    return 0;
 }
 
 // Opens the example as the first-start offer does.
@@ -90,11 +104,13 @@ TEST(ExampleProject, OpensLikeTheFirstStartOfferWithItsPagesAndSymbols)
         EXPECT_EQ(symbib_get_symbolBib(1, placed.symbol_bibID).typ, placed.typ);
         ++symbolsPerPage[placed.page_Ref];
     }
-    for (int row = 1; row < rowCount(StoreFamily::pageGrafik); ++row)
-        ++linesPerPage[get_pageGrafik(row).page_Ref];
-    EXPECT_EQ(symbolsPerPage, QList<int>({ 0, 3, 2 }));
-    EXPECT_GT(linesPerPage[1], 2);
-    EXPECT_GT(linesPerPage[2], 2);
+    for (int row = 1; row < rowCount(StoreFamily::pageConnection); ++row) {
+        const pageConnection c = get_pageConnection(row);
+        if (c.aktiv && (c.typ == 53 || c.typ == 54))
+            ++linesPerPage[c.page_Ref];
+    }
+    EXPECT_EQ(symbolsPerPage, QList<int>({ 0, 2, 2 }));
+    EXPECT_EQ(linesPerPage, QList<int>({ 0, 2, 2 }));
 }
 
 TEST(ExampleProject, WritesTheSameBytesEveryTime)
@@ -165,7 +181,7 @@ TEST(ExampleProject, FirstPageShowsItsFrameZonesAndConnectionLines)
             ++symbolAnchors;
     }
     EXPECT_EQ(loaded, stored);
-    EXPECT_EQ(symbolAnchors, 3);
+    EXPECT_EQ(symbolAnchors, 2);
     EXPECT_GT(frameLines, 3);
 
     // One label per column and per row, none on top of another, all inside the sheet.
@@ -191,7 +207,7 @@ TEST(ExampleProject, FirstPageShowsItsFrameZonesAndConnectionLines)
     const struct {
         const char* what;
         int x, y;
-    } points[] = { { "title block line", 3700000, 2700000 }, { "supply line", 1000000, 300000 } };
+    } points[] = { { "title block line", 3700000, 2700000 }, { "supply line", 450000, 300000 } };
     for (const auto& point : points) {
         SCOPED_TRACE(point.what);
         const QPoint at = world_to_device_point(point.x, point.y);
@@ -222,4 +238,79 @@ TEST(ExampleProject, ItsLibraryLanguagesReachTheProjectsLanguageMap)
     EXPECT_EQ(doc().libSlotMap[1][0], 0);
     EXPECT_EQ(doc().libSlotMap[1][3], 1);
     doc().projectSetting.translationLang = {};
+}
+
+// Page 1 opens with its circuit analysed as the running program analyses it: the supply lines
+// and the symbols of the column pair into the chain of wires from the top supply line through
+// the push button and the lamp to the bottom one, each drawn as a wire object, and its wire name
+// names the potential between the two symbols.
+TEST(ExampleProject, FirstPageAnalysesIntoWiresBetweenItsSymbols)
+{
+    ProjectSessionFixture fixture;
+    ASSERT_TRUE(write_example_project(fixture.root()));
+    close_document();
+    symbib_reset_state();
+    CircuitAnalysis* before = installCircuitAnalysis(&circuitAnalysisService());
+    ASSERT_TRUE(openExample());
+    const int pageRow = circuitPageRow(1);
+    ASSERT_GT(pageRow, 0);
+    oppnaSida(1, 0, 1, 0, 0, pageRow, 1);
+    ASSERT_EQ(doc().pageSetting.ref_nuSida, pageRow);
+
+    // What owns pageLogic row `row`: a placed symbol's designation with its connection
+    // number, or "supply" for a connection line.
+    const auto ownerOf = [](int row) {
+        const pageLogic l = get_pageLogic(row);
+        if (l.group == kLogicGroupConnection)
+            return QStringLiteral("supply");
+        return get_pageSymbol_Memory(l.symbol_Ref).symbolID + QLatin1Char(':') + QString::number(l.group);
+    };
+    const OpenPageState& open = doc().openPage;
+    QSet<QPair<QString, QString>> wires;
+    for (int i = 1; i < open.connEndNasta; ++i) {
+        const connEndRecord& e = open.e_conn[i];
+        if (e.logicRef <= 0 || e.partnerRow <= 0)
+            continue;
+        const QString a = ownerOf(e.logicRef), b = ownerOf(e.partnerRow);
+        wires.insert(a < b ? qMakePair(a, b) : qMakePair(b, a));
+    }
+    const QSet<QPair<QString, QString>> expected = { { QStringLiteral("S1:1"), QStringLiteral("supply") },
+        { QStringLiteral("H1:1"), QStringLiteral("S1:2") },
+        { QStringLiteral("H1:2"), QStringLiteral("supply") } };
+    EXPECT_EQ(wires, expected);
+
+    // The two wires from the supply lines are drawn towards a connection line, the one between
+    // the symbols as an ordinary wire.
+    QList<int> drawn(2);
+    for (int i = open.objektStart; i < open.objektNasta; ++i) {
+        const objektRecord& g = open.e_gfx[i];
+        if (g.aktiv && (g.typ == 30 || g.typ == 31))
+            ++drawn[g.typ - 30];
+    }
+    EXPECT_EQ(drawn, QList<int>({ 2, 1 }));
+
+    // The wire name lies on the wire between the push button and the lamp and names that
+    // potential only: the potential stops at the symbols.
+    int named = 0;
+    for (int row = 1; row < rowCount(StoreFamily::pageWire); ++row) {
+        const pageWire w = get_pageWire(row);
+        if (w.aktiv && w.page_Ref == pageRow)
+            named = row;
+    }
+    ASSERT_GT(named, 0);
+    const pageWire name = get_pageWire(named);
+    EXPECT_EQ(name.wireNumber, QStringLiteral("101"));
+    EXPECT_FALSE(name.offline);
+    const QSet<QString> under = { ownerOf(name.logic_back), ownerOf(name.logic_forw) };
+    EXPECT_EQ(under, QSet<QString>({ QStringLiteral("S1:2"), QStringLiteral("H1:1") }));
+    QSet<QString> onPotential;
+    for (int i = 1; i < open.connEndNasta; ++i) {
+        const int row = open.e_conn[i].logicRef;
+        if (row > 0 && get_pageLogic(row).wireRef == named)
+            onPotential.insert(ownerOf(row));
+    }
+    EXPECT_EQ(onPotential, QSet<QString>({ QStringLiteral("S1:2"), QStringLiteral("H1:1") }));
+    EXPECT_TRUE(fixture.shown.errors.isEmpty());
+    close_document();
+    installCircuitAnalysis(before);
 }

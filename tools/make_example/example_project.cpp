@@ -2,6 +2,11 @@
 // writers: every object goes through the store and the library slot, never as assembled bytes.
 #include "make_example/example_project.h"
 
+#include "editor/edit_symbol_model.h"
+#include "editor/edit_symbol_store.h"
+#include "editor/object_at_point.h"
+#include "editor/object_operations.h"
+#include "editor/placement_entry_points.h"
 #include "formats/library/drawing_head_properties.h"
 #include "formats/library/symbib_container.h"
 #include "formats/library/symbib_header_object.h"
@@ -9,6 +14,7 @@
 #include "formats/library/symbib_object_family.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_object_writer.h"
+#include "formats/library/symbib_slot_access.h"
 #include "formats/library/symbib_variant_blocks.h"
 #include "formats/library_file_probes.h"
 #include "formats/project_file_writer.h"
@@ -101,11 +107,14 @@ symbolFil connection(qint32 kind, double x, double y, const QString& label)
     return e;
 }
 
-// The element an object of kinds 140-143 starts its graphics with: its own kind at the origin.
-symbolFil ownElement(qint32 typ)
+// The element an object of kinds 140-143 starts its graphics with: its own kind at the origin;
+// a coil shows where its contacts lie at (x, y) from there.
+symbolFil ownElement(qint32 typ, double x = 0, double y = 0)
 {
     symbolFil e;
     e.typ = typ;
+    e.x2 = mm(x);
+    e.y2 = mm(y);
     e.textH = mm(2);
     e.textJust = 6;
     return e;
@@ -161,8 +170,8 @@ std::vector<ExampleSymbol> exampleSymbols()
     return {
         { 141, kExampleSymbolNames[0], "K", QStringLiteral("Contactor coil"),
             QStringLiteral("Kontaktorspole"),
-            withLeads(
-                { ownElement(141), rectangle(-4, -3, 4, 3) }, QStringLiteral("A1"), QStringLiteral("A2")) },
+            withLeads({ ownElement(141, 6, 3), rectangle(-4, -3, 4, 3) }, QStringLiteral("A1"),
+                QStringLiteral("A2")) },
         { 143, kExampleSymbolNames[1], "K", QStringLiteral("Normally open contact"),
             QStringLiteral("Slutande kontakt"),
             withLeads({ ownElement(143), line(0, 3, -3, -4) }, QStringLiteral("13"), QStringLiteral("14")) },
@@ -258,7 +267,8 @@ std::vector<symbolFil> frameElements(const Languages& lang)
     frameText(e, lang, 252, 276, QStringLiteral("Drawing"), QStringLiteral("Ritning"));
     frameText(e, lang, 252, 284, QStringLiteral("Drawn by"), QStringLiteral("Ritad av"));
     frameText(e, lang, 332, 268, QStringLiteral("Example 1"), QStringLiteral("Exempel 1"));
-    frameText(e, lang, 332, 276, QStringLiteral("Control circuit"), QStringLiteral("Manöverkrets"));
+    // The frame serves every circuit page: its drawing title names none of them.
+    frameText(e, lang, 332, 276, QStringLiteral("Circuit diagram"), QStringLiteral("Kretsschema"));
     frameText(e, lang, 332, 284, QStringLiteral("Page"), QStringLiteral("Sida"));
     return e;
 }
@@ -356,38 +366,39 @@ int addCircuitPage(int number, const QString& english, const QString& swedish)
     return add_pageSummary(page);
 }
 
-// A placed symbol: variant 1 of library object `id` at (x, y) in millimetres.
-void placeSymbol(int row, int page, qint32 id, double x, double y, const QString& designation)
+// A placed symbol: variant 1 of library object `id` at (x, y) in millimetres, stored through the
+// symbol dialog's store so that it gets the logic rows of its connections. The fixed identity
+// rides in as a re-created symbol's one, so that a rebuild writes the same bytes.
+bool placeSymbol(int row, int page, qint32 id, double x, double y, const QString& designation)
 {
-    const symbolBib_v200 h = symbib_get_symbolBib(kLibrarySlot, id);
-    pageSymbol_Memory s;
-    s.aktiv = true;
-    s.visaSymbolID = true;
-    s.page_Ref = page;
-    s.symbolID = designation;
-    s.typ = h.typ;
-    s.x1 = mm(x);
-    s.y1 = mm(y);
-    s.symbol_bibID = id; // library 1: the object number itself
-    s.symbol_bibID_ID = 1; // the variant
-    s.symbol_bibID_revision = h.revision;
-    s.connections = h.info_connections;
-    s.guid = exampleGuid(2, row);
-    add_pageSymbol_Memory(s);
+    TeditSymbolModel& d = editSymbol();
+    d = TeditSymbolModel();
+    d.ref_nuSida = page;
+    d.x1 = mm(x);
+    d.y1 = mm(y);
+    d.edit_nySymbol = editSymbol_new;
+    d.edit_symbolTyp = symbib_get_symbolBib(kLibrarySlot, id).typ;
+    d.symbol_bibID = id; // library 1: the object number itself
+    d.symbol_bibID_ID = 1; // the variant
+    d.symbol_RefID = 0;
+    d.on_Activate();
+    d.symbolID = designation;
+    d.undoRedo = true;
+    d.recreate_guid = exampleGuid(2, row);
+    const bool stored = store_symbol(d, false);
+    const qint32 placed = d.EDS_filID;
+    d = TeditSymbolModel();
+    if (!stored || placed <= 0)
+        return false;
+    // The links that follow the designation, as after placing in the editor.
+    rebuild_parentChild_links(placed);
+    return true;
 }
 
-// A connection line between two points, in millimetres.
-void placeLine(int page, double x1, double y1, double x2, double y2)
+// A connection line between two points, in millimetres, on the open page.
+void placeConnectionLine(double x1, double y1, double x2, double y2)
 {
-    pageGrafik g;
-    g.aktiv = true;
-    g.page_Ref = page;
-    g.typ = 2;
-    g.x1 = mm(x1);
-    g.y1 = mm(y1);
-    g.x2 = mm(x2);
-    g.y2 = mm(y2);
-    add_pageGrafik(g);
+    create_connectionLine(0, QPoint(mm(x1), mm(y1)), QPoint(mm(x2), mm(y2)), 0);
 }
 
 struct PlacedSymbol {
@@ -401,22 +412,65 @@ struct ExamplePage {
     QString swedish;
     double x; // the circuit's column
     std::vector<PlacedSymbol> symbols; // from top to bottom
+    double wireNameY; // where the column's wire between its two symbols is named
+    const char* wireNumber;
 };
 
-// Supply lines at the top and bottom of each page; every symbol's leads end 8 mm from its origin.
+// A wire name with its number on the vertical wire at (x, y) in millimetres on the open page,
+// numbered by the project's first wire name definition.
+void placeWireName(double x, double y, const QString& number)
+{
+    PageWireFields f;
+    f.x = mm(x);
+    f.y = mm(y);
+    f.variant = 1;
+    f.wireNameDef = 1;
+    f.number = number;
+    qint32 row = 0;
+    store_pageWire(row, f);
+}
+
+// A plain line between two points, in millimetres.
+void placeLine(int page, double x1, double y1, double x2, double y2)
+{
+    pageGrafik g;
+    g.aktiv = true;
+    g.page_Ref = page;
+    g.typ = 2;
+    g.x1 = mm(x1);
+    g.y1 = mm(y1);
+    g.x2 = mm(x2);
+    g.y2 = mm(y2);
+    add_pageGrafik(g);
+}
+
+// Supply lines at the top and bottom of each page, from the left edge of the circuit area to
+// the right one.
+constexpr double kSupplyLeft = 30;
+constexpr double kSupplyRight = 200;
 constexpr double kSupplyTop = 30;
 constexpr double kSupplyBottom = 170;
-constexpr double kLeadLength = 8;
 
-void buildPages(const ExampleLibrary& library)
+// A supply line at height y whose part from the circuit's column x on is a connection line: its
+// ends at the column face up and down, so the analysis pairs the symbol below or above it with
+// the line and draws the wire between them. The part left of the column is a plain line.
+void placeSupplyLine(int page, double x, double y)
+{
+    placeLine(page, kSupplyLeft, y, x, y);
+    placeConnectionLine(x, y, kSupplyRight, y);
+}
+
+bool buildPages(const ExampleLibrary& library)
 {
     const std::vector<ExamplePage> pages = {
-        // A normally closed and a normally open contact in series with a coil.
-        { QStringLiteral("Control circuit"), QStringLiteral("Manöverkrets"), 60,
-            { { 2, 60, "K2" }, { 1, 100, "K3" }, { 0, 140, "K1" } } },
-        // A push button switching a lamp.
-        { QStringLiteral("Signal lamp"), QStringLiteral("Signallampa"), 80,
-            { { 3, 60, "S1" }, { 4, 110, "H1" } } },
+        // A push button switching a lamp. The contactor's coil and contacts stay in the
+        // library until coils are linked to their contacts: a placed coil without that link is
+        // a finding of the project check.
+        { QStringLiteral("Push button and lamp"), QStringLiteral("Tryckknapp och lampa"), 60,
+            { { 3, 60, "S1" }, { 4, 120, "H1" } }, 90, "101" },
+        // A lamp behind a circuit breaker.
+        { QStringLiteral("Circuit breaker and lamp"), QStringLiteral("Effektbrytare och lampa"), 80,
+            { { 6, 60, "Q1" }, { 4, 110, "H2" } }, 85, "201" },
     };
     int placed = 0;
     for (size_t n = 0; n < pages.size(); ++n) {
@@ -424,19 +478,21 @@ void buildPages(const ExampleLibrary& library)
         const int page = addCircuitPage(int(n) + 1, p.english, p.swedish);
         if (n == 0)
             doc().projectSetting.last_page_page_Ref = page;
-        placeLine(page, 30, kSupplyTop, 200, kSupplyTop);
-        placeLine(page, 30, kSupplyBottom, 200, kSupplyBottom);
-        // The circuit runs down the column: a connection line into each symbol and one out of
-        // the last to the bottom supply line.
-        double above = kSupplyTop;
+        // The editor's stores place on the open page.
+        doc().pageSetting.ref_nuSida = page;
+        placeSupplyLine(page, p.x, kSupplyTop);
+        placeSupplyLine(page, p.x, kSupplyBottom);
+        // The symbols stand in one column: the facing connection points of neighbours pair
+        // into the wires between them.
         for (const PlacedSymbol& s : p.symbols) {
-            placeSymbol(
-                ++placed, page, library.symbols[size_t(s.symbol)], p.x, s.y, QLatin1String(s.designation));
-            placeLine(page, p.x, above, p.x, s.y - kLeadLength);
-            above = s.y + kLeadLength;
+            if (!placeSymbol(++placed, page, library.symbols[size_t(s.symbol)], p.x, s.y,
+                    QLatin1String(s.designation)))
+                return false;
         }
-        placeLine(page, p.x, above, p.x, kSupplyBottom);
+        placeWireName(p.x, p.wireNameY, QLatin1String(p.wireNumber));
     }
+    doc().pageSetting.ref_nuSida = 0;
+    return true;
 }
 
 } // namespace
@@ -447,6 +503,8 @@ bool write_example_project(const QString& programFolder)
         = programFolder.endsWith(QLatin1Char('/')) ? programFolder : programFolder + QLatin1Char('/');
     const QString folder = root + kExampleFolder;
     set_program_folders(root);
+    // The symbol store reads the library headers through the core lookups.
+    installSymbibSlotAccess();
     // The library is linked by a path relative to the Database folder, which must be there to
     // be passed through.
     if (!QDir(folder).removeRecursively() || !QDir().mkpath(root + QStringLiteral("Example"))
@@ -478,6 +536,7 @@ bool write_example_project(const QString& programFolder)
     settings.symbolDatabas_ID1[kLibrarySlot]
         = symbib_read_file_stamp(folder + kExampleName + QStringLiteral(".qld"));
     settings.pageHeaderFil[1] = library->drawingHeader;
-    buildPages(*library);
+    if (!buildPages(*library))
+        return false;
     return write_project_file(folder + kExampleName + projectExtension) == 0;
 }
