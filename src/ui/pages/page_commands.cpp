@@ -9,6 +9,7 @@
 #include "model/error_service.h"
 #include "model/page_settings.h"
 #include "model/program_settings.h"
+#include "model/progress_service.h"
 #include "model/project_document.h"
 #include "model/question_service.h"
 #include "render/output_modes.h"
@@ -188,8 +189,16 @@ void copy_erase_pages(int row, bool copy, bool erase)
         } else if (!erase || userConfirmsErase(static_cast<int>(rows.size()))) {
             if (copy)
                 append_page_copy_header();
+            TutskriftProgress& progress = utskriftProgress();
+            progress.utskriftTyp = !erase ? 4 : copy ? 6 : 7;
+            progress.visaForm();
+            progress.setMaximum(ProgressBar::progress1, static_cast<qint32>(rows.size()));
             bool circuitPagesErased = false;
             for (const int page : rows) {
+                // With marked pages the cancel button ends the run; the pages done so far stay.
+                if (row == 0 && progress.isCancelled())
+                    break;
+                progress.progress1_new_stepIt(1);
                 if (copy)
                     copy_page_to_bufferA(page);
                 if (!erase)
@@ -202,6 +211,7 @@ void copy_erase_pages(int row, bool copy, bool erase)
             }
             if (circuitPagesErased)
                 finish_erased_circuit_pages();
+            progress.taBortForm();
         }
     }
     if (openRow <= 0 || !get_pageSummary(openRow).aktiv)
