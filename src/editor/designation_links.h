@@ -6,9 +6,22 @@
 #include <QString>
 #include <QtGlobal>
 
-// Pairs the cross references of the designation with their partners.
+// The most entries the working tables of one relink hold; rows beyond them are left as they
+// are and reported in the log.
+inline constexpr int kIOlinkTableRows = 100;
+inline constexpr int kMainSymbolGroups = 50;
+inline constexpr int kGroupNames = 100;
+inline constexpr int kContactConnections = 50;
+
+// Pairs the cross references of the designation with their partners; an empty `symbolID`
+// relinks every cross reference of the project. Writes only links that change.
 void link_crossRef_partners(qint32 installation, qint32 location, const QString& symbolID);
-// Rebuilds the black-box parent and child links of the placed symbols of the designation.
+// Links the contact symbols of the designation to the main symbols whose contact group they
+// mirror; an empty `symbolID` relinks the whole project.
 void rebuild_parentChild_links(qint32 installation, qint32 location, const QString& symbolID);
-// Rebuilds the IO list links of the designation's IO symbols (`ioList` for an IO list symbol).
-void rebuild_IOlist_links(qint32 installation, qint32 location, const QString& symbolID, bool ioList);
+// Links the IO points of the designation to the rows of their IO modules by terminal name.
+// With `symbolRow` above 0 that symbol's designation is used, and when `copyTexts` is set and
+// it is an IO point, the module rows it matches take over its IO texts. With row 0 and an
+// empty `symbolID` the whole project is relinked.
+void rebuild_IOlist_links(
+    qint32 symbolRow, qint32 installation, qint32 location, const QString& symbolID, bool copyTexts);

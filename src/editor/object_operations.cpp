@@ -343,7 +343,7 @@ void delete_pageSymbol(int row, bool keepLogic)
     if (ioSymbol) {
         removeIOlistRows(row);
         if (!keepLogic)
-            rebuild_IOlist_links(installation, location, symbolID, kind == 149);
+            rebuild_IOlist_links(0, installation, location, symbolID, false);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "editor/object_at_point.h"
 #include "editor/object_operations.h"
 #include "editor/object_serialisers.h"
+#include "editor/page_copy.h"
 #include "editor/undo_steps.h"
 #include "formats/copy_record_files.h"
 #include "model/bib_id.h"
@@ -438,6 +439,76 @@ bool paste_pending()
     return pending().armed && editorState().toolMode == 21;
 }
 
+namespace
+{
+
+// Lays the pending records' runs out as the open page's staged entries; true when some records
+// do not belong on a page of `pageType`.
+bool stagePendingRuns(PendingPaste& p, int pageType)
+{
+    OpenPageState& page = doc().openPage;
+    page.objektInserted = page.objektNasta;
+    page.textInserted = page.textNasta;
+    page.bmpInserted = page.bmpNasta;
+    bool refused = false;
+    for (size_t i = 0; i < p.records.size();) {
+        const size_t next = nextRun(p.records, i);
+        const PastedRun run { i, p.records[i].typ, QPoint(p.records[i].x1, p.records[i].y1) };
+        if (pastedKind(run.typ)) {
+            if (stageRun(run, pageType))
+                p.runs.push_back(run);
+            else
+                refused = true;
+        } else if (run.typ != 0) {
+            // Not built yet: the paste of cross references, cable parts, black boxes and their
+            // connections, revision marks and the layout objects; their records are read past.
+            refused = true;
+        }
+        i = next;
+    }
+    return refused;
+}
+
+// Creates a page from every page block of copy buffer A and stores the objects copied behind a
+// drawing page's block onto the new page, where they were (they were copied with absolute
+// positions). Opens the last page created.
+void paste_copied_pages()
+{
+    const std::vector<copyRecord_Memory> records = copyBufferA();
+    int last = 0;
+    for (size_t i = 1; i < records.size(); ++i) {
+        if (records[i].typ != kPageCopyPageTyp)
+            continue;
+        int type = 0;
+        const int row = paste_page(static_cast<int>(i), type);
+        if (row <= 0)
+            continue;
+        last = row;
+        const size_t objects = std::min(records.size(), i + kPageCopyBlockRecords);
+        size_t end = objects;
+        while (end < records.size() && records[end].typ != kPageCopyPageTyp)
+            ++end;
+        if (type < 1 || type > 9 || end == objects)
+            continue;
+        oppnaSida(0, 0, 0, 0, 0, row, 0);
+        if (doc().pageSetting.ref_nuSida != row)
+            continue;
+        PendingPaste& p = pending();
+        p = PendingPaste {};
+        p.records.assign(records.begin() + static_cast<std::ptrdiff_t>(objects),
+            records.begin() + static_cast<std::ptrdiff_t>(end));
+        stagePendingRuns(p, type);
+        if (p.runs.empty())
+            continue;
+        p.armed = true;
+        place_paste_at_click(0, 0, true);
+    }
+    if (last > 0)
+        oppnaSida(1, 0, 0, 0, 0, last, 0);
+}
+
+} // namespace
+
 void paste_from_source(PasteSource source, const QString& macroFile, qint32 macroSlot)
 {
     cancel_tool();
@@ -459,37 +530,18 @@ void paste_from_source(PasteSource source, const QString& macroFile, qint32 macr
         qint32 typ = 0;
         qint32 id = 0;
         get_copyBufferA_libObject(typ, id);
-        // Copied pages and library objects are not pasted onto a page here.
-        if (typ != 0) {
-            // Not built yet: the paste of copied pages (page records of kind 179) as new pages.
+        // Copied pages become new pages; library objects are not pasted onto a page here.
+        if (typ == kPageCopyHeaderTyp)
+            paste_copied_pages();
+        if (typ != 0)
             return;
-        }
     }
     if (!load_paste_records(currentCopyTarget(), p.records))
         return;
     const int pageType = doc().pageSetting.nuSidaTyp;
     if (pageType < 1 || pageType > 9)
         return;
-    OpenPageState& page = doc().openPage;
-    page.objektInserted = page.objektNasta;
-    page.textInserted = page.textNasta;
-    page.bmpInserted = page.bmpNasta;
-    bool refused = false;
-    for (size_t i = 0; i < p.records.size();) {
-        const size_t next = nextRun(p.records, i);
-        const PastedRun run { i, p.records[i].typ, QPoint(p.records[i].x1, p.records[i].y1) };
-        if (pastedKind(run.typ)) {
-            if (stageRun(run, pageType))
-                p.runs.push_back(run);
-            else
-                refused = true;
-        } else if (run.typ != 0) {
-            // Not built yet: the paste of cross references, cable parts, black boxes and their
-            // connections, revision marks and the layout objects; their records are read past.
-            refused = true;
-        }
-        i = next;
-    }
+    const bool refused = stagePendingRuns(p, pageType);
     if (p.runs.empty()) {
         errorMsg().visa(kNothingToPasteError);
         return;

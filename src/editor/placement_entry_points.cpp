@@ -41,5 +41,5 @@ void rebuild_parentChild_links(qint32 row)
 void rebuild_IOlist_links(qint32 row, bool ioList)
 {
     const pageSymbol_Memory r = get_pageSymbol_Memory(row);
-    rebuild_IOlist_links(r.inst_Ref, r.loc_Ref, r.symbolID, ioList);
+    rebuild_IOlist_links(row, r.inst_Ref, r.loc_Ref, r.symbolID, ioList);
 }

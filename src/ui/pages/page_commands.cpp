@@ -1,10 +1,19 @@
 // Page commands of the main window: page navigation, new pages, page properties, zoom, origin.
 #include "ui/pages/page_commands.h"
 
+#include "editor/designation_links.h"
 #include "editor/editor_commands.h"
+#include "editor/page_copy.h"
+#include "editor/page_erase_objects.h"
+#include "model/copy_buffer_a.h"
+#include "model/error_service.h"
 #include "model/page_settings.h"
+#include "model/program_settings.h"
+#include "model/progress_service.h"
 #include "model/project_document.h"
+#include "model/question_service.h"
 #include "render/output_modes.h"
+#include "render/page_open.h"
 #include "render/page_view_services.h"
 #include "render/project_tree.h"
 #include "session/page_properties.h"
@@ -21,6 +30,8 @@
 
 #include <QCursor>
 #include <QTreeWidget>
+#include <algorithm>
+#include <vector>
 
 void openLastPage()
 {
@@ -129,10 +140,89 @@ void sb_EgenskaperSida()
         lista_properties_dialog(page.ref_nuSida, page.nuSidaTyp);
 }
 
-void copy_erase_pages(int)
+namespace
 {
-    // Not built yet: the selection of the project tree and the page copy come with the page
-    // commands; no page is copied, cut or erased.
+
+// The pages of the tree that a page command takes, in tree order: page `row`, or with row 0
+// every marked page; the entries below a company list are no pages of their own.
+std::vector<int> pagesTakingPart(int row)
+{
+    std::vector<int> rows;
+    const std::vector<ProjectTreeNode*> nodes = projectTree().nodesInOrder();
+    for (size_t i = 1; i < nodes.size(); ++i) {
+        const ProjectTreeNode* node = nodes[i];
+        if (!isPageImage(node->image) || isCompanyEntryNode(node))
+            continue;
+        const bool takes = row > 0 ? node->data == row : isMarkedImage(node->image);
+        if (takes && std::find(rows.begin(), rows.end(), node->data) == rows.end())
+            rows.push_back(node->data);
+    }
+    return rows;
+}
+
+bool userConfirmsErase(int count)
+{
+    TeMessage& question = eMessage();
+    question.questionNr = count == 1 ? 7 : 6;
+    question.tal1 = count;
+    question.visashowmodal();
+    return question.svar == 1;
+}
+
+} // namespace
+
+void copy_erase_pages(int row, bool copy, bool erase)
+{
+    if (doc().projectFolder.isEmpty() || (!copy && !erase))
+        return;
+    int openRow = doc().pageSetting.ref_nuSida;
+    const int openLista = doc().pageSetting.ref_NuLista;
+    const int openListaID = doc().pageSetting.ref_NuListaID;
+    set_currentCopyTarget(programSettings().copyBufferAFileName);
+    if (copy && !clear_copyTarget()) {
+        errorMsg().text1 = programSettings().copyBufferAFileName;
+        errorMsg().visa(9);
+    } else {
+        const std::vector<int> rows = pagesTakingPart(row);
+        if (rows.empty()) {
+            errorMsg().visa(204);
+        } else if (!erase || userConfirmsErase(static_cast<int>(rows.size()))) {
+            if (copy)
+                append_page_copy_header();
+            TutskriftProgress& progress = utskriftProgress();
+            progress.utskriftTyp = !erase ? 4 : copy ? 6 : 7;
+            progress.visaForm();
+            progress.setMaximum(ProgressBar::progress1, static_cast<qint32>(rows.size()));
+            bool circuitPagesErased = false;
+            for (const int page : rows) {
+                // With marked pages the cancel button ends the run; the pages done so far stay.
+                if (row == 0 && progress.isCancelled())
+                    break;
+                progress.progress1_new_stepIt(1);
+                if (copy)
+                    copy_page_to_bufferA(page);
+                if (!erase)
+                    continue;
+                const bool circuit = get_pageSummary(page).typ == 1;
+                if (erase_page_with_objects(page, true) > 0 && circuit)
+                    circuitPagesErased = true;
+                if (!get_pageSummary(page).aktiv && page == openRow)
+                    openRow = 0;
+            }
+            if (circuitPagesErased)
+                finish_erased_circuit_pages();
+            progress.taBortForm();
+        }
+    }
+    if (openRow <= 0 || !get_pageSummary(openRow).aktiv)
+        close_page_view();
+    else
+        oppnaSida(1, 0, 0, openLista, openListaID, openRow, 0);
+}
+
+void copy_erase_pages(int mode)
+{
+    copy_erase_pages(0, mode == 0 || mode == 1, mode == 1 || mode == 2);
 }
 
 void editPages_dialog(bool fromSelection)
@@ -172,8 +262,8 @@ void edit_page_properties(int pageRow)
     const pageSummary now = get_pageSummary(pageRow);
     if (old.typ == 1
         && (now.inst_Ref != old.inst_Ref || now.loc_Ref != old.loc_Ref || now.sidnummer != old.sidnummer)) {
-        // Not built yet: the cross-reference partners of the page's designations are found again
-        // with the cross references; until then their addresses follow at the next analysis.
+        // The partners of cross references are chosen by page designation and number.
+        link_crossRef_partners(0, 0, QString());
     }
     if (doc().pageSetting.ref_nuSida > 0)
         reopen_page_keep_view();

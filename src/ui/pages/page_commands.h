@@ -31,7 +31,11 @@ void mnu_newLayout();
 void sb_openSida();
 // Shows the properties of the open page.
 void sb_EgenskaperSida();
-// Copies (0), cuts (1) or erases (2) the pages selected in the project tree.
+// Copies (into copy buffer A), cuts or erases page `row`, or with row 0 every page marked in
+// the project tree; erasing asks first. The open page is reopened, or the view closed when it
+// was erased.
+void copy_erase_pages(int row, bool copy, bool erase);
+// The same for the marked pages: copy (0), cut (1) or erase (2).
 void copy_erase_pages(int mode);
 // The page list editor, for all pages or from the selected page.
 void editPages_dialog(bool fromSelection);

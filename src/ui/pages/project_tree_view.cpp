@@ -209,7 +209,13 @@ bool attach_project_tree_views(TMain_form& form)
     new ProjectTreeView(docked);
     new ProjectTreeView(floating);
     const auto open = [](const TreeSelection&) { click_oppnaSida(); };
-    const auto pages = [](int mode) { return [mode](const TreeSelection&) { copy_erase_pages(mode); }; };
+    // The popups act on the page node clicked.
+    const auto pages = [](int mode) {
+        return [mode](const TreeSelection& sel) {
+            if (sel.row > 0 && isPageImage(sel.kind))
+                copy_erase_pages(sel.row, mode == 0 || mode == 1, mode == 1 || mode == 2);
+        };
+    };
     const auto properties = [](const TreeSelection& sel) {
         if (sel.row > 0)
             edit_page_properties(sel.row);
