@@ -1,6 +1,7 @@
 // Library editing mode: the open for editing with its in-use mark and advisory lock, save and
 // save-as of the open library, and its default references.
 #include "session/symbib_library_edit.h"
+#include "session/symbib_default_check.h"
 
 #include "formats/library/symbib_container.h"
 #include "formats/library/symbib_graphics_cache.h"
@@ -264,6 +265,10 @@ bool saveLibraryTo(const QString& folder, const QString& name, bool isNew)
     options.folder = folder;
     options.name = name;
     options.backupsKept = programSettings().computerSetting.save_DB_backup_files;
+    // A library whose defaults or references are broken is not written.
+    bool cancelled = false;
+    if (!symbib_check_default_refs(cancelled))
+        return false;
     const SymbibSaveResult result = symbib_save_container(options);
     if (result == SymbibSaveResult::Failed)
         errorMsg().visa(symbib_save_error);

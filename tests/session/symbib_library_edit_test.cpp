@@ -74,12 +74,17 @@ protected:
         openSymbibObjectType = 0;
     }
 
-    // A library with one coil symbol written as folder + name + ".qld"; slot 1 is emptied
+    // A library with one coil symbol and a unit written as folder + name + ".qld"; slot 1 is emptied
     // afterwards, as before an open.
     QString writeLibrary(const QString& name)
     {
         makeLibrary(1);
         addSymbol(1, newHeader(140, QStringLiteral("Coil")), 1);
+        // Its unit is the default unit and weight unit, so that the library passes the check
+        // before a save.
+        const qint32 unit = addObject(1, newHeader(symbibTyp_unit, QStringLiteral("pcs")));
+        symbibSlot(1).index[0].start_E1[2] = unit;
+        symbibSlot(1).index[0].start_E1[4] = unit;
         symbibSaveOptions o;
         o.isNew = true;
         o.folder = folder;

@@ -85,4 +85,52 @@ TEST_F(LibraryCommands, CancellingTheListOpensNothing)
     EXPECT_TRUE(messages.errors.isEmpty());
 }
 
+TEST_F(LibraryCommands, ANewSymbolIsCreatedOpenedAndStored)
+{
+    struct Case {
+        const char* name;
+        int kindRow; // the row chosen in the list of kinds
+        qint32 typ;
+        QString symbolName; // empty: the name dialog is cancelled
+    };
+    const Case cases[] = {
+        { "a terminal", 2, 142, QStringLiteral("X1") },
+        { "a cross reference symbol", 9, 158, QStringLiteral("REF") },
+        { "no name, no symbol", 0, 0, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int before = symbibSlot(1).entryCount();
+        symbolEditor() = {};
+        doc().modified = false;
+        int asked = 0;
+        ScopedModalHandler answer([&](QDialog& dialog) {
+            auto& input = dynamic_cast<QInputDialog&>(dialog);
+            if (asked++ == 0) {
+                input.setTextValue(input.comboBoxItems().at(c.kindRow));
+                return int(QDialog::Accepted);
+            }
+            input.setTextValue(c.symbolName);
+            return int(c.symbolName.isEmpty() ? QDialog::Rejected : QDialog::Accepted);
+        });
+
+        symbib_new_symbol_command();
+
+        EXPECT_EQ(asked, 2);
+        if (c.symbolName.isEmpty()) {
+            EXPECT_EQ(symbibSlot(1).entryCount(), before);
+            EXPECT_EQ(symbolEditor().openSymbibObjekt, 0);
+            continue;
+        }
+        const qint32 id = before;
+        ASSERT_EQ(symbibSlot(1).entryCount(), before + 1);
+        EXPECT_EQ(symbib_get_symbolBib(1, id).symbolNamn, c.symbolName);
+        EXPECT_EQ(symbib_get_index_typ(1, id), c.typ);
+        EXPECT_EQ(symbolEditor().openSymbibObjekt, id);
+        EXPECT_TRUE(doc().modified);
+        symbib_store_symbol_command();
+        EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.first();
+    }
+}
+
 } // namespace

@@ -328,6 +328,11 @@ TEST_F(LibrarySave, SaveWritesTheLibraryAndMarksItUnchangedOrKeepsItChanged)
         const QString path = o.folder + o.name + QStringLiteral(".qld");
         openSymbibPath = c.untitled ? untitledSymbibName : path;
         addObject(1, newHeader(190, QStringLiteral("Maker")));
+        // A unit that is the default unit and weight unit: the library passes the check before
+        // the save.
+        const qint32 unit = addObject(1, newHeader(symbibTyp_unit, QStringLiteral("pcs")));
+        symbibSlot(1).index[0].start_E1[2] = unit;
+        symbibSlot(1).index[0].start_E1[4] = unit;
         symbib_set_changed(true);
         ASSERT_TRUE(doc().modified);
 

@@ -146,23 +146,28 @@ bool symbib_read_variant_elements(ByteReader& in, qint32 typ, std::vector<symbol
     return false;
 }
 
-bool symbib_read_variant(int slot, qint32 id, int variant, std::vector<symbolFil>& elements)
+bool symbib_read_variant_head(int slot, qint32 id, int variant, ByteReader& in, symbibBlockHead& head)
 {
-    elements.clear();
     const symbib_slot& s = symbibSlot(slot);
     if (!symbib_valid_slot(slot) || id < 2 || !s.hasEntry(id) || variant < 1 || variant > 8)
         return false;
     const symbibIndexEntry& e = s.index[size_t(id)];
-    if (variant > symbib_count_variants(e.typ))
-        return false;
-    ByteReader in(s.stream);
-    symbibBlockHead head;
     const qint64 position = e.start_E1[size_t(variant)];
     if (position < 1 || !in.seek(position) || !symbib_read_block_head(in, head))
         return false;
-    if (head.id != id || head.variant != variant || head.typ != e.typ)
+    return head.id == id && head.variant == variant && head.typ == e.typ;
+}
+
+bool symbib_read_variant(int slot, qint32 id, int variant, std::vector<symbolFil>& elements)
+{
+    elements.clear();
+    const symbib_slot& s = symbibSlot(slot);
+    if (!s.hasEntry(id) || variant > symbib_count_variants(s.index[size_t(id)].typ))
         return false;
-    return symbib_read_variant_elements(in, e.typ, elements);
+    ByteReader in(s.stream);
+    symbibBlockHead head;
+    return symbib_read_variant_head(slot, id, variant, in, head)
+        && symbib_read_variant_elements(in, s.index[size_t(id)].typ, elements);
 }
 
 qint64 symbib_get_block_size(int slot, int variant, qint32 id)

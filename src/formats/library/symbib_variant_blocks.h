@@ -38,6 +38,11 @@ qint64 symbib_append_variant_block(
 bool symbib_read_variant_elements(
     ByteReader& in, qint32 typ, std::vector<symbolFil>& elements, size_t limit = SIZE_MAX);
 
+// Reads the head of variant `variant` of object `id` from `in` (over the slot's stream), leaving
+// `in` after it: false when the variant has no position or its head does not name that object,
+// variant and type.
+bool symbib_read_variant_head(int slot, qint32 id, int variant, ByteReader& in, symbibBlockHead& head);
+
 // Reads variant `variant` of object `id`: false when it has no position or its head does not
 // name that object, variant and type.
 bool symbib_read_variant(int slot, qint32 id, int variant, std::vector<symbolFil>& elements);

@@ -3,6 +3,7 @@
 
 #include "editor/symbol_editor_open.h"
 #include "editor/symbol_editor_store.h"
+#include "editor/symbol_new.h"
 #include "formats/library/symbib_layout_symbols.h"
 #include "formats/library/symbib_object_family.h"
 #include "formats/library/symbib_object_reader.h"
@@ -33,6 +34,12 @@ namespace
 {
 
 constexpr int kChooseObjectText = 77;
+constexpr int kNewSymbolText = 78;
+constexpr int kChooseNewSymbolKindText = 79;
+constexpr int kNewSymbolNameText = 11991;
+
+// The kinds a new library symbol can be of, in the order the command offers them.
+constexpr qint32 kNewSymbolKinds[] = { 140, 141, 142, 143, 144, 145, 148, 149, 80, 158, 160, 162, 164 };
 
 } // namespace
 
@@ -102,6 +109,46 @@ void symbib_open_symbol_command()
     const qsizetype chosen = names.indexOf(dialog.textValue());
     if (chosen >= 0)
         symbib_oppnaSymbol(true, false, ids[size_t(chosen)], 1);
+}
+
+void symbib_new_symbol_command()
+{
+    if (openSymbibPath.isEmpty())
+        return;
+    const int language = programSettings().languageIndex;
+    QStringList kinds;
+    for (qint32 typ : kNewSymbolKinds)
+        kinds << lang_get_text(get_symbibObjekt_typ_name_textNr(typ), language);
+    QInputDialog kindDialog(mainWindowWidget());
+    kindDialog.setWindowTitle(lang_get_text(kNewSymbolText, language));
+    kindDialog.setLabelText(lang_get_text(kChooseNewSymbolKindText, language));
+    kindDialog.setComboBoxItems(kinds);
+    kindDialog.setOption(QInputDialog::UseListViewForComboBoxItems);
+    if (ModalRunner::exec(kindDialog) != QDialog::Accepted)
+        return;
+    const qsizetype kind = kinds.indexOf(kindDialog.textValue());
+    if (kind < 0)
+        return;
+    QInputDialog nameDialog(mainWindowWidget());
+    nameDialog.setWindowTitle(lang_get_text(kNewSymbolText, language));
+    nameDialog.setLabelText(lang_get_text(kNewSymbolNameText, language));
+    if (ModalRunner::exec(nameDialog) != QDialog::Accepted || nameDialog.textValue().trimmed().isEmpty())
+        return;
+    // Not built yet: the symbol properties dialog Tsymbib_symbol with the description, symbol
+    // id, size and grid of the new symbol; it gets a 100 mm square area on a 2.5 mm grid.
+    symbibNewSymbolValues values;
+    values.res_symboltyp = kNewSymbolKinds[kind];
+    values.res_symbolNamn = nameDialog.textValue().trimmed();
+    values.xSize = 100;
+    values.ySize = 100;
+    values.gridS = 2.5;
+    values.gridOn = true;
+    const qint32 id = symbib_new_symbol(1, 0, values, QDateTime::currentDateTime());
+    if (id <= 0)
+        return;
+    symbib_set_changed(true);
+    symbib_tree_rebuild();
+    symbib_oppnaSymbol(true, false, id, 1);
 }
 
 void symbib_store_symbol_command()

@@ -27,6 +27,9 @@ void searchSymbib_hide();
 // editing and open its first variant; store the object open in the editor into the library.
 void symbib_open_symbol_command();
 void symbib_store_symbol_command();
+// The library menu's new-symbol command: asks the kind and name of a new symbol, creates it with
+// its default graphics in the library open for editing and opens it in the editor.
+void symbib_new_symbol_command();
 // Opens the library folder + name + ".qld" in the library editor.
 void symbib_open_library(const QString& folder, const QString& name);
 

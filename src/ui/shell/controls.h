@@ -180,6 +180,7 @@
     QUELT_CONTROL(menuBar_print_proj)                                                                        \
     QUELT_CONTROL(menuBar_export)                                                                            \
     QUELT_CONTROL(menuBar_importDB)                                                                          \
+    QUELT_CONTROL(menuBar_newSymbol)                                                                         \
     QUELT_CONTROL(menuBar_openSymbol)                                                                        \
     QUELT_CONTROL(menuBar_storeSymbol)                                                                       \
     QUELT_CONTROL(menuBar_Arkivera)                                                                          \

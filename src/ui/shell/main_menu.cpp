@@ -25,6 +25,7 @@ const QList<MenuItemDef> kItems = {
     { "menuBar_exportPDF", "menuBar_export", 301 },
     { "menuBar_exportDXF", "menuBar_export", 302 },
     { "menuBar_importDB", "menuBar_projekt", 7 },
+    { "menuBar_newSymbol", "menuBar_projekt", 13 },
     { "menuBar_openSymbol", "menuBar_projekt", 11 },
     { "menuBar_storeSymbol", "menuBar_projekt", 12 },
     { "menuBar_Arkivera", "menuBar_projekt", 24 },

@@ -74,6 +74,7 @@ const Control kProjectControls[] = {
 const Control kLibraryControls[] = {
     menuBar_bibSettings,
     menuBar_importDB,
+    menuBar_newSymbol,
     menuBar_openSymbol,
     menuBar_storeSymbol,
     insertConn_panel,

@@ -1,0 +1,145 @@
+// The check of a library before it is saved: its default units, the alternatives its objects
+// name and the variant graphics blocks of its symbols, with the messages and the cancel.
+#include "formats/library_fixture.h"
+#include "model/progress_service.h"
+#include "model/symbib_state.h"
+#include "session/symbib_default_check.h"
+#include "support/recorded_messages.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class SymbibDefaultCheck : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        symbib_reset_state();
+        makeLibrary(1);
+    }
+    void TearDown() override { symbib_reset_state(); }
+
+    static qint32 add(qint32 typ, const QString& name, qint32 status = 0, qint32 alternativ = 0)
+    {
+        symbolBib_v200 h = newHeader(typ, name);
+        h.status = status;
+        h.alternativ = alternativ;
+        return addObject(1, h);
+    }
+    static void setDefaults(qint32 unit, qint32 weight)
+    {
+        symbibSlot(1).index[0].start_E1[2] = unit;
+        symbibSlot(1).index[0].start_E1[4] = weight;
+    }
+    // A symbol of type `typ` with two variants; variant 2's head is made from `second`.
+    static qint32 addTwoVariants(qint32 typ, const std::function<void(symbolBib_v200&, qint32&)>& second)
+    {
+        symbolBib_v200 h = newHeader(typ, QStringLiteral("Sym"));
+        h.info_ioPunkter2 = 3;
+        const qint32 id = symbibSlot(1).entryCount();
+        h.start_E1[1] = qint32(symbib_append_variant_block(1, id, 1, h, { element(1, 0, 0) }));
+        symbolBib_v200 other = h;
+        qint32 owner = id;
+        second(other, owner);
+        h.start_E1[2] = qint32(symbib_append_variant_block(1, owner, 2, other, { element(1, 0, 0) }));
+        return addObject(1, h);
+    }
+
+    ScopedMessageWindows messages;
+};
+
+TEST_F(SymbibDefaultCheck, DefaultsReferencesAndVariantBlocks)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> build;
+        bool result;
+        QList<int> errors;
+        QString text2;
+    };
+    const auto fineDefaults = [] {
+        const qint32 unit = add(196, QStringLiteral("pcs"));
+        setDefaults(unit, add(196, QStringLiteral("kg")));
+    };
+    const Case cases[] = {
+        { "fine", fineDefaults, true, {}, {} },
+        { "no default unit", [] { setDefaults(0, add(196, QStringLiteral("kg"))); }, false, { 927 }, {} },
+        { "the default unit is no unit",
+            [] { setDefaults(add(190, QStringLiteral("Maker")), add(196, QStringLiteral("kg"))); }, false,
+            { 927 }, {} },
+        { "the default unit is deleted",
+            [] { setDefaults(add(196, QStringLiteral("pcs"), 2), add(196, QStringLiteral("kg"))); }, false,
+            { 928 }, {} },
+        { "a withdrawn default unit only warns",
+            [] { setDefaults(add(196, QStringLiteral("pcs"), 1), add(196, QStringLiteral("kg"))); }, true,
+            { 940 }, {} },
+        { "no weight unit", [] { setDefaults(add(196, QStringLiteral("pcs")), 0); }, false, { 929 }, {} },
+        { "the weight unit is deleted",
+            [] { setDefaults(add(196, QStringLiteral("pcs")), add(196, QStringLiteral("kg"), 2)); }, false,
+            { 930 }, {} },
+        { "a deleted alternative",
+            [&] {
+                fineDefaults();
+                add(140, QStringLiteral("Coil"), 1, add(140, QStringLiteral("Old"), 2));
+            },
+            false, { 858 }, QStringLiteral("Old") },
+        { "a block of another object",
+            [&] {
+                fineDefaults();
+                addTwoVariants(140, [](symbolBib_v200&, qint32& owner) { owner += 7; });
+            },
+            false, { 876 }, QStringLiteral("2") },
+        { "a variant head with other IO points",
+            [&] {
+                fineDefaults();
+                addTwoVariants(148, [](symbolBib_v200& h, qint32&) { h.info_ioPunkter2 = 4; });
+            },
+            false, { 874 }, QStringLiteral("2") },
+        { "agreeing variant heads",
+            [&] {
+                fineDefaults();
+                addTwoVariants(148, [](symbolBib_v200&, qint32&) {});
+            },
+            true, {}, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        symbib_reset_slot(1);
+        makeLibrary(1);
+        c.build();
+        messages.errors.clear();
+        bool cancelled = true;
+        EXPECT_EQ(symbib_check_default_refs(cancelled), c.result);
+        EXPECT_FALSE(cancelled);
+        EXPECT_EQ(messages.errors, c.errors);
+        if (!c.text2.isEmpty())
+            EXPECT_EQ(errorMsg().text2, c.text2);
+        EXPECT_EQ(utskriftProgress().utskriftTyp, 0);
+    }
+}
+
+TEST_F(SymbibDefaultCheck, ALibraryWithoutItsMarkFailsSilently)
+{
+    symbibSlot(1).index[0].status = 0;
+    bool cancelled = false;
+    EXPECT_FALSE(symbib_check_default_refs(cancelled));
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+TEST_F(SymbibDefaultCheck, CancelStopsTheCheck)
+{
+    // The withdrawn unit's warning comes up and the user cancels the progress window there: the
+    // scan stops after its first object, and the deleted alternative further on is not reached.
+    const qint32 unit = add(196, QStringLiteral("pcs"), 1);
+    setDefaults(unit, add(196, QStringLiteral("kg")));
+    add(160, QStringLiteral("Wire name"), 0, add(160, QStringLiteral("gone"), 2));
+    messages.onError = [](qint32) { utskriftProgress().avbrytClick(); };
+    bool cancelled = false;
+    EXPECT_FALSE(symbib_check_default_refs(cancelled));
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(messages.errors, QList<int> { 940 });
+}
+
+} // namespace
