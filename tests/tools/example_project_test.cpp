@@ -22,6 +22,7 @@
 #include "render/page_view.h"
 #include "render/transforms.h"
 #include "session/project_session.h"
+#include "session/symbib_default_check.h"
 #include "support/file_bytes.h"
 #include "support/project_session_fixture.h"
 
@@ -74,6 +75,12 @@ TEST(ExampleProject, OpensLikeTheFirstStartOfferWithItsPagesAndSymbols)
             pageNumbers.append(page.sidnummer);
     }
     EXPECT_EQ(pageNumbers, QList<int>({ 1, 2 }));
+
+    // The library passes the check that runs before it is saved.
+    bool cancelled = false;
+    EXPECT_TRUE(symbib_check_default_refs(cancelled));
+    EXPECT_FALSE(cancelled);
+    EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
 
     QSet<QString> names;
     for (int id = 2; id < symbibSlot(1).entryCount(); ++id)

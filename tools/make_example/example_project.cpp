@@ -14,6 +14,7 @@
 #include "formats/library/symbib_object_family.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_object_writer.h"
+#include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_slot_access.h"
 #include "formats/library/symbib_variant_blocks.h"
 #include "formats/library_file_probes.h"
@@ -338,6 +339,10 @@ std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
         { { pageFormatField::width, mm(420) }, { pageFormatField::height, mm(297) } });
     if (company <= 0 || unit <= 0 || pageFormat <= 0)
         return std::nullopt;
+    // The unit is the library's default unit and default weight unit, which the check before a
+    // save of the library asks for.
+    symbibSlot(kLibrarySlot).index[0].start_E1[2] = unit;
+    symbibSlot(kLibrarySlot).index[0].start_E1[4] = unit;
     library.drawingHeader = addDrawingHeader(lang, pageFormat);
     if (library.drawingHeader <= 0)
         return std::nullopt;
