@@ -1,5 +1,5 @@
 // The list templates' values as their object header in the library holds them.
-#include "lists/lista_templates.h"
+#include "formats/library/lista_templates.h"
 
 #include "formats/library/symbib_object_reader.h"
 #include "model/bib_id.h"
