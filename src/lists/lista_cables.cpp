@@ -169,6 +169,11 @@ bool walkCore(PlacedCore& core, qint32 listPage, qint32 inst, qint32 loc, bool s
     return true;
 }
 
+bool samePlace(const help1000& a, const help1000& b)
+{
+    return a.till_installation == b.till_installation && a.till_location == b.till_location;
+}
+
 bool endsShouldSwap(const help1000& a, const help1000& b)
 {
     return lista_ends_should_swap(a.till_anslutTyp, get_page_sidnummer(a.till_pageRef), a.till_x, a.till_y,
@@ -419,8 +424,9 @@ ListaOutcome generateCableList(
                         } else if (!firstEnd1) {
                             if (endsShouldSwap(core.end1, core.end2))
                                 std::swap(core.end1, core.end2);
-                        } else if (core.end2.till_installation == firstEnd1->till_installation
-                            && core.end2.till_location == firstEnd1->till_location) {
+                        } else if (samePlace(core.end2, *firstEnd1) && !samePlace(core.end1, *firstEnd1)) {
+                            // The end at the place of the first core's end 1 goes first; a core
+                            // whose ends share that place keeps its walk order.
                             std::swap(core.end1, core.end2);
                         }
                         if (!firstEnd1 && !onlyEnd1) {
