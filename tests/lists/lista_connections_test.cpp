@@ -8,6 +8,7 @@
 #include "lists/lista_rows.h"
 #include "model/column_store.h"
 #include "model/lista_table.h"
+#include "model/progress_service.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
@@ -346,4 +347,62 @@ TEST_F(ListaConnectionsTest, EveryFieldCodeShowsItsText)
     EXPECT_EQ(lista10_cellText(1017, empty), QStringLiteral("-"));
     empty.t1037 = -5;
     EXPECT_EQ(lista10_cellText(1037, empty), QString());
+}
+
+namespace
+{
+
+// A progress window whose user presses cancel as soon as a bar moves.
+class CancellingWindow : public ProgressWindowView
+{
+public:
+    void setTitle(const QString&) override { }
+    void setCancellable(bool) override { }
+    void showForm(qint32, bool) override { }
+    void hideForm() override { }
+    bool isFormVisible() const override { return false; }
+    void showBar(ProgressBar, qint32, qint32, bool) override { utskriftProgress().avbrytClick(); }
+};
+
+} // namespace
+
+TEST_F(ListaConnectionsTest, ACancelledGenerationKeepsThePreviousList)
+{
+    const int k1 = symbol(QStringLiteral("K1"), 140, 1000, { kRight });
+    const int k2 = symbol(QStringLiteral("K2"), 140, 3000, { kLeft, kLeft });
+    connectLogicRows(logicOf(k1, 1), logicOf(k2, 1));
+    ASSERT_EQ(generate(m_connections).size(), 1u);
+    const int k3 = symbol(QStringLiteral("K3"), 140, 5000, { kRight });
+    connectLogicRows(logicOf(k3, 1), logicOf(k2, 2));
+    CancellingWindow window;
+    utskriftProgress().installWindow(&window);
+    ScopedMessageWindows messages;
+    EXPECT_EQ(generate_lista_outcome(10, m_connections, false, false, false, true), ListaOutcome::cancelled);
+    utskriftProgress().installWindow(nullptr);
+    EXPECT_EQ(messages.errors, QList<int> { 957 });
+    EXPECT_EQ(get_pageSummary(m_connections).lista_Antal, 1);
+    clear_listaTable();
+    qint32 magic = 0;
+    EXPECT_EQ(read_lista_file(m_connections, 10, magic), 1);
+}
+
+TEST_F(ListaConnectionsTest, AJunctionGivesOneRowPerEndOnEachBranch)
+{
+    // K1's wire enters a T junction (kind 36: up, right, down) at its feed end; the through
+    // way leads up to K2 and the branch to K3.
+    const int k1 = symbol(QStringLiteral("K1"), 140, 1000, { kUp });
+    const int k2 = symbol(QStringLiteral("K2"), 140, 2000, { kUp });
+    const int k3 = symbol(QStringLiteral("K3"), 140, 3000, { kLeft });
+    const int g = add_pageConnection(connectionRecord(m_page, 36, 2000, 3000));
+    const int up = add_pageLogic(logicRecord(g, kUp, 99999));
+    const int right = add_pageLogic(logicRecord(g, kRight, 99999));
+    const int down = add_pageLogic(logicRecord(g, 122, 99999));
+    connectLogicRows(logicOf(k1, 1), down);
+    connectLogicRows(up, logicOf(k2, 1));
+    connectLogicRows(right, logicOf(k3, 1));
+    const std::vector<type1000> rows = generate(m_connections);
+    QStringList pairs;
+    for (const type1000& r : rows)
+        pairs << r.t1010 + QLatin1Char('-') + r.t1020;
+    EXPECT_EQ(pairs, QStringList({ QStringLiteral("K1-K2"), QStringLiteral("K1-K3") }));
 }
