@@ -180,11 +180,6 @@ bool endsShouldSwap(const help1000& a, const help1000& b)
         b.till_anslutTyp, get_page_sidnummer(b.till_pageRef), b.till_x, b.till_y);
 }
 
-QString spacedText(QString text)
-{
-    return text.replace(kLineBreakSign, QLatin1Char(' '));
-}
-
 // The core part of a cable list row from one core and its ends.
 void fillCoreBlock(listaCableCoreFields& r, const PlacedCore& core, qint32 listPage)
 {
@@ -197,7 +192,7 @@ void fillCoreBlock(listaCableCoreFields& r, const PlacedCore& core, qint32 listP
         inst = get_instSummary_name(e.till_installation);
         loc = get_locSummary_name(e.till_location);
         id = e.till_symbolID;
-        connection = spacedText(e.till_anslutning);
+        connection = lista_spaced_text(e.till_anslutning);
         designation = get_objekt_designation(e.till_filID_EDS, 0, 0, listPage, false);
         withConnection = designation + term + connection;
         ref = e.till_referens;
@@ -517,29 +512,6 @@ void insertBlankRows(int at, int count)
     }
 }
 
-QString slotInUse(const translationArray15& texts)
-{
-    return texts[size_t(projectTranslationSlot())];
-}
-
-// A designation: installation and location when not empty, then the symbol ID (always, or only
-// when not empty), then the connection when not empty.
-QString designationText(
-    const QString& inst, const QString& loc, const QString& id, bool idAlways, const QString* connection)
-{
-    const projectSetting_Memory& ps = doc().projectSetting;
-    QString text;
-    if (!inst.isEmpty())
-        text += ps.sign_inst + inst;
-    if (!loc.isEmpty())
-        text += ps.sign_loc + loc;
-    if (idAlways || !id.isEmpty())
-        text += ps.sign_sID + id;
-    if (connection && !connection->isEmpty())
-        text += ps.sign_term + *connection;
-    return text;
-}
-
 // The cable part of lists 11 and 12 (codes with the last two digits 00 to 33).
 QString cableCellText(int code, const listaCableFields& f, bool runningList)
 {
@@ -553,7 +525,7 @@ QString cableCellText(int code, const listaCableFields& f, bool runningList)
     case 3:
         return f.t03;
     case 4:
-        return designationText(f.t01, f.t02, f.t00, true, nullptr);
+        return lista_designation_text(f.t01, f.t02, f.t00, true, nullptr);
     case 5:
         return translation_get_current_text(f.t05, true);
     case 6:
@@ -573,11 +545,11 @@ QString cableCellText(int code, const listaCableFields& f, bool runningList)
     case 16:
         return f.t16;
     case 17:
-        return slotInUse(f.t17);
+        return lista_slot_in_use(f.t17);
     case 18:
-        return slotInUse(f.t18);
+        return lista_slot_in_use(f.t18);
     case 19:
-        return slotInUse(f.t19);
+        return lista_slot_in_use(f.t19);
     case 20:
         return f.t20;
     case 21:
@@ -623,13 +595,13 @@ QString coreCellText(qint32 code, const listaCableCoreFields& r)
     case 1243:
         return r.t1243;
     case 1244:
-        return designationText(r.t1240, r.t1241, r.t1242, false, &r.t1243);
+        return lista_designation_text(r.t1240, r.t1241, r.t1242, false, &r.t1243);
     case 1245:
         return r.t1245;
     case 1246:
         return r.t1246;
     case 1247:
-        return designationText(r.t1240, r.t1241, r.t1242, false, nullptr);
+        return lista_designation_text(r.t1240, r.t1241, r.t1242, false, nullptr);
     case 1248:
         return r.t1248;
     case 1250:
@@ -641,13 +613,13 @@ QString coreCellText(qint32 code, const listaCableCoreFields& r)
     case 1253:
         return r.t1253;
     case 1254:
-        return designationText(r.t1250, r.t1251, r.t1252, false, &r.t1253);
+        return lista_designation_text(r.t1250, r.t1251, r.t1252, false, &r.t1253);
     case 1255:
         return r.t1255;
     case 1256:
         return r.t1256;
     case 1257:
-        return designationText(r.t1250, r.t1251, r.t1252, false, nullptr);
+        return lista_designation_text(r.t1250, r.t1251, r.t1252, false, nullptr);
     case 1258:
         return r.t1258;
     case 1260:
@@ -995,25 +967,25 @@ QString lista11_cellText(qint32 code, const type1100& r)
     case 1141:
         return r.t1141;
     case 1142:
-        return designationText(r.t1140, r.t1141, QString(), false, nullptr);
+        return lista_designation_text(r.t1140, r.t1141, QString(), false, nullptr);
     case 1143:
         return r.t1143;
     case 1144:
         return r.t1144;
     case 1145:
-        return designationText(r.t1140, r.t1141, r.t1143, true, nullptr);
+        return lista_designation_text(r.t1140, r.t1141, r.t1143, true, nullptr);
     case 1150:
         return r.t1150;
     case 1151:
         return r.t1151;
     case 1152:
-        return designationText(r.t1150, r.t1151, QString(), false, nullptr);
+        return lista_designation_text(r.t1150, r.t1151, QString(), false, nullptr);
     case 1153:
         return r.t1153;
     case 1154:
         return r.t1154;
     case 1155:
-        return designationText(r.t1150, r.t1151, r.t1153, true, nullptr);
+        return lista_designation_text(r.t1150, r.t1151, r.t1153, true, nullptr);
     }
     return QString();
 }

@@ -61,11 +61,6 @@ qint32 logicWireSpecRef(const LogicColumns& logic, qint32 row)
     return own > 0 ? own : logic.wireSpecRef_subPage(row);
 }
 
-QString spacedText(QString text)
-{
-    return text.replace(kLineBreakSign, QLatin1Char(' '));
-}
-
 // The rows one walk has read, with the lengths the branch stack goes back to.
 class VisitedRows
 {
@@ -319,7 +314,7 @@ qint32 lista10_follow_connection(ConnectionGeneration& g, const type1000& rowTem
         r.t1020_anslutTyp = logic.typ(row);
         r.t1020_symbol_bibID = end.s.symbol_bibID;
         const QString text = get_pageLogic(row).text;
-        r.t1021 = spacedText(text);
+        r.t1021 = lista_spaced_text(text);
         r.t1022 = end.crossRef;
         r.t1022_ref_EDP = end.s.page_Ref;
         r.t1024 = end.instName;
@@ -400,7 +395,7 @@ bool listSymbol(ConnectionGeneration& g, qint32 i, const pageSymbol_Memory& s, b
         r.t1010_infoRefID = connection;
         r.t1010_anslutTyp = logic.typ(logicRow);
         const QString text = get_pageLogic(logicRow).text;
-        r.t1011 = spacedText(text);
+        r.t1011 = lista_spaced_text(text);
         r.t1016 = r.t1018 + ps.sign_term + text;
         const qint32 found
             = lista10_follow_connection(g, r, logic.connectionRef(logicRow), wire, terminals, !terminals);
@@ -486,27 +481,6 @@ ListaOutcome generateConnections(
         return ListaOutcome::failed;
     set_lista_loaded(pageRow, terminals ? 16 : 10);
     return ListaOutcome::done;
-}
-
-QString slotInUse(const translationArray15& texts)
-{
-    return texts[size_t(projectTranslationSlot())];
-}
-
-// The address of an end: installation and location when not empty, then the symbol ID and,
-// with a connection, the connection.
-QString endAddress(const QString& inst, const QString& loc, const QString& id, const QString* connection)
-{
-    const projectSetting_Memory& ps = doc().projectSetting;
-    QString text;
-    if (!inst.isEmpty())
-        text += ps.sign_inst + inst;
-    if (!loc.isEmpty())
-        text += ps.sign_loc + loc;
-    text += ps.sign_sID + id;
-    if (connection)
-        text += ps.sign_term + *connection;
-    return text;
 }
 
 std::optional<ReferenceCell> connectionReference(qint32 code, const type1000& r)
@@ -753,6 +727,32 @@ void lista10_fill_wireSpec(qint32 wireSpec, type1000& r)
         + enhet_get_text(false, library, row.c13_unit);
 }
 
+QString lista_spaced_text(QString text)
+{
+    return text.replace(kLineBreakSign, QLatin1Char(' '));
+}
+
+QString lista_slot_in_use(const translationArray15& texts)
+{
+    return texts[size_t(projectTranslationSlot())];
+}
+
+QString lista_designation_text(
+    const QString& inst, const QString& loc, const QString& id, bool always, const QString* connection)
+{
+    const projectSetting_Memory& ps = doc().projectSetting;
+    QString text;
+    if (!inst.isEmpty())
+        text += ps.sign_inst + inst;
+    if (!loc.isEmpty())
+        text += ps.sign_loc + loc;
+    if (always || !id.isEmpty())
+        text += ps.sign_sID + id;
+    if (connection && (always || !connection->isEmpty()))
+        text += ps.sign_term + *connection;
+    return text;
+}
+
 QString lista_decimal_text(qint64 value, int divisor)
 {
     QString text = QString::number(double(value) / divisor, 'f', QLocale::FloatingPointShortest);
@@ -779,7 +779,7 @@ QString lista10_cellText(qint32 code, const type1000& r)
     case 1012:
         return r.t1012;
     case 1013:
-        return endAddress(r.t1014, r.t1015, r.t1010, &r.t1011);
+        return lista_designation_text(r.t1014, r.t1015, r.t1010, true, &r.t1011);
     case 1014:
         return r.t1014;
     case 1015:
@@ -787,7 +787,7 @@ QString lista10_cellText(qint32 code, const type1000& r)
     case 1016:
         return r.t1016;
     case 1017:
-        return endAddress(r.t1014, r.t1015, r.t1010, nullptr);
+        return lista_designation_text(r.t1014, r.t1015, r.t1010, true, nullptr);
     case 1018:
         return r.t1018;
     case 1020:
@@ -797,7 +797,7 @@ QString lista10_cellText(qint32 code, const type1000& r)
     case 1022:
         return r.t1022;
     case 1023:
-        return endAddress(r.t1024, r.t1025, r.t1020, &r.t1021);
+        return lista_designation_text(r.t1024, r.t1025, r.t1020, true, &r.t1021);
     case 1024:
         return r.t1024;
     case 1025:
@@ -805,7 +805,7 @@ QString lista10_cellText(qint32 code, const type1000& r)
     case 1026:
         return r.t1026;
     case 1027:
-        return endAddress(r.t1024, r.t1025, r.t1020, nullptr);
+        return lista_designation_text(r.t1024, r.t1025, r.t1020, true, nullptr);
     case 1028:
         return r.t1028;
     case 1030:
@@ -819,9 +819,9 @@ QString lista10_cellText(qint32 code, const type1000& r)
     case 1034:
         return r.t1034;
     case 1035:
-        return slotInUse(r.t1035);
+        return lista_slot_in_use(r.t1035);
     case 1036:
-        return slotInUse(r.t1036);
+        return lista_slot_in_use(r.t1036);
     case 1037:
         return r.t1037 > 0 ? lista_decimal_text(r.t1037, 10) : QString();
     case 1038:

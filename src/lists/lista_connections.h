@@ -59,6 +59,15 @@ void lista10_fill_wireSpec(qint32 wireSpec, type1000& row);
 // user's decimal separator: 1234 / 10 gives "123.4", 1230 / 10 gives "123".
 QString lista_decimal_text(qint64 value, int divisor);
 
+// The text with each "¤" (a line break in a connection text) turned into a blank.
+QString lista_spaced_text(QString text);
+// The text of the project's translation slot in use, without fallback.
+QString lista_slot_in_use(const translationArray15& texts);
+// A designation from the project's signs: installation and location when not empty, then the
+// symbol ID and, when given, the connection, each `always` or only when not empty.
+QString lista_designation_text(
+    const QString& inst, const QString& loc, const QString& id, bool always, const QString* connection);
+
 // The texts that field code `code` of a connection or terminal list template shows for `row`;
 // empty for a code the list does not have.
 QString lista10_cellText(qint32 code, const type1000& row);
