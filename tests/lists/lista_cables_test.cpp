@@ -4,7 +4,7 @@
 #include "analysis/check_log.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_slot.h"
-#include "formats/library_fixture.h"
+#include "formats/library_objects_fixture.h"
 #include "formats/list_page_file.h"
 #include "lists/lista_cables.h"
 #include "lists/lista_generate.h"
@@ -24,6 +24,7 @@
 #include "support/recorded_messages.h"
 
 #include <QDir>
+#include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -410,4 +411,62 @@ TEST_F(ListaCablesTest, EveryFieldCodeShowsItsText)
     }
     EXPECT_EQ(lista12b_cellText(1200, b), QString());
     EXPECT_EQ(lista12_cellText(1247, type1200 {}), QString());
+}
+
+TEST_F(ListaCablesTest, ACableTypesCoresAreAllListedAndOnlyPlacedOnesHaveEnds)
+{
+    // A type of 3 cores with earth conductor and screen: five rows though only core 2 is placed.
+    const qint32 mm2 = addUnit(1, QStringLiteral("mm2"), QStringLiteral("square millimetres"));
+    symbibObjectExtras extras;
+    extras.cableRows = { cableRow(4, 3, true, true, 150, mm2) };
+    const qint32 type = addTypeObject(1, 195, QStringLiteral("NYY"), 0, 0, 0, extras, true);
+    const int page = cableListPage(cableTemplate(20, true, false));
+    const int w1 = cable(QStringLiteral("W1"), { 2 });
+    daraCable c = get_daraCable(w1);
+    c.kabel_bibID = bibID_make(1, type);
+    c.kabel_bibID_ID = 4;
+    put_daraCable(w1, c);
+    ASSERT_EQ(generate_lista(0, page, false, false, false, false), 12);
+    const std::vector<type1200> rows = mainRows(page);
+    ASSERT_EQ(rows.size(), 5u);
+    const QString decimal = QString(QLocale::system().decimalPoint());
+    QStringList cores;
+    for (const type1200& r : rows) {
+        cores << QStringLiteral("%1:%2").arg(r.t1260_partNr).arg(r.t1242 + r.t1252);
+        EXPECT_EQ(r.t10, QStringLiteral("NYY"));
+        EXPECT_EQ(r.t14, 3);
+        EXPECT_EQ(r.t13, "1" + decimal + "5mm2");
+        EXPECT_EQ(r.t29, 1);
+        EXPECT_EQ(r.t30, doc().projectSetting.finnsEjJordpart);
+    }
+    EXPECT_EQ(cores.join(QLatin1Char(' ')), QStringLiteral("1: 2:K1K2 3: 101: 102:"));
+}
+
+TEST_F(ListaCablesTest, TheProjectCheckReportsACoreWithoutASecondEndAndWritesNothing)
+{
+    const int page = cableListPage(cableTemplate(20, true, false));
+    cable(QStringLiteral("W1"), { 1 });
+    ASSERT_EQ(generate_lista(0, page, false, false, false, false), 12);
+    const QByteArray before = [&] {
+        QFile f(lista_file_name(page, 12));
+        f.open(QIODevice::ReadOnly);
+        return f.readAll();
+    }();
+    // Core 2's second logic row leads nowhere.
+    const int w2 = cable(QStringLiteral("W2"), { 2 });
+    (void)w2;
+    const int part = familyRowCount<pageKabelPart>() - 1;
+    pageKabelPart p = get_pageKabelPart(part);
+    pageLogic nowhere = get_pageLogic(p.value2);
+    nowhere.connectionRef = 0;
+    put_pageLogic(p.value2, nowhere);
+    logg_clear();
+    generate_lista(0, page, false, true, false, false);
+    ASSERT_EQ(logg_findings().size(), 1u);
+    EXPECT_EQ(logg_findings()[0].code, 1051);
+    EXPECT_EQ(logg_findings()[0].page, m_page);
+    EXPECT_EQ(get_pageSummary(page).lista_Antal, 1);
+    QFile f(lista_file_name(page, 12));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
 }
