@@ -2,7 +2,11 @@
 // they list and in which order, walks through connection graphics and cross references that
 // loop, and the texts of their field codes.
 #include "analysis/check_log.h"
+#include "formats/library/symbib_graphics_cache.h"
+#include "formats/library/symbib_slot.h"
+#include "formats/library_objects_fixture.h"
 #include "formats/list_page_file.h"
+#include "model/bib_id.h"
 #include "lists/lista_connections.h"
 #include "lists/lista_generate.h"
 #include "lists/lista_rows.h"
@@ -405,4 +409,43 @@ TEST_F(ListaConnectionsTest, AJunctionGivesOneRowPerEndOnEachBranch)
     for (const type1000& r : rows)
         pairs << r.t1010 + QLatin1Char('-') + r.t1020;
     EXPECT_EQ(pairs, QStringList({ QStringLiteral("K1-K2"), QStringLiteral("K1-K3") }));
+}
+
+TEST_F(ListaConnectionsTest, AWireSpecificationOnTheWayFillsTheWireColumns)
+{
+    symbib_reset_state();
+    symbib_reset_caches();
+    makeLibrary(1);
+    const qint32 mm2 = addUnit(1, QStringLiteral("mm2"), QStringLiteral("square millimetres"));
+    symbibObjectExtras extras;
+    extras.wireRows = { wireRow(8, 150, mm2) };
+    const qint32 type = addTypeObject(1, 197, QStringLiteral("H07V-K"), 0, 0, 0, extras);
+    pageWireSpec spec;
+    spec.aktiv = true;
+    spec.page_Ref = m_page;
+    spec.wire_bibID = bibID_make(1, type);
+    spec.wire_bibID_ID = 8;
+    spec.wireLength = 25;
+    spec.wireKommentar[0] = QStringLiteral("grey");
+    const int specRow = add_pageWireSpec(spec);
+    const int k1 = symbol(QStringLiteral("K1"), 140, 1000, { kRight });
+    const int k2 = symbol(QStringLiteral("K2"), 140, 3000, { kLeft });
+    connectLogicRows(logicOf(k1, 1), logicOf(k2, 1));
+    // The analysis links the specification to every row of its wire.
+    for (const int row : { logicOf(k1, 1), logicOf(k2, 1) }) {
+        pageLogic l = get_pageLogic(row);
+        l.wireSpecRef = specRow;
+        put_pageLogic(row, l);
+    }
+    const std::vector<type1000> rows = generate(m_connections);
+    symbib_reset_caches();
+    symbib_reset_state();
+    ASSERT_EQ(rows.size(), 1u);
+    const QString decimal = QString(QLocale::system().decimalPoint());
+    EXPECT_EQ(rows[0].t1031, QStringLiteral("H07V-K"));
+    EXPECT_EQ(rows[0].t1032, QStringLiteral("wire 8"));
+    EXPECT_EQ(rows[0].t1037, 25);
+    EXPECT_EQ(lista10_cellText(1037, rows[0]), "2" + decimal + "5");
+    EXPECT_EQ(lista10_cellText(1038, rows[0]), "1" + decimal + "5mm2");
+    EXPECT_EQ(lista10_cellText(1039, rows[0]), QStringLiteral("grey"));
 }
