@@ -7,12 +7,14 @@
 #include "formats/library_objects_fixture.h"
 #include "formats/list_page_file.h"
 #include "lists/lista_cables.h"
+#include "lists/lista_fill.h"
 #include "lists/lista_generate.h"
 #include "lists/lista_generators.h"
 #include "lists/lista_rows.h"
 #include "model/bib_id.h"
 #include "model/column_store.h"
 #include "model/lista_table.h"
+#include "model/open_page.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
@@ -106,6 +108,9 @@ protected:
         c.kabellista = true;
         c.symbolID = id;
         c.length = 25;
+        // A cable type that the library does not hold: its texts show "?".
+        c.kabel_bibID = bibID_make(1, 999);
+        c.kabel_bibID_ID = 1;
         const int row = add_daraCable(c);
         for (const int core : cores) {
             pageKabelPart p;
@@ -469,4 +474,43 @@ TEST_F(ListaCablesTest, TheProjectCheckReportsACoreWithoutASecondEndAndWritesNot
     QFile f(lista_file_name(page, 12));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), before);
+}
+
+TEST_F(ListaCablesTest, ASheetPerCableShowsItsHeadAndItsCores)
+{
+    const int page = cableListPage(cableTemplate(2, false, false));
+    cable(QStringLiteral("W1"), { 1, 2, 3 });
+    ASSERT_EQ(generate_lista(0, page, false, false, false, false), 12);
+    clear_listaTable();
+    OpenPageState& open = doc().openPage;
+    open = OpenPageState {};
+    const qint32 codes[] = { 1200, 1260, 1262 };
+    for (int i = 0; i < 3; ++i) {
+        open.e_txt[i].typ = codes[i];
+        open.e_txt[i].X1 = 1000 * i;
+        open.e_txt[i].Y1 = 500;
+    }
+    open.textStart = 3;
+    open.textNasta = 3;
+    pageSetting_Memory& p = doc().pageSetting;
+    p.ref_nuSida = page;
+    p.list_infoMisc = 0;
+    p.listRaderMax = 2;
+    p.listRaderPosPlus = 400;
+    bool failed = false;
+    // The second sheet of W1 holds its third core.
+    fill_lista_page(12, 2, 0, false, failed);
+    EXPECT_FALSE(failed);
+    ASSERT_EQ(open.textNasta, 6);
+    EXPECT_EQ(open.e_txt[3].Text[0], QStringLiteral("W1"));
+    EXPECT_EQ(open.e_txt[4].Text[0], QStringLiteral("3"));
+    EXPECT_EQ(open.e_txt[5].typ, 12);
+    EXPECT_EQ(open.e_txt[5].refSida, m_page);
+    EXPECT_EQ(open.e_txt[5].refY, 1003);
+    // There is no third sheet.
+    open.textNasta = 3;
+    ScopedMessageWindows messages;
+    fill_lista_page(12, 3, 0, false, failed);
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(messages.errors, QList<int> { 23 });
 }

@@ -6,12 +6,14 @@
 #include "formats/library/symbib_slot.h"
 #include "formats/library_objects_fixture.h"
 #include "formats/list_page_file.h"
-#include "model/bib_id.h"
 #include "lists/lista_connections.h"
+#include "lists/lista_fill.h"
 #include "lists/lista_generate.h"
 #include "lists/lista_rows.h"
+#include "model/bib_id.h"
 #include "model/column_store.h"
 #include "model/lista_table.h"
+#include "model/open_page.h"
 #include "model/progress_service.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
@@ -448,4 +450,45 @@ TEST_F(ListaConnectionsTest, AWireSpecificationOnTheWayFillsTheWireColumns)
     EXPECT_EQ(lista10_cellText(1037, rows[0]), "2" + decimal + "5");
     EXPECT_EQ(lista10_cellText(1038, rows[0]), "1" + decimal + "5mm2");
     EXPECT_EQ(lista10_cellText(1039, rows[0]), QStringLiteral("grey"));
+}
+
+TEST_F(ListaConnectionsTest, TheFillerShowsARowsEndsWithReferencesToTheirPages)
+{
+    const int k1 = symbol(QStringLiteral("K1"), 140, 1000, { kRight });
+    const int k2 = symbol(QStringLiteral("K2"), 140, 3000, { kLeft }, m_page2);
+    connectLogicRows(logicOf(k1, 1), logicOf(k2, 1));
+    ASSERT_EQ(generate(m_connections).size(), 1u);
+    clear_listaTable();
+    OpenPageState& open = doc().openPage;
+    open = OpenPageState {};
+    const qint32 codes[] = { 1010, 1012, 1022, 1037, 1610 };
+    for (int i = 0; i < 5; ++i) {
+        open.e_txt[i].typ = codes[i];
+        open.e_txt[i].X1 = 1000 * i;
+        open.e_txt[i].Y1 = 500;
+    }
+    open.textStart = 5;
+    open.textNasta = 5;
+    pageSetting_Memory& p = doc().pageSetting;
+    p.ref_nuSida = m_connections;
+    p.listRaderMax = 10;
+    p.listRaderPosPlus = 400;
+    bool failed = false;
+    fill_lista_page(10, 1, 0, false, failed);
+    EXPECT_FALSE(failed);
+    // K1, its address and K2's address: no cell for the empty length, none of the terminal list.
+    ASSERT_EQ(open.textNasta, 8);
+    const textRecord& id = open.e_txt[5];
+    const textRecord& from = open.e_txt[6];
+    const textRecord& to = open.e_txt[7];
+    EXPECT_EQ(id.Text[0], QStringLiteral("K1"));
+    EXPECT_EQ(id.typ, 1010);
+    EXPECT_EQ(from.typ, 15);
+    EXPECT_EQ(from.refSida, m_page);
+    EXPECT_EQ(from.refX, 1000);
+    EXPECT_FALSE(from.Text[0].isEmpty());
+    EXPECT_EQ(to.typ, 15);
+    EXPECT_EQ(to.refSida, m_page2);
+    EXPECT_EQ(to.refX, 3000);
+    EXPECT_EQ(to.Y1, 500);
 }
