@@ -183,6 +183,24 @@ struct ConnectionGeneration {
     std::unordered_set<ConnectionKey, ConnectionKeyHash> listed;
     QHash<qint32, type1000> wireSpecs; // the wire part of a row per wire specification
     QHash<qint32, qint32> pageNumbers;
+    // The connection rows of each black box, gathered in one pass over the page logic.
+    QHash<qint32, std::vector<qint32>> blackBoxRows;
+    bool blackBoxRowsRead = false;
+
+    const std::vector<qint32>& connectionsOfBlackBox(qint32 box)
+    {
+        if (!blackBoxRowsRead) {
+            blackBoxRowsRead = true;
+            for (qint32 r = 1; r < logic.rowCount(); ++r) {
+                if (logic.active(r) && logic.group(r) == kLogicGroupBlackBoxConnection && logic.typ(r) >= 120
+                    && logic.typ(r) <= 123 && logic.connectionRef(r) > 0)
+                    blackBoxRows[logic.info_RefID(r)].push_back(r);
+            }
+        }
+        static const std::vector<qint32> none;
+        const auto it = blackBoxRows.constFind(box);
+        return it == blackBoxRows.constEnd() ? none : *it;
+    }
 
     explicit ConnectionGeneration(qint32 page)
         : listPage(page)
@@ -408,11 +426,7 @@ bool listSymbol(ConnectionGeneration& g, qint32 i, const pageSymbol_Memory& s, b
     };
     if (s.typ == 10) {
         // A black box's connections are the end rows that name it.
-        for (qint32 r = 1; r < logic.rowCount(); ++r) {
-            if (!logic.active(r) || logic.info_RefID(r) != i
-                || logic.group(r) != kLogicGroupBlackBoxConnection || logic.typ(r) < 120 || logic.typ(r) > 123
-                || logic.connectionRef(r) <= 0)
-                continue;
+        for (const qint32 r : g.connectionsOfBlackBox(i)) {
             qint32 x = 0, y = 0;
             get_connection_graphic_position(logic.symbol_Ref(r), x, y);
             const qint32 wire = ps.wire_potential_markning ? logicWireRef(logic, r) : 0;

@@ -492,3 +492,30 @@ TEST_F(ListaConnectionsTest, TheFillerShowsARowsEndsWithReferencesToTheirPages)
     EXPECT_EQ(to.refX, 3000);
     EXPECT_EQ(to.Y1, 500);
 }
+
+TEST_F(ListaConnectionsTest, ABlackBoxListsItsConnectionsAtTheirGraphics)
+{
+    const int box = symbol(QStringLiteral("A1"), 10, 2000, {});
+    const int k1 = symbol(QStringLiteral("K1"), 140, 5000, { kLeft });
+    const int g = add_pageConnection(connectionRecord(m_page, 81, 2600, 1200));
+    const int end = add_pageLogic(logicRecord(g, kRight, 99995, box, QStringLiteral("B1")));
+    connectLogicRows(end, logicOf(k1, 1));
+    std::vector<type1000> rows = generate(m_connections);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].t1010, QStringLiteral("A1"));
+    EXPECT_EQ(rows[0].t1011, QStringLiteral("B1"));
+    EXPECT_EQ(rows[0].t1012_x, 2600);
+    EXPECT_EQ(rows[0].t1010_infoRefID, g);
+    EXPECT_EQ(rows[0].t1020, QStringLiteral("K1"));
+
+    // Reached from the other side, a black-box end whose graphic is gone fails the generation.
+    pageConnection gone = get_pageConnection(g);
+    gone.aktiv = false;
+    put_pageConnection(g, gone);
+    pageSymbol_Memory s = get_pageSymbol_Memory(box);
+    s.typ = 149;
+    put_pageSymbol_Memory(box, s);
+    ScopedMessageWindows messages;
+    EXPECT_EQ(generate_lista(0, m_connections, false, false, false, false), 0);
+    EXPECT_EQ(get_pageSummary(m_connections).lista_Antal, 1);
+}
