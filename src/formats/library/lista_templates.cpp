@@ -93,3 +93,9 @@ bool lista12_template_cableDataOnFirstRow(qint32 bibID)
 {
     return templateValueIsOne(bibID, 12, kCableDataOnFirstRow);
 }
+
+qint32 lista12_template_form(qint32 bibID)
+{
+    const auto h = templateHeader(bibID);
+    return h ? h->info_groupAntal[size_t(kFirstSheetFlag)] : -1;
+}
