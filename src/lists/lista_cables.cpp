@@ -4,6 +4,7 @@
 #include "lists/lista_cables.h"
 
 #include "analysis/check_log.h"
+#include "formats/library/lista_templates.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_type_caches.h"
 #include "formats/list_page_file.h"
@@ -13,7 +14,6 @@
 #include "lists/lista_generators.h"
 #include "lists/lista_rows.h"
 #include "lists/lista_sort.h"
-#include "lists/lista_templates.h"
 #include "model/bib_id.h"
 #include "model/crossref_addresses.h"
 #include "model/designation_lookups.h"
