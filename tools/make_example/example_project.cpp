@@ -371,6 +371,11 @@ qint32 addListTemplate(const Languages& lang, qint32 pageFormat, const ListTempl
                 p.values[i] = value;
         }
     };
+    // The borders and zones of the circuit frame.
+    set("stoppX", 10);
+    set("stoppY", 10);
+    set("kolX", 8);
+    set("kolY", 6);
     set("list_radGrupp", 0);
     set("list_radMax", kListRowsPerSheet);
     set("list_mellanR", kListRowSpacing);
