@@ -9,6 +9,7 @@
 #include "support/fresh_project.h"
 #include "support/page_rows.h"
 #include "support/recorded_messages.h"
+#include "support/shipped_language.h"
 #include "ui/pages/list_page_properties_form.h"
 
 #include <QComboBox>
@@ -133,6 +134,25 @@ TEST_F(ListPagePropertiesTest, StoredChangesSayWhetherTheListIsGeneratedOrSorted
     EXPECT_EQ(get_locSummary_name(page.loc_Ref), QStringLiteral("+L2"));
     EXPECT_EQ(page.lista_Sort_1, 2);
     EXPECT_TRUE(doc().modified);
+}
+
+// The sort boxes offer the names of the page's list type's keys after "no sorting" and select
+// the stored keys by their index.
+TEST_F(ListPagePropertiesTest, SortBoxesNameTheKeysOfTheListType)
+{
+    pageSummary page = get_pageSummary(m_list);
+    page.lista_Sort_1 = 2;
+    page.lista_Sort_2 = 8;
+    put_pageSummary(m_list, page, false);
+    languageFilePath = shippedLanguageFile();
+    programSettings().languageIndex = 2;
+    show();
+    languageFilePath.clear();
+    programSettings().languageIndex = kLanguageIndexUnset;
+    ASSERT_EQ(form().sortBox[0]->count(), 1 + 8);
+    EXPECT_EQ(form().sortBox[0]->currentText(), QStringLiteral("To designation and connection"));
+    EXPECT_EQ(form().sortBox[1]->currentText(), QStringLiteral("To connection"));
+    EXPECT_EQ(form().sortBox[2]->currentIndex(), 0);
 }
 
 TEST_F(ListPagePropertiesTest, AnInactivePageIsNotShown)

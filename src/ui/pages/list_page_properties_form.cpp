@@ -40,20 +40,25 @@ QString text(int n)
 }
 
 // How many sort keys a list type offers after "no sorting".
-int sortKeyCount(int type)
+// The names of a list type's sort keys: `count` texts from `first`, key n being text
+// first + n - 1.
+struct SortKeyTexts {
+    int type;
+    int first;
+    int count;
+};
+
+SortKeyTexts sortKeyTexts(int type)
 {
-    struct Keys {
-        int type;
-        int count;
-    };
-    static const Keys kKeys[]
-        = { { 10, 8 }, { 11, 15 }, { 12, 11 }, { 13, 12 }, { 14, 7 }, { 15, 5 }, { 16, 13 }, { 17, 4 },
-              { 18, 9 }, { 19, 6 }, { 70, 5 }, { 71, 4 }, { 72, 5 }, { 73, 7 }, { 74, 5 }, { 75, 5 } };
-    for (const Keys& k : kKeys) {
+    static const SortKeyTexts kKeys[] = { { 10, 1690, 8 }, { 11, 1700, 15 }, { 12, 1720, 11 },
+        { 13, 1740, 12 }, { 14, 1870, 7 }, { 15, 1770, 5 }, { 16, 1780, 13 }, { 17, 1800, 4 },
+        { 18, 1810, 9 }, { 19, 1830, 6 }, { 70, 1840, 5 }, { 71, 1850, 4 }, { 72, 1860, 5 }, { 73, 1760, 7 },
+        { 74, 1745, 5 }, { 75, 1745, 5 } };
+    for (const SortKeyTexts& k : kKeys) {
         if (k.type == type)
-            return k.count;
+            return k;
     }
-    return 0;
+    return { type, 0, 0 };
 }
 
 // The list type's name in the project's translation slot.
@@ -212,15 +217,15 @@ bool TlistaEgenskaper::FormShow()
     setHead(page.header_bibID);
     list_typ = page.typ;
     listTyp->setCurrentIndex(itemOfListType(page.typ));
-    // Not built yet: the names of each list type's sort keys come with the list sorting; the
-    // keys are offered by their number after "no sorting".
+    // Item n of a sort box is the list type's key n; the stored key is the item's index.
     const std::array<int, 4> sorts
         = { page.lista_Sort_1, page.lista_Sort_2, page.lista_Sort_3, page.lista_Sort_4 };
+    const SortKeyTexts keys = sortKeyTexts(page.typ);
     for (size_t k = 0; k < sortBox.size(); ++k) {
         sortBox[k]->clear();
         sortBox[k]->addItem(text(1689));
-        for (int n = 1; n <= sortKeyCount(page.typ); ++n)
-            sortBox[k]->addItem(QString::number(n));
+        for (int n = 0; n < keys.count; ++n)
+            sortBox[k]->addItem(text(keys.first + n));
         sortBox[k]->setCurrentIndex(sorts[k] >= 0 && sorts[k] < sortBox[k]->count() ? sorts[k] : 0);
     }
     description1->setText(page.beskrivning1[size_t(slot)]);
