@@ -13,6 +13,8 @@
 #include "model/text_helpers.h"
 #include "model/time_stamps.h"
 #include "model/translation_slots.h"
+#include "ui/dialogs/search_commands.h"
+#include "ui/library/search_symbib_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/pages/page_number_row.h"
 #include "ui/projectsetup/designation_combos.h"
@@ -119,21 +121,30 @@ TlistaEgenskaper::TlistaEgenskaper(QWidget* parent)
     sistaID = numberRow.sistaID;
     connect(nastaLediga, &QToolButton::clicked, this, [this] { nastaLedigaClick(); });
     connect(sistaID, &QToolButton::clicked, this, [this] { sistaIDClick(); });
+    // The project's pages in the object search window, to see the numbers in use.
+    auto* BitBtn1 = new QToolButton(page);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setText(QStringLiteral("?"));
+    BitBtn1->setToolTip(text(1688));
+    connect(BitBtn1, &QToolButton::clicked, this, [] { show_modeEditSymbol(2, false); });
+    numberRow.layout->addWidget(BitBtn1);
     form->addRow(text(1205), numberRow.layout);
 
     ph_bibIDcap = new QLineEdit(page);
     ph_bibIDcap->setObjectName(QStringLiteral("ph_bibIDcap"));
     ph_bibIDcap->setReadOnly(true);
     ph_bibIDcap->setFocusPolicy(Qt::NoFocus);
+    bb0 = new QToolButton(page);
+    bb0->setObjectName(QStringLiteral("bb0"));
+    bb0->setText(QStringLiteral("..."));
+    connect(bb0, &QToolButton::clicked, this, [this] { bb0Click(); });
     bb1 = new QToolButton(page);
     bb1->setObjectName(QStringLiteral("bb1"));
     bb1->setText(QStringLiteral("X"));
     connect(bb1, &QToolButton::clicked, this, [this] { setHead(0); });
-    // Not built yet: choosing a drawing header in the library search window (drawing-header
-    // mode, filtered by the list type) and the project search button; the header can only be
-    // removed here.
     auto* headRow = new QHBoxLayout;
     headRow->addWidget(ph_bibIDcap, 1);
+    headRow->addWidget(bb0);
     headRow->addWidget(bb1);
     form->addRow(text(1684), headRow);
 
@@ -253,6 +264,18 @@ void TlistaEgenskaper::setHead(int bibID)
     }
     ph_bibID = name.isEmpty() ? 0 : bibID;
     ph_bibIDcap->setText(name);
+}
+
+void TlistaEgenskaper::bb0Click()
+{
+    // The library search window's drawing-header mode, listing the heads of the list type.
+    constexpr int kHeadSearch = 8;
+    TsearchSymbib& search = searchSymbib();
+    search.ritningsHuvudTyp = list_typ;
+    search.visaOK = true;
+    const int result = search.pick(kHeadSearch, ph_bibID);
+    if (result == 1)
+        setHead(search.bibID);
 }
 
 void TlistaEgenskaper::designationRefs(int& inst, int& loc, int& fn) const
