@@ -9,6 +9,7 @@
 #include "editor/object_grab.h"
 #include "editor/object_operations.h"
 #include "editor/object_serialisers.h"
+#include "editor/page_pictures.h"
 #include "editor/paste_source.h"
 #include "editor/place_lib_object.h"
 #include "editor/selection.h"
@@ -527,6 +528,7 @@ constexpr ClickRow kClickTable[] = {
     { 5, 5, clickTwoPointGraphic },
     { 6, 6, clickText },
     { 7, 8, clickTwoPointGraphic },
+    { 11, 11, click_picture_tool },
     { 18, 18, clickArc },
     { 19, 19, clickOrigin },
     { 20, 20, clickPlaceLibraryObject },
@@ -569,7 +571,7 @@ void Tavla_Click_Enter(bool fromKeyboard, bool shiftHeld)
         [mode](const ClickRow& r) { return mode >= r.first && mode <= r.last; });
     if (row != std::end(kClickTable))
         row->action(click);
-    // Not built yet: the black box (10), picture (11), the symbol editor's points (90, 120, 124,
+    // Not built yet: the black box (10), the symbol editor's points (90, 120, 124,
     // 128) and the layout and annotation drops (200 to 253) come with their objects; a click in
     // those modes changes nothing.
     set_undo_captions();
