@@ -72,16 +72,17 @@ DrawingPopup popup_for_owner_kind(int k)
 DrawingPopup right_click_popup(int px, int py)
 {
     setClickPixel(px, py);
-    if (pick_graphicObject_at_click() >= 0)
+    // What the first test hits is grabbed: the menu's commands act on it.
+    int& grabbed = editorState().grabbedObject;
+    if ((grabbed = pick_graphicObject_at_click()) >= 0)
         return { QStringLiteral("editStaticGfx") };
-    if (select_textObjekt_at_click() >= 0)
+    if ((grabbed = select_textObjekt_at_click()) >= 0)
         return { QStringLiteral("editStaticText") };
     if (const std::optional<int> hit = find_object_at_click(true)) {
-        const int owner = owner_of_object_reference(*hit);
-        editorState().grabbedObject = owner;
-        return popup_for_owner_kind(doc().openPage.e_gfx[owner].typ);
+        grabbed = owner_of_object_reference(*hit);
+        return popup_for_owner_kind(doc().openPage.e_gfx[grabbed].typ);
     }
-    if (pick_bitmapObject_at_click() >= 0)
+    if ((grabbed = pick_bitmapObject_at_click()) >= 0)
         return { QStringLiteral("editBMP") };
     return { QStringLiteral("popupInget") };
 }

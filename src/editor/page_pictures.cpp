@@ -15,6 +15,7 @@
 #include "model/page_settings.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "model/project_settings.h"
 #include "model/record_families_pages.h"
 #include "model/store_row_helpers.h"
 #include "model/store_rows.h"
@@ -121,7 +122,7 @@ bool TeditBitmapModel::accept(const QString& path)
 TeditBitmapModel& editBitmap()
 {
     static TeditBitmapModel model;
-    model.folder = doc().projectFolder + QStringLiteral("Bitmap/");
+    model.folder = doc().projectSetting.nuBibliotek + QStringLiteral("Bitmap/");
     return model;
 }
 

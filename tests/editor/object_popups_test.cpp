@@ -150,6 +150,29 @@ TEST_F(ObjectPopupsTest, ARightClickOnAPlacedObjectOpensTheMenuOfItsKind)
     }
 }
 
+TEST_F(ObjectPopupsTest, ARightClickGrabsTheFreeObjectItsMenuActsOn)
+{
+    const int line = add(graphicEntry(2, 100000, 100000, 300000, 100000));
+    const int text = addText(1, 200000, 500000, QStringLiteral("note"));
+    const int picture = addPicture(11, 600000, 600000, 100000, 100000);
+    struct Case {
+        QPoint pixel;
+        const char* menu;
+        int grabbed;
+    };
+    const Case cases[] = {
+        { { 200, 100 }, "editStaticGfx", line },
+        { { 205, 495 }, "editStaticText", text },
+        { { 650, 650 }, "editBMP", picture },
+        { { 900, 900 }, "popupInget", -1 },
+    };
+    for (const Case& c : cases) {
+        editorState().grabbedObject = 77;
+        EXPECT_EQ(right_click_popup(c.pixel.x(), c.pixel.y()).menu, QString::fromLatin1(c.menu)) << c.menu;
+        EXPECT_EQ(editorState().grabbedObject, c.grabbed) << c.menu;
+    }
+}
+
 TEST_F(ObjectPopupsTest, TheJumpListHoldsEachReferencedPageOnceInCaptionOrder)
 {
     add_pageSummary(pageSummary {});

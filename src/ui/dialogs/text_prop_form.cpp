@@ -117,9 +117,9 @@ TtextProp::TtextProp(QWidget* parent)
         preview->setCaption(QStringLiteral("Text"));
         preview->setRotate(kRotations[n]);
         preview->setWordWrap(false);
-        preview->setAutoSizeWidth(true);
-        preview->setAutoSizeHeight(true);
-        preview->setMinimumSize(36, 36);
+        preview->setAlignmentHorizontal(1);
+        preview->setAlignmentVertical(1);
+        preview->setFixedSize(40, 40);
         previews[size_t(n)] = preview;
         connect(preview, &TZCLabel::clicked, this, [this, n] { rot[size_t(n)]->setChecked(true); });
         rotGrid->addWidget(rot[size_t(n)], n, 0);

@@ -104,10 +104,9 @@ void TZCLabel::paintEvent(QPaintEvent*)
         draw_rotated_text(&painter, m_caption, font(), palette().color(foregroundRole()), m_alignH, m_alignV,
             m_wordWrap, measured, m_indentH, m_indentV, flags | rotatedText_measureOnly, m_lineSpacing,
             m_rotate);
-        if (measured.size() != size()) {
-            resize(measured.size());
-            return; // the resize paints again
-        }
+        if (measured.size() != size())
+            resize(measured.size()); // a label in a layout keeps the layout's size
+        r = measured;
     }
     if (!m_transparent)
         painter.fillRect(r, palette().color(backgroundRole()));
