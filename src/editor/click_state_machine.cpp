@@ -4,6 +4,7 @@
 
 #include "editor/editor_commands.h"
 #include "editor/grips.h"
+#include "editor/layout_drops.h"
 #include "editor/move_selection.h"
 #include "editor/object_at_point.h"
 #include "editor/object_grab.h"
@@ -538,7 +539,14 @@ constexpr ClickRow kClickTable[] = {
     { 53, 54, clickConnectionLine },
     { 100, 100, clickZoomWindow },
     { 168, 169, clickBlackBoxTextDrop },
+    { 200, 200, click_layout_drop },
     { 201, 201, clickTwoPointGraphic },
+    { 205, 206, click_layout_drop },
+    { 210, 210, click_layout_drop },
+    { 214, 215, click_layout_drop },
+    { 217, 220, click_layout_drop },
+    { 227, 246, click_layout_drop },
+    { 251, 253, click_layout_drop },
 };
 
 } // namespace
@@ -571,8 +579,7 @@ void Tavla_Click_Enter(bool fromKeyboard, bool shiftHeld)
         [mode](const ClickRow& r) { return mode >= r.first && mode <= r.last; });
     if (row != std::end(kClickTable))
         row->action(click);
-    // Not built yet: the black box (10), the symbol editor's points (90, 120, 124,
-    // 128) and the layout and annotation drops (200 to 253) come with their objects; a click in
-    // those modes changes nothing.
+    // Not built yet: the black box (10) and the symbol editor's points (90, 120, 124, 128) come
+    // with their objects; a click in those modes changes nothing.
     set_undo_captions();
 }

@@ -2,6 +2,7 @@
 // the files the build ships: the ready main window, the settings file written back at close,
 // each fatal start-up message, the window placement and the layout reset.
 #include "editor/editor_windows.h"
+#include "editor/layout_object_stores.h"
 #include "editor/property_dialog_view.h"
 #include "editor/undo_steps.h"
 #include "formats/settings_byte_file.h"
@@ -179,6 +180,7 @@ TEST_F(StartupTest, ConnectsEveryServiceSignalHandlerAndControl)
     installUndoCommandsView(nullptr);
     installEditorWindows(nullptr);
     installPropertyDialogView(nullptr);
+    installLayoutObjectStores(nullptr);
     installCircuitAnalysis(nullptr);
     computer_settings_actions() = ComputerSettingsActions();
     display_translation_actions() = DisplayTranslationActions();

@@ -6,6 +6,7 @@
 #include "editor/edit_symbol_properties.h"
 #include "editor/editor_commands.h"
 #include "editor/editor_services.h"
+#include "editor/layout_object_stores.h"
 #include "editor/object_dialog_view.h"
 #include "editor/property_dialog_view.h"
 #include "editor/undo_steps.h"
@@ -15,6 +16,7 @@
 #include "formats/library/symbib_slot_access.h"
 #include "formats/settings_byte_file.h"
 #include "formats/web_address_file.h"
+#include "layout/layout_object_stores_impl.h"
 #include "lists/list_service_impl.h"
 #include "lists/lista_tables.h"
 #include "model/computer_settings.h"
@@ -300,6 +302,7 @@ void installShellHooks(TMain_form& form)
     installEditorWindows(&editorWindowsUi());
     installObjectDialogView(&objectDialogsUi());
     installPropertyDialogView(&propertyDialogsUi());
+    installLayoutObjectStores(&layoutObjectStoresImpl());
     installPlacedSymbolEditing();
     installCircuitAnalysis(&circuitAnalysisService());
     install_list_service();
@@ -822,6 +825,7 @@ void end_quelt_program()
     installEditorWindows(nullptr);
     installObjectDialogView(nullptr);
     installPropertyDialogView(nullptr);
+    installLayoutObjectStores(nullptr);
     installPlacedObjectEditing(nullptr);
     installCircuitAnalysis(nullptr);
     installListService(nullptr);
@@ -856,6 +860,7 @@ QStringList startup_wiring_gaps()
     need(editorWindowsInstalled(), QStringLiteral("drawing editor windows"));
     need(objectDialogViewInstalled(), QStringLiteral("object dialogs"));
     need(propertyDialogViewInstalled(), QStringLiteral("text, graphic and picture dialogs"));
+    need(layoutObjectStoresInstalled(), QStringLiteral("layout object stores"));
     need(placedObjectEditing() != nullptr, QStringLiteral("placed symbol editing"));
     need(circuitAnalysisInstalled(), QStringLiteral("circuit analysis"));
     for (const QString& signal : doc().unfollowedSignals())
