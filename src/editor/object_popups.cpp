@@ -254,10 +254,13 @@ int refindElement(const EditQueueItem& q)
     return findEntryByRow(q.a, q.kind, q.kind);
 }
 
-// Writes a queued object into the scratch entry past the page's objects and gives its index.
+// Writes a queued object into the scratch entry past the page's objects and gives its index; -1
+// when the page's arrays are full.
 int scratchEntry(const EditQueueItem& q)
 {
     OpenPageState& p = doc().openPage;
+    if (!p.e_gfx.inRange(p.objektNasta))
+        return -1;
     objektRecord& e = p.e_gfx[p.objektNasta];
     e = objektRecord();
     e.aktiv = true;
@@ -308,9 +311,11 @@ void runQueued(const EditQueueItem& q)
         if (const int i = refindElement(q); i >= 0)
             editConnectionText(i);
     } else if (k == 144) {
-        edit_cablePart_properties(scratchEntry(q));
+        if (const int i = scratchEntry(q); i >= 0)
+            edit_cablePart_properties(i);
     } else if (inAny(k, { { 80, 83 }, { 160, 163 } })) {
-        placed_object_editor_not_built(scratchEntry(q));
+        if (const int i = scratchEntry(q); i >= 0)
+            placed_object_editor_not_built(i);
     } else if (inAny(k,
                    { { 164, 164 }, { 200, 200 }, { 205, 205 }, { 211, 211 }, { 217, 217 }, { 221, 221 },
                        { 224, 224 }, { 253, 253 } })) {
