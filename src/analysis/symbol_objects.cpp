@@ -157,6 +157,8 @@ void add_symbol_objects(int row, const pageSymbol_Memory& s, int ownerIndex, int
     OpenPageState& open = doc().openPage;
     open.currentOwnerFilID = row;
     open.currentOwnerRefID = ownerIndex;
+    const MissingTranslationReport report
+        = missing_translation_report(2135, cached, bibID_get_library(s.symbol_bibID), log, s.x1, s.y1);
     int counter = 0;
     for (int k = 0; k < cached.elementCount; ++k) {
         const symbolFil& e = cached.elements[size_t(k)];
@@ -222,8 +224,8 @@ void add_symbol_objects(int row, const pageSymbol_Memory& s, int ownerIndex, int
                 ++counter;
             }
         } else if (e.typ == 6) {
-            add_textObject(2, library_text_in_use(cached, k, bibID_get_library(s.symbol_bibID)), x, y,
-                e.textH, e.textJust, e.textRot);
+            add_textObject(2, library_text_in_use(cached, k, bibID_get_library(s.symbol_bibID), &report), x,
+                y, e.textH, e.textJust, e.textRot);
         } else if (e.typ == 146 || e.typ == 147) {
             addLogicText(e, s, row, ownerIndex);
         }

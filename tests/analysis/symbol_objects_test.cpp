@@ -137,6 +137,33 @@ TEST_F(SymbolObjectsTest, ALibraryTextShowsItsTranslationForTheLanguageInUse)
     }
 }
 
+TEST_F(SymbolObjectsTest, AMissingTranslationIsLoggedOncePerLibrarySymbol)
+{
+    doc().projectSetting.useTranslation = 1;
+    doc().projectSetting.translationLang[1] = 46;
+    doc().libSlotMap[1][1] = 2;
+    symbolGraphicsCacheSlot& slot = symbolGraphicsCache().slots[1];
+    slot.header.symbolNamn = QStringLiteral("MOTOR");
+    symbolFil text = libraryElement(6, 0, 0, 0, 0);
+    text.text = QStringLiteral("Motor");
+    text.x3 = 1;
+    symbolFil empty = libraryElement(-6, 0, 0, 0, 0);
+    empty.y3 = 46;
+    slot.elements = { text, empty };
+    slot.elementCount = 2;
+    logg_clear();
+    // Two placed symbols of the same library symbol, in the project check and when the user
+    // opens the page.
+    for (const bool log : { true, true, false }) {
+        pageSymbol_Memory s = symbolRecord(kPage, 140);
+        s.symbol_bibID = 5; // library 1
+        add_symbol_objects(add_pageSymbol_Memory(s), s, 0, 1, log);
+    }
+    ASSERT_EQ(logg_findings().size(), 1u);
+    EXPECT_EQ(logg_findings()[0].code, 2135);
+    logg_clear();
+}
+
 TEST_F(SymbolObjectsTest, ADipSwitchDrawsTheGraphicsOfItsSetting)
 {
     struct Case {
