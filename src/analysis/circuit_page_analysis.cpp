@@ -4,6 +4,7 @@
 
 #include "analysis/black_boxes.h"
 #include "analysis/connection_ends.h"
+#include "analysis/cross_refs.h"
 #include "analysis/end_pairing.h"
 #include "analysis/potentials.h"
 #include "analysis/symbol_library_check.h"
@@ -25,7 +26,14 @@ public:
     {
         return analyse_circuit_logic(log, withWireSpecs, syncWires);
     }
-    bool checkPlacedSymbols(bool log) override { return analyse_page_symbols(log); }
+    bool checkPlacedSymbols(bool log) override
+    {
+        // Both steps always run, so every symbol and cross reference is drawn even when the
+        // logic is not built.
+        const bool symbols = analyse_page_symbols(log);
+        const bool crossRefs = analyse_page_crossRefs(log);
+        return symbols && crossRefs;
+    }
 };
 
 } // namespace

@@ -2,11 +2,20 @@
 // points of a graphic object, and a picture of a library symbol.
 #pragma once
 
+#include "formats/library/symbib_graphics_cache.h"
 #include "model/bib_id.h"
 #include "model/open_page.h"
 #include "model/symbib_types.h"
 
 #include <QPoint>
+
+// The symbol graphics cache slot of variant `variant` of library symbol `bibID`, loaded into the
+// next slot when it is not cached; 0 when it cannot be loaded.
+inline int find_or_load_symbol(qint32 bibID, int variant)
+{
+    const int slot = symbolGraphicsCache_find(bibID, variant);
+    return slot != 0 ? slot : symbolGraphicsCache_load(bibID, variant, 0);
+}
 
 inline void set_object_points(objektRecord& g, QPoint p1, QPoint p2, QPoint p3)
 {
