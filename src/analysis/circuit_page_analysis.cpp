@@ -3,6 +3,7 @@
 #include "analysis/circuit_page_analysis.h"
 
 #include "analysis/black_boxes.h"
+#include "analysis/cable_parts.h"
 #include "analysis/connection_ends.h"
 #include "analysis/cross_refs.h"
 #include "analysis/end_pairing.h"
@@ -64,12 +65,15 @@ bool analyse_circuit_logic(bool log, bool withWireSpecs, bool syncWires)
         analyse_page_wireSpecs(log);
     }
     clear_wire_moved_flags();
+    // The cable parts on the wires; one that differs from its library symbol is flagged, and the
+    // wires are still drawn.
+    const bool cablesAsInLibrary = analyse_page_cables_texts(log);
     // The wires as drawn.
     const projectSetting_Memory& s = doc().projectSetting;
     if (s.cable_line_type != s.wire_line_type)
         set_connection_line_types(log);
     add_jump_marks();
-    return true;
+    return cablesAsInLibrary;
 }
 
 CircuitAnalysis& circuitAnalysisService()
