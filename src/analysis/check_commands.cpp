@@ -15,6 +15,7 @@
 #include "model/translation_slots.h"
 #include "platform/fonts.h"
 #include "platform/pending_events.h"
+#include "render/output_modes.h"
 #include "render/page_open.h"
 
 #include <algorithm>
@@ -247,8 +248,12 @@ void check_pages(bool openPages)
         if (page.aktiv) {
             if (page.typ >= 1 && page.typ <= 9 && uses[pageKey(page)] > 1)
                 logg_add(1050, row, 0, 0, QString::number(page.sidnummer));
-            if (openPages && (isCircuitPage(page.typ) || page.typ == 15))
+            if (openPages && (isCircuitPage(page.typ) || page.typ == 15)) {
                 oppnaSida(0, 1, 1, 1, page.typ == 15 ? 0 : -1, row, 1);
+                // The first layout page gives the scale of the layout findings' points.
+                if (page.typ == 2 && checkLayoutScale() < 0)
+                    checkLayoutScale() = double(renderState().layoutScale);
+            }
             const bool typeInRange = page.typ > 0 && page.typ < qint32(headers.size());
             const qint32 projectHeader = typeInRange ? headers[size_t(page.typ)] : 0;
             const qint32 header

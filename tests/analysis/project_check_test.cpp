@@ -260,3 +260,20 @@ TEST(ProjectCheck, SettingsThatDoNotMatchTheLibrariesAreReported)
     logg_clear();
     close_document();
 }
+
+TEST(ProjectCheck, TheFirstLayoutPageRecordsTheScaleOfTheLayoutFindings)
+{
+    for (const bool withLayoutPage : { false, true }) {
+        SCOPED_TRACE(withLayoutPage);
+        freshProject();
+        addCircuitHeaderRows();
+        symbib_reset_state();
+        addTestPage({ 0, 0, 0, 1, 1 });
+        if (withLayoutPage)
+            addTestPage({ 0, 0, 0, 2, 2 });
+        kontrollera_projekt();
+        EXPECT_EQ(checkLayoutScale() > 0, withLayoutPage);
+        logg_clear();
+    }
+    freshProject();
+}
