@@ -247,23 +247,6 @@ int checkSymbol(PartState& p, bool log)
     }
 }
 
-int appendMainObject(const PartState& p, bool move)
-{
-    objektRecord g;
-    g.aktiv = true;
-    g.lock = true;
-    g.move = move;
-    g.typ = 144;
-    g.x1 = p.part.x1;
-    g.y1 = p.part.y1;
-    g.x2 = p.part.symbol_bibID_ID;
-    g.filID = p.row;
-    const int i = append_objektRecord(g);
-    if (i >= 0)
-        doc().openPage.e_gfx[i].refID = i;
-    return i;
-}
-
 // The text of a field element (113, 130-136, 450-469) of the part.
 QString fieldText(qint32 typ, const PartState& p)
 {
@@ -425,7 +408,8 @@ bool analysePart(int row, const pageKabelPart& stored, bool log)
     // Only a part drawn from its symbol can differ from it.
     p.changed = slot > 0 && p.typeSlot > 0
         && symbolGraphicsCache().slots[size_t(slot)].header.info_editable != p.part.editableAntal;
-    const int owner = appendMainObject(p, p.changed);
+    const int owner
+        = append_owning_object(144, QPoint(p.part.x1, p.part.y1), p.part.symbol_bibID_ID, row, p.changed);
     if (owner < 0)
         return true;
     OpenPageState& open = doc().openPage;

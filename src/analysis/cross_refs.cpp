@@ -71,23 +71,6 @@ QString fieldText(qint32 typ, int row, const crossRefSymbol& c)
     }
 }
 
-int appendMainObject(int row, const crossRefSymbol& c, qint32 variant, bool changed)
-{
-    objektRecord g;
-    g.aktiv = true;
-    g.lock = true;
-    g.move = changed;
-    g.typ = c.typ;
-    g.x1 = c.x1;
-    g.y1 = c.y1;
-    g.x2 = variant;
-    g.filID = row;
-    const int i = append_objektRecord(g);
-    if (i >= 0)
-        doc().openPage.e_gfx[i].refID = i;
-    return i;
-}
-
 // The connection point: the partner's address, and the end that continues the wire.
 void addConnectionPoint(const symbolFil& e, int row, const crossRefSymbol& c, bool log)
 {
@@ -138,15 +121,7 @@ void layElements(int slot, int row, const crossRefSymbol& c, bool changed, bool 
             add_textObject(
                 2, fieldText(e.typ, row, c), c.x1 + e.x1, c.y1 + e.y1, e.textH, e.textJust, e.textRot);
         } else if (isElementGraphic(e.typ) && e.ref_ID == 0) {
-            objektRecord g;
-            g.aktiv = true;
-            g.lock = true;
-            g.typ = e.typ;
-            const QPoint at(c.x1, c.y1);
-            set_object_points(g, at + QPoint(e.x1, e.y1), at + QPoint(e.x2, e.y2), at + QPoint(e.x3, e.y3));
-            g.refID = owner;
-            g.filID = row;
-            append_objektRecord(g);
+            append_library_graphic(e, QPoint(c.x1, c.y1), owner, row);
         } else if (!changed && (outgoing(e.typ) || incoming(e.typ))) {
             addConnectionPoint(e, row, c, log);
         } else if (e.typ == 6) {
@@ -173,7 +148,7 @@ bool analyseCrossRef(int row, const crossRefSymbol& c, bool log)
         changed = libraryKind != c.typ && libraryKind != 158;
         variant = libraryKind == 158 ? c.symbol_bibID_ID : 1;
     }
-    const int owner = appendMainObject(row, c, variant, changed);
+    const int owner = append_owning_object(c.typ, QPoint(c.x1, c.y1), variant, row, changed);
     if (owner < 0)
         return !changed;
     OpenPageState& open = doc().openPage;

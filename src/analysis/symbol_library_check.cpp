@@ -176,19 +176,10 @@ void checkEngravings(const pageSymbol_Memory& s, const QString& designation, boo
 // missing. The page open lays nothing for it.
 void addFallbackObjects(int row, const pageSymbol_Memory& s, const QString& designation)
 {
-    objektRecord g;
-    g.aktiv = true;
-    g.lock = true;
-    g.typ = s.typ;
-    g.x1 = s.x1;
-    g.y1 = s.y1;
-    g.x2 = s.symbol_bibID_ID;
-    g.filID = row;
-    const int owner = append_objektRecord(g);
+    const int owner = append_owning_object(s.typ, QPoint(s.x1, s.y1), s.symbol_bibID_ID, row);
     if (owner < 0)
         return;
     OpenPageState& open = doc().openPage;
-    open.e_gfx[owner].refID = owner;
     open.currentOwnerFilID = row;
     open.currentOwnerRefID = owner;
     add_checkArrow(s.x1, s.y1, owner, row);

@@ -118,15 +118,7 @@ bool isSymbolGraphic(int typ)
 
 void addSymbolGraphic(const symbolFil& e, const pageSymbol_Memory& s, int row, int ownerIndex)
 {
-    objektRecord g;
-    g.aktiv = true;
-    g.lock = true;
-    g.typ = e.typ;
-    const QPoint at(s.x1, s.y1);
-    set_object_points(g, at + QPoint(e.x1, e.y1), at + QPoint(e.x2, e.y2), at + QPoint(e.x3, e.y3));
-    g.refID = ownerIndex;
-    g.filID = row;
-    append_objektRecord(g);
+    append_library_graphic(e, QPoint(s.x1, s.y1), ownerIndex, row);
 }
 
 } // namespace

@@ -129,8 +129,7 @@ void layWireSymbol(
     for (int k = 0; k < cached.elementCount; ++k) {
         const symbolFil& e = cached.elements[size_t(k)];
         if (isElementGraphic(e.typ)) {
-            appendGraphic(
-                e.typ, at + QPoint(e.x1, e.y1), at + QPoint(e.x2, e.y2), at + QPoint(e.x3, e.y3), owner);
+            append_library_graphic(e, at, owner, 0);
         } else if (e.typ == 6) {
             appendText(
                 2, library_text_in_use(cached, k, library, &report), at.x() + e.x1, at.y() + e.y1, e, owner);
