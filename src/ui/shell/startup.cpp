@@ -7,6 +7,7 @@
 #include "editor/editor_commands.h"
 #include "editor/editor_services.h"
 #include "editor/object_dialog_view.h"
+#include "editor/object_variants.h"
 #include "editor/undo_steps.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_search_lists.h"
@@ -237,6 +238,18 @@ void show_drawing_popup(TMain_form& form, const DrawingPopup& popup, const QPoin
     if (popup.menu == QLatin1String("editSymbolPopup")) {
         // Not built yet: the symbol menu's items for the family hit (black-box connection,
         // symbol, cable part) and its navigation entries; the menu shows as it is.
+    }
+    // The orientation items of the object under the popup: its variant checked, the variants its
+    // library symbol has enabled.
+    const VariantMenuState variants = variant_menu_state(editorState().grabbedObject);
+    const char* const variantItems[]
+        = { "sym_Grund", "sym_p90", "sym_p180", "sym_p270", "sym_C5", "sym_C6", "sym_C7", "sym_C8" };
+    for (size_t v = 0; v < variants.checked.size(); ++v) {
+        if (QAction* item = popups.item(QString::fromLatin1(variantItems[v]))) {
+            item->setCheckable(true);
+            item->setChecked(variants.checked[v]);
+            item->setEnabled(variants.enabled[v]);
+        }
     }
     if (QAction* arrow = popups.item(QStringLiteral("pop5_9"));
         arrow && popup.menu == QLatin1String("mattsattningPopup")) {
