@@ -119,6 +119,11 @@ TEST_F(CrossRefsTest, EachCrossReferenceGetsItsPartnersAddressEndAndFindings)
             }
         }
         EXPECT_EQ(referenceTexts, c.referenceTexts);
+        // Every text made for it names the cross reference's own row and main object.
+        for (int t = 0; t < page().textNasta; ++t) {
+            EXPECT_EQ(page().e_txt[t].FilID, row);
+            EXPECT_EQ(page().e_txt[t].RefID, 0);
+        }
         // The main object owns itself and names the row; a placeholder shows variant 1.
         const objektRecord& main = page().e_gfx[0];
         EXPECT_EQ(main.typ, c.kind);
