@@ -48,6 +48,8 @@ bool analyse_circuit_logic(bool log, bool withWireSpecs, bool syncWires)
     add_page_symbol_objects(log);
     build_page_logic(log);
     pair_connection_ends();
+    // The connection points are judged by this pairing, not by one an earlier opening stored.
+    report_symbol_connections();
     // Wire names and specifications, spread again from scratch.
     clear_logic_wire_links(true, true);
     link_wireNames(log);
