@@ -7,6 +7,7 @@
 #include "editor/object_at_point.h"
 #include "editor/object_operations.h"
 #include "editor/placement_entry_points.h"
+#include "editor/symbol_new.h"
 #include "formats/library/drawing_head_properties.h"
 #include "formats/library/symbib_container.h"
 #include "formats/library/symbib_header_object.h"
@@ -400,6 +401,7 @@ qint32 addListTemplate(const Languages& lang, qint32 pageFormat, const ListTempl
 
 struct ExampleLibrary {
     std::vector<qint32> symbols; // in the order of kExampleSymbolNames
+    qint32 wireName = 0; // the wire number drawn beside a wire
     qint32 drawingHeader = 0;
     std::vector<std::pair<qint32, qint32>> listTemplates; // list type, template
 };
@@ -421,6 +423,14 @@ std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
         if (library.symbols.back() <= 0)
             return std::nullopt;
     }
+    // The wire number: left of a vertical wire (variant 1), above a horizontal one (variant 2).
+    symbibNewSymbolValues wireName;
+    wireName.res_symboltyp = 160;
+    wireName.res_symbolNamn = QStringLiteral("WIRE_NUMBER");
+    wireName.res_beskrivning = QStringLiteral("Wire number");
+    library.wireName = symbib_new_symbol(kLibrarySlot, 0, wireName, kExampleTime);
+    if (library.wireName <= 0)
+        return std::nullopt;
     const qint32 company = addKindObject(symbibTyp_company,
         { { companyField::name, texts(QStringLiteral("Example Electric"), QStringLiteral("Exempel El")) },
             { companyField::address1,
@@ -524,10 +534,11 @@ struct ExamplePage {
 };
 
 // A wire name with its number on the vertical wire at (x, y) in millimetres on the open page,
-// numbered by the project's first wire name definition.
-void placeWireName(double x, double y, const QString& number)
+// drawn with library symbol `symbol` and numbered by the project's first wire name definition.
+void placeWireName(qint32 symbol, double x, double y, const QString& number)
 {
     PageWireFields f;
+    f.symbol_bibID = symbol;
     f.x = mm(x);
     f.y = mm(y);
     f.variant = 1;
@@ -596,7 +607,7 @@ bool buildPages(const ExampleLibrary& library)
                     QLatin1String(s.designation)))
                 return false;
         }
-        placeWireName(p.x, p.wireNameY, QLatin1String(p.wireNumber));
+        placeWireName(library.wireName, p.x, p.wireNameY, QLatin1String(p.wireNumber));
     }
     doc().pageSetting.ref_nuSida = 0;
     return true;
@@ -645,6 +656,7 @@ bool write_example_project(const QString& programFolder)
     settings.pageHeaderFil[1] = library->drawingHeader;
     for (const auto& [listType, id] : library->listTemplates)
         settings.pageHeaderFil[size_t(listType)] = id;
+    settings.wireName_symbol_bibID = library->wireName;
     if (!buildPages(*library))
         return false;
     return write_project_file(folder + kExampleName + projectExtension) == 0;
