@@ -19,6 +19,7 @@
 #include "session/symbib_library_edit.h"
 #include "session/symbib_session.h"
 #include "ui/library/cable_wire_type_forms.h"
+#include "ui/library/component_form.h"
 #include "ui/library/drawing_head_form.h"
 #include "ui/library/layout_variant_text_form.h"
 #include "ui/library/library_object_form.h"
@@ -186,6 +187,7 @@ qint32 kindOfGroup(int group)
 }
 
 constexpr int kDrawingHeadGroup = 13;
+constexpr int kComponentGroup = 2;
 constexpr int kLayoutSymbolGroup = 6;
 constexpr int kCableTypeGroup = 10;
 constexpr int kWireTypeGroup = 12;
@@ -356,7 +358,9 @@ qint32 symbibPop_addClick(int group)
         return ritHuvud_new(0);
     const qint32 typ = kindOfGroup(group);
     qint32 id = 0;
-    if (group == kLayoutSymbolGroup)
+    if (group == kComponentGroup)
+        id = komponent_ny(0);
+    else if (group == kLayoutSymbolGroup)
         id = layoutSym_new();
     else if (group == kCableTypeGroup || group == kWireTypeGroup)
         id = kabelDB_ny(group == kCableTypeGroup ? symbibTyp_cableType : symbibTyp_wireType, 0);
@@ -372,6 +376,8 @@ qint32 symbib_object_edit_command(qint32 typ, qint32 id)
 {
     if (typ == symbibTyp_drawingHeader)
         return ritHuvud_edit(id);
+    if (typ == symbibTyp_component)
+        return komponent_edit(id);
     if (typ == symbibTyp_layoutSymbol) {
         const qint32 stored = layoutSym_edit_header(id);
         if (stored > 0)
