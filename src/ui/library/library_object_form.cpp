@@ -14,6 +14,7 @@
 #include "ui/library/component_table_form.h"
 #include "ui/library/layout_variant_text_form.h"
 #include "ui/library/library_kind_forms.h"
+#include "ui/library/picture_form.h"
 #include "ui/modal_runner.h"
 
 #include <QComboBox>
@@ -310,6 +311,7 @@ void destroyLibraryObjectForms()
     destroyComponentForms();
     destroyComponentTableForm();
     destroyCompEditingForm();
+    destroyPictureForm();
 }
 
 symbibObjectDialog library_object_dialog(qint32 typ, LibraryObjectMode mode)
