@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -111,7 +112,7 @@ TcompEditing::TcompEditing(QWidget* parent)
     v->addWidget(m_filters);
     v->addWidget(m_grid, 1);
     v->addLayout(buttonRow());
-    resize(900, 560);
+    setMinimumSize(760, 480);
 
     m_filterTimer = new QTimer(this);
     m_filterTimer->setSingleShot(true);
@@ -131,6 +132,8 @@ TcompEditing::TcompEditing(QWidget* parent)
     });
     connect(m_filters->horizontalHeader(), &QHeaderView::sectionResized, this,
         [this](int c, int, int width) { m_grid->setColumnWidth(c, width); });
+    connect(m_grid->horizontalScrollBar(), &QScrollBar::valueChanged, m_filters->horizontalScrollBar(),
+        &QScrollBar::setValue);
     // A quantity is written when its cell editor closes.
     connect(m_grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (m_filling || (item->column() != 0 && item->column() != 1))
@@ -192,7 +195,7 @@ void TcompEditing::refreshGrid()
         }
     }
     if (current >= 0 && current < m_grid->rowCount())
-        m_grid->setCurrentCell(current, 0);
+        m_grid->setCurrentCell(current, m_grid->currentColumn() >= 0 ? m_grid->currentColumn() : 0);
     m_filling = false;
 }
 
@@ -210,7 +213,7 @@ void TcompEditing::popup(const QPoint& at)
     const int r = m_grid->rowAt(at.y());
     if (r < 0 || size_t(r) >= model().rows().size())
         return;
-    m_grid->setCurrentCell(r, m_grid->columnAt(at.x()));
+    m_grid->selectRow(r);
     const int L = language();
     QMenu menu(this);
     if (model().rows()[size_t(r)].symbolRow) {
@@ -317,6 +320,8 @@ void TcompEditing::keyPressEvent(QKeyEvent* event)
             model().paste(r, compEditing_ask);
             refreshGrid();
         }
+    } else if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept(); // Enter never closes the window
     } else if (event->key() == Qt::Key_Delete) {
         model().removeRows(first, last);
         refreshGrid();

@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -160,6 +161,7 @@ TeditExtDBcomp::TeditExtDBcomp(QWidget* parent)
     m_view->setObjectName(QStringLiteral("dataGrid"));
     m_view->setModel(m_model);
     m_view->horizontalHeader()->hide();
+    m_view->verticalHeader()->hide();
     m_view->verticalHeader()->setDefaultSectionSize(19);
     m_view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
         | QAbstractItemView::AnyKeyPressed);
@@ -170,8 +172,7 @@ TeditExtDBcomp::TeditExtDBcomp(QWidget* parent)
     v->addWidget(m_view, 1);
     v->addLayout(buttonRow());
     cancelButton()->hide();
-    setMinimumWidth(800);
-    resize(1100, 600);
+    setMinimumSize(800, 480);
 
     m_filterTimer = new QTimer(this);
     m_filterTimer->setSingleShot(true);
@@ -213,6 +214,16 @@ bool TeditExtDBcomp::run()
     return m_table.databaseChanged();
 }
 
+void TeditExtDBcomp::keyPressEvent(QKeyEvent* event)
+{
+    // Enter ends a cell's edit in the table; it never closes the window.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    FormBase::keyPressEvent(event);
+}
+
 void TeditExtDBcomp::newComponent()
 {
     const int r = std::max(m_view->currentIndex().row(), 0);
@@ -221,6 +232,7 @@ void TeditExtDBcomp::newComponent()
         symbib_set_changed(true);
         m_model->reset();
         m_view->setCurrentIndex(m_model->index(r, 2));
+        m_view->setFocus();
     }
 }
 

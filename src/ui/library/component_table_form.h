@@ -51,6 +51,9 @@ public:
     // Exports to `path` (the extension added as the export adds it) and shows the notice.
     void exportTo(const QString& path);
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void newComponent();
     void editComponent();
