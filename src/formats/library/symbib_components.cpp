@@ -1,4 +1,4 @@
-// Load and store of library components.
+// Load, store, copy and paste of library components.
 #include "formats/library/symbib_components.h"
 
 #include "formats/library/symbib_items.h"
@@ -6,8 +6,13 @@
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_object_writer.h"
 #include "formats/library/symbib_slot.h"
+#include "model/copy_buffer_a.h"
+#include "model/library_lookups.h"
+#include "model/program_settings.h"
 #include "model/symbib_state.h"
 #include "model/translation_slots.h"
+
+#include <algorithm>
 
 bool komponent_load(int slot, qint32 id, komponentRecord& r)
 {
@@ -92,6 +97,122 @@ qint32 komponent_spara(
     if (id > 0)
         return symbib_replace_object(slot, id, h, extras) ? id : 0;
     return symbib_add_new_object(slot, h, extras);
+}
+
+namespace
+{
+
+constexpr qint32 kLanguageBlockTyp = 1911;
+
+// The reference when `slot` has an object of kind `typ` (any symbol kind for 0) under that
+// number with a name, else 0.
+qint32 keptReference(int slot, qint32 id, qint32 typ)
+{
+    if (id < 2 || !symbibSlot(slot).hasEntry(id))
+        return 0;
+    const symbolBib_v200 h = symbib_get_symbolBib(slot, id);
+    const bool fits = typ == 0 ? symbib_is_symbol_kind(h.typ) : h.typ == typ;
+    const QString& name = typ == symbibTyp_company ? h.beskrivning[0] : h.symbolNamn;
+    return fits && !name.isEmpty() ? id : 0;
+}
+
+} // namespace
+
+int komponent_copy(int slot, qint32 id)
+{
+    constexpr int kCannotCopy = 921;
+    komponentRecord r;
+    if (!komponent_load(slot, id, r))
+        return kCannotCopy;
+    set_currentCopyTarget(programSettings().copyBufferAFileName);
+    clear_copyTarget(true);
+    const auto& languages = symbibSlot(slot).symbib_translationLang;
+    const std::vector<int> slots = symbib_language_slots(slot);
+    auto put = [](qint32 typ, qint32 x1, qint32 y1, qint32 x2, qint32 y2, qint32 objektNr, qint32 specialInfo,
+                   const QString& text) {
+        copyRecord_Memory c;
+        c.typ = typ;
+        c.x1 = x1;
+        c.y1 = y1;
+        c.x2 = x2;
+        c.y2 = y2;
+        c.objektNr = objektNr;
+        c.specialInfo = specialInfo;
+        c.text = text;
+        put_copyRecord_A(-1, c);
+    };
+    put(symbibTyp_component, r.status, r.maker, r.supplier, r.symbol, r.layoutSymbol, r.currency,
+        r.orderNumber);
+    put(symbibTyp_component, r.group, r.price, r.discount, r.pack, r.weight, r.currency, r.description[0]);
+    put(kLanguageBlockTyp, r.sizeX, r.sizeY, r.discount, r.pack, r.weight, r.currency, r.partNumber);
+    const qint32 n = qint32(slots.size());
+    put(kLanguageBlockTyp, 0, n, languages[0], 0, r.weight, r.currency, r.tech1[0]);
+    put(kLanguageBlockTyp, 0, n, languages[0], 0, r.weight, r.currency, r.tech2[0]);
+    for (int k : slots) {
+        const size_t p = size_t(k);
+        put(kLanguageBlockTyp, 0, n, languages[p], 0, r.weight, r.currency, r.description[p]);
+        put(kLanguageBlockTyp, 0, n, languages[p], 0, r.weight, r.currency, r.tech1[p]);
+        put(kLanguageBlockTyp, 0, n, languages[p], 0, r.weight, r.currency, r.tech2[p]);
+    }
+    return 0;
+}
+
+bool komponent_paste_read(int slot, komponentRecord& r)
+{
+    copyRecord_Memory c[5];
+    for (int i = 0; i < 3; ++i)
+        if (!get_copyRecord_A(i, c[i]))
+            return false;
+    if (c[0].typ != symbibTyp_component || !symbib_valid_slot(slot))
+        return false;
+    r = komponentRecord {};
+    r.orderNumber = c[0].text;
+    r.status = 0;
+    r.maker = keptReference(slot, c[0].y1, symbibTyp_company);
+    r.supplier = keptReference(slot, c[0].x2, symbibTyp_company);
+    r.symbol = keptReference(slot, c[0].y2, 0);
+    r.layoutSymbol = keptReference(slot, c[0].objektNr, symbibTyp_layoutSymbol);
+    r.currency = keptReference(slot, c[0].specialInfo, symbibTyp_currency);
+    r.description[0] = c[1].text;
+    r.group = keptReference(slot, c[1].x1, symbibTyp_componentGroup);
+    r.price = c[1].y1;
+    r.discount = c[1].x2;
+    r.pack = c[1].y2;
+    r.weight = c[1].objektNr;
+    r.sizeX = c[2].x1;
+    r.sizeY = c[2].y1;
+    r.partNumber = c[2].text;
+    int index = 3;
+    if (c[2].typ != kLanguageBlockTyp) {
+        // An older buffer: one record passed over, then the two technical texts.
+        if (!get_copyRecord_A(index + 1, c[3]) || !get_copyRecord_A(index + 2, c[4]))
+            return false;
+        r.tech1[0] = c[3].text;
+        r.tech2[0] = c[4].text;
+        return true;
+    }
+    if (!get_copyRecord_A(index++, c[3]) || !get_copyRecord_A(index++, c[4]))
+        return false;
+    r.tech1[0] = c[3].text;
+    r.tech2[0] = c[4].text;
+    const int base = symbib_find_translation_slot(slot, c[3].x2);
+    if (base > 0) {
+        r.tech1[size_t(base)] = c[3].text;
+        r.tech2[size_t(base)] = c[4].text;
+    }
+    const int blocks = std::clamp(c[3].y1, 0, symbib_translation_slots);
+    for (int b = 0; b < blocks; ++b) {
+        copyRecord_Memory d, t1, t2;
+        if (!get_copyRecord_A(index++, d) || !get_copyRecord_A(index++, t1) || !get_copyRecord_A(index++, t2))
+            return false;
+        const int k = symbib_find_translation_slot(slot, d.x2);
+        if (k < 0)
+            continue; // the pasting library lacks the language
+        r.description[size_t(k)] = d.text;
+        r.tech1[size_t(k)] = t1.text;
+        r.tech2[size_t(k)] = t2.text;
+    }
+    return true;
 }
 
 QString komponent_tree_text(const komponentRecord& r, int displaySlot)

@@ -46,5 +46,14 @@ bool komponent_load(int slot, qint32 id, komponentRecord& record);
 qint32 komponent_spara(int slot, qint32 id, const komponentRecord& record, bool priceChanged,
     bool setDatesNow, const QDateTime& now);
 
+// Copies component `id` of a slot into copy buffer A: its references and numbers, the texts of
+// slot 0 and those of every other language the library has. 0, or error 921.
+int komponent_copy(int slot, qint32 id);
+// Reads the component in copy buffer A into a new record for the library in `slot`: references
+// are taken as object numbers of that library and kept only where it has an object of the kind
+// under that number; each language's texts go to the slot of that library holding it and are
+// dropped when it has none. False when record 1 is no component or the buffer ends early.
+bool komponent_paste_read(int slot, komponentRecord& record);
+
 // The text of a component's tree node: order number, ", ", description in the display slot.
 QString komponent_tree_text(const komponentRecord& record, int displaySlot);

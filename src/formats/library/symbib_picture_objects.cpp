@@ -9,6 +9,7 @@
 #include "formats/library/symbib_slot.h"
 #include "model/bib_id.h"
 #include "model/copy_buffer_a.h"
+#include "model/program_settings.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -129,8 +130,11 @@ int bitmap_copy(int slot, qint32 id)
     if (h.typ != symbibTyp_picture)
         return kCannotCopy;
     const QString file = bitmap_extract_file(true, bibID_make(slot, id), 0);
-    if (file.isEmpty() || !clear_copyTarget(true))
+    if (file.isEmpty())
         return kCannotCopy;
+    // A library copy always goes to buffer A, whichever target the last copy left current.
+    set_currentCopyTarget(programSettings().copyBufferAFileName);
+    clear_copyTarget(true);
     copyRecord_Memory rec;
     rec.typ = symbibTyp_picture;
     rec.x1 = h.status;

@@ -374,14 +374,16 @@ void TeditKomponent::showEvent(QShowEvent* event)
     showPrice();
 }
 
-bool TeditKomponent::run(komponentRecord& record, bool isNew, bool& priceChanged)
+bool TeditKomponent::run(komponentRecord& record, Mode mode, bool& priceChanged)
 {
+    const bool isNew = mode != Mode::Edit;
     m_language = programSettings().languageIndex;
     applyButtonTexts();
     m_isNew = isNew;
     const QString kindName = lang_get_text(218, m_language);
-    setWindowTitle(lang_get_text_params(isNew ? 1200 : 1202, m_language, kindName, {}, {}, {}));
-    if (isNew) {
+    const int title = mode == Mode::New ? 1200 : mode == Mode::Paste ? 1201 : 1202;
+    setWindowTitle(lang_get_text_params(title, m_language, kindName, {}, {}, {}));
+    if (mode == Mode::New) {
         // A new component starts from what the dialog showed last: only its identity, status
         // and the maker asked for are set.
         m_rec.id = 0;
@@ -427,14 +429,14 @@ bool TeditKomponent::run(komponentRecord& record, bool isNew, bool& priceChanged
     m_yUnit->setText(symbib_get_default_enhet_name(kLibrary));
     const QString weightUnit = symbib_get_default_enhet2_name(kLibrary);
     m_weightUnit->setText(weightUnit.isEmpty() ? QStringLiteral("?") : weightUnit);
-    setCurrency(isNew ? m_currencyShown : record.currency);
+    setCurrency(mode == Mode::New ? m_currencyShown : record.currency);
     enableByStatus();
     m_pages->setCurrentIndex(0);
     if (showCentred() != 1)
         return false;
     priceChanged = m_priceChanged;
     komponentRecord entered = m_rec;
-    if (isNew) {
+    if (mode == Mode::New) {
         entered.description = {};
         entered.tech1 = {};
         entered.tech2 = {};
@@ -508,7 +510,7 @@ qint32 komponent_ny(qint32 maker)
     komponentRecord record;
     record.maker = maker;
     bool priceChanged = false;
-    if (!editKomponent().run(record, true, priceChanged))
+    if (!editKomponent().run(record, TeditKomponent::Mode::New, priceChanged))
         return 0;
     const qint32 id = komponent_spara(kLibrary, 0, record, priceChanged, true, QDateTime::currentDateTime());
     if (id > 0) {
@@ -525,7 +527,7 @@ qint32 komponent_edit(qint32 id)
         return 0;
     const komponentRecord before = record;
     bool priceChanged = false;
-    if (!editKomponent().run(record, false, priceChanged))
+    if (!editKomponent().run(record, TeditKomponent::Mode::Edit, priceChanged))
         return 0;
     const qint32 stored
         = komponent_spara(kLibrary, id, record, priceChanged, true, QDateTime::currentDateTime());
@@ -536,4 +538,29 @@ qint32 komponent_edit(qint32 id)
             symbib_tree_rebuild();
     }
     return stored;
+}
+
+bool komponent_copy_command(qint32 id)
+{
+    if (komponent_copy(kLibrary, id) == 0)
+        return true;
+    errorMsg().text1 = lang_get_text(218, programSettings().languageIndex);
+    errorMsg().visa(921);
+    return false;
+}
+
+qint32 komponent_paste_command()
+{
+    komponentRecord record;
+    if (!komponent_paste_read(kLibrary, record))
+        return 0;
+    bool priceChanged = false;
+    if (!editKomponent().run(record, TeditKomponent::Mode::Paste, priceChanged))
+        return 0;
+    const qint32 id = komponent_spara(kLibrary, 0, record, true, true, QDateTime::currentDateTime());
+    if (id > 0) {
+        symbib_set_changed(true);
+        symbib_tree_rebuild();
+    }
+    return id;
 }

@@ -19,10 +19,12 @@ class TeditKomponent : public FormBase
 public:
     explicit TeditKomponent(QWidget* parent = nullptr);
 
-    // Shows component `record` (id 0: a new one, whose fields keep what was shown last except
-    // the maker given) and on OK leaves the entered component in it and gives true.
+    // New: the fields keep what was shown last except the maker given; Edit and Paste show the
+    // record (a pasted one is stored as a new component).
+    enum class Mode { New, Edit, Paste };
+    // Shows component `record` and on OK leaves the entered component in it and gives true.
     // `priceChanged` tells whether price, discount or pack size changed.
-    bool run(komponentRecord& record, bool isNew, bool& priceChanged);
+    bool run(komponentRecord& record, Mode mode, bool& priceChanged);
 
     void okClick() override;
 
@@ -84,3 +86,7 @@ void destroyComponentForms();
 // the library open for editing; the object number, 0 when cancelled or not stored.
 qint32 komponent_ny(qint32 maker);
 qint32 komponent_edit(qint32 id);
+// Copies component `id` into copy buffer A (the error shown when it cannot be); pastes the
+// component there as a new one through the dialog.
+bool komponent_copy_command(qint32 id);
+qint32 komponent_paste_command();

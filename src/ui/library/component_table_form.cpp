@@ -193,6 +193,9 @@ TeditExtDBcomp::TeditExtDBcomp(QWidget* parent)
         [this](int c, int, int width) { m_view->setColumnWidth(c, width); });
     connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, m_filters->horizontalScrollBar(),
         &QScrollBar::setValue);
+    // Not built yet: the table's popup menu (clear a reference, copy and paste a value or a whole
+    // component, the value lists of the reference columns) and the library pickers that a
+    // double click on a reference column opens; references are set in the component dialog.
     connect(insB, &QPushButton::clicked, this, [this] { newComponent(); });
     connect(editB, &QPushButton::clicked, this, [this] { editComponent(); });
     connect(m_view, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {

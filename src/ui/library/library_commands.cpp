@@ -412,6 +412,8 @@ bool symbib_object_copy_command(qint32 typ, qint32 id)
         return kabelDB_copy(typ, id);
     if (typ == symbibTyp_picture)
         return bitmap_copy_command(id);
+    if (typ == symbibTyp_component)
+        return komponent_copy_command(id);
     if (typ == symbibTyp_layoutSymbol)
         return shownError(layoutSym_copy(1, id, 0));
     const symbibObjectKind* kind = symbib_object_kind(typ);
@@ -436,6 +438,8 @@ qint32 symbib_object_paste_command()
         id = kabelDB_paste();
     else if (first.typ == symbibTyp_picture)
         return bitmap_paste_command();
+    else if (first.typ == symbibTyp_component)
+        return komponent_paste_command();
     else if (first.typ == symbibTyp_layoutSymbol)
         id = layoutSym_paste_command();
     else if (symbib_object_kind(first.typ))
