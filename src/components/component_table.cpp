@@ -4,6 +4,7 @@
 #include "components/component_dialog_check.h"
 #include "formats/library/symbib_components.h"
 #include "formats/library/symbib_lookups.h"
+#include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot.h"
 #include "model/filters.h"
 #include "model/language_texts.h"
@@ -261,6 +262,113 @@ qint32 ComponentTable::newComponent(int r, const QDateTime& now)
     const int tableRow = int(searchTable().rows.size()) - 1;
     r = std::clamp(r, 0, rowCount());
     m_shown.insert(m_shown.begin() + r, tableRow);
+    return id;
+}
+
+namespace
+{
+
+// Table column (c + 1) of each reference with its working name and id columns.
+struct ReferenceColumn {
+    int c;
+    int nameColumn;
+    int idColumn;
+};
+constexpr ReferenceColumn kReferences[]
+    = { { 0, 1, 2 }, { 4, 6, 7 }, { 5, 8, 9 }, { 9, 13, 14 }, { 13, 18, 19 }, { 14, 20, 21 } };
+
+const ReferenceColumn* referenceColumn(int c)
+{
+    for (const ReferenceColumn& r : kReferences)
+        if (r.c == c)
+            return &r;
+    return nullptr;
+}
+
+} // namespace
+
+bool ComponentTable::isReferenceColumn(int c)
+{
+    return referenceColumn(c) != nullptr;
+}
+
+QString extDBcomp_reference_name(int c, qint32 id)
+{
+    if (id < 2 || !symbib_valid_slot(kLibrary) || !symbibSlot(kLibrary).hasEntry(id))
+        return {};
+    const symbolBib_v200 h = symbib_get_symbolBib(kLibrary, id);
+    switch (c) {
+    case 0:
+        return h.typ == symbibTyp_componentGroup ? h.symbolNamn : QString();
+    case 4:
+    case 5: {
+        if (h.typ != symbibTyp_company)
+            return {};
+        const QString shown = h.beskrivning[size_t(symbib_useTranslation)];
+        return shown.isEmpty() ? h.beskrivning[0] : shown;
+    }
+    case 9:
+        return h.typ == symbibTyp_currency ? h.symbolNamn + QStringLiteral(", ") + h.beskrivning[0]
+                                           : QString();
+    case 13:
+        return symbib_is_symbol_kind(h.typ) ? h.symbolNamn : QString();
+    case 14:
+        return h.typ == symbibTyp_layoutSymbol ? h.symbolNamn : QString();
+    default:
+        return {};
+    }
+}
+
+qint32 ComponentTable::referenceId(int r, int c) const
+{
+    const ReferenceColumn* ref = referenceColumn(c);
+    if (!ref || r < 0 || r >= rowCount())
+        return 0;
+    return get_number_value(searchTable().rows[size_t(m_shown[size_t(r)])].col[size_t(ref->idColumn)]);
+}
+
+bool ComponentTable::setReference(int r, int c, qint32 id, const QDateTime& now, int& error)
+{
+    error = 0;
+    const ReferenceColumn* ref = referenceColumn(c);
+    if (!ref || r < 0 || r >= rowCount() || id < 0 || id == referenceId(r, c))
+        return false;
+    const QString name = id > 0 ? extDBcomp_reference_name(c, id) : QString();
+    if (id > 0 && name.isEmpty())
+        return false;
+    const int tableRow = m_shown[size_t(r)];
+    SearchTableRow& w = workRow(tableRow);
+    const SearchTableRow before = w;
+    w.col[size_t(ref->nameColumn)] = name;
+    w.col[size_t(ref->idColumn)] = QString::number(id);
+    if (!storeRow(tableRow, now)) {
+        w = before;
+        error = 350;
+        return false;
+    }
+    return true;
+}
+
+qint32 ComponentTable::pasteComponent(int r, qint32 source, const QDateTime& now)
+{
+    komponentRecord rec;
+    if (!komponent_load(kLibrary, source, rec))
+        return 0;
+    int n = 1;
+    const QString base = rec.orderNumber + QStringLiteral("@");
+    while (symbib_find_duplicate_name(kLibrary, base + QString::number(n), symbibTyp_component, 0, rec.maker)
+        > 0)
+        ++n;
+    rec.orderNumber = base + QString::number(n);
+    rec.status = 0;
+    rec.alternative = 0;
+    const qint32 id = komponent_spara(kLibrary, 0, rec, false, true, now);
+    if (id <= 0)
+        return 0;
+    m_databaseChanged = true;
+    extDBcomp_fill_rows(id, false);
+    const int at = std::clamp(r + 1, 0, rowCount());
+    m_shown.insert(m_shown.begin() + at, int(searchTable().rows.size()) - 1);
     return id;
 }
 

@@ -53,6 +53,19 @@ public:
 
     // A new component with a free name, shown in a row inserted at r; its object number or 0.
     qint32 newComponent(int r, const QDateTime& now);
+    // A copy of component `source` named source + "@" + n with the first n free among the
+    // components of its maker, status 0 and dated now, shown in a row inserted after r; its
+    // object number or 0.
+    qint32 pasteComponent(int r, qint32 source, const QDateTime& now);
+
+    // Whether table column c + 1 shows a reference (group, maker, supplier, currency, symbol,
+    // layout symbol), the kind of object it takes, and the object number row r refers to there.
+    static bool isReferenceColumn(int c);
+    qint32 referenceId(int r, int c) const;
+    // Sets reference column c + 1 of row r to object `id` (0 clears it) and stores the row: false
+    // when `id` names no object of the column's kind or nothing changed; `error` 350 when the
+    // component cannot be stored (the row then shows what is stored).
+    bool setReference(int r, int c, qint32 id, const QDateTime& now, int& error);
 
     // Writes the rows shown to `path` as an HTML table in UTF-8 with its byte-order mark and CR LF
     // line ends: the number of component rows written, -1 when the file cannot be written (the
@@ -66,6 +79,10 @@ private:
     int m_sortKolumn = 0;
     bool m_databaseChanged = false;
 };
+
+// The name a reference column shows for object `id` of library slot 1; empty when it is not
+// an object of the column's kind.
+QString extDBcomp_reference_name(int c, qint32 id);
 
 // The export's file name: ".xls" appended unless the name already ends in it (any case) or is
 // no longer than 3 characters.

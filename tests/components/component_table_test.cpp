@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -169,6 +170,38 @@ TEST_F(ComponentTableTest, ExportWritesTheShownRowsWithEscapesAndNonLatinTextsIn
     const QString cells = QString::fromUtf8(csv.readAll());
     EXPECT_TRUE(cells.contains(QString::fromUtf8("Реле контактор 接触器")));
     EXPECT_TRUE(cells.contains("R&D <1>"));
+}
+
+TEST_F(ComponentTableTest, ReferencesTakeObjectsOfTheirKindAndCopiesGetFreeNames)
+{
+    const qint32 maker = addCompany(kSlot, QStringLiteral("Maker"));
+    const qint32 id = add(QStringLiteral("K-1"), QStringLiteral("Contactor"), 1000);
+    ComponentTable t;
+    t.show();
+    int error = -1;
+    EXPECT_FALSE(t.setReference(0, cMaker, currency, fixedNow(), error)); // a currency is no company
+    EXPECT_TRUE(t.setReference(0, cMaker, maker, fixedNow(), error));
+    EXPECT_EQ(error, 0);
+    EXPECT_EQ(t.text(0, cMaker), "Maker");
+    komponentRecord stored;
+    ASSERT_TRUE(komponent_load(kSlot, id, stored));
+    EXPECT_EQ(stored.maker, maker);
+    // A value copied from the maker column can be set as the supplier, but not as the group.
+    EXPECT_TRUE(t.setReference(0, cSupplier, maker, fixedNow(), error));
+    EXPECT_FALSE(t.setReference(0, cGroup, maker, fixedNow(), error));
+
+    // Copies of the component get "@1", then "@2"; new components "?1", then "?2".
+    EXPECT_GT(t.pasteComponent(0, id, fixedNow()), 0);
+    EXPECT_GT(t.pasteComponent(0, id, fixedNow()), 0);
+    EXPECT_GT(t.newComponent(0, fixedNow()), 0);
+    EXPECT_GT(t.newComponent(0, fixedNow()), 0);
+    QStringList orders;
+    for (int r = 0; r < t.rowCount(); ++r)
+        orders << t.text(r, cOrder);
+    EXPECT_EQ(orders.size(), 5);
+    EXPECT_TRUE(orders.contains("K-1@1"));
+    EXPECT_TRUE(orders.contains("K-1@2"));
+    EXPECT_EQ(orders.filter(QRegularExpression("\\?[12]$")).size(), 2);
 }
 
 TEST(ComponentTableExportName, AddsTheExtensionOnlyWhereItIsMissing)

@@ -1,6 +1,7 @@
 // The component table window.
 #include "ui/library/component_table_form.h"
 
+#include "formats/library/symbib_search_lists.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
@@ -12,12 +13,14 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <map>
 #include <memory>
 
 namespace
@@ -193,14 +196,22 @@ TeditExtDBcomp::TeditExtDBcomp(QWidget* parent)
         [this](int c, int, int width) { m_view->setColumnWidth(c, width); });
     connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, m_filters->horizontalScrollBar(),
         &QScrollBar::setValue);
-    // Not built yet: the table's popup menu (clear a reference, copy and paste a value or a whole
-    // component, the value lists of the reference columns) and the library pickers that a
-    // double click on a reference column opens; references are set in the component dialog.
+    // Not built yet: copying and pasting a single cell value between rows (copyVal, pasteVal).
+    m_view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_view, &QTableView::customContextMenuRequested, this, &TeditExtDBcomp::popup);
     connect(insB, &QPushButton::clicked, this, [this] { newComponent(); });
     connect(editB, &QPushButton::clicked, this, [this] { editComponent(); });
+    // A double click on a reference opens the library picker of its kind.
     connect(m_view, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
-        if (!extDBcomp_column_typed(index.column()))
-            editComponent();
+        const int c = index.column();
+        if (!ComponentTable::isReferenceColumn(c) || m_table.objectId(index.row()) <= 0)
+            return;
+        static const std::map<int, int> modes { { 0, 2 }, { 4, 3 }, { 5, 3 }, { 9, 1 }, { 13, 11 },
+            { 14, 12 } };
+        searchSymbib_invalidate_lists();
+        const qint32 id = searchSymbib_choose(modes.at(c), m_table.referenceId(index.row(), c), 0);
+        if (id > 0)
+            pickReference(index.row(), c, id);
     });
     connect(expExcel, &QPushButton::clicked, this, [this] { exportClick(); });
 }
@@ -212,9 +223,80 @@ bool TeditExtDBcomp::run()
     for (int c = 0; c < extDBcomp_columns; ++c)
         m_table.filters[size_t(c)] = m_filters->item(0, c)->text();
     m_table.show();
+    m_copied = 0;
     m_model->reset();
     showCentred();
     return m_table.databaseChanged();
+}
+
+bool TeditExtDBcomp::pickReference(int r, int c, qint32 id)
+{
+    int error = 0;
+    const bool stored = m_table.setReference(r, c, id, QDateTime::currentDateTime(), error);
+    if (error != 0) {
+        errorMsg().text1 = m_table.text(r, 1);
+        errorMsg().text2 = m_table.text(r, 2);
+        errorMsg().visa(error);
+    }
+    if (stored)
+        symbib_set_changed(true);
+    Q_EMIT m_model->dataChanged(m_model->index(r, 0), m_model->index(r, extDBcomp_columns - 1));
+    return stored;
+}
+
+void TeditExtDBcomp::copyComponent(int r)
+{
+    if (m_table.objectId(r) > 0)
+        m_copied = m_table.objectId(r);
+}
+
+void TeditExtDBcomp::pasteComponent(int r)
+{
+    if (m_copied <= 0)
+        return;
+    m_model->reset();
+    if (m_table.pasteComponent(r, m_copied, QDateTime::currentDateTime()) > 0) {
+        symbib_set_changed(true);
+        m_model->reset();
+        m_view->setCurrentIndex(m_model->index(r + 1, 2));
+    }
+}
+
+void TeditExtDBcomp::popup(const QPoint& at)
+{
+    const QModelIndex index = m_view->indexAt(at);
+    const int r = index.row();
+    const int c = index.column();
+    const int L = language();
+    const bool onComponent = m_table.objectId(r) > 0;
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("dbPop"));
+    if (onComponent && ComponentTable::isReferenceColumn(c) && !m_table.text(r, c).isEmpty())
+        menu.addAction(lang_get_text(4481, L) + QStringLiteral(" (") + m_table.text(r, c) + QLatin1Char(')'),
+            this, [this, r, c] { pickReference(r, c, 0); });
+    menu.addAction(lang_get_text(4480, L), this, [this] { newComponent(); });
+    const QString order
+        = onComponent ? QStringLiteral(" (") + m_table.text(r, 2) + QLatin1Char(')') : QString();
+    menu.addAction(lang_get_text(4484, L) + order, this, [this, r] { copyComponent(r); })
+        ->setEnabled(onComponent);
+    menu.addAction(lang_get_text(4485, L), this, [this, r] { pasteComponent(r); })->setEnabled(m_copied > 0);
+    menu.addAction(lang_get_text(4488, L) + order, this, [this] { editComponent(); })
+        ->setEnabled(onComponent);
+    // The values in use in a reference column, to pick from.
+    if (onComponent && ComponentTable::isReferenceColumn(c)) {
+        const ExtDBcompFilterValues& v = extDBcomp_filter_values();
+        const SearchFilterValues* lists[] = { &v.groups, nullptr, nullptr, nullptr, &v.makers, &v.suppliers,
+            nullptr, nullptr, nullptr, &v.currencies, nullptr, nullptr, nullptr, &v.symbols, &v.layouts };
+        const SearchFilterValues* list = lists[c];
+        if (list && !list->ids.empty()) {
+            menu.addSeparator();
+            for (size_t i = 0; i < list->ids.size(); ++i) {
+                const qint32 id = list->ids[i];
+                menu.addAction(list->names[i], this, [this, r, c, id] { pickReference(r, c, id); });
+            }
+        }
+    }
+    menu.exec(m_view->viewport()->mapToGlobal(at));
 }
 
 void TeditExtDBcomp::keyPressEvent(QKeyEvent* event)

@@ -54,7 +54,15 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
+public:
+    // The reference of cell (r, c) set to object `id` as a pick does; true when stored.
+    bool pickReference(int r, int c, qint32 id);
+    // Copies the component of row r; pastes the copied one as a new row after r.
+    void copyComponent(int r);
+    void pasteComponent(int r);
+
 private:
+    void popup(const QPoint& at);
     void newComponent();
     void editComponent();
     void exportClick();
@@ -64,6 +72,7 @@ private:
     QTableView* m_view = nullptr;
     QTableWidget* m_filters = nullptr;
     QTimer* m_filterTimer = nullptr;
+    qint32 m_copied = 0; // the component copied in this showing; 0 none
 };
 
 TeditExtDBcomp& editExtDBcomp();
