@@ -85,6 +85,12 @@ TEST_F(SymbibPictureObjectsTest, TheKindComesFromTheContent)
     }
     qint32 kind = -1;
     EXPECT_EQ(bitmap_check_file(dir.filePath("gone.png"), kind), bitmap_error_unreadable);
+    // A file whose byte count does not fit the index (made sparse, so it takes no room).
+    QFile huge(write("huge.png", png));
+    ASSERT_TRUE(huge.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(huge.resize(bitmap_max_file_size + 1));
+    huge.close();
+    EXPECT_EQ(bitmap_check_file(huge.fileName(), kind), bitmap_error_too_large);
 }
 
 TEST_F(SymbibPictureObjectsTest, StoresLoadsAndRefusesAReplacementItCannotRead)
