@@ -36,12 +36,12 @@ qint32 selectKomp_pick(qint32 current)
 {
     // Not built yet: the picker's filter grid, sorting and its symbol and layout filters; the
     // components of the open libraries are offered as one list.
+    TselectKomp dialog;
     // The lists are built again with the components: a revision of -1 (a library never saved)
     // would let the revision mark alone keep lists built without them.
     searchSymbib_invalidate_lists();
     searchSymbib_reset_lists();
     searchSymbib_fill_lists(0, true, false);
-    TselectKomp dialog;
     dialog.setObjectName(QStringLiteral("TselectKomp"));
     dialog.helpContext = 5400;
     dialog.applyButtonTexts();
