@@ -14,6 +14,7 @@
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "model/symbib_types.h"
+#include "render/page_frame.h"
 #include "render/project_tree.h"
 #include "support/page_rows.h"
 
@@ -89,6 +90,7 @@ protected:
         doc().projectSetting = {};
         doc().pageSetting = {};
         doc().openPage = {};
+        pageFrameState().lastFrameHeader = {};
         programSettings().computerSetting = {};
     }
     // A component at `price` hundredths per pack of `pack`, in `currency`, from `supplier`.

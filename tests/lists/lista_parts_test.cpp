@@ -4,8 +4,12 @@
 #include "lists/component_list_fixture.h"
 #include "lists/lista_parts.h"
 #include "lists/lista_rows.h"
+#include "model/open_page.h"
+#include "render/page_frame.h"
 #include "support/file_bytes.h"
 #include "support/recorded_messages.h"
+
+#include <tuple>
 
 namespace
 {
@@ -97,4 +101,82 @@ TEST_F(ListaPartsTest, ALayoutSymbolOfAPlacedSymbolAddsNothingAndAFreeOneAddsOne
     ASSERT_TRUE(generate());
     ASSERT_EQ(listaTable().rowCount(), 2);
     EXPECT_EQ(get_type1700b_row(1).t1720, 1);
+}
+
+namespace
+{
+
+// Puts the cell objects of `codes` into the open page's frame, one above the other.
+void setFrameCells(std::initializer_list<qint32> codes)
+{
+    OpenPageState& open = doc().openPage;
+    int i = 0;
+    for (const qint32 code : codes) {
+        textRecord cell;
+        cell.typ = code;
+        cell.X1 = 1000 * (i + 1);
+        cell.Y1 = 5000;
+        open.e_txt[i++] = cell;
+    }
+    open.textStart = i;
+    open.textNasta = i;
+}
+
+// The texts the filler appended for code `code`, with their y.
+QList<QPair<QString, qint32>> appended(qint32 code)
+{
+    const OpenPageState& open = doc().openPage;
+    QList<QPair<QString, qint32>> out;
+    for (int i = open.textStart; i < open.textNasta; ++i)
+        if (open.e_txt[i].typ == code)
+            out.append({ open.e_txt[i].Text[0], open.e_txt[i].Y1 - 5000 });
+    return out;
+}
+
+} // namespace
+
+TEST_F(ListaPartsTest, ASupplierPagesItsItemsWithAFirstSheetOfItsOwn)
+{
+    for (int k = 0; k < 30; ++k)
+        addSymbol(10,
+            { { addComponent(QStringLiteral("C%1").arg(k, 2, 10, QLatin1Char('0')), 100, 1, m_euro, m_acme),
+                1 } });
+    ASSERT_TRUE(generate());
+    symbolBib_v200& frame = pageFrameState().lastFrameHeader.header;
+    frame.info_groupAntal[1] = 20;
+    frame.info_groupAntal[9] = 1;
+    frame.info_groupAntal[11] = 5;
+    pageSetting_Memory& p = doc().pageSetting;
+    p.ref_nuSida = m_list;
+    p.listRaderPosPlus = 500;
+
+    // The first sheet: its own 5 rows, the supplier's head cells in the frame's cell objects.
+    p.listfirstPage = true;
+    p.listRaderMax = 5;
+    setFrameCells({ 1700, 1716, 1717, 1746, 1723 });
+    ASSERT_TRUE(fill_lista17_page(0, 1));
+    EXPECT_EQ(doc().openPage.e_txt[0].Text[0], QStringLiteral("Acme description"));
+    EXPECT_EQ(doc().openPage.e_txt[1].Text[0], QStringLiteral("1"));
+    EXPECT_EQ(doc().openPage.e_txt[2].Text[0], QStringLiteral("3"));
+    const auto first = appended(1746);
+    ASSERT_EQ(first.size(), 5);
+    EXPECT_EQ(first.front(), qMakePair(QStringLiteral("1"), 0));
+    EXPECT_EQ(first.back(), qMakePair(QStringLiteral("5"), 2000));
+    EXPECT_EQ(appended(1723).front().first, QStringLiteral("C00"));
+
+    // The second sheet starts at the 6th item; the third holds the last 5.
+    for (const auto& [sheet, count, firstNumber] : { std::tuple { 2, 20, "6" }, std::tuple { 3, 5, "26" } }) {
+        SCOPED_TRACE(sheet);
+        p.listfirstPage = false;
+        p.listRaderMax = 20;
+        setFrameCells({ 1746, 1716 });
+        ASSERT_TRUE(fill_lista17_page(0, sheet));
+        const auto items = appended(1746);
+        ASSERT_EQ(items.size(), count);
+        EXPECT_EQ(items.front().first, QString::fromLatin1(firstNumber));
+        EXPECT_EQ(doc().openPage.e_txt[1].Text[0], QString::number(sheet));
+    }
+    // Without rows on any sheet the sheet cannot be filled.
+    p.listRaderMax = 0;
+    EXPECT_FALSE(fill_lista17_page(0, 2));
 }
