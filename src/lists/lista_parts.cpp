@@ -505,7 +505,7 @@ bool fillSupplierSheet(qint32 listType, qint32 supplierIndex, qint32 k, Head (*g
     const int rows = table.rowCount();
     qint32 y = 0, filled = 0, inGroup = 0;
     qint64 seen = -1;
-    for (int r = s >= 0 ? count : 0; r < rows && filled < p.listRaderMax; ++r) {
+    for (int r = s >= 0 ? count : rows; r < rows && filled < p.listRaderMax; ++r) {
         if (table.key(1, r) != itemKind || table.key(2, r) != head.foretag_bibID)
             continue;
         ++seen;

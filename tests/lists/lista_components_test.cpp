@@ -5,6 +5,7 @@
 #include "lists/component_list_fixture.h"
 #include "lists/lista_components.h"
 #include "lists/lista_rows.h"
+#include "model/open_page.h"
 #include "support/file_bytes.h"
 #include "support/recorded_messages.h"
 
@@ -124,4 +125,63 @@ TEST_F(ListaPlacementTest, AComponentPlacedThreeTimesGivesOneHeadRowAndTwoPlacem
     // A placement row keeps its place but not the component's texts.
     EXPECT_TRUE(get_type7500_row(2).t11[0].isEmpty());
     EXPECT_EQ(get_type7500_row(0).t28, QStringLiteral("7.00 EUR"));
+}
+
+TEST_F(ListaComponentListTest, ACancelledComponentListKeepsThePreviousFileOfEachType)
+{
+    const qint32 relay = addComponent(QStringLiteral("Relay"), 100, 1, m_euro, 0);
+    addSymbol(10, { { relay, 1, 1 } });
+    for (const qint32 type : { 13, 74, 75 }) {
+        SCOPED_TRACE(type);
+        const int page = type == 13 ? m_list : addTestPage({ 0, 0, 0, 10 + type, type });
+        ASSERT_EQ(generate_lista(type, page, false, false, false, false), type);
+        const QByteArray before = readAll(lista_file_name(page, type));
+        ASSERT_FALSE(before.isEmpty());
+        const qint32 countBefore = get_pageSummary(page).lista_Antal;
+        addSymbol(10, { { relay, 2, 1 } });
+
+        CancellingListWindow window;
+        utskriftProgress().installWindow(&window);
+        ScopedMessageWindows messages;
+        EXPECT_EQ(generate_lista_outcome(type, page, false, false, false, true), ListaOutcome::cancelled);
+        utskriftProgress().installWindow(nullptr);
+        EXPECT_EQ(readAll(lista_file_name(page, type)), before);
+        EXPECT_EQ(get_pageSummary(page).lista_Antal, countBefore);
+    }
+}
+
+TEST_F(ListaPlacementTest, ATemplateWithoutPlacementCellsPagesTheHeadRowsAlone)
+{
+    for (int c = 0; c < 3; ++c) {
+        const qint32 component = addComponent(QStringLiteral("C%1").arg(c), 100, 1, m_euro, 0);
+        addSymbol(10, { { component, 1, 0 } });
+        addSymbol(10, { { component, 1, 0 } });
+    }
+    ASSERT_TRUE(generate());
+    ASSERT_EQ(listaTable().rowCount(), 6);
+    pageSetting_Memory& p = doc().pageSetting;
+    p.ref_nuSida = m_list;
+    p.listRaderMax = 2;
+    p.listRaderPosPlus = 500;
+    OpenPageState& open = doc().openPage;
+    textRecord cell;
+    cell.typ = 7513; // the order number
+    for (const auto& [sheet, names] :
+        { std::pair { 0, QStringList { "C0", "C1" } }, std::pair { 1, QStringList { "C2" } } }) {
+        SCOPED_TRACE(sheet);
+        open.e_txt[0] = cell;
+        open.textStart = 1;
+        open.textNasta = 1;
+        ASSERT_TRUE(fill_lista75_page(sheet));
+        QStringList shown;
+        for (int i = 1; i < open.textNasta; ++i)
+            shown << open.e_txt[i].Text[0];
+        EXPECT_EQ(shown, names);
+    }
+    // With a placement cell every row is listed.
+    cell.typ = 7504;
+    open.e_txt[0] = cell;
+    open.textNasta = 1;
+    ASSERT_TRUE(fill_lista75_page(0));
+    EXPECT_EQ(open.textNasta, 3);
 }
