@@ -437,11 +437,11 @@ void numberPositions()
         table.num(14, r) = positions.value(get_type7500_row(r).komp_bibID);
 }
 
-// Sorts by a fixed key; false when the user cancelled.
-bool sortFixed(qint32 id)
+// Sorts by a fixed key; false when the user cancelled through the shown progress window.
+bool sortFixed(qint32 id, bool pollCancel)
 {
     bool cancelled = false;
-    sort_lista(id, 75, cancelled, true);
+    sort_lista(id, 75, cancelled, pollCancel);
     return !cancelled;
 }
 
@@ -508,10 +508,10 @@ ListaOutcome generate_lista75(bool checkMode, qint32 pageRow, qint32 inst, qint3
         return ListaOutcome::cancelled;
     list.writeTotals();
     const bool showSort = progress && !checkMode;
-    if (!sortFixed(kListaSortPlacementByComponent))
+    if (!sortFixed(kListaSortPlacementByComponent, showSort))
         return ListaOutcome::cancelled;
     blankRepeated(list.projID());
-    if (!sortFixed(kListaSortPlacementByKind))
+    if (!sortFixed(kListaSortPlacementByKind, showSort))
         return ListaOutcome::cancelled;
     if (!checkMode) {
         set_lista_loaded(pageRow, 75);
@@ -521,7 +521,7 @@ ListaOutcome generate_lista75(bool checkMode, qint32 pageRow, qint32 inst, qint3
             return ListaOutcome::cancelled;
     }
     numberPositions();
-    if (!sortFixed(kListaSortPlacementByPosition))
+    if (!sortFixed(kListaSortPlacementByPosition, showSort))
         return ListaOutcome::cancelled;
     if (checkMode)
         return ListaOutcome::done;
