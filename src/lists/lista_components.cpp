@@ -73,18 +73,6 @@ void logSymbol(qint32 code, int row, const pageSymbol_Memory& s)
         lista_position_text(s.x1, s.y1));
 }
 
-// The common end of a generation that is not a check: the count stored and the rows marked as
-// the page's; the driver sorts and saves them.
-ListaOutcome finish(qint32 pageRow, qint32 listType, qint32 rows, qint32 info, bool cancelled)
-{
-    if (cancelled)
-        return ListaOutcome::cancelled;
-    if (!set_lista_count(pageRow, rows, info))
-        return ListaOutcome::failed;
-    set_lista_loaded(pageRow, listType);
-    return ListaOutcome::done;
-}
-
 // ---- List 13 ----
 
 class Lista13
@@ -203,7 +191,7 @@ ListaOutcome generate_lista13(bool checkMode, qint32 pageRow, qint32 inst, qint3
     }
     if (checkMode)
         return walk.cancelled() ? ListaOutcome::cancelled : ListaOutcome::done;
-    return finish(pageRow, 13, list.added, 0, walk.cancelled());
+    return lista_finish_generation(pageRow, 13, list.added, 0, walk.cancelled());
 }
 
 namespace
@@ -313,7 +301,7 @@ ListaOutcome generate_lista74(bool checkMode, qint32 pageRow, qint32 inst, qint3
     }
     if (checkMode)
         return walk.cancelled() ? ListaOutcome::cancelled : ListaOutcome::done;
-    return finish(pageRow, 74, list.count(), 0, walk.cancelled());
+    return lista_finish_generation(pageRow, 74, list.count(), 0, walk.cancelled());
 }
 
 namespace
@@ -525,7 +513,7 @@ ListaOutcome generate_lista75(bool checkMode, qint32 pageRow, qint32 inst, qint3
         return ListaOutcome::cancelled;
     if (checkMode)
         return ListaOutcome::done;
-    return finish(pageRow, 75, listaTable().rowCount(), list.components(), false);
+    return lista_finish_generation(pageRow, 75, listaTable().rowCount(), list.components(), false);
 }
 
 QString lista13_cellText(qint32 code, const type1300& r)

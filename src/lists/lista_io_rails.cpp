@@ -32,16 +32,6 @@ namespace
 constexpr qint32 kIOSymbol = 148;
 constexpr qint32 kIOListSymbol = 149;
 
-ListaOutcome finish(qint32 pageRow, qint32 listType, qint32 rows, bool cancelled)
-{
-    if (cancelled)
-        return ListaOutcome::cancelled;
-    if (!set_lista_count(pageRow, rows, 0))
-        return ListaOutcome::failed;
-    set_lista_loaded(pageRow, listType);
-    return ListaOutcome::done;
-}
-
 type1800 ioRow(const IOlistTyp& io, const pageSymbol_Memory& s, qint32 listPage)
 {
     type1800 r;
@@ -93,7 +83,7 @@ ListaOutcome generate_lista18(bool checkMode, qint32 pageRow, qint32 inst, qint3
         }
         walk.step();
     }
-    return finish(pageRow, 18, rows, walk.cancelled());
+    return lista_finish_generation(pageRow, 18, rows, 0, walk.cancelled());
 }
 
 namespace
@@ -186,7 +176,7 @@ ListaOutcome countPlacements(qint32 listType, qint32 defTyp, int placements, Pla
         }
         walk.step();
     }
-    return finish(pageRow, listType, qint32(rows.size()), walk.cancelled());
+    return lista_finish_generation(pageRow, listType, qint32(rows.size()), 0, walk.cancelled());
 }
 
 } // namespace

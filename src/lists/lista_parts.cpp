@@ -226,10 +226,7 @@ ListaOutcome generate_lista17(bool checkMode, qint32 pageRow, qint32 inst, qint3
         return ListaOutcome::done;
     if (!list.price(progress))
         return ListaOutcome::cancelled;
-    if (!set_lista_count(pageRow, count_lista_rows_of_kind(kListaKindPartsSupplier), 0))
-        return ListaOutcome::failed;
-    set_lista_loaded(pageRow, 17);
-    return ListaOutcome::done;
+    return lista_finish_generation(pageRow, 17, count_lista_rows_of_kind(kListaKindPartsSupplier), 0, false);
 }
 
 namespace

@@ -3,6 +3,7 @@
 
 #include "lists/lista_cell_rules.h"
 #include "lists/lista_generate.h"
+#include "model/lista_table.h"
 #include "model/progress_service.h"
 #include "model/store_rows.h"
 
@@ -62,6 +63,17 @@ bool ListaPageScope::containsLayoutComponent(const pageMacroLayoutTyp& l)
 {
     return l.aktiv && (l.typ == 200 || l.typ == 205) && l.filID_EDS <= 0 && l.komp_Ref > 0
         && contains(l.page_Ref);
+}
+
+ListaOutcome lista_finish_generation(
+    qint32 pageRow, qint32 listType, qint32 rows, qint32 info, bool cancelled)
+{
+    if (cancelled)
+        return ListaOutcome::cancelled;
+    if (!set_lista_count(pageRow, rows, info))
+        return ListaOutcome::failed;
+    set_lista_loaded(pageRow, listType);
+    return ListaOutcome::done;
 }
 
 bool lista_carries_components(qint32 typ)

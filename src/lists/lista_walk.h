@@ -3,6 +3,7 @@
 // the component slots of a placed symbol.
 #pragma once
 
+#include "lists/lista_generate.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 
@@ -47,6 +48,12 @@ private:
     qint32 m_inst, m_loc;
     QHash<qint32, bool> m_pages;
 };
+
+// The end of a generation that is not a check: a cancelled one keeps the page's previous list;
+// otherwise the row count and `info` are stored and the rows marked as the page's, for the
+// driver to sort and save.
+ListaOutcome lista_finish_generation(
+    qint32 pageRow, qint32 listType, qint32 rows, qint32 info, bool cancelled);
 
 // Kinds of placed symbols that carry components: black boxes, terminals and IO symbols.
 bool lista_carries_components(qint32 typ);
