@@ -5,6 +5,7 @@
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_slot.h"
 #include "lists/lista_cell_rules.h"
+#include "lists/lista_connections.h"
 #include "model/bib_id.h"
 #include "model/number_helpers.h"
 #include "model/symbib_types.h"
@@ -92,19 +93,19 @@ QString lista_component_cellText(qint32 n, const listaComponentFields& f)
 {
     switch (n) {
     case 11:
-        return lista_slot_text(f.t11);
+        return lista_slot_in_use(f.t11);
     case 12:
         return f.t12;
     case 13:
         return f.t13;
     case 14:
-        return lista_slot_text(f.t14);
+        return lista_slot_in_use(f.t14);
     case 15:
-        return lista_slot_text(f.t15);
+        return lista_slot_in_use(f.t15);
     case 16:
-        return lista_slot_text(f.t16);
+        return lista_slot_in_use(f.t16);
     case 17:
-        return lista_slot_text(f.t17);
+        return lista_slot_in_use(f.t17);
     case 18:
         return lista_positive_amount_text(f.t18, 10000, f.t18_enhet);
     case 19:

@@ -6,6 +6,7 @@
 #include "analysis/check_log.h"
 #include "lists/lista_cell_rules.h"
 #include "lists/lista_component_columns.h"
+#include "lists/lista_connections.h"
 #include "lists/lista_fill_common.h"
 #include "lists/lista_generate.h"
 #include "lists/lista_generators.h"
@@ -530,7 +531,7 @@ QString lista13_cellText(qint32 code, const type1300& r)
     case 1303:
         return r.t1303;
     case 1304:
-        return lista_designation_text(r.t1300, r.t1301, r.t1302, false);
+        return lista_designation_text(r.t1300, r.t1301, r.t1302, false, nullptr);
     case 1305:
         return r.t1305;
     case 1310:
@@ -570,7 +571,7 @@ QString lista75_cellText(qint32 code, const type7500& r)
     case 7505:
         return r.t7505;
     case 7506:
-        return lista_designation_text(r.t7502, r.t7503, r.t7504, false);
+        return lista_designation_text(r.t7502, r.t7503, r.t7504, false, nullptr);
     case 7507:
         return r.t7507;
     case 7508:
@@ -606,7 +607,7 @@ bool fill_lista74_page(qint32 sheetIndex)
 
 bool fill_lista75_page(qint32 sheetIndex)
 {
-    const std::vector<textRecord> cells = lista_cell_objects(75);
+    const std::vector<textRecord> cells = lista_frame_cells(75);
     bool detail = false;
     for (const textRecord& cell : cells)
         detail = detail || (cell.typ >= 7504 && cell.typ <= 7509);
@@ -627,7 +628,8 @@ bool fill_lista75_page(qint32 sheetIndex)
         ++heads;
         if (sheet != sheetIndex)
             continue;
-        if (!lista_fill_row<type7500>(cells, y, record, &lista75_cellText, nullptr))
+        if (!lista_append_row_cells(
+                cells, record, y, &lista75_cellText, ReferenceOf<type7500>(), [](qint32) { return true; }))
             return false;
         ++filled;
         lista_next_row_offset(y, inGroup);

@@ -4,7 +4,9 @@
 
 #include "formats/list_page_file.h"
 #include "lists/lista14.h"
+#include "lists/lista_cables.h"
 #include "lists/lista_components.h"
+#include "lists/lista_connections.h"
 #include "lists/lista_fill_common.h"
 #include "lists/lista_generate.h"
 #include "lists/lista_io_rails.h"
@@ -25,12 +27,6 @@ namespace
 {
 
 constexpr qint32 kErrorFill = 23;
-
-// List field codes: a code's hundreds are its list type.
-bool isFieldCode(qint32 typ)
-{
-    return (typ >= 1000 && typ <= 1999) || (typ >= 7000 && typ <= 7999);
-}
 
 std::optional<ReferenceCell> lista14Reference(qint32 code, const type1400& r)
 {
@@ -61,7 +57,7 @@ bool lista_append_cell(const textRecord& cell, qint32 y, const QString& text, co
     if (ref) {
         copy.typ = ref->typ;
         copy.refSida = ref->page;
-        copy.refLista = 0;
+        copy.refLista = ref->sheet;
         copy.refListaID = 0;
         copy.refX = ref->x;
         copy.refY = ref->y;
@@ -71,46 +67,16 @@ bool lista_append_cell(const textRecord& cell, qint32 y, const QString& text, co
     return true;
 }
 
-std::vector<textRecord> lista_cell_objects(qint32 listType)
+std::vector<textRecord> lista_frame_cells(qint32 listType)
 {
     const OpenPageState& open = doc().openPage;
     std::vector<textRecord> cells;
     for (int i = 0; i < open.textStart; ++i) {
         const textRecord& t = open.e_txt[i];
-        if (isFieldCode(t.typ) && t.typ / 100 == listType)
+        if (lista_is_field_code(t.typ) && t.typ / 100 == listType)
             cells.push_back(t);
     }
     return cells;
-}
-
-void lista_next_row_offset(qint32& y, qint32& inGroup)
-{
-    const pageSetting_Memory& p = doc().pageSetting;
-    ++inGroup;
-    if (inGroup == p.listGrupperade) {
-        y += p.listGruppPosPlus;
-        inGroup = 0;
-    } else {
-        y += p.listRaderPosPlus;
-    }
-}
-
-bool lista_fill_start(qint32 listType, qint32 sheetIndex, qint32& count, qint64& first)
-{
-    pageSetting_Memory& p = doc().pageSetting;
-    qint32 magic = 0;
-    count = read_lista_file(p.ref_nuSida, listType, magic);
-    if (p.listRaderMax == 0)
-        return false;
-    first = qint64(p.listRaderMax) * sheetIndex;
-    if (first > count) {
-        first = 0;
-        p.ref_NuLista = 1;
-        select_page_node(true, false, p.ref_nuSida, 1, 0);
-    } else if (first < 0) {
-        first = 0;
-    }
-    return true;
 }
 
 bool fill_lista14_page(qint32 sheetIndex)
@@ -124,11 +90,23 @@ void fill_lista_page(qint32 listType, qint32 sheet, qint32 sheet2, bool checkMod
     (void)checkMode;
     bool ok = true;
     switch (listType) {
+    case 10:
+        ok = fill_lista10_page(sheet - 1);
+        break;
+    case 11:
+        ok = fill_lista11_page(sheet - 1);
+        break;
+    case 12:
+        ok = fill_lista12_page(sheet - 1);
+        break;
     case 13:
         ok = fill_lista13_page(sheet - 1);
         break;
     case 14:
         ok = fill_lista14_page(sheet - 1);
+        break;
+    case 16:
+        ok = fill_lista16_page(sheet - 1);
         break;
     case 17:
         ok = fill_lista17_page(sheet - 1, sheet2);

@@ -9,47 +9,21 @@ ListaOutcome lista_generate_empty(qint32 pageRow)
     return set_lista_count(pageRow, 0, 0) ? ListaOutcome::done : ListaOutcome::failed;
 }
 
-ListaOutcome generate_lista10(bool, qint32 pageRow, qint32, qint32, bool)
-{
-    // Not built yet: the connection list generator; the list is empty.
-    return lista_generate_empty(pageRow);
-}
-
-ListaOutcome generate_lista11(bool, qint32 pageRow, qint32, qint32, bool)
-{
-    // Not built yet: the cable core list generator; the list is empty.
-    return lista_generate_empty(pageRow);
-}
-
-ListaOutcome generate_lista12(bool, qint32 pageRow, qint32, qint32, bool)
-{
-    // Not built yet: the cable list generator; the list is empty.
-    return lista_generate_empty(pageRow);
-}
-
 ListaOutcome generate_lista15(bool, qint32 pageRow, qint32, qint32, bool)
 {
     // Not built yet: the engraving list generator; the list is empty.
     return lista_generate_empty(pageRow);
 }
 
-ListaOutcome generate_lista16(bool, qint32 pageRow, qint32, qint32, bool)
-{
-    // Not built yet: the terminal list generator; the list is empty.
-    return lista_generate_empty(pageRow);
-}
-
 ListaOutcome generate_lista71(bool, qint32 pageRow, qint32, qint32, bool)
 {
-    // Not built yet: the wire bill generator (it needs the wire end walk of the connection lists
-    // and the wire type cache); the list is empty.
+    // Not built yet: the wire bill generator; the list is empty.
     return lista_generate_empty(pageRow);
 }
 
 ListaOutcome generate_lista72(bool, qint32 pageRow, qint32, qint32, bool)
 {
-    // Not built yet: the cable bill generator (it needs the wire end walk of the connection lists
-    // and the cable type cache); the list is empty.
+    // Not built yet: the cable bill generator; the list is empty.
     return lista_generate_empty(pageRow);
 }
 
@@ -57,10 +31,4 @@ ListaOutcome generate_lista73(bool, bool, qint32 pageRow, qint32, qint32, qint32
 {
     // Not built yet: the table of pages generator; the list is empty.
     return lista_generate_empty(pageRow);
-}
-
-bool sort_lista12(qint32 pageRow, bool)
-{
-    // Not built yet: the cable list's sort and sheet layout; the rows are saved as generated.
-    return save_lista_file(pageRow, 12);
 }

@@ -6,6 +6,7 @@
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_reader.h"
 #include "lists/lista_cell_rules.h"
+#include "lists/lista_connections.h"
 #include "lists/lista_fill_common.h"
 #include "lists/lista_generate.h"
 #include "lists/lista_generators.h"
@@ -240,7 +241,7 @@ namespace
 // A length in world units shown in its unit, also 0.
 QString lengthText(qint32 value)
 {
-    return lista_number_text(value, 10000);
+    return lista_decimal_text(value, 10000);
 }
 
 QString lengthWithUnit(qint32 value, const QString& unit)
@@ -262,7 +263,7 @@ QString lista18_cellText(qint32 code, const type1800& r)
     case 1803:
         return r.t1803;
     case 1804:
-        return lista_designation_text(r.t1800, r.t1801, r.t1802, true);
+        return lista_designation_text(r.t1800, r.t1801, r.t1802, true, nullptr);
     case 1805:
         return r.t1805;
     case 1810:
@@ -295,7 +296,7 @@ QString lista19_cellText(qint32 code, const type1900& r)
     case 1910:
         return r.t1910;
     case 1911:
-        return lista_slot_text(r.t1911);
+        return lista_slot_in_use(r.t1911);
     case 1912:
         return lengthWithUnit(r.t1912, r.t1902);
     case 1913:
@@ -327,7 +328,7 @@ QString lista70_cellText(qint32 code, const type7000& r)
     case 7010:
         return r.t7010;
     case 7011:
-        return lista_slot_text(r.t7011);
+        return lista_slot_in_use(r.t7011);
     case 7012:
         return lengthWithUnit(r.t7012, r.t7002);
     case 7013:
@@ -348,23 +349,17 @@ std::optional<ReferenceCell> lista18Reference(qint32 code, const type1800& r)
     return std::nullopt;
 }
 
-template <class Row> bool noProject(const Row& r)
-{
-    return r.projID < 0;
-}
-
 } // namespace
 
 bool fill_lista18_page(qint32 sheetIndex)
 {
     return lista_fill_common<type1800>(
-        18, sheetIndex, &get_type1800_row, &lista18_cellText, &lista18Reference, &noProject<type1800>);
+        18, sheetIndex, &get_type1800_row, &lista18_cellText, &lista18Reference, true);
 }
 
 bool fill_lista19_page(qint32 sheetIndex)
 {
-    return lista_fill_common<type1900>(
-        19, sheetIndex, &get_type1900_row, &lista19_cellText, nullptr, &noProject<type1900>);
+    return lista_fill_common<type1900>(19, sheetIndex, &get_type1900_row, &lista19_cellText, nullptr, true);
 }
 
 bool fill_lista70_page(qint32 sheetIndex)

@@ -8,6 +8,7 @@
 #include "formats/library/symbib_slot.h"
 #include "lists/lista_cell_rules.h"
 #include "lists/lista_component_columns.h"
+#include "lists/lista_connections.h"
 #include "lists/lista_fill_common.h"
 #include "lists/lista_generate.h"
 #include "lists/lista_generators.h"
@@ -237,7 +238,7 @@ QString supplierCellText(qint32 code, qint32 base, qint32 k, const listaSupplier
 {
     const qint32 n = code - base;
     if (n >= 0 && n <= 10)
-        return lista_slot_text(r.t00_10[size_t(n)]);
+        return lista_slot_in_use(r.t00_10[size_t(n)]);
     switch (n) {
     case 11:
         return QString::number(r.t11);
@@ -292,19 +293,19 @@ QString lista17b_cellText(qint32 code, qint32 s, const type1700b& r)
     case 1720:
         return QString::number(r.t1720);
     case 1721:
-        return lista_slot_text(r.t1721);
+        return lista_slot_in_use(r.t1721);
     case 1722:
         return r.t1722;
     case 1723:
         return r.t1723;
     case 1724:
-        return lista_slot_text(r.t1724);
+        return lista_slot_in_use(r.t1724);
     case 1725:
-        return lista_slot_text(r.t1725);
+        return lista_slot_in_use(r.t1725);
     case 1726:
-        return lista_slot_text(r.t1726);
+        return lista_slot_in_use(r.t1726);
     case 1727:
-        return lista_slot_text(r.t1727);
+        return lista_slot_in_use(r.t1727);
     case 1728:
         return lista_positive_amount_text(r.t1728, 10000, r.t1728_enhet);
     case 1729:
@@ -391,7 +392,7 @@ QString lista71b_cellText(qint32 code, qint32 s, const type7100b& r)
     case 7139:
         return QString::number(s + 1);
     case 7140:
-        return lista_slot_text(r.t7140);
+        return lista_slot_in_use(r.t7140);
     case 7141:
         return r.t7141;
     }
@@ -420,9 +421,9 @@ QString lista72b_cellText(qint32 code, qint32 s, const type7200b& r)
     case 7228:
         return r.t7224 + r.t7240;
     case 7229:
-        return lista_slot_text(r.t7229);
+        return lista_slot_in_use(r.t7229);
     case 7230:
-        return lista_slot_text(r.t7230);
+        return lista_slot_in_use(r.t7230);
     case 7231:
         return r.t7231;
     case 7232:
@@ -497,7 +498,7 @@ bool fillSupplierSheet(qint32 listType, qint32 supplierIndex, qint32 k, Head (*g
             cell.Text[0] = text;
         }
     }
-    const std::vector<textRecord> cells = lista_cell_objects(listType);
+    const std::vector<textRecord> cells = lista_frame_cells(listType);
     const ListaTable& table = listaTable();
     const int rows = table.rowCount();
     qint32 y = 0, filled = 0, inGroup = 0;

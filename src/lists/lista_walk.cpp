@@ -2,6 +2,7 @@
 #include "lists/lista_walk.h"
 
 #include "lists/lista_cell_rules.h"
+#include "lists/lista_connections.h"
 #include "lists/lista_generate.h"
 #include "model/lista_table.h"
 #include "model/progress_service.h"
@@ -91,5 +92,5 @@ int lista_component_slots(const pageSymbol_Memory& s)
 
 QString lista_position_text(qint32 x, qint32 y)
 {
-    return lista_number_text(x, 10000) + QStringLiteral(", ") + lista_number_text(y, 10000);
+    return lista_decimal_text(x, 10000) + QStringLiteral(", ") + lista_decimal_text(y, 10000);
 }
