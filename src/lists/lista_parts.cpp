@@ -4,8 +4,10 @@
 #include "lists/lista_parts.h"
 
 #include "analysis/check_log.h"
+#include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot.h"
+#include "formats/library/symbib_type_caches.h"
 #include "lists/lista_cell_rules.h"
 #include "lists/lista_component_columns.h"
 #include "lists/lista_connections.h"
@@ -20,6 +22,8 @@
 #include "model/lista_table.h"
 #include "model/number_helpers.h"
 #include "model/page_numbers.h"
+#include "model/record_families_objects.h"
+#include "model/record_families_pages.h"
 #include "model/store_rows.h"
 #include "model/symbib_types.h"
 #include "model/time_stamps.h"
@@ -27,17 +31,38 @@
 #include "render/page_frame.h"
 
 #include <QHash>
+#include <QPair>
+#include <algorithm>
+#include <functional>
 
 namespace
 {
 
 // Check-log code of a symbol without a component slot.
 constexpr qint32 kLogNoComponentSlot = 2301;
+// The placed-symbol kind of a wire specification.
+constexpr qint32 kWireSpecSymbol = 162;
+// A bill counts lengths in tenths of the unit its types are priced in.
+constexpr qint32 kLengthPerPriceUnit = 10;
+
+// The head rows of one supplier list: each list's get, put and append of its supplier rows.
+struct HeadAccess {
+    qint32 kind;
+    listaSupplierRow (*get)(int);
+    void (*put)(int, const listaSupplierRow&);
+    void (*append)(const listaSupplierRow&);
+};
+
+// What the first item of a supplier gives its head row: the price date and the default
+// currency of the item's library.
+struct HeadDefaults {
+    QString priceStamp, currencyName, currencyText;
+};
 
 // The supplier head row of company `bibID`: its texts when it is a company, else empty ones.
-type1700a supplierRow(qint32 projID, qint32 bibID, const ListaComponent& first)
+listaSupplierRow supplierRow(qint32 projID, qint32 bibID, const HeadDefaults& first)
 {
-    type1700a head;
+    listaSupplierRow head;
     head.projID = projID;
     head.foretag_bibID = bibID;
     int library = 0;
@@ -56,10 +81,130 @@ type1700a supplierRow(qint32 projID, qint32 bibID, const ListaComponent& first)
         }
     }
     head.t15 = first.priceStamp;
-    head.t18 = first.columns.t28_valuta;
-    head.t19 = first.defaultCurrencyText;
+    head.t18 = first.currencyName;
+    head.t19 = first.currencyText;
     return head;
 }
+
+// The supplier rows of a list being built, one per company, found through a hash.
+class SupplierHeads
+{
+public:
+    SupplierHeads(qint32 projID, const HeadAccess& access)
+        : m_projID(projID)
+        , m_access(access)
+    {
+    }
+    // Adds the head row of `supplier`, or keeps in the existing one the earlier price date.
+    void add(qint32 supplier, const HeadDefaults& item)
+    {
+        const auto head = m_rows.constFind(supplier);
+        if (head == m_rows.cend()) {
+            m_rows.insert(supplier, listaTable().rowCount());
+            m_access.append(supplierRow(m_projID, supplier, item));
+            return;
+        }
+        listaSupplierRow row = m_access.get(*head);
+        if (parse_time_stamp_text(item.priceStamp) < parse_time_stamp_text(row.t15)) {
+            row.t15 = item.priceStamp;
+            m_access.put(*head, row);
+        }
+    }
+
+private:
+    qint32 m_projID;
+    HeadAccess m_access;
+    QHash<qint32, int> m_rows;
+};
+
+// What the pricing reads and writes of an item row type.
+template <class Item> struct ItemAccess {
+    qint32 kind;
+    qint32 unitsPerPack; // quantity units in one priced unit of a pack
+    Item (*get)(int);
+    void (*put)(int, const Item&);
+    qint32 Item::*quantity;
+    qint32 Item::*price;
+    qint32 Item::*discount;
+    qint32 Item::*pack;
+    qint32 Item::*packs;
+    QString Item::*neededPrice;
+    QString Item::*orderedPrice;
+};
+
+// Sorts the head rows before the item rows, then prices each item's needed quantity and the
+// whole packs ordered, adding both to its supplier's sums, in the default currency that
+// `currencyOf` names for the item. False when the user cancelled the sort.
+template <class Item>
+bool priceSupplierList(qint32 listType, const HeadAccess& heads, const ItemAccess<Item>& a,
+    const std::function<QString(const Item&)>& currencyOf, bool pollCancel)
+{
+    const qint32 keys[4] = { kListaSortKeyRowKind, 0, 0, 0 };
+    if (!sort_lista_rows(listType, keys, pollCancel))
+        return false;
+    ListaTable& table = listaTable();
+    const int n = table.rowCount();
+    QHash<qint32, listaSupplierRow> sums;
+    QHash<qint32, int> headRows;
+    for (int r = 0; r < n && table.key(1, r) == heads.kind; ++r) {
+        const listaSupplierRow head = heads.get(r);
+        if (!headRows.contains(head.foretag_bibID)) {
+            headRows.insert(head.foretag_bibID, r);
+            sums.insert(head.foretag_bibID, head);
+        }
+    }
+    for (int r = 0; r < n; ++r) {
+        if (table.key(1, r) != a.kind)
+            continue;
+        Item item = a.get(r);
+        const QString currency = QLatin1Char(' ') + currencyOf(item);
+        const qint32 quantity = item.*a.quantity;
+        const qint32 pack = item.*a.pack;
+        const qint32 price = item.*a.price;
+        const qint32 discount = item.*a.discount;
+        const double neededFactor = double(quantity) / a.unitsPerPack * item.valuta_faktor;
+        item.*a.packs = pack > 0 ? (quantity - 1) / (pack * a.unitsPerPack) + 1 : 0;
+        const double orderedFactor = double(item.*a.packs) * double(pack) * item.valuta_faktor;
+        item.*a.orderedPrice = price_per_unit_text(pack, price, discount, orderedFactor) + currency;
+        item.*a.neededPrice = price_per_unit_text(pack, price, discount, neededFactor) + currency;
+        const auto head = sums.find(item.foretag_bibID);
+        if (head != sums.end()) {
+            ++head->t11;
+            head->t12_real += price_per_unit(pack, price, discount, neededFactor);
+            head->t13_real += price_per_unit(pack, price, discount, orderedFactor);
+        }
+        a.put(r, item);
+    }
+    for (auto it = sums.begin(); it != sums.end(); ++it) {
+        listaSupplierRow& head = *it;
+        head.t12 = price_amount_text(head.t12_real);
+        head.t13 = price_amount_text(head.t13_real);
+        head.t14 = price_amount_text(head.t13_real - head.t12_real);
+        heads.put(headRows.value(it.key()), head);
+    }
+    return true;
+}
+
+// Ends a supplier list's generation: prices it unless cancelled, and stores the number of
+// suppliers as the page's count.
+template <class Item>
+ListaOutcome finishSupplierList(qint32 pageRow, qint32 listType, const HeadAccess& heads,
+    const ItemAccess<Item>& a, const std::function<QString(const Item&)>& currencyOf, bool progress,
+    bool cancelled)
+{
+    // A cancel keeps the page's previous list: nothing is priced, stored or written.
+    if (cancelled || !priceSupplierList(listType, heads, a, currencyOf, progress))
+        return ListaOutcome::cancelled;
+    return lista_finish_generation(pageRow, listType, count_lista_rows_of_kind(heads.kind), 0, false);
+}
+
+// ---- The parts list ----
+
+const HeadAccess kPartsHeads { kListaKindPartsSupplier, &get_type1700a_row, &put_type1700a_row,
+    &append_type1700a_row };
+const ItemAccess<type1700b> kPartsItems { kListaKindPartsItem, 1, &get_type1700b_row, &put_type1700b_row,
+    &type1700b::t1720, &type1700b::t1732, &type1700b::t1733, &type1700b::t1734, &type1700b::t1744,
+    &type1700b::t1738, &type1700b::t1745 };
 
 type1700b itemRow(qint32 projID, const ListaComponent& c, qint32 quantity)
 {
@@ -102,6 +247,7 @@ class Lista17
 public:
     explicit Lista17(qint32 projID)
         : m_projID(projID)
+        , m_heads(projID, kPartsHeads)
     {
     }
     void add(qint32 component, qint32 quantity)
@@ -116,77 +262,22 @@ public:
         const ListaComponent* c = m_components.read(component);
         if (!c)
             return;
-        const auto head = m_heads.constFind(c->supplierBibID);
-        if (head == m_heads.cend()) {
-            m_heads.insert(c->supplierBibID, listaTable().rowCount());
-            append_type1700a_row(supplierRow(m_projID, c->supplierBibID, *c));
-        } else {
-            // The head row keeps the earliest price date of its items.
-            type1700a row = get_type1700a_row(*head);
-            if (parse_time_stamp_text(c->priceStamp) < parse_time_stamp_text(row.t15)) {
-                row.t15 = c->priceStamp;
-                put_type1700a_row(*head, row);
-            }
-        }
+        m_heads.add(c->supplierBibID, { c->priceStamp, c->columns.t28_valuta, c->defaultCurrencyText });
         m_items.insert(component, listaTable().rowCount());
         append_type1700b_row(itemRow(m_projID, *c, quantity));
     }
-    // Sorts the head rows before the item rows and prices the items and their suppliers; false
-    // when the user cancelled the sort.
-    bool price(bool pollCancel);
+    QString currencyOf(const type1700b& item)
+    {
+        const ListaComponent* c = m_components.read(item.komp_bibID);
+        return c ? c->columns.t28_valuta : QString();
+    }
 
 private:
     qint32 m_projID;
+    SupplierHeads m_heads;
     ListaComponentReader m_components;
     QHash<qint32, int> m_items; // component → item row
-    QHash<qint32, int> m_heads; // supplier → head row
 };
-
-bool Lista17::price(bool pollCancel)
-{
-    const qint32 keys[4] = { kListaSortKeyRowKind, 0, 0, 0 };
-    if (!sort_lista_rows(17, keys, pollCancel))
-        return false;
-    ListaTable& table = listaTable();
-    const int n = table.rowCount();
-    QHash<qint32, type1700a> heads;
-    QHash<qint32, int> headRows;
-    for (int r = 0; r < n && table.key(1, r) == kListaKindPartsSupplier; ++r) {
-        const type1700a head = get_type1700a_row(r);
-        if (!headRows.contains(head.foretag_bibID)) {
-            headRows.insert(head.foretag_bibID, r);
-            heads.insert(head.foretag_bibID, head);
-        }
-    }
-    for (int r = 0; r < n; ++r) {
-        if (table.key(1, r) != kListaKindPartsItem)
-            continue;
-        type1700b item = get_type1700b_row(r);
-        const ListaComponent* c = m_components.read(item.komp_bibID);
-        const QString currency = c ? QLatin1Char(' ') + c->columns.t28_valuta : QString();
-        const qint32 pack = item.t1734;
-        const double neededFactor = double(item.t1720) * item.valuta_faktor;
-        item.t1744 = pack > 0 ? (item.t1720 - 1) / pack + 1 : 0;
-        const double orderedFactor = double(item.t1744) * double(pack) * item.valuta_faktor;
-        item.t1745 = price_per_unit_text(pack, item.t1732, item.t1733, orderedFactor) + currency;
-        item.t1738 = price_per_unit_text(pack, item.t1732, item.t1733, neededFactor) + currency;
-        const auto head = heads.find(item.foretag_bibID);
-        if (head != heads.end()) {
-            ++head->t11;
-            head->t12_real += price_per_unit(pack, item.t1732, item.t1733, neededFactor);
-            head->t13_real += price_per_unit(pack, item.t1732, item.t1733, orderedFactor);
-        }
-        put_type1700b_row(r, item);
-    }
-    for (auto it = heads.begin(); it != heads.end(); ++it) {
-        type1700a& head = *it;
-        head.t12 = price_amount_text(head.t12_real);
-        head.t13 = price_amount_text(head.t13_real);
-        head.t14 = price_amount_text(head.t13_real - head.t12_real);
-        put_type1700a_row(headRows.value(it.key()), head);
-    }
-    return true;
-}
 
 } // namespace
 
@@ -220,14 +311,286 @@ ListaOutcome generate_lista17(bool checkMode, qint32 pageRow, qint32 inst, qint3
         }
         cancelled = walk.cancelled();
     }
-    // A cancel keeps the page's previous list: nothing is priced, stored or written.
-    if (cancelled)
-        return ListaOutcome::cancelled;
+    if (checkMode)
+        return cancelled ? ListaOutcome::cancelled : ListaOutcome::done;
+    return finishSupplierList<type1700b>(
+        pageRow, 17, kPartsHeads, kPartsItems, [&](const type1700b& item) { return list.currencyOf(item); },
+        progress, cancelled);
+}
+
+namespace
+{
+
+// ---- The wire and cable bills ----
+
+const HeadAccess kWireHeads { kListaKindWireSupplier, &get_type7100a_row, &put_type7100a_row,
+    &append_type7100a_row };
+const ItemAccess<type7100b> kWireItems { kListaKindWireItem, kLengthPerPriceUnit, &get_type7100b_row,
+    &put_type7100b_row, &type7100b::t7120, &type7100b::t7129, &type7100b::t7130, &type7100b::t7131,
+    &type7100b::t7137, &type7100b::t7135, &type7100b::t7138 };
+const HeadAccess kCableHeads { kListaKindCableSupplier, &get_type7200a_row, &put_type7200a_row,
+    &append_type7200a_row };
+const ItemAccess<type7200b> kCableItems { kListaKindCableItem, kLengthPerPriceUnit, &get_type7200b_row,
+    &put_type7200b_row, &type7200b::t7220, &type7200b::t7232, &type7200b::t7233, &type7200b::t7234,
+    &type7200b::t7241, &type7200b::t7238, &type7200b::t7242 };
+
+// The price date of a type row as a time stamp; 1900-01-01 when the stored date is no date.
+QString rowDateStamp(const symbibDateFields& d)
+{
+    const QDateTime at(QDate(d.year, d.month, d.day), QTime(d.hour, d.minute, d.second));
+    if (!at.isValid())
+        return time_stamp_text_of_fields(1900, 1, 1, 0, 0, 0);
+    return time_stamp_text_of_fields(d.year, d.month, d.day, d.hour, d.minute, d.second);
+}
+
+translationArray15 librarySlots(int library, const symbibTexts16& texts)
+{
+    translationArray15 out;
+    for (int k = 0; k < kTranslationSlots; ++k)
+        out[size_t(k)] = translation_get_text(library, k, texts);
+    return out;
+}
+
+// The cached slot of a wire or cable type and its row, loaded when needed; nullptr when the type
+// or its row cannot be read.
+template <class Slot>
+const Slot* cachedType(TypeCache<Slot>& cache, int (*find)(qint32, qint32), bool (*load)(qint32, qint32, int),
+    qint32 bibID, qint32 row)
+{
+    int slot = find(bibID, row);
+    if (slot == 0) {
+        if (bibID <= 0 || !load(bibID, row, 0))
+            return nullptr;
+        slot = cache.current;
+    }
+    if (slot <= 0 || slot > typeCache_scratch)
+        return nullptr;
+    const Slot& s = cache.slots[size_t(slot)];
+    return s.row == 0 && row != 0 ? nullptr : &s;
+}
+
+// The company a wire or cable type is bought from, as a bibID of its library; 0 for none.
+qint32 typeSupplier(const typeCacheSlotCommon& t, int library)
+{
+    return t.header.info_connections > 0 ? bibID_make(library, t.header.info_connections) : 0;
+}
+
+type7100b wireItem(qint32 projID, const wireDBCacheSlot& w, qint32 bibID, qint32 row)
+{
+    const int library = bibID_get_library(bibID);
+    const wireRowRecord& d = w.currentRow;
+    type7100b r;
+    r.projID = projID;
+    r.wire_bibID = bibID;
+    r.wire_bibID_ID = row;
+    r.foretag_bibID = typeSupplier(w, library);
+    r.valuta_faktor = valuta_get_rate(library, w.header.info_editable);
+    r.t7121 = w.header.symbolNamn;
+    r.t7122 = d.c3_text;
+    r.t7123 = d.c4_text;
+    r.t7124 = d.c5_text;
+    r.t7125 = enhet_get_text(false, library, d.c2_unit);
+    r.t7126 = lista_decimal_text(d.c1_x100, 100);
+    r.t7126_int = d.c1_x100;
+    r.t7128 = enhet_get_text(false, library, d.c7_unit);
+    r.t7129 = d.c8_x100;
+    r.t7130 = d.c9_x100;
+    r.t7131 = d.c6_value;
+    r.t7132 = w.valutaNamn;
+    r.t7133 = w.valutaText;
+    r.t7134 = price_per_unit_text(r.t7131, r.t7129, r.t7130, r.valuta_faktor) + QLatin1Char(' ')
+        + w.defaultValutaNamn;
+    r.t7136 = rowDateStamp(d.c11_date);
+    r.t7140 = librarySlots(library, w.header.beskrivning);
+    r.t7141
+        = lista_decimal_text(d.c12_x100, 100) + QLatin1Char(' ') + enhet_get_text(false, library, d.c13_unit);
+    return r;
+}
+
+type7200b cableItem(qint32 projID, const kabelDBCacheSlot& c, qint32 bibID, qint32 row)
+{
+    const projectSetting_Memory& ps = doc().projectSetting;
+    const int library = bibID_get_library(bibID);
+    const cableRowRecord& d = c.currentRow;
+    type7200b r;
+    r.projID = projID;
+    r.kabel_bibID = bibID;
+    r.kabel_bibID_ID = row;
+    r.foretag_bibID = typeSupplier(c, library);
+    r.valuta_faktor = valuta_get_rate(library, c.header.info_editable);
+    r.t7221 = c.header.symbolNamn;
+    r.t7222 = d.c1_text;
+    r.t7223 = d.c2_text;
+    r.t7224 = lista_decimal_text(d.c3_x100, 100);
+    r.t7224_int = d.c3_x100;
+    r.t7225 = d.c5_value;
+    r.t7226 = d.c6_flag ? ps.finnsJordpart : ps.finnsEjJordpart;
+    r.t7227 = d.c7_flag ? ps.finnsSkarmpart : ps.finnsEjSkarmpart;
+    r.t7229 = librarySlots(library, c.header.beskrivning);
+    r.t7230 = librarySlots(library, c.tillverkare);
+    r.t7231 = enhet_get_text(false, library, d.c9_unit);
+    r.t7232 = d.c10_x100;
+    r.t7233 = d.c11_x100;
+    r.t7234 = d.c8_value;
+    r.t7235 = c.valutaNamn;
+    r.t7236 = c.valutaText;
+    r.t7237 = price_per_unit_text(r.t7234, r.t7232, r.t7233, r.valuta_faktor) + QLatin1Char(' ')
+        + c.defaultValutaNamn;
+    r.t7239 = rowDateStamp(d.c13_date);
+    r.t7240 = enhet_get_text(false, library, d.c4_unit);
+    r.t7244
+        = lista_decimal_text(d.c14_x100, 100) + QLatin1Char(' ') + enhet_get_text(false, library, d.c15_unit);
+    return r;
+}
+
+// The item rows of a bill by their type and type row, and the default currency each is priced in.
+class BillItems
+{
+public:
+    using Key = QPair<qint32, qint32>;
+    // The item row of the key, or -1.
+    int find(const Key& key) const { return m_rows.value(key, -1); }
+    void added(const Key& key, int row, const QString& currency)
+    {
+        m_rows.insert(key, row);
+        m_currencies.insert(key, currency);
+    }
+    QString currencyOf(const Key& key) const { return m_currencies.value(key); }
+
+private:
+    QHash<Key, int> m_rows;
+    QHash<Key, QString> m_currencies;
+};
+
+// Whether a wire end found by the walk lies in the list page's installation and location.
+bool endInScope(const help1000& end, qint32 inst, qint32 loc)
+{
+    return end.hittat && lista_row_filter(inst, loc, 0, end.till_installation, end.till_location, 0);
+}
+
+} // namespace
+
+ListaOutcome generate_lista71(bool checkMode, qint32 pageRow, qint32 inst, qint32 loc, bool progress)
+{
     if (checkMode)
         return ListaOutcome::done;
-    if (!list.price(progress))
-        return ListaOutcome::cancelled;
-    return lista_finish_generation(pageRow, 17, count_lista_rows_of_kind(kListaKindPartsSupplier), 0, false);
+    const qint32 projID = doc().projectSetting.projID;
+    const int specs = familyRowCount<pageWireSpec>();
+    SupplierHeads heads(projID, kWireHeads);
+    BillItems items;
+    bool cancelled = false;
+    {
+        ListaWalkProgress walk(progress, specs - 1);
+        clear_listaTable();
+        for (int row = 1; row < specs && !walk.cancelled(); ++row) {
+            const pageWireSpec s = get_pageWireSpec(row);
+            if (s.aktiv && s.typ == kWireSpecSymbol && s.wireNumberChange > 0 && s.logic_forw > 0
+                && s.logic_back > 0 && s.wireLength > 0) {
+                help1000 back, forw;
+                follow_logic_to_endpoint(s.logic_back, false, false, pageRow, 0, back);
+                if (!back.faulted)
+                    follow_logic_to_endpoint(s.logic_forw, false, false, pageRow, 0, forw);
+                // A wire with several specifications counts once: for the highest of them.
+                if (!back.faulted && !forw.faulted && endInScope(back, inst, loc)
+                    && endInScope(forw, inst, loc)
+                    && row == std::max(back.wireSpec_FilID, forw.wireSpec_FilID)) {
+                    const BillItems::Key key(s.wire_bibID, s.wire_bibID_ID);
+                    const int item = items.find(key);
+                    if (item >= 0) {
+                        type7100b r = get_type7100b_row(item);
+                        r.t7120 += s.wireLength;
+                        put_type7100b_row(item, r);
+                    } else if (const wireDBCacheSlot* w = cachedType(wireDBCache(), &wireDB_cache_find,
+                                   &wireDB_cache_load, key.first, key.second)) {
+                        type7100b r = wireItem(projID, *w, key.first, key.second);
+                        r.logic_from = back.till_logic_filID;
+                        r.logic_to = forw.till_logic_filID;
+                        r.t7120 = s.wireLength;
+                        heads.add(r.foretag_bibID, { r.t7136, w->defaultValutaNamn, w->defaultValutaText });
+                        items.added(key, listaTable().rowCount(), w->defaultValutaNamn);
+                        append_type7100b_row(r);
+                    }
+                }
+            }
+            walk.step();
+        }
+        cancelled = walk.cancelled();
+    }
+    return finishSupplierList<type7100b>(
+        pageRow, 71, kWireHeads, kWireItems,
+        [&](const type7100b& r) {
+            return items.currencyOf({ r.wire_bibID, r.wire_bibID_ID });
+        },
+        progress, cancelled);
+}
+
+ListaOutcome generate_lista72(bool checkMode, qint32 pageRow, qint32 inst, qint32 loc, bool progress)
+{
+    if (checkMode)
+        return ListaOutcome::done;
+    const qint32 projID = doc().projectSetting.projID;
+    const int cables = familyRowCount<daraCable>();
+    SupplierHeads heads(projID, kCableHeads);
+    BillItems items;
+    // The placed parts of every cable, in row order.
+    QHash<qint32, std::vector<int>> parts;
+    const int partRows = familyRowCount<pageKabelPart>();
+    for (int i = 1; i < partRows; ++i) {
+        const pageKabelPart p = get_pageKabelPart(i);
+        if (p.aktiv && !p.offline && p.cable_Ref > 0 && p.value1 > 0 && p.value2 > 0)
+            parts[p.cable_Ref].push_back(i);
+    }
+    bool cancelled = false;
+    {
+        ListaWalkProgress walk(progress, cables - 1);
+        clear_listaTable();
+        for (int row = 1; row < cables && !walk.cancelled(); ++row) {
+            const daraCable cable = get_daraCable(row);
+            // The cable counts once, through its first part whose two ends are found without
+            // fault and one of them in scope.
+            bool counts = false;
+            if (cable.aktiv && cable.length > 0) {
+                for (const int partRow : parts.value(row)) {
+                    const pageKabelPart p = get_pageKabelPart(partRow);
+                    help1000 end1, end2;
+                    follow_logic_to_endpoint(p.value1, false, false, pageRow, 0, end1);
+                    if (end1.faulted || !end1.hittat)
+                        continue;
+                    follow_logic_to_endpoint(p.value2, false, false, pageRow, 0, end2);
+                    if (end2.faulted || !end2.hittat)
+                        continue;
+                    if (endInScope(end1, inst, loc) || endInScope(end2, inst, loc)) {
+                        counts = true;
+                        break;
+                    }
+                }
+            }
+            if (counts) {
+                const BillItems::Key key(cable.kabel_bibID, cable.kabel_bibID_ID);
+                const int item = items.find(key);
+                if (item >= 0) {
+                    type7200b r = get_type7200b_row(item);
+                    r.t7220 += cable.length;
+                    put_type7200b_row(item, r);
+                } else if (const kabelDBCacheSlot* c = cachedType(kabelDBCache(), &kabelDB_cache_find,
+                               &kabelDB_cache_load, key.first, key.second)) {
+                    type7200b r = cableItem(projID, *c, key.first, key.second);
+                    r.t7220 = cable.length;
+                    heads.add(r.foretag_bibID, { r.t7239, c->defaultValutaNamn, c->defaultValutaText });
+                    items.added(key, listaTable().rowCount(), c->defaultValutaNamn);
+                    append_type7200b_row(r);
+                }
+            }
+            walk.step();
+        }
+        cancelled = walk.cancelled();
+    }
+    return finishSupplierList<type7200b>(
+        pageRow, 72, kCableHeads, kCableItems,
+        [&](const type7200b& r) {
+            return items.currencyOf({ r.kabel_bibID, r.kabel_bibID_ID });
+        },
+        progress, cancelled);
 }
 
 namespace

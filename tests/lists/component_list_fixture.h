@@ -2,6 +2,7 @@
 // supplier, for the tests of the lists built from components.
 #pragma once
 
+#include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/library_fixture.h"
 #include "lists/lista_generate.h"
@@ -79,6 +80,7 @@ protected:
     {
         utskriftProgress().installWindow(nullptr);
         reset();
+        symbib_reset_caches();
         symbib_reset_state();
         QLocale::setDefault(QLocale::system());
     }
