@@ -17,24 +17,13 @@
 #include "model/symbib_types.h"
 #include "render/page_frame.h"
 #include "render/project_tree.h"
+#include "support/cancelling_window.h"
 #include "support/page_rows.h"
 
 #include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
-
-// A progress window whose user presses cancel as soon as a bar moves.
-class CancellingListWindow : public ProgressWindowView
-{
-public:
-    void setTitle(const QString&) override { }
-    void setCancellable(bool) override { }
-    void showForm(qint32, bool) override { }
-    void hideForm() override { }
-    bool isFormVisible() const override { return false; }
-    void showBar(ProgressBar, qint32, qint32, bool) override { utskriftProgress().avbrytClick(); }
-};
 
 // A placed symbol's component slot: component, installed and spare quantity.
 struct TestSlot {

@@ -140,7 +140,7 @@ TEST_F(ListaComponentListTest, ACancelledComponentListKeepsThePreviousFileOfEach
         const qint32 countBefore = get_pageSummary(page).lista_Antal;
         addSymbol(10, { { relay, 2, 1 } });
 
-        CancellingListWindow window;
+        CancellingWindow window;
         utskriftProgress().installWindow(&window);
         ScopedMessageWindows messages;
         EXPECT_EQ(generate_lista_outcome(type, page, false, false, false, true), ListaOutcome::cancelled);

@@ -84,7 +84,7 @@ TEST_F(ListaPartsTest, ACancelledPartsListKeepsThePreviousFileByteIdentical)
     const pageSummary pageBefore = get_pageSummary(m_list);
     addSymbol(10, { { relay, 4 }, { addComponent(QStringLiteral("Fuse"), 100, 1, m_euro, 0), 1 } });
 
-    CancellingListWindow window;
+    CancellingWindow window;
     utskriftProgress().installWindow(&window);
     ScopedMessageWindows messages;
     EXPECT_EQ(generate_lista_outcome(17, m_list, false, false, false, true), ListaOutcome::cancelled);
