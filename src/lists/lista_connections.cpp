@@ -38,81 +38,7 @@ namespace
 {
 
 constexpr qint32 kListGenerationJob = 8;
-constexpr qint32 kLogLoop = 1102;
-constexpr qint32 kErrorLoop = 212;
 const QChar kLineBreakSign(0x00A4); // "¤"
-
-bool isSymbolGroup(qint32 group)
-{
-    return group < 99990;
-}
-
-// The wire name or wire specification linked to a logic row: its own link, else the one a
-// neighbouring page wrote.
-qint32 logicWireRef(const LogicColumns& logic, qint32 row)
-{
-    const qint32 own = logic.wireRef(row);
-    return own > 0 ? own : logic.wireRef_subPage(row);
-}
-
-qint32 logicWireSpecRef(const LogicColumns& logic, qint32 row)
-{
-    const qint32 own = logic.wireSpecRef(row);
-    return own > 0 ? own : logic.wireSpecRef_subPage(row);
-}
-
-// The rows one walk has read, with the lengths the branch stack goes back to.
-class VisitedRows
-{
-public:
-    explicit VisitedRows(qint32 start) { add(start); }
-    // False when the row was visited already.
-    bool add(qint32 row)
-    {
-        if (!m_set.insert(row).second)
-            return false;
-        m_order.push_back(row);
-        return true;
-    }
-    bool contains(qint32 row) const { return m_set.count(row) != 0; }
-    size_t size() const { return m_order.size(); }
-    void truncate(size_t length)
-    {
-        while (m_order.size() > length) {
-            m_set.erase(m_order.back());
-            m_order.pop_back();
-        }
-    }
-
-private:
-    std::vector<qint32> m_order;
-    std::unordered_set<qint32> m_set;
-};
-
-// The connection graphic kind of a 99999 row; 0 when its graphic row does not exist.
-qint32 connectionKind(qint32 graphicRow)
-{
-    if (graphicRow <= 0 || graphicRow >= familyRowCount<pageConnection>())
-        return 0;
-    return get_pageConnection(graphicRow).typ;
-}
-
-// Tells the user, or the check log, where a walk met a row it had read before.
-void reportLoop(qint32 graphicRow, bool logLoops)
-{
-    const pageConnection g = graphicRow > 0 && graphicRow < familyRowCount<pageConnection>()
-        ? get_pageConnection(graphicRow)
-        : pageConnection {};
-    if (logLoops) {
-        logg_add(kLogLoop, g.page_Ref, g.x1, g.y1);
-        return;
-    }
-    TutskriftProgress& window = utskriftProgress();
-    window.pausForm();
-    errorMsg().text1 = get_crossRef_address(0, g.page_Ref, 0, g.x1, g.y1, 0);
-    errorMsg().visa(kErrorLoop);
-    window.reShowForm();
-}
 
 // What a connection row needs of a placed symbol, read once per generation.
 struct SymbolEnd {
@@ -229,7 +155,7 @@ qint32 lista10_follow_connection(ConnectionGeneration& g, const type1000& rowTem
         size_t visitedLength;
     };
     std::vector<Branch> stack;
-    VisitedRows visited(start);
+    LogicVisitedRows visited(start);
     qint32 current = start;
     bool straight = true;
     qint32 wire = potentialMarking ? wireHandedIn : 0;
@@ -263,16 +189,16 @@ qint32 lista10_follow_connection(ConnectionGeneration& g, const type1000& rowTem
             continue;
         }
         if (!potentialMarking && straight && wire == 0)
-            wire = logicWireRef(logic, current);
+            wire = logic_wire_ref(logic, current);
         if (straight)
-            wireSpec = std::max(wireSpec, logicWireSpecRef(logic, current));
+            wireSpec = std::max(wireSpec, logic_wireSpec_ref(logic, current));
         const qint32 group = logic.group(current);
         const qint32 row = current;
         qint32 endSymbol = 0;
         bool blackBox = false;
         current = 0;
         if (group == kLogicGroupConnection) {
-            const qint32 kind = connectionKind(logic.symbol_Ref(row));
+            const qint32 kind = logic_connection_kind(logic.symbol_Ref(row));
             qint32 next = 0;
             if (kind >= 32 && kind <= 35) {
                 next = logic.info_RefID(row);
@@ -301,7 +227,7 @@ qint32 lista10_follow_connection(ConnectionGeneration& g, const type1000& rowTem
         } else if (group == kLogicGroupBlackBoxConnection) {
             endSymbol = logic.info_RefID(row);
             blackBox = true;
-        } else if (isSymbolGroup(group)) {
+        } else if (logic_is_symbol_group(group)) {
             endSymbol = logic.symbol_Ref(row);
         }
         if (endSymbol <= 0 || endSymbol >= familyRowCount<pageSymbol_Memory>())
@@ -429,7 +355,7 @@ bool listSymbol(ConnectionGeneration& g, qint32 i, const pageSymbol_Memory& s, b
         for (const qint32 r : g.connectionsOfBlackBox(i)) {
             qint32 x = 0, y = 0;
             get_connection_graphic_position(logic.symbol_Ref(r), x, y);
-            const qint32 wire = ps.wire_potential_markning ? logicWireRef(logic, r) : 0;
+            const qint32 wire = ps.wire_potential_markning ? logic_wire_ref(logic, r) : 0;
             if (!follow(r, logic.symbol_Ref(r), x, y, wire))
                 break;
         }
@@ -445,7 +371,7 @@ bool listSymbol(ConnectionGeneration& g, qint32 i, const pageSymbol_Memory& s, b
             connection_point_offset(x, y, group, s.symbol_bibID, std::max(s.symbol_bibID_ID, 1));
         qint32 wire = 0;
         if (ps.wire_potential_markning)
-            wire = terminals ? logicWireRef(logic, logic.connectionRef(lr)) : logicWireRef(logic, lr);
+            wire = terminals ? logic_wire_ref(logic, logic.connectionRef(lr)) : logic_wire_ref(logic, lr);
         if (!follow(lr, group, x, y, wire) && !terminals)
             break;
     }
@@ -509,149 +435,6 @@ std::optional<ReferenceCell> connectionReference(qint32 code, const type1000& r)
 }
 
 } // namespace
-
-void follow_logic_to_endpoint(
-    qint32 start, bool markEnds, bool logLoops, qint32 listPageRow, qint32 lineType, help1000& out)
-{
-    out = help1000 {};
-    LogicColumns logic;
-    if (!logic.exists(start))
-        return;
-    const pageLogic startRow = get_pageLogic(start);
-    if (markEnds && startRow.analys)
-        return;
-    bool straight = true;
-    const auto setLine = [&](qint32 row) {
-        if (lineType > 0 && straight)
-            logic.setLine_type_connection(row, lineType);
-    };
-    setLine(start);
-    qint32 current = startRow.connectionRef;
-    out.fran_anslutning = startRow.text;
-    out.fran_anslutTyp = startRow.typ;
-    out.fran_logic_filID = current;
-    VisitedRows visited(current);
-    qint32 lastGraphic = 0;
-    while (current > 0 && logic.exists(current)) {
-        if (out.wireNamn_FilID == 0)
-            out.wireNamn_FilID = logicWireRef(logic, current);
-        if (straight)
-            out.wireSpec_FilID = std::max(out.wireSpec_FilID, logicWireSpecRef(logic, current));
-        const qint32 group = logic.group(current);
-        qint32 next = 0;
-        if (group == kLogicGroupConnection) {
-            lastGraphic = logic.symbol_Ref(current);
-            const qint32 through = logic.info_RefID(current);
-            if (through > 0) {
-                setLine(current);
-                setLine(through);
-                next = logic.connectionRef(through);
-            } else {
-                const qint32 kind = connectionKind(lastGraphic);
-                if (kind < 36 || kind > 52)
-                    break;
-                qint32 exit = 0, second = 0, third = 0;
-                bool flag = true;
-                get_connKind_branches(int(kind), int(logic.typ(current)), current, exit, second, third, flag);
-                if (!flag)
-                    straight = false;
-                if (exit <= 0)
-                    break;
-                setLine(exit);
-                next = logic.connectionRef(exit);
-            }
-        } else if (group == kLogicGroupCrossRef) {
-            const qint32 crossRef = logic.info_RefID(current);
-            if (crossRef <= 0 || crossRef >= familyRowCount<crossRefSymbol>())
-                break;
-            const crossRefSymbol c = get_crossRefSymbol(crossRef);
-            if (!c.aktiv)
-                break;
-            setLine(current);
-            next = logic.connectionRef(c.logicStart);
-        } else if (group == kLogicGroupBlackBoxConnection || isSymbolGroup(group)) {
-            pageLogic row = get_pageLogic(current);
-            if (markEnds) {
-                row.analys = true;
-                put_pageLogic(current, row);
-            }
-            setLine(current);
-            out.hittat = true;
-            out.till_anslutning = row.text;
-            out.till_logic_filID = current;
-            const qint32 e = group == kLogicGroupBlackBoxConnection ? row.info_RefID : row.symbol_Ref;
-            out.till_filID_EDS = e;
-            const pageSymbol_Memory s = get_pageSymbol_Memory(e);
-            out.till_symbolID = s.symbolID;
-            if (lineType <= 0)
-                out.till_referens = get_crossRef_address(0, s.page_Ref, listPageRow, s.x1, s.y1, 0);
-            out.till_installation = s.inst_Ref;
-            out.till_location = s.loc_Ref;
-            out.till_pageRef = s.page_Ref;
-            out.till_anslutTyp = row.typ;
-            out.till_x = s.x1;
-            out.till_y = s.y1;
-            if (lineType <= 0) {
-                if (group == kLogicGroupBlackBoxConnection) {
-                    if (!get_connection_graphic_position(row.symbol_Ref, out.till_x, out.till_y))
-                        out.faulted = true;
-                } else {
-                    connection_point_offset(
-                        out.till_x, out.till_y, group, s.symbol_bibID, std::max(s.symbol_bibID_ID, 1));
-                }
-            }
-            out.till_anslutIndex = row.info_RefID;
-            out.till_symbol_bibID = s.symbol_bibID;
-            out.till_symbol_bibID_ID = s.symbol_bibID_ID;
-            out.till_symbolTyp = s.typ;
-            out.till_plintNummer = group == kLogicGroupBlackBoxConnection ? QString() : s.plintNr;
-            return;
-        } else {
-            // Rows of wire names and specifications and unknown groups have no way on.
-            break;
-        }
-        if (next <= 0)
-            break;
-        if (!visited.add(next)) {
-            reportLoop(lastGraphic, logLoops);
-            break;
-        }
-        current = next;
-    }
-}
-
-void connection_point_offset(qint32& x, qint32& y, qint32 n, qint32 bibID, qint32 variant)
-{
-    if (bibID <= 0 || n < 1)
-        return;
-    int slot = symbolGraphicsCache_find(bibID, int(variant));
-    if (slot == 0)
-        slot = symbolGraphicsCache_load(bibID, int(variant), 0);
-    if (slot == 0)
-        return;
-    const symbolGraphicsCacheSlot& cached = symbolGraphicsCache().slots[size_t(slot)];
-    qint32 seen = 0;
-    for (int k = 0; k < cached.elementCount && k < int(cached.elements.size()); ++k) {
-        const symbolFil& e = cached.elements[size_t(k)];
-        if (e.typ < 120 || e.typ > 123)
-            continue;
-        if (++seen == n) {
-            x += e.x1;
-            y += e.y1;
-            return;
-        }
-    }
-}
-
-bool get_connection_graphic_position(qint32 row, qint32& x, qint32& y)
-{
-    if (row <= 0 || row >= familyRowCount<pageConnection>())
-        return false;
-    const pageConnection g = get_pageConnection(row);
-    x = g.x1;
-    y = g.y1;
-    return g.aktiv;
-}
 
 bool lista_ends_should_swap(
     qint32 dir1, qint32 page1, qint32 x1, qint32 y1, qint32 dir2, qint32 page2, qint32 x2, qint32 y2)
