@@ -4,6 +4,7 @@
 #include "lists/lista_parts.h"
 
 #include "analysis/check_log.h"
+#include "analysis/logic_follow.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot.h"
