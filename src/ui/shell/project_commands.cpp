@@ -105,4 +105,3 @@ void save_projekt_as()
         copy_project_to(folder, name);
 }
 
-void restore_projekt() { }

@@ -1,0 +1,79 @@
+// Writes the seeds of the archive fuzz target: archives the archive writer makes of a small
+// project, with and without its library, and one of every kind of page file.
+#include "formats/project_archive.h"
+#include "model/column_store.h"
+#include "model/e_global.h"
+#include "model/file_helpers.h"
+#include "model/project_document.h"
+#include "model/record_families_pages.h"
+#include "platform/files.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace
+{
+
+bool put(const QString& path, const QByteArray& bytes)
+{
+    return writeFileAtomically(path, bytes);
+}
+
+void addPage(qint32 typ, qint32 listInfoMisc = 0)
+{
+    pageSummary page;
+    page.aktiv = true;
+    page.typ = typ;
+    page.list_infoMisc = listInfoMisc;
+    add_pageSummary(page);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make_project_archive_seeds <folder>\n");
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]) + QLatin1Char('/');
+    QTemporaryDir dir;
+    const QString base = dir.filePath(QStringLiteral("Seed")) + QLatin1Char('/');
+    if (!create_project_folders(dir.filePath(QStringLiteral("Seed"))))
+        return 1;
+    doc().projectSetting = projectSetting_Memory {};
+    doc().projectSetting.nuBibliotek = base;
+    doc().projectSetting.nuProjekt = QStringLiteral("Seed");
+    clear_project_lists();
+    add_project_header_rows(4711);
+    bool ok = put(base + QStringLiteral("Seed.qlp"), QByteArray("project file"));
+    addPage(1);
+    addPage(10);
+    addPage(12, 0);
+    addPage(12, 1);
+    addPage(73);
+    ok = ok && put(base + QStringLiteral("Data/P2.qlp21"), "L2")
+        && put(base + QStringLiteral("Data/P3A.qlp21"), "A3")
+        && put(base + QStringLiteral("Data/P3B.qlp21"), "B3")
+        && put(base + QStringLiteral("Data/P4.qlp21"), "L4")
+        && put(base + QStringLiteral("Data/P5A.qlp21"), "A5")
+        && put(base + QStringLiteral("Data/P5B.qlp21"), "B5");
+    pageText picture;
+    picture.aktiv = true;
+    picture.typ = 11;
+    picture.text[0] = QStringLiteral("m.png");
+    add_pageText(picture);
+    ok = ok && put(base + QStringLiteral("Bitmap/m.png"), "PNG");
+    ok = ok && put(dir.filePath(QStringLiteral("lib.qld")), "LIBRARY");
+    doc().projectSetting.symbolDatabas_A1[2] = dir.filePath(QStringLiteral("lib.qld"));
+    for (const bool libraries : { false, true }) {
+        const std::optional<QByteArray> image = build_archive_image(libraries);
+        ok = ok && image
+            && put(
+                out + (libraries ? QStringLiteral("with_library.qla") : QStringLiteral("plain.qla")), *image);
+    }
+    return ok ? 0 : 1;
+}

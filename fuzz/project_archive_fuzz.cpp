@@ -1,0 +1,33 @@
+// Feeds arbitrary bytes to the archive reader: every input is read or refused without a crash,
+// a hang or an allocation sized by a count, and every file a read archive would write lies
+// inside the project folder and within the input.
+#include "formats/archive_restore.h"
+#include "model/file_helpers.h"
+
+#include <QByteArray>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray image = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
+    const std::optional<ArchiveContents> contents = read_stream_archive(image);
+    if (!contents)
+        return 0;
+    if (!is_plain_file_name(contents->projectName))
+        std::abort();
+    for (const ArchiveItem& item : contents->items) {
+        const QString name = item.relativePath.section(QLatin1Char('/'), -1);
+        const QString folder = item.relativePath.section(QLatin1Char('/'), 0, -2);
+        if (!is_plain_file_name(name)
+            || (folder != QString() && folder != QStringLiteral("Data")
+                && folder != QStringLiteral("Bitmap")))
+            std::abort();
+        if (item.bytes.data() < image.constData()
+            || item.bytes.data() + item.bytes.size() > image.constData() + image.size())
+            std::abort();
+    }
+    decode_restore_info(image);
+    return 0;
+}
