@@ -1,11 +1,13 @@
 // Writes the seeds of the archive fuzz target: archives the archive writer makes of a small
-// project, with and without its library, and one of every kind of page file.
+// project, with and without its library, and one of every kind of page file; and a file
+// archive of 1.2.10 with a list page of one row, a picture, a library and a font file.
 #include "formats/project_archive.h"
 #include "model/column_store.h"
 #include "model/e_global.h"
 #include "model/file_helpers.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
+#include "platform/byte_stream.h"
 #include "platform/files.h"
 
 #include <QCoreApplication>
@@ -28,6 +30,58 @@ void addPage(qint32 typ, qint32 listInfoMisc = 0)
     page.typ = typ;
     page.list_infoMisc = listInfoMisc;
     add_pageSummary(page);
+}
+
+// One item of each kind of a 1.2.x row: integers, flags and strings of a count byte.
+void fileString(ByteWriter& out, const QByteArray& text)
+{
+    out.writeU8(quint8(text.size()));
+    out.writeBytes(text);
+}
+
+void fileItem(ByteWriter& out, const QByteArray& bytes, quint8 tag)
+{
+    out.writeI32(qint32(bytes.size()));
+    out.writeBytes(bytes);
+    out.writeU8(tag);
+}
+
+QByteArray fileArchive1210()
+{
+    ByteWriter out;
+    for (quint8 b : { 123, 1, 2, 10, 1, 1 }) // "{", 1.2.10, a library, a font file
+        out.writeU8(b);
+    fileString(out, "Seed");
+    fileItem(out, "project file", 120);
+    out.writeI32(1); // one page, no undo files
+    out.writeBool(false);
+    out.writeBool(true);
+    out.writeI32(14); // a revision list of one row
+    out.writeI32(1);
+    for (const char kind : QByteArray("ITTTTTTITTIIIT")) {
+        if (kind == 'I')
+            out.writeI32(7);
+        else
+            fileString(out, "20121231235959");
+    }
+    out.writeU8(121);
+    out.writeU8(203);
+    out.writeU8(245);
+    fileString(out, "m.bmp");
+    fileItem(out, "BMP", 246);
+    out.writeU8(247);
+    for (int slot = 1; slot <= 10; ++slot) {
+        out.writeI32(slot == 1 ? 32001 : 32002);
+        if (slot != 1)
+            continue;
+        out.writeI32(0); // a library without records, and its byte file
+        out.writeU8(250);
+        fileItem(out, "LIB", 251);
+    }
+    out.writeI32(32003);
+    fileItem(out, "FONT", 252);
+    out.writeI32(346224);
+    return out.data();
 }
 
 } // namespace
@@ -75,5 +129,6 @@ int main(int argc, char** argv)
             && put(
                 out + (libraries ? QStringLiteral("with_library.qla") : QStringLiteral("plain.qla")), *image);
     }
+    ok = ok && put(out + QStringLiteral("file_1_2_10.qla"), fileArchive1210());
     return ok ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 // Reading project archives and the restore information file.
 #include "formats/archive_restore.h"
 
+#include "formats/archive_item_list.h"
 #include "formats/project_archive.h"
 #include "model/e_global.h"
 #include "model/file_helpers.h"
@@ -8,7 +9,6 @@
 #include "platform/files.h"
 
 #include <QFile>
-#include <QSet>
 
 namespace
 {
@@ -55,21 +55,17 @@ public:
         m_in.skip(size);
         if (!expectByte(tag))
             return false;
-        if (m_paths.contains(relativePath)) {
+        if (!list.add(
+                relativePath, QByteArray::fromRawData(m_image.constData() + start, size), false, librarySlot))
             m_in.fail();
-            return false;
-        }
-        m_paths.insert(relativePath);
-        items.append({ relativePath, QByteArrayView(m_image.constData() + start, size), librarySlot });
-        return true;
+        return m_in.ok();
     }
 
-    QList<ArchiveItem> items;
+    ArchiveItemList list;
 
 private:
     const QByteArray& m_image;
     ByteReader m_in;
-    QSet<QString> m_paths;
 };
 
 // The files a present page carries after its type.
@@ -208,10 +204,9 @@ std::optional<ArchiveContents> read_stream_archive(const QByteArray& image)
         && readPageSection(items) && readPictureSection(items)
         && (!contents.withLibraries || readLibrarySection(items, contents.projectName))
         && items.expectI32(kArchiveEndValue);
-    // The writer puts nothing after the end value; anything there is not an archive of ours.
-    if (!read || !in.atEnd())
+    if (!read)
         return std::nullopt;
-    contents.items = std::move(items.items);
+    contents.items = std::move(items.list.items);
     return contents;
 }
 

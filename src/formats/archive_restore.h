@@ -8,9 +8,9 @@
 #pragma once
 
 #include <QByteArray>
-#include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <array>
 #include <optional>
@@ -35,24 +35,36 @@ enum class ArchiveFamily { Rejected, FileArchive, StreamArchive };
 ArchiveFamily archive_family(const ArchiveVersion& version);
 
 // One file of the restored project: its path relative to the project folder ("Name.qlp",
-// "Data/P3.qlp21", "Bitmap/x.png", "[2]Name.qld") and its bytes inside the archive image.
+// "Data/P3.qlp21", "Bitmap/x.png", "[2]Name.qld") and its bytes. A file the archive holds as
+// it is shares the archive image's memory (the image must outlive the item); a converted one
+// holds its own bytes.
 struct ArchiveItem {
     QString relativePath;
-    QByteArrayView bytes;
-    qint32 librarySlot = 0; // 1..10 for a library file, else 0
+    QByteArray bytes;
+    qint32 librarySlot = 0; // 1..10 for a library's record file, else 0
+    bool fontFile = false;
 };
 
 struct ArchiveContents {
     QString projectName;
     bool withLibraries = false;
     QList<ArchiveItem> items; // in archive order; the project file first
+    QList<qint32> listPages; // pages whose lists the next open generates anew
 };
 
-// Reads a whole stream archive. The items point into `image`, which must outlive them.
+// Reads a whole stream archive (versions 2.x). The items point into `image`.
 // nullopt for any fault: a read past the end, a wrong tag or marker, a negative size, a
 // page sub-kind the layout does not know, a project or picture name that is not a plain file
-// name, a file name given twice, or bytes after the end value.
+// name or a file name given twice. What follows the end value is not read.
 std::optional<ArchiveContents> read_stream_archive(const QByteArray& image);
+
+// Reads a whole file archive of versions 1.2.0 to 1.2.10: the project file, the pages' list
+// and undo files (their rows converted item by item into the fixed-size records of the list
+// files of that version), the pictures, the libraries and the font file; nullopt for any fault
+// and for every other version.
+std::optional<ArchiveContents> read_file_archive(const QByteArray& image);
+// The row layouts' faults (a field outside its row, two fields on one byte); empty when sound.
+QStringList archive_row_layout_faults();
 
 // What the open of a restored project takes over from the restore: the library file of
 // each slot (1..10; empty = none), the font file and the list pages to generate anew.

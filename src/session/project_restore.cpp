@@ -29,7 +29,7 @@ RestoreResult fail(const QString& archivePath, const QString& versionText = {})
 }
 
 // A new file only: an existing file or link of that name is never written through.
-bool writeNewFile(const QString& path, QByteArrayView bytes)
+bool writeNewFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
@@ -60,6 +60,7 @@ bool writeContents(const ArchiveContents& contents, const QString& folder, bool&
     progress.setMaximum(ProgressBar::prep1, qMax(1, int(contents.items.size())));
     progress.visaForm();
     RestoreInfo info;
+    info.listPages = contents.listPages;
     bool written = true;
     for (const ArchiveItem& item : contents.items) {
         const QString path = folder + item.relativePath;
@@ -69,6 +70,8 @@ bool writeContents(const ArchiveContents& contents, const QString& folder, bool&
         }
         if (item.librarySlot > 0)
             info.libraryPaths[item.librarySlot] = path;
+        if (item.fontFile)
+            info.fontFile = path;
         progress.prep1_new_stepIt(1);
         if (progress.isCancelled()) {
             cancelled = true;
@@ -102,18 +105,23 @@ RestoreResult restore_archive_file(const QString& archivePath, const QString& di
     const std::optional<ArchiveVersion> version = archive_version_of(image);
     if (!version)
         return RestoreResult::NotAnArchive;
+    std::optional<ArchiveContents> contents;
     switch (archive_family(*version)) {
     case ArchiveFamily::Rejected:
         return fail(archivePath, archive_version_text(*version));
     case ArchiveFamily::FileArchive:
-        // Not built yet: the file archives of versions 1.0.3 to 1.2.10 (their settings, table,
-        // page, library and font file conversions into the typed-file project format) are
-        // refused as unreadable.
-        return fail(archivePath);
+        if (version->minor != 2) {
+            // Not built yet: the file archives of versions 1.0.3 to 1.1.9 (their settings, table,
+            // page, library and font file conversions into the typed-file project format) are
+            // refused as unreadable.
+            return fail(archivePath);
+        }
+        contents = read_file_archive(image);
+        break;
     case ArchiveFamily::StreamArchive:
+        contents = read_stream_archive(image);
         break;
     }
-    const std::optional<ArchiveContents> contents = read_stream_archive(image);
     if (!contents)
         return fail(archivePath);
     const QString folder = restore_project_folder(directory, contents->projectName);

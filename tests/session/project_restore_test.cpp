@@ -2,6 +2,7 @@
 // archives of earlier stream versions restore, crafted names write nothing outside the target,
 // and a failed or cancelled restore leaves nothing behind.
 #include "formats/archive_restore.h"
+#include "formats/older_project_file_builder.h"
 #include "formats/project_archive.h"
 #include "formats/project_file_writer.h"
 #include "model/error_service.h"
@@ -247,7 +248,7 @@ TEST_F(ProjectRestore, VersionsNoRestoreReadsFailWithTheirVersion)
         const char* shown; // the version in the error, empty for a version known but not read
     };
     const Case cases[] = { { 2, 0, 7, "2.0.7" }, { 2, 4, 0, "2.4.0" }, { 3, 0, 0, "3.0.0" },
-        { 1, 0, 2, "1.0.2" }, { 1, 2, 11, "1.2.11" } };
+        { 1, 0, 2, "1.0.2" }, { 1, 2, 11, "1.2.11" }, { 1, 1, 9, "" } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
         f.shown = {};
@@ -356,4 +357,54 @@ TEST_F(ProjectRestore, TheOpenTakesTheRestoreInformationAndDeletesIt)
     changed = false;
     EXPECT_TRUE(read_restore_info(folder, changed));
     EXPECT_FALSE(changed);
+}
+
+TEST_F(ProjectRestore, AFileArchiveOf12RestoresItsFilesAndHandsOverItsFontAndListPages)
+{
+    // A 1.2.5 archive: the project file, page 4 the table of pages, the font file.
+    ByteWriter a;
+    for (quint8 b : { 123, 1, 2, 5, 0, 1, 3 }) // "{", 1.2.5, no libraries, a font file, a name of 3
+        a.writeU8(b);
+    a.writeBytes("Arc");
+    const auto file = [&a](const QByteArray& bytes, quint8 tag) {
+        a.writeI32(qint32(bytes.size()));
+        a.writeBytes(bytes);
+        a.writeU8(tag);
+    };
+    const QByteArray projectFile = olderfile::OlderFileBuilder(1, 2, 5).take();
+    file(projectFile, 120);
+    a.writeI32(4); // four pages, no undo files
+    a.writeBool(false);
+    for (int page = 1; page <= 3; ++page)
+        a.writeBool(false);
+    a.writeBool(true);
+    a.writeI32(73);
+    a.writeI32(0); // the "A" table without rows
+    a.writeU8(121);
+    file("PAGES", 121);
+    a.writeU8(203);
+    a.writeU8(247);
+    file("FONT", 252);
+    a.writeI32(346224);
+
+    QString projectPath;
+    ASSERT_EQ(restore_archive_file(archiveOf(a.data()), target, projectPath), RestoreResult::Restored);
+    const QString restored = target + QStringLiteral("/Arc/");
+    EXPECT_EQ(filesBelow(restored),
+        (QStringList { "Arc.qlf", "Arc.qlp", "Data/P4A.qlp21", "Data/P4B.qlp21", "Data/RestoreInfo.info" }));
+    EXPECT_EQ(readAll(restored + "Arc.qlp"), projectFile);
+    EXPECT_EQ(readAll(restored + "Data/RestoreInfo.info"),
+        "[f]" + (restored + "Arc.qlf").toLocal8Bit() + "\r\n[g]4\r\n");
+
+    // What the open takes over: the default font for the restored font file, and the table of
+    // pages to generate anew. (The 1.2.5 project links a library of its time that is not here,
+    // so the whole open stops at the library; the stream archives' tests open their projects.)
+    doc().projectSetting.font = QStringLiteral("Other");
+    bool changed = false;
+    ASSERT_TRUE(read_restore_info(restored, changed));
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(doc().projectSetting.font, QStringLiteral("Tahoma"));
+    EXPECT_EQ(doc().restoredListPages, QList<qint32> { 4 });
+    EXPECT_FALSE(QFile::exists(restored + "Data/RestoreInfo.info"));
+    doc().restoredListPages.clear();
 }
