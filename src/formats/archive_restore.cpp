@@ -8,6 +8,7 @@
 #include "platform/byte_stream.h"
 #include "platform/files.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace
@@ -301,4 +302,12 @@ RestoreInfo decode_restore_info(const QByteArray& bytes)
         }
     }
     return info;
+}
+
+QString restore_project_folder(const QString& directory, const QString& name)
+{
+    QString folder = QDir::cleanPath(directory);
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder + name;
 }

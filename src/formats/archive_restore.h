@@ -63,6 +63,15 @@ std::optional<ArchiveContents> read_stream_archive(const QByteArray& image);
 // files of that version), the pictures, the libraries and the font file; nullopt for any fault
 // and for every other version.
 std::optional<ArchiveContents> read_file_archive(const QByteArray& image);
+// Reads a whole file archive of versions 1.0.3 to 1.1.9 into the typed files of its version:
+// the settings record (which names the library restored beside it, in the project folder the
+// restore into `directory` creates), a table per record family, the page list with the pages'
+// own files, the pictures, the library and the font file; nullopt for any fault.
+std::optional<ArchiveContents> read_typed_archive(const QByteArray& image, const QString& directory);
+
+// The project folder the restore of project `name` into `directory` creates.
+QString restore_project_folder(const QString& directory, const QString& name);
+
 // The row layouts' faults (a field outside its row, two fields on one byte); empty when sound.
 QStringList archive_row_layout_faults();
 

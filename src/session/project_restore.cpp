@@ -84,14 +84,6 @@ bool writeContents(const ArchiveContents& contents, const QString& folder, bool&
 
 } // namespace
 
-QString restore_project_folder(const QString& directory, const QString& name)
-{
-    QString folder = QDir::cleanPath(directory);
-    if (!folder.endsWith(QLatin1Char('/')))
-        folder += QLatin1Char('/');
-    return folder + name;
-}
-
 RestoreResult restore_archive_file(const QString& archivePath, const QString& directory, QString& projectPath)
 {
     projectPath.clear();
@@ -110,13 +102,7 @@ RestoreResult restore_archive_file(const QString& archivePath, const QString& di
     case ArchiveFamily::Rejected:
         return fail(archivePath, archive_version_text(*version));
     case ArchiveFamily::FileArchive:
-        if (version->minor != 2) {
-            // Not built yet: the file archives of versions 1.0.3 to 1.1.9 (their settings, table,
-            // page, library and font file conversions into the typed-file project format) are
-            // refused as unreadable.
-            return fail(archivePath);
-        }
-        contents = read_file_archive(image);
+        contents = version->minor == 2 ? read_file_archive(image) : read_typed_archive(image, directory);
         break;
     case ArchiveFamily::StreamArchive:
         contents = read_stream_archive(image);

@@ -12,9 +12,6 @@ inline constexpr int kRestoreProgressJob = 15;
 
 enum class RestoreResult { Restored, NotAnArchive, Failed, Cancelled };
 
-// The project folder the restore of project `name` into `directory` creates.
-QString restore_project_folder(const QString& directory, const QString& name);
-
 // Restores the archive at `archivePath` into a new folder, named after the archived project,
 // in `directory`: the folder must not exist yet. The files are written with a progress window
 // whose cancel button is polled after each file; a failed or cancelled restore removes the
