@@ -1,7 +1,9 @@
 // Writes the seeds of the archive fuzz target: archives the archive writer makes of a small
 // project, with and without its library, and one of every kind of page file; and a file
-// archive of 1.2.10 with a list page of one row, a picture, a library and a font file.
+// archive of 1.2.10 with a list page of one row, a picture, a library and a font file; and
+// archives of the typed files of 1.0.3 and 1.1.9.
 #include "formats/project_archive.h"
+#include "formats/typed_archive_fixture.h"
 #include "model/column_store.h"
 #include "model/e_global.h"
 #include "model/file_helpers.h"
@@ -130,5 +132,9 @@ int main(int argc, char** argv)
                 out + (libraries ? QStringLiteral("with_library.qla") : QStringLiteral("plain.qla")), *image);
     }
     ok = ok && put(out + QStringLiteral("file_1_2_10.qla"), fileArchive1210());
+    for (const auto& [minor, patch] : { std::pair { 0, 3 }, std::pair { 1, 9 } }) {
+        const QString seed = QStringLiteral("typed_1_%1_%2.qla").arg(minor).arg(patch);
+        ok = ok && put(out + seed, typedarchive::Archive(minor, patch).out.data());
+    }
     return ok ? 0 : 1;
 }

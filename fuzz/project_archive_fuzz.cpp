@@ -1,6 +1,7 @@
-// Feeds arbitrary bytes to the archive readers (the stream layout of 2.x and the file archives
-// of 1.2.x): every input is read or refused without a crash, a hang or an allocation sized by
-// a count, and every file a read archive would write lies inside the project folder.
+// Feeds arbitrary bytes to the archive readers (the stream layout of 2.x, the file archives of
+// 1.2.x and those of typed files of 1.0.3 to 1.1.9): every input is read or refused without a crash, a hang
+// or an allocation sized by a count, and every file a read archive would write lies inside the project
+// folder.
 #include "formats/archive_restore.h"
 #include "model/file_helpers.h"
 
@@ -15,6 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     std::optional<ArchiveContents> contents = read_stream_archive(image);
     if (!contents)
         contents = read_file_archive(image);
+    if (!contents)
+        contents = read_typed_archive(image, QStringLiteral("/restore"));
     decode_restore_info(image);
     if (!contents)
         return 0;

@@ -191,7 +191,9 @@ bool readPageList(FileItems& items, const QString& name)
 {
     const Tables& t = tables();
     ByteReader& in = items.in();
-    const int recordSize = items.v() <= 102 ? 208 : 224;
+    // Archives up to 1.1.2 carry the fields of the 208-byte record, but the typed files of every
+    // version an archive can hold have 224-byte page records: the last 20 bytes stay 0.
+    const int recordSize = 224;
     const qint32 rows = qMax(in.i32(), 0);
     if (!in.ok() || rows > in.remaining())
         return items.fail();
@@ -269,6 +271,20 @@ bool readSettings(FileItems& items, const QString& name, const QString& folder, 
     return items.list.add(name + projectExtension, record, true) ? true : items.fail();
 }
 
+// A 1.0.3 archive carries no layout engravings, while the typed files of 1.0.3 hold their
+// table: it gets its header row, which holds the project's id as the settings do.
+bool addLayoutEngravingHeader(FileItems& items, const QString& name)
+{
+    QByteArray settings;
+    for (const ArchiveItem& item : std::as_const(items.list.items)) {
+        if (item.relativePath == name + projectExtension)
+            settings = item.bytes;
+    }
+    QByteArray header(40, '\0');
+    qToLittleEndian<qint32>(qFromLittleEndian<qint32>(settings.constData() + 12), header.data() + 8);
+    return items.list.add(tableName(name, 23), header, true) ? true : items.fail();
+}
+
 } // namespace
 
 std::optional<ArchiveContents> read_typed_archive(const QByteArray& image, const QString& directory)
@@ -302,7 +318,9 @@ std::optional<ArchiveContents> read_typed_archive(const QByteArray& image, const
         && table(9, t.wireSpec) && table(12, t.cable) && table(13, t.cablePart) && table(14, t.engraving)
         && table(15, t.dimension) && table(16, t.ioList)
         && table(17, v <= 102 ? t.layoutSymbol664 : t.layoutSymbol668) && table(18, t.duct)
-        && table(19, t.rail) && (v <= 3 || (table(23, t.layoutEngraving) && table(24, t.revision)));
+        && table(19, t.rail)
+        && (v <= 3 ? addLayoutEngravingHeader(items, name)
+                   : (table(23, t.layoutEngraving) && table(24, t.revision)));
     // Not built yet: the libraries of 1.0.6 to 1.1.4 are not stamped as version 1.0.5 after
     // their restore (the stamp belongs to the library upgrade); they are restored as archived.
     read = read && (!contents.withLibraries || read_archive_library(items, name, 0))

@@ -1,6 +1,7 @@
 // Reading archives: the version table, the stream layout's faults, and the restore
 // information file.
 #include "formats/archive_restore.h"
+#include "formats/typed_archive_fixture.h"
 #include "model/number_helpers.h"
 #include "platform/byte_stream.h"
 
@@ -397,4 +398,93 @@ TEST(ArchiveRestore, FileArchivesRefuseUnknownSubKindsAndOtherVersions)
     other[2] = 1; // 1.1.5: an archive of typed files
     EXPECT_FALSE(read_file_archive(other));
     EXPECT_FALSE(read_file_archive(sampleArchive()));
+}
+
+namespace
+{
+
+// A 1.1.9 archive whose texts hold two picture objects (the second without a name) and an
+// unused row, whose cross references hold a row with installation and location references,
+// and whose dimensions hold a row of `arrows` arrows; `pictureCount` as the archive states it.
+QByteArray typedArchive(int arrows, qint32 pictureCount = 2)
+{
+    using typedarchive::items;
+    return typedarchive::Archive(1, 9, [&](int family, ByteWriter& out) {
+        switch (family) {
+        case 6:
+            out.writeI32(4);
+            typedarchive::headerRow(out, "FIIIITIIIII", 2);
+            items(out, "FIIIITIIIII", { { 2, "11" }, { 5, "p.bmp" } });
+            out.writeBool(false); // not in use: one byte
+            items(out, "FIIIITIIIII", { { 2, "11" }, { 5, "" } });
+            out.writeU8(106);
+            out.writeI32(pictureCount);
+            out.writeI32(3); // the file of p.bmp; none for the picture without a name
+            out.writeBytes("BMP");
+            out.writeU8(106);
+            return true;
+        case 7:
+            out.writeI32(2);
+            typedarchive::headerRow(out, "FFFFIIITIIIIIII", 8);
+            items(out, "FFFFIIITIIIIIII", { { 4, "55" }, { 5, "66" } });
+            out.writeU8(107);
+            return true;
+        case 15: {
+            out.writeI32(2);
+            typedarchive::headerRow(out, "FIIIIIIIFFIIIIIIIII", 1);
+            const QByteArray kinds
+                = "FIIIIIIIFFIIIIIIII" + typedarchive::repeat("FIII", qMax(arrows, 0)) + "I";
+            items(out, kinds.constData(), { { 17, QByteArray::number(arrows) } });
+            out.writeU8(115);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }).out.data();
+}
+
+} // namespace
+
+TEST(ArchiveRestore, TypedArchivesLayOutTheirTables)
+{
+    const QByteArray image = typedArchive(3);
+    const std::optional<ArchiveContents> contents = read_typed_archive(image, QStringLiteral("/p"));
+    ASSERT_TRUE(contents);
+    const QByteArray texts = itemOf(*contents, "Old.qlp06")->bytes;
+    ASSERT_EQ(texts.size(), 4 * 296);
+    EXPECT_EQ(textAt(texts, 296 + 20), "p.bmp");
+    EXPECT_EQ(texts.mid(2 * 296, 296), QByteArray(296, '\0')); // the unused row
+    EXPECT_EQ(itemOf(*contents, "Bitmap/p.bmp")->bytes, "BMP");
+
+    const QByteArray crossRefs = itemOf(*contents, "Old.qlp07")->bytes;
+    ASSERT_EQ(crossRefs.size(), 2 * 56);
+    EXPECT_EQ(intAt(crossRefs, 56 + 4), 0); // installation and location: read, stored as 0
+    EXPECT_EQ(intAt(crossRefs, 56 + 8), 0);
+    EXPECT_EQ(intAt(crossRefs, 56 + 12), 6);
+    EXPECT_EQ(textAt(crossRefs, 56 + 16), "t7");
+
+    const QByteArray dimensions = itemOf(*contents, "Old.qlp15")->bytes;
+    ASSERT_EQ(dimensions.size(), 2 * 1372);
+    const char* row = dimensions.constData() + 1372;
+    EXPECT_EQ(qFromLittleEndian<qint32>(row + 64), 3);
+    EXPECT_EQ(row[68], 1); // arrow 1: its flag, then its three integers
+    EXPECT_EQ(qFromLittleEndian<qint32>(row + 168), 19);
+    EXPECT_EQ(qFromLittleEndian<qint32>(row + 568), 20);
+    EXPECT_EQ(qFromLittleEndian<qint32>(row + 972), 25); // arrow 2's third integer
+    EXPECT_EQ(qFromLittleEndian<qint32>(row + 976), 29); // arrow 3's
+    EXPECT_EQ(qFromLittleEndian<qint32>(row + 1368), 30); // read right after the third arrow
+
+    const QByteArray settings = itemOf(*contents, "Old.qlp")->bytes;
+    ASSERT_EQ(settings.size(), 4216);
+    EXPECT_EQ(intAt(settings, 0), 1); // the archive's version
+    EXPECT_EQ(intAt(settings, 8), 9);
+    EXPECT_EQ(intAt(settings, 12), typedarchive::kProjId);
+    EXPECT_EQ(textAt(settings, 1706), "Tahoma"); // the font of the time is not taken
+
+    // More arrows than a row holds, and a picture count that does not match, are refused.
+    EXPECT_FALSE(read_typed_archive(typedArchive(101), QStringLiteral("/p")));
+    EXPECT_FALSE(read_typed_archive(typedArchive(3, 3), QStringLiteral("/p")));
+    for (qsizetype size = 0; size < image.size(); size += 11)
+        EXPECT_FALSE(read_typed_archive(image.left(size), QStringLiteral("/p"))) << size;
 }

@@ -5,6 +5,7 @@
 #include "formats/older_project_file_builder.h"
 #include "formats/project_archive.h"
 #include "formats/project_file_writer.h"
+#include "formats/typed_archive_fixture.h"
 #include "model/error_service.h"
 #include "model/progress_service.h"
 #include "model/project_document.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 namespace
@@ -407,4 +409,44 @@ TEST_F(ProjectRestore, AFileArchiveOf12RestoresItsFilesAndHandsOverItsFontAndLis
     EXPECT_EQ(doc().restoredListPages, QList<qint32> { 4 });
     EXPECT_FALSE(QFile::exists(restored + "Data/RestoreInfo.info"));
     doc().restoredListPages.clear();
+}
+
+TEST_F(ProjectRestore, ATypedFileArchiveRestoresIntoTypedFilesThatTheOpenUpgrades)
+{
+    for (const auto& [minor, patch] : { std::pair { 1, 9 }, std::pair { 0, 3 } }) {
+        SCOPED_TRACE(QStringLiteral("1.%1.%2").arg(minor).arg(patch).toStdString());
+        QString projectPath;
+        const QString archive = archiveOf(typedarchive::Archive(minor, patch).out.data());
+        ASSERT_EQ(restore_archive_file(archive, target, projectPath), RestoreResult::Restored);
+        const QString restored = target + QStringLiteral("/Old/");
+        QStringList expected = { "Data/P1.qlp10", "Data/P1.qlp11", "Old.qlp" };
+        for (int family : { 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 12, 13, 14, 15, 16, 17, 18, 19, 23, 24 }) {
+            // 1.0.3 archives carry no revision marks; their layout engravings are a header row.
+            if (family != 24 || minor > 0)
+                expected << QStringLiteral("Old.qlp%1").arg(family, 2, 10, QLatin1Char('0'));
+        }
+        expected.sort();
+        EXPECT_EQ(filesBelow(restored), expected);
+        const bool old = minor == 0;
+        EXPECT_EQ(readAll(restored + "Old.qlp").size(), old ? 3976 : 4216);
+        EXPECT_EQ(readAll(restored + "Old.qlp00").size(), 2 * 53);
+        // The page list: the header row, the circuit page, a row of zeros for the unused one.
+        const QByteArray pages = readAll(restored + "Old.qlp03");
+        const int pageSize = 224; // also where the archive carries the fields of 208 bytes
+        ASSERT_EQ(pages.size(), 3 * pageSize);
+        EXPECT_EQ(qFromLittleEndian<qint32>(pages.constData() + 20), typedarchive::kProjId);
+        EXPECT_EQ(qFromLittleEndian<qint32>(pages.constData() + pageSize + 20), 1);
+        EXPECT_EQ(pages.mid(2 * pageSize), QByteArray(pageSize, '\0'));
+
+        f.questionAnswer = 1; // yes, bring the project to the current version
+        f.shown = {};
+        ASSERT_TRUE(open_projekt(restored, QStringLiteral("Old"), false))
+            << f.shown.errors.size() << " " << f.shown.errors.value(1) << " " << f.shown.errors.value(2)
+            << " " << errorMsg().text1.toStdString() << " " << services.calls.join(",").toStdString();
+        EXPECT_TRUE(f.shown.errors.contains(104)); // upgraded
+        EXPECT_EQ(get_pageSummary(1).typ, 1);
+        EXPECT_EQ(get_pageSummary(1).sidnummer, 10);
+        close_document();
+        QDir(restored).removeRecursively();
+    }
 }
