@@ -285,6 +285,29 @@ bool addLayoutEngravingHeader(FileItems& items, const QString& name)
     return items.list.add(tableName(name, 23), header, true) ? true : items.fail();
 }
 
+// Marks a library restored from an archive of 1.0.6 to 1.1.4 (its records in the 616-byte form)
+// as version 1.0.5, which the library upgrade starts from: the version at integers 3 to 5 of the
+// record file and at integers 1 to 3 of the byte file.
+bool stampLibrary105(FileItems& items, const QString& name)
+{
+    QByteArray* records = nullptr;
+    QByteArray* bytes = nullptr;
+    for (ArchiveItem& item : items.list.items) {
+        if (item.relativePath == name + libraryExtension)
+            records = &item.bytes;
+        else if (item.relativePath == name + libraryExtension + QStringLiteral("00"))
+            bytes = &item.bytes;
+    }
+    if (!records || !bytes || records->size() < 24 || bytes->size() < 16)
+        return items.fail();
+    const qint32 version[] = { 1, 0, 5 };
+    for (int i = 0; i < 3; ++i) {
+        qToLittleEndian<qint32>(version[i], records->data() + 12 + 4 * i);
+        qToLittleEndian<qint32>(version[i], bytes->data() + 4 + 4 * i);
+    }
+    return true;
+}
+
 } // namespace
 
 std::optional<ArchiveContents> read_typed_archive(const QByteArray& image, const QString& directory)
@@ -321,9 +344,10 @@ std::optional<ArchiveContents> read_typed_archive(const QByteArray& image, const
         && table(19, t.rail)
         && (v <= 3 ? addLayoutEngravingHeader(items, name)
                    : (table(23, t.layoutEngraving) && table(24, t.revision)));
-    // Not built yet: the libraries of 1.0.6 to 1.1.4 are not stamped as version 1.0.5 after
-    // their restore (the stamp belongs to the library upgrade); they are restored as archived.
-    read = read && (!contents.withLibraries || read_archive_library(items, name, 0))
+    const bool stamped = v >= 6 && v <= 104; // 1.0.6 to 1.1.4
+    read = read
+        && (!contents.withLibraries
+            || (read_archive_library(items, name, 0) && (!stamped || stampLibrary105(items, name))))
         && (!withFont || items.embedded(name + QStringLiteral(".qlf"), kArchiveFontFileTag))
         && items.expectI32(kArchiveEndValue);
     if (!read)

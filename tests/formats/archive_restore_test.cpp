@@ -488,3 +488,39 @@ TEST(ArchiveRestore, TypedArchivesLayOutTheirTables)
     for (qsizetype size = 0; size < image.size(); size += 11)
         EXPECT_FALSE(read_typed_archive(image.left(size), QStringLiteral("/p"))) << size;
 }
+
+TEST(ArchiveRestore, TypedArchivesRestoreTheirLibraryBesideTheProject)
+{
+    struct Case {
+        int minor, patch;
+        int recordSize;
+        bool stamped; // marked as version 1.0.5 for the library upgrade
+    };
+    const Case cases[] = { { 0, 5, 616, false }, { 1, 0, 616, true }, { 1, 4, 616, true },
+        { 1, 5, 624, false }, { 1, 8, 624, false } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("1.%1.%2").arg(c.minor).arg(c.patch).toStdString());
+        const QByteArray image = typedarchive::Archive(c.minor, c.patch, {}, true).out.data();
+        const std::optional<ArchiveContents> contents = read_typed_archive(image, QStringLiteral("/p"));
+        ASSERT_TRUE(contents);
+        const QByteArray records = itemOf(*contents, "Old.qld")->bytes;
+        const QByteArray bytes = itemOf(*contents, "Old.qld00")->bytes;
+        ASSERT_EQ(records.size(), c.recordSize);
+        ASSERT_EQ(bytes.size(), 20);
+        EXPECT_EQ(intAt(records, 12), c.stamped ? 1 : 3);
+        EXPECT_EQ(intAt(records, 16), c.stamped ? 0 : 4);
+        EXPECT_EQ(intAt(bytes, 4), c.stamped ? 1 : 0x62626262);
+        EXPECT_EQ(intAt(bytes, 12), c.stamped ? 5 : 0x62626262);
+        EXPECT_EQ(itemOf(*contents, "Old.qld")->librarySlot, 0); // these archives leave no information
+        // The settings name the restored library and its byte file.
+        const QByteArray settings = itemOf(*contents, "Old.qlp")->bytes;
+        EXPECT_EQ(textAt(settings, 302), "/p/Old/Old.qld");
+        EXPECT_EQ(textAt(settings, 558), "/p/Old/Old.qld00");
+    }
+    // The byte file in the archive is too short to carry the stamp: refused.
+    QByteArray cut = typedarchive::Archive(1, 0, {}, true).out.data();
+    const qsizetype byteFile = cut.lastIndexOf(QByteArray("\x14\0\0\0", 4));
+    ASSERT_GT(byteFile, 0);
+    cut.replace(byteFile, 4 + 20, QByteArray("\x08\0\0\0", 4) + QByteArray(8, 'b'));
+    EXPECT_FALSE(read_typed_archive(cut, QStringLiteral("/p")));
+}

@@ -108,16 +108,29 @@ inline Family family(int extension, int v)
     }
 }
 
-// The settings section of 1.0.3 (old = true) or of 1.1.9, as the archive carries it.
-inline QByteArray settingsKinds(bool old)
+// The settings section of version 1.minor.patch (v = minor * 100 + patch) as the archive
+// carries it.
+inline QByteArray settingsKinds(int v)
 {
-    if (old) {
+    if (v <= 3) {
         return "ITT" + repeat("I", 80) + repeat("IIT", 3) + "TFFFFIIII" + repeat("T", 8) + repeat("I", 6)
             + "T" + repeat("T", 30) + "ITTTTT" + repeat("T", 14);
     }
-    return "ITTT" + repeat("I", 80) + repeat("IIT", 10) + "TFFFIIII" + repeat("T", 8) + repeat("I", 7)
-        + repeat("IT", 6) + "T" + repeat("T", 30) + "ITTTTT" + repeat("T", 14) + repeat("T", 4) + "TTFT"
-        + repeat("I", 14) + "TTTFFT" + repeat("I", 5);
+    QByteArray k = "ITTT" + repeat("I", 80) + repeat("IIT", 10) + (v <= 5 ? "TFFFFIIII" : "TFFFIIII")
+        + repeat("T", 8) + repeat("I", 7) + repeat("IT", 6) + "T" + repeat("T", 30) + "ITTTTT"
+        + repeat("T", 14);
+    if (v >= 5)
+        k += "TTTTTTF";
+    if (v >= 6)
+        k += "T";
+    k += repeat("I", v >= 105 ? 14 : v >= 103 ? 5 : v >= 101 ? 2 : 0);
+    if (v >= 105)
+        k += "TT";
+    if (v >= 107)
+        k += "TFF";
+    if (v >= 109)
+        k += "T" + repeat("I", 5);
+    return k;
 }
 
 class Archive
@@ -125,16 +138,18 @@ class Archive
 public:
     // Version 1.minor.patch; `fill` runs at each family's place (by the number of its file's
     // extension) and returns true when it wrote the section itself.
-    Archive(int minor, int patch, std::function<bool(int, ByteWriter&)> fill = {})
+    // `library`: the archive carries a library of one record in the form of its version.
+    Archive(int minor, int patch, std::function<bool(int, ByteWriter&)> fill = {}, bool library = false)
     {
-        const bool old = minor == 0 && patch <= 3;
-        for (quint8 b : { 123, 1, minor, patch, 0, 0 }) // "{", the version, no library, no font file
-            out.writeU8(b);
+        const int v = minor * 100 + patch;
+        const bool old = v <= 3;
+        for (int b : { 123, 1, minor, patch, library ? 1 : 0, 0 }) // "{", the version, the library, no font
+            out.writeU8(quint8(b));
         items(out, "T", { { 0, "Old" } });
         // No library linked: its two paths are empty.
-        const int library = old ? 1 : 2;
-        items(out, settingsKinds(old).constData(),
-            { { 0, QByteArray::number(kProjId) }, { library, "" }, { library + 1, "" } });
+        const int libraryPaths = old ? 1 : 2;
+        items(out, settingsKinds(v).constData(),
+            { { 0, QByteArray::number(kProjId) }, { libraryPaths, "" }, { libraryPaths + 1, "" } });
         out.writeU8(1);
         const char* names[] = { "=A1", "+L1", "/F1" };
         for (int k = 0; k < 3; ++k) {
@@ -162,12 +177,21 @@ public:
                 break;
             if (fill && fill(family, out))
                 continue;
-            const Family f = typedarchive::family(family, minor * 100 + patch);
+            const Family f = typedarchive::family(family, v);
             out.writeI32(1);
             headerRow(out, f.kinds, f.idIndex);
             out.writeU8(quint8(100 + family));
             if (family == 6)
                 out.writeI32(0); // no pictures
+        }
+        if (library) {
+            out.writeI32(1);
+            const QByteArray form = v <= 104 ? "" : v == 105 ? "I" : "IF";
+            items(out, (repeat("I", 58) + "TTTIIIF" + repeat("I", 12) + "FTTT" + form).constData());
+            out.writeU8(250);
+            out.writeI32(20); // the byte file
+            out.writeBytes(QByteArray(20, 'b'));
+            out.writeU8(251);
         }
         out.writeI32(346224);
     }
