@@ -440,9 +440,7 @@ TEST_F(ProjectRestore, ATypedFileArchiveRestoresIntoTypedFilesThatTheOpenUpgrade
 
         f.questionAnswer = 1; // yes, bring the project to the current version
         f.shown = {};
-        ASSERT_TRUE(open_projekt(restored, QStringLiteral("Old"), false))
-            << f.shown.errors.size() << " " << f.shown.errors.value(1) << " " << f.shown.errors.value(2)
-            << " " << errorMsg().text1.toStdString() << " " << services.calls.join(",").toStdString();
+        ASSERT_TRUE(open_projekt(restored, QStringLiteral("Old"), false)) << f.shown.errors.value(0);
         EXPECT_TRUE(f.shown.errors.contains(104)); // upgraded
         EXPECT_EQ(get_pageSummary(1).typ, 1);
         EXPECT_EQ(get_pageSummary(1).sidnummer, 10);
