@@ -848,7 +848,9 @@ bool fillSupplierSheet(qint32 listType, qint32 supplierIndex, qint32 k, Head (*g
     }
     if (count <= 0)
         return true;
-    const Head head = s >= 0 ? getHead(s) : Head { -1 };
+    Head none;
+    none.projID = -1;
+    const Head head = s >= 0 ? getHead(s) : none;
     const qint32 repeatCode = listType * 100 + 99;
     const qint32 itemKind = listType * 1000 + 2;
     OpenPageState& open = doc().openPage;
