@@ -26,6 +26,11 @@ public:
         return analyse_circuit_logic(log, withWireSpecs, syncWires);
     }
     bool checkPlacedSymbols(bool log) override { return analyse_page_symbols(log); }
+    int wireAtPoint(int x, int y) override
+    {
+        int upper = 0, lower = 0;
+        return find_wire_at_point(x, y, upper, lower);
+    }
 };
 
 } // namespace

@@ -49,6 +49,7 @@
 #include "session/version_check.h"
 #include "ui/analysis/logg_form.h"
 #include "ui/dialogs/edit_symbol_form.h"
+#include "ui/dialogs/object_property_forms.h"
 #include "ui/error_window.h"
 #include "ui/layout/select_komp.h"
 #include "ui/library/drawing_head_form.h"
@@ -833,6 +834,7 @@ void end_quelt_program()
     destroySearchSymbib();
     destroyPreviewForm();
     destroyEditSymbolForm();
+    destroyObjectPropertyForms();
     delete queltStartup.mainForm;
     delete queltStartup.splash;
     queltStartup = QueltStartup();
