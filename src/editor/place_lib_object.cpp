@@ -199,6 +199,7 @@ void placeCablePart(qint32 bibID, const QPoint& click)
         d.location = doc().pageSetting.nuLocation;
         d.kabelID = make_symbolID_name(bibID, d.kabelPartX);
         d.on_Activate();
+        d.FormShow();
         d.caption = lang_get_text_params(1200, language, lang_get_text(207, language));
         d.helpContext = 5040;
         view.hideLibrarySearch();

@@ -354,6 +354,39 @@ TEST_F(ObjectPropertyDialogsTest, PlacingACrossReferenceStoresItAsOneUndoStep)
     EXPECT_EQ(entry.undoTyp, 1000);
 }
 
+TEST_F(ObjectPropertyDialogsTest, ACrossReferencePairOnTwoPagesPointsAtEachOther)
+{
+    const qint32 bib = addLibrarySymbol(158, {});
+    auto addPage = [](qint32 number) {
+        pageSummary page;
+        page.aktiv = true;
+        page.typ = 1;
+        page.sidnummer = number;
+        return add_pageSummary(page);
+    };
+    const int first = addPage(1);
+    const int second = addPage(2);
+    struct Placed {
+        int page;
+        qint32 arrow;
+    };
+    std::vector<qint32> rows;
+    for (const Placed& p : { Placed { first, 153 }, Placed { second, 155 } }) {
+        doc().pageSetting.ref_nuSida = p.page;
+        dialogs.beforeOk = [arrow = p.arrow] {
+            editCrossRef().symbolID = QStringLiteral("X1");
+            editCrossRef().checkedArrow = arrow;
+        };
+        clickWith(158, bib, 150000, 70000);
+        rows.push_back(editCrossRef().filID_EDV);
+    }
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(get_crossRefSymbol(rows[0]).page_Ref, first);
+    EXPECT_EQ(get_crossRefSymbol(rows[1]).page_Ref, second);
+    EXPECT_EQ(get_pageLogic(get_crossRefSymbol(rows[0]).logicStart).info_RefID, rows[1]);
+    EXPECT_EQ(get_pageLogic(get_crossRefSymbol(rows[1]).logicStart).info_RefID, rows[0]);
+}
+
 // ---------------------------------------------------------------- cables
 
 TEST_F(ObjectPropertyDialogsTest, CableGridListsTheCoresGroundAndShield)
@@ -704,6 +737,46 @@ TEST_F(ObjectPropertyDialogsTest, PlacingWireObjectsNeedsAWireAtTheClick)
     EXPECT_EQ(familyRowCount<pageWireSpec>(), specs);
 }
 
+TEST_F(ObjectPropertyDialogsTest, EditingAWireNameAndItsSpecificationIsOneUndoStep)
+{
+    const qint32 nameSymbol = addLibrarySymbol(160, {});
+    const qint32 specSymbol = addLibrarySymbol(162, {});
+    const qint32 wireType = addWireType();
+    PageWireFields f;
+    f.number = QStringLiteral("7");
+    f.symbol_bibID = nameSymbol;
+    qint32 name = 0;
+    store_pageWire(name, f);
+    qint32 spec = 0;
+    store_pageWireSpec(spec, 0, 30000, 0, 162, 2, specSymbol, 0);
+    pageWireSpec s = get_pageWireSpec(spec);
+    s.wire_bibID = wireType;
+    s.wire_bibID_ID = 3;
+    put_pageWireSpec(spec, s);
+    dialogs.beforeOk = [] {
+        TwireEditSpecModel& d = wireEditSpec();
+        EXPECT_TRUE(d.nameTabVisible);
+        EXPECT_TRUE(d.specTabsVisible);
+        EXPECT_TRUE(d.specTabActive); // the specification was chosen
+        d.wireNameEdit = QStringLiteral("8");
+        d.wireLengthEdit = 4;
+    };
+    ASSERT_TRUE(edit_wire_properties(name, spec, 162, false));
+    EXPECT_EQ(get_pageWire(name).wireNumber, QStringLiteral("8"));
+    EXPECT_EQ(get_pageWireSpec(spec).wireLength, 40);
+    // Both objects are recorded before and after the change, as one step.
+    std::set<std::pair<qint32, qint32>> recorded; // undo kind, object kind
+    for (int i = 1; i < undoRecordCount(); ++i) {
+        copyRecord_Memory r;
+        if (get_undoRecord(i, r) && r.aktiv)
+            recorded.insert({ r.undoTyp, r.typ });
+    }
+    for (const qint32 undoKind : { 1002, 2002 })
+        for (const qint32 objectKind : { 160, 162 })
+            EXPECT_TRUE(recorded.count({ undoKind, objectKind })) << undoKind << " " << objectKind;
+    EXPECT_EQ(doc().projectSetting.wireSpec_symbol_bibID, specSymbol);
+}
+
 // ---------------------------------------------------------------- black-box connections
 
 TEST_F(ObjectPropertyDialogsTest, BlackBoxConnectionDirectionsAndModes)
@@ -752,4 +825,25 @@ TEST_F(ObjectPropertyDialogsTest, PlacingABlackBoxConnectionStoresItWithItsLogic
     EXPECT_EQ(l.symbol_Ref, 1);
     EXPECT_EQ(l.text, QStringLiteral("IN1"));
     EXPECT_EQ(l.typ, c.typ + 40);
+}
+
+TEST_F(ObjectPropertyDialogsTest, EditingABlackBoxConnectionRenamesAndTurnsIt)
+{
+    const qint32 bib = addLibrarySymbol(80, {});
+    dialogs.beforeOk = [] { blackBoxAnslutning().anslutning = QStringLiteral("IN1"); };
+    clickWith(80, bib, 40000, 50000);
+    ASSERT_EQ(familyRowCount<pageConnection>(), 2);
+    const int logicRows = familyRowCount<pageLogic>();
+    dialogs.beforeOk = [] {
+        TblackBoxAnslutningModel& d = blackBoxAnslutning();
+        EXPECT_EQ(d.anslutning, QStringLiteral("IN1"));
+        EXPECT_EQ(d.getDirection(), 1);
+        d.anslutning = QStringLiteral("OUT2");
+        d.setDirections(4);
+    };
+    ASSERT_TRUE(edit_blackBoxConnection_properties(1, false));
+    const pageConnection c = get_pageConnection(1);
+    EXPECT_EQ(c.value2, 4);
+    EXPECT_EQ(get_pageLogic(c.logicStart).text, QStringLiteral("OUT2"));
+    EXPECT_EQ(familyRowCount<pageLogic>(), logicRows); // the logic row was rewritten in place
 }

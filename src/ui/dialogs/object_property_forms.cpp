@@ -425,7 +425,8 @@ TeditCable::TeditCable(QWidget* parent)
         if (d.takeLibrarySymbol(pickInLibrary(11, d.symbol_bibID, -1, 144)))
             loadFromModel(d);
     });
-    resize(560, 640);
+    partSelekt->setMinimumHeight(160);
+    setMinimumWidth(520);
     applyTexts();
     register_ui_language_form(QStringLiteral("TeditCable"), [this](const UiTexts&) { applyTexts(); });
 }
@@ -639,7 +640,7 @@ TwireEditSpec::TwireEditSpec(QWidget* parent)
         if (d.takeLibrarySymbol(pickInLibrary(11, d.symbol_bibID, -1, d.symbol_bibID_typ)))
             loadFromModel(d);
     });
-    resize(480, 420);
+    setMinimumWidth(500);
     applyTexts();
     register_ui_language_form(QStringLiteral("TwireEditSpec"), [this](const UiTexts&) { applyTexts(); });
 }
