@@ -5,8 +5,12 @@
 #include "editor/edit_cable_model.h"
 #include "editor/edit_crossref_model.h"
 #include "editor/object_at_point.h"
+#include "editor/object_operations.h"
+#include "editor/object_serialisers.h"
 #include "editor/place_lib_object.h"
 #include "editor/placement_entry_points.h"
+#include "editor/undo_engine.h"
+#include "editor/undo_steps.h"
 #include "editor/wire_edit_spec_model.h"
 #include "formats/library_objects_fixture.h"
 #include "model/circuit_analysis_service.h"
@@ -385,6 +389,38 @@ TEST_F(ObjectPropertyDialogsTest, ACrossReferencePairOnTwoPagesPointsAtEachOther
     EXPECT_EQ(get_crossRefSymbol(rows[1]).page_Ref, second);
     EXPECT_EQ(get_pageLogic(get_crossRefSymbol(rows[0]).logicStart).info_RefID, rows[1]);
     EXPECT_EQ(get_pageLogic(get_crossRefSymbol(rows[1]).logicStart).info_RefID, rows[0]);
+}
+
+TEST_F(ObjectPropertyDialogsTest, AnErasedCrossReferenceComesBackWithItsLogicRow)
+{
+    const qint32 bib = addLibrarySymbol(158, {});
+    const int row = [&] {
+        TeditCrossRefModel& d = newCrossRef(158, bib, QStringLiteral("X9"), 151);
+        EXPECT_TRUE(d.tryckOK(false));
+        return d.filID_EDV;
+    }();
+    pageSetting_Memory& page = doc().pageSetting;
+    page.loggNr = begin_undoStep();
+    ASSERT_GE(page.loggNr, 1);
+    copy_crossRefSymbol(page.undoFile, row, 0, 0, undoTyp_deleted);
+    delete_crossRef(row);
+    commit_undoStep();
+    ASSERT_FALSE(get_crossRefSymbol(row).aktiv);
+    undo_lastStep();
+    int back = 0;
+    for (int r = 1; r < familyRowCount<crossRefSymbol>(); ++r)
+        if (get_crossRefSymbol(r).aktiv)
+            back = r;
+    ASSERT_GT(back, 0);
+    const crossRefSymbol c = get_crossRefSymbol(back);
+    EXPECT_EQ(c.symbolID, QStringLiteral("X9"));
+    EXPECT_EQ(c.typ, 151);
+    EXPECT_EQ(c.symbol_bibID_ID, 2);
+    const pageLogic l = get_pageLogic(c.logicStart);
+    EXPECT_TRUE(l.aktiv);
+    EXPECT_EQ(l.symbol_Ref, back);
+    EXPECT_EQ(l.group, 99998);
+    EXPECT_EQ(l.typ, 121);
 }
 
 // ---------------------------------------------------------------- cables
@@ -846,4 +882,28 @@ TEST_F(ObjectPropertyDialogsTest, EditingABlackBoxConnectionRenamesAndTurnsIt)
     EXPECT_EQ(c.value2, 4);
     EXPECT_EQ(get_pageLogic(c.logicStart).text, QStringLiteral("OUT2"));
     EXPECT_EQ(familyRowCount<pageLogic>(), logicRows); // the logic row was rewritten in place
+}
+
+TEST_F(ObjectPropertyDialogsTest, UndoAndRedoBringABlackBoxConnectionBackWithItsName)
+{
+    const qint32 bib = addLibrarySymbol(80, {});
+    dialogs.beforeOk = [] { blackBoxAnslutning().anslutning = QStringLiteral("IN1"); };
+    clickWith(80, bib, 40000, 50000);
+    ASSERT_TRUE(get_pageConnection(1).aktiv);
+    undo_lastStep();
+    EXPECT_FALSE(get_pageConnection(1).aktiv);
+    redo_nextStep();
+    int row = 0;
+    for (int r = 1; r < familyRowCount<pageConnection>(); ++r)
+        if (get_pageConnection(r).aktiv)
+            row = r;
+    ASSERT_GT(row, 0);
+    const pageConnection c = get_pageConnection(row);
+    EXPECT_EQ(c.x1, 40000);
+    EXPECT_EQ(c.value1, bib);
+    const pageLogic l = get_pageLogic(c.logicStart);
+    EXPECT_TRUE(l.aktiv);
+    EXPECT_EQ(l.symbol_Ref, row);
+    EXPECT_EQ(l.group, 99995);
+    EXPECT_EQ(l.text, QStringLiteral("IN1"));
 }
