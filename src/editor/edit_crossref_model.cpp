@@ -64,6 +64,20 @@ bool TeditCrossRefModel::usesInstLoc()
     return doc().projectSetting.useInstLocCrossRef;
 }
 
+void TeditCrossRefModel::load_crossRef(const crossRefSymbol& c, qint32 row)
+{
+    x1 = c.x1;
+    y1 = c.y1;
+    symbolTyp = c.typ;
+    filID_EDV = row;
+    symbolUndoID = c.symbolUndoID;
+    symbol_bibID = c.symbol_bibID;
+    symbolNummer = c.symbol_bibID_ID;
+    installation = designation_name(c.inst_Ref_not_used, true);
+    location = designation_name(c.loc_Ref_not_used, false);
+    symbolID = c.symbolID;
+}
+
 void TeditCrossRefModel::on_Activate()
 {
     force_skapa150relationer = false;
@@ -296,16 +310,7 @@ bool edit_crossRef_properties(int row, bool reopen)
     const int language = programSettings().languageIndex;
     // 2., 3.
     d.caption = lang_get_text_params(1202, language, lang_get_text(211, language));
-    d.x1 = c.x1;
-    d.y1 = c.y1;
-    d.symbolTyp = c.typ;
-    d.filID_EDV = row;
-    d.symbolUndoID = c.symbolUndoID;
-    d.symbol_bibID = c.symbol_bibID;
-    d.symbolNummer = c.symbol_bibID_ID;
-    d.installation = designation_name(c.inst_Ref_not_used, true);
-    d.location = designation_name(c.loc_Ref_not_used, false);
-    d.symbolID = c.symbolID;
+    d.load_crossRef(c, row);
     d.modalResult = 0;
     const QString oldInstallation = d.installation, oldLocation = d.location, oldId = d.symbolID;
     // 4. to 9.

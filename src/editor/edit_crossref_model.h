@@ -3,6 +3,8 @@
 // placing, editing, undo and tests drive it without a window.
 #pragma once
 
+#include "model/record_families_pages.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -36,6 +38,8 @@ public:
     QString crossRef_prefix;
     QString last_crossRef_installation, last_crossRef_location, last_crossRef_ID;
 
+    // Takes the fields of a stored cross reference (row 0: it is to be stored anew).
+    void load_crossRef(const crossRefSymbol& c, qint32 row);
     // Clears the flags, applies the library symbol with symbolNummer and shows its name.
     void on_Activate();
     // The same without clearing the flags (undo and redo).

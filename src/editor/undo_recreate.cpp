@@ -3,7 +3,6 @@
 
 #include "editor/designation_links.h"
 #include "editor/edit_crossref_model.h"
-#include "editor/object_dialog_common.h"
 #include "editor/object_operations.h"
 #include "editor/object_serialisers.h"
 #include "editor/undo_steps.h"
@@ -180,16 +179,7 @@ int recreateCrossRef(std::size_t row)
     // too; a designation taken meanwhile stores it offline.
     TeditCrossRefModel& d = editCrossRef();
     const TeditCrossRefModel kept = d;
-    d.x1 = c.x1;
-    d.y1 = c.y1;
-    d.symbolTyp = c.typ;
-    d.filID_EDV = 0;
-    d.symbolUndoID = c.symbolUndoID;
-    d.symbol_bibID = c.symbol_bibID;
-    d.symbolNummer = c.symbol_bibID_ID;
-    d.installation = designation_name(c.inst_Ref_not_used, true);
-    d.location = designation_name(c.loc_Ref_not_used, false);
-    d.symbolID = c.symbolID;
+    d.load_crossRef(c, 0);
     d.visible = false;
     d.offline_edit_crossRef = false;
     d.aktivera();
