@@ -4,11 +4,13 @@
 
 #include "editor/editor_commands.h"
 #include "editor/grips.h"
+#include "editor/layout_drops.h"
 #include "editor/move_selection.h"
 #include "editor/object_at_point.h"
 #include "editor/object_grab.h"
 #include "editor/object_operations.h"
 #include "editor/object_serialisers.h"
+#include "editor/page_pictures.h"
 #include "editor/paste_source.h"
 #include "editor/place_lib_object.h"
 #include "editor/selection.h"
@@ -527,6 +529,7 @@ constexpr ClickRow kClickTable[] = {
     { 5, 5, clickTwoPointGraphic },
     { 6, 6, clickText },
     { 7, 8, clickTwoPointGraphic },
+    { 11, 11, click_picture_tool },
     { 18, 18, clickArc },
     { 19, 19, clickOrigin },
     { 20, 20, clickPlaceLibraryObject },
@@ -536,7 +539,14 @@ constexpr ClickRow kClickTable[] = {
     { 53, 54, clickConnectionLine },
     { 100, 100, clickZoomWindow },
     { 168, 169, clickBlackBoxTextDrop },
+    { 200, 200, click_layout_drop },
     { 201, 201, clickTwoPointGraphic },
+    { 205, 206, click_layout_drop },
+    { 210, 210, click_layout_drop },
+    { 214, 215, click_layout_drop },
+    { 217, 220, click_layout_drop },
+    { 227, 246, click_layout_drop },
+    { 251, 253, click_layout_drop },
 };
 
 } // namespace
@@ -569,8 +579,7 @@ void Tavla_Click_Enter(bool fromKeyboard, bool shiftHeld)
         [mode](const ClickRow& r) { return mode >= r.first && mode <= r.last; });
     if (row != std::end(kClickTable))
         row->action(click);
-    // Not built yet: the black box (10), picture (11), the symbol editor's points (90, 120, 124,
-    // 128) and the layout and annotation drops (200 to 253) come with their objects; a click in
-    // those modes changes nothing.
+    // Not built yet: the black box (10) and the symbol editor's points (90, 120, 124, 128) come
+    // with their objects; a click in those modes changes nothing.
     set_undo_captions();
 }

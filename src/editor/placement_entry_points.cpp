@@ -24,6 +24,8 @@
 #include "model/store_rows.h"
 #include "render/page_open.h"
 
+#include <algorithm>
+
 namespace
 {
 
@@ -246,6 +248,26 @@ bool edit_wire_properties(qint32 wireNameRow, qint32 wireSpecRow, qint32 kind, b
     else
         redraw_screen();
     return true;
+}
+
+bool edit_wireObject_properties(qint32 kind, qint32 row, bool reopen)
+{
+    // The wire name or specification on the same wire comes along, found through the logic row
+    // that the analysis linked the chosen one to.
+    const auto linkedOn = [](qint32 logicRow, bool spec) -> qint32 {
+        if (logicRow <= 0 || logicRow >= familyRowCount<pageLogic>())
+            return 0;
+        const pageLogic l = get_pageLogic(logicRow);
+        return std::max(spec ? l.wireSpecRef : l.wireRef, 0);
+    };
+    if (kind == 160 || kind == 161) {
+        if (row <= 0 || row >= familyRowCount<pageWire>())
+            return false;
+        return edit_wire_properties(row, linkedOn(get_pageWire(row).logic_back, true), 160, reopen);
+    }
+    if (row <= 0 || row >= familyRowCount<pageWireSpec>())
+        return false;
+    return edit_wire_properties(linkedOn(get_pageWireSpec(row).logic_back, false), row, 162, reopen);
 }
 
 void rebuild_parentChild_links(qint32 row)

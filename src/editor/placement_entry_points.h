@@ -24,6 +24,9 @@ bool edit_blackBoxConnection_properties(int row, bool reopen);
 // Edits a wire name and the wire specification of its wire (either row 0 for none) as one undo
 // step; `kind` 160 or 162 is the object the user chose, whose tab the dialog shows first.
 bool edit_wire_properties(qint32 wireNameRow, qint32 wireSpecRow, qint32 kind, bool reopen);
+// Edits the wire name (kind 160, 161) or wire specification (162, 163) in its row with the other
+// one of the same wire, when there is one.
+bool edit_wireObject_properties(qint32 kind, qint32 row, bool reopen);
 // Rebuilds the black-box parent and child links of the designation of placed symbol `row`.
 void rebuild_parentChild_links(qint32 row);
 // Rebuilds the IO-list links of the designation of symbol `row` (`ioList` for an IO list).

@@ -5,7 +5,7 @@
 #include "formats/list_page_file.h"
 #include "lists/lista_generators.h"
 #include "lists/lista_sort.h"
-#include "lists/lista_templates.h"
+#include "formats/library/lista_templates.h"
 #include "model/error_service.h"
 #include "model/lista_table.h"
 #include "model/number_helpers.h"

@@ -9,24 +9,6 @@ ListaOutcome lista_generate_empty(qint32 pageRow)
     return set_lista_count(pageRow, 0, 0) ? ListaOutcome::done : ListaOutcome::failed;
 }
 
-ListaOutcome generate_lista10(bool, qint32 pageRow, qint32, qint32, bool)
-{
-    // Not built yet: the connection list generator; the list is empty.
-    return lista_generate_empty(pageRow);
-}
-
-ListaOutcome generate_lista11(bool, qint32 pageRow, qint32, qint32, bool)
-{
-    // Not built yet: the cable core list generator; the list is empty.
-    return lista_generate_empty(pageRow);
-}
-
-ListaOutcome generate_lista12(bool, qint32 pageRow, qint32, qint32, bool)
-{
-    // Not built yet: the cable list generator; the list is empty.
-    return lista_generate_empty(pageRow);
-}
-
 ListaOutcome generate_lista13(bool, qint32 pageRow, qint32, qint32, bool)
 {
     // Not built yet: the component list generator; the list is empty.
@@ -36,12 +18,6 @@ ListaOutcome generate_lista13(bool, qint32 pageRow, qint32, qint32, bool)
 ListaOutcome generate_lista15(bool, qint32 pageRow, qint32, qint32, bool)
 {
     // Not built yet: the engraving list generator; the list is empty.
-    return lista_generate_empty(pageRow);
-}
-
-ListaOutcome generate_lista16(bool, qint32 pageRow, qint32, qint32, bool)
-{
-    // Not built yet: the terminal list generator; the list is empty.
     return lista_generate_empty(pageRow);
 }
 
@@ -97,10 +73,4 @@ ListaOutcome generate_lista75(bool, qint32 pageRow, qint32, qint32, bool)
 {
     // Not built yet: the bill of materials by placement generator; the list is empty.
     return lista_generate_empty(pageRow);
-}
-
-bool sort_lista12(qint32 pageRow, bool)
-{
-    // Not built yet: the cable list's sort and sheet layout; the rows are saved as generated.
-    return save_lista_file(pageRow, 12);
 }

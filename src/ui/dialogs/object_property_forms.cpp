@@ -324,8 +324,8 @@ TeditCable::TeditCable(QWidget* parent)
     kabeltyp = new QLabel(this);
     cabtyp = glyphButton(QStringLiteral("..."), this);
     const std::tuple<int, int, QWidget*, QWidget*> more[]
-        = { { 4, 200, symBibEdit, openSDB }, { 5, 1210, cabLength, nullptr }, { 6, 1211, kLista, nullptr },
-              { 7, 1212, beskrivning, nullptr }, { 8, 1215, kabelnamn, cabtyp } };
+        = { { 4, 200, symBibEdit, openSDB }, { 5, 1900, cabLength, nullptr }, { 6, 1901, kLista, nullptr },
+              { 7, 1902, beskrivning, nullptr }, { 8, 1905, kabelnamn, cabtyp } };
     for (const auto& [row, nr, w, button] : more) {
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("L%1").arg(nr));
@@ -355,7 +355,7 @@ TeditCable::TeditCable(QWidget* parent)
     for (QLabel*& l : m_info)
         l = new QLabel(this);
     totalPris = m_info[12];
-    const int dataTexts[] = { 1217, 1218, 1219, 1220, 1221 };
+    const int dataTexts[] = { 1907, 1908, 1909, 1910, 1911 };
     for (size_t k = 0; k < 5; ++k) {
         auto* label = new QLabel(data);
         label->setObjectName(QStringLiteral("L%1").arg(dataTexts[k]));
@@ -363,7 +363,7 @@ TeditCable::TeditCable(QWidget* parent)
     }
     m_info[5]->setWordWrap(true);
     descriptionLayout->addWidget(m_info[5]);
-    const int priceTexts[] = { 1224, 1225, 1226, 1227, 1228, 1229, 1230 };
+    const int priceTexts[] = { 1914, 1915, 1916, 1917, 1918, 1919, 1920 };
     for (size_t k = 0; k < 7; ++k) {
         auto* label = new QLabel(prices);
         label->setObjectName(QStringLiteral("L%1").arg(priceTexts[k]));
@@ -443,13 +443,13 @@ void TeditCable::applyTexts()
         if (label->objectName().startsWith(QLatin1Char('L')))
             label->setText(text(label->objectName().mid(1).toInt()));
     visaKabelnamn->setText(text(1108));
-    pc1->setTabText(0, text(1213));
-    pc1->setTabText(1, text(1214));
-    pc2->setTabText(0, text(1216));
-    pc2->setTabText(1, text(1222));
-    pc2->setTabText(2, text(1223));
-    const std::pair<QPushButton*, int> hints[] = { { clearSymbolID, 1231 }, { lastID, 1232 },
-        { nastaLediga, 1233 }, { sistaID, 1234 }, { openDB, 1235 }, { openSDB, 1236 }, { cabtyp, 1496 } };
+    pc1->setTabText(0, text(1903));
+    pc1->setTabText(1, text(1904));
+    pc2->setTabText(0, text(1906));
+    pc2->setTabText(1, text(1912));
+    pc2->setTabText(2, text(1913));
+    const std::pair<QPushButton*, int> hints[] = { { clearSymbolID, 1921 }, { lastID, 1922 },
+        { nastaLediga, 1923 }, { sistaID, 1924 }, { openDB, 1925 }, { openSDB, 1926 }, { cabtyp, 1496 } };
     for (const auto& [button, nr] : hints)
         button->setToolTip(text(nr));
 }
@@ -478,9 +478,9 @@ void TeditCable::loadFromModel(const TeditCableModel& d)
     cabLength->setValue(d.cabLength);
     beskrivning->setText(d.beskrivning);
     TextGrid cores = d.partSelekt;
-    cores.setCell(0, 0, text(1237));
-    cores.setCell(0, 1, text(1238));
-    cores.setCell(0, 2, text(1239));
+    cores.setCell(0, 0, text(1927));
+    cores.setCell(0, 1, text(1928));
+    cores.setCell(0, 2, text(1929));
     gridToTable(cores, partSelekt, {}, 3);
     partSelekt->setColumnHidden(1, !d.markingColumnVisible);
     if (d.partSelektRow > 0)
@@ -793,7 +793,7 @@ void TblackBoxAnslutning::applyTexts()
         if (label->objectName().startsWith(QLatin1Char('L')))
             label->setText(text(label->objectName().mid(1).toInt()));
     nameLabel->setText(text(1492));
-    BitBtn3->setToolTip(text(1236));
+    BitBtn3->setToolTip(text(1926));
 }
 
 void TblackBoxAnslutning::loadFromModel(const TblackBoxAnslutningModel& d)
