@@ -2,6 +2,7 @@
 // Every stored change is one undo step; the page is then redrawn.
 #include "editor/click_state_machine.h"
 
+#include "editor/black_box_texts.h"
 #include "editor/editor_commands.h"
 #include "editor/grips.h"
 #include "editor/layout_drops.h"
@@ -401,12 +402,7 @@ void clickConnectionLine(const QPoint& click)
 // store; false when it was not stored.
 bool store_moved_blackBox_text(int owner, int block)
 {
-    Q_UNUSED(block);
-    if (doc().openPage.e_gfx[owner].filID <= 0)
-        return false;
-    // Not built yet: the black box's text block positions in its symbol row come with the
-    // black boxes; the moved text is not stored.
-    return false;
+    return store_blackBox_textPosition(owner, block);
 }
 
 // Tool modes 168 and 169: a dragged text block of a black box is dropped at the click.

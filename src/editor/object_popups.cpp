@@ -9,6 +9,7 @@
 #include "editor/grips.h"
 #include "editor/object_operations.h"
 #include "editor/object_serialisers.h"
+#include "editor/object_variants.h"
 #include "editor/page_pictures.h"
 #include "editor/placement_entry_points.h"
 #include "editor/selection.h"
@@ -111,43 +112,6 @@ void editConnectionText(int entry)
 {
     editorState().grabbedObject = doc().openPage.e_gfx[entry].filID;
     edit_text_properties();
-}
-
-// The library object's reference and variant of a placed object by its kind; nullopt when the
-// row is not an active one.
-struct VariantLookup {
-    qint32 bibID = 0;
-    int variant = 0;
-};
-std::optional<VariantLookup> lookupVariant(int kind, int row)
-{
-    if (row < 1)
-        return std::nullopt;
-    if (inAny(kind, { { 140, 143 }, { 145, 145 }, { 148, 149 } })) {
-        if (row >= familyRowCount<pageSymbol_Memory>())
-            return std::nullopt;
-        const pageSymbol_Memory r = get_pageSymbol_Memory(row);
-        return r.aktiv ? std::optional(VariantLookup { r.symbol_bibID, r.symbol_bibID_ID }) : std::nullopt;
-    }
-    if (kind == 144) {
-        if (row >= familyRowCount<pageKabelPart>())
-            return std::nullopt;
-        const pageKabelPart r = get_pageKabelPart(row);
-        return r.aktiv ? std::optional(VariantLookup { r.symbol_bibID, r.symbol_bibID_ID }) : std::nullopt;
-    }
-    if (kind >= 80 && kind <= 83) {
-        if (row >= familyRowCount<pageConnection>())
-            return std::nullopt;
-        const pageConnection r = get_pageConnection(row);
-        return r.aktiv ? std::optional(VariantLookup { r.value1, r.value2 }) : std::nullopt;
-    }
-    if (kind >= 150 && kind <= 157) {
-        if (row >= familyRowCount<crossRefSymbol>())
-            return std::nullopt;
-        const crossRefSymbol r = get_crossRefSymbol(row);
-        return r.aktiv ? std::optional(VariantLookup { r.symbol_bibID, r.symbol_bibID_ID }) : std::nullopt;
-    }
-    return std::nullopt;
 }
 
 // The open page's designation of page `pageRow`.
@@ -398,17 +362,13 @@ std::array<PopupItemState, 8> sym_RotClick()
         items[size_t(v)].visible = v < 4 || crossRef;
         items[size_t(v)].enabled = false;
     }
-    std::optional<VariantLookup> found;
-    if (e)
-        found = lookupVariant(k, e->filID);
-    if (!found)
+    if (!e)
         return items;
-    if (found->variant >= 1 && found->variant <= 8)
-        items[size_t(found->variant - 1)].checked = true;
-    for (int v = 0; v < 4; ++v)
-        items[size_t(v)].enabled = symbib_has_variant(found->bibID, v + 1);
-    for (int v = 4; v < 8; ++v)
-        items[size_t(v)].enabled = true;
+    const VariantMenuState state = variant_menu_state(editorState().grabbedObject);
+    for (size_t v = 0; v < items.size(); ++v) {
+        items[v].checked = state.checked[v];
+        items[v].enabled = state.enabled[v];
+    }
     return items;
 }
 

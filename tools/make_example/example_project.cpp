@@ -402,13 +402,14 @@ qint32 addListTemplate(const Languages& lang, qint32 pageFormat, const ListTempl
 
 struct ExampleLibrary {
     std::vector<qint32> symbols; // in the order of kExampleSymbolNames
+    qint32 wireName = 0; // the wire number drawn beside a wire
     qint32 drawingHeader = 0;
     // The objects placed on wires and cables, with the editor's default graphics of their kind.
-    qint32 cable = 0, crossReference = 0, wireName = 0, wireSpecification = 0;
+    qint32 cable = 0, crossReference = 0, wireSpecification = 0;
     std::vector<std::pair<qint32, qint32>> listTemplates; // list type, template
 };
 
-// A library object of a placing kind (cable, cross reference, wire name, wire specification)
+// A library object of a placing kind (cable, cross reference, wire specification)
 // with the default graphics a new symbol of its kind gets.
 qint32 addPlacingSymbol(qint32 typ, const char* name, const char* designation, const QString& english)
 {
@@ -472,6 +473,14 @@ std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
         if (library.symbols.back() <= 0)
             return std::nullopt;
     }
+    // The wire number: left of a vertical wire (variant 1), above a horizontal one (variant 2).
+    symbibNewSymbolValues wireName;
+    wireName.res_symboltyp = 160;
+    wireName.res_symbolNamn = QStringLiteral("WIRE_NUMBER");
+    wireName.res_beskrivning = QStringLiteral("Wire number");
+    library.wireName = symbib_new_symbol(kLibrarySlot, 0, wireName, kExampleTime);
+    if (library.wireName <= 0)
+        return std::nullopt;
     const qint32 company = addKindObject(symbibTyp_company,
         { { companyField::name, texts(QStringLiteral("Example Electric"), QStringLiteral("Exempel El")) },
             { companyField::address1,
@@ -495,11 +504,9 @@ std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
         return std::nullopt;
     library.cable = addPlacingSymbol(144, "CABLE", "W", QStringLiteral("Cable"));
     library.crossReference = addPlacingSymbol(158, "CROSS_REFERENCE", "", QStringLiteral("Cross reference"));
-    library.wireName = addPlacingSymbol(160, "WIRE_NAME", "", QStringLiteral("Wire name"));
     library.wireSpecification
         = addPlacingSymbol(162, "WIRE_SPECIFICATION", "", QStringLiteral("Wire specification"));
-    if (library.cable <= 0 || library.crossReference <= 0 || library.wireName <= 0
-        || library.wireSpecification <= 0
+    if (library.cable <= 0 || library.crossReference <= 0 || library.wireSpecification <= 0
         || addTypeObject(symbibTyp_cableType, "CONTROL_CABLE", QStringLiteral("Control cable")) <= 0
         || addTypeObject(symbibTyp_wireType, "CONTROL_WIRE", QStringLiteral("Control wire")) <= 0)
         return std::nullopt;
@@ -588,10 +595,11 @@ struct ExamplePage {
 };
 
 // A wire name with its number on the vertical wire at (x, y) in millimetres on the open page,
-// numbered by the project's first wire name definition.
-void placeWireName(double x, double y, const QString& number)
+// drawn with library symbol `symbol` and numbered by the project's first wire name definition.
+void placeWireName(qint32 symbol, double x, double y, const QString& number)
 {
     PageWireFields f;
+    f.symbol_bibID = symbol;
     f.x = mm(x);
     f.y = mm(y);
     f.variant = 1;
@@ -660,7 +668,7 @@ bool buildPages(const ExampleLibrary& library)
                     QLatin1String(s.designation)))
                 return false;
         }
-        placeWireName(p.x, p.wireNameY, QLatin1String(p.wireNumber));
+        placeWireName(library.wireName, p.x, p.wireNameY, QLatin1String(p.wireNumber));
     }
     doc().pageSetting.ref_nuSida = 0;
     return true;
@@ -710,10 +718,10 @@ bool write_example_project(const QString& programFolder)
     // The quick-insert buttons place these (library 1: the object number is the bibID).
     settings.cable_symbol_bibID = library->cable;
     settings.crossRef_symbol_bibID = library->crossReference;
-    settings.wireName_symbol_bibID = library->wireName;
     settings.wireSpec_symbol_bibID = library->wireSpecification;
     for (const auto& [listType, id] : library->listTemplates)
         settings.pageHeaderFil[size_t(listType)] = id;
+    settings.wireName_symbol_bibID = library->wireName;
     if (!buildPages(*library))
         return false;
     return write_project_file(folder + kExampleName + projectExtension) == 0;

@@ -26,6 +26,7 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/menu_commands.h"
 #include "ui/shell/project_commands.h"
+#include "ui/shell/project_restore_form.h"
 
 #include <QAction>
 #include <QMenu>
