@@ -104,6 +104,23 @@ TEST_F(ObjectPropertyFormsTest, CrossReferenceFormStoresWhatTheUserTyped)
     EXPECT_EQ(r.typ, 155);
 }
 
+TEST_F(ObjectPropertyFormsTest, EnterStoresEvenWhileADesignationButtonHasTheFocus)
+{
+    const qint32 bib = addLibrarySymbol(153, {});
+    TeditCrossRefModel& d = editCrossRef();
+    d.symbolTyp = 153;
+    d.symbol_bibID = bib;
+    d.on_Activate();
+    d.symbolID = QStringLiteral("X3");
+    TeditCrossRef& form = editCrossRefForm();
+    form.loadFromModel(d);
+    form.show();
+    form.lastID->setFocus();
+    QTest::keyClick(form.lastID, Qt::Key_Return);
+    EXPECT_GT(editCrossRef().filID_EDV, 0);
+    EXPECT_EQ(get_crossRefSymbol(editCrossRef().filID_EDV).symbolID, QStringLiteral("X3"));
+}
+
 TEST_F(ObjectPropertyFormsTest, CableFormShowsTheCoresAndStoresTheChosenOne)
 {
     pageKabelPart header;

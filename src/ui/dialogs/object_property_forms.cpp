@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -75,6 +76,8 @@ QPushButton* glyphButton(const QString& glyph, QWidget* parent)
 {
     auto* b = new QPushButton(glyph, parent);
     b->setMaximumWidth(32);
+    // Enter runs the dialog's OK, also while one of these buttons has the focus.
+    b->setAutoDefault(false);
     return b;
 }
 
@@ -117,6 +120,25 @@ void setTypeInfo(std::array<QLabel*, 13>& labels, const TypeInfoTexts& i)
         i.discount, i.unitPrice, i.unitPriceConverted, i.priceDate, i.total };
     for (size_t k = 0; k < labels.size(); ++k)
         labels[k]->setText(values[k]);
+}
+
+// A dialog that grew while it shows (the cable type's grids appear) is fitted again and moved up
+// so that its buttons stay on the screen.
+void keepOnScreen(QWidget& form)
+{
+    if (!form.isVisible())
+        return;
+    form.adjustSize();
+    const QScreen* screen = form.screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    QRect frame = form.frameGeometry();
+    if (frame.bottom() > area.bottom())
+        frame.moveBottom(area.bottom());
+    if (frame.top() < area.top())
+        frame.moveTop(area.top());
+    form.move(frame.topLeft());
 }
 
 std::unique_ptr<TeditCrossRef> crossRefForm;
@@ -253,6 +275,8 @@ void TeditCrossRef::loadFromModel(const TeditCrossRefModel& d)
     for (size_t k = 0; k < arrows.size(); ++k)
         arrows[k]->setChecked(kArrowKinds[k] == d.checkedArrow);
     rk->setEnabled(d.arrowsEnabled);
+    symbolID->setFocus();
+    symbolID->end(false);
 }
 
 void TeditCrossRef::storeToModel(TeditCrossRefModel& d) const
@@ -492,6 +516,7 @@ void TeditCable::loadFromModel(const TeditCableModel& d)
     pc1->setVisible(d.coreTabsVisible);
     pc1->setTabVisible(1, d.textsTabVisible);
     showTypeInfo(d);
+    keepOnScreen(*this);
 }
 
 void TeditCable::storeToModel(TeditCableModel& d) const
