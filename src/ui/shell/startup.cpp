@@ -52,6 +52,7 @@
 #include "session/version_check.h"
 #include "ui/analysis/logg_form.h"
 #include "ui/dialogs/edit_symbol_form.h"
+#include "ui/dialogs/object_property_forms.h"
 #include "ui/dialogs/property_dialogs_ui.h"
 #include "ui/error_window.h"
 #include "ui/layout/select_komp.h"
@@ -838,6 +839,7 @@ void end_quelt_program()
     destroySearchSymbib();
     destroyPreviewForm();
     destroyEditSymbolForm();
+    destroyObjectPropertyForms();
     destroyPropertyDialogForms();
     delete queltStartup.mainForm;
     delete queltStartup.splash;
