@@ -15,6 +15,7 @@
 #include "editor/undo_steps.h"
 #include "model/editor_state.h"
 #include "model/error_service.h"
+#include "model/layout_service.h"
 #include "model/open_page.h"
 #include "model/open_page_writers.h"
 #include "model/page_settings.h"
@@ -294,6 +295,14 @@ void clickPlaceLibraryObject(const QPoint& click)
     place_libObject_at_click();
 }
 
+// Tool mode 200: the layout symbol following the cursor is stored at the click.
+void clickPlaceLayoutSymbol(const QPoint& click)
+{
+    editorState().toolMode = 0;
+    if (LayoutService* layout = layoutService())
+        layout->placeLayoutSymbol(click);
+}
+
 // Tool mode 100: two clicks give the corners of the new view; the tool stays armed.
 void clickZoomWindow(const QPoint& click)
 {
@@ -536,6 +545,7 @@ constexpr ClickRow kClickTable[] = {
     { 53, 54, clickConnectionLine },
     { 100, 100, clickZoomWindow },
     { 168, 169, clickBlackBoxTextDrop },
+    { 200, 200, clickPlaceLayoutSymbol },
     { 201, 201, clickTwoPointGraphic },
 };
 
@@ -570,7 +580,7 @@ void Tavla_Click_Enter(bool fromKeyboard, bool shiftHeld)
     if (row != std::end(kClickTable))
         row->action(click);
     // Not built yet: the black box (10), picture (11), the symbol editor's points (90, 120, 124,
-    // 128) and the layout and annotation drops (200 to 253) come with their objects; a click in
+    // 128) and the layout and annotation drops (201 to 253) come with their objects; a click in
     // those modes changes nothing.
     set_undo_captions();
 }

@@ -8,6 +8,7 @@
 #include "model/editor_state.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
+#include "model/layout_service.h"
 #include "model/library_lookups.h"
 #include "model/open_page.h"
 #include "model/page_settings.h"
@@ -146,8 +147,8 @@ void insert_new_object(int sortSearch, qint32 bibID)
     if (sortSearch == kSearchPlaceObjects)
         start_libObject_placement(bibID, 0);
     else if (sortSearch == kSearchLayoutSymbols && bibID > 0) {
-        // Not built yet: the layout symbol form TselectLayout that takes the picked layout
-        // symbol and builds its template; no layout symbol is placed.
+        if (LayoutService* layout = layoutService())
+            layout->insertLayoutObject(0, bibID);
     }
 }
 
@@ -225,9 +226,9 @@ void insert_makro()
 
 void insert_layout_object(int way)
 {
-    (void)way;
-    // Not built yet: the component pickers TselectKompLayout and TselectKomp and the layout
-    // symbol form TselectLayout that builds the layout symbol's template; nothing is armed.
+    cancel_tool();
+    if (LayoutService* layout = layoutService())
+        layout->insertLayoutObject(way, 0);
 }
 
 void infoga_gravyrKretsschema()
