@@ -167,7 +167,8 @@ bool listPageOutOfDate(const pageSummary& page)
 }
 
 // The layout scale of a layout page: the frame, loaded in its own units, is enlarged to cover
-// the page's layout area, and the layout area is shrunk on one axis to the frame's proportions.
+// the page's layout area by the larger of the two factors, and the layout area is widened on
+// the other axis to the frame's proportions.
 // A page without a layout size (or a frame without a size) keeps scale 1.
 void setLayoutScale(const pageSummary& page)
 {
