@@ -303,6 +303,16 @@ void clickPlaceLayoutSymbol(const QPoint& click)
         layout->placeLayoutSymbol(click);
 }
 
+// Tool modes 205 and 206: the drop of a layout symbol's outline corner or text.
+void clickLayoutSymbolDrop(const QPoint& click)
+{
+    const int mode = editorState().toolMode;
+    if (LayoutService* layout = layoutService())
+        layout->dropLayoutSymbolPart(mode, click);
+    else
+        editorState().toolMode = 0;
+}
+
 // Tool mode 100: two clicks give the corners of the new view; the tool stays armed.
 void clickZoomWindow(const QPoint& click)
 {
@@ -547,6 +557,7 @@ constexpr ClickRow kClickTable[] = {
     { 168, 169, clickBlackBoxTextDrop },
     { 200, 200, clickPlaceLayoutSymbol },
     { 201, 201, clickTwoPointGraphic },
+    { 205, 206, clickLayoutSymbolDrop },
 };
 
 } // namespace
@@ -580,7 +591,7 @@ void Tavla_Click_Enter(bool fromKeyboard, bool shiftHeld)
     if (row != std::end(kClickTable))
         row->action(click);
     // Not built yet: the black box (10), picture (11), the symbol editor's points (90, 120, 124,
-    // 128) and the layout and annotation drops (201 to 253) come with their objects; a click in
+    // 128) and the layout and annotation drops (207 to 253) come with their objects; a click in
     // those modes changes nothing.
     set_undo_captions();
 }

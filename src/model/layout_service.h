@@ -20,6 +20,15 @@ public:
     virtual void insertLayoutObject(int way, qint32 bibID) = 0;
     // The click that places the layout symbol following the cursor (tool mode 200).
     virtual void placeLayoutSymbol(QPoint click) = 0;
+    // The drop of a grabbed part of a layout symbol at `click`: an outline corner (tool mode
+    // 205) or one of its texts (206).
+    virtual void dropLayoutSymbolPart(int toolMode, QPoint click) = 0;
+    // Edits the properties of the layout symbol in `row` in the layout symbol dialog, as one
+    // undo step; true when the dialog was confirmed and the record changed.
+    virtual bool editLayoutSymbolProperties(int row) = 0;
+    // Makes every text of the layout symbol in `row` automatic and shown, as one undo step;
+    // false (no step kept) for an outline or a cleared row.
+    virtual bool resetLayoutSymbolTexts(int row) = 0;
 };
 
 // Installs `service` (nullptr: none); the caller keeps it alive. Returns the previous one.

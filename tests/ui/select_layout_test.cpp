@@ -11,6 +11,7 @@
 #include "ui/modal_runner.h"
 
 #include <QComboBox>
+#include <QPushButton>
 #include <QDoubleSpinBox>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -117,4 +118,52 @@ TEST_F(SelectLayoutTest, TheClickStoresTheLayoutSymbolFollowingTheCursorAsOneUnd
     EXPECT_EQ(m.page_Ref, kLayoutPage);
     undo_lastStep();
     EXPECT_FALSE(get_pageMacroLayoutTyp(row).aktiv);
+}
+
+TEST_F(SelectLayoutTest, APropertyEditThatRemovesEveryLinkMakesAnOutlineOfTheManualSize)
+{
+    const int row = placedLayout(symbolA, 0, 0);
+    ScopedModalHandler handler([](QDialog& dialog) {
+        auto& form = static_cast<TselectLayout&>(dialog);
+        EXPECT_EQ(form.filID_EDM, 1);
+        form.findChild<QPushButton*>(QStringLiteral("bb1R"))->click();
+        EXPECT_TRUE(form.sizeXEdit()->isVisibleTo(&form));
+        form.sizeXEdit()->setValue(30);
+        form.sizeYEdit()->setValue(15);
+        form.okClick();
+        return dialog.result();
+    });
+    ASSERT_TRUE(layoutServiceUi().editLayoutSymbolProperties(row));
+    const pageMacroLayoutTyp m = get_pageMacroLayoutTyp(row);
+    EXPECT_EQ(m.typ, 205);
+    EXPECT_EQ(m.bibID, 0);
+    EXPECT_EQ(m.sizeX, 300000);
+    EXPECT_EQ(m.sizeY, 150000);
+    undo_lastStep();
+    EXPECT_EQ(get_pageMacroLayoutTyp(row).bibID, symbolA);
+}
+
+TEST_F(SelectLayoutTest, ADroppedTextBecomesManualAndTheResetMakesItAutomaticAgain)
+{
+    const int row = placedLayout(symbolA, 0, 0, 1000000, 1000000);
+    ASSERT_TRUE(draw_page_macroLayout(false));
+    const int anchor = anchorOf(row);
+    ASSERT_GE(anchor, 0);
+    const int text = layout_text_index(anchor, 4);
+    ASSERT_GT(text, 0);
+    editorState().grabbedObject = text;
+    editorState().toolMode = 206;
+    layoutServiceUi().dropLayoutSymbolPart(206, { 1200000, 1100000 });
+    EXPECT_EQ(editorState().toolMode, 0);
+    macroTextRecord t = get_pageMacroLayoutTyp(row).texter[3];
+    EXPECT_TRUE(t.man);
+    EXPECT_EQ(t.x, 200000);
+    EXPECT_EQ(t.y, 100000);
+    EXPECT_EQ(doc().openPage.e_txt[text].X1, 1200000);
+    EXPECT_TRUE(macroLayout_has_manual_texts(row));
+
+    ASSERT_TRUE(layoutServiceUi().resetLayoutSymbolTexts(row));
+    EXPECT_FALSE(get_pageMacroLayoutTyp(row).texter[3].man);
+    // An outline has nothing to reset.
+    EXPECT_FALSE(layoutServiceUi().resetLayoutSymbolTexts(placedLayout(0, 0, 0)));
 }

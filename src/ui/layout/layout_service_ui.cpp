@@ -4,12 +4,14 @@
 #include "editor/editor_commands.h"
 #include "editor/grips.h"
 #include "editor/object_serialisers.h"
+#include "editor/undo_restores.h"
 #include "editor/undo_steps.h"
 #include "layout/layout_compare.h"
 #include "model/editor_state.h"
 #include "model/open_page.h"
 #include "model/page_settings.h"
 #include "model/project_document.h"
+#include "model/store_rows.h"
 #include "render/page_open.h"
 #include "render/page_view_services.h"
 #include "ui/layout/select_layout.h"
@@ -18,6 +20,7 @@ namespace
 {
 
 constexpr int kToolPlaceLayoutSymbol = 200;
+constexpr int kToolLayoutText = 206;
 
 } // namespace
 
@@ -82,6 +85,109 @@ void LayoutServiceUi::placeLayoutSymbol(QPoint click)
         commit_undoStep();
     }
     oppnaSidaIgen(true);
+}
+
+void LayoutServiceUi::dropLayoutSymbolPart(int toolMode, QPoint click)
+{
+    EditorState& s = editorState();
+    OpenPageState& open = doc().openPage;
+    pageSetting_Memory& page = doc().pageSetting;
+    const int grabbed = s.grabbedObject;
+    s.toolMode = 0;
+    if (toolMode == kToolLayoutText) {
+        if (!open.e_txt.inRange(grabbed))
+            return;
+        page.loggNr = begin_undoStep();
+        if (page.loggNr >= 1) {
+            textRecord& text = open.e_txt[grabbed];
+            undo_save_macroLayout_position(text.FilID, grabbed, undoTyp_macroLayout_position);
+            store_moved_macroLayout_text(grabbed, click);
+            text.X1 = click.x();
+            text.Y1 = click.y();
+            text.Aktiv = true;
+            doc().pageModified = true;
+            commit_undoStep();
+        }
+        redraw_screen();
+        return;
+    }
+    if (!open.e_gfx.inRange(grabbed))
+        return;
+    const int row = open.e_gfx[open.e_gfx[grabbed].refID].filID;
+    page.loggNr = begin_undoStep();
+    if (page.loggNr >= 1 && row > 0) {
+        copy_pageMacroLayout(page.undoFile, row, 0, 0, undoTyp_changed);
+        store_moved_macroLayout(grabbed, s.dragStart, click);
+        copy_pageMacroLayout(page.undoFile, row, 0, 0, kUndoAfterChange + undoTyp_changed);
+        doc().pageModified = true;
+        commit_undoStep();
+    }
+    oppnaSidaIgen(true);
+}
+
+bool LayoutServiceUi::editLayoutSymbolProperties(int row)
+{
+    if (row <= 0 || row >= familyRowCount<pageMacroLayoutTyp>() || !get_pageMacroLayoutTyp(row).aktiv)
+        return false;
+    TselectLayout& dialog = selectLayout();
+    if (dialog.runEdit(row) != 1) {
+        redraw_screen();
+        return false;
+    }
+    pageSetting_Memory& page = doc().pageSetting;
+    page.loggNr = begin_undoStep();
+    if (page.loggNr < 1)
+        return false;
+    copy_pageMacroLayout(page.undoFile, row, 0, 0, undoTyp_changed);
+    const pageMacroLayoutTyp before = get_pageMacroLayoutTyp(row);
+    pageMacroLayoutTyp m = before;
+    const LayoutSymbolInput in = dialog.input();
+    m.komp_till_lista = in.kompInList;
+    m.komp_till_spare2 = in.kompSpare;
+    m.skena_bryt = in.railBreak;
+    m.rotation = in.rotation;
+    m.bibID = in.bibID;
+    m.bibID_ID = in.bibID_ID;
+    m.filID_EDS = in.filID_EDS;
+    m.komp_Ref = in.komp_bibID;
+    if (m.bibID != 0 || m.komp_Ref != 0) {
+        m.typ = 200;
+        if (m.bibID == 0 && m.komp_Ref >= 1) {
+            m.sizeX = in.man_sizeX;
+            m.sizeY = in.man_sizeY;
+        }
+    } else {
+        m.typ = 205;
+        m.sizeX = in.man_sizeX;
+        m.sizeY = in.man_sizeY;
+    }
+    macroLayout_take_texts(m, in.texts);
+    put_pageMacroLayoutTyp(row, m);
+    doc().pageModified = true;
+    copy_pageMacroLayout(page.undoFile, row, 0, 0, kUndoAfterChange + undoTyp_changed);
+    commit_undoStep();
+    oppnaSidaIgen(true);
+    return !(m == before);
+}
+
+bool LayoutServiceUi::resetLayoutSymbolTexts(int row)
+{
+    if (row <= 0 || row >= familyRowCount<pageMacroLayoutTyp>())
+        return false;
+    pageSetting_Memory& page = doc().pageSetting;
+    page.loggNr = begin_undoStep();
+    if (page.loggNr < 1)
+        return false;
+    copy_pageMacroLayout(page.undoFile, row, 0, 0, undoTyp_changed);
+    if (!reset_macroLayout_texts(row)) {
+        discard_undoStep();
+        return false;
+    }
+    copy_pageMacroLayout(page.undoFile, row, 0, 0, kUndoAfterChange + undoTyp_changed);
+    doc().pageModified = true;
+    commit_undoStep();
+    oppnaSidaIgen(true);
+    return true;
 }
 
 LayoutServiceUi& layoutServiceUi()

@@ -12,6 +12,9 @@ public:
     bool updateLayoutObjectsFromLibrary() override;
     void insertLayoutObject(int way, qint32 bibID) override;
     void placeLayoutSymbol(QPoint click) override;
+    void dropLayoutSymbolPart(int toolMode, QPoint click) override;
+    bool editLayoutSymbolProperties(int row) override;
+    bool resetLayoutSymbolTexts(int row) override;
 
     // Builds the floating objects of a layout symbol from the dialog's input; false when
     // nothing was built (no variant and no outline size).
