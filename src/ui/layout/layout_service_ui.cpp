@@ -53,8 +53,11 @@ void LayoutServiceUi::insertLayoutObject(int way, qint32 bibID)
     (void)way;
     // Not built yet: the placed-symbol picker and the component picker as sources of a new
     // layout symbol's links; the dialog starts from the picked library layout symbol or none.
-    cancel_tool();
     TselectLayout& dialog = selectLayout();
+    // A pick in a search window kept open while the dialog is up belongs to the dialog.
+    if (dialog.isVisible())
+        return;
+    cancel_tool();
     if (dialog.runNew(bibID) != 1) {
         redraw_screen();
         return;

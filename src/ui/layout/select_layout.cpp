@@ -1,7 +1,6 @@
 // The layout symbol dialog.
 #include "ui/layout/select_layout.h"
 
-#include "editor/editor_windows.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_reader.h"
@@ -17,6 +16,7 @@
 #include "model/store_rows.h"
 #include "model/text_helpers.h"
 #include "model/translation_slots.h"
+#include "ui/library/search_symbib_form.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -107,6 +107,18 @@ TselectLayout::TselectLayout(QWidget* parent)
     m_grid = new QTableWidget(0, ColumnCount, this);
     m_grid->setObjectName(QStringLiteral("manTexter"));
     m_grid->setColumnHidden(ColNumber, true);
+    QStringList headers { QString() };
+    for (int n = 2319; n <= 2328; ++n)
+        headers.append(text(n));
+    m_grid->setHorizontalHeaderLabels(headers);
+    m_variants->setHorizontalHeaderLabels({ text(2313), text(2314) });
+    m_skenaBryt->setText(text(2302));
+    m_kompCB->setText(text(2306));
+    m_kompSP->setText(text(2342));
+    m_bb1->setToolTip(text(2311));
+    m_bb1R->setToolTip(text(2312));
+    m_bb2R->setToolTip(text(2308));
+    m_bb3R->setToolTip(text(2310));
     m_grid->verticalHeader()->hide();
 
     auto withButtons = [this](QLineEdit* edit, std::initializer_list<QPushButton*> buttons) {
@@ -122,7 +134,8 @@ TselectLayout::TselectLayout(QWidget* parent)
     form->addRow(new QLabel(text(2300), this), withButtons(m_kompRef, { m_bb3R }));
     auto* size = new QHBoxLayout;
     size->addWidget(m_sizeX);
-    size->addWidget(new QLabel(QStringLiteral("x"), this));
+    m_sizeSeparator = new QLabel(QStringLiteral("x"), this);
+    size->addWidget(m_sizeSeparator);
     size->addWidget(m_sizeY);
     m_sizeLabel = new QLabel(text(2301), this);
     form->addRow(m_sizeLabel, size);
@@ -505,7 +518,8 @@ void TselectLayout::refresh()
     layout_makroHamtaSymbolTexter(filID_EDS);
     fillVariants();
     m_midPanel->setVisible(!outlineMode());
-    for (QWidget* w : std::initializer_list<QWidget*> { m_skenaBryt, m_sizeX, m_sizeY, m_sizeLabel })
+    for (QWidget* w :
+        std::initializer_list<QWidget*> { m_skenaBryt, m_sizeX, m_sizeY, m_sizeLabel, m_sizeSeparator })
         w->setVisible(outlineMode());
     m_sizeX->setEnabled(!componentSize);
     m_sizeY->setEnabled(!componentSize);
@@ -518,9 +532,9 @@ void TselectLayout::refresh()
 
 void TselectLayout::pickLayoutSymbol()
 {
-    EditorWindows* windows = editorWindows();
-    const qint32 picked
-        = windows ? windows->pickLibraryObject(kSearchLayoutSymbols, bibID, symbibTyp_layoutSymbol) : 0;
+    // The search window is modal here even when the user keeps it open: its pick belongs to
+    // this dialog, not to a new placement.
+    const qint32 picked = searchSymbib_pick_modal(kSearchLayoutSymbols, bibID, symbibTyp_layoutSymbol);
     if (picked <= 0)
         return;
     filID_EDS = 0;

@@ -102,6 +102,7 @@ private:
     QLineEdit* m_filBeskrivning = nullptr;
     QTableWidget* m_variants = nullptr;
     QLabel* m_sizeLabel = nullptr;
+    QLabel* m_sizeSeparator = nullptr;
     QDoubleSpinBox* m_sizeX = nullptr;
     QDoubleSpinBox* m_sizeY = nullptr;
     QCheckBox* m_skenaBryt = nullptr;
