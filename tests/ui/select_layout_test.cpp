@@ -11,8 +11,8 @@
 #include "ui/modal_runner.h"
 
 #include <QComboBox>
-#include <QPushButton>
 #include <QDoubleSpinBox>
+#include <QPushButton>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -166,4 +166,26 @@ TEST_F(SelectLayoutTest, ADroppedTextBecomesManualAndTheResetMakesItAutomaticAga
     EXPECT_FALSE(get_pageMacroLayoutTyp(row).texter[3].man);
     // An outline has nothing to reset.
     EXPECT_FALSE(layoutServiceUi().resetLayoutSymbolTexts(placedLayout(0, 0, 0)));
+}
+
+TEST_F(SelectLayoutTest, TheOutlinePreviewShowsTheShownTextsOfTheGrid)
+{
+    ScopedModalHandler handler([](QDialog& dialog) {
+        auto& form = static_cast<TselectLayout&>(dialog);
+        QTableWidget* grid = form.textGrid();
+        // Text 1 gets a text and is shown; text 2 gets a text but stays hidden.
+        grid->item(0, TselectLayout::ColText)->setText(QStringLiteral("-A1"));
+        Q_EMIT grid->cellDoubleClicked(0, TselectLayout::ColShown);
+        grid->item(1, TselectLayout::ColText)->setText(QStringLiteral("hidden"));
+        const std::vector<PreviewBoxText> texts = form.shownManualTexts();
+        EXPECT_EQ(texts.size(), 1u);
+        if (!texts.empty()) {
+            EXPECT_EQ(texts[0].text, QStringLiteral("-A1"));
+            EXPECT_EQ(texts[0].x, 100);
+            EXPECT_EQ(texts[0].height, 20);
+        }
+        form.cancelClick();
+        return dialog.result();
+    });
+    EXPECT_EQ(selectLayout().runNew(0), 2);
 }

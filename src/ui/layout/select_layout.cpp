@@ -16,6 +16,7 @@
 #include "model/store_rows.h"
 #include "model/text_helpers.h"
 #include "model/translation_slots.h"
+#include "ui/library/preview_form.h"
 #include "ui/library/search_symbib_form.h"
 
 #include <QCheckBox>
@@ -151,8 +152,13 @@ TselectLayout::TselectLayout(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(m_grid, 1);
-    layout->addLayout(buttonRow());
+    m_fg = new QPushButton(text(1103), this);
+    m_fg->setObjectName(QStringLiteral("fg"));
+    QHBoxLayout* buttons = buttonRow();
+    buttons->insertWidget(1, m_fg);
+    layout->addLayout(buttons);
     resize(760, 560);
+    connect(m_fg, &QPushButton::clicked, this, [this] { showPreview(); });
 
     connect(m_bb1, &QPushButton::clicked, this, [this] { pickLayoutSymbol(); });
     connect(m_bb1R, &QPushButton::clicked, this, [this] {
@@ -528,6 +534,7 @@ void TselectLayout::refresh()
     m_bb2R->setEnabled(filID_EDS > 0);
     m_bb3R->setEnabled(komp_bibID > 0);
     sortGrid();
+    refreshPreview();
 }
 
 void TselectLayout::pickLayoutSymbol()
@@ -563,6 +570,7 @@ void TselectLayout::gridDoubleClicked(int r, int c)
     m_grid->removeRow(r);
     addRow(row);
     sortGrid();
+    refreshPreview();
 }
 
 LayoutSymbolInput TselectLayout::input() const
@@ -609,6 +617,61 @@ void TselectLayout::cancelClick()
 {
     bibID_ID = 0;
     done(2);
+}
+
+std::vector<PreviewBoxText> TselectLayout::shownManualTexts() const
+{
+    std::vector<PreviewBoxText> texts;
+    for (int r = 0; r < m_grid->rowCount(); ++r) {
+        const LayoutTextRow row = rowAt(r);
+        if (row.number < 1 || row.text.isEmpty() || !row.visible)
+            continue;
+        PreviewBoxText t;
+        t.x = int(std::lround(row.x * 10));
+        t.y = int(std::lround(row.y * 10));
+        t.height = int(std::lround(row.height * 10));
+        t.rotation = row.rotation;
+        t.justification = row.just;
+        t.text = row.text;
+        texts.push_back(t);
+    }
+    return texts;
+}
+
+void TselectLayout::showPreview()
+{
+    TPreview& preview = previewForm();
+    const int r = std::max(m_variants->currentRow(), 0);
+    const int variant = m_variants->item(r, 0) ? m_variants->item(r, 0)->text().toInt() : 0;
+    const qint32 turn = std::clamp(m_rotation->currentIndex(), 0, 3) * 90;
+    preview.clearSelectors();
+    preview.rotation = turn;
+    if (!outlineMode() && variant > 0) {
+        preview.symbolBibID = bibID;
+        preview.symbolBibID_ID = variant;
+        preview.show();
+        preview.symbolUppdatera();
+    } else if (outlineMode() && m_sizeX->value() > 0 && m_sizeY->value() > 0) {
+        preview.selectLayoutID = 1;
+        preview.sizeX = int(std::lround(m_sizeX->value() * 10));
+        preview.sizeY = int(std::lround(m_sizeY->value() * 10));
+        preview.show();
+        preview.selectLayoutUppdatera();
+    }
+    activateWindow();
+}
+
+void TselectLayout::refreshPreview()
+{
+    if (TPreview* preview = previewFormIfCreated(); preview && preview->isVisible())
+        showPreview();
+}
+
+void TselectLayout::hideEvent(QHideEvent* event)
+{
+    if (TPreview* preview = previewFormIfCreated())
+        preview->hide();
+    FormBase::hideEvent(event);
 }
 
 TselectLayout& selectLayout()

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "layout/layout_symbols.h"
+#include "render/library_preview.h"
 #include "ui/form_base.h"
 
 #include <map>
@@ -73,6 +74,17 @@ public:
     void okClick() override;
     void cancelClick() override;
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+public:
+    // The texts the preview of an outline shows: the shown rows with a text, in 1/10 mm.
+    std::vector<PreviewBoxText> shownManualTexts() const;
+    // Shows the layout symbol or outline in the preview window (the preview button), and keeps
+    // it up to date while it is visible.
+    void showPreview();
+    void refreshPreview();
+
     QTableWidget* textGrid() const { return m_grid; }
     QTableWidget* variantGrid() const { return m_variants; }
     QComboBox* rotationCombo() const { return m_rotation; }
@@ -98,6 +110,7 @@ private:
     QPushButton* m_bb1R = nullptr;
     QPushButton* m_bb2R = nullptr;
     QPushButton* m_bb3R = nullptr;
+    QPushButton* m_fg = nullptr;
     QWidget* m_midPanel = nullptr;
     QLineEdit* m_filBeskrivning = nullptr;
     QTableWidget* m_variants = nullptr;
