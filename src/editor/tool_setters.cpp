@@ -5,6 +5,8 @@
 #include "editor/editor_commands.h"
 #include "editor/editor_windows.h"
 #include "editor/grips.h"
+#include "formats/library/symbib_lookups.h"
+#include "model/bib_id.h"
 #include "model/editor_state.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
@@ -32,6 +34,7 @@ constexpr int kToolTerminalPoint = 124;
 // Library categories of the search window: objects to place, layout symbols.
 constexpr int kSearchPlaceObjects = 11;
 constexpr int kSearchLayoutSymbols = 12;
+constexpr int kHelpComponentSymbol = 431;
 constexpr int kKindTerminal = 142;
 constexpr int kKindRevision = 164;
 constexpr int kKindCrossRefFirst = 150;
@@ -213,8 +216,14 @@ void insert_revision()
 void insert_Symbolkomp()
 {
     cancel_tool();
-    // Not built yet: the component picker TselectKomp, whose component's symbol is placed with
-    // start_libObject_placement; no component's symbol is inserted.
+    EditorWindows* windows = editorWindows();
+    const qint32 component = windows ? windows->pickComponent(false, true, 0, kHelpComponentSymbol) : 0;
+    if (component <= 0)
+        return;
+    // The component's symbol is a record of the component's own library.
+    const qint32 symbol = komponent_get_symbol_ref(component);
+    if (symbol > 0)
+        start_libObject_placement(bibID_make(bibID_get_library(component), symbol), component);
 }
 
 void insert_makro()

@@ -7,6 +7,7 @@
 #include "model/editor_state.h"
 #include "support/shipped_language.h"
 #include "ui/layout/layout_service_ui.h"
+#include "ui/layout/select_komp.h"
 #include "ui/layout/select_layout.h"
 #include "ui/modal_runner.h"
 
@@ -188,4 +189,66 @@ TEST_F(SelectLayoutTest, TheOutlinePreviewShowsTheShownTextsOfTheGrid)
         return dialog.result();
     });
     EXPECT_EQ(selectLayout().runNew(0), 2);
+}
+
+TEST_F(SelectLayoutTest, TheComponentPickerListsTheLibrarysComponentsByItsFilters)
+{
+    doc().projectFolder = QStringLiteral("/tmp/project/");
+    doc().projectSetting.symbolDatabas_A1[1] = QStringLiteral("test.qld");
+    const qint32 withoutLayout = addComponent(QStringLiteral("C0"), 0);
+    // A component without a layout size or symbol.
+    symbolBib_v200 bare = newHeader(symbibTyp_component, QStringLiteral("C9"));
+    const qint32 plain = bibID_make(1, addObject(1, bare));
+    TselectKomp& picker = selectKomp();
+    picker.resetCache();
+    const auto shown = [&picker] {
+        std::vector<qint32> ids;
+        for (const KompRow& r : picker.shownRows())
+            ids.push_back(r.bibID);
+        return ids;
+    };
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        // The layout filter leaves out the component with neither layout size nor symbol.
+        const std::vector<qint32> listed = shown();
+        EXPECT_EQ(listed.size(), 2u);
+        EXPECT_EQ(std::count(listed.begin(), listed.end(), plain), 0);
+        // Sorting the name column twice turns the order.
+        picker.selectKomp_sort(4);
+        const std::vector<qint32> up = shown();
+        picker.selectKomp_sort(4);
+        EXPECT_EQ(shown(), std::vector<qint32>(up.rbegin(), up.rend()));
+        // The component asked for is selected; OK gives it.
+        picker.okClick();
+        return dialog.result();
+    });
+    ASSERT_EQ(picker.run(withoutLayout, true, false, 5400), 1);
+    EXPECT_EQ(picker.filID, withoutLayout);
+}
+
+TEST_F(SelectLayoutTest, ALayoutSymbolFromAComponentTakesTheComponentsLayoutSymbol)
+{
+    doc().projectFolder = QStringLiteral("/tmp/project/");
+    doc().projectSetting.symbolDatabas_A1[1] = QStringLiteral("test.qld");
+    selectKomp().resetCache();
+    int shownDialogs = 0;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        ++shownDialogs;
+        if (auto* picker = qobject_cast<TselectKomp*>(&dialog)) {
+            for (size_t r = 0; r < picker->shownRows().size(); ++r)
+                if (picker->shownRows()[r].bibID == component)
+                    picker->listGrid()->selectRow(int(r));
+            picker->okClick();
+            return dialog.result();
+        }
+        auto& form = static_cast<TselectLayout&>(dialog);
+        EXPECT_EQ(form.komp_bibID, component);
+        EXPECT_EQ(form.bibID, symbolA);
+        form.okClick();
+        return dialog.result();
+    });
+    layoutServiceUi().insertLayoutObject(2, 0);
+    EXPECT_EQ(shownDialogs, 2);
+    EXPECT_EQ(editorState().toolMode, 200);
+    EXPECT_EQ(layoutServiceUi().placing.komp_bibID, component);
+    EXPECT_EQ(layoutServiceUi().placing.bibID, symbolA);
 }

@@ -14,6 +14,7 @@
 #include "model/store_rows.h"
 #include "render/page_open.h"
 #include "render/page_view_services.h"
+#include "ui/layout/select_komp.h"
 #include "ui/layout/select_layout.h"
 
 namespace
@@ -21,6 +22,10 @@ namespace
 
 constexpr int kToolPlaceLayoutSymbol = 200;
 constexpr int kToolLayoutText = 206;
+// The ways of the insert commands that start from a component or from a placed symbol.
+constexpr int kWayFromComponent = 2;
+constexpr int kWayFromPlacedSymbol = 3;
+constexpr int kHelpComponentPicker = 5400;
 
 } // namespace
 
@@ -50,15 +55,22 @@ bool LayoutServiceUi::buildTemplate(const LayoutSymbolInput& input)
 
 void LayoutServiceUi::insertLayoutObject(int way, qint32 bibID)
 {
-    (void)way;
-    // Not built yet: the placed-symbol picker and the component picker as sources of a new
-    // layout symbol's links; the dialog starts from the picked library layout symbol or none.
     TselectLayout& dialog = selectLayout();
     // A pick in a search window kept open while the dialog is up belongs to the dialog.
     if (dialog.isVisible())
         return;
     cancel_tool();
-    if (dialog.runNew(bibID) != 1) {
+    qint32 component = 0;
+    if (way == kWayFromComponent) {
+        TselectKomp& picker = selectKomp();
+        if (picker.run(0, true, false, kHelpComponentPicker) != 1)
+            return;
+        component = picker.filID;
+    } else if (way == kWayFromPlacedSymbol) {
+        // Not built yet: the placed-symbol picker TselectKompLayout as the source of a new
+        // layout symbol's placed symbol and component; the dialog starts with no links.
+    }
+    if (dialog.runNew(bibID, component) != 1) {
         redraw_screen();
         return;
     }

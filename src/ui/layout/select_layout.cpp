@@ -16,6 +16,7 @@
 #include "model/store_rows.h"
 #include "model/text_helpers.h"
 #include "model/translation_slots.h"
+#include "ui/layout/select_komp.h"
 #include "ui/library/preview_form.h"
 #include "ui/library/search_symbib_form.h"
 
@@ -40,6 +41,7 @@ namespace
 constexpr int kSearchLayoutSymbols = 12;
 constexpr qint32 kVariantNotANumberError = 290;
 constexpr int kHelpLayoutSymbol = 650;
+constexpr int kHelpComponentPicker = 5400;
 // Descriptions of texts 1 to 9 when a placed symbol gives them.
 constexpr std::array<int, kMacroTexts> kStandardTexts { 1104, 1105, 1107, 2334, 2335, 2336, 2337, 2338,
     2339 };
@@ -79,6 +81,8 @@ TselectLayout::TselectLayout(QWidget* parent)
     m_bb1R->setObjectName(QStringLiteral("bb1R"));
     m_bb2R = new QPushButton(QStringLiteral("X"), this);
     m_bb2R->setObjectName(QStringLiteral("bb2R"));
+    m_bb3 = new QPushButton(QStringLiteral("..."), this);
+    m_bb3->setObjectName(QStringLiteral("bb3"));
     m_bb3R = new QPushButton(QStringLiteral("X"), this);
     m_bb3R->setObjectName(QStringLiteral("bb3R"));
     m_sizeX = new QDoubleSpinBox(this);
@@ -119,6 +123,7 @@ TselectLayout::TselectLayout(QWidget* parent)
     m_bb1->setToolTip(text(2311));
     m_bb1R->setToolTip(text(2312));
     m_bb2R->setToolTip(text(2308));
+    m_bb3->setToolTip(text(2309));
     m_bb3R->setToolTip(text(2310));
     m_grid->verticalHeader()->hide();
 
@@ -132,7 +137,7 @@ TselectLayout::TselectLayout(QWidget* parent)
     auto* form = new QFormLayout;
     form->addRow(new QLabel(text(1107), this), withButtons(m_symbolIDfull, { m_bb2R }));
     form->addRow(new QLabel(text(227), this), withButtons(m_layoutSymbolNamn, { m_bb1, m_bb1R }));
-    form->addRow(new QLabel(text(2300), this), withButtons(m_kompRef, { m_bb3R }));
+    form->addRow(new QLabel(text(2300), this), withButtons(m_kompRef, { m_bb3, m_bb3R }));
     auto* size = new QHBoxLayout;
     size->addWidget(m_sizeX);
     m_sizeSeparator = new QLabel(QStringLiteral("x"), this);
@@ -161,6 +166,7 @@ TselectLayout::TselectLayout(QWidget* parent)
     connect(m_fg, &QPushButton::clicked, this, [this] { showPreview(); });
 
     connect(m_bb1, &QPushButton::clicked, this, [this] { pickLayoutSymbol(); });
+    connect(m_bb3, &QPushButton::clicked, this, [this] { pickComponent(); });
     connect(m_bb1R, &QPushButton::clicked, this, [this] {
         filID_EDS = komp_bibID = bibID = bibID_ID = 0;
         refresh();
@@ -184,14 +190,14 @@ QString TselectLayout::text(int n) const
     return lang_get_text(n, programSettings().languageIndex);
 }
 
-int TselectLayout::runNew(qint32 libraryObject)
+int TselectLayout::runNew(qint32 libraryObject, qint32 component)
 {
     applyButtonTexts();
     filID_EDM = 0;
     bibID = libraryObject;
     bibID_ID = libraryObject > 0 ? -1 : 0;
     filID_EDS = 0;
-    komp_bibID = 0;
+    komp_bibID = component;
     rotation = 0;
     m_skenaBryt->setChecked(false);
     m_kompCB->setChecked(true);
@@ -532,6 +538,7 @@ void TselectLayout::refresh()
     m_bb1->setEnabled(filID_EDS <= 0 && komp_bibID <= 0);
     m_bb1R->setEnabled(filID_EDS <= 0 && komp_bibID <= 0 && bibID > 0);
     m_bb2R->setEnabled(filID_EDS > 0);
+    m_bb3->setEnabled(filID_EDS <= 0);
     m_bb3R->setEnabled(komp_bibID > 0);
     sortGrid();
     refreshPreview();
@@ -549,6 +556,19 @@ void TselectLayout::pickLayoutSymbol()
     bibID = picked;
     bibID_ID = -1;
     layout_makroHamtaTexter(true, bibID, 1);
+    refresh();
+}
+
+void TselectLayout::pickComponent()
+{
+    const bool isComponent = komponent_get_refs(0, komp_bibID).typ == symbibTyp_component;
+    TselectKomp& picker = selectKomp();
+    if (picker.run(isComponent ? komp_bibID : 0, true, false, kHelpComponentPicker) != 1 || picker.filID <= 0)
+        return;
+    komp_bibID = picker.filID;
+    filID_EDS = 0;
+    bibID = 0;
+    bibID_ID = -1;
     refresh();
 }
 

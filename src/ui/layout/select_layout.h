@@ -52,8 +52,8 @@ public:
     };
 
     // Fills the form for a new layout symbol of library layout symbol `libraryObject` (0: none)
-    // and shows it; 1 on OK.
-    int runNew(qint32 libraryObject);
+    // or of component `component` (0: none) and shows it; 1 on OK.
+    int runNew(qint32 libraryObject, qint32 component = 0);
     // Fills the form from the placed layout symbol in `row` and shows it; 1 on OK.
     int runEdit(int row);
 
@@ -102,6 +102,7 @@ private:
     void sortGrid();
     void gridDoubleClicked(int r, int c);
     void pickLayoutSymbol();
+    void pickComponent();
 
     QLineEdit* m_symbolIDfull = nullptr;
     QLineEdit* m_layoutSymbolNamn = nullptr;
@@ -109,6 +110,7 @@ private:
     QPushButton* m_bb1 = nullptr;
     QPushButton* m_bb1R = nullptr;
     QPushButton* m_bb2R = nullptr;
+    QPushButton* m_bb3 = nullptr;
     QPushButton* m_bb3R = nullptr;
     QPushButton* m_fg = nullptr;
     QWidget* m_midPanel = nullptr;

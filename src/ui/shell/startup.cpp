@@ -839,6 +839,7 @@ void end_quelt_program()
     destroyPreviewForm();
     destroyEditSymbolForm();
     destroySelectLayout();
+    destroySelectKomp();
     delete queltStartup.mainForm;
     delete queltStartup.splash;
     queltStartup = QueltStartup();
