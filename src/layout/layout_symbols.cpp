@@ -382,25 +382,9 @@ int layout_text_number(qint32 fieldCode)
 
 int layout_text_index(int anchor, int k)
 {
-    if (k < 1 || k > kMacroTexts || anchor < 0)
+    if (k < 1 || k > kMacroTexts)
         return 0;
-    const objektRecord& ref = page().e_gfx[anchor + (k <= 4 ? 1 : 2)];
-    switch (k) {
-    case 1:
-    case 5:
-        return ref.x1;
-    case 2:
-    case 6:
-        return ref.y1;
-    case 3:
-    case 7:
-        return ref.x2;
-    case 4:
-    case 8:
-        return ref.y2;
-    default:
-        return ref.refID;
-    }
+    return layoutSymbol_text_indexes(anchor)[size_t(k - 1)];
 }
 
 bool draw_macroLayout(bool checkMode, bool active, qint32 x, qint32 y, qint32 bibID, qint32 bibID_ID,
