@@ -4,6 +4,7 @@
 
 #include "analysis/connection_ends.h"
 #include "analysis/logic_columns.h"
+#include "analysis/logic_follow.h"
 #include "analysis/open_page_rows.h"
 #include "model/open_page.h"
 #include "model/project_document.h"
@@ -221,10 +222,49 @@ void clear_page_line_types()
 
 void set_connection_line_types(bool log)
 {
-    // Not built yet: the marking of connection chains that leave their symbol's installation or
-    // location needs the chain follower of the lists; every chain keeps the wire line type.
-    (void)log;
+    const projectSetting_Memory& settings = doc().projectSetting;
     LogicColumns logic;
+    // The symbol whose connections are being marked: where it stands, and whether that is an
+    // external location (its chains are then cables whatever they reach).
+    qint32 inst = 0, loc = 0;
+    bool external = false;
+    const auto note = [&](const pageSymbol_Memory& s) {
+        inst = s.inst_Ref;
+        loc = s.loc_Ref;
+        external = false;
+        for (size_t k = 1; k < settings.external_locations.size(); ++k)
+            external
+                = external || (settings.external_locations[k] > 0 && settings.external_locations[k] == loc);
+    };
+    // A chain from the symbol's connection that ends at a symbol of another installation or
+    // location runs as a cable: every row of it takes line type 1.
+    const auto mark = [&](qint32 row) {
+        bool marked = external;
+        if (!marked) {
+            help1000 end;
+            follow_logic_to_endpoint(row, false, log, 0, 0, end);
+            marked = end.till_filID_EDS > 0 && (end.till_installation != inst || end.till_location != loc);
+        }
+        if (marked) {
+            help1000 end;
+            follow_logic_to_endpoint(row, false, log, 0, 1, end);
+        }
+    };
+    forEachOnOpenPage<pageSymbol_Memory>([&](int row, const pageSymbol_Memory& s) {
+        if (s.offline)
+            return;
+        if (isConnectedSymbolKind(s.typ) && s.connections > 0) {
+            note(s);
+            for (qint32 k = 0; k < s.connections; ++k)
+                mark(s.logicStart + k);
+        } else if (s.typ == 10) {
+            note(s);
+            forEachOnOpenPage<pageConnection>([&](int, const pageConnection& c) {
+                if (c.typ >= 80 && c.typ <= 83 && c.logicStart > 0 && logic.info_RefID(c.logicStart) == row)
+                    mark(c.logicStart);
+            });
+        }
+    });
     OpenPageState& open = doc().openPage;
     for (int k = 1; k < open.connEndNasta; ++k)
         open.e_conn[k].lineType = logic.line_type_connection(open.e_conn[k].logicRef);

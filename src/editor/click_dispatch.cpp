@@ -2,14 +2,16 @@
 #include "editor/click_dispatch.h"
 
 #include "editor/graphic_object_edit.h"
+#include "editor/object_popups.h"
+#include "editor/page_pictures.h"
 #include "editor/selection.h"
+#include "editor/text_properties.h"
 #include "editor/undo_steps.h"
 #include "model/editor_state.h"
 #include "model/open_page.h"
 #include "model/project_document.h"
 #include "render/output_modes.h"
 #include "render/page_open.h"
-#include "render/page_open_steps.h"
 #include "render/text_drawing.h"
 
 #include <algorithm>
@@ -17,27 +19,6 @@
 
 namespace
 {
-
-// The placed object under the click point as an encoded reference (see popup_for_owner_kind);
-// none when nothing is hit.
-std::optional<int> find_object_at_click(bool rightClick)
-{
-    Q_UNUSED(rightClick);
-    // Not built yet: the hit test of placed objects (symbols, cables, cross references, wires and
-    // layout objects) by their display entries; nothing counts as hit.
-    return std::nullopt;
-}
-
-// The graphic entry that owns what the encoded reference names.
-int ownerOf(int reference)
-{
-    const OpenPageState& p = doc().openPage;
-    if (reference >= 2000000000)
-        return p.e_bmp[reference - 2000000000].refID;
-    if (reference >= 1)
-        return p.e_gfx[reference].refID;
-    return p.e_txt[-reference].RefID;
-}
 
 bool inAny(int kind, std::initializer_list<std::pair<int, int>> ranges)
 {
@@ -52,52 +33,20 @@ void setClickPixel(int px, int py)
     r.hitTestY1 = py;
 }
 
-// The editors of placed objects that come with their dialogs.
-void editor_not_built()
-{
-    // Not built yet: the property dialogs of black-box connections, wires, revision marks,
-    // layout symbols, rails, ducts, dimensions and engravings; the double click opens nothing.
-}
-
-void edit_bitmap_properties(int row)
-{
-    Q_UNUSED(row);
-    // Not built yet: the picture dialog comes with the picture tools; nothing opens.
-}
-
-void change_connectionGraphic_kind(int i)
-{
-    Q_UNUSED(i);
-    // Not built yet: the connection-type picker; the connection graphic keeps its kind.
-}
-
-void blackBoxAnslutning_edit_selected()
-{
-    // Not built yet: the symbol editor's black-box connection points come with the symbol
-    // editor; nothing opens.
-}
-
-void textProp_edit_selected(int t)
-{
-    Q_UNUSED(t);
-    // Not built yet: the text properties dialog; the text keeps its properties.
-}
-
-// The editor of a placed object by its owner's kind.
+// The editor of a placed object by its owner's kind (the owner is grabbed).
 void editOwner(int owner)
 {
-    const objektRecord& e = doc().openPage.e_gfx[owner];
-    const int k = e.typ;
-    if (k == 10 || inAny(k, { { 140, 143 }, { 145, 145 }, { 148, 149 } }))
-        edit_symbol_properties(owner);
-    else if (k == 144)
-        edit_cablePart_properties(owner);
-    else if (k >= 150 && k <= 157)
-        edit_crossRef_properties(owner);
-    else if (inAny(k,
-                 { { 80, 83 }, { 160, 164 }, { 200, 200 }, { 205, 205 }, { 211, 211 }, { 217, 217 },
-                     { 221, 221 }, { 224, 224 }, { 253, 253 } }))
-        editor_not_built();
+    editorState().grabbedObject = owner;
+    const int k = doc().openPage.e_gfx[owner].typ;
+    if (k == 221 || k == 224) {
+        // Not built yet: the dimension dialog (edit_mattsattning_properties) comes with the
+        // dimensions; nothing opens.
+        return;
+    }
+    if (inAny(k, { { 200, 200 }, { 205, 205 }, { 211, 211 }, { 217, 217 }, { 253, 253 } }))
+        Objekt_Egenskaper();
+    else
+        popup_Egenskaper();
 }
 
 } // namespace
@@ -123,16 +72,17 @@ DrawingPopup popup_for_owner_kind(int k)
 DrawingPopup right_click_popup(int px, int py)
 {
     setClickPixel(px, py);
-    if (pick_graphicObject_at_click() >= 0)
+    // What the first test hits is grabbed: the menu's commands act on it.
+    int& grabbed = editorState().grabbedObject;
+    if ((grabbed = pick_graphicObject_at_click()) >= 0)
         return { QStringLiteral("editStaticGfx") };
-    if (select_textObjekt_at_click() >= 0)
+    if ((grabbed = select_textObjekt_at_click()) >= 0)
         return { QStringLiteral("editStaticText") };
     if (const std::optional<int> hit = find_object_at_click(true)) {
-        const int owner = ownerOf(*hit);
-        editorState().grabbedObject = owner;
-        return popup_for_owner_kind(doc().openPage.e_gfx[owner].typ);
+        grabbed = owner_of_object_reference(*hit);
+        return popup_for_owner_kind(doc().openPage.e_gfx[grabbed].typ);
     }
-    if (pick_bitmapObject_at_click() >= 0)
+    if ((grabbed = pick_bitmapObject_at_click()) >= 0)
         return { QStringLiteral("editBMP") };
     return { QStringLiteral("popupInget") };
 }
@@ -150,18 +100,18 @@ void Tavla_Click_Dubbelklick()
             const int k = p.e_gfx[g].typ;
             if ((k >= 1 && k <= 9) || k == 18)
                 edit_graphicObject(g);
-            else if (k >= 124 && k <= 127)
-                blackBoxAnslutning_edit_selected();
-            else if (k >= 32 && k <= 52)
+            else if (k >= 124 && k <= 127) {
+                s.grabbedObject = g;
+                gfxEgenskaperClick();
+            } else if (k >= 32 && k <= 52)
                 change_connectionGraphic_kind(g);
         } else if (const int t = select_textObjekt_at_click(); t >= 0) {
-            textProp_edit_selected(t);
+            s.grabbedObject = t;
+            edit_text_properties();
         } else if (const int b = pick_bitmapObject_at_click(); b >= 0) {
-            edit_bitmap_properties(p.e_bmp[b].filID);
+            edit_bitmapObject(p.e_bmp[b].filID);
         } else if (const std::optional<int> hit = find_object_at_click(false)) {
-            const int owner = ownerOf(*hit);
-            s.grabbedObject = owner;
-            editOwner(owner);
+            editOwner(owner_of_object_reference(*hit));
         } else if (const int f = find_fieldText_at_click(); f >= 0) {
             s.grabbedObject = -1;
             const textRecord& t = p.e_txt[f];

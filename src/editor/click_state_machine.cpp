@@ -2,20 +2,22 @@
 // Every stored change is one undo step; the page is then redrawn.
 #include "editor/click_state_machine.h"
 
+#include "editor/black_box_texts.h"
 #include "editor/editor_commands.h"
 #include "editor/grips.h"
+#include "editor/layout_drops.h"
 #include "editor/move_selection.h"
 #include "editor/object_at_point.h"
 #include "editor/object_grab.h"
 #include "editor/object_operations.h"
 #include "editor/object_serialisers.h"
+#include "editor/page_pictures.h"
 #include "editor/paste_source.h"
 #include "editor/place_lib_object.h"
 #include "editor/selection.h"
 #include "editor/undo_steps.h"
 #include "model/editor_state.h"
 #include "model/error_service.h"
-#include "model/layout_service.h"
 #include "model/open_page.h"
 #include "model/open_page_writers.h"
 #include "model/page_settings.h"
@@ -295,24 +297,6 @@ void clickPlaceLibraryObject(const QPoint& click)
     place_libObject_at_click();
 }
 
-// Tool mode 200: the layout symbol following the cursor is stored at the click.
-void clickPlaceLayoutSymbol(const QPoint& click)
-{
-    editorState().toolMode = 0;
-    if (LayoutService* layout = layoutService())
-        layout->placeLayoutSymbol(click);
-}
-
-// Tool modes 205 and 206: the drop of a layout symbol's outline corner or text.
-void clickLayoutSymbolDrop(const QPoint& click)
-{
-    const int mode = editorState().toolMode;
-    if (LayoutService* layout = layoutService())
-        layout->dropLayoutSymbolPart(mode, click);
-    else
-        editorState().toolMode = 0;
-}
-
 // Tool mode 100: two clicks give the corners of the new view; the tool stays armed.
 void clickZoomWindow(const QPoint& click)
 {
@@ -418,12 +402,7 @@ void clickConnectionLine(const QPoint& click)
 // store; false when it was not stored.
 bool store_moved_blackBox_text(int owner, int block)
 {
-    Q_UNUSED(block);
-    if (doc().openPage.e_gfx[owner].filID <= 0)
-        return false;
-    // Not built yet: the black box's text block positions in its symbol row come with the
-    // black boxes; the moved text is not stored.
-    return false;
+    return store_blackBox_textPosition(owner, block);
 }
 
 // Tool modes 168 and 169: a dragged text block of a black box is dropped at the click.
@@ -546,6 +525,7 @@ constexpr ClickRow kClickTable[] = {
     { 5, 5, clickTwoPointGraphic },
     { 6, 6, clickText },
     { 7, 8, clickTwoPointGraphic },
+    { 11, 11, click_picture_tool },
     { 18, 18, clickArc },
     { 19, 19, clickOrigin },
     { 20, 20, clickPlaceLibraryObject },
@@ -555,9 +535,14 @@ constexpr ClickRow kClickTable[] = {
     { 53, 54, clickConnectionLine },
     { 100, 100, clickZoomWindow },
     { 168, 169, clickBlackBoxTextDrop },
-    { 200, 200, clickPlaceLayoutSymbol },
+    { 200, 200, click_layout_drop },
     { 201, 201, clickTwoPointGraphic },
-    { 205, 206, clickLayoutSymbolDrop },
+    { 205, 206, click_layout_drop },
+    { 210, 210, click_layout_drop },
+    { 214, 215, click_layout_drop },
+    { 217, 220, click_layout_drop },
+    { 227, 246, click_layout_drop },
+    { 251, 253, click_layout_drop },
 };
 
 } // namespace
@@ -590,8 +575,7 @@ void Tavla_Click_Enter(bool fromKeyboard, bool shiftHeld)
         [mode](const ClickRow& r) { return mode >= r.first && mode <= r.last; });
     if (row != std::end(kClickTable))
         row->action(click);
-    // Not built yet: the black box (10), picture (11), the symbol editor's points (90, 120, 124,
-    // 128) and the layout and annotation drops (207 to 253) come with their objects; a click in
-    // those modes changes nothing.
+    // Not built yet: the black box (10) and the symbol editor's points (90, 120, 124, 128) come
+    // with their objects; a click in those modes changes nothing.
     set_undo_captions();
 }

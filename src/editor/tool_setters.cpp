@@ -5,6 +5,7 @@
 #include "editor/editor_commands.h"
 #include "editor/editor_windows.h"
 #include "editor/grips.h"
+#include "editor/text_properties.h"
 #include "formats/library/symbib_lookups.h"
 #include "model/bib_id.h"
 #include "model/editor_state.h"
@@ -84,7 +85,7 @@ void menu_newGraphics(int mode)
 
 void menu_newText()
 {
-    // Not built yet: the text dialog and the text tool; no text is placed.
+    new_text_from_dialog();
 }
 
 void set_zoom_window_tool()

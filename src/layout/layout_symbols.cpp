@@ -372,6 +372,12 @@ qint32 mmToWorld(double mm)
 
 } // namespace
 
+LayoutSymbolInput& layoutPlacementInput()
+{
+    static LayoutSymbolInput input;
+    return input;
+}
+
 int layout_text_number(qint32 fieldCode)
 {
     for (int k = 0; k < kMacroTexts; ++k)

@@ -58,6 +58,10 @@ struct LayoutSymbolInput {
     std::vector<LayoutTextRow> texts;
 };
 
+// What the layout symbol dialog gave the layout symbol being placed: the drop of the floating
+// layout symbol stores it with these inputs.
+LayoutSymbolInput& layoutPlacementInput();
+
 // Appends the group of a library layout symbol at the insertion counters; false (nothing
 // appended) when the variant is not found or the object is no layout symbol (error 629 outside
 // check mode). Text objects are made only when `active`.

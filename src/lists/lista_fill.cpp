@@ -4,7 +4,13 @@
 
 #include "formats/list_page_file.h"
 #include "lists/lista14.h"
+#include "lists/lista_cables.h"
+#include "lists/lista_components.h"
+#include "lists/lista_connections.h"
+#include "lists/lista_fill_common.h"
 #include "lists/lista_generate.h"
+#include "lists/lista_io_rails.h"
+#include "lists/lista_parts.h"
 #include "lists/lista_rows.h"
 #include "model/designations.h"
 #include "model/error_service.h"
@@ -21,104 +27,6 @@ namespace
 {
 
 constexpr qint32 kErrorFill = 23;
-
-// List field codes: a code's hundreds are its list type.
-bool isFieldCode(qint32 typ)
-{
-    return (typ >= 1000 && typ <= 1999) || (typ >= 7000 && typ <= 7999);
-}
-
-// A cell that also leads to a page: its text, kind (12 or 15), page and point.
-struct ReferenceCell {
-    QString text;
-    qint32 typ = 12;
-    qint32 page = 0;
-    qint32 x = -1, y = -1;
-    bool always = false; // appended also when the text is empty
-};
-
-// The reference cell of a field code for a row; nullopt for a plain cell.
-template <class Row> using ReferenceOf = std::function<std::optional<ReferenceCell>(qint32, const Row&)>;
-
-// Appends a copy of the frame's cell object `cell` at y offset `y` with `text`; false when the
-// page's text objects are full.
-bool appendCell(const textRecord& cell, qint32 y, const QString& text, const ReferenceCell* ref)
-{
-    OpenPageState& open = doc().openPage;
-    if (!decltype(open.e_txt)::inRange(open.textNasta))
-        return false;
-    textRecord copy = cell;
-    copy.Aktiv = true;
-    copy.Y1 += y;
-    copy.Text[0] = text;
-    if (ref) {
-        copy.typ = ref->typ;
-        copy.refSida = ref->page;
-        copy.refLista = 0;
-        copy.refListaID = 0;
-        copy.refX = ref->x;
-        copy.refY = ref->y;
-    }
-    open.e_txt[open.textNasta] = copy;
-    ++open.textNasta;
-    return true;
-}
-
-// The common filling of a sheet: reads the page's rows, takes those of the sheet, and appends
-// each cell object's copy per row.
-template <class Row>
-bool fillCommon(qint32 listType, qint32 sheetIndex, Row (*getRow)(int),
-    QString (*cellText)(qint32, const Row&), const ReferenceOf<Row>& referenceOf)
-{
-    pageSetting_Memory& p = doc().pageSetting;
-    qint32 magic = 0;
-    const qint32 count = read_lista_file(p.ref_nuSida, listType, magic);
-    if (p.listRaderMax == 0)
-        return false;
-    qint64 first = qint64(p.listRaderMax) * sheetIndex;
-    if (first > count) {
-        first = 0;
-        p.ref_NuLista = 1;
-        select_page_node(true, false, p.ref_nuSida, 1, 0);
-    } else if (first < 0) {
-        first = 0;
-    }
-    if (count <= 0)
-        return true;
-    // The frame's cell objects, read once.
-    OpenPageState& open = doc().openPage;
-    std::vector<textRecord> cells;
-    for (int i = 0; i < open.textStart; ++i) {
-        const textRecord& t = open.e_txt[i];
-        if (isFieldCode(t.typ) && t.typ / 100 == listType)
-            cells.push_back(t);
-    }
-    qint32 y = 0, filled = 0, inGroup = 0;
-    for (qint32 row = qint32(first); row < count && filled < p.listRaderMax; ++row) {
-        const Row record = getRow(row);
-        for (const textRecord& cell : cells) {
-            QString text = cellText(cell.typ, record);
-            if (const auto ref = referenceOf(cell.typ, record)) {
-                if (ref->always || !ref->text.isEmpty()) {
-                    if (!appendCell(cell, y, ref->text, &*ref))
-                        return false;
-                }
-                text.clear();
-            }
-            if (!text.isEmpty() && !appendCell(cell, y, text, nullptr))
-                return false;
-        }
-        ++filled;
-        ++inGroup;
-        if (inGroup == p.listGrupperade) {
-            y += p.listGruppPosPlus;
-            inGroup = 0;
-        } else {
-            y += p.listRaderPosPlus;
-        }
-    }
-    return true;
-}
 
 std::optional<ReferenceCell> lista14Reference(qint32 code, const type1400& r)
 {
@@ -137,9 +45,44 @@ std::optional<ReferenceCell> lista14Reference(qint32 code, const type1400& r)
 
 } // namespace
 
+bool lista_append_cell(const textRecord& cell, qint32 y, const QString& text, const ReferenceCell* ref)
+{
+    OpenPageState& open = doc().openPage;
+    if (!decltype(open.e_txt)::inRange(open.textNasta))
+        return false;
+    textRecord copy = cell;
+    copy.Aktiv = true;
+    copy.Y1 += y;
+    copy.Text[0] = text;
+    if (ref) {
+        copy.typ = ref->typ;
+        copy.refSida = ref->page;
+        copy.refLista = ref->sheet;
+        copy.refListaID = 0;
+        copy.refX = ref->x;
+        copy.refY = ref->y;
+    }
+    open.e_txt[open.textNasta] = copy;
+    ++open.textNasta;
+    return true;
+}
+
+std::vector<textRecord> lista_frame_cells(qint32 listType)
+{
+    const OpenPageState& open = doc().openPage;
+    std::vector<textRecord> cells;
+    for (int i = 0; i < open.textStart; ++i) {
+        const textRecord& t = open.e_txt[i];
+        if (lista_is_field_code(t.typ) && t.typ / 100 == listType)
+            cells.push_back(t);
+    }
+    return cells;
+}
+
 bool fill_lista14_page(qint32 sheetIndex)
 {
-    return fillCommon<type1400>(14, sheetIndex, &get_type1400_row, &lista14_cellText, &lista14Reference);
+    return lista_fill_common<type1400>(
+        14, sheetIndex, &get_type1400_row, &lista14_cellText, &lista14Reference);
 }
 
 void fill_lista_page(qint32 listType, qint32 sheet, qint32 sheet2, bool checkMode, bool& failed)
@@ -147,8 +90,47 @@ void fill_lista_page(qint32 listType, qint32 sheet, qint32 sheet2, bool checkMod
     (void)checkMode;
     bool ok = true;
     switch (listType) {
+    case 10:
+        ok = fill_lista10_page(sheet - 1);
+        break;
+    case 11:
+        ok = fill_lista11_page(sheet - 1);
+        break;
+    case 12:
+        ok = fill_lista12_page(sheet - 1);
+        break;
+    case 13:
+        ok = fill_lista13_page(sheet - 1);
+        break;
     case 14:
         ok = fill_lista14_page(sheet - 1);
+        break;
+    case 16:
+        ok = fill_lista16_page(sheet - 1);
+        break;
+    case 17:
+        ok = fill_lista17_page(sheet - 1, sheet2);
+        break;
+    case 18:
+        ok = fill_lista18_page(sheet - 1);
+        break;
+    case 19:
+        ok = fill_lista19_page(sheet - 1);
+        break;
+    case 70:
+        ok = fill_lista70_page(sheet - 1);
+        break;
+    case 71:
+        ok = fill_lista71_page(sheet - 1, sheet2);
+        break;
+    case 72:
+        ok = fill_lista72_page(sheet - 1, sheet2);
+        break;
+    case 74:
+        ok = fill_lista74_page(sheet - 1);
+        break;
+    case 75:
+        ok = fill_lista75_page(sheet - 1);
         break;
     default:
         // Not built yet: the fillers of the other list types come with their field codes; their

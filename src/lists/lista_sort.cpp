@@ -184,6 +184,37 @@ KeyValue keyValue(KeyReader& r, qint32 type, qint32 key, int row)
         }
         return {};
     }
+    case 12: {
+        // Main rows and sub-table A rows carry the same cable fields.
+        const listaCableFields c = table.key(1, row) == kListaKindCableA
+            ? static_cast<const listaCableFields&>(get_type1200a_row(row))
+            : static_cast<const listaCableFields&>(get_type1200_row(row));
+        switch (key) {
+        case 1:
+            return r.text(c.t01);
+        case 2:
+            return r.text(c.t02);
+        case 3:
+            return r.text(c.t03);
+        case 4:
+            return r.text(c.t00);
+        case 5:
+            return r.text(c.t10);
+        case 6:
+            return r.text(c.t11);
+        case 7:
+            return r.text(c.t12);
+        case 8:
+            return r.text(c.t13);
+        case 9:
+            return r.text(c.t17[0]);
+        case 10:
+            return r.text(c.t18[0]);
+        case 11:
+            return r.integer(get_number_value(c.t00));
+        }
+        return {};
+    }
     case 13: {
         const type1300 c = get_type1300_row(row);
         switch (key) {

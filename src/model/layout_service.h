@@ -18,14 +18,12 @@ public:
     // Starts placing a layout symbol: `bibID` the library layout symbol picked in the library
     // search (0: none), `way` 1 the insert command; the layout symbol dialog fixes the rest.
     virtual void insertLayoutObject(int way, qint32 bibID) = 0;
-    // The click that places the layout symbol following the cursor (tool mode 200).
-    virtual void placeLayoutSymbol(QPoint click) = 0;
-    // The drop of a grabbed part of a layout symbol at `click`: an outline corner (tool mode
-    // 205) or one of its texts (206).
-    virtual void dropLayoutSymbolPart(int toolMode, QPoint click) = 0;
     // Edits the properties of the layout symbol in `row` in the layout symbol dialog, as one
     // undo step; true when the dialog was confirmed and the record changed.
     virtual bool editLayoutSymbolProperties(int row) = 0;
+    // True when the layout symbol in `row` has a library symbol and some text is manual or
+    // hidden: its popup then offers the reset of its texts.
+    virtual bool layoutSymbolHasManualTexts(int row) = 0;
     // Makes every text of the layout symbol in `row` automatic and shown, as one undo step;
     // false (no step kept) for an outline or a cleared row.
     virtual bool resetLayoutSymbolTexts(int row) = 0;

@@ -2,6 +2,7 @@
 // for a page's node and its neighbours, deleting, counting and decoding a clicked node.
 #include "render/project_tree.h"
 
+#include "formats/library/lista_templates.h"
 #include "formats/list_page_file.h"
 #include "model/designation_lookups.h"
 #include "model/designations.h"
@@ -419,16 +420,40 @@ ProjectTreeNode* add_company_list_nodes(int row, const std::vector<CompanyListRo
 namespace
 {
 
-// The company rows of a company list page: the first rows of its list page file, each with its
-// number of item rows paged into sheets.
-std::vector<CompanyListRow> companyListRows(int row)
+// The paging of a list page by its template: rows per sheet, first-sheet rows and flag.
+struct ListPaging {
+    qint32 rowsPerSheet = 0;
+    qint32 firstSheetRows = 0;
+    bool firstSheetFlag = false;
+};
+
+// Reads the paging of the page's template and, where it differs from what the page holds,
+// stores the template's values into the page row (a template that is no list template gives
+// -1 rows per sheet, stored as well). The engraving list pages by its own records.
+ListPaging syncListPaging(int row, pageSummary& p)
 {
-    const pageSummary p = get_pageSummary(row);
+    ListPaging paging;
+    if (p.typ == 15)
+        return paging;
+    paging.rowsPerSheet = lista_template_rows_per_page(
+        lista_template_of_page(row), paging.firstSheetRows, paging.firstSheetFlag);
+    const bool companyList = isCompanyListType(p.typ);
+    if (paging.rowsPerSheet != p.lista_Max
+        || (companyList && paging.firstSheetRows != p.lista_Max_ForstaSida)) {
+        p.lista_Max = paging.rowsPerSheet;
+        if (companyList)
+            p.lista_Max_ForstaSida = paging.firstSheetRows;
+        put_pageSummary(row, p, true);
+    }
+    return paging;
+}
+
+// The company rows of a company list page: the first rows of its list page file, each with its
+// number of item rows paged into sheets by the template.
+std::vector<CompanyListRow> companyListRows(int row, const pageSummary& p, const ListPaging& paging)
+{
     qint32 magic = 0;
     const qint32 companies = read_lista_file(row, p.typ, magic);
-    // Not built yet: the list template's rows per sheet come with list templates; the sheets
-    // follow the page's stored list size.
-    const bool firstSheetDiffers = p.lista_Max_ForstaSida > 0 && p.lista_Max_ForstaSida != p.lista_Max;
     const ListaTable& table = listaTable();
     const int slot = projectTranslationSlot();
     std::vector<CompanyListRow> rows;
@@ -437,7 +462,7 @@ std::vector<CompanyListRow> companyListRows(int row)
         // t7111, t7211) as decimal text in text column 11.
         const qint32 items = parse_lista_decimal(table.text(11, e)).value_or(0);
         rows.push_back({ table.trans(0, e)[slot],
-            lista_count_pages(items, p.lista_Max, p.lista_Max_ForstaSida, firstSheetDiffers) });
+            lista_count_pages(items, paging.rowsPerSheet, paging.firstSheetRows, paging.firstSheetFlag) });
     }
     return rows;
 }
@@ -451,11 +476,15 @@ ProjectTreeNode* addOnePage(int row)
         return add_node_in_groups(row, p.typ, pageNodeText(row), {}, 0, 0);
     if (!isListType(p.typ))
         return nullptr;
+    pageSummary list = p;
+    const ListPaging paging = syncListPaging(row, list);
     if (isCompanyListType(p.typ))
-        return add_company_list_nodes(row, companyListRows(row));
-    // Not built yet: the list template's rows per sheet are not compared with the page's
-    // stored ones; the sheets follow the page's stored list size.
-    const int sheets = lista_get_page_and_row(p.typ, p.lista_Antal, p.lista_Max, p.list_infoMisc);
+        return add_company_list_nodes(row, companyListRows(row, list, paging));
+    // A bill by placement may count its sheets by its second count.
+    const qint32 count = p.typ == 75 && lista_template_uses_infoMisc(lista_template_of_page(row))
+        ? list.list_infoMisc
+        : list.lista_Antal;
+    const int sheets = lista_get_page_and_row(p.typ, count, list.lista_Max, list.list_infoMisc);
     return add_node_in_groups(row, p.typ, pageNodeText(row), {}, 0, sheets);
 }
 

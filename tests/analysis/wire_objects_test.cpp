@@ -130,4 +130,58 @@ TEST_F(WireObjectsTest, LineTypesOfTheOpenPagesConnectionsAreReset)
     EXPECT_EQ(get_pageLogic(endRow(there, 121)).line_type_connection, 1);
 }
 
+// A chain from a symbol's connection runs as a cable (line type 1 on every row of it, and on its
+// connection ends) when it reaches a symbol of another installation or location, or starts at a
+// symbol in an external location; a chain within one place stays a wire.
+TEST_F(WireObjectsTest, ChainsLeavingTheirSymbolsPlaceAreMarkedAsCables)
+{
+    struct Case {
+        const char* name;
+        int farInst, farLoc;
+        int externalLoc;
+        int lineType;
+    };
+    const std::vector<Case> cases = {
+        { "same place", 1, 2, 0, 0 },
+        { "other installation", 5, 2, 0, 1 },
+        { "other location", 1, 7, 0, 1 },
+        { "external location", 1, 2, 2, 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc().replaceWithFresh();
+        AnalysisPageTest::SetUp();
+        doc().projectSetting.external_locations[3] = c.externalLoc;
+        const auto symbol = [](int inst, int loc, int direction) {
+            pageSymbol_Memory s;
+            s.aktiv = true;
+            s.typ = 140;
+            s.page_Ref = kPage;
+            s.inst_Ref = inst;
+            s.loc_Ref = loc;
+            const int row = add_pageSymbol_Memory(s);
+            s.logicStart = add_pageLogic(logicRecord(row, direction, 1));
+            s.connections = 1;
+            put_pageSymbol_Memory(row, s);
+            return s.logicStart;
+        };
+        const int near = symbol(1, 2, 121);
+        const int far = symbol(c.farInst, c.farLoc, 123);
+        // The wire runs through a straight connection graphic between the two.
+        const int g = add_pageConnection(connectionRecord(kPage, 32, 500, 500));
+        const int in = add_pageLogic(logicRecord(g, 123, 99999));
+        const int out = add_pageLogic(logicRecord(g, 121, 99999, in));
+        pageLogic inRow = get_pageLogic(in);
+        inRow.info_RefID = out;
+        put_pageLogic(in, inRow);
+        connectLogicRows(near, in);
+        connectLogicRows(out, far);
+        append_connEndRecord(connEndRecord { .logicRef = near });
+        set_connection_line_types(false);
+        for (const int row : { near, in, out, far })
+            EXPECT_EQ(get_pageLogic(row).line_type_connection, c.lineType) << row;
+        EXPECT_EQ(page().e_conn[1].lineType, c.lineType);
+    }
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
 #include "render/project_tree.h"
+#include "support/list_template.h"
 #include "support/page_rows.h"
 
 #include <QDir>
@@ -28,6 +29,9 @@ protected:
         add_locSummary({ true, "L1", {}, {} }); // 1
         add_funcSummary({ true, "F1", {}, {} }); // 1
         add_funcSummary({ true, "F2", {}, {} }); // 2
+        // List pages take their rows per sheet from their templates.
+        doc().projectSetting.pageHeaderFil[10] = makeListTemplate(1, 10, 20);
+        doc().projectSetting.pageHeaderFil[17] = makeListTemplate(1, 17, 10, 0, false);
     }
     void TearDown() override { reset(); }
     static void reset()
@@ -118,6 +122,43 @@ TEST_F(ProjectTreeTest, BuildsGroupsPagesAndSheetsInTreeOrder)
     };
     EXPECT_EQ(dump(), expected);
     EXPECT_EQ(count_page_nodes(), 5 + 3);
+}
+
+// A list page takes its rows per sheet from its own template or the project's for its type; a
+// page whose stored paging differs is updated (the project is then modified), and one without a
+// template shows a single sheet.
+TEST_F(ProjectTreeTest, ListPagesTakeTheirPagingFromTheirTemplate)
+{
+    const qint32 own = makeListTemplate(1, 10, 25, 0, false);
+    struct Case {
+        const char* name;
+        int type;
+        qint32 header;
+        int storedPerSheet;
+        int perSheet;
+        size_t sheets;
+        bool modified;
+    };
+    const std::vector<Case> cases = {
+        { "the project's template", 10, 0, 20, 20, 3, false },
+        { "stored paging differs", 10, 0, 7, 20, 3, true },
+        { "its own template", 10, own, 20, 25, 2, true },
+        { "no template", 13, 0, 20, -1, 1, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clear_project_lists();
+        add_project_header_rows(20123456);
+        const int list = addPage(0, 0, 0, 1, c.type, 50, c.storedPerSheet);
+        pageSummary page = get_pageSummary(list);
+        page.header_bibID = c.header;
+        put_pageSummary(list, page, false);
+        doc().modified = false;
+        add_page_node(0);
+        EXPECT_EQ(get_pageSummary(list).lista_Max, c.perSheet);
+        EXPECT_EQ(nodeAt(find_page_node_index(list))->children.size(), c.sheets);
+        EXPECT_EQ(doc().modified, c.modified);
+    }
 }
 
 TEST_F(ProjectTreeTest, PagesWithEqualNumbersKeepTheirOwnNodesFoundByRow)

@@ -20,6 +20,7 @@
 #include "render/page_frame.h"
 #include "render/page_open.h"
 #include "render/page_view.h"
+#include "render/project_tree.h"
 #include "render/transforms.h"
 #include "session/project_session.h"
 #include "session/symbib_default_check.h"
@@ -320,4 +321,37 @@ TEST(ExampleProject, FirstPageAnalysesIntoWiresBetweenItsSymbols)
     EXPECT_TRUE(fixture.shown.errors.isEmpty());
     close_document();
     installCircuitAnalysis(before);
+}
+
+// Each list template of the example frames a new list page of its type: the page opens without
+// a message, with the template's column headings and one set of cells per row of the list.
+TEST(ExampleProject, ListPagesOpenInTheirTemplates)
+{
+    ProjectSessionFixture fixture;
+    ASSERT_TRUE(write_example_project(fixture.root()));
+    close_document();
+    symbib_reset_state();
+    ASSERT_TRUE(openExample());
+    renderState() = {};
+    pageView() = {};
+    pageFrameState() = {};
+    pageOpenState() = {};
+    make_sincos_tables();
+    resize_page_view(420, 297);
+    for (const int type : { 10, 14, 16 }) {
+        SCOPED_TRACE(type);
+        const qint32 header = doc().projectSetting.pageHeaderFil[size_t(type)];
+        ASSERT_GT(header, 0);
+        EXPECT_EQ(symbib_get_symbolBib(1, header).info_symID, type);
+        pageSummary list;
+        list.aktiv = true;
+        list.typ = type;
+        list.sidnummer = 100 + type;
+        const int row = add_pageSummary(list);
+        // The project tree takes the page's paging from its template.
+        add_page_node(0);
+        oppnaSida(1, 0, 1, 1, 0, row, 1);
+        EXPECT_EQ(doc().pageSetting.ref_nuSida, row);
+        EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
+    }
 }

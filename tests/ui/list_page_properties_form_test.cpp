@@ -1,6 +1,11 @@
 // Tests of the list page properties dialog: the refusals of OK (taken page number, a list
 // type the designation already has, no list type, an unknown drawing header) that leave the
 // page and the designations as they were, and what a stored change asks of the list.
+#include "formats/library/symbib_container.h"
+#include "formats/library/symbib_slot.h"
+#include "formats/library/symbib_slot_access.h"
+#include "formats/library_fixture.h"
+#include "model/bib_id.h"
 #include "model/column_store.h"
 #include "model/designation_lookups.h"
 #include "model/project_document.h"
@@ -9,11 +14,16 @@
 #include "support/fresh_project.h"
 #include "support/page_rows.h"
 #include "support/recorded_messages.h"
+#include "support/shipped_language.h"
+#include "ui/library/search_symbib_form.h"
+#include "ui/modal_runner.h"
 #include "ui/pages/list_page_properties_form.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTableView>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -133,6 +143,70 @@ TEST_F(ListPagePropertiesTest, StoredChangesSayWhetherTheListIsGeneratedOrSorted
     EXPECT_EQ(get_locSummary_name(page.loc_Ref), QStringLiteral("+L2"));
     EXPECT_EQ(page.lista_Sort_1, 2);
     EXPECT_TRUE(doc().modified);
+}
+
+// The sort boxes offer the names of the page's list type's keys after "no sorting" and select
+// the stored keys by their index.
+TEST_F(ListPagePropertiesTest, SortBoxesNameTheKeysOfTheListType)
+{
+    pageSummary page = get_pageSummary(m_list);
+    page.lista_Sort_1 = 2;
+    page.lista_Sort_2 = 8;
+    put_pageSummary(m_list, page, false);
+    languageFilePath = shippedLanguageFile();
+    programSettings().languageIndex = 2;
+    show();
+    languageFilePath.clear();
+    programSettings().languageIndex = kLanguageIndexUnset;
+    ASSERT_EQ(form().sortBox[0]->count(), 1 + 8);
+    EXPECT_EQ(form().sortBox[0]->currentText(), QStringLiteral("To designation and connection"));
+    EXPECT_EQ(form().sortBox[1]->currentText(), QStringLiteral("To connection"));
+    EXPECT_EQ(form().sortBox[2]->currentIndex(), 0);
+}
+
+// The choose button lists the library's drawing headers made for the page's list type and takes
+// the one picked.
+TEST_F(ListPagePropertiesTest, TheChooseButtonPicksAHeaderOfTheListType)
+{
+    installSymbibSlotAccess();
+    makeLibrary(1);
+    symbolBib_v200 connections = newHeader(symbibTyp_drawingHeader, QStringLiteral("CONNECTIONS"));
+    connections.info_symID = 10;
+    const qint32 picked = bibID_make(1, addObject(1, connections));
+    symbolBib_v200 revisions = newHeader(symbibTyp_drawingHeader, QStringLiteral("REVISIONS"));
+    revisions.info_symID = 14;
+    addObject(1, revisions);
+    QTemporaryDir libraries;
+    symbibSaveOptions o;
+    o.isNew = true;
+    o.folder = libraries.path() + QLatin1Char('/');
+    o.name = QStringLiteral("heads");
+    o.now = fixedNow();
+    ASSERT_EQ(symbib_save_container(o), SymbibSaveResult::Saved);
+    const QString path = o.folder + o.name + QStringLiteral(".qld");
+    symbib_reset_slot(1);
+    ASSERT_TRUE(symbib_open_slot(1, path, true));
+    doc().projectSetting.symbolDatabas_A1[1] = path;
+    show();
+
+    int listed = -1;
+    ScopedModalHandler handler([&](QDialog& d) {
+        auto* search = qobject_cast<TsearchSymbib*>(&d);
+        if (!search)
+            return 2;
+        const std::vector<int>& rows = search->model().rows();
+        listed = int(rows.size());
+        for (int r = 0; r < int(rows.size()); ++r)
+            if (symbib_search_lists().entries[size_t(rows[size_t(r)])].bibID == picked)
+                search->dataGrid()->selectRow(r);
+        search->okClick();
+        return search->result();
+    });
+    form().bb0Click();
+    EXPECT_EQ(listed, 1);
+    EXPECT_EQ(form().ph_bibID, picked);
+    EXPECT_EQ(form().ph_bibIDcap->text(), QStringLiteral("CONNECTIONS"));
+    symbib_reset_slot(1);
 }
 
 TEST_F(ListPagePropertiesTest, AnInactivePageIsNotShown)

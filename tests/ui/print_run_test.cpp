@@ -13,6 +13,7 @@
 #include "model/program_settings.h"
 #include "model/progress_service.h"
 #include "model/project_document.h"
+#include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "model/translation_slots.h"
 #include "platform/fonts.h"
@@ -22,6 +23,7 @@
 #include "render/project_tree.h"
 #include "render/transforms.h"
 #include "support/external_tools.h"
+#include "support/list_template.h"
 #include "support/page_rows.h"
 #include "support/print_project.h"
 #include "support/recorded_messages.h"
@@ -237,6 +239,44 @@ TEST_F(PrintRunTest, StoppedRunKeepsThePreviousPdf)
     EXPECT_TRUE(messages.errors.isEmpty());
 }
 
+// With its box ticked, a run generates the list pages again before the output and walks their
+// new sheets; without it, a list page is output as it was generated last.
+TEST_F(PrintRunTest, RegeneratesTheListPagesBeforeTheOutputWhenAsked)
+{
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Data")));
+    doc().projectSetting.pageHeaderFil[14] = makeListTemplate(1, 14, 10, 0, false);
+    const int list = addTestPage({ 0, 0, 0, kPages + 1, 14, 0, 10 });
+    for (int i = 0; i < 12; ++i) {
+        revRefSymbol mark;
+        mark.aktiv = true;
+        mark.typ = 164;
+        mark.page_Ref = rows[0];
+        mark.revision_nr = QString::number(i);
+        add_revRefSymbol(mark);
+    }
+    add_page_node(0);
+    struct Case {
+        const char* name;
+        bool regenerate;
+        int output; // pages and sheets output
+        int listRows;
+    };
+    const std::vector<Case> cases = {
+        { "as generated last", false, kPages + 1, 0 },
+        { "generated again", true, kPages + 2, 12 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        options.jobType = printJob_dxf;
+        options.regenerateLists = c.regenerate;
+        EXPECT_EQ(print_projekt_pages(options, {}), c.output);
+        const pageSummary page = get_pageSummary(list);
+        EXPECT_EQ(page.lista_Antal, c.listRows);
+        EXPECT_EQ(page.list_created.isValid(), c.regenerate);
+    }
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
+
 TEST_F(PrintRunTest, DxfFilesPassTheAuditAndHoldThePagesLinesAndTexts)
 {
     options.jobType = printJob_dxf;
@@ -377,6 +417,7 @@ TEST_F(PrintRunTest, WalkFollowsTheTreeWithAnOutlineLevelPerGroupAndListPage)
     const int a1p1 = addTestPage({ 1, 0, 0, 1 });
     const int a1p2 = addTestPage({ 1, 0, 0, 2 });
     const int a2p1 = addTestPage({ 2, 0, 0, 1 });
+    doc().projectSetting.pageHeaderFil[10] = makeListTemplate(1, 10, 2, 0, false);
     const int a2list = addTestPage({ 2, 0, 0, 7, 10, 5, 2 });
     add_page_node(0);
     toggle_tree_mark(projectTree().nodesInOrder()[size_t(find_page_node_index(a1p2))]);

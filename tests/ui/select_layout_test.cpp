@@ -1,7 +1,10 @@
 // The layout symbol dialog and the placing of a layout symbol through it: the grid of a library
 // layout symbol's texts, the outline grid, the refused OK of an outline without a size, and the
 // click that stores the layout symbol following the cursor.
+#include "editor/layout_drops.h"
+#include "editor/layout_object_stores.h"
 #include "editor/undo_engine.h"
+#include "layout/layout_object_stores_impl.h"
 #include "layout/layout_page_fixture.h"
 #include "model/e_global.h"
 #include "model/editor_state.h"
@@ -30,14 +33,21 @@ protected:
         programSettings().languageIndex = 2;
         ASSERT_TRUE(lang_test_file(languageFilePath));
         destroySelectLayout();
+        m_storesBefore = installLayoutObjectStores(&layoutObjectStoresImpl());
     }
     void TearDown() override
     {
+        installLayoutObjectStores(m_storesBefore);
         destroySelectLayout();
         editorState().toolMode = 0;
         languageFilePath.clear();
         LayoutPageTest::TearDown();
     }
+
+    // The drop of the tool armed now at `click`, as the click state machine makes it.
+    static void drop(QPoint click) { click_layout_drop(click); }
+
+    LayoutObjectStores* m_storesBefore = nullptr;
 
     static QString cell(int row, int column)
     {
@@ -109,7 +119,7 @@ TEST_F(SelectLayoutTest, TheClickStoresTheLayoutSymbolFollowingTheCursorAsOneUnd
     EXPECT_EQ(p.e_gfx[p.objektNasta].typ, 200);
     EXPECT_FALSE(p.e_gfx[p.objektNasta].aktiv);
     const int rowsBefore = doc().store.table(StoreFamily::pageMacroLayoutTyp).rowCount();
-    service.placeLayoutSymbol({ 2000000, 1000000 });
+    drop({ 2000000, 1000000 });
     const int row = rowsBefore;
     ASSERT_EQ(doc().store.table(StoreFamily::pageMacroLayoutTyp).rowCount(), rowsBefore + 1);
     const pageMacroLayoutTyp m = get_pageMacroLayoutTyp(row);
@@ -152,9 +162,11 @@ TEST_F(SelectLayoutTest, ADroppedTextBecomesManualAndTheResetMakesItAutomaticAga
     ASSERT_GE(anchor, 0);
     const int text = layout_text_index(anchor, 4);
     ASSERT_GT(text, 0);
+    // The page's counts end after the layout symbol, as after a page open.
+    doc().openPage.objektNasta = std::max(doc().openPage.objektNasta, anchor + 4);
     editorState().grabbedObject = text;
     editorState().toolMode = 206;
-    layoutServiceUi().dropLayoutSymbolPart(206, { 1200000, 1100000 });
+    drop({ 1200000, 1100000 });
     EXPECT_EQ(editorState().toolMode, 0);
     macroTextRecord t = get_pageMacroLayoutTyp(row).texter[3];
     EXPECT_TRUE(t.man);
@@ -249,6 +261,6 @@ TEST_F(SelectLayoutTest, ALayoutSymbolFromAComponentTakesTheComponentsLayoutSymb
     layoutServiceUi().insertLayoutObject(2, 0);
     EXPECT_EQ(shownDialogs, 2);
     EXPECT_EQ(editorState().toolMode, 200);
-    EXPECT_EQ(layoutServiceUi().placing.komp_bibID, component);
-    EXPECT_EQ(layoutServiceUi().placing.bibID, symbolA);
+    EXPECT_EQ(layoutPlacementInput().komp_bibID, component);
+    EXPECT_EQ(layoutPlacementInput().bibID, symbolA);
 }

@@ -7,6 +7,7 @@
 #include "editor/object_at_point.h"
 #include "editor/object_operations.h"
 #include "editor/placement_entry_points.h"
+#include "editor/symbol_new.h"
 #include "formats/library/drawing_head_properties.h"
 #include "formats/library/symbib_container.h"
 #include "formats/library/symbib_header_object.h"
@@ -259,8 +260,8 @@ qint32 addKindObject(qint32 typ, const std::vector<std::pair<int, symbibTexts16>
     return symbib_object_store(kLibrarySlot, 0, record, false, kExampleTime);
 }
 
-// The A3 landscape frame: border, title block with its field labels.
-std::vector<symbolFil> frameElements(const Languages& lang)
+// The A3 landscape frame: border, title block with its field labels and the drawing's title.
+std::vector<symbolFil> frameElements(const Languages& lang, const QString& english, const QString& swedish)
 {
     std::vector<symbolFil> e = { rectangle(10, 10, 410, 287), rectangle(250, 262, 410, 287),
         line(250, 270, 410, 270), line(250, 278, 410, 278), line(330, 262, 330, 287) };
@@ -268,8 +269,7 @@ std::vector<symbolFil> frameElements(const Languages& lang)
     frameText(e, lang, 252, 276, QStringLiteral("Drawing"), QStringLiteral("Ritning"));
     frameText(e, lang, 252, 284, QStringLiteral("Drawn by"), QStringLiteral("Ritad av"));
     frameText(e, lang, 332, 268, QStringLiteral("Example 1"), QStringLiteral("Exempel 1"));
-    // The frame serves every circuit page: its drawing title names none of them.
-    frameText(e, lang, 332, 276, QStringLiteral("Circuit diagram"), QStringLiteral("Kretsschema"));
+    frameText(e, lang, 332, 276, english, swedish);
     frameText(e, lang, 332, 284, QStringLiteral("Page"), QStringLiteral("Sida"));
     return e;
 }
@@ -300,12 +300,110 @@ qint32 addDrawingHeader(const Languages& lang, qint32 pageFormat)
     h.beskrivning[kSwedishSlot] = QStringLiteral("A3 kretsschema");
     if (!symbib_replace_object(kLibrarySlot, id, h))
         return 0;
-    return addVariantGraphics(id, frameElements(lang)) ? id : 0;
+    // The frame serves every circuit page: its drawing title names none of them.
+    return addVariantGraphics(
+               id, frameElements(lang, QStringLiteral("Circuit diagram"), QStringLiteral("Kretsschema")))
+        ? id
+        : 0;
+}
+
+// A column of a list template: its heading and the field code of its cells, at x millimetres.
+struct ListColumn {
+    double x;
+    QString english;
+    QString swedish;
+    qint32 fieldCode;
+};
+
+struct ListTemplate {
+    qint32 listType;
+    const char* name;
+    QString english;
+    QString swedish;
+    std::vector<ListColumn> columns;
+};
+
+// The list templates: each list type's columns with the field codes of its cells.
+std::vector<ListTemplate> listTemplates()
+{
+    return {
+        { 10, "A3_CONNECTIONS", QStringLiteral("Connection list"), QStringLiteral("Förbindningslista"),
+            { { 20, QStringLiteral("From"), QStringLiteral("Från"), 1013 },
+                { 80, QStringLiteral("Page"), QStringLiteral("Sida"), 1012 },
+                { 120, QStringLiteral("To"), QStringLiteral("Till"), 1023 },
+                { 180, QStringLiteral("Page"), QStringLiteral("Sida"), 1022 },
+                { 220, QStringLiteral("Wire"), QStringLiteral("Ledare"), 1030 },
+                { 260, QStringLiteral("Wire type"), QStringLiteral("Ledartyp"), 1031 } } },
+        { 14, "A3_REVISIONS", QStringLiteral("Revision list"), QStringLiteral("Revisionslista"),
+            { { 20, QStringLiteral("Revision"), QStringLiteral("Revision"), 1400 },
+                { 50, QStringLiteral("Text"), QStringLiteral("Text"), 1401 },
+                { 200, QStringLiteral("Date"), QStringLiteral("Datum"), 1403 },
+                { 240, QStringLiteral("By"), QStringLiteral("Av"), 1404 },
+                { 270, QStringLiteral("Page"), QStringLiteral("Sida"), 1406 },
+                { 300, QStringLiteral("Address"), QStringLiteral("Adress"), 1407 } } },
+        { 16, "A3_TERMINALS", QStringLiteral("Terminal list"), QStringLiteral("Plintlista"),
+            { { 20, QStringLiteral("Terminal"), QStringLiteral("Plint"), 1617 },
+                { 70, QStringLiteral("Number"), QStringLiteral("Nummer"), 1611 },
+                { 100, QStringLiteral("Page"), QStringLiteral("Sida"), 1612 },
+                { 140, QStringLiteral("To"), QStringLiteral("Till"), 1623 },
+                { 200, QStringLiteral("Page"), QStringLiteral("Sida"), 1622 },
+                { 240, QStringLiteral("Wire"), QStringLiteral("Ledare"), 1630 } } },
+    };
+}
+
+// The table of a list template starts below its headings; its rows follow at a fixed spacing
+// and stop above the title block.
+constexpr double kListHeadingY = 24;
+constexpr double kListFirstRowY = 32;
+constexpr double kListRowSpacing = 6;
+constexpr int kListRowsPerSheet = 38;
+
+// A list template: the frame, the column headings and the first row's cells, which the list
+// filling repeats for every row of a sheet.
+qint32 addListTemplate(const Languages& lang, qint32 pageFormat, const ListTemplate& t)
+{
+    drawingHeadProperties p = drawing_head_defaults(t.listType, pageFormat);
+    p.name = QLatin1String(t.name);
+    p.description = t.english;
+    const std::vector<drawingHeadValue>& rows = drawing_head_values();
+    const auto set = [&](const char* control, double value) {
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (qstrcmp(rows[i].control, control) == 0)
+                p.values[i] = value;
+        }
+    };
+    // The borders and zones of the circuit frame.
+    set("stoppX", 10);
+    set("stoppY", 10);
+    set("kolX", 8);
+    set("kolY", 6);
+    set("list_radGrupp", 0);
+    set("list_radMax", kListRowsPerSheet);
+    set("list_mellanR", kListRowSpacing);
+    const qint32 id = drawing_head_store(0, p, kExampleTime);
+    if (id <= 0)
+        return 0;
+    symbolBib_v200 h = symbib_get_symbolBib(kLibrarySlot, id);
+    h.beskrivning[kSwedishSlot] = t.swedish;
+    if (!symbib_replace_object(kLibrarySlot, id, h))
+        return 0;
+    std::vector<symbolFil> e = frameElements(lang, t.english, t.swedish);
+    e.push_back(line(10, kListHeadingY + 2, 410, kListHeadingY + 2));
+    for (const ListColumn& c : t.columns) {
+        frameText(e, lang, c.x, kListHeadingY, c.english, c.swedish);
+        symbolFil cell = graphic(c.fieldCode, c.x, kListFirstRowY, 0, 0);
+        cell.textH = mm(2.5);
+        cell.textJust = 1;
+        e.push_back(cell);
+    }
+    return addVariantGraphics(id, e) ? id : 0;
 }
 
 struct ExampleLibrary {
     std::vector<qint32> symbols; // in the order of kExampleSymbolNames
+    qint32 wireName = 0; // the wire number drawn beside a wire
     qint32 drawingHeader = 0;
+    std::vector<std::pair<qint32, qint32>> listTemplates; // list type, template
 };
 
 std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
@@ -325,6 +423,14 @@ std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
         if (library.symbols.back() <= 0)
             return std::nullopt;
     }
+    // The wire number: left of a vertical wire (variant 1), above a horizontal one (variant 2).
+    symbibNewSymbolValues wireName;
+    wireName.res_symboltyp = 160;
+    wireName.res_symbolNamn = QStringLiteral("WIRE_NUMBER");
+    wireName.res_beskrivning = QStringLiteral("Wire number");
+    library.wireName = symbib_new_symbol(kLibrarySlot, 0, wireName, kExampleTime);
+    if (library.wireName <= 0)
+        return std::nullopt;
     const qint32 company = addKindObject(symbibTyp_company,
         { { companyField::name, texts(QStringLiteral("Example Electric"), QStringLiteral("Exempel El")) },
             { companyField::address1,
@@ -346,6 +452,12 @@ std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
     library.drawingHeader = addDrawingHeader(lang, pageFormat);
     if (library.drawingHeader <= 0)
         return std::nullopt;
+    for (const ListTemplate& t : listTemplates()) {
+        const qint32 id = addListTemplate(lang, pageFormat, t);
+        if (id <= 0)
+            return std::nullopt;
+        library.listTemplates.emplace_back(t.listType, id);
+    }
     return library;
 }
 
@@ -422,10 +534,11 @@ struct ExamplePage {
 };
 
 // A wire name with its number on the vertical wire at (x, y) in millimetres on the open page,
-// numbered by the project's first wire name definition.
-void placeWireName(double x, double y, const QString& number)
+// drawn with library symbol `symbol` and numbered by the project's first wire name definition.
+void placeWireName(qint32 symbol, double x, double y, const QString& number)
 {
     PageWireFields f;
+    f.symbol_bibID = symbol;
     f.x = mm(x);
     f.y = mm(y);
     f.variant = 1;
@@ -494,7 +607,7 @@ bool buildPages(const ExampleLibrary& library)
                     QLatin1String(s.designation)))
                 return false;
         }
-        placeWireName(p.x, p.wireNameY, QLatin1String(p.wireNumber));
+        placeWireName(library.wireName, p.x, p.wireNameY, QLatin1String(p.wireNumber));
     }
     doc().pageSetting.ref_nuSida = 0;
     return true;
@@ -541,6 +654,9 @@ bool write_example_project(const QString& programFolder)
     settings.symbolDatabas_ID1[kLibrarySlot]
         = symbib_read_file_stamp(folder + kExampleName + QStringLiteral(".qld"));
     settings.pageHeaderFil[1] = library->drawingHeader;
+    for (const auto& [listType, id] : library->listTemplates)
+        settings.pageHeaderFil[size_t(listType)] = id;
+    settings.wireName_symbol_bibID = library->wireName;
     if (!buildPages(*library))
         return false;
     return write_project_file(folder + kExampleName + projectExtension) == 0;

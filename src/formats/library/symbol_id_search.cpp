@@ -128,6 +128,18 @@ QString wireSizeText(qint32 wireBibID, const wireRowRecord& item)
 
 } // namespace
 
+bool symbolIDsearch_component_columns(SearchTableRow& row, qint32 bibID)
+{
+    const symbolBib_v200 c = komponent_get_refs(0, bibID);
+    if (c.typ != kComponentTyp)
+        return false;
+    row.col[3] = libraryText(bibID, c.beskrivning);
+    row.col[4] = symbibState().texts.komponentText_partNummer;
+    row.col[5] = c.symbolNamn;
+    row.col[6] = libraryText(bibID, componentRefs().komponentRef_tillverkare);
+    return true;
+}
+
 void symbolIDsearch_add_symbols(bool withComponents)
 {
     searchTable_delete_kind(0);
@@ -143,14 +155,11 @@ void symbolIDsearch_add_symbols(bool withComponents)
         row.col[7] = QString::number(s.typ);
         if (!withComponents)
             return;
-        forEachComponent(s, [&](size_t k, const symbolBib_v200& c) {
+        forEachComponent(s, [&](size_t k, const symbolBib_v200&) {
             SearchTableRow& part = addRow(6, r);
+            symbolIDsearch_component_columns(part, s.kompLista[k]);
             part.col[1] = QString::number(s.kompAntal[k]);
             part.col[2] = QString::number(s.spareAntal[k]);
-            part.col[3] = libraryText(s.kompLista[k], c.beskrivning);
-            part.col[4] = symbibState().texts.komponentText_partNummer;
-            part.col[5] = c.symbolNamn;
-            part.col[6] = libraryText(s.kompLista[k], componentRefs().komponentRef_tillverkare);
             part.col[7] = QString::number(k + 1);
         });
     });

@@ -5,3 +5,8 @@ void show_searchMode()
 {
     // Not built yet: the object search window comes with the object dialogs; nothing is shown.
 }
+
+void show_modeEditSymbol(int, bool)
+{
+    // Not built yet: the object search window comes with the object dialogs; nothing is shown.
+}

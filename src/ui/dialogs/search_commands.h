@@ -7,3 +7,6 @@
 
 // Shows the object search window `TsymbolIDsearch` in its search mode.
 void show_searchMode();
+// Shows the object search window in show mode `mode`, which the user cannot change, attached
+// to the symbol dialog when `withSymbolEditor` is set.
+void show_modeEditSymbol(int mode, bool withSymbolEditor);

@@ -4,7 +4,6 @@
 #include "editor/editor_commands.h"
 #include "editor/grips.h"
 #include "editor/object_serialisers.h"
-#include "editor/undo_restores.h"
 #include "editor/undo_steps.h"
 #include "layout/layout_compare.h"
 #include "model/editor_state.h"
@@ -21,7 +20,6 @@ namespace
 {
 
 constexpr int kToolPlaceLayoutSymbol = 200;
-constexpr int kToolLayoutText = 206;
 // The ways of the insert commands that start from a component or from a placed symbol.
 constexpr int kWayFromComponent = 2;
 constexpr int kWayFromPlacedSymbol = 3;
@@ -74,8 +72,8 @@ void LayoutServiceUi::insertLayoutObject(int way, qint32 bibID)
         redraw_screen();
         return;
     }
-    placing = dialog.input();
-    if (!buildTemplate(placing)) {
+    layoutPlacementInput() = dialog.input();
+    if (!buildTemplate(layoutPlacementInput())) {
         redraw_screen();
         return;
     }
@@ -85,59 +83,6 @@ void LayoutServiceUi::insertLayoutObject(int way, qint32 bibID)
     s.dragStart.setX(0);
     s.dragPoint.setX(-1);
     start_timer_moveOK();
-}
-
-void LayoutServiceUi::placeLayoutSymbol(QPoint click)
-{
-    pageSetting_Memory& page = doc().pageSetting;
-    page.loggNr = begin_undoStep();
-    if (page.loggNr >= 1) {
-        const int row = store_new_macroLayout(doc().openPage.objektNasta, click, placing);
-        if (row > 0) {
-            doc().pageModified = true;
-            copy_pageMacroLayout(page.undoFile, row, 0, 0, undoTyp_created);
-        }
-        commit_undoStep();
-    }
-    oppnaSidaIgen(true);
-}
-
-void LayoutServiceUi::dropLayoutSymbolPart(int toolMode, QPoint click)
-{
-    EditorState& s = editorState();
-    OpenPageState& open = doc().openPage;
-    pageSetting_Memory& page = doc().pageSetting;
-    const int grabbed = s.grabbedObject;
-    s.toolMode = 0;
-    if (toolMode == kToolLayoutText) {
-        if (!open.e_txt.inRange(grabbed))
-            return;
-        page.loggNr = begin_undoStep();
-        if (page.loggNr >= 1) {
-            textRecord& text = open.e_txt[grabbed];
-            undo_save_macroLayout_position(text.FilID, grabbed, undoTyp_macroLayout_position);
-            store_moved_macroLayout_text(grabbed, click);
-            text.X1 = click.x();
-            text.Y1 = click.y();
-            text.Aktiv = true;
-            doc().pageModified = true;
-            commit_undoStep();
-        }
-        redraw_screen();
-        return;
-    }
-    if (!open.e_gfx.inRange(grabbed))
-        return;
-    const int row = open.e_gfx[open.e_gfx[grabbed].refID].filID;
-    page.loggNr = begin_undoStep();
-    if (page.loggNr >= 1 && row > 0) {
-        copy_pageMacroLayout(page.undoFile, row, 0, 0, undoTyp_changed);
-        store_moved_macroLayout(grabbed, s.dragStart, click);
-        copy_pageMacroLayout(page.undoFile, row, 0, 0, kUndoAfterChange + undoTyp_changed);
-        doc().pageModified = true;
-        commit_undoStep();
-    }
-    oppnaSidaIgen(true);
 }
 
 bool LayoutServiceUi::editLayoutSymbolProperties(int row)
@@ -183,6 +128,11 @@ bool LayoutServiceUi::editLayoutSymbolProperties(int row)
     commit_undoStep();
     oppnaSidaIgen(true);
     return !(m == before);
+}
+
+bool LayoutServiceUi::layoutSymbolHasManualTexts(int row)
+{
+    return macroLayout_has_manual_texts(row);
 }
 
 bool LayoutServiceUi::resetLayoutSymbolTexts(int row)

@@ -11,17 +11,13 @@ public:
     bool drawPageMacroLayout(bool checkMode) override;
     bool updateLayoutObjectsFromLibrary() override;
     void insertLayoutObject(int way, qint32 bibID) override;
-    void placeLayoutSymbol(QPoint click) override;
-    void dropLayoutSymbolPart(int toolMode, QPoint click) override;
     bool editLayoutSymbolProperties(int row) override;
+    bool layoutSymbolHasManualTexts(int row) override;
     bool resetLayoutSymbolTexts(int row) override;
 
     // Builds the floating objects of a layout symbol from the dialog's input; false when
     // nothing was built (no variant and no outline size).
     static bool buildTemplate(const LayoutSymbolInput& input);
-
-    // What the dialog gave the layout symbol being placed.
-    LayoutSymbolInput placing;
 };
 
 LayoutServiceUi& layoutServiceUi();

@@ -26,6 +26,7 @@ constexpr int kMissingText = 1288;
 constexpr std::array<int, kKompColumns> kHeaders { 0, 220, 1321, 1323, 1322, 1325, 1326, 1324, 1324 };
 constexpr int kFilterDelayMs = 500;
 constexpr int kLastSlot = 10;
+constexpr int kHelpPicker = 5400;
 
 std::unique_ptr<TselectKomp>& instance()
 {
@@ -264,4 +265,10 @@ void reset_symbib_all()
 {
     if (TselectKomp* form = instance().get())
         form->resetCache();
+}
+
+qint32 selectKomp_pick(qint32 current)
+{
+    TselectKomp& picker = selectKomp();
+    return picker.run(current, false, false, kHelpPicker) == 1 ? picker.filID : 0;
 }

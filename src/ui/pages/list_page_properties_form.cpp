@@ -13,6 +13,8 @@
 #include "model/text_helpers.h"
 #include "model/time_stamps.h"
 #include "model/translation_slots.h"
+#include "ui/dialogs/search_commands.h"
+#include "ui/library/search_symbib_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/pages/page_number_row.h"
 #include "ui/projectsetup/designation_combos.h"
@@ -40,20 +42,25 @@ QString text(int n)
 }
 
 // How many sort keys a list type offers after "no sorting".
-int sortKeyCount(int type)
+// The names of a list type's sort keys: `count` texts from `first`, key n being text
+// first + n - 1.
+struct SortKeyTexts {
+    int type;
+    int first;
+    int count;
+};
+
+SortKeyTexts sortKeyTexts(int type)
 {
-    struct Keys {
-        int type;
-        int count;
-    };
-    static const Keys kKeys[]
-        = { { 10, 8 }, { 11, 15 }, { 12, 11 }, { 13, 12 }, { 14, 7 }, { 15, 5 }, { 16, 13 }, { 17, 4 },
-              { 18, 9 }, { 19, 6 }, { 70, 5 }, { 71, 4 }, { 72, 5 }, { 73, 7 }, { 74, 5 }, { 75, 5 } };
-    for (const Keys& k : kKeys) {
+    static const SortKeyTexts kKeys[] = { { 10, 1690, 8 }, { 11, 1700, 15 }, { 12, 1720, 11 },
+        { 13, 1740, 12 }, { 14, 1870, 7 }, { 15, 1770, 5 }, { 16, 1780, 13 }, { 17, 1800, 4 },
+        { 18, 1810, 9 }, { 19, 1830, 6 }, { 70, 1840, 5 }, { 71, 1850, 4 }, { 72, 1860, 5 }, { 73, 1760, 7 },
+        { 74, 1745, 5 }, { 75, 1745, 5 } };
+    for (const SortKeyTexts& k : kKeys) {
         if (k.type == type)
-            return k.count;
+            return k;
     }
-    return 0;
+    return { type, 0, 0 };
 }
 
 // The list type's name in the project's translation slot.
@@ -114,21 +121,30 @@ TlistaEgenskaper::TlistaEgenskaper(QWidget* parent)
     sistaID = numberRow.sistaID;
     connect(nastaLediga, &QToolButton::clicked, this, [this] { nastaLedigaClick(); });
     connect(sistaID, &QToolButton::clicked, this, [this] { sistaIDClick(); });
+    // The project's pages in the object search window, to see the numbers in use.
+    auto* BitBtn1 = new QToolButton(page);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setText(QStringLiteral("?"));
+    BitBtn1->setToolTip(text(1688));
+    connect(BitBtn1, &QToolButton::clicked, this, [] { show_modeEditSymbol(2, false); });
+    numberRow.layout->addWidget(BitBtn1);
     form->addRow(text(1205), numberRow.layout);
 
     ph_bibIDcap = new QLineEdit(page);
     ph_bibIDcap->setObjectName(QStringLiteral("ph_bibIDcap"));
     ph_bibIDcap->setReadOnly(true);
     ph_bibIDcap->setFocusPolicy(Qt::NoFocus);
+    bb0 = new QToolButton(page);
+    bb0->setObjectName(QStringLiteral("bb0"));
+    bb0->setText(QStringLiteral("..."));
+    connect(bb0, &QToolButton::clicked, this, [this] { bb0Click(); });
     bb1 = new QToolButton(page);
     bb1->setObjectName(QStringLiteral("bb1"));
     bb1->setText(QStringLiteral("X"));
     connect(bb1, &QToolButton::clicked, this, [this] { setHead(0); });
-    // Not built yet: choosing a drawing header in the library search window (drawing-header
-    // mode, filtered by the list type) and the project search button; the header can only be
-    // removed here.
     auto* headRow = new QHBoxLayout;
     headRow->addWidget(ph_bibIDcap, 1);
+    headRow->addWidget(bb0);
     headRow->addWidget(bb1);
     form->addRow(text(1684), headRow);
 
@@ -212,15 +228,15 @@ bool TlistaEgenskaper::FormShow()
     setHead(page.header_bibID);
     list_typ = page.typ;
     listTyp->setCurrentIndex(itemOfListType(page.typ));
-    // Not built yet: the names of each list type's sort keys come with the list sorting; the
-    // keys are offered by their number after "no sorting".
+    // Item n of a sort box is the list type's key n; the stored key is the item's index.
     const std::array<int, 4> sorts
         = { page.lista_Sort_1, page.lista_Sort_2, page.lista_Sort_3, page.lista_Sort_4 };
+    const SortKeyTexts keys = sortKeyTexts(page.typ);
     for (size_t k = 0; k < sortBox.size(); ++k) {
         sortBox[k]->clear();
         sortBox[k]->addItem(text(1689));
-        for (int n = 1; n <= sortKeyCount(page.typ); ++n)
-            sortBox[k]->addItem(QString::number(n));
+        for (int n = 0; n < keys.count; ++n)
+            sortBox[k]->addItem(text(keys.first + n));
         sortBox[k]->setCurrentIndex(sorts[k] >= 0 && sorts[k] < sortBox[k]->count() ? sorts[k] : 0);
     }
     description1->setText(page.beskrivning1[size_t(slot)]);
@@ -248,6 +264,18 @@ void TlistaEgenskaper::setHead(int bibID)
     }
     ph_bibID = name.isEmpty() ? 0 : bibID;
     ph_bibIDcap->setText(name);
+}
+
+void TlistaEgenskaper::bb0Click()
+{
+    // The library search window's drawing-header mode, listing the heads of the list type.
+    constexpr int kHeadSearch = 8;
+    TsearchSymbib& search = searchSymbib();
+    search.ritningsHuvudTyp = list_typ;
+    search.visaOK = true;
+    const int result = search.pick(kHeadSearch, ph_bibID);
+    if (result == 1)
+        setHead(search.bibID);
 }
 
 void TlistaEgenskaper::designationRefs(int& inst, int& loc, int& fn) const

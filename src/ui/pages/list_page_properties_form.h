@@ -38,6 +38,7 @@ public:
     QToolButton* nastaLediga = nullptr;
     QToolButton* sistaID = nullptr;
     QLineEdit* ph_bibIDcap = nullptr;
+    QToolButton* bb0 = nullptr;
     QToolButton* bb1 = nullptr;
     std::array<QComboBox*, 4> sortBox {};
     QLineEdit* description1 = nullptr;
@@ -61,6 +62,8 @@ public:
     // Checks and stores (see the .cpp); closes with 1 when the page was written.
     void okClick() override;
     void setHead(int bibID);
+    // Picks the drawing header in the library search window among the heads of the list type.
+    void bb0Click();
     void nastaLedigaClick();
     void sistaIDClick();
 

@@ -43,6 +43,7 @@ PrintRunOptions optionsFromForm(const TutskriftsForm& form)
     o.outlines = form.check_Tree->isChecked();
     o.links = form.check_Cross->isChecked();
     o.underscore = form.check_underscore->isChecked();
+    o.regenerateLists = form.cb_genLists->isChecked();
     o.info.title = form.title->text();
     o.info.subject = form.subject->text();
     o.info.author = form.author->text();

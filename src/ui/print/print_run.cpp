@@ -3,6 +3,7 @@
 #include "ui/print/print_run.h"
 
 #include "formats/library/symbib_pictures.h"
+#include "lists/lista_generate.h"
 #include "model/designation_lookups.h"
 #include "model/designations.h"
 #include "model/file_helpers.h"
@@ -67,6 +68,7 @@ class PrintRun
 public:
     PrintRun(const PrintRunOptions& options, const PageReference& current)
         : m_options(options)
+        , m_current(current)
         , m_steps(print_run_steps(options.choice, current, options.underscore))
     {
     }
@@ -74,6 +76,12 @@ public:
     int run();
 
 private:
+    int pageStepCount() const
+    {
+        return int(std::count_if(m_steps.begin(), m_steps.end(),
+            [](const PrintRunStep& s) { return s.kind == PrintRunStep::Page; }));
+    }
+    bool regenerateLists();
     bool startJob();
     void endJob();
     void outputStep(const PrintRunStep& step);
@@ -83,6 +91,7 @@ private:
     QString outlineTitle(const PageReference& page) const;
 
     const PrintRunOptions& m_options;
+    PageReference m_current;
     std::vector<PrintRunStep> m_steps;
     std::vector<QString> m_pendingLevels; // outline levels opened before their first page
     int m_pass = kCountingPass;
@@ -100,12 +109,13 @@ int PrintRun::run()
 {
     RunState state;
     TutskriftProgress& progress = utskriftProgress();
-    const int total = int(std::count_if(
-        m_steps.begin(), m_steps.end(), [](const PrintRunStep& s) { return s.kind == PrintRunStep::Page; }));
+    const int total = pageStepCount();
     progress.utskriftTyp = m_options.jobType;
     progress.visaForm();
     progress.setMaximum(ProgressBar::prep1, total);
-    progress.setMaximum(ProgressBar::progress1, 1);
+    // Bar 1 counts the list pages generated again before the output.
+    const int listTotal = m_options.regenerateLists ? generate_all_lista_pages(false, true, false) : 0;
+    progress.setMaximum(ProgressBar::progress1, std::max(listTotal, 1));
     progress.setMaximum(ProgressBar::progress2, total);
     progress.setMaximum(ProgressBar::progress3, total);
     progress.setMaximum(ProgressBar::progress4, 1);
@@ -116,9 +126,7 @@ int PrintRun::run()
     for (m_pass = kCountingPass; m_pass <= kOutputPass && !m_stopped; ++m_pass) {
         if (m_pass == kPicturePass) {
             printBatchMode = false;
-            // Not built yet: regenerating the list pages before output comes with the list
-            // generator; the pages are output as they were generated last.
-            if (batchError || !startJob()) {
+            if (batchError || !regenerateLists() || !startJob()) {
                 m_stopped = true;
                 break;
             }
@@ -147,6 +155,23 @@ int PrintRun::run()
     else
         progress.taBortFormKLAR();
     return m_stopped ? -1 : m_count;
+}
+
+// Generates every list page again when the run asks for it; their sheets change with their row
+// counts, so the walk is taken again. A failed generation or a cancel stops the run.
+bool PrintRun::regenerateLists()
+{
+    if (!m_options.regenerateLists)
+        return true;
+    if (generate_all_lista_pages(false, false, false) < 0 || utskriftProgress().isCancelled()) {
+        m_cancelled = utskriftProgress().isCancelled();
+        return false;
+    }
+    m_steps = print_run_steps(m_options.choice, m_current, m_options.underscore);
+    const int total = pageStepCount();
+    utskriftProgress().setMaximum(ProgressBar::progress2, total);
+    utskriftProgress().setMaximum(ProgressBar::progress3, total);
+    return true;
 }
 
 bool PrintRun::startJob()

@@ -26,6 +26,7 @@ struct PrintRunOptions {
     bool outlines = true; // PDF: an outline entry per page
     bool links = true; // PDF: cross-reference texts link to their page
     bool underscore = false; // outline titles pad page numbers with "_"
+    bool regenerateLists = false; // every list page is generated again before the output
     PdfDocumentInfo info; // PDF document information
     QString pdfFileName; // the PDF file the run writes
     QString dxfFolder; // the folder of the DXF files, with a trailing separator

@@ -20,3 +20,6 @@ bool lista_template_uses_infoMisc(qint32 bibID);
 bool lista12_template_blankRowBetweenCables(qint32 bibID);
 bool lista12_template_cableOnOneSheet(qint32 bibID);
 bool lista12_template_cableDataOnFirstRow(qint32 bibID);
+// The cable list template's form: 0 one sheet per cable (sub-tables), any other value the
+// running row list; -1 when the template is no drawing header.
+qint32 lista12_template_form(qint32 bibID);

@@ -1,5 +1,5 @@
 // The list templates' values as their object header in the library holds them.
-#include "lists/lista_templates.h"
+#include "formats/library/lista_templates.h"
 
 #include "formats/library/symbib_object_reader.h"
 #include "model/bib_id.h"
@@ -92,4 +92,10 @@ bool lista12_template_cableOnOneSheet(qint32 bibID)
 bool lista12_template_cableDataOnFirstRow(qint32 bibID)
 {
     return templateValueIsOne(bibID, 12, kCableDataOnFirstRow);
+}
+
+qint32 lista12_template_form(qint32 bibID)
+{
+    const auto h = templateHeader(bibID);
+    return h ? h->info_groupAntal[size_t(kFirstSheetFlag)] : -1;
 }
