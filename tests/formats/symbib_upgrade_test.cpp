@@ -3,6 +3,7 @@
 // at any file replacement runs again to the same result.
 #include "formats/library/symbib_container.h"
 #include "formats/library/symbib_header_object.h"
+#include "formats/library/symbib_object_family.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_upgrade.h"
 #include "model/symbib_types.h"
@@ -143,10 +144,49 @@ TEST_F(SymbibUpgradeTest, PairsThatAreNoOldLibraryAreRefusedUntouched)
     }
 }
 
+TEST_F(SymbibUpgradeTest, ComponentDatabaseObjectsKeepTheirNumbersTextsAndDates)
+{
+    const symbibOldVersion v { 1, 1, 2 };
+    const int size = symbibUpgrade_record_size(v);
+    QByteArray records = recordFile(v);
+    records.append(QByteArray(2 * size, '\0'));
+    auto object = [&](int r, qint32 typ, const QByteArray& name, const QByteArray& description) {
+        putInt(records, r * size + 228, typ);
+        records[r * size + 232] = char(name.size());
+        std::memcpy(records.data() + r * size + 233, name.constData(), size_t(name.size()));
+        records[r * size + 263] = char(description.size());
+        std::memcpy(records.data() + r * size + 264, description.constData(), size_t(description.size()));
+        const double created = 41000.25 + r;
+        std::memcpy(records.data() + r * size + 592, &created, 8);
+    };
+    object(2, 192, "SEK", "Krona");
+    putInt(records, 2 * size + 4, 10);
+    putInt(records, 2 * size + 8, 1);
+    object(4, 196, "mm", "millimetre");
+    object(5, 190, "+46 8 1",
+        "Maker \xc5"
+        "B");
+    const QString path = write(records, byteFile(v));
+    ASSERT_TRUE(symbibUpgrade_run(path, kNow));
+    ASSERT_TRUE(symbib_open_slot(1, path, true));
+    ASSERT_EQ(symbibSlot(1).entryCount(), 6);
+    EXPECT_EQ(symbib_get_index_typ(1, 3), 0);
+    symbibObjectRecord currency, unit, company;
+    ASSERT_TRUE(symbib_object_load(1, 192, 2, currency));
+    EXPECT_EQ(currency.texts[currencyField::shortName][0], QStringLiteral("SEK"));
+    EXPECT_EQ(currency.values[currencyField::amount], 10);
+    EXPECT_EQ(currency.created, 41002.25);
+    ASSERT_TRUE(symbib_object_load(1, 196, 4, unit));
+    EXPECT_EQ(unit.texts[unitField::description][0], QStringLiteral("millimetre"));
+    ASSERT_TRUE(symbib_object_load(1, 190, 5, company));
+    EXPECT_EQ(company.texts[companyField::name][0], QString::fromUtf8("Maker ÅB"));
+    EXPECT_EQ(company.texts[companyField::phone][0], QStringLiteral("+46 8 1"));
+}
+
 TEST_F(SymbibUpgradeTest, AnObjectThatCannotBeConvertedLeavesTheLibraryAt128)
 {
     QByteArray records = recordFile({ 1, 1, 2 });
-    putInt(records, 2 * 624 + 228, 190); // a company
+    putInt(records, 2 * 624 + 228, 191); // a component
     const QString path = write(records, byteFile({ 1, 1, 2 }));
     EXPECT_FALSE(symbibUpgrade_run(path, kNow));
     const QByteArray after = readAll(path);

@@ -7,6 +7,7 @@
 #include "formats/library/symbib_object_family.h"
 #include "formats/library/symbib_old_format.h"
 #include "formats/library/symbib_slot.h"
+#include "model/bib_id.h"
 #include "model/project_document.h"
 #include "model/symbib_object_kinds.h"
 #include "model/time_stamps.h"
@@ -134,21 +135,59 @@ bool stampStep(const QString& path, const symbibOldVersion& to)
         && replaceWith(path, *records, QStringLiteral("record file")) && stampByteFile(path, to);
 }
 
-// Converts record r of the old files (open as library 1) into a new object of slot 2.
-bool convertRecord(qint32 r, qint32 typ, const QDateTime& now)
+// A kind whose old record holds the whole object in its header fields (companies also keep texts in
+// the byte file, which the old reader puts into the object texts): the record of the kind's table.
+symbibObjectRecord recordFromOldHeader(const symbibObjectKind& kind, const symbolBib_v200& h)
 {
-    switch (typ) {
+    symbibObjectRecord record = symbib_object_empty_record(kind);
+    const symbibObjectTexts& objectTexts = symbibState().texts;
+    for (size_t i = 0; i < kind.texts.size(); ++i) {
+        const symbibTextField& field = kind.texts[i];
+        switch (field.place) {
+        case symbibTextPlace::Name:
+            record.texts[i][0] = h.symbolNamn;
+            break;
+        case symbibTextPlace::Description:
+            record.texts[i] = h.beskrivning;
+            break;
+        case symbibTextPlace::ObjectText:
+            record.texts[i] = objectTexts.*field.objectText;
+            break;
+        }
+    }
+    for (size_t i = 0; i < kind.values.size(); ++i)
+        record.values[i] = symbib_header_value(kind.values[i], h);
+    record.status = h.status;
+    record.created = h.created;
+    record.modified = h.modified;
+    record.extra_datum = h.extra_datum;
+    return record;
+}
+
+// Converts record r of the old files (open as library 1) into a new object of slot 2 under the
+// same number; the new object keeps the old one's dates.
+bool convertRecord(qint32 r, const symbolBib_v200& h, const QDateTime& now)
+{
+    switch (h.typ) {
     case symbibTyp_dinRail:
     case symbibTyp_cableDuct:
     case symbibTyp_engraving: {
         symbibObjectRecord record;
-        return symbib_object_load_old(typ, r, record) && symbib_object_store(2, 0, record, false, now) == r;
+        return symbib_object_load_old(h.typ, r, record) && symbib_object_store(2, 0, record, false, now) == r;
     }
+    case symbibTyp_company:
+        if (!foretag_read_old(bibID_make(1, r), true))
+            return false;
+        [[fallthrough]];
+    case symbibTyp_currency:
+    case symbibTyp_componentGroup:
+    case symbibTyp_unit:
+        return symbib_object_store(2, 0, recordFromOldHeader(*symbib_object_kind(h.typ), h), false, now) == r;
     default:
-        // Not built yet: the conversion of page formats, companies, components, currencies,
-        // component groups, units, cable and wire types, pictures, drawing headers, layout symbols
-        // and symbols with their graphics through their old-format readers; a library holding
-        // one of them is not converted (the entry counts do not match) and stays at 1.2.8.
+        // Not built yet: the conversion of page formats, components, cable and wire types,
+        // pictures, drawing headers, layout symbols and symbols with their graphics through their
+        // old-format readers; a library holding one of them is not converted (the entry counts do
+        // not match) and stays an old library of version 1.2.8.
         return false;
     }
 }
@@ -198,7 +237,7 @@ bool buildContainer(const QString& path, const QString& updatePath, const QDateT
         symbib_decode_record_old(*records, r, h);
         if (isConvertedKind(h.typ)) {
             // A record that cannot be converted leaves the counts short; the check below fails.
-            if (!convertRecord(r, h.typ, now))
+            if (!convertRecord(r, h, now))
                 break;
         } else {
             // Deleted records keep their number: an empty entry holds the place.
