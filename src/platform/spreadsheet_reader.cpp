@@ -1,10 +1,20 @@
 // The spreadsheet reader through FreeXL, which parses the compound file and its BIFF records
-// itself and reports a damaged file as an error code.
+// itself and reports a damaged file as an error code. FreeXL does not survive every crafted file
+// (a damaged string table can make it write outside its buffers), so it runs in a child process:
+// whatever the file does to it, the program only sees the cells or a failure.
 #include "platform/spreadsheet_reader.h"
 
+#include <QDataStream>
+#include <QElapsedTimer>
 #include <QFile>
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <freexl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
@@ -63,9 +73,7 @@ SpreadsheetCells failed(const QString& what, int code)
     return result;
 }
 
-} // namespace
-
-SpreadsheetCells read_spreadsheet_cells(const QString& path)
+SpreadsheetCells readInThisProcess(const QString& path)
 {
     Workbook book(path);
     if (book.status() != FREEXL_OK)
@@ -109,4 +117,101 @@ SpreadsheetCells read_spreadsheet_cells(const QString& path)
         result.rows << cells[r].mid(0, lastColumn + 1);
     result.ok = true;
     return result;
+}
+
+// What the child hands back: the cells or the error, as one stream.
+QByteArray encode(const SpreadsheetCells& cells)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out << cells.ok << cells.error << cells.rows;
+    return bytes;
+}
+
+SpreadsheetCells decode(const QByteArray& bytes)
+{
+    SpreadsheetCells cells;
+    QDataStream in(bytes);
+    in >> cells.ok >> cells.error >> cells.rows;
+    if (in.status() != QDataStream::Ok || !in.atEnd())
+        return failed(QStringLiteral("the spreadsheet reader gave no answer"), -1);
+    return cells;
+}
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+// A sheet of the largest accepted size takes well under this; a reader that hangs is stopped.
+constexpr int kReaderTimeoutMs = 20000;
+constexpr qsizetype kMaxAnswerBytes = qsizetype(512) << 20;
+
+} // namespace
+
+SpreadsheetCells read_spreadsheet_cells(const QString& path)
+{
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC) != 0)
+        return failed(QStringLiteral("the spreadsheet reader cannot start"), errno);
+    const pid_t child = ::fork();
+    if (child < 0) {
+        ::close(fds[0]);
+        ::close(fds[1]);
+        return failed(QStringLiteral("the spreadsheet reader cannot start"), errno);
+    }
+    if (child == 0) {
+        ::close(fds[0]);
+        // What the library prints about a damaged file is no message of the program's.
+        const int null = ::open("/dev/null", O_WRONLY);
+        if (null >= 0)
+            ::dup2(null, STDERR_FILENO);
+        const bool written = writeAll(fds[1], encode(readInThisProcess(path)));
+        ::_exit(written ? 0 : 1);
+    }
+    ::close(fds[1]);
+    QByteArray answer;
+    QElapsedTimer clock;
+    clock.start();
+    bool timedOut = false;
+    for (;;) {
+        const qint64 left = kReaderTimeoutMs - clock.elapsed();
+        if (left <= 0 || answer.size() > kMaxAnswerBytes) {
+            timedOut = true;
+            break;
+        }
+        pollfd p { fds[0], POLLIN, 0 };
+        const int ready = ::poll(&p, 1, int(left));
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0) {
+            timedOut = true;
+            break;
+        }
+        char buffer[65536];
+        const ssize_t n = ::read(fds[0], buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        answer.append(buffer, n);
+    }
+    ::close(fds[0]);
+    if (timedOut)
+        ::kill(child, SIGKILL);
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) { }
+    if (timedOut || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return failed(QStringLiteral("the file stopped the spreadsheet reader"),
+            WIFSIGNALED(status) ? WTERMSIG(status) : -1);
+    return decode(answer);
 }
