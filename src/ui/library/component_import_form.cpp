@@ -143,6 +143,7 @@ TdBimport::TdBimport(QWidget* parent)
     okButton()->hide();
     cancelButton()->hide();
     resize(1071, 602);
+    setMinimumSize(900, 480);
 
     connect(mbEmpty, &QPushButton::clicked, this, [this] {
         componentImportGrid().excelImport_reset_grid(10);
