@@ -7,6 +7,7 @@
 #include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_upgrade.h"
 #include "model/symbib_types.h"
+#include "support/cancelling_window.h"
 
 #include <QDir>
 #include <QFile>
@@ -181,6 +182,20 @@ TEST_F(SymbibUpgradeTest, ComponentDatabaseObjectsKeepTheirNumbersTextsAndDates)
     ASSERT_TRUE(symbib_object_load(1, 190, 5, company));
     EXPECT_EQ(company.texts[companyField::name][0], QString::fromUtf8("Maker ÅB"));
     EXPECT_EQ(company.texts[companyField::phone][0], QStringLiteral("+46 8 1"));
+}
+
+TEST_F(SymbibUpgradeTest, ACancelledConversionSavesAndMovesNothing)
+{
+    CancellingWindow window;
+    ProgressWindowView* before = utskriftProgress().installWindow(&window);
+    const QString path = write(recordFile({ 1, 2, 9 }), byteFile({ 1, 2, 9 }));
+    EXPECT_FALSE(symbibUpgrade_run(path, kNow));
+    utskriftProgress().installWindow(before);
+    EXPECT_EQ(readAll(path), recordFile({ 1, 2, 9 }));
+    EXPECT_TRUE(QFile::exists(path + "00"));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Update Old.qld"))));
+    EXPECT_FALSE(QFile::exists(symbibUpgrade_backup_path(path, kNow)));
+    EXPECT_EQ(utskriftProgress().utskriftTyp, 0);
 }
 
 TEST_F(SymbibUpgradeTest, AnObjectThatCannotBeConvertedLeavesTheLibraryAt128)

@@ -8,6 +8,7 @@
 #include "formats/library/symbib_old_format.h"
 #include "formats/library/symbib_slot.h"
 #include "model/bib_id.h"
+#include "model/progress_service.h"
 #include "model/project_document.h"
 #include "model/symbib_object_kinds.h"
 #include "model/time_stamps.h"
@@ -27,6 +28,7 @@ namespace
 // Old libraries are small; a larger record file is not one.
 constexpr qint64 kMaxOldFileBytes = qint64(256) << 20;
 constexpr qint32 kConverted = 2;
+constexpr qint32 kConversionProgressJob = 19;
 
 std::function<bool(const QString&)>& interruption()
 {
@@ -232,7 +234,20 @@ bool buildContainer(const QString& path, const QString& updatePath, const QDateT
     settings.symbolDatabas_A1[1] = path;
     settings.symbolDatabas_B1[1] = byteFilePath(path);
     bool ok = symbib_open_old_files(1);
+    // The progress window of the conversion; its cancel button stops it before anything is saved.
+    TutskriftProgress& progress = utskriftProgress();
+    const qint32 savedJob = progress.utskriftTyp;
+    const QString savedLine1 = progress.textRad1;
+    progress.utskriftTyp = kConversionProgressJob;
+    progress.textRad1 = path;
+    progress.setMaximum(ProgressBar::prep1, count);
+    progress.visaForm();
     for (qint32 r = 2; ok && r < count; ++r) {
+        progress.prep1_new_stepIt(1);
+        if (progress.isCancelled()) {
+            ok = false;
+            break;
+        }
         symbolBib_v200 h;
         symbib_decode_record_old(*records, r, h);
         if (isConvertedKind(h.typ)) {
@@ -244,6 +259,9 @@ bool buildContainer(const QString& path, const QString& updatePath, const QDateT
             symbib_add_index_entry(2, indexObjekt_record {}, 0);
         }
     }
+    progress.taBortForm();
+    progress.utskriftTyp = savedJob;
+    progress.textRad1 = savedLine1;
     symbib_close_old_files(1);
     settings.symbolDatabas_A1 = savedA;
     settings.symbolDatabas_B1 = savedB;
