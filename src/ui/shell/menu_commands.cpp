@@ -132,7 +132,9 @@ void menu_sparaSomClick()
 
 void importDB()
 {
-    // Not built yet: the import dialog comes with library editing; nothing is imported.
+    // Not built yet: the import of objects from another library (the dialog TdbObjImport with its
+    // listing, reference questions, language map and three-pass copy into slot 2); nothing is
+    // imported. An older source library would be upgraded by symbibUpgrade_run in a copy.
 }
 
 void mnu_print_now()
