@@ -17,6 +17,7 @@
 #include "model/project_document.h"
 #include "model/question_service.h"
 #include "model/symbib_state.h"
+#include "render/library_tree.h"
 #include "render/page_redraw.h"
 #include "render/page_view.h"
 #include "render/page_view_services.h"
@@ -451,7 +452,7 @@ bool symbib_oppnaSymbol(bool saveFirst, bool quiet, qint32 id, int variant)
     }
     doc().pageSetting.nuSidaTyp = 64;
     doc().pageSetting.undoFile = programSettings().programFolder + QStringLiteral("undo.tmp");
-    // Not built yet: the library tree selects the object's node once the tree exists.
+    symbib_tree_select(id, variant);
     symbolEditChanged = s.createMode;
     if (s.createMode)
         symbib_set_changed(true);
