@@ -25,6 +25,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSet>
+#include <QTimer>
 #include <QTreeWidget>
 #include <functional>
 
@@ -149,7 +150,14 @@ ProjectTreeView::ProjectTreeView(QTreeWidget* tree)
     tree->setIndentation(35);
     tree->viewport()->installEventFilter(this);
     tree->installEventFilter(this);
-    connect(tree, &QTreeWidget::itemDoubleClicked, this, [] { click_oppnaSida(); });
+    connect(tree, &QTreeWidget::itemDoubleClicked, this, [this] {
+        // A library object opens once the tree has handled the double click itself (it folds
+        // or unfolds the node), so that the opened object's node stays in sight.
+        if (m_showsLibrary)
+            QTimer::singleShot(0, this, [] { click_oppnaSida(); });
+        else
+            click_oppnaSida();
+    });
     connect(&projectTree(), &ProjectTree::changed, this, &ProjectTreeView::refill);
     connect(&projectTree(), &ProjectTree::selectionChanged, this, &ProjectTreeView::showSelection);
     connect(&libraryTree(), &LibraryTree::changed, this, &ProjectTreeView::refill);
