@@ -4,6 +4,7 @@
 #include "editor/symbol_editor_open.h"
 #include "editor/symbol_editor_store.h"
 #include "editor/symbol_new.h"
+#include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_layout_symbols.h"
 #include "formats/library/symbib_object_family.h"
 #include "formats/library/symbib_object_reader.h"
@@ -16,7 +17,10 @@
 #include "model/project_document.h"
 #include "model/question_service.h"
 #include "model/symbib_state.h"
+#include "render/picture_cache.h"
+#include "session/project_session.h"
 #include "session/symbib_library_edit.h"
+#include "session/symbib_new_library.h"
 #include "session/symbib_session.h"
 #include "ui/library/cable_wire_type_forms.h"
 #include "ui/library/component_form.h"
@@ -47,7 +51,26 @@ constexpr qint32 kNewSymbolKinds[] = { 140, 141, 142, 143, 144, 145, 148, 149, 8
 
 void mnu_bibInst() { }
 
-void menu_new_symBibClick() { }
+void menu_new_symBibClick()
+{
+    // Not built yet: the library properties dialog TsymBibProp in its new-library mode
+    // (description, font, line types, translation languages); a new library gets no
+    // description, the program's default font, the standard line types and no translations.
+    symbibHeaderObject header;
+    header.fontName = QStringLiteral("Tahoma");
+    header.lineTypes = symbib_standard_line_types();
+    if (!projekt_ask_save_changes(true) || !symbib_ask_save_changes(true))
+        return;
+    const bool created = symbib_create_new_library(header, QDateTime::currentDateTime());
+    if (created) {
+        symbib_tree_rebuild();
+        symbib_reset_caches();
+        clear_bitmap_cache();
+    }
+    update_ui_for_open_document();
+    if (created)
+        doc().announceOpened();
+}
 
 void textProp_insert_symbolText(int) { }
 
