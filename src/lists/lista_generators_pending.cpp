@@ -14,9 +14,3 @@ ListaOutcome generate_lista15(bool, qint32 pageRow, qint32, qint32, bool)
     // Not built yet: the engraving list generator; the list is empty.
     return lista_generate_empty(pageRow);
 }
-
-ListaOutcome generate_lista73(bool, bool, qint32 pageRow, qint32, qint32, qint32, bool)
-{
-    // Not built yet: the table of pages generator; the list is empty.
-    return lista_generate_empty(pageRow);
-}

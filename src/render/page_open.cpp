@@ -20,6 +20,7 @@
 #include "model/translation_slots.h"
 #include "render/border_zones.h"
 #include "render/check_display.h"
+#include "render/list_page_extras.h"
 #include "render/output_modes.h"
 #include "render/page_frame.h"
 #include "render/page_open_steps.h"
@@ -615,6 +616,5 @@ bool oppnaKretsschema(bool log, bool withWireSpecs, bool syncWires)
 
 void clear_listPage_extras()
 {
-    // Not built yet: the extra graphics and texts of a generated list page come with the list
-    // filling; there are none to empty.
+    listPageExtras().miniatures.clear();
 }
