@@ -172,8 +172,9 @@ void fill_lista_page(qint32 listType, qint32 sheet, qint32 sheet2, bool checkMod
         ok = fill_lista75_page(sheet - 1);
         break;
     default:
-        // Not built yet: the fillers of the other list types come with their field codes; their
-        // pages show the template alone.
+        // Not built yet: the engraving list's filler, which draws each plate from its definition
+        // in the library with the engraving's text rows, and its plate check; an engraving list
+        // page shows its template alone. Types 76 to 79 have no rows.
         break;
     }
     if (ok)
