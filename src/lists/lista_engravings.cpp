@@ -2,12 +2,14 @@
 // list's sheets, and the texts of its template cells.
 #include "lists/lista_engravings.h"
 
+#include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/list_page_file.h"
 #include "lists/lista_cell_rules.h"
 #include "lists/lista_connections.h"
+#include "lists/lista_fill_common.h"
 #include "lists/lista_generate.h"
 #include "lists/lista_generators.h"
 #include "lists/lista_rows.h"
@@ -18,7 +20,10 @@
 #include "model/designation_lookups.h"
 #include "model/designations.h"
 #include "model/error_service.h"
+#include "model/language_texts.h"
 #include "model/lista_table.h"
+#include "model/open_page.h"
+#include "model/program_settings.h"
 #include "model/progress_service.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
@@ -26,6 +31,7 @@
 #include "model/store_rows.h"
 #include "model/symbib_types.h"
 #include "model/translation_slots.h"
+#include "render/page_frame.h"
 
 namespace
 {
@@ -35,6 +41,9 @@ constexpr qint32 kErrorPlateTooLarge = 20;
 constexpr qint32 kEngravingList = 15;
 constexpr qint32 kDrawingHeader = 198;
 constexpr qint32 kLayoutHeader = 2;
+// The marker of an obsolete plate, never drawn: its refID holds the plate check's question.
+constexpr qint32 kPlateMarker = -50;
+constexpr int kTextNoDefinition = 4100;
 
 // The symbol kinds that carry engravings.
 bool carriesEngravings(qint32 typ)
@@ -156,7 +165,166 @@ QString sizeWithUnit(qint32 value, const QString& unit)
     return lista_decimal_text(value, 10000) + unit;
 }
 
+// The marker of a plate whose definition is obsolete: the question the plate check asks about it
+// (33, 34 for a placed symbol's engraving, 44, 45 for one on a layout page; the second of each
+// when the library names a replacement), or 0 for none.
+qint32 plateQuestion(const type1500& r, const symbolBib_v200& definition)
+{
+    if (definition.status != 2)
+        return 0;
+    const bool replaced = definition.alternativ > 0;
+    if (r.filID_EDS > 0)
+        return replaced ? 34 : 33;
+    if (r.filID_EDS == -1)
+        return replaced ? 45 : 44;
+    return 0;
+}
+
+textRecord plateText(qint32 x, qint32 y, const symbolFil& e, const QString& text)
+{
+    textRecord t;
+    t.Aktiv = true;
+    t.Lock = true;
+    t.typ = 1;
+    t.X1 = x + e.x1;
+    t.Y1 = y + e.y1;
+    t.Text[0] = text;
+    t.Size = e.textH;
+    t.Just = e.textJust;
+    t.Rot = e.textRot;
+    return t;
+}
+
+// Draws the plate's elements at (x, y): lines and shapes, pictures, fixed texts and the
+// engraving's text rows.
+void drawPlate(const type1500& r, qint32 x, qint32 y, const symbolGraphicsCacheSlot& definition)
+{
+    const qint32 library = bibID_get_library(r.bibID);
+    int textRow = 0;
+    for (int i = 0; i < definition.elementCount && i < int(definition.elements.size()); ++i) {
+        const symbolFil& e = definition.elements[size_t(i)];
+        if ((e.typ >= 1 && e.typ <= 5) || (e.typ >= 7 && e.typ <= 9) || e.typ == 18) {
+            objektRecord g = graphic_entry_of(e);
+            g.lock = true;
+            g.x1 += x;
+            g.y1 += y;
+            g.x2 += x;
+            g.y2 += y;
+            // Only an arc has a third point: a third value of another kind would change it.
+            g.x3 = e.typ == 18 ? g.x3 + x : 0;
+            g.y3 = e.typ == 18 ? g.y3 + y : 0;
+            g.lineType = e.typ == 1 || e.typ == 2 ? e.textRot + library * 100 : 0;
+            append_objektRecord(g);
+        } else if (e.typ == 12) {
+            bmpRecord b;
+            b.aktiv = true;
+            b.lock = true;
+            b.typ = 12;
+            b.x1 = x + e.x1;
+            b.y1 = y + e.y1;
+            b.xSize = e.x2;
+            b.ySize = e.y2;
+            b.filID = bibID_make(library, e.ref_ID);
+            b.rot = e.textRot;
+            append_bmpRecord(b);
+        } else if (e.typ == 6) {
+            append_textRecord(plateText(x, y, e, e.text));
+            // Not built yet: the fixed texts' translations that follow them in the definition;
+            // the base text shows and the translations are passed over.
+            if (e.x3 > 0)
+                i += e.x3;
+        } else if (e.typ == 146) {
+            // The engraving holds 15 text rows: further row elements show nothing.
+            ++textRow;
+            if (textRow <= int(r.t1507.size()))
+                append_textRecord(
+                    plateText(x, y, e, translation_get_current_text(r.t1507[size_t(textRow - 1)], true)));
+        }
+        // Not built yet: the plates' dimensions (elements 221 and 224) come with the layout
+        // dimension builder; they are left out.
+    }
+}
+
+// The template's cells of one plate, placed in the plate's box.
+void addPlateCells(const std::vector<textRecord>& cells, const type1500& r)
+{
+    for (const textRecord& c : cells) {
+        QString text = lista15_cellText(c.typ, r);
+        if (c.typ == 1504) {
+            const ReferenceCell ref { r.t1504, 12, r.t1504_ref_EDP, r.t1504_x, r.t1504_y, true, 0 };
+            if (!lista_append_placed_cell(c, r.tX, r.tY, r.editX, r.editY, r.t1504, &ref, 0))
+                return;
+            text.clear();
+        } else if (c.typ == 1599) {
+            text = c.Text[0];
+        }
+        if (!text.isEmpty() && !lista_append_placed_cell(c, r.tX, r.tY, r.editX, r.editY, text, nullptr, 0))
+            return;
+    }
+}
+
 } // namespace
+
+bool fill_lista15_page(qint32 sheetIndex)
+{
+    qint32 magic = 0;
+    const qint32 count = read_lista_file(doc().pageSetting.ref_nuSida, kEngravingList, magic);
+    const std::vector<textRecord> cells = lista_frame_cells(kEngravingList);
+    bool placeholder = false;
+    for (qint32 i = 0; i < count; ++i) {
+        const type1500 r = get_type1500_row(i);
+        if (r.tSida != sheetIndex)
+            continue;
+        const qint32 x = r.tX, y = r.tY;
+        if (r.visaRektangel) {
+            objektRecord frame;
+            frame.aktiv = true;
+            frame.lock = true;
+            frame.typ = 1;
+            frame.x1 = x + r.startX;
+            frame.y1 = y + r.startY;
+            frame.x2 = x + r.startX + r.t1523;
+            frame.y2 = y + r.startY + r.t1524;
+            append_objektRecord(frame);
+        }
+        int slot = symbolGraphicsCache_find(r.bibID, 1);
+        if (slot == 0)
+            slot = symbolGraphicsCache_load(r.bibID, 1, 0);
+        const symbolGraphicsCacheSlot* definition
+            = slot > 0 ? &symbolGraphicsCache().slots[size_t(slot)] : nullptr;
+        const qint32 status = definition ? definition->header.status : -1;
+        if (definition) {
+            if (const qint32 question = plateQuestion(r, definition->header)) {
+                objektRecord marker;
+                marker.aktiv = true;
+                marker.lock = true;
+                marker.typ = kPlateMarker;
+                marker.x1 = x + r.startX;
+                marker.y1 = y + r.startY;
+                marker.filID = i;
+                marker.refID = question;
+                append_objektRecord(marker);
+            }
+        }
+        if ((status == 0 || status == 1) && definition->header.start_E1[1] > 0) {
+            drawPlate(r, x, y, *definition);
+        } else {
+            placeholder = true;
+            textRecord t;
+            t.Aktiv = true;
+            t.Lock = true;
+            t.typ = 1;
+            t.X1 = x + r.startX + r.t1523 / 2;
+            t.Y1 = y + r.startY + r.t1524 / 2;
+            t.Text[0] = lang_get_text(kTextNoDefinition, programSettings().languageIndex);
+            t.Size = 20;
+            t.Just = 5;
+            append_textRecord(t);
+        }
+        addPlateCells(cells, r);
+    }
+    return placeholder;
+}
 
 QString lista15_cellText(qint32 code, const type1500& r)
 {

@@ -7,6 +7,7 @@
 #include "lists/lista_cables.h"
 #include "lists/lista_components.h"
 #include "lists/lista_connections.h"
+#include "lists/lista_engravings.h"
 #include "lists/lista_fill_common.h"
 #include "lists/lista_generate.h"
 #include "lists/lista_io_rails.h"
@@ -141,6 +142,11 @@ void fill_lista_page(qint32 listType, qint32 sheet, qint32 sheet2, bool checkMod
     case 14:
         ok = fill_lista14_page(sheet - 1);
         break;
+    case 15:
+        // Not built yet: the plate check that the page opener runs after a fill that drew a
+        // placeholder (check_gravyr_lista_page); the placeholder shows and nothing is asked.
+        fill_lista15_page(sheet - 1);
+        break;
     case 16:
         ok = fill_lista16_page(sheet - 1);
         break;
@@ -172,9 +178,7 @@ void fill_lista_page(qint32 listType, qint32 sheet, qint32 sheet2, bool checkMod
         ok = fill_lista75_page(sheet - 1);
         break;
     default:
-        // Not built yet: the engraving list's filler, which draws each plate from its definition
-        // in the library with the engraving's text rows, and its plate check; an engraving list
-        // page shows its template alone. Types 76 to 79 have no rows.
+        // Types 76 to 79 have no rows.
         break;
     }
     if (ok)

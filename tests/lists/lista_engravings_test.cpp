@@ -10,6 +10,7 @@
 #include "model/bib_id.h"
 #include "model/column_store.h"
 #include "model/lista_table.h"
+#include "model/open_page.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
@@ -172,4 +173,72 @@ TEST_F(ListaEngravingsTest, CellTextsOfAPlate)
     };
     for (const Case& c : cases)
         EXPECT_EQ(lista15_cellText(c.code, r), c.text) << c.code;
+}
+
+TEST_F(ListaEngravingsTest, ASheetDrawsEachPlateFromItsDefinitionWithItsTextRowsAndCells)
+{
+    // A 30 by 20 plate with its frame (no second start value), one line and sixteen text row
+    // elements: the engraving has fifteen rows, the sixteenth element shows nothing.
+    symbolBib_v200 d = newHeader(194, QStringLiteral("Plate"));
+    d.edit_XSize = 30;
+    d.edit_ySize = 20;
+    d.info_symID = 300000;
+    d.info_connections = 200000;
+    std::vector<symbolFil> elements { element(2, 0, 0) };
+    elements[0].x2 = 30;
+    for (int k = 1; k <= 16; ++k)
+        elements.push_back(element(146, 1, k));
+    const qint32 id = symbibSlot(kSlot).entryCount();
+    d.start_E1[1] = qint32(symbib_append_variant_block(kSlot, id, 1, d, elements));
+    const qint32 good = bibID_make(kSlot, addObject(kSlot, d));
+    symbolBib_v200 old = newHeader(194, QStringLiteral("Old"));
+    old.edit_XSize = 30;
+    old.edit_ySize = 20;
+    old.status = 2;
+    const qint32 obsolete = bibID_make(kSlot, addObject(kSlot, old));
+    const int k1 = engraved(QStringLiteral("K1"), good);
+    engraved(QStringLiteral("K2"), obsolete);
+    symbolGravyrTyp_v2 e = get_symbolGravyrTyp_v2(get_pageSymbol_Memory(k1).gravyrID[0]);
+    for (int k = 0; k < 15; ++k)
+        e.textRad[size_t(k)][0] = QStringLiteral("row %1").arg(k + 1);
+    put_symbolGravyrTyp_v2(get_pageSymbol_Memory(k1).gravyrID[0], e);
+    ScopedMessageWindows messages;
+    ASSERT_GT(generate_lista(0, m_list, false, false, false, false), 0);
+
+    OpenPageState& open = doc().openPage;
+    open = {};
+    textRecord cell;
+    cell.typ = 1504;
+    cell.X1 = 1;
+    open.e_txt[1] = cell;
+    open.textStart = open.textNasta = 2;
+    doc().pageSetting.ref_nuSida = m_list;
+    listaTables().lista_loadedPageID = -1;
+    EXPECT_TRUE(fill_lista15_page(0));
+
+    QStringList texts;
+    for (int i = open.textStart; i < open.textNasta; ++i)
+        texts << open.e_txt[i].Text[0];
+    QStringList rows;
+    for (int k = 1; k <= 15; ++k)
+        rows << QStringLiteral("row %1").arg(k);
+    // K1: its fifteen rows and its reference cell; K2: the placeholder and its reference cell.
+    ASSERT_EQ(texts.size(), 15 + 1 + 1 + 1);
+    EXPECT_EQ(texts.mid(0, 15), rows);
+    EXPECT_EQ(open.e_txt[open.textStart + 15].typ, 12);
+    EXPECT_EQ(open.e_txt[open.textStart + 15].refSida, m_circuit);
+    EXPECT_EQ(open.e_txt[open.textStart + 15].X1, 1);
+    // The placeholder stands in the middle of K2's plate (a definition without a stated size).
+    EXPECT_FALSE(texts[16].isEmpty());
+    EXPECT_EQ(open.e_txt[open.textStart + 16].Y1, 30);
+    // K1's frame of the definition's stated size and its line; K2's frame at the second place of the column
+    // and its plate check marker (an obsolete definition without replacement).
+    std::vector<std::pair<qint32, qint32>> kinds;
+    for (int i = 0; i < open.objektNasta; ++i)
+        kinds.emplace_back(open.e_gfx[i].typ, open.e_gfx[i].y1);
+    const std::vector<std::pair<qint32, qint32>> expected { { 1, 0 }, { 2, 0 }, { 1, 30 }, { -50, 30 } };
+    EXPECT_EQ(kinds, expected);
+    EXPECT_EQ(open.e_gfx[0].x2, 300000);
+    EXPECT_EQ(open.e_gfx[0].y2, 200000);
+    EXPECT_EQ(open.e_gfx[3].refID, 33);
 }
