@@ -122,7 +122,7 @@ bool fill_lista14_page(qint32 sheetIndex)
         14, sheetIndex, &get_type1400_row, &lista14_cellText, &lista14Reference);
 }
 
-void fill_lista_page(qint32 listType, qint32 sheet, qint32 sheet2, bool checkMode, bool& failed)
+bool fill_lista_page(qint32 listType, qint32 sheet, qint32 sheet2, bool checkMode, bool& failed)
 {
     (void)checkMode;
     bool ok = true;
@@ -143,10 +143,8 @@ void fill_lista_page(qint32 listType, qint32 sheet, qint32 sheet2, bool checkMod
         ok = fill_lista14_page(sheet - 1);
         break;
     case 15:
-        // Not built yet: the plate check that the page opener runs after a fill that drew a
-        // placeholder (check_gravyr_lista_page); the placeholder shows and nothing is asked.
-        fill_lista15_page(sheet - 1);
-        break;
+        // An engraving list never fails to fill; a placeholder plate asks for the plate check.
+        return fill_lista15_page(sheet - 1);
     case 16:
         ok = fill_lista16_page(sheet - 1);
         break;
@@ -182,10 +180,11 @@ void fill_lista_page(qint32 listType, qint32 sheet, qint32 sheet2, bool checkMod
         break;
     }
     if (ok)
-        return;
+        return false;
     failed = true;
     const pageSetting_Memory& p = doc().pageSetting;
     errorMsg().text1 = lista_name(listType);
     errorMsg().text2 = get_page_designation(p.ref_nuSida, sheet, sheet2, false);
     errorMsg().visa(kErrorFill);
+    return false;
 }
