@@ -35,6 +35,11 @@ public:
         const bool crossRefs = analyse_page_crossRefs(log);
         return symbols && crossRefs;
     }
+    int wireAtPoint(int x, int y) override
+    {
+        int upper = 0, lower = 0;
+        return find_wire_at_point(x, y, upper, lower);
+    }
 };
 
 } // namespace

@@ -1,6 +1,8 @@
 // The object popup menus of the drawing area and their property commands.
 #include "editor/object_popups.h"
 
+#include "editor/edit_cable_model.h"
+#include "editor/edit_crossref_model.h"
 #include "editor/edit_symbol_properties.h"
 #include "editor/editor_windows.h"
 #include "editor/graphic_object_edit.h"
@@ -9,6 +11,7 @@
 #include "editor/object_serialisers.h"
 #include "editor/object_variants.h"
 #include "editor/page_pictures.h"
+#include "editor/placement_entry_points.h"
 #include "editor/selection.h"
 #include "editor/text_properties.h"
 #include "editor/undo_steps.h"
@@ -17,6 +20,7 @@
 #include "model/designations.h"
 #include "model/editor_state.h"
 #include "model/filters.h"
+#include "model/layout_service.h"
 #include "model/open_page.h"
 #include "model/page_settings.h"
 #include "model/project_document.h"
@@ -78,14 +82,23 @@ const objektRecord* grabbedEntry()
 
 // The property dialogs of black-box connections, wire names and specifications, revision marks
 // and the layout objects.
-void placed_object_editor_not_built(int index)
+void edit_placed_object_properties(int index)
 {
-    Q_UNUSED(index);
-    // Not built yet: the property dialogs of black-box connections, wire names and wire
-    // specifications (edit_blackBoxConnection_properties, edit_wire_properties), revision marks
-    // (edit_revision_properties) and layout objects (edit_macroLayout_properties,
-    // edit_skena_properties, edit_kabelkanal_properties, edit_mattsattning_properties,
-    // edit_gravyr_properties); nothing opens.
+    const OpenPageState& open = doc().openPage;
+    if (open.e_gfx.inRange(index)) {
+        const objektRecord& e = open.e_gfx[index];
+        if (e.typ >= 80 && e.typ <= 83) {
+            edit_blackBoxConnection_properties(e.filID, true);
+            return;
+        }
+        if (e.typ >= 160 && e.typ <= 163) {
+            edit_wireObject_properties(e.typ, e.filID, true);
+            return;
+        }
+    }
+    // Not built yet: the property dialogs of revision marks (edit_revision_properties) and layout
+    // objects (edit_skena_properties, edit_kabelkanal_properties,
+    // edit_mattsattning_properties, edit_gravyr_properties); nothing opens.
 }
 
 // The symbol editor's own elements: black-box connection points and the component symbol.
@@ -258,7 +271,7 @@ void runQueued(const EditQueueItem& q)
         edit_symbol_properties(q.row, true);
     } else if (k >= 150 && k <= 157) {
         if (const int i = findEntryByRow(q.row, 150, 157); i >= 0)
-            edit_crossRef_properties(i);
+            edit_crossRef_properties(doc().openPage.e_gfx[i].filID, true);
     } else if (k == 11 && projectOpen()) {
         edit_bitmapObject(q.row);
     } else if (k == 12 && libraryOpen()) {
@@ -276,15 +289,20 @@ void runQueued(const EditQueueItem& q)
             editConnectionText(i);
     } else if (k == 144) {
         if (const int i = scratchEntry(q); i >= 0)
-            edit_cablePart_properties(i);
+            edit_cablePart_properties(doc().openPage.e_gfx[i].filID, i, true);
     } else if (inAny(k, { { 80, 83 }, { 160, 163 } })) {
         if (const int i = scratchEntry(q); i >= 0)
-            placed_object_editor_not_built(i);
+            edit_placed_object_properties(i);
     } else if (inAny(k,
                    { { 164, 164 }, { 200, 200 }, { 205, 205 }, { 211, 211 }, { 217, 217 }, { 221, 221 },
                        { 224, 224 }, { 253, 253 } })) {
-        if (const int i = findEntryByRow(q.row, k, k); i >= 0)
-            placed_object_editor_not_built(i);
+        if (const int i = findEntryByRow(q.row, k, k); i >= 0) {
+            LayoutService* layout = layoutService();
+            if ((k == 200 || k == 205) && layout)
+                layout->editLayoutSymbolProperties(q.row);
+            else
+                edit_placed_object_properties(i);
+        }
     }
 }
 
@@ -365,9 +383,8 @@ bool layout_PopupPopup()
     const objektRecord* e = grabbedEntry();
     if (!e || e->typ != 200)
         return false;
-    // Not built yet: macroLayout_has_manual_texts of the layout symbols; the reset item stays
-    // hidden.
-    return false;
+    LayoutService* layout = layoutService();
+    return layout && layout->layoutSymbolHasManualTexts(e->filID);
 }
 
 void popup_Egenskaper()
@@ -380,18 +397,24 @@ void popup_Egenskaper()
     if (isSymbolKind(k))
         edit_symbol_properties(e->filID, true);
     else if (k == 144)
-        edit_cablePart_properties(g);
+        edit_cablePart_properties(e->filID, g, true);
     else if (k >= 150 && k <= 157)
-        edit_crossRef_properties(g);
+        edit_crossRef_properties(e->filID, true);
     else if (inAny(k, { { 80, 83 }, { 160, 164 } }))
-        placed_object_editor_not_built(g);
+        edit_placed_object_properties(g);
 }
 
 void Objekt_Egenskaper()
 {
     const objektRecord* e = grabbedEntry();
-    if (e && inAny(e->typ, { { 200, 200 }, { 205, 205 }, { 211, 211 }, { 217, 217 }, { 253, 253 } }))
-        placed_object_editor_not_built(editorState().grabbedObject);
+    if (!e)
+        return;
+    if (e->typ == 200 || e->typ == 205) {
+        if (LayoutService* layout = layoutService())
+            layout->editLayoutSymbolProperties(e->filID);
+    } else if (inAny(e->typ, { { 211, 211 }, { 217, 217 }, { 253, 253 } })) {
+        edit_placed_object_properties(editorState().grabbedObject);
+    }
 }
 
 void gfxEgenskaperClick()
@@ -486,8 +509,8 @@ void pop6_7Click()
     const objektRecord* e = grabbedEntry();
     if (!e || e->typ != 200)
         return;
-    // Not built yet: reset_macroLayout_texts of the layout symbols with its undo pair 1002/2002;
-    // the texts stay where they are.
+    if (LayoutService* layout = layoutService())
+        layout->resetLayoutSymbolTexts(e->filID);
 }
 
 void change_connectionGraphic_kind(int i)

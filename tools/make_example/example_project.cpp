@@ -9,6 +9,7 @@
 #include "editor/placement_entry_points.h"
 #include "editor/symbol_new.h"
 #include "formats/library/drawing_head_properties.h"
+#include "formats/library/symbib_cable_wire_types.h"
 #include "formats/library/symbib_container.h"
 #include "formats/library/symbib_header_object.h"
 #include "formats/library/symbib_items.h"
@@ -403,8 +404,57 @@ struct ExampleLibrary {
     std::vector<qint32> symbols; // in the order of kExampleSymbolNames
     qint32 wireName = 0; // the wire number drawn beside a wire
     qint32 drawingHeader = 0;
+    // The objects placed on wires and cables, with the editor's default graphics of their kind.
+    qint32 cable = 0, crossReference = 0, wireSpecification = 0;
     std::vector<std::pair<qint32, qint32>> listTemplates; // list type, template
 };
+
+// A library object of a placing kind (cable, cross reference, wire specification)
+// with the default graphics a new symbol of its kind gets.
+qint32 addPlacingSymbol(qint32 typ, const char* name, const char* designation, const QString& english)
+{
+    symbibNewSymbolValues values;
+    values.res_symboltyp = typ;
+    values.res_symbolNamn = QLatin1String(name);
+    values.res_beskrivning = english;
+    values.res_info_symbolID = QLatin1String(designation);
+    values.xSize = 20;
+    values.ySize = 20;
+    return symbib_new_symbol(kLibrarySlot, 0, values, kExampleTime);
+}
+
+// A cable type with numbered cores (3 cores and a ground conductor) or a wire type, one row each,
+// priced in the library's own unit.
+qint32 addTypeObject(qint32 typ, const char* name, const QString& english)
+{
+    symbibTypeObject o;
+    o.typ = typ;
+    o.name = QLatin1String(name);
+    o.descriptions[0] = english;
+    o.numbered = typ == symbibTyp_cableType;
+    o.highestRow = 1;
+    o.created = o.modified = symbib_dayCount(kExampleTime);
+    if (typ == symbibTyp_cableType) {
+        cableRowRecord r;
+        r.c0_rowId = 1;
+        r.c1_text = QStringLiteral("3G1.5");
+        r.c3_x100 = 150;
+        r.c5_value = 3;
+        r.c6_flag = true;
+        r.c8_value = 100;
+        r.c10_x100 = 12000;
+        o.cableRows = { r };
+    } else {
+        wireRowRecord r;
+        r.c0_rowId = 1;
+        r.c1_x100 = 150;
+        r.c3_text = QStringLiteral("BK");
+        r.c8_x100 = 50;
+        r.c6_value = 1;
+        o.wireRows = { r };
+    }
+    return symbib_type_object_store(kLibrarySlot, 0, o, false, kExampleTime);
+}
 
 std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
 {
@@ -452,6 +502,14 @@ std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
     library.drawingHeader = addDrawingHeader(lang, pageFormat);
     if (library.drawingHeader <= 0)
         return std::nullopt;
+    library.cable = addPlacingSymbol(144, "CABLE", "W", QStringLiteral("Cable"));
+    library.crossReference = addPlacingSymbol(158, "CROSS_REFERENCE", "", QStringLiteral("Cross reference"));
+    library.wireSpecification
+        = addPlacingSymbol(162, "WIRE_SPECIFICATION", "", QStringLiteral("Wire specification"));
+    if (library.cable <= 0 || library.crossReference <= 0 || library.wireSpecification <= 0
+        || addTypeObject(symbibTyp_cableType, "CONTROL_CABLE", QStringLiteral("Control cable")) <= 0
+        || addTypeObject(symbibTyp_wireType, "CONTROL_WIRE", QStringLiteral("Control wire")) <= 0)
+        return std::nullopt;
     for (const ListTemplate& t : listTemplates()) {
         const qint32 id = addListTemplate(lang, pageFormat, t);
         if (id <= 0)
@@ -480,6 +538,9 @@ int addCircuitPage(int number, const QString& english, const QString& swedish)
     page.created = page.modified = kExampleTime;
     page.created_anvandare_initialer = page.modified_anvandare_initialer = QStringLiteral("EX");
     page.guid = exampleGuid(1, number);
+    // A 2.5 mm grid, on which the symbols and wires stand, so that clicks meet them.
+    page.gridSettingOn = true;
+    page.gridSetting = mm(2.5);
     return add_pageSummary(page);
 }
 
@@ -654,6 +715,10 @@ bool write_example_project(const QString& programFolder)
     settings.symbolDatabas_ID1[kLibrarySlot]
         = symbib_read_file_stamp(folder + kExampleName + QStringLiteral(".qld"));
     settings.pageHeaderFil[1] = library->drawingHeader;
+    // The quick-insert buttons place these (library 1: the object number is the bibID).
+    settings.cable_symbol_bibID = library->cable;
+    settings.crossRef_symbol_bibID = library->crossReference;
+    settings.wireSpec_symbol_bibID = library->wireSpecification;
     for (const auto& [listType, id] : library->listTemplates)
         settings.pageHeaderFil[size_t(listType)] = id;
     settings.wireName_symbol_bibID = library->wireName;
