@@ -2,6 +2,7 @@
 // menus by node kind and opening the page, list sheet or company entry of a node.
 #include "ui/pages/project_tree_view.h"
 
+#include "lists/lista_export_xls.h"
 #include "lists/lista_generate.h"
 #include "model/project_document.h"
 #include "model/symbib_state.h"
@@ -357,6 +358,11 @@ bool attach_project_tree_views(TMain_form& form)
     runOnSelection("pop9_7", [](const TreeSelection& sel) {
         if (sel.row > 0)
             lista_properties_dialog(sel.row, sel.kind);
+    });
+    // The list as last generated, as a spreadsheet file.
+    runOnSelection("popExcel", [](const TreeSelection& sel) {
+        if (sel.row > 0)
+            lista_export_xls(sel.row);
     });
     // Regenerating the list of a list page, which then shows its new rows and sheets.
     runOnSelection("pop9_5", [](const TreeSelection& sel) {
