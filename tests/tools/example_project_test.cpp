@@ -117,8 +117,8 @@ TEST(ExampleProject, OpensLikeTheFirstStartOfferWithItsPagesAndSymbols)
         if (c.aktiv && (c.typ == 53 || c.typ == 54))
             ++linesPerPage[c.page_Ref];
     }
-    EXPECT_EQ(symbolsPerPage, QList<int>({ 0, 2, 2 }));
-    EXPECT_EQ(linesPerPage, QList<int>({ 0, 2, 2 }));
+    EXPECT_EQ(symbolsPerPage, QList<int>({ 0, 7, 5 }));
+    EXPECT_EQ(linesPerPage, QList<int>({ 0, 3, 2 }));
 }
 
 TEST(ExampleProject, WritesTheSameBytesEveryTime)
@@ -189,7 +189,7 @@ TEST(ExampleProject, FirstPageShowsItsFrameZonesAndConnectionLines)
             ++symbolAnchors;
     }
     EXPECT_EQ(loaded, stored);
-    EXPECT_EQ(symbolAnchors, 2);
+    EXPECT_EQ(symbolAnchors, 7);
     EXPECT_GT(frameLines, 3);
 
     // One label per column and per row, none on top of another, all inside the sheet.
@@ -248,11 +248,11 @@ TEST(ExampleProject, ItsLibraryLanguagesReachTheProjectsLanguageMap)
     doc().projectSetting.translationLang = {};
 }
 
-// Page 1 opens with its circuit analysed as the running program analyses it: the supply lines
-// and the symbols of the column pair into the chain of wires from the top supply line through
-// the push button and the lamp to the bottom one, each drawn as a wire object, and its wire name
-// names the potential between the two symbols.
-TEST(ExampleProject, FirstPageAnalysesIntoWiresBetweenItsSymbols)
+// Page 1 opens with its circuit analysed as the running program analyses it: each of the three
+// supply lines and the symbols of its pole pair into the chain of wires from the supply through
+// the breaker, the main contacts, the motor-protection relay and a terminal to the motor, each
+// drawn as a wire object, and a wire name names the potential between two symbols only.
+TEST(ExampleProject, MainCircuitAnalysesIntoTheWiresOfEachPole)
 {
     ProjectSessionFixture fixture;
     ASSERT_TRUE(write_example_project(fixture.root()));
@@ -265,13 +265,15 @@ TEST(ExampleProject, FirstPageAnalysesIntoWiresBetweenItsSymbols)
     oppnaSida(1, 0, 1, 0, 0, pageRow, 1);
     ASSERT_EQ(doc().pageSetting.ref_nuSida, pageRow);
 
-    // What owns pageLogic row `row`: a placed symbol's designation with its connection
-    // number, or "supply" for a connection line.
+    // What owns pageLogic row `row`: a placed symbol's designation (with a terminal's number)
+    // and its connection's number, or "supply" for a connection line.
     const auto ownerOf = [](int row) {
         const pageLogic l = get_pageLogic(row);
         if (l.group == kLogicGroupConnection)
             return QStringLiteral("supply");
-        return get_pageSymbol_Memory(l.symbol_Ref).symbolID + QLatin1Char(':') + QString::number(l.group);
+        const pageSymbol_Memory s = get_pageSymbol_Memory(l.symbol_Ref);
+        const QString terminal = s.plintNr.isEmpty() ? QString() : QLatin1Char('.') + s.plintNr;
+        return s.symbolID + terminal + QLatin1Char(':') + QString::number(l.group);
     };
     const OpenPageState& open = doc().openPage;
     QSet<QPair<QString, QString>> wires;
@@ -282,45 +284,96 @@ TEST(ExampleProject, FirstPageAnalysesIntoWiresBetweenItsSymbols)
         const QString a = ownerOf(e.logicRef), b = ownerOf(e.partnerRow);
         wires.insert(a < b ? qMakePair(a, b) : qMakePair(b, a));
     }
-    const QSet<QPair<QString, QString>> expected = { { QStringLiteral("S1:1"), QStringLiteral("supply") },
-        { QStringLiteral("H1:1"), QStringLiteral("S1:2") },
-        { QStringLiteral("H1:2"), QStringLiteral("supply") } };
+    // Per pole: supply, breaker Q1, main contacts K1, relay F1, terminal X1, motor M1.
+    QSet<QPair<QString, QString>> expected;
+    for (int pole = 0; pole < 3; ++pole) {
+        const QString top = QString::number(2 * pole + 1), bottom = QString::number(2 * pole + 2);
+        const QString terminal = QStringLiteral("X1.%1").arg(pole + 1);
+        expected.insert({ QStringLiteral("Q1:") + top, QStringLiteral("supply") });
+        expected.insert({ QStringLiteral("K1:") + top, QStringLiteral("Q1:") + bottom });
+        expected.insert({ QStringLiteral("F1:") + top, QStringLiteral("K1:") + bottom });
+        expected.insert({ QStringLiteral("F1:") + bottom, terminal + QStringLiteral(":1") });
+        expected.insert({ QStringLiteral("M1:%1").arg(pole + 1), terminal + QStringLiteral(":2") });
+    }
     EXPECT_EQ(wires, expected);
 
-    // The two wires from the supply lines are drawn towards a connection line, the one between
-    // the symbols as an ordinary wire.
+    // The three wires from the supply lines are drawn towards a connection line, the others as
+    // ordinary wires.
     QList<int> drawn(2);
     for (int i = open.objektStart; i < open.objektNasta; ++i) {
         const objektRecord& g = open.e_gfx[i];
         if (g.aktiv && (g.typ == 30 || g.typ == 31))
             ++drawn[g.typ - 30];
     }
-    EXPECT_EQ(drawn, QList<int>({ 2, 1 }));
+    EXPECT_EQ(drawn, QList<int>({ 3, 12 }));
 
-    // The wire name lies on the wire between the push button and the lamp and names that
-    // potential only: the potential stops at the symbols.
+    // Wire name L11 lies on the wire between the breaker and the main contacts of the first
+    // pole and names that potential only: the potential stops at the symbols.
     int named = 0;
     for (int row = 1; row < rowCount(StoreFamily::pageWire); ++row) {
         const pageWire w = get_pageWire(row);
-        if (w.aktiv && w.page_Ref == pageRow)
+        if (w.aktiv && w.page_Ref == pageRow && w.wireNumber == QStringLiteral("L11"))
             named = row;
     }
     ASSERT_GT(named, 0);
     const pageWire name = get_pageWire(named);
-    EXPECT_EQ(name.wireNumber, QStringLiteral("101"));
     EXPECT_FALSE(name.offline);
     const QSet<QString> under = { ownerOf(name.logic_back), ownerOf(name.logic_forw) };
-    EXPECT_EQ(under, QSet<QString>({ QStringLiteral("S1:2"), QStringLiteral("H1:1") }));
+    EXPECT_EQ(under, QSet<QString>({ QStringLiteral("Q1:2"), QStringLiteral("K1:1") }));
     QSet<QString> onPotential;
     for (int i = 1; i < open.connEndNasta; ++i) {
         const int row = open.e_conn[i].logicRef;
         if (row > 0 && get_pageLogic(row).wireRef == named)
             onPotential.insert(ownerOf(row));
     }
-    EXPECT_EQ(onPotential, QSet<QString>({ QStringLiteral("S1:2"), QStringLiteral("H1:1") }));
+    EXPECT_EQ(onPotential, QSet<QString>({ QStringLiteral("Q1:2"), QStringLiteral("K1:1") }));
     EXPECT_TRUE(fixture.shown.errors.isEmpty());
     close_document();
     installCircuitAnalysis(before);
+}
+
+// The contacts link to their main symbols across the pages: the main contacts on the main
+// circuit page to the coil on the control page, the relay's break contact on the control
+// page to the relay on the main circuit page; each main symbol's contact group points back.
+TEST(ExampleProject, ContactsLinkToTheirMainSymbolsOnTheOtherPage)
+{
+    ProjectSessionFixture fixture;
+    ASSERT_TRUE(write_example_project(fixture.root()));
+    close_document();
+    symbib_reset_state();
+    ASSERT_TRUE(openExample());
+    // The row of the placed symbol of kind `typ` with the designation.
+    const auto symbolRow = [](qint32 typ, const char* designation) {
+        for (int row = 1; row < rowCount(StoreFamily::pageSymbol_Memory); ++row) {
+            const pageSymbol_Memory s = get_pageSymbol_Memory(row);
+            if (s.aktiv && s.typ == typ && s.symbolID == QLatin1String(designation))
+                return row;
+        }
+        return 0;
+    };
+    const struct {
+        const char* designation;
+        int contactPage;
+        int mainPage;
+    } cases[] = { { "K1", 1, 2 }, { "F1", 2, 1 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.designation);
+        const int contact = symbolRow(141, c.designation);
+        const int main = symbolRow(143, c.designation);
+        ASSERT_GT(contact, 0);
+        ASSERT_GT(main, 0);
+        EXPECT_EQ(get_pageSymbol_Memory(contact).page_Ref, circuitPageRow(c.contactPage));
+        EXPECT_EQ(get_pageSymbol_Memory(main).page_Ref, circuitPageRow(c.mainPage));
+        EXPECT_EQ(get_pageLogic(get_pageSymbol_Memory(contact).logicStart).info_RefID, main);
+        // The main symbol's group rows name the contact that mirrors them.
+        QSet<qint32> linked;
+        for (int row = 1; row < rowCount(StoreFamily::pageLogic); ++row) {
+            const pageLogic l = get_pageLogic(row);
+            if (l.aktiv && l.symbol_Ref == main && l.typ == 112 && l.info_RefID > 0)
+                linked.insert(l.info_RefID);
+        }
+        EXPECT_TRUE(linked.contains(contact));
+    }
 }
 
 // Each list template of the example frames a new list page of its type: the page opens without

@@ -2,6 +2,7 @@
 // writers: every object goes through the store and the library slot, never as assembled bytes.
 #include "make_example/example_project.h"
 
+#include "editor/designation_links.h"
 #include "editor/edit_symbol_model.h"
 #include "editor/edit_symbol_store.h"
 #include "editor/object_at_point.h"
@@ -32,6 +33,8 @@
 #include "session/new_project.h"
 
 #include <QDir>
+#include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -144,6 +147,13 @@ void frameText(std::vector<symbolFil>& out, const Languages& lang, double x, dou
     out.push_back(translation);
 }
 
+// A contact group of a main symbol: the names of the connections of the contact symbols that
+// mirror it, which link those contacts to it.
+struct ContactGroup {
+    QString description;
+    QStringList names;
+};
+
 struct ExampleSymbol {
     qint32 typ;
     const char* name;
@@ -151,13 +161,14 @@ struct ExampleSymbol {
     QString english;
     QString swedish;
     std::vector<symbolFil> elements;
+    std::vector<ContactGroup> groups = {};
 };
 
 // Upper and lower leads of the contact symbols, with their connection points.
-std::vector<symbolFil> contactLeads(const QString& upper, const QString& lower)
+std::vector<symbolFil> contactLeads(const QString& upper, const QString& lower, double x = 0)
 {
-    return { line(0, -8, 0, -3), line(0, 3, 0, 8), connection(120, 0, -8, upper),
-        connection(122, 0, 8, lower) };
+    return { line(x, -8, x, -3), line(x, 3, x, 8), connection(120, x, -8, upper),
+        connection(122, x, 8, lower) };
 }
 
 std::vector<symbolFil> withLeads(std::vector<symbolFil> own, const QString& upper, const QString& lower)
@@ -167,39 +178,101 @@ std::vector<symbolFil> withLeads(std::vector<symbolFil> own, const QString& uppe
     return own;
 }
 
+// The distance between the poles of the three-phase symbols.
+constexpr double kPolePitch = 10;
+
+// Three poles side by side, each drawn by `pole` at its x, with the connection names 1/2, 3/4
+// and 5/6, and a dashed-looking bar that ties the poles together when `tied`.
+std::vector<symbolFil> threePoles(
+    std::vector<symbolFil> own, const std::function<std::vector<symbolFil>(double)>& pole, bool tied)
+{
+    const QString names[] = { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"),
+        QStringLiteral("4"), QStringLiteral("5"), QStringLiteral("6") };
+    for (int p = 0; p < 3; ++p) {
+        const double x = (p - 1) * kPolePitch;
+        for (const symbolFil& e : pole(x))
+            own.push_back(e);
+        for (const symbolFil& e : contactLeads(names[2 * p], names[2 * p + 1], x))
+            own.push_back(e);
+    }
+    if (tied)
+        own.push_back(line(-kPolePitch - 1.5, 0, kPolePitch - 1.5, 0));
+    return own;
+}
+
+// A make contact's blade at x: from the lower lead up to the left of the upper one.
+std::vector<symbolFil> makeBlade(double x)
+{
+    return { line(x, 3, x - 3, -4) };
+}
+
+// A breaker pole: a make blade with a cross at its fixed end.
+std::vector<symbolFil> breakerPole(double x)
+{
+    return { line(x, 3, x - 3, -4), line(x - 1, -4, x + 1, -2), line(x + 1, -4, x - 1, -2) };
+}
+
+// A thermal release pole: a step in the wire inside the relay's box.
+std::vector<symbolFil> thermalPole(double x)
+{
+    return { line(x, -3, x, -1.5), line(x, -1.5, x + 2, -1.5), line(x + 2, -1.5, x + 2, 1.5),
+        line(x + 2, 1.5, x, 1.5), line(x, 1.5, x, 3) };
+}
+
 std::vector<ExampleSymbol> exampleSymbols()
 {
     const double d = 2.83; // half the arm of a lamp's cross: a radius of 4 at 45 degrees
+    const double lead = 6.63; // where a motor lead 10 mm off the centre meets its 12 mm circle
     return {
-        { 141, kExampleSymbolNames[0], "K", QStringLiteral("Contactor coil"),
+        // The contactor's coil is the main symbol: its contact groups name the connections of
+        // the main contacts and of the auxiliary make contact, which link to it.
+        { 143, kExampleSymbolNames[0], "K", QStringLiteral("Contactor coil"),
             QStringLiteral("Kontaktorspole"),
-            withLeads({ ownElement(141, 6, 3), rectangle(-4, -3, 4, 3) }, QStringLiteral("A1"),
-                QStringLiteral("A2")) },
-        { 143, kExampleSymbolNames[1], "K", QStringLiteral("Normally open contact"),
+            withLeads({ ownElement(143), rectangle(-4, -3, 4, 3), line(-4, 3, 4, -3) }, QStringLiteral("A1"),
+                QStringLiteral("A2")),
+            { { QStringLiteral("Main contacts"),
+                  { QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                      QStringLiteral("5"), QStringLiteral("6") } },
+                { QStringLiteral("Auxiliary contact"), { QStringLiteral("13"), QStringLiteral("14") } } } },
+        { 141, kExampleSymbolNames[1], "K", QStringLiteral("Main contacts, three-pole"),
+            QStringLiteral("Huvudkontakter, trepoliga"),
+            threePoles({ ownElement(141, 14, 0) }, makeBlade, true) },
+        { 141, kExampleSymbolNames[2], "K", QStringLiteral("Normally open contact"),
             QStringLiteral("Slutande kontakt"),
-            withLeads({ ownElement(143), line(0, 3, -3, -4) }, QStringLiteral("13"), QStringLiteral("14")) },
-        { 143, kExampleSymbolNames[2], "K", QStringLiteral("Normally closed contact"),
+            withLeads(
+                { ownElement(141, 6, 3), line(0, 3, -3, -4) }, QStringLiteral("13"), QStringLiteral("14")) },
+        { 141, kExampleSymbolNames[3], "F", QStringLiteral("Normally closed contact"),
             QStringLiteral("Brytande kontakt"),
-            withLeads({ ownElement(143), line(0, 3, 3, -4), line(0, -3, 3.5, -3) }, QStringLiteral("11"),
-                QStringLiteral("12")) },
-        { 143, kExampleSymbolNames[3], "S", QStringLiteral("Push button, normally open"),
+            withLeads({ ownElement(141, 6, 3), line(0, 3, 3, -4), line(0, -3, 3.5, -3) },
+                QStringLiteral("95"), QStringLiteral("96")) },
+        { 140, kExampleSymbolNames[4], "S", QStringLiteral("Push button, normally open"),
             QStringLiteral("Tryckknapp, slutande"),
-            withLeads({ ownElement(143), line(0, 3, -3, -4), line(-1.5, 0, -6, 0), line(-6, -2, -6, 2) },
-                QStringLiteral("13"), QStringLiteral("14")) },
-        { 140, kExampleSymbolNames[4], "H", QStringLiteral("Signal lamp"), QStringLiteral("Signallampa"),
+            withLeads({ line(0, 3, -3, -4), line(-1.5, 0, -6, 0), line(-6, -2, -6, 2) }, QStringLiteral("13"),
+                QStringLiteral("14")) },
+        { 140, kExampleSymbolNames[5], "S", QStringLiteral("Push button, normally closed"),
+            QStringLiteral("Tryckknapp, brytande"),
+            withLeads({ line(0, 3, 3, -4), line(0, -3, 3.5, -3), line(1.5, 0, -6, 0), line(-6, -2, -6, 2) },
+                QStringLiteral("11"), QStringLiteral("12")) },
+        { 140, kExampleSymbolNames[6], "H", QStringLiteral("Signal lamp"), QStringLiteral("Signallampa"),
             { circle(0, 0, 4), line(-d, -d, d, d), line(-d, d, d, -d), line(0, -8, 0, -4), line(0, 4, 0, 8),
                 connection(120, 0, -8, QStringLiteral("X1")), connection(122, 0, 8, QStringLiteral("X2")) } },
-        { 140, kExampleSymbolNames[5], "M", QStringLiteral("Three-phase motor"),
+        { 140, kExampleSymbolNames[7], "M", QStringLiteral("Three-phase motor"),
             QStringLiteral("Trefasmotor"),
-            { circle(0, 0, 7), line(-5, -14, -5, -4.9), line(0, -14, 0, -7), line(5, -14, 5, -4.9),
-                connection(120, -5, -14, QStringLiteral("U")), connection(120, 0, -14, QStringLiteral("V")),
-                connection(120, 5, -14, QStringLiteral("W")) } },
-        { 140, kExampleSymbolNames[6], "Q", QStringLiteral("Circuit breaker"),
-            QStringLiteral("Effektbrytare"),
-            withLeads(
-                { line(0, 3, -3, -4), line(-1, -4, 1, -2), line(1, -4, -1, -2), rectangle(-1, 5, 1, 6) },
-                QStringLiteral("1"), QStringLiteral("2")) },
-        { 142, kExampleSymbolNames[7], "X", QStringLiteral("Terminal"), QStringLiteral("Plint"),
+            { circle(0, 0, 12), line(-10, -18, -10, -lead), line(0, -18, 0, -12), line(10, -18, 10, -lead),
+                line(-3, 3, -3, -3), line(-3, -3, 0, 0), line(0, 0, 3, -3), line(3, -3, 3, 3),
+                connection(120, -10, -18, QStringLiteral("U")), connection(120, 0, -18, QStringLiteral("V")),
+                connection(120, 10, -18, QStringLiteral("W")) } },
+        { 140, kExampleSymbolNames[8], "F", QStringLiteral("Circuit breaker, one-pole"),
+            QStringLiteral("Dvärgbrytare, enpolig"),
+            withLeads(breakerPole(0), QStringLiteral("1"), QStringLiteral("2")) },
+        { 140, kExampleSymbolNames[9], "Q", QStringLiteral("Circuit breaker, three-pole"),
+            QStringLiteral("Effektbrytare, trepolig"), threePoles({}, breakerPole, true) },
+        // The motor-protection relay is the main symbol of its auxiliary break contact 95-96.
+        { 143, kExampleSymbolNames[10], "F", QStringLiteral("Motor-protection relay"),
+            QStringLiteral("Motorskyddsrelä"),
+            threePoles({ ownElement(143), rectangle(-14, -4, 14, 4) }, thermalPole, false),
+            { { QStringLiteral("Auxiliary contact"), { QStringLiteral("95"), QStringLiteral("96") } } } },
+        { 142, kExampleSymbolNames[11], "X", QStringLiteral("Terminal"), QStringLiteral("Plint"),
             { ownElement(142), circle(0, 0, 1.5), connection(120, 0, -1.5, QStringLiteral("1")),
                 connection(122, 0, 1.5, QString()) } },
     };
@@ -239,8 +312,29 @@ qint32 addSymbol(const ExampleSymbol& s)
     h.edit_ySize = mm(30);
     for (const symbolFil& e : s.elements)
         h.info_connections += e.typ >= 120 && e.typ <= 123 ? 1 : 0;
-    const qint32 id = symbib_add_new_object(kLibrarySlot, h);
+    // The contact groups: a group element followed by its names, as the symbol editor stores
+    // them; the header counts them.
     std::vector<symbolFil> elements = s.elements;
+    h.info_groups = qint32(s.groups.size());
+    for (size_t g = 1; g <= s.groups.size(); ++g) {
+        const ContactGroup& group = s.groups[g - 1];
+        h.info_groupAntal[g] = qint32(group.names.size());
+        symbolFil head;
+        head.typ = 110;
+        head.x2 = qint32(g);
+        head.ref_ID = qint32(g);
+        head.beskrivning = group.description;
+        elements.push_back(head);
+        for (qsizetype n = 0; n < group.names.size(); ++n) {
+            symbolFil member;
+            member.typ = 112;
+            member.text = group.names[n];
+            member.x2 = qint32(n + 1);
+            member.ref_ID = qint32(g);
+            elements.push_back(member);
+        }
+    }
+    const qint32 id = symbib_add_new_object(kLibrarySlot, h);
     elements.push_back(designationField());
     return id > 0 && addVariantGraphics(id, elements) ? id : 0;
 }
@@ -547,7 +641,8 @@ int addCircuitPage(int number, const QString& english, const QString& swedish)
 // A placed symbol: variant 1 of library object `id` at (x, y) in millimetres, stored through the
 // symbol dialog's store so that it gets the logic rows of its connections. The fixed identity
 // rides in as a re-created symbol's one, so that a rebuild writes the same bytes.
-bool placeSymbol(int row, int page, qint32 id, double x, double y, const QString& designation)
+bool placeSymbol(int row, int page, qint32 id, double x, double y, const QString& designation,
+    const QString& terminalNumber)
 {
     TeditSymbolModel& d = editSymbol();
     d = TeditSymbolModel();
@@ -561,16 +656,13 @@ bool placeSymbol(int row, int page, qint32 id, double x, double y, const QString
     d.symbol_RefID = 0;
     d.on_Activate();
     d.symbolID = designation;
+    d.plintNummer = terminalNumber;
     d.undoRedo = true;
     d.recreate_guid = exampleGuid(2, row);
     const bool stored = store_symbol(d, false);
     const qint32 placed = d.EDS_filID;
     d = TeditSymbolModel();
-    if (!stored || placed <= 0)
-        return false;
-    // The links that follow the designation, as after placing in the editor.
-    rebuild_parentChild_links(placed);
-    return true;
+    return stored && placed > 0;
 }
 
 // A connection line between two points, in millimetres, on the open page.
@@ -579,19 +671,33 @@ void placeConnectionLine(double x1, double y1, double x2, double y2)
     create_connectionLine(0, QPoint(mm(x1), mm(y1)), QPoint(mm(x2), mm(y2)), 0);
 }
 
+// A symbol of a circuit: the library symbol by its index in kExampleSymbolNames, the offset of
+// its centre from the circuit's column and its height on the page, its designation and, for a
+// terminal, its number.
 struct PlacedSymbol {
-    int symbol; // index into kExampleSymbolNames
+    int symbol;
+    double dx;
     double y;
     const char* designation;
+    const char* terminal = "";
+};
+
+// A wire number on the vertical wire at (column + dx, y).
+struct PlacedWireName {
+    double dx;
+    double y;
+    const char* number;
 };
 
 struct ExamplePage {
     QString english;
     QString swedish;
     double x; // the circuit's column
+    std::vector<double> poles; // the supply lines' columns, from the circuit's column
+    std::vector<double> supplyTop; // the height of each pole's supply line at the top
+    double supplyBottom; // 0: no supply line at the bottom
     std::vector<PlacedSymbol> symbols; // from top to bottom
-    double wireNameY; // where the column's wire between its two symbols is named
-    const char* wireNumber;
+    std::vector<PlacedWireName> wireNames;
 };
 
 // A wire name with its number on the vertical wire at (x, y) in millimetres on the open page,
@@ -623,12 +729,9 @@ void placeLine(int page, double x1, double y1, double x2, double y2)
     add_pageGrafik(g);
 }
 
-// Supply lines at the top and bottom of each page, from the left edge of the circuit area to
-// the right one.
+// Supply lines run from the left edge of the circuit area to the right one.
 constexpr double kSupplyLeft = 30;
 constexpr double kSupplyRight = 200;
-constexpr double kSupplyTop = 30;
-constexpr double kSupplyBottom = 170;
 
 // A supply line at height y whose part from the circuit's column x on is a connection line: its
 // ends at the column face up and down, so the analysis pairs the symbol below or above it with
@@ -639,38 +742,55 @@ void placeSupplyLine(int page, double x, double y)
     placeConnectionLine(x, y, kSupplyRight, y);
 }
 
+// The motor starter: the main circuit from the three-phase supply through the breaker, the
+// contactor's main contacts and the motor-protection relay to the motor's terminals, and the
+// control circuit whose coil switches the contactor. The contacts link to the coil and the relay
+// by their designations, so each page shows where the other page's part of a device lies.
+std::vector<ExamplePage> examplePages()
+{
+    const double p = kPolePitch;
+    return {
+        { QStringLiteral("Motor starter, main circuit"), QStringLiteral("Motorstart, huvudkrets"), 100,
+            { -p, 0, p }, { 30, 36, 42 }, 0,
+            { { 9, 0, 65, "Q1" }, { 1, 0, 90, "K1" }, { 10, 0, 115, "F1" }, { 11, -p, 135, "X1", "1" },
+                { 11, 0, 135, "X1", "2" }, { 11, p, 135, "X1", "3" }, { 7, 0, 170, "M1" } },
+            { { -p, 77.5, "L11" }, { 0, 77.5, "L12" }, { p, 77.5, "L13" } } },
+        { QStringLiteral("Motor starter, control circuit"), QStringLiteral("Motorstart, styrkrets"), 80,
+            { 0 }, { 30 }, 170,
+            { { 8, 0, 50, "F2" }, { 3, 0, 70, "F1" }, { 5, 0, 90, "S0" }, { 4, 0, 110, "S1" },
+                { 0, 0, 135, "K1" } },
+            { { 0, 60, "201" }, { 0, 122.5, "202" } } },
+    };
+}
+
 bool buildPages(const ExampleLibrary& library)
 {
-    const std::vector<ExamplePage> pages = {
-        // A push button switching a lamp. The contactor's coil and contacts stay in the
-        // library until coils are linked to their contacts: a placed coil without that link is
-        // a finding of the project check.
-        { QStringLiteral("Push button and lamp"), QStringLiteral("Tryckknapp och lampa"), 60,
-            { { 3, 60, "S1" }, { 4, 120, "H1" } }, 90, "101" },
-        // A lamp behind a circuit breaker.
-        { QStringLiteral("Circuit breaker and lamp"), QStringLiteral("Effektbrytare och lampa"), 80,
-            { { 6, 60, "Q1" }, { 4, 110, "H2" } }, 85, "201" },
-    };
     int placed = 0;
-    for (size_t n = 0; n < pages.size(); ++n) {
-        const ExamplePage& p = pages[n];
-        const int page = addCircuitPage(int(n) + 1, p.english, p.swedish);
-        if (n == 0)
+    int number = 0;
+    for (const ExamplePage& p : examplePages()) {
+        const int page = addCircuitPage(++number, p.english, p.swedish);
+        if (number == 1)
             doc().projectSetting.last_page_page_Ref = page;
         // The editor's stores place on the open page.
         doc().pageSetting.ref_nuSida = page;
-        placeSupplyLine(page, p.x, kSupplyTop);
-        placeSupplyLine(page, p.x, kSupplyBottom);
-        // The symbols stand in one column: the facing connection points of neighbours pair
-        // into the wires between them.
+        for (size_t pole = 0; pole < p.poles.size(); ++pole) {
+            placeSupplyLine(page, p.x + p.poles[pole], p.supplyTop[pole]);
+            if (p.supplyBottom > 0)
+                placeSupplyLine(page, p.x + p.poles[pole], p.supplyBottom);
+        }
+        // The symbols stand in the circuit's columns: the facing connection points of
+        // neighbours pair into the wires between them.
         for (const PlacedSymbol& s : p.symbols) {
-            if (!placeSymbol(++placed, page, library.symbols[size_t(s.symbol)], p.x, s.y,
-                    QLatin1String(s.designation)))
+            if (!placeSymbol(++placed, page, library.symbols[size_t(s.symbol)], p.x + s.dx, s.y,
+                    QLatin1String(s.designation), QLatin1String(s.terminal)))
                 return false;
         }
-        placeWireName(library.wireName, p.x, p.wireNameY, QLatin1String(p.wireNumber));
+        for (const PlacedWireName& w : p.wireNames)
+            placeWireName(library.wireName, p.x + w.dx, w.y, QLatin1String(w.number));
     }
     doc().pageSetting.ref_nuSida = 0;
+    // The contacts on one page and their main symbols on the other are linked once all stand.
+    rebuild_parentChild_links(0, 0, QString());
     return true;
 }
 
