@@ -14,6 +14,7 @@
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
+#include "model/store_rows.h"
 #include "model/translation_slots.h"
 #include "render/drawing_surface.h"
 #include "render/output_modes.h"
@@ -76,6 +77,14 @@ TEST(ExampleProject, OpensLikeTheFirstStartOfferWithItsPagesAndSymbols)
             pageNumbers.append(page.sidnummer);
     }
     EXPECT_EQ(pageNumbers, QList<int>({ 1, 2 }));
+    // The project keeps its texts in English and Swedish: each circuit page is named in both.
+    EXPECT_GT(doc().projectSetting.translationLang[0], 0);
+    EXPECT_GT(doc().projectSetting.translationLang[1], 0);
+    for (const int number : pageNumbers) {
+        const pageSummary page = get_pageSummary(circuitPageRow(number));
+        EXPECT_FALSE(page.beskrivning1[0].isEmpty()) << number;
+        EXPECT_FALSE(page.beskrivning1[1].isEmpty()) << number;
+    }
 
     // The library passes the check that runs before it is saved.
     bool cancelled = false;
@@ -118,7 +127,7 @@ TEST(ExampleProject, OpensLikeTheFirstStartOfferWithItsPagesAndSymbols)
             ++linesPerPage[c.page_Ref];
     }
     EXPECT_EQ(symbolsPerPage, QList<int>({ 0, 7, 5 }));
-    EXPECT_EQ(linesPerPage, QList<int>({ 0, 3, 2 }));
+    EXPECT_EQ(linesPerPage, QList<int>({ 0, 3, 1 }));
 }
 
 TEST(ExampleProject, WritesTheSameBytesEveryTime)
@@ -406,5 +415,107 @@ TEST(ExampleProject, ListPagesOpenInTheirTemplates)
         oppnaSida(1, 0, 1, 1, 0, row, 1);
         EXPECT_EQ(doc().pageSetting.ref_nuSida, row);
         EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
+    }
+}
+
+// The objects on the wires were stored through their dialogs and took their wires when the
+// generator opened the pages: the first phase's cross reference pair points from the main
+// circuit page to the control circuit page and back, the motor cable's three cores lie on the
+// wires from the terminals to the motor, and the control circuit's wire specification lies on
+// its wire with its comment in both languages.
+TEST(ExampleProject, ObjectsOnTheWiresLieOnTheirWires)
+{
+    ProjectSessionFixture fixture;
+    ASSERT_TRUE(write_example_project(fixture.root()));
+    close_document();
+    symbib_reset_state();
+    ASSERT_TRUE(openExample());
+
+    std::vector<int> crossRefs;
+    for (int row = 1; row < familyRowCount<crossRefSymbol>(); ++row) {
+        const crossRefSymbol c = get_crossRefSymbol(row);
+        if (c.aktiv)
+            crossRefs.push_back(row);
+    }
+    ASSERT_EQ(crossRefs.size(), 2u);
+    const crossRefSymbol out = get_crossRefSymbol(crossRefs[0]), in = get_crossRefSymbol(crossRefs[1]);
+    EXPECT_EQ(out.symbolID, QStringLiteral("L1"));
+    EXPECT_EQ(in.symbolID, QStringLiteral("L1"));
+    EXPECT_EQ(out.page_Ref, circuitPageRow(1));
+    EXPECT_EQ(in.page_Ref, circuitPageRow(2));
+    EXPECT_EQ(get_pageLogic(out.logicStart).info_RefID, crossRefs[1]);
+    EXPECT_EQ(get_pageLogic(in.logicStart).info_RefID, crossRefs[0]);
+
+    QList<qint32> cores;
+    for (int row = 1; row < familyRowCount<pageKabelPart>(); ++row) {
+        const pageKabelPart part = get_pageKabelPart(row);
+        if (!part.aktiv)
+            continue;
+        SCOPED_TRACE(part.core);
+        cores.append(part.core);
+        EXPECT_EQ(part.page_Ref, circuitPageRow(1));
+        EXPECT_FALSE(part.offline);
+        EXPECT_GT(part.value1, 0);
+        EXPECT_GT(part.value2, 0);
+        EXPECT_EQ(get_daraCable(part.cable_Ref).symbolID, QStringLiteral("W1"));
+    }
+    EXPECT_EQ(cores, QList<qint32>({ 1, 2, 3 }));
+
+    int specs = 0;
+    for (int row = 1; row < familyRowCount<pageWireSpec>(); ++row) {
+        const pageWireSpec spec = get_pageWireSpec(row);
+        if (!spec.aktiv)
+            continue;
+        ++specs;
+        EXPECT_EQ(spec.page_Ref, circuitPageRow(2));
+        EXPECT_GT(spec.logic_back, 0);
+        EXPECT_GT(spec.logic_forw, 0);
+        EXPECT_GT(spec.wire_bibID, 0);
+        EXPECT_FALSE(spec.wireKommentar[0].isEmpty());
+        EXPECT_FALSE(spec.wireKommentar[1].isEmpty());
+    }
+    EXPECT_EQ(specs, 1);
+}
+
+// The example's list pages were generated with the project: each opens in its template without
+// a message, the connection and terminal lists with rows that name the example's devices.
+TEST(ExampleProject, ItsListPagesOpenFilled)
+{
+    ProjectSessionFixture fixture;
+    ASSERT_TRUE(write_example_project(fixture.root()));
+    close_document();
+    symbib_reset_state();
+    ASSERT_TRUE(openExample());
+    renderState() = {};
+    pageView() = {};
+    pageFrameState() = {};
+    pageOpenState() = {};
+    make_sincos_tables();
+    resize_page_view(420, 297);
+    const struct {
+        qint32 type;
+        bool rows;
+        const char* named; // a text one of the rows shows
+    } cases[] = { { 10, true, "K1" }, { 14, false, "" }, { 16, true, "X1" } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        int row = 0;
+        for (int r = 1; r < rowCount(StoreFamily::pageSummary) && row == 0; ++r) {
+            const pageSummary page = get_pageSummary(r);
+            if (page.aktiv && page.typ == c.type)
+                row = r;
+        }
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(get_pageSummary(row).lista_Antal > 0, c.rows);
+        oppnaSida(1, 0, 1, 1, 0, row, 1);
+        EXPECT_EQ(doc().pageSetting.ref_nuSida, row);
+        EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
+        if (!c.rows)
+            continue;
+        const OpenPageState& open = doc().openPage;
+        bool named = false;
+        for (int i = 0; i < open.textNasta; ++i)
+            named = named || (open.e_txt[i].Aktiv && open.e_txt[i].Text[0].contains(QLatin1String(c.named)));
+        EXPECT_TRUE(named);
     }
 }

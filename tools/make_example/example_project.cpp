@@ -2,13 +2,17 @@
 // writers: every object goes through the store and the library slot, never as assembled bytes.
 #include "make_example/example_project.h"
 
+#include "analysis/circuit_page_analysis.h"
 #include "editor/designation_links.h"
+#include "editor/edit_cable_model.h"
+#include "editor/edit_crossref_model.h"
 #include "editor/edit_symbol_model.h"
 #include "editor/edit_symbol_store.h"
 #include "editor/object_at_point.h"
 #include "editor/object_operations.h"
 #include "editor/placement_entry_points.h"
 #include "editor/symbol_new.h"
+#include "editor/wire_edit_spec_model.h"
 #include "formats/library/drawing_head_properties.h"
 #include "formats/library/symbib_cable_wire_types.h"
 #include "formats/library/symbib_container.h"
@@ -22,6 +26,9 @@
 #include "formats/library/symbib_variant_blocks.h"
 #include "formats/library_file_probes.h"
 #include "formats/project_file_writer.h"
+#include "lists/list_service_impl.h"
+#include "lists/lista_generate.h"
+#include "model/circuit_analysis_service.h"
 #include "model/column_store.h"
 #include "model/e_global.h"
 #include "model/file_helpers.h"
@@ -29,7 +36,9 @@
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
+#include "model/store_rows.h"
 #include "model/translation_slots.h"
+#include "render/page_open.h"
 #include "session/new_project.h"
 
 #include <QDir>
@@ -500,6 +509,7 @@ struct ExampleLibrary {
     qint32 drawingHeader = 0;
     // The objects placed on wires and cables, with the editor's default graphics of their kind.
     qint32 cable = 0, crossReference = 0, wireSpecification = 0;
+    qint32 cableType = 0, wireType = 0; // each with its one row
     std::vector<std::pair<qint32, qint32>> listTemplates; // list type, template
 };
 
@@ -531,7 +541,7 @@ qint32 addTypeObject(qint32 typ, const char* name, const QString& english)
     if (typ == symbibTyp_cableType) {
         cableRowRecord r;
         r.c0_rowId = 1;
-        r.c1_text = QStringLiteral("3G1.5");
+        r.c1_text = QStringLiteral("4G1.5");
         r.c3_x100 = 150;
         r.c5_value = 3;
         r.c6_flag = true;
@@ -600,9 +610,10 @@ std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
     library.crossReference = addPlacingSymbol(158, "CROSS_REFERENCE", "", QStringLiteral("Cross reference"));
     library.wireSpecification
         = addPlacingSymbol(162, "WIRE_SPECIFICATION", "", QStringLiteral("Wire specification"));
+    library.cableType = addTypeObject(symbibTyp_cableType, "MOTOR_CABLE", QStringLiteral("Motor cable"));
+    library.wireType = addTypeObject(symbibTyp_wireType, "CONTROL_WIRE", QStringLiteral("Control wire"));
     if (library.cable <= 0 || library.crossReference <= 0 || library.wireSpecification <= 0
-        || addTypeObject(symbibTyp_cableType, "CONTROL_CABLE", QStringLiteral("Control cable")) <= 0
-        || addTypeObject(symbibTyp_wireType, "CONTROL_WIRE", QStringLiteral("Control wire")) <= 0)
+        || library.cableType <= 0 || library.wireType <= 0)
         return std::nullopt;
     for (const ListTemplate& t : listTemplates()) {
         const qint32 id = addListTemplate(lang, pageFormat, t);
@@ -694,7 +705,7 @@ struct ExamplePage {
     QString swedish;
     double x; // the circuit's column
     std::vector<double> poles; // the supply lines' columns, from the circuit's column
-    std::vector<double> supplyTop; // the height of each pole's supply line at the top
+    std::vector<double> supplyTop; // the height of each pole's supply line at the top; 0: none
     double supplyBottom; // 0: no supply line at the bottom
     std::vector<PlacedSymbol> symbols; // from top to bottom
     std::vector<PlacedWireName> wireNames;
@@ -756,11 +767,108 @@ std::vector<ExamplePage> examplePages()
                 { 11, 0, 135, "X1", "2" }, { 11, p, 135, "X1", "3" }, { 7, 0, 170, "M1" } },
             { { -p, 77.5, "L11" }, { 0, 77.5, "L12" }, { p, 77.5, "L13" } } },
         { QStringLiteral("Motor starter, control circuit"), QStringLiteral("Motorstart, styrkrets"), 80,
-            { 0 }, { 30 }, 170,
+            { 0 }, { 0 }, 170,
             { { 8, 0, 50, "F2" }, { 3, 0, 70, "F1" }, { 5, 0, 90, "S0" }, { 4, 0, 110, "S1" },
                 { 0, 0, 135, "K1" } },
             { { 0, 60, "201" }, { 0, 122.5, "202" } } },
     };
+}
+
+// A cross reference of designation `id` at (x, y) in millimetres on the open page, with the
+// arrow of kind `arrow`, stored through the cross-reference dialog's OK.
+bool placeCrossReference(const ExampleLibrary& library, double x, double y, const QString& id, qint32 arrow)
+{
+    TeditCrossRefModel& d = editCrossRef();
+    d = TeditCrossRefModel();
+    d.x1 = mm(x);
+    d.y1 = mm(y);
+    d.symbolTyp = 158;
+    d.symbol_bibID = library.crossReference;
+    d.on_Activate();
+    d.symbolID = id;
+    d.checkedArrow = arrow;
+    const bool stored = d.tryckOK(false);
+    d = TeditCrossRefModel();
+    return stored;
+}
+
+// Cable `id` of the library's cable type with one part on each core's wire at (x, y), the
+// parts named core 1, 2, 3 from the left, stored through the cable dialog's OK.
+bool placeCable(const ExampleLibrary& library, int page, const QString& id, const std::vector<double>& xs,
+    double y, double length)
+{
+    for (size_t n = 0; n < xs.size(); ++n) {
+        TeditCableModel& d = editCable();
+        d = TeditCableModel();
+        d.symbol_bibID = library.cable;
+        d.symbol_bibID_ID = 1;
+        d.kabelPartX = mm(xs[n]);
+        d.kabelPartY = mm(y);
+        d.kabelPart_SidaFilID = page;
+        d.kabelID = id;
+        d.vald_kabel_bibID = library.cableType;
+        d.vald_kabel_bibID_ID = 1;
+        d.on_Activate();
+        d.cabLength = length;
+        const bool stored = d.tryckOK(0, qint32(n + 1), false, false);
+        d = TeditCableModel();
+        if (!stored)
+            return false;
+    }
+    return true;
+}
+
+// A wire specification of the library's wire type on the vertical wire at (x, y) in
+// millimetres on the open page, with its comment in both languages.
+bool placeWireSpecification(const ExampleLibrary& library, double x, double y, double length,
+    const QString& english, const QString& swedish)
+{
+    TwireEditSpecModel& d = wireEditSpec();
+    d = TwireEditSpecModel();
+    d.wireSpecNy = true;
+    d.symbol_bibID = library.wireSpecification;
+    d.symbol_bibID_typ = 162;
+    d.FormShow();
+    if (!d.takeWireType(library.wireType, 1))
+        return false;
+    d.wireLengthEdit = length;
+    if (!d.store_wireNameSpec())
+        return false;
+    qint32 row = d.wireSpecFilID;
+    d = TwireEditSpecModel();
+    store_pageWireSpec(row, 0, mm(x), mm(y), 162, 1, library.wireSpecification, 0);
+    pageWireSpec spec = get_pageWireSpec(row);
+    spec.wireKommentar[0] = english;
+    spec.wireKommentar[kSwedishSlot] = swedish;
+    put_pageWireSpec(row, spec);
+    return true;
+}
+
+// The stores give new cables, their texts and wire specifications random identities; the
+// example's are fixed, so that a rebuild writes the same bytes.
+void fixIdentities()
+{
+    for (int row = 1; row < familyRowCount<daraCable>(); ++row) {
+        daraCable c = get_daraCable(row);
+        if (!c.guid.isEmpty()) {
+            c.guid = exampleGuid(3, row);
+            put_daraCable(row, c);
+        }
+    }
+    for (int row = 1; row < familyRowCount<pageText>(); ++row) {
+        pageText t = get_pageText(row);
+        if (!t.guid.isEmpty()) {
+            t.guid = exampleGuid(4, row);
+            put_pageText(row, t);
+        }
+    }
+    for (int row = 1; row < familyRowCount<pageWireSpec>(); ++row) {
+        pageWireSpec w = get_pageWireSpec(row);
+        if (!w.guid.isEmpty()) {
+            w.guid = exampleGuid(5, row);
+            put_pageWireSpec(row, w);
+        }
+    }
 }
 
 bool buildPages(const ExampleLibrary& library)
@@ -774,7 +882,8 @@ bool buildPages(const ExampleLibrary& library)
         // The editor's stores place on the open page.
         doc().pageSetting.ref_nuSida = page;
         for (size_t pole = 0; pole < p.poles.size(); ++pole) {
-            placeSupplyLine(page, p.x + p.poles[pole], p.supplyTop[pole]);
+            if (p.supplyTop[pole] > 0)
+                placeSupplyLine(page, p.x + p.poles[pole], p.supplyTop[pole]);
             if (p.supplyBottom > 0)
                 placeSupplyLine(page, p.x + p.poles[pole], p.supplyBottom);
         }
@@ -787,11 +896,75 @@ bool buildPages(const ExampleLibrary& library)
         }
         for (const PlacedWireName& w : p.wireNames)
             placeWireName(library.wireName, p.x + w.dx, w.y, QLatin1String(w.number));
+        const bool stored = number == 1
+            // The motor cable's cores run from the terminals to the motor; the first phase
+            // continues to the control circuit's page.
+            ? placeCable(
+                  library, page, QStringLiteral("W1"), { p.x - kPolePitch, p.x, p.x + kPolePitch }, 144, 12)
+                && placeCrossReference(library, kSupplyRight, 30, QStringLiteral("L1"), 153)
+            // The control circuit takes the first phase from the main circuit's page; its
+            // wires are control wires.
+            : placeCrossReference(library, p.x, 30, QStringLiteral("L1"), 156)
+                && placeWireSpecification(library, p.x, 100, 0.5, QStringLiteral("Control wire 1.5 mm2"),
+                    QStringLiteral("Styrledare 1,5 mm2"));
+        if (!stored)
+            return false;
     }
+    fixIdentities();
     doc().pageSetting.ref_nuSida = 0;
     // The contacts on one page and their main symbols on the other are linked once all stand.
     rebuild_parentChild_links(0, 0, QString());
     return true;
+}
+
+// Opens each circuit page once with the circuit analysis, as its first open in the program
+// would: the wire names, wire specifications and cable cores take the wires they lie on, and
+// the cross references their partners on the other page.
+bool analysePages()
+{
+    CircuitAnalysis* before = installCircuitAnalysis(&circuitAnalysisService());
+    // The library stands in its slot: it was built there.
+    doc().libraryLoaded = true;
+    link_crossRef_partners(0, 0, QString());
+    bool opened = true;
+    for (int row = 1; row < familyRowCount<pageSummary>(); ++row) {
+        const pageSummary page = get_pageSummary(row);
+        if (!page.aktiv || page.typ != 1)
+            continue;
+        oppnaSida(0, 0, 1, 0, 0, row, 1);
+        opened = opened && doc().pageSetting.ref_nuSida == row;
+    }
+    installCircuitAnalysis(before);
+    doc().pageSetting.ref_nuSida = 0;
+    return opened;
+}
+
+// A list page of each list template, generated from the circuit pages so that it opens filled.
+bool addListPages(const ExampleLibrary& library)
+{
+    install_list_service();
+    bool& openNewPage = programSettings().computerSetting.openNewPage;
+    const bool openedBefore = openNewPage;
+    openNewPage = false;
+    bool created = true;
+    for (const auto& [listType, id] : library.listTemplates) {
+        (void)id;
+        const qint32 row = create_lista_page(listType, 0, 0, 0);
+        created = created && row > 0;
+        if (row <= 0)
+            break;
+        // The generation stamps the page with the time and a new identity; the example's
+        // are fixed.
+        pageSummary page = get_pageSummary(row);
+        page.created = page.modified = page.list_created = kExampleTime;
+        page.created_anvandare_initialer = page.modified_anvandare_initialer
+            = page.list_created_anvandare_initialer = QStringLiteral("EX");
+        page.guid = exampleGuid(1, page.sidnummer);
+        put_pageSummary(row, page, true);
+    }
+    openNewPage = openedBefore;
+    doc().pageSetting.ref_nuSida = 0;
+    return created;
 }
 
 } // namespace
@@ -819,6 +992,9 @@ bool write_example_project(const QString& programFolder)
 
     translation_fill_languages_mem();
     const Languages lang { languageId("en-GB"), languageId("sv-SE") };
+    // The project's texts are kept in English and Swedish, in the slots the library uses.
+    settings.translationLang[0] = lang.english;
+    settings.translationLang[kSwedishSlot] = lang.swedish;
     const std::optional<ExampleLibrary> library = buildLibrary(lang);
     if (!library)
         return false;
@@ -842,7 +1018,7 @@ bool write_example_project(const QString& programFolder)
     for (const auto& [listType, id] : library->listTemplates)
         settings.pageHeaderFil[size_t(listType)] = id;
     settings.wireName_symbol_bibID = library->wireName;
-    if (!buildPages(*library))
+    if (!buildPages(*library) || !analysePages() || !addListPages(*library))
         return false;
     return write_project_file(folder + kExampleName + projectExtension) == 0;
 }
