@@ -51,6 +51,10 @@ int circuitPageRow(int number)
     return 0;
 }
 
+// The numbers of the main circuit's and the control circuit's pages; the cover sheet is page 1.
+constexpr int kMainCircuit = 2;
+constexpr int kControlCircuit = 3;
+
 // Opens the example as the first-start offer does.
 bool openExample()
 {
@@ -76,7 +80,7 @@ TEST(ExampleProject, OpensLikeTheFirstStartOfferWithItsPagesAndSymbols)
         if (page.aktiv && page.typ == 1)
             pageNumbers.append(page.sidnummer);
     }
-    EXPECT_EQ(pageNumbers, QList<int>({ 1, 2 }));
+    EXPECT_EQ(pageNumbers, QList<int>({ kMainCircuit, kControlCircuit }));
     // The project keeps its texts in English and Swedish: each circuit page is named in both.
     EXPECT_GT(doc().projectSetting.translationLang[0], 0);
     EXPECT_GT(doc().projectSetting.translationLang[1], 0);
@@ -112,7 +116,7 @@ TEST(ExampleProject, OpensLikeTheFirstStartOfferWithItsPagesAndSymbols)
 
     // Every placed symbol names a library symbol whose first variant has graphics; every page
     // holds symbols and connection lines.
-    QList<int> symbolsPerPage(3), linesPerPage(3);
+    QList<int> symbolsPerPage(4), linesPerPage(4);
     for (int row = 1; row < rowCount(StoreFamily::pageSymbol_Memory); ++row) {
         const pageSymbol_Memory placed = get_pageSymbol_Memory(row);
         ASSERT_TRUE(placed.aktiv);
@@ -126,8 +130,8 @@ TEST(ExampleProject, OpensLikeTheFirstStartOfferWithItsPagesAndSymbols)
         if (c.aktiv && (c.typ == 53 || c.typ == 54))
             ++linesPerPage[c.page_Ref];
     }
-    EXPECT_EQ(symbolsPerPage, QList<int>({ 0, 7, 5 }));
-    EXPECT_EQ(linesPerPage, QList<int>({ 0, 3, 1 }));
+    EXPECT_EQ(symbolsPerPage, QList<int>({ 0, 0, 7, 5 }));
+    EXPECT_EQ(linesPerPage, QList<int>({ 0, 0, 3, 1 }));
 }
 
 TEST(ExampleProject, WritesTheSameBytesEveryTime)
@@ -170,7 +174,7 @@ TEST(ExampleProject, FirstPageShowsItsFrameZonesAndConnectionLines)
     int pageRow = 0;
     for (int row = 1; row < rowCount(StoreFamily::pageSummary) && pageRow == 0; ++row) {
         const pageSummary page = get_pageSummary(row);
-        if (page.aktiv && page.typ == 1 && page.sidnummer == 1)
+        if (page.aktiv && page.typ == 1 && page.sidnummer == kMainCircuit)
             pageRow = row;
     }
     ASSERT_GT(pageRow, 0);
@@ -269,7 +273,7 @@ TEST(ExampleProject, MainCircuitAnalysesIntoTheWiresOfEachPole)
     symbib_reset_state();
     CircuitAnalysis* before = installCircuitAnalysis(&circuitAnalysisService());
     ASSERT_TRUE(openExample());
-    const int pageRow = circuitPageRow(1);
+    const int pageRow = circuitPageRow(kMainCircuit);
     ASSERT_GT(pageRow, 0);
     oppnaSida(1, 0, 1, 0, 0, pageRow, 1);
     ASSERT_EQ(doc().pageSetting.ref_nuSida, pageRow);
@@ -364,7 +368,7 @@ TEST(ExampleProject, ContactsLinkToTheirMainSymbolsOnTheOtherPage)
         const char* designation;
         int contactPage;
         int mainPage;
-    } cases[] = { { "K1", 1, 2 }, { "F1", 2, 1 } };
+    } cases[] = { { "K1", kMainCircuit, kControlCircuit }, { "F1", kControlCircuit, kMainCircuit } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.designation);
         const int contact = symbolRow(141, c.designation);
@@ -441,8 +445,8 @@ TEST(ExampleProject, ObjectsOnTheWiresLieOnTheirWires)
     const crossRefSymbol out = get_crossRefSymbol(crossRefs[0]), in = get_crossRefSymbol(crossRefs[1]);
     EXPECT_EQ(out.symbolID, QStringLiteral("L1"));
     EXPECT_EQ(in.symbolID, QStringLiteral("L1"));
-    EXPECT_EQ(out.page_Ref, circuitPageRow(1));
-    EXPECT_EQ(in.page_Ref, circuitPageRow(2));
+    EXPECT_EQ(out.page_Ref, circuitPageRow(kMainCircuit));
+    EXPECT_EQ(in.page_Ref, circuitPageRow(kControlCircuit));
     EXPECT_EQ(get_pageLogic(out.logicStart).info_RefID, crossRefs[1]);
     EXPECT_EQ(get_pageLogic(in.logicStart).info_RefID, crossRefs[0]);
 
@@ -453,7 +457,7 @@ TEST(ExampleProject, ObjectsOnTheWiresLieOnTheirWires)
             continue;
         SCOPED_TRACE(part.core);
         cores.append(part.core);
-        EXPECT_EQ(part.page_Ref, circuitPageRow(1));
+        EXPECT_EQ(part.page_Ref, circuitPageRow(kMainCircuit));
         EXPECT_FALSE(part.offline);
         EXPECT_GT(part.value1, 0);
         EXPECT_GT(part.value2, 0);
@@ -467,7 +471,7 @@ TEST(ExampleProject, ObjectsOnTheWiresLieOnTheirWires)
         if (!spec.aktiv)
             continue;
         ++specs;
-        EXPECT_EQ(spec.page_Ref, circuitPageRow(2));
+        EXPECT_EQ(spec.page_Ref, circuitPageRow(kControlCircuit));
         EXPECT_GT(spec.logic_back, 0);
         EXPECT_GT(spec.logic_forw, 0);
         EXPECT_GT(spec.wire_bibID, 0);
@@ -477,9 +481,10 @@ TEST(ExampleProject, ObjectsOnTheWiresLieOnTheirWires)
     EXPECT_EQ(specs, 1);
 }
 
-// The example's list pages were generated with the project: each opens in its template without
-// a message, the connection and terminal lists with rows that name the example's devices.
-TEST(ExampleProject, ItsListPagesOpenFilled)
+// The example's cover sheet and list pages open without a message: the cover with the project's
+// title, the list pages in their templates, generated with the project so that the connection
+// and terminal lists open with rows that name the example's devices.
+TEST(ExampleProject, ItsCoverAndListPagesOpenFilled)
 {
     ProjectSessionFixture fixture;
     ASSERT_TRUE(write_example_project(fixture.root()));
@@ -495,8 +500,9 @@ TEST(ExampleProject, ItsListPagesOpenFilled)
     const struct {
         qint32 type;
         bool rows;
-        const char* named; // a text one of the rows shows
-    } cases[] = { { 10, true, "K1" }, { 14, false, "" }, { 16, true, "X1" } };
+        const char* named; // a text the page shows; "" for none
+    } cases[] = { { 3, false, "Motor starter with its control circuit" }, { 10, true, "K1" },
+        { 14, false, "" }, { 16, true, "X1" } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         int row = 0;
@@ -510,7 +516,7 @@ TEST(ExampleProject, ItsListPagesOpenFilled)
         oppnaSida(1, 0, 1, 1, 0, row, 1);
         EXPECT_EQ(doc().pageSetting.ref_nuSida, row);
         EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
-        if (!c.rows)
+        if (!*c.named)
             continue;
         const OpenPageState& open = doc().openPage;
         bool named = false;

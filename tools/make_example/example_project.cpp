@@ -378,11 +378,14 @@ std::vector<symbolFil> frameElements(const Languages& lang, const QString& engli
     return e;
 }
 
-qint32 addDrawingHeader(const Languages& lang, qint32 pageFormat)
+// The drawing header of page type `pageType` named `name` with the frame's borders and zones and,
+// for a list template, its rows per sheet; its description in both languages. 0 on failure.
+qint32 storeDrawingHeader(qint32 pageType, qint32 pageFormat, const char* name, const QString& english,
+    const QString& swedish, const std::vector<std::pair<const char*, double>>& more = {})
 {
-    drawingHeadProperties p = drawing_head_defaults(1, pageFormat);
-    p.name = QStringLiteral("A3_CIRCUIT");
-    p.description = QStringLiteral("A3 circuit page");
+    drawingHeadProperties p = drawing_head_defaults(pageType, pageFormat);
+    p.name = QLatin1String(name);
+    p.description = english;
     const std::vector<drawingHeadValue>& rows = drawing_head_values();
     const auto set = [&](const char* control, double value) {
         for (size_t i = 0; i < rows.size(); ++i) {
@@ -396,19 +399,47 @@ qint32 addDrawingHeader(const Languages& lang, qint32 pageFormat)
     set("stoppY", 10);
     set("kolX", 8);
     set("kolY", 6);
+    for (const auto& [control, value] : more)
+        set(control, value);
     const qint32 id = drawing_head_store(0, p, kExampleTime);
     if (id <= 0)
         return 0;
     // The translated description beside the English one.
     symbolBib_v200 h = symbib_get_symbolBib(kLibrarySlot, id);
-    h.beskrivning[kSwedishSlot] = QStringLiteral("A3 kretsschema");
-    if (!symbib_replace_object(kLibrarySlot, id, h))
-        return 0;
+    h.beskrivning[kSwedishSlot] = swedish;
+    return symbib_replace_object(kLibrarySlot, id, h) ? id : 0;
+}
+
+qint32 addDrawingHeader(const Languages& lang, qint32 pageFormat)
+{
+    const qint32 id = storeDrawingHeader(
+        1, pageFormat, "A3_CIRCUIT", QStringLiteral("A3 circuit page"), QStringLiteral("A3 kretsschema"));
     // The frame serves every circuit page: its drawing title names none of them.
-    return addVariantGraphics(
-               id, frameElements(lang, QStringLiteral("Circuit diagram"), QStringLiteral("Kretsschema")))
+    return id > 0
+            && addVariantGraphics(
+                id, frameElements(lang, QStringLiteral("Circuit diagram"), QStringLiteral("Kretsschema")))
         ? id
         : 0;
+}
+
+// The cover sheet's header: the frame with the project's title in large letters in its middle.
+qint32 addCoverHeader(const Languages& lang, qint32 pageFormat)
+{
+    const qint32 id = storeDrawingHeader(
+        3, pageFormat, "A3_COVER", QStringLiteral("A3 cover sheet"), QStringLiteral("A3 försättsblad"));
+    if (id <= 0)
+        return 0;
+    std::vector<symbolFil> e
+        = frameElements(lang, QStringLiteral("Cover sheet"), QStringLiteral("Försättsblad"));
+    const size_t first = e.size();
+    frameText(e, lang, 80, 110, QStringLiteral("Example 1"), QStringLiteral("Exempel 1"));
+    frameText(e, lang, 80, 130, QStringLiteral("Motor starter with its control circuit"),
+        QStringLiteral("Motorstart med styrkrets"));
+    frameText(e, lang, 80, 145, QStringLiteral("Example Electric"), QStringLiteral("Exempel El"));
+    // The title's lines in larger letters than the frame's labels.
+    for (size_t i = first; i < e.size(); ++i)
+        e[i].textH = i == first ? mm(12) : mm(6);
+    return addVariantGraphics(id, e) ? id : 0;
 }
 
 // A column of a list template: its heading and the field code of its cells, at x millimetres.
@@ -466,30 +497,10 @@ constexpr int kListRowsPerSheet = 38;
 // filling repeats for every row of a sheet.
 qint32 addListTemplate(const Languages& lang, qint32 pageFormat, const ListTemplate& t)
 {
-    drawingHeadProperties p = drawing_head_defaults(t.listType, pageFormat);
-    p.name = QLatin1String(t.name);
-    p.description = t.english;
-    const std::vector<drawingHeadValue>& rows = drawing_head_values();
-    const auto set = [&](const char* control, double value) {
-        for (size_t i = 0; i < rows.size(); ++i) {
-            if (qstrcmp(rows[i].control, control) == 0)
-                p.values[i] = value;
-        }
-    };
-    // The borders and zones of the circuit frame.
-    set("stoppX", 10);
-    set("stoppY", 10);
-    set("kolX", 8);
-    set("kolY", 6);
-    set("list_radGrupp", 0);
-    set("list_radMax", kListRowsPerSheet);
-    set("list_mellanR", kListRowSpacing);
-    const qint32 id = drawing_head_store(0, p, kExampleTime);
+    const qint32 id = storeDrawingHeader(t.listType, pageFormat, t.name, t.english, t.swedish,
+        { { "list_radGrupp", 0 }, { "list_radMax", kListRowsPerSheet },
+            { "list_mellanR", kListRowSpacing } });
     if (id <= 0)
-        return 0;
-    symbolBib_v200 h = symbib_get_symbolBib(kLibrarySlot, id);
-    h.beskrivning[kSwedishSlot] = t.swedish;
-    if (!symbib_replace_object(kLibrarySlot, id, h))
         return 0;
     std::vector<symbolFil> e = frameElements(lang, t.english, t.swedish);
     e.push_back(line(10, kListHeadingY + 2, 410, kListHeadingY + 2));
@@ -507,6 +518,7 @@ struct ExampleLibrary {
     std::vector<qint32> symbols; // in the order of kExampleSymbolNames
     qint32 wireName = 0; // the wire number drawn beside a wire
     qint32 drawingHeader = 0;
+    qint32 coverHeader = 0;
     // The objects placed on wires and cables, with the editor's default graphics of their kind.
     qint32 cable = 0, crossReference = 0, wireSpecification = 0;
     qint32 cableType = 0, wireType = 0; // each with its one row
@@ -604,7 +616,8 @@ std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
     symbibSlot(kLibrarySlot).index[0].start_E1[2] = unit;
     symbibSlot(kLibrarySlot).index[0].start_E1[4] = unit;
     library.drawingHeader = addDrawingHeader(lang, pageFormat);
-    if (library.drawingHeader <= 0)
+    library.coverHeader = addCoverHeader(lang, pageFormat);
+    if (library.drawingHeader <= 0 || library.coverHeader <= 0)
         return std::nullopt;
     library.cable = addPlacingSymbol(144, "CABLE", "W", QStringLiteral("Cable"));
     library.crossReference = addPlacingSymbol(158, "CROSS_REFERENCE", "", QStringLiteral("Cross reference"));
@@ -632,11 +645,11 @@ QString exampleGuid(int family, int number)
         .arg(number, 10, 10, QLatin1Char('0'));
 }
 
-int addCircuitPage(int number, const QString& english, const QString& swedish)
+int addPage(qint32 type, int number, const QString& english, const QString& swedish)
 {
     pageSummary page;
     page.aktiv = true;
-    page.typ = 1;
+    page.typ = type;
     page.sidnummer = number;
     page.beskrivning1[0] = english;
     page.beskrivning1[kSwedishSlot] = swedish;
@@ -874,10 +887,13 @@ void fixIdentities()
 bool buildPages(const ExampleLibrary& library)
 {
     int placed = 0;
-    int number = 0;
+    // The cover sheet comes first; the circuit pages follow it.
+    int number = 1;
+    if (addPage(3, number, QStringLiteral("Cover sheet"), QStringLiteral("Försättsblad")) <= 0)
+        return false;
     for (const ExamplePage& p : examplePages()) {
-        const int page = addCircuitPage(++number, p.english, p.swedish);
-        if (number == 1)
+        const int page = addPage(1, ++number, p.english, p.swedish);
+        if (number == 2)
             doc().projectSetting.last_page_page_Ref = page;
         // The editor's stores place on the open page.
         doc().pageSetting.ref_nuSida = page;
@@ -896,7 +912,7 @@ bool buildPages(const ExampleLibrary& library)
         }
         for (const PlacedWireName& w : p.wireNames)
             placeWireName(library.wireName, p.x + w.dx, w.y, QLatin1String(w.number));
-        const bool stored = number == 1
+        const bool stored = number == 2
             // The motor cable's cores run from the terminals to the motor; the first phase
             // continues to the control circuit's page.
             ? placeCable(
@@ -1011,6 +1027,7 @@ bool write_example_project(const QString& programFolder)
     settings.symbolDatabas_ID1[kLibrarySlot]
         = symbib_read_file_stamp(folder + kExampleName + QStringLiteral(".qld"));
     settings.pageHeaderFil[1] = library->drawingHeader;
+    settings.pageHeaderFil[3] = library->coverHeader;
     // The quick-insert buttons place these (library 1: the object number is the bibID).
     settings.cable_symbol_bibID = library->cable;
     settings.crossRef_symbol_bibID = library->crossReference;
