@@ -81,6 +81,8 @@ TEST(ExampleProject, OpensLikeTheFirstStartOfferWithItsPagesAndSymbols)
             pageNumbers.append(page.sidnummer);
     }
     EXPECT_EQ(pageNumbers, QList<int>({ kMainCircuit, kControlCircuit }));
+    // It opens on the main circuit's page.
+    EXPECT_EQ(doc().projectSetting.last_page_page_Ref, circuitPageRow(kMainCircuit));
     // The project keeps its texts in English and Swedish: each circuit page is named in both.
     EXPECT_GT(doc().projectSetting.translationLang[0], 0);
     EXPECT_GT(doc().projectSetting.translationLang[1], 0);
@@ -404,7 +406,7 @@ TEST(ExampleProject, ListPagesOpenInTheirTemplates)
     pageOpenState() = {};
     make_sincos_tables();
     resize_page_view(420, 297);
-    for (const int type : { 10, 14, 16 }) {
+    for (const int type : { 10, 12, 14, 16 }) {
         SCOPED_TRACE(type);
         const qint32 header = doc().projectSetting.pageHeaderFil[size_t(type)];
         ASSERT_GT(header, 0);
@@ -502,7 +504,7 @@ TEST(ExampleProject, ItsCoverAndListPagesOpenFilled)
         bool rows;
         const char* named; // a text the page shows; "" for none
     } cases[] = { { 3, false, "Motor starter with its control circuit" }, { 10, true, "K1" },
-        { 14, false, "" }, { 16, true, "X1" } };
+        { 14, false, "" }, { 16, true, "X1" }, { 12, true, "W1" } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         int row = 0;

@@ -171,6 +171,7 @@ struct ExampleSymbol {
     QString swedish;
     std::vector<symbolFil> elements;
     std::vector<ContactGroup> groups = {};
+    double designationX = 6; // right of the graphics
 };
 
 // Upper and lower leads of the contact symbols, with their connection points.
@@ -245,7 +246,7 @@ std::vector<ExampleSymbol> exampleSymbols()
                 { QStringLiteral("Auxiliary contact"), { QStringLiteral("13"), QStringLiteral("14") } } } },
         { 141, kExampleSymbolNames[1], "K", QStringLiteral("Main contacts, three-pole"),
             QStringLiteral("Huvudkontakter, trepoliga"),
-            threePoles({ ownElement(141, 14, 0) }, makeBlade, true) },
+            threePoles({ ownElement(141, 15, 3) }, makeBlade, true), {}, 15 },
         { 141, kExampleSymbolNames[2], "K", QStringLiteral("Normally open contact"),
             QStringLiteral("Slutande kontakt"),
             withLeads(
@@ -270,27 +271,28 @@ std::vector<ExampleSymbol> exampleSymbols()
             { circle(0, 0, 12), line(-10, -18, -10, -lead), line(0, -18, 0, -12), line(10, -18, 10, -lead),
                 line(-3, 3, -3, -3), line(-3, -3, 0, 0), line(0, 0, 3, -3), line(3, -3, 3, 3),
                 connection(120, -10, -18, QStringLiteral("U")), connection(120, 0, -18, QStringLiteral("V")),
-                connection(120, 10, -18, QStringLiteral("W")) } },
+                connection(120, 10, -18, QStringLiteral("W")) },
+            {}, 14 },
         { 140, kExampleSymbolNames[8], "F", QStringLiteral("Circuit breaker, one-pole"),
             QStringLiteral("Dvärgbrytare, enpolig"),
             withLeads(breakerPole(0), QStringLiteral("1"), QStringLiteral("2")) },
         { 140, kExampleSymbolNames[9], "Q", QStringLiteral("Circuit breaker, three-pole"),
-            QStringLiteral("Effektbrytare, trepolig"), threePoles({}, breakerPole, true) },
+            QStringLiteral("Effektbrytare, trepolig"), threePoles({}, breakerPole, true), {}, 15 },
         // The motor-protection relay is the main symbol of its auxiliary break contact 95-96.
         { 143, kExampleSymbolNames[10], "F", QStringLiteral("Motor-protection relay"),
             QStringLiteral("Motorskyddsrelä"),
             threePoles({ ownElement(143), rectangle(-14, -4, 14, 4) }, thermalPole, false),
-            { { QStringLiteral("Auxiliary contact"), { QStringLiteral("95"), QStringLiteral("96") } } } },
+            { { QStringLiteral("Auxiliary contact"), { QStringLiteral("95"), QStringLiteral("96") } } }, 16 },
         { 142, kExampleSymbolNames[11], "X", QStringLiteral("Terminal"), QStringLiteral("Plint"),
             { ownElement(142), circle(0, 0, 1.5), connection(120, 0, -1.5, QStringLiteral("1")),
                 connection(122, 0, 1.5, QString()) } },
     };
 }
 
-// The field that shows a placed symbol's designation, to the right of its graphics.
-symbolFil designationField()
+// The field that shows a placed symbol's designation at x, right of its graphics.
+symbolFil designationField(double x)
 {
-    symbolFil e = graphic(134, 6, -1, 6, -1);
+    symbolFil e = graphic(134, x, -1, x, -1);
     e.textH = mm(2.5);
     e.textJust = 1;
     return e;
@@ -344,7 +346,7 @@ qint32 addSymbol(const ExampleSymbol& s)
         }
     }
     const qint32 id = symbib_add_new_object(kLibrarySlot, h);
-    elements.push_back(designationField());
+    elements.push_back(designationField(s.designationX));
     return id > 0 && addVariantGraphics(id, elements) ? id : 0;
 }
 
@@ -483,6 +485,14 @@ std::vector<ListTemplate> listTemplates()
                 { 140, QStringLiteral("To"), QStringLiteral("Till"), 1623 },
                 { 200, QStringLiteral("Page"), QStringLiteral("Sida"), 1622 },
                 { 240, QStringLiteral("Wire"), QStringLiteral("Ledare"), 1630 } } },
+        { 12, "A3_CABLES", QStringLiteral("Cable list"), QStringLiteral("Kabellista"),
+            { { 20, QStringLiteral("Cable"), QStringLiteral("Kabel"), 1203 },
+                { 60, QStringLiteral("Cable type"), QStringLiteral("Kabeltyp"), 1210 },
+                { 110, QStringLiteral("Core"), QStringLiteral("Ledare"), 1260 },
+                { 140, QStringLiteral("From"), QStringLiteral("Från"), 1245 },
+                { 200, QStringLiteral("To"), QStringLiteral("Till"), 1255 },
+                { 260, QStringLiteral("Wire"), QStringLiteral("Ledning"), 1261 },
+                { 300, QStringLiteral("Page"), QStringLiteral("Sida"), 1262 } } },
     };
 }
 
@@ -893,8 +903,6 @@ bool buildPages(const ExampleLibrary& library)
         return false;
     for (const ExamplePage& p : examplePages()) {
         const int page = addPage(1, ++number, p.english, p.swedish);
-        if (number == 2)
-            doc().projectSetting.last_page_page_Ref = page;
         // The editor's stores place on the open page.
         doc().pageSetting.ref_nuSida = page;
         for (size_t pole = 0; pole < p.poles.size(); ++pole) {
@@ -931,6 +939,17 @@ bool buildPages(const ExampleLibrary& library)
     // The contacts on one page and their main symbols on the other are linked once all stand.
     rebuild_parentChild_links(0, 0, QString());
     return true;
+}
+
+// The row of the main circuit's page, the first circuit page.
+int mainCircuitPage()
+{
+    for (int row = 1; row < familyRowCount<pageSummary>(); ++row) {
+        const pageSummary page = get_pageSummary(row);
+        if (page.aktiv && page.typ == 1)
+            return row;
+    }
+    return 0;
 }
 
 // Opens each circuit page once with the circuit analysis, as its first open in the program
@@ -1037,5 +1056,7 @@ bool write_example_project(const QString& programFolder)
     settings.wireName_symbol_bibID = library->wireName;
     if (!buildPages(*library) || !analysePages() || !addListPages(*library))
         return false;
+    // The example opens on its main circuit page; opening the pages above moved the mark.
+    settings.last_page_page_Ref = mainCircuitPage();
     return write_project_file(folder + kExampleName + projectExtension) == 0;
 }
