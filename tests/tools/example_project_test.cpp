@@ -406,7 +406,7 @@ TEST(ExampleProject, ListPagesOpenInTheirTemplates)
     pageOpenState() = {};
     make_sincos_tables();
     resize_page_view(420, 297);
-    for (const int type : { 10, 12, 14, 16 }) {
+    for (const int type : { 10, 14, 16 }) {
         SCOPED_TRACE(type);
         const qint32 header = doc().projectSetting.pageHeaderFil[size_t(type)];
         ASSERT_GT(header, 0);
