@@ -503,8 +503,9 @@ TEST(ExampleProject, ItsCoverAndListPagesOpenFilled)
         qint32 type;
         bool rows;
         const char* named; // a text the page shows; "" for none
-    } cases[] = { { 3, false, "Motor starter with its control circuit" }, { 10, true, "K1" },
-        { 14, false, "" }, { 16, true, "X1" }, { 12, true, "W1" } };
+    } cases[]
+        = { { 3, false, "Motor starter with its control circuit" }, { 10, true, "K1" }, { 14, false, "" },
+              { 16, true, "X1" }, { 12, true, "W1" }, { 13, true, "EX-CT-9" }, { 17, true, "EX-MP-4" } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         int row = 0;

@@ -3,6 +3,7 @@
 #include "make_example/example_project.h"
 
 #include "analysis/circuit_page_analysis.h"
+#include "components/component_assignment.h"
 #include "editor/designation_links.h"
 #include "editor/edit_cable_model.h"
 #include "editor/edit_crossref_model.h"
@@ -15,6 +16,7 @@
 #include "editor/wire_edit_spec_model.h"
 #include "formats/library/drawing_head_properties.h"
 #include "formats/library/symbib_cable_wire_types.h"
+#include "formats/library/symbib_components.h"
 #include "formats/library/symbib_container.h"
 #include "formats/library/symbib_header_object.h"
 #include "formats/library/symbib_items.h"
@@ -37,6 +39,7 @@
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "model/store_rows.h"
+#include "model/symbib_object_kinds.h"
 #include "model/translation_slots.h"
 #include "render/page_open.h"
 #include "session/new_project.h"
@@ -493,6 +496,20 @@ std::vector<ListTemplate> listTemplates()
                 { 200, QStringLiteral("To"), QStringLiteral("Till"), 1255 },
                 { 260, QStringLiteral("Wire"), QStringLiteral("Ledning"), 1261 },
                 { 300, QStringLiteral("Page"), QStringLiteral("Sida"), 1262 } } },
+        { 13, "A3_COMPONENTS", QStringLiteral("Component list"), QStringLiteral("Komponentlista"),
+            { { 20, QStringLiteral("Device"), QStringLiteral("Apparat"), 1305 },
+                { 50, QStringLiteral("Qty"), QStringLiteral("Antal"), 1310 },
+                { 70, QStringLiteral("Description"), QStringLiteral("Benämning"), 1311 },
+                { 250, QStringLiteral("Order number"), QStringLiteral("Beställningsnummer"), 1313 },
+                { 300, QStringLiteral("Maker"), QStringLiteral("Tillverkare"), 1314 },
+                { 350, QStringLiteral("Price"), QStringLiteral("Pris"), 1327 } } },
+        { 17, "A3_PARTS", QStringLiteral("Parts list"), QStringLiteral("Beställningslista"),
+            { { 20, QStringLiteral("Qty"), QStringLiteral("Antal"), 1720 },
+                { 40, QStringLiteral("Description"), QStringLiteral("Benämning"), 1721 },
+                { 220, QStringLiteral("Order number"), QStringLiteral("Beställningsnummer"), 1723 },
+                { 270, QStringLiteral("Maker"), QStringLiteral("Tillverkare"), 1724 },
+                { 320, QStringLiteral("Unit price"), QStringLiteral("Styckpris"), 1737 },
+                { 360, QStringLiteral("Sum"), QStringLiteral("Summa"), 1738 } } },
     };
 }
 
@@ -532,6 +549,7 @@ struct ExampleLibrary {
     // The objects placed on wires and cables, with the editor's default graphics of their kind.
     qint32 cable = 0, crossReference = 0, wireSpecification = 0;
     qint32 cableType = 0, wireType = 0; // each with its one row
+    std::vector<std::pair<const char*, qint32>> components; // placed designation, component
     std::vector<std::pair<qint32, qint32>> listTemplates; // list type, template
 };
 
@@ -582,6 +600,51 @@ qint32 addTypeObject(qint32 typ, const char* name, const QString& english)
     return symbib_type_object_store(kLibrarySlot, 0, o, false, kExampleTime);
 }
 
+// A component with its parts data, made and sold by the example's company and drawn with the
+// library symbol by its index in kExampleSymbolNames; assigned to the placed symbol of the
+// designation.
+struct ExampleComponent {
+    const char* designation;
+    int symbol;
+    const char* orderNumber;
+    QString english;
+    QString swedish;
+    QString technical;
+    qint32 price; // hundredths of the currency
+};
+
+std::vector<ExampleComponent> exampleComponents()
+{
+    return {
+        { "K1", 0, "EX-CT-9", QStringLiteral("Contactor 9 A, 3 main contacts, 1 auxiliary make contact"),
+            QStringLiteral("Kontaktor 9 A, 3 huvudkontakter, 1 slutande hjälpkontakt"),
+            QStringLiteral("24 V DC"), 4500 },
+        { "F1", 10, "EX-MP-4", QStringLiteral("Motor-protection relay 2.5-4 A"),
+            QStringLiteral("Motorskyddsrelä 2,5-4 A"), QStringLiteral("2.5-4 A"), 5200 },
+        { "Q1", 9, "EX-CB-10", QStringLiteral("Circuit breaker, three-pole, 10 A"),
+            QStringLiteral("Effektbrytare, trepolig, 10 A"), QStringLiteral("C10"), 3800 },
+        { "M1", 7, "EX-M-15", QStringLiteral("Three-phase motor 1.5 kW"),
+            QStringLiteral("Trefasmotor 1,5 kW"), QStringLiteral("400 V"), 21000 },
+    };
+}
+
+qint32 addComponent(const ExampleComponent& c, qint32 company, qint32 currency, qint32 symbol)
+{
+    komponentRecord k;
+    k.orderNumber = QLatin1String(c.orderNumber);
+    k.partNumber = QLatin1String(c.orderNumber);
+    k.description = texts(c.english, c.swedish);
+    k.tech1 = texts(c.technical, c.technical);
+    k.maker = company;
+    k.supplier = company;
+    k.currency = currency;
+    k.symbol = symbol;
+    k.price = c.price;
+    k.pack = 1;
+    k.created = k.modified = k.extra_datum = symbib_dayCount(kExampleTime);
+    return komponent_spara(kLibrarySlot, 0, k, false, false, kExampleTime);
+}
+
 std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
 {
     symbibHeaderObject header;
@@ -619,12 +682,24 @@ std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
             { pageFormatField::description,
                 texts(QStringLiteral("A3 landscape"), QStringLiteral("A3 liggande")) } },
         { { pageFormatField::width, mm(420) }, { pageFormatField::height, mm(297) } });
-    if (company <= 0 || unit <= 0 || pageFormat <= 0)
+    // Prices are in one currency, the library's default one.
+    const qint32 currency = addKindObject(symbibTyp_currency,
+        { { currencyField::shortName, texts(QStringLiteral("EUR"), QStringLiteral("EUR")) },
+            { currencyField::name, texts(QStringLiteral("Euro"), QStringLiteral("Euro")) } },
+        { { currencyField::amount, 1 }, { currencyField::defaultAmount, 1 } });
+    if (company <= 0 || unit <= 0 || pageFormat <= 0 || currency <= 0)
         return std::nullopt;
     // The unit is the library's default unit and default weight unit, which the check before a
-    // save of the library asks for.
+    // save of the library asks for; the currency its default currency.
+    symbibSlot(kLibrarySlot).index[0].start_E1[1] = currency;
     symbibSlot(kLibrarySlot).index[0].start_E1[2] = unit;
     symbibSlot(kLibrarySlot).index[0].start_E1[4] = unit;
+    for (const ExampleComponent& c : exampleComponents()) {
+        const qint32 id = addComponent(c, company, currency, library.symbols[size_t(c.symbol)]);
+        if (id <= 0)
+            return std::nullopt;
+        library.components.emplace_back(c.designation, id);
+    }
     library.drawingHeader = addDrawingHeader(lang, pageFormat);
     library.coverHeader = addCoverHeader(lang, pageFormat);
     if (library.drawingHeader <= 0 || library.coverHeader <= 0)
@@ -894,6 +969,27 @@ void fixIdentities()
     }
 }
 
+// Assigns each component to the placed symbol of its designation, one of each, as the component
+// assignment window does.
+bool assignComponents(const ExampleLibrary& library)
+{
+    TcompEditingModel& model = compEditingModel();
+    model.show();
+    const compEditingAsk add = [](int, const QStringList&) { return 1; };
+    for (const auto& [designation, component] : library.components) {
+        int shown = -1;
+        for (int r = 0; r < int(model.rows().size()) && shown < 0; ++r) {
+            if (model.rows()[size_t(r)].symbolRow
+                && get_pageSymbol_Memory(model.symbolOf(r)).symbolID == QLatin1String(designation))
+                shown = r;
+        }
+        if (shown < 0 || model.addComponent(shown, component, 1, 0, add) != 0)
+            return false;
+        model.refresh();
+    }
+    return true;
+}
+
 bool buildPages(const ExampleLibrary& library)
 {
     int placed = 0;
@@ -935,6 +1031,8 @@ bool buildPages(const ExampleLibrary& library)
             return false;
     }
     fixIdentities();
+    if (!assignComponents(library))
+        return false;
     doc().pageSetting.ref_nuSida = 0;
     // The contacts on one page and their main symbols on the other are linked once all stand.
     rebuild_parentChild_links(0, 0, QString());
