@@ -20,6 +20,7 @@
 #include "model/designations.h"
 #include "model/editor_state.h"
 #include "model/filters.h"
+#include "model/layout_service.h"
 #include "model/open_page.h"
 #include "model/page_settings.h"
 #include "model/project_document.h"
@@ -96,7 +97,7 @@ void edit_placed_object_properties(int index)
         }
     }
     // Not built yet: the property dialogs of revision marks (edit_revision_properties) and layout
-    // objects (edit_macroLayout_properties, edit_skena_properties, edit_kabelkanal_properties,
+    // objects (edit_skena_properties, edit_kabelkanal_properties,
     // edit_mattsattning_properties, edit_gravyr_properties); nothing opens.
 }
 
@@ -295,8 +296,13 @@ void runQueued(const EditQueueItem& q)
     } else if (inAny(k,
                    { { 164, 164 }, { 200, 200 }, { 205, 205 }, { 211, 211 }, { 217, 217 }, { 221, 221 },
                        { 224, 224 }, { 253, 253 } })) {
-        if (const int i = findEntryByRow(q.row, k, k); i >= 0)
-            edit_placed_object_properties(i);
+        if (const int i = findEntryByRow(q.row, k, k); i >= 0) {
+            LayoutService* layout = layoutService();
+            if ((k == 200 || k == 205) && layout)
+                layout->editLayoutSymbolProperties(q.row);
+            else
+                edit_placed_object_properties(i);
+        }
     }
 }
 
@@ -377,9 +383,8 @@ bool layout_PopupPopup()
     const objektRecord* e = grabbedEntry();
     if (!e || e->typ != 200)
         return false;
-    // Not built yet: macroLayout_has_manual_texts of the layout symbols; the reset item stays
-    // hidden.
-    return false;
+    LayoutService* layout = layoutService();
+    return layout && layout->layoutSymbolHasManualTexts(e->filID);
 }
 
 void popup_Egenskaper()
@@ -402,8 +407,14 @@ void popup_Egenskaper()
 void Objekt_Egenskaper()
 {
     const objektRecord* e = grabbedEntry();
-    if (e && inAny(e->typ, { { 200, 200 }, { 205, 205 }, { 211, 211 }, { 217, 217 }, { 253, 253 } }))
+    if (!e)
+        return;
+    if (e->typ == 200 || e->typ == 205) {
+        if (LayoutService* layout = layoutService())
+            layout->editLayoutSymbolProperties(e->filID);
+    } else if (inAny(e->typ, { { 211, 211 }, { 217, 217 }, { 253, 253 } })) {
         edit_placed_object_properties(editorState().grabbedObject);
+    }
 }
 
 void gfxEgenskaperClick()
@@ -498,8 +509,8 @@ void pop6_7Click()
     const objektRecord* e = grabbedEntry();
     if (!e || e->typ != 200)
         return;
-    // Not built yet: reset_macroLayout_texts of the layout symbols with its undo pair 1002/2002;
-    // the texts stay where they are.
+    if (LayoutService* layout = layoutService())
+        layout->resetLayoutSymbolTexts(e->filID);
 }
 
 void change_connectionGraphic_kind(int i)

@@ -24,6 +24,7 @@
 #include "model/editor_state.h"
 #include "model/file_helpers.h"
 #include "model/language_texts.h"
+#include "model/layout_service.h"
 #include "model/page_settings.h"
 #include "model/placed_object_editing.h"
 #include "model/program_settings.h"
@@ -55,7 +56,9 @@
 #include "ui/dialogs/object_property_forms.h"
 #include "ui/dialogs/property_dialogs_ui.h"
 #include "ui/error_window.h"
+#include "ui/layout/layout_service_ui.h"
 #include "ui/layout/select_komp.h"
+#include "ui/layout/select_layout.h"
 #include "ui/library/drawing_head_form.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/library_object_form.h"
@@ -307,6 +310,7 @@ void installShellHooks(TMain_form& form)
     installPlacedSymbolEditing();
     installCircuitAnalysis(&circuitAnalysisService());
     install_list_service();
+    install_layout_service();
     QObject::connect(&doc(), &ProjectDocument::modifiedChanged, &form, show_save_state);
     QObject::connect(&doc(), &ProjectDocument::saveEnabledChanged, &form, show_save_state);
     // The ribbon and menu tools of the kind of page that the drawing area shows.
@@ -830,6 +834,7 @@ void end_quelt_program()
     installPlacedObjectEditing(nullptr);
     installCircuitAnalysis(nullptr);
     installListService(nullptr);
+    installLayoutService(nullptr);
     setMainWindowWidget(nullptr);
     computer_settings_actions() = ComputerSettingsActions();
     // No window outlives the application object.
@@ -840,6 +845,8 @@ void end_quelt_program()
     destroyPreviewForm();
     destroyEditSymbolForm();
     destroyObjectPropertyForms();
+    destroySelectLayout();
+    destroySelectKomp();
     destroyPropertyDialogForms();
     delete queltStartup.mainForm;
     delete queltStartup.splash;
@@ -865,6 +872,7 @@ QStringList startup_wiring_gaps()
     need(layoutObjectStoresInstalled(), QStringLiteral("layout object stores"));
     need(placedObjectEditing() != nullptr, QStringLiteral("placed symbol editing"));
     need(circuitAnalysisInstalled(), QStringLiteral("circuit analysis"));
+    need(layoutService() != nullptr, QStringLiteral("layout objects"));
     for (const QString& signal : doc().unfollowedSignals())
         gaps.append(QStringLiteral("document signal ") + signal);
     need(recentFilesList().isFollowed(), QStringLiteral("recent-files list"));
