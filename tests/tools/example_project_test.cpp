@@ -528,3 +528,37 @@ TEST(ExampleProject, ItsCoverAndListPagesOpenFilled)
         EXPECT_TRUE(named);
     }
 }
+
+// The layout page shows the cabinet's devices: a layout symbol for each device with a front,
+// linked to its placed symbol and its component, on a page that opens without a message.
+TEST(ExampleProject, LayoutPageHoldsTheCabinetDevices)
+{
+    ProjectSessionFixture fixture;
+    ASSERT_TRUE(write_example_project(fixture.root()));
+    close_document();
+    symbib_reset_state();
+    ASSERT_TRUE(openExample());
+    int layoutPage = 0;
+    for (int row = 1; row < rowCount(StoreFamily::pageSummary) && layoutPage == 0; ++row) {
+        const pageSummary page = get_pageSummary(row);
+        if (page.aktiv && page.typ == 2)
+            layoutPage = row;
+    }
+    ASSERT_GT(layoutPage, 0);
+    EXPECT_GT(doc().projectSetting.pageHeaderFil[2], 0);
+    QStringList devices;
+    for (int row = 1; row < familyRowCount<pageMacroLayoutTyp>(); ++row) {
+        const pageMacroLayoutTyp m = get_pageMacroLayoutTyp(row);
+        if (!m.aktiv)
+            continue;
+        EXPECT_EQ(m.page_Ref, layoutPage);
+        EXPECT_EQ(symbib_get_symbolBib(1, m.bibID).typ, symbibTyp_layoutSymbol);
+        const pageSymbol_Memory placed = get_pageSymbol_Memory(m.filID_EDS);
+        EXPECT_EQ(placed.kompLista[0], m.komp_Ref);
+        devices.append(placed.symbolID);
+    }
+    EXPECT_EQ(devices, QStringList({ QStringLiteral("K1"), QStringLiteral("F1"), QStringLiteral("Q1") }));
+    oppnaSida(1, 0, 1, 0, 0, layoutPage, 1);
+    EXPECT_EQ(doc().pageSetting.ref_nuSida, layoutPage);
+    EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
+}

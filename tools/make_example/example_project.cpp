@@ -20,6 +20,7 @@
 #include "formats/library/symbib_container.h"
 #include "formats/library/symbib_header_object.h"
 #include "formats/library/symbib_items.h"
+#include "formats/library/symbib_layout_symbols.h"
 #include "formats/library/symbib_object_family.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_object_writer.h"
@@ -28,6 +29,7 @@
 #include "formats/library/symbib_variant_blocks.h"
 #include "formats/library_file_probes.h"
 #include "formats/project_file_writer.h"
+#include "layout/layout_symbols.h"
 #include "lists/list_service_impl.h"
 #include "lists/lista_generate.h"
 #include "model/circuit_analysis_service.h"
@@ -550,6 +552,12 @@ struct ExampleLibrary {
     qint32 cable = 0, crossReference = 0, wireSpecification = 0;
     qint32 cableType = 0, wireType = 0; // each with its one row
     std::vector<std::pair<const char*, qint32>> components; // placed designation, component
+    struct Layout {
+        const char* designation;
+        qint32 component, symbol;
+    };
+    std::vector<Layout> layoutSymbols; // the devices in the cabinet, left to right
+    qint32 layoutHeader = 0;
     std::vector<std::pair<qint32, qint32>> listTemplates; // list type, template
 };
 
@@ -611,6 +619,7 @@ struct ExampleComponent {
     QString swedish;
     QString technical;
     qint32 price; // hundredths of the currency
+    double width, height; // the device's front in the cabinet, in millimetres; 0: not in it
 };
 
 std::vector<ExampleComponent> exampleComponents()
@@ -618,19 +627,33 @@ std::vector<ExampleComponent> exampleComponents()
     return {
         { "K1", 0, "EX-CT-9", QStringLiteral("Contactor 9 A, 3 main contacts, 1 auxiliary make contact"),
             QStringLiteral("Kontaktor 9 A, 3 huvudkontakter, 1 slutande hjälpkontakt"),
-            QStringLiteral("24 V DC"), 4500 },
+            QStringLiteral("24 V DC"), 4500, 45, 80 },
         { "F1", 10, "EX-MP-4", QStringLiteral("Motor-protection relay 2.5-4 A"),
-            QStringLiteral("Motorskyddsrelä 2,5-4 A"), QStringLiteral("2.5-4 A"), 5200 },
+            QStringLiteral("Motorskyddsrelä 2,5-4 A"), QStringLiteral("2.5-4 A"), 5200, 45, 70 },
         { "Q1", 9, "EX-CB-10", QStringLiteral("Circuit breaker, three-pole, 10 A"),
-            QStringLiteral("Effektbrytare, trepolig, 10 A"), QStringLiteral("C10"), 3800 },
+            QStringLiteral("Effektbrytare, trepolig, 10 A"), QStringLiteral("C10"), 3800, 54, 90 },
         { "M1", 7, "EX-M-15", QStringLiteral("Three-phase motor 1.5 kW"),
             QStringLiteral("Trefasmotor 1,5 kW"), QStringLiteral("400 V"), 21000 },
     };
 }
 
-qint32 addComponent(const ExampleComponent& c, qint32 company, qint32 currency, qint32 symbol)
+// A layout symbol for the device's front: a box of its size named by its order number.
+qint32 addLayoutSymbol(const ExampleComponent& c)
+{
+    if (c.width <= 0)
+        return 0;
+    const layoutSymHeader header { QLatin1String(c.orderNumber), c.english, mm(c.width), mm(c.height),
+        mm(2.5), true, 0, 0 };
+    return layoutSym_spara(kLibrarySlot, 0, 0, header, false, kExampleTime, symbib_dayCount(kExampleTime),
+        symbib_dayCount(kExampleTime));
+}
+
+qint32 addComponent(const ExampleComponent& c, qint32 company, qint32 currency, qint32 symbol, qint32 layout)
 {
     komponentRecord k;
+    k.layoutSymbol = layout;
+    k.sizeX = mm(c.width);
+    k.sizeY = mm(c.height);
     k.orderNumber = QLatin1String(c.orderNumber);
     k.partNumber = QLatin1String(c.orderNumber);
     k.description = texts(c.english, c.swedish);
@@ -695,13 +718,22 @@ std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
     symbibSlot(kLibrarySlot).index[0].start_E1[2] = unit;
     symbibSlot(kLibrarySlot).index[0].start_E1[4] = unit;
     for (const ExampleComponent& c : exampleComponents()) {
-        const qint32 id = addComponent(c, company, currency, library.symbols[size_t(c.symbol)]);
-        if (id <= 0)
+        const qint32 layout = addLayoutSymbol(c);
+        const qint32 id = addComponent(c, company, currency, library.symbols[size_t(c.symbol)], layout);
+        if (id <= 0 || (c.width > 0 && layout <= 0))
             return std::nullopt;
         library.components.emplace_back(c.designation, id);
+        if (layout > 0)
+            library.layoutSymbols.push_back({ c.designation, id, layout });
     }
     library.drawingHeader = addDrawingHeader(lang, pageFormat);
     library.coverHeader = addCoverHeader(lang, pageFormat);
+    library.layoutHeader = storeDrawingHeader(
+        2, pageFormat, "A3_LAYOUT", QStringLiteral("A3 layout page"), QStringLiteral("A3 layoutsida"));
+    if (library.layoutHeader <= 0
+        || !addVariantGraphics(library.layoutHeader,
+            frameElements(lang, QStringLiteral("Cabinet layout"), QStringLiteral("Skåplayout"))))
+        return std::nullopt;
     if (library.drawingHeader <= 0 || library.coverHeader <= 0)
         return std::nullopt;
     library.cable = addPlacingSymbol(144, "CABLE", "W", QStringLiteral("Cable"));
@@ -1072,6 +1104,55 @@ bool analysePages()
     return opened;
 }
 
+// The cabinet's layout page after the circuit pages: the devices that have a front in the
+// cabinet side by side, each layout symbol linked to its placed symbol and component, stored as
+// the layout symbol dialog's drop stores it.
+bool addLayoutPage(const ExampleLibrary& library)
+{
+    int number = 0;
+    for (int row = 1; row < familyRowCount<pageSummary>(); ++row)
+        number = std::max(number, get_pageSummary(row).sidnummer);
+    const int page = addPage(2, number + 1, QStringLiteral("Cabinet layout"), QStringLiteral("Skåplayout"));
+    if (page <= 0)
+        return false;
+    oppnaSida(0, 0, 0, 0, 0, page, 0);
+    if (doc().pageSetting.ref_nuSida != page)
+        return false;
+    double x = 60;
+    for (const ExampleLibrary::Layout& l : library.layoutSymbols) {
+        int placed = 0;
+        for (int row = 1; row < familyRowCount<pageSymbol_Memory>() && placed == 0; ++row) {
+            const pageSymbol_Memory s = get_pageSymbol_Memory(row);
+            // The device's main symbol: the one that holds its component.
+            if (s.aktiv && s.symbolID == QLatin1String(l.designation) && s.kompLista[0] == l.component)
+                placed = row;
+        }
+        LayoutSymbolInput input;
+        input.bibID = l.symbol;
+        input.bibID_ID = 1;
+        input.komp_bibID = l.component;
+        input.filID_EDS = placed;
+        input.kompInList = true;
+        // The floating symbol the drop stores, as the placing tool draws it.
+        OpenPageState& open = doc().openPage;
+        open.objektInserted = open.objektNasta;
+        open.textInserted = open.textNasta;
+        open.bmpInserted = open.bmpNasta;
+        const int anchor = open.objektNasta;
+        if (placed == 0 || !draw_macroLayout(false, false, 0, 0, input.bibID, input.bibID_ID, 0, 0, 0, 0, 0))
+            return false;
+        const int row = store_new_macroLayout(anchor, QPoint(mm(x), mm(80)), input);
+        if (row <= 0)
+            return false;
+        pageMacroLayoutTyp m = get_pageMacroLayoutTyp(row);
+        m.guid = exampleGuid(6, row);
+        put_pageMacroLayoutTyp(row, m);
+        x += 70;
+    }
+    doc().pageSetting.ref_nuSida = 0;
+    return true;
+}
+
 // A list page of each list template, generated from the circuit pages so that it opens filled.
 bool addListPages(const ExampleLibrary& library)
 {
@@ -1145,6 +1226,7 @@ bool write_example_project(const QString& programFolder)
         = symbib_read_file_stamp(folder + kExampleName + QStringLiteral(".qld"));
     settings.pageHeaderFil[1] = library->drawingHeader;
     settings.pageHeaderFil[3] = library->coverHeader;
+    settings.pageHeaderFil[2] = library->layoutHeader;
     // The quick-insert buttons place these (library 1: the object number is the bibID).
     settings.cable_symbol_bibID = library->cable;
     settings.crossRef_symbol_bibID = library->crossReference;
@@ -1152,7 +1234,7 @@ bool write_example_project(const QString& programFolder)
     for (const auto& [listType, id] : library->listTemplates)
         settings.pageHeaderFil[size_t(listType)] = id;
     settings.wireName_symbol_bibID = library->wireName;
-    if (!buildPages(*library) || !analysePages() || !addListPages(*library))
+    if (!buildPages(*library) || !analysePages() || !addLayoutPage(*library) || !addListPages(*library))
         return false;
     // The example opens on its main circuit page; opening the pages above moved the mark.
     settings.last_page_page_Ref = mainCircuitPage();
