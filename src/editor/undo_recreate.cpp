@@ -5,6 +5,7 @@
 #include "editor/edit_crossref_model.h"
 #include "editor/edit_symbol_model.h"
 #include "editor/edit_symbol_store.h"
+#include "editor/object_at_point.h"
 #include "editor/object_operations.h"
 #include "editor/object_serialisers.h"
 #include "editor/undo_steps.h"
@@ -353,6 +354,33 @@ int recreateCrossRef(std::size_t row)
     return newRow;
 }
 
+// A wire name comes back through the wire-name store with its undo id, number and format; the
+// page's analysis then links it to the potential it stands on.
+int recreateWireName(std::size_t row)
+{
+    pageWire w;
+    std::size_t end = 0;
+    if (!readPlain(row, read_pageWire, w, end))
+        return 0;
+    PageWireFields f;
+    f.x = w.x1;
+    f.y = w.y1;
+    f.offline = w.offline;
+    f.variant = w.symbol_bibID_ID;
+    f.symbol_bibID = w.symbol_bibID;
+    f.wireNameDef = w.wireNameDef;
+    f.number = w.wireNumber;
+    f.installation = w.inst_Ref;
+    f.location = w.loc_Ref;
+    f.undoID = w.symbolUndoID;
+    f.typ = w.typ;
+    qint32 newRow = 0;
+    store_pageWire(newRow, f);
+    if (newRow > 0 && newRow != entryAt(row).undoFilID)
+        repoint_undoEntries(int(row), newRow);
+    return newRow;
+}
+
 int recreateConnection(std::size_t row, UndoGroup group)
 {
     const copyRecord_Memory entry = entryAt(row);
@@ -598,9 +626,7 @@ int undo_recreateObject(std::size_t row)
     case UndoGroup::BlackBoxConnection:
         return recreateConnection(row, group);
     case UndoGroup::WireName:
-        // Not built yet: placing a wire name through the wire-name placement, which links it to
-        // its potential; the reopened page's analysis links it from its stored row.
-        return recreatePlain<pageWire>(row, read_pageWire);
+        return recreateWireName(row);
     case UndoGroup::WireSpec:
         return recreatePlain<pageWireSpec>(row, read_pageWireSpec);
     case UndoGroup::Revision:

@@ -447,6 +447,9 @@ TEST_F(UndoEngineTest, UndoRestoresTheStoreBeforeAndRedoTheStoreAfterForEveryUnd
                 w.x1 = 800000;
                 w.y1 = 900000;
                 w.wireNumber = QStringLiteral("L2");
+                w.wireNameDef = 3;
+                w.symbol_bibID = 77;
+                w.symbol_bibID_ID = 2;
                 w.symbolUndoID = 15;
                 addRecord(w, false);
             },
