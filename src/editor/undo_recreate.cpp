@@ -2,6 +2,7 @@
 #include "editor/undo_recreate.h"
 
 #include "editor/designation_links.h"
+#include "editor/edit_cable_model.h"
 #include "editor/edit_crossref_model.h"
 #include "editor/edit_symbol_model.h"
 #include "editor/edit_symbol_store.h"
@@ -10,6 +11,7 @@
 #include "editor/object_serialisers.h"
 #include "editor/undo_steps.h"
 #include "model/copy_buffer_a.h"
+#include "model/designation_lookups.h"
 #include "model/open_page_writers.h"
 #include "model/project_document.h"
 #include "model/record_access.h"
@@ -311,6 +313,10 @@ int recreateSymbol(std::size_t row)
     return newRow;
 }
 
+// A cable part comes back through the cable dialog's store, driven without a window: its cable
+// is found by designation (or created again), the part takes its core (offline when another part
+// took the core meanwhile) and its texts are written anew. A part whose cable has no type, which
+// the store refuses, is written back as its run gives it.
 int recreateCablePart(std::size_t row)
 {
     const copyRecord_Memory entry = entryAt(row);
@@ -321,9 +327,38 @@ int recreateCablePart(std::size_t row)
     if (!readRunAt(row, c, read_pageKabelPart, end))
         return 0;
     placeOnOpenPage(c.part);
-    // Not built yet: the cable dialog's store path, which also finds or creates the cable and
-    // writes the part's editable texts; only the part's row is stored.
-    const int newRow = putIntoFreeRowOrAdd(c.part);
+    int newRow = 0;
+    if (c.cable.kabel_bibID < 1 || c.cable.kabel_bibID_ID < 1 || c.part.core < 1) {
+        newRow = putIntoFreeRowOrAdd(c.part);
+    } else {
+        TeditCableModel d;
+        d.undoRedo = true;
+        d.kabelPartID = 0;
+        d.kabelPartX = c.part.x1;
+        d.kabelPartY = c.part.y1;
+        d.kabelPart_SidaFilID = c.part.page_Ref;
+        d.visaKabelnamn = c.part.visaKabelnamn;
+        d.symbol_bibID = c.part.symbol_bibID;
+        d.symbol_bibID_ID = c.part.symbol_bibID_ID;
+        d.installation = c.cable.inst_Ref > 0 ? get_instSummary_name(c.cable.inst_Ref) : QString();
+        d.location = c.cable.loc_Ref > 0 ? get_locSummary_name(c.cable.loc_Ref) : QString();
+        d.kabelID = c.cable.symbolID;
+        d.vald_kabel_bibID = c.cable.kabel_bibID;
+        d.vald_kabel_bibID_ID = c.cable.kabel_bibID_ID;
+        d.cabLength = c.cable.length / 10.0;
+        d.kLista = c.cable.kabellista;
+        d.beskrivning_text = c.cable.kommentar;
+        d.offline_edit_cable = true;
+        const int texts = int(c.texts.size());
+        d.symbol_Header.info_editable = texts;
+        if (texts > 0)
+            d.stGrid.setRowCount(texts + 1);
+        for (int i = 1; i <= texts && i < d.stGrid.rowCount(); ++i)
+            d.stGrid.setCell(i, 2, c.texts[size_t(i - 1)]);
+        if (!d.tryckOK(c.part.symbolUndoID, c.part.core, c.part.offline, true))
+            return 0;
+        newRow = d.kabelPartID;
+    }
     if (newRow > 0 && newRow != entry.undoFilID)
         repoint_undoEntries(int(row), newRow);
     return newRow;
@@ -526,12 +561,12 @@ void undo_removeObject(std::size_t row)
     case UndoGroup::CrossRef:
         delete_crossRef(storeRow);
         break;
-    // Not built yet: the delete operations of these kinds that also remove what hangs on the
-    // object (a cable part's texts and unused cable, a wire name's potential links, a layout
-    // symbol's graphics); until then their row is made inactive.
     case UndoGroup::CablePart:
-        deactivate<pageKabelPart>(storeRow);
+        delete_kabelPart(storeRow);
         break;
+    // Not built yet: the delete operations of these kinds that also remove what hangs on the
+    // object (a wire name's potential links, a layout symbol's graphics); until then their row
+    // is made inactive, as the erase command leaves it.
     case UndoGroup::WireName:
         deactivate<pageWire>(storeRow);
         break;

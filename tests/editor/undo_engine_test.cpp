@@ -48,11 +48,23 @@ constexpr const char* kFamilyNames[]
           "pageConnection", "pageLogic", "pageWire", "pageWireSpec", "pageSkena", "pageKanal",
           "pageMacroLayoutTyp", "pageMattsattningTyp", "revRefSymbol", "IOlistTyp", "symbolGravyrTyp_v2" };
 
+// The cable store gives the texts of a part one new GUID each time it writes them; the rest of
+// each text row must come back as it was.
+StoreState withoutCableTextGuids(StoreState state)
+{
+    for (auto& [row, t] : std::get<std::map<int, pageText>>(state))
+        if (t.typ == 144) {
+            EXPECT_FALSE(t.guid.isEmpty()) << "cable text row " << row;
+            t.guid.clear();
+        }
+    return state;
+}
+
 StoreState storeState()
 {
-    return std::apply(
+    return withoutCableTextGuids(std::apply(
         [](auto... maps) { return StoreState { activeRows<typename decltype(maps)::mapped_type>()... }; },
-        StoreState {});
+        StoreState {}));
 }
 
 // Every column of a record as "field[element/slot]=value", to name the fields two rows differ in.
@@ -303,6 +315,44 @@ int addSymbolWithRows()
     return row;
 }
 
+// A part on core 2 of a typed cable with two texts, as the cable dialog stores it.
+void addCablePartWithTexts()
+{
+    daraCable c;
+    c.aktiv = true;
+    c.symbolID = QStringLiteral("W5");
+    c.kabel_bibID = 7;
+    c.kabel_bibID_ID = 1;
+    c.length = 250;
+    c.kabellista = true;
+    c.kommentar[0] = QStringLiteral("feed");
+    c.guid = QStringLiteral("{cable-5}");
+    const int cable = addRecord(c, false);
+    pageKabelPart p;
+    p.aktiv = true;
+    p.visaKabelnamn = true;
+    p.page_Ref = kPage;
+    p.x1 = 700000;
+    p.y1 = 300000;
+    p.cable_Ref = cable;
+    p.core = 2;
+    p.editableAntal = 2;
+    p.editableStart = 1;
+    p.symbol_bibID = 9;
+    p.symbol_bibID_ID = 1;
+    p.symbolUndoID = 4;
+    const int part = addRecord(p, false);
+    for (const char* name : { "A", "B" }) {
+        pageText t;
+        t.aktiv = true;
+        t.typ = 144;
+        t.symbol_Ref = part;
+        t.text[0] = QString::fromLatin1(name);
+        t.guid = QStringLiteral("{texts-4}");
+        addRecord(t, false);
+    }
+}
+
 struct UndoCase {
     const char* name;
     std::function<void()> setup;
@@ -486,6 +536,13 @@ TEST_F(UndoEngineTest, UndoRestoresTheStoreBeforeAndRedoTheStoreAfterForEveryUnd
             [](const QString& t) {
                 copy_pageSymbol(t, 1, 0, 0, undoTyp_deleted, 0);
                 delete_pageSymbol(1, false);
+            } },
+        // Undo of a delete gives the part back with its texts through the cable store, on its
+        // cable; redo removes the texts with the part.
+        { "1003 deleted cable part with its texts", [] { addCablePartWithTexts(); },
+            [](const QString& t) {
+                copy_pageKabelPart(t, 1, 0, 0, undoTyp_deleted);
+                delete_kabelPart(1);
             } },
         // The references of a symbol stand in the switch record of its run; a rename of a symbol
         // with an installation and a location must be found by them.
