@@ -433,9 +433,8 @@ bool tryckOK(TeditSymbolModel& d, bool makeOffline)
         if (symbib_get_objekt_name_of_typ(0, d.symbol_bibID, d.edit_symbolTyp, 160).isEmpty())
             return false;
     }
-    // 3.
-    // Not built yet: the engraving being edited on the engravings tab is written into the
-    // engraving memory (store_current_gravyr) once that tab has its editor.
+    // 3. The engraving being edited goes into the engraving memory.
+    d.store_current_gravyr();
 
     // 4., 5.
     trim_edits(d);
