@@ -5,9 +5,16 @@
 #include "editor/edit_symbol_model.h"
 #include "editor/edit_symbol_store.h"
 #include "editor/io_grid_clipboard.h"
+#include "model/error_service.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "model/question_service.h"
+#include "model/text_helpers.h"
+#include "ui/dialogs/cable_name_change_form.h"
+#include "ui/layout/select_komp.h"
+#include "ui/library/library_commands.h"
+#include "ui/library/preview_form.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/projectsetup/designation_combos.h"
@@ -29,6 +36,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -37,6 +45,13 @@
 
 namespace
 {
+
+// Question 3 asks before a component row goes, 4 before an engraving goes; error 39 refuses a
+// fifth engraving; the library search lists engravings in sort mode 15.
+constexpr int kQuestionRemoveComponent = 3;
+constexpr int kQuestionRemoveEngraving = 4;
+constexpr int kErrorFifthEngraving = 39;
+constexpr int kSortEngravings = 15;
 
 QString text(int n)
 {
@@ -125,6 +140,17 @@ public:
         return result == 1 ? 1 : 2;
     }
     void refillDesignationCombos() override { fill_instLocFunc_combos(); }
+    int showDesignationRename(qint32 cablePartRow, qint32 symbolRow, qint32 crossRefRow) override
+    {
+        TcableNameChange& f = cableNameChangeForm();
+        f.data = TcableNameChangeModel();
+        f.data.ref_nuSida = doc().pageSetting.ref_nuSida;
+        f.data.ec2_filID = cablePartRow;
+        f.data.eds_filID = symbolRow;
+        f.data.edv_filID = crossRefRow;
+        f.prepare();
+        return f.showCentred() == 1 ? 1 : 2;
+    }
     void hideLibrarySearch() override
     {
         if (TsearchSymbib* search = searchSymbibIfCreated())
@@ -220,18 +246,66 @@ TeditSymbol::TeditSymbol(QWidget* parent)
     auto* components = new QWidget(this);
     auto* componentLayout = new QVBoxLayout(components);
     componentLayout->addWidget(kompLista);
+    kompLista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    auto* componentButtons = new QHBoxLayout;
     addK = new QPushButton(components);
+    ersK = new QPushButton(components);
     delK = new QPushButton(components);
     connect(addK, &QPushButton::clicked, this, &TeditSymbol::addK_click);
+    connect(ersK, &QPushButton::clicked, this, &TeditSymbol::ersK_click);
     connect(delK, &QPushButton::clicked, this, &TeditSymbol::delK_click);
-    componentLayout->addWidget(addK);
-    componentLayout->addWidget(delK);
+    connect(kompLista, &QTableWidget::cellDoubleClicked, this, [this](int, int col) {
+        if (col > 2)
+            ersK_click();
+    });
+    componentButtons->addWidget(addK);
+    componentButtons->addStretch();
+    componentButtons->addWidget(ersK);
+    componentButtons->addStretch();
+    componentButtons->addWidget(delK);
+    componentLayout->addLayout(componentButtons);
     auto* engravings = new QWidget(this);
     auto* engravingLayout = new QVBoxLayout(engravings);
-    engravingLayout->addWidget(gravyrSelekt);
+    gravyrSelekt->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gravyrSelekt->setSelectionMode(QAbstractItemView::SingleSelection);
+    gravyrSelekt->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    engravingLayout->addWidget(gravyrSelekt, 1);
+    auto* engravingButtons = new QHBoxLayout;
     pb_add_gravyr = new QPushButton(engravings);
+    pb_change_gravyr = new QPushButton(engravings);
+    pb_erase_gravyr = new QPushButton(engravings);
+    pb_preview_gravyr = new QPushButton(engravings);
+    for (QPushButton* b : { pb_add_gravyr, pb_change_gravyr, pb_erase_gravyr, pb_preview_gravyr })
+        engravingButtons->addWidget(b);
+    engravingLayout->addLayout(engravingButtons);
     connect(pb_add_gravyr, &QPushButton::clicked, this, &TeditSymbol::pb_add_gravyr_click);
-    engravingLayout->addWidget(pb_add_gravyr);
+    connect(pb_change_gravyr, &QPushButton::clicked, this, &TeditSymbol::pb_change_gravyr_click);
+    connect(pb_erase_gravyr, &QPushButton::clicked, this, &TeditSymbol::pb_erase_gravyr_click);
+    connect(pb_preview_gravyr, &QPushButton::clicked, this, &TeditSymbol::pb_preview_gravyr_click);
+    connect(gravyrSelekt, &QTableWidget::cellClicked, this,
+        [this](int row, int) { gravyrSelekt_select(row + 1); });
+    connect(
+        gravyrSelekt, &QTableWidget::cellDoubleClicked, this, [this](int, int) { pb_change_gravyr_click(); });
+    auto* engravingFields = new QFormLayout;
+    gAntal = new QSpinBox(engravings);
+    gAntal->setRange(1, 1000000);
+    gNote = new QLineEdit(engravings);
+    // A pasted multi-line note becomes one line with line-break markers.
+    connect(gNote, &QLineEdit::editingFinished, this,
+        [this] { gNote->setText(text_crlf_to_marker(gNote->text())); });
+    engravingFields->addRow(new QLabel(engravings), gAntal);
+    engravingFields->addRow(new QLabel(engravings), gNote);
+    engravingLayout->addLayout(engravingFields);
+    gravyrRader = newGrid(engravings);
+    connect(gravyrRader, &QTableWidget::cellChanged, this, [this](int row, int col) {
+        QTableWidgetItem* item = gravyrRader->item(row, col);
+        if (col != 1 || !item)
+            return;
+        const QString one = text_crlf_to_marker(item->text());
+        if (one != item->text())
+            item->setText(one);
+    });
+    engravingLayout->addWidget(gravyrRader, 1);
     auto* placement = new QWidget(this);
     placementLayout = new QFormLayout(placement);
     rb_auto = new QRadioButton(placement);
@@ -321,14 +395,18 @@ void TeditSymbol::applyTexts()
     bbChild->setText(text(1449));
     rb_auto->setText(text(1395));
     addK->setText(text(1432));
+    ersK->setText(text(1444));
     delK->setText(text(1433));
     pb_add_gravyr->setText(text(1388));
+    pb_change_gravyr->setText(text(1390));
+    pb_erase_gravyr->setText(text(1391));
+    pb_preview_gravyr->setText(text(1389));
     manualPlacement->setVerticalHeaderLabels({ text(1104), text(1105), text(1107), text(1397) });
     manualPlacement->setHorizontalHeaderLabels(
         { text(1411), text(1398), text(1399), text(1400), text(1401) });
     rb_man->setText(text(1396));
     const QList<QLabel*> labels = findChildren<QLabel*>();
-    const int labelTexts[] = { 1104, 1105, 1107, 1380, 200, 1437, 1402, 4456 };
+    const int labelTexts[] = { 1104, 1105, 1107, 1380, 200, 1392, 1393, 1437, 1402, 4456 };
     for (int k = 0; k < labels.size() && k < int(std::size(labelTexts)); ++k)
         labels[k]->setText(text(labelTexts[k]));
 }
@@ -359,9 +437,9 @@ void TeditSymbol::loadFromModel(const TeditSymbolModel& d)
     gridToTable(d.connectionGrid, connectionGrid, { 0, 1 }, 3);
     gridToTable(d.grid1, grid1, { 0 }, 3);
     gridToTable(d.symbolTextGrid, symbolTextGrid, { 0 }, 2);
-    gridToTable(d.kompLista, kompLista, {}, 1);
+    showComponents(d);
     gridToTable(d.editModule, editModule, { 0, 1, 2 }, 4);
-    gridToTable(d.gravyrSelekt, gravyrSelekt, { 0 }, d.gravyrSelekt.colCount());
+    showEngravings(d);
     gridToTable(d.DIP_grid, DIP_grid, {});
     rb_auto->setChecked(!d.manualPlacement);
     rb_man->setChecked(d.manualPlacement);
@@ -399,6 +477,7 @@ void TeditSymbol::storeToModel(TeditSymbolModel& d) const
     tableToGrid(grid1, d.grid1);
     tableToGrid(symbolTextGrid, d.symbolTextGrid);
     tableToGrid(kompLista, d.kompLista);
+    engravingToModel(d);
     tableToGrid(editModule, d.editModule);
     tableToGrid(DIP_grid, d.DIP_grid);
     d.manualPlacement = rb_man->isChecked();
@@ -443,20 +522,164 @@ void TeditSymbol::show_manual_placement(bool manual)
     placementLayout->setRowVisible(manualPlacement, manual);
 }
 
+void TeditSymbol::showComponents(const TeditSymbolModel& d)
+{
+    gridToTable(d.kompLista, kompLista, { 0, 5, 9, 10 }, 1);
+    // Only the count and the spare count are typed.
+    for (int r = 0; r < kompLista->rowCount(); ++r)
+        for (int c = 3; c < kompLista->columnCount(); ++c)
+            if (QTableWidgetItem* item = kompLista->item(r, c))
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+}
+
 void TeditSymbol::addK_click()
 {
-    // Not built yet: the component picker (TselectKomp) that adds a component row; the list
-    // stays as it is.
+    TeditSymbolModel& d = editSymbol();
+    tableToGrid(kompLista, d.kompLista);
+    if (d.kompLista.rowCount() > kSymbolComponents)
+        return;
+    const qint32 picked = selectKomp_pick(0);
+    if (picked > 0 && d.komp_add(picked))
+        showComponents(d);
+}
+
+void TeditSymbol::ersK_click()
+{
+    TeditSymbolModel& d = editSymbol();
+    tableToGrid(kompLista, d.kompLista);
+    const int row = kompLista->currentRow() + 1;
+    const qint32 current = d.kompLista.cell(row, 0).toInt();
+    if (row < 1 || current <= 0)
+        return;
+    const qint32 picked = selectKomp_pick(current);
+    if (picked > 0 && d.komp_replace(row, picked))
+        showComponents(d);
 }
 
 void TeditSymbol::delK_click()
 {
-    // Not built yet: removing the selected component row with the component tab's rules.
+    TeditSymbolModel& d = editSymbol();
+    tableToGrid(kompLista, d.kompLista);
+    const int row = kompLista->currentRow() + 1;
+    if (row < 1 || d.kompLista.cell(row, 0).toInt() <= 0)
+        return;
+    TeMessage& ask = eMessage();
+    ask.questionNr = kQuestionRemoveComponent;
+    ask.str1 = d.kompLista.cell(row, 3);
+    ask.visashowmodal();
+    if (ask.svar != 1)
+        return;
+    d.komp_delete(row);
+    showComponents(d);
+}
+
+void TeditSymbol::engravingToModel(TeditSymbolModel& d) const
+{
+    d.gAntal = gAntal->value();
+    d.gNote = gNote->text();
+    d.gravyrRader.setRowCount(std::max(gravyrRader->rowCount() + 1, 2));
+    tableToGrid(gravyrRader, d.gravyrRader);
+}
+
+void TeditSymbol::showEngravings(const TeditSymbolModel& d)
+{
+    const QSignalBlocker blockRows(gravyrRader);
+    gridToTable(d.gravyrSelekt, gravyrSelekt, { 0 }, d.gravyrSelekt.colCount());
+    gridToTable(d.gravyrRader, gravyrRader, {}, 1);
+    // The row of an engraving without text lines cannot be typed in.
+    const QString noLines = text(1109);
+    for (int r = 0; r < gravyrRader->rowCount(); ++r)
+        if (QTableWidgetItem* label = gravyrRader->item(r, 0); label && label->text() == noLines)
+            if (QTableWidgetItem* item = gravyrRader->item(r, 1))
+                item->setFlags(item->flags() & ~(Qt::ItemIsEditable | Qt::ItemIsSelectable));
+    gAntal->setValue(std::max(d.gAntal, 1));
+    gNote->setText(d.gNote);
+    if (d.nu_gravyr_row >= 1)
+        gravyrSelekt->selectRow(d.nu_gravyr_row - 1);
+    const bool selected = d.nu_gravyr_row >= 1 && d.gravyrSelekt.cell(d.nu_gravyr_row, 0).toInt() > 0;
+    pb_change_gravyr->setEnabled(selected);
+    pb_erase_gravyr->setEnabled(selected);
+    pb_preview_gravyr->setEnabled(selected);
+    // An open preview follows the selected engraving.
+    if (selected && previewFormIfCreated() && previewFormIfCreated()->isVisible())
+        showEngravingPreview(d, false);
+}
+
+void TeditSymbol::showEngravingPreview(const TeditSymbolModel& d, bool focus)
+{
+    TPreview& preview = previewForm();
+    preview.clearSelectors();
+    preview.gravyrID = d.gravyrSelekt.cell(d.nu_gravyr_row, 0).toInt();
+    for (int r = 1; r < d.gravyrRader.rowCount() && r < int(preview.textRader.size()); ++r)
+        preview.textRader[size_t(r)] = d.gravyrRader.cell(r, 1);
+    preview.setVisible(true);
+    if (focus) {
+        preview.raise();
+        preview.activateWindow();
+    }
+    preview.gravyrUppdatera();
+}
+
+void TeditSymbol::gravyrSelekt_select(int row)
+{
+    TeditSymbolModel& d = editSymbol();
+    engravingToModel(d);
+    if (d.store_current_gravyr() || d.nu_gravyr_row == 0)
+        d.select_gravyr(row);
+    showEngravings(d);
 }
 
 void TeditSymbol::pb_add_gravyr_click()
 {
-    // Not built yet: the engraving picker and the engraving rows editor of the engravings tab.
+    TeditSymbolModel& d = editSymbol();
+    engravingToModel(d);
+    d.store_current_gravyr();
+    if (d.gravyrSelekt.rowCount() > kSymbolEngravings) {
+        errorMsg().visa(kErrorFifthEngraving);
+        return;
+    }
+    const qint32 picked = searchSymbib_choose(kSortEngravings, 0, 0);
+    if (picked > 0)
+        d.gravyr_add(picked);
+    showEngravings(d);
+}
+
+void TeditSymbol::pb_change_gravyr_click()
+{
+    TeditSymbolModel& d = editSymbol();
+    engravingToModel(d);
+    const int row = gravyrSelekt->currentRow() + 1;
+    const qint32 current = d.gravyrSelekt.cell(row, 0).toInt();
+    if (current <= 0)
+        return;
+    const qint32 picked = searchSymbib_choose(kSortEngravings, current, 0);
+    if (picked > 0)
+        d.gravyr_change(row, picked);
+    showEngravings(d);
+}
+
+void TeditSymbol::pb_erase_gravyr_click()
+{
+    TeditSymbolModel& d = editSymbol();
+    engravingToModel(d);
+    const int row = gravyrSelekt->currentRow() + 1;
+    if (d.gravyrSelekt.cell(row, 0).toInt() <= 0)
+        return;
+    TeMessage& ask = eMessage();
+    ask.questionNr = kQuestionRemoveEngraving;
+    ask.visashowmodal();
+    if (ask.svar != 1)
+        return;
+    d.gravyr_erase(row);
+    showEngravings(d);
+}
+
+void TeditSymbol::pb_preview_gravyr_click()
+{
+    TeditSymbolModel& d = editSymbol();
+    engravingToModel(d);
+    if (d.nu_gravyr_row >= 1 && d.gravyrSelekt.cell(d.nu_gravyr_row, 0).toInt() > 0)
+        showEngravingPreview(d, true);
 }
 
 void TeditSymbol::nastaLediga_click()

@@ -51,6 +51,7 @@
 #include "session/symbib_session.h"
 #include "session/version_check.h"
 #include "ui/analysis/logg_form.h"
+#include "ui/dialogs/cable_name_change_form.h"
 #include "ui/dialogs/edit_symbol_form.h"
 #include "ui/dialogs/property_dialogs_ui.h"
 #include "ui/error_window.h"
@@ -152,6 +153,10 @@ QWidget* createSearchSymbib()
 QWidget* createEditSymbol()
 {
     return &editSymbolForm();
+}
+QWidget* createCableNameChange()
+{
+    return &cableNameChangeForm();
 }
 QWidget* createPreview()
 {
@@ -408,7 +413,7 @@ const QList<StartupFormEntry>& startupForms()
         { "TprojectSettings", nullptr },
         { "TwireEditSpec", nullptr },
         { "TeditCable", nullptr },
-        { "TcableNameChange", nullptr },
+        { "TcableNameChange", createCableNameChange },
         { "TselectKomp", nullptr },
         { "TlistaEgenskaper", createListaEgenskaper },
         { "TselectIOplint", nullptr },
@@ -838,6 +843,7 @@ void end_quelt_program()
     destroySearchSymbib();
     destroyPreviewForm();
     destroyEditSymbolForm();
+    destroyCableNameChangeForm();
     destroyPropertyDialogForms();
     delete queltStartup.mainForm;
     delete queltStartup.splash;
@@ -878,6 +884,7 @@ QStringList startup_wiring_gaps()
 
     TMain_form* form = queltStartup.mainForm;
     need(searchSymbibIfCreated() != nullptr, QStringLiteral("library search window"));
+    need(cableNameChangeFormIfCreated() != nullptr, QStringLiteral("designation rename dialog"));
     need(form != nullptr, QStringLiteral("main window"));
     if (!form)
         return gaps;
