@@ -10,11 +10,13 @@
 #include "formats/library/symbib_variant_blocks.h"
 #include "model/bib_id.h"
 #include "model/crossref_addresses.h"
+#include "model/designation_lookups.h"
 #include "model/designations.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
 #include "model/library_lookups.h"
 #include "model/library_slot_access.h"
+#include "model/next_identifiers.h"
 #include "model/number_helpers.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
@@ -525,6 +527,107 @@ void TeditSymbolModel::gravyr_erase(int row)
     gravyrMemory[size_t(last)] = {};
     gravyrSelekt.setRowCount(last);
     select_gravyr(1);
+}
+
+namespace
+{
+
+// The rows of the typed installation and location names; 0 for an empty name.
+qint32 typedInstRow(const QString& name)
+{
+    return name.isEmpty() ? 0 : find_instSummary(name);
+}
+
+qint32 typedLocRow(const QString& name)
+{
+    return name.isEmpty() ? 0 : find_locSummary(name);
+}
+
+constexpr qint32 kNextSymbolID = 2;
+constexpr qint32 kNextTerminalNumber = 3;
+constexpr int kErrorOtherSymbolType = 610;
+
+} // namespace
+
+void TeditSymbolModel::restore_last_designation()
+{
+    installation = forra_inst;
+    location = forra_loc;
+    symbolID = forra_symbolID;
+}
+
+void TeditSymbolModel::nastaLediga()
+{
+    symbolID = next_pageSymbol_symbolID_lowest(
+        kNextSymbolID, typedInstRow(installation), typedLocRow(location), symbolID);
+}
+
+void TeditSymbolModel::sistaIDhamta()
+{
+    symbolID = next_pageSymbol_symbolID(
+        kNextSymbolID, typedInstRow(installation), typedLocRow(location), symbolID);
+}
+
+void TeditSymbolModel::nastaLedigaPlint()
+{
+    trim_designation_fields();
+    plintNummer = next_pageSymbol_symbolID_lowest(
+        kNextTerminalNumber, find_instSummary(installation), find_locSummary(location), symbolID);
+}
+
+void TeditSymbolModel::plintSistaNummerHamta()
+{
+    trim_designation_fields();
+    plintNummer = next_pageSymbol_symbolID(
+        kNextTerminalNumber, typedInstRow(installation), typedLocRow(location), symbolID);
+}
+
+void TeditSymbolModel::trim_designation_fields()
+{
+    installation = installation.trimmed();
+    location = location.trimmed();
+    symbolID = symbolID.trimmed();
+    plintNummer = plintNummer.trimmed();
+}
+
+int TeditSymbolModel::change_library_symbol(qint32 chosen)
+{
+    if (chosen <= 0)
+        return 0;
+    if (!symbib_compare_symbols(true, symbol_bibID, chosen)) {
+        errorMsg().text1 = symbib_get_objekt_name(programSettings().computerSetting.showSID, chosen);
+        errorMsg().visa(kErrorOtherSymbolType);
+        return 0;
+    }
+    const QString name = symbib_get_objekt_name(programSettings().computerSetting.showSID, chosen);
+    if (name == symBibEdit)
+        return 0;
+    const qint32 before = symbol_bibID;
+    const symbolBib_v200 beforeHeader = symbol_Header;
+    symbol_bibID = chosen;
+    if (!ladda_symbol_Header()) {
+        // The old symbol stays, with its header, so that the store never pairs the old grids
+        // with an id whose header could not be read.
+        symbol_bibID = before;
+        symbol_Header = beforeHeader;
+        return 0;
+    }
+    reset_All(false);
+    nySymbol_hamtaFromSymbolbibliotek();
+    if (edit_nySymbol == editSymbol_edit) {
+        load_placed_connections();
+        load_editable_texts(true, 0);
+        load_editable_texts(false, symbol_RefID);
+        if (edit_symbolTyp == 148 || edit_symbolTyp == 149)
+            load_placed_IOlist();
+    } else if (edit_nySymbol == editSymbol_paste) {
+        // Not built yet: the connection names, group names, pasted texts, IO rows and DIP
+        // settings are read again from the paste source; the new symbol keeps the library's.
+        load_editable_texts(true, 0);
+    }
+    set_tab_visibility();
+    symBibEdit = name;
+    return 1;
 }
 
 void TeditSymbolModel::nySymbolRutiner()

@@ -243,8 +243,26 @@ public:
     bool gravyr_change(int row, qint32 bibID);
     // A row removed; the rows below move up with their memories. Row 1 is selected afterwards.
     void gravyr_erase(int row);
+
+    // ---- The buttons beside the designation fields.
+    // The designation of the last stored symbol back into the fields.
+    void restore_last_designation();
+    // The ID text followed by the lowest free number (nastaLediga) or the highest used number
+    // plus one (sistaIDhamta) among the symbols of the typed installation and location.
+    void nastaLediga();
+    void sistaIDhamta();
+    // The same for the terminal number within the strip the designation names.
+    void nastaLedigaPlint();
+    void plintSistaNummerHamta();
+    // Another library symbol for the dialog: 610 and no change for one of another type; the
+    // grids rebuilt from it (components and engravings kept) when its header loads, else the
+    // old symbol kept. 1 changed, 0 nothing changed.
+    int change_library_symbol(qint32 chosen);
     // The slot of the project's translations that the grids show.
     static int slotInUse();
+
+    // The designation fields without leading and trailing blanks.
+    void trim_designation_fields();
 
 private:
     // The rows grid with its header and the one row of an engraving without text lines.

@@ -391,10 +391,7 @@ void setResults(TeditSymbolModel& d, qint32 row, qint32 inst, qint32 loc)
 
 void trim_edits(TeditSymbolModel& d)
 {
-    d.installation = d.installation.trimmed();
-    d.location = d.location.trimmed();
-    d.symbolID = d.symbolID.trimmed();
-    d.plintNummer = d.plintNummer.trimmed();
+    d.trim_designation_fields();
     for (int r = 1; r < d.editModule.rowCount(); ++r)
         for (int c = 4; c <= 7; ++c)
             d.editModule.setCell(r, c, d.editModule.cell(r, c).trimmed());

@@ -223,3 +223,108 @@ TEST_F(SymbolDialogPartsTest, LoadingRepairsSlotsWithoutAttachingTextsToAnotherE
 }
 
 } // namespace
+
+namespace
+{
+
+// The slots as they are, except that one record's header stops loading after a number of reads.
+class FailingHeaderAccess : public LibrarySlotAccess
+{
+public:
+    FailingHeaderAccess(LibrarySlotAccess& inner, int record, int goodReads)
+        : m_inner(inner)
+        , m_record(record)
+        , m_goodReads(goodReads)
+    {
+    }
+    int recordCount(int slot) const override { return m_inner.recordCount(slot); }
+    qint32 indexTyp(int slot, int record) const override { return m_inner.indexTyp(slot, record); }
+    qint32 indexInfoSymID(int slot, int record) const override
+    {
+        return m_inner.indexInfoSymID(slot, record);
+    }
+    symbolBib_v200 header(int slot, int record) override
+    {
+        if (record == m_record && m_goodReads-- <= 0) {
+            symbolBib_v200 none;
+            none.typ = -1;
+            return none;
+        }
+        return m_inner.header(slot, record);
+    }
+    qint64 streamPosition(int slot) const override { return m_inner.streamPosition(slot); }
+    void setStreamPosition(int slot, qint64 position) override { m_inner.setStreamPosition(slot, position); }
+    QString defaultUnitName(int slot) override { return m_inner.defaultUnitName(slot); }
+
+private:
+    LibrarySlotAccess& m_inner;
+    int m_record;
+    int m_goodReads;
+};
+
+TEST_F(SymbolDialogPartsTest, AnotherLibrarySymbolRebuildsTheGridsAndKeepsComponents)
+{
+    const qint32 relay = addComponent(QStringLiteral("R100"));
+    std::vector<symbolFil> threeConnections = standardElements();
+    threeConnections.push_back(libElement(121, QStringLiteral("A3"), QStringLiteral("up")));
+    const qint32 wider = addLibrarySymbol(140, threeConnections);
+    const qint32 coil = addLibrarySymbol(141, standardElements());
+    TeditSymbolModel& d = storedContactor();
+    const qint32 original = d.symbol_bibID;
+    ASSERT_TRUE(d.komp_add(relay));
+
+    // Another type: error 610, nothing changes.
+    EXPECT_EQ(d.change_library_symbol(coil), 0);
+    ASSERT_EQ(messages.errors.size(), 1);
+    EXPECT_EQ(messages.errors[0], 610);
+    EXPECT_EQ(d.symbol_bibID, original);
+
+    // The name shown: nothing changes.
+    EXPECT_EQ(d.change_library_symbol(original), 0);
+
+    // The same type whose header then fails to load: the old symbol stays with its grids.
+    FailingHeaderAccess failing(librarySlotAccess(), bibID_get_record(wider), 2);
+    setLibrarySlotAccess(&failing);
+    EXPECT_EQ(d.change_library_symbol(wider), 0);
+    installSymbibSlotAccess();
+    EXPECT_EQ(messages.errors.size(), 1); // it was of the right type
+    EXPECT_EQ(d.symbol_bibID, original);
+    EXPECT_EQ(d.symbol_Header.info_connections, 2);
+    EXPECT_EQ(d.connectionGrid.rowCount() - 1, 2);
+
+    // A symbol of the same type with three connections rebuilds the grids; the component stays.
+    EXPECT_EQ(d.change_library_symbol(wider), 1);
+    EXPECT_EQ(d.symbol_bibID, wider);
+    EXPECT_EQ(d.connectionGrid.rowCount() - 1, 3);
+    EXPECT_EQ(d.connectionGrid.cell(3, 3), QStringLiteral("A3"));
+    EXPECT_EQ(d.kompLista.cell(1, 0).toInt(), relay);
+    EXPECT_EQ(d.symBibEdit, d.symBibEdit.trimmed());
+    d.symbolID = QStringLiteral("K1");
+    ASSERT_TRUE(tryckOK(d));
+    EXPECT_EQ(get_pageSymbol_Memory(d.EDS_filID).symbol_bibID, wider);
+}
+
+TEST_F(SymbolDialogPartsTest, IdButtonsProposeTheLowestFreeAndTheNextNumber)
+{
+    const qint32 bib = addLibrarySymbol(140, standardElements());
+    for (const char* id : { "K1", "K3" }) {
+        TeditSymbolModel& d = openNew(140, bib, QString::fromLatin1(id));
+        ASSERT_TRUE(tryckOK(d));
+    }
+    TeditSymbolModel& d = openNew(140, bib, QStringLiteral("K"));
+    d.nastaLediga();
+    EXPECT_EQ(d.symbolID, QStringLiteral("K2"));
+    d.symbolID = QStringLiteral("K");
+    d.sistaIDhamta();
+    EXPECT_EQ(d.symbolID, QStringLiteral("K4"));
+    // Another location has no K yet.
+    d.symbolID = QStringLiteral("K");
+    d.location = QStringLiteral("+B");
+    d.sistaIDhamta();
+    EXPECT_EQ(d.symbolID, QStringLiteral("K1"));
+    d.restore_last_designation();
+    EXPECT_EQ(d.symbolID, QStringLiteral("K3"));
+    EXPECT_EQ(d.location, QStringLiteral("+A"));
+}
+
+} // namespace

@@ -12,6 +12,7 @@
 #include "model/question_service.h"
 #include "model/text_helpers.h"
 #include "ui/dialogs/cable_name_change_form.h"
+#include "ui/dialogs/search_commands.h"
 #include "ui/layout/select_komp.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/preview_form.h"
@@ -52,6 +53,7 @@ constexpr int kQuestionRemoveComponent = 3;
 constexpr int kQuestionRemoveEngraving = 4;
 constexpr int kErrorFifthEngraving = 39;
 constexpr int kSortEngravings = 15;
+constexpr int kSortSymbols = 11;
 
 QString text(int n)
 {
@@ -212,18 +214,50 @@ TeditSymbol::TeditSymbol(QWidget* parent)
     }
     openSDB = new QPushButton(QStringLiteral("..."), this);
     connect(openSDB, &QPushButton::clicked, this, &TeditSymbol::openSDB_click);
-    auto* nastaLediga = new QPushButton(QStringLiteral("+"), this);
-    connect(nastaLediga, &QPushButton::clicked, this, &TeditSymbol::nastaLediga_click);
+    // The glyph buttons beside the ID: empty it, the last stored designation, the lowest free
+    // number, the highest number plus one, and the object ID search.
+    auto* idButtons = new QHBoxLayout;
+    const auto glyphButton = [this](QBoxLayout* row, const QString& glyph, const char* name) {
+        auto* b = new QPushButton(glyph, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFixedWidth(28);
+        row->addWidget(b);
+        return b;
+    };
+    connect(glyphButton(idButtons, QStringLiteral("\u00d7"), "clearSymbolID"), &QPushButton::clicked, this,
+        [this] {
+            symbolID->clear();
+            symbolID->setFocus();
+        });
+    connect(glyphButton(idButtons, QStringLiteral("\u21b6"), "lastID"), &QPushButton::clicked, this,
+        [this] { designationButton([](TeditSymbolModel& d) { d.restore_last_designation(); }); });
+    connect(glyphButton(idButtons, QStringLiteral("+"), "nastaLediga"), &QPushButton::clicked, this,
+        &TeditSymbol::nastaLediga_click);
+    connect(glyphButton(idButtons, QStringLiteral("\u00bb"), "sistaID"), &QPushButton::clicked, this,
+        [this] { designationButton([](TeditSymbolModel& d) { d.sistaIDhamta(); }); });
+    connect(glyphButton(idButtons, QStringLiteral("..."), "openDB"), &QPushButton::clicked, this,
+        [] { show_modeEditSymbol(0, true); });
+    auto* terminalButtons = new QHBoxLayout;
+    nastaLedigaPlint = glyphButton(terminalButtons, QStringLiteral("+"), "nastaLedigaPlint");
+    sistaPlintNummer = glyphButton(terminalButtons, QStringLiteral("\u00bb"), "sistaPlintNummer");
+    connect(nastaLedigaPlint, &QPushButton::clicked, this,
+        [this] { designationButton([](TeditSymbolModel& d) { d.nastaLedigaPlint(); }); });
+    connect(sistaPlintNummer, &QPushButton::clicked, this,
+        [this] { designationButton([](TeditSymbolModel& d) { d.plintSistaNummerHamta(); }); });
+    // A terminal number pasted as several lines becomes one line.
+    connect(plintNummer, &QLineEdit::editingFinished, this,
+        [this] { plintNummer->setText(text_crlf_to_marker(plintNummer->text())); });
     upper->addWidget(new QLabel(this), 0, 0);
     upper->addWidget(installation, 0, 1);
     upper->addWidget(new QLabel(this), 1, 0);
     upper->addWidget(location, 1, 1);
     upper->addWidget(new QLabel(this), 2, 0);
     upper->addWidget(symbolID, 2, 1);
-    upper->addWidget(nastaLediga, 2, 2);
+    upper->addLayout(idButtons, 2, 2);
     plintText = new QLabel(this);
     upper->addWidget(plintText, 3, 0);
     upper->addWidget(plintNummer, 3, 1);
+    upper->addLayout(terminalButtons, 3, 2);
     upper->addLayout(sides, 4, 1);
     upper->addWidget(visaSymbolID, 5, 1);
     upper->addWidget(visaKorsreferens, 6, 1);
@@ -420,6 +454,8 @@ void TeditSymbol::loadFromModel(const TeditSymbolModel& d)
     plintNummer->setText(d.plintNummer);
     plintNummer->setVisible(d.showTerminalControls);
     plintText->setVisible(d.showTerminalControls);
+    nastaLedigaPlint->setVisible(d.showTerminalControls);
+    sistaPlintNummer->setVisible(d.showTerminalControls);
     for (int k = 0; k < 4; ++k) {
         plintSides[size_t(k)]->setChecked(d.plintSides[size_t(k)]);
         plintSides[size_t(k)]->setVisible(d.showTerminalControls);
@@ -682,15 +718,41 @@ void TeditSymbol::pb_preview_gravyr_click()
         showEngravingPreview(d, true);
 }
 
+void TeditSymbol::designationButton(const std::function<void(TeditSymbolModel&)>& apply)
+{
+    TeditSymbolModel& d = editSymbol();
+    d.installation = installation->currentText();
+    d.location = location->currentText();
+    d.symbolID = symbolID->text();
+    d.plintNummer = plintNummer->text();
+    apply(d);
+    installation->setCurrentText(d.installation);
+    location->setCurrentText(d.location);
+    symbolID->setText(d.symbolID);
+    plintNummer->setText(d.plintNummer);
+    symbolID->setFocus();
+    symbolID->end(false);
+}
+
 void TeditSymbol::nastaLediga_click()
 {
-    // Not built yet: the designation buttons (lowest free number and its neighbours) of the
-    // symbol ID field.
+    designationButton([](TeditSymbolModel& d) { d.nastaLediga(); });
 }
 
 void TeditSymbol::openSDB_click()
 {
-    // Not built yet: choosing another library symbol for the placed symbol.
+    TeditSymbolModel& d = editSymbol();
+    TsearchSymbib& search = searchSymbib();
+    search.visaOK = true;
+    const bool picked = search.pick(kSortSymbols, d.symbol_bibID) == 1;
+    search.visaOK = false;
+    if (!picked)
+        return;
+    // The grids that the new symbol rebuilds are taken from the screen first, so that what the
+    // user typed in the component and engraving tabs stays.
+    storeToModel(d);
+    if (d.change_library_symbol(search.bibID) == 1)
+        loadFromModel(d);
 }
 
 bool TeditSymbol::eventFilter(QObject* watched, QEvent* event)

@@ -7,6 +7,7 @@
 #include "ui/form_base.h"
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -42,6 +43,8 @@ public:
     QLabel* plintText = nullptr;
     QLabel* symBibLabel = nullptr;
     QPushButton* openSDB = nullptr;
+    QPushButton* nastaLedigaPlint = nullptr;
+    QPushButton* sistaPlintNummer = nullptr;
     QTabWidget* pageControl = nullptr;
     QTableWidget* connectionGrid = nullptr;
     QTableWidget* grid1 = nullptr;
@@ -95,6 +98,8 @@ public:
     void showEngravings(const TeditSymbolModel& d);
     void showComponents(const TeditSymbolModel& d);
     void nastaLediga_click();
+    // The designation fields into the model, `apply`, and the fields back.
+    void designationButton(const std::function<void(TeditSymbolModel&)>& apply);
     void openSDB_click();
 
 protected:
