@@ -2,6 +2,8 @@
 // library symbol and from a placed symbol, and the default designation of a new symbol.
 #include "editor/edit_symbol_model.h"
 
+#include "editor/object_serialisers.h"
+#include "editor/paste_source.h"
 #include "formats/library/symbib_components.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_lookups.h"
@@ -9,9 +11,11 @@
 #include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_variant_blocks.h"
 #include "model/bib_id.h"
+#include "model/copy_buffer_a.h"
 #include "model/crossref_addresses.h"
 #include "model/designation_lookups.h"
 #include "model/designations.h"
+#include "model/e_global.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
 #include "model/library_lookups.h"
@@ -25,6 +29,7 @@
 #include "model/store_rows.h"
 #include "model/symbib_state.h"
 #include "model/translation_slots.h"
+#include "model/undo_list.h"
 
 #include <algorithm>
 #include <cmath>
@@ -621,13 +626,148 @@ int TeditSymbolModel::change_library_symbol(qint32 chosen)
         if (edit_symbolTyp == 148 || edit_symbolTyp == 149)
             load_placed_IOlist();
     } else if (edit_nySymbol == editSymbol_paste) {
-        // Not built yet: the connection names, group names, pasted texts, IO rows and DIP
-        // settings are read again from the paste source; the new symbol keeps the library's.
+        copiedSymbol pasted;
+        const bool read = read_paste_symbol(pasted);
+        if (read) {
+            vidPaste_Connection(pasted);
+            vidPaste_Child(pasted);
+        }
         load_editable_texts(true, 0);
+        if (read) {
+            vidPaste_editableTexts(pasted);
+            if (edit_symbolTyp == 148 || edit_symbolTyp == 149)
+                vidPaste_Module(pasted);
+        }
+        vidPaste_DIP();
     }
     set_tab_visibility();
     symBibEdit = name;
     return 1;
+}
+
+bool TeditSymbolModel::read_paste_symbol(copiedSymbol& symbol) const
+{
+    std::vector<copyRecord_Memory> records;
+    if (copyDestinationOf(nuCopyUndoFilnamn) == CopyDestination::UndoList)
+        records = undoList();
+    else if (!load_paste_records(nuCopyUndoFilnamn, records))
+        return false;
+    if (pasteMainRad < 0 || size_t(pasteMainRad) >= records.size())
+        return false;
+    const bool macro = nuCopyUndoFilnamn.endsWith(macroExtension, Qt::CaseInsensitive);
+    CopyRunSource source { records, size_t(pasteMainRad), 0, 0, macro ? sID_makro : 0 };
+    return read_pageSymbol(source, symbol);
+}
+
+namespace
+{
+
+bool isNumberedConnection(qint32 typ)
+{
+    return typ >= 120 && typ <= 124;
+}
+
+} // namespace
+
+void TeditSymbolModel::vidPaste_Connection(const copiedSymbol& symbol)
+{
+    int row = 1;
+    for (const copiedSymbolLogic& l : symbol.logic) {
+        if (!isNumberedConnection(l.typ))
+            continue;
+        if (row >= connectionGrid.rowCount())
+            return;
+        connectionGrid.setCell(row++, 3, l.text);
+    }
+}
+
+void TeditSymbolModel::vidPaste_Child(const copiedSymbol& symbol)
+{
+    const int groups = std::min(symbol_Header.info_groups, grid1.rowCount() - 1);
+    if (groups <= 0)
+        return;
+    int lastGroup = 0;
+    int k = 0;
+    for (const copiedSymbolLogic& l : symbol.logic) {
+        if (l.typ != 112)
+            continue;
+        // A group number the library symbol does not have ends the reading.
+        if (l.group < 1 || l.group > groups)
+            return;
+        if (l.group != lastGroup) {
+            lastGroup = l.group;
+            k = 0;
+        }
+        ++k;
+        const int names = std::clamp(symbol_Header.info_groupAntal[size_t(l.group)], 0, kSymbolGroupNames);
+        if (k <= names && 2 + k < grid1.colCount())
+            grid1.setCell(l.group, 2 + k, l.text);
+    }
+}
+
+void TeditSymbolModel::vidPaste_Module(const copiedSymbol& symbol)
+{
+    int r = 1;
+    const size_t slot = size_t(slotInUse());
+    for (const copiedSymbolIO& io : symbol.io) {
+        if (r >= editModule.rowCount())
+            return;
+        // Rows come in order; one numbered otherwise is not taken.
+        if (io.number != r)
+            continue;
+        editModule.setCell(r, 4, io.row.IOplint);
+        editModule.setCell(r, 5, io.row.IOplc);
+        editModule.setCell(r, 6, io.row.IOsymbol);
+        IO_beskrivning_texter[size_t(r)] = io.row.IObeskrivning;
+        editModule.setCell(r, 7, io.row.IObeskrivning[slot]);
+        ++r;
+    }
+}
+
+void TeditSymbolModel::vidPaste_editableTexts(const copiedSymbol& symbol)
+{
+    int r = 1;
+    const size_t slot = size_t(slotInUse());
+    for (const copiedSymbolLogic& l : symbol.logic) {
+        if (l.typ != 146 && l.typ != 147)
+            continue;
+        if (r >= symbolTextGrid.rowCount() || r > kSymbolEditableTexts)
+            return;
+        editable_texter[size_t(r)] = l.languages;
+        symbolTextGrid.setCell(r, 2, l.languages[slot]);
+        ++r;
+    }
+}
+
+void TeditSymbolModel::vidPaste_components(const copiedSymbol& symbol)
+{
+    const pageSymbol_Memory& s = symbol.symbol;
+    for (size_t k = 0; k < s.kompLista.size() && s.kompLista[k] > 0; ++k)
+        set_komp_row(0, s.kompLista[k], s.kompAntal[k], s.spareAntal[k]);
+}
+
+void TeditSymbolModel::vidPaste_gravyr(const copiedSymbol& symbol)
+{
+    for (const copiedGravyr& g : symbol.engravings) {
+        const int e = set_gravyr_row(0, g.engraving.gravyrID);
+        if (e < 1 || e > kSymbolEngravings)
+            break;
+        EngravingMemory& m = gravyrMemory[size_t(e)];
+        m.antal = g.engraving.antal2;
+        m.kommentar = g.engraving.gravyrKommentar;
+        m.textRad = g.engraving.textRad;
+        if (undoRedo)
+            undoRedo_gravyr_guid[size_t(e - 1)] = g.engraving.guid;
+    }
+    select_gravyr(1);
+}
+
+void TeditSymbolModel::vidPaste_DIP()
+{
+    if (symbol_Header.info_DIPswitchar <= 0 || vidPaste_DIP_string.size() < kSymbolDipSwitches)
+        return;
+    for (int r = 1; r < DIP_grid.rowCount() && r <= vidPaste_DIP_string.size(); ++r)
+        DIP_grid.setCell(r, 1, vidPaste_DIP_string[r - 1] == QLatin1Char('0') ? text_DIP_off : text_DIP_on);
 }
 
 void TeditSymbolModel::nySymbolRutiner()
@@ -896,13 +1036,26 @@ void TeditSymbolModel::on_Activate()
         nySymbolRutiner();
         load_editable_texts(true, 0);
         break;
-    case editSymbol_paste:
+    case editSymbol_paste: {
+        copiedSymbol pasted;
+        const bool read = read_paste_symbol(pasted);
+        if (read) {
+            vidPaste_Connection(pasted);
+            vidPaste_Child(pasted);
+            if (k == 148 || k == 149)
+                vidPaste_Module(pasted);
+        }
         load_editable_texts(true, 0);
-        // Not built yet: reading the connection names, group names, IO rows, editable texts,
-        // components, engravings and DIP settings from the paste source (vidPaste_Connection,
-        // vidPaste_Module, vidPaste_editableTexts, vidPaste_components, vidPaste_gravyr,
-        // vidPaste_DIP); the symbol is stored with the library's defaults.
+        if (read) {
+            vidPaste_editableTexts(pasted);
+            if (withComponents)
+                vidPaste_components(pasted);
+            if (withEngravings)
+                vidPaste_gravyr(pasted);
+        }
+        vidPaste_DIP();
         break;
+    }
     case editSymbol_edit:
         load_placed_connections();
         if (withComponents)
@@ -924,12 +1077,16 @@ void TeditSymbolModel::on_Activate()
         load_placed_components(symbol_RefID);
         load_placed_gravyr(symbol_RefID);
         break;
-    case editSymbol_pasteBlackBox:
+    case editSymbol_pasteBlackBox: {
         symbol_Header.info_connections = 0;
         reset_All(true);
-        // Not built yet: the components and engravings of a pasted black box
-        // (vidPaste_components, vidPaste_gravyr); it is stored without them.
+        copiedSymbol pasted;
+        if (read_paste_symbol(pasted)) {
+            vidPaste_components(pasted);
+            vidPaste_gravyr(pasted);
+        }
         break;
+    }
     }
     // 5. to 8.
     showSymBibEdit = k != 10;

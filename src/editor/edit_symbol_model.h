@@ -5,6 +5,8 @@
 #include "model/symbib_types.h"
 #include "model/translation_array.h"
 
+struct copiedSymbol;
+
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -112,7 +114,11 @@ public:
     qint32 loggNr = 0;
     qint32 undoTyp = 0;
     QString nuCopyUndoFilnamn;
+    // Index of the symbol's first record in the paste source.
     qint32 pasteMainRad = 0;
+    // The library slot that a macro file's library references count in (the macro insertion's
+    // choice); 0 for sources holding whole bibIDs.
+    qint32 sID_makro = 0;
     QString vidPaste_DIP_string;
     bool keepSymbolID = false;
     qint32 add_komponent_bibID = 0;
@@ -243,6 +249,18 @@ public:
     bool gravyr_change(int row, qint32 bibID);
     // A row removed; the rows below move up with their memories. Row 1 is selected afterwards.
     void gravyr_erase(int row);
+
+    // ---- Loading from the paste source (modes 2 and 6). The symbol's run is read with the
+    // serialiser's bounds-checked reader; every group, row and count it carries is checked
+    // against the grids before it indexes them. False when the run cannot be read.
+    bool read_paste_symbol(copiedSymbol& symbol) const;
+    void vidPaste_Connection(const copiedSymbol& symbol);
+    void vidPaste_Child(const copiedSymbol& symbol);
+    void vidPaste_Module(const copiedSymbol& symbol);
+    void vidPaste_editableTexts(const copiedSymbol& symbol);
+    void vidPaste_components(const copiedSymbol& symbol);
+    void vidPaste_gravyr(const copiedSymbol& symbol);
+    void vidPaste_DIP();
 
     // ---- The buttons beside the designation fields.
     // The designation of the last stored symbol back into the fields.
