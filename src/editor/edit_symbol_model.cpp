@@ -331,8 +331,10 @@ void TeditSymbolModel::reset_gravyr_grids()
 {
     gravyrSelekt.reset(7);
     gravyrSelekt.setCell(1, 0, kZero);
+    // Name, size, plate colour, text colour, font and description.
+    const int headers[] = { 1409, 1411, 1412, 1413, 1403, 1407 };
     for (int c = 1; c <= 6; ++c)
-        gravyrSelekt.setCell(0, c, text(1408 + c));
+        gravyrSelekt.setCell(0, c, text(headers[c - 1]));
     for (auto& m : gravyrMemory)
         m = {};
     resetEngravingRows();

@@ -9,6 +9,7 @@
 #include "editor/placement_entry_points.h"
 #include "editor/symbol_new.h"
 #include "formats/library/drawing_head_properties.h"
+#include "formats/library/symbib_components.h"
 #include "formats/library/symbib_container.h"
 #include "formats/library/symbib_header_object.h"
 #include "formats/library/symbib_items.h"
@@ -27,6 +28,7 @@
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
+#include "model/symbib_object_kinds.h"
 #include "model/translation_slots.h"
 #include "session/new_project.h"
 
@@ -202,6 +204,15 @@ std::vector<ExampleSymbol> exampleSymbols()
             { ownElement(142), circle(0, 0, 1.5), connection(120, 0, -1.5, QStringLiteral("1")),
                 connection(122, 0, 1.5, QString()) } },
     };
+}
+
+// A text line of an engraving, labelled for the engraving tab's rows.
+symbolFil textLine(double x, double y, const QString& label)
+{
+    symbolFil e = graphic(146, x, y, x, y);
+    e.beskrivning = label;
+    e.textH = mm(2.5);
+    return e;
 }
 
 // The field that shows a placed symbol's designation, to the right of its graphics.
@@ -444,6 +455,28 @@ std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
                 texts(QStringLiteral("A3 landscape"), QStringLiteral("A3 liggande")) } },
         { { pageFormatField::width, mm(420) }, { pageFormatField::height, mm(297) } });
     if (company <= 0 || unit <= 0 || pageFormat <= 0)
+        return std::nullopt;
+    // A contactor of the maker, to give the placed contactor parts in the symbol dialog.
+    komponentRecord contactor;
+    contactor.orderNumber = QStringLiteral("EX-K9");
+    contactor.description = texts(
+        QStringLiteral("Contactor 9 A, 24 V DC coil"), QStringLiteral("Kontaktor 9 A, 24 V DC spole"));
+    contactor.partNumber = QStringLiteral("K9-24DC");
+    contactor.maker = company;
+    contactor.supplier = company;
+    contactor.pack = 1;
+    contactor.created = contactor.modified = contactor.extra_datum = symbib_dayCount(kExampleTime);
+    // A marking plate with two text lines for the engraving tab.
+    const qint32 plate = addKindObject(symbibTyp_engraving,
+        { { engravingField::name, texts(QStringLiteral("PLATE_2"), QStringLiteral("PLATE_2")) },
+            { engravingField::description,
+                texts(QStringLiteral("Marking plate, two lines"), QStringLiteral("Märkskylt, två rader")) } },
+        { { engravingField::plateWidth, mm(30) }, { engravingField::plateHeight, mm(12) },
+            { engravingField::drawingWidth, mm(30) }, { engravingField::drawingHeight, mm(12) } });
+    if (komponent_spara(kLibrarySlot, 0, contactor, false, false, kExampleTime) <= 0 || plate <= 0
+        || !addVariantGraphics(plate,
+            { rectangle(0, 0, 30, 12), textLine(2, 8, QStringLiteral("Line 1")),
+                textLine(2, 3, QStringLiteral("Line 2")) }))
         return std::nullopt;
     // The unit is the library's default unit and default weight unit, which the check before a
     // save of the library asks for.

@@ -327,8 +327,12 @@ TeditSymbol::TeditSymbol(QWidget* parent)
     // A pasted multi-line note becomes one line with line-break markers.
     connect(gNote, &QLineEdit::editingFinished, this,
         [this] { gNote->setText(text_crlf_to_marker(gNote->text())); });
-    engravingFields->addRow(new QLabel(engravings), gAntal);
-    engravingFields->addRow(new QLabel(engravings), gNote);
+    gAntalLabel = new QLabel(engravings);
+    gAntalLabel->setObjectName(QStringLiteral("gAntalLabel"));
+    gNoteLabel = new QLabel(engravings);
+    gNoteLabel->setObjectName(QStringLiteral("gNoteLabel"));
+    engravingFields->addRow(gAntalLabel, gAntal);
+    engravingFields->addRow(gNoteLabel, gNote);
     engravingLayout->addLayout(engravingFields);
     gravyrRader = newGrid(engravings);
     connect(gravyrRader, &QTableWidget::cellChanged, this, [this](int row, int col) {
@@ -439,8 +443,12 @@ void TeditSymbol::applyTexts()
     manualPlacement->setHorizontalHeaderLabels(
         { text(1411), text(1398), text(1399), text(1400), text(1401) });
     rb_man->setText(text(1396));
-    const QList<QLabel*> labels = findChildren<QLabel*>();
-    const int labelTexts[] = { 1104, 1105, 1107, 1380, 200, 1392, 1393, 1437, 1402, 4456 };
+    gAntalLabel->setText(text(1392));
+    gNoteLabel->setText(text(1393));
+    // The unnamed labels in the order they were made.
+    QList<QLabel*> labels = findChildren<QLabel*>();
+    labels.removeIf([](const QLabel* label) { return !label->objectName().isEmpty(); });
+    const int labelTexts[] = { 1104, 1105, 1107, 1380, 200, 1437, 1402, 4456 };
     for (int k = 0; k < labels.size() && k < int(std::size(labelTexts)); ++k)
         labels[k]->setText(text(labelTexts[k]));
 }

@@ -65,6 +65,8 @@ public:
     QPushButton* delK = nullptr;
     QTableWidget* gravyrRader = nullptr;
     QSpinBox* gAntal = nullptr;
+    QLabel* gAntalLabel = nullptr;
+    QLabel* gNoteLabel = nullptr;
     QLineEdit* gNote = nullptr;
     QPushButton* pb_add_gravyr = nullptr;
     QPushButton* pb_change_gravyr = nullptr;
