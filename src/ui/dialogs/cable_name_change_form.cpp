@@ -138,7 +138,17 @@ void TcableNameChange::okClick()
 
 void TcableNameChange::openDB_click()
 {
-    show_modeEditSymbol(modeTexts(data.mode()).searchMode, true);
+    // The picked designation fills this dialog's fields; a cross reference takes its ID only.
+    const bool designation = data.mode() != RenameMode::CrossRef;
+    show_modeEditSymbol(
+        modeTexts(data.mode()).searchMode, true, [this, designation](const SymbolIDPick& pick) {
+            if (designation) {
+                installation->setCurrentText(pick.installation);
+                location->setCurrentText(pick.location);
+            }
+            if (pick.symbolIDSet)
+                kabelID->setText(pick.symbolID);
+        });
 }
 
 TcableNameChange& cableNameChangeForm()

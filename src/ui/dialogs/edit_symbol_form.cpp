@@ -235,8 +235,18 @@ TeditSymbol::TeditSymbol(QWidget* parent)
         &TeditSymbol::nastaLediga_click);
     connect(glyphButton(idButtons, QStringLiteral("\u00bb"), "sistaID"), &QPushButton::clicked, this,
         [this] { designationButton([](TeditSymbolModel& d) { d.sistaIDhamta(); }); });
-    connect(glyphButton(idButtons, QStringLiteral("..."), "openDB"), &QPushButton::clicked, this,
-        [] { show_modeEditSymbol(0, true); });
+    connect(glyphButton(idButtons, QStringLiteral("..."), "openDB"), &QPushButton::clicked, this, [this] {
+        show_modeEditSymbol(0, true, [this](const SymbolIDPick& pick) {
+            installation->setCurrentText(pick.installation);
+            location->setCurrentText(pick.location);
+            if (!pick.symbolIDSet) {
+                symbolID->clear();
+                return;
+            }
+            symbolID->setText(pick.symbolID);
+            plintNummer->setText(pick.plintNummer);
+        });
+    });
     auto* terminalButtons = new QHBoxLayout;
     nastaLedigaPlint = glyphButton(terminalButtons, QStringLiteral("+"), "nastaLedigaPlint");
     sistaPlintNummer = glyphButton(terminalButtons, QStringLiteral("\u00bb"), "sistaPlintNummer");

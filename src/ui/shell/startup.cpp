@@ -54,6 +54,7 @@
 #include "ui/dialogs/cable_name_change_form.h"
 #include "ui/dialogs/edit_symbol_form.h"
 #include "ui/dialogs/property_dialogs_ui.h"
+#include "ui/dialogs/symbol_id_search_form.h"
 #include "ui/error_window.h"
 #include "ui/layout/select_komp.h"
 #include "ui/library/drawing_head_form.h"
@@ -157,6 +158,10 @@ QWidget* createEditSymbol()
 QWidget* createCableNameChange()
 {
     return &cableNameChangeForm();
+}
+QWidget* createSymbolIDsearch()
+{
+    return &symbolIDsearch();
 }
 QWidget* createPreview()
 {
@@ -426,7 +431,7 @@ const QList<StartupFormEntry>& startupForms()
         { "TmattsattningForm", nullptr },
         { "TselectKKanal", nullptr },
         { "TselectKompLayout", nullptr },
-        { "TsymbolIDsearch", nullptr },
+        { "TsymbolIDsearch", createSymbolIDsearch },
         { "TutskriftsForm", nullptr },
         { "TutskriftProgress", createUtskriftProgress },
         { "TformArkivera", nullptr },
@@ -844,6 +849,7 @@ void end_quelt_program()
     destroyPreviewForm();
     destroyEditSymbolForm();
     destroyCableNameChangeForm();
+    destroySymbolIDsearch();
     destroyPropertyDialogForms();
     delete queltStartup.mainForm;
     delete queltStartup.splash;
@@ -885,6 +891,7 @@ QStringList startup_wiring_gaps()
     TMain_form* form = queltStartup.mainForm;
     need(searchSymbibIfCreated() != nullptr, QStringLiteral("library search window"));
     need(cableNameChangeFormIfCreated() != nullptr, QStringLiteral("designation rename dialog"));
+    need(symbolIDsearchIfCreated() != nullptr, QStringLiteral("object ID search window"));
     need(form != nullptr, QStringLiteral("main window"));
     if (!form)
         return gaps;
