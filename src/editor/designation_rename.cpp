@@ -2,6 +2,7 @@
 // its kind and write it into every object that carries the old one.
 #include "editor/designation_rename.h"
 
+#include "editor/edit_symbol_store.h"
 #include "model/designation_lookups.h"
 #include "model/error_service.h"
 #include "model/record_families_objects.h"
@@ -16,23 +17,6 @@ namespace
 constexpr int kErrorCrossRefIdUsed = 228;
 constexpr int kErrorSymbolDesignationUsed = 229;
 constexpr int kErrorCablePlaced = 232;
-
-// The installation or location row of a name, created when new; 0 for an empty name.
-qint32 instRowOf(const QString& name)
-{
-    if (name.isEmpty())
-        return 0;
-    const int row = find_instSummary(name);
-    return row > 0 ? row : create_installation_by_name(name);
-}
-
-qint32 locRowOf(const QString& name)
-{
-    if (name.isEmpty())
-        return 0;
-    const int row = find_locSummary(name);
-    return row > 0 ? row : create_location_by_name(name);
-}
 
 // Kinds of symbols whose designations must not meet.
 bool checkedSymbolKind(qint32 typ)

@@ -223,23 +223,6 @@ int conflictOf(
     return 0;
 }
 
-// The installation or location row of a designation text, created when new; 0 for none.
-qint32 instRowOf(const QString& name)
-{
-    if (name.isEmpty())
-        return 0;
-    const int row = find_instSummary(name);
-    return row > 0 ? row : create_installation_by_name(name);
-}
-
-qint32 locRowOf(const QString& name)
-{
-    if (name.isEmpty())
-        return 0;
-    const int row = find_locSummary(name);
-    return row > 0 ? row : create_location_by_name(name);
-}
-
 // The undo id of a new symbol; 0 when the header row gives none.
 qint32 newUndoId(const TeditSymbolModel& d)
 {
@@ -388,6 +371,22 @@ void setResults(TeditSymbolModel& d, qint32 row, qint32 inst, qint32 loc)
 }
 
 } // namespace
+
+qint32 instRowOf(const QString& name)
+{
+    if (name.isEmpty())
+        return 0;
+    const int row = find_instSummary(name);
+    return row > 0 ? row : create_installation_by_name(name);
+}
+
+qint32 locRowOf(const QString& name)
+{
+    if (name.isEmpty())
+        return 0;
+    const int row = find_locSummary(name);
+    return row > 0 ? row : create_location_by_name(name);
+}
 
 void trim_edits(TeditSymbolModel& d)
 {
