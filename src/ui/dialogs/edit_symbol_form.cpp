@@ -5,6 +5,7 @@
 #include "editor/edit_symbol_model.h"
 #include "editor/edit_symbol_store.h"
 #include "editor/io_grid_clipboard.h"
+#include "model/designation_lookups.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
@@ -12,6 +13,7 @@
 #include "model/question_service.h"
 #include "model/text_helpers.h"
 #include "ui/dialogs/cable_name_change_form.h"
+#include "ui/dialogs/io_terminal_forms.h"
 #include "ui/dialogs/search_commands.h"
 #include "ui/layout/select_komp.h"
 #include "ui/library/library_commands.h"
@@ -54,6 +56,7 @@ constexpr int kQuestionRemoveEngraving = 4;
 constexpr int kErrorFifthEngraving = 39;
 constexpr int kSortEngravings = 15;
 constexpr int kSortSymbols = 11;
+constexpr int kHelpIoTerminalPicker = 5070;
 
 QString text(int n)
 {
@@ -252,6 +255,8 @@ TeditSymbol::TeditSymbol(QWidget* parent)
     sistaPlintNummer = glyphButton(terminalButtons, QStringLiteral("\u00bb"), "sistaPlintNummer");
     connect(nastaLedigaPlint, &QPushButton::clicked, this,
         [this] { designationButton([](TeditSymbolModel& d) { d.nastaLedigaPlint(); }); });
+    visaPlint = glyphButton(terminalButtons, QStringLiteral("\u2261"), "visaPlint");
+    connect(visaPlint, &QPushButton::clicked, this, &TeditSymbol::visaPlint_click);
     connect(sistaPlintNummer, &QPushButton::clicked, this,
         [this] { designationButton([](TeditSymbolModel& d) { d.plintSistaNummerHamta(); }); });
     // A terminal number pasted as several lines becomes one line.
@@ -413,11 +418,9 @@ TeditSymbol::TeditSymbol(QWidget* parent)
         else if (chosen == set_off)
             item->setText(d.text_DIP_off);
     });
-    connect(editModule, &QTableWidget::cellDoubleClicked, this, [this](int, int col) {
-        if (col == 3 && editSymbol().edit_symbolTyp == 149) {
-            // Not built yet: the IO terminal picker (TselectIOplint) that fills an IO list row
-            // from another symbol's IO rows; the row stays as it is.
-        }
+    connect(editModule, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
+        if (col == 3 && editSymbol().edit_symbolTyp == 149)
+            pickIoTerminal(row + 1);
     });
     resize(640, 560);
     applyTexts();
@@ -474,6 +477,7 @@ void TeditSymbol::loadFromModel(const TeditSymbolModel& d)
     plintText->setVisible(d.showTerminalControls);
     nastaLedigaPlint->setVisible(d.showTerminalControls);
     sistaPlintNummer->setVisible(d.showTerminalControls);
+    visaPlint->setVisible(d.showTerminalControls);
     for (int k = 0; k < 4; ++k) {
         plintSides[size_t(k)]->setChecked(d.plintSides[size_t(k)]);
         plintSides[size_t(k)]->setVisible(d.showTerminalControls);
@@ -750,6 +754,51 @@ void TeditSymbol::designationButton(const std::function<void(TeditSymbolModel&)>
     plintNummer->setText(d.plintNummer);
     symbolID->setFocus();
     symbolID->end(false);
+}
+
+void TeditSymbol::pickIoTerminal(int row)
+{
+    TeditSymbolModel& d = editSymbol();
+    storeToModel(d);
+    trim_edits(d);
+    TselectIOplint& picker = selectIOplint();
+    picker.inst_Ref = d.installation.isEmpty() ? 0 : find_instSummary(d.installation);
+    picker.loc_Ref = d.location.isEmpty() ? 0 : find_locSummary(d.location);
+    picker.symbolID = d.symbolID;
+    picker.IOplint = d.editModule.cell(row, 4);
+    picker.helpContext = kHelpIoTerminalPicker;
+    picker.fill();
+    if (picker.showCentred() != 1 || picker.rowSelected <= 0)
+        return;
+    const IoTerminalChoice& c = picker.chosen;
+    d.installation = c.installation;
+    d.location = c.location;
+    d.symbolID = c.symbolID;
+    d.editModule.setCell(row, 4, c.IOplint);
+    d.editModule.setCell(row, 5, c.IOplc);
+    d.editModule.setCell(row, 6, c.IOsymbol);
+    d.editModule.setCell(row, 7, c.description[size_t(TeditSymbolModel::slotInUse())]);
+    if (row >= 1 && size_t(row) < d.IO_beskrivning_texter.size())
+        d.IO_beskrivning_texter[size_t(row)] = c.description;
+    loadFromModel(d);
+}
+
+void TeditSymbol::visaPlint_click()
+{
+    TeditSymbolModel& d = editSymbol();
+    designationButton([](TeditSymbolModel& m) { m.trim_designation_fields(); });
+    TplintFormVisa& window = plintFormVisa();
+    window.inst_Ref = d.installation.isEmpty() ? 0 : find_instSummary(d.installation);
+    window.loc_Ref = d.location.isEmpty() ? 0 : find_locSummary(d.location);
+    window.symbolID = d.symbolID;
+    const projectSetting_Memory& p = doc().projectSetting;
+    QString caption = text(1422) + QLatin1Char(' ');
+    if (window.inst_Ref > 0)
+        caption += p.sign_inst + d.installation;
+    if (window.loc_Ref > 0)
+        caption += p.sign_loc + d.location;
+    window.setWindowTitle(caption + p.sign_sID + d.symbolID);
+    window.uppdatera();
 }
 
 void TeditSymbol::nastaLediga_click()

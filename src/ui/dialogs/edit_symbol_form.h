@@ -45,6 +45,7 @@ public:
     QPushButton* openSDB = nullptr;
     QPushButton* nastaLedigaPlint = nullptr;
     QPushButton* sistaPlintNummer = nullptr;
+    QPushButton* visaPlint = nullptr;
     QTabWidget* pageControl = nullptr;
     QTableWidget* connectionGrid = nullptr;
     QTableWidget* grid1 = nullptr;
@@ -100,6 +101,10 @@ public:
     void showEngravings(const TeditSymbolModel& d);
     void showComponents(const TeditSymbolModel& d);
     void nastaLediga_click();
+    // The terminals of the strip the designation names, in the terminal strip window.
+    void visaPlint_click();
+    // An IO list row (kind 149) tied to an IO terminal picked from the project's IO symbols.
+    void pickIoTerminal(int row);
     // The designation fields into the model, `apply`, and the fields back.
     void designationButton(const std::function<void(TeditSymbolModel&)>& apply);
     void openSDB_click();

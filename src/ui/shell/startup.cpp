@@ -53,6 +53,7 @@
 #include "ui/analysis/logg_form.h"
 #include "ui/dialogs/cable_name_change_form.h"
 #include "ui/dialogs/edit_symbol_form.h"
+#include "ui/dialogs/io_terminal_forms.h"
 #include "ui/dialogs/property_dialogs_ui.h"
 #include "ui/dialogs/symbol_id_search_form.h"
 #include "ui/error_window.h"
@@ -162,6 +163,14 @@ QWidget* createCableNameChange()
 QWidget* createSymbolIDsearch()
 {
     return &symbolIDsearch();
+}
+QWidget* createSelectIOplint()
+{
+    return &selectIOplint();
+}
+QWidget* createPlintFormVisa()
+{
+    return &plintFormVisa();
 }
 QWidget* createPreview()
 {
@@ -421,10 +430,10 @@ const QList<StartupFormEntry>& startupForms()
         { "TcableNameChange", createCableNameChange },
         { "TselectKomp", nullptr },
         { "TlistaEgenskaper", createListaEgenskaper },
-        { "TselectIOplint", nullptr },
+        { "TselectIOplint", createSelectIOplint },
         { "TeditCrossRef", nullptr },
         { "TPreview", createPreview },
-        { "TplintFormVisa", nullptr },
+        { "TplintFormVisa", createPlintFormVisa },
         { "TblackBoxAnslutning", nullptr },
         { "TselectLayout", nullptr },
         { "TselectSkena", nullptr },
@@ -850,6 +859,7 @@ void end_quelt_program()
     destroyEditSymbolForm();
     destroyCableNameChangeForm();
     destroySymbolIDsearch();
+    destroyIoTerminalForms();
     destroyPropertyDialogForms();
     delete queltStartup.mainForm;
     delete queltStartup.splash;
@@ -892,6 +902,7 @@ QStringList startup_wiring_gaps()
     need(searchSymbibIfCreated() != nullptr, QStringLiteral("library search window"));
     need(cableNameChangeFormIfCreated() != nullptr, QStringLiteral("designation rename dialog"));
     need(symbolIDsearchIfCreated() != nullptr, QStringLiteral("object ID search window"));
+    need(plintFormVisaIfCreated() != nullptr, QStringLiteral("terminal strip window"));
     need(form != nullptr, QStringLiteral("main window"));
     if (!form)
         return gaps;
