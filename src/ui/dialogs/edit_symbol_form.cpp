@@ -15,6 +15,7 @@
 #include "ui/dialogs/cable_name_change_form.h"
 #include "ui/dialogs/io_terminal_forms.h"
 #include "ui/dialogs/search_commands.h"
+#include "ui/dialogs/small_text_forms.h"
 #include "ui/layout/select_komp.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/preview_form.h"
@@ -418,9 +419,21 @@ TeditSymbol::TeditSymbol(QWidget* parent)
         else if (chosen == set_off)
             item->setText(d.text_DIP_off);
     });
+    // A double click edits a cell, ties a row of an IO list (kind 149) to an IO terminal, or,
+    // with the computer setting, edits a symbol text or description on several lines.
+    editModule->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
     connect(editModule, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
-        if (col == 3 && editSymbol().edit_symbolTyp == 149)
+        QTableWidgetItem* item = editModule->item(row, col);
+        if (col == 3 && editSymbol().edit_symbolTyp == 149) {
             pickIoTerminal(row + 1);
+        } else if ((col == 6 || col == 7) && programSettings().computerSetting.useIOtextForm && item) {
+            TformText& form = formText();
+            form.innantext = item->text();
+            if (form.edit() == 1)
+                item->setText(form.restext);
+        } else if (item) {
+            editModule->editItem(item);
+        }
     });
     resize(640, 560);
     applyTexts();

@@ -55,6 +55,7 @@
 #include "ui/dialogs/edit_symbol_form.h"
 #include "ui/dialogs/io_terminal_forms.h"
 #include "ui/dialogs/property_dialogs_ui.h"
+#include "ui/dialogs/small_text_forms.h"
 #include "ui/dialogs/symbol_id_search_form.h"
 #include "ui/error_window.h"
 #include "ui/layout/select_komp.h"
@@ -171,6 +172,14 @@ QWidget* createSelectIOplint()
 QWidget* createPlintFormVisa()
 {
     return &plintFormVisa();
+}
+QWidget* createKompSymbol()
+{
+    return &kompSymbolForm();
+}
+QWidget* createFormText()
+{
+    return &formText();
 }
 QWidget* createPreview()
 {
@@ -401,7 +410,7 @@ const QList<StartupFormEntry>& startupForms()
         { "TritH_prop", nullptr },
         { "TsymBibProp", nullptr },
         { "Tsymbib_symbol", nullptr },
-        { "TkompSymbol", nullptr },
+        { "TkompSymbol", createKompSymbol },
         { "TeditForetag", nullptr },
         { "TeditKomponent", nullptr },
         { "TeditValuta", nullptr },
@@ -454,7 +463,7 @@ const QList<StartupFormEntry>& startupForms()
         { "TdbObjImport", nullptr },
         { "TeditGrid", nullptr },
         { "TeditInstLocFunc", createEditInstLocFunc },
-        { "TformText", nullptr },
+        { "TformText", createFormText },
     };
     return forms;
 }
@@ -860,6 +869,7 @@ void end_quelt_program()
     destroyCableNameChangeForm();
     destroySymbolIDsearch();
     destroyIoTerminalForms();
+    destroySmallTextForms();
     destroyPropertyDialogForms();
     delete queltStartup.mainForm;
     delete queltStartup.splash;
@@ -903,6 +913,7 @@ QStringList startup_wiring_gaps()
     need(cableNameChangeFormIfCreated() != nullptr, QStringLiteral("designation rename dialog"));
     need(symbolIDsearchIfCreated() != nullptr, QStringLiteral("object ID search window"));
     need(plintFormVisaIfCreated() != nullptr, QStringLiteral("terminal strip window"));
+    need(formTextIfCreated() != nullptr, QStringLiteral("multi-line text dialog"));
     need(form != nullptr, QStringLiteral("main window"));
     if (!form)
         return gaps;
