@@ -142,7 +142,17 @@ public:
         f.helpContext = helpContextOf(d.edit_symbolTyp);
         d.FormShow();
         f.loadFromModel(d);
+        // The windows the dialog opens meanwhile close with it; one that was open before stays.
+        TsymbolIDsearch* search = symbolIDsearchIfCreated();
+        const bool searchWasVisible = search && search->isVisible();
         const int result = f.showCentred();
+        if (search && search->isVisible() && !searchWasVisible)
+            search->hide();
+        if (TplintFormVisa* strip = plintFormVisaIfCreated())
+            strip->hide();
+        if (TPreview* preview = previewFormIfCreated())
+            preview->hide();
+        d.add_komponent_bibID = 0;
         return result == 1 ? 1 : 2;
     }
     void refillDesignationCombos() override { fill_instLocFunc_combos(); }
@@ -308,6 +318,27 @@ TeditSymbol::TeditSymbol(QWidget* parent)
         if (col > 2)
             ersK_click();
     });
+    // The right button on the description, old-format text or order number offers the row's
+    // texts to copy.
+    kompLista->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(kompLista, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        const QTableWidgetItem* clicked = kompLista->itemAt(at);
+        if (!clicked || clicked->column() < 4 || clicked->column() > 6)
+            return;
+        const int row = clicked->row();
+        const QTableWidgetItem* bib = kompLista->item(row, 0);
+        if (!bib || bib->text().toInt() <= 0)
+            return;
+        QMenu kompPopup(this);
+        for (int c = 4; c <= 8; ++c) {
+            const QTableWidgetItem* cell = kompLista->item(row, c);
+            const QString value = cell ? cell->text() : QString();
+            QAction* copy = kompPopup.addAction(value);
+            copy->setEnabled(!value.isEmpty());
+            connect(copy, &QAction::triggered, this, [value] { QApplication::clipboard()->setText(value); });
+        }
+        kompPopup.exec(kompLista->viewport()->mapToGlobal(at));
+    });
     componentButtons->addWidget(addK);
     componentButtons->addStretch();
     componentButtons->addWidget(ersK);
@@ -435,7 +466,8 @@ TeditSymbol::TeditSymbol(QWidget* parent)
             editModule->editItem(item);
         }
     });
-    resize(640, 560);
+    setMinimumSize(600, 580);
+    resize(640, 600);
     applyTexts();
     register_ui_language_form(QStringLiteral("TeditSymbol"), [this](const UiTexts&) {
         applyTexts();
