@@ -214,3 +214,33 @@ TEST_F(EditSymbolFormTest, TheRenameDialogShowsTheOldDesignationAndStoresTheNewO
     EXPECT_EQ(get_pageSymbol_Memory(row).symbolID, QStringLiteral("K7"));
     destroyCableNameChangeForm();
 }
+
+TEST_F(EditSymbolFormTest, CtrlEnterTypesTheMarkerInANameCellAndEscCommitsItAndCancels)
+{
+    const qint32 bib = addLibrarySymbol(140, standardElements());
+    TeditSymbolModel& d = openNew(140, bib, QStringLiteral("K1"));
+    d.symbolUndoID = 7;
+    QString typed;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        auto* form = dynamic_cast<TeditSymbol*>(&dialog);
+        if (!form)
+            return 2;
+        QKeyEvent ctrlEnter(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
+        form->connectionGrid->editItem(form->connectionGrid->item(0, 3));
+        QApplication::processEvents();
+        auto* editor = form->connectionGrid->findChild<QLineEdit*>();
+        if (!editor)
+            return 0;
+        editor->end(false);
+        QApplication::sendEvent(editor, &ctrlEnter);
+        typed = editor->text();
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(editor, &esc);
+        QApplication::processEvents();
+        EXPECT_EQ(form->connectionGrid->item(0, 3)->text(), typed);
+        return form->result();
+    });
+    EXPECT_EQ(objectDialogsUi().showEditSymbol(), 2);
+    EXPECT_EQ(typed, QStringLiteral("A1") + QChar(0x00a4));
+    EXPECT_EQ(editSymbol().symbolUndoID, 0);
+}

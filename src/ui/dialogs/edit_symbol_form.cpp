@@ -42,6 +42,7 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -58,6 +59,8 @@ constexpr int kErrorFifthEngraving = 39;
 constexpr int kSortEngravings = 15;
 constexpr int kSortSymbols = 11;
 constexpr int kHelpIoTerminalPicker = 5070;
+// Properties of the widgets whose keys the dialog watches.
+constexpr const char* kTakesMarker = "takesLineBreakMarker";
 
 QString text(int n)
 {
@@ -129,6 +132,57 @@ QTableWidget* newGrid(QWidget* parent)
     table->horizontalHeader()->setStretchLastSection(true);
     return table;
 }
+
+// The dialog's keys in a grid's cell editor: Enter commits the cell and then runs OK, Esc commits
+// it as well and then cancels, and Ctrl+Enter types the line-break marker in the columns that
+// take it.
+class CellKeysDelegate : public QStyledItemDelegate
+{
+public:
+    CellKeysDelegate(
+        QObject* dialog, std::function<bool(int column)> takesMarker, std::function<void(bool ok)> finish)
+        : QStyledItemDelegate(dialog)
+        , m_takesMarker(std::move(takesMarker))
+        , m_finish(std::move(finish))
+    {
+    }
+    QWidget* createEditor(
+        QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editor)
+            editor->setProperty(kTakesMarker, m_takesMarker(index.column()));
+        return editor;
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* editor = qobject_cast<QWidget*>(object);
+        if (!editor || event->type() != QEvent::KeyPress)
+            return QStyledItemDelegate::eventFilter(object, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & Qt::ControlModifier)) {
+            auto* line = qobject_cast<QLineEdit*>(editor);
+            if (line && editor->property(kTakesMarker).toBool())
+                line->insert(QString(kLineBreakMarker));
+            return true;
+        }
+        if (!enter && key->key() != Qt::Key_Escape)
+            return QStyledItemDelegate::eventFilter(object, event);
+        // The cell is committed either way; OK or cancel runs once the editor has closed.
+        Q_EMIT commitData(editor);
+        Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
+        QMetaObject::invokeMethod(
+            this, [finish = m_finish, enter] { finish(enter); }, Qt::QueuedConnection);
+        return true;
+    }
+
+private:
+    std::function<bool(int)> m_takesMarker;
+    std::function<void(bool)> m_finish;
+};
 
 std::unique_ptr<TeditSymbol> form;
 
@@ -371,6 +425,7 @@ TeditSymbol::TeditSymbol(QWidget* parent)
     gAntal = new QSpinBox(engravings);
     gAntal->setRange(1, 1000000);
     gNote = new QLineEdit(engravings);
+    gNote->installEventFilter(this);
     // A pasted multi-line note becomes one line with line-break markers.
     connect(gNote, &QLineEdit::editingFinished, this,
         [this] { gNote->setText(text_crlf_to_marker(gNote->text())); });
@@ -466,6 +521,14 @@ TeditSymbol::TeditSymbol(QWidget* parent)
             editModule->editItem(item);
         }
     });
+    const std::pair<QTableWidget*, std::function<bool(int)>> cellKeys[]
+        = { { connectionGrid, [](int c) { return c == 3; } }, { grid1, [](int c) { return c > 2; } },
+              { symbolTextGrid, [](int c) { return c == 2; } }, { kompLista, [](int) { return false; } },
+              { editModule, [](int c) { return c == 6 || c == 7; } },
+              { gravyrRader, [](int c) { return c == 1; } } };
+    for (const auto& [grid, takesMarker] : cellKeys)
+        grid->setItemDelegate(
+            new CellKeysDelegate(this, takesMarker, [this](bool ok) { ok ? okClick() : cancelClick(); }));
     setMinimumSize(600, 580);
     resize(640, 600);
     applyTexts();
@@ -869,6 +932,15 @@ void TeditSymbol::openSDB_click()
 
 bool TeditSymbol::eventFilter(QObject* watched, QEvent* event)
 {
+    // Ctrl+Enter in the engraving note types the line-break marker.
+    if (watched == gNote && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & Qt::ControlModifier)) {
+            gNote->insert(QString(kLineBreakMarker));
+            return true;
+        }
+    }
     // Ctrl+C and Ctrl+V on the IO grid copy and paste tab-separated text; while a cell editor
     // is open the keys go to the editor, not to the grid.
     if (watched == editModule && event->type() == QEvent::KeyPress) {
