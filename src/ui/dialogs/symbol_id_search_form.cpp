@@ -15,6 +15,7 @@
 #include "render/page_view_services.h"
 #include "ui/main_window_widget.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -219,6 +220,10 @@ void TsymbolIDsearch::setMode(int mode)
 
 void TsymbolIDsearch::showFixed(int mode, bool picker, SymbolIDPickReceiver receiver)
 {
+    // A modal dialog that opens the window as its picker lets only its own windows take input:
+    // the window becomes one of them while it picks.
+    if (QWidget* modal = QApplication::activeModalWidget(); picker && modal && modal != this)
+        setParent(modal, windowFlags());
     m_picker = picker;
     m_receiver = picker ? std::move(receiver) : nullptr;
     setMode(mode);
@@ -379,6 +384,13 @@ void TsymbolIDsearch::activateRow(int row, int column)
     }
 }
 
+void TsymbolIDsearch::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (parentWidget() != mainWindowWidget())
+        setParent(mainWindowWidget(), windowFlags());
+}
+
 void TsymbolIDsearch::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_Escape) {
@@ -390,8 +402,11 @@ void TsymbolIDsearch::keyPressEvent(QKeyEvent* event)
 
 TsymbolIDsearch& symbolIDsearch()
 {
-    if (!window)
+    if (!window) {
         window = std::make_unique<TsymbolIDsearch>(mainWindowWidget());
+        // A parent that goes first takes the window with it.
+        QObject::connect(window.get(), &QObject::destroyed, [] { (void)window.release(); });
+    }
     return *window;
 }
 

@@ -68,6 +68,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // Back under the main window once a dialog's pick is done.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void setMode(int mode);
