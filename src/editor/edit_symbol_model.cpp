@@ -2,20 +2,34 @@
 // library symbol and from a placed symbol, and the default designation of a new symbol.
 #include "editor/edit_symbol_model.h"
 
+#include "editor/object_serialisers.h"
+#include "editor/paste_source.h"
+#include "formats/library/symbib_components.h"
 #include "formats/library/symbib_graphics_cache.h"
+#include "formats/library/symbib_lookups.h"
+#include "formats/library/symbib_object_reader.h"
+#include "formats/library/symbib_slot.h"
+#include "formats/library/symbib_variant_blocks.h"
 #include "model/bib_id.h"
+#include "model/copy_buffer_a.h"
 #include "model/crossref_addresses.h"
+#include "model/designation_lookups.h"
 #include "model/designations.h"
+#include "model/e_global.h"
+#include "model/error_service.h"
 #include "model/language_texts.h"
 #include "model/library_lookups.h"
 #include "model/library_slot_access.h"
+#include "model/next_identifiers.h"
 #include "model/number_helpers.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "model/store_rows.h"
+#include "model/symbib_state.h"
 #include "model/translation_slots.h"
+#include "model/undo_list.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,6 +90,12 @@ const QString kZero = QStringLiteral("0");
 constexpr int kBlackBoxConnectionNames = 1450;
 // Header of the components' spare count column.
 constexpr int kSpareCount = 1454;
+constexpr int kKompColumns = 11;
+// The label of the one row of an engraving without text lines.
+constexpr int kNoTextLines = 1109;
+// Text lines of an engraving object (kind 146) and the rows the memory keeps of them.
+constexpr qint32 kTextLine = 146;
+constexpr int kEngravingTextRows = 15;
 
 QString text(int n)
 {
@@ -224,15 +244,18 @@ void TeditSymbolModel::reset_All(bool gravyrReset)
 
 void TeditSymbolModel::reset_kompLista()
 {
-    kompLista.reset(3);
-    kompLista.setCell(0, 1, text(1392));
-    kompLista.setCell(0, 2, text(kSpareCount));
+    kompLista.reset(kKompColumns);
+    const int headers[kKompColumns] = { 0, 1392, kSpareCount, 1334, 1407, 0, 1322, 1325, 1326, 0, 0 };
+    for (int c = 0; c < kKompColumns; ++c)
+        kompLista.setCell(0, c, headers[c] > 0 ? text(headers[c]) : QString());
     kompLista.setCell(1, 0, kZero);
 }
 
 bool TeditSymbolModel::set_komp_row(int row, qint32 bibID, qint32 count, qint32 spare)
 {
-    if (symbib_get_header_by_id(bibID).typ != symbibTyp_component)
+    // The header with the names of the maker and supplier it points to.
+    const symbolBib_v200 c = komponent_get_refs(0, bibID);
+    if (c.typ != symbibTyp_component)
         return false;
     if (row <= 0) {
         row = kompLista.rowCount() - 1;
@@ -244,9 +267,27 @@ bool TeditSymbolModel::set_komp_row(int row, qint32 bibID, qint32 count, qint32 
     }
     if (!ensureRow(kompLista, row))
         return false;
+    if (kompLista.colCount() < kKompColumns)
+        kompLista.setColCount(kKompColumns);
+    const int library = bibID_get_library(bibID);
+    const auto libraryText = [&](const symbibTexts16& texts) {
+        return translation_get_text(library, symbib_useTranslation, texts);
+    };
+    const ComponentRefs& refs = componentRefs();
+    komponentRecord record;
+    const bool loaded = komponent_load(library, bibID_get_record(bibID), record);
     kompLista.setCell(row, 0, QString::number(bibID));
     kompLista.setCell(row, 1, QString::number(count));
     kompLista.setCell(row, 2, QString::number(spare));
+    kompLista.setCell(row, 3, loaded ? QString::number(record.pack) : QString());
+    kompLista.setCell(row, 4, libraryText(c.beskrivning));
+    kompLista.setCell(row, 6, c.symbolNamn);
+    kompLista.setCell(row, 7, libraryText(refs.komponentRef_tillverkare));
+    kompLista.setCell(row, 8, libraryText(refs.komponentRef_leverantor));
+    // Only components of the old library format have the texts of columns 5, 9 and 10; they
+    // stay empty rather than show what another component left behind.
+    for (int col : { 5, 9, 10 })
+        kompLista.setCell(row, col, QString());
     return true;
 }
 
@@ -257,40 +298,478 @@ void TeditSymbolModel::load_placed_components(qint32 symbolRow)
         set_komp_row(0, s.kompLista[size_t(k)], s.kompAntal[size_t(k)], s.spareAntal[size_t(k)]);
 }
 
+bool TeditSymbolModel::komp_add(qint32 bibID)
+{
+    if (bibID <= 0 || kompLista.rowCount() > kSymbolComponents)
+        return false;
+    return set_komp_row(0, bibID, 1, 0);
+}
+
+bool TeditSymbolModel::komp_replace(int row, qint32 bibID)
+{
+    if (row < 1 || row >= kompLista.rowCount() || kompLista.cell(row, 0).toInt() <= 0 || bibID <= 0)
+        return false;
+    return set_komp_row(
+        row, bibID, get_number_value(kompLista.cell(row, 1)), get_number_value(kompLista.cell(row, 2)));
+}
+
+void TeditSymbolModel::komp_delete(int row)
+{
+    if (row < 1 || row >= kompLista.rowCount() || kompLista.cell(row, 0).toInt() <= 0)
+        return;
+    if (kompLista.rowCount() <= 2) {
+        reset_kompLista();
+        return;
+    }
+    for (int r = row; r + 1 < kompLista.rowCount(); ++r)
+        for (int c = 0; c < kompLista.colCount(); ++c)
+            kompLista.setCell(r, c, kompLista.cell(r + 1, c));
+    kompLista.setRowCount(kompLista.rowCount() - 1);
+}
+
 void TeditSymbolModel::reset_gravyr_grids()
 {
     gravyrSelekt.reset(7);
     gravyrSelekt.setCell(1, 0, kZero);
+    // Name, size, plate colour, text colour, font and description.
+    const int headers[] = { 1409, 1411, 1412, 1413, 1403, 1407 };
     for (int c = 1; c <= 6; ++c)
-        gravyrSelekt.setCell(0, c, text(1408 + c));
+        gravyrSelekt.setCell(0, c, text(headers[c - 1]));
     for (auto& m : gravyrMemory)
         m = {};
+    resetEngravingRows();
+    gNote.clear();
+    gAntal = 1;
+    nu_gravyr_row = 0;
+}
+
+void TeditSymbolModel::resetEngravingRows()
+{
+    gravyrRader.reset(2);
+    gravyrRader.setCell(0, 0, text(1405));
+    gravyrRader.setCell(0, 1, text(1406));
+    gravyrRader.setCell(1, 0, text(kNoTextLines));
 }
 
 void TeditSymbolModel::load_placed_gravyr(qint32 symbolRow)
 {
-    // The engraving list of a placed symbol: library bibID, count, note and rows of each.
-    const pageSymbol_Memory s = get_pageSymbol_Memory(symbolRow);
-    int row = 0;
+    // The engraving list of a placed symbol: library bibID, count, note and rows of each. List
+    // row i and memory slot i always belong together, so the slots are taken up in order and
+    // the symbol row is compacted the same way when a slot was empty or pointed elsewhere.
+    reset_gravyr_grids();
+    pageSymbol_Memory s = get_pageSymbol_Memory(symbolRow);
+    if (!s.aktiv)
+        return;
+    std::array<qint32, kSymbolEngravings> kept {};
+    int listed = 0;
     for (int k = 0; k < kSymbolEngravings; ++k) {
         const qint32 gRow = s.gravyrID[size_t(k)];
         if (gRow <= 0)
             continue;
         const symbolGravyrTyp_v2 g = get_symbolGravyrTyp_v2(gRow);
-        if (!g.aktiv)
+        if (!g.aktiv || g.symbol_Ref != symbolRow)
+            continue; // the slot is cleared below
+        const int row = set_gravyr_row(0, g.gravyrID);
+        if (row < 1)
             continue;
-        ++row;
-        if (!ensureRow(gravyrSelekt, row))
-            return;
-        gravyrSelekt.setCell(row, 0, QString::number(g.gravyrID));
-        gravyrSelekt.setCell(row, 1, symbib_get_objekt_name(false, g.gravyrID));
+        kept[size_t(listed++)] = gRow;
         EngravingMemory& m = gravyrMemory[size_t(row)];
         m.antal = g.antal2;
         m.kommentar = g.gravyrKommentar;
         m.textRad = g.textRad;
     }
-    // Not built yet: the engraving preview and the rows grid of the engraving tab; the list
-    // holds the engravings with their kept texts only.
+    if (kept != s.gravyrID) {
+        s.gravyrID = kept;
+        put_pageSymbol_Memory(symbolRow, s);
+    }
+    select_gravyr(1);
+}
+
+int TeditSymbolModel::set_gravyr_row(int row, qint32 bibID)
+{
+    if (row <= 0) {
+        if (gravyrSelekt.cell(1, 0).toInt() <= 0) {
+            row = 1;
+        } else {
+            if (!gravyrSelekt.addRow())
+                return 0;
+            row = gravyrSelekt.rowCount() - 1;
+        }
+        gravyrMemory[size_t(row)] = {};
+        nu_gravyr_row = row;
+    }
+    if (row < 1 || row >= gravyrSelekt.rowCount())
+        return 0;
+    const int library = bibID_get_library(bibID);
+    // Read from the slot itself, which leaves the engraving's colour and font texts behind.
+    const symbolBib_v200 h = symbib_get_symbolBib(library, bibID_get_record(bibID));
+    if (h.typ != symbibTyp_engraving)
+        return row;
+    const auto libraryText = [&](const symbibTexts16& texts) {
+        return translation_get_text(library, symbib_useTranslation, texts);
+    };
+    const symbibObjectTexts& texts = symbibState().texts;
+    gravyrSelekt.setCell(row, 0, QString::number(bibID));
+    gravyrSelekt.setCell(
+        row, 1, bibID_prefix_name(programSettings().computerSetting.showSID, bibID, h.symbolNamn));
+    gravyrSelekt.setCell(row, 2, get_size_text(library, h.info_symID, h.info_connections));
+    gravyrSelekt.setCell(row, 3, libraryText(texts.gravyrText_skyltFarg));
+    gravyrSelekt.setCell(row, 4, libraryText(texts.gravyrText_textFarg));
+    gravyrSelekt.setCell(row, 5, libraryText(texts.gravyrText_textFont));
+    gravyrSelekt.setCell(row, 6, libraryText(h.beskrivning));
+    return row;
+}
+
+void TeditSymbolModel::load_gravyr_rows(qint32 bibID, int i)
+{
+    if (i < 1 || i > kSymbolEngravings)
+        return;
+    if (symbib_get_header_by_id(bibID).typ != symbibTyp_engraving)
+        return;
+    resetEngravingRows();
+    EngravingMemory& m = gravyrMemory[size_t(i)];
+    if (m.antal < 1)
+        m.antal = 1;
+    const size_t slot = size_t(slotInUse());
+    gAntal = m.antal;
+    gNote = m.kommentar[slot];
+    std::vector<symbolFil> elements;
+    if (!symbib_read_variant(bibID_get_library(bibID), bibID_get_record(bibID), 1, elements))
+        return;
+    int row = 0;
+    for (const symbolFil& e : elements) {
+        if (e.typ != kTextLine)
+            continue;
+        // The memory holds 15 rows; further text lines of the object are not shown.
+        if (row == kEngravingTextRows)
+            break;
+        ++row;
+        if (!ensureRow(gravyrRader, row))
+            break;
+        gravyrRader.setCell(row, 0, e.beskrivning);
+        gravyrRader.setCell(row, 1, m.textRad[size_t(row - 1)][slot]);
+    }
+}
+
+bool TeditSymbolModel::store_current_gravyr()
+{
+    const int i = nu_gravyr_row;
+    if (i < 1 || i > kSymbolEngravings || i >= gravyrSelekt.rowCount()
+        || gravyrSelekt.cell(i, 0).toInt() <= 0)
+        return false;
+    EngravingMemory& m = gravyrMemory[size_t(i)];
+    const size_t slot = size_t(slotInUse());
+    for (auto& r : m.textRad)
+        r[slot].clear();
+    m.antal = gAntal;
+    m.kommentar[slot] = gNote.trimmed();
+    for (int r = 1; r < gravyrRader.rowCount() && r <= kEngravingTextRows; ++r)
+        if (gravyrRader.cell(r, 0) != text(kNoTextLines))
+            m.textRad[size_t(r - 1)][slot] = gravyrRader.cell(r, 1);
+    return true;
+}
+
+int TeditSymbolModel::gravyr_count() const
+{
+    int n = 0;
+    for (int r = 1; r < gravyrSelekt.rowCount(); ++r)
+        n += gravyrSelekt.cell(r, 0).toInt() > 0 ? 1 : 0;
+    return n;
+}
+
+void TeditSymbolModel::select_gravyr(int row)
+{
+    if (row >= 1 && row < gravyrSelekt.rowCount() && gravyrSelekt.cell(row, 0).toInt() > 0) {
+        nu_gravyr_row = row;
+        load_gravyr_rows(gravyrSelekt.cell(row, 0).toInt(), row);
+        return;
+    }
+    nu_gravyr_row = 0;
+    resetEngravingRows();
+    gNote.clear();
+    gAntal = 1;
+}
+
+bool TeditSymbolModel::gravyr_add(qint32 bibID)
+{
+    store_current_gravyr();
+    if (gravyrSelekt.rowCount() > kSymbolEngravings) {
+        errorMsg().visa(39);
+        return false;
+    }
+    if (symbib_get_header_by_id(bibID).typ != symbibTyp_engraving)
+        return false;
+    const int row = set_gravyr_row(0, bibID);
+    select_gravyr(row);
+    return row > 0;
+}
+
+bool TeditSymbolModel::gravyr_change(int row, qint32 bibID)
+{
+    if (row < 1 || row >= gravyrSelekt.rowCount() || gravyrSelekt.cell(row, 0).toInt() <= 0
+        || symbib_get_header_by_id(bibID).typ != symbibTyp_engraving)
+        return false;
+    if (row == nu_gravyr_row)
+        store_current_gravyr();
+    set_gravyr_row(row, bibID);
+    select_gravyr(row);
+    return true;
+}
+
+void TeditSymbolModel::gravyr_erase(int row)
+{
+    if (row < 1 || row >= gravyrSelekt.rowCount() || gravyrSelekt.cell(row, 0).toInt() <= 0)
+        return;
+    store_current_gravyr();
+    if (gravyr_count() <= 1) {
+        reset_gravyr_grids();
+        return;
+    }
+    const int last = gravyrSelekt.rowCount() - 1;
+    for (int r = row; r < last; ++r) {
+        for (int c = 0; c < gravyrSelekt.colCount(); ++c)
+            gravyrSelekt.setCell(r, c, gravyrSelekt.cell(r + 1, c));
+        gravyrMemory[size_t(r)] = gravyrMemory[size_t(r + 1)];
+    }
+    gravyrMemory[size_t(last)] = {};
+    gravyrSelekt.setRowCount(last);
+    select_gravyr(1);
+}
+
+namespace
+{
+
+// The rows of the typed installation and location names; 0 for an empty name.
+qint32 typedInstRow(const QString& name)
+{
+    return name.isEmpty() ? 0 : find_instSummary(name);
+}
+
+qint32 typedLocRow(const QString& name)
+{
+    return name.isEmpty() ? 0 : find_locSummary(name);
+}
+
+constexpr qint32 kNextSymbolID = 2;
+constexpr qint32 kNextTerminalNumber = 3;
+constexpr int kErrorOtherSymbolType = 610;
+
+} // namespace
+
+void TeditSymbolModel::restore_last_designation()
+{
+    installation = forra_inst;
+    location = forra_loc;
+    symbolID = forra_symbolID;
+}
+
+void TeditSymbolModel::nastaLediga()
+{
+    symbolID = next_pageSymbol_symbolID_lowest(
+        kNextSymbolID, typedInstRow(installation), typedLocRow(location), symbolID);
+}
+
+void TeditSymbolModel::sistaIDhamta()
+{
+    symbolID = next_pageSymbol_symbolID(
+        kNextSymbolID, typedInstRow(installation), typedLocRow(location), symbolID);
+}
+
+void TeditSymbolModel::nastaLedigaPlint()
+{
+    trim_designation_fields();
+    plintNummer = next_pageSymbol_symbolID_lowest(
+        kNextTerminalNumber, find_instSummary(installation), find_locSummary(location), symbolID);
+}
+
+void TeditSymbolModel::plintSistaNummerHamta()
+{
+    trim_designation_fields();
+    plintNummer = next_pageSymbol_symbolID(
+        kNextTerminalNumber, typedInstRow(installation), typedLocRow(location), symbolID);
+}
+
+void TeditSymbolModel::trim_designation_fields()
+{
+    installation = installation.trimmed();
+    location = location.trimmed();
+    symbolID = symbolID.trimmed();
+    plintNummer = plintNummer.trimmed();
+}
+
+int TeditSymbolModel::change_library_symbol(qint32 chosen)
+{
+    if (chosen <= 0)
+        return 0;
+    if (!symbib_compare_symbols(true, symbol_bibID, chosen)) {
+        errorMsg().text1 = symbib_get_objekt_name(programSettings().computerSetting.showSID, chosen);
+        errorMsg().visa(kErrorOtherSymbolType);
+        return 0;
+    }
+    const QString name = symbib_get_objekt_name(programSettings().computerSetting.showSID, chosen);
+    if (name == symBibEdit)
+        return 0;
+    const qint32 before = symbol_bibID;
+    const symbolBib_v200 beforeHeader = symbol_Header;
+    symbol_bibID = chosen;
+    if (!ladda_symbol_Header()) {
+        // The old symbol stays, with its header, so that the store never pairs the old grids
+        // with an id whose header could not be read.
+        symbol_bibID = before;
+        symbol_Header = beforeHeader;
+        return 0;
+    }
+    reset_All(false);
+    nySymbol_hamtaFromSymbolbibliotek();
+    if (edit_nySymbol == editSymbol_edit) {
+        load_placed_connections();
+        load_editable_texts(true, 0);
+        load_editable_texts(false, symbol_RefID);
+        if (edit_symbolTyp == 148 || edit_symbolTyp == 149)
+            load_placed_IOlist();
+    } else if (edit_nySymbol == editSymbol_paste) {
+        copiedSymbol pasted;
+        const bool read = read_paste_symbol(pasted);
+        if (read) {
+            vidPaste_Connection(pasted);
+            vidPaste_Child(pasted);
+        }
+        load_editable_texts(true, 0);
+        if (read) {
+            vidPaste_editableTexts(pasted);
+            if (edit_symbolTyp == 148 || edit_symbolTyp == 149)
+                vidPaste_Module(pasted);
+        }
+        vidPaste_DIP();
+    }
+    set_tab_visibility();
+    symBibEdit = name;
+    return 1;
+}
+
+bool TeditSymbolModel::read_paste_symbol(copiedSymbol& symbol) const
+{
+    std::vector<copyRecord_Memory> records;
+    if (copyDestinationOf(nuCopyUndoFilnamn) == CopyDestination::UndoList)
+        records = undoList();
+    else if (!load_paste_records(nuCopyUndoFilnamn, records))
+        return false;
+    if (pasteMainRad < 0 || size_t(pasteMainRad) >= records.size())
+        return false;
+    const bool macro = nuCopyUndoFilnamn.endsWith(macroExtension, Qt::CaseInsensitive);
+    CopyRunSource source { records, size_t(pasteMainRad), 0, 0, macro ? sID_makro : 0 };
+    return read_pageSymbol(source, symbol);
+}
+
+namespace
+{
+
+bool isNumberedConnection(qint32 typ)
+{
+    return typ >= 120 && typ <= 124;
+}
+
+} // namespace
+
+void TeditSymbolModel::vidPaste_Connection(const copiedSymbol& symbol)
+{
+    int row = 1;
+    for (const copiedSymbolLogic& l : symbol.logic) {
+        if (!isNumberedConnection(l.typ))
+            continue;
+        if (row >= connectionGrid.rowCount())
+            return;
+        connectionGrid.setCell(row++, 3, l.text);
+    }
+}
+
+void TeditSymbolModel::vidPaste_Child(const copiedSymbol& symbol)
+{
+    const int groups = std::min(symbol_Header.info_groups, grid1.rowCount() - 1);
+    if (groups <= 0)
+        return;
+    int lastGroup = 0;
+    int k = 0;
+    for (const copiedSymbolLogic& l : symbol.logic) {
+        if (l.typ != 112)
+            continue;
+        // A group number the library symbol does not have ends the reading.
+        if (l.group < 1 || l.group > groups)
+            return;
+        if (l.group != lastGroup) {
+            lastGroup = l.group;
+            k = 0;
+        }
+        ++k;
+        const int names = std::clamp(symbol_Header.info_groupAntal[size_t(l.group)], 0, kSymbolGroupNames);
+        if (k <= names && 2 + k < grid1.colCount())
+            grid1.setCell(l.group, 2 + k, l.text);
+    }
+}
+
+void TeditSymbolModel::vidPaste_Module(const copiedSymbol& symbol)
+{
+    int r = 1;
+    const size_t slot = size_t(slotInUse());
+    for (const copiedSymbolIO& io : symbol.io) {
+        if (r >= editModule.rowCount())
+            return;
+        // Rows come in order; one numbered otherwise is not taken.
+        if (io.number != r)
+            continue;
+        editModule.setCell(r, 4, io.row.IOplint);
+        editModule.setCell(r, 5, io.row.IOplc);
+        editModule.setCell(r, 6, io.row.IOsymbol);
+        IO_beskrivning_texter[size_t(r)] = io.row.IObeskrivning;
+        editModule.setCell(r, 7, io.row.IObeskrivning[slot]);
+        ++r;
+    }
+}
+
+void TeditSymbolModel::vidPaste_editableTexts(const copiedSymbol& symbol)
+{
+    int r = 1;
+    const size_t slot = size_t(slotInUse());
+    for (const copiedSymbolLogic& l : symbol.logic) {
+        if (l.typ != 146 && l.typ != 147)
+            continue;
+        if (r >= symbolTextGrid.rowCount() || r > kSymbolEditableTexts)
+            return;
+        editable_texter[size_t(r)] = l.languages;
+        symbolTextGrid.setCell(r, 2, l.languages[slot]);
+        ++r;
+    }
+}
+
+void TeditSymbolModel::vidPaste_components(const copiedSymbol& symbol)
+{
+    const pageSymbol_Memory& s = symbol.symbol;
+    for (size_t k = 0; k < s.kompLista.size() && s.kompLista[k] > 0; ++k)
+        set_komp_row(0, s.kompLista[k], s.kompAntal[k], s.spareAntal[k]);
+}
+
+void TeditSymbolModel::vidPaste_gravyr(const copiedSymbol& symbol)
+{
+    for (const copiedGravyr& g : symbol.engravings) {
+        const int e = set_gravyr_row(0, g.engraving.gravyrID);
+        if (e < 1 || e > kSymbolEngravings)
+            break;
+        EngravingMemory& m = gravyrMemory[size_t(e)];
+        m.antal = g.engraving.antal2;
+        m.kommentar = g.engraving.gravyrKommentar;
+        m.textRad = g.engraving.textRad;
+        if (undoRedo)
+            undoRedo_gravyr_guid[size_t(e - 1)] = g.engraving.guid;
+    }
+    select_gravyr(1);
+}
+
+void TeditSymbolModel::vidPaste_DIP()
+{
+    if (symbol_Header.info_DIPswitchar <= 0 || vidPaste_DIP_string.size() < kSymbolDipSwitches)
+        return;
+    for (int r = 1; r < DIP_grid.rowCount() && r <= vidPaste_DIP_string.size(); ++r)
+        DIP_grid.setCell(r, 1, vidPaste_DIP_string[r - 1] == QLatin1Char('0') ? text_DIP_off : text_DIP_on);
 }
 
 void TeditSymbolModel::nySymbolRutiner()
@@ -559,13 +1038,26 @@ void TeditSymbolModel::on_Activate()
         nySymbolRutiner();
         load_editable_texts(true, 0);
         break;
-    case editSymbol_paste:
+    case editSymbol_paste: {
+        copiedSymbol pasted;
+        const bool read = read_paste_symbol(pasted);
+        if (read) {
+            vidPaste_Connection(pasted);
+            vidPaste_Child(pasted);
+            if (k == 148 || k == 149)
+                vidPaste_Module(pasted);
+        }
         load_editable_texts(true, 0);
-        // Not built yet: reading the connection names, group names, IO rows, editable texts,
-        // components, engravings and DIP settings from the paste source (vidPaste_Connection,
-        // vidPaste_Module, vidPaste_editableTexts, vidPaste_components, vidPaste_gravyr,
-        // vidPaste_DIP); the symbol is stored with the library's defaults.
+        if (read) {
+            vidPaste_editableTexts(pasted);
+            if (withComponents)
+                vidPaste_components(pasted);
+            if (withEngravings)
+                vidPaste_gravyr(pasted);
+        }
+        vidPaste_DIP();
         break;
+    }
     case editSymbol_edit:
         load_placed_connections();
         if (withComponents)
@@ -587,12 +1079,16 @@ void TeditSymbolModel::on_Activate()
         load_placed_components(symbol_RefID);
         load_placed_gravyr(symbol_RefID);
         break;
-    case editSymbol_pasteBlackBox:
+    case editSymbol_pasteBlackBox: {
         symbol_Header.info_connections = 0;
         reset_All(true);
-        // Not built yet: the components and engravings of a pasted black box
-        // (vidPaste_components, vidPaste_gravyr); it is stored without them.
+        copiedSymbol pasted;
+        if (read_paste_symbol(pasted)) {
+            vidPaste_components(pasted);
+            vidPaste_gravyr(pasted);
+        }
         break;
+    }
     }
     // 5. to 8.
     showSymBibEdit = k != 10;

@@ -5,6 +5,8 @@
 #include "model/symbib_types.h"
 #include "model/translation_array.h"
 
+struct copiedSymbol;
+
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -112,7 +114,11 @@ public:
     qint32 loggNr = 0;
     qint32 undoTyp = 0;
     QString nuCopyUndoFilnamn;
+    // Index of the symbol's first record in the paste source.
     qint32 pasteMainRad = 0;
+    // The library slot that a macro file's library references count in (the macro insertion's
+    // choice); 0 for sources holding whole bibIDs.
+    qint32 sID_makro = 0;
     QString vidPaste_DIP_string;
     bool keepSymbolID = false;
     qint32 add_komponent_bibID = 0;
@@ -157,9 +163,18 @@ public:
     TextGrid symbolTextGrid; // 0 number (+146, -147), 1 description, 2 text
     TextGrid DIP_grid; // 0 switch name, 1 setting
     TextGrid editModule; // IO: 0 kind, 1 "0", 2 reference, 3 description, 4 terminal, 5 PLC, 6 symbol, 7 text
-    TextGrid kompLista; // components: 0 bibID, 1 count, 2 spare
-    TextGrid gravyrSelekt; // engravings: 0 bibID
-    std::array<EngravingMemory, kSymbolEngravings + 1> gravyrMemory; // [1..4]
+    // Components: 0 bibID, 1 count, 2 spare, 3 pack size, 4 description, 5 old-format text,
+    // 6 order number, 7 maker, 8 supplier, 9 and 10 old-format translated texts.
+    TextGrid kompLista;
+    // Engravings: 0 bibID, 1 name, 2 size, 3 plate colour, 4 text colour, 5 font, 6 description.
+    TextGrid gravyrSelekt;
+    std::array<EngravingMemory, kSymbolEngravings + 1> gravyrMemory; // [1..4], by list row
+    // The text lines of the engraving `nu_gravyr_row`: 0 label, 1 text; a row whose label is the
+    // "Symbol" text stands for an engraving without text lines and cannot be edited.
+    TextGrid gravyrRader;
+    int gAntal = 1;
+    QString gNote;
+    int nu_gravyr_row = 0;
 
     // The 16 translations of each editable text and each IO description, by grid row.
     std::vector<translationArray15> editable_texter; // [0..1000]
@@ -211,10 +226,65 @@ public:
     void reset_kompLista();
     bool set_komp_row(int row, qint32 bibID, qint32 count, qint32 spare);
     void load_placed_components(qint32 symbolRow);
+    // The component tab's buttons: a row for a picked component (count 1, no spare; false when
+    // the list is full), a row's component replaced keeping its counts, a row removed.
+    bool komp_add(qint32 bibID);
+    bool komp_replace(int row, qint32 bibID);
+    void komp_delete(int row);
     void reset_gravyr_grids();
     void load_placed_gravyr(qint32 symbolRow);
+    // Engravings: row 0 adds a row (its memory reset) and gives it; 0 when nothing was set.
+    int set_gravyr_row(int row, qint32 bibID);
+    // The rows grid, count and note of list row i, engraving bibID.
+    void load_gravyr_rows(qint32 bibID, int i);
+    // The rows grid, count and note back into the memory of nu_gravyr_row; false when none.
+    bool store_current_gravyr();
+    // Listed engravings (list rows holding one).
+    int gravyr_count() const;
+    // The engraving tab's selection moved to list row `row`.
+    void select_gravyr(int row);
+    // A picked engraving as a new row; error 39 and false when four are listed.
+    bool gravyr_add(qint32 bibID);
+    // A row's engraving replaced, its count, note and texts kept.
+    bool gravyr_change(int row, qint32 bibID);
+    // A row removed; the rows below move up with their memories. Row 1 is selected afterwards.
+    void gravyr_erase(int row);
+
+    // ---- Loading from the paste source (modes 2 and 6). The symbol's run is read with the
+    // serialiser's bounds-checked reader; every group, row and count it carries is checked
+    // against the grids before it indexes them. False when the run cannot be read.
+    bool read_paste_symbol(copiedSymbol& symbol) const;
+    void vidPaste_Connection(const copiedSymbol& symbol);
+    void vidPaste_Child(const copiedSymbol& symbol);
+    void vidPaste_Module(const copiedSymbol& symbol);
+    void vidPaste_editableTexts(const copiedSymbol& symbol);
+    void vidPaste_components(const copiedSymbol& symbol);
+    void vidPaste_gravyr(const copiedSymbol& symbol);
+    void vidPaste_DIP();
+
+    // ---- The buttons beside the designation fields.
+    // The designation of the last stored symbol back into the fields.
+    void restore_last_designation();
+    // The ID text followed by the lowest free number (nastaLediga) or the highest used number
+    // plus one (sistaIDhamta) among the symbols of the typed installation and location.
+    void nastaLediga();
+    void sistaIDhamta();
+    // The same for the terminal number within the strip the designation names.
+    void nastaLedigaPlint();
+    void plintSistaNummerHamta();
+    // Another library symbol for the dialog: 610 and no change for one of another type; the
+    // grids rebuilt from it (components and engravings kept) when its header loads, else the
+    // old symbol kept. 1 changed, 0 nothing changed.
+    int change_library_symbol(qint32 chosen);
     // The slot of the project's translations that the grids show.
     static int slotInUse();
+
+    // The designation fields without leading and trailing blanks.
+    void trim_designation_fields();
+
+private:
+    // The rows grid with its header and the one row of an engraving without text lines.
+    void resetEngravingRows();
 };
 
 // The one symbol dialog of the program; the ui's form drives it.

@@ -361,12 +361,25 @@ void setResults(TeditSymbolModel& d, qint32 row, qint32 inst, qint32 loc)
 
 } // namespace
 
+qint32 instRowOf(const QString& name)
+{
+    if (name.isEmpty())
+        return 0;
+    const int row = find_instSummary(name);
+    return row > 0 ? row : create_installation_by_name(name);
+}
+
+qint32 locRowOf(const QString& name)
+{
+    if (name.isEmpty())
+        return 0;
+    const int row = find_locSummary(name);
+    return row > 0 ? row : create_location_by_name(name);
+}
+
 void trim_edits(TeditSymbolModel& d)
 {
-    d.installation = d.installation.trimmed();
-    d.location = d.location.trimmed();
-    d.symbolID = d.symbolID.trimmed();
-    d.plintNummer = d.plintNummer.trimmed();
+    d.trim_designation_fields();
     for (int r = 1; r < d.editModule.rowCount(); ++r)
         for (int c = 4; c <= 7; ++c)
             d.editModule.setCell(r, c, d.editModule.cell(r, c).trimmed());
@@ -405,9 +418,8 @@ bool tryckOK(TeditSymbolModel& d, bool makeOffline)
         if (symbib_get_objekt_name_of_typ(0, d.symbol_bibID, d.edit_symbolTyp, 160).isEmpty())
             return false;
     }
-    // 3.
-    // Not built yet: the engraving being edited on the engravings tab is written into the
-    // engraving memory (store_current_gravyr) once that tab has its editor.
+    // 3. The engraving being edited goes into the engraving memory.
+    d.store_current_gravyr();
 
     // 4., 5.
     trim_edits(d);

@@ -21,3 +21,7 @@ int kontrolleraFinnsInnan(const TeditSymbolModel& d, qint32 typNy, qint32 inst_R
     const QString& plintNr, const QString& symbolID, qint32 loc_Ref);
 // Trims the designation texts and the IO grid's terminal to description columns.
 void trim_edits(TeditSymbolModel& d);
+
+// The installation or location row of a designation name, created when new; 0 for an empty name.
+qint32 instRowOf(const QString& name);
+qint32 locRowOf(const QString& name);

@@ -27,6 +27,16 @@ public:
     virtual void showEditPointer(qint32 x, qint32 y) = 0;
     // Enables each quick-insert button of the main window when its default library object is set.
     virtual void updateQuickInsertPanels() = 0;
+    // Shows the designation rename dialog for one object, the other two rows 0: a cable part
+    // (its cable is renamed), a placed symbol or a cross reference. 1 after a rename, 2 after
+    // cancel.
+    virtual int showDesignationRename(qint32 cablePartRow, qint32 symbolRow, qint32 crossRefRow)
+    {
+        (void)cablePartRow;
+        (void)symbolRow;
+        (void)crossRefRow;
+        return 2;
+    }
 };
 
 // The installed view, or one that cancels every dialog.

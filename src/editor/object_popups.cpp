@@ -7,6 +7,7 @@
 #include "editor/editor_windows.h"
 #include "editor/graphic_object_edit.h"
 #include "editor/grips.h"
+#include "editor/object_dialog_view.h"
 #include "editor/object_operations.h"
 #include "editor/object_serialisers.h"
 #include "editor/object_variants.h"
@@ -14,6 +15,7 @@
 #include "editor/placement_entry_points.h"
 #include "editor/selection.h"
 #include "editor/text_properties.h"
+#include "editor/undo_restores.h"
 #include "editor/undo_steps.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_type_caches.h"
@@ -486,13 +488,40 @@ void gfx200Click()
     commit_undoStep();
 }
 
+namespace
+{
+
+// One undo step around the rename dialog: `save` records the object with the before kind and,
+// after a rename, with the after kind; a cancelled dialog leaves no step.
+template <class Save>
+void renameWithUndo(qint32 cablePartRow, qint32 symbolRow, qint32 crossRefRow, Save save)
+{
+    pageSetting_Memory& s = doc().pageSetting;
+    s.loggNr = begin_undoStep();
+    if (s.loggNr < 1)
+        return;
+    save(false);
+    objectDialogView().refillDesignationCombos();
+    if (objectDialogView().showDesignationRename(cablePartRow, symbolRow, crossRefRow) != 1) {
+        discard_undoStep();
+        return;
+    }
+    save(true);
+    doc().pageModified = true;
+    commit_undoStep();
+    oppnaSidaIgen(true);
+}
+
+} // namespace
+
 void Click_byta_kabelNamn()
 {
     const objektRecord* e = grabbedEntry();
     if (!e || e->filID < 1)
         return;
-    // Not built yet: the designation rename dialog (TbytaNamn) with its undo pair 1004/2004;
-    // the cable keeps its name.
+    const qint32 row = e->filID;
+    renameWithUndo(row, 0, 0,
+        [row](bool after) { undo_save_designation(144, row, after ? undoTyp_cable + 1000 : undoTyp_cable); });
 }
 
 void pop3_10Click()
@@ -500,8 +529,18 @@ void pop3_10Click()
     const objektRecord* e = grabbedEntry();
     if (!e || e->filID < 1)
         return;
-    // Not built yet: the designation rename dialog (TbytaNamn) with its undo pairs 1012/2012
-    // (symbols) and 1011/2011 (cross references); the designation stays.
+    const qint32 row = e->filID;
+    const QString& target = doc().pageSetting.undoFile;
+    if (e->typ >= 150 && e->typ <= 157) {
+        renameWithUndo(0, 0, row, [&target, row](bool after) {
+            copy_crossRefSymbol(
+                target, row, 0, 0, after ? undoTyp_crossRef_record + 1000 : undoTyp_crossRef_record);
+        });
+        return;
+    }
+    renameWithUndo(0, row, 0, [&target, row](bool after) {
+        copy_pageSymbol(target, row, 0, 0, after ? undoTyp_symbol_record + 1000 : undoTyp_symbol_record, 0);
+    });
 }
 
 void pop6_7Click()

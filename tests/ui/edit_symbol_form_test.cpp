@@ -1,6 +1,7 @@
 // The symbol dialog window: what the model holds shows on the controls, OK stores what the user
 // typed and closes only on success, and the IO grid pastes tab-separated text.
 #include "editor/symbol_dialog_fixture.h"
+#include "ui/dialogs/cable_name_change_form.h"
 #include "ui/dialogs/edit_symbol_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/modal_runner.h"
@@ -12,7 +13,9 @@
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -156,4 +159,88 @@ TEST_F(EditSymbolFormTest, OnlyNamesAndIoTextsAreEditableAndDeleteEmptiesThem)
     QApplication::sendEvent(form.editModule, &del);
     EXPECT_EQ(form.editModule->item(0, 3)->text(), QStringLiteral("point"));
     EXPECT_EQ(form.editModule->item(0, 4)->text(), QString());
+}
+
+TEST_F(EditSymbolFormTest, EngravingRowsTypedOnTheTabAreStored)
+{
+    symbolBib_v200 plate = newHeader(symbibTyp_engraving, QStringLiteral("PLATE"));
+    const qint32 id = symbibSlot(kSymbolLibrary).entryCount();
+    plate.start_E1[1] = qint32(symbib_append_variant_block(kSymbolLibrary, id, 1, plate,
+        { libElement(146, QString(), QStringLiteral("top")),
+            libElement(146, QString(), QStringLiteral("bottom")) }));
+    const qint32 engraving = bibID_make(kSymbolLibrary, addObject(kSymbolLibrary, plate));
+    const qint32 bib = addLibrarySymbol(140, standardElements());
+    TeditSymbolModel& d = openNew(140, bib, QStringLiteral("K1"));
+    ASSERT_TRUE(d.gravyr_add(engraving));
+    TeditSymbol& form = editSymbolForm();
+    form.loadFromModel(d);
+    ASSERT_EQ(form.gravyrRader->rowCount(), 2);
+    EXPECT_EQ(form.gravyrRader->item(1, 0)->text(), QStringLiteral("bottom"));
+    EXPECT_FALSE(form.gravyrRader->item(0, 0)->flags() & Qt::ItemIsEditable);
+    EXPECT_TRUE(form.pb_erase_gravyr->isEnabled());
+    // A pasted two-line text becomes one line with the marker.
+    form.gravyrRader->item(0, 1)->setText(QStringLiteral("A\r\nB"));
+    form.gAntal->setValue(3);
+    form.gNote->setText(QStringLiteral("front door"));
+    form.storeToModel(d);
+    ASSERT_TRUE(tryckOK(d));
+    const symbolGravyrTyp_v2 g = get_symbolGravyrTyp_v2(get_pageSymbol_Memory(d.EDS_filID).gravyrID[0]);
+    const size_t slot = size_t(TeditSymbolModel::slotInUse());
+    EXPECT_EQ(g.antal2, 3);
+    EXPECT_EQ(g.gravyrKommentar[slot], QStringLiteral("front door"));
+    EXPECT_EQ(g.textRad[0][slot], QStringLiteral("A\u00a4B"));
+}
+
+TEST_F(EditSymbolFormTest, TheRenameDialogShowsTheOldDesignationAndStoresTheNewOne)
+{
+    const qint32 bib = addLibrarySymbol(140, standardElements());
+    TeditSymbolModel& d = openNew(140, bib, QStringLiteral("K1"));
+    ASSERT_TRUE(tryckOK(d));
+    const qint32 row = d.EDS_filID;
+    int shown = 0;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        auto* form = dynamic_cast<TcableNameChange*>(&dialog);
+        if (!form)
+            return 2;
+        ++shown;
+        EXPECT_EQ(form->kabelID->text(), QStringLiteral("K1"));
+        EXPECT_EQ(form->installation->currentText(), QStringLiteral("=P1"));
+        form->kabelID->setText(QStringLiteral("K7 "));
+        form->okClick();
+        return form->result();
+    });
+    EXPECT_EQ(objectDialogsUi().showDesignationRename(0, row, 0), 1);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(get_pageSymbol_Memory(row).symbolID, QStringLiteral("K7"));
+    destroyCableNameChangeForm();
+}
+
+TEST_F(EditSymbolFormTest, CtrlEnterTypesTheMarkerInANameCellAndEscCommitsItAndCancels)
+{
+    const qint32 bib = addLibrarySymbol(140, standardElements());
+    TeditSymbolModel& d = openNew(140, bib, QStringLiteral("K1"));
+    d.symbolUndoID = 7;
+    QString typed;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        auto* form = dynamic_cast<TeditSymbol*>(&dialog);
+        if (!form)
+            return 2;
+        QKeyEvent ctrlEnter(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
+        form->connectionGrid->editItem(form->connectionGrid->item(0, 3));
+        QApplication::processEvents();
+        auto* editor = form->connectionGrid->findChild<QLineEdit*>();
+        if (!editor)
+            return 0;
+        editor->end(false);
+        QApplication::sendEvent(editor, &ctrlEnter);
+        typed = editor->text();
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(editor, &esc);
+        QApplication::processEvents();
+        EXPECT_EQ(form->connectionGrid->item(0, 3)->text(), typed);
+        return form->result();
+    });
+    EXPECT_EQ(objectDialogsUi().showEditSymbol(), 2);
+    EXPECT_EQ(typed, QStringLiteral("A1") + QChar(0x00a4));
+    EXPECT_EQ(editSymbol().symbolUndoID, 0);
 }

@@ -294,6 +294,15 @@ std::vector<ExampleSymbol> exampleSymbols()
     };
 }
 
+// A text line of an engraving, labelled for the engraving tab's rows.
+symbolFil textLine(double x, double y, const QString& label)
+{
+    symbolFil e = graphic(146, x, y, x, y);
+    e.beskrivning = label;
+    e.textH = mm(2.5);
+    return e;
+}
+
 // The field that shows a placed symbol's designation at x, right of its graphics.
 symbolFil designationField(double x)
 {
@@ -711,6 +720,18 @@ std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
             { currencyField::name, texts(QStringLiteral("Euro"), QStringLiteral("Euro")) } },
         { { currencyField::amount, 1 }, { currencyField::defaultAmount, 1 } });
     if (company <= 0 || unit <= 0 || pageFormat <= 0 || currency <= 0)
+        return std::nullopt;
+    // A marking plate with two text lines for the engraving tab.
+    const qint32 plate = addKindObject(symbibTyp_engraving,
+        { { engravingField::name, texts(QStringLiteral("PLATE_2"), QStringLiteral("PLATE_2")) },
+            { engravingField::description,
+                texts(QStringLiteral("Marking plate, two lines"), QStringLiteral("Märkskylt, två rader")) } },
+        { { engravingField::plateWidth, mm(30) }, { engravingField::plateHeight, mm(12) },
+            { engravingField::drawingWidth, mm(30) }, { engravingField::drawingHeight, mm(12) } });
+    if (plate <= 0
+        || !addVariantGraphics(plate,
+            { rectangle(0, 0, 30, 12), textLine(2, 8, QStringLiteral("Line 1")),
+                textLine(2, 3, QStringLiteral("Line 2")) }))
         return std::nullopt;
     // The unit is the library's default unit and default weight unit, which the check before a
     // save of the library asks for; the currency its default currency.

@@ -5,11 +5,22 @@
 #include "editor/edit_symbol_model.h"
 #include "editor/edit_symbol_store.h"
 #include "editor/io_grid_clipboard.h"
+#include "model/designation_lookups.h"
+#include "model/error_service.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "model/question_service.h"
+#include "model/text_helpers.h"
+#include "ui/dialogs/cable_name_change_form.h"
+#include "ui/dialogs/io_terminal_forms.h"
 #include "ui/dialogs/object_property_forms.h"
+#include "ui/dialogs/search_commands.h"
+#include "ui/dialogs/small_text_forms.h"
 #include "ui/dialogs/text_grid_table.h"
+#include "ui/layout/select_komp.h"
+#include "ui/library/library_commands.h"
+#include "ui/library/preview_form.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/projectsetup/designation_combos.h"
@@ -31,7 +42,9 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -39,6 +52,17 @@
 
 namespace
 {
+
+// Question 3 asks before a component row goes, 4 before an engraving goes; error 39 refuses a
+// fifth engraving; the library search lists engravings in sort mode 15.
+constexpr int kQuestionRemoveComponent = 3;
+constexpr int kQuestionRemoveEngraving = 4;
+constexpr int kErrorFifthEngraving = 39;
+constexpr int kSortEngravings = 15;
+constexpr int kSortSymbols = 11;
+constexpr int kHelpIoTerminalPicker = 5070;
+// Properties of the widgets whose keys the dialog watches.
+constexpr const char* kTakesMarker = "takesLineBreakMarker";
 
 QString text(int n)
 {
@@ -70,6 +94,57 @@ int helpContextOf(int kind)
     }
 }
 
+// The dialog's keys in a grid's cell editor: Enter commits the cell and then runs OK, Esc commits
+// it as well and then cancels, and Ctrl+Enter types the line-break marker in the columns that
+// take it.
+class CellKeysDelegate : public QStyledItemDelegate
+{
+public:
+    CellKeysDelegate(
+        QObject* dialog, std::function<bool(int column)> takesMarker, std::function<void(bool ok)> finish)
+        : QStyledItemDelegate(dialog)
+        , m_takesMarker(std::move(takesMarker))
+        , m_finish(std::move(finish))
+    {
+    }
+    QWidget* createEditor(
+        QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (editor)
+            editor->setProperty(kTakesMarker, m_takesMarker(index.column()));
+        return editor;
+    }
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override
+    {
+        auto* editor = qobject_cast<QWidget*>(object);
+        if (!editor || event->type() != QEvent::KeyPress)
+            return QStyledItemDelegate::eventFilter(object, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & Qt::ControlModifier)) {
+            auto* line = qobject_cast<QLineEdit*>(editor);
+            if (line && editor->property(kTakesMarker).toBool())
+                line->insert(QString(kLineBreakMarker));
+            return true;
+        }
+        if (!enter && key->key() != Qt::Key_Escape)
+            return QStyledItemDelegate::eventFilter(object, event);
+        // The cell is committed either way; OK or cancel runs once the editor has closed.
+        Q_EMIT commitData(editor);
+        Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
+        QMetaObject::invokeMethod(
+            this, [finish = m_finish, enter] { finish(enter); }, Qt::QueuedConnection);
+        return true;
+    }
+
+private:
+    std::function<bool(int)> m_takesMarker;
+    std::function<void(bool)> m_finish;
+};
+
 std::unique_ptr<TeditSymbol> form;
 
 class ObjectDialogsUi : public ObjectDialogView
@@ -82,7 +157,17 @@ public:
         f.helpContext = helpContextOf(d.edit_symbolTyp);
         d.FormShow();
         f.loadFromModel(d);
+        // The windows the dialog opens meanwhile close with it; one that was open before stays.
+        TsymbolIDsearch* search = symbolIDsearchIfCreated();
+        const bool searchWasVisible = search && search->isVisible();
         const int result = f.showCentred();
+        if (search && search->isVisible() && !searchWasVisible)
+            search->hide();
+        if (TplintFormVisa* strip = plintFormVisaIfCreated())
+            strip->hide();
+        if (TPreview* preview = previewFormIfCreated())
+            preview->hide();
+        d.add_komponent_bibID = 0;
         return result == 1 ? 1 : 2;
     }
     int showEditCrossRef() override { return showEditCrossRefForm(); }
@@ -90,6 +175,17 @@ public:
     int showWireEditSpec() override { return showWireEditSpecForm(); }
     int showBlackBoxAnslutning() override { return showBlackBoxAnslutningForm(); }
     void refillDesignationCombos() override { fill_instLocFunc_combos(); }
+    int showDesignationRename(qint32 cablePartRow, qint32 symbolRow, qint32 crossRefRow) override
+    {
+        TcableNameChange& f = cableNameChangeForm();
+        f.data = TcableNameChangeModel();
+        f.data.ref_nuSida = doc().pageSetting.ref_nuSida;
+        f.data.ec2_filID = cablePartRow;
+        f.data.eds_filID = symbolRow;
+        f.data.edv_filID = crossRefRow;
+        f.prepare();
+        return f.showCentred() == 1 ? 1 : 2;
+    }
     void hideLibrarySearch() override
     {
         if (TsearchSymbib* search = searchSymbibIfCreated())
@@ -151,18 +247,62 @@ TeditSymbol::TeditSymbol(QWidget* parent)
     }
     openSDB = new QPushButton(QStringLiteral("..."), this);
     connect(openSDB, &QPushButton::clicked, this, &TeditSymbol::openSDB_click);
-    auto* nastaLediga = new QPushButton(QStringLiteral("+"), this);
-    connect(nastaLediga, &QPushButton::clicked, this, &TeditSymbol::nastaLediga_click);
+    // The glyph buttons beside the ID: empty it, the last stored designation, the lowest free
+    // number, the highest number plus one, and the object ID search.
+    auto* idButtons = new QHBoxLayout;
+    const auto glyphButton = [this](QBoxLayout* row, const QString& glyph, const char* name) {
+        auto* b = new QPushButton(glyph, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFixedWidth(28);
+        row->addWidget(b);
+        return b;
+    };
+    connect(glyphButton(idButtons, QStringLiteral("\u00d7"), "clearSymbolID"), &QPushButton::clicked, this,
+        [this] {
+            symbolID->clear();
+            symbolID->setFocus();
+        });
+    connect(glyphButton(idButtons, QStringLiteral("\u21b6"), "lastID"), &QPushButton::clicked, this,
+        [this] { designationButton([](TeditSymbolModel& d) { d.restore_last_designation(); }); });
+    connect(glyphButton(idButtons, QStringLiteral("+"), "nastaLediga"), &QPushButton::clicked, this,
+        &TeditSymbol::nastaLediga_click);
+    connect(glyphButton(idButtons, QStringLiteral("\u00bb"), "sistaID"), &QPushButton::clicked, this,
+        [this] { designationButton([](TeditSymbolModel& d) { d.sistaIDhamta(); }); });
+    connect(glyphButton(idButtons, QStringLiteral("..."), "openDB"), &QPushButton::clicked, this, [this] {
+        show_modeEditSymbol(0, true, [this](const SymbolIDPick& pick) {
+            installation->setCurrentText(pick.installation);
+            location->setCurrentText(pick.location);
+            if (!pick.symbolIDSet) {
+                symbolID->clear();
+                return;
+            }
+            symbolID->setText(pick.symbolID);
+            plintNummer->setText(pick.plintNummer);
+        });
+    });
+    auto* terminalButtons = new QHBoxLayout;
+    nastaLedigaPlint = glyphButton(terminalButtons, QStringLiteral("+"), "nastaLedigaPlint");
+    sistaPlintNummer = glyphButton(terminalButtons, QStringLiteral("\u00bb"), "sistaPlintNummer");
+    connect(nastaLedigaPlint, &QPushButton::clicked, this,
+        [this] { designationButton([](TeditSymbolModel& d) { d.nastaLedigaPlint(); }); });
+    visaPlint = glyphButton(terminalButtons, QStringLiteral("\u2261"), "visaPlint");
+    connect(visaPlint, &QPushButton::clicked, this, &TeditSymbol::visaPlint_click);
+    connect(sistaPlintNummer, &QPushButton::clicked, this,
+        [this] { designationButton([](TeditSymbolModel& d) { d.plintSistaNummerHamta(); }); });
+    // A terminal number pasted as several lines becomes one line.
+    connect(plintNummer, &QLineEdit::editingFinished, this,
+        [this] { plintNummer->setText(text_crlf_to_marker(plintNummer->text())); });
     upper->addWidget(new QLabel(this), 0, 0);
     upper->addWidget(installation, 0, 1);
     upper->addWidget(new QLabel(this), 1, 0);
     upper->addWidget(location, 1, 1);
     upper->addWidget(new QLabel(this), 2, 0);
     upper->addWidget(symbolID, 2, 1);
-    upper->addWidget(nastaLediga, 2, 2);
+    upper->addLayout(idButtons, 2, 2);
     plintText = new QLabel(this);
     upper->addWidget(plintText, 3, 0);
     upper->addWidget(plintNummer, 3, 1);
+    upper->addLayout(terminalButtons, 3, 2);
     upper->addLayout(sides, 4, 1);
     upper->addWidget(visaSymbolID, 5, 1);
     upper->addWidget(visaKorsreferens, 6, 1);
@@ -185,18 +325,92 @@ TeditSymbol::TeditSymbol(QWidget* parent)
     auto* components = new QWidget(this);
     auto* componentLayout = new QVBoxLayout(components);
     componentLayout->addWidget(kompLista);
+    kompLista->setSelectionBehavior(QAbstractItemView::SelectRows);
+    auto* componentButtons = new QHBoxLayout;
     addK = new QPushButton(components);
+    ersK = new QPushButton(components);
     delK = new QPushButton(components);
     connect(addK, &QPushButton::clicked, this, &TeditSymbol::addK_click);
+    connect(ersK, &QPushButton::clicked, this, &TeditSymbol::ersK_click);
     connect(delK, &QPushButton::clicked, this, &TeditSymbol::delK_click);
-    componentLayout->addWidget(addK);
-    componentLayout->addWidget(delK);
+    connect(kompLista, &QTableWidget::cellDoubleClicked, this, [this](int, int col) {
+        if (col > 2)
+            ersK_click();
+    });
+    // The right button on the description, old-format text or order number offers the row's
+    // texts to copy.
+    kompLista->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(kompLista, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        const QTableWidgetItem* clicked = kompLista->itemAt(at);
+        if (!clicked || clicked->column() < 4 || clicked->column() > 6)
+            return;
+        const int row = clicked->row();
+        const QTableWidgetItem* bib = kompLista->item(row, 0);
+        if (!bib || bib->text().toInt() <= 0)
+            return;
+        QMenu kompPopup(this);
+        for (int c = 4; c <= 8; ++c) {
+            const QTableWidgetItem* cell = kompLista->item(row, c);
+            const QString value = cell ? cell->text() : QString();
+            QAction* copy = kompPopup.addAction(value);
+            copy->setEnabled(!value.isEmpty());
+            connect(copy, &QAction::triggered, this, [value] { QApplication::clipboard()->setText(value); });
+        }
+        kompPopup.exec(kompLista->viewport()->mapToGlobal(at));
+    });
+    componentButtons->addWidget(addK);
+    componentButtons->addStretch();
+    componentButtons->addWidget(ersK);
+    componentButtons->addStretch();
+    componentButtons->addWidget(delK);
+    componentLayout->addLayout(componentButtons);
     auto* engravings = new QWidget(this);
     auto* engravingLayout = new QVBoxLayout(engravings);
-    engravingLayout->addWidget(gravyrSelekt);
+    gravyrSelekt->setSelectionBehavior(QAbstractItemView::SelectRows);
+    gravyrSelekt->setSelectionMode(QAbstractItemView::SingleSelection);
+    gravyrSelekt->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    engravingLayout->addWidget(gravyrSelekt, 1);
+    auto* engravingButtons = new QHBoxLayout;
     pb_add_gravyr = new QPushButton(engravings);
+    pb_change_gravyr = new QPushButton(engravings);
+    pb_erase_gravyr = new QPushButton(engravings);
+    pb_preview_gravyr = new QPushButton(engravings);
+    for (QPushButton* b : { pb_add_gravyr, pb_change_gravyr, pb_erase_gravyr, pb_preview_gravyr })
+        engravingButtons->addWidget(b);
+    engravingLayout->addLayout(engravingButtons);
     connect(pb_add_gravyr, &QPushButton::clicked, this, &TeditSymbol::pb_add_gravyr_click);
-    engravingLayout->addWidget(pb_add_gravyr);
+    connect(pb_change_gravyr, &QPushButton::clicked, this, &TeditSymbol::pb_change_gravyr_click);
+    connect(pb_erase_gravyr, &QPushButton::clicked, this, &TeditSymbol::pb_erase_gravyr_click);
+    connect(pb_preview_gravyr, &QPushButton::clicked, this, &TeditSymbol::pb_preview_gravyr_click);
+    connect(gravyrSelekt, &QTableWidget::cellClicked, this,
+        [this](int row, int) { gravyrSelekt_select(row + 1); });
+    connect(
+        gravyrSelekt, &QTableWidget::cellDoubleClicked, this, [this](int, int) { pb_change_gravyr_click(); });
+    auto* engravingFields = new QFormLayout;
+    gAntal = new QSpinBox(engravings);
+    gAntal->setRange(1, 1000000);
+    gNote = new QLineEdit(engravings);
+    gNote->installEventFilter(this);
+    // A pasted multi-line note becomes one line with line-break markers.
+    connect(gNote, &QLineEdit::editingFinished, this,
+        [this] { gNote->setText(text_crlf_to_marker(gNote->text())); });
+    gAntalLabel = new QLabel(engravings);
+    gAntalLabel->setObjectName(QStringLiteral("gAntalLabel"));
+    gNoteLabel = new QLabel(engravings);
+    gNoteLabel->setObjectName(QStringLiteral("gNoteLabel"));
+    engravingFields->addRow(gAntalLabel, gAntal);
+    engravingFields->addRow(gNoteLabel, gNote);
+    engravingLayout->addLayout(engravingFields);
+    gravyrRader = newGrid(engravings);
+    connect(gravyrRader, &QTableWidget::cellChanged, this, [this](int row, int col) {
+        QTableWidgetItem* item = gravyrRader->item(row, col);
+        if (col != 1 || !item)
+            return;
+        const QString one = text_crlf_to_marker(item->text());
+        if (one != item->text())
+            item->setText(one);
+    });
+    engravingLayout->addWidget(gravyrRader, 1);
     auto* placement = new QWidget(this);
     placementLayout = new QFormLayout(placement);
     rb_auto = new QRadioButton(placement);
@@ -256,13 +470,32 @@ TeditSymbol::TeditSymbol(QWidget* parent)
         else if (chosen == set_off)
             item->setText(d.text_DIP_off);
     });
-    connect(editModule, &QTableWidget::cellDoubleClicked, this, [this](int, int col) {
+    // A double click edits a cell, ties a row of an IO list (kind 149) to an IO terminal, or,
+    // with the computer setting, edits a symbol text or description on several lines.
+    editModule->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+    connect(editModule, &QTableWidget::cellDoubleClicked, this, [this](int row, int col) {
+        QTableWidgetItem* item = editModule->item(row, col);
         if (col == 3 && editSymbol().edit_symbolTyp == 149) {
-            // Not built yet: the IO terminal picker (TselectIOplint) that fills an IO list row
-            // from another symbol's IO rows; the row stays as it is.
+            pickIoTerminal(row + 1);
+        } else if ((col == 6 || col == 7) && programSettings().computerSetting.useIOtextForm && item) {
+            TformText& form = formText();
+            form.innantext = item->text();
+            if (form.edit() == 1)
+                item->setText(form.restext);
+        } else if (item) {
+            editModule->editItem(item);
         }
     });
-    resize(640, 560);
+    const std::pair<QTableWidget*, std::function<bool(int)>> cellKeys[]
+        = { { connectionGrid, [](int c) { return c == 3; } }, { grid1, [](int c) { return c > 2; } },
+              { symbolTextGrid, [](int c) { return c == 2; } }, { kompLista, [](int) { return false; } },
+              { editModule, [](int c) { return c == 6 || c == 7; } },
+              { gravyrRader, [](int c) { return c == 1; } } };
+    for (const auto& [grid, takesMarker] : cellKeys)
+        grid->setItemDelegate(
+            new CellKeysDelegate(this, takesMarker, [this](bool ok) { ok ? okClick() : cancelClick(); }));
+    setMinimumSize(600, 580);
+    resize(640, 600);
     applyTexts();
     register_ui_language_form(QStringLiteral("TeditSymbol"), [this](const UiTexts&) {
         applyTexts();
@@ -286,13 +519,21 @@ void TeditSymbol::applyTexts()
     bbChild->setText(text(1449));
     rb_auto->setText(text(1395));
     addK->setText(text(1432));
+    ersK->setText(text(1444));
     delK->setText(text(1433));
     pb_add_gravyr->setText(text(1388));
+    pb_change_gravyr->setText(text(1390));
+    pb_erase_gravyr->setText(text(1391));
+    pb_preview_gravyr->setText(text(1389));
     manualPlacement->setVerticalHeaderLabels({ text(1104), text(1105), text(1107), text(1397) });
     manualPlacement->setHorizontalHeaderLabels(
         { text(1411), text(1398), text(1399), text(1400), text(1401) });
     rb_man->setText(text(1396));
-    const QList<QLabel*> labels = findChildren<QLabel*>();
+    gAntalLabel->setText(text(1392));
+    gNoteLabel->setText(text(1393));
+    // The unnamed labels in the order they were made.
+    QList<QLabel*> labels = findChildren<QLabel*>();
+    labels.removeIf([](const QLabel* label) { return !label->objectName().isEmpty(); });
     const int labelTexts[] = { 1104, 1105, 1107, 1380, 200, 1437, 1402, 4456 };
     for (int k = 0; k < labels.size() && k < int(std::size(labelTexts)); ++k)
         labels[k]->setText(text(labelTexts[k]));
@@ -307,6 +548,9 @@ void TeditSymbol::loadFromModel(const TeditSymbolModel& d)
     plintNummer->setText(d.plintNummer);
     plintNummer->setVisible(d.showTerminalControls);
     plintText->setVisible(d.showTerminalControls);
+    nastaLedigaPlint->setVisible(d.showTerminalControls);
+    sistaPlintNummer->setVisible(d.showTerminalControls);
+    visaPlint->setVisible(d.showTerminalControls);
     for (int k = 0; k < 4; ++k) {
         plintSides[size_t(k)]->setChecked(d.plintSides[size_t(k)]);
         plintSides[size_t(k)]->setVisible(d.showTerminalControls);
@@ -324,9 +568,9 @@ void TeditSymbol::loadFromModel(const TeditSymbolModel& d)
     gridToTable(d.connectionGrid, connectionGrid, { 0, 1 }, 3);
     gridToTable(d.grid1, grid1, { 0 }, 3);
     gridToTable(d.symbolTextGrid, symbolTextGrid, { 0 }, 2);
-    gridToTable(d.kompLista, kompLista, {}, 1);
+    showComponents(d);
     gridToTable(d.editModule, editModule, { 0, 1, 2 }, 4);
-    gridToTable(d.gravyrSelekt, gravyrSelekt, { 0 }, d.gravyrSelekt.colCount());
+    showEngravings(d);
     gridToTable(d.DIP_grid, DIP_grid, {});
     rb_auto->setChecked(!d.manualPlacement);
     rb_man->setChecked(d.manualPlacement);
@@ -364,6 +608,7 @@ void TeditSymbol::storeToModel(TeditSymbolModel& d) const
     tableToGrid(grid1, d.grid1);
     tableToGrid(symbolTextGrid, d.symbolTextGrid);
     tableToGrid(kompLista, d.kompLista);
+    engravingToModel(d);
     tableToGrid(editModule, d.editModule);
     tableToGrid(DIP_grid, d.DIP_grid);
     d.manualPlacement = rb_man->isChecked();
@@ -408,35 +653,259 @@ void TeditSymbol::show_manual_placement(bool manual)
     placementLayout->setRowVisible(manualPlacement, manual);
 }
 
+void TeditSymbol::showComponents(const TeditSymbolModel& d)
+{
+    gridToTable(d.kompLista, kompLista, { 0, 5, 9, 10 }, 1);
+    // Only the count and the spare count are typed.
+    for (int r = 0; r < kompLista->rowCount(); ++r)
+        for (int c = 3; c < kompLista->columnCount(); ++c)
+            if (QTableWidgetItem* item = kompLista->item(r, c))
+                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+}
+
 void TeditSymbol::addK_click()
 {
-    // Not built yet: the component picker (TselectKomp) that adds a component row; the list
-    // stays as it is.
+    TeditSymbolModel& d = editSymbol();
+    tableToGrid(kompLista, d.kompLista);
+    if (d.kompLista.rowCount() > kSymbolComponents)
+        return;
+    const qint32 picked = selectKomp_pick(0);
+    if (picked > 0 && d.komp_add(picked))
+        showComponents(d);
+}
+
+void TeditSymbol::ersK_click()
+{
+    TeditSymbolModel& d = editSymbol();
+    tableToGrid(kompLista, d.kompLista);
+    const int row = kompLista->currentRow() + 1;
+    const qint32 current = d.kompLista.cell(row, 0).toInt();
+    if (row < 1 || current <= 0)
+        return;
+    const qint32 picked = selectKomp_pick(current);
+    if (picked > 0 && d.komp_replace(row, picked))
+        showComponents(d);
 }
 
 void TeditSymbol::delK_click()
 {
-    // Not built yet: removing the selected component row with the component tab's rules.
+    TeditSymbolModel& d = editSymbol();
+    tableToGrid(kompLista, d.kompLista);
+    const int row = kompLista->currentRow() + 1;
+    if (row < 1 || d.kompLista.cell(row, 0).toInt() <= 0)
+        return;
+    TeMessage& ask = eMessage();
+    ask.questionNr = kQuestionRemoveComponent;
+    ask.str1 = d.kompLista.cell(row, 3);
+    ask.visashowmodal();
+    if (ask.svar != 1)
+        return;
+    d.komp_delete(row);
+    showComponents(d);
+}
+
+void TeditSymbol::engravingToModel(TeditSymbolModel& d) const
+{
+    d.gAntal = gAntal->value();
+    d.gNote = gNote->text();
+    d.gravyrRader.setRowCount(std::max(gravyrRader->rowCount() + 1, 2));
+    tableToGrid(gravyrRader, d.gravyrRader);
+}
+
+void TeditSymbol::showEngravings(const TeditSymbolModel& d)
+{
+    const QSignalBlocker blockRows(gravyrRader);
+    gridToTable(d.gravyrSelekt, gravyrSelekt, { 0 }, d.gravyrSelekt.colCount());
+    gridToTable(d.gravyrRader, gravyrRader, {}, 1);
+    // The row of an engraving without text lines cannot be typed in.
+    const QString noLines = text(1109);
+    for (int r = 0; r < gravyrRader->rowCount(); ++r)
+        if (QTableWidgetItem* label = gravyrRader->item(r, 0); label && label->text() == noLines)
+            if (QTableWidgetItem* item = gravyrRader->item(r, 1))
+                item->setFlags(item->flags() & ~(Qt::ItemIsEditable | Qt::ItemIsSelectable));
+    gAntal->setValue(std::max(d.gAntal, 1));
+    gNote->setText(d.gNote);
+    if (d.nu_gravyr_row >= 1)
+        gravyrSelekt->selectRow(d.nu_gravyr_row - 1);
+    const bool selected = d.nu_gravyr_row >= 1 && d.gravyrSelekt.cell(d.nu_gravyr_row, 0).toInt() > 0;
+    pb_change_gravyr->setEnabled(selected);
+    pb_erase_gravyr->setEnabled(selected);
+    pb_preview_gravyr->setEnabled(selected);
+    // An open preview follows the selected engraving.
+    if (selected && previewFormIfCreated() && previewFormIfCreated()->isVisible())
+        showEngravingPreview(d, false);
+}
+
+void TeditSymbol::showEngravingPreview(const TeditSymbolModel& d, bool focus)
+{
+    TPreview& preview = previewForm();
+    preview.clearSelectors();
+    preview.gravyrID = d.gravyrSelekt.cell(d.nu_gravyr_row, 0).toInt();
+    for (int r = 1; r < d.gravyrRader.rowCount() && r < int(preview.textRader.size()); ++r)
+        preview.textRader[size_t(r)] = d.gravyrRader.cell(r, 1);
+    preview.setVisible(true);
+    if (focus) {
+        preview.raise();
+        preview.activateWindow();
+    }
+    preview.gravyrUppdatera();
+}
+
+void TeditSymbol::gravyrSelekt_select(int row)
+{
+    TeditSymbolModel& d = editSymbol();
+    engravingToModel(d);
+    if (d.store_current_gravyr() || d.nu_gravyr_row == 0)
+        d.select_gravyr(row);
+    showEngravings(d);
 }
 
 void TeditSymbol::pb_add_gravyr_click()
 {
-    // Not built yet: the engraving picker and the engraving rows editor of the engravings tab.
+    TeditSymbolModel& d = editSymbol();
+    engravingToModel(d);
+    d.store_current_gravyr();
+    if (d.gravyrSelekt.rowCount() > kSymbolEngravings) {
+        errorMsg().visa(kErrorFifthEngraving);
+        return;
+    }
+    const qint32 picked = searchSymbib_choose(kSortEngravings, 0, 0);
+    if (picked > 0)
+        d.gravyr_add(picked);
+    showEngravings(d);
+}
+
+void TeditSymbol::pb_change_gravyr_click()
+{
+    TeditSymbolModel& d = editSymbol();
+    engravingToModel(d);
+    const int row = gravyrSelekt->currentRow() + 1;
+    const qint32 current = d.gravyrSelekt.cell(row, 0).toInt();
+    if (current <= 0)
+        return;
+    const qint32 picked = searchSymbib_choose(kSortEngravings, current, 0);
+    if (picked > 0)
+        d.gravyr_change(row, picked);
+    showEngravings(d);
+}
+
+void TeditSymbol::pb_erase_gravyr_click()
+{
+    TeditSymbolModel& d = editSymbol();
+    engravingToModel(d);
+    const int row = gravyrSelekt->currentRow() + 1;
+    if (d.gravyrSelekt.cell(row, 0).toInt() <= 0)
+        return;
+    TeMessage& ask = eMessage();
+    ask.questionNr = kQuestionRemoveEngraving;
+    ask.visashowmodal();
+    if (ask.svar != 1)
+        return;
+    d.gravyr_erase(row);
+    showEngravings(d);
+}
+
+void TeditSymbol::pb_preview_gravyr_click()
+{
+    TeditSymbolModel& d = editSymbol();
+    engravingToModel(d);
+    if (d.nu_gravyr_row >= 1 && d.gravyrSelekt.cell(d.nu_gravyr_row, 0).toInt() > 0)
+        showEngravingPreview(d, true);
+}
+
+void TeditSymbol::designationButton(const std::function<void(TeditSymbolModel&)>& apply)
+{
+    TeditSymbolModel& d = editSymbol();
+    d.installation = installation->currentText();
+    d.location = location->currentText();
+    d.symbolID = symbolID->text();
+    d.plintNummer = plintNummer->text();
+    apply(d);
+    installation->setCurrentText(d.installation);
+    location->setCurrentText(d.location);
+    symbolID->setText(d.symbolID);
+    plintNummer->setText(d.plintNummer);
+    symbolID->setFocus();
+    symbolID->end(false);
+}
+
+void TeditSymbol::pickIoTerminal(int row)
+{
+    TeditSymbolModel& d = editSymbol();
+    storeToModel(d);
+    trim_edits(d);
+    TselectIOplint& picker = selectIOplint();
+    picker.inst_Ref = d.installation.isEmpty() ? 0 : find_instSummary(d.installation);
+    picker.loc_Ref = d.location.isEmpty() ? 0 : find_locSummary(d.location);
+    picker.symbolID = d.symbolID;
+    picker.IOplint = d.editModule.cell(row, 4);
+    picker.helpContext = kHelpIoTerminalPicker;
+    picker.fill();
+    if (picker.showCentred() != 1 || picker.rowSelected <= 0)
+        return;
+    const IoTerminalChoice& c = picker.chosen;
+    d.installation = c.installation;
+    d.location = c.location;
+    d.symbolID = c.symbolID;
+    d.editModule.setCell(row, 4, c.IOplint);
+    d.editModule.setCell(row, 5, c.IOplc);
+    d.editModule.setCell(row, 6, c.IOsymbol);
+    d.editModule.setCell(row, 7, c.description[size_t(TeditSymbolModel::slotInUse())]);
+    if (row >= 1 && size_t(row) < d.IO_beskrivning_texter.size())
+        d.IO_beskrivning_texter[size_t(row)] = c.description;
+    loadFromModel(d);
+}
+
+void TeditSymbol::visaPlint_click()
+{
+    TeditSymbolModel& d = editSymbol();
+    designationButton([](TeditSymbolModel& m) { m.trim_designation_fields(); });
+    TplintFormVisa& window = plintFormVisa();
+    window.inst_Ref = d.installation.isEmpty() ? 0 : find_instSummary(d.installation);
+    window.loc_Ref = d.location.isEmpty() ? 0 : find_locSummary(d.location);
+    window.symbolID = d.symbolID;
+    const projectSetting_Memory& p = doc().projectSetting;
+    QString caption = text(1422) + QLatin1Char(' ');
+    if (window.inst_Ref > 0)
+        caption += p.sign_inst + d.installation;
+    if (window.loc_Ref > 0)
+        caption += p.sign_loc + d.location;
+    window.setWindowTitle(caption + p.sign_sID + d.symbolID);
+    window.uppdatera();
 }
 
 void TeditSymbol::nastaLediga_click()
 {
-    // Not built yet: the designation buttons (lowest free number and its neighbours) of the
-    // symbol ID field.
+    designationButton([](TeditSymbolModel& d) { d.nastaLediga(); });
 }
 
 void TeditSymbol::openSDB_click()
 {
-    // Not built yet: choosing another library symbol for the placed symbol.
+    TeditSymbolModel& d = editSymbol();
+    TsearchSymbib& search = searchSymbib();
+    search.visaOK = true;
+    const bool picked = search.pick(kSortSymbols, d.symbol_bibID) == 1;
+    search.visaOK = false;
+    if (!picked)
+        return;
+    // The grids that the new symbol rebuilds are taken from the screen first, so that what the
+    // user typed in the component and engraving tabs stays.
+    storeToModel(d);
+    if (d.change_library_symbol(search.bibID) == 1)
+        loadFromModel(d);
 }
 
 bool TeditSymbol::eventFilter(QObject* watched, QEvent* event)
 {
+    // Ctrl+Enter in the engraving note types the line-break marker.
+    if (watched == gNote && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & Qt::ControlModifier)) {
+            gNote->insert(QString(kLineBreakMarker));
+            return true;
+        }
+    }
     // Ctrl+C and Ctrl+V on the IO grid copy and paste tab-separated text; while a cell editor
     // is open the keys go to the editor, not to the grid.
     if (watched == editModule && event->type() == QEvent::KeyPress) {

@@ -7,6 +7,7 @@
 #include "ui/form_base.h"
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QComboBox;
@@ -42,6 +43,9 @@ public:
     QLabel* plintText = nullptr;
     QLabel* symBibLabel = nullptr;
     QPushButton* openSDB = nullptr;
+    QPushButton* nastaLedigaPlint = nullptr;
+    QPushButton* sistaPlintNummer = nullptr;
+    QPushButton* visaPlint = nullptr;
     QTabWidget* pageControl = nullptr;
     QTableWidget* connectionGrid = nullptr;
     QTableWidget* grid1 = nullptr;
@@ -58,8 +62,17 @@ public:
     // The four designation texts of a black box placed by hand: size, justification, rotation, x, y.
     QTableWidget* manualPlacement = nullptr;
     QPushButton* addK = nullptr;
+    QPushButton* ersK = nullptr;
     QPushButton* delK = nullptr;
+    QTableWidget* gravyrRader = nullptr;
+    QSpinBox* gAntal = nullptr;
+    QLabel* gAntalLabel = nullptr;
+    QLabel* gNoteLabel = nullptr;
+    QLineEdit* gNote = nullptr;
     QPushButton* pb_add_gravyr = nullptr;
+    QPushButton* pb_change_gravyr = nullptr;
+    QPushButton* pb_erase_gravyr = nullptr;
+    QPushButton* pb_preview_gravyr = nullptr;
 
     // Puts the model's fields and grids on the controls, and the controls back into the model.
     void loadFromModel(const TeditSymbolModel& d);
@@ -73,17 +86,36 @@ public:
     // Automatic placement shows its mode and spacing, manual placement the four texts' fields.
     void show_manual_placement(bool manual);
 
-    // Buttons whose dialogs come with the component, engraving and designation work.
+    // The component tab: add a picked component, replace the selected row's, remove it.
     void addK_click();
+    void ersK_click();
     void delK_click();
+    // The engraving tab: add, change, erase and preview, and a click on the list.
     void pb_add_gravyr_click();
+    void pb_change_gravyr_click();
+    void pb_erase_gravyr_click();
+    void pb_preview_gravyr_click();
+    void gravyrSelekt_select(int row);
+    // The engraving being edited (rows, count, note) into the model, and the tab from it.
+    void engravingToModel(TeditSymbolModel& d) const;
+    void showEngravings(const TeditSymbolModel& d);
+    void showComponents(const TeditSymbolModel& d);
     void nastaLediga_click();
+    // The terminals of the strip the designation names, in the terminal strip window.
+    void visaPlint_click();
+    // An IO list row (kind 149) tied to an IO terminal picked from the project's IO symbols.
+    void pickIoTerminal(int row);
+    // The designation fields into the model, `apply`, and the fields back.
+    void designationButton(const std::function<void(TeditSymbolModel&)>& apply);
     void openSDB_click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The preview window shows the selected engraving with the typed rows.
+    void showEngravingPreview(const TeditSymbolModel& d, bool focus);
+
     QFormLayout* placementLayout = nullptr;
 };
 

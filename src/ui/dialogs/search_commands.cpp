@@ -1,12 +1,12 @@
-// The project search window as the main window opens it.
+// The project search window as the main window and the editing dialogs open it.
 #include "ui/dialogs/search_commands.h"
 
 void show_searchMode()
 {
-    // Not built yet: the object search window comes with the object dialogs; nothing is shown.
+    symbolIDsearch().showAsSearch();
 }
 
-void show_modeEditSymbol(int, bool)
+void show_modeEditSymbol(int mode, bool picker, SymbolIDPickReceiver receiver)
 {
-    // Not built yet: the object search window comes with the object dialogs; nothing is shown.
+    symbolIDsearch().showFixed(mode, picker, std::move(receiver));
 }

@@ -13,6 +13,7 @@
 #include "model/store_rows.h"
 #include "model/text_helpers.h"
 #include "model/translation_slots.h"
+#include "ui/dialogs/small_text_forms.h"
 #include "ui/grid_table_view.h"
 #include "ui/main_window_widget.h"
 
@@ -175,14 +176,19 @@ TeditIOlista::TeditIOlista(QWidget* parent)
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->horizontalHeader()->setSectionsClickable(true);
     m_grid->verticalHeader()->setDefaultSectionSize(18);
-    m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed
-        | QAbstractItemView::EditKeyPressed);
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, m_model, &IoListModel::titleClicked);
-    connect(m_grid, &QAbstractItemView::doubleClicked, this, [](const QModelIndex& index) {
-        if ((index.column() == 5 || index.column() == 6) && programSettings().computerSetting.useIOtextForm) {
-            // Not built yet: the multi-line text window (TformText); the cell editor opens in
-            // its place.
+    // With the computer setting, the symbol and description texts are edited on several lines.
+    m_grid->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+    connect(m_grid, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if ((index.column() != 5 && index.column() != 6)
+            || !programSettings().computerSetting.useIOtextForm) {
+            m_grid->edit(index);
+            return;
         }
+        TformText& form = formText();
+        form.innantext = index.data(Qt::EditRole).toString();
+        if (form.edit() == 1)
+            m_model->setData(index, form.restext, Qt::EditRole);
     });
     m_grid->setItemDelegate(new CellEditorDelegate(this, m_grid));
 

@@ -52,9 +52,13 @@
 #include "session/symbib_session.h"
 #include "session/version_check.h"
 #include "ui/analysis/logg_form.h"
+#include "ui/dialogs/cable_name_change_form.h"
 #include "ui/dialogs/edit_symbol_form.h"
+#include "ui/dialogs/io_terminal_forms.h"
 #include "ui/dialogs/object_property_forms.h"
 #include "ui/dialogs/property_dialogs_ui.h"
+#include "ui/dialogs/small_text_forms.h"
+#include "ui/dialogs/symbol_id_search_form.h"
 #include "ui/error_window.h"
 #include "ui/layout/layout_service_ui.h"
 #include "ui/layout/select_komp.h"
@@ -156,6 +160,30 @@ QWidget* createSearchSymbib()
 QWidget* createEditSymbol()
 {
     return &editSymbolForm();
+}
+QWidget* createCableNameChange()
+{
+    return &cableNameChangeForm();
+}
+QWidget* createSymbolIDsearch()
+{
+    return &symbolIDsearch();
+}
+QWidget* createSelectIOplint()
+{
+    return &selectIOplint();
+}
+QWidget* createPlintFormVisa()
+{
+    return &plintFormVisa();
+}
+QWidget* createKompSymbol()
+{
+    return &kompSymbolForm();
+}
+QWidget* createFormText()
+{
+    return &formText();
 }
 QWidget* createPreview()
 {
@@ -387,7 +415,7 @@ const QList<StartupFormEntry>& startupForms()
         { "TritH_prop", nullptr },
         { "TsymBibProp", nullptr },
         { "Tsymbib_symbol", nullptr },
-        { "TkompSymbol", nullptr },
+        { "TkompSymbol", createKompSymbol },
         { "TeditForetag", nullptr },
         { "TeditKomponent", nullptr },
         { "TeditValuta", nullptr },
@@ -413,20 +441,20 @@ const QList<StartupFormEntry>& startupForms()
         { "TprojectSettings", nullptr },
         { "TwireEditSpec", nullptr },
         { "TeditCable", nullptr },
-        { "TcableNameChange", nullptr },
+        { "TcableNameChange", createCableNameChange },
         { "TselectKomp", nullptr },
         { "TlistaEgenskaper", createListaEgenskaper },
-        { "TselectIOplint", nullptr },
+        { "TselectIOplint", createSelectIOplint },
         { "TeditCrossRef", nullptr },
         { "TPreview", createPreview },
-        { "TplintFormVisa", nullptr },
+        { "TplintFormVisa", createPlintFormVisa },
         { "TblackBoxAnslutning", nullptr },
         { "TselectLayout", nullptr },
         { "TselectSkena", nullptr },
         { "TmattsattningForm", nullptr },
         { "TselectKKanal", nullptr },
         { "TselectKompLayout", nullptr },
-        { "TsymbolIDsearch", nullptr },
+        { "TsymbolIDsearch", createSymbolIDsearch },
         { "TutskriftsForm", nullptr },
         { "TutskriftProgress", createUtskriftProgress },
         { "TformArkivera", nullptr },
@@ -440,7 +468,7 @@ const QList<StartupFormEntry>& startupForms()
         { "TdbObjImport", nullptr },
         { "TeditGrid", nullptr },
         { "TeditInstLocFunc", createEditInstLocFunc },
-        { "TformText", nullptr },
+        { "TformText", createFormText },
     };
     return forms;
 }
@@ -847,6 +875,10 @@ void end_quelt_program()
     destroyObjectPropertyForms();
     destroySelectLayout();
     destroySelectKomp();
+    destroyCableNameChangeForm();
+    destroySymbolIDsearch();
+    destroyIoTerminalForms();
+    destroySmallTextForms();
     destroyPropertyDialogForms();
     delete queltStartup.mainForm;
     delete queltStartup.splash;
@@ -888,6 +920,10 @@ QStringList startup_wiring_gaps()
 
     TMain_form* form = queltStartup.mainForm;
     need(searchSymbibIfCreated() != nullptr, QStringLiteral("library search window"));
+    need(cableNameChangeFormIfCreated() != nullptr, QStringLiteral("designation rename dialog"));
+    need(symbolIDsearchIfCreated() != nullptr, QStringLiteral("object ID search window"));
+    need(plintFormVisaIfCreated() != nullptr, QStringLiteral("terminal strip window"));
+    need(formTextIfCreated() != nullptr, QStringLiteral("multi-line text dialog"));
     need(form != nullptr, QStringLiteral("main window"));
     if (!form)
         return gaps;

@@ -1,0 +1,150 @@
+// The component symbol settings dialog and the multi-line text dialog.
+#include "ui/dialogs/small_text_forms.h"
+
+#include "model/language_texts.h"
+#include "model/program_settings.h"
+#include "model/text_helpers.h"
+#include "ui/main_window_widget.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <cmath>
+#include <memory>
+
+namespace
+{
+
+QString text(int n)
+{
+    return lang_get_text(n, programSettings().languageIndex);
+}
+
+std::unique_ptr<TkompSymbol> kompSymbol;
+std::unique_ptr<TformText> textForm;
+
+} // namespace
+
+TkompSymbol::TkompSymbol(QWidget* parent)
+    : FormBase(parent)
+{
+    setObjectName(QStringLiteral("TkompSymbol"));
+    auto* layout = new QVBoxLayout(this);
+    auto* fields = new QFormLayout;
+    avstand = new QDoubleSpinBox(this);
+    avstand->setDecimals(4);
+    avstand->setRange(0.1, 99999999);
+    avstand->setValue(5);
+    unitLabel = new QLabel(this);
+    auto* spacing = new QHBoxLayout;
+    spacing->addWidget(avstand, 1);
+    spacing->addWidget(unitLabel);
+    kRiktning = new QComboBox(this);
+    testRader = new QSpinBox(this);
+    testRader->setRange(0, 99);
+    testRader->setValue(3);
+    fields->addRow(new QLabel(this), spacing);
+    fields->addRow(new QLabel(this), kRiktning);
+    fields->addRow(new QLabel(this), testRader);
+    fields->addRow(new QLabel(this));
+    layout->addLayout(fields);
+    layout->addLayout(buttonRow());
+    helpContext = 3330;
+    applyTexts();
+}
+
+void TkompSymbol::applyTexts()
+{
+    applyButtonTexts();
+    QList<QLabel*> labels = findChildren<QLabel*>();
+    labels.removeAll(unitLabel);
+    const int texts[] = { 1660, 1661, 1662, 1663 };
+    for (int k = 0; k < labels.size() && k < 4; ++k)
+        labels[k]->setText(text(texts[k]));
+    const int index = std::max(kRiktning->currentIndex(), 0);
+    kRiktning->clear();
+    for (int n = 1664; n <= 1667; ++n)
+        kRiktning->addItem(text(n));
+    kRiktning->setCurrentIndex(index);
+}
+
+void TkompSymbol::okClick()
+{
+    res_kompAvstand = qint32(std::lround(avstand->value() * 10000));
+    res_antalTestRader = testRader->value();
+    res_kompRiktning = kRiktning->currentIndex();
+    done(1);
+}
+
+TformText::TformText(QWidget* parent)
+    : FormBase(parent)
+{
+    setObjectName(QStringLiteral("TformText"));
+    auto* layout = new QVBoxLayout(this);
+    mtext = new QPlainTextEdit(this);
+    mtext->installEventFilter(this);
+    layout->addWidget(mtext, 1);
+    layout->addLayout(buttonRow());
+    applyButtonTexts();
+    setWindowTitle(text(11090));
+    resize(420, 260);
+}
+
+int TformText::edit()
+{
+    setWindowTitle(text(11090));
+    mtext->setPlainText(text_marker_to_crlf(innantext));
+    mtext->setFocus();
+    return showCentred();
+}
+
+void TformText::okClick()
+{
+    // The memo separates its lines with a line feed alone; the marker stands for CR LF.
+    restext = text_crlf_to_marker(mtext->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")));
+    done(1);
+}
+
+bool TformText::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter starts a new line in the text; Ctrl+Enter accepts.
+    if (watched == mtext && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && key->modifiers() & Qt::ControlModifier) {
+            okClick();
+            return true;
+        }
+    }
+    return FormBase::eventFilter(watched, event);
+}
+
+TkompSymbol& kompSymbolForm()
+{
+    if (!kompSymbol)
+        kompSymbol = std::make_unique<TkompSymbol>(mainWindowWidget());
+    return *kompSymbol;
+}
+
+TformText& formText()
+{
+    if (!textForm)
+        textForm = std::make_unique<TformText>(mainWindowWidget());
+    return *textForm;
+}
+
+TformText* formTextIfCreated()
+{
+    return textForm.get();
+}
+
+void destroySmallTextForms()
+{
+    kompSymbol.reset();
+    textForm.reset();
+}

@@ -1,0 +1,421 @@
+// The object ID search window: the listing per show mode, its wildcard filter and sorting, and
+// the double click that opens the object's page or hands its designation to the opening dialog.
+#include "ui/dialogs/symbol_id_search_form.h"
+
+#include "formats/library/search_table.h"
+#include "formats/library/symbol_id_search.h"
+#include "model/filters.h"
+#include "model/language_texts.h"
+#include "model/program_settings.h"
+#include "model/record_families_objects.h"
+#include "model/record_families_pages.h"
+#include "model/store_rows.h"
+#include "model/text_helpers.h"
+#include "render/page_open.h"
+#include "render/page_view_services.h"
+#include "ui/main_window_widget.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace
+{
+
+QString text(int n)
+{
+    return lang_get_text(n, programSettings().languageIndex);
+}
+
+// Per show mode: the caption text, the text inserted into it (0: none), the headings of the
+// filter columns and the column sorted after a rebuild.
+struct ModeLayout {
+    int caption;
+    int inserted;
+    std::vector<int> headings;
+    int sortColumn;
+};
+
+const std::array<ModeLayout, TsymbolIDsearch::kShowModes>& modeLayouts()
+{
+    static const std::array<ModeLayout, TsymbolIDsearch::kShowModes> layouts { {
+        { 2420, 0, { 1104, 1105, 1107, 2401, 2603 }, 3 },
+        { 1204, 211, { 1104, 1105, 1253, 2603, 2604 }, 3 },
+        { 1204, 1541, { 1104, 1105, 1106, 1205, 1542, 1675 }, 4 },
+        { 1204, 1470, { 1104, 1105, 1470, 2603, 2401 }, 1 },
+        { 1204, 2605, { 1104, 1105, 2602, 2606, 2603, 222, 2607 }, 3 },
+        { 1204, 2608, { 2603, 1473, 1479, 2609, 1325 }, 1 },
+        { 2422, 0, { 1107, 2603, 1321, 1323, 1322, 1325 }, 1 },
+        { 2423, 0, { 2610, 2603 }, 1 },
+    } };
+    return layouts;
+}
+
+QString captionOf(int mode)
+{
+    const ModeLayout& m = modeLayouts()[size_t(mode)];
+    QString caption = text(m.caption);
+    return m.inserted ? caption.replace(QStringLiteral("##1"), text(m.inserted)) : caption;
+}
+
+// The filler of each show mode's rows.
+void addRowsOf(int mode)
+{
+    switch (mode) {
+    case 1:
+        symbolIDsearch_add_crossRefs();
+        break;
+    case 2:
+        symbolIDsearch_add_pages();
+        break;
+    case 3:
+        symbolIDsearch_add_wires();
+        break;
+    case 4:
+        symbolIDsearch_add_cables();
+        break;
+    case 5:
+        symbolIDsearch_add_wireSpecs();
+        break;
+    case 6:
+        symbolIDsearch_add_components();
+        break;
+    case 7:
+        symbolIDsearch_add_libraryUses();
+        break;
+    default:
+        break;
+    }
+}
+
+// Opens `page` with the marker at (x, y), or without a point when x is below 0.
+void openAt(qint32 page, qint32 x, qint32 y)
+{
+    if (page <= 0)
+        return;
+    logMarkerPoint.x = x;
+    logMarkerPoint.y = y;
+    oppnaSida(1, 0, 1, -1, -1, page, 1);
+}
+
+template <class R> bool activeRow(int row, R (*get)(int), R& record)
+{
+    if (row <= 0 || row >= familyRowCount<R>())
+        return false;
+    record = get(row);
+    return record.aktiv;
+}
+
+std::unique_ptr<TsymbolIDsearch> window;
+
+} // namespace
+
+SymbolIDPick symbolIDsearch_pick_of(const SearchTableRow& row)
+{
+    SymbolIDPick pick;
+    pick.installation = row.col[1].trimmed();
+    pick.location = row.col[2].trimmed();
+    if (row.col[3] == QStringLiteral("-")) {
+        pick.symbolIDSet = false;
+        return pick;
+    }
+    pick.symbolID = text_before_sign_term(row.col[3]).trimmed();
+    pick.plintNummer = text_after_sign_term(row.col[3]).trimmed();
+    return pick;
+}
+
+std::vector<int> symbolIDsearch_filtered(int mode, const std::vector<QString>& patterns)
+{
+    std::vector<int> rows;
+    const std::vector<SearchTableRow>& table = searchTable().rows;
+    for (size_t i = 0; i < table.size(); ++i) {
+        if (table[i].kind != mode)
+            continue;
+        bool passes = true;
+        for (size_t c = 0; c < patterns.size() && passes; ++c)
+            passes = c + 1 >= table[i].col.size() || match_wildcard(table[i].col[c + 1], patterns[c]);
+        if (passes)
+            rows.push_back(int(i));
+    }
+    return rows;
+}
+
+TsymbolIDsearch::TsymbolIDsearch(QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("TsymbolIDsearch"));
+    setMinimumSize(450, 400);
+    for (int m = 0; m < kShowModes; ++m)
+        m_patterns[size_t(m)].assign(modeLayouts()[size_t(m)].headings.size(), QStringLiteral("*"));
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    showCombo = new QComboBox(this);
+    bUpdate = new QPushButton(this);
+    top->addWidget(showCombo, 1);
+    top->addWidget(bUpdate);
+    layout->addLayout(top);
+    filterGrid = new QTableWidget(1, 1, this);
+    filterGrid->verticalHeader()->setVisible(false);
+    filterGrid->setFixedHeight(filterGrid->horizontalHeader()->sizeHint().height() + 30);
+    filterGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    layout->addWidget(filterGrid);
+    dataGrid = new QTableWidget(this);
+    dataGrid->verticalHeader()->setVisible(false);
+    dataGrid->horizontalHeader()->setVisible(false);
+    dataGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    dataGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    dataGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    layout->addWidget(dataGrid, 1);
+    // Not built yet: the detail tabs of the selected symbol (connections, mirror contacts,
+    // texts, components, IO list, engravings) and the kind filter popup of the type column.
+    Timer1 = new QTimer(this);
+    Timer1->setSingleShot(true);
+    Timer1->setInterval(500);
+    connect(Timer1, &QTimer::timeout, this, [this] { apply_filter(-1); });
+    connect(filterGrid, &QTableWidget::cellChanged, this, [this](int, int) { Timer1->start(); });
+    connect(filterGrid->horizontalHeader(), &QHeaderView::sectionClicked, this,
+        [this](int column) { sortBy(column + 1); });
+    // The data columns follow the widths of the filter columns and their horizontal scroll.
+    connect(filterGrid->horizontalHeader(), &QHeaderView::sectionResized, this,
+        [this](int column, int, int width) { dataGrid->setColumnWidth(column + 1, width); });
+    connect(filterGrid->horizontalScrollBar(), &QScrollBar::valueChanged, dataGrid->horizontalScrollBar(),
+        &QScrollBar::setValue);
+    connect(dataGrid, &QTableWidget::cellDoubleClicked, this, &TsymbolIDsearch::activateRow);
+    connect(bUpdate, &QPushButton::clicked, this, &TsymbolIDsearch::rebuild);
+    connect(showCombo, &QComboBox::activated, this, [this](int mode) {
+        setMode(mode);
+        rebuild();
+    });
+    resize(720, 480);
+    applyTexts();
+}
+
+TsymbolIDsearch::~TsymbolIDsearch() = default;
+
+void TsymbolIDsearch::applyTexts()
+{
+    bUpdate->setText(text(670));
+    showCombo->clear();
+    for (int m = 0; m < kShowModes; ++m)
+        showCombo->addItem(captionOf(m));
+    showCombo->setCurrentIndex(m_mode);
+    m_lastSearchObject = -1;
+    setupColumns();
+}
+
+void TsymbolIDsearch::setMode(int mode)
+{
+    m_mode = std::clamp(mode, 0, kShowModes - 1);
+    showCombo->setCurrentIndex(m_mode);
+}
+
+void TsymbolIDsearch::showFixed(int mode, bool picker, SymbolIDPickReceiver receiver)
+{
+    // A modal dialog that opens the window as its picker lets only its own windows take input:
+    // the window becomes one of them while it picks.
+    if (QWidget* modal = QApplication::activeModalWidget(); picker && modal && modal != this)
+        setParent(modal, windowFlags());
+    m_picker = picker;
+    m_receiver = picker ? std::move(receiver) : nullptr;
+    setMode(mode);
+    showCombo->setEnabled(false);
+    rebuild();
+    show();
+    raise();
+}
+
+void TsymbolIDsearch::showAsSearch()
+{
+    m_picker = false;
+    m_receiver = nullptr;
+    showCombo->setEnabled(true);
+    rebuild();
+    show();
+    raise();
+}
+
+void TsymbolIDsearch::rebuild()
+{
+    searchTable_delete_kind(-1);
+    if (!m_picker || m_mode == 0)
+        symbolIDsearch_add_symbols(false);
+    addRowsOf(m_mode);
+    apply_filter(modeLayouts()[size_t(m_mode)].sortColumn);
+}
+
+void TsymbolIDsearch::setupColumns()
+{
+    const ModeLayout& layout = modeLayouts()[size_t(m_mode)];
+    const int filters = int(layout.headings.size());
+    if (m_lastSearchObject >= 0 && m_lastSearchObject != m_mode)
+        for (int c = 0; c < filterGrid->columnCount(); ++c)
+            if (size_t(c) < m_patterns[size_t(m_lastSearchObject)].size() && filterGrid->item(0, c))
+                m_patterns[size_t(m_lastSearchObject)][size_t(c)] = filterGrid->item(0, c)->text();
+    if (m_lastSearchObject != m_mode) {
+        const QSignalBlocker block(filterGrid);
+        filterGrid->setColumnCount(filters);
+        QStringList headings;
+        for (int h : layout.headings)
+            headings << text(h);
+        filterGrid->setHorizontalHeaderLabels(headings);
+        for (int c = 0; c < filters; ++c)
+            filterGrid->setItem(0, c, new QTableWidgetItem(m_patterns[size_t(m_mode)][size_t(c)]));
+        setWindowTitle(captionOf(m_mode));
+        m_lastSearchObject = m_mode;
+    }
+    dataGrid->setRowCount(0);
+    dataGrid->setColumnCount(filters + 1);
+    dataGrid->setColumnHidden(0, true);
+    for (int c = 0; c < filters; ++c)
+        dataGrid->setColumnWidth(c + 1, filterGrid->columnWidth(c));
+}
+
+int TsymbolIDsearch::selectedNumber() const
+{
+    const int row = dataGrid->currentRow();
+    const QTableWidgetItem* item = row >= 0 ? dataGrid->item(row, 0) : nullptr;
+    return item ? item->text().toInt() : 0;
+}
+
+void TsymbolIDsearch::apply_filter(int sortColumn)
+{
+    if (const int number = selectedNumber(); number > 0)
+        m_lastSelected = number;
+    setupColumns();
+    std::vector<QString> patterns;
+    for (int c = 0; c < filterGrid->columnCount(); ++c)
+        patterns.push_back(filterGrid->item(0, c) ? filterGrid->item(0, c)->text() : QStringLiteral("*"));
+    const std::vector<int> rows = symbolIDsearch_filtered(m_mode, patterns);
+    const std::vector<SearchTableRow>& table = searchTable().rows;
+    dataGrid->setSortingEnabled(false);
+    dataGrid->setRowCount(int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const SearchTableRow& row = table[size_t(rows[size_t(r)])];
+        dataGrid->setItem(r, 0, new QTableWidgetItem(QString::number(rows[size_t(r)] + 1)));
+        for (int c = 1; c < dataGrid->columnCount(); ++c)
+            dataGrid->setItem(r, c, new QTableWidgetItem(row.col[size_t(c)]));
+    }
+    if (sortColumn >= 0) {
+        m_sortKolumn = sortColumn;
+        m_order = Qt::AscendingOrder;
+    }
+    dataGrid->sortItems(m_sortKolumn, m_order);
+    for (int r = 0; r < dataGrid->rowCount(); ++r)
+        if (dataGrid->item(r, 0)->text().toInt() == m_lastSelected)
+            dataGrid->selectRow(r);
+}
+
+void TsymbolIDsearch::sortBy(int column)
+{
+    const int number = selectedNumber();
+    m_order
+        = column == m_sortKolumn && m_order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    m_sortKolumn = column;
+    dataGrid->sortItems(column, m_order);
+    for (int r = 0; r < dataGrid->rowCount(); ++r)
+        if (number > 0 && dataGrid->item(r, 0)->text().toInt() == number)
+            dataGrid->selectRow(r);
+}
+
+void TsymbolIDsearch::activateRow(int row, int column)
+{
+    const QTableWidgetItem* item = dataGrid->item(row, 0);
+    const int number = item ? item->text().toInt() : 0;
+    const std::vector<SearchTableRow>& table = searchTable().rows;
+    if (number < 1 || size_t(number) > table.size())
+        return;
+    const SearchTableRow& r = table[size_t(number - 1)];
+    if (m_picker) {
+        // The designation goes to the dialog that opened the window, and to no other.
+        if (m_receiver)
+            m_receiver(symbolIDsearch_pick_of(r));
+        hide();
+        return;
+    }
+    switch (r.kind) {
+    case 0:
+    case 6: {
+        pageSymbol_Memory s;
+        if (activeRow(r.index, get_pageSymbol_Memory, s))
+            openAt(s.page_Ref, s.x1, s.y1);
+        break;
+    }
+    case 1: {
+        crossRefSymbol c;
+        const int target = column == 5 ? r.col[6].toInt() : r.index;
+        if (activeRow(target, get_crossRefSymbol, c))
+            openAt(c.page_Ref, c.x1, c.y1);
+        break;
+    }
+    case 2:
+        openAt(r.index, -1, 0);
+        break;
+    case 3: {
+        pageWire w;
+        if (activeRow(r.index, get_pageWire, w))
+            openAt(w.page_Ref, w.x1, w.y1);
+        break;
+    }
+    case 4: {
+        pageKabelPart p;
+        if (activeRow(r.index, get_pageKabelPart, p))
+            openAt(p.page_Ref, p.x1, p.y1);
+        break;
+    }
+    case 5: {
+        pageWireSpec w;
+        if (activeRow(r.index, get_pageWireSpec, w))
+            openAt(w.page_Ref, w.x1, w.y1);
+        break;
+    }
+    default:
+        // Not built yet: opening the object that uses a library object (show mode 7) by the
+        // kind of its use; the row opens nothing.
+        break;
+    }
+}
+
+void TsymbolIDsearch::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (parentWidget() != mainWindowWidget())
+        setParent(mainWindowWidget(), windowFlags());
+}
+
+void TsymbolIDsearch::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+TsymbolIDsearch& symbolIDsearch()
+{
+    if (!window) {
+        window = std::make_unique<TsymbolIDsearch>(mainWindowWidget());
+        // A parent that goes first takes the window with it.
+        QObject::connect(window.get(), &QObject::destroyed, [] { (void)window.release(); });
+    }
+    return *window;
+}
+
+TsymbolIDsearch* symbolIDsearchIfCreated()
+{
+    return window.get();
+}
+
+void destroySymbolIDsearch()
+{
+    window.reset();
+}

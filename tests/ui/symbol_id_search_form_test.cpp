@@ -1,0 +1,114 @@
+// The object ID search window: wildcard filtering and sorting of the listed symbols, and a
+// picker double click that reaches the dialog that opened the window and no other.
+#include "editor/symbol_dialog_fixture.h"
+#include "formats/library/search_table.h"
+#include "ui/dialogs/search_commands.h"
+
+#include <QComboBox>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class SymbolIdSearchTest : public SymbolDialogTest
+{
+protected:
+    void TearDown() override
+    {
+        destroySymbolIDsearch();
+        searchTable_delete_kind(-1);
+        SymbolDialogTest::TearDown();
+    }
+    void placeContacts(std::initializer_list<const char*> ids)
+    {
+        const qint32 bib = addLibrarySymbol(140, standardElements());
+        int x = 100000;
+        for (const char* id : ids) {
+            TeditSymbolModel& d = openNew(140, bib, QString::fromLatin1(id), x += 50000);
+            ASSERT_TRUE(tryckOK(d)) << id;
+        }
+    }
+    static QStringList listedIds(const TsymbolIDsearch& w)
+    {
+        QStringList ids;
+        for (int r = 0; r < w.dataGrid->rowCount(); ++r)
+            ids << w.dataGrid->item(r, 3)->text();
+        return ids;
+    }
+};
+
+TEST_F(SymbolIdSearchTest, PatternsFilterAndHeadingsSortTheSymbols)
+{
+    placeContacts({ "K2", "K10", "Q1", "K1" });
+    show_searchMode();
+    TsymbolIDsearch& w = symbolIDsearch();
+    EXPECT_TRUE(w.showCombo->isEnabled());
+    EXPECT_EQ(listedIds(w), (QStringList { "K1", "K10", "K2", "Q1" }));
+    // Two letters and "?": one more character, case ignored.
+    w.filterGrid->item(0, 2)->setText(QStringLiteral("k?"));
+    w.apply_filter(-1);
+    EXPECT_EQ(listedIds(w), (QStringList { "K1", "K2" }));
+    // The same heading twice reverses the order; the selected row stays selected.
+    w.dataGrid->selectRow(0);
+    w.sortBy(3);
+    EXPECT_EQ(listedIds(w), (QStringList { "K2", "K1" }));
+    EXPECT_EQ(w.dataGrid->item(w.dataGrid->currentRow(), 3)->text(), QStringLiteral("K1"));
+    // Another mode and back: the patterns typed for the symbols come back.
+    w.showCombo->setCurrentIndex(2);
+    Q_EMIT w.showCombo->activated(2);
+    EXPECT_EQ(w.filterGrid->columnCount(), 6);
+    w.showCombo->setCurrentIndex(0);
+    Q_EMIT w.showCombo->activated(0);
+    EXPECT_EQ(w.filterGrid->item(0, 2)->text(), QStringLiteral("k?"));
+}
+
+TEST_F(SymbolIdSearchTest, APickGoesOnlyToTheDialogThatOpenedThePicker)
+{
+    placeContacts({ "K1", "K2" });
+    int firstCalls = 0;
+    int secondCalls = 0;
+    SymbolIDPick picked;
+    show_modeEditSymbol(0, true, [&](const SymbolIDPick&) { ++firstCalls; });
+    // A second dialog opens the picker: the first one no longer receives picks.
+    show_modeEditSymbol(0, true, [&](const SymbolIDPick& p) {
+        ++secondCalls;
+        picked = p;
+    });
+    TsymbolIDsearch& w = symbolIDsearch();
+    EXPECT_FALSE(w.showCombo->isEnabled());
+    ASSERT_EQ(w.dataGrid->rowCount(), 2);
+    w.activateRow(1, 3);
+    EXPECT_EQ(firstCalls, 0);
+    EXPECT_EQ(secondCalls, 1);
+    EXPECT_EQ(picked.symbolID, QStringLiteral("K2"));
+    EXPECT_EQ(picked.installation, QStringLiteral("=P1"));
+    EXPECT_FALSE(w.isVisible());
+    // Opened by a command, the window is no picker and reaches neither dialog.
+    show_searchMode();
+    w.activateRow(0, 3);
+    EXPECT_EQ(secondCalls, 1);
+}
+
+TEST(SymbolIdSearchPick, TheDesignationSplitsAtTheTerminalSign)
+{
+    struct Case {
+        const char* id;
+        const char* symbolID;
+        const char* terminal;
+        bool set;
+    };
+    const Case cases[] = { { "X1:5", "X1", "5", true }, { "K3", "K3", "", true }, { "-", "", "", false } };
+    for (const Case& c : cases) {
+        SearchTableRow row;
+        row.col[1] = QStringLiteral(" =P1 ");
+        row.col[3] = QString::fromLatin1(c.id);
+        const SymbolIDPick pick = symbolIDsearch_pick_of(row);
+        EXPECT_EQ(pick.installation, QStringLiteral("=P1"));
+        EXPECT_EQ(pick.symbolID, QString::fromLatin1(c.symbolID)) << c.id;
+        EXPECT_EQ(pick.plintNummer, QString::fromLatin1(c.terminal)) << c.id;
+        EXPECT_EQ(pick.symbolIDSet, c.set) << c.id;
+    }
+}
+
+} // namespace
