@@ -95,6 +95,9 @@ QString orMissing(const QString& text, int n, int L)
 
 bool openBoth(LanguageFiles& f)
 {
+    // Without a language file (the build tools) every text is missing; nothing to open.
+    if (languageFilePath.isEmpty())
+        return false;
     f.index.setFileName(languageFilePath);
     f.text.setFileName(languageFilePath + QStringLiteral("00"));
     return f.index.open(QIODevice::ReadOnly) && f.text.open(QIODevice::ReadOnly);
