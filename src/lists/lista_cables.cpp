@@ -419,9 +419,13 @@ ListaOutcome generateCableList(
                         } else if (!firstEnd1) {
                             if (endsShouldSwap(core.end1, core.end2))
                                 std::swap(core.end1, core.end2);
-                        } else if (samePlace(core.end2, *firstEnd1) && !samePlace(core.end1, *firstEnd1)) {
-                            // The end at the place of the first core's end 1 goes first; a core
-                            // whose ends share that place keeps its walk order.
+                        } else if (samePlace(core.end1, *firstEnd1) != samePlace(core.end2, *firstEnd1)) {
+                            // The end at the place of the first core's end 1 goes first.
+                            if (samePlace(core.end2, *firstEnd1))
+                                std::swap(core.end1, core.end2);
+                        } else if (endsShouldSwap(core.end1, core.end2)) {
+                            // Both ends (or neither) lie at that place: the core is turned by the
+                            // rule that turned the first one, so all cores read the same way.
                             std::swap(core.end1, core.end2);
                         }
                         if (!firstEnd1 && !onlyEnd1) {

@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace
@@ -100,8 +101,9 @@ protected:
         put_pageSymbol_Memory(row, s);
         return row;
     }
-    // A cable that takes part in the cable lists, with the cores given placed between K1 and K2.
-    int cable(const QString& id, std::initializer_list<int> cores)
+    // A cable that takes part in the cable lists, with the cores given placed between K1 and K2;
+    // the cores in `fromK2` are walked from K2.
+    int cable(const QString& id, std::initializer_list<int> cores, std::initializer_list<int> fromK2 = {})
     {
         daraCable c;
         c.aktiv = true;
@@ -124,8 +126,9 @@ protected:
             toK1.connectionRef = get_pageSymbol_Memory(m_k1).logicStart;
             pageLogic toK2 = logicRecord(0, 121, 99999);
             toK2.connectionRef = get_pageSymbol_Memory(m_k2).logicStart;
-            p.value1 = add_pageLogic(toK1);
-            p.value2 = add_pageLogic(toK2);
+            const bool reversed = std::find(fromK2.begin(), fromK2.end(), core) != fromK2.end();
+            p.value1 = add_pageLogic(reversed ? toK2 : toK1);
+            p.value2 = add_pageLogic(reversed ? toK1 : toK2);
             add_pageKabelPart(p);
         }
         return row;
@@ -186,9 +189,10 @@ TEST_F(ListaCablesTest, RowsPerSheetAreWholeIntegers)
 TEST_F(ListaCablesTest, TheSubTableFormGivesOneHeadPerSheet)
 {
     // Two rows per sheet: five cores of W1 fill three sheets, the last head carrying the counts;
-    // W2 starts a new sheet. Every core keeps K1 first, as its first core has it.
+    // W2 starts a new sheet. Every core keeps K1 first, as its first core has it, also the cores
+    // walked from K2 with both ends in one place.
     const int page = cableListPage(cableTemplate(2, false, false));
-    cable(QStringLiteral("W1"), { 1, 2, 3, 4, 5 });
+    cable(QStringLiteral("W1"), { 1, 2, 3, 4, 5 }, { 2, 4 });
     cable(QStringLiteral("W2"), { 1, 101, 102 });
     ASSERT_EQ(generate_lista(0, page, false, false, false, false), 12);
     EXPECT_EQ(get_pageSummary(page).lista_Antal, 5);
