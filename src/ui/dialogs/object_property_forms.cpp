@@ -10,6 +10,8 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/symbib_types.h"
+#include "ui/dialogs/search_commands.h"
+#include "ui/dialogs/symbol_id_search_form.h"
 #include "ui/dialogs/text_grid_table.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/main_window_widget.h"
@@ -229,9 +231,13 @@ TeditCrossRef::TeditCrossRef(QWidget* parent)
         [=, this] { buttonAction(&TeditCrossRefModel::nastaLediga); });
     connect(sistaID, &QPushButton::clicked, this,
         [=, this] { buttonAction(&TeditCrossRefModel::hamtaNastaNummer); });
-    connect(openDB, &QPushButton::clicked, this, [] {
-        // Not built yet: the object ID search window as a picker of cross references; the
-        // designation stays as typed.
+    // The project's cross references in the object ID search window; a pick fills the designation.
+    connect(openDB, &QPushButton::clicked, this, [this] {
+        show_modeEditSymbol(1, true, [this](const SymbolIDPick& pick) {
+            installation->setCurrentText(pick.installation);
+            location->setCurrentText(pick.location);
+            symbolID->setText(pick.symbolIDSet ? pick.symbolID : QString());
+        });
     });
     connect(openSDB, &QPushButton::clicked, this, [this] {
         TeditCrossRefModel& d = editCrossRef();
@@ -417,9 +423,14 @@ TeditCable::TeditCable(QWidget* parent)
         [=, this] { refresh([](TeditCableModel& d) { d.nastaLediga(); }); });
     connect(sistaID, &QPushButton::clicked, this,
         [=, this] { refresh([](TeditCableModel& d) { d.sistaIDhamta(); }); });
-    connect(openDB, &QPushButton::clicked, this, [] {
-        // Not built yet: the object ID search window as a picker of cables; the designation
-        // stays as typed.
+    // The project's cables in the object ID search window; a pick takes that cable.
+    connect(openDB, &QPushButton::clicked, this, [=, this] {
+        show_modeEditSymbol(4, true, [=, this](const SymbolIDPick& pick) {
+            installation->setCurrentText(pick.installation);
+            location->setCurrentText(pick.location);
+            kabelID->setCurrentText(pick.symbolIDSet ? pick.symbolID : QString());
+            refresh([](TeditCableModel& d) { d.kabelNamnAndrat(true); });
+        });
     });
     const auto designationChanged
         = [=, this] { refresh([](TeditCableModel& d) { d.kabelNamnAndrat(true); }); };
@@ -641,9 +652,13 @@ TwireEditSpec::TwireEditSpec(QWidget* parent)
         d.wireNameDefEditChange(mode);
         wireNameEdit->setText(d.wireNameEdit);
     });
-    connect(bb2, &QPushButton::clicked, this, [] {
-        // Not built yet: the object ID search window on wire names (show mode 3 with the editor
-        // flag); a pick in it fills none of this dialog's fields.
+    // The project's wire names in the object ID search window; a pick takes that wire number.
+    connect(bb2, &QPushButton::clicked, this, [this] {
+        show_modeEditSymbol(3, true, [this](const SymbolIDPick& pick) {
+            installation->setCurrentText(pick.installation);
+            location->setCurrentText(pick.location);
+            wireNameEdit->setText(pick.symbolIDSet ? pick.symbolID : QString());
+        });
     });
     connect(wireLengthEdit, &QDoubleSpinBox::valueChanged, this, [this](double v) {
         TwireEditSpecModel& d = wireEditSpec();
