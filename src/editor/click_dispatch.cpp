@@ -45,6 +45,20 @@ bool inAny(int kind, std::initializer_list<std::pair<int, int>> ranges)
         ranges.begin(), ranges.end(), [kind](auto r) { return kind >= r.first && kind <= r.second; });
 }
 
+// The further arrow of dimension `owner` that hit `reference` names: a pair entry (after the
+// information entry) or an arrow text carries its arrow number; 0 for any other part.
+int dimension_popup_arrow(int owner, int reference)
+{
+    const OpenPageState& p = doc().openPage;
+    const int pairs = p.e_gfx[owner + 6].y1;
+    if (pairs < 1 || reference >= 2000000000)
+        return 0;
+    if (reference >= 1)
+        return reference > owner + 6 ? p.e_gfx[reference].filID : 0;
+    const textRecord& t = p.e_txt[-reference];
+    return -reference != p.e_gfx[owner].y2 ? t.FilID : 0;
+}
+
 void setClickPixel(int px, int py)
 {
     RenderState& r = renderState();
@@ -115,7 +129,6 @@ DrawingPopup popup_for_owner_kind(int k)
     if (inAny(k, { { 200, 200 }, { 205, 205 }, { 211, 211 }, { 217, 217 }, { 253, 253 } }))
         return { QStringLiteral("layout_Popup") };
     if (k == 221 || k == 224)
-        // Not built yet: the arrow item's row comes with the dimensions; the item stays hidden.
         return { QStringLiteral("mattsattningPopup") };
     return {};
 }
@@ -130,7 +143,14 @@ DrawingPopup right_click_popup(int px, int py)
     if (const std::optional<int> hit = find_object_at_click(true)) {
         const int owner = ownerOf(*hit);
         editorState().grabbedObject = owner;
-        return popup_for_owner_kind(doc().openPage.e_gfx[owner].typ);
+        const objektRecord& anchor = doc().openPage.e_gfx[owner];
+        const bool dimension = anchor.typ == 221 || anchor.typ == 224;
+        if (dimension && anchor.filID < 1)
+            return {};
+        DrawingPopup popup = popup_for_owner_kind(anchor.typ);
+        if (dimension)
+            popup.arrowRow = dimension_popup_arrow(owner, *hit);
+        return popup;
     }
     if (pick_bitmapObject_at_click() >= 0)
         return { QStringLiteral("editBMP") };

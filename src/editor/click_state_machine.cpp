@@ -13,6 +13,7 @@
 #include "editor/place_lib_object.h"
 #include "editor/selection.h"
 #include "editor/undo_steps.h"
+#include "model/annotation_service.h"
 #include "model/editor_state.h"
 #include "model/error_service.h"
 #include "model/open_page.h"
@@ -522,6 +523,13 @@ void clickMoveDrop(const QPoint& click)
     drop_moved_selection();
 }
 
+// The dimension tool's clicks belong to the dimensions.
+void clickDimensionTool(const QPoint& click)
+{
+    if (AnnotationService* annotations = annotationService())
+        annotations->dimensionToolClick(click);
+}
+
 constexpr ClickRow kClickTable[] = {
     { 1, 3, clickTwoPointGraphic },
     { 5, 5, clickTwoPointGraphic },
@@ -537,6 +545,7 @@ constexpr ClickRow kClickTable[] = {
     { 100, 100, clickZoomWindow },
     { 168, 169, clickBlackBoxTextDrop },
     { 201, 201, clickTwoPointGraphic },
+    { 220, 220, clickDimensionTool },
 };
 
 } // namespace

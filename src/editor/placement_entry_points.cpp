@@ -1,6 +1,7 @@
 // Stand-ins of the entry points that placing and editing symbols call, until their parts exist.
 #include "editor/placement_entry_points.h"
 
+#include "model/annotation_service.h"
 #include "model/record_families_pages.h"
 
 qint32 place_blackBoxConnection(qint32 kind, qint32 x, qint32 y, int direction, qint32 bibID)
@@ -12,9 +13,8 @@ qint32 place_blackBoxConnection(qint32 kind, qint32 x, qint32 y, int direction, 
 
 qint32 insert_revision_at_point(qint32 x, qint32 y, qint32 bibID)
 {
-    // Not built yet: the revision dialog and its store; nothing is placed.
-    (void)x, (void)y, (void)bibID;
-    return 0;
+    AnnotationService* annotations = annotationService();
+    return annotations ? annotations->insertRevisionAtPoint(x, y, bibID) : 0;
 }
 
 qint32 place_wireName(

@@ -6,6 +6,8 @@
 #include "formats/settings_byte_file.h"
 #include "formats/settings_file.h"
 #include "formats/web_address_file.h"
+#include "layout/revision_marks.h"
+#include "model/annotation_service.h"
 #include "model/circuit_analysis_service.h"
 #include "model/command_lock.h"
 #include "model/computer_settings.h"
@@ -178,6 +180,8 @@ TEST_F(StartupTest, ConnectsEveryServiceSignalHandlerAndControl)
     installUndoCommandsView(nullptr);
     installEditorWindows(nullptr);
     installCircuitAnalysis(nullptr);
+    installAnnotationService(nullptr);
+    installRevisionDialogView(nullptr);
     computer_settings_actions() = ComputerSettingsActions();
     display_translation_actions() = DisplayTranslationActions();
     programSettings().versionServerAddress.clear();

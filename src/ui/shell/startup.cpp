@@ -14,8 +14,11 @@
 #include "formats/library/symbib_slot_access.h"
 #include "formats/settings_byte_file.h"
 #include "formats/web_address_file.h"
+#include "layout/annotation_service_impl.h"
+#include "layout/revision_marks.h"
 #include "lists/list_service_impl.h"
 #include "lists/lista_tables.h"
+#include "model/annotation_service.h"
 #include "model/computer_settings.h"
 #include "model/e_global.h"
 #include "model/editor_state.h"
@@ -50,6 +53,8 @@
 #include "ui/analysis/logg_form.h"
 #include "ui/dialogs/edit_symbol_form.h"
 #include "ui/error_window.h"
+#include "ui/layout/dimension_popup.h"
+#include "ui/layout/edit_revision_form.h"
 #include "ui/layout/select_komp.h"
 #include "ui/library/drawing_head_form.h"
 #include "ui/library/library_commands.h"
@@ -238,11 +243,8 @@ void show_drawing_popup(TMain_form& form, const DrawingPopup& popup, const QPoin
         // Not built yet: the symbol menu's items for the family hit (black-box connection,
         // symbol, cable part) and its navigation entries; the menu shows as it is.
     }
-    if (QAction* arrow = popups.item(QStringLiteral("pop5_9"));
-        arrow && popup.menu == QLatin1String("mattsattningPopup")) {
-        arrow->setVisible(popup.arrowRow > 0);
-        arrow->setData(popup.arrowRow);
-    }
+    if (popup.menu == QLatin1String("mattsattningPopup"))
+        prepare_dimension_popup(popups, popup);
     menu->popup(globalPos);
 }
 
@@ -303,6 +305,8 @@ void installShellHooks(TMain_form& form)
     installPlacedSymbolEditing();
     installCircuitAnalysis(&circuitAnalysisService());
     install_list_service();
+    install_annotation_service();
+    install_revision_dialog();
     QObject::connect(&doc(), &ProjectDocument::modifiedChanged, &form, show_save_state);
     QObject::connect(&doc(), &ProjectDocument::saveEnabledChanged, &form, show_save_state);
     // The ribbon and menu tools of the kind of page that the drawing area shows.
@@ -312,6 +316,7 @@ void installShellHooks(TMain_form& form)
     });
     follow_open_document(&form);
     install_command_dispatch(form);
+    connect_dimension_popup(form);
     install_log_panel(form);
     installDrawingArea(form);
     attach_project_tree_views(form);
@@ -824,6 +829,8 @@ void end_quelt_program()
     installPlacedObjectEditing(nullptr);
     installCircuitAnalysis(nullptr);
     installListService(nullptr);
+    installAnnotationService(nullptr);
+    installRevisionDialogView(nullptr);
     setMainWindowWidget(nullptr);
     computer_settings_actions() = ComputerSettingsActions();
     // No window outlives the application object.
@@ -855,6 +862,9 @@ QStringList startup_wiring_gaps()
     need(objectDialogViewInstalled(), QStringLiteral("object dialogs"));
     need(placedObjectEditing() != nullptr, QStringLiteral("placed symbol editing"));
     need(circuitAnalysisInstalled(), QStringLiteral("circuit analysis"));
+    need(annotationService() != nullptr, QStringLiteral("dimensions and revision marks"));
+    need(revisionDialogViewInstalled(), QStringLiteral("revision dialog"));
+    need(dimensionPopupConnected(), QStringLiteral("dimension popup"));
     for (const QString& signal : doc().unfollowedSignals())
         gaps.append(QStringLiteral("document signal ") + signal);
     need(recentFilesList().isFollowed(), QStringLiteral("recent-files list"));

@@ -1,0 +1,41 @@
+// The annotation service: the page open and the editor reach the dimensions and revision marks
+// through it.
+#include "layout/annotation_service_impl.h"
+
+#include "layout/dimension_commands.h"
+#include "layout/dimension_geometry.h"
+#include "layout/revision_marks.h"
+#include "model/annotation_service.h"
+
+namespace
+{
+
+class AnnotationServiceImpl : public AnnotationService
+{
+public:
+    bool drawPageRevisions(bool checkMode) override { return draw_revision_marks(checkMode); }
+    void rebuildDimensions(bool all) override { build_page_dimensions(all); }
+    qint32 insertRevisionAtPoint(qint32 x, qint32 y, qint32 bibID) override
+    {
+        return insert_revision_mark(x, y, bibID);
+    }
+    void editRevision(int row) override { edit_revision_properties(row); }
+    void dimensionToolClick(const QPoint& click) override { dimension_tool_click(click); }
+    void dimensionPopupCommand(int item, int row, int arrow) override
+    {
+        if (item == 7)
+            pop5_7Click(row);
+        else if (item == 8)
+            pop5_8Click(row);
+        else if (item == 9)
+            popup_Pil_BortClick(row, arrow);
+    }
+};
+
+} // namespace
+
+void install_annotation_service()
+{
+    static AnnotationServiceImpl service;
+    installAnnotationService(&service);
+}

@@ -1,0 +1,31 @@
+// Dimensions and revision marks as the layers below the layout objects reach them: the page
+// open builds them, the editor places and changes them. The layout layer implements it and the
+// start-up installs it; without one (tests of the layers below) pages show neither.
+#pragma once
+
+#include <QPoint>
+#include <QtGlobal>
+
+class AnnotationService
+{
+public:
+    virtual ~AnnotationService() = default;
+    // Appends the revision marks of the open page; false when a mark's symbol was missing.
+    virtual bool drawPageRevisions(bool checkMode) = 0;
+    // Builds the dimensions of the open page (of every page with `all`).
+    virtual void rebuildDimensions(bool all) = 0;
+    // The revision dialog for a new mark at (x, y); the new row, or 0 when cancelled.
+    virtual qint32 insertRevisionAtPoint(qint32 x, qint32 y, qint32 bibID) = 0;
+    // The revision dialog for mark `row`, with undo.
+    virtual void editRevision(int row) = 0;
+    // The dimension tool's click (tool mode 220).
+    virtual void dimensionToolClick(const QPoint& click) = 0;
+    // The dimension popup's commands for dimension `row`: 7 add an arrow, 8 all texts
+    // automatic, 9 remove arrow `arrow`.
+    virtual void dimensionPopupCommand(int item, int row, int arrow) = 0;
+};
+
+// Installs `service` (nullptr: none); the caller keeps it alive. Returns the previous one.
+AnnotationService* installAnnotationService(AnnotationService* service);
+// The installed service, or nullptr.
+AnnotationService* annotationService();
