@@ -459,8 +459,9 @@ void clickSelect(const QPoint& pixel, bool fromKeyboard, bool shiftHeld)
         return;
     if (grab_blackBox_grip(pixel.x(), pixel.y()) >= 0)
         return;
-    // Not built yet: the dimension handles (tool modes 227 to 246) come with the dimensions;
-    // a click on one selects like any other click.
+    if (AnnotationService* annotations = annotationService();
+        annotations && annotations->dimensionHandleHit(pixel))
+        return;
     RenderState& r = renderState();
     r.hitTestX1 = pixel.x();
     r.hitTestY1 = pixel.y();
@@ -523,11 +524,18 @@ void clickMoveDrop(const QPoint& click)
     drop_moved_selection();
 }
 
-// The dimension tool's clicks belong to the dimensions.
+// The dimension tool's clicks and the clicks that end a dimension's handle drag belong to the
+// dimensions.
 void clickDimensionTool(const QPoint& click)
 {
     if (AnnotationService* annotations = annotationService())
         annotations->dimensionToolClick(click);
+}
+
+void clickDimensionHandle(const QPoint& click)
+{
+    if (AnnotationService* annotations = annotationService())
+        annotations->dimensionHandleClick(click);
 }
 
 constexpr ClickRow kClickTable[] = {
@@ -546,6 +554,7 @@ constexpr ClickRow kClickTable[] = {
     { 168, 169, clickBlackBoxTextDrop },
     { 201, 201, clickTwoPointGraphic },
     { 220, 220, clickDimensionTool },
+    { 227, 246, clickDimensionHandle },
 };
 
 } // namespace

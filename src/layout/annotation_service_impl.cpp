@@ -4,8 +4,11 @@
 
 #include "layout/dimension_commands.h"
 #include "layout/dimension_geometry.h"
+#include "layout/dimension_handles.h"
 #include "layout/revision_marks.h"
 #include "model/annotation_service.h"
+#include "model/open_page.h"
+#include "model/project_document.h"
 
 namespace
 {
@@ -21,6 +24,19 @@ public:
     }
     void editRevision(int row) override { edit_revision_properties(row); }
     void dimensionToolClick(const QPoint& click) override { dimension_tool_click(click); }
+    bool dimensionHandleHit(const QPoint& pixel) override
+    {
+        return mattsattning_hit_handles(pixel.x(), pixel.y(), false) >= 0;
+    }
+    void dimensionHandleClick(const QPoint& click) override { dimension_handle_click(click); }
+    void storeMoved(int entry) override
+    {
+        const objektRecord& e = doc().openPage.e_gfx[entry];
+        if (e.typ == revisionMarkKind)
+            store_moved_revision(entry);
+        else if (e.typ == dimensionKind_horizontal || e.typ == dimensionKind_vertical)
+            store_moved_mattsattning(entry);
+    }
     void dimensionPopupCommand(int item, int row, int arrow) override
     {
         if (item == 7)

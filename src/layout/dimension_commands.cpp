@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 
 namespace
 {
@@ -34,19 +35,6 @@ long double scaleDivisor()
 bool isDimension(const pageMattsattningTyp& d)
 {
     return d.aktiv && (d.typ == dimensionKind_horizontal || d.typ == dimensionKind_vertical);
-}
-
-pageMattsattningTyp readDimension(int row)
-{
-    pageMattsattningTyp d = get_pageMattsattningTyp(row);
-    clamp_dimension_counts(d);
-    return d;
-}
-
-void writeDimension(int row, const pageMattsattningTyp& d)
-{
-    put_pageMattsattningTyp(row, d);
-    doc().pageModified = true;
 }
 
 // Holds the moving end inside the drag limits: at or beyond the maximum it stops one unit
@@ -66,7 +54,21 @@ void recordWhole(int row, qint32 undoTyp)
     copy_pageMattsattning(doc().pageSetting.undoFile, row, 0, 0, undoTyp);
 }
 
-// After a change: a layout page is opened again; elsewhere the page is redrawn.
+} // namespace
+
+pageMattsattningTyp readDimension(int row)
+{
+    pageMattsattningTyp d = get_pageMattsattningTyp(row);
+    clamp_dimension_counts(d);
+    return d;
+}
+
+void writeDimension(int row, const pageMattsattningTyp& d)
+{
+    put_pageMattsattningTyp(row, d);
+    doc().pageModified = true;
+}
+
 void reopenOrRefresh()
 {
     const int type = doc().pageSetting.nuSidaTyp;
@@ -81,9 +83,7 @@ void reopenOrRefresh()
     }
 }
 
-// One undo step around a change of the whole record: before, the change, after. Nothing
-// changes when no step can begin.
-template <class Change> void changeWithUndo(int row, Change change)
+void changeWithUndo(int row, bool reopen, const std::function<void()>& change)
 {
     pageSetting_Memory& p = doc().pageSetting;
     p.loggNr = begin_undoStep();
@@ -93,10 +93,9 @@ template <class Change> void changeWithUndo(int row, Change change)
     change();
     recordWhole(row, undoTyp_changed + kUndoAfterChange);
     commit_undoStep();
-    reopenOrRefresh();
+    if (reopen)
+        reopenOrRefresh();
 }
-
-} // namespace
 
 void menu_newDimension()
 {
@@ -400,14 +399,14 @@ void pop5_8Click(int row)
 {
     if (!mattsattning_set_all_auto(false, row))
         return;
-    changeWithUndo(row, [row] { mattsattning_set_all_auto(true, row); });
+    changeWithUndo(row, true, [row] { mattsattning_set_all_auto(true, row); });
 }
 
 void popup_Pil_BortClick(int row, int arrow)
 {
     if (row < 1 || arrow < 1)
         return;
-    changeWithUndo(row, [row, arrow] { mattsattning_delete_pil(row, arrow); });
+    changeWithUndo(row, true, [row, arrow] { mattsattning_delete_pil(row, arrow); });
 }
 
 void dimension_tool_click(const QPoint& click)

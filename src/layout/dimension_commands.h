@@ -7,6 +7,17 @@
 #include <QPoint>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
+
+// A dimension record as the editing reads it (arrow count and size preset held inside their
+// arrays), and its write, which marks the page edited.
+pageMattsattningTyp readDimension(int row);
+void writeDimension(int row, const pageMattsattningTyp& d);
+// After a change: a layout page is opened again; elsewhere the page is redrawn.
+void reopenOrRefresh();
+// One undo step around a change of the whole record of dimension `row`: before, the change,
+// after; then, with `reopen`, the page is reopened. Nothing changes when no step can begin.
+void changeWithUndo(int row, bool reopen, const std::function<void()>& change);
 
 // Ends the current tool and arms the dimension tool (mode 220) with fresh settings.
 void menu_newDimension();

@@ -20,6 +20,14 @@ public:
     virtual void editRevision(int row) = 0;
     // The dimension tool's click (tool mode 220).
     virtual void dimensionToolClick(const QPoint& click) = 0;
+    // A click of the selection tool at surface pixel `pixel` on a handle of a selected
+    // dimension starts its drag: true when one was hit.
+    virtual bool dimensionHandleHit(const QPoint& pixel) = 0;
+    // The click that ends a dimension handle drag (tool modes 227 to 246).
+    virtual void dimensionHandleClick(const QPoint& click) = 0;
+    // A revision mark or dimension whose anchor entry `entry` was moved: its record takes the
+    // entry's new place (undo is the caller's).
+    virtual void storeMoved(int entry) = 0;
     // The dimension popup's commands for dimension `row`: 7 add an arrow, 8 all texts
     // automatic, 9 remove arrow `arrow`.
     virtual void dimensionPopupCommand(int item, int row, int arrow) = 0;

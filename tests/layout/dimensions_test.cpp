@@ -4,6 +4,7 @@
 #include "editor/undo_engine.h"
 #include "layout/dimension_commands.h"
 #include "layout/dimension_geometry.h"
+#include "layout/dimension_handles.h"
 #include "model/editor_state.h"
 #include "model/open_page.h"
 #include "model/page_settings.h"
@@ -302,6 +303,93 @@ TEST_F(DimensionTest, EndLinesOfAPageWithoutAScaleAreStoredUnscaled)
     mattsattning_store_endlinjer(n, 470000, 540000);
     EXPECT_EQ(get_pageMattsattningTyp(row).startEndlinje, 30000);
     EXPECT_EQ(get_pageMattsattningTyp(row).stoppEndlinje, 40000);
+}
+
+// The open page shows the stored dimension `row`, selected, at one pixel per millimetre.
+int showSelected(int row)
+{
+    renderState().zoomFactor = 10000;
+    OpenPageState& open = doc().openPage;
+    open.objektStart = open.objektNasta;
+    build_page_dimensions(false);
+    const int n = open.objektStart;
+    open.e_gfx[n].selekt = true;
+    return n;
+}
+
+TEST_F(DimensionTest, DraggingTheStartHandleStoresTheNewStartAndIsUndone)
+{
+    const int row = addRecord(horizontal(0, 500000), false);
+    showSelected(row);
+    // The start point lies at pixel (0, 50).
+    ASSERT_GE(mattsattning_hit_handles(0, 50, false), 0);
+    EXPECT_EQ(editorState().toolMode, 227);
+    EXPECT_EQ(editorState().dragStart, QPoint(500000, 500000));
+    dimension_handle_click(QPoint(100000, 500000));
+    EXPECT_EQ(editorState().toolMode, 0);
+    EXPECT_EQ(get_pageMattsattningTyp(row).x1, 100000);
+    EXPECT_EQ(get_pageMattsattningTyp(row).langd, 500000);
+    undo_lastStep();
+    EXPECT_EQ(get_pageMattsattningTyp(row).x1, 0);
+}
+
+TEST_F(DimensionTest, AMovedSeparatorKeepsTheSumOfItsTwoSegments)
+{
+    pageMattsattningTyp d = horizontal(0, 600000, dimensionLook_chain);
+    d.pilar = 3;
+    d.pil_Pos[0] = 100000;
+    d.pil_Pos[1] = 200000;
+    d.pil_Pos[2] = 300000;
+    const int row = addRecord(d, false);
+    showSelected(row);
+    // The first separator stands at 10 mm; it may move between the start and the second.
+    ASSERT_GE(mattsattning_hit_handles(10, 50, false), 0);
+    EXPECT_EQ(editorState().toolMode, 231);
+    EXPECT_EQ(*editorState().dimensionDragMin, 0);
+    EXPECT_EQ(*editorState().dimensionDragMax, 300000);
+    dimension_handle_click(QPoint(150000, 500000));
+    d = get_pageMattsattningTyp(row);
+    EXPECT_EQ(d.pil_Pos[0], 150000);
+    EXPECT_EQ(d.pil_Pos[1], 150000);
+    EXPECT_EQ(d.pil_Pos[2], 300000);
+    // It never reaches its neighbour.
+    showSelected(row);
+    ASSERT_GE(mattsattning_hit_handles(15, 50, false), 0);
+    dimension_handle_click(QPoint(900000, 500000));
+    d = get_pageMattsattningTyp(row);
+    EXPECT_EQ(d.pil_Pos[0], 299999);
+    EXPECT_EQ(d.pil_Pos[1], 1);
+}
+
+TEST_F(DimensionTest, AnUnselectedDimensionOffersNoHandles)
+{
+    const int row = addRecord(horizontal(0, 500000), false);
+    const int n = showSelected(row);
+    doc().openPage.e_gfx[n].selekt = false;
+    EXPECT_EQ(mattsattning_hit_handles(0, 50, false), -1);
+    EXPECT_EQ(editorState().toolMode, 0);
+}
+
+TEST_F(DimensionTest, AMovedDimensionTakesItsArrowsAndManualTextsAlong)
+{
+    pageMattsattningTyp d = horizontal(100000, 500000);
+    d.pilar = 1;
+    d.pil_Pos[0] = 300000;
+    d.pil_manTextPosX[0] = 300000;
+    d.pil_manTextPosY[0] = 450000;
+    const int row = addRecord(d, false);
+    const int n = showSelected(row);
+    doc().openPage.e_gfx[n].x1 += 100000;
+    doc().openPage.e_gfx[n].y1 += 50000;
+    store_moved_mattsattning(n);
+    d = get_pageMattsattningTyp(row);
+    EXPECT_EQ(d.x1, 200000);
+    EXPECT_EQ(d.y1, 550000);
+    EXPECT_EQ(d.langd, 600000);
+    EXPECT_EQ(d.pil_Pos[0], 400000);
+    // The arrow's text is placed by hand: it moves with the dimension.
+    EXPECT_EQ(d.pil_manTextPosX[0], 400000);
+    EXPECT_EQ(d.pil_manTextPosY[0], 500000);
 }
 
 } // namespace

@@ -10,7 +10,7 @@ inline const QString kExampleName = QStringLiteral("Example1");
 
 // The library's symbols by name, in the order they are stored.
 inline constexpr const char* kExampleSymbolNames[] = { "COIL", "CONTACT_NO", "CONTACT_NC", "PUSH_BUTTON",
-    "SIGNAL_LAMP", "MOTOR_3PH", "CIRCUIT_BREAKER", "TERMINAL" };
+    "SIGNAL_LAMP", "MOTOR_3PH", "CIRCUIT_BREAKER", "TERMINAL", "REVISION" };
 
 // Writes the library and the project into programFolder + kExampleFolder (an example written
 // before is replaced) with fixed dates and identities, so that the same program writes the same
