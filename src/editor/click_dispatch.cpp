@@ -4,6 +4,7 @@
 #include "editor/graphic_object_edit.h"
 #include "editor/selection.h"
 #include "editor/undo_steps.h"
+#include "model/annotation_service.h"
 #include "model/editor_state.h"
 #include "model/open_page.h"
 #include "model/project_document.h"
@@ -69,8 +70,8 @@ void setClickPixel(int px, int py)
 // The editors of placed objects that come with their dialogs.
 void editor_not_built()
 {
-    // Not built yet: the property dialogs of black-box connections, wires, revision marks,
-    // layout symbols, rails, ducts, dimensions and engravings; the double click opens nothing.
+    // Not built yet: the property dialogs of black-box connections, wires, layout symbols,
+    // rails, ducts, dimensions and engravings; the double click opens nothing.
 }
 
 void edit_bitmap_properties(int row)
@@ -108,6 +109,8 @@ void editOwner(int owner)
         edit_cablePart_properties(owner);
     else if (k >= 150 && k <= 157)
         edit_crossRef_properties(owner);
+    else if (AnnotationService* annotations = annotationService(); k == 164 && annotations)
+        annotations->editRevision(e.filID);
     else if (inAny(k,
                  { { 80, 83 }, { 160, 164 }, { 200, 200 }, { 205, 205 }, { 211, 211 }, { 217, 217 },
                      { 221, 221 }, { 224, 224 }, { 253, 253 } }))

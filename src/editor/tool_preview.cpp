@@ -214,8 +214,8 @@ void drawToolShape(DeviceOutput& out)
     } else if (m == 23) {
         drawShifted(out, false, b);
     }
-    // Not built yet: the previews of layout objects, dimensions, black-box text blocks and the
-    // symbol editor's component symbol come with those objects; they show the cross-hair only.
+    // Not built yet: the previews of layout objects, black-box text blocks and the symbol
+    // editor's component symbol come with those objects; they show the cross-hair only.
 }
 
 // The selection window's rubber band, in pixels from dragStart to dragPoint.
