@@ -71,7 +71,7 @@ void setClickPixel(int px, int py)
 void editor_not_built()
 {
     // Not built yet: the property dialogs of black-box connections, wires, layout symbols,
-    // rails, ducts, dimensions and engravings; the double click opens nothing.
+    // rails, ducts and engravings; the double click opens nothing.
 }
 
 void edit_bitmap_properties(int row)
@@ -111,6 +111,8 @@ void editOwner(int owner)
         edit_crossRef_properties(owner);
     else if (AnnotationService* annotations = annotationService(); k == 164 && annotations)
         annotations->editRevision(e.filID);
+    else if (AnnotationService* dimensions = annotationService(); (k == 221 || k == 224) && dimensions)
+        dimensions->dimensionPopupCommand(10, e.filID, 0);
     else if (inAny(k,
                  { { 80, 83 }, { 160, 164 }, { 200, 200 }, { 205, 205 }, { 211, 211 }, { 217, 217 },
                      { 221, 221 }, { 224, 224 }, { 253, 253 } }))

@@ -3,6 +3,7 @@
 #include "layout/annotation_service_impl.h"
 
 #include "layout/dimension_commands.h"
+#include "layout/dimension_dialog.h"
 #include "layout/dimension_geometry.h"
 #include "layout/dimension_handles.h"
 #include "layout/revision_marks.h"
@@ -37,6 +38,20 @@ public:
         else if (e.typ == dimensionKind_horizontal || e.typ == dimensionKind_vertical)
             store_moved_mattsattning(entry);
     }
+    void stagePastedDimension(const pageMattsattningTyp& dimension) override
+    {
+        bool changed = false;
+        skapaMattsattning_Objekt(0, dimension, true, changed);
+    }
+    int storePastedDimension(const pageMattsattningTyp& dimension) override
+    {
+        return insert_pasted_mattsattning(dimension);
+    }
+    int storePastedRevision(const std::vector<copyRecord_Memory>& records, size_t index, qint32 x, qint32 y,
+        qint32 librarySlot) override
+    {
+        return insert_revision_from_copy(records, index, x, y, librarySlot);
+    }
     void dimensionPopupCommand(int item, int row, int arrow) override
     {
         if (item == 7)
@@ -45,6 +60,8 @@ public:
             pop5_8Click(row);
         else if (item == 9)
             popup_Pil_BortClick(row, arrow);
+        else if (item == 10)
+            edit_mattsattning_properties(row);
     }
 };
 

@@ -193,6 +193,25 @@ int create_mattsattning_from_points(qint32 x1, qint32 y1, qint32 x2, qint32 y2)
     return row;
 }
 
+int insert_pasted_mattsattning(pageMattsattningTyp dimension)
+{
+    if (doc().store.table(StoreFamily::pageMattsattningTyp).rowCount() == 0)
+        return 0;
+    clamp_dimension_counts(dimension);
+    pageMattsattningTyp header = get_pageMattsattningTyp(0);
+    dimension.mattsattningUndoID = header.mattsattningUndoID + 1;
+    dimension.aktiv = true;
+    dimension.page_ref = doc().pageSetting.ref_nuSida;
+    int row = next_free_pageMattsattning();
+    if (row > 0)
+        put_pageMattsattningTyp(row, dimension);
+    else
+        row = add_pageMattsattningTyp(dimension, true);
+    header.mattsattningUndoID = dimension.mattsattningUndoID;
+    put_pageMattsattningTyp(0, header);
+    return row;
+}
+
 int mattsattning_add_pil(int row)
 {
     pageMattsattningTyp d = readDimension(row);

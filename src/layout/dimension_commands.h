@@ -33,6 +33,11 @@ int next_free_pageMattsattning();
 // when the project's dimension table has no header row.
 int create_mattsattning_from_points(qint32 x1, qint32 y1, qint32 x2, qint32 y2);
 
+// Stores a pasted dimension (read from its copy records at the drop point) on the open page
+// with a new undo identity, in the first free row or a new one; the row, or 0 when the
+// project's dimension table has no header row.
+int insert_pasted_mattsattning(pageMattsattningTyp dimension);
+
 // Adds a further arrow (or chain segment) and writes the record; the new count, or 0 when the
 // dimension has no room for another (100 arrows) or the row is not a dimension.
 int mattsattning_add_pil(int row);

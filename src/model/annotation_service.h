@@ -3,8 +3,12 @@
 // start-up installs it; without one (tests of the layers below) pages show neither.
 #pragma once
 
+#include "model/copy_record.h"
+#include "model/record_families_objects.h"
+
 #include <QPoint>
 #include <QtGlobal>
+#include <vector>
 
 class AnnotationService
 {
@@ -28,8 +32,17 @@ public:
     // A revision mark or dimension whose anchor entry `entry` was moved: its record takes the
     // entry's new place (undo is the caller's).
     virtual void storeMoved(int entry) = 0;
+    // The paste: a dimension read from its copy records shows as entries without texts at the
+    // insertion cursor, and is stored on the open page with a new identity (the row, or 0).
+    virtual void stagePastedDimension(const pageMattsattningTyp& dimension) = 0;
+    virtual int storePastedDimension(const pageMattsattningTyp& dimension) = 0;
+    // A revision mark pasted from the copy records at `index` to (x, y); the row, or 0 when its
+    // records could not be read (nothing is stored then).
+    virtual int storePastedRevision(
+        const std::vector<copyRecord_Memory>& records, size_t index, qint32 x, qint32 y, qint32 librarySlot)
+        = 0;
     // The dimension popup's commands for dimension `row`: 7 add an arrow, 8 all texts
-    // automatic, 9 remove arrow `arrow`.
+    // automatic, 9 remove arrow `arrow`, 10 the properties dialog.
     virtual void dimensionPopupCommand(int item, int row, int arrow) = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "layout/dimension_commands.h"
 #include "layout/dimension_geometry.h"
 #include "layout/dimension_handles.h"
+#include "model/copy_buffer_a.h"
 #include "model/editor_state.h"
 #include "model/open_page.h"
 #include "model/page_settings.h"
@@ -390,6 +391,42 @@ TEST_F(DimensionTest, AMovedDimensionTakesItsArrowsAndManualTextsAlong)
     // The arrow's text is placed by hand: it moves with the dimension.
     EXPECT_EQ(d.pil_manTextPosX[0], 400000);
     EXPECT_EQ(d.pil_manTextPosY[0], 500000);
+}
+
+TEST_F(DimensionTest, APastedDimensionMovesWithTheDropButItsSegmentLengthsStay)
+{
+    struct Case {
+        int look;
+        qint32 arrowAfter; // a chain's segment length does not move
+    };
+    for (const Case c : { Case { 1, 400000 }, Case { dimensionLook_chain, 300000 } }) {
+        SCOPED_TRACE(c.look);
+        pageMattsattningTyp d = horizontal(1000000, 1600000, c.look);
+        d.pilar = 1;
+        d.pil_Pos[0] = 300000;
+        d.mainTextAuto = false;
+        d.mainTextX = 1200000;
+        d.mainTextY = 450000;
+        d.mattsattningUndoID = 7;
+        const int source = addRecord(d, false);
+        copyBufferA().clear();
+        copy_pageMattsattning(programSettings().copyBufferAFileName, source, 1000000, 500000, 0);
+        const std::vector<copyRecord_Memory> records = copyBufferA();
+        // Copied at (100 mm, 50 mm), dropped 10 mm further right.
+        CopyRunSource from { records, 0, 1100000, 500000, 0 };
+        pageMattsattningTyp back;
+        ASSERT_TRUE(read_pageMattsattning(from, back));
+        const int row = insert_pasted_mattsattning(back);
+        ASSERT_GT(row, source);
+        const pageMattsattningTyp pasted = get_pageMattsattningTyp(row);
+        EXPECT_EQ(pasted.x1, 1100000);
+        EXPECT_EQ(pasted.langd, 1700000);
+        EXPECT_EQ(pasted.mainTextX, 1300000);
+        EXPECT_EQ(pasted.pil_Pos[0], c.arrowAfter);
+        EXPECT_EQ(pasted.page_ref, kPage);
+        EXPECT_EQ(pasted.mattsattningUndoID, get_pageMattsattningTyp(0).mattsattningUndoID);
+        EXPECT_NE(pasted.mattsattningUndoID, 7);
+    }
 }
 
 } // namespace

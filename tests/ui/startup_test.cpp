@@ -6,6 +6,7 @@
 #include "formats/settings_byte_file.h"
 #include "formats/settings_file.h"
 #include "formats/web_address_file.h"
+#include "layout/dimension_dialog.h"
 #include "layout/revision_marks.h"
 #include "model/annotation_service.h"
 #include "model/circuit_analysis_service.h"
@@ -182,6 +183,7 @@ TEST_F(StartupTest, ConnectsEveryServiceSignalHandlerAndControl)
     installCircuitAnalysis(nullptr);
     installAnnotationService(nullptr);
     installRevisionDialogView(nullptr);
+    installDimensionDialogView(nullptr);
     computer_settings_actions() = ComputerSettingsActions();
     display_translation_actions() = DisplayTranslationActions();
     programSettings().versionServerAddress.clear();

@@ -61,8 +61,10 @@ void connect_dimension_popup(TMain_form& form)
     QAction* add = popups.item(QStringLiteral("pop5_7"));
     QAction* automatic = popups.item(QStringLiteral("pop5_8"));
     QAction* remove = popups.item(QStringLiteral("pop5_9"));
-    if (!add || !automatic || !remove)
+    QAction* properties = popups.item(QStringLiteral("pop5_10"));
+    if (!add || !automatic || !remove || !properties)
         return;
+    QObject::connect(properties, &QAction::triggered, [] { command(10, 0); });
     QObject::connect(add, &QAction::triggered, [] { command(7, 0); });
     QObject::connect(automatic, &QAction::triggered, [] { command(8, 0); });
     QObject::connect(remove, &QAction::triggered, [remove] { command(9, remove->data().toInt()); });

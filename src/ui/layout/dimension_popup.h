@@ -1,5 +1,5 @@
 // The dimension popup's own items: add an arrow, all texts automatic, remove the arrow that was
-// right-clicked, with the arrow's distance in the caption.
+// right-clicked (with the arrow's distance in the caption), properties.
 #pragma once
 
 struct DrawingPopup;

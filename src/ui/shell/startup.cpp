@@ -15,6 +15,7 @@
 #include "formats/settings_byte_file.h"
 #include "formats/web_address_file.h"
 #include "layout/annotation_service_impl.h"
+#include "layout/dimension_dialog.h"
 #include "layout/revision_marks.h"
 #include "lists/list_service_impl.h"
 #include "lists/lista_tables.h"
@@ -53,6 +54,7 @@
 #include "ui/analysis/logg_form.h"
 #include "ui/dialogs/edit_symbol_form.h"
 #include "ui/error_window.h"
+#include "ui/layout/dimension_form.h"
 #include "ui/layout/dimension_popup.h"
 #include "ui/layout/edit_revision_form.h"
 #include "ui/layout/select_komp.h"
@@ -307,6 +309,7 @@ void installShellHooks(TMain_form& form)
     install_list_service();
     install_annotation_service();
     install_revision_dialog();
+    install_dimension_dialog();
     QObject::connect(&doc(), &ProjectDocument::modifiedChanged, &form, show_save_state);
     QObject::connect(&doc(), &ProjectDocument::saveEnabledChanged, &form, show_save_state);
     // The ribbon and menu tools of the kind of page that the drawing area shows.
@@ -831,6 +834,7 @@ void end_quelt_program()
     installListService(nullptr);
     installAnnotationService(nullptr);
     installRevisionDialogView(nullptr);
+    installDimensionDialogView(nullptr);
     setMainWindowWidget(nullptr);
     computer_settings_actions() = ComputerSettingsActions();
     // No window outlives the application object.
@@ -865,6 +869,7 @@ QStringList startup_wiring_gaps()
     need(annotationService() != nullptr, QStringLiteral("dimensions and revision marks"));
     need(revisionDialogViewInstalled(), QStringLiteral("revision dialog"));
     need(dimensionPopupConnected(), QStringLiteral("dimension popup"));
+    need(dimensionDialogViewInstalled(), QStringLiteral("dimension dialog"));
     for (const QString& signal : doc().unfollowedSignals())
         gaps.append(QStringLiteral("document signal ") + signal);
     need(recentFilesList().isFollowed(), QStringLiteral("recent-files list"));
