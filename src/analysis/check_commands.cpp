@@ -2,15 +2,26 @@
 // findings shown in the check log window.
 #include "analysis/check_commands.h"
 
+#include "formats/library/symbib_object_reader.h"
+#include "formats/library/symbib_slot.h"
+#include "formats/library_file_probes.h"
+#include "model/bib_id.h"
+#include "model/file_helpers.h"
 #include "model/progress_service.h"
 #include "model/project_document.h"
 #include "model/record_access.h"
 #include "model/record_families_pages.h"
+#include "model/symbib_state.h"
+#include "model/translation_slots.h"
+#include "platform/fonts.h"
 #include "platform/pending_events.h"
+#include "render/output_modes.h"
 #include "render/page_open.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace
@@ -23,8 +34,16 @@ CheckLogWindow*& checkLogWindow()
 }
 
 // Project findings carry the tab of the project settings dialog that shows the setting.
+constexpr qint32 kLibrariesTab = 0;
+constexpr qint32 kLibraryObjectsTab = 1;
 constexpr qint32 kDrawingTab = 3;
 constexpr qint32 kSignsTab = 4;
+constexpr qint32 kFontTab = 2;
+constexpr qint32 kLanguagesTab = 12;
+
+// The page types whose project drawing header is checked against the library.
+constexpr std::array<qint32, 19> kHeaderPageTypes { 1, 2, 3, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 70, 71,
+    72, 73, 74, 75 };
 
 bool isCircuitPage(qint32 type)
 {
@@ -103,6 +122,7 @@ void kontrollera_projekt()
     logg_reset_grids();
     check_project_settings();
     check_designation_names();
+    check_library_languages();
     check_pages(true);
     scale_layout_findings();
     logUpdate();
@@ -114,6 +134,54 @@ void kontrollera_projekt()
 void check_project_settings()
 {
     const projectSetting_Memory& s = doc().projectSetting;
+    // The linked library files; the object checks below look only into those that passed.
+    std::array<bool, kLibrarySlots + 1> passed {};
+    for (int n = 1; n <= kLibrarySlots; ++n) {
+        const QString& path = s.symbolDatabas_A1[size_t(n)];
+        if (path.isEmpty())
+            continue;
+        passed[size_t(n)] = symbib_valid_slot(n) && symbib_check_file(make_database_path_absolute(path), 2);
+        if (!passed[size_t(n)])
+            logg_add(1004, -1, kLibrariesTab, 0, path);
+    }
+    // The header of library object `bibID` when its library passed; nullopt otherwise.
+    auto header = [&passed](qint32 bibID) -> std::optional<symbolBib_v200> {
+        int library = 0;
+        qint32 record = bibID;
+        bibID_split(library, record);
+        if (bibID == 0 || library < 1 || library > kLibrarySlots || !passed[size_t(library)])
+            return std::nullopt;
+        return symbib_get_symbolBib(library, record);
+    };
+    if (!fontInstalled(s.font))
+        logg_add(1007, -1, kFontTab, 0, s.font);
+    // Drawing headers of the wrong kind, and headers being withdrawn.
+    for (const qint32 type : kHeaderPageTypes) {
+        const std::optional<symbolBib_v200> h = header(s.pageHeaderFil[size_t(type)]);
+        if (!h)
+            continue;
+        const bool checksKind = type <= 73;
+        if (checksKind && (h->typ != symbibTyp_drawingHeader || h->info_symID != type))
+            logg_add(
+                type >= 70 ? 1000 + type : 1010 + type, -1, type == 70 ? kLibraryObjectsTab : kDrawingTab, 0);
+        if (h->typ == symbibTyp_drawingHeader && h->status == 1)
+            logg_add(2106, -1, kLibraryObjectsTab, 0, h->symbolNamn);
+    }
+    // Default symbols of another kind. A cross reference may be the generic one, whose
+    // direction is chosen where it is placed.
+    struct DefaultSymbol {
+        qint32 bibID;
+        qint32 firstKind, lastKind;
+    };
+    const DefaultSymbol defaultKinds[] = { { s.wireName_symbol_bibID, 160, 160 },
+        { s.wireSpec_symbol_bibID, 162, 162 }, { s.cable_symbol_bibID, 144, 144 },
+        { s.terminal_symbol_bibID, 142, 142 }, { s.blackbox_symbol_bibID, 80, 80 },
+        { s.crossRef_symbol_bibID, 150, 158 }, { s.rev_symbol_bibID, 164, 164 } };
+    for (int i = 0; i < 7; ++i) {
+        const std::optional<symbolBib_v200> h = header(defaultKinds[i].bibID);
+        if (h && (h->typ < defaultKinds[i].firstKind || h->typ > defaultKinds[i].lastKind))
+            logg_add(1030 + i, -1, kDrawingTab, 0);
+    }
     // Drawing headers that the page types need (type 14 takes its own header from the page).
     struct HeaderNeed {
         qint32 firstType, lastType, firstCode;
@@ -133,9 +201,24 @@ void check_project_settings()
     for (int i = 0; i < 7; ++i)
         if (defaults[i] == 0)
             logg_add(3010 + i, -1, kDrawingTab, 0);
-    // Not built yet: the library file check (1004), the screen font (1007), drawing headers and
-    // default symbols of the wrong library kind (1010-1036, 1070-1073) and headers with library
-    // status 1 (2106) need the library object headers; they are not checked.
+}
+
+void check_library_languages()
+{
+    const projectSetting_Memory& s = doc().projectSetting;
+    for (int n = 1; n <= kLibrarySlots; ++n) {
+        const QString& path = s.symbolDatabas_A1[size_t(n)];
+        if (path.isEmpty())
+            continue;
+        const std::array<qint32, kTranslationSlots>& held = symbibLang[size_t(n)];
+        for (const qint32 language : s.translationLang) {
+            if (language <= 0 || std::find(held.begin(), held.end(), language) != held.end())
+                continue;
+            const QString name = language <= kLangNamesRows ? langNames[size_t(language)].description
+                                                            : QString::number(language);
+            logg_add(2132, -1, kLanguagesTab, 0, name, path);
+        }
+    }
 }
 
 void check_designation_names()
@@ -165,8 +248,12 @@ void check_pages(bool openPages)
         if (page.aktiv) {
             if (page.typ >= 1 && page.typ <= 9 && uses[pageKey(page)] > 1)
                 logg_add(1050, row, 0, 0, QString::number(page.sidnummer));
-            if (openPages && (isCircuitPage(page.typ) || page.typ == 15))
+            if (openPages && (isCircuitPage(page.typ) || page.typ == 15)) {
                 oppnaSida(0, 1, 1, 1, page.typ == 15 ? 0 : -1, row, 1);
+                // The first layout page gives the scale of the layout findings' points.
+                if (page.typ == 2 && checkLayoutScale() < 0)
+                    checkLayoutScale() = double(renderState().layoutScale);
+            }
             const bool typeInRange = page.typ > 0 && page.typ < qint32(headers.size());
             const qint32 projectHeader = typeInRange ? headers[size_t(page.typ)] : 0;
             const qint32 header

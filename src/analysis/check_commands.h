@@ -35,6 +35,9 @@ inline constexpr int kProjectCheckProgressJob = 11;
 void kontrollera_projekt();
 // The steps of the check, in their order.
 void check_project_settings();
+// Logs 2132 for every language of the project's translation slots that a linked library does
+// not hold.
+void check_library_languages();
 void check_designation_names();
 // Checks every active page: page numbers, drawing headers, and the analysis of every circuit
 // page opened in check mode. Stops after the current page when the progress is cancelled.

@@ -1,9 +1,11 @@
 // The check log's findings and their filter.
 #include "analysis/check_log.h"
 
+#include "model/crossref_addresses.h"
 #include "model/designations.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
+#include "model/project_document.h"
 
 #include <QLocale>
 
@@ -27,6 +29,17 @@ QString millimetres(qint32 world)
 }
 
 } // namespace
+
+QString logg_position_pair(qint32 x, qint32 y)
+{
+    return millimetres(x) + QStringLiteral(", ") + millimetres(y);
+}
+
+QString open_page_position_text(qint32 x, qint32 y, const QString& gap)
+{
+    return get_crossRef_address(0, doc().pageSetting.ref_nuSida, 0, -1, 0, 0) + gap + QStringLiteral("xy(")
+        + logg_position_pair(x, y) + QStringLiteral(")");
+}
 
 CheckSeverity logg_severity(qint32 code)
 {
@@ -69,7 +82,7 @@ void logg_add(qint32 code, qint32 page, qint32 x, qint32 y, const QString& inser
     else
         f.pageText = QStringLiteral("-");
     if (logg_severity(code) != CheckSeverity::None) {
-        const QString position = millimetres(x) + QStringLiteral(", ") + millimetres(y);
+        const QString position = logg_position_pair(x, y);
         f.message = lang_get_text_params(code + 4000, language, insert1, insert2, QString(), position);
     }
     state().findings.push_back(std::move(f));

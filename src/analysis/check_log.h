@@ -35,6 +35,11 @@ struct CheckLogFilter {
 // ##4 = the point in millimetres.
 void logg_add(qint32 code, qint32 page, qint32 x, qint32 y, const QString& insert1 = QString(),
     const QString& insert2 = QString());
+// "x, y": a point of the open page in millimetres, as findings and error windows show it.
+QString logg_position_pair(qint32 x, qint32 y);
+// Where an object of the open page lies, as error windows show it: the page's address, `gap`,
+// then "xy(x, y)".
+QString open_page_position_text(qint32 x, qint32 y, const QString& gap = QStringLiteral("  "));
 // Empties the findings and the list of reported keys.
 void logg_clear();
 // Keys (for example a library object) already reported during the running check.

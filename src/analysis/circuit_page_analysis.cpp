@@ -3,7 +3,9 @@
 #include "analysis/circuit_page_analysis.h"
 
 #include "analysis/black_boxes.h"
+#include "analysis/cable_parts.h"
 #include "analysis/connection_ends.h"
+#include "analysis/cross_refs.h"
 #include "analysis/end_pairing.h"
 #include "analysis/potentials.h"
 #include "analysis/symbol_library_check.h"
@@ -25,7 +27,19 @@ public:
     {
         return analyse_circuit_logic(log, withWireSpecs, syncWires);
     }
-    bool checkPlacedSymbols(bool log) override { return analyse_page_symbols(log); }
+    bool checkPlacedSymbols(bool log) override
+    {
+        // Both steps always run, so every symbol and cross reference is drawn even when the
+        // logic is not built.
+        const bool symbols = analyse_page_symbols(log);
+        const bool crossRefs = analyse_page_crossRefs(log);
+        return symbols && crossRefs;
+    }
+    int wireAtPoint(int x, int y) override
+    {
+        int upper = 0, lower = 0;
+        return find_wire_at_point(x, y, upper, lower);
+    }
 };
 
 } // namespace
@@ -39,6 +53,8 @@ bool analyse_circuit_logic(bool log, bool withWireSpecs, bool syncWires)
     add_page_symbol_objects(log);
     build_page_logic(log);
     pair_connection_ends();
+    // The connection points are judged by this pairing, not by one an earlier opening stored.
+    report_symbol_connections();
     // Wire names and specifications, spread again from scratch.
     clear_logic_wire_links(true, true);
     link_wireNames(log);
@@ -56,12 +72,15 @@ bool analyse_circuit_logic(bool log, bool withWireSpecs, bool syncWires)
         analyse_page_wireSpecs(log);
     }
     clear_wire_moved_flags();
+    // The cable parts on the wires; one that differs from its library symbol is flagged, and the
+    // wires are still drawn.
+    const bool cablesAsInLibrary = analyse_page_cables_texts(log);
     // The wires as drawn.
     const projectSetting_Memory& s = doc().projectSetting;
     if (s.cable_line_type != s.wire_line_type)
         set_connection_line_types(log);
     add_jump_marks();
-    return true;
+    return cablesAsInLibrary;
 }
 
 CircuitAnalysis& circuitAnalysisService()

@@ -130,9 +130,11 @@ void addPlaceholder(const pageConnection& c, const QString& name)
 
 // Lays the elements of library symbol `slot` at the connection's point: graphics, pictures and
 // texts, and the connection point elements that move the end and carry the connection's name.
-void expandConnectionSymbol(int slot, const pageConnection& c, const QString& name, int endIndex)
+void expandConnectionSymbol(int slot, const pageConnection& c, const QString& name, int endIndex, bool log)
 {
     const symbolGraphicsCacheSlot& cached = symbolGraphicsCache().slots[size_t(slot)];
+    const MissingTranslationReport report
+        = missing_translation_report(2139, cached, bibID_get_library(c.value1), log, c.x1, c.y1);
     OpenPageState& open = doc().openPage;
     const QPoint at(c.x1, c.y1);
     for (int k = 0; k < cached.elementCount; ++k) {
@@ -143,8 +145,8 @@ void expandConnectionSymbol(int slot, const pageConnection& c, const QString& na
         } else if (e.typ == 12 && e.ref_ID >= 1) {
             append_library_picture(e, at, c.value1, owner);
         } else if (e.typ == 6) {
-            add_textObject(2, library_text_in_use(cached, k, bibID_get_library(c.value1)), c.x1 + e.x1,
-                c.y1 + e.y1, e.textH, e.textJust, e.textRot);
+            add_textObject(2, library_text_in_use(cached, k, bibID_get_library(c.value1), &report),
+                c.x1 + e.x1, c.y1 + e.y1, e.textH, e.textJust, e.textRot);
         } else if (e.typ >= 80 && e.typ <= 83) {
             if (endIndex > 0) {
                 connEndRecord& end = open.e_conn[endIndex];
@@ -212,7 +214,7 @@ void addBlackBoxConnection(const pageConnection& c, int row, bool log)
     open.currentOwnerFilID = row;
     open.currentOwnerRefID = owner;
     if (slot > 0) {
-        expandConnectionSymbol(slot, c, name, endIndex);
+        expandConnectionSymbol(slot, c, name, endIndex, log);
         return;
     }
     TerrorMsg& msg = errorMsg();

@@ -4,8 +4,8 @@
 
 #include "editor/object_operations.h"
 #include "editor/object_serialisers.h"
+#include "editor/placement_entry_points.h"
 #include "editor/undo_steps.h"
-#include "formats/library/symbib_graphics_cache.h"
 #include "model/open_page.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
@@ -13,16 +13,7 @@
 
 int get_blackBox_connKind(qint32 symbol, int variant)
 {
-    int slot = symbolGraphicsCache_find(symbol, variant);
-    if (slot == 0)
-        slot = symbolGraphicsCache_load(symbol, variant, 0);
-    if (slot == 0)
-        return 0;
-    const symbolGraphicsCacheSlot& cached = symbolGraphicsCache().slots[size_t(slot)];
-    for (int k = 0; k < cached.elementCount; ++k)
-        if (cached.elements[size_t(k)].typ >= 80 && cached.elements[size_t(k)].typ <= 83)
-            return cached.elements[size_t(k)].typ;
-    return 0;
+    return blackBox_connKind(symbol, variant);
 }
 
 bool change_connectionGraphic_kind_to(int index, int newKind)

@@ -1,10 +1,25 @@
 // Translations of library symbol texts: the elements of type -6 after a text element.
 #include "analysis/library_texts.h"
 
+#include "analysis/check_log.h"
 #include "model/project_document.h"
 #include "model/translation_slots.h"
 
-QString library_text_in_use(const symbolGraphicsCacheSlot& cached, int k, int library)
+MissingTranslationReport missing_translation_report(
+    qint32 code, const symbolGraphicsCacheSlot& cached, int library, bool log, qint32 x, qint32 y)
+{
+    MissingTranslationReport r;
+    r.code = code;
+    r.libraryKey = QStringLiteral("[%1]").arg(library) + cached.header.symbolNamn;
+    r.report = log && !logg_is_reported(r.libraryKey);
+    r.page = doc().pageSetting.ref_nuSida;
+    r.x = x;
+    r.y = y;
+    return r;
+}
+
+QString library_text_in_use(
+    const symbolGraphicsCacheSlot& cached, int k, int library, const MissingTranslationReport* report)
 {
     const symbolFil& e = cached.elements[size_t(k)];
     QString text = e.text;
@@ -21,9 +36,18 @@ QString library_text_in_use(const symbolGraphicsCacheSlot& cached, int k, int li
             break;
         if (t.y3 != language)
             continue;
-        // Not built yet: the check log's report of a missing translation; the page shows the
-        // missing-translation text alone.
-        text = t.text.isEmpty() ? select_missing_translation(text) : t.text;
+        if (!t.text.isEmpty()) {
+            text = t.text;
+            continue;
+        }
+        text = select_missing_translation(text);
+        if (report && report->report) {
+            const QString languageName = language >= 1 && language <= kLangNamesRows
+                ? langNames[size_t(language)].description
+                : QString::number(language);
+            logg_add(report->code, report->page, report->x, report->y, report->libraryKey, languageName);
+            logg_mark_reported(report->libraryKey);
+        }
     }
     return text;
 }

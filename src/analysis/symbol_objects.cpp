@@ -18,6 +18,7 @@
 #include "render/check_display.h"
 
 #include <unordered_map>
+#include <vector>
 
 namespace
 {
@@ -111,6 +112,23 @@ void addLogicText(const symbolFil& e, const pageSymbol_Memory& s, int row, int o
     }
 }
 
+// What the project check reports of a placed symbol's connection points once the page's ends
+// are paired: the logic rows of the points that gave an end, and whether a shown point has no
+// name.
+struct SymbolConnections {
+    int row = 0;
+    pageSymbol_Memory symbol;
+    bool seen = false;
+    bool nameless = false;
+    std::vector<qint32> endRows;
+};
+
+std::vector<SymbolConnections>& pendingConnectionChecks()
+{
+    static std::vector<SymbolConnections> pending;
+    return pending;
+}
+
 bool isSymbolGraphic(int typ)
 {
     return (typ >= 1 && typ <= 5) || (typ >= 7 && typ <= 9) || typ == 18;
@@ -118,15 +136,7 @@ bool isSymbolGraphic(int typ)
 
 void addSymbolGraphic(const symbolFil& e, const pageSymbol_Memory& s, int row, int ownerIndex)
 {
-    objektRecord g;
-    g.aktiv = true;
-    g.lock = true;
-    g.typ = e.typ;
-    const QPoint at(s.x1, s.y1);
-    set_object_points(g, at + QPoint(e.x1, e.y1), at + QPoint(e.x2, e.y2), at + QPoint(e.x3, e.y3));
-    g.refID = ownerIndex;
-    g.filID = row;
-    append_objektRecord(g);
+    append_library_graphic(e, QPoint(s.x1, s.y1), ownerIndex, row);
 }
 
 } // namespace
@@ -157,7 +167,10 @@ void add_symbol_objects(int row, const pageSymbol_Memory& s, int ownerIndex, int
     OpenPageState& open = doc().openPage;
     open.currentOwnerFilID = row;
     open.currentOwnerRefID = ownerIndex;
+    const MissingTranslationReport report
+        = missing_translation_report(2135, cached, bibID_get_library(s.symbol_bibID), log, s.x1, s.y1);
     int counter = 0;
+    SymbolConnections connections { row, s, false, false, {} };
     for (int k = 0; k < cached.elementCount; ++k) {
         const symbolFil& e = cached.elements[size_t(k)];
         const int x = s.x1 + e.x1;
@@ -193,7 +206,11 @@ void add_symbol_objects(int row, const pageSymbol_Memory& s, int ownerIndex, int
             // rows has none: counting from row 0 would reach other objects' rows.
             const bool hasRow = s.logicStart >= 1;
             pageLogic l = hasRow ? get_pageLogic(logicRow) : pageLogic();
+            connections.seen = true;
             if (shown && hasRow) {
+                connections.nameless = connections.nameless || l.text.isEmpty();
+                if (!s.offline)
+                    connections.endRows.push_back(logicRow);
                 if (l.typ != e.typ && l.aktiv) {
                     l.typ = e.typ;
                     put_pageLogic(logicRow, l);
@@ -222,17 +239,39 @@ void add_symbol_objects(int row, const pageSymbol_Memory& s, int ownerIndex, int
                 ++counter;
             }
         } else if (e.typ == 6) {
-            add_textObject(2, library_text_in_use(cached, k, bibID_get_library(s.symbol_bibID)), x, y,
-                e.textH, e.textJust, e.textRot);
+            add_textObject(2, library_text_in_use(cached, k, bibID_get_library(s.symbol_bibID), &report), x,
+                y, e.textH, e.textJust, e.textRot);
         } else if (e.typ == 146 || e.typ == 147) {
             addLogicText(e, s, row, ownerIndex);
         }
     }
     add_symbol_fieldTexts(slot, s);
+    if (log)
+        pendingConnectionChecks().push_back(std::move(connections));
+}
+
+void report_symbol_connections()
+{
+    for (const SymbolConnections& c : pendingConnectionChecks()) {
+        bool connected = false;
+        bool unconnected = false;
+        for (const qint32 r : c.endRows)
+            (get_pageLogic(r).connectionRef != 0 ? connected : unconnected) = true;
+        const pageSymbol_Memory& s = c.symbol;
+        const QString designation = get_objekt_designation(c.row, 0, 0, 0, false);
+        if (c.seen && unconnected && s.typ != 142)
+            logg_add(3103, s.page_Ref, s.x1, s.y1, designation);
+        if (!connected && !s.offline && s.typ == 142)
+            logg_add(2104, s.page_Ref, s.x1, s.y1, designation);
+        if (c.seen && c.nameless)
+            logg_add(3104, s.page_Ref, s.x1, s.y1, designation);
+    }
+    pendingConnectionChecks().clear();
 }
 
 void add_page_symbol_objects(bool log)
 {
+    pendingConnectionChecks().clear();
     // The main object of each placed symbol, laid by the symbol step: it owns itself.
     OpenPageState& open = doc().openPage;
     std::unordered_map<qint32, int> mainObject;

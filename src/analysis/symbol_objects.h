@@ -20,3 +20,8 @@ void add_symbol_objects(int row, const pageSymbol_Memory& s, int ownerIndex, int
 
 // The same for every placed symbol of the open page whose main object the symbol step laid.
 void add_page_symbol_objects(bool log);
+
+// With logging the symbols laid since the last add_page_symbol_objects are reported once the
+// page's ends are paired: a connection point without partner (3103; a terminal connected nowhere
+// 2104) and a shown point without name (3104).
+void report_symbol_connections();

@@ -4,9 +4,12 @@
 
 #include "analysis/logic_columns.h"
 #include "analysis/open_page_rows.h"
+#include "analysis/wire_checks.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/question_service.h"
+
+#include <QLocale>
 
 namespace
 {
@@ -21,15 +24,22 @@ QString text(int n)
     return lang_get_text(n, programSettings().languageIndex);
 }
 
-// What question 39 tells of a specification: its comment, then its length and wire type.
+// What question 39 tells of a specification: its comment, then its length and wire type. A type
+// without a length unit is described as unknown, with the length alone.
 QString description(const pageWireSpec& s)
 {
     QString d = s.wireKommentar[size_t(slotInUse())] + u'\n';
-    // Not built yet: the wire type cache with the type's name, size, units and maker; every
-    // wire type is described as unknown.
+    const WireTypeInfo type = find_wireType(s);
+    const QString length = QLocale().toString(s.wireLength / 10.0, 'f', 1);
+    if (!type.found || type.lengthUnit <= 0) {
+        if (s.wireLength > 0)
+            d += length + u' ' + text(4335) + u' ';
+        return d + text(4336);
+    }
     if (s.wireLength > 0)
-        d += QString::number(s.wireLength / 10.0, 'f', 1) + u' ' + text(4335) + u' ';
-    return d + text(4336);
+        d += length + wireType_unit_text(type, type.lengthUnit) + u' ';
+    return d + type.name + u' ' + wireSpec_field_text(31, s, type) + u' ' + type.texts[0] + u'\n'
+        + wireSpec_field_text(24, s, type) + QStringLiteral("\n\n");
 }
 
 // Question 39: true when the user keeps `own` rather than `other`.

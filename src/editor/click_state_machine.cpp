@@ -2,13 +2,16 @@
 // Every stored change is one undo step; the page is then redrawn.
 #include "editor/click_state_machine.h"
 
+#include "editor/black_box_texts.h"
 #include "editor/editor_commands.h"
 #include "editor/grips.h"
+#include "editor/layout_drops.h"
 #include "editor/move_selection.h"
 #include "editor/object_at_point.h"
 #include "editor/object_grab.h"
 #include "editor/object_operations.h"
 #include "editor/object_serialisers.h"
+#include "editor/page_pictures.h"
 #include "editor/paste_source.h"
 #include "editor/place_lib_object.h"
 #include "editor/selection.h"
@@ -400,12 +403,7 @@ void clickConnectionLine(const QPoint& click)
 // store; false when it was not stored.
 bool store_moved_blackBox_text(int owner, int block)
 {
-    Q_UNUSED(block);
-    if (doc().openPage.e_gfx[owner].filID <= 0)
-        return false;
-    // Not built yet: the black box's text block positions in its symbol row come with the
-    // black boxes; the moved text is not stored.
-    return false;
+    return store_blackBox_textPosition(owner, block);
 }
 
 // Tool modes 168 and 169: a dragged text block of a black box is dropped at the click.
@@ -524,25 +522,12 @@ void clickMoveDrop(const QPoint& click)
     drop_moved_selection();
 }
 
-// The dimension tool's clicks and the clicks that end a dimension's handle drag belong to the
-// dimensions.
-void clickDimensionTool(const QPoint& click)
-{
-    if (AnnotationService* annotations = annotationService())
-        annotations->dimensionToolClick(click);
-}
-
-void clickDimensionHandle(const QPoint& click)
-{
-    if (AnnotationService* annotations = annotationService())
-        annotations->dimensionHandleClick(click);
-}
-
 constexpr ClickRow kClickTable[] = {
     { 1, 3, clickTwoPointGraphic },
     { 5, 5, clickTwoPointGraphic },
     { 6, 6, clickText },
     { 7, 8, clickTwoPointGraphic },
+    { 11, 11, click_picture_tool },
     { 18, 18, clickArc },
     { 19, 19, clickOrigin },
     { 20, 20, clickPlaceLibraryObject },
@@ -552,9 +537,14 @@ constexpr ClickRow kClickTable[] = {
     { 53, 54, clickConnectionLine },
     { 100, 100, clickZoomWindow },
     { 168, 169, clickBlackBoxTextDrop },
+    { 200, 200, click_layout_drop },
     { 201, 201, clickTwoPointGraphic },
-    { 220, 220, clickDimensionTool },
-    { 227, 246, clickDimensionHandle },
+    { 205, 206, click_layout_drop },
+    { 210, 210, click_layout_drop },
+    { 214, 215, click_layout_drop },
+    { 217, 220, click_layout_drop },
+    { 227, 246, click_layout_drop },
+    { 251, 253, click_layout_drop },
 };
 
 } // namespace
@@ -587,8 +577,7 @@ void Tavla_Click_Enter(bool fromKeyboard, bool shiftHeld)
         [mode](const ClickRow& r) { return mode >= r.first && mode <= r.last; });
     if (row != std::end(kClickTable))
         row->action(click);
-    // Not built yet: the black box (10), picture (11), the symbol editor's points (90, 120, 124,
-    // 128) and the layout and annotation drops (200 to 253) come with their objects; a click in
-    // those modes changes nothing.
+    // Not built yet: the black box (10) and the symbol editor's points (90, 120, 124, 128) come
+    // with their objects; a click in those modes changes nothing.
     set_undo_captions();
 }

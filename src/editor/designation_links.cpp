@@ -371,6 +371,35 @@ void link_crossRef_partners(qint32 installation, qint32 location, const QString&
     }
 }
 
+void clear_crossRef_instLoc()
+{
+    const int n = rowCount(StoreFamily::crossRefSymbol);
+    for (int i = 1; i < n; ++i) {
+        crossRefSymbol c = get_crossRefSymbol(i);
+        if (c.inst_Ref_not_used == 0 && c.loc_Ref_not_used == 0)
+            continue;
+        c.inst_Ref_not_used = 0;
+        c.loc_Ref_not_used = 0;
+        put_crossRefSymbol(i, c);
+    }
+    link_crossRef_partners(0, 0, QString());
+    projektChanged(true);
+}
+
+void clear_pageWire_instLoc()
+{
+    const int n = rowCount(StoreFamily::pageWire);
+    for (int i = 1; i < n; ++i) {
+        pageWire w = get_pageWire(i);
+        if (w.inst_Ref == 0 && w.loc_Ref == 0)
+            continue;
+        w.inst_Ref = 0;
+        w.loc_Ref = 0;
+        put_pageWire(i, w);
+    }
+    projektChanged(true);
+}
+
 void rebuild_parentChild_links(qint32 installation, qint32 location, const QString& symbolID)
 {
     const Scope scope = scopeOf(0, installation, location, symbolID);

@@ -16,6 +16,11 @@ inline constexpr int kContactConnections = 50;
 // Pairs the cross references of the designation with their partners; an empty `symbolID`
 // relinks every cross reference of the project. Writes only links that change.
 void link_crossRef_partners(qint32 installation, qint32 location, const QString& symbolID);
+// Clears the installation and location of every cross reference and relinks them all (the
+// project no longer names cross references by place).
+void clear_crossRef_instLoc();
+// Clears the installation and location of every wire name.
+void clear_pageWire_instLoc();
 // Links the contact symbols of the designation to the main symbols whose contact group they
 // mirror; an empty `symbolID` relinks the whole project.
 void rebuild_parentChild_links(qint32 installation, qint32 location, const QString& symbolID);

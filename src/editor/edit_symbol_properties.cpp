@@ -2,8 +2,11 @@
 // project's default library objects.
 #include "editor/edit_symbol_properties.h"
 
+#include "editor/edit_cable_model.h"
+#include "editor/edit_crossref_model.h"
 #include "editor/edit_symbol_model.h"
 #include "editor/grips.h"
+#include "editor/object_dialog_common.h"
 #include "editor/object_dialog_view.h"
 #include "editor/object_serialisers.h"
 #include "editor/placement_entry_points.h"
@@ -18,17 +21,18 @@
 namespace
 {
 
-QString designationName(qint32 instRow, qint32 locRow, bool installation)
-{
-    if (installation)
-        return instRow > 0 ? get_instSummary(instRow).installation : QString();
-    return locRow > 0 ? get_locSummary(locRow).location : QString();
-}
-
 class SymbolPropertiesEditing : public PlacedObjectEditing
 {
 public:
     bool editSymbolProperties(int row, bool reopen) override { return edit_symbol_properties(row, reopen); }
+    bool editCrossRefProperties(int row, bool reopen) override
+    {
+        return edit_crossRef_properties(row, reopen);
+    }
+    bool editCablePartProperties(int row, int graphicIndex, bool reopen) override
+    {
+        return edit_cablePart_properties(row, graphicIndex, reopen);
+    }
 };
 
 SymbolPropertiesEditing symbolPropertiesEditing;
@@ -100,8 +104,8 @@ bool edit_symbol_properties(int row, bool reopen)
         d.plintSides = sidesBefore;
     d.symbolID = s.symbolID;
     // 5., 6.
-    d.installation = designationName(s.inst_Ref, s.loc_Ref, true);
-    d.location = designationName(s.inst_Ref, s.loc_Ref, false);
+    d.installation = designation_name(s.inst_Ref, true);
+    d.location = designation_name(s.loc_Ref, false);
     if (s.typ == 142)
         d.plintNummer = s.plintNr;
     // 7.

@@ -3,6 +3,7 @@
 // black box.
 #include "editor/edit_symbol_store.h"
 
+#include "editor/object_dialog_common.h"
 #include "model/crossref_addresses.h"
 #include "model/designation_lookups.h"
 #include "model/error_service.h"
@@ -61,18 +62,6 @@ int storedLogicRows(const pageSymbol_Memory& s)
     for (int j = 1; j <= std::clamp(s.groups, 0, kSymbolGroups); ++j)
         n += s.groupAntal[size_t(j - 1)];
     return n;
-}
-
-// Writes the record at `row`, appending when the row is the table's next one (rows of one run
-// stay consecutive).
-template <class R> void writeRow(int row, const R& record)
-{
-    while (familyRowCount<R>() < row)
-        addRecord(R {});
-    if (row == familyRowCount<R>())
-        addRecord(record);
-    else
-        putRecord(row, record);
 }
 
 template <class R> void writeBackEmpty(int first, int count)
@@ -223,23 +212,6 @@ int conflictOf(
     return 0;
 }
 
-// The installation or location row of a designation text, created when new; 0 for none.
-qint32 instRowOf(const QString& name)
-{
-    if (name.isEmpty())
-        return 0;
-    const int row = find_instSummary(name);
-    return row > 0 ? row : create_installation_by_name(name);
-}
-
-qint32 locRowOf(const QString& name)
-{
-    if (name.isEmpty())
-        return 0;
-    const int row = find_locSummary(name);
-    return row > 0 ? row : create_location_by_name(name);
-}
-
 // The undo id of a new symbol; 0 when the header row gives none.
 qint32 newUndoId(const TeditSymbolModel& d)
 {
@@ -289,7 +261,7 @@ void store_symbol_gravyr(TeditSymbolModel& d, pageSymbol_Memory& s, bool edit,
             g.gravyrID = bib;
             g.gravyrKommentar = m.kommentar;
             g.textRad = m.textRad;
-            writeRow(row, g);
+            writeRecordAt(row, g);
             s.gravyrID[size_t(i - 1)] = row;
         } else if (edit && keptRow > 0) {
             s.gravyrID[size_t(i - 1)] = 0;
@@ -350,8 +322,8 @@ bool beginStore(const TeditSymbolModel& d, bool edit, qint32& undoId, qint32& in
         if (undoId < 1)
             return false;
     }
-    inst = instRowOf(d.installation);
-    loc = locRowOf(d.location);
+    inst = designation_row_created(d.installation, true);
+    loc = designation_row_created(d.location, false);
     return true;
 }
 
@@ -559,7 +531,7 @@ bool store_symbol(TeditSymbolModel& d, bool makeOffline)
         s.plint123 = d.plintSides[3];
     }
     // 15.
-    writeRow(row, s);
+    writeRecordAt(row, s);
     // 16. to 19. The logic rows, in their order, with the editable texts' own rows.
     int logicRow = s.logicStart;
     auto addLogic = [&](qint32 typ, const QString& text, qint32 group, qint32 connectionRef) {
@@ -570,7 +542,7 @@ bool store_symbol(TeditSymbolModel& d, bool makeOffline)
         l.text = text;
         l.group = group;
         l.connectionRef = connectionRef;
-        writeRow(logicRow++, l);
+        writeRecordAt(logicRow++, l);
     };
     int group = 0;
     for (int r = 1; r < d.connectionGrid.rowCount(); ++r) {
@@ -608,7 +580,7 @@ bool store_symbol(TeditSymbolModel& d, bool makeOffline)
         t.text = d.editable_texter[size_t(j)];
         t.text[size_t(slot)] = d.symbolTextGrid.cell(j, 2).trimmed();
         t.symbol_Ref = row;
-        writeRow(textRow, t);
+        writeRecordAt(textRow, t);
         addLogic(t.typ, QString(), std::abs(number), textRow);
         ++textRow;
     }
@@ -627,7 +599,7 @@ bool store_symbol(TeditSymbolModel& d, bool makeOffline)
             io.IOsymbol = d.editModule.cell(r, 6);
             io.IObeskrivning = d.IO_beskrivning_texter[size_t(r)];
             io.IObeskrivning[size_t(slot)] = d.editModule.cell(r, 7).trimmed();
-            writeRow(s.IOStart + r - 1, io);
+            writeRecordAt(s.IOStart + r - 1, io);
         }
     }
     // 21.
@@ -709,7 +681,7 @@ bool store_blackBox(TeditSymbolModel& d)
     // 7.
     store_symbol_gravyr(d, s, edit, keptGravyr, row);
     s.plint120 = s.plint121 = s.plint122 = s.plint123 = false;
-    writeRow(row, s);
+    writeRecordAt(row, s);
     // 8. The names of the black box's connections, which are objects of their own.
     if (edit && d.symbol_Header.info_connections > 0)
         for (int r = 1; r < d.connectionGrid.rowCount(); ++r) {

@@ -146,12 +146,6 @@ void restoreTextChain(int first)
 
 } // namespace
 
-void edit_selected_in_turn(int)
-{
-    // Not built yet: the selection and the object editors come with the drawing editor; there is
-    // nothing to edit.
-}
-
 void cancel_tool()
 {
     EditorState& s = editorState();

@@ -3,25 +3,44 @@
 
 #include "editor/grips.h"
 #include "editor/object_serialisers.h"
+#include "editor/property_dialog_view.h"
 #include "editor/undo_steps.h"
 #include "model/editor_state.h"
+#include "model/language_texts.h"
+#include "model/number_helpers.h"
 #include "model/open_page.h"
 #include "model/open_page_writers.h"
 #include "model/page_settings.h"
+#include "model/program_settings.h"
 #include "model/project_document.h"
+#include "model/project_settings.h"
 #include "render/open_page_model.h"
 #include "session/symbib_session.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace
 {
 
-// Shows the element's properties dialog on `v`; true on OK.
-bool showGraphicObjectDialog(GraphicObjectValues& v)
+// The label texts of the point rows: start, stop, centre, radius, and the computed values.
+constexpr int kStartX = 4446, kStartY = 4447, kStopX = 4448, kStopY = 4449, kCentreX = 4450, kCentreY = 4451,
+              kRadiusX = 4452, kRadiusY = 4453, kRadius = 4454, kDiameter = 4455;
+
+QString text(int n)
 {
-    // Not built yet: the graphic element dialog (TgfxEgenskaper) with its line type and DIP
-    // switch lists comes with the object property dialogs; it is taken as cancelled.
-    Q_UNUSED(v);
-    return false;
+    return lang_get_text(n, programSettings().languageIndex);
+}
+
+// The line types of the project, each "n. name", led by the solid line.
+std::vector<QString> projectLineTypeItems()
+{
+    std::vector<QString> items { QStringLiteral("0. ") + text(4457) };
+    const auto& names = doc().projectSetting.line_name;
+    for (int n = 1; n <= 10; ++n)
+        if (!names[size_t(n)].isEmpty())
+            items.push_back(QString::number(n) + QStringLiteral(". ") + names[size_t(n)]);
+    return items;
 }
 
 void copyBack(objektRecord& e, const GraphicObjectValues& v)
@@ -89,11 +108,96 @@ void apply_graphicObject_values(int i, const GraphicObjectValues& v)
     redraw_screen();
 }
 
+TgfxEgenskaperModel::Rows TgfxEgenskaperModel::rows_for(int typ)
+{
+    switch (typ) {
+    case 1:
+    case 2:
+        return { kStartX, kStartY, kStopX, kStopY, 0, 0, 0, true };
+    case 3:
+        return { kCentreX, kCentreY, kRadiusX, kRadiusY, 0, 0, 0, false };
+    case 5:
+        return { kCentreX, kCentreY, kRadiusX, kRadiusY, 0, 0, kRadius, false };
+    case 7:
+        return { kCentreX, kCentreY, kStopX, kStopY, 0, 0, 0, false };
+    case 8:
+        return { kStartX, kStartY, kStopX, kStopY, 0, 0, kDiameter, false };
+    case 18:
+        return { kStartX, kStartY, kStopX, kStopY, kCentreX, kCentreY, kRadius, false };
+    default:
+        return {};
+    }
+}
+
+double TgfxEgenskaperModel::computed_value(int typ, const std::array<double, 6>& p)
+{
+    if (typ == 5 || typ == 8)
+        return std::hypot(p[2] - p[0], p[3] - p[1]);
+    if (typ == 18)
+        return std::hypot(p[4] - p[0], p[5] - p[1]);
+    return -1;
+}
+
+bool TgfxEgenskaperModel::accept(
+    const std::array<double, 6>& points, const QString& typeItem, int lineTypeItem, int dipItem, bool dipOn)
+{
+    const int typ = get_number_before_point(typeItem);
+    if (std::find(kTypes.begin(), kTypes.end(), typ) == kTypes.end())
+        return false;
+    std::array<qint32, 6> w {};
+    for (size_t n = 0; n < points.size(); ++n)
+        w[n] = qint32(std::lrint(points[n] * 10000.0));
+    res_typ = typ;
+    res_x1 = w[0];
+    res_y1 = w[1];
+    res_x2 = w[2];
+    res_y2 = w[3];
+    res_x3 = w[4];
+    res_y3 = w[5];
+    if ((typ == 1 || typ == 2) && lineTypeItem >= 0 && size_t(lineTypeItem) < lineTypeItems.size())
+        res_line_type = get_number_value(lineTypeItems[size_t(lineTypeItem)].section(QLatin1Char('.'), 0, 0));
+    if (typ == 1) {
+        order_int_pair(res_x1, res_x2);
+        order_int_pair(res_y1, res_y2);
+    } else if (typ == 3 || typ == 7) {
+        res_x2 += res_x1;
+        res_y2 += res_y1;
+    }
+    if (utseende == 2) {
+        if (dipItem <= 0 || size_t(dipItem) >= dipItems.size()) {
+            res_refID = 0;
+        } else {
+            res_refID = dipOn ? 2 : 1;
+            res_filID = get_number_before_point(dipItems[size_t(dipItem)]);
+        }
+    }
+    if (typ != 18) {
+        res_x3 = 0;
+        res_y3 = 0;
+    }
+    return true;
+}
+
 void edit_graphicObject(int i)
 {
-    GraphicObjectValues v = graphicObject_values(i);
-    if (showGraphicObjectDialog(v))
-        apply_graphicObject_values(i, v);
+    TgfxEgenskaperModel d;
+    static_cast<GraphicObjectValues&>(d) = graphicObject_values(i);
+    if (d.res_typ == 3 || d.res_typ == 7) {
+        d.res_x2 -= d.res_x1;
+        d.res_y2 -= d.res_y1;
+    }
+    d.lineTypeItems = projectLineTypeItems();
+    d.lineTypeIndex = 0;
+    for (size_t n = 0; n < d.lineTypeItems.size(); ++n)
+        if (get_number_value(d.lineTypeItems[n].section(QLatin1Char('.'), 0, 0)) == d.res_line_type)
+            d.lineTypeIndex = int(n);
+    d.dipItems = { text(4442) };
+    if (doc().pageSetting.nuSidaTyp == sidaTyp_libraryObject) {
+        // Not built yet: the DIP switches of the symbol being edited (the symbol editor's library
+        // side); the element is shown without them.
+    }
+    if (propertyDialogView().showGfxEgenskaper(d) == 1)
+        apply_graphicObject_values(i, d);
     else
         redraw_screen();
 }

@@ -2,7 +2,10 @@
 // returns as one undo step (the element's row before and after the change).
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
+#include <array>
+#include <vector>
 
 // The element's values as the properties dialog edits them.
 struct GraphicObjectValues {
@@ -16,6 +19,35 @@ struct GraphicObjectValues {
     qint32 res_filID = 0;
     qint32 res_refID = 0;
     qint32 res_line_type = 0;
+};
+
+// The graphic element dialog's data: the element's values (the second point of types 3 and 7
+// relative to the first while the dialog shows it), the look (2 when the symbol has DIP
+// switches) and the two lists, each item leading with its number and a point.
+struct TgfxEgenskaperModel : GraphicObjectValues {
+    int utseende = 1;
+    std::vector<QString> dipItems;
+    std::vector<QString> lineTypeItems;
+    int lineTypeIndex = 0;
+
+    // The element types in the order of the type list.
+    static constexpr std::array<int, 7> kTypes = { 1, 2, 3, 5, 7, 8, 18 };
+    // What the rows show for a type: the label texts of the three point pairs (0 hidden), the
+    // label of the computed value (0 none) and whether the line type can be chosen.
+    struct Rows {
+        int firstX = 0, firstY = 0, secondX = 0, secondY = 0, thirdX = 0, thirdY = 0;
+        int computed = 0;
+        bool lineType = false;
+    };
+    static Rows rows_for(int typ);
+    // The computed value of a type from the points as entered (millimetres): the radius of
+    // types 5 and 18, the diameter of type 8; negative for the other types.
+    static double computed_value(int typ, const std::array<double, 6>& points);
+    // OK: the points in millimetres, the type item's text, the line type item and the DIP
+    // switch item (index 0 none) with the state button. False when the type is not one of the
+    // seven (the dialog stays open).
+    bool accept(const std::array<double, 6>& points, const QString& typeItem, int lineTypeItem, int dipItem,
+        bool dipOn);
 };
 
 // The dialog's values of graphic entry i.

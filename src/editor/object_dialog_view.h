@@ -12,6 +12,13 @@ public:
     // Shows the symbol dialog modally over editSymbol(), centred on the main window, with the
     // help context of its kind: 1 after a store, 2 after cancel.
     virtual int showEditSymbol() = 0;
+    // The cross-reference, cable, wire name and specification and black-box connection dialogs,
+    // shown modally over their models: 1 after a store, 2 after cancel. Without a window each
+    // answers cancel.
+    virtual int showEditCrossRef() { return 2; }
+    virtual int showEditCable() { return 2; }
+    virtual int showWireEditSpec() { return 2; }
+    virtual int showBlackBoxAnslutning() { return 2; }
     // Refills the installation, location and function combo boxes of the object dialogs.
     virtual void refillDesignationCombos() = 0;
     // Hides the library search window while an object dialog shows.

@@ -7,6 +7,7 @@
 #include "model/open_page.h"
 #include "model/page_settings.h"
 #include "model/project_document.h"
+#include "model/record_access.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "model/record_resets.h"
@@ -266,6 +267,47 @@ int create_connectionGraphic(int row, int kind, int x, int undoID, int y)
     row = writeConnection(row, r);
     if (created)
         writeLogicRows(r.logicStart, row, ends, QString(20, u' '));
+    countUndoId(drawn);
+    return row;
+}
+
+int store_connectionGraphic(
+    int row, int kind, int x, qint32 variant, qint32 bibID, int undoID, const QString& text, int y)
+{
+    const pageSetting_Memory& s = doc().pageSetting;
+    if (kind < 80 || kind > 83 || x < 0 || x > s.ritningsHuvudX || y < 0 || y > s.ritningsHuvudY)
+        return 0;
+    pageConnection r;
+    pageLogic l;
+    const bool created = row == 0;
+    if (!created) {
+        r = get_pageConnection(row);
+        if (r.logicStart > 0 && r.logicStart < rowCount(StoreFamily::pageLogic))
+            l = get_pageLogic(r.logicStart);
+        else
+            r.logicStart = 0;
+    }
+    if (r.logicStart == 0)
+        r.logicStart = logicRun(1);
+    if (r.logicStart == 0)
+        r.logicStart = rowCount(StoreFamily::pageLogic);
+    bool drawn = false;
+    r.aktiv = true;
+    r.typ = kind;
+    r.x1 = x;
+    r.y1 = y;
+    r.value1 = bibID;
+    r.value2 = variant;
+    r.undoID = created ? undoIdFor(undoID, drawn) : r.undoID;
+    r.page_Ref = s.ref_nuSida;
+    row = writeConnection(row, r);
+    // The logic row keeps the box and partner the analysis found; its direction follows the kind.
+    l.aktiv = true;
+    l.symbol_Ref = row;
+    l.typ = kind + 40;
+    l.group = kGroupBlackBoxConnection;
+    l.text = text;
+    writeRecordAt(r.logicStart, l);
     countUndoId(drawn);
     return row;
 }

@@ -27,6 +27,11 @@ int create_connectionLine(int row, QPoint p1, QPoint p2, int undoID);
 // Creates or rewrites a connection graphic of kind 32-52 at (x, y) with the logic rows of its
 // ends. The row written, or 0 when the point lies outside the page.
 int create_connectionGraphic(int row, int kind, int x, int undoID, int y);
+// Creates (row 0) or updates black-box connection `row` of kind 80-83 at (x, y) with its library
+// symbol and variant and its one logic row (the connection's name as text, the direction of the
+// kind). The row written, or 0 for another kind or a point outside the page.
+int store_connectionGraphic(
+    int row, int kind, int x, qint32 variant, qint32 bibID, int undoID, const QString& text, int y);
 // Removes connection graphic, line or black-box connection `row` and its logic rows; the ends
 // that were connected through a removed end are left without a partner.
 void delete_connectionGraphic(int row);

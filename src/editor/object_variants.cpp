@@ -5,6 +5,7 @@
 #include "editor/object_serialisers.h"
 #include "editor/undo_steps.h"
 #include "formats/library/symbib_graphics_cache.h"
+#include "formats/library/symbib_lookups.h"
 #include "model/editor_state.h"
 #include "model/open_page.h"
 #include "model/page_settings.h"
@@ -189,4 +190,89 @@ bool set_object_variant(int variant)
         oppnaSidaIgen(true);
     }
     return done;
+}
+
+namespace
+{
+
+// Reads row `row` of family R when it lies in the table; `anyRow` reads an inactive row too.
+template <class R> std::optional<R> variantRow(int row, bool anyRow = false)
+{
+    if (row <= 0 || row >= doc().store.table(R::family).rowCount())
+        return std::nullopt;
+    R r = getRecord<R>(row);
+    if (!r.aktiv && !anyRow)
+        return std::nullopt;
+    return r;
+}
+
+} // namespace
+
+bool variant_menu_symbol(int row, qint32& bibID, int& variant)
+{
+    const std::optional<pageSymbol_Memory> s = variantRow<pageSymbol_Memory>(row, true);
+    if (s) {
+        bibID = s->symbol_bibID;
+        variant = s->symbol_bibID_ID;
+    }
+    return s && s->aktiv;
+}
+
+bool variant_menu_kabelPart(int row, qint32& bibID, int& variant)
+{
+    const std::optional<pageKabelPart> p = variantRow<pageKabelPart>(row);
+    if (p) {
+        bibID = p->symbol_bibID;
+        variant = p->symbol_bibID_ID;
+    }
+    return p.has_value();
+}
+
+bool variant_menu_crossRef(int row, qint32& bibID, int& variant)
+{
+    const std::optional<crossRefSymbol> c = variantRow<crossRefSymbol>(row);
+    if (c) {
+        bibID = c->symbol_bibID;
+        variant = c->symbol_bibID_ID;
+    }
+    return c.has_value();
+}
+
+bool variant_menu_bbConnection(int row, qint32& bibID, int& variant)
+{
+    const std::optional<pageConnection> c = variantRow<pageConnection>(row);
+    if (c) {
+        bibID = c->value1;
+        variant = c->value2;
+    }
+    return c.has_value();
+}
+
+VariantMenuState variant_menu_state(int anchor)
+{
+    VariantMenuState state;
+    const OpenPageState& p = doc().openPage;
+    if (anchor < 0 || anchor >= p.objektNasta || !p.e_gfx.inRange(anchor))
+        return state;
+    const objektRecord& a = p.e_gfx[anchor];
+    const int kind = a.typ;
+    qint32 bibID = 0;
+    int variant = 0;
+    bool read = false;
+    int ticked = 4; // how many items the reader ticks
+    if ((kind >= 140 && kind <= 143) || kind == 145 || kind == 148 || kind == 149) {
+        read = variant_menu_symbol(a.filID, bibID, variant);
+    } else if (kind == 144) {
+        read = variant_menu_kabelPart(a.filID, bibID, variant);
+    } else if (kind >= 150 && kind <= 157) {
+        read = variant_menu_crossRef(a.filID, bibID, variant);
+        ticked = 8;
+    } else if (kind >= 80 && kind <= 83) {
+        read = variant_menu_bbConnection(a.filID, bibID, variant);
+    }
+    if (variant >= 1 && variant <= ticked)
+        state.checked[size_t(variant - 1)] = true;
+    for (int v = 1; v <= 8; ++v)
+        state.enabled[size_t(v - 1)] = v <= 4 ? bibID > 0 && symbib_has_variant(bibID, v) : read;
+    return state;
 }

@@ -3,6 +3,8 @@
 // parts through their dialogs; each creation one undo step, then the page reopened.
 #include "editor/place_lib_object.h"
 
+#include "editor/edit_cable_model.h"
+#include "editor/edit_crossref_model.h"
 #include "editor/edit_symbol_model.h"
 #include "editor/edit_symbol_properties.h"
 #include "editor/grips.h"
@@ -10,11 +12,14 @@
 #include "editor/object_serialisers.h"
 #include "editor/placement_entry_points.h"
 #include "editor/undo_steps.h"
+#include "model/designations.h"
 #include "model/editor_state.h"
 #include "model/language_texts.h"
+#include "model/library_lookups.h"
 #include "model/open_page.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "model/record_families_objects.h"
 #include "render/output_modes.h"
 #include "render/page_open.h"
 #include "render/page_redraw.h"
@@ -116,6 +121,129 @@ void placeSymbol(qint32 kind, qint32 bibID, const QPoint& click)
     }
 }
 
+void placeCrossRef(qint32 kind, qint32 bibID, const QPoint& click)
+{
+    const int language = programSettings().languageIndex;
+    ObjectDialogView& view = objectDialogView();
+    // 1.
+    TeditCrossRefModel& d = editCrossRef();
+    d.caption = lang_get_text_params(1200, language, lang_get_text(211, language));
+    d.x1 = click.x();
+    d.y1 = click.y();
+    d.installation = doc().pageSetting.nuInstallation;
+    d.location = doc().pageSetting.nuLocation;
+    d.symbolTyp = kind;
+    d.filID_EDV = 0;
+    d.symbolUndoID = 0;
+    d.symbol_bibID = bibID;
+    d.symbolID = make_symbolID_name(bibID, click.x());
+    d.symbolNummer = 0;
+    d.modalResult = 0;
+    // 2.
+    showTemplateAt(click);
+    d.helpContext = 5030;
+    view.refillDesignationCombos();
+    view.hideLibrarySearch();
+    d.on_Activate();
+    if (view.showEditCrossRef() != 1) {
+        // 4.
+        redraw_screen();
+        return;
+    }
+    // 3.
+    store_default_symbol_bibID(150, d.symbol_bibID);
+    pageSetting_Memory& page = doc().pageSetting;
+    page.loggNr = begin_undoStep();
+    if (page.loggNr >= 1) {
+        doc().pageModified = true;
+        copy_crossRefSymbol(page.undoFile, d.filID_EDV, 0, 0, undoTyp_created);
+        commit_undoStep();
+    }
+    link_crossRef_partners(d.instRef, d.locRef, d.symbolID);
+    reopen();
+    rearm(d.symbol_bibID);
+}
+
+// A cable part at the click: through the cable dialog, or, while a cable is being continued,
+// straight onto its next free core.
+void placeCablePart(qint32 bibID, const QPoint& click)
+{
+    EditorState& state = editorState();
+    // 1.
+    TeditCableModel& d = editCable();
+    d.symbol_bibID = bibID;
+    d.symbol_bibID_ID = 1;
+    d.kabelPartX = click.x();
+    d.kabelPartY = click.y();
+    d.kabelPart_SidaFilID = doc().pageSetting.ref_nuSida;
+    d.filID_EC1 = 0;
+    d.kabelPartID = 0;
+    d.offline_edit_cable = false;
+    d.modalResult = 0;
+    showTemplateAt(click);
+    bool created = false;
+    if (state.editCable_nextFreePart) {
+        // 2. The dialog keeps the cable of the last part; its next free core was selected then.
+        d.kabelPartSelect = 0;
+        created = d.tryckOK(0, d.coreOfRow(d.partSelektRow), false, false);
+    } else {
+        // 3.
+        const int language = programSettings().languageIndex;
+        ObjectDialogView& view = objectDialogView();
+        d.kLista = true;
+        d.visaKabelnamn = true;
+        d.undoRedo = false;
+        d.kabelPartSelect = 0;
+        view.refillDesignationCombos();
+        d.installation = doc().pageSetting.nuInstallation;
+        d.location = doc().pageSetting.nuLocation;
+        d.kabelID = make_symbolID_name(bibID, d.kabelPartX);
+        d.on_Activate();
+        d.FormShow();
+        d.caption = lang_get_text_params(1200, language, lang_get_text(207, language));
+        d.helpContext = 5040;
+        view.hideLibrarySearch();
+        if (view.showEditCable() == 1) {
+            store_default_symbol_bibID(144, d.symbol_bibID);
+            created = true;
+        }
+    }
+    if (!created) {
+        state.editCable_nextFreePart = false;
+        redraw_screen();
+        return;
+    }
+    // 4.
+    pageSetting_Memory& page = doc().pageSetting;
+    page.loggNr = begin_undoStep();
+    if (page.loggNr >= 1) {
+        doc().pageModified = true;
+        copy_pageKabelPart(page.undoFile, d.kabelPartID, 0, 0, undoTyp_created);
+        commit_undoStep();
+    }
+    const qint32 selectedRow = d.partSelektRow;
+    reopen();
+    if (!programSettings().computerSetting.fortsattPartVidInfoga)
+        return;
+    const projectSetting_Memory& ps = doc().projectSetting;
+    const qint32 next
+        = ps.cable_continue_symbol_bibID >= 1 ? ps.cable_continue_symbol_bibID : ps.cable_symbol_bibID;
+    if (next > 0 && symbib_get_header_by_id(next).typ == 144)
+        d.symbol_bibID = next;
+    d.visaKabelnamn = false;
+    // The grid shows the stored part's core as used from now on.
+    d.filID_EC1 = get_pageKabelPart(d.kabelPartID).cable_Ref;
+    d.kabelPartSelect = get_pageKabelPart(d.kabelPartID).core;
+    d.show_cable_type();
+    d.partSelektRow = selectedRow;
+    if (d.hittaLedigPart(selectedRow + 1)) {
+        start_libObject_placement(d.symbol_bibID, 0);
+        state.editCable_nextFreePart = true;
+    } else {
+        state.editCable_nextFreePart = false;
+    }
+}
+
 } // namespace
 
 void place_libObject_at_click()
@@ -161,14 +289,8 @@ void place_libObject_at_click()
     } else if ((k >= 140 && k <= 143) || k == 145 || k == 148 || k == 149) {
         placeSymbol(k, b, click);
     } else if (k >= 150 && k <= 158) {
-        // Not built yet: the cross-reference dialog (TeditCrossRef) that stores a new cross
-        // reference at the click; the template is shown and nothing is stored.
-        showTemplateAt(click);
-        redraw_screen();
+        placeCrossRef(k, b, click);
     } else if (k == 144) {
-        // Not built yet: the cable dialog (TeditCable) that stores a new cable part at the click,
-        // and the continued placing of free conductors; nothing is stored.
-        showTemplateAt(click);
-        redraw_screen();
+        placeCablePart(b, click);
     }
 }

@@ -1,14 +1,145 @@
-// Stand-ins of the entry points that placing and editing symbols call, until their parts exist.
+// The entry points that placing and editing objects call for the objects placed through the small
+// object dialogs (black-box connections, wire names, wire specifications), and the relinks that
+// depend on a symbol's designation.
 #include "editor/placement_entry_points.h"
 
+#include "editor/black_box_connection_model.h"
+#include "editor/edit_symbol_properties.h"
+#include "editor/grips.h"
+#include "editor/object_at_point.h"
+#include "editor/object_dialog_common.h"
+#include "editor/object_dialog_view.h"
+#include "editor/object_operations.h"
+#include "editor/object_serialisers.h"
+#include "editor/undo_steps.h"
+#include "editor/wire_edit_spec_model.h"
+#include "formats/library/symbib_graphics_cache.h"
 #include "model/annotation_service.h"
+#include "model/circuit_analysis_service.h"
+#include "model/error_service.h"
+#include "model/language_texts.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
+#include "model/store_rows.h"
+#include "render/page_open.h"
+
+#include <algorithm>
+
+namespace
+{
+
+QString kindName(qint32 kind)
+{
+    return lang_get_text(get_symbibObjekt_typ_name_textNr(kind), programSettings().languageIndex);
+}
+
+QString captionFor(int textNr, qint32 kind)
+{
+    return lang_get_text_params(textNr, programSettings().languageIndex, kindName(kind));
+}
+
+// The wire through the point: 1 vertical, 2 horizontal; error 33 and 0 when there is none.
+int wireVariantAt(qint32 x, qint32 y)
+{
+    CircuitAnalysis* analysis = circuitAnalysis();
+    const int variant = analysis ? analysis->wireAtPoint(x, y) : 0;
+    if (variant == 0)
+        errorMsg().visa(33);
+    return variant;
+}
+
+// Prepares the wire dialog for one wire name and one wire specification (0: none).
+TwireEditSpecModel& prepareWireDialog(qint32 nameRow, qint32 specRow, qint32 symbolKind, qint32 bibID)
+{
+    TwireEditSpecModel& d = wireEditSpec();
+    d.wireNameFilID = nameRow;
+    d.wireNameNy = false;
+    d.wireSpecFilID = specRow;
+    d.wireSpecNy = false;
+    d.symbol_bibID = bibID;
+    d.symbol_bibID_typ = symbolKind;
+    d.helpContext = 5020;
+    return d;
+}
+
+// Stores the dialog's black-box connection at (x, y) in row `row` (0: a new one): the direction
+// chosen picks the symbol's variant and with it the kind (`kind` when the variant has none).
+qint32 storeDialogConnection(qint32 row, qint32 kind, qint32 x, qint32 y)
+{
+    const TblackBoxAnslutningModel& d = blackBoxAnslutning();
+    const int variant = d.getDirection();
+    const int concrete = blackBox_connKind(d.symbol_bibID, variant);
+    return store_connectionGraphic(
+        row, concrete > 0 ? concrete : kind, x, variant, d.symbol_bibID, 0, d.anslutning, y);
+}
+
+} // namespace
+
+int blackBox_connKind(qint32 symbol, int variant)
+{
+    int slot = symbolGraphicsCache_find(symbol, variant);
+    if (slot == 0)
+        slot = symbolGraphicsCache_load(symbol, variant, 0);
+    if (slot == 0)
+        return 0;
+    const symbolGraphicsCacheSlot& cached = symbolGraphicsCache().slots[size_t(slot)];
+    for (int k = 0; k < cached.elementCount && size_t(k) < cached.elements.size(); ++k)
+        if (cached.elements[size_t(k)].typ >= 80 && cached.elements[size_t(k)].typ <= 83)
+            return cached.elements[size_t(k)].typ;
+    return 0;
+}
 
 qint32 place_blackBoxConnection(qint32 kind, qint32 x, qint32 y, int direction, qint32 bibID)
 {
-    // Not built yet: the black-box connection dialog and its store; nothing is placed.
-    (void)kind, (void)x, (void)y, (void)direction, (void)bibID;
-    return 0;
+    TblackBoxAnslutningModel& d = blackBoxAnslutning();
+    d.typ = kind;
+    d.symbol_bibID = bibID;
+    d.anslutning.clear();
+    d.helpContext = 5110;
+    d.FormShow();
+    d.setDirections(direction);
+    objectDialogView().hideLibrarySearch();
+    if (objectDialogView().showBlackBoxAnslutning() != 1)
+        return 0;
+    return storeDialogConnection(0, kind, x, y);
+}
+
+bool edit_blackBoxConnection_properties(int row, bool reopen)
+{
+    if (row <= 0 || row >= familyRowCount<pageConnection>())
+        return false;
+    const pageConnection c = get_pageConnection(row);
+    if (!c.aktiv || c.typ < 80 || c.typ > 83)
+        return false;
+    TblackBoxAnslutningModel& d = blackBoxAnslutning();
+    d.typ = c.typ;
+    d.symbol_bibID = c.value1;
+    d.anslutning = c.logicStart > 0 && c.logicStart < familyRowCount<pageLogic>()
+        ? get_pageLogic(c.logicStart).text.trimmed()
+        : QString();
+    d.helpContext = 5110;
+    d.FormShow();
+    d.setDirections(c.value2);
+    ObjectDialogView& view = objectDialogView();
+    const PropertyEdit edit = run_property_edit(
+        [row](const QString& undoFile, qint32 undoTyp) { copy_pageConnection(undoFile, row, 0, 0, undoTyp); },
+        [&] {
+            view.showEditPointer(c.x1, c.y1);
+            view.hideLibrarySearch();
+            const int result = view.showBlackBoxAnslutning();
+            if (result == 1)
+                storeDialogConnection(row, c.typ, c.x1, c.y1);
+            return result;
+        });
+    if (edit != PropertyEdit::Confirmed)
+        return false;
+    if (reopen)
+        oppnaSidaIgen(true);
+    else
+        redraw_screen();
+    return true;
 }
 
 qint32 insert_revision_at_point(qint32 x, qint32 y, qint32 bibID)
@@ -20,16 +151,123 @@ qint32 insert_revision_at_point(qint32 x, qint32 y, qint32 bibID)
 qint32 place_wireName(
     bool isNew, qint32 x, qint32 y, qint32 bibID, qint32 instRef, qint32 locRef, qint32 wireNameDef)
 {
-    // Not built yet: the wire name dialog and its store; nothing is placed.
-    (void)isNew, (void)x, (void)y, (void)bibID, (void)instRef, (void)locRef, (void)wireNameDef;
-    return 0;
+    (void)isNew;
+    const int variant = wireVariantAt(x, y);
+    if (variant == 0)
+        return 0;
+    TwireEditSpecModel& d = prepareWireDialog(0, 0, 160, bibID);
+    d.wireNameNy = true;
+    d.wireName_pos_x = x;
+    d.wireName_pos_y = y;
+    d.wire_inst_Ref = instRef;
+    d.wire_loc_Ref = locRef;
+    d.installation = designation_name(instRef, true);
+    d.location = designation_name(locRef, false);
+    d.caption = captionFor(1200, 160);
+    ObjectDialogView& view = objectDialogView();
+    view.refillDesignationCombos();
+    view.hideLibrarySearch();
+    d.FormShow();
+    if (wireNameDef != d.wireNameDefEdit)
+        d.wireNameDefEditChange(wireNameDef);
+    if (view.showWireEditSpec() != 1)
+        return 0;
+    store_default_symbol_bibID(160, d.symbol_bibID);
+    PageWireFields f;
+    f.x = x;
+    f.y = y;
+    f.variant = variant;
+    f.symbol_bibID = d.symbol_bibID;
+    f.wireNameDef = d.wireNameDefEdit;
+    f.number = d.wireNameEdit;
+    f.installation = d.wire_inst_Ref;
+    f.location = d.wire_loc_Ref;
+    qint32 row = 0;
+    store_pageWire(row, f);
+    return row;
 }
 
 qint32 place_wireSpec(bool isNew, qint32 x, qint32 y, qint32 bibID)
 {
-    // Not built yet: the wire specification dialog and its store; nothing is placed.
-    (void)isNew, (void)x, (void)y, (void)bibID;
-    return 0;
+    (void)isNew;
+    const int variant = wireVariantAt(x, y);
+    if (variant == 0)
+        return 0;
+    TwireEditSpecModel& d = prepareWireDialog(0, 0, 162, bibID);
+    d.wireSpecNy = true;
+    d.reset_wireKommentar_texter();
+    d.caption = captionFor(1200, 197);
+    ObjectDialogView& view = objectDialogView();
+    view.hideLibrarySearch();
+    d.FormShow();
+    if (view.showWireEditSpec() != 1 || d.wireSpecFilID <= 0)
+        return 0;
+    store_default_symbol_bibID(162, d.symbol_bibID);
+    qint32 row = d.wireSpecFilID;
+    store_pageWireSpec(row, 0, x, y, 162, variant, d.symbol_bibID, 0);
+    return row;
+}
+
+bool edit_wire_properties(qint32 wireNameRow, qint32 wireSpecRow, qint32 kind, bool reopen)
+{
+    const bool name = wireNameRow > 0 && wireNameRow < familyRowCount<pageWire>();
+    const bool spec = wireSpecRow > 0 && wireSpecRow < familyRowCount<pageWireSpec>();
+    if (!name && !spec)
+        return false;
+    const pageWire w = name ? get_pageWire(wireNameRow) : pageWire {};
+    const pageWireSpec s = spec ? get_pageWireSpec(wireSpecRow) : pageWireSpec {};
+    const qint32 bibID = kind == 160 ? w.symbol_bibID : s.symbol_bibID;
+    TwireEditSpecModel& d = prepareWireDialog(name ? wireNameRow : 0, spec ? wireSpecRow : 0, kind, bibID);
+    d.wire_inst_Ref = w.inst_Ref;
+    d.wire_loc_Ref = w.loc_Ref;
+    d.installation = designation_name(w.inst_Ref, true);
+    d.location = designation_name(w.loc_Ref, false);
+    d.caption = captionFor(1202, 197);
+    ObjectDialogView& view = objectDialogView();
+    const PropertyEdit edit = run_property_edit(
+        [&](const QString& undoFile, qint32 undoTyp) {
+            if (name)
+                copy_pageWire(undoFile, wireNameRow, 0, 0, undoTyp);
+            if (spec)
+                copy_pageWireSpec(undoFile, wireSpecRow, 0, 0, undoTyp);
+        },
+        [&] {
+            view.refillDesignationCombos();
+            view.showEditPointer(kind == 160 ? w.x1 : s.x1, kind == 160 ? w.y1 : s.y1);
+            view.hideLibrarySearch();
+            d.FormShow();
+            const int result = view.showWireEditSpec();
+            if (result == 1)
+                store_default_symbol_bibID(kind, d.symbol_bibID);
+            return result;
+        });
+    if (edit != PropertyEdit::Confirmed)
+        return false;
+    if (reopen)
+        oppnaSidaIgen(true);
+    else
+        redraw_screen();
+    return true;
+}
+
+bool edit_wireObject_properties(qint32 kind, qint32 row, bool reopen)
+{
+    // The wire name or specification on the same wire comes along, found through the logic row
+    // that the analysis linked the chosen one to.
+    const auto linkedOn = [](qint32 logicRow, bool spec) -> qint32 {
+        if (logicRow <= 0 || logicRow >= familyRowCount<pageLogic>())
+            return 0;
+        const pageLogic l = get_pageLogic(logicRow);
+        return std::max(spec ? l.wireSpecRef : l.wireRef, 0);
+    };
+    if (kind == 160 || kind == 161) {
+        if (row <= 0 || row >= familyRowCount<pageWire>())
+            return false;
+        return edit_wire_properties(row, linkedOn(get_pageWire(row).logic_back, true), 160, reopen);
+    }
+    if (row <= 0 || row >= familyRowCount<pageWireSpec>())
+        return false;
+    return edit_wire_properties(linkedOn(get_pageWireSpec(row).logic_back, false), row, 162, reopen);
 }
 
 void rebuild_parentChild_links(qint32 row)

@@ -229,6 +229,18 @@ void selectWindow(bool toggleKey, bool inside)
         redraw_screen();
 }
 
+// A locked display entry of a placed object, tested as drawn.
+bool hitPlacedPart(int i)
+{
+    const objektRecord& e = doc().openPage.e_gfx[i];
+    if (e.typ == 217) {
+        // Not built yet: the duct's look and label sizes kept in the entries after the body
+        // come with the duct builder; until then the body is tested as its rectangle.
+        return hitRect(QRect(QPoint(e.x1, e.y1), QPoint(e.x2, e.y2)));
+    }
+    return hitEntry(i);
+}
+
 // Step 1 of the click selection: graphic entries. True on a hit.
 bool clickGraphics(bool toggleKey)
 {
@@ -252,17 +264,7 @@ bool clickGraphics(bool toggleKey)
             select_or_toggle(p.e_gfx[e.refID].selekt, toggleKey);
             return true;
         }
-        if (!projectOpen())
-            continue;
-        bool hit = false;
-        if (e.typ == 217) {
-            // Not built yet: the duct's look and label sizes kept in the entries after the body
-            // come with the duct builder; until then the body is tested as its rectangle.
-            hit = hitRect(QRect(QPoint(e.x1, e.y1), QPoint(e.x2, e.y2)));
-        } else {
-            hit = hitEntry(i);
-        }
-        if (!hit)
+        if (!projectOpen() || !hitPlacedPart(i))
             continue;
         if (e.typ == 11 || e.typ == 12)
             select_or_toggle(p.e_bmp[e.refID].selekt, toggleKey);
@@ -475,4 +477,46 @@ int pick_bitmapObject_at_click()
     if (newlySelected)
         redraw_screen();
     return found;
+}
+
+std::optional<int> find_object_at_click(bool rightClick)
+{
+    Q_UNUSED(rightClick);
+    if (!projectOpen())
+        return std::nullopt;
+    RenderState& r = renderState();
+    start_hit_test(hitTestKind_near, r.hitTestX1, r.hitTestY1);
+    const OpenPageState& p = doc().openPage;
+    std::optional<int> found;
+    // A graphic part first (entry 0 cannot be named: reference 0 is text 0).
+    for (int i = std::max(p.objektStart, 1); i < p.objektNasta && !found; ++i) {
+        const objektRecord& e = p.e_gfx[i];
+        if (e.aktiv && e.lock && e.refID > 0 && e.typ != 11 && e.typ != 12 && e.refID < p.objektNasta
+            && hitPlacedPart(i))
+            found = i;
+    }
+    // Then a text the object owns, then a picture it owns.
+    for (int t = 0; t < p.textNasta && !found; ++t) {
+        const textRecord& txt = p.e_txt[t];
+        if (txt.Aktiv && txt.RefID > 0 && isOwnedTextKind(txt.typ) && txt.RefID < p.objektNasta
+            && hitText(t, false, false))
+            found = -t;
+    }
+    for (int b = p.bmpStart; b < p.bmpNasta && !found; ++b) {
+        const bmpRecord& pic = p.e_bmp[b];
+        if (pic.aktiv && pic.lock && pic.refID > 0 && pic.refID < p.objektNasta && clickPicture(pic))
+            found = kPictureReferenceBase + b;
+    }
+    end_hit_test();
+    return found;
+}
+
+int owner_of_object_reference(int reference)
+{
+    const OpenPageState& p = doc().openPage;
+    if (reference >= kPictureReferenceBase)
+        return p.e_bmp[reference - kPictureReferenceBase].refID;
+    if (reference >= 1)
+        return p.e_gfx[reference].refID;
+    return p.e_txt[-reference].RefID;
 }

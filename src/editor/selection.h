@@ -35,3 +35,13 @@ std::optional<QPoint> get_graphicObject_refPoint(int i, std::optional<QPoint>* s
 // active, free graphic element or picture hit is selected. The index, or -1.
 int pick_graphicObject_at_click();
 int pick_bitmapObject_at_click();
+
+// Encoded references of the hit test of placed objects: a graphic part is its e_gfx index (1 up),
+// a picture kPictureReferenceBase plus its e_bmp index, a text minus its e_txt index.
+inline constexpr int kPictureReferenceBase = 2000000000;
+// The hit test of placed objects at the click point: the first locked display entry, owned text
+// or owned picture under it, as an encoded reference; none when nothing is hit or no project is
+// open. Selects nothing.
+std::optional<int> find_object_at_click(bool rightClick);
+// The e_gfx index of the placed object that owns what `reference` names.
+int owner_of_object_reference(int reference);

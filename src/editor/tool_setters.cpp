@@ -5,6 +5,7 @@
 #include "editor/editor_commands.h"
 #include "editor/editor_windows.h"
 #include "editor/grips.h"
+#include "editor/text_properties.h"
 #include "model/editor_state.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
@@ -80,7 +81,7 @@ void menu_newGraphics(int mode)
 
 void menu_newText()
 {
-    // Not built yet: the text dialog and the text tool; no text is placed.
+    new_text_from_dialog();
 }
 
 void set_zoom_window_tool()

@@ -2,6 +2,7 @@
 #include "editor/undo_recreate.h"
 
 #include "editor/designation_links.h"
+#include "editor/edit_crossref_model.h"
 #include "editor/object_operations.h"
 #include "editor/object_serialisers.h"
 #include "editor/undo_steps.h"
@@ -170,11 +171,26 @@ int recreateCablePart(std::size_t row)
 
 int recreateCrossRef(std::size_t row)
 {
-    const int newRow = recreatePlain<crossRefSymbol>(row, read_crossRefSymbol);
-    if (newRow > 0) {
-        const crossRefSymbol c = getRecord<crossRefSymbol>(newRow);
-        link_crossRef_partners(c.inst_Ref_not_used, c.loc_Ref_not_used, c.symbolID);
-    }
+    crossRefSymbol c;
+    std::size_t end = 0;
+    if (!readPlain(row, read_crossRefSymbol, c, end))
+        return 0;
+    // Through the dialog's store, driven without a window, so that the logic row comes back
+    // too; a designation taken meanwhile stores it offline.
+    TeditCrossRefModel& d = editCrossRef();
+    const TeditCrossRefModel kept = d;
+    d.load_crossRef(c, 0);
+    d.visible = false;
+    d.offline_edit_crossRef = false;
+    d.aktivera();
+    const int newRow = d.tryckOK(c.offline) ? d.filID_EDV : 0;
+    const qint32 instRef = d.instRef, locRef = d.locRef;
+    d = kept;
+    if (newRow <= 0)
+        return 0;
+    if (newRow != entryAt(row).undoFilID)
+        repoint_undoEntries(int(row), newRow);
+    link_crossRef_partners(instRef, locRef, c.symbolID);
     return newRow;
 }
 
@@ -191,9 +207,8 @@ int recreateConnection(std::size_t row, UndoGroup group)
     else if (group == UndoGroup::ConnectionLine)
         newRow = create_connectionLine(0, { c.x1, c.y1 }, { c.value1, c.value2 }, c.undoID);
     else
-        // Not built yet: the black-box connection store that also writes its logic row with
-        // the run's logic text; only the connection's row is stored.
-        newRow = putIntoFreeRowOrAdd(c);
+        // A black-box connection comes back with its logic row, named by the run's text.
+        newRow = store_connectionGraphic(0, c.typ, c.x1, c.value2, c.value1, c.undoID, entry.text, c.y1);
     if (newRow > 0 && newRow != entry.undoFilID)
         repoint_undoEntries(int(row), newRow);
     return newRow;

@@ -24,12 +24,10 @@ public:
         return insert_revision_mark(x, y, bibID);
     }
     void editRevision(int row) override { edit_revision_properties(row); }
-    void dimensionToolClick(const QPoint& click) override { dimension_tool_click(click); }
     bool dimensionHandleHit(const QPoint& pixel) override
     {
         return mattsattning_hit_handles(pixel.x(), pixel.y(), false) >= 0;
     }
-    void dimensionHandleClick(const QPoint& click) override { dimension_handle_click(click); }
     void storeMoved(int entry) override
     {
         const objektRecord& e = doc().openPage.e_gfx[entry];

@@ -6,6 +6,7 @@
 #include "editor/undo_restores.h"
 #include "editor/undo_steps.h"
 #include "layout/dimension_geometry.h"
+#include "model/dimension_edits.h"
 #include "model/editor_state.h"
 #include "model/page_settings.h"
 #include "model/project_document.h"
@@ -354,9 +355,7 @@ void mattsattning_store_endlinjer(int n, qint32 a, qint32 b)
     if (e.filID < 1)
         return;
     pageMattsattningTyp d = readDimension(e.filID);
-    const qint32 m = d.typ == dimensionKind_horizontal ? e.y1 : e.x1;
-    d.startEndlinje = round_half_even(std::abs(m - std::min(a, b)) / scaleDivisor());
-    d.stoppEndlinje = round_half_even(std::abs(m - std::max(a, b)) / scaleDivisor());
+    dimension_end_lines(d, d.typ == dimensionKind_horizontal ? e.y1 : e.x1, a, b, renderState().layoutScale);
     writeDimension(e.filID, d);
 }
 
@@ -426,31 +425,4 @@ void popup_Pil_BortClick(int row, int arrow)
     if (row < 1 || arrow < 1)
         return;
     changeWithUndo(row, true, [row, arrow] { mattsattning_delete_pil(row, arrow); });
-}
-
-void dimension_tool_click(const QPoint& click)
-{
-    EditorState& s = editorState();
-    if (s.dragStart.x() < 0) {
-        s.dragStart = click;
-        s.dragPoint = click;
-        s.grabbedObject = -1;
-        return;
-    }
-    const int type = doc().pageSetting.nuSidaTyp;
-    if (type != kLayoutPage && type != sidaTyp_libraryObject)
-        return;
-    pageSetting_Memory& p = doc().pageSetting;
-    p.loggNr = begin_undoStep();
-    if (p.loggNr < 1)
-        return;
-    const int row = create_mattsattning_from_points(s.dragStart.x(), s.dragStart.y(), click.x(), click.y());
-    if (row > 0) {
-        recordWhole(row, undoTyp_created);
-        doc().pageModified = true;
-    }
-    commit_undoStep();
-    s.toolMode = 0;
-    s.dragStart = QPoint(-1, -1);
-    reopenOrRefresh();
 }

@@ -64,7 +64,3 @@ void delete_mattsattning(int row);
 void pop5_7Click(int row);
 void pop5_8Click(int row);
 void popup_Pil_BortClick(int row, int arrow);
-
-// The dimension tool's click (mode 220): the first fixes the start, the second creates the
-// dimension on a layout page or library object.
-void dimension_tool_click(const QPoint& click);

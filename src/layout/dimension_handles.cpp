@@ -8,6 +8,7 @@
 #include "editor/undo_steps.h"
 #include "layout/dimension_commands.h"
 #include "layout/dimension_geometry.h"
+#include "model/dimension_edits.h"
 #include "model/editor_state.h"
 #include "model/open_page.h"
 #include "model/page_settings.h"
@@ -198,18 +199,6 @@ int hitDimension(int n, int px, int py)
     return -1;
 }
 
-// One undo step around a text drag of dimension `row` (part 0 the main text, k arrow k).
-void textWithUndo(int row, int part, const QPoint& click, const std::function<void()>& change)
-{
-    pageSetting_Memory& p = doc().pageSetting;
-    p.loggNr = begin_undoStep();
-    if (p.loggNr < 1)
-        return;
-    undo_save_mattsattning_point(row, part, click.x(), click.y());
-    change();
-    commit_undoStep();
-}
-
 } // namespace
 
 qint32 mattsattning_minPilX(int n)
@@ -250,23 +239,9 @@ int mattsattning_hit_handles(int px, int py, bool any)
 void mattsattning_move_pil(int e, qint32 c)
 {
     const EditorState& s = editorState();
-    const int low = s.dimensionDragMin.value_or(0);
-    const int high = s.dimensionDragMax.value_or(0);
-    c = c <= low ? low + 1 : (c >= high ? high - 1 : c);
     const int row = doc().openPage.e_gfx[doc().openPage.e_gfx[e].refID].filID;
-    const int k = s.dragStart.x();
     pageMattsattningTyp d = readDimension(row);
-    if (k < 1 || k > d.pilar)
-        return;
-    if (d.pilUtseende == dimensionLook_chain) {
-        // Separator k stands between segments k - 1 and k: their sum stays.
-        if (k < 2)
-            return;
-        d.pil_Pos[size_t(k - 2)] = c - low;
-        d.pil_Pos[size_t(k - 1)] = high - c;
-    } else {
-        d.pil_Pos[size_t(k - 1)] = c;
-    }
+    dimension_move_arrow(d, s.dragStart.x(), c, s.dimensionDragMin, s.dimensionDragMax);
     writeDimension(row, d);
 }
 
@@ -287,81 +262,6 @@ void mattsattning_store_dragged_end(int h, int row, qint32 v)
     pageMattsattningTyp d = readDimension(row);
     if (d.pilar < 1)
         return;
-    const bool start = h == 1 || h == 2;
-    if (start && s.dimensionDragMax && v >= *s.dimensionDragMax)
-        v = *s.dimensionDragMax - 1;
-    if (!start && s.dimensionDragMin && v <= *s.dimensionDragMin)
-        v = *s.dimensionDragMin + 1;
-    if (h == 1)
-        d.x1 = v;
-    else if (h == 2)
-        d.y1 = v;
-    else
-        d.langd = v;
-    if (start)
-        d.pil_Pos[0] = s.dimensionDragMax.value_or(0) - v;
-    else
-        d.pil_Pos[size_t(d.pilar - 1)] = v - s.dimensionDragMin.value_or(0);
+    dimension_drag_end(d, h, v, s.dimensionDragMin, s.dimensionDragMax);
     writeDimension(row, d);
-}
-
-void dimension_handle_click(const QPoint& click)
-{
-    EditorState& s = editorState();
-    const OpenPageState& open = doc().openPage;
-    const int mode = s.toolMode;
-    const int grabbed = s.grabbedObject;
-    if (mode == kModeArrowText) {
-        const textRecord& t = open.e_txt[grabbed];
-        const int row = open.e_gfx[t.RefID].filID;
-        const int k = s.dragStart.x();
-        textWithUndo(row, k, click, [&] { mattsattning_set_pil_textPosition(row, click.x(), click.y(), k); });
-    } else if (open.e_gfx.inRange(grabbed)) {
-        const int n = open.e_gfx[grabbed].refID;
-        const int row = open.e_gfx[n].filID;
-        switch (mode) {
-        case kModeEndHorizontal:
-        case kModeEndVertical:
-            changeWithUndo(row, false, [&] {
-                mattsattning_set_from_ends(n, s.dragStart.x(), s.dragStart.y(), click.x(), click.y());
-            });
-            break;
-        case kModeMainText:
-            textWithUndo(row, 0, click, [&] { mattsattning_set_mainText_position(n, click.x(), click.y()); });
-            break;
-        case kModeEndLineHorizontal:
-            changeWithUndo(row, false, [&] { mattsattning_store_endlinjer(n, s.dragStart.y(), click.y()); });
-            break;
-        case kModeEndLineVertical:
-            changeWithUndo(row, false, [&] { mattsattning_store_endlinjer(n, s.dragStart.x(), click.x()); });
-            break;
-        case kModeArrowHorizontal:
-            changeWithUndo(row, false, [&] { mattsattning_move_pil(grabbed, click.x()); });
-            break;
-        case kModeArrowVertical:
-            changeWithUndo(row, false, [&] { mattsattning_move_pil(grabbed, click.y()); });
-            break;
-        case kModeChainStartHorizontal:
-            changeWithUndo(row, false, [&] { mattsattning_store_dragged_end(1, row, click.x()); });
-            break;
-        case kModeChainEndHorizontal:
-            changeWithUndo(row, false, [&] { mattsattning_store_dragged_end(3, row, click.x()); });
-            break;
-        case kModeChainStartVertical:
-            changeWithUndo(row, false, [&] { mattsattning_store_dragged_end(2, row, click.y()); });
-            break;
-        case kModeChainEndVertical:
-            changeWithUndo(row, false, [&] { mattsattning_store_dragged_end(4, row, click.y()); });
-            break;
-        default:
-            return;
-        }
-    }
-    // Every drag ends here: the page shows the stored dimension again.
-    s.toolMode = 0;
-    s.grabbedObject = -1;
-    s.dragStart = QPoint(-1, -1);
-    s.dimensionDragMin.reset();
-    s.dimensionDragMax.reset();
-    reopenOrRefresh();
 }

@@ -22,6 +22,3 @@ void mattsattning_move_pil(int e, qint32 c);
 void mattsattning_set_pil_textPosition(int row, qint32 x, qint32 y, int k);
 // A chain's end h (1 start x, 2 start y, 3 and 4 the end) dragged to v.
 void mattsattning_store_dragged_end(int h, int row, qint32 v);
-
-// The click that ends a handle drag (tool modes 227 to 246), with its undo step.
-void dimension_handle_click(const QPoint& click);

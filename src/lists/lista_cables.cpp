@@ -709,13 +709,7 @@ bool fillRowsPage(qint32 sheetIndex)
                 return false;
         }
         ++filled;
-        ++inGroup;
-        if (inGroup == p.listGrupperade) {
-            y += p.listGruppPosPlus;
-            inGroup = 0;
-        } else {
-            y += p.listRaderPosPlus;
-        }
+        lista_next_row_offset(y, inGroup);
     }
     return true;
 }

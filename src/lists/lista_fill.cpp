@@ -5,9 +5,12 @@
 #include "formats/list_page_file.h"
 #include "lists/lista14.h"
 #include "lists/lista_cables.h"
+#include "lists/lista_components.h"
 #include "lists/lista_connections.h"
 #include "lists/lista_fill_common.h"
 #include "lists/lista_generate.h"
+#include "lists/lista_io_rails.h"
+#include "lists/lista_parts.h"
 #include "lists/lista_rows.h"
 #include "model/designations.h"
 #include "model/error_service.h"
@@ -96,11 +99,38 @@ void fill_lista_page(qint32 listType, qint32 sheet, qint32 sheet2, bool checkMod
     case 12:
         ok = fill_lista12_page(sheet - 1);
         break;
+    case 13:
+        ok = fill_lista13_page(sheet - 1);
+        break;
     case 14:
         ok = fill_lista14_page(sheet - 1);
         break;
     case 16:
         ok = fill_lista16_page(sheet - 1);
+        break;
+    case 17:
+        ok = fill_lista17_page(sheet - 1, sheet2);
+        break;
+    case 18:
+        ok = fill_lista18_page(sheet - 1);
+        break;
+    case 19:
+        ok = fill_lista19_page(sheet - 1);
+        break;
+    case 70:
+        ok = fill_lista70_page(sheet - 1);
+        break;
+    case 71:
+        ok = fill_lista71_page(sheet - 1, sheet2);
+        break;
+    case 72:
+        ok = fill_lista72_page(sheet - 1, sheet2);
+        break;
+    case 74:
+        ok = fill_lista74_page(sheet - 1);
+        break;
+    case 75:
+        ok = fill_lista75_page(sheet - 1);
         break;
     default:
         // Not built yet: the fillers of the other list types come with their field codes; their

@@ -38,6 +38,20 @@ bool lista_append_cell(const textRecord& cell, qint32 y, const QString& text, co
 // The cell objects of the open page's frame for list type `listType`.
 std::vector<textRecord> lista_frame_cells(qint32 listType);
 
+// Steps the y offset past a filled row: by listGruppPosPlus after the last row of a group of
+// listGrupperade rows, else by listRaderPosPlus.
+inline void lista_next_row_offset(qint32& y, qint32& inGroup)
+{
+    const pageSetting_Memory& p = doc().pageSetting;
+    ++inGroup;
+    if (inGroup == p.listGrupperade) {
+        y += p.listGruppPosPlus;
+        inGroup = 0;
+    } else {
+        y += p.listRaderPosPlus;
+    }
+}
+
 // Appends the cells of one row at offset y: reference cells where `referenceOf` gives one,
 // plain cells for non-empty texts; `keep` chooses the cell objects taken. False when full.
 template <class Row, class Keep>
@@ -48,7 +62,7 @@ bool lista_append_row_cells(const std::vector<textRecord>& cells, const Row& rec
         if (!keep(cell.typ))
             continue;
         QString text = cellText(cell.typ, record);
-        if (const auto ref = referenceOf(cell.typ, record)) {
+        if (const auto ref = referenceOf ? referenceOf(cell.typ, record) : std::nullopt) {
             if (ref->always || !ref->text.isEmpty()) {
                 if (!lista_append_cell(cell, y, ref->text, &*ref))
                     return false;
@@ -92,13 +106,7 @@ bool lista_fill_common(qint32 listType, qint32 sheetIndex, Row (*getRow)(int),
         if (!lista_append_row_cells(cells, record, y, cellText, referenceOf, [](qint32) { return true; }))
             return false;
         ++filled;
-        ++inGroup;
-        if (inGroup == p.listGrupperade) {
-            y += p.listGruppPosPlus;
-            inGroup = 0;
-        } else {
-            y += p.listRaderPosPlus;
-        }
+        lista_next_row_offset(y, inGroup);
     }
     return true;
 }

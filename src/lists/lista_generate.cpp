@@ -2,10 +2,10 @@
 // saves the list page file; a generation that fails or is cancelled keeps the previous list.
 #include "lists/lista_generate.h"
 
+#include "formats/library/lista_templates.h"
 #include "formats/list_page_file.h"
 #include "lists/lista_generators.h"
 #include "lists/lista_sort.h"
-#include "formats/library/lista_templates.h"
 #include "model/error_service.h"
 #include "model/lista_table.h"
 #include "model/number_helpers.h"

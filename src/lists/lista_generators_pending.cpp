@@ -9,68 +9,14 @@ ListaOutcome lista_generate_empty(qint32 pageRow)
     return set_lista_count(pageRow, 0, 0) ? ListaOutcome::done : ListaOutcome::failed;
 }
 
-ListaOutcome generate_lista13(bool, qint32 pageRow, qint32, qint32, bool)
-{
-    // Not built yet: the component list generator; the list is empty.
-    return lista_generate_empty(pageRow);
-}
-
 ListaOutcome generate_lista15(bool, qint32 pageRow, qint32, qint32, bool)
 {
     // Not built yet: the engraving list generator; the list is empty.
     return lista_generate_empty(pageRow);
 }
 
-ListaOutcome generate_lista17(bool, qint32 pageRow, qint32, qint32, bool)
-{
-    // Not built yet: the parts list generator; the list is empty.
-    return lista_generate_empty(pageRow);
-}
-
-ListaOutcome generate_lista18(bool, qint32 pageRow, qint32, qint32, bool)
-{
-    // Not built yet: the IO list generator; the list is empty.
-    return lista_generate_empty(pageRow);
-}
-
-ListaOutcome generate_lista19(bool, qint32 pageRow, qint32, qint32, bool)
-{
-    // Not built yet: the cable duct list generator; the list is empty.
-    return lista_generate_empty(pageRow);
-}
-
-ListaOutcome generate_lista70(bool, qint32 pageRow, qint32, qint32, bool)
-{
-    // Not built yet: the DIN rail list generator; the list is empty.
-    return lista_generate_empty(pageRow);
-}
-
-ListaOutcome generate_lista71(bool, qint32 pageRow, qint32, qint32, bool)
-{
-    // Not built yet: the wire bill generator; the list is empty.
-    return lista_generate_empty(pageRow);
-}
-
-ListaOutcome generate_lista72(bool, qint32 pageRow, qint32, qint32, bool)
-{
-    // Not built yet: the cable bill generator; the list is empty.
-    return lista_generate_empty(pageRow);
-}
-
 ListaOutcome generate_lista73(bool, bool, qint32 pageRow, qint32, qint32, qint32, bool)
 {
     // Not built yet: the table of pages generator; the list is empty.
-    return lista_generate_empty(pageRow);
-}
-
-ListaOutcome generate_lista74(bool, qint32 pageRow, qint32, qint32, bool)
-{
-    // Not built yet: the spare parts list generator; the list is empty.
-    return lista_generate_empty(pageRow);
-}
-
-ListaOutcome generate_lista75(bool, qint32 pageRow, qint32, qint32, bool)
-{
-    // Not built yet: the bill of materials by placement generator; the list is empty.
     return lista_generate_empty(pageRow);
 }

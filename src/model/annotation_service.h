@@ -22,13 +22,9 @@ public:
     virtual qint32 insertRevisionAtPoint(qint32 x, qint32 y, qint32 bibID) = 0;
     // The revision dialog for mark `row`, with undo.
     virtual void editRevision(int row) = 0;
-    // The dimension tool's click (tool mode 220).
-    virtual void dimensionToolClick(const QPoint& click) = 0;
     // A click of the selection tool at surface pixel `pixel` on a handle of a selected
     // dimension starts its drag: true when one was hit.
     virtual bool dimensionHandleHit(const QPoint& pixel) = 0;
-    // The click that ends a dimension handle drag (tool modes 227 to 246).
-    virtual void dimensionHandleClick(const QPoint& click) = 0;
     // A revision mark or dimension whose anchor entry `entry` was moved: its record takes the
     // entry's new place (undo is the caller's).
     virtual void storeMoved(int entry) = 0;

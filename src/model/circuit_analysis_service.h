@@ -19,6 +19,13 @@ public:
         (void)log;
         return true;
     }
+    // The wire of the open circuit page through (x, y) as the last analysis paired its ends:
+    // 1 vertical, 2 horizontal, 0 none.
+    virtual int wireAtPoint(int x, int y)
+    {
+        (void)x, (void)y;
+        return 0;
+    }
 };
 
 // Installs `analysis` (nullptr: none); the caller keeps it alive. Returns the previous one.

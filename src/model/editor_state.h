@@ -89,6 +89,8 @@ struct EditorState {
     // none); the placing click creates the object from them.
     qint32 placingBibID = 0;
     qint32 placingComponentBibID = 0;
+    // The kind the text properties dialog gave the text being placed with tool 6.
+    int newTextTyp = 1;
     // The pageWire rows that collect_pageWires_by_number gathered for a rename of their number;
     // the caller empties it before collecting.
     std::vector<qint32> collectedWireNames;

@@ -289,6 +289,11 @@ QString price_per_unit_text(qint32 count, qint32 price, qint32 discount, double 
     return twoDecimalsText(price_per_unit(count, price, discount, factor));
 }
 
+QString price_amount_text(double value)
+{
+    return twoDecimalsText(value);
+}
+
 QString version_text(qint32 major, qint32 minor, qint32 release)
 {
     return QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(release);

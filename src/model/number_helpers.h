@@ -48,6 +48,8 @@ qint16 bytes_to_int16(quint8 b0, quint8 b1);
 QString price_after_discount_text(qint32 price, qint32 discount, double factor);
 double price_per_unit(qint32 count, qint32 price, qint32 discount, double factor);
 QString price_per_unit_text(qint32 count, qint32 price, qint32 discount, double factor);
+// An amount with two decimals in the same form ("0.00").
+QString price_amount_text(double value);
 
 // "major.minor.release".
 QString version_text(qint32 major, qint32 minor, qint32 release);

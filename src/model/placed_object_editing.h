@@ -10,6 +10,10 @@ public:
     // Opens the properties dialog of the placed symbol in pageSymbol_Memory row `row`; true when
     // it was confirmed. With `reopen` the page is reopened afterwards instead of redrawn.
     virtual bool editSymbolProperties(int row, bool reopen) = 0;
+    // The same for cross reference `row` of the crossRefSymbol table and cable part `row` of
+    // the pageKabelPart table (`graphicIndex` its graphic object on the open page).
+    virtual bool editCrossRefProperties(int row, bool reopen) = 0;
+    virtual bool editCablePartProperties(int row, int graphicIndex, bool reopen) = 0;
 };
 
 // The installed implementation; nullptr when none is.

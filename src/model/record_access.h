@@ -228,6 +228,19 @@ template <class R> int addRecord(const R& record, bool markModified = true)
     return table.rowCount() - 1;
 }
 
+// Writes the record at `row`, appending empty records up to it and the record itself when the
+// row is the table's next one (rows of one run stay consecutive).
+template <class R> void writeRecordAt(int row, const R& record)
+{
+    const columnTable& table = doc().store.table(R::family);
+    while (table.rowCount() < row)
+        addRecord(R {});
+    if (row == table.rowCount())
+        addRecord(record);
+    else
+        putRecord(row, record);
+}
+
 // The first row from 1 whose `aktiv` column does not hold 1, or 0 when every row is in use.
 int firstInactiveRow(const columnTable& table);
 

@@ -595,8 +595,7 @@ bool load_page_objects()
             label(b.filnamn, 10, 30);
         }
     }
-    // Not built yet: the grip point lists of the drawing editor; the loaded texts and pictures
-    // add their points when the editor keeps those lists.
+    // The grip points of the loaded objects are collected by the editor after each redraw.
     return true;
 }
 

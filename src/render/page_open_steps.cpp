@@ -122,16 +122,20 @@ bool edit_symbol_properties(int index)
 
 bool edit_crossRef_properties(int index)
 {
-    // Not built yet: the cross reference properties dialog; nothing is shown or changed.
-    (void)index;
-    return false;
+    PlacedObjectEditing* editing = placedObjectEditing();
+    const OpenPageState& open = doc().openPage;
+    if (!editing || !open.e_gfx.inRange(index))
+        return false;
+    return editing->editCrossRefProperties(open.e_gfx[index].filID, false);
 }
 
 bool edit_cablePart_properties(int index)
 {
-    // Not built yet: the cable part properties dialog; nothing is shown or changed.
-    (void)index;
-    return false;
+    PlacedObjectEditing* editing = placedObjectEditing();
+    const OpenPageState& open = doc().openPage;
+    if (!editing || !open.e_gfx.inRange(index))
+        return false;
+    return editing->editCablePartProperties(open.e_gfx[index].filID, index, false);
 }
 
 void start_move_selection(int kind, int index, bool pickUp)

@@ -3,6 +3,7 @@
 #include "render/page_view_services.h"
 
 #include "model/e_global.h"
+#include "model/editor_state.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
@@ -30,9 +31,15 @@ void close_page_view()
     drawingSurface().image().fill(Qt::white);
     drawingSurface().requestRepaint();
     pageActive = false;
+    // No tool stays armed and no drag or grab stays held over a closed page.
+    EditorState& editor = editorState();
+    editor.toolMode = 0;
+    editor.dragStart = { -1, -1 };
+    editor.dragPoint = { -1, -1 };
+    editor.grabbedObject = 0;
+    editor.gripX.clear();
+    editor.gripY.clear();
     doc().announcePageViewChanged();
-    // Not built yet: the drawing editor's tool mode and selection; there is none to reset until
-    // the editor's tools exist.
 }
 
 LogMarkerPoint logMarkerPoint;

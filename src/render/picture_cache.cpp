@@ -108,9 +108,10 @@ int load_project_bitmap_to_cache(int i)
     const QString name = std::as_const(doc().openPage.e_bmp)[i].filnamn;
     // The file name comes from the project's data: only a plain name inside the picture folder
     // is ever opened.
-    if (!is_plain_file_name(name) || doc().projectFolder.isEmpty())
+    const QString folder = doc().projectSetting.nuBibliotek;
+    if (!is_plain_file_name(name) || doc().projectFolder.isEmpty() || folder.isEmpty())
         return 0;
-    return load_file_to_bitmap_cache(doc().projectFolder + QStringLiteral("Bitmap/") + name, name);
+    return load_file_to_bitmap_cache(folder + QStringLiteral("Bitmap/") + name, name);
 }
 
 void clear_bitmap_cache()

@@ -1,14 +1,24 @@
-// Version classification, the upgrade of 1.x projects and the repair of early projects. The
-// restore information is an entry point that the archive restore fills in; until then none
-// is read.
+// Version classification, the upgrade of 1.x projects, the restore information an archive
+// restore left and the repair of early projects.
 #include "session/project_versions.h"
 
+#include "formats/archive_restore.h"
 #include "formats/project_upgrade_v1.h"
 #include "model/column_store.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "session/session_services.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace
+{
+
+constexpr qint64 kRestoreInfoMaxBytes = 1 << 20;
+
+} // namespace
 
 int check_project_file_version(const QString& path, QString& versionText)
 {
@@ -42,9 +52,45 @@ int upgrade_project_file(const QString& folder, const QString& name)
 
 bool read_restore_info(const QString& folder, bool& changed)
 {
-    (void)folder;
-    (void)changed;
-    return true;
+    doc().restoredListPages.clear();
+    const QString path = restore_info_path(folder);
+    QFile file(path);
+    if (!file.exists())
+        return true;
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // The file holds a few short lines; a larger one is not ours and is read no further.
+    const QByteArray bytes = file.read(kRestoreInfoMaxBytes);
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    file.close();
+    const RestoreInfo info = decode_restore_info(bytes);
+    projectSetting_Memory& settings = doc().projectSetting;
+    for (int slot = 1; slot <= 10; ++slot) {
+        if (info.libraryPaths[slot].isEmpty())
+            continue;
+        settings.symbolDatabas_A1[slot] = info.libraryPaths[slot];
+        settings.symbolDatabas_B1[slot] = info.libraryPaths[slot] + QStringLiteral("00");
+        changed = true;
+    }
+    if (!info.fontFile.isEmpty()) {
+        settings.font = info.fontFile;
+        // A restored font file stands at a full path, which is no font name: the project
+        // goes back to the default font and its corrections.
+        const QString& font = info.fontFile;
+        const bool drivePath = font.size() > 3 && font[1] == QLatin1Char(':') && font[2] == QLatin1Char('\\');
+        if (drivePath || QDir::isAbsolutePath(font)) {
+            const projectSetting_Memory defaults;
+            settings.font = defaults.font;
+            settings.breddKorrigering = defaults.breddKorrigering;
+            settings.leftdeadZone = defaults.leftdeadZone;
+            settings.heightAdjust = defaults.heightAdjust;
+            settings.upDeadZone = defaults.upDeadZone;
+            changed = true;
+        }
+    }
+    doc().restoredListPages = info.listPages;
+    return file.remove();
 }
 
 bool project_needs_fixup(int major, int minor, int build)

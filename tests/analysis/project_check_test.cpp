@@ -207,3 +207,73 @@ TEST(ProjectCheck, OpensEveryCircuitPageWithLoggingAndReopensTheOpenPage)
     symbib_reset_state();
     freshProject();
 }
+
+TEST(ProjectCheck, SettingsThatDoNotMatchTheLibrariesAreReported)
+{
+    ProjectSessionFixture fixture;
+    ASSERT_TRUE(write_example_project(fixture.root()));
+    close_document();
+    ASSERT_TRUE(open_projekt(programSettings().programFolder + kExampleFolder, kExampleName, false));
+    const projectSetting_Memory sound = doc().projectSetting;
+    ASSERT_GT(sound.wireName_symbol_bibID, 0);
+    ASSERT_GT(sound.pageHeaderFil[1], 0);
+    struct Case {
+        const char* name;
+        std::function<void(projectSetting_Memory&)> damage;
+        std::vector<qint32> codes;
+    };
+    const Case cases[] = {
+        { "as written", [](projectSetting_Memory&) {}, {} },
+        { "a second library whose file is gone",
+            [](projectSetting_Memory& s) { s.symbolDatabas_A1[2] = QStringLiteral("../Gone/Gone.qld"); },
+            { 1004 } },
+        { "a font the system lacks",
+            [](projectSetting_Memory& s) { s.font = QStringLiteral("No Such Font 4711"); }, { 1007 } },
+        { "a wire name symbol as the circuit page header",
+            [&sound](projectSetting_Memory& s) { s.pageHeaderFil[1] = sound.wireName_symbol_bibID; },
+            { 1011 } },
+        { "the circuit header as the layout page header",
+            [&sound](projectSetting_Memory& s) { s.pageHeaderFil[2] = sound.pageHeaderFil[1]; }, { 1012 } },
+        { "a drawing header as the default wire name symbol",
+            [&sound](projectSetting_Memory& s) { s.wireName_symbol_bibID = sound.pageHeaderFil[1]; },
+            { 1030 } },
+        { "a project language the library lacks", [](projectSetting_Memory& s) { s.translationLang[5] = 7; },
+            { 2132 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.damage(doc().projectSetting);
+        logg_clear();
+        check_project_settings();
+        check_library_languages();
+        std::vector<qint32> codes;
+        for (const CheckFinding& f : logg_findings()) {
+            EXPECT_EQ(f.page, -1);
+            if (f.code < 2211 || f.code > 2275)
+                codes.push_back(f.code);
+        }
+        // Tips name the default symbols the example does not choose.
+        std::erase_if(codes, [](qint32 code) { return code >= 3000; });
+        EXPECT_EQ(codes, c.codes);
+        doc().projectSetting = sound;
+    }
+    logg_clear();
+    close_document();
+}
+
+TEST(ProjectCheck, TheFirstLayoutPageRecordsTheScaleOfTheLayoutFindings)
+{
+    for (const bool withLayoutPage : { false, true }) {
+        SCOPED_TRACE(withLayoutPage);
+        freshProject();
+        addCircuitHeaderRows();
+        symbib_reset_state();
+        addTestPage({ 0, 0, 0, 1, 1 });
+        if (withLayoutPage)
+            addTestPage({ 0, 0, 0, 2, 2 });
+        kontrollera_projekt();
+        EXPECT_EQ(checkLayoutScale() > 0, withLayoutPage);
+        logg_clear();
+    }
+    freshProject();
+}

@@ -137,6 +137,33 @@ TEST_F(SymbolObjectsTest, ALibraryTextShowsItsTranslationForTheLanguageInUse)
     }
 }
 
+TEST_F(SymbolObjectsTest, AMissingTranslationIsLoggedOncePerLibrarySymbol)
+{
+    doc().projectSetting.useTranslation = 1;
+    doc().projectSetting.translationLang[1] = 46;
+    doc().libSlotMap[1][1] = 2;
+    symbolGraphicsCacheSlot& slot = symbolGraphicsCache().slots[1];
+    slot.header.symbolNamn = QStringLiteral("MOTOR");
+    symbolFil text = libraryElement(6, 0, 0, 0, 0);
+    text.text = QStringLiteral("Motor");
+    text.x3 = 1;
+    symbolFil empty = libraryElement(-6, 0, 0, 0, 0);
+    empty.y3 = 46;
+    slot.elements = { text, empty };
+    slot.elementCount = 2;
+    logg_clear();
+    // Two placed symbols of the same library symbol, in the project check and when the user
+    // opens the page.
+    for (const bool log : { true, true, false }) {
+        pageSymbol_Memory s = symbolRecord(kPage, 140);
+        s.symbol_bibID = 5; // library 1
+        add_symbol_objects(add_pageSymbol_Memory(s), s, 0, 1, log);
+    }
+    ASSERT_EQ(logg_findings().size(), 1u);
+    EXPECT_EQ(logg_findings()[0].code, 2135);
+    logg_clear();
+}
+
 TEST_F(SymbolObjectsTest, ADipSwitchDrawsTheGraphicsOfItsSetting)
 {
     struct Case {
@@ -200,3 +227,48 @@ TEST_F(SymbolObjectsTest, ASymbolStoredWithoutLogicRowsTouchesNoOtherRows)
 }
 
 } // namespace
+
+TEST_F(SymbolObjectsTest, TheProjectCheckJudgesConnectionPointsByThePairing)
+{
+    struct Case {
+        const char* name;
+        int kind;
+        bool offline;
+        bool connected;
+        bool nameless;
+        std::vector<qint32> codes;
+    };
+    const Case cases[] = {
+        { "a connected contact", 140, false, true, false, {} },
+        { "an unconnected contact", 140, false, false, false, { 3103 } },
+        { "an offline contact", 140, true, false, false, {} },
+        { "a connected contact with a nameless point", 140, false, true, true, { 3104 } },
+        { "an unconnected terminal", 142, false, false, false, { 2104 } },
+        { "a connected terminal", 142, false, true, false, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        logg_clear();
+        const int slot = cachedSymbol();
+        const int row = placed(c.kind, c.offline);
+        const pageSymbol_Memory s = get_pageSymbol_Memory(row);
+        if (c.nameless) {
+            pageLogic l = get_pageLogic(s.logicStart);
+            l.text.clear();
+            put_pageLogic(s.logicStart, l);
+        }
+        add_symbol_objects(row, s, 0, slot, true);
+        // What the pairing of this opening found.
+        for (int r = s.logicStart; r <= s.logicStart + 1; ++r) {
+            pageLogic l = get_pageLogic(r);
+            l.connectionRef = c.connected ? 1 : 0;
+            put_pageLogic(r, l);
+        }
+        report_symbol_connections();
+        std::vector<qint32> codes;
+        for (const CheckFinding& f : logg_findings())
+            codes.push_back(f.code);
+        EXPECT_EQ(codes, c.codes);
+    }
+    logg_clear();
+}

@@ -176,6 +176,32 @@ TEST_F(DesignationLinksTest, ASinglePartnerLinksWhereverItLiesAndCorrectLinksAre
     EXPECT_FALSE(doc().modified);
 }
 
+// Turning off places in cross references and wire names: their installations and locations
+// are emptied, the cross references are paired again (now across places), the project changed.
+TEST_F(DesignationLinksTest, ClearingPlacesEmptiesThemAndPairsCrossReferencesAgain)
+{
+    const int a = addCrossRef(addPage(5), 150);
+    crossRefSymbol other = get_crossRefSymbol(addCrossRef(addPage(6), 154));
+    other.inst_Ref_not_used = 2;
+    const int b = add_crossRefSymbol(other);
+    pageWire w;
+    w.aktiv = true;
+    w.inst_Ref = 1;
+    w.loc_Ref = 3;
+    const int wire = add_pageWire(w);
+    doc().setModified(false);
+    clear_crossRef_instLoc();
+    clear_pageWire_instLoc();
+    for (const int row : { a, b }) {
+        EXPECT_EQ(get_crossRefSymbol(row).inst_Ref_not_used, 0);
+        EXPECT_EQ(get_crossRefSymbol(row).loc_Ref_not_used, 0);
+    }
+    EXPECT_NE(partner(a), 0);
+    EXPECT_EQ(get_pageWire(wire).inst_Ref, 0);
+    EXPECT_EQ(get_pageWire(wire).loc_Ref, 0);
+    EXPECT_TRUE(doc().modified);
+}
+
 TEST_F(DesignationLinksTest, ContactsLinkToTheLastMainSymbolWithAMatchingGroup)
 {
     struct Case {

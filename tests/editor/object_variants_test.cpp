@@ -2,6 +2,8 @@
 // the answers for an unchanged variant, and the undo step each switch records or leaves out.
 #include "editor/object_variants.h"
 #include "editor_page.h"
+#include "formats/library/symbib_slot.h"
+#include "formats/library_fixture.h"
 #include "model/copy_buffer_a.h"
 #include "model/copy_record.h"
 #include "model/record_families_objects.h"
@@ -142,3 +144,61 @@ TEST_F(ObjectVariantsTest, CablePartsAndSymbolsAlreadyInTheVariantAnswerTrue)
 }
 
 } // namespace
+
+TEST_F(ObjectVariantsTest, TheOrientationItemsShowTheVariantAndWhatTheLibraryHas)
+{
+    symbib_reset_state();
+    makeLibrary(1);
+    // A library symbol with graphics for variants 1 and 2.
+    const qint32 symbol = addSymbol(1, newHeader(140, QStringLiteral("TWO")), 2);
+    ASSERT_GT(symbol, 0);
+    pageSymbol_Memory s;
+    s.aktiv = true;
+    s.typ = 140;
+    s.symbol_bibID = symbol;
+    add_pageSymbol_Memory(pageSymbol_Memory {});
+    crossRefSymbol c;
+    c.aktiv = true;
+    c.typ = 150;
+    c.symbol_bibID = symbol;
+    struct Case {
+        const char* name;
+        int kind;
+        int variant;
+        std::array<bool, 8> checked;
+        std::array<bool, 8> enabled;
+    };
+    const Case cases[] = {
+        { "a symbol in variant 2", 140, 2, { 0, 1, 0, 0, 0, 0, 0, 0 }, { 1, 1, 0, 0, 1, 1, 1, 1 } },
+        { "a symbol never ticks C5 to C8", 140, 6, {}, { 1, 1, 0, 0, 1, 1, 1, 1 } },
+        { "a cross reference in variant 6", 150, 6, { 0, 0, 0, 0, 0, 1, 0, 0 }, { 1, 1, 0, 0, 1, 1, 1, 1 } },
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        int row = 0;
+        if (k.kind == 140) {
+            s.symbol_bibID_ID = k.variant;
+            row = add_pageSymbol_Memory(s);
+        } else {
+            c.symbol_bibID_ID = k.variant;
+            row = add_crossRefSymbol(c);
+        }
+        objektRecord anchor;
+        anchor.aktiv = true;
+        anchor.typ = k.kind;
+        anchor.filID = row;
+        const int index = append_objektRecord(anchor);
+        const VariantMenuState state = variant_menu_state(index);
+        EXPECT_EQ(state.checked, k.checked);
+        EXPECT_EQ(state.enabled, k.enabled);
+    }
+    // Nothing is read for a row of 0: no item is checked or enabled.
+    objektRecord none;
+    none.aktiv = true;
+    none.typ = 144;
+    const VariantMenuState empty = variant_menu_state(append_objektRecord(none));
+    const std::array<bool, 8> nothing {};
+    EXPECT_EQ(empty.checked, nothing);
+    EXPECT_EQ(empty.enabled, nothing);
+    symbib_reset_state();
+}

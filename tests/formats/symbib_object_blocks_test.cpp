@@ -122,11 +122,18 @@ TEST_F(SymbibObjectBlocks, PicturesFromImportFileOrNothing)
 {
     makeLibrary(kSlot);
     QTemporaryDir dir;
-    const QString png = dir.filePath(QStringLiteral("p.png"));
-    QFile file(png);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("PNGDATA");
-    file.close();
+    // The kind comes from the file's first bytes, whatever its name says.
+    auto write = [&](const char* name, const QByteArray& bytes) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    };
+    const QByteArray pngBytes("\x89PNG\r\n\x1A\nDATA", 12);
+    const QByteArray jpegBytes("\xFF\xD8\xFF\xE0JFIF");
+    const QString png = write("p.png", pngBytes);
+    const QString jpeg = write("photo.jpeg", jpegBytes);
+    const QString fakePng = write("fake.png", "PNGDATA");
 
     struct Case {
         const char* name;
@@ -137,9 +144,11 @@ TEST_F(SymbibObjectBlocks, PicturesFromImportFileOrNothing)
     };
     const Case cases[] = {
         { "imported", 5, {}, 2, "JPEGBYTES" },
-        { "file", 0, png, 3, "PNGDATA" },
-        { "missing file", 0, dir.filePath(QStringLiteral("none.bmp")), 1, {} },
+        { "file", 0, png, 3, pngBytes },
+        { "jpeg under its long extension", 0, jpeg, 2, jpegBytes },
+        { "missing file", 0, dir.filePath(QStringLiteral("none.bmp")), 0, {} },
         { "unknown kind", 0, dir.filePath(QStringLiteral("x.gif")), 0, {} },
+        { "named png but no picture", 0, fakePng, 0, {} },
         { "deleted", 2, png, 0, {} },
     };
     for (const Case& c : cases) {

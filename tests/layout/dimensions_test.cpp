@@ -1,10 +1,13 @@
 // Dimensions: the entries built from a record, the rebuild of a page, the record operations of
 // editing with their undo steps, and the copy records.
+#include "editor/layout_drops.h"
+#include "editor/layout_object_stores.h"
 #include "editor/object_serialisers.h"
 #include "editor/undo_engine.h"
 #include "layout/dimension_commands.h"
 #include "layout/dimension_geometry.h"
 #include "layout/dimension_handles.h"
+#include "layout/layout_object_stores_impl.h"
 #include "model/copy_buffer_a.h"
 #include "model/editor_state.h"
 #include "model/open_page.h"
@@ -38,9 +41,11 @@ protected:
         open.objektNasta = open.objektInserted = 1;
         open.textNasta = open.textInserted = 1;
         editorState() = EditorState {};
+        installLayoutObjectStores(&layoutObjectStoresImpl());
     }
     void TearDown() override
     {
+        installLayoutObjectStores(nullptr);
         doc().openPage = OpenPageState {};
         CopyTablesFixture::TearDown();
     }
@@ -326,8 +331,7 @@ TEST_F(DimensionTest, DraggingTheStartHandleStoresTheNewStartAndIsUndone)
     ASSERT_GE(mattsattning_hit_handles(0, 50, false), 0);
     EXPECT_EQ(editorState().toolMode, 227);
     EXPECT_EQ(editorState().dragStart, QPoint(500000, 500000));
-    dimension_handle_click(QPoint(100000, 500000));
-    EXPECT_EQ(editorState().toolMode, 0);
+    click_layout_drop(QPoint(100000, 500000));
     EXPECT_EQ(get_pageMattsattningTyp(row).x1, 100000);
     EXPECT_EQ(get_pageMattsattningTyp(row).langd, 500000);
     undo_lastStep();
@@ -348,15 +352,22 @@ TEST_F(DimensionTest, AMovedSeparatorKeepsTheSumOfItsTwoSegments)
     EXPECT_EQ(editorState().toolMode, 231);
     EXPECT_EQ(*editorState().dimensionDragMin, 0);
     EXPECT_EQ(*editorState().dimensionDragMax, 300000);
-    dimension_handle_click(QPoint(150000, 500000));
+    click_layout_drop(QPoint(150000, 500000));
     d = get_pageMattsattningTyp(row);
     EXPECT_EQ(d.pil_Pos[0], 150000);
     EXPECT_EQ(d.pil_Pos[1], 150000);
     EXPECT_EQ(d.pil_Pos[2], 300000);
+    // The drag is one undo step: undo gives the segments back, redo takes them again.
+    undo_lastStep();
+    EXPECT_EQ(get_pageMattsattningTyp(row).pil_Pos[0], 100000);
+    EXPECT_EQ(get_pageMattsattningTyp(row).pil_Pos[1], 200000);
+    redo_nextStep();
+    EXPECT_EQ(get_pageMattsattningTyp(row).pil_Pos[0], 150000);
+    EXPECT_EQ(get_pageMattsattningTyp(row).pil_Pos[1], 150000);
     // It never reaches its neighbour.
     showSelected(row);
     ASSERT_GE(mattsattning_hit_handles(15, 50, false), 0);
-    dimension_handle_click(QPoint(900000, 500000));
+    click_layout_drop(QPoint(900000, 500000));
     d = get_pageMattsattningTyp(row);
     EXPECT_EQ(d.pil_Pos[0], 299999);
     EXPECT_EQ(d.pil_Pos[1], 1);

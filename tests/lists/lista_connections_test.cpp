@@ -21,6 +21,7 @@
 #include "model/store_rows.h"
 #include "model/translation_slots.h"
 #include "render/project_tree.h"
+#include "support/cancelling_window.h"
 #include "support/circuit_rows.h"
 #include "support/page_rows.h"
 #include "support/recorded_messages.h"
@@ -354,23 +355,6 @@ TEST_F(ListaConnectionsTest, EveryFieldCodeShowsItsText)
     empty.t1037 = -5;
     EXPECT_EQ(lista10_cellText(1037, empty), QString());
 }
-
-namespace
-{
-
-// A progress window whose user presses cancel as soon as a bar moves.
-class CancellingWindow : public ProgressWindowView
-{
-public:
-    void setTitle(const QString&) override { }
-    void setCancellable(bool) override { }
-    void showForm(qint32, bool) override { }
-    void hideForm() override { }
-    bool isFormVisible() const override { return false; }
-    void showBar(ProgressBar, qint32, qint32, bool) override { utskriftProgress().avbrytClick(); }
-};
-
-} // namespace
 
 TEST_F(ListaConnectionsTest, ACancelledGenerationKeepsThePreviousList)
 {

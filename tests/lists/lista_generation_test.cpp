@@ -14,6 +14,7 @@
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "render/project_tree.h"
+#include "support/cancelling_window.h"
 #include "support/file_bytes.h"
 #include "support/page_rows.h"
 #include "support/recorded_messages.h"
@@ -27,18 +28,6 @@ namespace
 
 constexpr qint32 kProject = 3141;
 constexpr int kCancelledError = 957;
-
-// A progress window whose user presses cancel as soon as a bar moves.
-class CancellingWindow : public ProgressWindowView
-{
-public:
-    void setTitle(const QString&) override { }
-    void setCancellable(bool) override { }
-    void showForm(qint32, bool) override { }
-    void hideForm() override { }
-    bool isFormVisible() const override { return false; }
-    void showBar(ProgressBar, qint32, qint32, bool) override { utskriftProgress().avbrytClick(); }
-};
 
 class ListaGenerationTest : public ::testing::Test
 {

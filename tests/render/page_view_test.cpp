@@ -300,6 +300,7 @@ TEST_F(PageViewTest, TheCursorIsTrackedOnTheGridOnlyWithAValidZoom)
 
 } // namespace
 
+// Closing the view also drops the armed tool and any grab, so nothing acts on a closed page.
 TEST_F(PageViewTest, SettingUpAndClosingTheViewTellTheToolsToFollow)
 {
     int told = 0;
@@ -307,6 +308,12 @@ TEST_F(PageViewTest, SettingUpAndClosingTheViewTellTheToolsToFollow)
     QObject::connect(&doc(), &ProjectDocument::pageViewChanged, &receiver, [&told] { ++told; });
     openOn(801, 601);
     EXPECT_EQ(told, 1);
+    editorState().toolMode = 3;
+    editorState().grabbedObject = 7;
+    editorState().dragStart = { 10, 10 };
     close_page_view();
     EXPECT_EQ(told, 2);
+    EXPECT_EQ(editorState().toolMode, 0);
+    EXPECT_EQ(editorState().grabbedObject, 0);
+    EXPECT_EQ(editorState().dragStart, QPoint(-1, -1));
 }

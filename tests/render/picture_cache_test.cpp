@@ -53,6 +53,17 @@ TEST_F(PictureCacheTest, TheSixthPictureReplacesTheFirstAndTheSeventhTheSecond)
     EXPECT_TRUE(bitmap_cache_image(1).isNull());
 }
 
+TEST_F(PictureCacheTest, AProjectPictureComesFromThePictureFolderOfTheProjectsFolder)
+{
+    // An opened project keeps its folder in the project setting; projectFolder then names the
+    // project (folder and name), under which no picture folder lies.
+    doc().projectFolder = doc().projectSetting.nuBibliotek + QStringLiteral("Pump");
+    writePicture(QStringLiteral("motor.png"), 3);
+    const int slot = loadProjectPicture(QStringLiteral("motor.png"));
+    ASSERT_GT(slot, 0);
+    EXPECT_EQ(bitmap_cache_image(slot).width(), 3);
+}
+
 TEST_F(PictureCacheTest, APictureThatCannotBeLoadedLeavesTheCacheAsItWas)
 {
     writePicture(QStringLiteral("good.png"), 2);

@@ -4,6 +4,7 @@
 
 #include "model/open_page.h"
 #include "model/project_document.h"
+#include "model/project_settings.h"
 #include "render/output_modes.h"
 #include "render/picture_cache.h"
 
@@ -20,6 +21,7 @@ protected:
         ASSERT_TRUE(folder.isValid());
         ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Bitmap")));
         doc().projectFolder = folder.path() + QLatin1Char('/');
+        doc().projectSetting.nuBibliotek = doc().projectFolder;
         clear_open_page_arrays();
         clear_bitmap_cache();
         renderState() = {};
@@ -30,6 +32,7 @@ protected:
         clear_bitmap_cache();
         clear_open_page_arrays();
         doc().projectFolder.clear();
+        doc().projectSetting.nuBibliotek.clear();
         renderState() = {};
     }
 

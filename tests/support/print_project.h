@@ -25,7 +25,8 @@ inline std::vector<int> make_print_project(const QString& folder, const QString&
     doc().replaceWithFresh();
     clear_project_lists();
     add_project_header_rows(20240101);
-    doc().projectFolder = folder + QStringLiteral("/");
+    // As the project open sets them: the folder, and the folder with the project's name.
+    doc().projectFolder = folder + QStringLiteral("/") + name;
     doc().pageFilePrefix = folder + QStringLiteral("/Data/P");
     doc().projectSetting.nuBibliotek = folder + QStringLiteral("/");
     doc().projectSetting.nuProjekt = name;

@@ -190,7 +190,7 @@ private:
 TEST_F(HelpCommands, EveryContextOfTheProgramHasAShippedPageInBothLanguages)
 {
     ScopedModalHandler handler(recordErrors());
-    const int contexts[] = { 10, 50, 100, 120, 130, 561, 570, 572, 800, 810, 820, 2040, 2050, 2062 };
+    const int contexts[] = { 10, 50, 100, 120, 130, 132, 561, 570, 572, 800, 810, 820, 2040, 2050, 2062 };
     struct Language {
         int column;
         const char* folder;

@@ -2,6 +2,8 @@
 // the files the build ships: the ready main window, the settings file written back at close,
 // each fatal start-up message, the window placement and the layout reset.
 #include "editor/editor_windows.h"
+#include "editor/layout_object_stores.h"
+#include "editor/property_dialog_view.h"
 #include "editor/undo_steps.h"
 #include "formats/settings_byte_file.h"
 #include "formats/settings_file.h"
@@ -180,6 +182,8 @@ TEST_F(StartupTest, ConnectsEveryServiceSignalHandlerAndControl)
     installCommandLock(nullptr);
     installUndoCommandsView(nullptr);
     installEditorWindows(nullptr);
+    installPropertyDialogView(nullptr);
+    installLayoutObjectStores(nullptr);
     installCircuitAnalysis(nullptr);
     installAnnotationService(nullptr);
     installRevisionDialogView(nullptr);

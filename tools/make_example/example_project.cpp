@@ -7,7 +7,9 @@
 #include "editor/object_at_point.h"
 #include "editor/object_operations.h"
 #include "editor/placement_entry_points.h"
+#include "editor/symbol_new.h"
 #include "formats/library/drawing_head_properties.h"
+#include "formats/library/symbib_cable_wire_types.h"
 #include "formats/library/symbib_container.h"
 #include "formats/library/symbib_header_object.h"
 #include "formats/library/symbib_items.h"
@@ -288,11 +290,21 @@ std::vector<symbolFil> frameElements(const Languages& lang, const QString& engli
     return e;
 }
 
-qint32 addDrawingHeader(const Languages& lang, qint32 pageFormat)
+// The A3 drawing header of circuit pages (page type 1) or layout pages (2).
+struct HeaderKind {
+    int pageType;
+    const char* name;
+    QString description;
+    QString swedishDescription;
+    QString title;
+    QString swedishTitle;
+};
+
+qint32 addDrawingHeader(const Languages& lang, qint32 pageFormat, const HeaderKind& kind)
 {
-    drawingHeadProperties p = drawing_head_defaults(1, pageFormat);
-    p.name = QStringLiteral("A3_CIRCUIT");
-    p.description = QStringLiteral("A3 circuit page");
+    drawingHeadProperties p = drawing_head_defaults(kind.pageType, pageFormat);
+    p.name = QLatin1String(kind.name);
+    p.description = kind.description;
     const std::vector<drawingHeadValue>& rows = drawing_head_values();
     const auto set = [&](const char* control, double value) {
         for (size_t i = 0; i < rows.size(); ++i) {
@@ -311,14 +323,11 @@ qint32 addDrawingHeader(const Languages& lang, qint32 pageFormat)
         return 0;
     // The translated description beside the English one.
     symbolBib_v200 h = symbib_get_symbolBib(kLibrarySlot, id);
-    h.beskrivning[kSwedishSlot] = QStringLiteral("A3 kretsschema");
+    h.beskrivning[kSwedishSlot] = kind.swedishDescription;
     if (!symbib_replace_object(kLibrarySlot, id, h))
         return 0;
-    // The frame serves every circuit page: its drawing title names none of them.
-    return addVariantGraphics(
-               id, frameElements(lang, QStringLiteral("Circuit diagram"), QStringLiteral("Kretsschema")))
-        ? id
-        : 0;
+    // The frame serves every page of its type: its drawing title names none of them.
+    return addVariantGraphics(id, frameElements(lang, kind.title, kind.swedishTitle)) ? id : 0;
 }
 
 // A column of a list template: its heading and the field code of its cells, at x millimetres.
@@ -415,9 +424,60 @@ qint32 addListTemplate(const Languages& lang, qint32 pageFormat, const ListTempl
 
 struct ExampleLibrary {
     std::vector<qint32> symbols; // in the order of kExampleSymbolNames
+    qint32 wireName = 0; // the wire number drawn beside a wire
     qint32 drawingHeader = 0;
+    qint32 layoutHeader = 0;
+    // The objects placed on wires and cables, with the editor's default graphics of their kind.
+    qint32 cable = 0, crossReference = 0, wireSpecification = 0;
     std::vector<std::pair<qint32, qint32>> listTemplates; // list type, template
 };
+
+// A library object of a placing kind (cable, cross reference, wire specification)
+// with the default graphics a new symbol of its kind gets.
+qint32 addPlacingSymbol(qint32 typ, const char* name, const char* designation, const QString& english)
+{
+    symbibNewSymbolValues values;
+    values.res_symboltyp = typ;
+    values.res_symbolNamn = QLatin1String(name);
+    values.res_beskrivning = english;
+    values.res_info_symbolID = QLatin1String(designation);
+    values.xSize = 20;
+    values.ySize = 20;
+    return symbib_new_symbol(kLibrarySlot, 0, values, kExampleTime);
+}
+
+// A cable type with numbered cores (3 cores and a ground conductor) or a wire type, one row each,
+// priced in the library's own unit.
+qint32 addTypeObject(qint32 typ, const char* name, const QString& english)
+{
+    symbibTypeObject o;
+    o.typ = typ;
+    o.name = QLatin1String(name);
+    o.descriptions[0] = english;
+    o.numbered = typ == symbibTyp_cableType;
+    o.highestRow = 1;
+    o.created = o.modified = symbib_dayCount(kExampleTime);
+    if (typ == symbibTyp_cableType) {
+        cableRowRecord r;
+        r.c0_rowId = 1;
+        r.c1_text = QStringLiteral("3G1.5");
+        r.c3_x100 = 150;
+        r.c5_value = 3;
+        r.c6_flag = true;
+        r.c8_value = 100;
+        r.c10_x100 = 12000;
+        o.cableRows = { r };
+    } else {
+        wireRowRecord r;
+        r.c0_rowId = 1;
+        r.c1_x100 = 150;
+        r.c3_text = QStringLiteral("BK");
+        r.c8_x100 = 50;
+        r.c6_value = 1;
+        o.wireRows = { r };
+    }
+    return symbib_type_object_store(kLibrarySlot, 0, o, false, kExampleTime);
+}
 
 std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
 {
@@ -436,6 +496,14 @@ std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
         if (library.symbols.back() <= 0)
             return std::nullopt;
     }
+    // The wire number: left of a vertical wire (variant 1), above a horizontal one (variant 2).
+    symbibNewSymbolValues wireName;
+    wireName.res_symboltyp = 160;
+    wireName.res_symbolNamn = QStringLiteral("WIRE_NUMBER");
+    wireName.res_beskrivning = QStringLiteral("Wire number");
+    library.wireName = symbib_new_symbol(kLibrarySlot, 0, wireName, kExampleTime);
+    if (library.wireName <= 0)
+        return std::nullopt;
     const qint32 company = addKindObject(symbibTyp_company,
         { { companyField::name, texts(QStringLiteral("Example Electric"), QStringLiteral("Exempel El")) },
             { companyField::address1,
@@ -454,8 +522,21 @@ std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
     // save of the library asks for.
     symbibSlot(kLibrarySlot).index[0].start_E1[2] = unit;
     symbibSlot(kLibrarySlot).index[0].start_E1[4] = unit;
-    library.drawingHeader = addDrawingHeader(lang, pageFormat);
-    if (library.drawingHeader <= 0)
+    library.drawingHeader = addDrawingHeader(lang, pageFormat,
+        { 1, "A3_CIRCUIT", QStringLiteral("A3 circuit page"), QStringLiteral("A3 kretsschema"),
+            QStringLiteral("Circuit diagram"), QStringLiteral("Kretsschema") });
+    library.layoutHeader = addDrawingHeader(lang, pageFormat,
+        { 2, "A3_LAYOUT", QStringLiteral("A3 layout page"), QStringLiteral("A3 layoutsida"),
+            QStringLiteral("Layout"), QStringLiteral("Layout") });
+    if (library.drawingHeader <= 0 || library.layoutHeader <= 0)
+        return std::nullopt;
+    library.cable = addPlacingSymbol(144, "CABLE", "W", QStringLiteral("Cable"));
+    library.crossReference = addPlacingSymbol(158, "CROSS_REFERENCE", "", QStringLiteral("Cross reference"));
+    library.wireSpecification
+        = addPlacingSymbol(162, "WIRE_SPECIFICATION", "", QStringLiteral("Wire specification"));
+    if (library.cable <= 0 || library.crossReference <= 0 || library.wireSpecification <= 0
+        || addTypeObject(symbibTyp_cableType, "CONTROL_CABLE", QStringLiteral("Control cable")) <= 0
+        || addTypeObject(symbibTyp_wireType, "CONTROL_WIRE", QStringLiteral("Control wire")) <= 0)
         return std::nullopt;
     for (const ListTemplate& t : listTemplates()) {
         const qint32 id = addListTemplate(lang, pageFormat, t);
@@ -485,6 +566,9 @@ int addCircuitPage(int number, const QString& english, const QString& swedish)
     page.created = page.modified = kExampleTime;
     page.created_anvandare_initialer = page.modified_anvandare_initialer = QStringLiteral("EX");
     page.guid = exampleGuid(1, number);
+    // A 2.5 mm grid, on which the symbols and wires stand, so that clicks meet them.
+    page.gridSettingOn = true;
+    page.gridSetting = mm(2.5);
     return add_pageSummary(page);
 }
 
@@ -539,10 +623,11 @@ struct ExamplePage {
 };
 
 // A wire name with its number on the vertical wire at (x, y) in millimetres on the open page,
-// numbered by the project's first wire name definition.
-void placeWireName(double x, double y, const QString& number)
+// drawn with library symbol `symbol` and numbered by the project's first wire name definition.
+void placeWireName(qint32 symbol, double x, double y, const QString& number)
 {
     PageWireFields f;
+    f.symbol_bibID = symbol;
     f.x = mm(x);
     f.y = mm(y);
     f.variant = 1;
@@ -611,7 +696,7 @@ bool buildPages(const ExampleLibrary& library)
                     QLatin1String(s.designation)))
                 return false;
         }
-        placeWireName(p.x, p.wireNameY, QLatin1String(p.wireNumber));
+        placeWireName(library.wireName, p.x, p.wireNameY, QLatin1String(p.wireNumber));
     }
     doc().pageSetting.ref_nuSida = 0;
     return true;
@@ -658,13 +743,16 @@ bool write_example_project(const QString& programFolder)
     settings.symbolDatabas_ID1[kLibrarySlot]
         = symbib_read_file_stamp(folder + kExampleName + QStringLiteral(".qld"));
     settings.pageHeaderFil[1] = library->drawingHeader;
-    // Layout pages the user adds take the same frame.
-    settings.pageHeaderFil[2] = library->drawingHeader;
-    // The revision command places the example's revision mark without asking (library 1: the
-    // object number itself).
+    // Layout pages the user adds take the A3 layout frame.
+    settings.pageHeaderFil[2] = library->layoutHeader;
+    // The quick-insert buttons place these (library 1: the object number is the bibID).
+    settings.cable_symbol_bibID = library->cable;
+    settings.crossRef_symbol_bibID = library->crossReference;
+    settings.wireSpec_symbol_bibID = library->wireSpecification;
     settings.rev_symbol_bibID = library->symbols[8];
     for (const auto& [listType, id] : library->listTemplates)
         settings.pageHeaderFil[size_t(listType)] = id;
+    settings.wireName_symbol_bibID = library->wireName;
     if (!buildPages(*library))
         return false;
     return write_project_file(folder + kExampleName + projectExtension) == 0;

@@ -129,6 +129,12 @@ qint32 symbib_get_default_pappersformat(int slot)
     return objectOfType(slot, id, symbibTyp_pageFormat) ? id : 0;
 }
 
+qint32 symbib_get_default_valuta(int slot)
+{
+    const qint32 id = defaultReference(slot, 1);
+    return objectOfType(slot, id, symbibTyp_currency) ? id : 0;
+}
+
 QString symbib_get_default_enhet2_name(int slot)
 {
     return nameOfType(slot, defaultReference(slot, 4), symbibTyp_unit);

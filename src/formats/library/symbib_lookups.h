@@ -38,6 +38,8 @@ QString symbib_get_default_enhet2_name(int slot);
 // The library's default page format, which new pictures and drawing heads start with; 0 when
 // the library names none.
 qint32 symbib_get_default_pappersformat(int slot);
+// The library's default currency; 0 when the library names none.
+qint32 symbib_get_default_valuta(int slot);
 // Name of the library's default currency, or "(" name ") " description.
 QString symbib_get_default_valuta_text(bool withDescription, int slot);
 // Puts the default currency into defaultValuta_namn and defaultValuta_text ("?" when none).

@@ -3,6 +3,7 @@
 
 #include "formats/library/symbib_items.h"
 #include "formats/library/symbib_object_reader.h"
+#include "formats/library/symbib_picture_objects.h"
 #include "formats/library/symbib_variant_blocks.h"
 
 #include <QFile>
@@ -398,12 +399,6 @@ qint32 finnsSymbibObjekt(const QString& name, int slot, qint32 typ, qint32 excep
 
 qint32 symbib_picture_kind(const QString& fileName)
 {
-    const QString ending = fileName.right(3).toUpper();
-    if (ending == QLatin1String("BMP"))
-        return 1;
-    if (ending == QLatin1String("JPG"))
-        return 2;
-    if (ending == QLatin1String("PNG"))
-        return 3;
-    return 0;
+    qint32 kind = 0;
+    return bitmap_check_file(fileName, kind) == 0 ? kind : 0;
 }

@@ -46,5 +46,6 @@ bool delete_symbolData(int slot, qint64 position, qint64 count);
 // The id of another object of type `typ` with that name (case ignored); 0 when there is none.
 qint32 finnsSymbibObjekt(const QString& name, int slot, qint32 typ, qint32 exceptId);
 
-// Picture kind from a file name: 1 BMP, 2 JPG, 3 PNG, 0 otherwise.
+// Picture kind of a file from its content: 1 BMP, 2 JPEG, 3 PNG; 0 for anything else and for a
+// file that cannot be read or is too large to keep.
 qint32 symbib_picture_kind(const QString& fileName);

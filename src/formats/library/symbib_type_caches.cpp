@@ -1,10 +1,10 @@
 // Loading and finding cable types and wire types in their caches.
 #include "formats/library/symbib_type_caches.h"
 
-#include "model/bib_id.h"
-#include "model/time_stamps.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_reader.h"
+#include "model/bib_id.h"
+#include "model/time_stamps.h"
 
 namespace
 {
@@ -172,6 +172,25 @@ int kabelDB_cache_find(qint32 bibID, qint32 row)
 int wireDB_cache_find(qint32 bibID, qint32 row)
 {
     return findInCache(wireDBCache(), bibID, row, wireDB_cache_load);
+}
+
+const kabelDBCacheSlot* kabelDB_cached_type(qint32 bibID, qint32 row)
+{
+    int slot = kabelDB_cache_find(bibID, row);
+    if (slot == 0 && kabelDB_cache_load(bibID, row, 0))
+        slot = kabelDBCache().current;
+    if (slot <= 0 || slot > typeCache_scratch)
+        return nullptr;
+    const kabelDBCacheSlot& type = kabelDBCache().slots[size_t(slot)];
+    return type.row == row && type.row > 0 ? &type : nullptr;
+}
+
+const wireDBCacheSlot* wireDB_cached_type(qint32 bibID, qint32 row)
+{
+    int slot = wireDB_cache_find(bibID, row);
+    if (slot == 0 && wireDB_cache_load(bibID, row, 0))
+        slot = wireDBCache().current;
+    return slot > 0 && slot <= typeCache_scratch ? &wireDBCache().slots[size_t(slot)] : nullptr;
 }
 
 bool kabelDB_cache_load(qint32 bibID, qint32 row, int slot)

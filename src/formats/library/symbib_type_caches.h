@@ -63,6 +63,11 @@ int wireDB_cache_find(qint32 bibID, qint32 row);
 bool kabelDB_cache_load(qint32 bibID, qint32 row, int slot);
 bool wireDB_cache_load(qint32 bibID, qint32 row, int slot);
 
+// The cable type or wire type with that row, from the cache or loaded into it; nullptr when the
+// type or its row is not found.
+const kabelDBCacheSlot* kabelDB_cached_type(qint32 bibID, qint32 row);
+const wireDBCacheSlot* wireDB_cached_type(qint32 bibID, qint32 row);
+
 // Reads the object into the current slot and its rows up to the one numbered `row`.
 bool kabelDB_read_with_row(qint32 bibID, qint32 row);
 bool wireDB_read_with_row(qint32 bibID, qint32 row);

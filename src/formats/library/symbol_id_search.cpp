@@ -108,14 +108,9 @@ template <class R, class F> void forEachActiveRow(R (*get)(int), F visit)
     }
 }
 
-// The wire type of a wire specification with its row, from the cache or loaded into it;
-// nullptr when it is not found.
 const wireDBCacheSlot* wireType(const pageWireSpec& w)
 {
-    int slot = wireDB_cache_find(w.wire_bibID, w.wire_bibID_ID);
-    if (slot == 0 && wireDB_cache_load(w.wire_bibID, w.wire_bibID_ID, 0))
-        slot = wireDBCache().current;
-    return slot > 0 && slot <= typeCache_scratch ? &wireDBCache().slots[size_t(slot)] : nullptr;
+    return wireDB_cached_type(w.wire_bibID, w.wire_bibID_ID);
 }
 
 // Row items 2 and 3 of a wire type row: the size (stored x 100) followed by its unit's name,
@@ -127,6 +122,18 @@ QString wireSizeText(qint32 wireBibID, const wireRowRecord& item)
 }
 
 } // namespace
+
+bool symbolIDsearch_component_columns(SearchTableRow& row, qint32 bibID)
+{
+    const symbolBib_v200 c = komponent_get_refs(0, bibID);
+    if (c.typ != kComponentTyp)
+        return false;
+    row.col[3] = libraryText(bibID, c.beskrivning);
+    row.col[4] = symbibState().texts.komponentText_partNummer;
+    row.col[5] = c.symbolNamn;
+    row.col[6] = libraryText(bibID, componentRefs().komponentRef_tillverkare);
+    return true;
+}
 
 void symbolIDsearch_add_symbols(bool withComponents)
 {
@@ -143,14 +150,11 @@ void symbolIDsearch_add_symbols(bool withComponents)
         row.col[7] = QString::number(s.typ);
         if (!withComponents)
             return;
-        forEachComponent(s, [&](size_t k, const symbolBib_v200& c) {
+        forEachComponent(s, [&](size_t k, const symbolBib_v200&) {
             SearchTableRow& part = addRow(6, r);
+            symbolIDsearch_component_columns(part, s.kompLista[k]);
             part.col[1] = QString::number(s.kompAntal[k]);
             part.col[2] = QString::number(s.spareAntal[k]);
-            part.col[3] = libraryText(s.kompLista[k], c.beskrivning);
-            part.col[4] = symbibState().texts.komponentText_partNummer;
-            part.col[5] = c.symbolNamn;
-            part.col[6] = libraryText(s.kompLista[k], componentRefs().komponentRef_tillverkare);
             part.col[7] = QString::number(k + 1);
         });
     });
@@ -238,17 +242,9 @@ void symbolIDsearch_add_wires()
 namespace
 {
 
-// The cable type of a cable with its row, from the cache or loaded into it; nullptr when the
-// type or its row is not found.
 const kabelDBCacheSlot* cableType(const daraCable& cable)
 {
-    int slot = kabelDB_cache_find(cable.kabel_bibID, cable.kabel_bibID_ID);
-    if (slot == 0 && kabelDB_cache_load(cable.kabel_bibID, cable.kabel_bibID_ID, 0))
-        slot = kabelDBCache().current;
-    if (slot <= 0 || slot > typeCache_scratch)
-        return nullptr;
-    const kabelDBCacheSlot& type = kabelDBCache().slots[size_t(slot)];
-    return type.row == cable.kabel_bibID_ID && type.row > 0 ? &type : nullptr;
+    return kabelDB_cached_type(cable.kabel_bibID, cable.kabel_bibID_ID);
 }
 
 // The label of conductor `core` (1 to 100, 101 earth, 102 screen): its number, or its colour

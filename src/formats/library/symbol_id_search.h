@@ -4,9 +4,16 @@
 // store row it jumps to.
 #pragma once
 
+#include <QtGlobal>
+
+struct SearchTableRow;
+
 // Show mode 0: a row per placed symbol (terminal, coil, contact, black box ...) with its
 // designation, type and address; withComponents adds a row of kind 6 per component it carries.
 void symbolIDsearch_add_symbols(bool withComponents);
+// Columns 3 to 6 of a component row: description, part number, order number and maker of
+// component bibID; false (row unchanged) when it is no component.
+bool symbolIDsearch_component_columns(SearchTableRow& row, qint32 bibID);
 // Show mode 1: a row per cross-reference pair, whichever side is met first.
 void symbolIDsearch_add_crossRefs();
 // Show mode 2: a row per page.

@@ -8,6 +8,8 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "ui/dialogs/object_property_forms.h"
+#include "ui/dialogs/text_grid_table.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/projectsetup/designation_combos.h"
@@ -68,47 +70,6 @@ int helpContextOf(int kind)
     }
 }
 
-// Grid row 0 is the header row of the table widget; data rows 1.. are its rows 0..
-// Cells left of `firstEditable` show but cannot be edited (descriptions, kinds, references).
-void gridToTable(
-    const TextGrid& grid, QTableWidget* table, std::initializer_list<int> hidden, int firstEditable = 0)
-{
-    table->clear();
-    table->setColumnCount(grid.colCount());
-    table->setRowCount(grid.rowCount() - 1);
-    QStringList headers;
-    for (int c = 0; c < grid.colCount(); ++c)
-        headers << grid.cell(0, c);
-    table->setHorizontalHeaderLabels(headers);
-    for (int r = 1; r < grid.rowCount(); ++r)
-        for (int c = 0; c < grid.colCount(); ++c) {
-            auto* item = new QTableWidgetItem(grid.cell(r, c));
-            if (c < firstEditable)
-                item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-            table->setItem(r - 1, c, item);
-        }
-    for (int c = 0; c < grid.colCount(); ++c)
-        table->setColumnHidden(c, false);
-    for (int c : hidden)
-        table->setColumnHidden(c, true);
-}
-
-void tableToGrid(const QTableWidget* table, TextGrid& grid)
-{
-    for (int r = 0; r < table->rowCount(); ++r)
-        for (int c = 0; c < table->columnCount(); ++c)
-            if (const QTableWidgetItem* item = table->item(r, c))
-                grid.setCell(r + 1, c, item->text());
-}
-
-QTableWidget* newGrid(QWidget* parent)
-{
-    auto* table = new QTableWidget(parent);
-    table->verticalHeader()->setVisible(false);
-    table->horizontalHeader()->setStretchLastSection(true);
-    return table;
-}
-
 std::unique_ptr<TeditSymbol> form;
 
 class ObjectDialogsUi : public ObjectDialogView
@@ -124,6 +85,10 @@ public:
         const int result = f.showCentred();
         return result == 1 ? 1 : 2;
     }
+    int showEditCrossRef() override { return showEditCrossRefForm(); }
+    int showEditCable() override { return showEditCableForm(); }
+    int showWireEditSpec() override { return showWireEditSpecForm(); }
+    int showBlackBoxAnslutning() override { return showBlackBoxAnslutningForm(); }
     void refillDesignationCombos() override { fill_instLocFunc_combos(); }
     void hideLibrarySearch() override
     {

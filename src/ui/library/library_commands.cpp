@@ -19,9 +19,11 @@
 #include "session/symbib_library_edit.h"
 #include "session/symbib_session.h"
 #include "ui/library/cable_wire_type_forms.h"
+#include "ui/library/component_form.h"
 #include "ui/library/drawing_head_form.h"
 #include "ui/library/layout_variant_text_form.h"
 #include "ui/library/library_object_form.h"
+#include "ui/library/picture_form.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/modal_runner.h"
@@ -186,6 +188,8 @@ qint32 kindOfGroup(int group)
 }
 
 constexpr int kDrawingHeadGroup = 13;
+constexpr int kComponentGroup = 2;
+constexpr int kPictureGroup = 14;
 constexpr int kLayoutSymbolGroup = 6;
 constexpr int kCableTypeGroup = 10;
 constexpr int kWireTypeGroup = 12;
@@ -356,7 +360,11 @@ qint32 symbibPop_addClick(int group)
         return ritHuvud_new(0);
     const qint32 typ = kindOfGroup(group);
     qint32 id = 0;
-    if (group == kLayoutSymbolGroup)
+    if (group == kComponentGroup)
+        id = komponent_ny(0);
+    else if (group == kPictureGroup)
+        id = bitmap_ny();
+    else if (group == kLayoutSymbolGroup)
         id = layoutSym_new();
     else if (group == kCableTypeGroup || group == kWireTypeGroup)
         id = kabelDB_ny(group == kCableTypeGroup ? symbibTyp_cableType : symbibTyp_wireType, 0);
@@ -372,6 +380,10 @@ qint32 symbib_object_edit_command(qint32 typ, qint32 id)
 {
     if (typ == symbibTyp_drawingHeader)
         return ritHuvud_edit(id);
+    if (typ == symbibTyp_component)
+        return komponent_edit(id);
+    if (typ == symbibTyp_picture)
+        return bitmap_edit(id);
     if (typ == symbibTyp_layoutSymbol) {
         const qint32 stored = layoutSym_edit_header(id);
         if (stored > 0)
@@ -398,6 +410,10 @@ bool symbib_object_copy_command(qint32 typ, qint32 id)
 {
     if (isTypeObjectKind(typ))
         return kabelDB_copy(typ, id);
+    if (typ == symbibTyp_picture)
+        return bitmap_copy_command(id);
+    if (typ == symbibTyp_component)
+        return komponent_copy_command(id);
     if (typ == symbibTyp_layoutSymbol)
         return shownError(layoutSym_copy(1, id, 0));
     const symbibObjectKind* kind = symbib_object_kind(typ);
@@ -420,6 +436,10 @@ qint32 symbib_object_paste_command()
     qint32 id = 0;
     if (isTypeObjectKind(first.typ))
         id = kabelDB_paste();
+    else if (first.typ == symbibTyp_picture)
+        return bitmap_paste_command();
+    else if (first.typ == symbibTyp_component)
+        return komponent_paste_command();
     else if (first.typ == symbibTyp_layoutSymbol)
         id = layoutSym_paste_command();
     else if (symbib_object_kind(first.typ))

@@ -8,9 +8,13 @@
 #include "model/question_service.h"
 #include "model/symbib_state.h"
 #include "model/time_stamps.h"
+#include "ui/dialogs/component_assignment_form.h"
 #include "ui/library/cable_wire_type_forms.h"
+#include "ui/library/component_form.h"
+#include "ui/library/component_table_form.h"
 #include "ui/library/layout_variant_text_form.h"
 #include "ui/library/library_kind_forms.h"
+#include "ui/library/picture_form.h"
 #include "ui/modal_runner.h"
 
 #include <QComboBox>
@@ -304,6 +308,10 @@ void destroyLibraryObjectForms()
     forms().clear();
     destroyTypeObjectForms();
     destroyEditSymLayoutU();
+    destroyComponentForms();
+    destroyComponentTableForm();
+    destroyCompEditingForm();
+    destroyPictureForm();
 }
 
 symbibObjectDialog library_object_dialog(qint32 typ, LibraryObjectMode mode)

@@ -49,9 +49,9 @@ PrintRunOptions optionsFromForm(const TutskriftsForm& form)
     o.info.author = form.author->text();
     o.info.keywords = form.keywords->text();
     o.info.creator = QStringLiteral("Quelt");
-    o.pdfFileName
-        = doc().projectFolder + QStringLiteral("pdfOutput/") + form.filename->text() + QStringLiteral(".PDF");
-    o.dxfFolder = doc().projectFolder + QStringLiteral("dxfOutput/");
+    o.pdfFileName = doc().projectSetting.nuBibliotek + QStringLiteral("pdfOutput/") + form.filename->text()
+        + QStringLiteral(".PDF");
+    o.dxfFolder = doc().projectSetting.nuBibliotek + QStringLiteral("dxfOutput/");
     // The tree option sorts the files of a run into folders; the current page alone stays flat.
     o.dxfFolderTree = o.outlines && o.choice != PrintChoice::CurrentPage;
     o.printer = &programPrinter();

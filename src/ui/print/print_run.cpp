@@ -241,7 +241,8 @@ void PrintRun::registerPictures()
         // file name, never a path the project data could point elsewhere; library pictures
         // from the file their library writes them out to.
         if (b.typ == 11 && is_plain_file_name(b.filnamn) && !doc().projectFolder.isEmpty())
-            m_pdf->registerImage(key, doc().projectFolder + QStringLiteral("Bitmap/") + b.filnamn);
+            m_pdf->registerImage(
+                key, doc().projectSetting.nuBibliotek + QStringLiteral("Bitmap/") + b.filnamn);
         else if (b.typ == 12)
             m_pdf->registerImage(key, bitmap_extract_file(false, b.filID, 0));
     }

@@ -2,10 +2,12 @@
 // what the changed settings require after OK.
 #include "ui/projectsetup/project_settings_commands.h"
 
+#include "editor/designation_links.h"
 #include "editor/editor_commands.h"
 #include "formats/library/symbib_container.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_slot.h"
+#include "model/copy_buffer_a.h"
 #include "model/crossref_addresses.h"
 #include "model/error_service.h"
 #include "model/file_helpers.h"
@@ -37,18 +39,16 @@ struct SettingsBefore {
     bool useInstLocWirename = false;
 };
 
-// Not built yet: the installation and location parts of cross references and wire names come
-// with the drawing editor's reference linking; nothing is cleared or relinked.
+// Cross references named by place are relinked when the project turns that on or off; wire names
+// lose their places when it is turned off for them.
 void relinkReferences(const SettingsBefore& before, const projectSetting_Memory& now)
 {
-    (void)before;
-    (void)now;
-}
-
-// Not built yet: the per-page undo files come with undo; there are none to delete.
-void delete_page_undoFiles(bool undoRedoPerSida)
-{
-    (void)undoRedoPerSida;
+    if (before.useInstLocCrossRef && !now.useInstLocCrossRef)
+        clear_crossRef_instLoc();
+    else if (!before.useInstLocCrossRef && now.useInstLocCrossRef)
+        link_crossRef_partners(0, 0, QString());
+    if (before.useInstLocWirename && !now.useInstLocWirename)
+        clear_pageWire_instLoc();
 }
 
 // True when slot n must be loaded again: its path changed, or the slot holds another file than
@@ -129,7 +129,10 @@ bool projektSettings_dialog(bool isNew)
     bool reopened = false;
     if (isNew || s.undoRedoPerSida != before.undoRedoPerSida) {
         if (save_projekt(false)) {
-            delete_page_undoFiles(s.undoRedoPerSida);
+            // The undo files of the other way of keeping undo steps are gone; the choice stays.
+            const bool perPage = s.undoRedoPerSida;
+            delete_page_undoFiles();
+            s.undoRedoPerSida = perPage;
             reopened = open_projekt(s.nuBibliotek, s.nuProjekt, isNew);
         } else {
             errorMsg().visa(kProjectNotSaved);

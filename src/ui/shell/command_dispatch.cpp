@@ -7,6 +7,7 @@
 #include "editor/click_dispatch.h"
 #include "editor/click_state_machine.h"
 #include "editor/editor_commands.h"
+#include "editor/object_popups.h"
 #include "editor/undo_steps.h"
 #include "layout/dimension_commands.h"
 #include "lists/lista_generate.h"
@@ -25,6 +26,7 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/menu_commands.h"
 #include "ui/shell/project_commands.h"
+#include "ui/shell/project_restore_form.h"
 
 #include <QAction>
 #include <QMenu>
@@ -146,8 +148,8 @@ const QList<CommandRow>& commandTable()
         { 1006, 1006, G::Enabled, Control::erase106_panel, op(Click_erase) },
         { 1007, 1007, G::Enabled, Control::move107_panel, op(Click_move) },
         { 1008, 1008, G::Enabled, Control::dupl108_panel, op(Click_duplicate) },
-        { 1009, 1009, G::Always, std::nullopt, [](int) { edit_selected_in_turn(1); } },
-        { 1010, 1010, G::Always, std::nullopt, [](int) { edit_selected_in_turn(0); } },
+        { 1009, 1009, G::Always, std::nullopt, [](int) { edit_selection_in_turn(true); } },
+        { 1010, 1010, G::Always, std::nullopt, [](int) { edit_selection_in_turn(false); } },
         { 1011, 1011, G::Always, std::nullopt, op(show_searchMode) },
         { 1012, 1012, G::Enabled, Control::SelectAll111_panel, op(markeraAllt) },
         { 1013, 1013, G::Always, std::nullopt, op(cancel_tool) },

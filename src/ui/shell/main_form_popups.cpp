@@ -1,11 +1,16 @@
 // The main window's popup menus: names, tags and nesting.
 #include "ui/shell/main_form_popups.h"
 
+#include "editor/object_popups.h"
 #include "editor/object_variants.h"
+#include "editor/text_properties.h"
+#include "model/language_texts.h"
+#include "model/program_settings.h"
 #include "render/navigation_marker.h"
 #include "ui/shell/main_window.h"
 
 #include <QMenu>
+#include <algorithm>
 
 namespace
 {
@@ -39,21 +44,22 @@ const QList<PopupDef>& popupDefs()
     static const QList<PopupDef> defs = [] {
         QList<PopupDef> d = {
             { "editStaticText",
-                { { "pop2_1", 0 }, { "pop2_2", 0 }, { "pop2_3", 1005 }, { "pop2_4", 0 }, { "pop2_5", 0 },
-                    { "pop2_6", 0 }, { "pop2_7", 0 } } },
+                { { "pop2_1", 1003 }, { "pop2_2", 1004 }, { "pop2_3", 1005 }, { "pop2_4", 1006 },
+                    { "pop2_5", 1007 }, { "pop2_6", 1008 }, { "pop2_7", 0 } } },
             { "editStaticGfx",
-                { { "pop1_1", 0 }, { "pop1_2", 0 }, { "pop1_3", 1005 }, { "pop1_4", 0 }, { "pop1_5", 0 },
-                    { "pop1_6", 0 }, { "gfx145B", 0 }, { "gfx200", 0 }, { "gfxEgenskaper", 0 } } },
+                { { "pop1_1", 1003 }, { "pop1_2", 1004 }, { "pop1_3", 1005 }, { "pop1_4", 1006 },
+                    { "pop1_5", 1007 }, { "pop1_6", 1008 }, { "gfx145B", 0 }, { "gfx200", 0 },
+                    { "gfxEgenskaper", 0 } } },
             { "editSymbolPopup",
-                { { "pop3_1", 0 }, { "pop3_2", 0 }, { "pop3_3", 1005 }, { "pop3_4", 0 }, { "pop3_5", 0 },
-                    { "pop3_6", 0 }, { "sym_Rot", 0 }, { "sym_Grund", 0, "sym_Rot" },
+                { { "pop3_1", 1003 }, { "pop3_2", 1004 }, { "pop3_3", 1005 }, { "pop3_4", 1006 },
+                    { "pop3_5", 1007 }, { "pop3_6", 1008 }, { "sym_Rot", 0 }, { "sym_Grund", 0, "sym_Rot" },
                     { "sym_p90", 0, "sym_Rot" }, { "sym_p180", 0, "sym_Rot" }, { "sym_p270", 0, "sym_Rot" },
                     { "sym_C5", 0, "sym_Rot" }, { "sym_C6", 0, "sym_Rot" }, { "sym_C7", 0, "sym_Rot" },
                     { "sym_C8", 0, "sym_Rot" }, { "pop3_10", 0 }, { "pop3_11", 0 }, { "pop3_7", 0 },
                     { "pop3_8", 0 } } },
             { "editWirePopup",
-                { { "pop4_1", 0 }, { "pop4_2", 0 }, { "pop4_3", 1005 }, { "pop4_4", 0 }, { "pop4_5", 0 },
-                    { "pop4_6", 0 }, { "pop4_7", 0 } } },
+                { { "pop4_1", 1003 }, { "pop4_2", 1004 }, { "pop4_3", 1005 }, { "pop4_4", 1006 },
+                    { "pop4_5", 1007 }, { "pop4_6", 1008 }, { "pop4_7", 0 } } },
             { "popupInget",
                 { { "pop7_1", 1003 }, { "pop7_2", 1004 }, { "pop7_3", 1005 }, { "pop7_4", 1006 },
                     { "pop7_5", 1007 }, { "pop7_6", 1008 }, { "pop7_7", 1009 } } },
@@ -61,8 +67,8 @@ const QList<PopupDef>& popupDefs()
                 { { "pop5_1", 0 }, { "pop5_2", 0 }, { "pop5_3", 1005 }, { "pop5_4", 0 }, { "pop5_5", 0 },
                     { "pop5_6", 0 }, { "pop5_7", 0 }, { "pop5_8", 0 }, { "pop5_9", 0 }, { "pop5_10", 0 } } },
             { "layout_Popup",
-                { { "pop6_1", 0 }, { "pop6_2", 0 }, { "pop6_3", 1005 }, { "pop6_4", 0 }, { "pop6_5", 0 },
-                    { "pop6_6", 0 }, { "pop6_7", 0 }, { "pop6_8", 0 } } },
+                { { "pop6_1", 1003 }, { "pop6_2", 1004 }, { "pop6_3", 1005 }, { "pop6_4", 1006 },
+                    { "pop6_5", 1007 }, { "pop6_6", 1008 }, { "pop6_7", 0 }, { "pop6_8", 0 } } },
             { "platsPopup", {}, false },
             { "pagePopup",
                 { { "pop8_1", 0 }, { "pop8_2", 0 }, { "pop8_3", 0 }, { "pop8_4", 1005 }, { "pop8_5", 0 },
@@ -73,8 +79,8 @@ const QList<PopupDef>& popupDefs()
                     { "pop9_8", 2022 }, { "pop9_9", 2021 }, { "pop9_5", 0 }, { "pop9_6", 0 },
                     { "popExcel", 0 }, { "pop9_7", 0 } } },
             { "editBMP",
-                { { "BMP_cut", 0 }, { "BMP_copy", 0 }, { "BMP_paste", 1005 }, { "BMP_erase", 0 },
-                    { "BMP_move", 0 }, { "BMP_duplicate", 0 }, { "BMP_properties", 0 } } },
+                { { "BMP_cut", 1003 }, { "BMP_copy", 1004 }, { "BMP_paste", 1005 }, { "BMP_erase", 1006 },
+                    { "BMP_move", 1007 }, { "BMP_duplicate", 1008 }, { "BMP_properties", 0 } } },
             { "symbib_symbolPopup", { { "pop_2_copy", 0 }, { "pop_2_prop", 0 } } },
             { "popMenu_symbib3", { { "pop_symbib3_1", 0 }, { "pop_symbib3_2", 0 } } },
             { "foretagPop2", { { "foretagPop2_K", 2032 }, { "foretagPop2_E", 2031 } } },
@@ -162,15 +168,118 @@ MainFormPopups::MainFormPopups(TMain_form& form)
     }
     // Item n of the navigation submenu jumps to entry n of the jump list.
     for (int n = 1; n <= kNavigationEntries; ++n) {
-        if (QAction* item = m_items.value(QStringLiteral("navigera1_%1").arg(n)))
+        if (QAction* item = m_items.value(QStringLiteral("navigera1_%1").arg(n))) {
             connect(item, &QAction::triggered, &form, [n] { jump_to_navigation_entry(n); });
+            m_connected.insert(item->objectName());
+        }
     }
+    // The property items of the object menus.
+    const std::pair<const char*, void (*)()> handlers[] = { { "pop2_7", Click_text_properties },
+        { "gfxEgenskaper", gfxEgenskaperClick }, { "gfx145B", gfx145BClick }, { "gfx200", gfx200Click },
+        { "pop3_9", popup_Egenskaper }, { "pop4_7", popup_Egenskaper }, { "pop3_7", Click_byta_kabelNamn },
+        { "pop3_10", pop3_10Click }, { "pop3_11", pop3_10Click }, { "pop6_7", pop6_7Click },
+        { "pop6_8", Objekt_Egenskaper }, { "BMP_properties", click_BMP_properties } };
+    for (const auto& [name, handler] : handlers) {
+        if (QAction* item = m_items.value(QString::fromLatin1(name))) {
+            connect(item, &QAction::triggered, &form, handler);
+            m_connected.insert(item->objectName());
+        }
+    }
+    for (const char* name : { "gfx145B", "gfx200" })
+        if (QAction* item = m_items.value(QString::fromLatin1(name)))
+            item->setCheckable(true);
+    if (QMenu* turn = m_menus.value(QStringLiteral("sym_Rot")))
+        connect(turn, &QMenu::aboutToShow, this, &MainFormPopups::prepare_turn_items);
     // The turn submenu of placed objects: the basic variant, +90, +180, +270 and C5 to C8.
     const char* const variants[]
         = { "sym_Grund", "sym_p90", "sym_p180", "sym_p270", "sym_C5", "sym_C6", "sym_C7", "sym_C8" };
     for (int v = 1; v <= 8; ++v) {
-        if (QAction* item = m_items.value(QString::fromLatin1(variants[v - 1])))
+        if (QAction* item = m_items.value(QString::fromLatin1(variants[v - 1]))) {
             connect(item, &QAction::triggered, &form, [v] { set_object_variant(v); });
+            m_connected.insert(item->objectName());
+        }
+        if (QAction* item = m_items.value(QString::fromLatin1(variants[v - 1])))
+            item->setCheckable(true);
+    }
+}
+
+namespace
+{
+
+const char* const kTurnItems[]
+    = { "sym_Grund", "sym_p90", "sym_p180", "sym_p270", "sym_C5", "sym_C6", "sym_C7", "sym_C8" };
+
+// The text that the symbol menu's jump list shows when it has no place to go to.
+constexpr int kNoJumpText = 1218;
+
+void applyState(QAction* item, const PopupItemState& state)
+{
+    if (!item)
+        return;
+    item->setVisible(state.visible);
+    item->setEnabled(state.enabled);
+    item->setChecked(state.checked);
+    if (state.captionText > 0)
+        item->setText(lang_get_text(state.captionText, programSettings().languageIndex));
+}
+
+} // namespace
+
+bool MainFormPopups::object_items_connected() const
+{
+    QStringList names = { QStringLiteral("pop2_7"), QStringLiteral("gfxEgenskaper"),
+        QStringLiteral("gfx145B"), QStringLiteral("gfx200"), QStringLiteral("pop3_9"),
+        QStringLiteral("pop4_7"), QStringLiteral("pop3_7"), QStringLiteral("pop3_10"),
+        QStringLiteral("pop3_11"), QStringLiteral("pop6_7"), QStringLiteral("pop6_8"),
+        QStringLiteral("BMP_properties"), QStringLiteral("navigera1_1"), QStringLiteral("navigera1_40") };
+    for (const char* turn : kTurnItems)
+        names.append(QString::fromLatin1(turn));
+    return std::all_of(
+        names.begin(), names.end(), [this](const QString& name) { return m_connected.contains(name); });
+}
+
+void MainFormPopups::prepare_turn_items()
+{
+    const std::array<PopupItemState, 8> states = sym_RotClick();
+    for (size_t v = 0; v < states.size(); ++v)
+        applyState(m_items.value(QString::fromLatin1(kTurnItems[v])), states[v]);
+}
+
+void MainFormPopups::prepare(const QString& menuName, int family)
+{
+    const auto setVisible = [this](const char* name, bool visible) {
+        if (QAction* item = m_items.value(QString::fromLatin1(name)))
+            item->setVisible(visible);
+    };
+    const auto setEnabled = [this](const char* name, bool enabled) {
+        if (QAction* item = m_items.value(QString::fromLatin1(name)))
+            item->setEnabled(enabled);
+    };
+    if (menuName == QLatin1String("editStaticText")) {
+        const bool editable = editStaticTextPopup();
+        for (const char* name : { "pop2_1", "pop2_4", "pop2_6" })
+            setEnabled(name, editable);
+    } else if (menuName == QLatin1String("editStaticGfx")) {
+        const GfxPopupState st = editStaticGfxPopup();
+        setEnabled("gfxEgenskaper", st.propertiesEnabled);
+        applyState(m_items.value(QStringLiteral("gfx145B")), st.partOfComponent);
+        applyState(m_items.value(QStringLiteral("gfx200")), st.gapBox);
+    } else if (menuName == QLatin1String("editSymbolPopup")) {
+        const SymbolPopupState st = prepare_symbolPopup(family);
+        setVisible("pop3_7", st.cableRename);
+        setVisible("pop3_10", st.renameSymbol);
+        setVisible("pop3_11", st.renameCrossRef);
+        setEnabled("sym_Rot", st.turnEnabled);
+        show_navigation_items();
+        if (QAction* first = m_items.value(QStringLiteral("navigera1_1"))) {
+            first->setEnabled(st.navigationCount > 0);
+            if (st.navigationCount == 0) {
+                first->setText(lang_get_text(kNoJumpText, programSettings().languageIndex));
+                first->setVisible(true);
+            }
+        }
+    } else if (menuName == QLatin1String("layout_Popup")) {
+        setVisible("pop6_7", layout_PopupPopup());
     }
 }
 

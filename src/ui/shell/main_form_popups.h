@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class QAction;
@@ -24,10 +25,18 @@ public:
     // One item of the symbol menu's navigation submenu per used entry of the jump list, with
     // the entry's caption; the others hidden. The symbol menu calls it each time it opens.
     void show_navigation_items();
+    // Every property, turn and jump item of the object menus runs its command when clicked.
+    bool object_items_connected() const;
+    // Fits the object menu that a right click chose to the grabbed object before it opens.
+    void prepare(const QString& menuName, int family);
 
 private:
+    void prepare_turn_items();
+
     QHash<QString, QMenu*> m_menus;
     QHash<QString, QAction*> m_items;
+    // The items whose click runs a command of the object menus.
+    QSet<QString> m_connected;
 };
 
 // The popups of `form`, created on first use.

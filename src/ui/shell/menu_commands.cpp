@@ -6,6 +6,7 @@
 
 #include "editor/symbol_editor_store.h"
 #include "formats/library/symbib_container.h"
+#include "formats/library/symbib_slot.h"
 #include "model/column_store.h"
 #include "model/e_global.h"
 #include "model/language_texts.h"
@@ -17,8 +18,10 @@
 #include "session/project_session.h"
 #include "session/symbib_library_edit.h"
 #include "session/symbib_session.h"
+#include "ui/dialogs/component_assignment_form.h"
 #include "ui/error_window.h"
 #include "ui/form_base.h"
+#include "ui/library/component_table_form.h"
 #include "ui/library/library_commands.h"
 #include "ui/main_window_widget.h"
 #include "ui/message_layout.h"
@@ -161,7 +164,12 @@ void mnu_Arkivera()
 
 void mnu_CompClick()
 {
-    // Not built yet: the component editor is not part of the program yet; nothing is shown.
+    if (projectMode()) {
+        compEditing().run();
+        return;
+    }
+    if (libraryMode() && symbib_valid_slot(1) && editExtDBcomp().run())
+        symbib_tree_rebuild();
 }
 
 void mnu_IOtabell()

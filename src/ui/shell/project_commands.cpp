@@ -104,5 +104,3 @@ void save_projekt_as()
     if (split_file_path(path, name, folder, extension) == fileKind_project)
         copy_project_to(folder, name);
 }
-
-void restore_projekt() { }

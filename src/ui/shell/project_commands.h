@@ -1,5 +1,4 @@
-// Project-file commands of the main window: the open dialog, Save As and the restore from an
-// archive.
+// Project-file commands of the main window: the open dialog and Save As.
 #pragma once
 
 #include <QString>
@@ -24,8 +23,6 @@ void save_projekt_as();
 // The chosen save-as name with the project extension: appended unless the name already ends
 // with it (in any case). Empty for a name of 3 characters or fewer.
 QString save_as_file_name(const QString& chosen);
-// Restores a project from an archive the user picks.
-void restore_projekt();
 
 // The folders the open and new-project dialogs start in: the one last used in that dialog
 // during this run, else the folder that holds the open project's folder, else empty.

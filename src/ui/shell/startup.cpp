@@ -6,7 +6,9 @@
 #include "editor/edit_symbol_properties.h"
 #include "editor/editor_commands.h"
 #include "editor/editor_services.h"
+#include "editor/layout_object_stores.h"
 #include "editor/object_dialog_view.h"
+#include "editor/property_dialog_view.h"
 #include "editor/undo_steps.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_search_lists.h"
@@ -16,6 +18,7 @@
 #include "formats/web_address_file.h"
 #include "layout/annotation_service_impl.h"
 #include "layout/dimension_dialog.h"
+#include "layout/layout_object_stores_impl.h"
 #include "layout/revision_marks.h"
 #include "lists/list_service_impl.h"
 #include "lists/lista_tables.h"
@@ -53,6 +56,8 @@
 #include "session/version_check.h"
 #include "ui/analysis/logg_form.h"
 #include "ui/dialogs/edit_symbol_form.h"
+#include "ui/dialogs/object_property_forms.h"
+#include "ui/dialogs/property_dialogs_ui.h"
 #include "ui/error_window.h"
 #include "ui/layout/dimension_form.h"
 #include "ui/layout/dimension_popup.h"
@@ -241,10 +246,7 @@ void show_drawing_popup(TMain_form& form, const DrawingPopup& popup, const QPoin
     QMenu* menu = popups.menu(popup.menu);
     if (!menu)
         return;
-    if (popup.menu == QLatin1String("editSymbolPopup")) {
-        // Not built yet: the symbol menu's items for the family hit (black-box connection,
-        // symbol, cable part) and its navigation entries; the menu shows as it is.
-    }
+    popups.prepare(popup.menu, popup.family);
     if (popup.menu == QLatin1String("mattsattningPopup"))
         prepare_dimension_popup(popups, popup);
     menu->popup(globalPos);
@@ -304,6 +306,8 @@ void installShellHooks(TMain_form& form)
     editorWindowsUi().setDrawingArea(form.drawingArea());
     installEditorWindows(&editorWindowsUi());
     installObjectDialogView(&objectDialogsUi());
+    installPropertyDialogView(&propertyDialogsUi());
+    installLayoutObjectStores(&layoutObjectStoresImpl());
     installPlacedSymbolEditing();
     installCircuitAnalysis(&circuitAnalysisService());
     install_list_service();
@@ -829,6 +833,8 @@ void end_quelt_program()
     installUndoCommandsView(nullptr);
     installEditorWindows(nullptr);
     installObjectDialogView(nullptr);
+    installPropertyDialogView(nullptr);
+    installLayoutObjectStores(nullptr);
     installPlacedObjectEditing(nullptr);
     installCircuitAnalysis(nullptr);
     installListService(nullptr);
@@ -844,6 +850,8 @@ void end_quelt_program()
     destroySearchSymbib();
     destroyPreviewForm();
     destroyEditSymbolForm();
+    destroyObjectPropertyForms();
+    destroyPropertyDialogForms();
     delete queltStartup.mainForm;
     delete queltStartup.splash;
     queltStartup = QueltStartup();
@@ -864,6 +872,8 @@ QStringList startup_wiring_gaps()
     need(undoCommandsViewInstalled(), QStringLiteral("undo and redo commands"));
     need(editorWindowsInstalled(), QStringLiteral("drawing editor windows"));
     need(objectDialogViewInstalled(), QStringLiteral("object dialogs"));
+    need(propertyDialogViewInstalled(), QStringLiteral("text, graphic and picture dialogs"));
+    need(layoutObjectStoresInstalled(), QStringLiteral("layout object stores"));
     need(placedObjectEditing() != nullptr, QStringLiteral("placed symbol editing"));
     need(circuitAnalysisInstalled(), QStringLiteral("circuit analysis"));
     need(annotationService() != nullptr, QStringLiteral("dimensions and revision marks"));
@@ -900,6 +910,7 @@ QStringList startup_wiring_gaps()
     need(navigationMarker().hasShowRequest(), QStringLiteral("navigation marker"));
     need(form->drawingArea()->scrollBarsAttached(), QStringLiteral("drawing area scroll bars"));
     need(form->drawingArea()->inputInstalled(), QStringLiteral("drawing area popups and timers"));
+    need(main_form_popups(*form).object_items_connected(), QStringLiteral("object popup items"));
     for (const QString& control : form->controls().missing())
         gaps.append(QStringLiteral("control ") + control);
     return gaps;

@@ -1,0 +1,41 @@
+// The store routines of the layout and annotation objects (layout symbols, DIN rails, cable
+// ducts, engravings, dimensions) as the drawing editor's drops reach them. The layout layer
+// installs its implementation once at start-up; without one nothing is stored (every store gives
+// row 0).
+#pragma once
+
+#include <QPoint>
+
+class LayoutObjectStores
+{
+public:
+    virtual ~LayoutObjectStores() = default;
+    // Layout symbols: a new one from the template at entry `entry` dropped at `click` (its row),
+    // a moved one (the grabbed entry), a moved text of one.
+    virtual int store_new_macroLayout(int entry, QPoint click) = 0;
+    virtual void store_moved_macroLayout(int entry) = 0;
+    virtual void store_moved_macroLayout_text(int text, QPoint click) = 0;
+    // DIN rails and cable ducts: a new one from the template at `entry` (its row), a stretched one.
+    virtual int store_skena(int entry) = 0;
+    virtual void store_moved_skena(int entry) = 0;
+    virtual int store_kabelkanal(QPoint at, int entry) = 0;
+    virtual void store_moved_kabelkanal(int entry) = 0;
+    // Engravings: the placement of the engraving form's engraving at `click` (its row).
+    virtual int apply_gravyr2layout(bool isNew, QPoint click) = 0;
+    // Dimensions: a new one between two points (its row), and the handles' drops.
+    virtual int create_mattsattning_from_points(QPoint start, QPoint end) = 0;
+    virtual int mattsattning_set_from_ends(int entry, QPoint start, QPoint end) = 0;
+    virtual void mattsattning_set_mainText_position(int entry, QPoint click) = 0;
+    virtual void mattsattning_store_endlinjer(int entry, int from, int to) = 0;
+    virtual void mattsattning_move_pil(int entry, int coordinate) = 0;
+    virtual void mattsattning_set_pil_textPosition(int row, QPoint click, int arrow) = 0;
+    virtual void mattsattning_store_dragged_end(int end, int row, int coordinate) = 0;
+    // Builds the dimensions of the library object again (mode 1 also ends the tool).
+    virtual void refresh_mattsattning_objects(int mode) = 0;
+};
+
+// The installed stores, or ones that store nothing.
+LayoutObjectStores& layoutObjectStores();
+// Installs `stores` (nullptr: none); the caller keeps them alive. Returns the previous ones.
+LayoutObjectStores* installLayoutObjectStores(LayoutObjectStores* stores);
+bool layoutObjectStoresInstalled();

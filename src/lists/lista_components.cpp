@@ -1,0 +1,638 @@
+// The component lists: one row per component slot of a placed symbol (13), one row per
+// component with spares (74) and a head row per component followed by its placements (75).
+// The rows a later add joins are found through hashes, so that a generation stays n log n.
+#include "lists/lista_components.h"
+
+#include "analysis/check_log.h"
+#include "lists/lista_cell_rules.h"
+#include "lists/lista_component_columns.h"
+#include "lists/lista_connections.h"
+#include "lists/lista_fill_common.h"
+#include "lists/lista_generate.h"
+#include "lists/lista_generators.h"
+#include "lists/lista_rows.h"
+#include "lists/lista_sort.h"
+#include "lists/lista_walk.h"
+#include "model/crossref_addresses.h"
+#include "model/designation_lookups.h"
+#include "model/designations.h"
+#include "model/lista_table.h"
+#include "model/project_document.h"
+#include "model/store_rows.h"
+
+#include <QHash>
+
+namespace
+{
+
+// Check-log codes of symbols that add nothing to a list.
+constexpr qint32 kLogNoComponent = 2300;
+constexpr qint32 kLogNoSpare = 2302;
+
+// Where a row's object lies: the placement columns of the component list and of the bill of
+// materials by placement.
+struct Placement {
+    QString inst, loc, id, address;
+    qint32 pageNo = 0, page = 0, x = 0, y = 0;
+    QString designation;
+};
+
+Placement symbolPlacement(int row, const pageSymbol_Memory& s, qint32 listPage)
+{
+    Placement p;
+    p.inst = get_instSummary_name(s.inst_Ref);
+    p.loc = get_locSummary_name(s.loc_Ref);
+    p.id = s.symbolID;
+    p.address = get_crossRef_address(0, s.page_Ref, listPage, s.x1, s.y1, 0);
+    p.pageNo = get_page_sidnummer(s.page_Ref);
+    p.page = s.page_Ref;
+    p.x = s.x1;
+    p.y = s.y1;
+    p.designation = get_objekt_designation(row, 0, 0, listPage, false);
+    return p;
+}
+
+Placement layoutPlacement(int row, const pageMacroLayoutTyp& l, qint32 listPage)
+{
+    const pageSummary page = get_pageSummary(l.page_Ref);
+    Placement p;
+    p.inst = get_instSummary_name(page.inst_Ref);
+    p.loc = get_locSummary_name(page.loc_Ref);
+    p.id = doc().projectSetting.layoutListnamn + QString::number(page.sidnummer);
+    p.address = get_crossRef_address(0, l.page_Ref, listPage, -1, -1, 0);
+    p.pageNo = page.sidnummer;
+    p.page = l.page_Ref;
+    p.x = l.x1;
+    p.y = l.y1;
+    p.designation = get_objekt_designation(0, 0, row, listPage, false);
+    return p;
+}
+
+void logSymbol(qint32 code, int row, const pageSymbol_Memory& s)
+{
+    logg_add(code, s.page_Ref, s.x1, s.y1, get_objekt_designation(row, 0, 0, 0, false),
+        lista_position_text(s.x1, s.y1));
+}
+
+// ---- List 13 ----
+
+class Lista13
+{
+public:
+    Lista13(qint32 projID)
+        : m_projID(projID)
+    {
+    }
+    void setPlacement(const Placement& p)
+    {
+        m_row = type1300 {};
+        m_row.projID = m_projID;
+        m_row.t1300 = p.inst;
+        m_row.t1301 = p.loc;
+        m_row.t1302 = p.id;
+        m_row.t1303 = p.address;
+        m_row.t1303_pageNo = p.pageNo;
+        m_row.t1303_ref_EDP = p.page;
+        m_row.t1303_x = p.x;
+        m_row.t1303_y = p.y;
+        m_row.t1305 = p.designation;
+    }
+    // Adds to the row of the same installation, location, symbol ID and component; false when
+    // there is none.
+    bool addToRow(qint32 component, qint32 quantity)
+    {
+        const auto it = m_rows.constFind(keyOf(component));
+        if (it == m_rows.cend())
+            return false;
+        type1300 row = get_type1300_row(*it);
+        row.t1310 += quantity;
+        row.t28 = lista_component_total_text(row, row.t1310);
+        put_type1300_row(*it, row);
+        return true;
+    }
+    void newRow(const ListaComponent& c, qint32 quantity)
+    {
+        static_cast<listaComponentFields&>(m_row) = c.columns;
+        m_row.t1310 = quantity;
+        m_row.t28 = lista_component_total_text(c.columns, quantity);
+        const int index = listaTable().rowCount();
+        append_type1300_row(m_row);
+        m_rows.insert(keyOf(c.columns.komp_bibID), index);
+    }
+    qint32 added = 0;
+
+private:
+    // Installation, location, symbol ID and component, joined by a separator no name holds.
+    using Key = QString;
+    Key keyOf(qint32 component) const
+    {
+        const QChar sep(0x1F);
+        return m_row.t1300 + sep + m_row.t1301 + sep + m_row.t1302 + sep + QString::number(component);
+    }
+    qint32 m_projID;
+    type1300 m_row;
+    QHash<Key, int> m_rows;
+};
+
+} // namespace
+
+ListaOutcome generate_lista13(bool checkMode, qint32 pageRow, qint32 inst, qint32 loc, bool progress)
+{
+    const int symbols = familyRowCount<pageSymbol_Memory>();
+    const int layouts = familyRowCount<pageMacroLayoutTyp>();
+    ListaWalkProgress walk(progress && !checkMode, symbols + layouts - 2);
+    clear_listaTable();
+    ListaPageScope scope(inst, loc);
+    ListaComponentReader components;
+    Lista13 list(doc().projectSetting.projID);
+    const auto addSlots = [&](int row, const pageSymbol_Memory& s) {
+        const int slots = lista_component_slots(s);
+        if (checkMode && slots == 0)
+            logSymbol(kLogNoComponent, row, s);
+        if (slots == 0)
+            return;
+        list.setPlacement(symbolPlacement(row, s, pageRow));
+        const bool joins = s.typ == 142 || s.typ == 143;
+        for (int k = 0; k < slots; ++k) {
+            const qint32 component = s.kompLista[size_t(k)];
+            const qint32 quantity = s.kompAntal[size_t(k)];
+            if (joins && list.addToRow(component, quantity))
+                continue;
+            if (const ListaComponent* c = components.read(component)) {
+                list.newRow(*c, quantity);
+                ++list.added;
+            }
+        }
+    };
+    // Pass 1: black boxes, terminals and IO symbols, then the layout symbols; pass 2 the
+    // symbols of kind 143.
+    for (int row = 1; row < symbols && !walk.cancelled(); ++row) {
+        const pageSymbol_Memory s = get_pageSymbol_Memory(row);
+        if (s.typ != 143 && lista_carries_components(s.typ) && scope.containsSymbol(s))
+            addSlots(row, s);
+        walk.step();
+    }
+    for (int row = 1; row < layouts && !walk.cancelled(); ++row) {
+        const pageMacroLayoutTyp l = get_pageMacroLayoutTyp(row);
+        if (l.komp_till_lista && scope.containsLayoutComponent(l)) {
+            list.setPlacement(layoutPlacement(row, l, pageRow));
+            if (!list.addToRow(l.komp_Ref, 1)) {
+                if (const ListaComponent* c = components.read(l.komp_Ref)) {
+                    list.newRow(*c, 1);
+                    ++list.added;
+                }
+            }
+        }
+        walk.step();
+    }
+    for (int row = 1; row < symbols && !walk.cancelled(); ++row) {
+        const pageSymbol_Memory s = get_pageSymbol_Memory(row);
+        if (s.typ == 143 && scope.containsSymbol(s))
+            addSlots(row, s);
+    }
+    if (checkMode)
+        return walk.cancelled() ? ListaOutcome::cancelled : ListaOutcome::done;
+    return lista_finish_generation(pageRow, 13, list.added, 0, walk.cancelled());
+}
+
+namespace
+{
+
+// ---- List 74 ----
+
+class Lista74
+{
+public:
+    explicit Lista74(qint32 projID)
+        : m_projID(projID)
+    {
+    }
+    bool addToRow(qint32 component, qint32 spare, qint32 installed, bool addSpare)
+    {
+        const auto it = m_rows.constFind(component);
+        if (it == m_rows.cend())
+            return false;
+        type7400 row = get_type7400_row(*it);
+        row.t7401 += installed;
+        if (addSpare) {
+            row.t7400 += spare;
+            row.t28 = lista_component_total_text(row, row.t7400);
+        }
+        put_type7400_row(*it, row);
+        return true;
+    }
+    void newRow(const ListaComponent& c, qint32 spare, qint32 installed)
+    {
+        type7400 row;
+        static_cast<listaComponentFields&>(row) = c.columns;
+        row.projID = m_projID;
+        row.t7400 = spare;
+        row.t7401 = installed;
+        row.t28 = lista_component_total_text(c.columns, spare);
+        m_rows.insert(c.columns.komp_bibID, listaTable().rowCount());
+        append_type7400_row(row);
+    }
+    void addOrNew(ListaComponentReader& components, qint32 component, qint32 spare, qint32 installed)
+    {
+        if (addToRow(component, spare, installed, true))
+            return;
+        if (const ListaComponent* c = components.read(component))
+            newRow(*c, spare, installed);
+    }
+    qint32 count() const { return qint32(m_rows.size()); }
+
+private:
+    qint32 m_projID;
+    QHash<qint32, int> m_rows;
+};
+
+} // namespace
+
+ListaOutcome generate_lista74(bool checkMode, qint32 pageRow, qint32 inst, qint32 loc, bool progress)
+{
+    const int symbols = familyRowCount<pageSymbol_Memory>();
+    const int layouts = familyRowCount<pageMacroLayoutTyp>();
+    ListaWalkProgress walk(progress && !checkMode, 2 * (symbols + layouts - 2));
+    clear_listaTable();
+    ListaPageScope scope(inst, loc);
+    ListaComponentReader components;
+    Lista74 list(doc().projectSetting.projID);
+    // Pass A: the slots with spares; pass B: layout symbols counted as one spare.
+    for (int row = 1; row < symbols && !walk.cancelled(); ++row) {
+        const pageSymbol_Memory s = get_pageSymbol_Memory(row);
+        if (lista_carries_components(s.typ) && scope.containsSymbol(s)) {
+            const int slots = lista_component_slots(s);
+            bool anySpare = false;
+            for (int k = 0; k < slots; ++k) {
+                if (s.spareAntal[size_t(k)] <= 0)
+                    continue;
+                anySpare = true;
+                list.addOrNew(
+                    components, s.kompLista[size_t(k)], s.spareAntal[size_t(k)], s.kompAntal[size_t(k)]);
+            }
+            if (checkMode && !anySpare)
+                logSymbol(kLogNoSpare, row, s);
+        }
+        walk.step();
+    }
+    for (int row = 1; row < layouts && !walk.cancelled(); ++row) {
+        const pageMacroLayoutTyp l = get_pageMacroLayoutTyp(row);
+        if (l.komp_till_spare2 && scope.containsLayoutComponent(l))
+            list.addOrNew(components, l.komp_Ref, 1, l.komp_till_lista ? 1 : 0);
+        walk.step();
+    }
+    // Pass C: the installed quantities of slots without spares; pass D: layout symbols
+    // installed without a spare. Neither creates a row.
+    for (int row = 1; row < symbols && !walk.cancelled(); ++row) {
+        const pageSymbol_Memory s = get_pageSymbol_Memory(row);
+        if (lista_carries_components(s.typ) && scope.containsSymbol(s)) {
+            const int slots = lista_component_slots(s);
+            for (int k = 0; k < slots; ++k) {
+                if (s.spareAntal[size_t(k)] <= 0)
+                    list.addToRow(s.kompLista[size_t(k)], 0, s.kompAntal[size_t(k)], false);
+            }
+        }
+        walk.step();
+    }
+    for (int row = 1; row < layouts && !walk.cancelled(); ++row) {
+        const pageMacroLayoutTyp l = get_pageMacroLayoutTyp(row);
+        if (!l.komp_till_spare2 && l.komp_till_lista && scope.containsLayoutComponent(l))
+            list.addToRow(l.komp_Ref, 0, 1, false);
+        walk.step();
+    }
+    if (checkMode)
+        return walk.cancelled() ? ListaOutcome::cancelled : ListaOutcome::done;
+    return lista_finish_generation(pageRow, 74, list.count(), 0, walk.cancelled());
+}
+
+namespace
+{
+
+// ---- List 75 ----
+
+// The installed and spare totals of one component over the list.
+struct ComponentTotals {
+    qint32 installed = 0, spare = 0;
+};
+
+class Lista75
+{
+public:
+    explicit Lista75(qint32 projID)
+        : m_projID(projID)
+    {
+    }
+    // Adds to the totals of a component that has rows; false when it has none.
+    bool addToTotals(qint32 component, qint32 spare, qint32 installed)
+    {
+        const auto it = m_totals.find(component);
+        if (it == m_totals.end())
+            return false;
+        it->installed += installed;
+        it->spare += spare;
+        return true;
+    }
+    void add(ListaComponentReader& components, qint32 component, qint32 spare, qint32 installed,
+        const Placement& p)
+    {
+        const ListaComponent* c = components.read(component);
+        if (!c)
+            return;
+        if (!addToTotals(component, spare, installed))
+            m_totals.insert(component, ComponentTotals { installed, spare });
+        type7500 row;
+        static_cast<listaComponentFields&>(row) = c->columns;
+        row.projID = m_projID;
+        row.t7508 = installed;
+        row.t7509 = spare;
+        row.t7502 = p.inst;
+        row.t7503 = p.loc;
+        row.t7504 = p.id;
+        row.t7505 = p.address;
+        row.t7505_pageNo = p.pageNo;
+        row.t7505_ref_EDP = p.page;
+        row.t7505_x = p.x;
+        row.t7505_y = p.y;
+        row.t7507 = p.designation;
+        // Totals and kinds are written once the walk has summed them.
+        row.t7500 = 1;
+        append_type7500_row(row);
+    }
+    // Writes every row's component totals and its total price.
+    void writeTotals()
+    {
+        const int n = listaTable().rowCount();
+        for (int r = 0; r < n; ++r) {
+            type7500 row = get_type7500_row(r);
+            const ComponentTotals t = m_totals.value(row.komp_bibID);
+            row.t7500 = t.installed;
+            row.t7501 = t.spare;
+            row.t28 = lista_component_total_text(row, row.t7500);
+            put_type7500_row(r, row);
+        }
+    }
+    qint32 components() const { return qint32(m_totals.size()); }
+    qint32 projID() const { return m_projID; }
+
+private:
+    qint32 m_projID;
+    QHash<qint32, ComponentTotals> m_totals;
+};
+
+// Blanks every row whose component equals that of the row before it: a placement row.
+void blankRepeated(qint32 projID)
+{
+    const int n = listaTable().rowCount();
+    qint32 previous = 0;
+    for (int r = 0; r < n; ++r) {
+        type7500 row = get_type7500_row(r);
+        const qint32 component = row.komp_bibID;
+        if (r > 0 && component == previous) {
+            type7500 blank;
+            blank.komp_bibID = component;
+            blank.projID = projID;
+            blank.t7500 = -1;
+            blank.t7502 = row.t7502;
+            blank.t7503 = row.t7503;
+            blank.t7504 = row.t7504;
+            blank.t7505 = row.t7505;
+            blank.t7505_pageNo = row.t7505_pageNo;
+            blank.t7505_ref_EDP = row.t7505_ref_EDP;
+            blank.t7505_x = row.t7505_x;
+            blank.t7505_y = row.t7505_y;
+            blank.t7507 = row.t7507;
+            blank.t7508 = row.t7508;
+            blank.t7509 = row.t7509;
+            put_type7500_row(r, blank);
+        }
+        previous = component;
+    }
+}
+
+// Numbers the head rows 1, 2, ... in order and gives every row of a component its number.
+void numberPositions()
+{
+    ListaTable& table = listaTable();
+    const int n = table.rowCount();
+    QHash<qint32, qint32> positions;
+    for (int r = 0; r < n; ++r) {
+        const type7500 row = get_type7500_row(r);
+        if (row.t7500 < 0)
+            break;
+        if (!positions.contains(row.komp_bibID))
+            positions.insert(row.komp_bibID, qint32(positions.size()) + 1);
+    }
+    for (int r = 0; r < n; ++r)
+        table.num(14, r) = positions.value(get_type7500_row(r).komp_bibID);
+}
+
+// Sorts by a fixed key; false when the user cancelled through the shown progress window.
+bool sortFixed(qint32 id, bool pollCancel)
+{
+    bool cancelled = false;
+    sort_lista(id, 75, cancelled, pollCancel);
+    return !cancelled;
+}
+
+} // namespace
+
+ListaOutcome generate_lista75(bool checkMode, qint32 pageRow, qint32 inst, qint32 loc, bool progress)
+{
+    const int symbols = familyRowCount<pageSymbol_Memory>();
+    const int layouts = familyRowCount<pageMacroLayoutTyp>();
+    bool cancelled = false;
+    Lista75 list(doc().projectSetting.projID);
+    {
+        ListaWalkProgress walk(progress && !checkMode, 2 * (symbols + layouts - 2));
+        clear_listaTable();
+        ListaPageScope scope(inst, loc);
+        ListaComponentReader components;
+        // Pass A: the installed slots, each a placement row; pass B: the installed layout symbols.
+        for (int row = 1; row < symbols && !walk.cancelled(); ++row) {
+            const pageSymbol_Memory s = get_pageSymbol_Memory(row);
+            if (lista_carries_components(s.typ) && scope.containsSymbol(s)) {
+                const int slots = lista_component_slots(s);
+                bool anyInstalled = false;
+                for (int k = 0; k < slots; ++k) {
+                    if (s.kompAntal[size_t(k)] <= 0)
+                        continue;
+                    anyInstalled = true;
+                    list.add(components, s.kompLista[size_t(k)], s.spareAntal[size_t(k)],
+                        s.kompAntal[size_t(k)], symbolPlacement(row, s, pageRow));
+                }
+                if (checkMode && !anyInstalled)
+                    logSymbol(kLogNoSpare, row, s);
+            }
+            walk.step();
+        }
+        for (int row = 1; row < layouts && !walk.cancelled(); ++row) {
+            const pageMacroLayoutTyp l = get_pageMacroLayoutTyp(row);
+            if (l.komp_till_lista && scope.containsLayoutComponent(l))
+                list.add(
+                    components, l.komp_Ref, l.komp_till_spare2 ? 1 : 0, 1, layoutPlacement(row, l, pageRow));
+            walk.step();
+        }
+        // Pass C: spares of slots not installed; pass D: layout symbols only as spares. Neither
+        // creates a row.
+        for (int row = 1; row < symbols && !walk.cancelled(); ++row) {
+            const pageSymbol_Memory s = get_pageSymbol_Memory(row);
+            if (lista_carries_components(s.typ) && scope.containsSymbol(s)) {
+                const int slots = lista_component_slots(s);
+                for (int k = 0; k < slots; ++k) {
+                    if (s.kompAntal[size_t(k)] == 0 && s.spareAntal[size_t(k)] > 0)
+                        list.addToTotals(s.kompLista[size_t(k)], s.spareAntal[size_t(k)], 0);
+                }
+            }
+            walk.step();
+        }
+        for (int row = 1; row < layouts && !walk.cancelled(); ++row) {
+            const pageMacroLayoutTyp l = get_pageMacroLayoutTyp(row);
+            if (!l.komp_till_lista && l.komp_till_spare2 && scope.containsLayoutComponent(l))
+                list.addToTotals(l.komp_Ref, 1, 0);
+            walk.step();
+        }
+        cancelled = walk.cancelled();
+    }
+    if (cancelled)
+        return ListaOutcome::cancelled;
+    list.writeTotals();
+    const bool showSort = progress && !checkMode;
+    if (!sortFixed(kListaSortPlacementByComponent, showSort))
+        return ListaOutcome::cancelled;
+    blankRepeated(list.projID());
+    if (!sortFixed(kListaSortPlacementByKind, showSort))
+        return ListaOutcome::cancelled;
+    if (!checkMode) {
+        set_lista_loaded(pageRow, 75);
+        bool pageSortCancelled = false;
+        sort_lista(pageRow, 75, pageSortCancelled, showSort);
+        if (pageSortCancelled)
+            return ListaOutcome::cancelled;
+    }
+    numberPositions();
+    if (!sortFixed(kListaSortPlacementByPosition, showSort))
+        return ListaOutcome::cancelled;
+    if (checkMode)
+        return ListaOutcome::done;
+    return lista_finish_generation(pageRow, 75, listaTable().rowCount(), list.components(), false);
+}
+
+QString lista13_cellText(qint32 code, const type1300& r)
+{
+    if (code >= 1311 && code <= 1333)
+        return lista_component_cellText(code - 1300, r);
+    switch (code) {
+    case 1300:
+        return r.t1300;
+    case 1301:
+        return r.t1301;
+    case 1302:
+        return r.t1302;
+    case 1303:
+        return r.t1303;
+    case 1304:
+        return lista_designation_text(r.t1300, r.t1301, r.t1302, false, nullptr);
+    case 1305:
+        return r.t1305;
+    case 1310:
+        return QString::number(r.t1310);
+    }
+    return QString();
+}
+
+QString lista74_cellText(qint32 code, const type7400& r)
+{
+    if (code >= 7411 && code <= 7433)
+        return lista_component_cellText(code - 7400, r);
+    switch (code) {
+    case 7400:
+        return QString::number(r.t7400);
+    case 7401:
+        return QString::number(r.t7401);
+    }
+    return QString();
+}
+
+QString lista75_cellText(qint32 code, const type7500& r)
+{
+    if (code >= 7511 && code <= 7533)
+        return lista_component_cellText(code - 7500, r);
+    switch (code) {
+    case 7500:
+        return r.t7500 >= 0 ? QString::number(r.t7500) : QString();
+    case 7501:
+        return QString::number(r.t7501);
+    case 7502:
+        return r.t7502;
+    case 7503:
+        return r.t7503;
+    case 7504:
+        return r.t7504;
+    case 7505:
+        return r.t7505;
+    case 7506:
+        return lista_designation_text(r.t7502, r.t7503, r.t7504, false, nullptr);
+    case 7507:
+        return r.t7507;
+    case 7508:
+        return QString::number(r.t7508);
+    case 7509:
+        return QString::number(r.t7509);
+    }
+    return QString();
+}
+
+namespace
+{
+
+std::optional<ReferenceCell> lista13Reference(qint32 code, const type1300& r)
+{
+    if (code != 1303)
+        return std::nullopt;
+    return ReferenceCell { r.t1303, 12, r.t1303_ref_EDP, r.t1303_x, r.t1303_y, false };
+}
+
+} // namespace
+
+bool fill_lista13_page(qint32 sheetIndex)
+{
+    return lista_fill_common<type1300>(
+        13, sheetIndex, &get_type1300_row, &lista13_cellText, &lista13Reference);
+}
+
+bool fill_lista74_page(qint32 sheetIndex)
+{
+    return lista_fill_common<type7400>(74, sheetIndex, &get_type7400_row, &lista74_cellText, nullptr);
+}
+
+bool fill_lista75_page(qint32 sheetIndex)
+{
+    const std::vector<textRecord> cells = lista_frame_cells(75);
+    bool detail = false;
+    for (const textRecord& cell : cells)
+        detail = detail || (cell.typ >= 7504 && cell.typ <= 7509);
+    if (detail)
+        return lista_fill_common<type7500>(75, sheetIndex, &get_type7500_row, &lista75_cellText, nullptr);
+    // Summary: the head rows alone, counted into sheets.
+    const pageSetting_Memory& p = doc().pageSetting;
+    qint32 magic = 0;
+    const qint32 count = read_lista_file(p.ref_nuSida, 75, magic);
+    if (p.listRaderMax == 0)
+        return false;
+    qint32 y = 0, filled = 0, inGroup = 0, heads = 0;
+    for (qint32 row = 0; row < count && filled < p.listRaderMax; ++row) {
+        const type7500 record = get_type7500_row(row);
+        if (record.t7500 < 0)
+            continue;
+        const qint32 sheet = heads / p.listRaderMax;
+        ++heads;
+        if (sheet != sheetIndex)
+            continue;
+        if (!lista_append_row_cells(
+                cells, record, y, &lista75_cellText, ReferenceOf<type7500>(), [](qint32) { return true; }))
+            return false;
+        ++filled;
+        lista_next_row_offset(y, inGroup);
+    }
+    return true;
+}

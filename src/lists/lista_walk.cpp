@@ -1,0 +1,96 @@
+// What the generators that walk the project's objects share.
+#include "lists/lista_walk.h"
+
+#include "lists/lista_cell_rules.h"
+#include "lists/lista_connections.h"
+#include "lists/lista_generate.h"
+#include "model/lista_table.h"
+#include "model/progress_service.h"
+#include "model/store_rows.h"
+
+namespace
+{
+// The progress window's job kind of a list generation.
+constexpr qint32 kListGenerationJob = 8;
+} // namespace
+
+ListaWalkProgress::ListaWalkProgress(bool shown, qint32 maximum)
+    : m_shown(shown)
+{
+    if (!m_shown)
+        return;
+    TutskriftProgress& window = utskriftProgress();
+    window.utskriftTyp = kListGenerationJob;
+    window.setMaximum(ProgressBar::progress1, qMax(maximum, 0));
+    window.visaForm();
+}
+
+ListaWalkProgress::~ListaWalkProgress()
+{
+    if (m_shown)
+        utskriftProgress().taBortForm();
+}
+
+bool ListaWalkProgress::step()
+{
+    if (m_shown && !m_cancelled) {
+        TutskriftProgress& window = utskriftProgress();
+        window.progress1_new_stepIt(1);
+        m_cancelled = window.isCancelled();
+    }
+    return m_cancelled;
+}
+
+bool ListaPageScope::contains(qint32 pageRow)
+{
+    auto it = m_pages.find(pageRow);
+    if (it == m_pages.end()) {
+        bool in = false;
+        if (pageRow > 0 && pageRow < familyRowCount<pageSummary>()) {
+            const pageSummary page = get_pageSummary(pageRow);
+            in = page.aktiv && lista_row_filter(m_inst, m_loc, 0, page.inst_Ref, page.loc_Ref, 0);
+        }
+        it = m_pages.insert(pageRow, in);
+    }
+    return *it;
+}
+
+bool ListaPageScope::containsSymbol(const pageSymbol_Memory& s) const
+{
+    return s.aktiv && !s.offline && lista_row_filter(m_inst, m_loc, 0, s.inst_Ref, s.loc_Ref, 0);
+}
+
+bool ListaPageScope::containsLayoutComponent(const pageMacroLayoutTyp& l)
+{
+    return l.aktiv && (l.typ == 200 || l.typ == 205) && l.filID_EDS <= 0 && l.komp_Ref > 0
+        && contains(l.page_Ref);
+}
+
+ListaOutcome lista_finish_generation(
+    qint32 pageRow, qint32 listType, qint32 rows, qint32 info, bool cancelled)
+{
+    if (cancelled)
+        return ListaOutcome::cancelled;
+    if (!set_lista_count(pageRow, rows, info))
+        return ListaOutcome::failed;
+    set_lista_loaded(pageRow, listType);
+    return ListaOutcome::done;
+}
+
+bool lista_carries_components(qint32 typ)
+{
+    return typ == 10 || typ == 140 || typ == 142 || typ == 143 || typ == 148;
+}
+
+int lista_component_slots(const pageSymbol_Memory& s)
+{
+    int n = 0;
+    while (n < int(s.kompLista.size()) && s.kompLista[size_t(n)] > 0)
+        ++n;
+    return n;
+}
+
+QString lista_position_text(qint32 x, qint32 y)
+{
+    return lista_decimal_text(x, 10000) + QStringLiteral(", ") + lista_decimal_text(y, 10000);
+}

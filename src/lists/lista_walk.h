@@ -1,0 +1,63 @@
+// What the generators that walk the project's placed symbols, layout symbols and layout pages
+// share: the progress window with its cancel, which objects lie in a list page's scope, and
+// the component slots of a placed symbol.
+#pragma once
+
+#include "lists/lista_generate.h"
+#include "model/record_families_objects.h"
+#include "model/record_families_pages.h"
+
+#include <QHash>
+#include <QtGlobal>
+
+// The progress window of one generation (job kind 8), shown only when asked for.
+class ListaWalkProgress
+{
+public:
+    ListaWalkProgress(bool shown, qint32 maximum);
+    ~ListaWalkProgress();
+    ListaWalkProgress(const ListaWalkProgress&) = delete;
+    ListaWalkProgress& operator=(const ListaWalkProgress&) = delete;
+    // Advances by one walked row; true once the user has cancelled.
+    bool step();
+    bool cancelled() const { return m_cancelled; }
+
+private:
+    bool m_shown;
+    bool m_cancelled = false;
+};
+
+// Which pages lie in a list page's scope (active, in its installation and location), each page
+// looked up once.
+class ListaPageScope
+{
+public:
+    ListaPageScope(qint32 inst, qint32 loc)
+        : m_inst(inst)
+        , m_loc(loc)
+    {
+    }
+    bool contains(qint32 pageRow);
+    // A placed symbol by its own installation and location; offline ones never.
+    bool containsSymbol(const pageSymbol_Memory& s) const;
+    // A layout symbol that counts for the component lists: active, of kind 200 or 205, not
+    // belonging to a placed symbol, with a component, on a page in scope.
+    bool containsLayoutComponent(const pageMacroLayoutTyp& l);
+
+private:
+    qint32 m_inst, m_loc;
+    QHash<qint32, bool> m_pages;
+};
+
+// The end of a generation that is not a check: a cancelled one keeps the page's previous list;
+// otherwise the row count and `info` are stored and the rows marked as the page's, for the
+// driver to sort and save.
+ListaOutcome lista_finish_generation(
+    qint32 pageRow, qint32 listType, qint32 rows, qint32 info, bool cancelled);
+
+// Kinds of placed symbols that carry components: black boxes, terminals and IO symbols.
+bool lista_carries_components(qint32 typ);
+// The component slots in use: those before the first slot that is not positive.
+int lista_component_slots(const pageSymbol_Memory& s);
+// "x, y" of a point in world units, each divided by 10000: the position a check-log entry shows.
+QString lista_position_text(qint32 x, qint32 y);

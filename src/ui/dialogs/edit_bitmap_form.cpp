@@ -1,0 +1,109 @@
+// The picture dialog over TeditBitmapModel.
+#include "ui/dialogs/edit_bitmap_form.h"
+
+#include "editor/page_pictures.h"
+#include "model/language_texts.h"
+#include "model/program_settings.h"
+#include "ui/form_base.h"
+#include "ui/main_window_widget.h"
+
+#include <QDir>
+#include <QFrame>
+#include <QGridLayout>
+#include <QImageReader>
+#include <QLabel>
+#include <QPixmap>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace
+{
+
+constexpr int kCaption = 1190;
+constexpr int kFolderLabel = 1191;
+constexpr int kPreviewSize = 200;
+
+std::unique_ptr<TeditBitmap> form;
+
+QString canonical(const QString& folder)
+{
+    return QDir(folder).canonicalPath();
+}
+
+} // namespace
+
+TeditBitmap::TeditBitmap(QWidget* parent)
+    : QFileDialog(parent)
+{
+    setObjectName(QStringLiteral("TeditBitmap"));
+    setOption(QFileDialog::DontUseNativeDialog, true);
+    setFileMode(QFileDialog::ExistingFile);
+    setAcceptMode(QFileDialog::AcceptOpen);
+    setNameFilter(QStringLiteral("*.jpg *.jpeg *.png *.bmp"));
+    setWindowTitle(lang_get_text(kCaption, programSettings().languageIndex));
+    auto* panel = new QFrame(this);
+    panel->setFrameShape(QFrame::StyledPanel);
+    auto* panelLayout = new QVBoxLayout(panel);
+    lab = new QLabel(panel);
+    lab->setObjectName(QStringLiteral("lab"));
+    lab->setWordWrap(true);
+    lab->setMaximumWidth(kPreviewSize);
+    Image2 = new QLabel(panel);
+    Image2->setObjectName(QStringLiteral("Image2"));
+    Image2->setFixedSize(kPreviewSize, kPreviewSize);
+    Image2->setAlignment(Qt::AlignCenter);
+    panelLayout->addWidget(lab);
+    panelLayout->addWidget(Image2);
+    panelLayout->addStretch();
+    if (auto* grid = qobject_cast<QGridLayout*>(layout()))
+        grid->addWidget(panel, 0, grid->columnCount(), grid->rowCount(), 1);
+    connect(this, &QFileDialog::currentChanged, this, &TeditBitmap::showPreview);
+    // The pictures of a project live in its picture folder: the dialog stays there.
+    connect(this, &QFileDialog::directoryEntered, this, [this](const QString& dir) {
+        if (!m_folder.isEmpty() && canonical(dir) != canonical(m_folder))
+            setDirectory(m_folder);
+    });
+}
+
+void TeditBitmap::showPreview(const QString& path)
+{
+    Image2->clear();
+    if (path.isEmpty() || QFileInfo(path).isDir())
+        return;
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    const QImage image = reader.read();
+    if (!image.isNull())
+        Image2->setPixmap(QPixmap::fromImage(
+            image.scaled(kPreviewSize, kPreviewSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+int TeditBitmap::showModel(TeditBitmapModel& d)
+{
+    m_folder = d.folder;
+    QDir().mkpath(d.folder);
+    setDirectory(d.folder);
+    lab->setText(lang_get_text_params(
+        kFolderLabel, programSettings().languageIndex, QDir::toNativeSeparators(d.folder)));
+    const QString preselected = d.preselected(d.files());
+    if (!preselected.isEmpty())
+        selectFile(d.folder + preselected);
+    showPreview(preselected.isEmpty() ? QString() : d.folder + preselected);
+    const int result = show_dialog_centred(*this);
+    if (result == QDialog::Accepted && d.accept(selectedFiles().value(0)))
+        return 1;
+    d.bitmap_selected.clear();
+    return 2;
+}
+
+TeditBitmap& editBitmapForm()
+{
+    if (!form)
+        form = std::make_unique<TeditBitmap>(mainWindowWidget());
+    return *form;
+}
+
+void destroyEditBitmapForm()
+{
+    form.reset();
+}

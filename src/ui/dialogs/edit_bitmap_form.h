@@ -1,0 +1,30 @@
+// The picture dialog `TeditBitmap`: a file dialog kept in the project's picture folder, listing
+// its JPEG, PNG and BMP files with a preview of the selected one.
+#pragma once
+
+#include <QFileDialog>
+
+class QLabel;
+struct TeditBitmapModel;
+
+class TeditBitmap : public QFileDialog
+{
+    Q_OBJECT
+public:
+    explicit TeditBitmap(QWidget* parent = nullptr);
+
+    QLabel* lab = nullptr;
+    QLabel* Image2 = nullptr;
+
+    // Shows the files of the model's folder with its file preselected; 1 after OK with the chosen
+    // name in the model, 2 after cancel (the name emptied).
+    int showModel(TeditBitmapModel& model);
+    // The preview of a picture file, proportionally inside 200 x 200; blank for none.
+    void showPreview(const QString& path);
+
+private:
+    QString m_folder;
+};
+
+TeditBitmap& editBitmapForm();
+void destroyEditBitmapForm();

@@ -1,0 +1,37 @@
+// The property dialogs as the ui shows them.
+#include "ui/dialogs/property_dialogs_ui.h"
+
+#include "editor/property_dialog_view.h"
+#include "ui/dialogs/edit_bitmap_form.h"
+#include "ui/dialogs/gfx_egenskaper_form.h"
+#include "ui/dialogs/text_prop_form.h"
+
+namespace
+{
+
+class PropertyDialogsUi : public PropertyDialogView
+{
+public:
+    int showTextProp(TtextPropModel& model) override { return textPropForm().showModel(model); }
+    int showGfxEgenskaper(TgfxEgenskaperModel& model) override
+    {
+        return gfxEgenskaperForm().showModel(model);
+    }
+    int showEditBitmap(TeditBitmapModel& model) override { return editBitmapForm().showModel(model); }
+};
+
+PropertyDialogsUi dialogs;
+
+} // namespace
+
+PropertyDialogView& propertyDialogsUi()
+{
+    return dialogs;
+}
+
+void destroyPropertyDialogForms()
+{
+    destroyTextPropForm();
+    destroyGfxEgenskaperForm();
+    destroyEditBitmapForm();
+}

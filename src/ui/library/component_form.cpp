@@ -1,0 +1,566 @@
+// The component dialog and its new and edit commands.
+#include "ui/library/component_form.h"
+
+#include "components/component_dialog_check.h"
+#include "formats/library/symbib_lookups.h"
+#include "formats/library/symbib_object_reader.h"
+#include "formats/library/symbib_search_lists.h"
+#include "model/error_service.h"
+#include "model/language_texts.h"
+#include "model/library_lookups.h"
+#include "model/number_helpers.h"
+#include "model/program_settings.h"
+#include "model/question_service.h"
+#include "model/symbib_state.h"
+#include "model/translation_slots.h"
+#include "session/symbib_session.h"
+#include "ui/layout/select_komp.h"
+#include "ui/library/library_commands.h"
+#include "ui/library/library_object_form.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <cmath>
+#include <memory>
+
+namespace
+{
+
+constexpr int kLibrary = 1;
+
+QString hundredths(qint32 v)
+{
+    return QLocale().toString(v / 100.0, 'f', 2);
+}
+
+QString shownSlotText(const symbibTexts16& texts)
+{
+    return texts[size_t(symbib_useTranslation)];
+}
+
+std::unique_ptr<TeditKomponent>& formHolder()
+{
+    static std::unique_ptr<TeditKomponent> form;
+    return form;
+}
+
+} // namespace
+
+TeditKomponent& editKomponent()
+{
+    if (!formHolder())
+        formHolder() = std::make_unique<TeditKomponent>();
+    return *formHolder();
+}
+
+void destroyComponentForms()
+{
+    formHolder().reset();
+}
+
+TeditKomponent::TeditKomponent(QWidget* parent)
+    : FormBase(parent)
+{
+    setObjectName(QStringLiteral("TeditKomponent"));
+    m_language = programSettings().languageIndex;
+    helpContext = 2810;
+    const int L = m_language;
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("pc1"));
+
+    auto line = [this](const char* name, int maxLength = 0) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QString::fromLatin1(name));
+        if (maxLength > 0)
+            e->setMaxLength(maxLength);
+        return e;
+    };
+    auto button = [this](const char* name, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    // A read-only reference with its pick, clear and (optionally) new buttons.
+    auto reference = [&](QLineEdit* edit, QPushButton* pick, QPushButton* clear, QPushButton* create) {
+        edit->setReadOnly(true);
+        auto* row = new QWidget(this);
+        auto* h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(edit, 1);
+        for (QPushButton* b : { pick, clear, create }) {
+            if (!b)
+                continue;
+            b->setMaximumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
+            h->addWidget(b);
+        }
+        return row;
+    };
+    const QString pickText = QStringLiteral("...");
+    const QString clearText = QStringLiteral("X");
+    const QString newText = QStringLiteral("+");
+
+    // Page 1: texts and companies.
+    auto* p1 = new QWidget(this);
+    auto* f1 = new QFormLayout(p1);
+    m_description = line("beskrivning");
+    m_order = line("ordernummer");
+    m_partNumber = line("partNummer");
+    m_tech1 = line("tech1");
+    m_tech2 = line("tech2");
+    f1->addRow(lang_get_text(1321, L), m_description);
+    f1->addRow(lang_get_text(1322, L), m_order);
+    f1->addRow(lang_get_text(1323, L), m_partNumber);
+    f1->addRow(lang_get_text(1324, L) + QStringLiteral(" 1"), m_tech1);
+    f1->addRow(lang_get_text(1324, L) + QStringLiteral(" 2"), m_tech2);
+    m_maker = line("tillverkare");
+    m_supplier = line("leverantor");
+    m_group = line("grupp");
+    auto* makerPick = button("tillvBB", pickText);
+    auto* makerClear = button("tillvRad", clearText);
+    auto* makerNew = button("BitBtn4", newText);
+    auto* supplierPick = button("levMb", pickText);
+    auto* supplierClear = button("levRad", clearText);
+    auto* supplierNew = button("BitBtn5", newText);
+    auto* groupPick = button("bbGroup", pickText);
+    auto* groupClear = button("BitBtn2", clearText);
+    auto* groupNew = button("BitBtn3", newText);
+    f1->addRow(lang_get_text(1325, L), reference(m_maker, makerPick, makerClear, makerNew));
+    f1->addRow(lang_get_text(1326, L), reference(m_supplier, supplierPick, supplierClear, supplierNew));
+    f1->addRow(lang_get_text(220, L), reference(m_group, groupPick, groupClear, groupNew));
+    m_pages->addTab(p1, lang_get_text(1320, L));
+
+    // Page 2: sizes and the symbols that draw the component.
+    auto* p2 = new QWidget(this);
+    auto* f2 = new QFormLayout(p2);
+    auto number = [this](const char* name, QLabel*& unit) {
+        auto* s = new QDoubleSpinBox(this);
+        s->setObjectName(QString::fromLatin1(name));
+        s->setDecimals(4);
+        s->setRange(0, 21000);
+        unit = new QLabel(this);
+        auto* row = new QWidget(this);
+        auto* h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(s, 1);
+        h->addWidget(unit);
+        return std::pair { s, row };
+    };
+    auto [sx, sxRow] = number("sizeX", m_xUnit);
+    auto [sy, syRow] = number("sizeY", m_yUnit);
+    auto [w, wRow] = number("vikt", m_weightUnit);
+    m_sizeX = sx;
+    m_sizeY = sy;
+    m_weight = w;
+    f2->addRow(lang_get_text(1328, L), sxRow);
+    f2->addRow(lang_get_text(1329, L), syRow);
+    f2->addRow(lang_get_text(1330, L), wRow);
+    m_symbol = line("symbolNamn");
+    m_layout = line("layoutNamn");
+    auto* symbolPick = button("sMB", pickText);
+    auto* symbolClear = button("logikRad", clearText);
+    auto* layoutPick = button("BitBtn1", pickText);
+    auto* layoutClear = button("symRadera", clearText);
+    f2->addRow(lang_get_text(1331, L), reference(m_symbol, symbolPick, symbolClear, nullptr));
+    f2->addRow(lang_get_text(1332, L), reference(m_layout, layoutPick, layoutClear, nullptr));
+    m_pages->addTab(p2, lang_get_text(1327, L));
+
+    // Page 3: price.
+    auto* p3 = new QWidget(this);
+    auto* f3 = new QFormLayout(p3);
+    m_pack = line("pack", 8);
+    m_price = line("pris", 11);
+    m_discount = line("rabatt", 8);
+    f3->addRow(lang_get_text(1334, L), m_pack);
+    f3->addRow(lang_get_text(1335, L), m_price);
+    f3->addRow(lang_get_text(1336, L) + QStringLiteral(" %"), m_discount);
+    m_currency = line("valuta");
+    auto* currencyPick = button("bbValuta", pickText);
+    f3->addRow(lang_get_text(219, L), reference(m_currency, currencyPick, nullptr, nullptr));
+    m_unitPriceTitle = new QLabel(this);
+    m_unitPriceTitle->setObjectName(QStringLiteral("L20"));
+    m_unitPrice = new QLabel(this);
+    m_unitPrice->setObjectName(QStringLiteral("utrakning"));
+    m_defaultUnitPriceTitle = new QLabel(this);
+    m_defaultUnitPriceTitle->setObjectName(QStringLiteral("l1"));
+    m_defaultUnitPrice = new QLabel(this);
+    m_defaultUnitPrice->setObjectName(QStringLiteral("styckpris2"));
+    f3->addRow(m_unitPriceTitle, m_unitPrice);
+    f3->addRow(m_defaultUnitPriceTitle, m_defaultUnitPrice);
+    m_priceDate = new QLabel(this);
+    f3->addRow(lang_get_text(1287, L), m_priceDate);
+    m_pages->addTab(p3, lang_get_text(1333, L));
+
+    // Page 4: status, alternative and dates.
+    auto* p4 = new QWidget(this);
+    auto* f4 = new QFormLayout(p4);
+    m_status = new QComboBox(this);
+    m_status->setObjectName(QStringLiteral("statusCB"));
+    for (int s = 0; s < 3; ++s)
+        m_status->addItem(lang_get_text(1280 + s, L));
+    f4->addRow(lang_get_text(1283, L), m_status);
+    m_alternative = line("altSymbol", 20);
+    auto* altPick = button("altKomp", pickText);
+    f4->addRow(lang_get_text(1337, L), reference(m_alternative, altPick, nullptr, nullptr));
+    m_alternative->setReadOnly(false);
+    m_created = new QLabel(this);
+    m_modified = new QLabel(this);
+    f4->addRow(lang_get_text(4612, L), m_created);
+    f4->addRow(lang_get_text(4613, L), m_modified);
+    m_pages->addTab(p4, lang_get_text(1283, L));
+
+    auto* v = new QVBoxLayout(this);
+    v->addWidget(m_pages);
+    v->addLayout(buttonRow());
+
+    m_withdrawnOff = { m_description, m_partNumber, m_group, m_tech1, m_tech2, m_price, m_discount, m_pack,
+        m_weight, m_sizeX, m_sizeY, groupPick, groupClear, makerPick, makerClear, supplierPick, supplierClear,
+        symbolPick, symbolClear, layoutPick, layoutClear, currencyPick };
+
+    auto pick = [](int mode, qint32 current) {
+        searchSymbib_invalidate_lists();
+        return searchSymbib_choose(mode, current, 0);
+    };
+    connect(makerPick, &QPushButton::clicked, this, [this, pick] { setMaker(pick(3, m_rec.maker)); });
+    connect(
+        supplierPick, &QPushButton::clicked, this, [this, pick] { setSupplier(pick(3, m_rec.supplier)); });
+    connect(groupPick, &QPushButton::clicked, this, [this, pick] { setGroup(pick(2, m_rec.group)); });
+    connect(symbolPick, &QPushButton::clicked, this, [this, pick] { setSymbol(pick(11, m_rec.symbol)); });
+    connect(layoutPick, &QPushButton::clicked, this,
+        [this, pick] { setLayoutSymbol(pick(12, m_rec.layoutSymbol)); });
+    connect(currencyPick, &QPushButton::clicked, this, [this, pick] {
+        const qint32 id = pick(1, m_currencyShown);
+        if (id > 0)
+            setCurrency(id);
+    });
+    connect(makerClear, &QPushButton::clicked, this, [this] { setMaker(0); });
+    connect(supplierClear, &QPushButton::clicked, this, [this] { setSupplier(0); });
+    connect(groupClear, &QPushButton::clicked, this, [this] { setGroup(0); });
+    connect(symbolClear, &QPushButton::clicked, this, [this] { setSymbol(0); });
+    connect(layoutClear, &QPushButton::clicked, this, [this] { setLayoutSymbol(0); });
+    // Companies and groups made here are stored at once, whatever happens to the component.
+    auto createNew = [](qint32 typ) { return symbibPop_addClick(symbib_object_kind(typ)->treeGroup); };
+    connect(
+        makerNew, &QPushButton::clicked, this, [this, createNew] { setMaker(createNew(symbibTyp_company)); });
+    connect(supplierNew, &QPushButton::clicked, this,
+        [this, createNew] { setSupplier(createNew(symbibTyp_company)); });
+    connect(groupNew, &QPushButton::clicked, this,
+        [this, createNew] { setGroup(createNew(symbibTyp_componentGroup)); });
+    connect(altPick, &QPushButton::clicked, this, [this] {
+        const qint32 id = selectKomp_pick(0);
+        if (id <= 0)
+            return;
+        const symbolBib_v200 h = symbib_get_symbolBib(kLibrary, id);
+        if (h.typ != symbibTyp_component || h.symbolNamn.isEmpty())
+            errorMsg().visa(613);
+        else if (m_rec.id > 0 && id == m_rec.id)
+            errorMsg().visa(614);
+        else
+            m_alternative->setText(h.symbolNamn);
+    });
+    for (QLineEdit* e : { m_price, m_discount, m_pack })
+        connect(e, &QLineEdit::textChanged, this, [this] { showPrice(); });
+    connect(m_status, &QComboBox::currentIndexChanged, this, [this] { enableByStatus(); });
+}
+
+QString TeditKomponent::companyName(qint32 id) const
+{
+    if (id <= 0)
+        return {};
+    const symbolBib_v200 h = symbib_get_symbolBib(kLibrary, id);
+    if (h.typ != symbibTyp_company)
+        return {};
+    const QString shown = shownSlotText(h.beskrivning);
+    return shown.isEmpty() ? h.beskrivning[0] : shown;
+}
+
+void TeditKomponent::setMaker(qint32 id)
+{
+    if (id < 0)
+        return;
+    const QString name = companyName(id);
+    m_rec.maker = name.isEmpty() ? 0 : id;
+    m_maker->setText(name);
+}
+
+void TeditKomponent::setSupplier(qint32 id)
+{
+    if (id < 0)
+        return;
+    const QString name = companyName(id);
+    m_rec.supplier = name.isEmpty() ? 0 : id;
+    m_supplier->setText(name);
+}
+
+void TeditKomponent::setGroup(qint32 id)
+{
+    const symbolBib_v200 h = id > 0 ? symbib_get_symbolBib(kLibrary, id) : symbolBib_v200 {};
+    const bool ok = h.typ == symbibTyp_componentGroup && !h.symbolNamn.isEmpty();
+    m_rec.group = ok ? id : 0;
+    m_group->setText(ok ? h.symbolNamn : QString());
+}
+
+void TeditKomponent::setSymbol(qint32 id)
+{
+    const QString name = id > 0 ? symbib_get_objekt_name_of_typ(kLibrary, id, 0, 0) : QString();
+    m_rec.symbol = name.isEmpty() ? 0 : id;
+    m_symbol->setText(name);
+}
+
+void TeditKomponent::setLayoutSymbol(qint32 id)
+{
+    const QString name
+        = id > 0 ? symbib_get_objekt_name_of_typ(kLibrary, id, symbibTyp_layoutSymbol, 0) : QString();
+    m_rec.layoutSymbol = name.isEmpty() ? 0 : id;
+    m_layout->setText(name);
+}
+
+void TeditKomponent::setCurrency(qint32 id)
+{
+    const qint32 defaultCurrency = symbib_get_default_valuta(kLibrary);
+    m_currencyShown = id > 0 ? id : defaultCurrency;
+    QString name, text;
+    if (m_currencyShown <= 0 || !symbib_currency_texts(kLibrary, m_currencyShown, name, text)
+        || name.isEmpty())
+        m_currencyShown = 0;
+    m_currency->setText(m_currencyShown > 0 ? text : QString());
+    m_rate = m_currencyShown > 0 ? valuta_get_rate(kLibrary, m_currencyShown) : 1;
+    const bool isDefault = m_currencyShown == defaultCurrency;
+    m_defaultUnitPriceTitle->setVisible(!isDefault);
+    m_defaultUnitPrice->setVisible(!isDefault);
+    if (isDefault) {
+        m_unitPriceTitle->setText(lang_get_text(1338, m_language));
+    } else {
+        QString defaultName, defaultText;
+        symbib_currency_texts(kLibrary, defaultCurrency, defaultName, defaultText);
+        m_unitPriceTitle->setText(lang_get_text_params(1339, m_language, name, {}, {}, {}));
+        m_defaultUnitPriceTitle->setText(lang_get_text_params(1339, m_language, defaultName, {}, {}, {}));
+    }
+    showPrice();
+}
+
+void TeditKomponent::showPrice()
+{
+    if (!isVisible()) {
+        m_unitPrice->setText(QStringLiteral("?"));
+        return;
+    }
+    m_unitPrice->setText(komponent_unit_price_text(m_price->text(), m_discount->text(), m_pack->text(), 1));
+    if (m_defaultUnitPrice->isVisibleTo(this))
+        m_defaultUnitPrice->setText(
+            komponent_unit_price_text(m_price->text(), m_discount->text(), m_pack->text(), m_rate));
+}
+
+void TeditKomponent::enableByStatus()
+{
+    const bool withdrawn = m_status->currentIndex() == 2;
+    for (QWidget* w : m_withdrawnOff)
+        w->setEnabled(!withdrawn);
+    const bool alternative = m_status->currentIndex() == 1 || m_status->currentIndex() == 2;
+    m_alternative->setEnabled(alternative);
+    findChild<QPushButton*>(QStringLiteral("altKomp"))->setEnabled(alternative);
+}
+
+void TeditKomponent::showEvent(QShowEvent* event)
+{
+    FormBase::showEvent(event);
+    showPrice();
+}
+
+bool TeditKomponent::run(komponentRecord& record, Mode mode, bool& priceChanged)
+{
+    const bool isNew = mode != Mode::Edit;
+    m_language = programSettings().languageIndex;
+    applyButtonTexts();
+    m_isNew = isNew;
+    const QString kindName = lang_get_text(218, m_language);
+    const int title = mode == Mode::New ? 1200 : mode == Mode::Paste ? 1201 : 1202;
+    setWindowTitle(lang_get_text_params(title, m_language, kindName, {}, {}, {}));
+    if (mode == Mode::New) {
+        // A new component starts from what the dialog showed last: only its identity, status
+        // and the maker asked for are set.
+        m_rec.id = 0;
+        m_rec.status = 0;
+        m_rec.alternative = 0;
+        m_status->setCurrentIndex(0);
+        m_alternative->clear();
+        if (record.maker > 0)
+            setMaker(record.maker);
+        m_created->clear();
+        m_modified->clear();
+        m_priceDate->clear();
+    } else {
+        m_rec = record;
+        m_description->setText(shownSlotText(record.description));
+        m_order->setText(record.orderNumber);
+        m_partNumber->setText(record.partNumber);
+        m_tech1->setText(shownSlotText(record.tech1));
+        m_tech2->setText(shownSlotText(record.tech2));
+        setMaker(record.maker);
+        setSupplier(record.supplier);
+        setGroup(record.group);
+        setSymbol(record.symbol);
+        setLayoutSymbol(record.layoutSymbol);
+        m_price->setText(hundredths(record.price));
+        m_discount->setText(hundredths(record.discount));
+        m_pack->setText(QString::number(record.pack));
+        m_weight->setValue(record.weight / 10000.0);
+        m_sizeX->setValue(record.sizeX / 10000.0);
+        m_sizeY->setValue(record.sizeY / 10000.0);
+        m_status->setCurrentIndex(std::clamp(record.status, 0, 2));
+        m_alternative->setText(record.alternative > 0
+                ? symbib_get_symbolBib(kLibrary, record.alternative).symbolNamn
+                : QString());
+        m_created->setText(library_date_text(record.created));
+        m_modified->setText(library_date_text(record.modified));
+        m_priceDate->setText(library_date_text(record.extra_datum));
+    }
+    if (m_pack->text().isEmpty())
+        m_pack->setText(QStringLiteral("1"));
+    m_statusBefore = m_status->currentIndex();
+    m_xUnit->setText(symbib_get_default_enhet_name(kLibrary));
+    m_yUnit->setText(symbib_get_default_enhet_name(kLibrary));
+    const QString weightUnit = symbib_get_default_enhet2_name(kLibrary);
+    m_weightUnit->setText(weightUnit.isEmpty() ? QStringLiteral("?") : weightUnit);
+    setCurrency(mode == Mode::New ? m_currencyShown : record.currency);
+    enableByStatus();
+    m_pages->setCurrentIndex(0);
+    if (showCentred() != 1)
+        return false;
+    priceChanged = m_priceChanged;
+    komponentRecord entered = m_rec;
+    if (mode == Mode::New) {
+        entered.description = {};
+        entered.tech1 = {};
+        entered.tech2 = {};
+    }
+    const size_t shown = size_t(symbib_useTranslation);
+    entered.description[shown] = m_description->text();
+    entered.tech1[shown] = m_tech1->text();
+    entered.tech2[shown] = m_tech2->text();
+    entered.orderNumber = m_order->text();
+    entered.partNumber = m_partNumber->text();
+    entered.currency = m_currencyShown;
+    entered.weight = qint32(std::lround(m_weight->value() * 10000));
+    entered.sizeX = qint32(std::lround(m_sizeX->value() * 10000));
+    entered.sizeY = qint32(std::lround(m_sizeY->value() * 10000));
+    entered.id = record.id;
+    record = entered;
+    return true;
+}
+
+void TeditKomponent::okClick()
+{
+    komponentDialogInput in;
+    in.bibID = m_isNew ? 0 : m_rec.id;
+    in.description = m_description->text();
+    in.orderNumber = m_order->text();
+    in.partNumber = m_partNumber->text();
+    in.tech1 = m_tech1->text();
+    in.tech2 = m_tech2->text();
+    in.price = m_price->text();
+    in.discount = m_discount->text();
+    in.pack = m_pack->text();
+    in.currency = m_currencyShown;
+    in.maker = m_rec.maker;
+    in.status = m_status->currentIndex();
+    in.statusBefore = m_statusBefore;
+    in.alternative = m_alternative->text();
+    in.res_pris = m_rec.price;
+    in.res_rabatt = m_rec.discount;
+    in.res_pack = m_rec.pack;
+    const komponentCheckResult r = komponent_ok_check(kLibrary, in, [](int question) {
+        eMessage().questionNr = question;
+        eMessage().visashowmodal();
+        return eMessage().svar;
+    });
+    for (const komponentCheckMessage& m : r.messages) {
+        if (m.error == 0)
+            continue;
+        if (m.fieldText > 0)
+            errorMsg().text1 = lang_get_text(m.fieldText, m_language);
+        errorMsg().visa(m.error);
+    }
+    m_description->setText(in.description);
+    m_order->setText(in.orderNumber);
+    m_partNumber->setText(in.partNumber);
+    m_tech1->setText(in.tech1);
+    m_tech2->setText(in.tech2);
+    m_alternative->setText(in.alternative);
+    if (!r.ok)
+        return;
+    m_rec.price = r.price;
+    m_rec.discount = r.discount;
+    m_rec.pack = r.pack;
+    m_rec.status = in.status;
+    m_rec.alternative = r.alternative;
+    m_priceChanged = r.priceChanged;
+    done(1);
+}
+
+qint32 komponent_ny(qint32 maker)
+{
+    komponentRecord record;
+    record.maker = maker;
+    bool priceChanged = false;
+    if (!editKomponent().run(record, TeditKomponent::Mode::New, priceChanged))
+        return 0;
+    const qint32 id = komponent_spara(kLibrary, 0, record, priceChanged, true, QDateTime::currentDateTime());
+    if (id > 0) {
+        symbib_set_changed(true);
+        symbib_tree_rebuild();
+    }
+    return id;
+}
+
+qint32 komponent_edit(qint32 id)
+{
+    komponentRecord record;
+    if (!komponent_load(kLibrary, id, record))
+        return 0;
+    const komponentRecord before = record;
+    bool priceChanged = false;
+    if (!editKomponent().run(record, TeditKomponent::Mode::Edit, priceChanged))
+        return 0;
+    const qint32 stored
+        = komponent_spara(kLibrary, id, record, priceChanged, true, QDateTime::currentDateTime());
+    if (stored > 0) {
+        symbib_set_changed(true);
+        if (record.maker != before.maker || record.orderNumber != before.orderNumber
+            || record.description != before.description || record.status != before.status)
+            symbib_tree_rebuild();
+    }
+    return stored;
+}
+
+bool komponent_copy_command(qint32 id)
+{
+    if (komponent_copy(kLibrary, id) == 0)
+        return true;
+    errorMsg().text1 = lang_get_text(218, programSettings().languageIndex);
+    errorMsg().visa(921);
+    return false;
+}
+
+qint32 komponent_paste_command()
+{
+    komponentRecord record;
+    if (!komponent_paste_read(kLibrary, record))
+        return 0;
+    bool priceChanged = false;
+    if (!editKomponent().run(record, TeditKomponent::Mode::Paste, priceChanged))
+        return 0;
+    const qint32 id = komponent_spara(kLibrary, 0, record, true, true, QDateTime::currentDateTime());
+    if (id > 0) {
+        symbib_set_changed(true);
+        symbib_tree_rebuild();
+    }
+    return id;
+}

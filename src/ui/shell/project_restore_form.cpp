@@ -1,0 +1,175 @@
+// The restore dialog and the Restore command.
+#include "ui/shell/project_restore_form.h"
+
+#include "formats/archive_restore.h"
+#include "model/e_global.h"
+#include "model/file_helpers.h"
+#include "model/language_texts.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "model/question_service.h"
+#include "platform/pending_events.h"
+#include "session/project_restore.h"
+#include "session/project_session.h"
+#include "ui/form_base.h"
+#include "ui/main_window_widget.h"
+#include "ui/shell/menu_commands.h"
+#include "ui/shell/project_commands.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QThread>
+#include <QVBoxLayout>
+
+namespace
+{
+
+constexpr int kRestoreOpenTitle = 44;
+constexpr int kArchiveFilter = 16;
+// A save, autosave or automatic archive that is still running gets this long to end.
+constexpr qint64 kSaveWaitMs = 10000;
+
+QString text(int n)
+{
+    return lang_get_text(n, programSettings().languageIndex);
+}
+
+// The folder the dialog starts in: the one that holds the open project's folder, else home.
+QString startFolder()
+{
+    const QString last = last_dialog_folder(DialogFolder::Open);
+    return last.isEmpty() ? QDir::homePath() : last;
+}
+
+bool waitForSave()
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (doc().saveInProgress) {
+        if (waited.elapsed() > kSaveWaitMs)
+            return false;
+        processPendingEvents();
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+} // namespace
+
+TformRestore::TformRestore(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("formRestore"));
+    m0 = new QLabel(this);
+    bibliotek = new QLineEdit(this);
+    bibliotek->setObjectName(QStringLiteral("bibliotek"));
+    browse = new QPushButton(QStringLiteral("..."), this);
+    browse->setObjectName(QStringLiteral("browse"));
+    ok = new QPushButton(this);
+    av = new QPushButton(this);
+    hlp = new QPushButton(this);
+    for (QPushButton* b : { browse, ok, av, hlp })
+        b->setAutoDefault(false);
+    auto* folderRow = new QHBoxLayout;
+    folderRow->addWidget(bibliotek, 1);
+    folderRow->addWidget(browse);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(av);
+    buttons->addWidget(hlp);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m0);
+    layout->addLayout(folderRow);
+    layout->addLayout(buttons);
+    setMinimumWidth(460);
+    connect(ok, &QPushButton::clicked, this, [this] { done(1); });
+    connect(av, &QPushButton::clicked, this, [this] { done(2); });
+    connect(hlp, &QPushButton::clicked, this, [this] { show_help_context(helpContext); });
+    connect(browse, &QPushButton::clicked, this, &TformRestore::browseClick);
+    applyTexts();
+}
+
+void TformRestore::applyTexts()
+{
+    setWindowTitle(text(4260));
+    m0->setText(text(4261));
+    ok->setText(text(1100));
+    av->setText(text(1101));
+    hlp->setText(text(1102));
+}
+
+void TformRestore::browseClick()
+{
+    QFileDialog dialog(this, text(4260), bibliotek->text());
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    const QString folder = run_file_dialog(dialog);
+    if (!folder.isEmpty())
+        bibliotek->setText(QDir::toNativeSeparators(folder));
+}
+
+void TformRestore::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        done(1);
+        return;
+    }
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        done(2);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+TformRestore& formRestore()
+{
+    static TformRestore* form = new TformRestore;
+    return *form;
+}
+
+void restore_projekt()
+{
+    QFileDialog dialog(mainWindowWidget(), text(kRestoreOpenTitle));
+    dialog.setNameFilter(file_dialog_filter(kArchiveFilter, archiveExtension));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setDirectory(startFolder());
+    const QString archive = run_file_dialog(dialog);
+    if (archive.isEmpty())
+        return;
+    // A file that is no archive ends the command without a word.
+    if (!read_archive_version(archive))
+        return;
+    TformRestore& form = formRestore();
+    form.applyTexts();
+    if (form.bibliotek->text().isEmpty())
+        form.bibliotek->setText(QDir::toNativeSeparators(startFolder()));
+    if (show_dialog_centred(form) != 1 || form.bibliotek->text().trimmed().isEmpty())
+        return;
+    if (!waitForSave())
+        return;
+    QString projectPath;
+    doc().saveInProgress = true;
+    const RestoreResult result = restore_archive_file(
+        archive, QDir::fromNativeSeparators(form.bibliotek->text().trimmed()), projectPath);
+    doc().saveInProgress = false;
+    if (result != RestoreResult::Restored || projectPath.isEmpty())
+        return;
+    TeMessage& question = eMessage();
+    question.questionNr = kOpenRestoredQuestion;
+    question.visashowmodal();
+    if (question.svar != 1 || !projekt_ask_save_changes(true))
+        return;
+    QString name, folder, extension;
+    if (split_file_path(projectPath, name, folder, extension) == fileKind_project)
+        open_projekt(folder, name, false);
+}

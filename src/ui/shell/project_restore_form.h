@@ -1,0 +1,41 @@
+// The restore dialog `TformRestore`, where the user picks the folder that receives the
+// restored project, and the Restore command.
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+class TformRestore : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TformRestore(QWidget* parent = nullptr);
+
+    QLabel* m0 = nullptr;
+    QLineEdit* bibliotek = nullptr; // the folder that receives the project's folder
+    QPushButton* browse = nullptr; // picks that folder in a folder dialog
+    QPushButton* ok = nullptr;
+    QPushButton* av = nullptr;
+    QPushButton* hlp = nullptr;
+    int helpContext = 132;
+
+    void applyTexts();
+    // The folder dialog, starting at the folder typed in.
+    void browseClick();
+
+public Q_SLOTS:
+    void reject() override { done(2); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// The program's one restore dialog.
+TformRestore& formRestore();
+
+// The Restore command: the archive to restore, the folder to restore it into, the restore with
+// its progress, and the offer to open the restored project.
+void restore_projekt();

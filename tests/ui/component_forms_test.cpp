@@ -1,0 +1,153 @@
+// The component dialog and the component table driven as a user does: a component created with
+// its price and unit price, the dialog keeping its fields for the next new component, a price
+// beyond what can be stored refused, and a table cell whose edit Esc abandons leaving shown and
+// stored value alike.
+#include "components/component_dialog_check.h"
+#include "formats/library/symbib_components.h"
+#include "formats/library/symbib_slot_access.h"
+#include "formats/library_objects_fixture.h"
+#include "model/symbib_state.h"
+#include "support/recorded_messages.h"
+#include "support/shipped_language.h"
+#include "ui/library/component_form.h"
+#include "ui/library/component_table_form.h"
+#include "ui/library/library_object_form.h"
+#include "ui/modal_runner.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class ComponentForms : public ShippedLanguage
+{
+protected:
+    void SetUp() override
+    {
+        ShippedLanguage::SetUp();
+        symbib_reset_state();
+        installSymbibSlotAccess();
+        symbib_useTranslation = 0;
+        makeLibrary(1, { { 0, 1 } });
+        euro = addCurrency(1, QStringLiteral("EUR"), 1, 1);
+        sek = addCurrency(1, QStringLiteral("SEK"), 20000, 10000); // rate 0.5
+    }
+    void TearDown() override
+    {
+        destroyLibraryObjectForms();
+        symbib_reset_state();
+        ShippedLanguage::TearDown();
+    }
+    ScopedMessageWindows messages;
+    qint32 euro = 0, sek = 0;
+};
+
+} // namespace
+
+TEST_F(ComponentForms, ANewComponentIsStoredAndTheDialogKeepsItsFieldsForTheNext)
+{
+    QString unitPrice;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        auto& form = static_cast<TeditKomponent&>(dialog);
+        form.descriptionEdit()->setText(QStringLiteral("  Contactor "));
+        form.orderEdit()->setText(QStringLiteral("K-1"));
+        form.priceEdit()->setText(QStringLiteral("123.45"));
+        form.discountEdit()->setText(QStringLiteral("10"));
+        form.packEdit()->setText(QStringLiteral("10"));
+        form.setCurrency(sek);
+        unitPrice = komponent_unit_price_text(
+            form.priceEdit()->text(), form.discountEdit()->text(), form.packEdit()->text(), 1);
+        form.okClick();
+        return form.result();
+    });
+    const qint32 id = komponent_ny(0);
+    ASSERT_GT(id, 1);
+    EXPECT_TRUE(messages.errors.isEmpty());
+    EXPECT_EQ(unitPrice, QLocale().toString(11.11, 'f', 2));
+    komponentRecord stored;
+    ASSERT_TRUE(komponent_load(1, id, stored));
+    EXPECT_EQ(stored.description[0], "Contactor");
+    EXPECT_EQ(stored.price, 12345);
+    EXPECT_EQ(stored.discount, 1000);
+    EXPECT_EQ(stored.pack, 10);
+    EXPECT_EQ(stored.currency, sek);
+
+    // The next new component starts from what the dialog showed.
+    QString shownDescription, shownPrice;
+    ScopedModalHandler next([&](QDialog& dialog) {
+        auto& form = static_cast<TeditKomponent&>(dialog);
+        shownDescription = form.descriptionEdit()->text();
+        shownPrice = form.priceEdit()->text();
+        return 2;
+    });
+    EXPECT_EQ(komponent_ny(0), 0);
+    EXPECT_EQ(shownDescription, "Contactor");
+    EXPECT_EQ(shownPrice, "123.45");
+}
+
+TEST_F(ComponentForms, APriceBeyondWhatCanBeStoredKeepsTheDialogOpen)
+{
+    int result = -1;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        auto& form = static_cast<TeditKomponent&>(dialog);
+        form.orderEdit()->setText(QStringLiteral("K-2"));
+        form.priceEdit()->setText(QStringLiteral("99999999"));
+        form.packEdit()->setText(QStringLiteral("1"));
+        form.setCurrency(euro);
+        form.okClick();
+        result = form.result();
+        return 2;
+    });
+    EXPECT_EQ(komponent_ny(0), 0);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(messages.errors, QList<int> { 888 });
+}
+
+TEST_F(ComponentForms, EscInATableCellLeavesShownAndStoredValueAlike)
+{
+    komponentRecord r;
+    r.orderNumber = QStringLiteral("K-1");
+    r.currency = euro;
+    const qint32 id = komponent_spara(1, 0, r, false, true, fixedNow());
+    ComponentTable table;
+    table.show();
+    ComponentTableModel model(table);
+    QTableView view;
+    view.setModel(&model);
+    view.show();
+    const QModelIndex order = model.index(0, 2);
+    auto typeInto = [&](const QString& text, Qt::Key key) {
+        view.setCurrentIndex(order);
+        view.edit(order);
+        QLineEdit* editor = nullptr;
+        for (QLineEdit* e : view.findChildren<QLineEdit*>())
+            if (e->isVisible())
+                editor = e;
+        ASSERT_NE(editor, nullptr);
+        editor->setText(text);
+        QTest::keyClick(editor, key);
+        // The closed editor goes before the next one opens.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    };
+    typeInto(QStringLiteral("K-99"), Qt::Key_Escape);
+    EXPECT_EQ(model.data(order, Qt::DisplayRole).toString(), "K-1");
+    komponentRecord stored;
+    ASSERT_TRUE(komponent_load(1, id, stored));
+    EXPECT_EQ(stored.orderNumber, "K-1");
+
+    typeInto(QStringLiteral("K-2"), Qt::Key_Return);
+    EXPECT_EQ(model.data(order, Qt::DisplayRole).toString(), "K-2");
+    ASSERT_TRUE(komponent_load(1, id, stored));
+    EXPECT_EQ(stored.orderNumber, "K-2");
+
+    // An empty order number is refused and the stored one shown again.
+    typeInto(QStringLiteral("  "), Qt::Key_Return);
+    EXPECT_EQ(messages.errors, QList<int> { 248 });
+    EXPECT_EQ(model.data(order, Qt::DisplayRole).toString(), "K-2");
+}

@@ -1,0 +1,223 @@
+// The windows of the cross-reference, cable, wire name and specification and black-box connection
+// dialogs: the model shows on the controls, OK stores what the user entered and closes only on
+// success, the keys and the tab order.
+#include "editor/black_box_connection_model.h"
+#include "editor/edit_cable_model.h"
+#include "editor/edit_crossref_model.h"
+#include "editor/symbol_dialog_fixture.h"
+#include "editor/wire_edit_spec_model.h"
+#include "formats/library_objects_fixture.h"
+#include "ui/dialogs/edit_symbol_form.h"
+#include "ui/dialogs/object_property_forms.h"
+#include "ui/modal_runner.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class ObjectPropertyFormsTest : public SymbolDialogTest
+{
+protected:
+    void SetUp() override
+    {
+        SymbolDialogTest::SetUp();
+        doc().projectSetting.useInstLocCrossRef = true;
+        doc().projectSetting.useInstLocWirename = false;
+        editCrossRef() = TeditCrossRefModel();
+        editCable() = TeditCableModel();
+        wireEditSpec() = TwireEditSpecModel();
+        blackBoxAnslutning() = TblackBoxAnslutningModel();
+    }
+    void TearDown() override
+    {
+        destroyObjectPropertyForms();
+        editCrossRef() = TeditCrossRefModel();
+        editCable() = TeditCableModel();
+        wireEditSpec() = TwireEditSpecModel();
+        blackBoxAnslutning() = TblackBoxAnslutningModel();
+        SymbolDialogTest::TearDown();
+    }
+
+    static void ctrlEnter(QWidget* w)
+    {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
+        QApplication::sendEvent(w, &key);
+    }
+};
+
+} // namespace
+
+TEST_F(ObjectPropertyFormsTest, CrossReferenceFormStoresWhatTheUserTyped)
+{
+    const qint32 bib = addLibrarySymbol(158, {});
+    TeditCrossRefModel& d = editCrossRef();
+    d.x1 = 10000;
+    d.symbolTyp = 158;
+    d.symbol_bibID = bib;
+    d.on_Activate();
+    d.symbolID = QStringLiteral("X1");
+    int shown = 0;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        auto* form = dynamic_cast<TeditCrossRef*>(&dialog);
+        if (!form)
+            return 2;
+        ++shown;
+        EXPECT_EQ(form->symbolID->text(), QStringLiteral("X1"));
+        EXPECT_TRUE(form->rk->isEnabled()); // the generic symbol chooses its arrow
+        EXPECT_TRUE(form->arrows[3]->isChecked()); // right, outgoing
+        EXPECT_FALSE(form->symBibEdit->text().isEmpty());
+        // The tab order: arrows, installation, location, the ID and its buttons, the symbol.
+        const QList<QWidget*> order { form->installation, form->location, form->symbolID,
+            form->clearSymbolID };
+        for (qsizetype k = 0; k + 1 < order.size(); ++k) {
+            QWidget* next = order[k]->nextInFocusChain();
+            while (next && (next->focusPolicy() == Qt::NoFocus || order[k]->isAncestorOf(next)))
+                next = next->nextInFocusChain();
+            EXPECT_TRUE(next == order[k + 1] || order[k + 1]->isAncestorOf(next)) << k;
+        }
+        // An empty ID keeps the dialog open; the left incoming arrow and a typed ID are stored.
+        form->symbolID->setText(QStringLiteral(" "));
+        form->okClick();
+        EXPECT_EQ(editCrossRef().filID_EDV, 0);
+        form->symbolID->setText(QStringLiteral("X7"));
+        form->arrows[5]->setChecked(true);
+        form->okClick();
+        return form->result();
+    });
+    EXPECT_EQ(objectDialogsUi().showEditCrossRef(), 1);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(messages.errors, QList<int> { 711 });
+    const crossRefSymbol r = get_crossRefSymbol(editCrossRef().filID_EDV);
+    EXPECT_EQ(r.symbolID, QStringLiteral("X7"));
+    EXPECT_EQ(r.typ, 155);
+}
+
+TEST_F(ObjectPropertyFormsTest, EnterStoresEvenWhileADesignationButtonHasTheFocus)
+{
+    const qint32 bib = addLibrarySymbol(153, {});
+    TeditCrossRefModel& d = editCrossRef();
+    d.symbolTyp = 153;
+    d.symbol_bibID = bib;
+    d.on_Activate();
+    d.symbolID = QStringLiteral("X3");
+    TeditCrossRef& form = editCrossRefForm();
+    form.loadFromModel(d);
+    form.show();
+    form.lastID->setFocus();
+    QTest::keyClick(form.lastID, Qt::Key_Return);
+    EXPECT_GT(editCrossRef().filID_EDV, 0);
+    EXPECT_EQ(get_crossRefSymbol(editCrossRef().filID_EDV).symbolID, QStringLiteral("X3"));
+}
+
+TEST_F(ObjectPropertyFormsTest, CableFormShowsTheCoresAndStoresTheChosenOne)
+{
+    pageKabelPart header;
+    header.symbolUndoID = 1;
+    add_pageKabelPart(header);
+    symbibObjectExtras x;
+    x.cableRows = { cableRow(7, 3, true, false, 150, 0) };
+    const qint32 type = bibID_make(
+        kSymbolLibrary, addTypeObject(kSymbolLibrary, 195, QStringLiteral("CAB"), 0, 0, 0, x, true));
+    const qint32 bib = addLibrarySymbol(144, {});
+    doc().projectSetting.namn_Proj_Ground = QStringLiteral("PE");
+    TeditCableModel& d = editCable();
+    d.symbol_bibID = bib;
+    d.kabelPart_SidaFilID = kTestPageRow;
+    d.kabelID = QStringLiteral("W3");
+    d.vald_kabel_bibID = type;
+    d.vald_kabel_bibID_ID = 7;
+    d.on_Activate();
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        auto* form = dynamic_cast<TeditCable*>(&dialog);
+        if (!form)
+            return 2;
+        EXPECT_EQ(form->kabelID->currentText(), QStringLiteral("W3"));
+        EXPECT_EQ(form->partSelekt->rowCount(), 4);
+        EXPECT_EQ(form->partSelekt->item(3, 0)->text(), QStringLiteral("PE"));
+        EXPECT_TRUE(form->partSelekt->isColumnHidden(1)); // numbered cores have no marking
+        EXPECT_EQ(form->partSelekt->currentRow(), 0);
+        // Ctrl+Enter in the comment puts the line-break marker.
+        form->beskrivning->setText(QStringLiteral("a"));
+        ctrlEnter(form->beskrivning);
+        EXPECT_EQ(form->beskrivning->text(), QStringLiteral("a") + QChar(0x00A4));
+        form->partSelekt->selectRow(1);
+        form->cabLength->setValue(2.5);
+        form->okClick();
+        return form->result();
+    });
+    ASSERT_EQ(objectDialogsUi().showEditCable(), 1);
+    const pageKabelPart p = get_pageKabelPart(editCable().kabelPartID);
+    EXPECT_EQ(p.core, 2);
+    EXPECT_EQ(get_daraCable(p.cable_Ref).length, 25);
+    EXPECT_EQ(get_daraCable(p.cable_Ref).kommentar[0], QStringLiteral("a") + QChar(0x00A4));
+}
+
+TEST_F(ObjectPropertyFormsTest, WireFormShowsTheSideItWasOpenedFor)
+{
+    const qint32 bib = addLibrarySymbol(160, {});
+    TwireEditSpecModel& d = wireEditSpec();
+    d.wireNameNy = true;
+    d.symbol_bibID = bib;
+    d.symbol_bibID_typ = 160;
+    d.FormShow();
+    d.wireNameDefEditChange(2);
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        auto* form = dynamic_cast<TwireEditSpec*>(&dialog);
+        if (!form)
+            return 2;
+        EXPECT_TRUE(form->pc1->isTabVisible(0));
+        EXPECT_FALSE(form->pc1->isTabVisible(1));
+        EXPECT_FALSE(form->installation->isVisibleTo(form)); // the project does not use them
+        EXPECT_EQ(form->wireNameDefEdit->currentIndex(), 2);
+        // Typing a number makes the numbering manual.
+        form->wireNameEdit->setFocus();
+        QTest::keyClick(form->wireNameEdit, Qt::Key_5);
+        EXPECT_EQ(form->wireNameDefEdit->currentIndex(), 0);
+        form->wireNameEdit->setText(QStringLiteral("55"));
+        form->okClick();
+        return form->result();
+    });
+    EXPECT_EQ(objectDialogsUi().showWireEditSpec(), 1);
+    EXPECT_EQ(wireEditSpec().wireNameEdit, QStringLiteral("55"));
+    EXPECT_EQ(wireEditSpec().wireNameDefEdit, 0);
+}
+
+TEST_F(ObjectPropertyFormsTest, BlackBoxConnectionFormHasTwoModes)
+{
+    TblackBoxAnslutningModel& d = blackBoxAnslutning();
+    d.typ = 126;
+    d.FormShow();
+    TblackBoxAnslutning& form = blackBoxAnslutningForm();
+    form.loadFromModel(d);
+    EXPECT_FALSE(form.anslutning->isVisibleTo(&form));
+    EXPECT_TRUE(form.directions[2]->isChecked());
+    ScopedModalHandler handler([](QDialog& dialog) {
+        auto* f = dynamic_cast<TblackBoxAnslutning*>(&dialog);
+        if (!f)
+            return 2;
+        f->okClick();
+        return f->result();
+    });
+    // The connection mode: OK with the right button gives its kind.
+    d.checked = 125;
+    EXPECT_EQ(objectDialogsUi().showBlackBoxAnslutning(), 1);
+    EXPECT_EQ(d.typ, 125);
+    // The black-box mode shows the name, which takes at most 20 characters.
+    d.typ = 80;
+    d.FormShow();
+    form.loadFromModel(d);
+    EXPECT_TRUE(form.anslutning->isVisibleTo(&form));
+    EXPECT_EQ(form.anslutning->maxLength(), TblackBoxAnslutningModel::kNameLength);
+}
