@@ -312,6 +312,10 @@ void dropNewDimension(const QPoint& click)
         }
         commit_undoStep();
     }
+    // Each use of the tool makes one dimension: the editor returns to the selection.
+    s.toolMode = 0;
+    s.dragStart = QPoint(-1, -1);
+    s.grabbedObject = -1;
     if (layoutPage)
         reopen();
     else

@@ -440,4 +440,21 @@ TEST_F(DimensionTest, APastedDimensionMovesWithTheDropButItsSegmentLengthsStay)
     }
 }
 
+TEST_F(DimensionTest, EachUseOfTheToolMakesOneDimension)
+{
+    // A library object being edited takes dimensions without a page to open again.
+    doc().pageSetting.nuSidaTyp = 64;
+    menu_newDimension();
+    ASSERT_EQ(editorState().toolMode, 220);
+    click_layout_drop(QPoint(100000, 200000));
+    click_layout_drop(QPoint(400000, 210000));
+    EXPECT_EQ(editorState().toolMode, 0);
+    const pageMattsattningTyp d = get_pageMattsattningTyp(1);
+    EXPECT_TRUE(d.aktiv);
+    EXPECT_EQ(d.typ, dimensionKind_horizontal);
+    EXPECT_EQ(d.langd, 400000);
+    undo_lastStep();
+    EXPECT_FALSE(get_pageMattsattningTyp(1).aktiv);
+}
+
 } // namespace
