@@ -18,6 +18,17 @@ public:
     // The connection-type picker opened on kind `current` (0 for none): the kind 32-52 picked,
     // any other value when cancelled.
     virtual int pickConnectionType(int current) = 0;
+    // Lets the user pick a component in the component picker, with only components that have a
+    // layout size or layout symbol (`layoutInfo`) or a symbol (`logikInfo`), `current` selected
+    // and help topic `help`: the component's bibID, 0 when cancelled.
+    virtual qint32 pickComponent(bool layoutInfo, bool logikInfo, qint32 current, int help)
+    {
+        (void)layoutInfo;
+        (void)logikInfo;
+        (void)current;
+        (void)help;
+        return 0;
+    }
     // Puts the mouse pointer on world point (x, y) of the drawing area, where the platform lets
     // a program move the pointer, and ignores the mouse move that this causes.
     virtual void putPointerAt(int x, int y) = 0;

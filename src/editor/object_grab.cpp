@@ -38,15 +38,6 @@ int startMove(int i, bool fromKeyboard)
     return i;
 }
 
-// The nine text indexes kept after layout symbol entry i.
-std::array<int, 9> layoutTexts(int i)
-{
-    const OpenPageState& p = doc().openPage;
-    const objektRecord& a = p.e_gfx[i + 1];
-    const objektRecord& b = p.e_gfx[i + 2];
-    return { a.x1, a.y1, a.x2, a.y2, b.x1, b.y1, b.x2, b.y2, b.refID };
-}
-
 // Hides the stretched entry, redraws and puts the cursor on the grabbed point.
 void beginDrag(int grabbed, int tool, QPoint fixed, QPoint at)
 {
@@ -161,7 +152,7 @@ int grabLayoutSymbol(int i, int px, int py)
             return i + 3;
         }
     }
-    for (int t : layoutTexts(i)) {
+    for (int t : layoutSymbol_text_indexes(i)) {
         textRecord& txt = p.e_txt[t];
         if (t <= 0 || txt.Text[0].isEmpty() || !near(px, py, { txt.X1, txt.Y1 }))
             continue;

@@ -21,6 +21,7 @@
 #include "model/designations.h"
 #include "model/editor_state.h"
 #include "model/filters.h"
+#include "model/layout_service.h"
 #include "model/open_page.h"
 #include "model/page_settings.h"
 #include "model/project_document.h"
@@ -105,8 +106,8 @@ void edit_placed_object_properties(int index)
             return;
         }
     }
-    // Not built yet: the property dialogs of layout objects (edit_macroLayout_properties,
-    // edit_skena_properties, edit_kabelkanal_properties, edit_gravyr_properties); nothing opens.
+    // Not built yet: the property dialogs of layout objects (edit_skena_properties,
+    // edit_kabelkanal_properties, edit_gravyr_properties); nothing opens.
 }
 
 // The symbol editor's own elements: black-box connection points and the component symbol.
@@ -304,8 +305,13 @@ void runQueued(const EditQueueItem& q)
     } else if (inAny(k,
                    { { 164, 164 }, { 200, 200 }, { 205, 205 }, { 211, 211 }, { 217, 217 }, { 221, 221 },
                        { 224, 224 }, { 253, 253 } })) {
-        if (const int i = findEntryByRow(q.row, k, k); i >= 0)
-            edit_placed_object_properties(i);
+        if (const int i = findEntryByRow(q.row, k, k); i >= 0) {
+            LayoutService* layout = layoutService();
+            if ((k == 200 || k == 205) && layout)
+                layout->editLayoutSymbolProperties(q.row);
+            else
+                edit_placed_object_properties(i);
+        }
     }
 }
 
@@ -386,9 +392,8 @@ bool layout_PopupPopup()
     const objektRecord* e = grabbedEntry();
     if (!e || e->typ != 200)
         return false;
-    // Not built yet: macroLayout_has_manual_texts of the layout symbols; the reset item stays
-    // hidden.
-    return false;
+    LayoutService* layout = layoutService();
+    return layout && layout->layoutSymbolHasManualTexts(e->filID);
 }
 
 void popup_Egenskaper()
@@ -411,8 +416,14 @@ void popup_Egenskaper()
 void Objekt_Egenskaper()
 {
     const objektRecord* e = grabbedEntry();
-    if (e && inAny(e->typ, { { 200, 200 }, { 205, 205 }, { 211, 211 }, { 217, 217 }, { 253, 253 } }))
+    if (!e)
+        return;
+    if (e->typ == 200 || e->typ == 205) {
+        if (LayoutService* layout = layoutService())
+            layout->editLayoutSymbolProperties(e->filID);
+    } else if (inAny(e->typ, { { 211, 211 }, { 217, 217 }, { 253, 253 } })) {
         edit_placed_object_properties(editorState().grabbedObject);
+    }
 }
 
 void gfxEgenskaperClick()
@@ -507,8 +518,8 @@ void pop6_7Click()
     const objektRecord* e = grabbedEntry();
     if (!e || e->typ != 200)
         return;
-    // Not built yet: reset_macroLayout_texts of the layout symbols with its undo pair 1002/2002;
-    // the texts stay where they are.
+    if (LayoutService* layout = layoutService())
+        layout->resetLayoutSymbolTexts(e->filID);
 }
 
 void change_connectionGraphic_kind(int i)

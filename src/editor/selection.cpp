@@ -396,9 +396,7 @@ void select_window_touching(bool toggleKey)
 void set_layoutSymbol_texts_aktiv(int i, bool value)
 {
     OpenPageState& p = doc().openPage;
-    const objektRecord& a = p.e_gfx[i + 1];
-    const objektRecord& b = p.e_gfx[i + 2];
-    for (int t : { a.x1, a.y1, a.x2, a.y2, b.x1, b.y1, b.x2, b.y2, b.refID })
+    for (int t : layoutSymbol_text_indexes(i))
         if (t > 0)
             p.e_txt[t].Aktiv = value;
 }

@@ -209,12 +209,12 @@ void drawToolShape(DeviceOutput& out)
     } else if (m == 220 || m == 227 || m == 237) {
         if (a.x() != -1)
             ritaObjekt(out, m, a.x(), a.y(), b.x(), b.y(), 0, 0, 0);
-    } else if (m == 20 || m == 21) {
+    } else if (m == 20 || m == 21 || m == 200) {
         drawShifted(out, true, b);
     } else if (m == 23) {
         drawShifted(out, false, b);
     }
-    // Not built yet: the previews of layout objects, black-box text blocks and the symbol
+    // Not built yet: the previews of rails, ducts, engravings, black-box text blocks and the symbol
     // editor's component symbol come with those objects; they show the cross-hair only.
 }
 

@@ -6,9 +6,12 @@
 #include "editor/editor_windows.h"
 #include "editor/grips.h"
 #include "editor/text_properties.h"
+#include "formats/library/symbib_lookups.h"
+#include "model/bib_id.h"
 #include "model/editor_state.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
+#include "model/layout_service.h"
 #include "model/library_lookups.h"
 #include "model/open_page.h"
 #include "model/page_settings.h"
@@ -32,6 +35,7 @@ constexpr int kToolTerminalPoint = 124;
 // Library categories of the search window: objects to place, layout symbols.
 constexpr int kSearchPlaceObjects = 11;
 constexpr int kSearchLayoutSymbols = 12;
+constexpr int kHelpComponentSymbol = 431;
 constexpr int kKindTerminal = 142;
 constexpr int kKindRevision = 164;
 constexpr int kKindCrossRefFirst = 150;
@@ -147,8 +151,8 @@ void insert_new_object(int sortSearch, qint32 bibID)
     if (sortSearch == kSearchPlaceObjects)
         start_libObject_placement(bibID, 0);
     else if (sortSearch == kSearchLayoutSymbols && bibID > 0) {
-        // Not built yet: the layout symbol form TselectLayout that takes the picked layout
-        // symbol and builds its template; no layout symbol is placed.
+        if (LayoutService* layout = layoutService())
+            layout->insertLayoutObject(0, bibID);
     }
 }
 
@@ -213,8 +217,14 @@ void insert_revision()
 void insert_Symbolkomp()
 {
     cancel_tool();
-    // Not built yet: the component picker TselectKomp, whose component's symbol is placed with
-    // start_libObject_placement; no component's symbol is inserted.
+    EditorWindows* windows = editorWindows();
+    const qint32 component = windows ? windows->pickComponent(false, true, 0, kHelpComponentSymbol) : 0;
+    if (component <= 0)
+        return;
+    // The component's symbol is a record of the component's own library.
+    const qint32 symbol = komponent_get_symbol_ref(component);
+    if (symbol > 0)
+        start_libObject_placement(bibID_make(bibID_get_library(component), symbol), component);
 }
 
 void insert_makro()
@@ -226,9 +236,9 @@ void insert_makro()
 
 void insert_layout_object(int way)
 {
-    (void)way;
-    // Not built yet: the component pickers TselectKompLayout and TselectKomp and the layout
-    // symbol form TselectLayout that builds the layout symbol's template; nothing is armed.
+    cancel_tool();
+    if (LayoutService* layout = layoutService())
+        layout->insertLayoutObject(way, 0);
 }
 
 void infoga_gravyrKretsschema()

@@ -4,6 +4,8 @@
 #include "editor/layout_object_stores.h"
 #include "layout/dimension_commands.h"
 #include "layout/dimension_handles.h"
+#include "layout/layout_symbols.h"
+#include "model/editor_state.h"
 
 namespace
 {
@@ -11,18 +13,18 @@ namespace
 class LayoutStores : public LayoutObjectStores
 {
 public:
-    int store_new_macroLayout(int, QPoint) override
+    int store_new_macroLayout(int entry, QPoint click) override
     {
-        // Not built yet: the layout symbol record built from the template; nothing is stored.
-        return 0;
+        return ::store_new_macroLayout(entry, click, layoutPlacementInput());
     }
-    void store_moved_macroLayout(int) override
+    void store_moved_macroLayout(int entry) override
     {
-        // Not built yet: the moved layout symbol's position in its record; nothing is stored.
+        const EditorState& s = editorState();
+        ::store_moved_macroLayout(entry, s.dragStart, s.dragPoint);
     }
-    void store_moved_macroLayout_text(int, QPoint) override
+    void store_moved_macroLayout_text(int text, QPoint click) override
     {
-        // Not built yet: a layout symbol text's offset in its record; nothing is stored.
+        ::store_moved_macroLayout_text(text, click);
     }
     int store_skena(int) override
     {

@@ -68,3 +68,13 @@ void clear_open_page_arrays()
     for (std::vector<qint32>& list : page.referenceDisplayLists)
         list.clear();
 }
+
+std::array<int, 9> layoutSymbol_text_indexes(int anchor)
+{
+    const OpenPageState& p = doc().openPage;
+    if (anchor < 0)
+        return {};
+    const objektRecord& a = p.e_gfx[anchor + 1];
+    const objektRecord& b = p.e_gfx[anchor + 2];
+    return { a.x1, a.y1, a.x2, a.y2, b.x1, b.y1, b.x2, b.y2, b.refID };
+}

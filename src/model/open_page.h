@@ -190,3 +190,7 @@ int append_connEndRecord(const connEndRecord& entry);
 // Empties the open page's arrays for a page open: the next-free and start counters go to 0
 // (connection ends to 1) and a full array is reported again.
 void clear_open_page_arrays();
+
+// The e_txt indexes of texts 1 to 9 of the layout symbol whose anchor is e_gfx entry `anchor`,
+// as its two reference entries after the anchor hold them; 0 for a text it does not show.
+std::array<int, 9> layoutSymbol_text_indexes(int anchor);

@@ -9,6 +9,7 @@
 #include "model/copy_buffer_a.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
+#include "model/layout_service.h"
 #include "model/open_page.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
@@ -30,6 +31,7 @@
 #include "session/symbib_session.h"
 
 #include <QElapsedTimer>
+#include <cmath>
 
 namespace
 {
@@ -127,6 +129,22 @@ QString libraryObjectName(qint32 bibID)
     return id >= 2 ? symbib_get_symbolBib(bibID_get_library(bibID), id).symbolNamn : QString();
 }
 
+// The layout symbols of the open layout page, built by the installed layout service; false when
+// one differs from its placed symbol or component. Without a service none are built.
+bool layoutSymbolsPass(bool checkMode)
+{
+    LayoutService* layout = layoutService();
+    return layout == nullptr || layout->drawPageMacroLayout(checkMode);
+}
+
+// Asks the questions of the layout objects that differ from the library; true when a record
+// changed, so that the page is loaded again.
+bool compareLayoutWithLibrary()
+{
+    LayoutService* layout = layoutService();
+    return layout != nullptr && layout->updateLayoutObjectsFromLibrary();
+}
+
 // Whether the template just loaded lays out the list otherwise than the page was generated.
 bool listPageOutOfDate(const pageSummary& page)
 {
@@ -148,11 +166,58 @@ bool listPageOutOfDate(const pageSummary& page)
     }
 }
 
-void setLayoutScale()
+// The layout scale of a layout page: the frame, loaded in its own units, is enlarged to cover
+// the page's layout area by the larger of the two factors, and the layout area is widened on
+// the other axis to the frame's proportions.
+// A page without a layout size (or a frame without a size) keeps scale 1.
+void setLayoutScale(const pageSummary& page)
 {
-    // Not built yet: the layout scale of a layout page comes with the layout view; layout pages
-    // are drawn at scale 1 until then.
-    renderState().layoutScale = 1;
+    pageSetting_Memory& p = doc().pageSetting;
+    RenderState& r = renderState();
+    r.layoutScale = 1;
+    p.layoutX = page.layoutX;
+    p.layoutY = page.layoutY;
+    if (p.layoutX <= 0 || p.layoutY <= 0 || p.headerX <= 0 || p.headerY <= 0) {
+        p.layoutX = p.headerX;
+        p.layoutY = p.headerY;
+        return;
+    }
+    const long double sx = (long double)p.layoutX / p.headerX;
+    const long double sy = (long double)p.layoutY / p.headerY;
+    if (p.layoutY / sx > p.headerY) {
+        p.layoutX = qint32(std::llround(p.headerX * sy));
+        r.layoutScale = sy;
+    } else {
+        p.layoutY = qint32(std::llround(p.headerY * sx));
+        r.layoutScale = sx;
+    }
+    // Only the frame is on the page yet: its entries are scaled.
+    const long double scale = r.layoutScale;
+    const auto scaled = [scale](qint32 v) { return qint32(std::llround(v * scale)); };
+    OpenPageState& open = doc().openPage;
+    for (int i = 0; i < open.objektNasta; ++i) {
+        objektRecord& e = open.e_gfx[i];
+        e.x1 = scaled(e.x1);
+        e.y1 = scaled(e.y1);
+        e.x2 = scaled(e.x2);
+        e.y2 = scaled(e.y2);
+        e.x3 = scaled(e.x3);
+        e.y3 = scaled(e.y3);
+    }
+    for (int i = 0; i < open.textNasta; ++i) {
+        textRecord& t = open.e_txt[i];
+        t.X1 = scaled(t.X1);
+        t.Y1 = scaled(t.Y1);
+        if (t.typ != 66)
+            t.Size = scaled(t.Size);
+    }
+    for (int i = 0; i < open.bmpNasta; ++i) {
+        bmpRecord& b = open.e_bmp[i];
+        b.x1 = scaled(b.x1);
+        b.y1 = scaled(b.y1);
+        b.xSize = scaled(b.xSize);
+        b.ySize = scaled(b.ySize);
+    }
 }
 
 // The undo list of the page: its own file with per-page undo, else the shared list, emptied
@@ -258,7 +323,7 @@ PageBuildFollowUp buildPage(const PageOpenArguments& a, bool& opened)
     if (!failed) {
         // 14. The page size.
         if (type == 2) {
-            setLayoutScale();
+            setLayoutScale(page);
             p.ritningsHuvudX = p.layoutX;
             p.ritningsHuvudY = p.layoutY;
         } else {
@@ -302,7 +367,7 @@ PageBuildFollowUp buildPage(const PageOpenArguments& a, bool& opened)
         if (type == 1) {
             analysisOk = oppnaKretsschema(a.checkMode, a.withWireSpecs, a.syncWires);
         } else if (type == 2) {
-            layoutChanged = !draw_page_macroLayout(a.checkMode);
+            layoutChanged = !layoutSymbolsPass(a.checkMode);
             layoutChanged = !check_page_kabelkanal(a.checkMode) || layoutChanged;
             layoutChanged = !check_page_skena(a.checkMode) || layoutChanged;
             rebuild_mattsattning_objects(false);
@@ -340,11 +405,11 @@ PageBuildFollowUp buildPage(const PageOpenArguments& a, bool& opened)
         }
     }
     // 23. Layout objects that differ from the library.
-    if (!failed && layoutChanged && type == 2) {
+    if (!failed && layoutChanged && type == 2 && !a.checkMode) {
         if (printBatchMode)
             eMessage().saveErrorPage();
         else
-            followUp.layoutUpdated = update_layout_objects_from_library();
+            followUp.layoutUpdated = compareLayoutWithLibrary();
     }
     // 24. An engraving list that no longer matches the project.
     if (!failed && engravingCheck && type == 15) {
@@ -488,7 +553,7 @@ void oppnaSidaIgen(bool redraw)
         } else if (type == 2) {
             load_page_objects();
             draw_page_revisions(false);
-            layoutChanged = !draw_page_macroLayout(false);
+            layoutChanged = !layoutSymbolsPass(false);
             layoutChanged = !check_page_kabelkanal(false) || layoutChanged;
             layoutChanged = !check_page_skena(false) || layoutChanged;
             rebuild_mattsattning_objects(false);
@@ -500,7 +565,7 @@ void oppnaSidaIgen(bool redraw)
         // 4.
         PageBuildFollowUp followUp;
         if (layoutChanged && type == 2 && !printBatchMode)
-            followUp.layoutUpdated = update_layout_objects_from_library();
+            followUp.layoutUpdated = compareLayoutWithLibrary();
         if (!page_build_repeats(followUp, pass))
             break;
     }

@@ -21,13 +21,6 @@ bool draw_page_revisions(bool checkMode)
     return annotations == nullptr || annotations->drawPageRevisions(checkMode);
 }
 
-bool draw_page_macroLayout(bool checkMode)
-{
-    // Not built yet: layout symbols of a layout page; none are built, so none differ.
-    (void)checkMode;
-    return true;
-}
-
 bool check_page_kabelkanal(bool checkMode)
 {
     // Not built yet: cable ducts of a layout page; none are built, so none differ.
@@ -53,13 +46,6 @@ bool draw_page_gravyr(bool checkMode)
     // Not built yet: engravings of a layout page; the page shows none.
     (void)checkMode;
     return true;
-}
-
-bool update_layout_objects_from_library()
-{
-    // Not built yet: the update of layout objects from the library; nothing is asked and
-    // nothing updated.
-    return false;
 }
 
 void fill_lista_page(int type, int lista, int listaID, bool checkMode, bool& engravingCheck, bool& failed)

@@ -7,14 +7,10 @@
 // Layout and annotation objects. Each appends its objects to the open page after the page's
 // own; the checks give false when the page differs from the library.
 bool draw_page_revisions(bool checkMode);
-bool draw_page_macroLayout(bool checkMode);
 bool check_page_kabelkanal(bool checkMode);
 bool check_page_skena(bool checkMode);
 void rebuild_mattsattning_objects(bool allPages);
 bool draw_page_gravyr(bool checkMode);
-// Asks about each layout object that differs from the library and updates the accepted ones;
-// true when at least one was updated.
-bool update_layout_objects_from_library();
 
 // Lists. Appends the rows of list sheet `lista`, `listaID`; sets `engravingCheck` for an
 // engraving list that must be compared with the project and `failed` on failure.

@@ -60,10 +60,27 @@ void draw_object_grips(DeviceOutput& out, int i)
     case 18:
         gripsAt(out, { { e.x1, e.y1 }, { e.x2, e.y2 }, { e.x3, e.y3 } });
         return;
+    case 200:
+    case 205: {
+        // A layout symbol: its origin, the corners of an outline's box, and its shown texts.
+        std::vector<QPoint> points { { e.x1, e.y1 } };
+        if (e.typ == 205) {
+            const objektRecord& box = doc().openPage.e_gfx[i + 3];
+            points.insert(points.end(),
+                { { box.x1, box.y1 }, { box.x2, box.y1 }, { box.x1, box.y2 }, { box.x2, box.y2 } });
+        }
+        for (int t : layoutSymbol_text_indexes(i)) {
+            const textRecord& text = doc().openPage.e_txt[t];
+            if (t > 0 && text.Aktiv && !text.Text[0].isEmpty())
+                points.push_back({ text.X1, text.Y1 });
+        }
+        gripsAt(out, points);
+        return;
+    }
     default:
-        // Not built yet: the further grips that black boxes, layout symbols, rails, ducts and
-        // dimensions take from their texts and following entries come with those objects; they
-        // show their insertion point only, like every other kind.
+        // Not built yet: the further grips that black boxes, rails, ducts and dimensions take
+        // from their texts and following entries come with those objects; they show their
+        // insertion point only, like every other kind.
         gripsAt(out, { { e.x1, e.y1 } });
         return;
     }

@@ -3,6 +3,7 @@
 #include "session/project_versions.h"
 
 #include "formats/archive_restore.h"
+#include "formats/library/symbib_upgrade.h"
 #include "formats/project_upgrade_v1.h"
 #include "model/column_store.h"
 #include "model/project_document.h"
@@ -117,6 +118,5 @@ bool fixup_old_project()
 
 bool symbib_upgrade_file(const QString& path)
 {
-    (void)path;
-    return false; // the conversion of old-format libraries is not part of the program yet
+    return symbibUpgrade_run(path);
 }

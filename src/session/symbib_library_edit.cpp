@@ -1,7 +1,6 @@
 // Library editing mode: the open for editing with its in-use mark and advisory lock, save and
 // save-as of the open library, and its default references.
 #include "session/symbib_library_edit.h"
-#include "session/symbib_default_check.h"
 
 #include "formats/library/symbib_container.h"
 #include "formats/library/symbib_graphics_cache.h"
@@ -19,6 +18,7 @@
 #include "session/project_session.h"
 #include "session/project_versions.h"
 #include "session/session_services.h"
+#include "session/symbib_default_check.h"
 #include "session/symbib_session.h"
 
 #include <QCoreApplication>
@@ -151,6 +151,12 @@ SymbibOpenResult symbib_open_library_file(const QString& folder, const QString& 
     const QString path = libraryFilePath(folder, name);
     // Step 1: a click or timer waiting in the queue is handled before the library takes over.
     QCoreApplication::processEvents();
+    // A library of the old two-file format has no in-use mark to test or write (the mark's place
+    // is inside its header record): it becomes a container under the same name first.
+    qint32 major = 0, minor = 0, build = 0;
+    read_version_from_file(path, major, minor, build);
+    if (major == 0 && symbib_check_file(path, 2) && !libraryVersionUsable(path))
+        return SymbibOpenResult::Stopped;
     qint32 previousMark = 0;
     const int inUse = container_check_inUse(folder, name, previousMark);
     if (inUse == symbibInUse_alreadyOpen)

@@ -779,6 +779,36 @@ TEST_F(ObjectSerialisersTest, ARunCutShortOrWithADamagedLanguageCountIsRefused)
     }
 }
 
+TEST_F(ObjectSerialisersTest, ALayoutSymbolRunCutShortOrWithADamagedTextLanguageCountIsRefused)
+{
+    pageMacroLayoutTyp layout;
+    layout.aktiv = true;
+    layout.typ = 200;
+    layout.texter[8].manText[0] = QStringLiteral("last");
+    const int row = addRecord(layout, false);
+    copy_pageMacroLayout(programSettings().copyBufferAFileName, row, 0, 0, 0);
+    const std::vector<copyRecord_Memory> records = copyBufferA();
+    ASSERT_GE(records.size(), 11u);
+    pageMacroLayoutTyp back;
+    for (size_t keep = 0; keep < records.size(); ++keep) {
+        SCOPED_TRACE(keep);
+        std::vector<copyRecord_Memory> cut(records.begin(), records.begin() + qsizetype(keep));
+        CopyRunSource source { cut, 0, 0, 0, 0 };
+        EXPECT_FALSE(read_pageMacroLayout(source, back));
+    }
+    // The language count of the last text, in the first of its three records.
+    for (qint32 count : { -1, 16, std::numeric_limits<qint32>::max() }) {
+        SCOPED_TRACE(count);
+        std::vector<copyRecord_Memory> damaged = records;
+        damaged[damaged.size() - 3].specialInfo = count;
+        CopyRunSource source { damaged, 0, 0, 0, 0 };
+        EXPECT_FALSE(read_pageMacroLayout(source, back));
+    }
+    CopyRunSource whole { records, 0, 0, 0, 0 };
+    ASSERT_TRUE(read_pageMacroLayout(whole, back));
+    EXPECT_EQ(back.texter[8].manText[0], QStringLiteral("last"));
+}
+
 TEST_F(ObjectSerialisersTest, APictureCarriesItsFullPathOnlyIntoBufferA)
 {
     doc().projectSetting.nuBibliotek = QStringLiteral("/projects/p1/");

@@ -4,6 +4,7 @@
 #include "formats/library_fixture.h"
 #include "model/bib_id.h"
 #include "model/copy_buffer_a.h"
+#include "formats/library/symbib_object_reader.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
@@ -289,3 +290,46 @@ TEST_F(PageOpenTest, PerPageUndoKeepsTheStepsOfEachPageInItsOwnFile)
 }
 
 } // namespace
+
+TEST_F(PageOpenTest, ALayoutPageEnlargesItsFrameToTheLayoutArea)
+{
+    // A layout page twice as wide as the frame and three times as high: the larger factor wins
+    // and the other axis is widened to the frame's proportions, so the whole area fits.
+    symbolBib_v200 header = newHeader(kDrawingHeaderTyp, QStringLiteral("Layout frame"));
+    header.info_symID = 2;
+    header.info_ioPunkter2
+        = symbib_get_symbolBib(kSlot, bibID_get_record(doc().projectSetting.pageHeaderFil[1])).info_ioPunkter2;
+    symbolFil top = element(2, 0, 10000);
+    top.x2 = kPageX;
+    top.y2 = 10000;
+    const qint32 id = symbibSlot(kSlot).entryCount();
+    header.start_E1[1] = qint32(symbib_append_variant_block(kSlot, id, 1, header, { top }));
+    doc().projectSetting.pageHeaderFil[2] = bibID_make(kSlot, addObject(kSlot, header));
+    pageSummary layout;
+    layout.aktiv = true;
+    layout.typ = 2;
+    layout.sidnummer = 9;
+    layout.layoutX = 2 * kPageX;
+    layout.layoutY = 3 * kPageY;
+    const int page = add_pageSummary(layout);
+    ScopedMessageWindows messages;
+
+    oppnaSida(1, 0, 1, 0, 0, page, 1);
+    EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.first();
+
+    const pageSetting_Memory& p = doc().pageSetting;
+    ASSERT_EQ(p.ref_nuSida, page);
+    EXPECT_DOUBLE_EQ(double(renderState().layoutScale), 3.0);
+    EXPECT_EQ(p.ritningsHuvudX, 3 * kPageX);
+    EXPECT_EQ(p.ritningsHuvudY, 3 * kPageY);
+    // The frame's line along the top is scaled with it.
+    const OpenPageState& open = doc().openPage;
+    ASSERT_GE(open.objektStart, 1);
+    EXPECT_EQ(open.e_gfx[0].x2, 3 * kPageX);
+    EXPECT_EQ(open.e_gfx[0].y1, 30000);
+
+    // A circuit page opened next is at scale 1 again.
+    oppnaSida(1, 0, 1, 0, 0, addPage(1), 1);
+    EXPECT_DOUBLE_EQ(double(renderState().layoutScale), 1.0);
+    EXPECT_EQ(doc().openPage.e_gfx[0].x2, kPageX);
+}

@@ -82,6 +82,26 @@ TEST_F(SelectionMarksTest, GraphicObjectsShowTheirGripsByKind)
     }
 }
 
+TEST_F(SelectionMarksTest, ALayoutOutlineShowsItsOriginCornersAndShownTexts)
+{
+    OpenPageState& p = doc().openPage;
+    // The anchor at (10, 20), its two reference entries naming texts 1 and 9, and its box.
+    p.e_gfx[1] = graphicEntry(205, 10000, 20000);
+    p.e_gfx[2].x1 = 1;
+    p.e_gfx[3].refID = 2;
+    p.e_gfx[4] = graphicEntry(1, 10000, 20000, 50000, 40000);
+    p.e_txt[1].Aktiv = true;
+    p.e_txt[1].Text[0] = QStringLiteral("-K1");
+    p.e_txt[1].X1 = 15000;
+    p.e_txt[1].Y1 = 25000;
+    // A hidden text has no grip.
+    p.e_txt[2].Text[0] = QStringLiteral("hidden");
+    GripRecorder out;
+    draw_object_grips(out, 1);
+    EXPECT_EQ(out.centres,
+        (std::vector<QPoint> { { 10, 20 }, { 10, 20 }, { 50, 20 }, { 10, 40 }, { 50, 40 }, { 15, 25 } }));
+}
+
 TEST_F(SelectionMarksTest, PicturesShowTheirCornersByTheirTurn)
 {
     struct Case {

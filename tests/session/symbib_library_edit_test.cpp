@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
 
 namespace
@@ -291,3 +292,33 @@ TEST_F(SymbibLibraryEdit, AskingToSaveAChangedLibrary)
 }
 
 } // namespace
+
+TEST_F(SymbibLibraryEdit, AnOldTwoFileLibraryIsUpgradedBeforeItIsMarkedAndOpened)
+{
+    // Version 1.2.8: record 0 (save counter 3, the marker, the version, a description), record 1
+    // and a deleted record; the byte file repeats the version and the save counter.
+    QByteArray records(3 * 632, '\0');
+    auto put = [](QByteArray& b, int at, qint32 v) { qToLittleEndian(v, b.data() + at); };
+    put(records, 0, 3);
+    put(records, 8, 9997);
+    put(records, 12, 1);
+    put(records, 16, 2);
+    put(records, 20, 8);
+    records[263] = 3;
+    records.replace(264, 3, "Old");
+    QByteArray bytes(20, '\0');
+    for (auto [at, v] : { std::pair { 0, 9998 }, { 4, 1 }, { 8, 2 }, { 12, 8 }, { 16, 3 } })
+        put(bytes, at, v);
+    const QString path = folder + QStringLiteral("Old.qld");
+    for (auto [name, content] : { std::pair { path, records }, { path + QStringLiteral("00"), bytes } }) {
+        QFile f(name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+
+    EXPECT_EQ(symbib_open_library_file(folder, QStringLiteral("Old")), SymbibOpenResult::Opened);
+    EXPECT_EQ(messages.errors, QList<int> { 109 });
+    EXPECT_EQ(inUseMark(path), symbib_inUse_mark);
+    EXPECT_EQ(saveCounter(path), 3);
+    EXPECT_FALSE(QFile::exists(path + QStringLiteral("00")));
+}

@@ -16,6 +16,7 @@
 #include "model/computer_settings.h"
 #include "model/e_global.h"
 #include "model/language_texts.h"
+#include "model/layout_service.h"
 #include "model/plain_message_service.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
@@ -188,6 +189,7 @@ TEST_F(StartupTest, ConnectsEveryServiceSignalHandlerAndControl)
     installAnnotationService(nullptr);
     installRevisionDialogView(nullptr);
     installDimensionDialogView(nullptr);
+    installLayoutService(nullptr);
     computer_settings_actions() = ComputerSettingsActions();
     display_translation_actions() = DisplayTranslationActions();
     programSettings().versionServerAddress.clear();
@@ -202,6 +204,7 @@ TEST_F(StartupTest, ConnectsEveryServiceSignalHandlerAndControl)
     ASSERT_TRUE(start(shown));
     const QStringList gaps = startup_wiring_gaps();
     EXPECT_TRUE(gaps.isEmpty()) << gaps.join(QStringLiteral(", ")).toStdString();
+    EXPECT_NE(layoutService(), nullptr);
     EXPECT_EQ(programSettings().versionServerAddress, QStringLiteral("http://127.0.0.1:9"));
     EXPECT_EQ(versionFileAddress, QStringLiteral("http://127.0.0.1:9/Version/Aktuell.txt"));
     programSettings().versionServerAddress.clear();

@@ -6,6 +6,7 @@
 #include "model/error_service.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
+#include "ui/layout/select_layout.h"
 
 #include <QPainter>
 #include <QScreen>
@@ -31,9 +32,7 @@ QRgb opaque(quint32 color32)
 // The manual texts of the layout-symbol dialog that a plain layout box shows.
 std::vector<PreviewBoxText> selectLayout_shown_manual_texts()
 {
-    // Not built yet: the layout-symbol dialog and its manual-text grid come with the layout
-    // placement dialogs; until then a plain layout box is previewed without texts.
-    return {};
+    return selectLayout().shownManualTexts();
 }
 
 // The rail being edited in the rail definition dialog: its length and width in whole

@@ -551,13 +551,21 @@ void destroySearchSymbib()
 
 qint32 searchSymbib_pick_to_place(int category, qint32 preselected, qint32 kind)
 {
-    TsearchSymbib& form = searchSymbib();
-    if (kind > 0)
-        form.logiksymbolTypSortering = lang_get_text(get_symbibObjekt_typ_name_textNr(kind), language());
     if (programSettings().computerSetting.keep_searchSymbib_opened && !doc().projectFolder.isEmpty()) {
+        TsearchSymbib& form = searchSymbib();
+        if (kind > 0)
+            form.logiksymbolTypSortering = lang_get_text(get_symbibObjekt_typ_name_textNr(kind), language());
         form.showModeless(category);
         return 0;
     }
+    return searchSymbib_pick_modal(category, preselected, kind);
+}
+
+qint32 searchSymbib_pick_modal(int category, qint32 preselected, qint32 kind)
+{
+    TsearchSymbib& form = searchSymbib();
+    if (kind > 0)
+        form.logiksymbolTypSortering = lang_get_text(get_symbibObjekt_typ_name_textNr(kind), language());
     // Without an object of its own to mark, the window marks the one picked last.
     if (preselected <= 0)
         preselected = form.filter_forvald_bibID[size_t(searchSymbib_category(category).kind)];

@@ -137,3 +137,6 @@ void destroySearchSymbib();
 // places the object later; the result is 0), else modally with the picked bibID as the result
 // (0 when cancelled).
 qint32 searchSymbib_pick_to_place(int category, qint32 preselected, qint32 kind);
+// Shows the window modally in `category` with `preselected` marked, whatever the computer
+// setting to keep it open says; the chosen object, 0 when none was chosen.
+qint32 searchSymbib_pick_modal(int category, qint32 preselected, qint32 kind);

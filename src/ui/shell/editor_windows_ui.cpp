@@ -1,9 +1,10 @@
-// The drawing editor's windows: picks go to the library search window and the connection-type
-// picker; the pointer is moved with QCursor where the platform allows it.
+// The drawing editor's windows: picks go to the library search window, the component picker and
+// the connection-type picker; the pointer is moved with QCursor where the platform allows it.
 #include "ui/shell/editor_windows_ui.h"
 
 #include "render/transforms.h"
 #include "ui/dialogs/conn_form.h"
+#include "ui/layout/select_komp.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/pages/drawing_area.h"
 #include "ui/shell/main_form_timers.h"
@@ -23,6 +24,12 @@ constexpr int kPointerMovePauseMs = 50;
 qint32 EditorWindowsUi::pickLibraryObject(int sortSearch, qint32 preselected, qint32 kind)
 {
     return searchSymbib_pick_to_place(sortSearch, preselected, kind);
+}
+
+qint32 EditorWindowsUi::pickComponent(bool layoutInfo, bool logikInfo, qint32 current, int help)
+{
+    TselectKomp& picker = selectKomp();
+    return picker.run(current, layoutInfo, logikInfo, help) == 1 ? picker.filID : 0;
 }
 
 int EditorWindowsUi::pickConnectionType(int current)

@@ -21,6 +21,7 @@
 #include "ui/dialogs/component_assignment_form.h"
 #include "ui/error_window.h"
 #include "ui/form_base.h"
+#include "ui/library/component_import_form.h"
 #include "ui/library/component_table_form.h"
 #include "ui/library/library_commands.h"
 #include "ui/main_window_widget.h"
@@ -131,7 +132,9 @@ void menu_sparaSomClick()
 
 void importDB()
 {
-    // Not built yet: the import dialog comes with library editing; nothing is imported.
+    // Not built yet: the import of objects from another library (the dialog TdbObjImport with its
+    // listing, reference questions, language map and three-pass copy into slot 2); nothing is
+    // imported. An older source library would be upgraded by symbibUpgrade_run in a copy.
 }
 
 void mnu_print_now()
@@ -208,10 +211,16 @@ void instlocFunc120Click()
         doc().announcePagesChanged();
 }
 
+// Imports components from a file into the library open for editing; stored components mark the
+// library changed and show in its tree.
 void importeraKOmponenter()
 {
-    // Not built yet: the spreadsheet import of components comes with library editing; nothing is
-    // imported.
+    if (!libraryMode() || !symbib_valid_slot(1))
+        return;
+    if (dBimport().run()) {
+        symbib_set_changed(true);
+        symbib_tree_rebuild();
+    }
 }
 
 // Opens the translation editor over the open project's or library's texts; after OK the project

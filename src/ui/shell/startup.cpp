@@ -28,6 +28,7 @@
 #include "model/editor_state.h"
 #include "model/file_helpers.h"
 #include "model/language_texts.h"
+#include "model/layout_service.h"
 #include "model/page_settings.h"
 #include "model/placed_object_editing.h"
 #include "model/program_settings.h"
@@ -62,7 +63,9 @@
 #include "ui/layout/dimension_form.h"
 #include "ui/layout/dimension_popup.h"
 #include "ui/layout/edit_revision_form.h"
+#include "ui/layout/layout_service_ui.h"
 #include "ui/layout/select_komp.h"
+#include "ui/layout/select_layout.h"
 #include "ui/library/drawing_head_form.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/library_object_form.h"
@@ -314,6 +317,7 @@ void installShellHooks(TMain_form& form)
     install_annotation_service();
     install_revision_dialog();
     install_dimension_dialog();
+    install_layout_service();
     QObject::connect(&doc(), &ProjectDocument::modifiedChanged, &form, show_save_state);
     QObject::connect(&doc(), &ProjectDocument::saveEnabledChanged, &form, show_save_state);
     // The ribbon and menu tools of the kind of page that the drawing area shows.
@@ -841,6 +845,7 @@ void end_quelt_program()
     installAnnotationService(nullptr);
     installRevisionDialogView(nullptr);
     installDimensionDialogView(nullptr);
+    installLayoutService(nullptr);
     setMainWindowWidget(nullptr);
     computer_settings_actions() = ComputerSettingsActions();
     // No window outlives the application object.
@@ -851,6 +856,8 @@ void end_quelt_program()
     destroyPreviewForm();
     destroyEditSymbolForm();
     destroyObjectPropertyForms();
+    destroySelectLayout();
+    destroySelectKomp();
     destroyPropertyDialogForms();
     delete queltStartup.mainForm;
     delete queltStartup.splash;
@@ -880,6 +887,7 @@ QStringList startup_wiring_gaps()
     need(revisionDialogViewInstalled(), QStringLiteral("revision dialog"));
     need(dimensionPopupConnected(), QStringLiteral("dimension popup"));
     need(dimensionDialogViewInstalled(), QStringLiteral("dimension dialog"));
+    need(layoutService() != nullptr, QStringLiteral("layout objects"));
     for (const QString& signal : doc().unfollowedSignals())
         gaps.append(QStringLiteral("document signal ") + signal);
     need(recentFilesList().isFollowed(), QStringLiteral("recent-files list"));

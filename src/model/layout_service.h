@@ -1,0 +1,35 @@
+// The layout objects as the page open and the drawing editor reach them: the layout layer
+// builds them, the ui installs the service once at start-up; without one (tests of the layers
+// below) a layout page shows its frame and own objects alone and nothing is placed.
+#pragma once
+
+#include <QPoint>
+#include <QtGlobal>
+
+class LayoutService
+{
+public:
+    virtual ~LayoutService() = default;
+    // Builds the layout symbols of the open layout page; false when one differs from its placed
+    // symbol or component.
+    virtual bool drawPageMacroLayout(bool checkMode) = 0;
+    // Asks the open layout page's pending questions; true when a record was changed.
+    virtual bool updateLayoutObjectsFromLibrary() = 0;
+    // Starts placing a layout symbol: `bibID` the library layout symbol picked in the library
+    // search (0: none), `way` 1 the insert command; the layout symbol dialog fixes the rest.
+    virtual void insertLayoutObject(int way, qint32 bibID) = 0;
+    // Edits the properties of the layout symbol in `row` in the layout symbol dialog, as one
+    // undo step; true when the dialog was confirmed and the record changed.
+    virtual bool editLayoutSymbolProperties(int row) = 0;
+    // True when the layout symbol in `row` has a library symbol and some text is manual or
+    // hidden: its popup then offers the reset of its texts.
+    virtual bool layoutSymbolHasManualTexts(int row) = 0;
+    // Makes every text of the layout symbol in `row` automatic and shown, as one undo step;
+    // false (no step kept) for an outline or a cleared row.
+    virtual bool resetLayoutSymbolTexts(int row) = 0;
+};
+
+// Installs `service` (nullptr: none); the caller keeps it alive. Returns the previous one.
+LayoutService* installLayoutService(LayoutService* service);
+// The installed service, or nullptr.
+LayoutService* layoutService();

@@ -1,0 +1,167 @@
+// The layout service of the running program.
+#include "ui/layout/layout_service_ui.h"
+
+#include "editor/editor_commands.h"
+#include "editor/grips.h"
+#include "editor/object_serialisers.h"
+#include "editor/undo_steps.h"
+#include "layout/layout_compare.h"
+#include "model/editor_state.h"
+#include "model/open_page.h"
+#include "model/page_settings.h"
+#include "model/project_document.h"
+#include "model/store_rows.h"
+#include "render/page_open.h"
+#include "render/page_view_services.h"
+#include "ui/layout/select_komp.h"
+#include "ui/layout/select_layout.h"
+
+namespace
+{
+
+constexpr int kToolPlaceLayoutSymbol = 200;
+// The ways of the insert commands that start from a component or from a placed symbol.
+constexpr int kWayFromComponent = 2;
+constexpr int kWayFromPlacedSymbol = 3;
+constexpr int kHelpComponentPicker = 5400;
+
+} // namespace
+
+bool LayoutServiceUi::drawPageMacroLayout(bool checkMode)
+{
+    return draw_page_macroLayout(checkMode);
+}
+
+bool LayoutServiceUi::updateLayoutObjectsFromLibrary()
+{
+    return update_layout_objects_from_library();
+}
+
+bool LayoutServiceUi::buildTemplate(const LayoutSymbolInput& input)
+{
+    OpenPageState& open = doc().openPage;
+    open.objektInserted = open.objektNasta;
+    open.textInserted = open.textNasta;
+    open.bmpInserted = open.bmpNasta;
+    if (input.bibID > 0)
+        return draw_macroLayout(false, false, 0, 0, input.bibID, input.bibID_ID, 0, input.rotation, 0, 0, 0);
+    if (input.man_sizeX > 0 && input.man_sizeY > 0)
+        return draw_macroLayout_outline(
+            false, input.railBreak, 0, 0, input.rotation, input.man_sizeX, input.man_sizeY, input.texts);
+    return false;
+}
+
+void LayoutServiceUi::insertLayoutObject(int way, qint32 bibID)
+{
+    TselectLayout& dialog = selectLayout();
+    // A pick in a search window kept open while the dialog is up belongs to the dialog.
+    if (dialog.isVisible())
+        return;
+    cancel_tool();
+    qint32 component = 0;
+    if (way == kWayFromComponent) {
+        TselectKomp& picker = selectKomp();
+        if (picker.run(0, true, false, kHelpComponentPicker) != 1)
+            return;
+        component = picker.filID;
+    } else if (way == kWayFromPlacedSymbol) {
+        // Not built yet: the placed-symbol picker TselectKompLayout as the source of a new
+        // layout symbol's placed symbol and component; the dialog starts with no links.
+    }
+    if (dialog.runNew(bibID, component) != 1) {
+        redraw_screen();
+        return;
+    }
+    layoutPlacementInput() = dialog.input();
+    if (!buildTemplate(layoutPlacementInput())) {
+        redraw_screen();
+        return;
+    }
+    EditorState& s = editorState();
+    s.grabbedObject = -1;
+    s.toolMode = kToolPlaceLayoutSymbol;
+    s.dragStart.setX(0);
+    s.dragPoint.setX(-1);
+    start_timer_moveOK();
+}
+
+bool LayoutServiceUi::editLayoutSymbolProperties(int row)
+{
+    if (row <= 0 || row >= familyRowCount<pageMacroLayoutTyp>() || !get_pageMacroLayoutTyp(row).aktiv)
+        return false;
+    TselectLayout& dialog = selectLayout();
+    if (dialog.runEdit(row) != 1) {
+        redraw_screen();
+        return false;
+    }
+    pageSetting_Memory& page = doc().pageSetting;
+    page.loggNr = begin_undoStep();
+    if (page.loggNr < 1)
+        return false;
+    copy_pageMacroLayout(page.undoFile, row, 0, 0, undoTyp_changed);
+    const pageMacroLayoutTyp before = get_pageMacroLayoutTyp(row);
+    pageMacroLayoutTyp m = before;
+    const LayoutSymbolInput in = dialog.input();
+    m.komp_till_lista = in.kompInList;
+    m.komp_till_spare2 = in.kompSpare;
+    m.skena_bryt = in.railBreak;
+    m.rotation = in.rotation;
+    m.bibID = in.bibID;
+    m.bibID_ID = in.bibID_ID;
+    m.filID_EDS = in.filID_EDS;
+    m.komp_Ref = in.komp_bibID;
+    if (m.bibID != 0 || m.komp_Ref != 0) {
+        m.typ = 200;
+        if (m.bibID == 0 && m.komp_Ref >= 1) {
+            m.sizeX = in.man_sizeX;
+            m.sizeY = in.man_sizeY;
+        }
+    } else {
+        m.typ = 205;
+        m.sizeX = in.man_sizeX;
+        m.sizeY = in.man_sizeY;
+    }
+    macroLayout_take_texts(m, in.texts);
+    put_pageMacroLayoutTyp(row, m);
+    doc().pageModified = true;
+    copy_pageMacroLayout(page.undoFile, row, 0, 0, kUndoAfterChange + undoTyp_changed);
+    commit_undoStep();
+    oppnaSidaIgen(true);
+    return !(m == before);
+}
+
+bool LayoutServiceUi::layoutSymbolHasManualTexts(int row)
+{
+    return macroLayout_has_manual_texts(row);
+}
+
+bool LayoutServiceUi::resetLayoutSymbolTexts(int row)
+{
+    if (row <= 0 || row >= familyRowCount<pageMacroLayoutTyp>())
+        return false;
+    pageSetting_Memory& page = doc().pageSetting;
+    page.loggNr = begin_undoStep();
+    if (page.loggNr < 1)
+        return false;
+    copy_pageMacroLayout(page.undoFile, row, 0, 0, undoTyp_changed);
+    if (!reset_macroLayout_texts(row)) {
+        discard_undoStep();
+        return false;
+    }
+    copy_pageMacroLayout(page.undoFile, row, 0, 0, kUndoAfterChange + undoTyp_changed);
+    doc().pageModified = true;
+    commit_undoStep();
+    oppnaSidaIgen(true);
+    return true;
+}
+
+LayoutServiceUi& layoutServiceUi()
+{
+    static LayoutServiceUi service;
+    return service;
+}
+
+void install_layout_service()
+{
+    installLayoutService(&layoutServiceUi());
+}

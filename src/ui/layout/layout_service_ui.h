@@ -1,0 +1,25 @@
+// The layout service the program installs at start-up: the layout layer's page-open pass and
+// comparison, and the placing of layout symbols through the layout symbol dialog.
+#pragma once
+
+#include "layout/layout_symbols.h"
+#include "model/layout_service.h"
+
+class LayoutServiceUi : public LayoutService
+{
+public:
+    bool drawPageMacroLayout(bool checkMode) override;
+    bool updateLayoutObjectsFromLibrary() override;
+    void insertLayoutObject(int way, qint32 bibID) override;
+    bool editLayoutSymbolProperties(int row) override;
+    bool layoutSymbolHasManualTexts(int row) override;
+    bool resetLayoutSymbolTexts(int row) override;
+
+    // Builds the floating objects of a layout symbol from the dialog's input; false when
+    // nothing was built (no variant and no outline size).
+    static bool buildTemplate(const LayoutSymbolInput& input);
+};
+
+LayoutServiceUi& layoutServiceUi();
+// Installs the layout service (start-up).
+void install_layout_service();

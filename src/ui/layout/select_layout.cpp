@@ -1,0 +1,715 @@
+// The layout symbol dialog.
+#include "ui/layout/select_layout.h"
+
+#include "formats/library/symbib_graphics_cache.h"
+#include "formats/library/symbib_lookups.h"
+#include "formats/library/symbib_object_reader.h"
+#include "model/bib_id.h"
+#include "model/designations.h"
+#include "model/error_service.h"
+#include "model/language_texts.h"
+#include "model/library_lookups.h"
+#include "model/number_helpers.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "model/record_families_pages.h"
+#include "model/store_rows.h"
+#include "model/text_helpers.h"
+#include "model/translation_slots.h"
+#include "ui/layout/select_komp.h"
+#include "ui/library/preview_form.h"
+#include "ui/library/search_symbib_form.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
+namespace
+{
+
+constexpr int kSearchLayoutSymbols = 12;
+constexpr qint32 kVariantNotANumberError = 290;
+constexpr int kHelpLayoutSymbol = 650;
+constexpr int kHelpComponentPicker = 5400;
+// Descriptions of texts 1 to 9 when a placed symbol gives them.
+constexpr std::array<int, kMacroTexts> kStandardTexts { 1104, 1105, 1107, 2334, 2335, 2336, 2337, 2338,
+    2339 };
+
+std::unique_ptr<TselectLayout>& instance()
+{
+    static std::unique_ptr<TselectLayout> form;
+    return form;
+}
+
+QLineEdit* readOnlyEdit(const char* name, QWidget* parent)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QLatin1String(name));
+    edit->setReadOnly(true);
+    return edit;
+}
+
+QString millimetres(double v)
+{
+    return QString::number(v, 'g', 10);
+}
+
+} // namespace
+
+TselectLayout::TselectLayout(QWidget* parent)
+    : FormBase(parent)
+{
+    setObjectName(QStringLiteral("TselectLayout"));
+    helpContext = kHelpLayoutSymbol;
+    m_symbolIDfull = readOnlyEdit("symbolIDfull", this);
+    m_layoutSymbolNamn = readOnlyEdit("layoutSymbolNamn", this);
+    m_kompRef = readOnlyEdit("kompRef", this);
+    m_bb1 = new QPushButton(QStringLiteral("..."), this);
+    m_bb1->setObjectName(QStringLiteral("bb1"));
+    m_bb1R = new QPushButton(QStringLiteral("X"), this);
+    m_bb1R->setObjectName(QStringLiteral("bb1R"));
+    m_bb2R = new QPushButton(QStringLiteral("X"), this);
+    m_bb2R->setObjectName(QStringLiteral("bb2R"));
+    m_bb3 = new QPushButton(QStringLiteral("..."), this);
+    m_bb3->setObjectName(QStringLiteral("bb3"));
+    m_bb3R = new QPushButton(QStringLiteral("X"), this);
+    m_bb3R->setObjectName(QStringLiteral("bb3R"));
+    m_sizeX = new QDoubleSpinBox(this);
+    m_sizeY = new QDoubleSpinBox(this);
+    for (QDoubleSpinBox* box : { m_sizeX, m_sizeY }) {
+        box->setDecimals(4);
+        box->setRange(0, 100000);
+    }
+    m_sizeX->setObjectName(QStringLiteral("sizeX"));
+    m_sizeY->setObjectName(QStringLiteral("sizeY"));
+    m_skenaBryt = new QCheckBox(this);
+    m_skenaBryt->setObjectName(QStringLiteral("skenaBryt"));
+    m_kompCB = new QCheckBox(this);
+    m_kompCB->setObjectName(QStringLiteral("komp_CB"));
+    m_kompSP = new QCheckBox(this);
+    m_kompSP->setObjectName(QStringLiteral("komp_SP"));
+    m_rotation = new QComboBox(this);
+    m_rotation->setObjectName(QStringLiteral("rotationCombo"));
+    m_midPanel = new QWidget(this);
+    m_filBeskrivning = readOnlyEdit("filBeskrivning", m_midPanel);
+    m_variants = new QTableWidget(0, 2, m_midPanel);
+    m_variants->setObjectName(QStringLiteral("layoutGrid"));
+    m_variants->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_variants->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_variants->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_variants->verticalHeader()->hide();
+    m_grid = new QTableWidget(0, ColumnCount, this);
+    m_grid->setObjectName(QStringLiteral("manTexter"));
+    m_grid->setColumnHidden(ColNumber, true);
+    QStringList headers { QString() };
+    for (int n = 2319; n <= 2328; ++n)
+        headers.append(text(n));
+    m_grid->setHorizontalHeaderLabels(headers);
+    m_variants->setHorizontalHeaderLabels({ text(2313), text(2314) });
+    m_skenaBryt->setText(text(2302));
+    m_kompCB->setText(text(2306));
+    m_kompSP->setText(text(2342));
+    m_bb1->setToolTip(text(2311));
+    m_bb1R->setToolTip(text(2312));
+    m_bb2R->setToolTip(text(2308));
+    m_bb3->setToolTip(text(2309));
+    m_bb3R->setToolTip(text(2310));
+    m_grid->verticalHeader()->hide();
+
+    auto withButtons = [this](QLineEdit* edit, std::initializer_list<QPushButton*> buttons) {
+        auto* row = new QHBoxLayout;
+        row->addWidget(edit, 1);
+        for (QPushButton* b : buttons)
+            row->addWidget(b);
+        return row;
+    };
+    auto* form = new QFormLayout;
+    form->addRow(new QLabel(text(1107), this), withButtons(m_symbolIDfull, { m_bb2R }));
+    form->addRow(new QLabel(text(227), this), withButtons(m_layoutSymbolNamn, { m_bb1, m_bb1R }));
+    form->addRow(new QLabel(text(2300), this), withButtons(m_kompRef, { m_bb3, m_bb3R }));
+    auto* size = new QHBoxLayout;
+    size->addWidget(m_sizeX);
+    m_sizeSeparator = new QLabel(QStringLiteral("x"), this);
+    size->addWidget(m_sizeSeparator);
+    size->addWidget(m_sizeY);
+    m_sizeLabel = new QLabel(text(2301), this);
+    form->addRow(m_sizeLabel, size);
+    form->addRow(m_skenaBryt);
+    auto* mid = new QFormLayout(m_midPanel);
+    mid->setContentsMargins(0, 0, 0, 0);
+    mid->addRow(new QLabel(text(2303), m_midPanel), m_filBeskrivning);
+    mid->addRow(new QLabel(text(2304), m_midPanel), m_variants);
+    form->addRow(m_midPanel);
+    form->addRow(new QLabel(text(2305), this), m_rotation);
+    form->addRow(m_kompCB);
+    form->addRow(m_kompSP);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(m_grid, 1);
+    m_fg = new QPushButton(text(1103), this);
+    m_fg->setObjectName(QStringLiteral("fg"));
+    QHBoxLayout* buttons = buttonRow();
+    buttons->insertWidget(1, m_fg);
+    layout->addLayout(buttons);
+    resize(760, 560);
+    connect(m_fg, &QPushButton::clicked, this, [this] { showPreview(); });
+
+    connect(m_bb1, &QPushButton::clicked, this, [this] { pickLayoutSymbol(); });
+    connect(m_bb3, &QPushButton::clicked, this, [this] { pickComponent(); });
+    connect(m_bb1R, &QPushButton::clicked, this, [this] {
+        filID_EDS = komp_bibID = bibID = bibID_ID = 0;
+        refresh();
+    });
+    connect(m_bb2R, &QPushButton::clicked, this, [this] {
+        filID_EDS = 0;
+        refresh();
+    });
+    connect(m_bb3R, &QPushButton::clicked, this, [this] {
+        komp_bibID = 0;
+        refresh();
+    });
+    connect(m_variants, &QTableWidget::itemSelectionChanged, this, [this] { chooseVariant(); });
+    connect(m_variants, &QTableWidget::cellDoubleClicked, this, [this] { okClick(); });
+    connect(
+        m_grid, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) { gridDoubleClicked(r, c); });
+}
+
+QString TselectLayout::text(int n) const
+{
+    return lang_get_text(n, programSettings().languageIndex);
+}
+
+int TselectLayout::runNew(qint32 libraryObject, qint32 component)
+{
+    applyButtonTexts();
+    filID_EDM = 0;
+    bibID = libraryObject;
+    bibID_ID = libraryObject > 0 ? -1 : 0;
+    filID_EDS = 0;
+    komp_bibID = component;
+    rotation = 0;
+    m_skenaBryt->setChecked(false);
+    m_kompCB->setChecked(true);
+    m_kompSP->setChecked(false);
+    m_rotation->setCurrentIndex(0);
+    m_kept.clear();
+    rensaManuellGrid();
+    if (bibID > 0)
+        layout_makroHamtaTexter(false, bibID, 1);
+    refresh();
+    return showCentred();
+}
+
+int TselectLayout::runEdit(int row)
+{
+    applyButtonTexts();
+    const pageMacroLayoutTyp m = get_pageMacroLayoutTyp(row);
+    if (!m.aktiv)
+        return 2;
+    filID_EDM = row;
+    bibID = m.bibID;
+    bibID_ID = m.bibID_ID;
+    komp_bibID = m.komp_Ref;
+    filID_EDS = m.filID_EDS;
+    m_kompCB->setChecked(m.komp_till_lista);
+    m_kompSP->setChecked(m.komp_till_spare2);
+    m_skenaBryt->setChecked(m.skena_bryt);
+    rotation = m.rotation;
+    m_rotation->setCurrentIndex(std::clamp(m.rotation / 90, 0, 3));
+    m_kept.clear();
+    if (bibID < 1) {
+        m_sizeX->setValue(m.sizeX / 10000.0);
+        m_sizeY->setValue(m.sizeY / 10000.0);
+        rensaManuellGrid();
+        m_grid->setRowCount(0);
+        for (int k = 1; k <= kMacroTexts; ++k) {
+            LayoutTextRow r;
+            r.number = k;
+            addRow(r);
+        }
+    } else {
+        layout_makroHamtaTexter(false, bibID, bibID_ID);
+    }
+    layout_makroHamtaTexterEDM(row);
+    layout_makroHamtaSymbolTexter(filID_EDS);
+    keepGrid();
+    refresh();
+    return showCentred();
+}
+
+void TselectLayout::rensaManuellGrid()
+{
+    m_grid->setRowCount(0);
+    LayoutTextRow empty;
+    addRow(empty);
+    m_grid->item(0, ColShown)->setText(QString());
+    m_grid->item(0, ColPlacement)->setText(QString());
+}
+
+void TselectLayout::addRow(const LayoutTextRow& row)
+{
+    const int r = m_grid->rowCount();
+    m_grid->insertRow(r);
+    QString justX;
+    QString justY;
+    textJust_to_texts(row.just, justX, justY);
+    const QStringList cells { QString::number(row.number),
+        m_textEditeringOK ? text(2340) + QLatin1Char(' ') + QString::number(row.number) : QString(), row.text,
+        row.visible ? text(2330) : text(2331), row.manual ? text(2332) : text(2333), millimetres(row.x),
+        millimetres(row.y), millimetres(row.height), QString::number(row.rotation), justX, justY };
+    for (int c = 0; c < ColumnCount; ++c) {
+        auto* item = new QTableWidgetItem(cells[c]);
+        const bool editable = row.number >= 1
+            && ((c == ColText && m_textEditeringOK) || (row.manual && c >= ColX && c <= ColRotation));
+        if (!editable)
+            item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+        m_grid->setItem(r, c, item);
+    }
+}
+
+LayoutTextRow TselectLayout::rowAt(int r) const
+{
+    const auto cell
+        = [this, r](int c) { return m_grid->item(r, c) ? m_grid->item(r, c)->text() : QString(); };
+    LayoutTextRow row;
+    row.number = cell(ColNumber).toInt();
+    row.text = cell(ColText);
+    row.visible = cell(ColShown) == text(2330);
+    row.manual = cell(ColPlacement) == text(2332);
+    row.x = parse_decimal_text(cell(ColX));
+    row.y = parse_decimal_text(cell(ColY));
+    row.height = parse_decimal_text(cell(ColHeight));
+    row.rotation = snap_angle90(cell(ColRotation).toInt());
+    row.just = texts_to_textJust(cell(ColJustX), cell(ColJustY));
+    return row;
+}
+
+void TselectLayout::keepGrid()
+{
+    for (int r = 0; r < m_grid->rowCount(); ++r) {
+        const LayoutTextRow row = rowAt(r);
+        if (row.number >= 1 && row.number <= kMacroTexts)
+            m_kept[row.number] = row;
+    }
+}
+
+void TselectLayout::layout_makroHamtaTexter(bool keep, qint32 symbol, qint32 variant)
+{
+    if (keep)
+        keepGrid();
+    else
+        m_kept.clear();
+    rensaManuellGrid();
+    int slot = symbolGraphicsCache_find(symbol, std::max(variant, 1));
+    if (slot == 0)
+        slot = symbolGraphicsCache_load(symbol, std::max(variant, 1), 0);
+    if (slot == 0)
+        return;
+    const symbolGraphicsCacheSlot cached = symbolGraphicsCache().slots[size_t(slot)];
+    std::vector<LayoutTextRow> rows;
+    for (int i = 0; i < cached.elementCount && i < int(cached.elements.size()); ++i) {
+        const symbolFil& e = cached.elements[size_t(i)];
+        const int k = layout_text_number(e.typ);
+        if (k == 0)
+            continue;
+        LayoutTextRow row;
+        row.number = k;
+        row.text = e.text;
+        row.x = e.x1 / 10000.0;
+        row.y = e.y1 / 10000.0;
+        row.height = e.textH / 10000.0;
+        row.rotation = e.textRot;
+        row.just = e.textJust;
+        if (const auto kept = m_kept.find(k); kept != m_kept.end()) {
+            row.text = kept->second.text;
+            row.visible = kept->second.visible;
+            if (kept->second.manual)
+                row = kept->second;
+        }
+        rows.push_back(row);
+    }
+    if (!rows.empty())
+        m_grid->setRowCount(0);
+    for (const LayoutTextRow& row : rows)
+        addRow(row);
+}
+
+void TselectLayout::fillOutlineGrid()
+{
+    keepGrid();
+    m_grid->setRowCount(0);
+    for (int k = 1; k <= kMacroTexts; ++k) {
+        LayoutTextRow row;
+        row.number = k;
+        row.manual = true;
+        if (const auto kept = m_kept.find(k); kept != m_kept.end()) {
+            row = kept->second;
+            row.manual = true;
+        } else {
+            row.visible = false;
+            row.x = 10;
+            row.y = 10;
+            row.height = 2;
+            row.just = 1;
+        }
+        addRow(row);
+    }
+}
+
+void TselectLayout::layout_makroHamtaTexterEDM(int row)
+{
+    if (row <= 0 || row >= familyRowCount<pageMacroLayoutTyp>())
+        return;
+    const pageMacroLayoutTyp m = get_pageMacroLayoutTyp(row);
+    if (!m.aktiv)
+        return;
+    for (int k = 1; k <= kMacroTexts; ++k) {
+        for (int r = 0; r < m_grid->rowCount(); ++r) {
+            LayoutTextRow g = rowAt(r);
+            if (g.number != k)
+                continue;
+            const macroTextRecord& t = m.texter[size_t(k - 1)];
+            if (m.filID_EDS == 0)
+                g.text = translation_get_current_text(t.manText, false);
+            g.visible = t.visas;
+            if (t.man) {
+                g.manual = true;
+                g.x = t.x / 10000.0;
+                g.y = t.y / 10000.0;
+                g.height = t.textH / 10000.0;
+                g.rotation = t.textRot;
+                g.just = t.textJust;
+            }
+            m_grid->removeRow(r);
+            const int last = m_grid->rowCount();
+            addRow(g);
+            if (last != r) {
+                // Keep the row where it was.
+                QList<QTableWidgetItem*> items;
+                for (int c = 0; c < ColumnCount; ++c)
+                    items.append(m_grid->takeItem(last, c));
+                m_grid->removeRow(last);
+                m_grid->insertRow(r);
+                for (int c = 0; c < ColumnCount; ++c)
+                    m_grid->setItem(r, c, items[c]);
+            }
+            break;
+        }
+    }
+}
+
+void TselectLayout::layout_makroHamtaSymbolTexter(qint32 symbolRow)
+{
+    if (symbolRow <= 0)
+        return;
+    const pageSymbol_Memory symbol = get_pageSymbol_Memory(symbolRow);
+    for (int r = 0; r < m_grid->rowCount(); ++r) {
+        const int k = m_grid->item(r, ColNumber)->text().toInt();
+        if (k < 1 || k > kMacroTexts)
+            continue;
+        m_grid->item(r, ColDescription)->setText(text(kStandardTexts[size_t(k - 1)]));
+        m_grid->item(r, ColText)
+            ->setText(get_layout_fieldCode_text(kLayoutTextFieldCodes[size_t(k - 1)], symbol.inst_Ref,
+                symbol.loc_Ref, symbolRow, symbol.symbolID, doc().pageSetting.ref_nuSida));
+    }
+}
+
+void TselectLayout::fillVariants()
+{
+    m_variants->setRowCount(0);
+    const auto addVariant = [this](const QString& number, const QString& name) {
+        const int r = m_variants->rowCount();
+        m_variants->insertRow(r);
+        m_variants->setItem(r, 0, new QTableWidgetItem(number));
+        m_variants->setItem(r, 1, new QTableWidgetItem(name));
+    };
+    if (outlineMode()) {
+        addVariant(QStringLiteral("0"), text(2341));
+        return;
+    }
+    int slot = 0;
+    qint32 id = bibID;
+    bibID_split(slot, id);
+    const symbolBib_v200 h = symbib_get_symbolBib(slot, id);
+    if (h.typ != symbibTyp_layoutSymbol) {
+        addVariant(QStringLiteral("0"), text(2329));
+        return;
+    }
+    m_layoutSymbolNamn->setText(
+        bibID_prefix_name(programSettings().computerSetting.showSID, bibID, h.symbolNamn));
+    m_filBeskrivning->setText(h.beskrivning[0]);
+    int selected = 0;
+    for (int v = 1; v <= 8; ++v) {
+        if (!symbib_has_variant(bibID, v))
+            continue;
+        QString name;
+        const int cacheSlot = symbolGraphicsCache_load(bibID, v, 0);
+        if (cacheSlot > 0 && symbolGraphicsCache().slots[size_t(cacheSlot)].elementCount > 0)
+            name = symbolGraphicsCache().slots[size_t(cacheSlot)].elements[0].text;
+        if (v == bibID_ID || (bibID_ID < 1 && m_variants->rowCount() == 0))
+            selected = m_variants->rowCount();
+        addVariant(QString::number(v), name);
+    }
+    if (m_variants->rowCount() == 0)
+        addVariant(QStringLiteral("0"), text(2329));
+    const QSignalBlocker block(m_variants);
+    m_variants->selectRow(selected);
+    if (bibID_ID < 1)
+        bibID_ID = m_variants->item(selected, 0)->text().toInt();
+}
+
+void TselectLayout::chooseVariant()
+{
+    const int r = m_variants->currentRow();
+    if (r < 0 || !m_variants->item(r, 0))
+        return;
+    const int v = m_variants->item(r, 0)->text().toInt();
+    if (v > 0 && v != bibID_ID) {
+        bibID_ID = v;
+        layout_makroHamtaTexter(true, bibID, bibID_ID);
+        layout_makroHamtaSymbolTexter(filID_EDS);
+    }
+    sortGrid();
+}
+
+void TselectLayout::sortGrid()
+{
+    m_grid->sortItems(ColNumber);
+}
+
+void TselectLayout::refresh()
+{
+    const bool componentOnly = komp_bibID >= 1 && filID_EDS <= 0;
+    m_kompCB->setVisible(componentOnly);
+    m_kompSP->setVisible(componentOnly);
+    m_textEditeringOK = filID_EDS <= 0;
+    m_symbolIDfull->setText(filID_EDS > 0 ? get_objekt_designation(filID_EDS, 0, 0, 0, false) : text(2341));
+    bool componentSize = false;
+    if (komp_bibID >= 1) {
+        const symbolBib_v200 component = komponent_get_refs(0, komp_bibID);
+        if (component.typ != symbibTyp_component) {
+            komp_bibID = 0;
+        } else {
+            m_kompRef->setText(bibID_prefix_name(
+                programSettings().computerSetting.showSID, komp_bibID, component.symbolNamn));
+            const qint32 symbol = komponent_get_layoutSymbol_ID(komp_bibID);
+            if (symbol > 0 && symbol != bibID) {
+                bibID = symbol;
+                bibID_ID = 1;
+                layout_makroHamtaTexter(true, bibID, bibID_ID);
+            } else if (symbol == 0) {
+                bibID = 0;
+                componentSize = true;
+                m_sizeX->setValue(component.info_groupAntal[5] / 10000.0);
+                m_sizeY->setValue(component.info_groupAntal[6] / 10000.0);
+            }
+        }
+    }
+    if (komp_bibID < 1)
+        m_kompRef->setText(text(2341));
+    if (outlineMode()) {
+        m_layoutSymbolNamn->setText(text(2341));
+        m_filBeskrivning->setText(text(2341));
+        const bool outlineGrid = m_grid->rowCount() != kMacroTexts
+            || std::any_of(
+                std::begin(m_kept), std::end(m_kept), [](const auto& kept) { return !kept.second.manual; });
+        if (outlineGrid || m_grid->rowCount() < kMacroTexts)
+            fillOutlineGrid();
+    }
+    layout_makroHamtaSymbolTexter(filID_EDS);
+    fillVariants();
+    m_midPanel->setVisible(!outlineMode());
+    for (QWidget* w :
+        std::initializer_list<QWidget*> { m_skenaBryt, m_sizeX, m_sizeY, m_sizeLabel, m_sizeSeparator })
+        w->setVisible(outlineMode());
+    m_sizeX->setEnabled(!componentSize);
+    m_sizeY->setEnabled(!componentSize);
+    m_bb1->setEnabled(filID_EDS <= 0 && komp_bibID <= 0);
+    m_bb1R->setEnabled(filID_EDS <= 0 && komp_bibID <= 0 && bibID > 0);
+    m_bb2R->setEnabled(filID_EDS > 0);
+    m_bb3->setEnabled(filID_EDS <= 0);
+    m_bb3R->setEnabled(komp_bibID > 0);
+    sortGrid();
+    refreshPreview();
+}
+
+void TselectLayout::pickLayoutSymbol()
+{
+    // The search window is modal here even when the user keeps it open: its pick belongs to
+    // this dialog, not to a new placement.
+    const qint32 picked = searchSymbib_pick_modal(kSearchLayoutSymbols, bibID, symbibTyp_layoutSymbol);
+    if (picked <= 0)
+        return;
+    filID_EDS = 0;
+    komp_bibID = 0;
+    bibID = picked;
+    bibID_ID = -1;
+    layout_makroHamtaTexter(true, bibID, 1);
+    refresh();
+}
+
+void TselectLayout::pickComponent()
+{
+    const bool isComponent = komponent_get_refs(0, komp_bibID).typ == symbibTyp_component;
+    TselectKomp& picker = selectKomp();
+    if (picker.run(isComponent ? komp_bibID : 0, true, false, kHelpComponentPicker) != 1 || picker.filID <= 0)
+        return;
+    komp_bibID = picker.filID;
+    filID_EDS = 0;
+    bibID = 0;
+    bibID_ID = -1;
+    refresh();
+}
+
+void TselectLayout::gridDoubleClicked(int r, int c)
+{
+    LayoutTextRow row = rowAt(r);
+    if (row.number < 1)
+        return;
+    if (c == ColShown)
+        row.visible = !row.visible;
+    else if (c == ColPlacement && !outlineMode())
+        row.manual = !row.manual;
+    else if (c == ColJustX && row.manual)
+        row.just = (row.just - 1) % 3 == 2 ? row.just - 2 : row.just + 1;
+    else if (c == ColJustY && row.manual)
+        row.just = row.just > 6 ? row.just - 6 : row.just + 3;
+    else
+        return;
+    m_grid->removeRow(r);
+    addRow(row);
+    sortGrid();
+    refreshPreview();
+}
+
+LayoutSymbolInput TselectLayout::input() const
+{
+    LayoutSymbolInput in;
+    in.bibID = bibID;
+    in.bibID_ID = bibID_ID;
+    in.komp_bibID = komp_bibID;
+    in.filID_EDS = filID_EDS;
+    in.rotation = rotation;
+    in.man_sizeX = man_sizeX;
+    in.man_sizeY = man_sizeY;
+    in.kompInList = m_kompCB->isChecked() && !m_kompCB->isHidden();
+    in.kompSpare = m_kompSP->isChecked() && !m_kompSP->isHidden();
+    in.railBreak = m_skenaBryt->isChecked();
+    for (int r = 0; r < m_grid->rowCount(); ++r) {
+        const LayoutTextRow row = rowAt(r);
+        if (row.number >= 1 && row.number <= kMacroTexts)
+            in.texts.push_back(row);
+    }
+    return in;
+}
+
+void TselectLayout::okClick()
+{
+    const int r = std::max(m_variants->currentRow(), 0);
+    bool isNumber = false;
+    const int variant = m_variants->item(r, 0) ? m_variants->item(r, 0)->text().toInt(&isNumber) : 0;
+    if (!isNumber) {
+        errorMsg().visa(kVariantNotANumberError);
+        return;
+    }
+    bibID_ID = variant;
+    rotation = std::clamp(m_rotation->currentIndex(), 0, 3) * 90;
+    if (outlineMode()) {
+        man_sizeX = qint32(std::lround(m_sizeX->value() * 10000));
+        man_sizeY = qint32(std::lround(m_sizeY->value() * 10000));
+    }
+    if (bibID_ID > 0 || (man_sizeX > 0 && man_sizeY > 0))
+        done(1);
+}
+
+void TselectLayout::cancelClick()
+{
+    bibID_ID = 0;
+    done(2);
+}
+
+std::vector<PreviewBoxText> TselectLayout::shownManualTexts() const
+{
+    std::vector<PreviewBoxText> texts;
+    for (int r = 0; r < m_grid->rowCount(); ++r) {
+        const LayoutTextRow row = rowAt(r);
+        if (row.number < 1 || row.text.isEmpty() || !row.visible)
+            continue;
+        PreviewBoxText t;
+        t.x = int(std::lround(row.x * 10));
+        t.y = int(std::lround(row.y * 10));
+        t.height = int(std::lround(row.height * 10));
+        t.rotation = row.rotation;
+        t.justification = row.just;
+        t.text = row.text;
+        texts.push_back(t);
+    }
+    return texts;
+}
+
+void TselectLayout::showPreview()
+{
+    TPreview& preview = previewForm();
+    const int r = std::max(m_variants->currentRow(), 0);
+    const int variant = m_variants->item(r, 0) ? m_variants->item(r, 0)->text().toInt() : 0;
+    const qint32 turn = std::clamp(m_rotation->currentIndex(), 0, 3) * 90;
+    preview.clearSelectors();
+    preview.rotation = turn;
+    if (!outlineMode() && variant > 0) {
+        preview.symbolBibID = bibID;
+        preview.symbolBibID_ID = variant;
+        preview.show();
+        preview.symbolUppdatera();
+    } else if (outlineMode() && m_sizeX->value() > 0 && m_sizeY->value() > 0) {
+        preview.selectLayoutID = 1;
+        preview.sizeX = int(std::lround(m_sizeX->value() * 10));
+        preview.sizeY = int(std::lround(m_sizeY->value() * 10));
+        preview.show();
+        preview.selectLayoutUppdatera();
+    }
+    activateWindow();
+}
+
+void TselectLayout::refreshPreview()
+{
+    if (TPreview* preview = previewFormIfCreated(); preview && preview->isVisible())
+        showPreview();
+}
+
+void TselectLayout::hideEvent(QHideEvent* event)
+{
+    if (TPreview* preview = previewFormIfCreated())
+        preview->hide();
+    FormBase::hideEvent(event);
+}
+
+TselectLayout& selectLayout()
+{
+    std::unique_ptr<TselectLayout>& form = instance();
+    if (!form) {
+        form = std::make_unique<TselectLayout>();
+        form->rotationCombo()->addItems({ lang_get_text(2315, programSettings().languageIndex),
+            lang_get_text(2316, programSettings().languageIndex),
+            lang_get_text(2317, programSettings().languageIndex),
+            lang_get_text(2318, programSettings().languageIndex) });
+        form->setWindowTitle(lang_get_text_params(
+            1202, programSettings().languageIndex, lang_get_text(227, programSettings().languageIndex)));
+    }
+    return *form;
+}
+
+void destroySelectLayout()
+{
+    instance().reset();
+}

@@ -1,0 +1,281 @@
+// The component import from files: the text and spreadsheet readers, the field mapping, the run's
+// creation and update of components, and its refusals.
+#include "components/component_import.h"
+#include "formats/component_import_text.h"
+#include "formats/library/symbib_components.h"
+#include "formats/library/symbib_slot.h"
+#include "formats/library/symbib_slot_access.h"
+#include "formats/library_objects_fixture.h"
+#include "model/library_lookups.h"
+#include "model/library_slot_access.h"
+#include "model/symbib_state.h"
+#include "support/recorded_messages.h"
+#include "support/xls_bytes.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+constexpr int kSlot = 1;
+
+class ComponentImportTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        symbib_reset_state();
+        symbib_useTranslation = 0;
+        makeLibrary(kSlot);
+        installSymbibSlotAccess();
+        euro = addCurrency(kSlot, QStringLiteral("EUR"), 1, 1);
+        symbibSlot(kSlot).index[0].start_E1[1] = euro;
+        acme = addCompany(kSlot, QStringLiteral("Acme"));
+        grid.excelImport_reset_grid(10);
+    }
+    void TearDown() override
+    {
+        setLibrarySlotAccess(nullptr);
+        symbib_reset_state();
+    }
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        return path;
+    }
+    // The header row of the fields, then `rows`, all marked for import.
+    void fill(const QList<int>& fields, const QList<QStringList>& rows)
+    {
+        grid.fillFromTextRows(rows);
+        for (int c = 0; c < fields.size(); ++c)
+            grid.setCell(c + 1, 0, excelImport_field_caption(fields[c]));
+        for (int r = 1; r <= rows.size(); ++r)
+            grid.excelImport_set_row_yes(r);
+    }
+    komponentRecord component(const QString& order, qint32 maker)
+    {
+        komponentRecord r;
+        EXPECT_TRUE(komponent_load(kSlot, symbib_find_duplicate_name(kSlot, order, 191, 0, maker), r))
+            << order.toStdString();
+        return r;
+    }
+    QTemporaryDir dir;
+    ComponentImportGrid grid;
+    ScopedMessageWindows windows;
+    qint32 euro = 0;
+    qint32 acme = 0;
+};
+
+} // namespace
+
+TEST(ComponentImportTextTest, LinesSplitAtEverySemicolonWithoutQuoting)
+{
+    const QList<QStringList> rows
+        = component_import_text_rows(QByteArrayLiteral(" a ;;\tc\r\n\"x;y\"\n\xd6l;\r\rlast"));
+    const QList<QStringList> expected
+        = { { "a", "", "c" }, { "\"x", "y\"" }, { QString::fromUtf8("Öl"), "" }, { "" }, { "last" } };
+    EXPECT_EQ(rows, expected);
+}
+
+TEST_F(ComponentImportTest, GridFromTextKeepsFiveRowsAndLeavesEmptyFieldsAlone)
+{
+    grid.fillFromTextRows({ { "a", "", "c" }, { "d" } });
+    EXPECT_EQ(grid.rowCount(), 5);
+    EXPECT_EQ(grid.columnCount(), 4);
+    EXPECT_EQ(grid.cell(1, 1), "a");
+    EXPECT_EQ(grid.cell(2, 1), "");
+    EXPECT_EQ(grid.cell(3, 1), "c");
+    EXPECT_EQ(grid.cell(3, 2), "");
+    for (int r = 1; r <= 4; ++r)
+        EXPECT_FALSE(grid.isYes(r));
+}
+
+TEST_F(ComponentImportTest, FileNamesChooseTheReaderCaseSensitively)
+{
+    const QByteArray text = QByteArrayLiteral("K-1;Contactor\n");
+    EXPECT_EQ(excelImport_read_file(grid, write("list.CSV", text)), 0);
+    EXPECT_EQ(excelImport_read_file(grid, write("list.csv", text)), 1);
+    EXPECT_EQ(grid.cell(2, 1), "Contactor");
+    EXPECT_TRUE(windows.errors.isEmpty());
+    // A damaged spreadsheet and a text file that is not there are reported, never read half.
+    EXPECT_EQ(excelImport_read_file(grid, write("bad.xls", QByteArray(3000, '\x5a'))), -1);
+    EXPECT_EQ(excelImport_read_file(grid, dir.filePath("missing.csv")), -1);
+    EXPECT_EQ(windows.errors, (QList<int> { 119, 119 }));
+    EXPECT_EQ(grid.columnCount(), 2);
+}
+
+TEST_F(ComponentImportTest, TextFileImportsWithTheFirstRowsCaptions)
+{
+    const QString head = QStringList { excelImport_field_caption(cifOrderNumber),
+        excelImport_field_caption(cifDescription), excelImport_field_caption(cifMaker),
+        excelImport_field_caption(cifPrice), excelImport_field_caption(cifPack),
+        excelImport_field_caption(cifSizeX), excelImport_field_caption(cifCurrency) }
+                             .join(';');
+    const QByteArray bytes
+        = (head + "\r\nK-1;Contactor;Acme;12,5;10 pcs;25000;\r\nK-2;Relay;;3;1;7.25;EUR\r\n").toLatin1();
+    ASSERT_EQ(excelImport_read_file(grid, write("list.csv", bytes)), 1);
+    grid.excelImport_map_first_row();
+    EXPECT_EQ(grid.cell(1, 0), excelImport_field_caption(cifOrderNumber));
+    EXPECT_FALSE(grid.isYes(1));
+    grid.excelImport_set_row_yes(2);
+    grid.excelImport_set_row_yes(3);
+
+    const ComponentImportResult r = excelImport_run(grid, ExistingComponents::Ask, kSlot, fixedNow());
+    EXPECT_EQ(r.created, 2);
+    EXPECT_EQ(r.notImported, 0);
+    EXPECT_TRUE(windows.questions.isEmpty());
+    EXPECT_EQ(windows.errors, QList<int> { 334 });
+    const komponentRecord k1 = component("K-1", acme);
+    EXPECT_EQ(k1.description[0], "Contactor");
+    EXPECT_EQ(k1.price, 1250);
+    EXPECT_EQ(k1.pack, 10);
+    EXPECT_EQ(k1.sizeX, 21000 * 10000);
+    EXPECT_EQ(k1.currency, euro); // an empty currency cell is the default currency
+    const komponentRecord k2 = component("K-2", 0); // an empty maker cell is no maker
+    EXPECT_EQ(k2.sizeX, 72500);
+    // The stored rows left the grid; the caption row stays, marked no.
+    EXPECT_EQ(grid.cell(1, 1), excelImport_field_caption(cifOrderNumber));
+    EXPECT_FALSE(grid.isYes(2));
+}
+
+TEST_F(ComponentImportTest, SpreadsheetImportsThroughTheFieldMapping)
+{
+    const QByteArray bytes
+        = xls_bytes::workbook({ { QStringLiteral("Order"), QStringLiteral("Text"), QStringLiteral("Price") },
+            { QStringLiteral("S-9"), QString::fromUtf8("Säkring 10 A"), 4.5 },
+            { QStringLiteral("S-10"), QVariant(), 99999999.0 } });
+    ASSERT_LT(bytes.size(), 50 * 1024);
+    ASSERT_EQ(excelImport_read_file(grid, write("list.xls", bytes)), 1);
+    EXPECT_EQ(grid.rowCount(), 4);
+    EXPECT_EQ(grid.cell(2, 2), QString::fromUtf8("Säkring 10 A"));
+    grid.setCell(1, 0, excelImport_field_caption(cifOrderNumber));
+    grid.setCell(2, 0, excelImport_field_caption(cifDescription));
+    grid.setCell(3, 0, excelImport_field_caption(cifPrice));
+    grid.excelImport_set_row_yes(2);
+    grid.excelImport_set_row_yes(3);
+    const ComponentImportResult r = excelImport_run(grid, ExistingComponents::Ask, kSlot, fixedNow());
+    EXPECT_EQ(r.created, 2);
+    EXPECT_EQ(component("S-9", 0).price, 450);
+    EXPECT_EQ(component("S-9", 0).description[0], QString::fromUtf8("Säkring 10 A"));
+    // The largest number is a price too, held at the most a price can store.
+    EXPECT_EQ(component("S-10", 0).price, 2147483647);
+}
+
+TEST_F(ComponentImportTest, EveryRowStartsFromAnEmptyComponent)
+{
+    komponentRecord old;
+    old.orderNumber = QStringLiteral("K-1");
+    old.maker = acme;
+    old.group = 5;
+    old.status = 1;
+    old.alternative = 9;
+    old.sizeY = 40000;
+    old.currency = euro;
+    const qint32 id = komponent_spara(kSlot, 0, old, false, true, fixedNow());
+    ASSERT_GT(id, 0);
+    fill({ cifOrderNumber, cifMaker, cifPrice }, { { "K-1", "Acme", "7" }, { "K-2", "Acme", "8" } });
+    const ComponentImportResult r = excelImport_run(grid, ExistingComponents::Overwrite, kSlot, fixedNow());
+    EXPECT_EQ(r.updated, 1);
+    EXPECT_EQ(r.created, 1);
+    const komponentRecord updated = component("K-1", acme);
+    EXPECT_EQ(updated.group, 5);
+    EXPECT_EQ(updated.price, 700);
+    const komponentRecord fresh = component("K-2", acme);
+    EXPECT_EQ(fresh.group, 0);
+    EXPECT_EQ(fresh.status, 0);
+    EXPECT_EQ(fresh.alternative, 0);
+    EXPECT_EQ(fresh.sizeY, 0);
+}
+
+TEST_F(ComponentImportTest, UnusableCellsFailTheirRowWithTheirError)
+{
+    struct Case {
+        int field;
+        const char* cell;
+        int error; // 0: the row is stored
+    };
+    const Case cases[] = {
+        { cifPrice, "12.5.3", 340 },
+        { cifPrice, "abc", 340 },
+        { cifDiscount, "x", 341 },
+        { cifSizeX, "wide", 337 },
+        { cifWeight, "kg", 338 },
+        { cifPack, "pieces", 339 },
+        { cifPack, "0", 339 },
+        { cifPack, "-4", 0 },
+        { cifPrice, "0", 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cell);
+        windows.errors.clear();
+        fill({ cifOrderNumber, c.field }, { { "Q-1", c.cell } });
+        const ComponentImportResult r
+            = excelImport_run(grid, ExistingComponents::Overwrite, kSlot, fixedNow());
+        if (c.error) {
+            EXPECT_EQ(windows.errors, (QList<int> { c.error, 334 }));
+            EXPECT_EQ(r.notImported, 1);
+            EXPECT_TRUE(grid.isYes(1));
+        } else {
+            EXPECT_EQ(windows.errors, QList<int> { 334 });
+            EXPECT_EQ(r.created + r.updated, 1);
+        }
+    }
+}
+
+TEST_F(ComponentImportTest, MissingMakersAndCurrenciesAreCreatedAfterAsking)
+{
+    windows.answer = 1;
+    fill({ cifOrderNumber, cifMaker, cifSupplier, cifCurrency },
+        { { "N-1", " Newco ", "", "SEK" }, { "N-2", "", "  ", "" } });
+    const ComponentImportResult r = excelImport_run(grid, ExistingComponents::Ask, kSlot, fixedNow());
+    EXPECT_EQ(windows.questions, (QList<int> { 49, 50 }));
+    EXPECT_EQ(r.created, 2);
+    const qint32 newco = foretag_find_by_text(kSlot, QStringLiteral("Newco"));
+    const qint32 sek = valuta_find_by_name(kSlot, QStringLiteral("SEK"));
+    ASSERT_GT(newco, 0);
+    ASSERT_GT(sek, 0);
+    EXPECT_EQ(component("N-1", newco).currency, sek);
+    const komponentRecord n2 = component("N-2", 0);
+    EXPECT_EQ(n2.supplier, 0);
+    EXPECT_EQ(n2.currency, euro);
+    // No company or currency without a name was made.
+    EXPECT_EQ(foretag_find_by_text(kSlot, QString()), 0);
+    EXPECT_EQ(valuta_find_by_name(kSlot, QString()), 0);
+}
+
+TEST_F(ComponentImportTest, RunRefusesAMappingWithoutOrderNumberOrWithATwiceUsedField)
+{
+    fill({ cifDescription }, { { "x" } });
+    EXPECT_EQ(excelImport_run(grid, ExistingComponents::Ask, kSlot, fixedNow()).created, 0);
+    fill({ cifOrderNumber, cifPrice, cifPrice }, { { "x", "1", "2" } });
+    excelImport_run(grid, ExistingComponents::Ask, kSlot, fixedNow());
+    EXPECT_EQ(windows.errors, (QList<int> { 330, 334, 331, 334 }));
+    EXPECT_TRUE(grid.isYes(1));
+}
+
+TEST_F(ComponentImportTest, ExistingComponentsAreKeptAskedOrOverwritten)
+{
+    komponentRecord old;
+    old.orderNumber = QStringLiteral("K-1");
+    old.price = 100;
+    ASSERT_GT(komponent_spara(kSlot, 0, old, false, true, fixedNow()), 0);
+    struct Case {
+        ExistingComponents choice;
+        int answer;
+        qint32 price;
+    };
+    for (const Case& c :
+        { Case { ExistingComponents::Keep, 1, 100 }, Case { ExistingComponents::Ask, 2, 100 },
+            Case { ExistingComponents::Ask, 1, 200 }, Case { ExistingComponents::Overwrite, 0, 300 } }) {
+        windows.answer = c.answer;
+        fill({ cifOrderNumber, cifPrice },
+            { { "K-1", QString::number(c.price == 100 ? 999 : c.price / 100) } });
+        excelImport_run(grid, c.choice, kSlot, fixedNow());
+        EXPECT_EQ(component("K-1", 0).price, c.price);
+    }
+}

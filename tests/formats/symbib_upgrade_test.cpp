@@ -1,0 +1,244 @@
+// The old-format library upgrade: libraries of each old version, built byte by byte, pass the
+// chain of steps and open as containers; invalid pairs are refused untouched; an upgrade stopped
+// at any file replacement runs again to the same result.
+#include "formats/library/symbib_container.h"
+#include "formats/library/symbib_header_object.h"
+#include "formats/library/symbib_object_family.h"
+#include "formats/library/symbib_slot.h"
+#include "formats/library/symbib_upgrade.h"
+#include "model/symbib_types.h"
+#include "support/cancelling_window.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <cstring>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+const QDateTime kNow(QDate(2025, 6, 7), QTime(8, 9, 10));
+
+void putInt(QByteArray& b, qint64 at, qint32 v)
+{
+    qToLittleEndian(v, b.data() + at);
+}
+
+// Record 0 (the header), record 1 and two deleted records in the record size of the version.
+QByteArray recordFile(const symbibOldVersion& v, qint32 recordMarker = 9997)
+{
+    const int size = symbibUpgrade_record_size(v);
+    QByteArray b(4 * size, '\0');
+    putInt(b, 0, 7); // save counter
+    putInt(b, 8, recordMarker);
+    for (int k = 0; k < 3; ++k)
+        putInt(b, 12 + 4 * k, v[size_t(k)]);
+    for (int k = 0; k < 5; ++k)
+        putInt(b, 24 + 4 * k, 11 + k);
+    for (int k = 0; k < 3; ++k)
+        putInt(b, 216 + 4 * k, 21 + k);
+    const QByteArray description = "Old library \xe5";
+    b[263] = char(description.size());
+    std::memcpy(b.data() + 264, description.constData(), size_t(description.size()));
+    const double created = 40000.5;
+    std::memcpy(b.data() + 592, &created, 8);
+    return b;
+}
+
+QByteArray byteFile(const symbibOldVersion& v, qint32 count = 0)
+{
+    QByteArray b(20, '\0');
+    putInt(b, 0, 9998);
+    for (int k = 0; k < 3; ++k)
+        putInt(b, 4 + 4 * k, v[size_t(k)]);
+    putInt(b, 16, count);
+    return b + QByteArray(40, '\x01');
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class SymbibUpgradeTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { symbib_reset_state(); }
+    void TearDown() override
+    {
+        symbibUpgrade_set_interruption(nullptr);
+        symbib_reset_state();
+    }
+    QString write(const QByteArray& records, const QByteArray& bytes)
+    {
+        const QString path = dir.filePath(QStringLiteral("Old.qld"));
+        QFile r(path), b(path + "00");
+        EXPECT_TRUE(r.open(QIODevice::WriteOnly) && r.write(records) == records.size());
+        EXPECT_TRUE(b.open(QIODevice::WriteOnly) && b.write(bytes) == bytes.size());
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(SymbibUpgradeTest, EveryOldVersionUpgradesToAContainerThatOpens)
+{
+    const symbibOldVersion versions[] = { { 1, 0, 3 }, { 1, 0, 5 }, { 1, 0, 6 }, { 1, 1, 2 }, { 1, 1, 7 },
+        { 1, 1, 9 }, { 1, 2, 3 }, { 1, 2, 7 }, { 1, 2, 10 } };
+    for (const symbibOldVersion& v : versions) {
+        SCOPED_TRACE(testing::Message() << v[0] << "." << v[1] << "." << v[2]);
+        const QString path = write(recordFile(v), byteFile(v));
+        ASSERT_TRUE(symbibUpgrade_run(path, kNow));
+        ASSERT_TRUE(symbib_open_slot(1, path, true));
+        const symbib_slot& slot = symbibSlot(1);
+        // The two header entries and one per later record, deleted ones included.
+        ASSERT_EQ(slot.entryCount(), 4);
+        EXPECT_EQ(slot.index[0].typ, 4);
+        EXPECT_EQ(slot.index[0].revision, 7);
+        EXPECT_EQ(slot.index[0].start_E1[1], 21);
+        EXPECT_EQ(slot.index[0].start_E1[4], 11);
+        EXPECT_EQ(slot.index[0].start_E1[5], 12);
+        // The 1.1.6 and 1.2.8 steps clear the defaults at 32, 36 and 40.
+        EXPECT_EQ(slot.index[0].start_E1[6], (v < symbibOldVersion { 1, 2, 8 } ? 0 : 13));
+        EXPECT_EQ(slot.index[0].created, 40000.5);
+        EXPECT_EQ(container_read_version(path), (std::array<qint32, 3> { 2, 3, 2 }));
+        // The old pair stays under the backup name; the update file is gone.
+        const QString backup = symbibUpgrade_backup_path(path, kNow);
+        EXPECT_EQ(readAll(backup).size(), 4 * 632);
+        EXPECT_TRUE(QFile::exists(backup + "00"));
+        EXPECT_FALSE(QFile::exists(path + "00"));
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Update Old.qld"))));
+        QFile::remove(backup);
+        QFile::remove(backup + "00");
+    }
+}
+
+TEST_F(SymbibUpgradeTest, PairsThatAreNoOldLibraryAreRefusedUntouched)
+{
+    struct Case {
+        const char* what;
+        QByteArray records;
+        QByteArray bytes;
+        bool result;
+    };
+    const Case cases[] = {
+        { "versions differ", recordFile({ 1, 2, 10 }), byteFile({ 1, 2, 9 }), false },
+        { "record marker", recordFile({ 1, 2, 8 }, 9996), byteFile({ 1, 2, 8 }), false },
+        { "negative count", recordFile({ 1, 2, 8 }), byteFile({ 1, 2, 8 }, -1), false },
+        { "short byte file", recordFile({ 1, 2, 8 }), byteFile({ 1, 2, 8 }).left(12), false },
+        { "short record file", recordFile({ 1, 2, 8 }).left(20), byteFile({ 1, 2, 8 }), false },
+        { "record size", recordFile({ 1, 2, 8 }).left(632 * 3 + 5), byteFile({ 1, 2, 8 }), false },
+        { "no step applies", recordFile({ 1, 3, 0 }), byteFile({ 1, 3, 0 }), true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString path = write(c.records, c.bytes);
+        EXPECT_EQ(symbibUpgrade_run(path, kNow), c.result);
+        if (c.records.size() > 632 * 3) // the record-size case gets as far as 1.2.8's conversion
+            continue;
+        EXPECT_EQ(readAll(path), c.records);
+        EXPECT_EQ(readAll(path + "00"), c.bytes);
+    }
+}
+
+TEST_F(SymbibUpgradeTest, ComponentDatabaseObjectsKeepTheirNumbersTextsAndDates)
+{
+    const symbibOldVersion v { 1, 1, 2 };
+    const int size = symbibUpgrade_record_size(v);
+    QByteArray records = recordFile(v);
+    records.append(QByteArray(2 * size, '\0'));
+    auto object = [&](int r, qint32 typ, const QByteArray& name, const QByteArray& description) {
+        putInt(records, r * size + 228, typ);
+        records[r * size + 232] = char(name.size());
+        std::memcpy(records.data() + r * size + 233, name.constData(), size_t(name.size()));
+        records[r * size + 263] = char(description.size());
+        std::memcpy(records.data() + r * size + 264, description.constData(), size_t(description.size()));
+        const double created = 41000.25 + r;
+        std::memcpy(records.data() + r * size + 592, &created, 8);
+    };
+    object(2, 192, "SEK", "Krona");
+    putInt(records, 2 * size + 4, 10);
+    putInt(records, 2 * size + 8, 1);
+    object(4, 196, "mm", "millimetre");
+    object(5, 190, "+46 8 1",
+        "Maker \xc5"
+        "B");
+    const QString path = write(records, byteFile(v));
+    ASSERT_TRUE(symbibUpgrade_run(path, kNow));
+    ASSERT_TRUE(symbib_open_slot(1, path, true));
+    ASSERT_EQ(symbibSlot(1).entryCount(), 6);
+    EXPECT_EQ(symbib_get_index_typ(1, 3), 0);
+    symbibObjectRecord currency, unit, company;
+    ASSERT_TRUE(symbib_object_load(1, 192, 2, currency));
+    EXPECT_EQ(currency.texts[currencyField::shortName][0], QStringLiteral("SEK"));
+    EXPECT_EQ(currency.values[currencyField::amount], 10);
+    EXPECT_EQ(currency.created, 41002.25);
+    ASSERT_TRUE(symbib_object_load(1, 196, 4, unit));
+    EXPECT_EQ(unit.texts[unitField::description][0], QStringLiteral("millimetre"));
+    ASSERT_TRUE(symbib_object_load(1, 190, 5, company));
+    EXPECT_EQ(company.texts[companyField::name][0], QString::fromUtf8("Maker ÅB"));
+    EXPECT_EQ(company.texts[companyField::phone][0], QStringLiteral("+46 8 1"));
+}
+
+TEST_F(SymbibUpgradeTest, ACancelledConversionSavesAndMovesNothing)
+{
+    CancellingWindow window;
+    ProgressWindowView* before = utskriftProgress().installWindow(&window);
+    const QString path = write(recordFile({ 1, 2, 9 }), byteFile({ 1, 2, 9 }));
+    EXPECT_FALSE(symbibUpgrade_run(path, kNow));
+    utskriftProgress().installWindow(before);
+    EXPECT_EQ(readAll(path), recordFile({ 1, 2, 9 }));
+    EXPECT_TRUE(QFile::exists(path + "00"));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Update Old.qld"))));
+    EXPECT_FALSE(QFile::exists(symbibUpgrade_backup_path(path, kNow)));
+    EXPECT_EQ(utskriftProgress().utskriftTyp, 0);
+}
+
+TEST_F(SymbibUpgradeTest, AnObjectThatCannotBeConvertedLeavesTheLibraryAt128)
+{
+    QByteArray records = recordFile({ 1, 1, 2 });
+    putInt(records, 2 * 624 + 228, 191); // a component
+    const QString path = write(records, byteFile({ 1, 1, 2 }));
+    EXPECT_FALSE(symbibUpgrade_run(path, kNow));
+    const QByteArray after = readAll(path);
+    ASSERT_EQ(after.size(), 4 * 632);
+    EXPECT_EQ(qFromLittleEndian<qint32>(after.constData() + 16), 2);
+    EXPECT_EQ(qFromLittleEndian<qint32>(after.constData() + 20), 8);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Update Old.qld"))));
+    EXPECT_FALSE(QFile::exists(symbibUpgrade_backup_path(path, kNow)));
+}
+
+TEST_F(SymbibUpgradeTest, AnUpgradeStoppedAtAnyReplacementRunsAgainToTheSameResult)
+{
+    const symbibOldVersion v { 1, 0, 3 };
+    QStringList points;
+    symbibUpgrade_set_interruption([&](const QString& point) {
+        points << point;
+        return false;
+    });
+    const QString path = write(recordFile(v), byteFile(v));
+    ASSERT_TRUE(symbibUpgrade_run(path, kNow));
+    const QByteArray expected = readAll(path);
+    const QByteArray expectedBackup = readAll(symbibUpgrade_backup_path(path, kNow));
+    // Stamps and rewrites of both files per step, then the container, backup, rename and removal.
+    ASSERT_GE(points.size(), 16);
+    for (int k = 0; k < points.size(); ++k) {
+        SCOPED_TRACE(points[k].toStdString() + " #" + std::to_string(k));
+        QDir(dir.path()).removeRecursively();
+        QDir().mkpath(dir.path());
+        write(recordFile(v), byteFile(v));
+        int seen = 0;
+        symbibUpgrade_set_interruption([&](const QString&) { return seen++ == k; });
+        // Only a stop after the container took the library's name leaves a current library.
+        EXPECT_EQ(symbibUpgrade_run(path, kNow), points[k] == QStringLiteral("byte file removal"));
+        symbibUpgrade_set_interruption(nullptr);
+        EXPECT_TRUE(symbibUpgrade_run(path, kNow));
+        EXPECT_EQ(readAll(path), expected);
+        EXPECT_EQ(readAll(symbibUpgrade_backup_path(path, kNow)), expectedBackup);
+        EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Old.qld0"))));
+    }
+}

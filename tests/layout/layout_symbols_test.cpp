@@ -1,0 +1,274 @@
+// Layout symbols on the open layout page: the texts taken from the placed symbol, the
+// differences from the placed symbol and component, a deleted placed symbol, check mode, and
+// the stores of placing, text drags and outline resizing.
+#include "analysis/check_log.h"
+#include "editor/undo_engine.h"
+#include "editor/undo_steps.h"
+#include "layout/layout_page_fixture.h"
+#include "layout/layout_symbols.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+const textRecord& textOf(int anchor, int k)
+{
+    return doc().openPage.e_txt[layout_text_index(anchor, k)];
+}
+
+} // namespace
+
+TEST_F(LayoutPageTest, ALayoutSymbolOfAPlacedSymbolShowsItsDesignationAndFollowsIt)
+{
+    const int symbol = placedSymbol(QStringLiteral("K1"), component);
+    const int row = placedLayout(symbolA, symbol, component);
+    ASSERT_TRUE(draw_page_macroLayout(false));
+    const int anchor = anchorOf(row);
+    ASSERT_GE(anchor, 0);
+    EXPECT_EQ(doc().openPage.e_gfx[anchor].x2, 0);
+    // The library's text element of the designation (code 133) is text 4.
+    ASSERT_GT(layout_text_index(anchor, 4), 0);
+    EXPECT_TRUE(textOf(anchor, 4).Text[0].contains(QStringLiteral("K1")))
+        << textOf(anchor, 4).Text[0].toStdString();
+    EXPECT_EQ(textOf(anchor, 4).X1, 1000000 + 50000);
+    EXPECT_EQ(textOf(anchor, 4).RefID, anchor);
+    // The automatic text's placement is recorded from the library.
+    const macroTextRecord stored = get_pageMacroLayoutTyp(row).texter[3];
+    EXPECT_EQ(stored.x, 50000);
+    EXPECT_EQ(stored.textH, 20000);
+
+    pageSymbol_Memory s = get_pageSymbol_Memory(symbol);
+    s.symbolID = QStringLiteral("K7");
+    put_pageSymbol_Memory(symbol, s);
+    openLayoutPage();
+    ASSERT_TRUE(draw_page_macroLayout(false));
+    const int again = anchorOf(row);
+    ASSERT_GE(again, 0);
+    EXPECT_TRUE(textOf(again, 4).Text[0].contains(QStringLiteral("K7")));
+    EXPECT_FALSE(textOf(again, 4).Text[0].contains(QStringLiteral("K1")));
+}
+
+TEST_F(LayoutPageTest, TheTextsOfARotatedLayoutSymbolTurnWithIt)
+{
+    const int row = placedLayout(symbolA, 0, 0, 1000000, 1000000);
+    pageMacroLayoutTyp m = get_pageMacroLayoutTyp(row);
+    m.rotation = 270;
+    m.texter[3].manText[0] = QStringLiteral("free");
+    m.texter[3].man = true;
+    m.texter[3].x = 100000;
+    m.texter[3].textRot = 90;
+    m.texter[3].textH = 30000;
+    put_pageMacroLayoutTyp(row, m);
+    ASSERT_TRUE(draw_page_macroLayout(false));
+    const int anchor = anchorOf(row);
+    ASSERT_GE(anchor, 0);
+    const textRecord& t = textOf(anchor, 4);
+    // Without a placed symbol the manual text is shown; 270 + 90 is brought down to 0.
+    EXPECT_EQ(t.Text[0], QStringLiteral("free"));
+    EXPECT_EQ(t.Rot, 0);
+    EXPECT_EQ(t.Size, 30000);
+    EXPECT_NE(t.X1, 1000000 + 100000); // turned about the origin
+}
+
+TEST_F(LayoutPageTest, ThePassMarksEachDifferenceFromThePlacedSymbolOrComponent)
+{
+    const qint32 withoutSymbol = addComponent(QStringLiteral("C0"), 0);
+    const qint32 other = addComponent(QStringLiteral("C2"), bibID_get_record(symbolA));
+    struct Case {
+        const char* name;
+        bool linkedToSymbol;
+        qint32 layout; // the layout symbol's library object; 0 an outline
+        qint32 recordComponent;
+        qint32 symbolComponent;
+        qint32 code;
+    };
+    const Case cases[] = {
+        { "all agrees", true, symbolA, component, component, 0 },
+        { "component gone from the symbol", true, symbolA, component, other, kLayoutComponentGone },
+        { "another library symbol", true, symbolB, component, component, kLayoutOtherSymbolThanComponent },
+        { "outline for a component with one", true, 0, component, component,
+            kLayoutOutlineButComponentSymbol },
+        { "component only, differs", false, symbolB, component, 0, kLayoutComponentSymbolDiffers },
+        { "component only, names none", false, symbolA, withoutSymbol, 0, kLayoutComponentNamesNone },
+        { "component only, outline", false, 0, component, 0, kLayoutComponentNamesOneForOutline },
+        { "component only, agrees", false, symbolA, component, 0, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int symbol = c.linkedToSymbol ? placedSymbol(QStringLiteral("K1"), c.symbolComponent) : 0;
+        const int row = placedLayout(c.layout, symbol, c.recordComponent);
+        pageMacroLayoutTyp m = get_pageMacroLayoutTyp(row);
+        m.sizeX = 100000;
+        m.sizeY = 100000;
+        put_pageMacroLayoutTyp(row, m);
+        openLayoutPage();
+        EXPECT_EQ(draw_page_macroLayout(false), c.code == 0);
+        const int anchor = anchorOf(row);
+        ASSERT_GE(anchor, 0);
+        EXPECT_EQ(doc().openPage.e_gfx[anchor].x2, c.code);
+        m = get_pageMacroLayoutTyp(row);
+        m.aktiv = false;
+        put_pageMacroLayoutTyp(row, m);
+    }
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+TEST_F(LayoutPageTest, AComponentOnlyOutlineTakesTheComponentsNewSizeWithoutAQuestion)
+{
+    const qint32 sized = addComponent(QStringLiteral("C3"), 0);
+    const int row = placedLayout(0, 0, sized);
+    ASSERT_TRUE(draw_page_macroLayout(false));
+    EXPECT_EQ(get_pageMacroLayoutTyp(row).sizeX, 500000);
+    EXPECT_EQ(get_pageMacroLayoutTyp(row).sizeY, 300000);
+    EXPECT_TRUE(messages.questions.isEmpty());
+}
+
+TEST_F(LayoutPageTest, ALayoutSymbolOfADeletedSymbolIsDeletedAsAnUndoStep)
+{
+    const int symbol = placedSymbol(QStringLiteral("K1"), component);
+    const int row = placedLayout(symbolA, symbol, component);
+    pageSymbol_Memory s = get_pageSymbol_Memory(symbol);
+    s.aktiv = false;
+    put_pageSymbol_Memory(symbol, s);
+
+    // The project check only logs it.
+    logg_clear();
+    ASSERT_TRUE(draw_page_macroLayout(true));
+    EXPECT_TRUE(get_pageMacroLayoutTyp(row).aktiv);
+    EXPECT_TRUE(messages.errors.isEmpty());
+    ASSERT_EQ(logg_findings().size(), 1u);
+    EXPECT_EQ(logg_findings()[0].code, 1130);
+    logg_clear();
+
+    openLayoutPage();
+    draw_page_macroLayout(false);
+    EXPECT_EQ(messages.errors, QList<int> { 220 });
+    EXPECT_FALSE(get_pageMacroLayoutTyp(row).aktiv);
+    undo_lastStep();
+    EXPECT_TRUE(get_pageMacroLayoutTyp(row).aktiv);
+    EXPECT_EQ(get_pageMacroLayoutTyp(row).bibID, symbolA);
+}
+
+TEST_F(LayoutPageTest, AnObjectThatIsNoLayoutSymbolIsLoggedInCheckModeAndShownOtherwise)
+{
+    // A drawing header has graphics but is no layout symbol.
+    const int row = placedLayout(doc().projectSetting.pageHeaderFil[1], 0, 0);
+    logg_clear();
+    draw_page_macroLayout(true);
+    EXPECT_TRUE(messages.errors.isEmpty());
+    ASSERT_EQ(logg_findings().size(), 1u);
+    EXPECT_EQ(logg_findings()[0].code, 2629);
+    logg_clear();
+    EXPECT_EQ(anchorOf(row), -1);
+
+    openLayoutPage();
+    draw_page_macroLayout(false);
+    EXPECT_EQ(messages.errors, QList<int> { 629 });
+}
+
+TEST_F(LayoutPageTest, PlacingStoresTheRecordInAFreeRowWithTheNextUndoIdentity)
+{
+    LayoutSymbolInput input;
+    input.bibID = symbolA;
+    input.bibID_ID = 1;
+    input.rotation = 90;
+    OpenPageState& p = doc().openPage;
+    const auto place = [&](QPoint at) {
+        p.objektInserted = p.objektNasta;
+        p.textInserted = p.textNasta;
+        EXPECT_TRUE(draw_macroLayout(false, false, 0, 0, input.bibID, 1, 0, input.rotation, 0, 0, 0));
+        return store_new_macroLayout(p.objektNasta, at, input);
+    };
+    const int first = place({ 100000, 200000 });
+    const int second = place({ 300000, 200000 });
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(second, first + 1);
+    const pageMacroLayoutTyp a = get_pageMacroLayoutTyp(first);
+    EXPECT_EQ(a.bibID, symbolA);
+    EXPECT_EQ(a.bibID_ID, 1);
+    EXPECT_EQ(a.rotation, 90);
+    EXPECT_EQ(a.x1, 100000);
+    EXPECT_EQ(a.page_Ref, kLayoutPage);
+    EXPECT_EQ(get_pageMacroLayoutTyp(second).makroUndoID, a.makroUndoID + 1);
+    EXPECT_EQ(get_pageMacroLayoutTyp(0).makroUndoID, a.makroUndoID + 1);
+    EXPECT_NE(a.guid, get_pageMacroLayoutTyp(second).guid);
+    // A cleared row is used again.
+    pageMacroLayoutTyp cleared;
+    put_pageMacroLayoutTyp(first, cleared);
+    EXPECT_EQ(place({ 0, 0 }), first);
+}
+
+TEST_F(LayoutPageTest, ADraggedTextIsStoredTurnedBackByTheRotation)
+{
+    const int row = placedLayout(symbolA, 0, 0, 1000000, 1000000);
+    pageMacroLayoutTyp m = get_pageMacroLayoutTyp(row);
+    m.rotation = 90;
+    m.texter[2].manText[0] = QStringLiteral("x");
+    put_pageMacroLayoutTyp(row, m);
+    // A text object of the layout symbol's group with number 3.
+    OpenPageState& p = doc().openPage;
+    p.objektInserted = p.objektNasta;
+    p.textInserted = p.textNasta;
+    ASSERT_TRUE(draw_macroLayout_outline(true, false, m.x1, m.y1, 90, 10, 10));
+    const int anchor = p.objektNasta;
+    p.e_gfx[anchor].filID = row;
+    const int text = layout_text_index(anchor, 3);
+    ASSERT_GT(text, 0);
+    store_moved_macroLayout_text(text, { 1000000 + 100000, 1000000 });
+    const pageMacroLayoutTyp stored = get_pageMacroLayoutTyp(row);
+    EXPECT_TRUE(stored.texter[2].man);
+    EXPECT_FALSE(stored.texter[1].man);
+    // (10 mm, 0) turned by -90 degrees.
+    EXPECT_EQ(stored.texter[2].x, 0);
+    EXPECT_EQ(std::abs(stored.texter[2].y), 100000);
+}
+
+TEST_F(LayoutPageTest, AResizedOutlineKeepsItsOriginByItsRotation)
+{
+    struct Case {
+        qint32 rotation;
+        qint32 x1, y1, sizeX, sizeY;
+    };
+    // Corners (10, 20) and (50, 80) in world units x 10000.
+    const Case cases[] = {
+        { 0, 100000, 200000, 400000, 600000 },
+        { 90, 100000, 800000, 600000, 400000 },
+        { 180, 500000, 800000, 400000, 600000 },
+        { 270, 500000, 200000, 600000, 400000 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rotation);
+        const int row = placedLayout(0, 0, 0);
+        OpenPageState& p = doc().openPage;
+        p.objektInserted = p.objektNasta;
+        p.textInserted = p.textNasta;
+        draw_macroLayout_outline(true, false, 0, 0, c.rotation, 10, 10);
+        const int anchor = p.objektNasta;
+        p.e_gfx[anchor].filID = row;
+        p.objektNasta = p.objektInserted;
+        p.textNasta = p.textInserted;
+        store_moved_macroLayout(anchor + 3, { 500000, 200000 }, { 100000, 800000 });
+        const pageMacroLayoutTyp m = get_pageMacroLayoutTyp(row);
+        EXPECT_EQ(m.x1, c.x1);
+        EXPECT_EQ(m.y1, c.y1);
+        EXPECT_EQ(m.sizeX, c.sizeX);
+        EXPECT_EQ(m.sizeY, c.sizeY);
+    }
+}
+
+TEST_F(LayoutPageTest, TheResetOfTextsIsOfferedOnlyForLibraryLayoutSymbolsWithManualTexts)
+{
+    const int outline = placedLayout(0, 0, 0);
+    const int automatic = placedLayout(symbolA, 0, 0);
+    const int manual = placedLayout(symbolA, 0, 0);
+    pageMacroLayoutTyp m = get_pageMacroLayoutTyp(manual);
+    m.texter[4].visas = false;
+    put_pageMacroLayoutTyp(manual, m);
+    EXPECT_FALSE(macroLayout_has_manual_texts(outline));
+    EXPECT_FALSE(macroLayout_has_manual_texts(automatic));
+    EXPECT_TRUE(macroLayout_has_manual_texts(manual));
+    EXPECT_FALSE(reset_macroLayout_texts(outline));
+    EXPECT_TRUE(reset_macroLayout_texts(manual));
+    EXPECT_FALSE(macroLayout_has_manual_texts(manual));
+}

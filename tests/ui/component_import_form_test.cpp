@@ -1,0 +1,81 @@
+// The component import dialog driven as a user does: a file read with its first row taken as the
+// field captions, rows marked, the run storing them and closing the dialog; Esc leaves it open.
+#include "formats/library/symbib_components.h"
+#include "formats/library/symbib_slot_access.h"
+#include "formats/library_objects_fixture.h"
+#include "model/library_lookups.h"
+#include "model/symbib_state.h"
+#include "support/recorded_messages.h"
+#include "support/shipped_language.h"
+#include "ui/grid_table_view.h"
+#include "ui/library/component_import_form.h"
+#include "ui/modal_runner.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class ComponentImportForm : public ShippedLanguage
+{
+protected:
+    void SetUp() override
+    {
+        ShippedLanguage::SetUp();
+        symbib_reset_state();
+        installSymbibSlotAccess();
+        symbib_useTranslation = 0;
+        makeLibrary(1);
+        componentImportGrid().excelImport_reset_grid(10);
+    }
+    void TearDown() override
+    {
+        componentImportGrid().excelImport_reset_grid(10);
+        symbib_reset_state();
+        ShippedLanguage::TearDown();
+    }
+    ScopedMessageWindows messages;
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(ComponentImportForm, AFileWithCaptionsImportsItsMarkedRowsAndCloses)
+{
+    const QString path = dir.filePath(QStringLiteral("list.csv"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Order number;Description;Price\r\nK-1;Contactor;12,50\r\nK-2;Relay;3\r\n");
+    file.close();
+    messages.answer = 1; // question 80: take the first row's captions
+    bool escClosed = false;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        auto& form = static_cast<TdBimport&>(dialog);
+        EXPECT_EQ(form.existingChoice()->currentIndex(), 1);
+        form.setResult(0);
+        QTest::keyClick(&form, Qt::Key_Escape);
+        escClosed = form.result() != 0;
+        form.readFile(path);
+        EXPECT_EQ(
+            form.model()->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Price"));
+        componentImportGrid().excelImport_set_row_yes(2);
+        componentImportGrid().excelImport_set_row_yes(3);
+        form.importClick();
+        return form.result();
+    });
+    EXPECT_TRUE(dBimport().run());
+    EXPECT_FALSE(escClosed);
+    EXPECT_EQ(messages.questions, QList<int> { 80 });
+    EXPECT_EQ(messages.errors, QList<int> { 334 });
+    komponentRecord k;
+    ASSERT_TRUE(komponent_load(1, symbib_find_duplicate_name(1, QStringLiteral("K-1"), 191, 0, 0), k));
+    EXPECT_EQ(k.price, 1250);
+    EXPECT_EQ(k.description[0], QStringLiteral("Contactor"));
+    // The caption row stays in the grid, marked no, for the next showing.
+    EXPECT_EQ(componentImportGrid().cell(1, 1), QStringLiteral("Order number"));
+    EXPECT_FALSE(componentImportGrid().isYes(1));
+}

@@ -1,0 +1,266 @@
+// The layout symbol dialog and the placing of a layout symbol through it: the grid of a library
+// layout symbol's texts, the outline grid, the refused OK of an outline without a size, and the
+// click that stores the layout symbol following the cursor.
+#include "editor/layout_drops.h"
+#include "editor/layout_object_stores.h"
+#include "editor/undo_engine.h"
+#include "layout/layout_object_stores_impl.h"
+#include "layout/layout_page_fixture.h"
+#include "model/e_global.h"
+#include "model/editor_state.h"
+#include "support/shipped_language.h"
+#include "ui/layout/layout_service_ui.h"
+#include "ui/layout/select_komp.h"
+#include "ui/layout/select_layout.h"
+#include "ui/modal_runner.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class SelectLayoutTest : public LayoutPageTest
+{
+protected:
+    void SetUp() override
+    {
+        LayoutPageTest::SetUp();
+        languageFilePath = shippedLanguageFile();
+        programSettings().languageIndex = 2;
+        ASSERT_TRUE(lang_test_file(languageFilePath));
+        destroySelectLayout();
+        m_storesBefore = installLayoutObjectStores(&layoutObjectStoresImpl());
+    }
+    void TearDown() override
+    {
+        installLayoutObjectStores(m_storesBefore);
+        destroySelectLayout();
+        editorState().toolMode = 0;
+        languageFilePath.clear();
+        LayoutPageTest::TearDown();
+    }
+
+    // The drop of the tool armed now at `click`, as the click state machine makes it.
+    static void drop(QPoint click) { click_layout_drop(click); }
+
+    LayoutObjectStores* m_storesBefore = nullptr;
+
+    static QString cell(int row, int column)
+    {
+        const QTableWidgetItem* item = selectLayout().textGrid()->item(row, column);
+        return item ? item->text() : QString();
+    }
+};
+
+} // namespace
+
+TEST_F(SelectLayoutTest, ALibraryLayoutSymbolFillsTheGridWithItsAutomaticTexts)
+{
+    ScopedModalHandler handler([](QDialog& dialog) {
+        auto& form = static_cast<TselectLayout&>(dialog);
+        EXPECT_EQ(form.textGrid()->rowCount(), 1);
+        EXPECT_EQ(cell(0, TselectLayout::ColNumber), QStringLiteral("4"));
+        EXPECT_EQ(cell(0, TselectLayout::ColShown), QStringLiteral("Yes"));
+        EXPECT_EQ(cell(0, TselectLayout::ColPlacement), QStringLiteral("Automatic"));
+        EXPECT_EQ(cell(0, TselectLayout::ColX), QStringLiteral("5"));
+        form.rotationCombo()->setCurrentIndex(2);
+        form.okClick();
+        return dialog.result();
+    });
+    ASSERT_EQ(selectLayout().runNew(symbolA), 1);
+    const LayoutSymbolInput in = selectLayout().input();
+    EXPECT_EQ(in.bibID, symbolA);
+    EXPECT_EQ(in.bibID_ID, 1);
+    EXPECT_EQ(in.rotation, 180);
+    ASSERT_EQ(in.texts.size(), 1u);
+    EXPECT_FALSE(in.texts[0].manual);
+}
+
+TEST_F(SelectLayoutTest, AnOutlineStartsWithHiddenManualTextsAndNeedsASize)
+{
+    ScopedModalHandler handler([](QDialog& dialog) {
+        auto& form = static_cast<TselectLayout&>(dialog);
+        EXPECT_EQ(form.textGrid()->rowCount(), kMacroTexts);
+        for (int r = 0; r < form.textGrid()->rowCount(); ++r) {
+            EXPECT_EQ(cell(r, TselectLayout::ColShown), QStringLiteral("No"));
+            EXPECT_EQ(cell(r, TselectLayout::ColPlacement), QStringLiteral("Manual"));
+            EXPECT_EQ(cell(r, TselectLayout::ColX), QStringLiteral("10"));
+            EXPECT_EQ(cell(r, TselectLayout::ColHeight), QStringLiteral("2"));
+        }
+        // Without a width the form stays open.
+        form.sizeYEdit()->setValue(20);
+        form.okClick();
+        EXPECT_NE(dialog.result(), 1);
+        form.sizeXEdit()->setValue(40);
+        form.okClick();
+        return dialog.result();
+    });
+    ASSERT_EQ(selectLayout().runNew(0), 1);
+    EXPECT_EQ(selectLayout().man_sizeX, 400000);
+    EXPECT_EQ(selectLayout().man_sizeY, 200000);
+}
+
+TEST_F(SelectLayoutTest, TheClickStoresTheLayoutSymbolFollowingTheCursorAsOneUndoStep)
+{
+    ScopedModalHandler handler([](QDialog& dialog) {
+        static_cast<TselectLayout&>(dialog).okClick();
+        return dialog.result();
+    });
+    LayoutServiceUi& service = layoutServiceUi();
+    service.insertLayoutObject(0, symbolA);
+    ASSERT_EQ(editorState().toolMode, 200);
+    const OpenPageState& p = doc().openPage;
+    // The floating group lies beyond the page's objects and shows no texts.
+    EXPECT_GT(p.objektInserted, p.objektNasta + 3);
+    EXPECT_EQ(p.e_gfx[p.objektNasta].typ, 200);
+    EXPECT_FALSE(p.e_gfx[p.objektNasta].aktiv);
+    const int rowsBefore = doc().store.table(StoreFamily::pageMacroLayoutTyp).rowCount();
+    drop({ 2000000, 1000000 });
+    const int row = rowsBefore;
+    ASSERT_EQ(doc().store.table(StoreFamily::pageMacroLayoutTyp).rowCount(), rowsBefore + 1);
+    const pageMacroLayoutTyp m = get_pageMacroLayoutTyp(row);
+    EXPECT_TRUE(m.aktiv);
+    EXPECT_EQ(m.bibID, symbolA);
+    EXPECT_EQ(m.x1, 2000000);
+    EXPECT_EQ(m.page_Ref, kLayoutPage);
+    undo_lastStep();
+    EXPECT_FALSE(get_pageMacroLayoutTyp(row).aktiv);
+}
+
+TEST_F(SelectLayoutTest, APropertyEditThatRemovesEveryLinkMakesAnOutlineOfTheManualSize)
+{
+    const int row = placedLayout(symbolA, 0, 0);
+    ScopedModalHandler handler([](QDialog& dialog) {
+        auto& form = static_cast<TselectLayout&>(dialog);
+        EXPECT_EQ(form.filID_EDM, 1);
+        form.findChild<QPushButton*>(QStringLiteral("bb1R"))->click();
+        EXPECT_TRUE(form.sizeXEdit()->isVisibleTo(&form));
+        form.sizeXEdit()->setValue(30);
+        form.sizeYEdit()->setValue(15);
+        form.okClick();
+        return dialog.result();
+    });
+    ASSERT_TRUE(layoutServiceUi().editLayoutSymbolProperties(row));
+    const pageMacroLayoutTyp m = get_pageMacroLayoutTyp(row);
+    EXPECT_EQ(m.typ, 205);
+    EXPECT_EQ(m.bibID, 0);
+    EXPECT_EQ(m.sizeX, 300000);
+    EXPECT_EQ(m.sizeY, 150000);
+    undo_lastStep();
+    EXPECT_EQ(get_pageMacroLayoutTyp(row).bibID, symbolA);
+}
+
+TEST_F(SelectLayoutTest, ADroppedTextBecomesManualAndTheResetMakesItAutomaticAgain)
+{
+    const int row = placedLayout(symbolA, 0, 0, 1000000, 1000000);
+    ASSERT_TRUE(draw_page_macroLayout(false));
+    const int anchor = anchorOf(row);
+    ASSERT_GE(anchor, 0);
+    const int text = layout_text_index(anchor, 4);
+    ASSERT_GT(text, 0);
+    // The page's counts end after the layout symbol, as after a page open.
+    doc().openPage.objektNasta = std::max(doc().openPage.objektNasta, anchor + 4);
+    editorState().grabbedObject = text;
+    editorState().toolMode = 206;
+    drop({ 1200000, 1100000 });
+    EXPECT_EQ(editorState().toolMode, 0);
+    macroTextRecord t = get_pageMacroLayoutTyp(row).texter[3];
+    EXPECT_TRUE(t.man);
+    EXPECT_EQ(t.x, 200000);
+    EXPECT_EQ(t.y, 100000);
+    EXPECT_EQ(doc().openPage.e_txt[text].X1, 1200000);
+    EXPECT_TRUE(macroLayout_has_manual_texts(row));
+
+    ASSERT_TRUE(layoutServiceUi().resetLayoutSymbolTexts(row));
+    EXPECT_FALSE(get_pageMacroLayoutTyp(row).texter[3].man);
+    // An outline has nothing to reset.
+    EXPECT_FALSE(layoutServiceUi().resetLayoutSymbolTexts(placedLayout(0, 0, 0)));
+}
+
+TEST_F(SelectLayoutTest, TheOutlinePreviewShowsTheShownTextsOfTheGrid)
+{
+    ScopedModalHandler handler([](QDialog& dialog) {
+        auto& form = static_cast<TselectLayout&>(dialog);
+        QTableWidget* grid = form.textGrid();
+        // Text 1 gets a text and is shown; text 2 gets a text but stays hidden.
+        grid->item(0, TselectLayout::ColText)->setText(QStringLiteral("-A1"));
+        Q_EMIT grid->cellDoubleClicked(0, TselectLayout::ColShown);
+        grid->item(1, TselectLayout::ColText)->setText(QStringLiteral("hidden"));
+        const std::vector<PreviewBoxText> texts = form.shownManualTexts();
+        EXPECT_EQ(texts.size(), 1u);
+        if (!texts.empty()) {
+            EXPECT_EQ(texts[0].text, QStringLiteral("-A1"));
+            EXPECT_EQ(texts[0].x, 100);
+            EXPECT_EQ(texts[0].height, 20);
+        }
+        form.cancelClick();
+        return dialog.result();
+    });
+    EXPECT_EQ(selectLayout().runNew(0), 2);
+}
+
+TEST_F(SelectLayoutTest, TheComponentPickerListsTheLibrarysComponentsByItsFilters)
+{
+    doc().projectFolder = QStringLiteral("/tmp/project/");
+    doc().projectSetting.symbolDatabas_A1[1] = QStringLiteral("test.qld");
+    const qint32 withoutLayout = addComponent(QStringLiteral("C0"), 0);
+    // A component without a layout size or symbol.
+    symbolBib_v200 bare = newHeader(symbibTyp_component, QStringLiteral("C9"));
+    const qint32 plain = bibID_make(1, addObject(1, bare));
+    TselectKomp& picker = selectKomp();
+    picker.resetCache();
+    const auto shown = [&picker] {
+        std::vector<qint32> ids;
+        for (const KompRow& r : picker.shownRows())
+            ids.push_back(r.bibID);
+        return ids;
+    };
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        // The layout filter leaves out the component with neither layout size nor symbol.
+        const std::vector<qint32> listed = shown();
+        EXPECT_EQ(listed.size(), 2u);
+        EXPECT_EQ(std::count(listed.begin(), listed.end(), plain), 0);
+        // Sorting the name column twice turns the order.
+        picker.selectKomp_sort(4);
+        const std::vector<qint32> up = shown();
+        picker.selectKomp_sort(4);
+        EXPECT_EQ(shown(), std::vector<qint32>(up.rbegin(), up.rend()));
+        // The component asked for is selected; OK gives it.
+        picker.okClick();
+        return dialog.result();
+    });
+    ASSERT_EQ(picker.run(withoutLayout, true, false, 5400), 1);
+    EXPECT_EQ(picker.filID, withoutLayout);
+}
+
+TEST_F(SelectLayoutTest, ALayoutSymbolFromAComponentTakesTheComponentsLayoutSymbol)
+{
+    doc().projectFolder = QStringLiteral("/tmp/project/");
+    doc().projectSetting.symbolDatabas_A1[1] = QStringLiteral("test.qld");
+    selectKomp().resetCache();
+    int shownDialogs = 0;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        ++shownDialogs;
+        if (auto* picker = qobject_cast<TselectKomp*>(&dialog)) {
+            for (size_t r = 0; r < picker->shownRows().size(); ++r)
+                if (picker->shownRows()[r].bibID == component)
+                    picker->listGrid()->selectRow(int(r));
+            picker->okClick();
+            return dialog.result();
+        }
+        auto& form = static_cast<TselectLayout&>(dialog);
+        EXPECT_EQ(form.komp_bibID, component);
+        EXPECT_EQ(form.bibID, symbolA);
+        form.okClick();
+        return dialog.result();
+    });
+    layoutServiceUi().insertLayoutObject(2, 0);
+    EXPECT_EQ(shownDialogs, 2);
+    EXPECT_EQ(editorState().toolMode, 200);
+    EXPECT_EQ(layoutPlacementInput().komp_bibID, component);
+    EXPECT_EQ(layoutPlacementInput().bibID, symbolA);
+}
