@@ -6,6 +6,7 @@
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot.h"
+#include "formats/xls_html_document.h"
 #include "model/filters.h"
 #include "model/language_texts.h"
 #include "model/library_lookups.h"
@@ -381,42 +382,20 @@ QString extDBcomp_export_name(const QString& chosen)
 
 QString extDBcomp_html_text(const QString& text)
 {
-    QString t = text;
-    t.replace(QLatin1Char('&'), QStringLiteral("&amp;"));
-    t.replace(QLatin1Char('<'), QStringLiteral("&lt;"));
-    t.replace(QLatin1Char('>'), QStringLiteral("&gt;"));
-    return t;
+    return xls_html_text(text);
 }
 
 int ComponentTable::exportXls(const QString& path, int languageIndex) const
 {
     if (objectId(0) <= 0)
         return 0;
-    QStringList lines;
-    lines << QStringLiteral("<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" "
-                            "xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
-                            "xmlns=\"http://www.w3.org/TR/REC-html40\">")
-          << QStringLiteral("<head>")
-          << QStringLiteral("<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\">")
-          << QStringLiteral("<!--[if gte mso 9]><xml>") << QStringLiteral(" <x:ExcelWorkbook>")
-          << QStringLiteral("  <x:ExcelWorksheets>") << QStringLiteral("   <x:ExcelWorksheet>")
-          << QStringLiteral("    <x:Name>Cable list</x:Name>") << QStringLiteral("    <x:WorksheetOptions>")
-          << QStringLiteral("     <x:Selected/>")
-          << QStringLiteral("     <x:ProtectContents>False</x:ProtectContents>")
-          << QStringLiteral("     <x:ProtectObjects>False</x:ProtectObjects>")
-          << QStringLiteral("     <x:ProtectScenarios>False</x:ProtectScenarios>")
-          << QStringLiteral("    </x:WorksheetOptions>") << QStringLiteral("   </x:ExcelWorksheet>")
-          << QStringLiteral("  </x:ExcelWorksheets>") << QStringLiteral(" </x:ExcelWorkbook>")
-          << QStringLiteral("</xml><![endif]-->") << QStringLiteral("</head>") << QStringLiteral("<body>")
-          << QString() << QStringLiteral("<table x:str>") << QStringLiteral("  <tr>");
-    auto cell = [&](const QString& text) {
-        lines << QStringLiteral("   <td>") + extDBcomp_html_text(text) + QStringLiteral("</td>");
-    };
+    XlsHtmlDocument sheet;
+    auto cell = [&](const QString& text) { sheet.cell(text); };
     for (int t : { 1321, 1322, 1323, 1325, 1326, 1328, 1329, 1330, 1334, 1335, 1336, 219 })
         cell(lang_get_text(t, languageIndex));
     cell(lang_get_text(1324, languageIndex) + QStringLiteral(" 1"));
     cell(lang_get_text(1324, languageIndex) + QStringLiteral(" 2"));
-    lines << QStringLiteral("  </tr>") << QStringLiteral("  <tr>");
+    sheet.nextRow();
     int written = 0;
     komponentRecord rec;
     for (int r = 0; r < rowCount(); ++r) {
@@ -430,12 +409,8 @@ int ComponentTable::exportXls(const QString& path, int languageIndex) const
         cell(currencyName);
         cell(rec.tech1[size_t(symbib_useTranslation)]);
         cell(rec.tech2[size_t(symbib_useTranslation)]);
-        lines << QStringLiteral("  </tr>") << QStringLiteral("  <tr>");
+        sheet.nextRow();
         ++written;
     }
-    lines << QStringLiteral("   </tr>") << QStringLiteral("</table>") << QStringLiteral("</body>")
-          << QStringLiteral("</html>");
-    QByteArray bytes("\xEF\xBB\xBF");
-    bytes += (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
-    return writeFileAtomically(path, bytes) ? written : -1;
+    return writeFileAtomically(path, sheet.bytes()) ? written : -1;
 }

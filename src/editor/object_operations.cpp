@@ -336,6 +336,28 @@ void delete_pageSymbol_texts(int row)
     }
 }
 
+void delete_kabelPart_texts(int row)
+{
+    for (int i = 1; i < rowCount(StoreFamily::pageText); ++i) {
+        pageText t = get_pageText(i);
+        if (t.aktiv && t.typ == 144 && t.symbol_Ref == row) {
+            reset_pageText(t);
+            put_pageText(i, t);
+        }
+    }
+}
+
+void delete_kabelPart(int row)
+{
+    if (row <= 0 || row >= rowCount(StoreFamily::pageKabelPart))
+        return;
+    // The row keeps its cable reference: undo finds the cable's installation and location by it.
+    pageKabelPart p = get_pageKabelPart(row);
+    p.aktiv = false;
+    put_pageKabelPart(row, p);
+    delete_kabelPart_texts(row);
+}
+
 void delete_pageSymbol_engravings(int row)
 {
     for (int i = 1; i < rowCount(StoreFamily::symbolGravyrTyp_v2); ++i) {

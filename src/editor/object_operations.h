@@ -42,6 +42,11 @@ void delete_crossRef(int row);
 // `keepLogic` (the symbol is re-created at once) also its logic rows, and the links of its
 // designation are rebuilt. A row of 0 or less does nothing.
 void delete_pageSymbol(int row, bool keepLogic);
+// Removes cable part `row` with its texts (pageText kind 144); its cable stays, with its other
+// parts. A row of 0 or less does nothing.
+void delete_kabelPart(int row);
+// Removes every text (pageText kind 144) of cable part `row`.
+void delete_kabelPart_texts(int row);
 // Removes every editable text (pageText kinds 146 and 147) of placed symbol `row`.
 void delete_pageSymbol_texts(int row);
 // Removes every engraving row of placed symbol `row`.

@@ -61,17 +61,8 @@ void eraseConnections(int page)
 // A cable part takes its texts (kind 144) with it.
 void eraseCableParts(int page)
 {
-    eraseOnPage<pageKabelPart>(
-        page, reset_pageKabelPart, &pageKabelPart::page_Ref, [](int row, const pageKabelPart&) {
-            const int texts = doc().store.table(StoreFamily::pageText).rowCount();
-            for (int t = 1; t < texts; ++t) {
-                pageText text = get_pageText(t);
-                if (text.aktiv && text.typ == 144 && text.symbol_Ref == row) {
-                    reset_pageText(text);
-                    put_pageText(t, text);
-                }
-            }
-        });
+    eraseOnPage<pageKabelPart>(page, reset_pageKabelPart, &pageKabelPart::page_Ref,
+        [](int row, const pageKabelPart&) { delete_kabelPart_texts(row); });
 }
 
 // An engraving placed on its own keeps its text in a symbolGravyrTyp_v2 row, which goes too.

@@ -180,7 +180,7 @@ bool cutGraphic(objektRecord& e, qint32& symbolOrdinal)
     } else if (typ == 144) {
         const int partRow = doc().openPage.e_gfx[e.refID].filID;
         copy_pageKabelPart(undo, partRow, 0, 0, undoTyp_deleted);
-        deactivateRow<pageKabelPart>(partRow);
+        delete_kabelPart(partRow);
     } else {
         return false;
     }

@@ -17,6 +17,8 @@
 #include "model/project_document.h"
 #include "model/question_service.h"
 #include "model/symbib_state.h"
+#include "render/library_tree.h"
+#include "render/page_frame.h"
 #include "render/page_redraw.h"
 #include "render/page_view.h"
 #include "render/page_view_services.h"
@@ -34,6 +36,8 @@ constexpr int kQuestionCreateVariant = 54;
 // A text carries at most this many translations besides its own language.
 constexpr qint32 kMaxTranslations = 15;
 constexpr int kArrowNameText = 2060;
+// The page type of a drawing header that serves other headers as their template.
+constexpr int kTemplatePageType = 9;
 
 bool isSymbolKind(qint32 t)
 {
@@ -160,23 +164,53 @@ void setEngravingPlate(const symbolBib_v200& h)
     plate.y2 = h.info_ioPunkter2 + h.info_connections;
 }
 
-// The page values of a drawing header; false when it names no usable page format.
+// The page format object that reference `format` names in slot 1; typ -1 when it names none.
+symbolBib_v200 pageFormatOf(qint32 format)
+{
+    const qint32 id = bibID_get_record(format);
+    if (format <= 0 || bibID_get_library(format) != 1 || id < 2 || !symbibSlot(1).hasEntry(id))
+        return symbolBib_v200 { .typ = -1 };
+    return symbib_get_symbolBib(1, id);
+}
+
+// The template header that reference `format` names in slot 1, its graphics laid on the page,
+// locked, before the header's own; typ -1 when it names no usable template.
+symbolBib_v200 layTemplateHeader(qint32 format)
+{
+    const qint32 id = bibID_get_record(format);
+    if (bibID_get_library(format) < 2 || id < 2 || !symbibSlot(1).hasEntry(id))
+        return symbolBib_v200 { .typ = -1 };
+    const symbolBib_v200 t = symbib_get_symbolBib(1, id);
+    if (t.typ != symbibTyp_drawingHeader || t.info_symID != kTemplatePageType
+        || !load_libSymbol_graphics(false, bibID_make(1, id), 1, true, kTemplatePageType))
+        return symbolBib_v200 { .typ = -1 };
+    // What the editor stores starts after the template.
+    OpenPageState& open = doc().openPage;
+    open.objektStart = open.objektNasta;
+    open.textStart = open.textNasta;
+    open.bmpStart = open.bmpNasta;
+    return t;
+}
+
+// The page values of a drawing header; false when it names no usable page format, directly or
+// through its template header.
 bool applyDrawingHeader(symbolBib_v200 h, int variant)
 {
     const qint32 format = h.info_ioPunkter2;
-    if (format > 0 && bibID_get_library(format) == 1) {
-        const symbolBib_v200 page = symbib_get_symbolBib(1, bibID_get_record(format));
-        if (page.typ != symbibTyp_pageFormat)
+    if (format <= 0)
+        return false;
+    qint32 pageRef = format;
+    if (bibID_get_library(format) != 1) {
+        const symbolBib_v200 t = layTemplateHeader(format);
+        if (t.typ != symbibTyp_drawingHeader)
             return false;
-        h.edit_XSize = page.edit_XSize;
-        h.edit_ySize = page.edit_ySize;
-    } else if (format > 0) {
-        // Not built yet: a header that names another drawing header of the library takes that
-        // header's page format and graphics; only headers with their own page format open.
-        return false;
-    } else {
-        return false;
+        pageRef = t.info_ioPunkter2;
     }
+    const symbolBib_v200 page = pageFormatOf(pageRef);
+    if (page.typ != symbibTyp_pageFormat)
+        return false;
+    h.edit_XSize = page.edit_XSize;
+    h.edit_ySize = page.edit_ySize;
     pageSetting_Memory& p = doc().pageSetting;
     p.ritningsHuvudX = h.edit_XSize;
     p.ritningsHuvudY = h.edit_ySize;
@@ -451,7 +485,7 @@ bool symbib_oppnaSymbol(bool saveFirst, bool quiet, qint32 id, int variant)
     }
     doc().pageSetting.nuSidaTyp = 64;
     doc().pageSetting.undoFile = programSettings().programFolder + QStringLiteral("undo.tmp");
-    // Not built yet: the library tree selects the object's node once the tree exists.
+    symbib_tree_select(id, variant);
     symbolEditChanged = s.createMode;
     if (s.createMode)
         symbib_set_changed(true);

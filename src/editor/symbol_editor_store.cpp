@@ -49,6 +49,13 @@ const OpenPageState& page()
     return doc().openPage;
 }
 
+// The first e_gfx entry of the object's own drawing: entry 0 is reserved, and the graphics of a
+// drawing header's template lie below the start, locked, and are never stored with it.
+int firstOwnGraphic()
+{
+    return std::max(1, page().objektStart);
+}
+
 // The active texts of the drawing, in e_txt order.
 std::vector<int> activeTexts()
 {
@@ -83,7 +90,7 @@ QString descriptionOf(int i)
 // designation is not empty.
 bool drawingEmpty()
 {
-    for (int i = 1; i < page().objektNasta; ++i) {
+    for (int i = firstOwnGraphic(); i < page().objektNasta; ++i) {
         if (page().e_gfx[i].aktiv && page().e_gfx[i].typ != 16)
             return false;
     }
@@ -104,7 +111,7 @@ SymbolCheckFailure failure(int error, const QString& text1 = {}, const QString& 
 std::vector<int> graphicsOfKinds(qint32 from, qint32 to)
 {
     std::vector<int> entries;
-    for (int i = 1; i < page().objektNasta; ++i) {
+    for (int i = firstOwnGraphic(); i < page().objektNasta; ++i) {
         const objektRecord& g = page().e_gfx[i];
         if (g.aktiv && g.typ >= from && g.typ <= to)
             entries.push_back(i);
@@ -340,7 +347,7 @@ void appendComponentSymbol(std::vector<symbolFil>& out, qint32 typ)
     e.textH = s.res_kompAvstand;
     e.ref_ID = 1;
     out.push_back(e);
-    for (int i = 1; i < page().objektNasta; ++i) {
+    for (int i = firstOwnGraphic(); i < page().objektNasta; ++i) {
         const objektRecord& g = page().e_gfx[i];
         if (g.aktiv && g.refID == 1 && isGraphicKind(g.typ)) {
             symbolFil part = graphicElement(g);
@@ -359,7 +366,7 @@ void appendComponentSymbol(std::vector<symbolFil>& out, qint32 typ)
 void appendGraphics(std::vector<symbolFil>& out, qint32 typ)
 {
     const bool functionOwners = (typ >= 140 && typ <= 143) || typ == 148 || typ == 149;
-    for (int i = 1; i < page().objektNasta; ++i) {
+    for (int i = firstOwnGraphic(); i < page().objektNasta; ++i) {
         const objektRecord& g = page().e_gfx[i];
         if (!g.aktiv || !(isGraphicKind(g.typ) || g.typ == 201))
             continue;
@@ -571,7 +578,7 @@ SymbolCheckFailure symbib_check_symbol_drawing(qint32 typ, int variant)
         return failure(945, QString::number(functions.size()));
     for (size_t v = 1; v <= functions.size(); ++v) {
         bool owns = false;
-        for (int i = 1; i < page().objektNasta && !owns; ++i) {
+        for (int i = firstOwnGraphic(); i < page().objektNasta && !owns; ++i) {
             const objektRecord& g = page().e_gfx[i];
             owns = g.aktiv && isGraphicKind(g.typ) && g.refID > 0 && g.filID == qint32(v);
         }

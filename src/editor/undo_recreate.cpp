@@ -2,11 +2,16 @@
 #include "editor/undo_recreate.h"
 
 #include "editor/designation_links.h"
+#include "editor/edit_cable_model.h"
 #include "editor/edit_crossref_model.h"
+#include "editor/edit_symbol_model.h"
+#include "editor/edit_symbol_store.h"
+#include "editor/object_at_point.h"
 #include "editor/object_operations.h"
 #include "editor/object_serialisers.h"
 #include "editor/undo_steps.h"
 #include "model/copy_buffer_a.h"
+#include "model/designation_lookups.h"
 #include "model/open_page_writers.h"
 #include "model/project_document.h"
 #include "model/record_access.h"
@@ -132,6 +137,136 @@ template <class R> int recreatePlain(std::size_t row, bool (*read)(CopyRunSource
     return newRow;
 }
 
+// Fills a dialog model, driven without its window, with the symbol of a run: the library's
+// grids first (as a pasted symbol gets them), then the counts, connection and group names,
+// editable texts, IO rows, engravings, components and DIP settings that the run carries, so
+// that the dialog's store writes the symbol with every row it owns.
+void loadSymbolRun(TeditSymbolModel& d, const copiedSymbol& c)
+{
+    const pageSymbol_Memory& s = c.symbol;
+    d.edit_nySymbol = editSymbol_paste;
+    d.edit_symbolTyp = s.typ;
+    d.symbol_bibID = s.symbol_bibID;
+    d.symbol_bibID_ID = s.symbol_bibID_ID;
+    d.symbol_RefID = 0;
+    d.on_Activate();
+    d.ref_nuSida = doc().pageSetting.ref_nuSida;
+    d.nuSida = d.ref_nuSida;
+    d.x1 = s.x1;
+    d.y1 = s.y1;
+    d.installation = c.installation;
+    d.location = c.location;
+    d.symbolID = s.symbolID;
+    d.plintNummer = s.plintNr;
+    d.plintSides = { s.plint120, s.plint121, s.plint122, s.plint123 };
+    d.visaSymbolID = s.visaSymbolID;
+    d.visaKorsreferens = s.visaKorsreferens;
+    d.bbChild = s.bbChild;
+    d.undoRedo = true;
+    d.recreate_guid = s.guid;
+    d.symbolUndoID = s.symbolUndoID;
+
+    // The run carries the placed symbol's IO and DIP counts; its connections, groups and
+    // editable texts are counted from its logic rows. Where it carries none (a terminal's
+    // connections) the library's counts stand.
+    symbolBib_v200& h = d.symbol_Header;
+    h.info_ioPunkter2 = s.ioPunkter2;
+    h.info_ioAnslutningar = s.ioAnslutningar;
+    h.info_DIPswitchar = std::clamp(s.info_DIP_switchar, 0, kSymbolDipSwitches);
+    int connections = 0, groups = 0, editable = 0;
+    std::array<int, kSymbolGroups + 1> groupSize {};
+    for (const copiedSymbolLogic& l : c.logic) {
+        if (l.typ >= 120 && l.typ <= 124 && l.group == 0)
+            ++connections;
+        else if (l.typ == 112 && l.group >= 1 && l.group <= kSymbolGroups) {
+            groups = std::max(groups, l.group);
+            ++groupSize[size_t(l.group)];
+        } else if ((l.typ == 146 || l.typ == 147) && l.group >= 1)
+            editable = std::max(editable, std::min(l.group, kSymbolEditableTexts));
+    }
+    if (!c.logic.empty()) {
+        h.info_connections = connections;
+        h.info_groups = groups;
+        for (int j = 1; j <= kSymbolGroups; ++j)
+            h.info_groupAntal[size_t(j)] = groupSize[size_t(j)];
+        h.info_editable = editable;
+    }
+
+    // Connection names in their order; the library's reference stays where it gave one.
+    int connection = 0;
+    int lastGroup = 0, groupCol = 3;
+    for (const copiedSymbolLogic& l : c.logic) {
+        if (l.typ >= 120 && l.typ <= 124 && l.group == 0) {
+            const int r = ++connection;
+            if (r >= d.connectionGrid.rowCount() && !d.connectionGrid.setRowCount(r + 1))
+                continue;
+            if (d.connectionGrid.cell(r, 0).isEmpty())
+                d.connectionGrid.setCell(r, 0, QStringLiteral("0"));
+            d.connectionGrid.setCell(r, 1, QString::number(l.typ));
+            d.connectionGrid.setCell(r, 3, l.text);
+        } else if (l.typ == 112 && l.group >= 1 && l.group <= kSymbolGroups) {
+            if (l.group >= d.grid1.rowCount() && !d.grid1.setRowCount(l.group + 1))
+                continue;
+            if (l.group != lastGroup) {
+                lastGroup = l.group;
+                groupCol = 3;
+            }
+            if (groupCol >= d.grid1.colCount())
+                d.grid1.setColCount(groupCol + 1);
+            d.grid1.setCell(l.group, groupCol++, l.text);
+        } else if ((l.typ == 146 || l.typ == 147) && l.group >= 1 && l.group <= kSymbolEditableTexts) {
+            if (l.group >= d.symbolTextGrid.rowCount() && !d.symbolTextGrid.setRowCount(l.group + 1))
+                continue;
+            d.symbolTextGrid.setCell(l.group, 0, QString::number(l.typ == 146 ? l.group : -l.group));
+            d.symbolTextGrid.setCell(l.group, 2, l.languages[size_t(TeditSymbolModel::slotInUse())]);
+            d.editable_texter[size_t(l.group)] = l.languages;
+        }
+    }
+    // A library that gives more connections than the placed symbol had writes only the run's.
+    if (connection > 0)
+        d.connectionGrid.setRowCount(connection + 1);
+    // IO rows by their number, of the kind the library gives the row; without the library the
+    // IO points come first, as the placed symbol counted them.
+    for (const copiedSymbolIO& io : c.io) {
+        const int r = io.number;
+        if (r < 1 || r > kSymbolIoRows || (r >= d.editModule.rowCount() && !d.editModule.setRowCount(r + 1)))
+            continue;
+        const int kind = d.editModule.cell(r, 0).toInt();
+        if (kind != 114 && (kind < 120 || kind > 123))
+            d.editModule.setCell(r, 0, r <= s.ioPunkter2 ? QStringLiteral("114") : QStringLiteral("120"));
+        if (d.editModule.cell(r, 2).isEmpty())
+            d.editModule.setCell(r, 2, QStringLiteral("0"));
+        d.editModule.setCell(r, 4, io.row.IOplint);
+        d.editModule.setCell(r, 5, io.row.IOplc);
+        d.editModule.setCell(r, 6, io.row.IOsymbol);
+        d.editModule.setCell(r, 7, io.row.IObeskrivning[size_t(TeditSymbolModel::slotInUse())]);
+        d.IO_beskrivning_texter[size_t(r)] = io.row.IObeskrivning;
+    }
+    // Engravings with their GUIDs, which the store gives back to the re-created rows.
+    d.reset_gravyr_grids();
+    const int engravings = std::min(int(c.engravings.size()), kSymbolEngravings);
+    d.gravyrSelekt.setRowCount(engravings + 1);
+    for (int i = 1; i <= engravings; ++i) {
+        const symbolGravyrTyp_v2& g = c.engravings[size_t(i - 1)].engraving;
+        d.gravyrSelekt.setCell(i, 0, QString::number(g.gravyrID));
+        d.gravyrMemory[size_t(i)] = { g.antal2, g.gravyrKommentar, g.textRad };
+        d.undoRedo_gravyr_guid[size_t(i - 1)] = g.guid;
+    }
+    // Components as the row kept them, also those the library no longer holds.
+    d.reset_kompLista();
+    for (int k = 0, r = 1; k < kSymbolComponents && s.kompLista[size_t(k)] > 0; ++k, ++r) {
+        if (r >= d.kompLista.rowCount() && !d.kompLista.setRowCount(r + 1))
+            break;
+        d.kompLista.setCell(r, 0, QString::number(s.kompLista[size_t(k)]));
+        d.kompLista.setCell(r, 1, QString::number(s.kompAntal[size_t(k)]));
+        d.kompLista.setCell(r, 2, QString::number(s.spareAntal[size_t(k)]));
+    }
+    const int switches = h.info_DIPswitchar;
+    d.DIP_grid.setRowCount(switches + 1);
+    for (int i = 1; i <= switches; ++i)
+        d.DIP_grid.setCell(i, 1, s.DIP_setting[size_t(i - 1)] ? d.text_DIP_on : d.text_DIP_off);
+}
+
 int recreateSymbol(std::size_t row)
 {
     const copyRecord_Memory entry = entryAt(row);
@@ -141,16 +276,47 @@ int recreateSymbol(std::size_t row)
     if (!readRunAt(row, c, read_pageSymbol, end))
         return 0;
     placeOnOpenPage(c.symbol);
-    // The installation and location references come from the switch record, which the reader
-    // takes them from; the GUID and undo id are the entry's.
-    // Not built yet: the symbol insertion that also writes the symbol's logic rows, editable
-    // texts, engravings and IO rows from the run; only the symbol's own row is stored.
-    const int newRow = putIntoFreeRowOrAdd(c.symbol);
+    int newRow = 0;
+    if (c.symbol.typ == 10) {
+        // Not built yet: a black box through the dialog's black-box store (its labels and
+        // frame from the run); only the black box's own row is stored.
+        newRow = putIntoFreeRowOrAdd(c.symbol);
+    } else {
+        // Through the dialog's store, driven without a window: the symbol comes back with its
+        // logic rows, editable texts, engravings and IO rows. The installation and location are
+        // found or created by name; a designation taken meanwhile gets "?" (error 221).
+        TeditSymbolModel d;
+        loadSymbolRun(d, c);
+        trim_edits(d);
+        if (!store_symbol(d, c.symbol.offline))
+            return 0;
+        newRow = d.EDS_filID;
+        // What the store does not set (the page's analysis flags, the library revision, the
+        // designation's number) is the run's; the rows it owns are the store's.
+        const pageSymbol_Memory stored = getRecord<pageSymbol_Memory>(newRow);
+        pageSymbol_Memory merged = c.symbol;
+        merged.logicStart = stored.logicStart;
+        merged.IOStart = stored.IOStart;
+        merged.gravyrID = stored.gravyrID;
+        merged.inst_Ref = stored.inst_Ref;
+        merged.loc_Ref = stored.loc_Ref;
+        merged.symbolID = stored.symbolID;
+        merged.offline = stored.offline;
+        merged.connections = stored.connections;
+        merged.groups = stored.groups;
+        merged.groupAntal = stored.groupAntal;
+        merged.editableText = stored.editableText;
+        putRecord(newRow, merged);
+    }
     if (newRow > 0 && newRow != entry.undoFilID)
         repoint_undoEntries(int(row), newRow);
     return newRow;
 }
 
+// A cable part comes back through the cable dialog's store, driven without a window: its cable
+// is found by designation (or created again), the part takes its core (offline when another part
+// took the core meanwhile) and its texts are written anew. A part whose cable has no type, which
+// the store refuses, is written back as its run gives it.
 int recreateCablePart(std::size_t row)
 {
     const copyRecord_Memory entry = entryAt(row);
@@ -161,9 +327,38 @@ int recreateCablePart(std::size_t row)
     if (!readRunAt(row, c, read_pageKabelPart, end))
         return 0;
     placeOnOpenPage(c.part);
-    // Not built yet: the cable dialog's store path, which also finds or creates the cable and
-    // writes the part's editable texts; only the part's row is stored.
-    const int newRow = putIntoFreeRowOrAdd(c.part);
+    int newRow = 0;
+    if (c.cable.kabel_bibID < 1 || c.cable.kabel_bibID_ID < 1 || c.part.core < 1) {
+        newRow = putIntoFreeRowOrAdd(c.part);
+    } else {
+        TeditCableModel d;
+        d.undoRedo = true;
+        d.kabelPartID = 0;
+        d.kabelPartX = c.part.x1;
+        d.kabelPartY = c.part.y1;
+        d.kabelPart_SidaFilID = c.part.page_Ref;
+        d.visaKabelnamn = c.part.visaKabelnamn;
+        d.symbol_bibID = c.part.symbol_bibID;
+        d.symbol_bibID_ID = c.part.symbol_bibID_ID;
+        d.installation = c.cable.inst_Ref > 0 ? get_instSummary_name(c.cable.inst_Ref) : QString();
+        d.location = c.cable.loc_Ref > 0 ? get_locSummary_name(c.cable.loc_Ref) : QString();
+        d.kabelID = c.cable.symbolID;
+        d.vald_kabel_bibID = c.cable.kabel_bibID;
+        d.vald_kabel_bibID_ID = c.cable.kabel_bibID_ID;
+        d.cabLength = c.cable.length / 10.0;
+        d.kLista = c.cable.kabellista;
+        d.beskrivning_text = c.cable.kommentar;
+        d.offline_edit_cable = true;
+        const int texts = int(c.texts.size());
+        d.symbol_Header.info_editable = texts;
+        if (texts > 0)
+            d.stGrid.setRowCount(texts + 1);
+        for (int i = 1; i <= texts && i < d.stGrid.rowCount(); ++i)
+            d.stGrid.setCell(i, 2, c.texts[size_t(i - 1)]);
+        if (!d.tryckOK(c.part.symbolUndoID, c.part.core, c.part.offline, true))
+            return 0;
+        newRow = d.kabelPartID;
+    }
     if (newRow > 0 && newRow != entry.undoFilID)
         repoint_undoEntries(int(row), newRow);
     return newRow;
@@ -191,6 +386,33 @@ int recreateCrossRef(std::size_t row)
     if (newRow != entryAt(row).undoFilID)
         repoint_undoEntries(int(row), newRow);
     link_crossRef_partners(instRef, locRef, c.symbolID);
+    return newRow;
+}
+
+// A wire name comes back through the wire-name store with its undo id, number and format; the
+// page's analysis then links it to the potential it stands on.
+int recreateWireName(std::size_t row)
+{
+    pageWire w;
+    std::size_t end = 0;
+    if (!readPlain(row, read_pageWire, w, end))
+        return 0;
+    PageWireFields f;
+    f.x = w.x1;
+    f.y = w.y1;
+    f.offline = w.offline;
+    f.variant = w.symbol_bibID_ID;
+    f.symbol_bibID = w.symbol_bibID;
+    f.wireNameDef = w.wireNameDef;
+    f.number = w.wireNumber;
+    f.installation = w.inst_Ref;
+    f.location = w.loc_Ref;
+    f.undoID = w.symbolUndoID;
+    f.typ = w.typ;
+    qint32 newRow = 0;
+    store_pageWire(newRow, f);
+    if (newRow > 0 && newRow != entryAt(row).undoFilID)
+        repoint_undoEntries(int(row), newRow);
     return newRow;
 }
 
@@ -339,12 +561,12 @@ void undo_removeObject(std::size_t row)
     case UndoGroup::CrossRef:
         delete_crossRef(storeRow);
         break;
-    // Not built yet: the delete operations of these kinds that also remove what hangs on the
-    // object (a cable part's texts and unused cable, a wire name's potential links, a layout
-    // symbol's graphics); until then their row is made inactive.
     case UndoGroup::CablePart:
-        deactivate<pageKabelPart>(storeRow);
+        delete_kabelPart(storeRow);
         break;
+    // Not built yet: the delete operations of these kinds that also remove what hangs on the
+    // object (a wire name's potential links, a layout symbol's graphics); until then their row
+    // is made inactive, as the erase command leaves it.
     case UndoGroup::WireName:
         deactivate<pageWire>(storeRow);
         break;
@@ -439,9 +661,7 @@ int undo_recreateObject(std::size_t row)
     case UndoGroup::BlackBoxConnection:
         return recreateConnection(row, group);
     case UndoGroup::WireName:
-        // Not built yet: placing a wire name through the wire-name placement, which links it to
-        // its potential; the reopened page's analysis links it from its stored row.
-        return recreatePlain<pageWire>(row, read_pageWire);
+        return recreateWireName(row);
     case UndoGroup::WireSpec:
         return recreatePlain<pageWireSpec>(row, read_pageWireSpec);
     case UndoGroup::Revision:

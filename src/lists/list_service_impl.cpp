@@ -9,9 +9,10 @@ int ListServiceImpl::generateLista(int type, int row)
     return generate_lista(type, row, false, false, false, true);
 }
 
-void ListServiceImpl::fillListaPage(int type, int lista, int listaID, bool checkMode, bool& failed)
+void ListServiceImpl::fillListaPage(
+    int type, int lista, int listaID, bool checkMode, bool& engravingCheck, bool& failed)
 {
-    fill_lista_page(type, lista, listaID, checkMode, failed);
+    engravingCheck = fill_lista_page(type, lista, listaID, checkMode, failed);
 }
 
 void install_list_service()

@@ -7,7 +7,8 @@ class ListServiceImpl : public ListService
 {
 public:
     int generateLista(int type, int row) override;
-    void fillListaPage(int type, int lista, int listaID, bool checkMode, bool& failed) override;
+    void fillListaPage(
+        int type, int lista, int listaID, bool checkMode, bool& engravingCheck, bool& failed) override;
 };
 
 // The program's list service; installs it on first use.

@@ -7,9 +7,11 @@
 #include "lists/lista_cables.h"
 #include "lists/lista_components.h"
 #include "lists/lista_connections.h"
+#include "lists/lista_engravings.h"
 #include "lists/lista_fill_common.h"
 #include "lists/lista_generate.h"
 #include "lists/lista_io_rails.h"
+#include "lists/lista_pages.h"
 #include "lists/lista_parts.h"
 #include "lists/lista_rows.h"
 #include "model/designations.h"
@@ -18,6 +20,7 @@
 #include "model/open_page.h"
 #include "model/project_document.h"
 #include "render/project_tree.h"
+#include "render/transforms.h"
 
 #include <functional>
 #include <optional>
@@ -67,6 +70,40 @@ bool lista_append_cell(const textRecord& cell, qint32 y, const QString& text, co
     return true;
 }
 
+bool lista_append_placed_cell(const textRecord& cell, qint32 x, qint32 y, qint32 w, qint32 h,
+    const QString& text, const ReferenceCell* ref, qint32 subSheet)
+{
+    OpenPageState& open = doc().openPage;
+    if (!decltype(open.e_txt)::inRange(open.textNasta))
+        return false;
+    const qint32 halfW = round_half_even(w / 2.0L);
+    const qint32 halfH = round_half_even(h / 2.0L);
+    // The offsets from the cell's corner by the corner or edge middle the cell object keeps.
+    static constexpr struct {
+        int w, h; // 0 none, 1 half, 2 whole
+    } anchors[8] = { { 0, 0 }, { 2, 0 }, { 2, 2 }, { 0, 2 }, { 1, 0 }, { 2, 1 }, { 1, 2 }, { 0, 1 } };
+    textRecord copy = cell;
+    copy.Aktiv = true;
+    copy.Text[0] = text;
+    if (cell.FilID >= 0 && cell.FilID < 8) {
+        const auto part
+            = [](int k, qint32 whole, qint32 half) { return k == 2 ? whole : (k == 1 ? half : 0); };
+        copy.X1 += x + part(anchors[cell.FilID].w, w, halfW);
+        copy.Y1 += y + part(anchors[cell.FilID].h, h, halfH);
+    }
+    if (ref) {
+        copy.typ = ref->typ;
+        copy.refSida = ref->page;
+        copy.refLista = ref->sheet;
+        copy.refListaID = subSheet;
+        copy.refX = ref->x;
+        copy.refY = ref->y;
+    }
+    open.e_txt[open.textNasta] = copy;
+    ++open.textNasta;
+    return true;
+}
+
 std::vector<textRecord> lista_frame_cells(qint32 listType)
 {
     const OpenPageState& open = doc().openPage;
@@ -85,7 +122,7 @@ bool fill_lista14_page(qint32 sheetIndex)
         14, sheetIndex, &get_type1400_row, &lista14_cellText, &lista14Reference);
 }
 
-void fill_lista_page(qint32 listType, qint32 sheet, qint32 sheet2, bool checkMode, bool& failed)
+bool fill_lista_page(qint32 listType, qint32 sheet, qint32 sheet2, bool checkMode, bool& failed)
 {
     (void)checkMode;
     bool ok = true;
@@ -105,6 +142,9 @@ void fill_lista_page(qint32 listType, qint32 sheet, qint32 sheet2, bool checkMod
     case 14:
         ok = fill_lista14_page(sheet - 1);
         break;
+    case 15:
+        // An engraving list never fails to fill; a placeholder plate asks for the plate check.
+        return fill_lista15_page(sheet - 1);
     case 16:
         ok = fill_lista16_page(sheet - 1);
         break;
@@ -126,6 +166,9 @@ void fill_lista_page(qint32 listType, qint32 sheet, qint32 sheet2, bool checkMod
     case 72:
         ok = fill_lista72_page(sheet - 1, sheet2);
         break;
+    case 73:
+        ok = fill_lista73_page(sheet - 1);
+        break;
     case 74:
         ok = fill_lista74_page(sheet - 1);
         break;
@@ -133,15 +176,15 @@ void fill_lista_page(qint32 listType, qint32 sheet, qint32 sheet2, bool checkMod
         ok = fill_lista75_page(sheet - 1);
         break;
     default:
-        // Not built yet: the fillers of the other list types come with their field codes; their
-        // pages show the template alone.
+        // Types 76 to 79 have no rows.
         break;
     }
     if (ok)
-        return;
+        return false;
     failed = true;
     const pageSetting_Memory& p = doc().pageSetting;
     errorMsg().text1 = lista_name(listType);
     errorMsg().text2 = get_page_designation(p.ref_nuSida, sheet, sheet2, false);
     errorMsg().visa(kErrorFill);
+    return false;
 }

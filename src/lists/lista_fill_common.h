@@ -35,6 +35,12 @@ template <class Row> using ReferenceOf = std::function<std::optional<ReferenceCe
 // Appends a copy of the frame's cell object `cell` at y offset `y` with `text`; false when the
 // page's text objects are full.
 bool lista_append_cell(const textRecord& cell, qint32 y, const QString& text, const ReferenceCell* ref);
+// Appends a copy of cell object `cell` placed in the cell at (x, y) of size w by h: its FilID
+// names the corner or edge middle it keeps its offset from (0 top left, clockwise from 1 top
+// right to 7 left middle). With `ref` it leads to the page and sheet (and sub-sheet `subSheet`).
+// False when the page's text objects are full.
+bool lista_append_placed_cell(const textRecord& cell, qint32 x, qint32 y, qint32 w, qint32 h,
+    const QString& text, const ReferenceCell* ref, qint32 subSheet);
 // The cell objects of the open page's frame for list type `listType`.
 std::vector<textRecord> lista_frame_cells(qint32 listType);
 

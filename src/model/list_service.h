@@ -11,8 +11,11 @@ public:
     // writes its list page file; the list type when done, 0 after a failure that was shown.
     virtual int generateLista(int type, int row) = 0;
     // Fills the open list page's cells for sheet `lista` (and `listaID` of the company lists);
-    // `failed` is set when the sheet cannot be filled (the error was shown).
-    virtual void fillListaPage(int type, int lista, int listaID, bool checkMode, bool& failed) = 0;
+    // `failed` is set when the sheet cannot be filled (the error was shown); `engravingCheck`
+    // when an engraving list's plate shows a placeholder for its definition.
+    virtual void fillListaPage(
+        int type, int lista, int listaID, bool checkMode, bool& engravingCheck, bool& failed)
+        = 0;
 };
 
 // Installs `service` (nullptr: none); the caller keeps it alive. Returns the previous one.

@@ -21,6 +21,7 @@
 #include "model/translation_slots.h"
 #include "render/border_zones.h"
 #include "render/check_display.h"
+#include "render/list_page_extras.h"
 #include "render/output_modes.h"
 #include "render/page_frame.h"
 #include "render/page_open_steps.h"
@@ -680,6 +681,5 @@ bool oppnaKretsschema(bool log, bool withWireSpecs, bool syncWires)
 
 void clear_listPage_extras()
 {
-    // Not built yet: the extra graphics and texts of a generated list page come with the list
-    // filling; there are none to empty.
+    listPageExtras().miniatures.clear();
 }

@@ -53,7 +53,7 @@ void fill_lista_page(int type, int lista, int listaID, bool checkMode, bool& eng
     engravingCheck = false;
     failed = false;
     if (ListService* lists = listService())
-        lists->fillListaPage(type, lista, listaID, checkMode, failed);
+        lists->fillListaPage(type, lista, listaID, checkMode, engravingCheck, failed);
 }
 
 bool check_gravyr_lista_page()

@@ -14,6 +14,7 @@
 #include "render/dxf_output.h"
 #include "render/hit_test.h"
 #include "render/line_primitives.h"
+#include "render/list_page_extras.h"
 #include "render/navigation_marker.h"
 #include "render/open_page_model.h"
 #include "render/output_modes.h"
@@ -104,9 +105,8 @@ void draw_library_object_previews(DeviceOutput& out)
 
 void draw_list_page_extras(DeviceOutput& out)
 {
-    // Not built yet: the extra texts and graphics of a generated list page come with the list pages;
-    // nothing is drawn.
-    (void)out;
+    // The cell texts of a list page are texts of the page; its miniatures are drawn here.
+    draw_list_miniatures(out);
 }
 
 // Connection graphics 32 to 51: the marker polyline of the kind about device point p.

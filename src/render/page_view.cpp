@@ -3,6 +3,7 @@
 
 #include "model/editor_state.h"
 #include "model/project_document.h"
+#include "model/symbib_state.h"
 #include "render/drawing_surface.h"
 #include "render/output_modes.h"
 #include "render/page_view_services.h"
@@ -119,13 +120,26 @@ PageViewState& pageView()
     return state;
 }
 
+namespace
+{
+
+// The library objects the symbol editor draws on: every kind with graphics of its own.
+bool editableLibraryObject(qint32 typ)
+{
+    return typ == 80 || (typ >= 140 && typ <= 145) || typ == 148 || typ == 149 || typ == 158 || typ == 160
+        || typ == 162 || typ == 164 || typ == 194 || typ == 198 || typ == 199 || typ == 200;
+}
+
+} // namespace
+
 void setup_page_view(int pageType)
 {
     if (pageType == 64 || pageType == 65)
         doc().pageSetting.nuSidaTyp = 64;
     setView({ 0, 0, pageWidth(), pageHeight() });
     pageView().rememberedView = ViewRect();
-    pageActive = (pageType >= 1 && pageType <= 19) || pageType == 60 || (pageType >= 70 && pageType <= 79);
+    pageActive = (pageType >= 1 && pageType <= 19) || pageType == 60 || (pageType >= 70 && pageType <= 79)
+        || ((pageType == 64 || pageType == 65) && editableLibraryObject(openSymbibObjectType));
     doc().announcePageViewChanged();
     renderState().viewSetUp = true;
     rescale_view();

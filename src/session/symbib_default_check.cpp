@@ -4,9 +4,11 @@
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_variant_blocks.h"
+#include "model/bib_id.h"
 #include "model/error_service.h"
 #include "model/progress_service.h"
 #include "model/symbib_types.h"
+#include "model/translation_slots.h"
 
 namespace
 {
@@ -112,6 +114,134 @@ int headDifference(const symbibBlockHead& head, const symbolBib_v200& h)
     return 0;
 }
 
+// The name a message gives a referenced object: a company's description in the display
+// language, any other object's name.
+QString referenceName(qint32 id)
+{
+    if (!objectEntry(id))
+        return QString::number(id);
+    const symbolBib_v200 h = symbib_get_symbolBib(1, id);
+    return h.typ == symbibTyp_company ? translation_get_text(1, -1, h.beskrivning) : h.symbolNamn;
+}
+
+// The messages of one reference: not of the wanted kind, deleted, and withdrawn (a warning;
+// 0 when a withdrawn object may be named without one).
+struct ReferenceRule {
+    bool (*kindOk)(qint32 typ);
+    int notKind;
+    int deleted;
+    int withdrawn;
+};
+
+// Checks reference `ref` of object `name` when it is set: its finding, warning at once of a
+// withdrawn object.
+Finding checkReference(qint32 ref, const QString& name, const ReferenceRule& rule)
+{
+    if (ref <= 0)
+        return {};
+    const symbibIndexEntry* target = objectEntry(ref);
+    if (!target || !rule.kindOk(target->typ))
+        return { rule.notKind, name, target ? referenceName(ref) : QString::number(ref) };
+    if (target->status == kDeleted)
+        return { rule.deleted, name, referenceName(ref) };
+    if (target->status == kWithdrawn && rule.withdrawn != 0)
+        warn(rule.withdrawn, name, referenceName(ref));
+    return {};
+}
+
+bool isCompany(qint32 t)
+{
+    return t == symbibTyp_company;
+}
+bool isCurrency(qint32 t)
+{
+    return t == symbibTyp_currency;
+}
+bool isComponentGroup(qint32 t)
+{
+    return t == symbibTyp_componentGroup;
+}
+bool isLayoutSymbol(qint32 t)
+{
+    return t == symbibTyp_layoutSymbol;
+}
+bool isPageFormat(qint32 t)
+{
+    return t == symbibTyp_pageFormat;
+}
+// The symbols a component can be drawn with.
+bool isComponentSymbol(qint32 t)
+{
+    return (t >= 80 && t <= 83) || (t >= 140 && t <= 145) || t == 148 || t == 149 || t == 160 || t == 162;
+}
+// A drawing header that is a template (page type 9).
+bool isTemplateHeader(qint32 id)
+{
+    const symbibIndexEntry* e = objectEntry(id);
+    return e && e->typ == symbibTyp_drawingHeader && e->info_symID == 9;
+}
+
+// The references of a component, a cable type or a wire type, in the order they are checked.
+Finding checkFamilyReferences(const symbolBib_v200& h)
+{
+    struct Rules {
+        ReferenceRule maker, supplier, currency;
+    };
+    const Rules rules = h.typ == symbibTyp_component
+        ? Rules { { isCompany, 890, 891, 931 }, { isCompany, 892, 893, 931 }, { isCurrency, 898, 899, 936 } }
+        : h.typ == symbibTyp_cableType
+        ? Rules { { isCompany, 900, 901, 931 }, { isCompany, 902, 903, 931 }, { isCurrency, 904, 905, 937 } }
+        : Rules { { isCompany, 908, 909, 931 }, { isCompany, 910, 911, 931 }, { isCurrency, 912, 913, 938 } };
+    Finding f;
+    if (h.typ == symbibTyp_component) {
+        f = checkReference(h.info_ioPunkter2, h.symbolNamn, { isComponentGroup, 878, 879, 932 });
+        if (f.error == 0)
+            f = checkReference(h.info_symID, h.symbolNamn, rules.maker);
+        if (f.error == 0)
+            f = checkReference(h.info_connections, h.symbolNamn, rules.supplier);
+        if (f.error == 0)
+            f = checkReference(h.info_groups, h.symbolNamn, { isComponentSymbol, 894, 895, 0 });
+        if (f.error == 0)
+            f = checkReference(h.info_groupAntal[7], h.symbolNamn, { isLayoutSymbol, 896, 897, 0 });
+        if (f.error == 0)
+            f = checkReference(h.info_editable, h.symbolNamn, rules.currency);
+        return f;
+    }
+    f = checkReference(h.info_symID, h.symbolNamn, rules.maker);
+    if (f.error == 0)
+        f = checkReference(h.info_connections, h.symbolNamn, rules.supplier);
+    if (f.error == 0)
+        f = checkReference(h.info_editable, h.symbolNamn, rules.currency);
+    // A withdrawn or deleted type must point its users at a normal one.
+    if (f.error == 0 && (h.status == kWithdrawn || h.status == kDeleted) && h.alternativ > 0) {
+        const symbibIndexEntry* alternative = objectEntry(h.alternativ);
+        if (!alternative || alternative->status != 0)
+            f = { h.typ == symbibTyp_cableType ? 923 : 924, h.symbolNamn, referenceName(h.alternativ) };
+    }
+    return f;
+}
+
+// A drawing header's page: a page format of this library, or a template header of it.
+Finding checkDrawingHeader(const symbolBib_v200& h)
+{
+    const qint32 ref = h.info_ioPunkter2;
+    if (ref <= 0)
+        return {};
+    const qint32 record = bibID_get_record(ref);
+    switch (bibID_get_library(ref)) {
+    case 1:
+        return checkReference(record, h.symbolNamn, { isPageFormat, 933, 935, 934 });
+    case 2: {
+        const symbibIndexEntry* e = objectEntry(record);
+        if (!isTemplateHeader(record))
+            return { 953, h.symbolNamn, e ? referenceName(record) : QString() };
+        return checkReference(record, h.symbolNamn, { [](qint32) { return true; }, 953, 955, 954 });
+    }
+    default:
+        return {};
+    }
+}
+
 Finding checkObject(qint32 id)
 {
     const symbibIndexEntry& e = *objectEntry(id);
@@ -120,6 +250,20 @@ Finding checkObject(qint32 id)
         if (!alternative || alternative->status != 0)
             return { errAlternativeNotNormal, objectName(id),
                 alternative ? objectName(e.alternativ) : QString() };
+    }
+    // References to other objects of the library.
+    if (e.typ == symbibTyp_component || e.typ == symbibTyp_cableType || e.typ == symbibTyp_wireType
+        || e.typ == symbibTyp_drawingHeader || e.typ == symbibTyp_picture) {
+        const symbolBib_v200 h = symbib_get_symbolBib(1, id);
+        Finding f;
+        if (h.typ == symbibTyp_drawingHeader)
+            f = checkDrawingHeader(h);
+        else if (h.typ == symbibTyp_picture)
+            f = checkReference(h.info_groupAntal[3], h.symbolNamn, { isPageFormat, 951, 949, 950 });
+        else if (h.typ == e.typ)
+            f = checkFamilyReferences(h);
+        if (f.error != 0)
+            return f;
     }
     if (e.status != 0 && e.status != kWithdrawn)
         return {};

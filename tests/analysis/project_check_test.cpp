@@ -226,7 +226,8 @@ TEST(ProjectCheck, SettingsThatDoNotMatchTheLibrariesAreReported)
         { "as written", [](projectSetting_Memory&) {}, {} },
         { "a second library whose file is gone",
             [](projectSetting_Memory& s) { s.symbolDatabas_A1[2] = QStringLiteral("../Gone/Gone.qld"); },
-            { 1004 } },
+            // The unread library holds neither of the project's two languages.
+            { 1004, 2132, 2132 } },
         { "a font the system lacks",
             [](projectSetting_Memory& s) { s.font = QStringLiteral("No Such Font 4711"); }, { 1007 } },
         { "a wire name symbol as the circuit page header",

@@ -322,6 +322,57 @@ TEST_F(SymbolEditorOpen, AMissingVariantOfASymbolAsksToCreateIt)
     }
 }
 
+TEST_F(SymbolEditorLibraryTest, AHeaderWithATemplateShowsTheTemplateAndStoresOnlyItsOwnDrawing)
+{
+    symbolBib_v200 format = newHeader(189, QStringLiteral("A3"));
+    format.edit_XSize = 4200000;
+    format.edit_ySize = 2970000;
+    const qint32 formatId = addObject(1, format);
+    // The template: page type 9 on the A3 format, with one line of its own.
+    symbolBib_v200 t = newHeader(198, QStringLiteral("FRAME"));
+    t.info_symID = 9;
+    t.info_ioPunkter2 = formatId;
+    const qint32 templateId = symbibSlot(1).entryCount();
+    t.start_E1[1] = qint32(symbib_append_variant_block(1, templateId, 1, t, { element(1, 10, 20) }));
+    addObject(1, t);
+    // The header of circuit pages takes its page from the template and draws a rectangle.
+    symbolBib_v200 h = newHeader(198, QStringLiteral("CIRCUIT"));
+    h.info_symID = 1;
+    h.info_ioPunkter2 = 100000000 + templateId;
+    const qint32 id = symbibSlot(1).entryCount();
+    symbolFil rectangle = element(2, 30, 40);
+    rectangle.x2 = 50;
+    rectangle.y2 = 60;
+    h.start_E1[1] = qint32(symbib_append_variant_block(1, id, 1, h, { rectangle }));
+    addObject(1, h);
+
+    ASSERT_TRUE(symbib_oppnaSymbol(false, true, id, 1));
+    const OpenPageState& open = doc().openPage;
+    EXPECT_EQ(doc().pageSetting.ritningsHuvudX, 4200000);
+    EXPECT_EQ(doc().pageSetting.ritningsHuvudY, 2970000);
+    // The template's line lies below the start, locked; the header's rectangle after it.
+    ASSERT_GT(open.objektStart, 1);
+    EXPECT_TRUE(open.e_gfx[open.objektStart - 1].lock);
+    EXPECT_EQ(open.e_gfx[open.objektStart - 1].typ, 1);
+    ASSERT_EQ(open.objektNasta, open.objektStart + 1);
+    EXPECT_EQ(open.e_gfx[open.objektStart].typ, 2);
+
+    ASSERT_TRUE(symbib_store_symbol(1, false));
+    std::vector<symbolFil> stored;
+    ASSERT_TRUE(symbib_read_variant(1, id, 1, stored));
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].typ, 2);
+
+    // A template reference that names no template header opens nothing.
+    symbolBib_v200 broken = newHeader(198, QStringLiteral("BROKEN"));
+    broken.info_symID = 1;
+    broken.info_ioPunkter2 = 100000000 + formatId;
+    const qint32 brokenId = symbibSlot(1).entryCount();
+    broken.start_E1[1] = qint32(symbib_append_variant_block(1, brokenId, 1, broken, { rectangle }));
+    addObject(1, broken);
+    EXPECT_FALSE(symbib_oppnaSymbol(false, true, brokenId, 1));
+}
+
 TEST(SymbolEditorKindRules, TextKindsBySymbolType)
 {
     struct Case {

@@ -41,19 +41,65 @@ using StoreState = std::tuple<std::map<int, pageGrafik>, std::map<int, pageText>
     std::map<int, pageSymbol_Memory>, std::map<int, pageKabelPart>, std::map<int, daraCable>,
     std::map<int, crossRefSymbol>, std::map<int, pageConnection>, std::map<int, pageLogic>,
     std::map<int, pageWire>, std::map<int, pageWireSpec>, std::map<int, pageSkena>, std::map<int, pageKanal>,
-    std::map<int, pageMacroLayoutTyp>, std::map<int, pageMattsattningTyp>, std::map<int, revRefSymbol>>;
-constexpr const char* kFamilyNames[] = { "pageGrafik", "pageText", "pageSymbol_Memory", "pageKabelPart",
-    "daraCable", "crossRefSymbol", "pageConnection", "pageLogic", "pageWire", "pageWireSpec", "pageSkena",
-    "pageKanal", "pageMacroLayoutTyp", "pageMattsattningTyp", "revRefSymbol" };
+    std::map<int, pageMacroLayoutTyp>, std::map<int, pageMattsattningTyp>, std::map<int, revRefSymbol>,
+    std::map<int, IOlistTyp>, std::map<int, symbolGravyrTyp_v2>>;
+constexpr const char* kFamilyNames[]
+    = { "pageGrafik", "pageText", "pageSymbol_Memory", "pageKabelPart", "daraCable", "crossRefSymbol",
+          "pageConnection", "pageLogic", "pageWire", "pageWireSpec", "pageSkena", "pageKanal",
+          "pageMacroLayoutTyp", "pageMattsattningTyp", "revRefSymbol", "IOlistTyp", "symbolGravyrTyp_v2" };
+
+// The cable store gives the texts of a part one new GUID each time it writes them; the rest of
+// each text row must come back as it was.
+StoreState withoutCableTextGuids(StoreState state)
+{
+    for (auto& [row, t] : std::get<std::map<int, pageText>>(state))
+        if (t.typ == 144) {
+            EXPECT_FALSE(t.guid.isEmpty()) << "cable text row " << row;
+            t.guid.clear();
+        }
+    return state;
+}
 
 StoreState storeState()
 {
-    return std::apply(
+    return withoutCableTextGuids(std::apply(
         [](auto... maps) { return StoreState { activeRows<typename decltype(maps)::mapped_type>()... }; },
-        StoreState {});
+        StoreState {}));
 }
 
-// The families whose active rows differ, with the rows that differ.
+// Every column of a record as "field[element/slot]=value", to name the fields two rows differ in.
+class ColumnTexts : public ColumnVisitor<ColumnTexts>
+{
+public:
+    std::vector<std::string> columns;
+    void intColumn(const char* f, qint32& v, int e) { add(f, e, -1, QString::number(v)); }
+    void boolColumn(const char* f, bool& v, int e) { add(f, e, -1, v ? "1" : "0"); }
+    void textColumn(const char* f, QString& v, int e, int s) { add(f, e, s, v); }
+    void pageNumberColumn(const char* f, qint32& v) { add(f, 0, -1, QString::number(v)); }
+    void dateTimeColumn(const char* f, QDateTime& v) { add(f, 0, -1, v.toString()); }
+    void notInRecordColumn(const char*, qint32) { }
+
+private:
+    void add(const char* f, int e, int s, const QString& v)
+    {
+        columns.push_back(
+            std::string(f) + "[" + std::to_string(e) + "/" + std::to_string(s) + "]=" + v.toStdString());
+    }
+};
+
+template <class R> std::string fieldDifferences(R want, R got)
+{
+    ColumnTexts a, b;
+    visitColumns(want, a);
+    visitColumns(got, b);
+    std::string out;
+    for (std::size_t i = 0; i < a.columns.size() && i < b.columns.size(); ++i)
+        if (a.columns[i] != b.columns[i])
+            out += " (" + a.columns[i] + " is " + b.columns[i] + ")";
+    return out;
+}
+
+// The families whose active rows differ, with the rows and fields that differ.
 std::string differences(const StoreState& expected, const StoreState& actual)
 {
     std::string out;
@@ -66,7 +112,7 @@ std::string differences(const StoreState& expected, const StoreState& actual)
                         for (const auto& [row, r] : want)
                             if (!got.contains(row) || !(got.at(row) == r))
                                 out += std::string(kFamilyNames[family]) + " row " + std::to_string(row)
-                                    + "; ";
+                                    + (got.contains(row) ? fieldDifferences(r, got.at(row)) : "") + "; ";
                         for (const auto& [row, r] : got)
                             if (!want.contains(row))
                                 out += std::string(kFamilyNames[family]) + " extra row " + std::to_string(row)
@@ -197,6 +243,114 @@ void dimensionDrag(qint32 undoTyp, qint32 part, qint32 x1, qint32 y1, qint32 x2,
     r.x2 = x2;
     r.y2 = y2;
     put_undoRecord(-1, r);
+}
+
+// An IO symbol with everything a symbol owns, stored as the symbol dialog stores it: two
+// connections, an IO parent row and an IO connection (with its logic row), a group of one name,
+// an editable text, an engraving and a component.
+int addSymbolWithRows()
+{
+    const int row = addSymbol(QStringLiteral("A1"), 12);
+    pageSymbol_Memory s = getRecord<pageSymbol_Memory>(row);
+    s.typ = 148;
+    s.connections = 2;
+    s.groups = 1;
+    s.groupAntal[0] = 1;
+    s.editableText = 1;
+    s.ioPunkter2 = 1;
+    s.ioAnslutningar = 1;
+    s.kompLista[0] = 501;
+    s.kompAntal[0] = 2;
+    s.spareAntal[0] = 1;
+
+    pageText text;
+    text.aktiv = true;
+    text.typ = 146;
+    text.text[0] = QStringLiteral("24 V");
+    text.symbol_Ref = row;
+    const int textRow = addRecord(text, false);
+
+    auto logic = [&](qint32 typ, const QString& name, qint32 group, qint32 connectionRef) {
+        pageLogic l;
+        l.aktiv = true;
+        l.symbol_Ref = row;
+        l.typ = typ;
+        l.text = name;
+        l.group = group;
+        l.connectionRef = connectionRef;
+        return addRecord(l, false);
+    };
+    addRecord(pageLogic {}, false);
+    s.logicStart = logic(120, QStringLiteral("L+"), 1, 0);
+    logic(121, QStringLiteral("M"), 2, 0);
+    logic(120, QStringLiteral("X1:3"), 3, 0);
+    logic(112, QStringLiteral("CH1"), 1, 0);
+    logic(146, QString(), 1, textRow);
+
+    addRecord(IOlistTyp {}, false);
+    IOlistTyp parent;
+    parent.aktiv = true;
+    parent.parent = true;
+    parent.ref_EDS = row;
+    parent.IOplc = QStringLiteral("%I0.0");
+    parent.IObeskrivning[0] = QStringLiteral("start");
+    s.IOStart = addRecord(parent, false);
+    IOlistTyp io;
+    io.aktiv = true;
+    io.ref_EDS = row;
+    io.IOplint = QStringLiteral("X1:3");
+    io.IOsymbol = QStringLiteral("S1");
+    addRecord(io, false);
+
+    addRecord(symbolGravyrTyp_v2 {}, false);
+    symbolGravyrTyp_v2 g;
+    g.aktiv = true;
+    g.symbol_Ref = row;
+    g.antal2 = 3;
+    g.gravyrID = 601;
+    g.gravyrKommentar[0] = QStringLiteral("front");
+    g.guid = QStringLiteral("{engraving-1}");
+    s.gravyrID[0] = addRecord(g, false);
+    putRecord(row, s);
+    return row;
+}
+
+// A part on core 2 of a typed cable with two texts, as the cable dialog stores it.
+void addCablePartWithTexts()
+{
+    daraCable c;
+    c.aktiv = true;
+    c.symbolID = QStringLiteral("W5");
+    c.kabel_bibID = 7;
+    c.kabel_bibID_ID = 1;
+    c.length = 250;
+    c.kabellista = true;
+    c.kommentar[0] = QStringLiteral("feed");
+    c.guid = QStringLiteral("{cable-5}");
+    const int cable = addRecord(c, false);
+    pageKabelPart p;
+    p.aktiv = true;
+    p.visaKabelnamn = true;
+    p.page_Ref = kPage;
+    p.x1 = 700000;
+    p.y1 = 300000;
+    p.cable_Ref = cable;
+    p.core = 2;
+    p.editableAntal = 2;
+    p.editableStart = 1;
+    p.symbol_bibID = 9;
+    p.symbol_bibID_ID = 1;
+    p.symbolUndoID = 4;
+    const int part = addRecord(p, false);
+    for (const char* name : { "A", "B" }) {
+        pageText t;
+        t.aktiv = true;
+        t.typ = 144;
+        t.symbol_Ref = part;
+        t.text[0] = QString::fromLatin1(name);
+        t.guid = QStringLiteral("{texts-4}");
+        addRecord(t, false);
+    }
 }
 
 struct UndoCase {
@@ -343,6 +497,9 @@ TEST_F(UndoEngineTest, UndoRestoresTheStoreBeforeAndRedoTheStoreAfterForEveryUnd
                 w.x1 = 800000;
                 w.y1 = 900000;
                 w.wireNumber = QStringLiteral("L2");
+                w.wireNameDef = 3;
+                w.symbol_bibID = 77;
+                w.symbol_bibID_ID = 2;
                 w.symbolUndoID = 15;
                 addRecord(w, false);
             },
@@ -373,6 +530,19 @@ TEST_F(UndoEngineTest, UndoRestoresTheStoreBeforeAndRedoTheStoreAfterForEveryUnd
                 c.symbolID = QStringLiteral("X2");
                 putRecord(1, c);
                 copy_crossRefSymbol(t, 1, 0, 0, undoTyp_crossRef_record + kUndoAfterChange);
+            } },
+        // Undo of a delete gives the symbol back with every row it owned, redo removes them all.
+        { "1003 deleted symbol with its rows", [] { addSymbolWithRows(); },
+            [](const QString& t) {
+                copy_pageSymbol(t, 1, 0, 0, undoTyp_deleted, 0);
+                delete_pageSymbol(1, false);
+            } },
+        // Undo of a delete gives the part back with its texts through the cable store, on its
+        // cable; redo removes the texts with the part.
+        { "1003 deleted cable part with its texts", [] { addCablePartWithTexts(); },
+            [](const QString& t) {
+                copy_pageKabelPart(t, 1, 0, 0, undoTyp_deleted);
+                delete_kabelPart(1);
             } },
         // The references of a symbol stand in the switch record of its run; a rename of a symbol
         // with an installation and a location must be found by them.

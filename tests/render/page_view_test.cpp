@@ -2,6 +2,7 @@
 // limits, the zoom at the mouse, scrolling in grid steps and the coordinate origin.
 #include "model/editor_state.h"
 #include "model/project_document.h"
+#include "model/symbib_state.h"
 #include "render/drawing_surface.h"
 #include "render/output_modes.h"
 #include "render/page_view.h"
@@ -316,4 +317,22 @@ TEST_F(PageViewTest, SettingUpAndClosingTheViewTellTheToolsToFollow)
     EXPECT_EQ(editorState().toolMode, 0);
     EXPECT_EQ(editorState().grabbedObject, 0);
     EXPECT_EQ(editorState().dragStart, QPoint(-1, -1));
+}
+
+TEST_F(PageViewTest, ALibraryObjectWithGraphicsCanBeDrawnOnInTheSymbolEditor)
+{
+    struct Case {
+        qint32 typ;
+        bool active;
+    };
+    // Kinds with graphics of their own take the drawing tools; a unit or a company has none.
+    const Case cases[] = { { 141, true }, { 80, true }, { 198, true }, { 200, true }, { 196, false },
+        { 190, false }, { 0, false } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typ);
+        openSymbibObjectType = c.typ;
+        setup_page_view(64);
+        EXPECT_EQ(pageActive, c.active);
+    }
+    openSymbibObjectType = 0;
 }

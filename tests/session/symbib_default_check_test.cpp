@@ -120,6 +120,95 @@ TEST_F(SymbibDefaultCheck, DefaultsReferencesAndVariantBlocks)
     }
 }
 
+TEST_F(SymbibDefaultCheck, ReferencesBetweenObjects)
+{
+    // Each case adds one object whose reference `set` fills with the object `target` made.
+    using Set = std::function<void(symbolBib_v200&, qint32)>;
+    struct Case {
+        const char* name;
+        qint32 typ;
+        Set set;
+        qint32 targetTyp; // 0: the reference names no object
+        qint32 targetStatus;
+        bool result;
+        QList<int> errors;
+    };
+    const Set group = [](symbolBib_v200& h, qint32 r) { h.info_ioPunkter2 = r; };
+    const Set maker = [](symbolBib_v200& h, qint32 r) { h.info_symID = r; };
+    const Set supplier = [](symbolBib_v200& h, qint32 r) { h.info_connections = r; };
+    const Set symbol = [](symbolBib_v200& h, qint32 r) { h.info_groups = r; };
+    const Set layout = [](symbolBib_v200& h, qint32 r) { h.info_groupAntal[7] = r; };
+    const Set currency = [](symbolBib_v200& h, qint32 r) { h.info_editable = r; };
+    const Set pageFormat = [](symbolBib_v200& h, qint32 r) { h.info_ioPunkter2 = r; };
+    const Set templateHead = [](symbolBib_v200& h, qint32 r) { h.info_ioPunkter2 = r + 100000000; };
+    const Set picturePage = [](symbolBib_v200& h, qint32 r) { h.info_groupAntal[3] = r; };
+    const Case cases[] = {
+        { "component group missing", 191, group, 0, 0, false, { 878 } },
+        { "component group deleted", 191, group, 193, 2, false, { 879 } },
+        { "component group withdrawn", 191, group, 193, 1, true, { 932 } },
+        { "manufacturer no company", 191, maker, 196, 0, false, { 890 } },
+        { "manufacturer deleted", 191, maker, 190, 2, false, { 891 } },
+        { "manufacturer withdrawn", 191, maker, 190, 1, true, { 931 } },
+        { "supplier deleted", 191, supplier, 190, 2, false, { 893 } },
+        { "symbol no symbol", 191, symbol, 200, 0, false, { 894 } },
+        { "symbol deleted", 191, symbol, 141, 2, false, { 895 } },
+        { "symbol withdrawn", 191, symbol, 141, 1, true, {} },
+        { "layout symbol no layout symbol", 191, layout, 141, 0, false, { 896 } },
+        { "currency deleted", 191, currency, 192, 2, false, { 899 } },
+        { "currency withdrawn", 191, currency, 192, 1, true, { 936 } },
+        { "cable maker no company", 195, maker, 192, 0, false, { 900 } },
+        { "cable supplier deleted", 195, supplier, 190, 2, false, { 903 } },
+        { "cable currency withdrawn", 195, currency, 192, 1, true, { 937 } },
+        { "wire maker deleted", 197, maker, 190, 2, false, { 909 } },
+        { "wire currency no currency", 197, currency, 190, 0, false, { 912 } },
+        { "wire currency withdrawn", 197, currency, 192, 1, true, { 938 } },
+        { "header page format no page format", 198, pageFormat, 196, 0, false, { 933 } },
+        { "header page format withdrawn", 198, pageFormat, 189, 1, true, { 934 } },
+        { "header page format deleted", 198, pageFormat, 189, 2, false, { 935 } },
+        { "header template no template", 198, templateHead, 189, 0, false, { 953 } },
+        { "header template withdrawn", 198, templateHead, 198, 1, true, { 954 } },
+        { "header template deleted", 198, templateHead, 198, 2, false, { 955 } },
+        { "header template fine", 198, templateHead, 198, 0, true, {} },
+        { "picture page format deleted", 199, picturePage, 189, 2, false, { 949 } },
+        { "picture page format withdrawn", 199, picturePage, 189, 1, true, { 950 } },
+        { "picture page format no page format", 199, picturePage, 196, 0, false, { 951 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        symbib_reset_slot(1);
+        makeLibrary(1);
+        setDefaults(add(196, QStringLiteral("pcs")), add(196, QStringLiteral("kg")));
+        qint32 target = 999;
+        if (c.targetTyp != 0) {
+            symbolBib_v200 t = newHeader(c.targetTyp, QStringLiteral("TARGET"));
+            t.status = c.targetStatus;
+            t.info_symID = c.targetTyp == 198 ? 9 : 0; // a header target is a template
+            target = addObject(1, t);
+        }
+        symbolBib_v200 h = newHeader(c.typ, QStringLiteral("OBJ"));
+        c.set(h, target);
+        ASSERT_GT(addObject(1, h), 0);
+        messages.errors.clear();
+        bool cancelled = true;
+        EXPECT_EQ(symbib_check_default_refs(cancelled), c.result);
+        EXPECT_EQ(messages.errors, c.errors);
+        if (!c.errors.isEmpty()) {
+            EXPECT_EQ(errorMsg().text1, QStringLiteral("OBJ"));
+        }
+    }
+}
+
+TEST_F(SymbibDefaultCheck, AWithdrawnTypeMustNameANormalAlternative)
+{
+    setDefaults(add(196, QStringLiteral("pcs")), add(196, QStringLiteral("kg")));
+    const qint32 gone = add(195, QStringLiteral("GONE"), 2);
+    add(195, QStringLiteral("OLD"), 1, gone);
+    bool cancelled = false;
+    EXPECT_FALSE(symbib_check_default_refs(cancelled));
+    EXPECT_EQ(messages.errors, QList<int> { 923 });
+    EXPECT_EQ(errorMsg().text2, QStringLiteral("GONE"));
+}
+
 TEST_F(SymbibDefaultCheck, ALibraryWithoutItsMarkFailsSilently)
 {
     symbibSlot(1).index[0].status = 0;

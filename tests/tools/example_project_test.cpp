@@ -14,6 +14,7 @@
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
+#include "model/store_rows.h"
 #include "model/translation_slots.h"
 #include "render/drawing_surface.h"
 #include "render/output_modes.h"
@@ -50,6 +51,10 @@ int circuitPageRow(int number)
     return 0;
 }
 
+// The numbers of the main circuit's and the control circuit's pages; the cover sheet is page 1.
+constexpr int kMainCircuit = 2;
+constexpr int kControlCircuit = 3;
+
 // Opens the example as the first-start offer does.
 bool openExample()
 {
@@ -75,7 +80,17 @@ TEST(ExampleProject, OpensLikeTheFirstStartOfferWithItsPagesAndSymbols)
         if (page.aktiv && page.typ == 1)
             pageNumbers.append(page.sidnummer);
     }
-    EXPECT_EQ(pageNumbers, QList<int>({ 1, 2 }));
+    EXPECT_EQ(pageNumbers, QList<int>({ kMainCircuit, kControlCircuit }));
+    // It opens on the main circuit's page.
+    EXPECT_EQ(doc().projectSetting.last_page_page_Ref, circuitPageRow(kMainCircuit));
+    // The project keeps its texts in English and Swedish: each circuit page is named in both.
+    EXPECT_GT(doc().projectSetting.translationLang[0], 0);
+    EXPECT_GT(doc().projectSetting.translationLang[1], 0);
+    for (const int number : pageNumbers) {
+        const pageSummary page = get_pageSummary(circuitPageRow(number));
+        EXPECT_FALSE(page.beskrivning1[0].isEmpty()) << number;
+        EXPECT_FALSE(page.beskrivning1[1].isEmpty()) << number;
+    }
 
     // The library passes the check that runs before it is saved.
     bool cancelled = false;
@@ -103,7 +118,7 @@ TEST(ExampleProject, OpensLikeTheFirstStartOfferWithItsPagesAndSymbols)
 
     // Every placed symbol names a library symbol whose first variant has graphics; every page
     // holds symbols and connection lines.
-    QList<int> symbolsPerPage(3), linesPerPage(3);
+    QList<int> symbolsPerPage(4), linesPerPage(4);
     for (int row = 1; row < rowCount(StoreFamily::pageSymbol_Memory); ++row) {
         const pageSymbol_Memory placed = get_pageSymbol_Memory(row);
         ASSERT_TRUE(placed.aktiv);
@@ -117,8 +132,8 @@ TEST(ExampleProject, OpensLikeTheFirstStartOfferWithItsPagesAndSymbols)
         if (c.aktiv && (c.typ == 53 || c.typ == 54))
             ++linesPerPage[c.page_Ref];
     }
-    EXPECT_EQ(symbolsPerPage, QList<int>({ 0, 2, 2 }));
-    EXPECT_EQ(linesPerPage, QList<int>({ 0, 2, 2 }));
+    EXPECT_EQ(symbolsPerPage, QList<int>({ 0, 0, 7, 5 }));
+    EXPECT_EQ(linesPerPage, QList<int>({ 0, 0, 3, 1 }));
 }
 
 TEST(ExampleProject, WritesTheSameBytesEveryTime)
@@ -161,7 +176,7 @@ TEST(ExampleProject, FirstPageShowsItsFrameZonesAndConnectionLines)
     int pageRow = 0;
     for (int row = 1; row < rowCount(StoreFamily::pageSummary) && pageRow == 0; ++row) {
         const pageSummary page = get_pageSummary(row);
-        if (page.aktiv && page.typ == 1 && page.sidnummer == 1)
+        if (page.aktiv && page.typ == 1 && page.sidnummer == kMainCircuit)
             pageRow = row;
     }
     ASSERT_GT(pageRow, 0);
@@ -189,7 +204,7 @@ TEST(ExampleProject, FirstPageShowsItsFrameZonesAndConnectionLines)
             ++symbolAnchors;
     }
     EXPECT_EQ(loaded, stored);
-    EXPECT_EQ(symbolAnchors, 2);
+    EXPECT_EQ(symbolAnchors, 7);
     EXPECT_GT(frameLines, 3);
 
     // One label per column and per row, none on top of another, all inside the sheet.
@@ -248,11 +263,11 @@ TEST(ExampleProject, ItsLibraryLanguagesReachTheProjectsLanguageMap)
     doc().projectSetting.translationLang = {};
 }
 
-// Page 1 opens with its circuit analysed as the running program analyses it: the supply lines
-// and the symbols of the column pair into the chain of wires from the top supply line through
-// the push button and the lamp to the bottom one, each drawn as a wire object, and its wire name
-// names the potential between the two symbols.
-TEST(ExampleProject, FirstPageAnalysesIntoWiresBetweenItsSymbols)
+// Page 1 opens with its circuit analysed as the running program analyses it: each of the three
+// supply lines and the symbols of its pole pair into the chain of wires from the supply through
+// the breaker, the main contacts, the motor-protection relay and a terminal to the motor, each
+// drawn as a wire object, and a wire name names the potential between two symbols only.
+TEST(ExampleProject, MainCircuitAnalysesIntoTheWiresOfEachPole)
 {
     ProjectSessionFixture fixture;
     ASSERT_TRUE(write_example_project(fixture.root()));
@@ -260,18 +275,20 @@ TEST(ExampleProject, FirstPageAnalysesIntoWiresBetweenItsSymbols)
     symbib_reset_state();
     CircuitAnalysis* before = installCircuitAnalysis(&circuitAnalysisService());
     ASSERT_TRUE(openExample());
-    const int pageRow = circuitPageRow(1);
+    const int pageRow = circuitPageRow(kMainCircuit);
     ASSERT_GT(pageRow, 0);
     oppnaSida(1, 0, 1, 0, 0, pageRow, 1);
     ASSERT_EQ(doc().pageSetting.ref_nuSida, pageRow);
 
-    // What owns pageLogic row `row`: a placed symbol's designation with its connection
-    // number, or "supply" for a connection line.
+    // What owns pageLogic row `row`: a placed symbol's designation (with a terminal's number)
+    // and its connection's number, or "supply" for a connection line.
     const auto ownerOf = [](int row) {
         const pageLogic l = get_pageLogic(row);
         if (l.group == kLogicGroupConnection)
             return QStringLiteral("supply");
-        return get_pageSymbol_Memory(l.symbol_Ref).symbolID + QLatin1Char(':') + QString::number(l.group);
+        const pageSymbol_Memory s = get_pageSymbol_Memory(l.symbol_Ref);
+        const QString terminal = s.plintNr.isEmpty() ? QString() : QLatin1Char('.') + s.plintNr;
+        return s.symbolID + terminal + QLatin1Char(':') + QString::number(l.group);
     };
     const OpenPageState& open = doc().openPage;
     QSet<QPair<QString, QString>> wires;
@@ -282,45 +299,96 @@ TEST(ExampleProject, FirstPageAnalysesIntoWiresBetweenItsSymbols)
         const QString a = ownerOf(e.logicRef), b = ownerOf(e.partnerRow);
         wires.insert(a < b ? qMakePair(a, b) : qMakePair(b, a));
     }
-    const QSet<QPair<QString, QString>> expected = { { QStringLiteral("S1:1"), QStringLiteral("supply") },
-        { QStringLiteral("H1:1"), QStringLiteral("S1:2") },
-        { QStringLiteral("H1:2"), QStringLiteral("supply") } };
+    // Per pole: supply, breaker Q1, main contacts K1, relay F1, terminal X1, motor M1.
+    QSet<QPair<QString, QString>> expected;
+    for (int pole = 0; pole < 3; ++pole) {
+        const QString top = QString::number(2 * pole + 1), bottom = QString::number(2 * pole + 2);
+        const QString terminal = QStringLiteral("X1.%1").arg(pole + 1);
+        expected.insert({ QStringLiteral("Q1:") + top, QStringLiteral("supply") });
+        expected.insert({ QStringLiteral("K1:") + top, QStringLiteral("Q1:") + bottom });
+        expected.insert({ QStringLiteral("F1:") + top, QStringLiteral("K1:") + bottom });
+        expected.insert({ QStringLiteral("F1:") + bottom, terminal + QStringLiteral(":1") });
+        expected.insert({ QStringLiteral("M1:%1").arg(pole + 1), terminal + QStringLiteral(":2") });
+    }
     EXPECT_EQ(wires, expected);
 
-    // The two wires from the supply lines are drawn towards a connection line, the one between
-    // the symbols as an ordinary wire.
+    // The three wires from the supply lines are drawn towards a connection line, the others as
+    // ordinary wires.
     QList<int> drawn(2);
     for (int i = open.objektStart; i < open.objektNasta; ++i) {
         const objektRecord& g = open.e_gfx[i];
         if (g.aktiv && (g.typ == 30 || g.typ == 31))
             ++drawn[g.typ - 30];
     }
-    EXPECT_EQ(drawn, QList<int>({ 2, 1 }));
+    EXPECT_EQ(drawn, QList<int>({ 3, 12 }));
 
-    // The wire name lies on the wire between the push button and the lamp and names that
-    // potential only: the potential stops at the symbols.
+    // Wire name L11 lies on the wire between the breaker and the main contacts of the first
+    // pole and names that potential only: the potential stops at the symbols.
     int named = 0;
     for (int row = 1; row < rowCount(StoreFamily::pageWire); ++row) {
         const pageWire w = get_pageWire(row);
-        if (w.aktiv && w.page_Ref == pageRow)
+        if (w.aktiv && w.page_Ref == pageRow && w.wireNumber == QStringLiteral("L11"))
             named = row;
     }
     ASSERT_GT(named, 0);
     const pageWire name = get_pageWire(named);
-    EXPECT_EQ(name.wireNumber, QStringLiteral("101"));
     EXPECT_FALSE(name.offline);
     const QSet<QString> under = { ownerOf(name.logic_back), ownerOf(name.logic_forw) };
-    EXPECT_EQ(under, QSet<QString>({ QStringLiteral("S1:2"), QStringLiteral("H1:1") }));
+    EXPECT_EQ(under, QSet<QString>({ QStringLiteral("Q1:2"), QStringLiteral("K1:1") }));
     QSet<QString> onPotential;
     for (int i = 1; i < open.connEndNasta; ++i) {
         const int row = open.e_conn[i].logicRef;
         if (row > 0 && get_pageLogic(row).wireRef == named)
             onPotential.insert(ownerOf(row));
     }
-    EXPECT_EQ(onPotential, QSet<QString>({ QStringLiteral("S1:2"), QStringLiteral("H1:1") }));
+    EXPECT_EQ(onPotential, QSet<QString>({ QStringLiteral("Q1:2"), QStringLiteral("K1:1") }));
     EXPECT_TRUE(fixture.shown.errors.isEmpty());
     close_document();
     installCircuitAnalysis(before);
+}
+
+// The contacts link to their main symbols across the pages: the main contacts on the main
+// circuit page to the coil on the control page, the relay's break contact on the control
+// page to the relay on the main circuit page; each main symbol's contact group points back.
+TEST(ExampleProject, ContactsLinkToTheirMainSymbolsOnTheOtherPage)
+{
+    ProjectSessionFixture fixture;
+    ASSERT_TRUE(write_example_project(fixture.root()));
+    close_document();
+    symbib_reset_state();
+    ASSERT_TRUE(openExample());
+    // The row of the placed symbol of kind `typ` with the designation.
+    const auto symbolRow = [](qint32 typ, const char* designation) {
+        for (int row = 1; row < rowCount(StoreFamily::pageSymbol_Memory); ++row) {
+            const pageSymbol_Memory s = get_pageSymbol_Memory(row);
+            if (s.aktiv && s.typ == typ && s.symbolID == QLatin1String(designation))
+                return row;
+        }
+        return 0;
+    };
+    const struct {
+        const char* designation;
+        int contactPage;
+        int mainPage;
+    } cases[] = { { "K1", kMainCircuit, kControlCircuit }, { "F1", kControlCircuit, kMainCircuit } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.designation);
+        const int contact = symbolRow(141, c.designation);
+        const int main = symbolRow(143, c.designation);
+        ASSERT_GT(contact, 0);
+        ASSERT_GT(main, 0);
+        EXPECT_EQ(get_pageSymbol_Memory(contact).page_Ref, circuitPageRow(c.contactPage));
+        EXPECT_EQ(get_pageSymbol_Memory(main).page_Ref, circuitPageRow(c.mainPage));
+        EXPECT_EQ(get_pageLogic(get_pageSymbol_Memory(contact).logicStart).info_RefID, main);
+        // The main symbol's group rows name the contact that mirrors them.
+        QSet<qint32> linked;
+        for (int row = 1; row < rowCount(StoreFamily::pageLogic); ++row) {
+            const pageLogic l = get_pageLogic(row);
+            if (l.aktiv && l.symbol_Ref == main && l.typ == 112 && l.info_RefID > 0)
+                linked.insert(l.info_RefID);
+        }
+        EXPECT_TRUE(linked.contains(contact));
+    }
 }
 
 // Each list template of the example frames a new list page of its type: the page opens without
@@ -354,4 +422,143 @@ TEST(ExampleProject, ListPagesOpenInTheirTemplates)
         EXPECT_EQ(doc().pageSetting.ref_nuSida, row);
         EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
     }
+}
+
+// The objects on the wires were stored through their dialogs and took their wires when the
+// generator opened the pages: the first phase's cross reference pair points from the main
+// circuit page to the control circuit page and back, the motor cable's three cores lie on the
+// wires from the terminals to the motor, and the control circuit's wire specification lies on
+// its wire with its comment in both languages.
+TEST(ExampleProject, ObjectsOnTheWiresLieOnTheirWires)
+{
+    ProjectSessionFixture fixture;
+    ASSERT_TRUE(write_example_project(fixture.root()));
+    close_document();
+    symbib_reset_state();
+    ASSERT_TRUE(openExample());
+
+    std::vector<int> crossRefs;
+    for (int row = 1; row < familyRowCount<crossRefSymbol>(); ++row) {
+        const crossRefSymbol c = get_crossRefSymbol(row);
+        if (c.aktiv)
+            crossRefs.push_back(row);
+    }
+    ASSERT_EQ(crossRefs.size(), 2u);
+    const crossRefSymbol out = get_crossRefSymbol(crossRefs[0]), in = get_crossRefSymbol(crossRefs[1]);
+    EXPECT_EQ(out.symbolID, QStringLiteral("L1"));
+    EXPECT_EQ(in.symbolID, QStringLiteral("L1"));
+    EXPECT_EQ(out.page_Ref, circuitPageRow(kMainCircuit));
+    EXPECT_EQ(in.page_Ref, circuitPageRow(kControlCircuit));
+    EXPECT_EQ(get_pageLogic(out.logicStart).info_RefID, crossRefs[1]);
+    EXPECT_EQ(get_pageLogic(in.logicStart).info_RefID, crossRefs[0]);
+
+    QList<qint32> cores;
+    for (int row = 1; row < familyRowCount<pageKabelPart>(); ++row) {
+        const pageKabelPart part = get_pageKabelPart(row);
+        if (!part.aktiv)
+            continue;
+        SCOPED_TRACE(part.core);
+        cores.append(part.core);
+        EXPECT_EQ(part.page_Ref, circuitPageRow(kMainCircuit));
+        EXPECT_FALSE(part.offline);
+        EXPECT_GT(part.value1, 0);
+        EXPECT_GT(part.value2, 0);
+        EXPECT_EQ(get_daraCable(part.cable_Ref).symbolID, QStringLiteral("W1"));
+    }
+    EXPECT_EQ(cores, QList<qint32>({ 1, 2, 3 }));
+
+    int specs = 0;
+    for (int row = 1; row < familyRowCount<pageWireSpec>(); ++row) {
+        const pageWireSpec spec = get_pageWireSpec(row);
+        if (!spec.aktiv)
+            continue;
+        ++specs;
+        EXPECT_EQ(spec.page_Ref, circuitPageRow(kControlCircuit));
+        EXPECT_GT(spec.logic_back, 0);
+        EXPECT_GT(spec.logic_forw, 0);
+        EXPECT_GT(spec.wire_bibID, 0);
+        EXPECT_FALSE(spec.wireKommentar[0].isEmpty());
+        EXPECT_FALSE(spec.wireKommentar[1].isEmpty());
+    }
+    EXPECT_EQ(specs, 1);
+}
+
+// The example's cover sheet and list pages open without a message: the cover with the project's
+// title, the list pages in their templates, generated with the project so that the connection
+// and terminal lists open with rows that name the example's devices.
+TEST(ExampleProject, ItsCoverAndListPagesOpenFilled)
+{
+    ProjectSessionFixture fixture;
+    ASSERT_TRUE(write_example_project(fixture.root()));
+    close_document();
+    symbib_reset_state();
+    ASSERT_TRUE(openExample());
+    renderState() = {};
+    pageView() = {};
+    pageFrameState() = {};
+    pageOpenState() = {};
+    make_sincos_tables();
+    resize_page_view(420, 297);
+    const struct {
+        qint32 type;
+        bool rows;
+        const char* named; // a text the page shows; "" for none
+    } cases[]
+        = { { 3, false, "Motor starter with its control circuit" }, { 10, true, "K1" }, { 14, false, "" },
+              { 16, true, "X1" }, { 12, true, "W1" }, { 13, true, "EX-CT-9" }, { 17, true, "EX-MP-4" } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        int row = 0;
+        for (int r = 1; r < rowCount(StoreFamily::pageSummary) && row == 0; ++r) {
+            const pageSummary page = get_pageSummary(r);
+            if (page.aktiv && page.typ == c.type)
+                row = r;
+        }
+        ASSERT_GT(row, 0);
+        EXPECT_EQ(get_pageSummary(row).lista_Antal > 0, c.rows);
+        oppnaSida(1, 0, 1, 1, 0, row, 1);
+        EXPECT_EQ(doc().pageSetting.ref_nuSida, row);
+        EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
+        if (!*c.named)
+            continue;
+        const OpenPageState& open = doc().openPage;
+        bool named = false;
+        for (int i = 0; i < open.textNasta; ++i)
+            named = named || (open.e_txt[i].Aktiv && open.e_txt[i].Text[0].contains(QLatin1String(c.named)));
+        EXPECT_TRUE(named);
+    }
+}
+
+// The layout page shows the cabinet's devices: a layout symbol for each device with a front,
+// linked to its placed symbol and its component, on a page that opens without a message.
+TEST(ExampleProject, LayoutPageHoldsTheCabinetDevices)
+{
+    ProjectSessionFixture fixture;
+    ASSERT_TRUE(write_example_project(fixture.root()));
+    close_document();
+    symbib_reset_state();
+    ASSERT_TRUE(openExample());
+    int layoutPage = 0;
+    for (int row = 1; row < rowCount(StoreFamily::pageSummary) && layoutPage == 0; ++row) {
+        const pageSummary page = get_pageSummary(row);
+        if (page.aktiv && page.typ == 2)
+            layoutPage = row;
+    }
+    ASSERT_GT(layoutPage, 0);
+    EXPECT_GT(doc().projectSetting.pageHeaderFil[2], 0);
+    QStringList devices;
+    for (int row = 1; row < familyRowCount<pageMacroLayoutTyp>(); ++row) {
+        const pageMacroLayoutTyp m = get_pageMacroLayoutTyp(row);
+        if (!m.aktiv)
+            continue;
+        EXPECT_EQ(m.page_Ref, layoutPage);
+        EXPECT_EQ(symbib_get_symbolBib(1, m.bibID).typ, symbibTyp_layoutSymbol);
+        const pageSymbol_Memory placed = get_pageSymbol_Memory(m.filID_EDS);
+        EXPECT_EQ(placed.kompLista[0], m.komp_Ref);
+        devices.append(placed.symbolID);
+    }
+    EXPECT_EQ(devices, QStringList({ QStringLiteral("K1"), QStringLiteral("F1"), QStringLiteral("Q1") }));
+    oppnaSida(1, 0, 1, 0, 0, layoutPage, 1);
+    EXPECT_EQ(doc().pageSetting.ref_nuSida, layoutPage);
+    EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
 }

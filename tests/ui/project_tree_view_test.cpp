@@ -1,8 +1,12 @@
 // Tests of the project tree's widgets: the tree window lists the project's pages, clicks open
 // pages and list entries, marks, popups, and Page Up/Down moving in tree order, by command and by
 // the keys the program ships with.
+#include "formats/list_page_file.h"
+#include "lists/lista_export_xls.h"
+#include "lists/lista_rows.h"
 #include "model/column_store.h"
 #include "model/computer_settings.h"
+#include "model/lista_table.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
@@ -21,8 +25,11 @@
 #include "ui/shell/shortcuts.h"
 #include "ui/shell/ui_language.h"
 
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -236,4 +243,31 @@ TEST_F(ProjectTreeViewTest, TheRootPopupsNewPageItemsOpenTheNewPageDialog)
         item->trigger();
         EXPECT_EQ(shownType, type);
     }
+}
+
+// The list page popup's export item writes the list page's rows as a spreadsheet file.
+TEST_F(ProjectTreeViewTest, TheListPopupsExportItemWritesTheListAsASpreadsheet)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Data")));
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("xlsOutput")));
+    doc().projectSetting.nuBibliotek = folder.path() + QLatin1Char('/');
+    const int list = addPage(0, 4, 14);
+    clear_listaTable();
+    type1400 row;
+    row.projID = doc().projectSetting.projID;
+    row.t1400 = QStringLiteral("A");
+    append_type1400_row(row);
+    ASSERT_TRUE(write_lista_file(list, 14, -1));
+    listaTables().lista_loadedPageID = -1;
+    add_page_node(0);
+    sort_projektMMTree();
+    click(itemOfRow(list), Qt::RightButton);
+    QMenu* listMenu = main_form_popups(m_form).menu(QStringLiteral("listaPopup"));
+    ASSERT_NE(listMenu, nullptr);
+    listMenu->hide();
+    ScopedModalHandler noOpen([](QDialog&) { return 2; });
+    main_form_popups(m_form).item(QStringLiteral("popExcel"))->trigger();
+    EXPECT_TRUE(QFile::exists(xls_file_name(list)));
 }

@@ -1,5 +1,6 @@
 // The example project the first start offers: a symbol library of common control-circuit
-// symbols with an A3 drawing header, and the project "Example1" with two circuit pages using it.
+// symbols with an A3 drawing header, and the project "Example1": a motor starter on a main and a control
+// circuit page.
 #pragma once
 
 #include <QString>
@@ -9,8 +10,9 @@ inline const QString kExampleFolder = QStringLiteral("Example/Example1/");
 inline const QString kExampleName = QStringLiteral("Example1");
 
 // The library's symbols by name, in the order they are stored.
-inline constexpr const char* kExampleSymbolNames[] = { "COIL", "CONTACT_NO", "CONTACT_NC", "PUSH_BUTTON",
-    "SIGNAL_LAMP", "MOTOR_3PH", "CIRCUIT_BREAKER", "TERMINAL", "REVISION" };
+inline constexpr const char* kExampleSymbolNames[] = { "CONTACTOR_COIL", "MAIN_CONTACTS", "CONTACT_NO",
+    "CONTACT_NC", "PUSH_BUTTON_NO", "PUSH_BUTTON_NC", "SIGNAL_LAMP", "MOTOR_3PH", "CIRCUIT_BREAKER",
+    "CIRCUIT_BREAKER_3", "MOTOR_PROTECTION", "TERMINAL", "REVISION" };
 
 // Writes the library and the project into programFolder + kExampleFolder (an example written
 // before is replaced) with fixed dates and identities, so that the same program writes the same

@@ -9,8 +9,8 @@
 #include <QString>
 
 inline constexpr int bitmap_error_unknown_kind = 889;
-inline constexpr int bitmap_error_unreadable = 890;
-inline constexpr int bitmap_error_too_large = 891;
+inline constexpr int bitmap_error_unreadable = 958;
+inline constexpr int bitmap_error_too_large = 962;
 // The largest picture file a library keeps: its byte count must fit the index's 32 bits.
 inline constexpr qint64 bitmap_max_file_size = 0x7FFFFFFF;
 
@@ -32,8 +32,8 @@ struct bitmapRecord {
 
 // The picture kind of a file from its first bytes: 1 BMP, 2 JPEG, 3 PNG, 0 none.
 qint32 symbib_picture_kind_of_bytes(const QByteArray& head);
-// Checks that a picture file can be stored: 0 and its kind, or the error: 890 when it does not
-// exist or cannot be read, 891 when it is larger than bitmap_max_file_size, 889 when it holds
+// Checks that a picture file can be stored: 0 and its kind, or the error: 958 when it does not
+// exist or cannot be read, 962 when it is larger than bitmap_max_file_size, 889 when it holds
 // no BMP, JPEG or PNG picture.
 int bitmap_check_file(const QString& path, qint32& kind);
 // The extensions the file dialog offers for pictures.
@@ -50,5 +50,5 @@ qint32 bitmap_spara(
 // Copies picture `id` into copy buffer A (its file extracted again): 0 or error 921.
 int bitmap_copy(int slot, qint32 id);
 // Reads a picture from copy buffer A into a new record: false when record 0 is no picture;
-// `error` 890 when the picture file it names is gone.
+// `error` 958 when the picture file it names is gone.
 bool bitmap_paste_read(bitmapRecord& record, int& error);

@@ -38,7 +38,9 @@ SymbibTreeNode* findNode(const NodeList& list, qint32 data)
 
 SymbibTreeNode* SymbibTreeNode::addChild(const QString& nodeText, qint32 value, int nodeImage)
 {
-    return appendNode(children, nodeText, value, nodeImage);
+    SymbibTreeNode* node = appendNode(children, nodeText, value, nodeImage);
+    node->parent = this;
+    return node;
 }
 
 SymbibTreeNode* SymbibTreeNode::child(qint32 value) const

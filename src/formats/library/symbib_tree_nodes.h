@@ -14,6 +14,7 @@ struct SymbibTreeNode {
     QString text;
     qint32 data = 0;
     int image = 0;
+    SymbibTreeNode* parent = nullptr; // null for a group node
     std::vector<std::unique_ptr<SymbibTreeNode>> children;
 
     SymbibTreeNode* addChild(const QString& text, qint32 data, int image);

@@ -4,6 +4,7 @@
 #include "editor/symbol_editor_open.h"
 #include "editor/symbol_editor_store.h"
 #include "editor/symbol_new.h"
+#include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_layout_symbols.h"
 #include "formats/library/symbib_object_family.h"
 #include "formats/library/symbib_object_reader.h"
@@ -16,7 +17,10 @@
 #include "model/project_document.h"
 #include "model/question_service.h"
 #include "model/symbib_state.h"
+#include "render/picture_cache.h"
+#include "session/project_session.h"
 #include "session/symbib_library_edit.h"
+#include "session/symbib_new_library.h"
 #include "session/symbib_session.h"
 #include "ui/library/cable_wire_type_forms.h"
 #include "ui/library/component_form.h"
@@ -47,17 +51,28 @@ constexpr qint32 kNewSymbolKinds[] = { 140, 141, 142, 143, 144, 145, 148, 149, 8
 
 void mnu_bibInst() { }
 
-void menu_new_symBibClick() { }
+void menu_new_symBibClick()
+{
+    // Not built yet: the library properties dialog TsymBibProp in its new-library mode
+    // (description, font, line types, translation languages); a new library gets no
+    // description, the program's default font, the standard line types and no translations.
+    symbibHeaderObject header;
+    header.fontName = QStringLiteral("Tahoma");
+    header.lineTypes = symbib_standard_line_types();
+    if (!projekt_ask_save_changes(true) || !symbib_ask_save_changes(true))
+        return;
+    const bool created = symbib_create_new_library(header, QDateTime::currentDateTime());
+    if (created) {
+        symbib_tree_rebuild();
+        symbib_reset_caches();
+        clear_bitmap_cache();
+    }
+    update_ui_for_open_document();
+    if (created)
+        doc().announceOpened();
+}
 
 void textProp_insert_symbolText(int) { }
-
-void symbib_tree_update_texts() { }
-
-void symbib_tree_rebuild()
-{
-    // Not built yet: the library tree comes with library browsing; nothing to rebuild until
-    // then.
-}
 
 bool searchSymbib_visible()
 {
@@ -168,9 +183,51 @@ qint32 searchSymbib_choose(int sortMode, qint32 preselected, qint32 pageType)
 
 symbibTreeSelection symbib_tree_selection()
 {
-    // Not built yet: the library tree comes with library browsing; no node is selected until
-    // then.
-    return {};
+    const SymbibTreeSelection& sel = libraryTree().sel;
+    symbibTreeSelection result;
+    if (!sel.node)
+        return result;
+    result.group = symbib_tree_group_of_node(sel.node);
+    if (sel.kind == 0)
+        return result;
+    if (sel.kind == 1) {
+        result.kindNode = sel.row;
+        return result;
+    }
+    result.id = sel.row;
+    if (sel.kind == 3 || sel.kind == 4 || sel.kind == 23)
+        result.variant = int(sel.lista);
+    else if (sel.kind == 51 || sel.kind == 52)
+        result.variant = sel.kind - 50;
+    if (result.id >= 2 && symbib_valid_slot(1) && symbibSlot(1).hasEntry(result.id))
+        result.typ = symbib_get_index_typ(1, result.id);
+    else
+        result.id = 0;
+    return result;
+}
+
+void symbib_tree_open_selected()
+{
+    const SymbibTreeSelection sel = libraryTree().sel;
+    if (sel.node)
+        libraryTree().selectNode(sel.node);
+    const SymbibTreeOpen target = symbib_tree_open_target(sel);
+    if (target.id < 2 || !symbib_valid_slot(1) || !symbibSlot(1).hasEntry(target.id))
+        return;
+    switch (target.action) {
+    case SymbibTreeOpen::Action::OpenVariant:
+        symbib_oppnaSymbol(true, false, target.id, target.variant);
+        break;
+    case SymbibTreeOpen::Action::EditObject:
+        symbib_object_edit_command(symbib_get_index_typ(1, target.id), target.id);
+        break;
+    case SymbibTreeOpen::Action::ShowPicture:
+        // Not built yet: the library picture view (bitmap_open) that shows a picture on its
+        // own viewing page; nothing is shown.
+        break;
+    case SymbibTreeOpen::Action::None:
+        break;
+    }
 }
 
 namespace
@@ -452,7 +509,13 @@ qint32 symbib_object_paste_command()
 
 void symbib_tree_new_command()
 {
-    symbibPop_addClick(symbib_tree_selection().group);
+    const symbibTreeSelection selected = symbib_tree_selection();
+    // A page-type node of the drawing headers presets the new header's page type.
+    if (selected.group == kDrawingHeadGroup && selected.kindNode > 0) {
+        ritHuvud_new(selected.kindNode);
+        return;
+    }
+    symbibPop_addClick(selected.group);
 }
 
 void symbib_tree_edit_command()

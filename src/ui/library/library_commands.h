@@ -4,6 +4,7 @@
 #pragma once
 
 #include "formats/library/symbib_search_lists.h" // searchSymbib_reset_lists
+#include "render/library_tree.h" // symbib_tree_rebuild, symbib_tree_update_texts
 
 #include <QString>
 #include <QtGlobal>
@@ -14,12 +15,6 @@ void mnu_bibInst();
 void menu_new_symBibClick();
 // Starts a new symbol text of `kind` (108, 110, 112, 114 to 118) on the library object open for editing.
 void textProp_insert_symbolText(int kind);
-// Resets the texts of the company and component nodes of the library tree to the display
-// language.
-void symbib_tree_update_texts();
-// Builds the library tree of the library open for editing again (after its display options
-// changed).
-void symbib_tree_rebuild();
 // The library search window `TsearchSymbib`: whether it is on screen, and hiding it.
 bool searchSymbib_visible();
 void searchSymbib_hide();
@@ -43,9 +38,13 @@ struct symbibTreeSelection {
     int group = 0;
     qint32 typ = 0;
     qint32 id = 0;
-    int variant = 0; // a layout symbol's variant node: its number
+    int variant = 0; // a variant node: its number (a list header's sheet node: 1 or 2)
+    qint32 kindNode = 0; // a symbol-kind or page-type node: its kind or page type
 };
 symbibTreeSelection symbib_tree_selection();
+// Opens what the library tree's decoded node stands for: a variant in the symbol editor, or an
+// object's dialog.
+void symbib_tree_open_selected();
 
 // A new object of the kind of tree group `group` through its dialog, stored into the library
 // open for editing; the object number, 0 when cancelled or for a group without objects of its

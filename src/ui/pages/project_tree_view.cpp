@@ -2,12 +2,15 @@
 // menus by node kind and opening the page, list sheet or company entry of a node.
 #include "ui/pages/project_tree_view.h"
 
+#include "lists/lista_export_xls.h"
 #include "lists/lista_generate.h"
 #include "model/project_document.h"
 #include "model/symbib_state.h"
+#include "render/library_tree.h"
 #include "render/page_open.h"
 #include "render/page_view_services.h"
 #include "render/project_tree.h"
+#include "ui/library/library_commands.h"
 #include "ui/main_window_widget.h"
 #include "ui/pages/page_commands.h"
 #include "ui/pages/page_dialogs.h"
@@ -23,6 +26,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QSet>
+#include <QTimer>
 #include <QTreeWidget>
 #include <functional>
 
@@ -30,12 +34,60 @@ namespace
 {
 
 constexpr int kNodeRole = Qt::UserRole + 1;
+constexpr int kLibraryNodeRole = Qt::UserRole + 2;
+// The data values from the group node down to a library node: a key that survives a rebuild,
+// kept on the item since a rebuild frees the nodes before the items are made anew.
+constexpr int kLibraryPathRole = Qt::UserRole + 3;
 // The width of the mark area at the left end of a node.
 constexpr int kMarkAreaWidth = 8;
 
 bool projectOpen()
 {
     return !doc().projectFolder.isEmpty();
+}
+
+// A library open for editing without a project: the tree views show the library tree.
+bool libraryTreeShown()
+{
+    return !projectOpen() && !openSymbibPath.isEmpty();
+}
+
+QString libraryPath(const SymbibTreeNode* node)
+{
+    QString key;
+    for (; node; node = node->parent)
+        key.prepend(QString::number(node->data) + QLatin1Char('/'));
+    return key;
+}
+
+// Withdrawn objects show in italics and deleted ones struck out, as their node image tells.
+void showLibraryStatus(QTreeWidgetItem& item, int image)
+{
+    const int status = symbib_tree_image_status(image);
+    if (status <= 0)
+        return;
+    QFont font = item.font(0);
+    font.setItalic(status == 1);
+    font.setStrikeOut(status == 2);
+    item.setFont(0, font);
+}
+
+void setLibraryNode(QTreeWidgetItem& item, const SymbibTreeNode& node)
+{
+    item.setData(0, kLibraryNodeRole, QVariant::fromValue(quintptr(&node)));
+    item.setData(0, kLibraryPathRole, libraryPath(&node));
+}
+
+void addLibraryItems(QTreeWidgetItem* parent, const SymbibTreeNode& node,
+    QHash<const SymbibTreeNode*, QTreeWidgetItem*>& items)
+{
+    for (const auto& child : node.children) {
+        auto* item = new QTreeWidgetItem(parent, QStringList(child->text));
+        setLibraryNode(*item, *child);
+        showLibraryStatus(*item, child->image);
+        items.insert(child.get(), item);
+        addLibraryItems(item, *child, items);
+    }
 }
 
 bool marked(int image)
@@ -99,10 +151,51 @@ ProjectTreeView::ProjectTreeView(QTreeWidget* tree)
     tree->setIndentation(35);
     tree->viewport()->installEventFilter(this);
     tree->installEventFilter(this);
-    connect(tree, &QTreeWidget::itemDoubleClicked, this, [] { click_oppnaSida(); });
+    connect(tree, &QTreeWidget::itemDoubleClicked, this, [this] {
+        // A library object opens once the tree has handled the double click itself (it folds
+        // or unfolds the node), so that the opened object's node stays in sight.
+        if (m_showsLibrary)
+            QTimer::singleShot(0, this, [] { click_oppnaSida(); });
+        else
+            click_oppnaSida();
+    });
     connect(&projectTree(), &ProjectTree::changed, this, &ProjectTreeView::refill);
     connect(&projectTree(), &ProjectTree::selectionChanged, this, &ProjectTreeView::showSelection);
+    connect(&libraryTree(), &LibraryTree::changed, this, &ProjectTreeView::refill);
+    connect(&libraryTree(), &LibraryTree::selectionChanged, this, &ProjectTreeView::showSelection);
     refill();
+}
+
+SymbibTreeNode* ProjectTreeView::libraryNodeOf(const QTreeWidgetItem* item)
+{
+    return item ? reinterpret_cast<SymbibTreeNode*>(item->data(0, kLibraryNodeRole).value<quintptr>())
+                : nullptr;
+}
+
+void ProjectTreeView::fillLibrary()
+{
+    for (QTreeWidgetItem* item : std::as_const(m_libraryItems)) {
+        const QString key = item->data(0, kLibraryPathRole).toString();
+        if (item->isExpanded())
+            m_libraryExpanded.insert(key);
+        else
+            m_libraryExpanded.remove(key);
+    }
+    m_libraryItems.clear();
+    m_items.clear();
+    m_tree->clear();
+    m_showsLibrary = true;
+    for (const auto& group : libraryTree().nodes.roots) {
+        auto* item = new QTreeWidgetItem(m_tree, QStringList(group->text));
+        setLibraryNode(*item, *group);
+        m_libraryItems.insert(group.get(), item);
+        addLibraryItems(item, *group, m_libraryItems);
+    }
+    for (QTreeWidgetItem* item : std::as_const(m_libraryItems)) {
+        if (m_libraryExpanded.contains(item->data(0, kLibraryPathRole).toString()))
+            item->setExpanded(true);
+    }
+    showSelection();
 }
 
 ProjectTreeNode* ProjectTreeView::nodeOf(const QTreeWidgetItem* item)
@@ -112,9 +205,18 @@ ProjectTreeNode* ProjectTreeView::nodeOf(const QTreeWidgetItem* item)
 
 void ProjectTreeView::refill()
 {
-    const ProjectTree& model = projectTree();
-    if (!model.root && !openSymbibPath.isEmpty())
+    if (libraryTreeShown()) {
+        fillLibrary();
         return;
+    }
+    if (m_showsLibrary) {
+        // The library closed: its nodes go and the next library starts folded.
+        m_showsLibrary = false;
+        m_libraryItems.clear();
+        m_libraryExpanded.clear();
+        m_tree->clear();
+    }
+    const ProjectTree& model = projectTree();
     // Nodes that survive a change stay open as the user left them.
     QSet<const ProjectTreeNode*> expanded;
     for (auto it = m_items.cbegin(); it != m_items.cend(); ++it) {
@@ -139,7 +241,8 @@ void ProjectTreeView::refill()
 
 void ProjectTreeView::showSelection()
 {
-    QTreeWidgetItem* item = m_items.value(projectTree().selected);
+    QTreeWidgetItem* item = m_showsLibrary ? m_libraryItems.value(libraryTree().selected)
+                                           : m_items.value(projectTree().selected);
     if (!item)
         return;
     for (QTreeWidgetItem* p = item->parent(); p; p = p->parent())
@@ -148,8 +251,30 @@ void ProjectTreeView::showSelection()
     m_tree->scrollToItem(item);
 }
 
+void ProjectTreeView::libraryMouseDown(Qt::MouseButton button, const QPoint& viewportPos)
+{
+    QTreeWidgetItem* item = m_tree->itemAt(viewportPos);
+    if (button == Qt::RightButton && item)
+        m_tree->setCurrentItem(item);
+    if (!item && button != Qt::RightButton)
+        item = m_tree->currentItem();
+    symbib_tree_decode(libraryNodeOf(item));
+    if (button != Qt::RightButton || !item)
+        return;
+    const QString name = symbib_tree_popup_name(libraryTree().sel);
+    TMain_form* form = mainForm();
+    if (name.isEmpty() || !form)
+        return;
+    if (QMenu* menu = main_form_popups(*form).menu(name))
+        menu->popup(QCursor::pos());
+}
+
 void ProjectTreeView::mouseDown(Qt::MouseButton button, const QPoint& viewportPos)
 {
+    if (m_showsLibrary) {
+        libraryMouseDown(button, viewportPos);
+        return;
+    }
     ProjectTree& model = projectTree();
     QTreeWidgetItem* item = m_tree->itemAt(viewportPos);
     const QRect rect = item ? m_tree->visualItemRect(item) : QRect();
@@ -186,6 +311,8 @@ bool ProjectTreeView::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_tree->viewport() && event->type() == QEvent::MouseButtonPress) {
         auto* mouse = static_cast<QMouseEvent*>(event);
         mouseDown(mouse->button(), mouse->position().toPoint());
+        if (m_showsLibrary)
+            return false;
         // Marking must not move the current item; the rest is the widget's own selection.
         const QTreeWidgetItem* item = m_tree->itemAt(mouse->position().toPoint());
         return item && mouse->position().x() < m_tree->visualItemRect(item).left() + kMarkAreaWidth;
@@ -231,6 +358,11 @@ bool attach_project_tree_views(TMain_form& form)
     runOnSelection("pop9_7", [](const TreeSelection& sel) {
         if (sel.row > 0)
             lista_properties_dialog(sel.row, sel.kind);
+    });
+    // The list as last generated, as a spreadsheet file.
+    runOnSelection("popExcel", [](const TreeSelection& sel) {
+        if (sel.row > 0)
+            lista_export_xls(sel.row);
     });
     // Regenerating the list of a list page, which then shows its new rows and sheets.
     runOnSelection("pop9_5", [](const TreeSelection& sel) {
@@ -303,6 +435,10 @@ void open_tree_page(int row, int lista, int listaID)
 
 void click_oppnaSida()
 {
+    if (libraryTreeShown()) {
+        symbib_tree_open_selected();
+        return;
+    }
     ProjectTree& model = projectTree();
     if (model.sel.node)
         model.selectNode(model.sel.node);

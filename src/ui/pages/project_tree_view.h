@@ -4,11 +4,13 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSet>
 
 class QTreeWidget;
 class QTreeWidgetItem;
 class TMain_form;
 struct ProjectTreeNode;
+struct SymbibTreeNode;
 
 class ProjectTreeView : public QObject
 {
@@ -17,13 +19,17 @@ public:
     explicit ProjectTreeView(QTreeWidget* tree);
 
     QTreeWidget* tree() const { return m_tree; }
-    // Rebuilds the items from the project tree; kept as they are while a library is open for
-    // editing and the tree is empty, since the library tree uses the same widget then.
+    // Rebuilds the items from the project tree, or from the library tree while a library is open
+    // for editing without a project.
     void refill();
-    // Shows the project tree's selected node as the current item.
+    // Shows the selected node of the tree shown as the current item.
     void showSelection();
     QTreeWidgetItem* itemOf(const ProjectTreeNode* node) const { return m_items.value(node); }
+    QTreeWidgetItem* itemOf(const SymbibTreeNode* node) const { return m_libraryItems.value(node); }
     static ProjectTreeNode* nodeOf(const QTreeWidgetItem* item);
+    static SymbibTreeNode* libraryNodeOf(const QTreeWidgetItem* item);
+    // The view shows the library tree.
+    bool showsLibrary() const { return m_showsLibrary; }
     // The mouse-down of both trees: a left click on the leftmost 8 pixels of a node toggles its
     // mark; otherwise the node is decoded, and a right click opens its popup menu.
     void mouseDown(Qt::MouseButton button, const QPoint& viewportPos);
@@ -32,8 +38,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fillLibrary();
+    void libraryMouseDown(Qt::MouseButton button, const QPoint& viewportPos);
+
     QTreeWidget* m_tree;
     QHash<const ProjectTreeNode*, QTreeWidgetItem*> m_items;
+    QHash<const SymbibTreeNode*, QTreeWidgetItem*> m_libraryItems;
+    // The library nodes left open, by the data values on their path: a rebuild makes new nodes.
+    QSet<QString> m_libraryExpanded;
+    bool m_showsLibrary = false;
 };
 
 // Attaches a view to each of the main window's two project trees and connects the tree

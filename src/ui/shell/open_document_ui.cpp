@@ -128,7 +128,9 @@ void setTreeImages(TMain_form& form, bool library)
     if (form.treeForm() && form.treeForm()->projektMMTree)
         trees.append(form.treeForm()->projektMMTree);
     for (QTreeWidget* tree : trees) {
-        tree->setIndentation(0);
+        // The library's objects hang three levels deep below their groups: the levels must show.
+        tree->setIndentation(library ? 20 : 0);
+        tree->setRootIsDecorated(library);
         tree->setProperty("imageList", library ? QStringLiteral("symbibImage") : QStringLiteral("tradImage"));
     }
 }

@@ -69,7 +69,9 @@ void SessionServicesUi::setApplicationFont(const QFont& font)
 
 void SessionServicesUi::clearProjectTree()
 {
+    // The tree views show the project tree or, in library mode, the library tree: both go.
     clear_projektMMTree();
+    symbib_tree_clear();
 }
 
 void SessionServicesUi::setProjectTreesEnabled(bool enabled)

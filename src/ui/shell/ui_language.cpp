@@ -8,6 +8,7 @@
 #include "model/error_service.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
+#include "model/symbib_state.h"
 #include "model/text_variables.h"
 #include "model/ui_text_variables.h"
 #include "ui/main_window_widget.h"
@@ -233,6 +234,8 @@ void set_other_ui_text_variables(const UiTexts& t)
         { &text4217, 4217 }, { &text1372, 1372 } };
     for (const auto& [variable, n] : plain)
         *variable = t(n);
+    // The path a new library carries until it is first saved.
+    untitledSymbibName = t(31);
     // Page types 1-3, 9-19 and 70-75 have names; the others stay empty.
     for (int i = 1; i <= 3; ++i)
         sidaTyp_names[i] = t(i + 229);

@@ -1,0 +1,30 @@
+// The spreadsheet export format: an HTML table with spreadsheet markup, saved with the extension
+// ".xls", which spreadsheet programs open as one sheet. Written as UTF-8 with a byte-order mark
+// and CR LF line ends; the head declares that charset.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// A cell's text as HTML: "&" first (so the entities made next stay intact), then "<" and ">".
+// The line-break marker "¤" stays as it is.
+QString xls_html_text(const QString& text);
+
+class XlsHtmlDocument
+{
+public:
+    // Starts the document with its head and the first table row opened.
+    XlsHtmlDocument();
+
+    // One cell of the current row.
+    void cell(const QString& text);
+    // Ends the current row and opens the next; every row is followed by one, so the table
+    // ends with an empty row.
+    void nextRow();
+    // The whole document with its tail closed.
+    QByteArray bytes() const;
+
+private:
+    QStringList m_lines;
+};

@@ -1,0 +1,21 @@
+// The spreadsheet export of list pages: the rows of one list page, as its list page file holds
+// them, as a spreadsheet file in the project's "xlsOutput" folder.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// The export of the list page `pageRow` with its messages: error 57 with the path when the file
+// cannot be written, and the question whether to open it when rows were exported. Reads the
+// list as last generated; leaves listaTable holding the page's rows.
+void lista_export_xls(qint32 pageRow);
+
+// The export's file: the page's designation names, its page number and its list name, all
+// cleaned for a file name, with ".xls" in the project's "xlsOutput" folder.
+QString xls_file_name(qint32 pageRow);
+// A language text without its leading numbering (blanks, full stops and digits).
+QString xls_heading_text(const QString& text);
+
+// Writes the export of `pageRow` to `path` without asking anything; the number of rows counted
+// as exported, or -1 when the file could not be written.
+qint32 lista_export_xls_file(qint32 pageRow, const QString& path);

@@ -1,0 +1,35 @@
+// The extra drawing of a generated list page: the lines and arcs of the miniatures that a table
+// of pages replays into its cells, drawn after the page's own objects and emptied when a page
+// opens.
+#pragma once
+
+#include <QtGlobal>
+#include <vector>
+
+class DeviceOutput;
+
+// One graphic object of a miniature, in world units of the list page.
+struct ListDrawObject {
+    qint32 kind = 0;
+    qint32 x1 = 0, y1 = 0, x2 = 0, y2 = 0, x3 = 0, y3 = 0;
+    qint32 style = 0; // line type code
+};
+
+// The objects of one miniature and the factor its page was shrunk by: the line types, dashes and
+// connection graphic sizes shrink with it.
+struct ListMiniature {
+    long double scale = 1;
+    std::vector<ListDrawObject> objects;
+};
+
+struct ListPageExtras {
+    std::vector<ListMiniature> miniatures;
+};
+
+// The open list page's extras.
+ListPageExtras& listPageExtras();
+
+// Draws every miniature on `out` with the drawing metrics of the current redraw divided by the
+// miniature's scale; the metrics are put back after each miniature, so what is drawn after it
+// (the page's frame on the next redraw included) keeps its own sizes.
+void draw_list_miniatures(DeviceOutput& out);

@@ -1,0 +1,244 @@
+// The engraving list: one row per plate of the placed symbols' engravings with its definition,
+// the plates laid out in columns on the sheets, and the texts of its cells.
+#include "formats/library/symbib_graphics_cache.h"
+#include "formats/library_fixture.h"
+#include "formats/list_page_file.h"
+#include "lists/lista_engravings.h"
+#include "lists/lista_generate.h"
+#include "lists/lista_rows.h"
+#include "lists/lista_tables.h"
+#include "model/bib_id.h"
+#include "model/column_store.h"
+#include "model/lista_table.h"
+#include "model/open_page.h"
+#include "model/project_document.h"
+#include "model/record_families_objects.h"
+#include "model/record_families_pages.h"
+#include "support/page_rows.h"
+#include "support/recorded_messages.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+constexpr qint32 kProject = 1515;
+constexpr int kSlot = 1;
+
+class ListaEngravingsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        reset();
+        ASSERT_TRUE(m_dir.isValid());
+        ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("Data")));
+        add_project_header_rows(kProject);
+        doc().projectSetting.nuBibliotek = m_dir.path() + QLatin1Char('/');
+        doc().projectSetting.projID = kProject;
+        makeLibrary(kSlot);
+        // A sheet whose drawing area runs from (0, 0) to (100, 100) with gaps of 10.
+        symbolBib_v200 h = newHeader(198, QStringLiteral("ENGRAVINGS"));
+        h.info_symID = 15;
+        h.info_groupAntal[10] = 100;
+        h.info_groupAntal[11] = 100;
+        h.info_groupAntal[16] = 10;
+        h.info_groupAntal[17] = 10;
+        doc().projectSetting.pageHeaderFil[15] = bibID_make(kSlot, addObject(kSlot, h));
+        m_circuit = addTestPage({ 0, 0, 0, 1, 1 });
+        m_list = addTestPage({ 0, 0, 0, 9, 15 });
+    }
+    void TearDown() override { reset(); }
+    static void reset()
+    {
+        symbib_reset_caches();
+        symbib_reset_state();
+        clear_project_lists();
+        listaTables() = ListaTables {};
+        doc().projectSetting = {};
+        doc().pageSetting = {};
+    }
+    // An engraving definition of w by h.
+    static qint32 plate(qint32 w, qint32 h)
+    {
+        symbolBib_v200 d = newHeader(194, QStringLiteral("Plate %1x%2").arg(w).arg(h));
+        d.edit_XSize = w;
+        d.edit_ySize = h;
+        return bibID_make(kSlot, addObject(kSlot, d));
+    }
+    // A placed symbol of `kind` with one engraving of `definition` in its first slot.
+    int engraved(const QString& id, qint32 definition, qint32 kind = 140)
+    {
+        pageSymbol_Memory s;
+        s.aktiv = true;
+        s.typ = kind;
+        s.symbolID = id;
+        s.page_Ref = m_circuit;
+        const int row = add_pageSymbol_Memory(s);
+        symbolGravyrTyp_v2 e;
+        e.aktiv = true;
+        e.symbol_Ref = row;
+        e.antal2 = 1;
+        e.gravyrID = definition;
+        e.textRad[0][0] = id + QStringLiteral(" text");
+        s.gravyrID[0] = add_symbolGravyrTyp_v2(e);
+        put_pageSymbol_Memory(row, s);
+        return row;
+    }
+    struct Plate {
+        QString id;
+        qint32 sheet, x, y;
+        bool operator==(const Plate&) const = default;
+    };
+    std::vector<Plate> plates()
+    {
+        std::vector<Plate> all;
+        qint32 magic = 0;
+        listaTables().lista_loadedPageID = -1;
+        const qint32 n = read_lista_file(m_list, 15, magic);
+        for (int i = 0; i < n; ++i) {
+            const type1500 r = get_type1500_row(i);
+            all.push_back({ r.t1502, r.tSida, r.tX, r.tY });
+        }
+        return all;
+    }
+
+    QTemporaryDir m_dir;
+    int m_circuit = 0;
+    int m_list = 0;
+};
+
+} // namespace
+
+TEST_F(ListaEngravingsTest, EqualPlatesFillAColumnThenTheNextThenANewSheet)
+{
+    const qint32 p = plate(30, 30);
+    for (const char* id : { "K1", "K2", "K3", "K4", "K5", "K6", "K7" })
+        engraved(QString::fromLatin1(id), p);
+    ScopedMessageWindows messages;
+    ASSERT_GT(generate_lista(0, m_list, false, false, false, false), 0);
+    // Columns of two (30 + 10 + 30 + 10 + 30 would pass 100), two columns a sheet.
+    const std::vector<Plate> expected = { { "K1", 0, 0, 0 }, { "K2", 0, 0, 40 }, { "K3", 0, 40, 0 },
+        { "K4", 0, 40, 40 }, { "K5", 1, 0, 0 }, { "K6", 1, 0, 40 }, { "K7", 1, 40, 0 } };
+    EXPECT_EQ(plates(), expected);
+    EXPECT_EQ(get_pageSummary(m_list).lista_Antal, 2);
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+TEST_F(ListaEngravingsTest, APlateWiderThanASheetIsReportedAndLeavesTheOthersInPlace)
+{
+    engraved(QStringLiteral("K1"), plate(30, 30));
+    engraved(QStringLiteral("K2"), plate(200, 10));
+    engraved(QStringLiteral("K3"), plate(30, 30));
+    // A symbol of kind 143 carries no engravings.
+    engraved(QStringLiteral("X1"), plate(30, 30), 143);
+    ScopedMessageWindows messages;
+    ASSERT_GT(generate_lista(0, m_list, false, false, false, false), 0);
+    const std::vector<Plate> expected = { { "K1", 0, 0, 0 }, { "K2", -1, 0, 0 }, { "K3", 0, 0, 40 } };
+    EXPECT_EQ(plates(), expected);
+    EXPECT_EQ(messages.errors, QList<int> { 20 });
+    EXPECT_EQ(get_pageSummary(m_list).lista_Antal, 1);
+}
+
+TEST_F(ListaEngravingsTest, NoEngravingsGiveNoRowsAndNoSheets)
+{
+    ScopedMessageWindows messages;
+    generate_lista(0, m_list, false, false, false, false);
+    EXPECT_TRUE(plates().empty());
+    EXPECT_EQ(get_pageSummary(m_list).lista_Antal, 0);
+}
+
+TEST_F(ListaEngravingsTest, CellTextsOfAPlate)
+{
+    doc().projectSetting.sign_inst = QStringLiteral("=");
+    doc().projectSetting.sign_sID = QStringLiteral("-");
+    type1500 r;
+    r.t1500 = QStringLiteral("A1");
+    r.t1502 = QStringLiteral("K1");
+    r.t1506 = 3;
+    r.t1523_enhet = QStringLiteral("mm");
+    r.t1524 = 125000;
+    struct Case {
+        qint32 code;
+        QString text;
+    };
+    const Case cases[] = {
+        { 1506, QStringLiteral("3") },
+        { 1507, QStringLiteral("=A1-K1") },
+        { 1523, QStringLiteral("0mm") },
+        { 1524, QStringLiteral("12.5mm") },
+        { 1508, QString() },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(lista15_cellText(c.code, r), c.text) << c.code;
+}
+
+TEST_F(ListaEngravingsTest, ASheetDrawsEachPlateFromItsDefinitionWithItsTextRowsAndCells)
+{
+    // A 30 by 20 plate with its frame (no second start value), one line and sixteen text row
+    // elements: the engraving has fifteen rows, the sixteenth element shows nothing.
+    symbolBib_v200 d = newHeader(194, QStringLiteral("Plate"));
+    d.edit_XSize = 30;
+    d.edit_ySize = 20;
+    d.info_symID = 300000;
+    d.info_connections = 200000;
+    std::vector<symbolFil> elements { element(2, 0, 0) };
+    elements[0].x2 = 30;
+    for (int k = 1; k <= 16; ++k)
+        elements.push_back(element(146, 1, k));
+    const qint32 id = symbibSlot(kSlot).entryCount();
+    d.start_E1[1] = qint32(symbib_append_variant_block(kSlot, id, 1, d, elements));
+    const qint32 good = bibID_make(kSlot, addObject(kSlot, d));
+    symbolBib_v200 old = newHeader(194, QStringLiteral("Old"));
+    old.edit_XSize = 30;
+    old.edit_ySize = 20;
+    old.status = 2;
+    const qint32 obsolete = bibID_make(kSlot, addObject(kSlot, old));
+    const int k1 = engraved(QStringLiteral("K1"), good);
+    engraved(QStringLiteral("K2"), obsolete);
+    symbolGravyrTyp_v2 e = get_symbolGravyrTyp_v2(get_pageSymbol_Memory(k1).gravyrID[0]);
+    for (int k = 0; k < 15; ++k)
+        e.textRad[size_t(k)][0] = QStringLiteral("row %1").arg(k + 1);
+    put_symbolGravyrTyp_v2(get_pageSymbol_Memory(k1).gravyrID[0], e);
+    ScopedMessageWindows messages;
+    ASSERT_GT(generate_lista(0, m_list, false, false, false, false), 0);
+
+    OpenPageState& open = doc().openPage;
+    open = {};
+    textRecord cell;
+    cell.typ = 1504;
+    cell.X1 = 1;
+    open.e_txt[1] = cell;
+    open.textStart = open.textNasta = 2;
+    doc().pageSetting.ref_nuSida = m_list;
+    listaTables().lista_loadedPageID = -1;
+    EXPECT_TRUE(fill_lista15_page(0));
+
+    QStringList texts;
+    for (int i = open.textStart; i < open.textNasta; ++i)
+        texts << open.e_txt[i].Text[0];
+    QStringList rows;
+    for (int k = 1; k <= 15; ++k)
+        rows << QStringLiteral("row %1").arg(k);
+    // K1: its fifteen rows and its reference cell; K2: the placeholder and its reference cell.
+    ASSERT_EQ(texts.size(), 15 + 1 + 1 + 1);
+    EXPECT_EQ(texts.mid(0, 15), rows);
+    EXPECT_EQ(open.e_txt[open.textStart + 15].typ, 12);
+    EXPECT_EQ(open.e_txt[open.textStart + 15].refSida, m_circuit);
+    EXPECT_EQ(open.e_txt[open.textStart + 15].X1, 1);
+    // The placeholder stands in the middle of K2's plate (a definition without a stated size).
+    EXPECT_FALSE(texts[16].isEmpty());
+    EXPECT_EQ(open.e_txt[open.textStart + 16].Y1, 30);
+    // K1's frame of the definition's stated size and its line; K2's frame at the second place of the column
+    // and its plate check marker (an obsolete definition without replacement).
+    std::vector<std::pair<qint32, qint32>> kinds;
+    for (int i = 0; i < open.objektNasta; ++i)
+        kinds.emplace_back(open.e_gfx[i].typ, open.e_gfx[i].y1);
+    const std::vector<std::pair<qint32, qint32>> expected { { 1, 0 }, { 2, 0 }, { 1, 30 }, { -50, 30 } };
+    EXPECT_EQ(kinds, expected);
+    EXPECT_EQ(open.e_gfx[0].x2, 300000);
+    EXPECT_EQ(open.e_gfx[0].y2, 200000);
+    EXPECT_EQ(open.e_gfx[3].refID, 33);
+}
