@@ -7,6 +7,7 @@
 #include "editor/selection.h"
 #include "editor/text_properties.h"
 #include "editor/undo_steps.h"
+#include "model/annotation_service.h"
 #include "model/editor_state.h"
 #include "model/open_page.h"
 #include "model/project_document.h"
@@ -34,13 +35,27 @@ void setClickPixel(int px, int py)
 }
 
 // The editor of a placed object by its owner's kind (the owner is grabbed).
+// The further arrow of dimension `owner` that hit `reference` names: a pair entry (after the
+// information entry) or an arrow text carries its arrow number; 0 for any other part.
+int dimension_popup_arrow(int owner, int reference)
+{
+    const OpenPageState& p = doc().openPage;
+    const int pairs = p.e_gfx[owner + 6].y1;
+    if (pairs < 1 || reference >= 2000000000)
+        return 0;
+    if (reference >= 1)
+        return reference > owner + 6 ? p.e_gfx[reference].filID : 0;
+    const textRecord& t = p.e_txt[-reference];
+    return -reference != p.e_gfx[owner].y2 ? t.FilID : 0;
+}
+
 void editOwner(int owner)
 {
     editorState().grabbedObject = owner;
     const int k = doc().openPage.e_gfx[owner].typ;
     if (k == 221 || k == 224) {
-        // Not built yet: the dimension dialog (edit_mattsattning_properties) comes with the
-        // dimensions; nothing opens.
+        if (AnnotationService* dimensions = annotationService())
+            dimensions->dimensionPopupCommand(10, doc().openPage.e_gfx[owner].filID, 0);
         return;
     }
     if (inAny(k, { { 200, 200 }, { 205, 205 }, { 211, 211 }, { 217, 217 }, { 253, 253 } }))
@@ -64,7 +79,6 @@ DrawingPopup popup_for_owner_kind(int k)
     if (inAny(k, { { 200, 200 }, { 205, 205 }, { 211, 211 }, { 217, 217 }, { 253, 253 } }))
         return { QStringLiteral("layout_Popup") };
     if (k == 221 || k == 224)
-        // Not built yet: the arrow item's row comes with the dimensions; the item stays hidden.
         return { QStringLiteral("mattsattningPopup") };
     return {};
 }
@@ -80,7 +94,15 @@ DrawingPopup right_click_popup(int px, int py)
         return { QStringLiteral("editStaticText") };
     if (const std::optional<int> hit = find_object_at_click(true)) {
         grabbed = owner_of_object_reference(*hit);
-        return popup_for_owner_kind(doc().openPage.e_gfx[grabbed].typ);
+        const objektRecord& anchor = doc().openPage.e_gfx[grabbed];
+        const bool dimension = anchor.typ == 221 || anchor.typ == 224;
+        // A dimension without a stored row has no popup.
+        if (dimension && anchor.filID < 1)
+            return {};
+        DrawingPopup popup = popup_for_owner_kind(anchor.typ);
+        if (dimension)
+            popup.arrowRow = dimension_popup_arrow(grabbed, *hit);
+        return popup;
     }
     if ((grabbed = pick_bitmapObject_at_click()) >= 0)
         return { QStringLiteral("editBMP") };

@@ -16,6 +16,7 @@
 #include "editor/place_lib_object.h"
 #include "editor/selection.h"
 #include "editor/undo_steps.h"
+#include "model/annotation_service.h"
 #include "model/editor_state.h"
 #include "model/error_service.h"
 #include "model/open_page.h"
@@ -456,8 +457,9 @@ void clickSelect(const QPoint& pixel, bool fromKeyboard, bool shiftHeld)
         return;
     if (grab_blackBox_grip(pixel.x(), pixel.y()) >= 0)
         return;
-    // Not built yet: the dimension handles (tool modes 227 to 246) come with the dimensions;
-    // a click on one selects like any other click.
+    if (AnnotationService* annotations = annotationService();
+        annotations && annotations->dimensionHandleHit(pixel))
+        return;
     RenderState& r = renderState();
     r.hitTestX1 = pixel.x();
     r.hitTestY1 = pixel.y();

@@ -6,11 +6,15 @@
 #include "editor/object_serialisers.h"
 #include "editor/undo_restores.h"
 #include "editor/undo_steps.h"
+#include "model/copy_buffer_a.h"
+#include "model/dimension_edits.h"
 #include "model/editor_state.h"
 #include "model/open_page.h"
 #include "model/page_settings.h"
 #include "model/project_document.h"
+#include "model/record_access.h"
 #include "render/open_page_model.h"
+#include "render/output_modes.h"
 #include "render/page_open.h"
 #include "session/symbib_session.h"
 
@@ -44,33 +48,73 @@ int pageType()
     return doc().pageSetting.nuSidaTyp;
 }
 
-// The before-change saves of dimension drags.
+// The before-change saves of dimension drags: the values the drag changes, before (x1, y1) and
+// after (x2, y2), in one undo entry of its kind.
+using DimensionValue = qint32 (*)(const pageMattsattningTyp&, qint32 part);
+
+void saveDimensionEntry(int row, qint32 undoTyp, qint32 part, const pageMattsattningTyp& before,
+    const pageMattsattningTyp& after, DimensionValue first, DimensionValue second)
+{
+    copyRecord_Memory r;
+    r.aktiv = true;
+    r.typ = before.typ;
+    r.loggNr = doc().pageSetting.loggNr;
+    r.undoTyp = undoTyp;
+    r.undoFilID = row;
+    r.symbolUndoID = before.mattsattningUndoID;
+    r.textH = part;
+    r.x1 = first(before, part);
+    r.y1 = second(before, part);
+    r.x2 = first(after, part);
+    r.y2 = second(after, part);
+    put_undoRecord(-1, r);
+}
+
+qint32 arrowAt(const pageMattsattningTyp& d, qint32 arrow)
+{
+    return arrow >= 1 && arrow <= kDimensionArrows ? d.pil_Pos[size_t(arrow - 1)] : 0;
+}
+
 void undo_save_mattsattning_length(int entry, int from, int to)
 {
-    Q_UNUSED(entry);
-    Q_UNUSED(from);
-    Q_UNUSED(to);
-    // Not built yet: the dimension length entry (undo kind 1009) of the before-change saves; the
-    // drag is not recorded.
+    const objektRecord& e = doc().openPage.e_gfx[entry];
+    const pageMattsattningTyp before = getRecord<pageMattsattningTyp>(e.filID);
+    pageMattsattningTyp after = before;
+    dimension_end_lines(after, before.typ == 221 ? e.y1 : e.x1, from, to, renderState().layoutScale);
+    saveDimensionEntry(
+        e.filID, undoTyp_mattsattning_first + 3, 0, before, after,
+        [](const pageMattsattningTyp& d, qint32) { return d.startEndlinje; },
+        [](const pageMattsattningTyp& d, qint32) { return d.stoppEndlinje; });
 }
 
 void undo_save_mattsattning_arrow(int row, int entry, int from, int to)
 {
-    Q_UNUSED(row);
     Q_UNUSED(entry);
     Q_UNUSED(from);
-    Q_UNUSED(to);
-    // Not built yet: the dimension arrow entry (undo kind 1007) of the before-change saves; the
-    // drag is not recorded.
+    // The arrow's number is the drag start's x (the handle test put it there).
+    const EditorState& s = editorState();
+    const int k = s.dragStart.x();
+    const pageMattsattningTyp before = getRecord<pageMattsattningTyp>(row);
+    pageMattsattningTyp after = before;
+    dimension_move_arrow(after, k, to, s.dimensionDragMin, s.dimensionDragMax);
+    // A chain's separator k changes segments k - 1 and k; the restore sets arrow and arrow + 1.
+    const qint32 arrow = before.pilUtseende == 7 ? k - 1 : k;
+    saveDimensionEntry(
+        row, undoTyp_mattsattning_first + 1, arrow, before, after,
+        [](const pageMattsattningTyp& d, qint32 a) { return arrowAt(d, a); },
+        [](const pageMattsattningTyp& d, qint32 a) { return arrowAt(d, a + 1); });
 }
 
 void undo_save_mattsattning_end(int end, int row, int coordinate)
 {
-    Q_UNUSED(end);
-    Q_UNUSED(row);
-    Q_UNUSED(coordinate);
-    // Not built yet: the dimension end entry (undo kind 1008) of the before-change saves; the
-    // drag is not recorded.
+    const EditorState& s = editorState();
+    const pageMattsattningTyp before = getRecord<pageMattsattningTyp>(row);
+    pageMattsattningTyp after = before;
+    dimension_drag_end(after, end, coordinate, s.dimensionDragMin, s.dimensionDragMax);
+    saveDimensionEntry(
+        row, undoTyp_mattsattning_first + 2, end, before, after,
+        [](const pageMattsattningTyp& d, qint32 h) { return h == 1 ? d.x1 : (h == 2 ? d.y1 : d.langd); },
+        [](const pageMattsattningTyp& d, qint32 h) { return arrowAt(d, h <= 2 ? 1 : d.pilar); });
 }
 
 // A new object stored from its template: one step recording it as created, then a reopen.
@@ -268,6 +312,10 @@ void dropNewDimension(const QPoint& click)
         }
         commit_undoStep();
     }
+    // Each use of the tool makes one dimension: the editor returns to the selection.
+    s.toolMode = 0;
+    s.dragStart = QPoint(-1, -1);
+    s.grabbedObject = -1;
     if (layoutPage)
         reopen();
     else

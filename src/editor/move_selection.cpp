@@ -8,6 +8,7 @@
 #include "editor/object_operations.h"
 #include "editor/object_serialisers.h"
 #include "editor/undo_steps.h"
+#include "model/annotation_service.h"
 #include "model/editor_state.h"
 #include "model/error_service.h"
 #include "model/open_page.h"
@@ -255,10 +256,24 @@ void drop_moved_selection()
             copy_pageGrafik(undo, row, 0, 0, undoTyp_moved);
             store_objektRecord(i, row);
             copy_pageGrafik(undo, row, 0, 0, undoTyp_moved + kUndoAfterChange);
+        } else if (typ == 164 || typ == 221 || typ == 224) {
+            AnnotationService* annotations = annotationService();
+            const bool mark = typ == 164;
+            if (mark)
+                copy_revRefSymbol(undo, row, 0, 0, undoTyp_moved);
+            else
+                copy_pageMattsattning(undo, row, 0, 0, undoTyp_moved);
+            if (annotations)
+                annotations->storeMoved(i);
+            if (mark)
+                copy_revRefSymbol(undo, row, 0, 0, undoTyp_moved + kUndoAfterChange);
+            else
+                copy_pageMattsattning(undo, row, 0, 0, undoTyp_moved + kUndoAfterChange);
+            reload = true;
         } else {
-            // Not built yet: storing moved wire names and specifications, revision marks,
-            // engravings, DIN rails, cable ducts, dimensions, layout symbols and black-box
-            // connections; the reload puts them back where they were stored.
+            // Not built yet: storing moved wire names and specifications, engravings, DIN rails,
+            // cable ducts, layout symbols and black-box connections; the reload puts them back
+            // where they were stored.
             reload = true;
         }
     }

@@ -19,6 +19,7 @@
 #include "editor/undo_steps.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_type_caches.h"
+#include "model/annotation_service.h"
 #include "model/designations.h"
 #include "model/editor_state.h"
 #include "model/filters.h"
@@ -97,10 +98,18 @@ void edit_placed_object_properties(int index)
             edit_wireObject_properties(e.typ, e.filID, true);
             return;
         }
+        AnnotationService* annotations = annotationService();
+        if (e.typ == 164 && annotations) {
+            annotations->editRevision(e.filID);
+            return;
+        }
+        if ((e.typ == 221 || e.typ == 224) && annotations) {
+            annotations->dimensionPopupCommand(10, e.filID, 0);
+            return;
+        }
     }
-    // Not built yet: the property dialogs of revision marks (edit_revision_properties) and layout
-    // objects (edit_skena_properties, edit_kabelkanal_properties,
-    // edit_mattsattning_properties, edit_gravyr_properties); nothing opens.
+    // Not built yet: the property dialogs of layout objects (edit_skena_properties,
+    // edit_kabelkanal_properties, edit_gravyr_properties); nothing opens.
 }
 
 // The symbol editor's own elements: black-box connection points and the component symbol.

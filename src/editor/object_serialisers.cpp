@@ -69,6 +69,9 @@ template <class R> struct Record {
     // `repeatLimit` marks a damaged run.
     int (*repeat)(const R&) = nullptr;
     int repeatLimit = 0;
+    // A count above the limit is read as the limit (the writer never writes more records than
+    // that) instead of marking the run damaged.
+    bool clampToLimit = false;
     // The translated text of a repeated record's language block, by the repetition's index.
     translationArray15& (*languagesAt)(R&, int) = nullptr;
     // The repetition runs inside each slot of the language block (lines of an engraving, then
@@ -347,7 +350,9 @@ template <class R> bool readRun(const Run<R>& run, CopyRunSource& source, R& obj
     for (const Record<R>& step : run.records) {
         if (step.onlyIntoBufferA && !fromBufferA)
             continue;
-        const int count = step.repeat ? step.repeat(object) : 1;
+        int count = step.repeat ? step.repeat(object) : 1;
+        if (step.clampToLimit)
+            count = std::clamp(count, 0, step.repeatLimit);
         if (count < 0 || (step.repeat && count > step.repeatLimit))
             return false;
         if (step.repeatWithinSlot) {
@@ -658,7 +663,8 @@ const Run<pageMattsattningTyp>& dimensionRun()
                   element<R>(
                       &C::y2, From::Y, [](R& r, int i) -> qint32& { return r.pil_manTextPosY[size_t(i)]; }) },
                 .repeat = [](const R& r) { return r.pilar; },
-                .repeatLimit = kDimensionArrows },
+                .repeatLimit = kDimensionArrows,
+                .clampToLimit = true },
         } };
     return run;
 }
@@ -1409,7 +1415,9 @@ bool read_pageKanal(CopyRunSource& source, pageKanal& object)
 
 bool read_pageMattsattning(CopyRunSource& source, pageMattsattningTyp& object)
 {
-    return readRun(dimensionRun(), source, object);
+    const bool ok = readRun(dimensionRun(), source, object);
+    clamp_dimension_counts(object);
+    return ok;
 }
 
 bool read_pageMacroLayout(CopyRunSource& source, pageMacroLayoutTyp& object)

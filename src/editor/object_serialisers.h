@@ -118,7 +118,7 @@ bool read_pageWireSpec(CopyRunSource& source, pageWireSpec& object);
 bool read_crossRefSymbol(CopyRunSource& source, crossRefSymbol& object);
 bool read_pageSkena(CopyRunSource& source, pageSkena& object);
 bool read_pageKanal(CopyRunSource& source, pageKanal& object);
-// False also when the arrow count carried is outside 0 to 100.
+// An arrow count outside 0 to 100 is held inside it, and so is the arrow size preset (0 to 9).
 bool read_pageMattsattning(CopyRunSource& source, pageMattsattningTyp& object);
 bool read_pageMacroLayout(CopyRunSource& source, pageMacroLayoutTyp& object);
 // The cable's fields that the run carries are read into `object.cable` as well.

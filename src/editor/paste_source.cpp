@@ -9,6 +9,7 @@
 #include "editor/page_copy.h"
 #include "editor/undo_steps.h"
 #include "formats/copy_record_files.h"
+#include "model/annotation_service.h"
 #include "model/bib_id.h"
 #include "model/copy_buffer_a.h"
 #include "model/designation_lookups.h"
@@ -35,6 +36,7 @@ namespace
 constexpr qint32 kNothingToPasteError = 200;
 constexpr qint32 kRefusedOnPageTypeError = 206;
 constexpr qint32 kCircuitPage = 1;
+constexpr qint32 kLayoutPage = 2;
 
 bool inRange(qint32 value, qint32 first, qint32 last)
 {
@@ -161,6 +163,23 @@ bool stageRun(const PastedRun& run, int pageType)
             p.e_gfx[p.objektInserted++] = e;
         return true;
     }
+    if (typ == 164) {
+        // A revision mark shows by its library symbol, on any drawing page.
+        if (pageType < 1 || pageType > 9)
+            return false;
+        add_libSymbol_graphics(false, r.x1, r.y1, 1, 0, libraryReference(r.objektNr));
+        return true;
+    }
+    if (typ == 221 || typ == 224) {
+        // A dimension belongs on a layout page; it shows without its texts.
+        AnnotationService* annotations = annotationService();
+        CopyRunSource source { pending().records, run.index, 0, 0, pending().librarySlot };
+        pageMattsattningTyp dimension;
+        if (pageType != kLayoutPage || !annotations || !read_pageMattsattning(source, dimension))
+            return false;
+        annotations->stagePastedDimension(dimension);
+        return true;
+    }
     if (pageType != kCircuitPage)
         return false;
     if (inRange(typ, 32, 54)) {
@@ -190,8 +209,8 @@ bool stageRun(const PastedRun& run, int pageType)
 // The kinds whose objects the paste stores; the others are read past.
 bool pastedKind(qint32 typ)
 {
-    return isPastedGraphic(typ) || typ == 6 || typ == 11 || inRange(typ, 32, 54) || inRange(typ, 160, 163)
-        || isPastedSymbol(typ);
+    return isPastedGraphic(typ) || typ == 6 || typ == 11 || inRange(typ, 32, 54) || inRange(typ, 160, 164)
+        || typ == 221 || typ == 224 || isPastedSymbol(typ);
 }
 
 // Reads past the run at `index` and gives the index of the next one.
@@ -461,7 +480,7 @@ bool stagePendingRuns(PendingPaste& p, int pageType)
                 refused = true;
         } else if (run.typ != 0) {
             // Not built yet: the paste of cross references, cable parts, black boxes and their
-            // connections, revision marks and the layout objects; their records are read past.
+            // connections and the layout objects; their records are read past.
             refused = true;
         }
         i = next;
@@ -612,6 +631,25 @@ void place_paste_at_click(int x, int y, bool pagePaste)
             const int row = create_connectionGraphic(0, run.typ, point.x(), 0, point.y());
             if (row > 0)
                 copy_pageConnection(undo, row, 0, 0, undoTyp_created);
+        } else if (run.typ == 164 || run.typ == 221 || run.typ == 224) {
+            AnnotationService* annotations = annotationService();
+            if (!annotations)
+                continue;
+            if (run.typ == 164) {
+                const QPoint point = run.at + at;
+                const int row = annotations->storePastedRevision(
+                    p.records, run.index, point.x(), point.y(), p.librarySlot);
+                if (row > 0)
+                    copy_revRefSymbol(undo, row, 0, 0, undoTyp_created);
+                continue;
+            }
+            // A dimension whose records cannot all be read is not stored at all.
+            pageMattsattningTyp dimension;
+            if (!read_pageMattsattning(source, dimension))
+                continue;
+            const int row = annotations->storePastedDimension(dimension);
+            if (row > 0)
+                copy_pageMattsattning(undo, row, 0, 0, undoTyp_created);
         } else if (run.typ == 53 || run.typ == 54) {
             pageConnection c;
             read_pageConnection(source, c);

@@ -14,6 +14,7 @@
 #include "editor/undo_steps.h"
 #include "editor/wire_edit_spec_model.h"
 #include "formats/library/symbib_graphics_cache.h"
+#include "model/annotation_service.h"
 #include "model/circuit_analysis_service.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
@@ -143,9 +144,8 @@ bool edit_blackBoxConnection_properties(int row, bool reopen)
 
 qint32 insert_revision_at_point(qint32 x, qint32 y, qint32 bibID)
 {
-    // Not built yet: the revision dialog and its store; nothing is placed.
-    (void)x, (void)y, (void)bibID;
-    return 0;
+    AnnotationService* annotations = annotationService();
+    return annotations ? annotations->insertRevisionAtPoint(x, y, bibID) : 0;
 }
 
 qint32 place_wireName(

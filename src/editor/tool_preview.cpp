@@ -206,13 +206,16 @@ void drawToolShape(DeviceOutput& out)
         textObjekt(out, b.x(), b.y(), t.Size, t.Rot, t.Text[0], t.Just);
     } else if (m == 16 || (m >= 32 && m <= 52) || (m >= 90 && m <= 93) || (m >= 120 && m <= 127)) {
         ritaObjekt(out, m, b.x(), b.y(), 0, 0, 0, 0, 0);
+    } else if (m == 220 || m == 227 || m == 237) {
+        if (a.x() != -1)
+            ritaObjekt(out, m, a.x(), a.y(), b.x(), b.y(), 0, 0, 0);
     } else if (m == 20 || m == 21 || m == 200) {
         drawShifted(out, true, b);
     } else if (m == 23) {
         drawShifted(out, false, b);
     }
-    // Not built yet: the previews of rails, ducts, engravings, dimensions, black-box text blocks and the
-    // symbol editor's component symbol come with those objects; they show the cross-hair only.
+    // Not built yet: the previews of rails, ducts, engravings, black-box text blocks and the symbol
+    // editor's component symbol come with those objects; they show the cross-hair only.
 }
 
 // The selection window's rubber band, in pixels from dragStart to dragPoint.

@@ -2,6 +2,8 @@
 #include "layout/layout_object_stores_impl.h"
 
 #include "editor/layout_object_stores.h"
+#include "layout/dimension_commands.h"
+#include "layout/dimension_handles.h"
 #include "layout/layout_symbols.h"
 #include "model/editor_state.h"
 
@@ -47,35 +49,33 @@ public:
         // Not built yet: the engraving placement of the engraving form; nothing is stored.
         return 0;
     }
-    int create_mattsattning_from_points(QPoint, QPoint) override
+    int create_mattsattning_from_points(QPoint start, QPoint end) override
     {
-        // Not built yet: the dimension record between two points; nothing is stored.
-        return 0;
+        return ::create_mattsattning_from_points(start.x(), start.y(), end.x(), end.y());
     }
-    int mattsattning_set_from_ends(int, QPoint, QPoint) override
+    int mattsattning_set_from_ends(int entry, QPoint start, QPoint end) override
     {
-        // Not built yet: a stretched dimension's ends in its record; nothing is stored.
-        return 0;
+        return ::mattsattning_set_from_ends(entry, start.x(), start.y(), end.x(), end.y());
     }
-    void mattsattning_set_mainText_position(int, QPoint) override
+    void mattsattning_set_mainText_position(int entry, QPoint click) override
     {
-        // Not built yet: the dimension main text's position in its record; nothing is stored.
+        ::mattsattning_set_mainText_position(entry, click.x(), click.y());
     }
-    void mattsattning_store_endlinjer(int, int, int) override
+    void mattsattning_store_endlinjer(int entry, int from, int to) override
     {
-        // Not built yet: the dimension's end line length in its record; nothing is stored.
+        ::mattsattning_store_endlinjer(entry, from, to);
     }
-    void mattsattning_move_pil(int, int) override
+    void mattsattning_move_pil(int entry, int coordinate) override
     {
-        // Not built yet: a dimension arrow's position in its record; nothing is stored.
+        ::mattsattning_move_pil(entry, coordinate);
     }
-    void mattsattning_set_pil_textPosition(int, QPoint, int) override
+    void mattsattning_set_pil_textPosition(int row, QPoint click, int arrow) override
     {
-        // Not built yet: a dimension arrow text's position in its record; nothing is stored.
+        ::mattsattning_set_pil_textPosition(row, click.x(), click.y(), arrow);
     }
-    void mattsattning_store_dragged_end(int, int, int) override
+    void mattsattning_store_dragged_end(int end, int row, int coordinate) override
     {
-        // Not built yet: a dragged dimension end in its record; nothing is stored.
+        ::mattsattning_store_dragged_end(end, row, coordinate);
     }
     void refresh_mattsattning_objects(int) override
     {

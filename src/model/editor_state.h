@@ -4,7 +4,28 @@
 
 #include <QPoint>
 #include <QtGlobal>
+#include <optional>
 #include <vector>
+
+// The settings of the dimension being created or stretched, kept by the dimension commands
+// (the dimension tool settings).
+// Lengths in world units, before the layout scale.
+struct DimensionTool {
+    int arrowStyle = 1; // 1 both arrows, 2 start, 3 end, 5 both, any other none
+    int arrowSize = 0; // index into the project's pilStorlekX and pilStorlekY
+    int endLineBefore = 20000;
+    int endLineAfter = 20000;
+    int textHeight = 25000;
+    int textRotation = 90;
+    bool textAuto = true;
+    bool textSide = false;
+    int textOffsetX = 0; // automatic placement: distance of the text from the line
+    int textOffsetY = 0;
+    QPoint textPosition; // manual placement
+    int textJust = 5;
+    int lowerLimit = 0; // limits of the moving end; 0 for none
+    int upperLimit = 0;
+};
 
 struct EditorState {
     // The current tool of the drawing area; 0 = none.
@@ -58,6 +79,12 @@ struct EditorState {
     // test when the drag starts.
     int dragLimitLow = 0;
     int dragLimitHigh = 0;
+    // The settings new dimensions and the dimension previews take.
+    DimensionTool dimensionTool;
+    // The coordinates along a dimension line between which a created or dragged end must stay;
+    // empty when that side has no limit.
+    std::optional<int> dimensionDragMin;
+    std::optional<int> dimensionDragMax;
     // The library object being placed with tool 20 and the component it comes from (0 for
     // none); the placing click creates the object from them.
     qint32 placingBibID = 0;

@@ -4,10 +4,7 @@
 #include "model/error_service.h"
 #include "model/project_document.h"
 
-namespace
-{
-
-void reportFull(OpenPageState& page)
+void report_open_page_full(OpenPageState& page)
 {
     if (page.capacityReported)
         return;
@@ -20,11 +17,14 @@ void reportFull(OpenPageState& page)
     msg.visa(kOpenPageFullError);
 }
 
+namespace
+{
+
 template <class T, int Capacity>
 int appendAt(OpenPageState& page, OpenPageArray<T, Capacity>& entries, qint32& nasta, const T& entry)
 {
     if (!OpenPageArray<T, Capacity>::inRange(nasta)) {
-        reportFull(page);
+        report_open_page_full(page);
         return -1;
     }
     entries[nasta] = entry;

@@ -181,6 +181,9 @@ inline constexpr qint32 kOpenPageFullError = 985;
 // emptied shows message kOpenPageFullError, and the result is -1.
 int append_objektRecord(const objektRecord& entry);
 int append_textRecord(const textRecord& entry);
+// Shows message kOpenPageFullError unless a full array was reported since the arrays were
+// emptied; for builders that check the room for a whole group before appending it.
+void report_open_page_full(OpenPageState& page);
 int append_bmpRecord(const bmpRecord& entry);
 int append_connEndRecord(const connEndRecord& entry);
 

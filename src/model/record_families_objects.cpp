@@ -4,6 +4,8 @@
 
 #include "model/record_access.h"
 
+#include <algorithm>
+
 pageGrafik get_pageGrafik(int i)
 {
     return getRecord<pageGrafik>(i);
@@ -80,6 +82,12 @@ void put_symbolGravyrTyp_v2(int i, const symbolGravyrTyp_v2& record)
 int add_symbolGravyrTyp_v2(const symbolGravyrTyp_v2& record)
 {
     return addRecord(record);
+}
+
+void clamp_dimension_counts(pageMattsattningTyp& record)
+{
+    record.pilar = std::clamp(record.pilar, 0, kDimensionArrows);
+    record.pilStorlekIndex = std::clamp(record.pilStorlekIndex, 0, 9);
 }
 
 pageMattsattningTyp get_pageMattsattningTyp(int i)

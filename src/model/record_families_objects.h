@@ -254,6 +254,10 @@ struct pageMattsattningTyp {
     bool operator==(const pageMattsattningTyp&) const = default;
 };
 
+// Holds a dimension's arrow count and size preset inside the arrays they index (stored rows and
+// copy records may carry anything).
+void clamp_dimension_counts(pageMattsattningTyp& record);
+
 template <class V> void visitColumns(pageMattsattningTyp& r, V& v)
 {
     v.boolean("aktiv", r.aktiv);

@@ -2,6 +2,8 @@
 // arrowheads and end lines, and where its measured text stands.
 #pragma once
 
+#include "model/editor_state.h"
+
 #include <QPoint>
 #include <QString>
 #include <vector>
@@ -11,25 +13,6 @@ class DeviceOutput;
 // The kinds of dimension preview.
 inline constexpr int dimensionKind_placing = 220;
 inline constexpr int dimensionKind_stretching = 227;
-
-// The settings of the dimension being created or stretched, kept by the dimension commands.
-// Lengths in world units, before the layout scale.
-struct DimensionTool {
-    int arrowStyle = 1; // 1 both arrows, 2 start, 3 end, 5 both, any other none
-    int arrowSize = 0; // index into the project's pilStorlekX and pilStorlekY
-    int endLineBefore = 20000;
-    int endLineAfter = 20000;
-    int textHeight = 25000;
-    int textRotation = 90;
-    bool textAuto = true;
-    bool textSide = false;
-    int textOffsetX = 0; // automatic placement: distance of the text from the line
-    int textOffsetY = 0;
-    QPoint textPosition; // manual placement
-    int textJust = 5;
-    int lowerLimit = 0; // limits of the moving end; 0 for none
-    int upperLimit = 0;
-};
 
 // The justification of a dimension text for its line direction, side and rotation; 0 for a
 // rotation that is not a quarter turn.

@@ -2,6 +2,7 @@
 // a page open can go on with: nothing appended, nothing changed, no dialog.
 #include "render/page_open_steps.h"
 
+#include "model/annotation_service.h"
 #include "model/circuit_analysis_service.h"
 #include "model/column_store.h"
 #include "model/list_service.h"
@@ -16,9 +17,8 @@
 
 bool draw_page_revisions(bool checkMode)
 {
-    // Not built yet: revision marks; the page shows none.
-    (void)checkMode;
-    return true;
+    AnnotationService* annotations = annotationService();
+    return annotations == nullptr || annotations->drawPageRevisions(checkMode);
 }
 
 bool check_page_kabelkanal(bool checkMode)
@@ -37,8 +37,8 @@ bool check_page_skena(bool checkMode)
 
 void rebuild_mattsattning_objects(bool allPages)
 {
-    // Not built yet: the graphic objects of dimensions; the page shows none.
-    (void)allPages;
+    if (AnnotationService* annotations = annotationService())
+        annotations->rebuildDimensions(allPages);
 }
 
 bool draw_page_gravyr(bool checkMode)

@@ -8,6 +8,7 @@
 #include "model/project_document.h"
 #include "model/symbib_state.h"
 #include "platform/stored_color.h"
+#include "render/dimension_preview.h"
 #include "render/drawing_surface.h"
 #include "render/duct_outlines.h"
 #include "render/dxf_output.h"
@@ -87,12 +88,12 @@ void draw_rail_segments(DeviceOutput& out, int kind, int x1, int y1, int x2, int
 
 void draw_dimension_line(DeviceOutput& out, int kind, int x1, int y1, int x2, int y2)
 {
-    // Not built yet: dimension lines with their end marks come with the dimension routines; until
-    // then a dimension part is a plain line between its two points.
-    (void)kind;
-    const QPoint a = world_to_device_point(x1, y1);
-    const QPoint b = world_to_device_point(x2, y2);
-    out.line(a.x(), a.y(), b.x(), b.y());
+    DimensionTool& tool = editorState().dimensionTool;
+    const DimensionPreview p = dimension_preview_geometry(tool, kind, x1, y1, x2, y2);
+    // A new dimension takes the justification its preview shows.
+    if (kind == dimensionKind_placing && tool.textAuto)
+        tool.textJust = p.textJust;
+    draw_dimension_preview(out, tool, kind, x1, y1, x2, y2);
 }
 
 void draw_library_object_previews(DeviceOutput& out)

@@ -892,7 +892,7 @@ TEST_F(ObjectSerialisersTest, AnEngravingIsWrittenOnlyWhenItsEngravingCanBeFound
     }
 }
 
-TEST_F(ObjectSerialisersTest, ADimensionRunsArrowsAlongItsAxisAndRefusesADamagedArrowCount)
+TEST_F(ObjectSerialisersTest, ADimensionRunsArrowsAlongItsAxisAndHoldsADamagedArrowCountInside)
 {
     pageMattsattningTyp dimension;
     dimension.typ = 221;
@@ -907,13 +907,22 @@ TEST_F(ObjectSerialisersTest, ADimensionRunsArrowsAlongItsAxisAndRefusesADamaged
     EXPECT_EQ(records[0].x2, 500000 - kOx);
     EXPECT_EQ(records[2].x1, 300000 - kOx);
     EXPECT_EQ(records[3].x1, 400000 - kOx);
-    for (qint32 count : { -1, 101, std::numeric_limits<qint32>::max() }) {
-        SCOPED_TRACE(count);
+    // A count below 0 reads no arrow; one above 100 reads 100 arrow records, which these
+    // records do not hold, so the run is refused instead of followed past its end.
+    struct Case {
+        qint32 count;
+        bool read;
+        qint32 arrows;
+    };
+    for (const Case c : { Case { -1, true, 0 }, Case { 101, false, 100 },
+             Case { std::numeric_limits<qint32>::max(), false, 100 } }) {
+        SCOPED_TRACE(c.count);
         std::vector<copyRecord_Memory> damaged = records;
-        damaged[1].y2 = count;
+        damaged[1].y2 = c.count;
         pageMattsattningTyp back;
         CopyRunSource source { damaged, 0, kOx, kOy, 0 };
-        EXPECT_FALSE(read_pageMattsattning(source, back));
+        EXPECT_EQ(read_pageMattsattning(source, back), c.read);
+        EXPECT_EQ(back.pilar, c.arrows);
     }
 }
 

@@ -8,6 +8,9 @@
 #include "formats/settings_byte_file.h"
 #include "formats/settings_file.h"
 #include "formats/web_address_file.h"
+#include "layout/dimension_dialog.h"
+#include "layout/revision_marks.h"
+#include "model/annotation_service.h"
 #include "model/circuit_analysis_service.h"
 #include "model/command_lock.h"
 #include "model/computer_settings.h"
@@ -183,6 +186,9 @@ TEST_F(StartupTest, ConnectsEveryServiceSignalHandlerAndControl)
     installPropertyDialogView(nullptr);
     installLayoutObjectStores(nullptr);
     installCircuitAnalysis(nullptr);
+    installAnnotationService(nullptr);
+    installRevisionDialogView(nullptr);
+    installDimensionDialogView(nullptr);
     installLayoutService(nullptr);
     computer_settings_actions() = ComputerSettingsActions();
     display_translation_actions() = DisplayTranslationActions();

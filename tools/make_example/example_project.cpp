@@ -234,6 +234,16 @@ std::vector<symbolFil> thermalPole(double x)
         line(x + 2, 1.5, x, 1.5), line(x, 1.5, x, 3) };
 }
 
+// A field of a revision symbol that shows a value of the mark (470 number, 471 date, 473 short
+// text) at x millimetres.
+symbolFil revisionField(qint32 code, double x)
+{
+    symbolFil e = graphic(code, x, -2, x, -2);
+    e.textH = mm(3);
+    e.textJust = 7; // standing on its point
+    return e;
+}
+
 std::vector<ExampleSymbol> exampleSymbols()
 {
     const double d = 2.83; // half the arm of a lamp's cross: a radius of 4 at 45 degrees
@@ -291,6 +301,11 @@ std::vector<ExampleSymbol> exampleSymbols()
         { 142, kExampleSymbolNames[11], "X", QStringLiteral("Terminal"), QStringLiteral("Plint"),
             { ownElement(142), circle(0, 0, 1.5), connection(120, 0, -1.5, QStringLiteral("1")),
                 connection(122, 0, 1.5, QString()) } },
+        // A revision mark: a box with the revision number, the date and the short text.
+        { 164, kExampleSymbolNames[12], "", QStringLiteral("Revision mark"),
+            QStringLiteral("Revisionsmarkering"),
+            { rectangle(0, -8, 90, 0), line(8, -8, 8, 0), line(32, -8, 32, 0), revisionField(470, 2),
+                revisionField(471, 10), revisionField(473, 34) } },
     };
 }
 
@@ -1252,6 +1267,7 @@ bool write_example_project(const QString& programFolder)
     settings.cable_symbol_bibID = library->cable;
     settings.crossRef_symbol_bibID = library->crossReference;
     settings.wireSpec_symbol_bibID = library->wireSpecification;
+    settings.rev_symbol_bibID = library->symbols[12];
     for (const auto& [listType, id] : library->listTemplates)
         settings.pageHeaderFil[size_t(listType)] = id;
     settings.wireName_symbol_bibID = library->wireName;

@@ -16,9 +16,13 @@
 #include "formats/library/symbib_slot_access.h"
 #include "formats/settings_byte_file.h"
 #include "formats/web_address_file.h"
+#include "layout/annotation_service_impl.h"
+#include "layout/dimension_dialog.h"
 #include "layout/layout_object_stores_impl.h"
+#include "layout/revision_marks.h"
 #include "lists/list_service_impl.h"
 #include "lists/lista_tables.h"
+#include "model/annotation_service.h"
 #include "model/computer_settings.h"
 #include "model/e_global.h"
 #include "model/editor_state.h"
@@ -60,6 +64,9 @@
 #include "ui/dialogs/small_text_forms.h"
 #include "ui/dialogs/symbol_id_search_form.h"
 #include "ui/error_window.h"
+#include "ui/layout/dimension_form.h"
+#include "ui/layout/dimension_popup.h"
+#include "ui/layout/edit_revision_form.h"
 #include "ui/layout/layout_service_ui.h"
 #include "ui/layout/select_komp.h"
 #include "ui/layout/select_layout.h"
@@ -271,11 +278,8 @@ void show_drawing_popup(TMain_form& form, const DrawingPopup& popup, const QPoin
     if (!menu)
         return;
     popups.prepare(popup.menu, popup.family);
-    if (QAction* arrow = popups.item(QStringLiteral("pop5_9"));
-        arrow && popup.menu == QLatin1String("mattsattningPopup")) {
-        arrow->setVisible(popup.arrowRow > 0);
-        arrow->setData(popup.arrowRow);
-    }
+    if (popup.menu == QLatin1String("mattsattningPopup"))
+        prepare_dimension_popup(popups, popup);
     menu->popup(globalPos);
 }
 
@@ -338,6 +342,9 @@ void installShellHooks(TMain_form& form)
     installPlacedSymbolEditing();
     installCircuitAnalysis(&circuitAnalysisService());
     install_list_service();
+    install_annotation_service();
+    install_revision_dialog();
+    install_dimension_dialog();
     install_layout_service();
     QObject::connect(&doc(), &ProjectDocument::modifiedChanged, &form, show_save_state);
     QObject::connect(&doc(), &ProjectDocument::saveEnabledChanged, &form, show_save_state);
@@ -348,6 +355,7 @@ void installShellHooks(TMain_form& form)
     });
     follow_open_document(&form);
     install_command_dispatch(form);
+    connect_dimension_popup(form);
     install_log_panel(form);
     installDrawingArea(form);
     attach_project_tree_views(form);
@@ -862,6 +870,9 @@ void end_quelt_program()
     installPlacedObjectEditing(nullptr);
     installCircuitAnalysis(nullptr);
     installListService(nullptr);
+    installAnnotationService(nullptr);
+    installRevisionDialogView(nullptr);
+    installDimensionDialogView(nullptr);
     installLayoutService(nullptr);
     setMainWindowWidget(nullptr);
     computer_settings_actions() = ComputerSettingsActions();
@@ -904,6 +915,10 @@ QStringList startup_wiring_gaps()
     need(layoutObjectStoresInstalled(), QStringLiteral("layout object stores"));
     need(placedObjectEditing() != nullptr, QStringLiteral("placed symbol editing"));
     need(circuitAnalysisInstalled(), QStringLiteral("circuit analysis"));
+    need(annotationService() != nullptr, QStringLiteral("dimensions and revision marks"));
+    need(revisionDialogViewInstalled(), QStringLiteral("revision dialog"));
+    need(dimensionPopupConnected(), QStringLiteral("dimension popup"));
+    need(dimensionDialogViewInstalled(), QStringLiteral("dimension dialog"));
     need(layoutService() != nullptr, QStringLiteral("layout objects"));
     for (const QString& signal : doc().unfollowedSignals())
         gaps.append(QStringLiteral("document signal ") + signal);

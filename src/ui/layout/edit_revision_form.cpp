@@ -1,0 +1,123 @@
+// The revision dialog's widgets over the layout layer's revision dialog data.
+#include "ui/layout/edit_revision_form.h"
+
+#include "layout/revision_marks.h"
+#include "model/language_texts.h"
+#include "model/program_settings.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace
+{
+
+// The line-break marker that Ctrl+Enter puts into a text.
+const QString kLineBreakMarker = QStringLiteral("\u00a4");
+
+QLineEdit* field(QWidget* parent, const char* name, int maxLength, bool readOnly = false)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    e->setReadOnly(readOnly);
+    return e;
+}
+
+class RevisionDialogUi : public RevisionDialogView
+{
+public:
+    int showEditRevision() override
+    {
+        TeditRevisionForm form;
+        form.FormShow();
+        return form.showCentred();
+    }
+};
+
+} // namespace
+
+TeditRevisionForm::TeditRevisionForm(QWidget* parent)
+    : FormBase(parent)
+{
+    setObjectName(QStringLiteral("editRevision"));
+    revNummer = field(this, "revNummer", 0);
+    userID = field(this, "userID", 0, true);
+    revDate = field(this, "revDate", 16);
+    short_revText = field(this, "short_revText", 50);
+    long_revText = field(this, "long_revText", 200);
+    symBibEdit = field(this, "symBibEdit", 0, true);
+    sh_t1 = new QLabel(QStringLiteral("*"), this);
+    sh_t2 = new QLabel(QStringLiteral("*"), this);
+    auto* grid = new QGridLayout;
+    QLineEdit* const fields[] = { revNummer, userID, revDate, short_revText, long_revText, symBibEdit };
+    for (int i = 0; i < 6; ++i) {
+        m_labels[i] = new QLabel(this);
+        grid->addWidget(m_labels[i], i, 0);
+        grid->addWidget(fields[i], i, 1);
+    }
+    grid->addWidget(sh_t1, 3, 2);
+    grid->addWidget(sh_t2, 4, 2);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttonRow());
+}
+
+void TeditRevisionForm::FormShow()
+{
+    const int L = programSettings().languageIndex;
+    m_labels[0]->setText(lang_get_text(4320, L));
+    m_labels[1]->setText(lang_get_text(4321, L));
+    m_labels[2]->setText(lang_get_text(4322, L));
+    m_labels[3]->setText(lang_get_text(4323, L));
+    m_labels[4]->setText(lang_get_text(4325, L));
+    m_labels[5]->setText(lang_get_text(200, L));
+    applyButtonTexts();
+    const TeditRevision& d = editRevisionForm();
+    helpContext = d.helpContext;
+    revNummer->setText(d.revNummer);
+    userID->setText(d.userID);
+    revDate->setText(d.revDate);
+    short_revText->setText(d.short_revText);
+    long_revText->setText(d.long_revText);
+    symBibEdit->setText(d.symBibEdit);
+    sh_t1->setVisible(d.showTranslationMarkers);
+    sh_t2->setVisible(d.showTranslationMarkers);
+    // Not built yet: choosing another revision symbol in the library search (openSDB); the
+    // symbol placed stays the mark's.
+}
+
+void TeditRevisionForm::okClick()
+{
+    TeditRevision& d = editRevisionForm();
+    d.revNummer = revNummer->text();
+    d.revDate = revDate->text();
+    d.short_revText = short_revText->text();
+    d.long_revText = long_revText->text();
+    const bool accepted = revision_dialog_accepts(d);
+    short_revText->setText(d.short_revText);
+    long_revText->setText(d.long_revText);
+    if (accepted)
+        done(1);
+}
+
+void TeditRevisionForm::keyPressEvent(QKeyEvent* event)
+{
+    const bool ctrlEnter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && event->modifiers().testFlag(Qt::ControlModifier);
+    auto* text = qobject_cast<QLineEdit*>(focusWidget());
+    if (ctrlEnter && (text == short_revText || text == long_revText)) {
+        text->insert(kLineBreakMarker);
+        return;
+    }
+    FormBase::keyPressEvent(event);
+}
+
+void install_revision_dialog()
+{
+    static RevisionDialogUi view;
+    installRevisionDialogView(&view);
+}

@@ -1,0 +1,460 @@
+// Dimensions: the entries built from a record, the rebuild of a page, the record operations of
+// editing with their undo steps, and the copy records.
+#include "editor/layout_drops.h"
+#include "editor/layout_object_stores.h"
+#include "editor/object_serialisers.h"
+#include "editor/undo_engine.h"
+#include "layout/dimension_commands.h"
+#include "layout/dimension_geometry.h"
+#include "layout/dimension_handles.h"
+#include "layout/layout_object_stores_impl.h"
+#include "model/copy_buffer_a.h"
+#include "model/editor_state.h"
+#include "model/open_page.h"
+#include "model/page_settings.h"
+#include "model/project_document.h"
+#include "model/record_access.h"
+#include "model/undo_list.h"
+#include "render/output_modes.h"
+#include "support/copy_tables_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+constexpr int kPage = 3;
+
+class DimensionTest : public CopyTablesFixture
+{
+protected:
+    void SetUp() override
+    {
+        CopyTablesFixture::SetUp();
+        doc().pageSetting.ref_nuSida = kPage;
+        doc().pageSetting.undoFile = programSettings().undoFileName;
+        reset_undoList();
+        renderState().layoutScale = 1;
+        addRecord(pageMattsattningTyp {}, false);
+        // Entry 0 of both arrays is never an object.
+        OpenPageState& open = doc().openPage;
+        open.objektNasta = open.objektInserted = 1;
+        open.textNasta = open.textInserted = 1;
+        editorState() = EditorState {};
+        installLayoutObjectStores(&layoutObjectStoresImpl());
+    }
+    void TearDown() override
+    {
+        installLayoutObjectStores(nullptr);
+        doc().openPage = OpenPageState {};
+        CopyTablesFixture::TearDown();
+    }
+
+    static pageMattsattningTyp horizontal(qint32 from, qint32 to, int look = 1)
+    {
+        pageMattsattningTyp d;
+        d.aktiv = true;
+        d.typ = dimensionKind_horizontal;
+        d.page_ref = kPage;
+        d.x1 = from;
+        d.y1 = 500000;
+        d.langd = to;
+        d.pilUtseende = look;
+        d.mainTextAuto = true;
+        d.mainTextHojd = 25000;
+        d.startEndlinje = 20000;
+        d.stoppEndlinje = 20000;
+        return d;
+    }
+
+    // Builds `d` as row `row` and gives the main entry's index.
+    static int build(int row, const pageMattsattningTyp& d, bool& changed)
+    {
+        const int n = doc().openPage.objektInserted;
+        skapaMattsattning_Objekt(row, d, true, changed);
+        return n;
+    }
+};
+
+TEST_F(DimensionTest, ArrowheadsSitInsideOnlyWhenThreeFitOnTheLine)
+{
+    struct Case {
+        qint32 arrowLength;
+        bool inside;
+    };
+    for (const Case c : { Case { 34000, false }, Case { 33333, true } }) {
+        SCOPED_TRACE(c.arrowLength);
+        doc().projectSetting.pilStorlekX[0] = c.arrowLength;
+        doc().projectSetting.pilStorlekY[0] = 10000;
+        bool changed = false;
+        const int n = build(1, horizontal(0, 100000), changed);
+        const OpenPageState& open = doc().openPage;
+        // The start arrowhead's corner lies towards the line's middle when inside.
+        EXPECT_EQ(open.e_gfx[n + 1].typ, 7);
+        EXPECT_EQ(open.e_gfx[n + 1].x2, c.inside ? c.arrowLength : -c.arrowLength);
+        // The line leaves the arrowheads' room free only when they are inside.
+        EXPECT_EQ(open.e_gfx[n + 5].x1, c.inside ? c.arrowLength : 0);
+        EXPECT_EQ(open.e_txt[open.e_gfx[n].y2].Text[0], QStringLiteral("10"));
+    }
+}
+
+TEST_F(DimensionTest, AChainShowsItsSegmentsBetweenSeparatorsAndHidesTheMainText)
+{
+    pageMattsattningTyp d = horizontal(0, 600000, dimensionLook_chain);
+    d.pilar = 3;
+    d.pil_Pos[0] = 100000;
+    d.pil_Pos[1] = 200000;
+    d.pil_Pos[2] = 300000;
+    d.pil_Auto = { true, true, true };
+    bool changed = false;
+    const int n = build(1, d, changed);
+    const OpenPageState& open = doc().openPage;
+    EXPECT_EQ(open.e_gfx[n + 6].x1, dimensionLook_chain);
+    EXPECT_EQ(open.e_gfx[n + 6].y1, 2);
+    // Two separators (each with its end line) at 10 and 30 mm.
+    ASSERT_EQ(open.objektInserted, n + kDimensionFixedEntries + 4);
+    EXPECT_EQ(open.e_gfx[n + 7].typ, 9);
+    EXPECT_EQ(open.e_gfx[n + 7].x1, 100000);
+    EXPECT_EQ(open.e_gfx[n + 9].x1, 300000);
+    const int main = open.e_gfx[n].y2;
+    EXPECT_FALSE(open.e_txt[main].Aktiv);
+    const QString shown[] = { QStringLiteral("10"), QStringLiteral("20"), QStringLiteral("30") };
+    const qint32 middles[] = { 50000, 200000, 450000 };
+    for (int k = 0; k < 3; ++k) {
+        const textRecord& t = open.e_txt[main + 1 + k];
+        EXPECT_TRUE(t.Aktiv);
+        EXPECT_EQ(t.Text[0], shown[k]);
+        EXPECT_EQ(t.X1, middles[k]);
+        EXPECT_EQ(t.FilID, k + 1);
+    }
+}
+
+TEST_F(DimensionTest, ASecondBuildOfTheWrittenBackRecordReportsNoChange)
+{
+    pageMattsattningTyp d = horizontal(0, 1234567);
+    d.page_ref = -1;
+    d.pilar = 1;
+    d.pil_Pos[0] = 300000;
+    d.pil_Auto[0] = true;
+    bool changed = false;
+    const pageMattsattningTyp first = skapaMattsattning_Objekt(1, d, true, changed);
+    EXPECT_TRUE(changed);
+    EXPECT_EQ(first.page_ref, 0);
+    const pageMattsattningTyp second = skapaMattsattning_Objekt(1, first, true, changed);
+    EXPECT_FALSE(changed);
+    EXPECT_EQ(second, first);
+    EXPECT_EQ(doc().openPage.e_txt[doc().openPage.e_gfx[1].y2].Text[0], QStringLiteral("123.4567"));
+}
+
+TEST_F(DimensionTest, ARebuildFillsTheEntriesThatDeletedObjectsFreed)
+{
+    addRecord(horizontal(0, 500000), false);
+    // The page's own part of the arrays has free places from objects deleted before.
+    OpenPageState& open = doc().openPage;
+    open.objektNasta = 40;
+    open.textNasta = 10;
+    build_page_dimensions(false);
+    EXPECT_EQ(open.objektNasta, 40);
+    EXPECT_EQ(open.textNasta, 10);
+    EXPECT_EQ(open.e_gfx[1].typ, dimensionKind_horizontal);
+    EXPECT_EQ(open.e_gfx[1].filID, 1);
+    for (int i = 1; i < 1 + kDimensionFixedEntries; ++i)
+        EXPECT_EQ(open.e_gfx[i].refID, 1);
+    EXPECT_EQ(open.e_gfx[1].y2, 1);
+    EXPECT_EQ(open.e_txt[1].RefID, 1);
+    EXPECT_EQ(open.e_txt[1].typ, 7);
+    // The places it was built at are free again.
+    EXPECT_FALSE(open.e_gfx[40].aktiv);
+    EXPECT_EQ(open.e_gfx[40].typ, 0);
+}
+
+TEST_F(DimensionTest, TwoClicksAsFarApartInBothDirectionsMakeAVerticalDimension)
+{
+    mattsattning_reset_toolDefaults();
+    const int row = create_mattsattning_from_points(100000, 200000, 0, 100000);
+    const pageMattsattningTyp d = get_pageMattsattningTyp(row);
+    EXPECT_EQ(d.typ, dimensionKind_vertical);
+    EXPECT_EQ(d.y1, 100000);
+    EXPECT_EQ(d.langd, 200000);
+    EXPECT_EQ(d.mattsattningUndoID, 1);
+    EXPECT_EQ(get_pageMattsattningTyp(0).mattsattningUndoID, 1);
+}
+
+TEST_F(DimensionTest, AnEndBeyondTheLimitStopsOneUnitBeforeIt)
+{
+    const int row = addRecord(horizontal(0, 500000), false);
+    OpenPageState& open = doc().openPage;
+    bool changed = false;
+    const int n = build(row, get_pageMattsattningTyp(row), changed);
+    open.objektNasta = open.objektInserted;
+    editorState().dimensionDragMax = 300000;
+    mattsattning_set_from_ends(n, 500000, 500000, 400000, 500000);
+    EXPECT_EQ(get_pageMattsattningTyp(row).x1, 299999);
+    EXPECT_EQ(get_pageMattsattningTyp(row).langd, 500000);
+    // Without a limit the dragged end may pass the other: start and end swap.
+    editorState().dimensionDragMax.reset();
+    mattsattning_set_from_ends(n, 500000, 500000, 900000, 500000);
+    EXPECT_EQ(get_pageMattsattningTyp(row).x1, 500000);
+    EXPECT_EQ(get_pageMattsattningTyp(row).langd, 900000);
+    // A coordinate 0 is a place like any other, not "no limit".
+    editorState().dimensionDragMin = 0;
+    mattsattning_set_from_ends(n, 500000, 500000, -100000, 500000);
+    EXPECT_EQ(get_pageMattsattningTyp(row).x1, 1);
+}
+
+TEST_F(DimensionTest, AnAddedArrowGoesHalfWayToItsNearestNeighbour)
+{
+    struct Case {
+        int look;
+        qint32 existing;
+        qint32 added;
+    };
+    for (const Case c : { Case { 2, 800000, 900000 }, Case { 1, 200000, 100000 } }) {
+        SCOPED_TRACE(c.look);
+        pageMattsattningTyp d = horizontal(0, 1000000, c.look);
+        d.pilar = 1;
+        d.pil_Pos[0] = c.existing;
+        const int row = addRecord(d, false);
+        EXPECT_EQ(mattsattning_add_pil(row), 2);
+        EXPECT_EQ(get_pageMattsattningTyp(row).pil_Pos[1], c.added);
+    }
+}
+
+TEST_F(DimensionTest, TheHundredthArrowIsTheLast)
+{
+    pageMattsattningTyp d = horizontal(0, 1000000);
+    d.pilar = kDimensionArrows;
+    const int row = addRecord(d, false);
+    EXPECT_EQ(mattsattning_add_pil(row), 0);
+    // The popup command records no step for an arrow it did not add.
+    pop5_7Click(row);
+    copyRecord_Memory header;
+    get_undoRecord(0, header);
+    EXPECT_LT(header.y1, 1);
+    EXPECT_EQ(get_pageMattsattningTyp(row).pilar, kDimensionArrows);
+}
+
+TEST_F(DimensionTest, ArrowsAddedAndRemovedOnAChainAreUndoneAndRedone)
+{
+    const int row = addRecord(horizontal(0, 1000000, dimensionLook_chain), false);
+    pop5_7Click(row); // first segment: half the length
+    pop5_7Click(row); // a second of the same length moves the end
+    pageMattsattningTyp d = get_pageMattsattningTyp(row);
+    ASSERT_EQ(d.pilar, 2);
+    EXPECT_EQ(d.pil_Pos[0], 500000);
+    EXPECT_EQ(d.langd, 1500000);
+    popup_Pil_BortClick(row, 1);
+    d = get_pageMattsattningTyp(row);
+    EXPECT_EQ(d.pilar, 1);
+    EXPECT_EQ(d.langd, 1000000);
+
+    undo_lastStep();
+    EXPECT_EQ(get_pageMattsattningTyp(row).pilar, 2);
+    EXPECT_EQ(get_pageMattsattningTyp(row).langd, 1500000);
+    undo_lastStep();
+    EXPECT_EQ(get_pageMattsattningTyp(row).pilar, 1);
+    EXPECT_EQ(get_pageMattsattningTyp(row).langd, 1000000);
+    redo_nextStep();
+    EXPECT_EQ(get_pageMattsattningTyp(row).pilar, 2);
+    redo_nextStep();
+    EXPECT_EQ(get_pageMattsattningTyp(row).pilar, 1);
+}
+
+TEST_F(DimensionTest, CopyRecordsOfAHundredAndFiftyArrowsAreReadAsAHundred)
+{
+    pageMattsattningTyp d = horizontal(0, 2000000);
+    d.pilar = 150;
+    d.pilStorlekIndex = 12;
+    for (int i = 0; i < kDimensionArrows; ++i)
+        d.pil_Pos[size_t(i)] = 10000 * (i + 1);
+    const int row = addRecord(d, false);
+    // A stored row is held inside the arrays as it is read: it has no room for another arrow.
+    EXPECT_EQ(mattsattning_add_pil(row), 0);
+    copyBufferA().clear();
+    copy_pageMattsattning(programSettings().copyBufferAFileName, row, 0, 0, 0);
+    std::vector<copyRecord_Memory> records = copyBufferA();
+    ASSERT_EQ(records.size(), size_t(2 + kDimensionArrows));
+    records[0].textH = 12;
+    records[1].y2 = 150;
+    CopyRunSource source { records, 0, 0, 0, 0 };
+    pageMattsattningTyp back;
+    ASSERT_TRUE(read_pageMattsattning(source, back));
+    EXPECT_EQ(back.pilar, kDimensionArrows);
+    EXPECT_EQ(back.pilStorlekIndex, 9);
+    EXPECT_EQ(back.pil_Pos[99], 1000000);
+    // The builder never runs past the arrays with them.
+    bool changed = false;
+    build(row, back, changed);
+    EXPECT_EQ(doc().openPage.objektInserted, 1 + kDimensionFixedEntries + 2 * kDimensionArrows);
+}
+
+TEST_F(DimensionTest, ARebuildThatFindsNoRoomAppendsNothing)
+{
+    addRecord(horizontal(0, 500000), false);
+    OpenPageState& open = doc().openPage;
+    const int nearlyFull = decltype(open.e_gfx)::capacity - 3;
+    open.objektNasta = nearlyFull;
+    open.capacityReported = true; // no message window in the test
+    build_page_dimensions(false);
+    EXPECT_EQ(open.objektNasta, nearlyFull);
+    EXPECT_EQ(open.e_gfx[nearlyFull].typ, 0);
+}
+
+TEST_F(DimensionTest, EndLinesOfAPageWithoutAScaleAreStoredUnscaled)
+{
+    const int row = addRecord(horizontal(0, 500000), false);
+    bool changed = false;
+    const int n = build(row, get_pageMattsattningTyp(row), changed);
+    renderState().layoutScale = 0;
+    mattsattning_store_endlinjer(n, 470000, 540000);
+    EXPECT_EQ(get_pageMattsattningTyp(row).startEndlinje, 30000);
+    EXPECT_EQ(get_pageMattsattningTyp(row).stoppEndlinje, 40000);
+}
+
+// The open page shows the stored dimension `row`, selected, at one pixel per millimetre.
+int showSelected(int row)
+{
+    renderState().zoomFactor = 10000;
+    OpenPageState& open = doc().openPage;
+    open.objektStart = open.objektNasta;
+    build_page_dimensions(false);
+    const int n = open.objektStart;
+    open.e_gfx[n].selekt = true;
+    return n;
+}
+
+TEST_F(DimensionTest, DraggingTheStartHandleStoresTheNewStartAndIsUndone)
+{
+    const int row = addRecord(horizontal(0, 500000), false);
+    showSelected(row);
+    // The start point lies at pixel (0, 50).
+    ASSERT_GE(mattsattning_hit_handles(0, 50, false), 0);
+    EXPECT_EQ(editorState().toolMode, 227);
+    EXPECT_EQ(editorState().dragStart, QPoint(500000, 500000));
+    click_layout_drop(QPoint(100000, 500000));
+    EXPECT_EQ(get_pageMattsattningTyp(row).x1, 100000);
+    EXPECT_EQ(get_pageMattsattningTyp(row).langd, 500000);
+    undo_lastStep();
+    EXPECT_EQ(get_pageMattsattningTyp(row).x1, 0);
+}
+
+TEST_F(DimensionTest, AMovedSeparatorKeepsTheSumOfItsTwoSegments)
+{
+    pageMattsattningTyp d = horizontal(0, 600000, dimensionLook_chain);
+    d.pilar = 3;
+    d.pil_Pos[0] = 100000;
+    d.pil_Pos[1] = 200000;
+    d.pil_Pos[2] = 300000;
+    const int row = addRecord(d, false);
+    showSelected(row);
+    // The first separator stands at 10 mm; it may move between the start and the second.
+    ASSERT_GE(mattsattning_hit_handles(10, 50, false), 0);
+    EXPECT_EQ(editorState().toolMode, 231);
+    EXPECT_EQ(*editorState().dimensionDragMin, 0);
+    EXPECT_EQ(*editorState().dimensionDragMax, 300000);
+    click_layout_drop(QPoint(150000, 500000));
+    d = get_pageMattsattningTyp(row);
+    EXPECT_EQ(d.pil_Pos[0], 150000);
+    EXPECT_EQ(d.pil_Pos[1], 150000);
+    EXPECT_EQ(d.pil_Pos[2], 300000);
+    // The drag is one undo step: undo gives the segments back, redo takes them again.
+    undo_lastStep();
+    EXPECT_EQ(get_pageMattsattningTyp(row).pil_Pos[0], 100000);
+    EXPECT_EQ(get_pageMattsattningTyp(row).pil_Pos[1], 200000);
+    redo_nextStep();
+    EXPECT_EQ(get_pageMattsattningTyp(row).pil_Pos[0], 150000);
+    EXPECT_EQ(get_pageMattsattningTyp(row).pil_Pos[1], 150000);
+    // It never reaches its neighbour.
+    showSelected(row);
+    ASSERT_GE(mattsattning_hit_handles(15, 50, false), 0);
+    click_layout_drop(QPoint(900000, 500000));
+    d = get_pageMattsattningTyp(row);
+    EXPECT_EQ(d.pil_Pos[0], 299999);
+    EXPECT_EQ(d.pil_Pos[1], 1);
+}
+
+TEST_F(DimensionTest, AnUnselectedDimensionOffersNoHandles)
+{
+    const int row = addRecord(horizontal(0, 500000), false);
+    const int n = showSelected(row);
+    doc().openPage.e_gfx[n].selekt = false;
+    EXPECT_EQ(mattsattning_hit_handles(0, 50, false), -1);
+    EXPECT_EQ(editorState().toolMode, 0);
+}
+
+TEST_F(DimensionTest, AMovedDimensionTakesItsArrowsAndManualTextsAlong)
+{
+    pageMattsattningTyp d = horizontal(100000, 500000);
+    d.pilar = 1;
+    d.pil_Pos[0] = 300000;
+    d.pil_manTextPosX[0] = 300000;
+    d.pil_manTextPosY[0] = 450000;
+    const int row = addRecord(d, false);
+    const int n = showSelected(row);
+    doc().openPage.e_gfx[n].x1 += 100000;
+    doc().openPage.e_gfx[n].y1 += 50000;
+    store_moved_mattsattning(n);
+    d = get_pageMattsattningTyp(row);
+    EXPECT_EQ(d.x1, 200000);
+    EXPECT_EQ(d.y1, 550000);
+    EXPECT_EQ(d.langd, 600000);
+    EXPECT_EQ(d.pil_Pos[0], 400000);
+    // The arrow's text is placed by hand: it moves with the dimension.
+    EXPECT_EQ(d.pil_manTextPosX[0], 400000);
+    EXPECT_EQ(d.pil_manTextPosY[0], 500000);
+}
+
+TEST_F(DimensionTest, APastedDimensionMovesWithTheDropButItsSegmentLengthsStay)
+{
+    struct Case {
+        int look;
+        qint32 arrowAfter; // a chain's segment length does not move
+    };
+    for (const Case c : { Case { 1, 400000 }, Case { dimensionLook_chain, 300000 } }) {
+        SCOPED_TRACE(c.look);
+        pageMattsattningTyp d = horizontal(1000000, 1600000, c.look);
+        d.pilar = 1;
+        d.pil_Pos[0] = 300000;
+        d.mainTextAuto = false;
+        d.mainTextX = 1200000;
+        d.mainTextY = 450000;
+        d.mattsattningUndoID = 7;
+        const int source = addRecord(d, false);
+        copyBufferA().clear();
+        copy_pageMattsattning(programSettings().copyBufferAFileName, source, 1000000, 500000, 0);
+        const std::vector<copyRecord_Memory> records = copyBufferA();
+        // Copied at (100 mm, 50 mm), dropped 10 mm further right.
+        CopyRunSource from { records, 0, 1100000, 500000, 0 };
+        pageMattsattningTyp back;
+        ASSERT_TRUE(read_pageMattsattning(from, back));
+        const int row = insert_pasted_mattsattning(back);
+        ASSERT_GT(row, source);
+        const pageMattsattningTyp pasted = get_pageMattsattningTyp(row);
+        EXPECT_EQ(pasted.x1, 1100000);
+        EXPECT_EQ(pasted.langd, 1700000);
+        EXPECT_EQ(pasted.mainTextX, 1300000);
+        EXPECT_EQ(pasted.pil_Pos[0], c.arrowAfter);
+        EXPECT_EQ(pasted.page_ref, kPage);
+        EXPECT_EQ(pasted.mattsattningUndoID, get_pageMattsattningTyp(0).mattsattningUndoID);
+        EXPECT_NE(pasted.mattsattningUndoID, 7);
+    }
+}
+
+TEST_F(DimensionTest, EachUseOfTheToolMakesOneDimension)
+{
+    // A library object being edited takes dimensions without a page to open again.
+    doc().pageSetting.nuSidaTyp = 64;
+    menu_newDimension();
+    ASSERT_EQ(editorState().toolMode, 220);
+    click_layout_drop(QPoint(100000, 200000));
+    click_layout_drop(QPoint(400000, 210000));
+    EXPECT_EQ(editorState().toolMode, 0);
+    const pageMattsattningTyp d = get_pageMattsattningTyp(1);
+    EXPECT_TRUE(d.aktiv);
+    EXPECT_EQ(d.typ, dimensionKind_horizontal);
+    EXPECT_EQ(d.langd, 400000);
+    undo_lastStep();
+    EXPECT_FALSE(get_pageMattsattningTyp(1).aktiv);
+}
+
+} // namespace
