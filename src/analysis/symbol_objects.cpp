@@ -14,9 +14,11 @@
 #include "model/open_page.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
+#include "model/text_helpers.h"
 #include "model/translation_slots.h"
 #include "render/check_display.h"
 
+#include <climits>
 #include <unordered_map>
 #include <vector>
 
@@ -112,21 +114,89 @@ void addLogicText(const symbolFil& e, const pageSymbol_Memory& s, int row, int o
     }
 }
 
-// What the project check reports of a placed symbol's connection points once the page's ends
-// are paired: the logic rows of the points that gave an end, and whether a shown point has no
-// name.
+// What the project check reports of a placed symbol once the page's ends are paired: the logic
+// rows of the connection points that gave an end, whether a shown point has no name, and what
+// its IO elements found linked and unlinked.
 struct SymbolConnections {
     int row = 0;
     pageSymbol_Memory symbol;
     bool seen = false;
     bool nameless = false;
     std::vector<qint32> endRows;
+    // The IO channels (110): met, one linked to a symbol, one linked to none.
+    bool io110Seen = false;
+    bool io110Linked = false;
+    bool io110Unlinked = false;
+    // The IO logic texts (112): met, one empty.
+    bool io112Seen = false;
+    bool io112Empty = false;
+    // The IO list entries (114) and their EDS references (118): met, one linked, one not.
+    bool io114Seen = false;
+    bool io118Linked = false;
+    bool io118Unlinked = false;
 };
 
 std::vector<SymbolConnections>& pendingConnectionChecks()
 {
     static std::vector<SymbolConnections> pending;
     return pending;
+}
+
+// The logic row of an IO element: the rows after the symbol's connections and IO connections,
+// past the entries of the groups before `group` (groups count from 1), plus `offset`. A symbol
+// stored without logic rows has none.
+pageLogic ioLogicRow(const pageSymbol_Memory& s, const symbolBib_v200& header, int group, int offset)
+{
+    if (s.logicStart < 1)
+        return pageLogic();
+    qint64 row = qint64(header.info_connections) + s.logicStart + header.info_ioAnslutningar + offset;
+    for (int g = 1; g < std::min(group, int(s.groupAntal.size()) + 1); ++g)
+        row += s.groupAntal[size_t(g - 1)];
+    return row >= 1 && row <= INT_MAX ? get_pageLogic(int(row)) : pageLogic();
+}
+
+// The IO list row `entry` (counted from 1) of a symbol; none when the symbol has no IO rows.
+IOlistTyp ioListRow(const pageSymbol_Memory& s, int entry)
+{
+    const qint64 row = qint64(s.IOStart) + entry - 1;
+    return s.IOStart >= 1 && row >= 1 && row <= INT_MAX ? get_IOlistTyp(int(row)) : IOlistTyp();
+}
+
+// The texts of IO list row `io` shown by the elements after element `k` that belong to the same
+// entry (115 to 118 with k's `ref_ID`): its PLC address, symbol and translated description at
+// their elements, and at a 118 element where the symbol `partner` lies (none when 0). With
+// `flags` (an IO list entry of the symbol itself) a 118 element records whether the entry is
+// linked, and `markersToSpaces` shows the description on one line. Gives the index of the last
+// element taken.
+int addIoTexts(const symbolGraphicsCacheSlot& cached, int k, const pageSymbol_Memory& s, const IOlistTyp& io,
+    qint32 partner, bool markersToSpaces, SymbolConnections* flags)
+{
+    const qint32 entry = cached.elements[size_t(k)].ref_ID;
+    while (k + 1 < cached.elementCount) {
+        const symbolFil& e = cached.elements[size_t(k + 1)];
+        if (e.typ < 115 || e.typ > 118 || e.ref_ID != entry)
+            break;
+        ++k;
+        const QPoint at(s.x1 + e.x1, s.y1 + e.y1);
+        QString text;
+        if (e.typ == 115) {
+            text = io.IOplc;
+        } else if (e.typ == 116) {
+            text = io.IOsymbol;
+        } else if (e.typ == 117) {
+            text = textInUse(io.IObeskrivning);
+            if (markersToSpaces)
+                text = text_marker_to_space(text);
+        } else {
+            if (flags)
+                (partner > 0 ? flags->io118Linked : flags->io118Unlinked) = true;
+            if (partner > 0)
+                add_symbol_crossRef_text(partner, at, e);
+            continue;
+        }
+        add_textObject(2, text, at.x(), at.y(), e.textH, e.textJust, e.textRot);
+    }
+    return k;
 }
 
 bool isSymbolGraphic(int typ)
@@ -170,7 +240,9 @@ void add_symbol_objects(int row, const pageSymbol_Memory& s, int ownerIndex, int
     const MissingTranslationReport report
         = missing_translation_report(2135, cached, bibID_get_library(s.symbol_bibID), log, s.x1, s.y1);
     int counter = 0;
-    SymbolConnections connections { row, s, false, false, {} };
+    SymbolConnections connections;
+    connections.row = row;
+    connections.symbol = s;
     for (int k = 0; k < cached.elementCount; ++k) {
         const symbolFil& e = cached.elements[size_t(k)];
         const int x = s.x1 + e.x1;
@@ -233,11 +305,43 @@ void add_symbol_objects(int row, const pageSymbol_Memory& s, int ownerIndex, int
                 add_textObject(2, l.text, s.x1 + e.x2, s.y1 + e.y2, e.textH, e.textJust, e.textRot);
             }
             if (l.group >= 1 && (s.typ == 148 || s.typ == 149) && e.ref_ID >= 1) {
-                // Not built yet: the IO texts of an IO connection point; the point shows its
-                // connection name alone and does not count in the connection numbering.
+                // An IO connection point shows its IO list entry and does not count in the
+                // connection numbering. The other side of a linked IO (149) shows its partner's
+                // entry and where the partner's symbol lies.
+                IOlistTyp io = ioListRow(s, e.ref_ID);
+                qint32 partner = 0;
+                if (s.typ == 149 && io.refIO_EDO > 0) {
+                    partner = io.refIO_EDS;
+                    io = get_IOlistTyp(io.refIO_EDO);
+                }
+                k = addIoTexts(cached, k, s, io, partner, false, nullptr);
             } else {
                 ++counter;
             }
+        } else if (e.typ == 110) {
+            // An IO channel shows where the symbol linked to it lies.
+            connections.io110Seen = true;
+            const pageLogic l = ioLogicRow(s, cached.header, e.x2, 0);
+            if (l.info_RefID > 0) {
+                connections.io110Linked = true;
+                add_symbol_crossRef_text(l.info_RefID, QPoint(x, y), e);
+            } else if (log) {
+                connections.io110Unlinked = true;
+            }
+        } else if (e.typ == 112) {
+            connections.io112Seen = true;
+            const pageLogic l = ioLogicRow(s, cached.header, e.ref_ID, e.x2 - 1);
+            if (l.text.isEmpty())
+                connections.io112Empty = true;
+            else
+                add_textObject(2, l.text, x, y, e.textH, e.textJust, e.textRot);
+        } else if (e.typ == 114) {
+            // An IO list entry: its terminal, then the texts of the elements that follow.
+            connections.io114Seen = true;
+            const IOlistTyp io = ioListRow(s, e.ref_ID);
+            add_textObject(2, io.IOplint, x, y, e.textH, e.textJust, e.textRot);
+            k = addIoTexts(
+                cached, k, s, io, io.refIO_EDS, cached.header.IO_parent_suppress_info_text, &connections);
         } else if (e.typ == 6) {
             add_textObject(2, library_text_in_use(cached, k, bibID_get_library(s.symbol_bibID), &report), x,
                 y, e.textH, e.textJust, e.textRot);
@@ -259,12 +363,24 @@ void report_symbol_connections()
             (get_pageLogic(r).connectionRef != 0 ? connected : unconnected) = true;
         const pageSymbol_Memory& s = c.symbol;
         const QString designation = get_objekt_designation(c.row, 0, 0, 0, false);
+        if (s.typ == 140 || s.typ == 148) {
+            if (c.io110Seen && c.io110Unlinked && c.io110Linked)
+                logg_add(3100, s.page_Ref, s.x1, s.y1, designation);
+            if (c.io110Seen && !c.io110Linked)
+                logg_add(2102, s.page_Ref, s.x1, s.y1, designation);
+        }
         if (c.seen && unconnected && s.typ != 142)
             logg_add(3103, s.page_Ref, s.x1, s.y1, designation);
         if (!connected && !s.offline && s.typ == 142)
             logg_add(2104, s.page_Ref, s.x1, s.y1, designation);
         if (c.seen && c.nameless)
             logg_add(3104, s.page_Ref, s.x1, s.y1, designation);
+        if (c.io112Seen && c.io112Empty)
+            logg_add(3105, s.page_Ref, s.x1, s.y1, designation);
+        if (c.io114Seen && c.io118Unlinked && c.io118Linked)
+            logg_add(3106, s.page_Ref, s.x1, s.y1, designation);
+        if (c.io114Seen && !c.io118Linked)
+            logg_add(2105, s.page_Ref, s.x1, s.y1, designation);
     }
     pendingConnectionChecks().clear();
 }

@@ -1,5 +1,5 @@
 // The objects of placed symbols that the circuit analysis adds to the symbols' graphics: their
-// connection ends, connection names, field texts, library texts and logic texts.
+// connection ends, connection names, field texts, library texts, logic texts and IO texts.
 #pragma once
 
 #include "model/record_families_pages.h"
@@ -22,6 +22,8 @@ void add_symbol_objects(int row, const pageSymbol_Memory& s, int ownerIndex, int
 void add_page_symbol_objects(bool log);
 
 // With logging the symbols laid since the last add_page_symbol_objects are reported once the
-// page's ends are paired: a connection point without partner (3103; a terminal connected nowhere
-// 2104) and a shown point without name (3104).
+// page's ends are paired: an IO module with some channels unlinked (3100) or none linked (2102),
+// a connection point without partner (3103; a terminal connected nowhere 2104), a shown point
+// without name (3104), an empty IO logic text (3105), and IO list entries of which some (3106)
+// or all (2105) are linked to no symbol.
 void report_symbol_connections();

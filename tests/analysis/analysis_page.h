@@ -15,6 +15,7 @@
 #include "support/circuit_rows.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 class AnalysisPageTest : public ::testing::Test
 {
@@ -33,6 +34,14 @@ protected:
     void TearDown() override { doc().replaceWithFresh(); }
 
     static OpenPageState& page() { return doc().openPage; }
+    // The codes of the check log's findings, in the order they were logged.
+    static std::vector<qint32> loggedCodes()
+    {
+        std::vector<qint32> codes;
+        for (const CheckFinding& f : logg_findings())
+            codes.push_back(f.code);
+        return codes;
+    }
     // Places a connection graphic of `kind` at (x, y) on the open page; its pageConnection row.
     static int graphic(int kind, int x, int y) { return create_connectionGraphic(0, kind, x, 0, y); }
     static int line(int x1, int y1, int x2, int y2)

@@ -43,13 +43,6 @@ protected:
         put_crossRefSymbol(row, c);
         return row;
     }
-    static std::vector<qint32> codes()
-    {
-        std::vector<qint32> out;
-        for (const CheckFinding& f : logg_findings())
-            out.push_back(f.code);
-        return out;
-    }
 };
 
 } // namespace
@@ -101,7 +94,7 @@ TEST_F(CrossRefsTest, EachCrossReferenceGetsItsPartnersAddressEndAndFindings)
         page().connEndNasta = 1;
         EXPECT_EQ(analyse_page_crossRefs(true), c.result);
         EXPECT_EQ(shown.errors, c.errors);
-        EXPECT_EQ(codes(), c.codes);
+        EXPECT_EQ(loggedCodes(), c.codes);
         EXPECT_EQ(page().connEndNasta - 1, c.ends);
         if (c.ends > 0) {
             const connEndRecord& end = page().e_conn[1];

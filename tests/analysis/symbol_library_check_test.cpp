@@ -167,10 +167,7 @@ TEST_F(SymbolLibraryCheckTest, APlacedSymbolWhoseCountsDifferFromItsHeaderIsRepo
         logg_clear();
         ScopedMessageWindows shown;
         EXPECT_EQ(analyse_page_symbols(true), c.codes.empty());
-        std::vector<qint32> codes;
-        for (const CheckFinding& f : logg_findings())
-            codes.push_back(f.code);
-        EXPECT_EQ(codes, c.codes);
+        EXPECT_EQ(loggedCodes(), c.codes);
         EXPECT_TRUE(shown.errors.isEmpty());
         // Opened by the user, the difference shows error 605 and the logic is not built.
         EXPECT_EQ(analyse_page_symbols(false), c.codes.empty());

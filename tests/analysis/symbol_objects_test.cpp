@@ -265,10 +265,7 @@ TEST_F(SymbolObjectsTest, TheProjectCheckJudgesConnectionPointsByThePairing)
             put_pageLogic(r, l);
         }
         report_symbol_connections();
-        std::vector<qint32> codes;
-        for (const CheckFinding& f : logg_findings())
-            codes.push_back(f.code);
-        EXPECT_EQ(codes, c.codes);
+        EXPECT_EQ(loggedCodes(), c.codes);
     }
     logg_clear();
 }

@@ -147,10 +147,7 @@ TEST_F(WireChecksTest, WireNamesLogTheirFindings)
         analyse_page_wireNames(false);
         EXPECT_TRUE(logg_findings().empty());
         analyse_page_wireNames(true);
-        std::vector<qint32> codes;
-        for (const CheckFinding& f : logg_findings())
-            codes.push_back(f.code);
-        EXPECT_EQ(codes, c.codes) << c.number.toStdString();
+        EXPECT_EQ(loggedCodes(), c.codes) << c.number.toStdString();
         w.aktiv = false;
         put_pageWire(row, w);
     }
