@@ -12,6 +12,7 @@
 #include "ui/library/layout_variant_text_form.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/library_object_form.h"
+#include "ui/library/symbol_properties_form.h"
 #include "ui/modal_runner.h"
 
 #include <QLineEdit>
@@ -38,6 +39,7 @@ protected:
     void TearDown() override
     {
         destroyLibraryObjectForms();
+        destroySymbolPropertiesForm();
         symbib_reset_state();
         clear_copyTarget();
         ShippedLanguage::TearDown();
@@ -51,11 +53,21 @@ protected:
 
 TEST_F(LayoutSymbolCommands, AWholeLayoutSymbolIsCopiedAndPasted)
 {
+    // The pasted symbol's properties dialog is confirmed as it shows.
+    QString pastedTitle;
+    ScopedModalHandler confirm([&](QDialog& dialog) {
+        auto& form = dynamic_cast<Tsymbib_symbol&>(dialog);
+        pastedTitle = form.windowTitle();
+        form.okClick();
+        return form.result();
+    });
     ASSERT_TRUE(symbib_object_copy_command(symbibTyp_layoutSymbol, id));
     const qint32 pasted = symbib_object_paste_command();
     ASSERT_GT(pasted, id);
     EXPECT_EQ(symbib_get_symbolBib(1, pasted).symbolNamn, QStringLiteral("K1"));
     EXPECT_EQ(layoutSym_variants(1, pasted), std::vector<int> { 1 });
+    EXPECT_EQ(symbib_get_symbolBib(1, pasted).edit_gridSetting, 25000);
+    EXPECT_FALSE(pastedTitle.isEmpty());
     EXPECT_TRUE(messages.errors.isEmpty());
 
     // One variant in the buffer is not a layout symbol to paste whole.

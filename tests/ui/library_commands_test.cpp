@@ -7,9 +7,14 @@
 #include "model/symbib_state.h"
 #include "support/symbol_editor_fixture.h"
 #include "ui/library/library_commands.h"
+#include "ui/library/symbol_properties_form.h"
 #include "ui/modal_runner.h"
 
+#include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QInputDialog>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <gtest/gtest.h>
 
 namespace
@@ -85,38 +90,42 @@ TEST_F(LibraryCommands, CancellingTheListOpensNothing)
     EXPECT_TRUE(messages.errors.isEmpty());
 }
 
-TEST_F(LibraryCommands, ANewSymbolIsCreatedOpenedAndStored)
+TEST_F(LibraryCommands, ANewSymbolIsCreatedFromThePropertiesDialogOpenedAndStored)
 {
     struct Case {
         const char* name;
-        int kindRow; // the row chosen in the list of kinds
+        int typeItem; // the row chosen in the type list
         qint32 typ;
-        QString symbolName; // empty: the name dialog is cancelled
+        QString symbolName; // empty: the dialog is cancelled
+        double size;
     };
     const Case cases[] = {
-        { "a terminal", 2, 142, QStringLiteral("X1") },
-        { "a cross reference symbol", 9, 158, QStringLiteral("REF") },
-        { "no name, no symbol", 0, 0, {} },
+        { "a terminal", 2, 142, QStringLiteral("x1"), 40 },
+        { "a cross reference symbol", 11, 158, QStringLiteral("REF"), 100 },
+        { "cancelled, no symbol", 0, 0, {}, 100 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const int before = symbibSlot(1).entryCount();
         symbolEditor() = {};
         doc().modified = false;
-        int asked = 0;
+        bool tabsHidden = false;
         ScopedModalHandler answer([&](QDialog& dialog) {
-            auto& input = dynamic_cast<QInputDialog&>(dialog);
-            if (asked++ == 0) {
-                input.setTextValue(input.comboBoxItems().at(c.kindRow));
-                return int(QDialog::Accepted);
-            }
-            input.setTextValue(c.symbolName);
-            return int(c.symbolName.isEmpty() ? QDialog::Rejected : QDialog::Accepted);
+            auto& form = dynamic_cast<Tsymbib_symbol&>(dialog);
+            tabsHidden = !form.pages()->isTabVisible(2) && !form.pages()->isTabVisible(3);
+            if (c.symbolName.isEmpty())
+                return 2;
+            form.typeBox()->setCurrentIndex(c.typeItem);
+            form.nameEdit()->setText(c.symbolName);
+            form.descriptionEdit()->setText(QStringLiteral("made here"));
+            form.xSizeEdit()->setValue(c.size);
+            form.okClick();
+            return form.result();
         });
 
         symbib_new_symbol_command();
 
-        EXPECT_EQ(asked, 2);
+        EXPECT_TRUE(tabsHidden);
         if (c.symbolName.isEmpty()) {
             EXPECT_EQ(symbibSlot(1).entryCount(), before);
             EXPECT_EQ(symbolEditor().openSymbibObjekt, 0);
@@ -124,13 +133,18 @@ TEST_F(LibraryCommands, ANewSymbolIsCreatedOpenedAndStored)
         }
         const qint32 id = before;
         ASSERT_EQ(symbibSlot(1).entryCount(), before + 1);
-        EXPECT_EQ(symbib_get_symbolBib(1, id).symbolNamn, c.symbolName);
+        const symbolBib_v200 h = symbib_get_symbolBib(1, id);
+        EXPECT_EQ(h.symbolNamn, c.symbolName.toUpper());
+        EXPECT_EQ(h.beskrivning[0], QStringLiteral("made here"));
+        EXPECT_EQ(h.edit_XSize, qRound(c.size * 10000));
+        EXPECT_EQ(h.edit_gridSetting, 25000);
         EXPECT_EQ(symbib_get_index_typ(1, id), c.typ);
         EXPECT_EQ(symbolEditor().openSymbibObjekt, id);
         EXPECT_TRUE(doc().modified);
         symbib_store_symbol_command();
         EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.first();
     }
+    destroySymbolPropertiesForm();
 }
 
 } // namespace

@@ -29,10 +29,12 @@
 #include "ui/library/library_object_form.h"
 #include "ui/library/picture_form.h"
 #include "ui/library/search_symbib_form.h"
+#include "ui/library/symbol_properties_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/modal_runner.h"
 #include "ui/shell/open_document_ui.h"
 
+#include <QComboBox>
 #include <QDateTime>
 #include <QInputDialog>
 
@@ -40,12 +42,8 @@ namespace
 {
 
 constexpr int kChooseObjectText = 77;
-constexpr int kNewSymbolText = 78;
-constexpr int kChooseNewSymbolKindText = 79;
-constexpr int kNewSymbolNameText = 11991;
-
-// The kinds a new library symbol can be of, in the order the command offers them.
-constexpr qint32 kNewSymbolKinds[] = { 140, 141, 142, 143, 144, 145, 148, 149, 80, 158, 160, 162, 164 };
+constexpr int kSymbolGroupText = 200;
+constexpr int kSymbolPropertiesHelp = 3220;
 
 } // namespace
 
@@ -133,34 +131,27 @@ void symbib_new_symbol_command()
     if (openSymbibPath.isEmpty())
         return;
     const int language = programSettings().languageIndex;
-    QStringList kinds;
-    for (qint32 typ : kNewSymbolKinds)
-        kinds << lang_get_text(get_symbibObjekt_typ_name_textNr(typ), language);
-    QInputDialog kindDialog(mainWindowWidget());
-    kindDialog.setWindowTitle(lang_get_text(kNewSymbolText, language));
-    kindDialog.setLabelText(lang_get_text(kChooseNewSymbolKindText, language));
-    kindDialog.setComboBoxItems(kinds);
-    kindDialog.setOption(QInputDialog::UseListViewForComboBoxItems);
-    if (ModalRunner::exec(kindDialog) != QDialog::Accepted)
+    symbibSymbolDialog dialog;
+    dialog.info_sort = 1;
+    dialog.res_ny = true;
+    Tsymbib_symbol& form = symbib_symbol_form();
+    form.helpContext = kSymbolPropertiesHelp;
+    form.typeBox()->setEnabled(true);
+    if (!form.run(dialog, lang_get_text_params(1200, language, lang_get_text(kSymbolGroupText, language))))
         return;
-    const qsizetype kind = kinds.indexOf(kindDialog.textValue());
-    if (kind < 0)
-        return;
-    QInputDialog nameDialog(mainWindowWidget());
-    nameDialog.setWindowTitle(lang_get_text(kNewSymbolText, language));
-    nameDialog.setLabelText(lang_get_text(kNewSymbolNameText, language));
-    if (ModalRunner::exec(nameDialog) != QDialog::Accepted || nameDialog.textValue().trimmed().isEmpty())
-        return;
-    // Not built yet: the symbol properties dialog Tsymbib_symbol with the description, symbol
-    // id, size and grid of the new symbol; it gets a 100 mm square area on a 2.5 mm grid.
     symbibNewSymbolValues values;
-    values.res_symboltyp = kNewSymbolKinds[kind];
-    values.res_symbolNamn = nameDialog.textValue().trimmed();
-    values.xSize = 100;
-    values.ySize = 100;
-    values.gridS = 2.5;
-    values.gridOn = true;
-    const qint32 id = symbib_new_symbol(1, 0, values, QDateTime::currentDateTime());
+    values.res_symboltyp = dialog.res_symboltyp;
+    values.res_symbolNamn = dialog.res_symbolNamn;
+    values.res_beskrivning = dialog.res_beskrivning;
+    values.res_info_symbolID = dialog.res_info_symbolID;
+    values.res_alternativ = dialog.res_alternativ;
+    values.plintAllow2 = dialog.plintAllow2;
+    values.forceIOtext = dialog.forceIOtext;
+    values.xSize = dialog.xSize;
+    values.ySize = dialog.ySize;
+    values.gridS = dialog.gridS;
+    values.gridOn = dialog.gridOn;
+    const qint32 id = symbib_new_symbol(1, dialog.res_status, values, QDateTime::currentDateTime());
     if (id <= 0)
         return;
     symbib_set_changed(true);
@@ -283,13 +274,41 @@ layoutSymHeader layoutHeaderOf(qint32 id)
 }
 
 // The library symbol header dialog for a layout symbol; true when confirmed.
-bool symbib_symbol_dialog(layoutSymHeader& header, LibraryObjectMode mode)
+bool symbib_symbol_dialog(layoutSymHeader& header, LibraryObjectMode mode, qint32 id = 0)
 {
-    // Not built yet: the library symbol header dialog (name, description, size, grid, status and
-    // alternative). Until it exists a new layout symbol cannot be named, so none is created, and
-    // an edited one is left as it is; a pasted one keeps the header it was copied with.
-    (void)header;
-    return mode == LibraryObjectMode::Paste;
+    const int language = programSettings().languageIndex;
+    symbibSymbolDialog dialog;
+    dialog.info_sort = 6;
+    if (id > 0)
+        symbib_symbol_fill_from_header(dialog, id, symbib_get_symbolBib(1, id));
+    dialog.res_symboltyp = symbibTyp_layoutSymbol;
+    dialog.res_ny = mode == LibraryObjectMode::New;
+    dialog.res_paste = mode == LibraryObjectMode::Paste;
+    if (mode != LibraryObjectMode::New) {
+        dialog.snamn = dialog.res_symbolNamn = header.name;
+        dialog.sBesk = header.description;
+        dialog.xSize = header.xSize / 10000.0;
+        dialog.ySize = header.ySize / 10000.0;
+        dialog.gridS = header.grid / 10000.0;
+        dialog.gridOn = header.gridOn;
+        dialog.res_status = header.status;
+        dialog.res_alternativ = header.alternative;
+    }
+    const int title = mode == LibraryObjectMode::New ? 1200 : mode == LibraryObjectMode::Paste ? 1201 : 1202;
+    Tsymbib_symbol& form = symbib_symbol_form();
+    form.helpContext = kSymbolPropertiesHelp;
+    form.typeBox()->setEnabled(false);
+    if (!form.run(dialog, lang_get_text_params(title, language, lang_get_text(227, language))))
+        return false;
+    header.name = dialog.res_symbolNamn;
+    header.description = dialog.res_beskrivning;
+    header.xSize = qRound(dialog.xSize * 10000);
+    header.ySize = qRound(dialog.ySize * 10000);
+    header.grid = qRound(dialog.gridS * 10000);
+    header.gridOn = dialog.gridOn;
+    header.status = dialog.res_status;
+    header.alternative = dialog.res_alternativ;
+    return true;
 }
 
 qint32 layoutSym_new()
@@ -303,7 +322,7 @@ qint32 layoutSym_new()
 qint32 layoutSym_edit_header(qint32 id)
 {
     layoutSymHeader header = layoutHeaderOf(id);
-    if (!symbib_symbol_dialog(header, LibraryObjectMode::Edit))
+    if (!symbib_symbol_dialog(header, LibraryObjectMode::Edit, id))
         return 0;
     const qint32 stored = layoutSym_store_header(1, id, header, QDateTime::currentDateTime());
     if (stored <= 0)
@@ -322,7 +341,7 @@ qint32 layoutSym_paste_command()
     if (id <= 0)
         return 0;
     layoutSymHeader header = layoutHeaderOf(id);
-    if (!symbib_symbol_dialog(header, LibraryObjectMode::Paste)) {
+    if (!symbib_symbol_dialog(header, LibraryObjectMode::Paste, id)) {
         symbib_delete_symbol(1, id);
         return 0;
     }

@@ -71,6 +71,7 @@
 #include "ui/layout/select_komp.h"
 #include "ui/layout/select_layout.h"
 #include "ui/library/drawing_head_form.h"
+#include "ui/library/symbol_properties_form.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/library_object_form.h"
 #include "ui/library/preview_form.h"
@@ -880,6 +881,7 @@ void end_quelt_program()
     destroyCompSettingForm();
     destroyLibraryObjectForms();
     destroyDrawingHeadForm();
+    destroySymbolPropertiesForm();
     destroySearchSymbib();
     destroyPreviewForm();
     destroyEditSymbolForm();
