@@ -55,8 +55,8 @@ std::vector<symbibObjectKind> makeKinds()
     currency.texts
         = { { symbibTextPlace::Description, nullptr, 38 }, { symbibTextPlace::Name, nullptr, 20 } };
     // A rate is one amount divided by the other, so neither may be 0.
-    currency.values = { { &symbolBib_v200::info_symID, &copyRecord_Memory::y1, 1, 277, 278 },
-        { &symbolBib_v200::info_connections, &copyRecord_Memory::x2, 1, 277, 278 } };
+    currency.values = { { &symbolBib_v200::info_symID, &copyRecord_Memory::y1, 1, 963, 964 },
+        { &symbolBib_v200::info_connections, &copyRecord_Memory::x2, 1, 963, 964 } };
     currency.nameField = currencyField::shortName;
     currency.keyField = currencyField::shortName;
     currency.treeFields = { currencyField::shortName, currencyField::name };

@@ -403,8 +403,8 @@ TEST(ObjectFamilyCheck, NumbersThatAreDividedByMustNotFallBelowTheirMinimum)
         { symbibTyp_pageFormat, 2970000, 199999, 993 },
         { symbibTyp_pageFormat, -2970000, 2100000, 993 },
         { symbibTyp_currency, 10000, 1, 0 },
-        { symbibTyp_currency, 0, 10000, 277 },
-        { symbibTyp_currency, 10000, -5, 277 },
+        { symbibTyp_currency, 0, 10000, 963 },
+        { symbibTyp_currency, 10000, -5, 963 },
     };
     for (const auto& c : cases) {
         symbibObjectRecord r = symbib_object_empty_record(*symbib_object_kind(c.typ));
