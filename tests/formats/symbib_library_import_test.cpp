@@ -5,6 +5,7 @@
 #include "formats/library/symbib_components.h"
 #include "formats/library/symbib_layout_symbols.h"
 #include "formats/library/symbib_library_import.h"
+#include "formats/library/symbib_object_family.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_slot_access.h"
@@ -96,9 +97,14 @@ TEST_F(SymbibLibraryImportTest, AComponentArrivesWithItsReferencesPointedAtTheTa
     EXPECT_FALSE(symbibImport_exists_in_target(kSource, currency));
     EXPECT_FALSE(symbibImport_exists_in_target(kSource, component));
 
+    // What the user copied before stays in the copy buffer.
+    ASSERT_EQ(symbib_object_copy(1, symbibTyp_company, targetMaker), 0);
+    const std::vector<copyRecord_Memory> copiedBefore = copyBufferA();
+
     // The component is listed first: the objects it refers to are still copied before it.
     std::vector<qint32> list { component, group, currency };
     const symbibImportResult result = symbibImport_run(kSource, list, fixedNow());
+    EXPECT_EQ(copyBufferA(), copiedBefore);
     EXPECT_EQ(result.copied, 3);
     EXPECT_TRUE(list.empty());
     EXPECT_TRUE(result.unreadable.empty());

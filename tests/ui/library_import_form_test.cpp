@@ -28,8 +28,9 @@ protected:
         ShippedLanguage::SetUp();
         symbib_reset_state();
         installSymbibSlotAccess();
-        // The source: a company and a component made by it, saved as a library file.
-        makeLibrary(1);
+        // The source: a company and a component made by it, saved as a library file; its second
+        // language is one the edited library lacks.
+        makeLibrary(1, { { 0, 10 }, { 1, 20 } });
         const qint32 maker = addCompany(1, QStringLiteral("Maker"));
         komponentRecord r;
         r.orderNumber = QStringLiteral("K-1");
@@ -43,7 +44,7 @@ protected:
         ASSERT_EQ(symbib_save_container(o), SymbibSaveResult::Saved);
         source = o.folder + o.name + QStringLiteral(".qld");
         // The edited library already has the company.
-        makeLibrary(1);
+        makeLibrary(1, { { 0, 10 } });
         targetMaker = addCompany(1, QStringLiteral("Maker"));
     }
     void TearDown() override
@@ -80,7 +81,7 @@ TEST_F(LibraryImportForm, TheListedObjectsAreCopiedAndTheDialogCloses)
     EXPECT_EQ(dbObjImport().run(), 1);
     EXPECT_EQ(listed, 2);
     EXPECT_TRUE(dbObjImport().importerat_objekt);
-    EXPECT_EQ(messages.errors, QList<int> { 852 });
+    EXPECT_EQ(messages.errors, (QList<int> { 130, 852 }));
     const qint32 copied = symbib_find_duplicate_name(1, QStringLiteral("K-1"), 191, 0, targetMaker);
     komponentRecord k;
     ASSERT_TRUE(komponent_load(1, copied, k));

@@ -13,6 +13,7 @@
 #include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_upgrade.h"
 #include "formats/library_file_probes.h"
+#include "model/copy_buffer_a.h"
 #include "model/language_texts.h"
 #include "model/library_lookups.h"
 #include "model/program_settings.h"
@@ -179,6 +180,29 @@ bool noVariantReads(int from, qint32 id)
 
 enum class CopyResult { copied, failed, unreadable };
 
+// The import passes every object through copy buffer A; what the user had copied there is put
+// back afterwards, so that an import does not replace it.
+class KeptCopyBuffer
+{
+public:
+    KeptCopyBuffer()
+        : m_records(copyBufferA())
+        , m_target(currentCopyTarget())
+    {
+    }
+    ~KeptCopyBuffer()
+    {
+        copyBufferA() = m_records;
+        set_currentCopyTarget(m_target);
+    }
+    KeptCopyBuffer(const KeptCopyBuffer&) = delete;
+    KeptCopyBuffer& operator=(const KeptCopyBuffer&) = delete;
+
+private:
+    std::vector<copyRecord_Memory> m_records;
+    QString m_target;
+};
+
 CopyResult copyObject(int from, qint32 typ, qint32 id, const QDateTime& now)
 {
     if (typ == symbibTyp_component)
@@ -227,6 +251,9 @@ symbibImportOpen symbibImport_open_source(
     if (!symbib_open_slot(slot, source, true))
         return version == symbibFileVersion_older ? symbibImportOpen::upgradeFailed
                                                   : symbibImportOpen::notLibrary;
+    // Reading the library's header object loads its translation languages, which the copies
+    // carry each text by.
+    symbib_get_symbolBib(slot, 0);
     return version == symbibFileVersion_older ? symbibImportOpen::upgraded : symbibImportOpen::opened;
 }
 
@@ -269,6 +296,7 @@ symbibImportResult symbibImport_run(int from, std::vector<qint32>& list, const Q
     symbibImportResult result;
     if (!symbib_valid_slot(from) || !symbib_valid_slot(kTarget))
         return result;
+    const KeptCopyBuffer kept;
     for (int pass = 1; pass <= 3; ++pass) {
         for (size_t row = 0; row < list.size();) {
             const qint32 id = list[row];

@@ -44,5 +44,5 @@ struct symbibImportResult {
 
 // Copies the objects of `list` (object numbers of slot `from`) into slot 1 in three passes (the
 // objects others refer to first). Copied objects and unreadable ones are taken off `list`; what
-// stays could not be copied.
+// stays could not be copied. Copy buffer A holds afterwards what it held before.
 symbibImportResult symbibImport_run(int from, std::vector<qint32>& list, const QDateTime& now);

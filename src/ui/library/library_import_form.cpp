@@ -8,6 +8,7 @@
 #include "model/filters.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
+#include "model/translation_slots.h"
 #include "ui/shell/project_commands.h"
 
 #include <QDateTime>
@@ -53,6 +54,37 @@ void setRow(QTableWidget* grid, int row, qint32 id)
         item->setData(Qt::UserRole, id);
         grid->setItem(row, c, item);
     }
+}
+
+// The languages of a library's translation table, each as code, ", ", description and a line
+// break.
+QString languageList(const std::array<qint32, symbib_translation_slots>& languages)
+{
+    QString text;
+    for (qint32 id : languages) {
+        if (id > 0 && id <= kLangNamesRows)
+            text += langNames[size_t(id)].code + QStringLiteral(", ") + langNames[size_t(id)].description
+                + QLatin1Char('\n');
+    }
+    return text;
+}
+
+// Error 130 when the source has translation languages the edited library lacks: the copies
+// drop the texts of those languages.
+void warnMissingLanguages(const QString& source)
+{
+    const auto& from = symbibSlot(kSource).symbib_translationLang;
+    const auto& to = symbibSlot(1).symbib_translationLang;
+    const bool missing = std::any_of(from.begin(), from.end(),
+        [&](qint32 id) { return id > 0 && std::find(to.begin(), to.end(), id) == to.end(); });
+    if (!missing)
+        return;
+    TerrorMsg& error = errorMsg();
+    error.text1 = source;
+    error.text2 = symbibSlot(1).slotFileName;
+    error.text3 = languageList(from);
+    error.text4 = to[0] > 0 ? languageList(to) : lang_get_text(1288, language());
+    error.visa(130);
 }
 
 } // namespace
@@ -213,8 +245,8 @@ void TdbObjImport::openSource(const QString& path)
         m_upgradeFolder = std::move(folder);
         break;
     }
-    // Not built yet: error 130 naming the source's translation languages the edited library
-    // lacks; their texts are dropped by the copy all the same.
+    if (!selected_filename.isEmpty())
+        warnMissingLanguages(path);
     // A source that did not open leaves the listing of the previous one.
     if (!selected_filename.isEmpty()) {
         m_source->setText(selected_filename);
