@@ -24,6 +24,7 @@
 #include "ui/library/component_import_form.h"
 #include "ui/library/component_table_form.h"
 #include "ui/library/library_commands.h"
+#include "ui/library/library_import_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/message_layout.h"
 #include "ui/modal_runner.h"
@@ -132,9 +133,16 @@ void menu_sparaSomClick()
 
 void importDB()
 {
-    // Not built yet: the import of objects from another library (the dialog TdbObjImport with its
-    // listing, reference questions, language map and three-pass copy into slot 2); nothing is
-    // imported. An older source library would be upgraded by symbibUpgrade_run in a copy.
+    if (!libraryMode() || !symbib_valid_slot(1))
+        return;
+    // The imported objects are new objects of the edited library: the symbol open in the editor
+    // is left as it is.
+    TdbObjImport& form = dbObjImport();
+    form.run();
+    if (form.importerat_objekt) {
+        symbib_set_changed(true);
+        symbib_tree_rebuild();
+    }
 }
 
 void mnu_print_now()

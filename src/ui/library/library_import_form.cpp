@@ -1,0 +1,386 @@
+// The import from another library.
+#include "ui/library/library_import_form.h"
+
+#include "formats/library/symbib_library_import.h"
+#include "formats/library/symbib_slot.h"
+#include "model/e_global.h"
+#include "model/error_service.h"
+#include "model/filters.h"
+#include "model/language_texts.h"
+#include "model/program_settings.h"
+#include "model/translation_slots.h"
+#include "ui/shell/project_commands.h"
+
+#include <QDateTime>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace
+{
+
+constexpr int kSource = symbibImport_sourceSlot;
+
+int language()
+{
+    return programSettings().languageIndex;
+}
+
+QTableWidget* makeGrid(QWidget* parent)
+{
+    auto* grid = new QTableWidget(0, 3, parent);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->verticalHeader()->hide();
+    grid->horizontalHeader()->setStretchLastSection(true);
+    return grid;
+}
+
+void setRow(QTableWidget* grid, int row, qint32 id)
+{
+    QString texts[3];
+    symbibImport_entry_texts(kSource, id, texts[0], texts[1], texts[2]);
+    for (int c = 0; c < 3; ++c) {
+        auto* item = new QTableWidgetItem(texts[c]);
+        item->setData(Qt::UserRole, id);
+        grid->setItem(row, c, item);
+    }
+}
+
+// The languages of a library's translation table, each as code, ", ", description and a line
+// break.
+QString languageList(const std::array<qint32, symbib_translation_slots>& languages)
+{
+    QString text;
+    for (qint32 id : languages) {
+        if (id > 0 && id <= kLangNamesRows)
+            text += langNames[size_t(id)].code + QStringLiteral(", ") + langNames[size_t(id)].description
+                + QLatin1Char('\n');
+    }
+    return text;
+}
+
+// Error 130 when the source has translation languages the edited library lacks: the copies
+// drop the texts of those languages.
+void warnMissingLanguages(const QString& source)
+{
+    const auto& from = symbibSlot(kSource).symbib_translationLang;
+    const auto& to = symbibSlot(1).symbib_translationLang;
+    const bool missing = std::any_of(from.begin(), from.end(),
+        [&](qint32 id) { return id > 0 && std::find(to.begin(), to.end(), id) == to.end(); });
+    if (!missing)
+        return;
+    TerrorMsg& error = errorMsg();
+    error.text1 = source;
+    error.text2 = symbibSlot(1).slotFileName;
+    error.text3 = languageList(from);
+    error.text4 = to[0] > 0 ? languageList(to) : lang_get_text(1288, language());
+    error.visa(130);
+}
+
+} // namespace
+
+TdbObjImport& dbObjImport()
+{
+    static std::unique_ptr<TdbObjImport> form;
+    if (!form)
+        form = std::make_unique<TdbObjImport>();
+    return *form;
+}
+
+TdbObjImport::TdbObjImport(QWidget* parent)
+    : FormBase(parent)
+{
+    const int L = language();
+    setObjectName(QStringLiteral("TdbObjImport"));
+    setWindowTitle(lang_get_text(11020, L));
+    setMinimumSize(500, 300);
+    resize(848, 619);
+    helpContext = 2062;
+
+    auto* choose = new QPushButton(lang_get_text(11021, L), this);
+    choose->setObjectName(QStringLiteral("bS"));
+    m_source = new QLabel(this);
+    auto* top = new QHBoxLayout;
+    top->addWidget(choose);
+    top->addWidget(m_source, 1);
+
+    auto* filters = new QGridLayout;
+    QStringList headers;
+    for (int c = 0; c < 3; ++c) {
+        headers << lang_get_text(11001 + c, L);
+        filters->addWidget(new QLabel(headers.back(), this), 0, c);
+        m_filter[c] = new QLineEdit(QStringLiteral("*"), this);
+        filters->addWidget(m_filter[c], 1, c);
+    }
+    m_timer = new QTimer(this);
+    m_timer->setSingleShot(true);
+    m_timer->setInterval(500);
+    connect(m_timer, &QTimer::timeout, this, [this] { fillList(rowObject(m_data->currentRow())); });
+    for (QLineEdit* f : m_filter)
+        connect(f, &QLineEdit::textEdited, m_timer, qOverload<>(&QTimer::start));
+
+    m_data = makeGrid(this);
+    m_data->setObjectName(QStringLiteral("dataGrid"));
+    m_data->setHorizontalHeaderLabels(headers);
+    m_data->setSortingEnabled(true);
+    connect(m_data, &QTableWidget::cellDoubleClicked, this, [this] { selClick(); });
+
+    auto* buttons = new QVBoxLayout;
+    const struct {
+        const char* name;
+        const char* text;
+        int hint;
+        void (TdbObjImport::*handler)();
+    } moves[] = { { "sel", ">", 11024, &TdbObjImport::selClick },
+        { "nSel", "<", 11026, &TdbObjImport::nSelClick }, { "mbAll", ">>", 11025, &TdbObjImport::mbAllClick },
+        { "mbAll2", "<<", 11027, &TdbObjImport::mbAll2Click } };
+    buttons->addStretch();
+    for (const auto& m : moves) {
+        auto* b = new QPushButton(QString::fromLatin1(m.text), this);
+        b->setObjectName(QString::fromLatin1(m.name));
+        b->setToolTip(lang_get_text(m.hint, L));
+        connect(b, &QPushButton::clicked, this, m.handler);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch();
+
+    m_import = makeGrid(this);
+    m_import->setObjectName(QStringLiteral("importGrid"));
+    m_import->setHorizontalHeaderLabels(headers);
+    auto* right = new QVBoxLayout;
+    right->addWidget(new QLabel(lang_get_text(11022, L), this));
+    right->addWidget(m_import);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(filters);
+    left->addWidget(m_data);
+    auto* middle = new QHBoxLayout;
+    middle->addLayout(left, 1);
+    middle->addLayout(buttons);
+    middle->addLayout(right, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(middle, 1);
+    layout->addLayout(buttonRow());
+    applyButtonTexts();
+    connect(choose, &QPushButton::clicked, this, &TdbObjImport::bSClick);
+}
+
+int TdbObjImport::run()
+{
+    selected_filename.clear();
+    importerat_objekt = false;
+    m_list.clear();
+    m_source->clear();
+    symbib_reset_slot(kSource);
+    m_upgradeFolder.reset();
+    fillList(0);
+    showImportList();
+    const int result = showCentred();
+    // The source is not kept: the slot and the upgraded copy go with the dialog.
+    symbib_reset_slot(kSource);
+    m_upgradeFolder.reset();
+    return result;
+}
+
+void TdbObjImport::bSClick()
+{
+    const int L = language();
+    const QString filter
+        = lang_get_text_params(12, L, libraryExtension, {}, {}, {}).section(QLatin1Char('|'), 0, 0)
+        + QStringLiteral(" (*") + libraryExtension + QLatin1Char(')');
+    QFileDialog dialog(this, lang_get_text(42, L), QString(), filter);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    const QString name = run_file_dialog(dialog);
+    if (!name.isEmpty())
+        openSource(name);
+}
+
+void TdbObjImport::openSource(const QString& path)
+{
+    selected_filename.clear();
+    if (!path.endsWith(libraryExtension, Qt::CaseInsensitive))
+        return;
+    m_list.clear();
+    showImportList();
+    auto folder = std::make_unique<QTemporaryDir>(programSettings().tempFolder.isEmpty()
+            ? QDir::tempPath() + QStringLiteral("/quelt-import-XXXXXX")
+            : programSettings().tempFolder + QStringLiteral("quelt-import-XXXXXX"));
+    QString version;
+    const symbibImportOpen opened = symbibImport_open_source(path, folder->path(), kSource, version);
+    TerrorMsg& error = errorMsg();
+    const QString file = QFileInfo(path).fileName();
+    switch (opened) {
+    case symbibImportOpen::notLibrary:
+        error.text1 = file;
+        error.visa(542);
+        break;
+    case symbibImportOpen::newer:
+        error.text1 = file;
+        error.text2 = version;
+        error.visa(111);
+        break;
+    case symbibImportOpen::upgradeFailed:
+    case symbibImportOpen::upgraded:
+        error.text1 = version;
+        error.text2 = QStringLiteral("2.3.2");
+        error.text3 = file;
+        error.visa(opened == symbibImportOpen::upgraded ? 109 : 110);
+        if (opened == symbibImportOpen::upgradeFailed)
+            break;
+        [[fallthrough]];
+    case symbibImportOpen::opened:
+        selected_filename = path;
+        m_upgradeFolder = std::move(folder);
+        break;
+    }
+    if (!selected_filename.isEmpty())
+        warnMissingLanguages(path);
+    // A source that did not open leaves the listing of the previous one.
+    if (!selected_filename.isEmpty()) {
+        m_source->setText(selected_filename);
+        fillList(0);
+    }
+    raise();
+    activateWindow();
+}
+
+void TdbObjImport::fillList(qint32 keep)
+{
+    m_data->setSortingEnabled(false);
+    m_data->setRowCount(0);
+    if (symbib_valid_slot(kSource)) {
+        for (qint32 id = 2; id < symbibSlot(kSource).entryCount(); ++id) {
+            QString texts[3];
+            if (!symbibImport_entry_texts(kSource, id, texts[0], texts[1], texts[2]))
+                continue;
+            bool shown = true;
+            for (int c = 0; c < 3 && shown; ++c) {
+                const QString pattern = m_filter[c]->text().trimmed();
+                shown = pattern == QLatin1String("*") || match_wildcard(texts[c], pattern);
+            }
+            if (!shown)
+                continue;
+            const int row = m_data->rowCount();
+            m_data->insertRow(row);
+            setRow(m_data, row, id);
+        }
+    }
+    m_data->setSortingEnabled(true);
+    m_data->sortByColumn(0, Qt::AscendingOrder);
+    for (int r = 0; r < m_data->rowCount(); ++r) {
+        if (rowObject(r) == keep || (keep == 0 && r == 0)) {
+            m_data->setCurrentCell(r, 0);
+            break;
+        }
+    }
+}
+
+void TdbObjImport::setFilter(int column, const QString& pattern)
+{
+    if (column < 0 || column > 2)
+        return;
+    m_filter[column]->setText(pattern);
+    fillList(rowObject(m_data->currentRow()));
+}
+
+qint32 TdbObjImport::rowObject(int row) const
+{
+    const QTableWidgetItem* item = row >= 0 ? m_data->item(row, 0) : nullptr;
+    return item ? item->data(Qt::UserRole).toInt() : 0;
+}
+
+bool TdbObjImport::isListed(qint32 id) const
+{
+    return std::find(m_list.begin(), m_list.end(), id) != m_list.end();
+}
+
+void TdbObjImport::showImportList()
+{
+    m_import->setRowCount(int(m_list.size()));
+    for (int r = 0; r < int(m_list.size()); ++r)
+        setRow(m_import, r, m_list[size_t(r)]);
+}
+
+void TdbObjImport::selClick()
+{
+    const int row = m_data->currentRow();
+    const qint32 id = rowObject(row);
+    if (id <= 0 || isListed(id))
+        return;
+    if (symbibImport_exists_in_target(kSource, id)) {
+        errorMsg().text1 = symbibSlot(1).slotFileName;
+        errorMsg().text2 = m_data->item(row, 1)->text();
+        errorMsg().visa(852);
+        return;
+    }
+    // Not built yet: the questions about the objects this one refers to (question 61); they are
+    // added by hand, and a reference the list lacks becomes none in the copy.
+    m_list.push_back(id);
+    showImportList();
+    if (row + 1 < m_data->rowCount())
+        m_data->setCurrentCell(row + 1, 0);
+}
+
+void TdbObjImport::mbAllClick()
+{
+    for (int r = 0; r < m_data->rowCount(); ++r) {
+        const qint32 id = rowObject(r);
+        if (id > 0 && !isListed(id) && !symbibImport_exists_in_target(kSource, id))
+            m_list.push_back(id);
+    }
+    showImportList();
+}
+
+void TdbObjImport::nSelClick()
+{
+    const int row = m_import->currentRow();
+    if (row < 0 || row >= int(m_list.size()))
+        return;
+    m_list.erase(m_list.begin() + row);
+    showImportList();
+}
+
+void TdbObjImport::mbAll2Click()
+{
+    m_list.clear();
+    showImportList();
+}
+
+void TdbObjImport::okClick()
+{
+    if (m_list.empty()) {
+        done(1);
+        return;
+    }
+    std::vector<QString> unreadableNames;
+    for (qint32 id : m_list) {
+        QString type, name, description;
+        symbibImport_entry_texts(kSource, id, type, name, description);
+        unreadableNames.push_back(name);
+    }
+    const std::vector<qint32> before = m_list;
+    const symbibImportResult result = symbibImport_run(kSource, m_list, QDateTime::currentDateTime());
+    if (result.copied > 0)
+        importerat_objekt = true;
+    for (qint32 id : result.unreadable) {
+        const auto at = std::find(before.begin(), before.end(), id);
+        errorMsg().text1 = at == before.end() ? QString() : unreadableNames[size_t(at - before.begin())];
+        errorMsg().visa(983);
+    }
+    showImportList();
+    fillList(rowObject(m_data->currentRow()));
+    if (m_list.empty())
+        done(1);
+}

@@ -1,0 +1,196 @@
+// Importing objects of another library into the edited one: objects arrive with their
+// references pointed at the edited library's objects of the same name, an object of which no
+// graphics variant reads leaves nothing behind and is not met again, and an older source is
+// upgraded in a copy while its own files stay as they were.
+#include "formats/library/symbib_components.h"
+#include "formats/library/symbib_layout_symbols.h"
+#include "formats/library/symbib_library_import.h"
+#include "formats/library/symbib_object_family.h"
+#include "formats/library/symbib_object_reader.h"
+#include "formats/library/symbib_slot.h"
+#include "formats/library/symbib_slot_access.h"
+#include "library_objects_fixture.h"
+#include "model/copy_buffer_a.h"
+#include "model/library_lookups.h"
+#include "model/symbib_state.h"
+#include "old_library_fixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+constexpr int kSource = symbibImport_sourceSlot;
+
+class SymbibLibraryImportTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        symbib_reset_state();
+        installSymbibSlotAccess();
+        clear_copyTarget();
+        makeLibrary(1, { { 0, 10 } });
+        makeLibrary(kSource, { { 0, 10 } });
+    }
+    void TearDown() override
+    {
+        clear_copyTarget();
+        setLibrarySlotAccess(nullptr);
+        symbib_reset_state();
+    }
+    static qint32 addComponent(int slot, qint32 maker, qint32 currency, qint32 group)
+    {
+        komponentRecord r;
+        r.orderNumber = QStringLiteral("K-1");
+        r.description[0] = QStringLiteral("Contactor");
+        r.maker = maker;
+        r.supplier = maker;
+        r.currency = currency;
+        r.group = group;
+        r.price = 1250;
+        return komponent_spara(slot, 0, r, false, true, fixedNow());
+    }
+    static qint32 addLayoutSymbol(int slot, const QString& name)
+    {
+        layoutSymHeader header;
+        header.name = name;
+        header.xSize = header.ySize = 100000;
+        return layoutSym_spara(slot, 0, 0, header, true, fixedNow());
+    }
+    // The first object of that kind and name in slot 1; 0 when none.
+    static qint32 findInTarget(qint32 typ, const QString& name)
+    {
+        for (int i = 2; i < symbibSlot(1).entryCount(); ++i)
+            if (symbib_get_index_typ(1, i) == typ && symbib_get_symbolBib(1, i).symbolNamn == name)
+                return i;
+        return 0;
+    }
+    static int countOfTyp(int slot, qint32 typ)
+    {
+        int n = 0;
+        for (int i = 2; i < symbibSlot(slot).entryCount(); ++i)
+            n += symbib_get_index_typ(slot, i) == typ;
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(SymbibLibraryImportTest, AComponentArrivesWithItsReferencesPointedAtTheTargetsObjects)
+{
+    // The target already has the maker (under another number) but not the currency or group.
+    addUnit(1, QStringLiteral("mm"), QStringLiteral("millimetre"));
+    const qint32 targetMaker = addCompany(1, QStringLiteral("Maker"));
+    addUnit(kSource, QStringLiteral("m"), QStringLiteral("metre"));
+    addUnit(kSource, QStringLiteral("m2"), QStringLiteral("square metre"));
+    const qint32 currency = addCurrency(kSource, QStringLiteral("EUR"), 1, 1);
+    const qint32 maker = addCompany(kSource, QStringLiteral("maker"));
+    symbolBib_v200 groupHeader = newHeader(symbibTyp_componentGroup, QStringLiteral("Relays"));
+    const qint32 group = addObject(kSource, groupHeader);
+    const qint32 component = addComponent(kSource, maker, currency, group);
+    ASSERT_GT(component, 0);
+
+    EXPECT_TRUE(symbibImport_exists_in_target(kSource, maker));
+    EXPECT_FALSE(symbibImport_exists_in_target(kSource, currency));
+    EXPECT_FALSE(symbibImport_exists_in_target(kSource, component));
+
+    // What the user copied before stays in the copy buffer.
+    ASSERT_EQ(symbib_object_copy(1, symbibTyp_company, targetMaker), 0);
+    const std::vector<copyRecord_Memory> copiedBefore = copyBufferA();
+
+    // The component is listed first: the objects it refers to are still copied before it.
+    std::vector<qint32> list { component, group, currency };
+    const symbibImportResult result = symbibImport_run(kSource, list, fixedNow());
+    EXPECT_EQ(copyBufferA(), copiedBefore);
+    EXPECT_EQ(result.copied, 3);
+    EXPECT_TRUE(list.empty());
+    EXPECT_TRUE(result.unreadable.empty());
+
+    const qint32 copied = findInTarget(symbibTyp_component, QStringLiteral("K-1"));
+    komponentRecord r;
+    ASSERT_TRUE(komponent_load(1, copied, r));
+    EXPECT_EQ(r.maker, targetMaker);
+    EXPECT_EQ(r.supplier, targetMaker);
+    EXPECT_EQ(r.currency, valuta_find_by_name(1, QStringLiteral("EUR")));
+    EXPECT_EQ(r.group, finnsSymbibObjekt(QStringLiteral("Relays"), 1, symbibTyp_componentGroup, 0));
+    EXPECT_GT(r.currency, 0);
+    EXPECT_GT(r.group, 0);
+    EXPECT_EQ(r.description[0], QStringLiteral("Contactor"));
+    EXPECT_EQ(r.price, 1250);
+    // Now in the target, the component is no longer offered.
+    EXPECT_TRUE(symbibImport_exists_in_target(kSource, component));
+}
+
+TEST_F(SymbibLibraryImportTest, AReferenceTheTargetLacksBecomesNone)
+{
+    const qint32 maker = addCompany(kSource, QStringLiteral("Elsewhere"));
+    const qint32 component = addComponent(kSource, maker, 0, 0);
+    // A maker the target lacks: the component is always importable.
+    EXPECT_FALSE(symbibImport_exists_in_target(kSource, component));
+    std::vector<qint32> list { component };
+    EXPECT_EQ(symbibImport_run(kSource, list, fixedNow()).copied, 1);
+    komponentRecord r;
+    ASSERT_TRUE(komponent_load(1, findInTarget(symbibTyp_component, QStringLiteral("K-1")), r));
+    EXPECT_EQ(r.maker, 0);
+}
+
+TEST_F(SymbibLibraryImportTest, AnObjectWithNoReadableVariantLeavesNothingAndIsNotCopiedTwice)
+{
+    const qint32 good = addLayoutSymbol(kSource, QStringLiteral("Good"));
+    const qint32 bad = addLayoutSymbol(kSource, QStringLiteral("Bad"));
+    ASSERT_FALSE(layoutSym_variants(kSource, bad).empty());
+    // The index of "Bad" points its only variant one byte off its block.
+    symbibSlot(kSource).index[size_t(bad)].start_E1[1] += 1;
+    ASSERT_TRUE(layoutSym_variants(kSource, bad).empty());
+
+    std::vector<qint32> list { bad, good };
+    const symbibImportResult first = symbibImport_run(kSource, list, fixedNow());
+    EXPECT_EQ(first.copied, 1);
+    EXPECT_EQ(first.unreadable, std::vector<qint32> { bad });
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(findInTarget(symbibTyp_layoutSymbol, QStringLiteral("Bad")), 0);
+    const qint32 copied = findInTarget(symbibTyp_layoutSymbol, QStringLiteral("Good"));
+    EXPECT_EQ(layoutSym_variants(1, copied), layoutSym_variants(kSource, good));
+
+    // A second run, even given the object again, adds nothing.
+    std::vector<qint32> again { bad };
+    EXPECT_EQ(symbibImport_run(kSource, again, fixedNow()).copied, 0);
+    EXPECT_EQ(countOfTyp(1, symbibTyp_layoutSymbol), 1);
+}
+
+TEST_F(SymbibLibraryImportTest, AnOlderSourceIsUpgradedInACopyAndLeftByteForByte)
+{
+    QTemporaryDir dir;
+    QTemporaryDir temp;
+    const symbibOldVersion version { 1, 2, 10 };
+    const QString path = dir.filePath(QStringLiteral("Old.qld"));
+    const QByteArray records = recordFile(version);
+    const QByteArray bytes = byteFile(version);
+    for (const auto& [file, content] : { std::pair { path, records }, std::pair { path + "00", bytes } }) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(content) == content.size());
+    }
+    QString versionText;
+    EXPECT_EQ(symbibImport_open_source(path, temp.path(), kSource, versionText), symbibImportOpen::upgraded);
+    EXPECT_EQ(symbibSlot(kSource).entryCount(), 4);
+    for (const auto& [file, content] : { std::pair { path, records }, std::pair { path + "00", bytes } }) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), content) << file.toStdString();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(SymbibLibraryImportTest, FilesThatAreNoLibraryAreRefused)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Not.qld"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write("no library") > 0);
+    f.close();
+    QString versionText;
+    EXPECT_EQ(symbibImport_open_source(path, dir.path(), kSource, versionText), symbibImportOpen::notLibrary);
+}
