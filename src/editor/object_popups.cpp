@@ -95,10 +95,18 @@ void edit_placed_object_properties(int index)
             edit_wireObject_properties(e.typ, e.filID, true);
             return;
         }
+        LayoutService* layout = layoutService();
+        if (e.typ == 211 && layout) {
+            layout->editSkenaProperties(true, e.filID);
+            return;
+        }
+        if (e.typ == 217 && layout) {
+            layout->editKabelkanalProperties(true, e.filID);
+            return;
+        }
     }
     // Not built yet: the property dialogs of revision marks (edit_revision_properties) and layout
-    // objects (edit_skena_properties, edit_kabelkanal_properties,
-    // edit_mattsattning_properties, edit_gravyr_properties); nothing opens.
+    // objects (edit_mattsattning_properties, edit_gravyr_properties); nothing opens.
 }
 
 // The symbol editor's own elements: black-box connection points and the component symbol.

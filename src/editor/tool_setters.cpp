@@ -256,13 +256,13 @@ void infoga_gravyrDatabas()
 void infoga_skena()
 {
     cancel_tool();
-    // Not built yet: the DIN-rail form TselectSkena and draw_skena, which build the rail's
-    // template for tool 210; no rail is inserted.
+    if (LayoutService* layout = layoutService())
+        layout->insertSkena();
 }
 
 void infoga_kabelkanal()
 {
     cancel_tool();
-    // Not built yet: the cable-duct form TselectKKanal and draw_kabelkanal, which build the
-    // duct's template for tool 217; no duct is inserted.
+    if (LayoutService* layout = layoutService())
+        layout->insertKabelkanal();
 }

@@ -3,6 +3,7 @@
 
 #include "editor/layout_object_stores.h"
 #include "layout/layout_symbols.h"
+#include "layout/rails_ducts.h"
 #include "model/editor_state.h"
 
 namespace
@@ -24,24 +25,14 @@ public:
     {
         ::store_moved_macroLayout_text(text, click);
     }
-    int store_skena(int) override
+    int store_skena(int entry) override { return ::store_skena(entry, 0, 0); }
+    void store_moved_skena(int entry) override { ::store_moved_skena(entry); }
+    int store_kabelkanal(QPoint click, int entry) override
     {
-        // Not built yet: the DIN rail record built from the template; nothing is stored.
-        return 0;
+        const RailDuctChoice& choice = ductPlacementChoice();
+        return ::store_kabelkanal(false, entry, 0, 0, click, choice.ductAppearance, choice.textAppearance);
     }
-    void store_moved_skena(int) override
-    {
-        // Not built yet: the stretched DIN rail's ends in its record; nothing is stored.
-    }
-    int store_kabelkanal(QPoint, int) override
-    {
-        // Not built yet: the cable duct record built from the template; nothing is stored.
-        return 0;
-    }
-    void store_moved_kabelkanal(int) override
-    {
-        // Not built yet: the stretched cable duct or duct part in its record; nothing is stored.
-    }
+    void store_moved_kabelkanal(int entry) override { ::store_moved_kabelkanal(entry); }
     int apply_gravyr2layout(bool, QPoint) override
     {
         // Not built yet: the engraving placement of the engraving form; nothing is stored.

@@ -21,20 +21,6 @@ bool draw_page_revisions(bool checkMode)
     return true;
 }
 
-bool check_page_kabelkanal(bool checkMode)
-{
-    // Not built yet: cable ducts of a layout page; none are built, so none differ.
-    (void)checkMode;
-    return true;
-}
-
-bool check_page_skena(bool checkMode)
-{
-    // Not built yet: DIN rails of a layout page; none are built, so none differ.
-    (void)checkMode;
-    return true;
-}
-
 void rebuild_mattsattning_objects(bool allPages)
 {
     // Not built yet: the graphic objects of dimensions; the page shows none.

@@ -6,6 +6,7 @@
 #include "editor/object_serialisers.h"
 #include "editor/undo_steps.h"
 #include "layout/layout_compare.h"
+#include "layout/rails_ducts.h"
 #include "model/editor_state.h"
 #include "model/open_page.h"
 #include "model/page_settings.h"
@@ -15,6 +16,7 @@
 #include "render/page_view_services.h"
 #include "ui/layout/select_komp.h"
 #include "ui/layout/select_layout.h"
+#include "ui/layout/select_skena.h"
 
 namespace
 {
@@ -153,6 +155,36 @@ bool LayoutServiceUi::resetLayoutSymbolTexts(int row)
     commit_undoStep();
     oppnaSidaIgen(true);
     return true;
+}
+
+bool LayoutServiceUi::checkPageKabelkanal(bool checkMode)
+{
+    return check_page_kabelkanal(checkMode);
+}
+
+bool LayoutServiceUi::checkPageSkena(bool checkMode)
+{
+    return check_page_skena(checkMode);
+}
+
+void LayoutServiceUi::insertSkena()
+{
+    infoga_skena_dialog();
+}
+
+void LayoutServiceUi::insertKabelkanal()
+{
+    infoga_kabelkanal_dialog();
+}
+
+bool LayoutServiceUi::editSkenaProperties(bool withUndo, int row)
+{
+    return edit_skena_properties(withUndo, row);
+}
+
+bool LayoutServiceUi::editKabelkanalProperties(bool withUndo, int row)
+{
+    return edit_kabelkanal_properties(withUndo, row);
 }
 
 LayoutServiceUi& layoutServiceUi()

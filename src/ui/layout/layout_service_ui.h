@@ -14,6 +14,12 @@ public:
     bool editLayoutSymbolProperties(int row) override;
     bool layoutSymbolHasManualTexts(int row) override;
     bool resetLayoutSymbolTexts(int row) override;
+    bool checkPageKabelkanal(bool checkMode) override;
+    bool checkPageSkena(bool checkMode) override;
+    void insertSkena() override;
+    void insertKabelkanal() override;
+    bool editSkenaProperties(bool withUndo, int row) override;
+    bool editKabelkanalProperties(bool withUndo, int row) override;
 
     // Builds the floating objects of a layout symbol from the dialog's input; false when
     // nothing was built (no variant and no outline size).

@@ -59,6 +59,7 @@
 #include "ui/layout/layout_service_ui.h"
 #include "ui/layout/select_komp.h"
 #include "ui/layout/select_layout.h"
+#include "ui/layout/select_skena.h"
 #include "ui/library/drawing_head_form.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/library_object_form.h"
@@ -846,6 +847,7 @@ void end_quelt_program()
     destroyEditSymbolForm();
     destroyObjectPropertyForms();
     destroySelectLayout();
+    destroySelectSkena();
     destroySelectKomp();
     destroyPropertyDialogForms();
     delete queltStartup.mainForm;
