@@ -804,9 +804,13 @@ std::optional<copiedGravyr> loadGravyr(int row)
     if (engravingRow <= 0)
         return std::nullopt;
     r.engraving = getRecord<symbolGravyrTyp_v2>(engravingRow);
-    r.lines = gravyr_count_textLines(r.engraving.gravyrID);
-    if (bibID_get_record(r.engraving.gravyrID) < 1 || r.lines < 0)
+    if (bibID_get_record(r.engraving.gravyrID) < 1)
         return std::nullopt;
+    r.lines = gravyr_count_textLines(r.engraving.gravyrID);
+    // A definition that cannot be read (its library lacks it or is not loaded) says nothing about
+    // the lines: all the record holds are written, so that no typed text is lost.
+    if (r.lines < 0)
+        r.lines = kEngravingLines;
     // The store keeps 15 lines: a library engraving with more is written with those.
     r.lines = std::min(r.lines, kEngravingLines);
     return r;

@@ -2,6 +2,7 @@
 #include "layout/layout_object_stores_impl.h"
 
 #include "editor/layout_object_stores.h"
+#include "layout/engravings.h"
 #include "layout/layout_symbols.h"
 #include "layout/rails_ducts.h"
 #include "model/editor_state.h"
@@ -33,11 +34,11 @@ public:
         return ::store_kabelkanal(false, entry, 0, 0, click, choice.ductAppearance, choice.textAppearance);
     }
     void store_moved_kabelkanal(int entry) override { ::store_moved_kabelkanal(entry); }
-    int apply_gravyr2layout(bool, QPoint) override
+    int apply_gravyr2layout(bool, QPoint click) override
     {
-        // Not built yet: the engraving placement of the engraving form; nothing is stored.
-        return 0;
+        return ::apply_gravyr2layout(0, click, 0, QString(), engravingPlacementInput());
     }
+    void store_moved_gravyr(int anchor) override { ::store_moved_gravyr(anchor); }
     int create_mattsattning_from_points(QPoint, QPoint) override
     {
         // Not built yet: the dimension record between two points; nothing is stored.

@@ -61,15 +61,6 @@ int insertObject(const objektRecord& entry)
     return p.objektInserted++;
 }
 
-template <class R> int firstFreeRow()
-{
-    const columnTable& table = doc().store.table(R::family);
-    for (int row = 1; row < table.rowCount(); ++row)
-        if (!table.isActiveRecord(row))
-            return row;
-    return 0;
-}
-
 // The length of an outline along its rotation.
 qint32 outlineLength(const objektRecord& outline, qint32 rotation)
 {
@@ -374,12 +365,12 @@ void delete_kabelkanal(int row)
 
 int next_free_pageSkena()
 {
-    return firstFreeRow<pageSkena>();
+    return firstInactiveRow(doc().store.table(StoreFamily::pageSkena));
 }
 
 int next_free_pageKanal()
 {
-    return firstFreeRow<pageKanal>();
+    return firstInactiveRow(doc().store.table(StoreFamily::pageKanal));
 }
 
 void deactivate_objekt(qint32 typ, int row)

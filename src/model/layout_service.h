@@ -39,6 +39,8 @@ public:
     // undo step of its own. True when the record was changed.
     virtual bool editSkenaProperties(bool withUndo, int row) = 0;
     virtual bool editKabelkanalProperties(bool withUndo, int row) = 0;
+    // Builds the engravings of the open layout page.
+    virtual void drawPageGravyr(bool checkMode) = 0;
 };
 
 // Installs `service` (nullptr: none); the caller keeps it alive. Returns the previous one.

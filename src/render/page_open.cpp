@@ -149,6 +149,13 @@ bool ductsAndRailsPass(bool checkMode)
     return ducts && rails;
 }
 
+// The engravings of the open layout page, built by the layout service.
+void engravingsPass(bool checkMode)
+{
+    if (LayoutService* layout = layoutService())
+        layout->drawPageGravyr(checkMode);
+}
+
 // Asks the questions of the layout objects that differ from the library; true when a record
 // changed, so that the page is loaded again.
 bool compareLayoutWithLibrary()
@@ -382,8 +389,7 @@ PageBuildFollowUp buildPage(const PageOpenArguments& a, bool& opened)
             layoutChanged = !layoutSymbolsPass(a.checkMode);
             layoutChanged = !ductsAndRailsPass(a.checkMode) || layoutChanged;
             rebuild_mattsattning_objects(false);
-            if (!draw_page_gravyr(a.checkMode))
-                failed = true;
+            engravingsPass(a.checkMode);
         }
         // 20.
         p.tomSidaVidLadda = open.objektNasta == open.objektStart && open.textNasta == open.textStart
@@ -567,7 +573,7 @@ void oppnaSidaIgen(bool redraw)
             layoutChanged = !layoutSymbolsPass(false);
             layoutChanged = !ductsAndRailsPass(false) || layoutChanged;
             rebuild_mattsattning_objects(false);
-            draw_page_gravyr(false);
+            engravingsPass(false);
         }
         // 3.
         if (redraw)

@@ -27,13 +27,6 @@ void rebuild_mattsattning_objects(bool allPages)
     (void)allPages;
 }
 
-bool draw_page_gravyr(bool checkMode)
-{
-    // Not built yet: engravings of a layout page; the page shows none.
-    (void)checkMode;
-    return true;
-}
-
 void fill_lista_page(int type, int lista, int listaID, bool checkMode, bool& engravingCheck, bool& failed)
 {
     engravingCheck = false;

@@ -8,7 +8,6 @@
 // own; the checks give false when the page differs from the library.
 bool draw_page_revisions(bool checkMode);
 void rebuild_mattsattning_objects(bool allPages);
-bool draw_page_gravyr(bool checkMode);
 
 // Lists. Appends the rows of list sheet `lista`, `listaID`; sets `engravingCheck` for an
 // engraving list that must be compared with the project and `failed` on failure.

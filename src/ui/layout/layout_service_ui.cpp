@@ -5,6 +5,7 @@
 #include "editor/grips.h"
 #include "editor/object_serialisers.h"
 #include "editor/undo_steps.h"
+#include "layout/engravings.h"
 #include "layout/layout_compare.h"
 #include "layout/rails_ducts.h"
 #include "model/editor_state.h"
@@ -185,6 +186,11 @@ bool LayoutServiceUi::editSkenaProperties(bool withUndo, int row)
 bool LayoutServiceUi::editKabelkanalProperties(bool withUndo, int row)
 {
     return edit_kabelkanal_properties(withUndo, row);
+}
+
+void LayoutServiceUi::drawPageGravyr(bool checkMode)
+{
+    draw_page_gravyr(checkMode);
 }
 
 LayoutServiceUi& layoutServiceUi()

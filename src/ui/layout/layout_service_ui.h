@@ -20,6 +20,7 @@ public:
     void insertKabelkanal() override;
     bool editSkenaProperties(bool withUndo, int row) override;
     bool editKabelkanalProperties(bool withUndo, int row) override;
+    void drawPageGravyr(bool checkMode) override;
 
     // Builds the floating objects of a layout symbol from the dialog's input; false when
     // nothing was built (no variant and no outline size).
