@@ -104,9 +104,13 @@ void edit_placed_object_properties(int index)
             layout->editKabelkanalProperties(true, e.filID);
             return;
         }
+        if (e.typ == 253 && layout) {
+            layout->editGravyrProperties(e.filID);
+            return;
+        }
     }
-    // Not built yet: the property dialogs of revision marks (edit_revision_properties) and layout
-    // objects (edit_mattsattning_properties, edit_gravyr_properties); nothing opens.
+    // Not built yet: the property dialogs of revision marks (edit_revision_properties) and
+    // dimensions (edit_mattsattning_properties); nothing opens.
 }
 
 // The symbol editor's own elements: black-box connection points and the component symbol.

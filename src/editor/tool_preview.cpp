@@ -206,7 +206,7 @@ void drawToolShape(DeviceOutput& out)
         textObjekt(out, b.x(), b.y(), t.Size, t.Rot, t.Text[0], t.Just);
     } else if (m == 16 || (m >= 32 && m <= 52) || (m >= 90 && m <= 93) || (m >= 120 && m <= 127)) {
         ritaObjekt(out, m, b.x(), b.y(), 0, 0, 0, 0, 0);
-    } else if (m == 20 || m == 21 || m == 200 || m == 210) {
+    } else if (m == 20 || m == 21 || m == 200 || m == 210 || m == 253) {
         drawShifted(out, true, b);
     } else if (m == 23) {
         drawShifted(out, false, b);
@@ -218,8 +218,8 @@ void drawToolShape(DeviceOutput& out)
         const objektRecord& e = p.e_gfx[p.objektNasta];
         ritaObjekt(out, 217, e.x1 + b.x(), e.y1 + b.y(), e.x2 + b.x(), e.y2 + b.y(), 0, 0, 0);
     }
-    // Not built yet: the previews of engravings, dimensions, black-box text blocks and the symbol
-    // editor's component symbol come with those objects; they show the cross-hair only.
+    // Not built yet: the previews of dimensions, black-box text blocks and the symbol editor's
+    // component symbol come with those objects; they show the cross-hair only.
 }
 
 // The selection window's rubber band, in pixels from dragStart to dragPoint.

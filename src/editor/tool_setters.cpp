@@ -243,14 +243,15 @@ void insert_layout_object(int way)
 
 void infoga_gravyrKretsschema()
 {
-    // Not built yet: the placed-symbol picker TselectKompLayout and the engraving form
-    // Tgravyr2layout that start_gravyr_placement builds the template from; nothing is armed.
+    // Not built yet: the placed-symbol picker TselectKompLayout that chooses the symbol whose
+    // engraving the engraving form then places; nothing is armed.
 }
 
 void infoga_gravyrDatabas()
 {
-    // Not built yet: the engraving form Tgravyr2layout that start_gravyr_placement builds the
-    // template from; nothing is armed.
+    cancel_tool();
+    if (LayoutService* layout = layoutService())
+        layout->insertGravyr();
 }
 
 void infoga_skena()

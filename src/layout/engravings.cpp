@@ -105,7 +105,7 @@ void deleteMissingEngraving(int row, const pageGravyr& placement)
     settings.loggNr = begin_undoStep();
     const bool recorded = settings.loggNr >= 1;
     if (recorded)
-        copy_pageGravyr(settings.undoFile, row, 0, 0, undoTyp_deleted);
+        copy_pageGravyr_all_lines(settings.undoFile, row, undoTyp_deleted);
     if (placement.value1 > 0 && placement.value1 < familyRowCount<symbolGravyrTyp_v2>())
         put_symbolGravyrTyp_v2(placement.value1, symbolGravyrTyp_v2 {});
     put_pageGravyr(row, pageGravyr {});

@@ -41,6 +41,9 @@ public:
     virtual bool editKabelkanalProperties(bool withUndo, int row) = 0;
     // Builds the engravings of the open layout page.
     virtual void drawPageGravyr(bool checkMode) = 0;
+    // The insert command of a free engraving and the properties of the engraving in `row`.
+    virtual void insertGravyr() = 0;
+    virtual bool editGravyrProperties(int row) = 0;
 };
 
 // Installs `service` (nullptr: none); the caller keeps it alive. Returns the previous one.

@@ -26,6 +26,7 @@ public:
     int store_kabelkanal(QPoint, int) override { return log("new duct"); }
     void store_moved_kabelkanal(int) override { log("moved duct"); }
     int apply_gravyr2layout(bool, QPoint) override { return log("engraving"); }
+    void store_moved_gravyr(int) override { log("moved engraving"); }
     int create_mattsattning_from_points(QPoint, QPoint) override { return log("new dimension"); }
     int mattsattning_set_from_ends(int, QPoint, QPoint) override { return log("dimension ends"); }
     void mattsattning_set_mainText_position(int, QPoint) override { log("dimension text"); }

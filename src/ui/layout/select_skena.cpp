@@ -16,6 +16,7 @@
 #include "model/store_rows.h"
 #include "model/translation_slots.h"
 #include "render/page_view_services.h"
+#include "ui/layout/layout_service_ui.h"
 #include "ui/library/preview_form.h"
 #include "ui/library/search_symbib_form.h"
 
@@ -45,6 +46,7 @@ constexpr int kCaptionEdit = 1202;
 constexpr int kRailGroupName = 228;
 constexpr int kDuctGroupName = 229;
 constexpr int kToolPlaceRail = 210;
+constexpr int kToolPlaceDuct = 217;
 constexpr double kWorldPerMm = 10000.0;
 
 QString text(int n)
@@ -71,15 +73,6 @@ Forms& forms()
 {
     static Forms f;
     return f;
-}
-
-// Empties the floating area before a new template is built.
-void emptyGhostArea()
-{
-    OpenPageState& p = doc().openPage;
-    p.objektInserted = p.objektNasta;
-    p.textInserted = p.textNasta;
-    p.bmpInserted = p.bmpNasta;
 }
 
 } // namespace
@@ -114,6 +107,7 @@ RailDuctForm::RailDuctForm(qint32 kind, int searchCategory, int missingError, QW
     for (size_t i = 0; i < m_rotations.size(); ++i)
         m_rotations[i] = new QRadioButton(this);
     m_rotations[0]->setChecked(true);
+    str_missing = text(2329);
 
     auto* grid = new QGridLayout;
     grid->addWidget(m_name, 0, 0);
@@ -294,7 +288,8 @@ TselectKKanal::TselectKKanal(QWidget* parent)
     textUtseende->setCurrentIndex(1);
     auto* grid = static_cast<QGridLayout*>(commonLayout());
     auto* looks = new QGridLayout;
-    const std::array<int, 3> captions { 2265, 1609, 1610 };
+    // The duct's look has a caption of its own: text 1609 names rotations elsewhere.
+    const std::array<int, 3> captions { 2265, 2266, 1610 };
     const std::array<QWidget*, 3> fields { nullptr, kanalUtseende, textUtseende };
     for (size_t i = 0; i < captions.size(); ++i) {
         auto* label = new QLabel(text(captions[i]), this);
@@ -387,17 +382,12 @@ void infoga_skena_dialog()
         redraw_screen();
         return;
     }
-    emptyGhostArea();
+    empty_placing_template();
     if (!draw_skena(true, 0, 0, dialog.bibID, 0, dialog.rotation, dialog.langd)) {
         redraw_screen();
         return;
     }
-    EditorState& s = editorState();
-    s.grabbedObject = -1;
-    s.toolMode = kToolPlaceRail;
-    s.dragStart.setX(0);
-    s.dragPoint.setX(-1);
-    start_timer_moveOK();
+    arm_placing_tool(kToolPlaceRail);
 }
 
 void infoga_kabelkanal_dialog()
@@ -411,17 +401,14 @@ void infoga_kabelkanal_dialog()
     RailDuctChoice& choice = ductPlacementChoice();
     choice.ductAppearance = dialog.kanalUtseende->currentIndex();
     choice.textAppearance = dialog.textUtseende->currentIndex();
-    emptyGhostArea();
+    empty_placing_template();
     // The duct is built with the project's looks; the click stores the dialog's.
     if (!draw_kabelkanal(true, 0, 0, dialog.bibID, 0, dialog.rotation, dialog.langd, 1, 1)) {
         redraw_screen();
         return;
     }
-    EditorState& s = editorState();
-    s.grabbedObject = -1;
-    s.dragStart.setX(0);
-    s.dragPoint.setX(-1);
-    start_timer_moveOK();
+    // The floating duct has set its tool.
+    arm_placing_tool(kToolPlaceDuct);
 }
 
 bool edit_skena_properties(bool withUndo, int row)

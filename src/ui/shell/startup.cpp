@@ -57,6 +57,7 @@
 #include "ui/dialogs/property_dialogs_ui.h"
 #include "ui/error_window.h"
 #include "ui/layout/layout_service_ui.h"
+#include "ui/layout/gravyr2layout.h"
 #include "ui/layout/select_komp.h"
 #include "ui/layout/select_layout.h"
 #include "ui/layout/select_skena.h"
@@ -848,6 +849,7 @@ void end_quelt_program()
     destroyObjectPropertyForms();
     destroySelectLayout();
     destroySelectSkena();
+    destroyGravyr2layout();
     destroySelectKomp();
     destroyPropertyDialogForms();
     delete queltStartup.mainForm;
