@@ -18,6 +18,7 @@ public:
     int store_kabelkanal(QPoint, int) override { return 0; }
     void store_moved_kabelkanal(int) override { }
     int apply_gravyr2layout(bool, QPoint) override { return 0; }
+    void store_moved_gravyr(int) override { }
     int create_mattsattning_from_points(QPoint, QPoint) override { return 0; }
     int mattsattning_set_from_ends(int, QPoint, QPoint) override { return 0; }
     void mattsattning_set_mainText_position(int, QPoint) override { }

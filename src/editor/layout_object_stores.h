@@ -22,6 +22,8 @@ public:
     virtual void store_moved_kabelkanal(int entry) = 0;
     // Engravings: the placement of the engraving form's engraving at `click` (its row).
     virtual int apply_gravyr2layout(bool isNew, QPoint click) = 0;
+    // A moved engraving's position from its anchor.
+    virtual void store_moved_gravyr(int anchor) = 0;
     // Dimensions: a new one between two points (its row), and the handles' drops.
     virtual int create_mattsattning_from_points(QPoint start, QPoint end) = 0;
     virtual int mattsattning_set_from_ends(int entry, QPoint start, QPoint end) = 0;

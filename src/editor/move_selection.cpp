@@ -4,6 +4,7 @@
 #include "editor/click_state_machine.h"
 #include "editor/editor_services.h"
 #include "editor/grips.h"
+#include "editor/layout_object_stores.h"
 #include "editor/object_at_point.h"
 #include "editor/object_operations.h"
 #include "editor/object_serialisers.h"
@@ -270,9 +271,25 @@ void drop_moved_selection()
             else
                 copy_pageMattsattning(undo, row, 0, 0, undoTyp_moved + kUndoAfterChange);
             reload = true;
+        } else if (typ == 211 || typ == 217) {
+            // A rail or duct moves as a whole: its record takes the outline's new origin.
+            const bool rail = typ == 211;
+            const auto copy = rail ? copy_pageSkena : copy_pageKanal;
+            copy(undo, row, 0, 0, undoTyp_changed);
+            if (rail)
+                layoutObjectStores().store_moved_skena(i);
+            else
+                layoutObjectStores().store_moved_kabelkanal(i);
+            copy(undo, row, 0, 0, undoTyp_changed + kUndoAfterChange);
+            reload = true;
+        } else if (typ == 253) {
+            copy_pageGravyr(undo, row, 0, 0, undoTyp_moved);
+            layoutObjectStores().store_moved_gravyr(i);
+            copy_pageGravyr(undo, row, 0, 0, undoTyp_moved + kUndoAfterChange);
+            reload = true;
         } else {
-            // Not built yet: storing moved wire names and specifications, engravings, DIN rails,
-            // cable ducts, layout symbols and black-box connections; the reload puts them back
+            // Not built yet: storing moved wire names and specifications, layout symbols and
+            // black-box connections; the reload puts them back
             // where they were stored.
             reload = true;
         }

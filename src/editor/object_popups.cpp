@@ -107,9 +107,20 @@ void edit_placed_object_properties(int index)
             annotations->dimensionPopupCommand(10, e.filID, 0);
             return;
         }
+        LayoutService* layout = layoutService();
+        if (e.typ == 211 && layout) {
+            layout->editSkenaProperties(true, e.filID);
+            return;
+        }
+        if (e.typ == 217 && layout) {
+            layout->editKabelkanalProperties(true, e.filID);
+            return;
+        }
+        if (e.typ == 253 && layout) {
+            layout->editGravyrProperties(e.filID);
+            return;
+        }
     }
-    // Not built yet: the property dialogs of layout objects (edit_skena_properties,
-    // edit_kabelkanal_properties, edit_gravyr_properties); nothing opens.
 }
 
 // The symbol editor's own elements: black-box connection points and the component symbol.

@@ -793,7 +793,8 @@ const Run<copiedKabelPart>& kabelPartRun()
 // The engraving that a placement shows: the engraving row of its symbol by the engraving's
 // number, or, without a symbol, the engraving row that the number itself names. Nothing when
 // the symbol is gone, the row is not set, or the library object is no engraving.
-std::optional<copiedGravyr> loadGravyr(int row)
+// With `anyDefinition` an engraving whose definition cannot be read keeps all 15 lines.
+std::optional<copiedGravyr> loadGravyr(int row, bool anyDefinition)
 {
     copiedGravyr r;
     r.placement = getRecord<pageGravyr>(row);
@@ -811,6 +812,8 @@ std::optional<copiedGravyr> loadGravyr(int row)
         return std::nullopt;
     r.engraving = getRecord<symbolGravyrTyp_v2>(engravingRow);
     r.lines = gravyr_count_textLines(r.engraving.gravyrID);
+    if (r.lines < 0 && anyDefinition)
+        r.lines = kEngravingLines;
     if (bibID_get_record(r.engraving.gravyrID) < 1 || r.lines < 0)
         return std::nullopt;
     // The store keeps 15 lines: a library engraving with more is written with those.
@@ -1359,8 +1362,14 @@ void copy_pageKabelPart(const QString& target, int row, qint32 ox, qint32 oy, qi
 
 void copy_pageGravyr(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp)
 {
-    if (const std::optional<copiedGravyr> engraving = loadGravyr(row))
+    if (const std::optional<copiedGravyr> engraving = loadGravyr(row, false))
         writeObjectRun(gravyrRun(), target, *engraving, row, ox, oy, undoTyp);
+}
+
+void copy_pageGravyr_all_lines(const QString& target, int row, qint32 undoTyp)
+{
+    if (const std::optional<copiedGravyr> engraving = loadGravyr(row, true))
+        writeObjectRun(gravyrRun(), target, *engraving, row, 0, 0, undoTyp);
 }
 
 bool read_pageGrafik(CopyRunSource& source, pageGrafik& object)

@@ -60,6 +60,9 @@ struct copiedGravyr {
 // Writes nothing when the engraving cannot be found: the placement's symbol is gone or lacks
 // the engraving, or the library object is no engraving.
 void copy_pageGravyr(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
+// The same for an engraving about to be deleted because its library lacks its definition: all
+// 15 lines of its record are written, so that taking the deletion back loses no text.
+void copy_pageGravyr_all_lines(const QString& target, int row, qint32 undoTyp);
 
 // A placed symbol as its run carries it. Names stand as texts that the paste resolves in the
 // receiving project; the logic rows are those the run writes (connection texts with their

@@ -234,8 +234,7 @@ bool hitPlacedPart(int i)
 {
     const objektRecord& e = doc().openPage.e_gfx[i];
     if (e.typ == 217) {
-        // Not built yet: the duct's look and label sizes kept in the entries after the body
-        // come with the duct builder; until then the body is tested as its rectangle.
+        // A duct is hit anywhere inside its body, where its look and label are drawn.
         return hitRect(QRect(QPoint(e.x1, e.y1), QPoint(e.x2, e.y2)));
     }
     return hitEntry(i);

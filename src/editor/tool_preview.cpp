@@ -209,13 +209,20 @@ void drawToolShape(DeviceOutput& out)
     } else if (m == 220 || m == 227 || m == 237) {
         if (a.x() != -1)
             ritaObjekt(out, m, a.x(), a.y(), b.x(), b.y(), 0, 0, 0);
-    } else if (m == 20 || m == 21 || m == 200) {
+    } else if (m == 20 || m == 21 || m == 200 || m == 210 || m == 253) {
         drawShifted(out, true, b);
     } else if (m == 23) {
         drawShifted(out, false, b);
+    } else if (m == 217) {
+        // The floating duct sits just beyond the page's objects, its counter left at its outline.
+        const OpenPageState& p = doc().openPage;
+        if (!p.e_gfx.inRange(p.objektNasta))
+            return;
+        const objektRecord& e = p.e_gfx[p.objektNasta];
+        ritaObjekt(out, 217, e.x1 + b.x(), e.y1 + b.y(), e.x2 + b.x(), e.y2 + b.y(), 0, 0, 0);
     }
-    // Not built yet: the previews of rails, ducts, engravings, black-box text blocks and the symbol
-    // editor's component symbol come with those objects; they show the cross-hair only.
+    // Not built yet: the previews of black-box text blocks and the symbol editor's component
+    // symbol come with those objects; they show the cross-hair only.
 }
 
 // The selection window's rubber band, in pixels from dragStart to dragPoint.

@@ -243,26 +243,27 @@ void insert_layout_object(int way)
 
 void infoga_gravyrKretsschema()
 {
-    // Not built yet: the placed-symbol picker TselectKompLayout and the engraving form
-    // Tgravyr2layout that start_gravyr_placement builds the template from; nothing is armed.
+    // Not built yet: the placed-symbol picker TselectKompLayout that chooses the symbol whose
+    // engraving the engraving form then places; nothing is armed.
 }
 
 void infoga_gravyrDatabas()
 {
-    // Not built yet: the engraving form Tgravyr2layout that start_gravyr_placement builds the
-    // template from; nothing is armed.
+    cancel_tool();
+    if (LayoutService* layout = layoutService())
+        layout->insertGravyr();
 }
 
 void infoga_skena()
 {
     cancel_tool();
-    // Not built yet: the DIN-rail form TselectSkena and draw_skena, which build the rail's
-    // template for tool 210; no rail is inserted.
+    if (LayoutService* layout = layoutService())
+        layout->insertSkena();
 }
 
 void infoga_kabelkanal()
 {
     cancel_tool();
-    // Not built yet: the cable-duct form TselectKKanal and draw_kabelkanal, which build the
-    // duct's template for tool 217; no duct is inserted.
+    if (LayoutService* layout = layoutService())
+        layout->insertKabelkanal();
 }

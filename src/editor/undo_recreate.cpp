@@ -596,6 +596,29 @@ void undo_removeObject(std::size_t row)
     }
 }
 
+namespace
+{
+
+// A free engraving taken back gets its own record back, with the texts typed into it: its old
+// row when that is still free, else a free or new one.
+void restoreFreeEngravingRecord(copiedGravyr& c)
+{
+    if (c.placement.symbol_Ref > 0 || c.engraving.gravyrID <= 0)
+        return;
+    c.engraving.aktiv = true;
+    c.engraving.symbol_Ref = 0;
+    int record = c.placement.value1;
+    const bool oldRowFree = record > 0 && record < familyRowCount<symbolGravyrTyp_v2>()
+        && !getRecord<symbolGravyrTyp_v2>(record).aktiv;
+    if (oldRowFree)
+        putRecord(record, c.engraving);
+    else
+        record = putIntoFreeRowOrAdd(c.engraving);
+    c.placement.value1 = record;
+}
+
+} // namespace
+
 void undo_writeBackObject(std::size_t row)
 {
     const copyRecord_Memory entry = entryAt(row);
@@ -633,6 +656,7 @@ void undo_writeBackObject(std::size_t row)
         std::size_t end = 0;
         if (entry.undoFilID > 0 && readRunAt(row, c, read_pageGravyr, end)) {
             placeOnOpenPage(c.placement);
+            restoreFreeEngravingRecord(c);
             putRecord(entry.undoFilID, c.placement);
         }
         break;
@@ -682,8 +706,9 @@ int undo_recreateObject(std::size_t row)
         if (!readRunAt(row, c, read_pageGravyr, end))
             return 0;
         placeOnOpenPage(c.placement);
-        // Not built yet: the engraving dialog's store path, which also finds the engraving's
-        // symbol by its undo id and writes the engraving's lines; only the placement is stored.
+        restoreFreeEngravingRecord(c);
+        // Not built yet: finding a symbol's engraving by the symbol's undo id; a symbol's
+        // engraving gets its placement only.
         const int newRow = putIntoFreeRowOrAdd(c.placement);
         if (newRow > 0 && newRow != entry.undoFilID)
             repoint_undoEntries(int(row), newRow);

@@ -1,13 +1,17 @@
 // The comparison of a layout page with the symbol library.
 #include "layout/layout_compare.h"
 
+#include "analysis/check_log.h"
 #include "editor/object_serialisers.h"
 #include "editor/undo_steps.h"
 #include "formats/library/symbib_lookups.h"
+#include "formats/library/symbib_object_reader.h"
 #include "layout/layout_symbols.h"
+#include "layout/rails_ducts.h"
 #include "model/bib_id.h"
 #include "model/designations.h"
 #include "model/language_texts.h"
+#include "model/layout_service.h"
 #include "model/library_lookups.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
@@ -152,6 +156,83 @@ void answerLayoutSymbol(qint32 question, pageMacroLayoutTyp& m)
         reset_pageMacroLayoutTyp(m);
 }
 
+// The inserts of a withdrawn rail's or duct's question: its definition's name, its position and,
+// for an alternative, the alternative's name; gives the alternative (0: none).
+qint32 setRailDuctInserts(qint32 question, qint32 bibID, qint32 x, qint32 y)
+{
+    TeMessage& q = eMessage();
+    q.str1 = objectName(bibID);
+    q.str2 = logg_position_pair(x, y);
+    if (question != kRailHasAlternative && question != kDuctHasAlternative)
+        return 0;
+    const qint32 library = bibID_get_library(bibID);
+    const symbolBib_v200 d = symbib_get_symbolBib(int(library), bibID_get_record(bibID));
+    qint32 alternative = d.alternativ;
+    bibID_add_library(library, alternative);
+    q.str3 = objectName(alternative);
+    return alternative;
+}
+
+// Asks the question of rail `row` and applies the answer: 1 edits the rail (withdrawn) or takes
+// the alternative, 3 deletes it. True when the record was changed.
+bool answerRail(qint32 question, int row)
+{
+    if (row <= 0 || row >= familyRowCount<pageSkena>())
+        return false;
+    const pageSkena before = get_pageSkena(row);
+    const QString& undo = doc().pageSetting.undoFile;
+    const qint32 alternative = setRailDuctInserts(question, before.value1, before.x1, before.y1);
+    const int answer = ask(question);
+    if (answer == 1) {
+        copy_pageSkena(undo, row, 0, 0, undoTyp_changed);
+        if (question == kRailWithdrawn) {
+            if (LayoutService* layout = layoutService())
+                layout->editSkenaProperties(false, row);
+        } else {
+            pageSkena r = before;
+            r.value1 = alternative;
+            put_pageSkena(row, r);
+        }
+        copy_pageSkena(undo, row, 0, 0, kUndoAfterChange + undoTyp_changed);
+    } else if (answer == 3) {
+        copy_pageSkena(undo, row, 0, 0, undoTyp_deleted);
+        delete_skena(row);
+    }
+    const bool changed = !(get_pageSkena(row) == before);
+    if (changed)
+        doc().pageModified = true;
+    return changed;
+}
+
+bool answerDuct(qint32 question, int row)
+{
+    if (row <= 0 || row >= familyRowCount<pageKanal>())
+        return false;
+    const pageKanal before = get_pageKanal(row);
+    const QString& undo = doc().pageSetting.undoFile;
+    const qint32 alternative = setRailDuctInserts(question, before.value1, before.x1, before.y1);
+    const int answer = ask(question);
+    if (answer == 1) {
+        copy_pageKanal(undo, row, 0, 0, undoTyp_changed);
+        if (question == kDuctWithdrawn) {
+            if (LayoutService* layout = layoutService())
+                layout->editKabelkanalProperties(false, row);
+        } else {
+            pageKanal r = before;
+            r.value1 = alternative;
+            put_pageKanal(row, r);
+        }
+        copy_pageKanal(undo, row, 0, 0, kUndoAfterChange + undoTyp_changed);
+    } else if (answer == 3) {
+        copy_pageKanal(undo, row, 0, 0, undoTyp_deleted);
+        delete_kabelkanal(row);
+    }
+    const bool changed = !(get_pageKanal(row) == before);
+    if (changed)
+        doc().pageModified = true;
+    return changed;
+}
+
 } // namespace
 
 bool update_layout_objects_from_library()
@@ -183,9 +264,14 @@ bool update_layout_objects_from_library()
                 changed = true;
                 doc().pageModified = true;
             }
-        } else if (e.typ == 211 || e.typ == 217) {
-            // Not built yet: the questions of withdrawn DIN rails and cable ducts (29 to 32) come
-            // with the rails and ducts; their page-open passes mark none yet.
+        } else if (e.typ == kRailOutline && i + 1 < count) {
+            const qint32 question = p.e_gfx[i + 1].y2;
+            if (question == kRailWithdrawn || question == kRailHasAlternative)
+                changed = answerRail(question, e.filID) || changed;
+        } else if (e.typ == kDuctOutline && i + 2 < count) {
+            const qint32 question = p.e_gfx[i + 2].x1;
+            if (question == kDuctWithdrawn || question == kDuctHasAlternative)
+                changed = answerDuct(question, e.filID) || changed;
         }
     }
     // 3.

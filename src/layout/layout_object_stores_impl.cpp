@@ -4,7 +4,9 @@
 #include "editor/layout_object_stores.h"
 #include "layout/dimension_commands.h"
 #include "layout/dimension_handles.h"
+#include "layout/engravings.h"
 #include "layout/layout_symbols.h"
+#include "layout/rails_ducts.h"
 #include "model/editor_state.h"
 
 namespace
@@ -26,29 +28,19 @@ public:
     {
         ::store_moved_macroLayout_text(text, click);
     }
-    int store_skena(int) override
+    int store_skena(int entry) override { return ::store_skena(entry, 0, 0); }
+    void store_moved_skena(int entry) override { ::store_moved_skena(entry); }
+    int store_kabelkanal(QPoint click, int entry) override
     {
-        // Not built yet: the DIN rail record built from the template; nothing is stored.
-        return 0;
+        const RailDuctChoice& choice = ductPlacementChoice();
+        return ::store_kabelkanal(false, entry, 0, 0, click, choice.ductAppearance, choice.textAppearance);
     }
-    void store_moved_skena(int) override
+    void store_moved_kabelkanal(int entry) override { ::store_moved_kabelkanal(entry); }
+    int apply_gravyr2layout(bool, QPoint click) override
     {
-        // Not built yet: the stretched DIN rail's ends in its record; nothing is stored.
+        return ::apply_gravyr2layout(0, click, 0, QString(), engravingPlacementInput());
     }
-    int store_kabelkanal(QPoint, int) override
-    {
-        // Not built yet: the cable duct record built from the template; nothing is stored.
-        return 0;
-    }
-    void store_moved_kabelkanal(int) override
-    {
-        // Not built yet: the stretched cable duct or duct part in its record; nothing is stored.
-    }
-    int apply_gravyr2layout(bool, QPoint) override
-    {
-        // Not built yet: the engraving placement of the engraving form; nothing is stored.
-        return 0;
-    }
+    void store_moved_gravyr(int anchor) override { ::store_moved_gravyr(anchor); }
     int create_mattsattning_from_points(QPoint start, QPoint end) override
     {
         return ::create_mattsattning_from_points(start.x(), start.y(), end.x(), end.y());

@@ -144,10 +144,10 @@ qint32 rotatedText(qint32& x, qint32& y, qint32 ox, qint32 oy, qint32 textRot, q
     return rot > 270 ? rot - 360 : rot;
 }
 
-// The text of a free library text in the project's translation language: the `x3` translation
-// elements after element i name their language in `y3`. Gives the index of the last element used.
-int translateFreeText(const std::vector<symbolFil>& elements, int count, int i, QString& text, bool report,
-    const QString& key, qint32 x, qint32 y)
+} // namespace
+
+int translate_free_library_text(const std::vector<symbolFil>& elements, int count, int i, QString& text,
+    bool report, const QString& key, qint32 x, qint32 y, qint32 missingLog)
 {
     const int lines = elements[size_t(i)].x3;
     const int slot = projectTranslationSlot();
@@ -164,7 +164,7 @@ int translateFreeText(const std::vector<symbolFil>& elements, int count, int i, 
         } else {
             text = select_missing_translation(text);
             if (report) {
-                logg_add(kMissingTranslationLog, doc().pageSetting.ref_nuSida, x, y,
+                logg_add(missingLog, doc().pageSetting.ref_nuSida, x, y,
                     doc().projectSetting.translationLangDesc[size_t(slot)], key);
                 logg_mark_reported(key);
             }
@@ -172,6 +172,9 @@ int translateFreeText(const std::vector<symbolFil>& elements, int count, int i, 
     }
     return k - 1;
 }
+
+namespace
+{
 
 // The field text of text number k of a layout symbol linked to placed symbol `symbolRow`.
 QString fieldText(qint32 fieldCode, const pageSymbol_Memory& symbol, qint32 symbolRow)
@@ -488,7 +491,8 @@ bool draw_macroLayout(bool checkMode, bool active, qint32 x, qint32 y, qint32 bi
             const int k = layout_text_number(e.typ);
             if (k == 0) {
                 shown = e.text;
-                i = translateFreeText(elements, count, i, shown, report, key, x, y);
+                i = translate_free_library_text(
+                    elements, count, i, shown, report, key, x, y, kMissingTranslationLog);
             } else if (filID_EDS > 0) {
                 shown = fieldText(e.typ, symbol, filID_EDS);
             } else {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/record_families_objects.h"
+#include "model/symbib_types.h"
 
 #include <QPoint>
 #include <QString>
@@ -74,6 +75,13 @@ bool draw_macroLayout_outline(bool fromRecord, bool railBreak, qint32 x, qint32 
 // The page-open pass of a layout page: builds every layout symbol of the open page; false when
 // some layout symbol differs from its placed symbol or component.
 bool draw_page_macroLayout(bool checkMode);
+
+// The text of a free library text (kind 6, element i) in the project's translation language:
+// the `x3` translation elements after it name their language in `y3`. An empty translation
+// shows the project's missing-translation text and, when `report`, writes `missingLog` once for
+// `key`. Gives the index of the last element used.
+int translate_free_library_text(const std::vector<symbolFil>& elements, int count, int i, QString& text,
+    bool report, const QString& key, qint32 x, qint32 y, qint32 missingLog);
 
 // The e_txt index of text k (1 to 9) of the layout symbol whose anchor is `anchor`; 0 none.
 int layout_text_index(int anchor, int k);

@@ -27,6 +27,23 @@ public:
     // Makes every text of the layout symbol in `row` automatic and shown, as one undo step;
     // false (no step kept) for an outline or a cleared row.
     virtual bool resetLayoutSymbolTexts(int row) = 0;
+    // Build the cable ducts and DIN rails of the open layout page; false when one was given a
+    // pending question (its definition was withdrawn).
+    virtual bool checkPageKabelkanal(bool checkMode) = 0;
+    virtual bool checkPageSkena(bool checkMode) = 0;
+    // The insert commands of a DIN rail and a cable duct: the dialog, then the floating rail or
+    // duct that the next click places.
+    virtual void insertSkena() = 0;
+    virtual void insertKabelkanal() = 0;
+    // The properties of the rail or duct in `row` in its dialog; `withUndo` makes the change an
+    // undo step of its own. True when the record was changed.
+    virtual bool editSkenaProperties(bool withUndo, int row) = 0;
+    virtual bool editKabelkanalProperties(bool withUndo, int row) = 0;
+    // Builds the engravings of the open layout page.
+    virtual void drawPageGravyr(bool checkMode) = 0;
+    // The insert command of a free engraving and the properties of the engraving in `row`.
+    virtual void insertGravyr() = 0;
+    virtual bool editGravyrProperties(int row) = 0;
 };
 
 // Installs `service` (nullptr: none); the caller keeps it alive. Returns the previous one.

@@ -138,6 +138,25 @@ bool layoutSymbolsPass(bool checkMode)
     return layout == nullptr || layout->drawPageMacroLayout(checkMode);
 }
 
+// The cable ducts, then the DIN rails of the open layout page, built by the layout service;
+// false when one of them was given a pending question. Without a service none are built.
+bool ductsAndRailsPass(bool checkMode)
+{
+    LayoutService* layout = layoutService();
+    if (layout == nullptr)
+        return true;
+    const bool ducts = layout->checkPageKabelkanal(checkMode);
+    const bool rails = layout->checkPageSkena(checkMode);
+    return ducts && rails;
+}
+
+// The engravings of the open layout page, built by the layout service.
+void engravingsPass(bool checkMode)
+{
+    if (LayoutService* layout = layoutService())
+        layout->drawPageGravyr(checkMode);
+}
+
 // Asks the questions of the layout objects that differ from the library; true when a record
 // changed, so that the page is loaded again.
 bool compareLayoutWithLibrary()
@@ -369,11 +388,9 @@ PageBuildFollowUp buildPage(const PageOpenArguments& a, bool& opened)
             analysisOk = oppnaKretsschema(a.checkMode, a.withWireSpecs, a.syncWires);
         } else if (type == 2) {
             layoutChanged = !layoutSymbolsPass(a.checkMode);
-            layoutChanged = !check_page_kabelkanal(a.checkMode) || layoutChanged;
-            layoutChanged = !check_page_skena(a.checkMode) || layoutChanged;
+            layoutChanged = !ductsAndRailsPass(a.checkMode) || layoutChanged;
             rebuild_mattsattning_objects(false);
-            if (!draw_page_gravyr(a.checkMode))
-                failed = true;
+            engravingsPass(a.checkMode);
         }
         // 20.
         p.tomSidaVidLadda = open.objektNasta == open.objektStart && open.textNasta == open.textStart
@@ -555,10 +572,9 @@ void oppnaSidaIgen(bool redraw)
             load_page_objects();
             draw_page_revisions(false);
             layoutChanged = !layoutSymbolsPass(false);
-            layoutChanged = !check_page_kabelkanal(false) || layoutChanged;
-            layoutChanged = !check_page_skena(false) || layoutChanged;
+            layoutChanged = !ductsAndRailsPass(false) || layoutChanged;
             rebuild_mattsattning_objects(false);
-            draw_page_gravyr(false);
+            engravingsPass(false);
         }
         // 3.
         if (redraw)

@@ -21,31 +21,10 @@ bool draw_page_revisions(bool checkMode)
     return annotations == nullptr || annotations->drawPageRevisions(checkMode);
 }
 
-bool check_page_kabelkanal(bool checkMode)
-{
-    // Not built yet: cable ducts of a layout page; none are built, so none differ.
-    (void)checkMode;
-    return true;
-}
-
-bool check_page_skena(bool checkMode)
-{
-    // Not built yet: DIN rails of a layout page; none are built, so none differ.
-    (void)checkMode;
-    return true;
-}
-
 void rebuild_mattsattning_objects(bool allPages)
 {
     if (AnnotationService* annotations = annotationService())
         annotations->rebuildDimensions(allPages);
-}
-
-bool draw_page_gravyr(bool checkMode)
-{
-    // Not built yet: engravings of a layout page; the page shows none.
-    (void)checkMode;
-    return true;
 }
 
 void fill_lista_page(int type, int lista, int listaID, bool checkMode, bool& engravingCheck, bool& failed)

@@ -7,10 +7,7 @@
 // Layout and annotation objects. Each appends its objects to the open page after the page's
 // own; the checks give false when the page differs from the library.
 bool draw_page_revisions(bool checkMode);
-bool check_page_kabelkanal(bool checkMode);
-bool check_page_skena(bool checkMode);
 void rebuild_mattsattning_objects(bool allPages);
-bool draw_page_gravyr(bool checkMode);
 
 // Lists. Appends the rows of list sheet `lista`, `listaID`; sets `engravingCheck` for an
 // engraving list that must be compared with the project and `failed` on failure.

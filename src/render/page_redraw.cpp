@@ -72,18 +72,16 @@ void draw_kanal_outline(DeviceOutput& out, int index)
         look.y2, size.y1, size.x2);
 }
 
+// A rail's outline (211) is the rectangle between its corners; a rail line (212) runs straight
+// between its two ends.
 void draw_rail_segments(DeviceOutput& out, int kind, int x1, int y1, int x2, int y2)
 {
-    // Not built yet: DIN rail segments are drawn with their profile by the rail routines; until then
-    // a rail body is its rectangle and a segment a plain line between its points.
     const QPoint a = world_to_device_point(x1, y1);
     const QPoint b = world_to_device_point(x2, y2);
     if (kind == 211)
         draw_rect(out, a.x(), a.y(), b.x(), b.y(), 0);
-    else if (y1 == y2)
-        out.line(a.x(), a.y(), b.x(), a.y());
     else
-        out.line(a.x(), a.y(), a.x(), b.y());
+        out.line(a.x(), a.y(), b.x(), b.y());
 }
 
 void draw_dimension_line(DeviceOutput& out, int kind, int x1, int y1, int x2, int y2)

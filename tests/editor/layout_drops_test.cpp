@@ -4,6 +4,7 @@
 #include "editor/click_state_machine.h"
 #include "editor/layout_drops.h"
 #include "editor/layout_object_stores.h"
+#include "editor/move_selection.h"
 #include "editor/undo_steps.h"
 #include "editor_page.h"
 #include "model/undo_list.h"
@@ -26,6 +27,7 @@ public:
     int store_kabelkanal(QPoint, int) override { return log("new duct"); }
     void store_moved_kabelkanal(int) override { log("moved duct"); }
     int apply_gravyr2layout(bool, QPoint) override { return log("engraving"); }
+    void store_moved_gravyr(int) override { log("moved engraving"); }
     int create_mattsattning_from_points(QPoint, QPoint) override { return log("new dimension"); }
     int mattsattning_set_from_ends(int, QPoint, QPoint) override { return log("dimension ends"); }
     void mattsattning_set_mainText_position(int, QPoint) override { log("dimension text"); }
@@ -156,3 +158,23 @@ TEST_F(LayoutDropsTest, ANewObjectThatStoresNothingRecordsNothing)
 }
 
 } // namespace
+
+TEST_F(LayoutDropsTest, AMovedRailDuctAndEngravingAreStoredFromTheirAnchors)
+{
+    const int rail = addRail(100000, 400000, 0);
+    const int duct = add(graphicEntry(217, 0, 0, 60000, 500000));
+    page().e_gfx[duct].refID = duct;
+    page().e_gfx[duct].filID = 1;
+    const int engraving = add(graphicEntry(253, 10000, 10000, 0, 0));
+    page().e_gfx[engraving].refID = engraving;
+    page().e_gfx[engraving].filID = 1;
+    for (int anchor : { rail, duct, engraving })
+        page().e_gfx[anchor].move = true;
+    editorState().dragPoint = QPoint(5000, 7000);
+    drop_moved_selection();
+    EXPECT_EQ(stores.calls,
+        (std::vector<QString> {
+            QStringLiteral("moved rail"), QStringLiteral("moved duct"), QStringLiteral("moved engraving") }));
+    EXPECT_EQ(page().e_gfx[engraving].x1, 15000);
+    EXPECT_EQ(page().e_gfx[rail].y1, 107000);
+}

@@ -5,7 +5,9 @@
 #include "editor/grips.h"
 #include "editor/object_serialisers.h"
 #include "editor/undo_steps.h"
+#include "layout/engravings.h"
 #include "layout/layout_compare.h"
+#include "layout/rails_ducts.h"
 #include "model/editor_state.h"
 #include "model/open_page.h"
 #include "model/page_settings.h"
@@ -13,8 +15,10 @@
 #include "model/store_rows.h"
 #include "render/page_open.h"
 #include "render/page_view_services.h"
+#include "ui/layout/gravyr2layout.h"
 #include "ui/layout/select_komp.h"
 #include "ui/layout/select_layout.h"
+#include "ui/layout/select_skena.h"
 
 namespace
 {
@@ -37,12 +41,27 @@ bool LayoutServiceUi::updateLayoutObjectsFromLibrary()
     return update_layout_objects_from_library();
 }
 
-bool LayoutServiceUi::buildTemplate(const LayoutSymbolInput& input)
+void empty_placing_template()
 {
     OpenPageState& open = doc().openPage;
     open.objektInserted = open.objektNasta;
     open.textInserted = open.textNasta;
     open.bmpInserted = open.bmpNasta;
+}
+
+void arm_placing_tool(int toolMode)
+{
+    EditorState& s = editorState();
+    s.grabbedObject = -1;
+    s.toolMode = toolMode;
+    s.dragStart.setX(0);
+    s.dragPoint.setX(-1);
+    start_timer_moveOK();
+}
+
+bool LayoutServiceUi::buildTemplate(const LayoutSymbolInput& input)
+{
+    empty_placing_template();
     if (input.bibID > 0)
         return draw_macroLayout(false, false, 0, 0, input.bibID, input.bibID_ID, 0, input.rotation, 0, 0, 0);
     if (input.man_sizeX > 0 && input.man_sizeY > 0)
@@ -77,12 +96,7 @@ void LayoutServiceUi::insertLayoutObject(int way, qint32 bibID)
         redraw_screen();
         return;
     }
-    EditorState& s = editorState();
-    s.grabbedObject = -1;
-    s.toolMode = kToolPlaceLayoutSymbol;
-    s.dragStart.setX(0);
-    s.dragPoint.setX(-1);
-    start_timer_moveOK();
+    arm_placing_tool(kToolPlaceLayoutSymbol);
 }
 
 bool LayoutServiceUi::editLayoutSymbolProperties(int row)
@@ -153,6 +167,51 @@ bool LayoutServiceUi::resetLayoutSymbolTexts(int row)
     commit_undoStep();
     oppnaSidaIgen(true);
     return true;
+}
+
+bool LayoutServiceUi::checkPageKabelkanal(bool checkMode)
+{
+    return check_page_kabelkanal(checkMode);
+}
+
+bool LayoutServiceUi::checkPageSkena(bool checkMode)
+{
+    return check_page_skena(checkMode);
+}
+
+void LayoutServiceUi::insertSkena()
+{
+    infoga_skena_dialog();
+}
+
+void LayoutServiceUi::insertKabelkanal()
+{
+    infoga_kabelkanal_dialog();
+}
+
+bool LayoutServiceUi::editSkenaProperties(bool withUndo, int row)
+{
+    return edit_skena_properties(withUndo, row);
+}
+
+bool LayoutServiceUi::editKabelkanalProperties(bool withUndo, int row)
+{
+    return edit_kabelkanal_properties(withUndo, row);
+}
+
+void LayoutServiceUi::drawPageGravyr(bool checkMode)
+{
+    draw_page_gravyr(checkMode);
+}
+
+void LayoutServiceUi::insertGravyr()
+{
+    infoga_gravyr_dialog();
+}
+
+bool LayoutServiceUi::editGravyrProperties(int row)
+{
+    return edit_gravyr_properties(row);
 }
 
 LayoutServiceUi& layoutServiceUi()

@@ -14,11 +14,25 @@ public:
     bool editLayoutSymbolProperties(int row) override;
     bool layoutSymbolHasManualTexts(int row) override;
     bool resetLayoutSymbolTexts(int row) override;
+    bool checkPageKabelkanal(bool checkMode) override;
+    bool checkPageSkena(bool checkMode) override;
+    void insertSkena() override;
+    void insertKabelkanal() override;
+    bool editSkenaProperties(bool withUndo, int row) override;
+    bool editKabelkanalProperties(bool withUndo, int row) override;
+    void drawPageGravyr(bool checkMode) override;
+    void insertGravyr() override;
+    bool editGravyrProperties(int row) override;
 
     // Builds the floating objects of a layout symbol from the dialog's input; false when
     // nothing was built (no variant and no outline size).
     static bool buildTemplate(const LayoutSymbolInput& input);
 };
+
+// Empties the floating area of the open page before a placing template is built.
+void empty_placing_template();
+// Arms the placing tool `toolMode` for the template just built: the next click places it.
+void arm_placing_tool(int toolMode);
 
 LayoutServiceUi& layoutServiceUi();
 // Installs the layout service (start-up).

@@ -68,8 +68,10 @@
 #include "ui/layout/dimension_popup.h"
 #include "ui/layout/edit_revision_form.h"
 #include "ui/layout/layout_service_ui.h"
+#include "ui/layout/gravyr2layout.h"
 #include "ui/layout/select_komp.h"
 #include "ui/layout/select_layout.h"
+#include "ui/layout/select_skena.h"
 #include "ui/library/drawing_head_form.h"
 #include "ui/library/symbol_properties_form.h"
 #include "ui/library/library_commands.h"
@@ -887,6 +889,8 @@ void end_quelt_program()
     destroyEditSymbolForm();
     destroyObjectPropertyForms();
     destroySelectLayout();
+    destroySelectSkena();
+    destroyGravyr2layout();
     destroySelectKomp();
     destroyCableNameChangeForm();
     destroySymbolIDsearch();

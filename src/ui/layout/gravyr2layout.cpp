@@ -1,0 +1,356 @@
+// The engraving dialog and the engraving commands that show it.
+#include "ui/layout/gravyr2layout.h"
+
+#include "editor/editor_commands.h"
+#include "editor/grips.h"
+#include "editor/object_serialisers.h"
+#include "editor/undo_steps.h"
+#include "formats/library/symbib_object_reader.h"
+#include "formats/library/symbib_variant_blocks.h"
+#include "model/bib_id.h"
+#include "model/editor_state.h"
+#include "model/language_texts.h"
+#include "model/open_page.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "model/store_rows.h"
+#include "model/translation_slots.h"
+#include "render/page_open.h"
+#include "render/page_view_services.h"
+#include "ui/layout/layout_service_ui.h"
+#include "ui/library/preview_form.h"
+#include "ui/library/search_symbib_form.h"
+
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace
+{
+
+constexpr int kSearchEngravings = 15;
+constexpr int kHelpFreeEngraving = 686;
+constexpr int kHelpEngravingProperties = 687;
+constexpr int kToolPlaceEngraving = 253;
+constexpr int kPlaceholder = 1109;
+
+QString text(int n)
+{
+    return lang_get_text(n, programSettings().languageIndex);
+}
+
+std::unique_ptr<Tgravyr2layout>& instance()
+{
+    static std::unique_ptr<Tgravyr2layout> form;
+    return form;
+}
+
+int slotInUse()
+{
+    return projectTranslationSlot();
+}
+
+QTableWidgetItem* fixedItem(const QString& s)
+{
+    auto* item = new QTableWidgetItem(s);
+    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+    return item;
+}
+
+} // namespace
+
+Tgravyr2layout::Tgravyr2layout(QWidget* parent)
+    : FormBase(parent)
+{
+    setObjectName(QStringLiteral("Tgravyr2layout"));
+    setWindowFlag(Qt::Tool);
+    text2329 = text(2329);
+    m_name = new QLineEdit(this);
+    m_name->setObjectName(QStringLiteral("gravyrNamn"));
+    m_name->setReadOnly(true);
+    m_choose = new QPushButton(QStringLiteral("..."), this);
+    m_choose->setObjectName(QStringLiteral("bb3"));
+    m_choose->setToolTip(text(2307));
+    m_symbol = new QLineEdit(this);
+    m_symbol->setObjectName(QStringLiteral("symbolID"));
+    m_symbol->setReadOnly(true);
+    m_count = new QDoubleSpinBox(this);
+    m_count->setObjectName(QStringLiteral("gAntal"));
+    m_count->setDecimals(0);
+    m_count->setRange(1, 9999);
+    m_rows = new QTableWidget(0, 2, this);
+    m_rows->setObjectName(QStringLiteral("gravyrRader"));
+    m_rows->verticalHeader()->hide();
+    m_rows->horizontalHeader()->hide();
+    m_rows->horizontalHeader()->setStretchLastSection(true);
+    m_note = new QLineEdit(this);
+    m_note->setObjectName(QStringLiteral("gNote"));
+    m_note->setMaxLength(kEngravingTextUnits);
+    m_preview = new QPushButton(text(1103), this);
+    m_preview->setObjectName(QStringLiteral("fg"));
+
+    auto* nameRow = new QHBoxLayout;
+    nameRow->addWidget(m_name);
+    nameRow->addWidget(m_choose);
+    auto* form = new QFormLayout;
+    form->addRow(text(1517), nameRow);
+    form->addRow(text(1109), m_symbol);
+    form->addRow(text(1518), m_count);
+    form->addRow(m_rows);
+    form->addRow(text(1519), m_note);
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(form);
+    QHBoxLayout* buttons = buttonRow();
+    buttons->insertWidget(0, m_preview);
+    column->addLayout(buttons);
+    applyButtonTexts();
+    setWindowTitle(text(295));
+    resize(596, 339);
+
+    connect(m_choose, &QPushButton::clicked, this, [this] { chooseDefinition(); });
+    connect(m_preview, &QPushButton::clicked, this, [this] { refreshPreview(true); });
+    connect(m_rows, &QTableWidget::cellChanged, this, [this](int row, int column) {
+        QTableWidgetItem* item = m_rows->item(row, column);
+        if (column == 1 && item) {
+            // A line holds at most 50 UTF-16 units, never half a surrogate pair.
+            const QString cut = cut_engraving_text(item->text());
+            if (cut != item->text())
+                item->setText(cut);
+        }
+        refreshPreview(false);
+    });
+}
+
+void Tgravyr2layout::rensaLanguages()
+{
+    for (translationArray15& line : gravyrRader_text)
+        line.fill(QString());
+    gravyrKommentar_text.fill(QString());
+}
+
+int Tgravyr2layout::rowsFilled() const
+{
+    int n = 0;
+    for (int r = 0; r < m_rows->rowCount(); ++r)
+        if (m_rows->item(r, 0) && m_rows->item(r, 0)->text() != text(kPlaceholder))
+            ++n;
+    return n;
+}
+
+int Tgravyr2layout::loadDefinitionLines(qint32 bibID)
+{
+    // 1.
+    std::array<QString, kEngravingLines> kept;
+    for (int r = 0; r < kEngravingLines && r < m_rows->rowCount(); ++r)
+        if (QTableWidgetItem* item = m_rows->item(r, 1))
+            kept[size_t(r)] = cut_engraving_text(item->text());
+    // 2.
+    const QSignalBlocker block(m_rows);
+    m_rows->setRowCount(1);
+    m_rows->setItem(0, 0, fixedItem(text(kPlaceholder)));
+    m_rows->setItem(0, 1, new QTableWidgetItem(QString()));
+    const qint32 library = bibID_get_library(bibID);
+    const qint32 record = bibID_get_record(bibID);
+    if (library < 1 || library > 10 || record < 1)
+        return -1;
+    const symbolBib_v200 h = symbib_get_symbolBib(int(library), record);
+    if (h.typ != 194)
+        return -1;
+    // 3.
+    m_name->setText(bibID_prefix_name(programSettings().computerSetting.showSID, bibID, h.symbolNamn));
+    // 4.
+    std::vector<symbolFil> elements;
+    if (h.start_E1[1] == 0 || !symbib_read_variant(int(library), record, 1, elements))
+        return 0;
+    int n = 0;
+    for (const symbolFil& e : elements) {
+        if (e.typ == 0)
+            break;
+        if (e.typ != 146 || n >= kEngravingLines)
+            continue;
+        m_rows->setRowCount(n + 1);
+        m_rows->setItem(n, 0, fixedItem(e.beskrivning.isEmpty() ? QString::number(n + 1) : e.beskrivning));
+        m_rows->setItem(n, 1, new QTableWidgetItem(kept[size_t(n)]));
+        ++n;
+    }
+    return n;
+}
+
+void Tgravyr2layout::loadRecord(int row)
+{
+    if (row <= 0 || row >= familyRowCount<symbolGravyrTyp_v2>())
+        return;
+    const symbolGravyrTyp_v2 r = get_symbolGravyrTyp_v2(row);
+    const int n = r.gravyrID > 0 ? loadDefinitionLines(r.gravyrID) : -1;
+    if (n < 0)
+        return;
+    const int slot = slotInUse();
+    gravyr_db_bibID = r.gravyrID;
+    m_count->setValue(r.antal2);
+    m_note->setText(r.gravyrKommentar[size_t(slot)]);
+    const QSignalBlocker block(m_rows);
+    for (int i = 0; i < kEngravingLines; ++i) {
+        gravyrRader_text[size_t(i)] = r.textRad[size_t(i)];
+        if (i < n)
+            m_rows->item(i, 1)->setText(r.textRad[size_t(i)][size_t(slot)]);
+        else
+            gravyrRader_text[size_t(i)][size_t(slot)].clear();
+    }
+    gravyrKommentar_text = r.gravyrKommentar;
+}
+
+int Tgravyr2layout::run(int help)
+{
+    helpContext = help;
+    m_name->setText(text2329);
+    // Not built yet: the engraving of a placed symbol (the picker TselectKompLayout and the
+    // symbol's engraving records); the dialog edits free engravings.
+    m_symbol->setText(text2329);
+    {
+        const QSignalBlocker block(m_rows);
+        m_rows->setRowCount(1);
+        m_rows->setItem(0, 0, fixedItem(text(kPlaceholder)));
+        m_rows->setItem(0, 1, new QTableWidgetItem(QString()));
+    }
+    if (gravyrID_symbolgravyr > 0)
+        loadRecord(gravyrID_symbolgravyr);
+    else if (gravyr_db_bibID > 0 && loadDefinitionLines(gravyr_db_bibID) < 0)
+        gravyr_db_bibID = 0;
+    return showCentred();
+}
+
+void Tgravyr2layout::chooseDefinition()
+{
+    const qint32 picked = searchSymbib_pick_modal(kSearchEngravings, gravyr_db_bibID, 194);
+    if (picked > 0 && loadDefinitionLines(picked) >= 0)
+        gravyr_db_bibID = picked;
+    refreshPreview(false);
+}
+
+void Tgravyr2layout::refreshPreview(bool force)
+{
+    TPreview* preview = force ? &previewForm() : previewFormIfCreated();
+    if (!preview || (!force && !preview->isVisible()) || gravyr_db_bibID <= 0)
+        return;
+    preview->clearSelectors();
+    preview->gravyrID = gravyr_db_bibID;
+    preview->textRader.fill(QString());
+    for (int r = 0; r < m_rows->rowCount() && r < kEngravingLines; ++r)
+        if (QTableWidgetItem* item = m_rows->item(r, 1))
+            preview->textRader[size_t(r + 1)] = item->text();
+    preview->show();
+    activateWindow();
+    preview->gravyrUppdatera();
+}
+
+EngravingInput Tgravyr2layout::input() const
+{
+    EngravingInput in;
+    in.filID_EDS = filID_EDS;
+    in.gravyrID = gravyrID;
+    in.gravyrID_symbolgravyr = gravyrID_symbolgravyr;
+    in.gravyr_db_bibID = gravyr_db_bibID;
+    in.gAntal = m_count->value();
+    in.lineCount = rowsFilled();
+    in.lines = gravyrRader_text;
+    in.note = gravyrKommentar_text;
+    return in;
+}
+
+void Tgravyr2layout::okClick()
+{
+    const int slot = slotInUse();
+    for (int r = 0; r < m_rows->rowCount() && r < kEngravingLines; ++r) {
+        QTableWidgetItem* label = m_rows->item(r, 0);
+        QTableWidgetItem* line = m_rows->item(r, 1);
+        if (!label || !line || label->text() == text(kPlaceholder))
+            continue;
+        gravyrRader_text[size_t(r)][size_t(slot)] = cut_engraving_text(line->text().trimmed());
+    }
+    gravyrKommentar_text[size_t(slot)] = cut_engraving_text(m_note->text().trimmed());
+    if (gravyr_db_bibID > 0)
+        done(1);
+}
+
+void Tgravyr2layout::hideEvent(QHideEvent* event)
+{
+    if (TPreview* preview = previewFormIfCreated())
+        preview->hide();
+    FormBase::hideEvent(event);
+}
+
+Tgravyr2layout& gravyr2layout()
+{
+    std::unique_ptr<Tgravyr2layout>& form = instance();
+    if (!form)
+        form = std::make_unique<Tgravyr2layout>();
+    return *form;
+}
+
+void destroyGravyr2layout()
+{
+    instance().reset();
+}
+
+void infoga_gravyr_dialog()
+{
+    cancel_tool();
+    Tgravyr2layout& dialog = gravyr2layout();
+    dialog.filID_EDS = 0;
+    dialog.gravyrID_symbolgravyr = 0;
+    dialog.rensaLanguages();
+    if (dialog.run(kHelpFreeEngraving) != 1) {
+        redraw_screen();
+        return;
+    }
+    engravingPlacementInput() = dialog.input();
+    empty_placing_template();
+    symbolGravyrTyp_v2 ghost;
+    ghost.gravyrID = dialog.gravyr_db_bibID;
+    if (draw_gravyr(0, 0, 0, ghost, false, false) != 1) {
+        redraw_screen();
+        return;
+    }
+    arm_placing_tool(kToolPlaceEngraving);
+}
+
+bool edit_gravyr_properties(int row)
+{
+    if (row <= 0 || row >= familyRowCount<pageGravyr>())
+        return false;
+    const pageGravyr g = get_pageGravyr(row);
+    if (!g.aktiv)
+        return false;
+    Tgravyr2layout& dialog = gravyr2layout();
+    dialog.filID_EDS = g.symbol_Ref;
+    dialog.rensaLanguages();
+    if (g.symbol_Ref > 0) {
+        dialog.gravyrID = g.value1;
+        dialog.gravyrID_symbolgravyr = 0;
+    } else {
+        dialog.gravyrID = g.value1;
+        dialog.gravyrID_symbolgravyr = g.value1;
+    }
+    if (dialog.run(kHelpEngravingProperties) != 1) {
+        redraw_screen();
+        return false;
+    }
+    pageSetting_Memory& settings = doc().pageSetting;
+    settings.loggNr = begin_undoStep();
+    int stored = 0;
+    if (settings.loggNr >= 1) {
+        copy_pageGravyr(settings.undoFile, row, 0, 0, undoTyp_changed);
+        EngravingInput in = dialog.input();
+        stored = apply_gravyr2layout(row, QPoint(g.x1, g.y1), g.undoID, QString(), in);
+        copy_pageGravyr(settings.undoFile, row, 0, 0, kUndoAfterChange + undoTyp_changed);
+        commit_undoStep();
+    }
+    oppnaSidaIgen(true);
+    return stored > 0;
+}

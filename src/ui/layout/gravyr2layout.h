@@ -1,0 +1,71 @@
+// The engraving dialog Tgravyr2layout: the engraving definition, the number of plates, the text
+// of each of its text lines and a note, edited in the project's translation slot in use; the
+// other fifteen slots of every line and of the note are carried unchanged from load to OK.
+#pragma once
+
+#include "layout/engravings.h"
+#include "ui/form_base.h"
+
+class QDoubleSpinBox;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+class Tgravyr2layout : public FormBase
+{
+    Q_OBJECT
+public:
+    explicit Tgravyr2layout(QWidget* parent = nullptr);
+
+    qint32 filID_EDS = 0;
+    qint32 gravyrID = 0;
+    qint32 gravyrID_symbolgravyr = 0;
+    qint32 gravyr_db_bibID = 0;
+    QString text2329;
+    translationArray15 gravyrKommentar_text {};
+    std::array<translationArray15, kEngravingLines> gravyrRader_text {};
+
+    // Empties the line texts and the note in every slot.
+    void rensaLanguages();
+    // Shows the dialog modally: loads from the engraving record or the definition first; 1 with
+    // the fields holding a complete engraving, or 2.
+    int run(int help);
+    // Loads the text lines of definition `bibID` into the grid, keeping the texts typed so far row
+    // by row (cut to 50 units); the number of lines, -1 when `bibID` is no engraving definition.
+    int loadDefinitionLines(qint32 bibID);
+    // Loads the engraving record in `row`.
+    void loadRecord(int row);
+    // The dialog's fields as the placement store takes them.
+    EngravingInput input() const;
+
+    void okClick() override;
+
+    QTableWidget* linesGrid() const { return m_rows; }
+    QLineEdit* noteEdit() const { return m_note; }
+    QDoubleSpinBox* countEdit() const { return m_count; }
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void chooseDefinition();
+    void refreshPreview(bool force);
+    int rowsFilled() const;
+
+    QLineEdit* m_name = nullptr;
+    QPushButton* m_choose = nullptr;
+    QLineEdit* m_symbol = nullptr;
+    QDoubleSpinBox* m_count = nullptr;
+    QTableWidget* m_rows = nullptr;
+    QLineEdit* m_note = nullptr;
+    QPushButton* m_preview = nullptr;
+};
+
+Tgravyr2layout& gravyr2layout();
+void destroyGravyr2layout();
+
+// The insert command of a free engraving: the dialog, then the floating plate the next click
+// places.
+void infoga_gravyr_dialog();
+// The properties of the engraving in `row`, as one undo step.
+bool edit_gravyr_properties(int row);

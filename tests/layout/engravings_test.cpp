@@ -1,0 +1,240 @@
+// Engravings on layout pages: the plate and its text lines built from the definition, the texts
+// stored in every translation slot, and the page open that keeps an engraving whose library is
+// not loaded but deletes, as an undo step, one whose library lacks its definition.
+#include "editor/undo_engine.h"
+#include "layout/engravings.h"
+#include "layout/layout_page_fixture.h"
+#include "model/store_rows.h"
+#include "model/undo_list.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+constexpr qint32 kPlateW = 400000;
+constexpr qint32 kPlateH = 150000;
+
+class EngravingTest : public LayoutPageTest
+{
+public:
+    // An engraving definition of library 1 with `lines` text-line elements (one above the other),
+    // a fixed text and a line; its plate corner at (ox, oy) in its own coordinates.
+    static qint32 engravingDefinition(int lines, bool frame = true, qint32 ox = 10000, qint32 oy = 20000)
+    {
+        symbolBib_v200 h = newHeader(194, QStringLiteral("PLATE"));
+        h.info_symID = kPlateW;
+        h.info_connections = kPlateH;
+        h.info_DIPswitchar = ox; // kept as the plate origin
+        h.info_ioPunkter2 = oy;
+        h.start_E1[2] = frame ? 0 : 1;
+        std::vector<symbolFil> elements { element(2, ox, oy),
+            element(6, ox + 1000, oy + 2000, QStringLiteral("FIX")) };
+        elements[0].x2 = ox + kPlateW;
+        elements[0].y2 = oy;
+        for (int k = 1; k <= lines; ++k) {
+            symbolFil e = element(146, ox + 5000, oy + 10000 * k);
+            e.textH = 35000;
+            e.textJust = 1;
+            elements.push_back(e);
+        }
+        const qint32 id = symbibSlot(1).entryCount();
+        h.start_E1[1] = qint32(symbib_append_variant_block(1, id, 1, h, elements));
+        return bibID_make(1, addObject(1, h));
+    }
+
+    static EngravingInput freeEngraving(qint32 definition, const QStringList& lines)
+    {
+        EngravingInput in;
+        in.gravyr_db_bibID = definition;
+        in.lineCount = int(lines.size());
+        for (int i = 0; i < lines.size(); ++i)
+            in.lines[size_t(i)][0] = lines[i];
+        return in;
+    }
+
+    // The texts built for the engraving on the open page, in order.
+    static QStringList pageTexts()
+    {
+        QStringList texts;
+        const OpenPageState& p = doc().openPage;
+        for (int t = p.textStart; t < p.textNasta; ++t)
+            if (p.e_txt[t].Aktiv && p.e_txt[t].typ == 7)
+                texts.append(p.e_txt[t].Text[0]);
+        return texts;
+    }
+
+    static int anchors()
+    {
+        int n = 0;
+        const OpenPageState& p = doc().openPage;
+        for (int i = 0; i < p.objektNasta; ++i)
+            n += p.e_gfx[i].typ == kEngravingAnchor && p.e_gfx[i].aktiv ? 1 : 0;
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(EngravingTest, AnEngravingKeepsItsCyrillicAndCjkTexts)
+{
+    const qint32 definition = engravingDefinition(2);
+    const QString cyrillic = QStringLiteral("Главный выключатель");
+    const QString cjk = QStringLiteral("主电源开关 控制柜");
+    EngravingInput in = freeEngraving(definition, { cyrillic, cjk });
+    const int row = apply_gravyr2layout(0, QPoint(1000000, 2000000), 0, QString(), in);
+    ASSERT_GT(row, 0);
+    const pageGravyr g = get_pageGravyr(row);
+    EXPECT_EQ(g.typ, kEngravingAnchor);
+    EXPECT_EQ(g.symbol_Ref, 0);
+    const symbolGravyrTyp_v2 record = get_symbolGravyrTyp_v2(g.value1);
+    EXPECT_EQ(record.textRad[0][0], cyrillic);
+    EXPECT_EQ(record.textRad[1][0], cjk);
+    EXPECT_FALSE(record.guid.isEmpty());
+
+    openLayoutPage();
+    EXPECT_TRUE(draw_page_gravyr(false));
+    EXPECT_EQ(pageTexts(), (QStringList { QStringLiteral("FIX"), cyrillic, cjk }));
+    // Anchor at the position, the frame from there, the line shifted by the plate origin.
+    const OpenPageState& p = doc().openPage;
+    EXPECT_EQ(p.e_gfx[0].typ, kEngravingAnchor);
+    EXPECT_EQ(p.e_gfx[0].filID, row);
+    EXPECT_EQ(p.e_gfx[1].typ, 1);
+    EXPECT_EQ(QPoint(p.e_gfx[1].x2, p.e_gfx[1].y2), QPoint(1000000 + kPlateW, 2000000 + kPlateH));
+    EXPECT_EQ(p.e_gfx[2].typ, 2);
+    EXPECT_EQ(QPoint(p.e_gfx[2].x1, p.e_gfx[2].y1), QPoint(1000000, 2000000));
+}
+
+TEST_F(EngravingTest, TextsAreCutToFiftyUnitsWithoutSplittingAPair)
+{
+    struct Case {
+        QString text;
+        QString expected;
+    };
+    const QString fifty(50, QChar(u'Ж'));
+    // U+20BB7, a CJK ideograph outside the basic plane: two UTF-16 units.
+    const QString wide = QString::fromUcs4(U"\U00020BB7");
+    const Case cases[] = {
+        { fifty, fifty },
+        { fifty + QStringLiteral("X"), fifty },
+        { QString(49, u'a') + wide, QString(49, u'a') }, // the pair would straddle the cut
+        { QString(48, u'a') + wide + QStringLiteral("b"), QString(48, u'a') + wide },
+        { QString(), QString() },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(cut_engraving_text(c.text), c.expected) << c.text.size();
+
+    const qint32 definition = engravingDefinition(1);
+    EngravingInput in = freeEngraving(definition, { QString(49, u'a') + wide });
+    const int row = apply_gravyr2layout(0, QPoint(), 0, QString(), in);
+    EXPECT_EQ(get_symbolGravyrTyp_v2(get_pageGravyr(row).value1).textRad[0][0], QString(49, u'a'));
+}
+
+TEST_F(EngravingTest, TextLineElementsPastFifteenShowNothing)
+{
+    const qint32 definition = engravingDefinition(17);
+    QStringList lines;
+    for (int k = 1; k <= 15; ++k)
+        lines.append(QStringLiteral("L%1").arg(k));
+    EngravingInput in = freeEngraving(definition, lines);
+    ASSERT_GT(apply_gravyr2layout(0, QPoint(), 0, QString(), in), 0);
+    openLayoutPage();
+    draw_page_gravyr(false);
+    EXPECT_EQ(pageTexts(), QStringList { QStringLiteral("FIX") } + lines);
+}
+
+TEST_F(EngravingTest, ADefinitionWithoutFrameIsDrawnUnshifted)
+{
+    const qint32 definition = engravingDefinition(0, false, 10000, 20000);
+    EngravingInput in = freeEngraving(definition, {});
+    ASSERT_GT(apply_gravyr2layout(0, QPoint(500000, 600000), 0, QString(), in), 0);
+    openLayoutPage();
+    draw_page_gravyr(false);
+    const OpenPageState& p = doc().openPage;
+    ASSERT_EQ(p.objektNasta, 2); // anchor and the line, no frame
+    EXPECT_EQ(QPoint(p.e_gfx[1].x1, p.e_gfx[1].y1), QPoint(510000, 620000));
+}
+
+TEST_F(EngravingTest, AnEngravingWhoseLibraryIsNotLoadedIsKept)
+{
+    const qint32 definition = engravingDefinition(1);
+    EngravingInput in = freeEngraving(definition, { QStringLiteral("Текст") });
+    const int row = apply_gravyr2layout(0, QPoint(), 0, QString(), in);
+    const pageGravyr before = get_pageGravyr(row);
+    // The same record number in library 3, which is not loaded.
+    symbolGravyrTyp_v2 record = get_symbolGravyrTyp_v2(before.value1);
+    record.gravyrID = bibID_make(3, bibID_get_record(definition));
+    put_symbolGravyrTyp_v2(before.value1, record);
+    openLayoutPage();
+    EXPECT_TRUE(draw_page_gravyr(false));
+    EXPECT_TRUE(messages.errors.isEmpty());
+    EXPECT_EQ(get_pageGravyr(row), before);
+    EXPECT_EQ(get_symbolGravyrTyp_v2(before.value1), record);
+    EXPECT_EQ(anchors(), 0);
+}
+
+TEST_F(EngravingTest, AnEngravingWhoseLoadedLibraryLacksTheDefinitionIsDeletedAsAnUndoStep)
+{
+    const qint32 definition = engravingDefinition(1);
+    EngravingInput in = freeEngraving(definition, { QStringLiteral("X") });
+    const int row = apply_gravyr2layout(0, QPoint(), 0, QString(), in);
+    const int recordRow = get_pageGravyr(row).value1;
+    // Library 1 is loaded; its record that the engraving names is a layout symbol.
+    symbolGravyrTyp_v2 record = get_symbolGravyrTyp_v2(recordRow);
+    record.gravyrID = symbolA;
+    put_symbolGravyrTyp_v2(recordRow, record);
+    openLayoutPage();
+    draw_page_gravyr(false);
+    EXPECT_EQ(messages.errors, QList<int> { 224 });
+    EXPECT_FALSE(get_pageGravyr(row).aktiv);
+    EXPECT_FALSE(get_symbolGravyrTyp_v2(recordRow).aktiv);
+    // The deletion is an undo step: taking it back restores the placement and its texts.
+    // (The library is closed first, so that the page the undo opens again keeps it.)
+    symbib_reset_slot(1);
+    undo_lastStep();
+    const pageGravyr back = get_pageGravyr(row);
+    EXPECT_TRUE(back.aktiv);
+    EXPECT_EQ(get_symbolGravyrTyp_v2(back.value1).textRad[0][0], QStringLiteral("X"));
+}
+
+TEST_F(EngravingTest, ASymbolsEngravingNumberIsOneToFour)
+{
+    const qint32 definition = engravingDefinition(1);
+    const int symbol = placedSymbol(QStringLiteral("K1"), 0);
+    for (qint32 number : { 0, 5, -1 }) {
+        EngravingInput in = freeEngraving(definition, {});
+        in.filID_EDS = symbol;
+        in.gravyrID = number;
+        EXPECT_EQ(apply_gravyr2layout(0, QPoint(), 0, QString(), in), 0) << number;
+    }
+    // A placement whose number is out of range is dropped at page open.
+    if (familyRowCount<pageGravyr>() == 0)
+        add_pageGravyr(pageGravyr {});
+    pageGravyr g;
+    g.aktiv = true;
+    g.typ = kEngravingAnchor;
+    g.page_Ref = kLayoutPage;
+    g.symbol_Ref = symbol;
+    g.value1 = 7;
+    const int row = add_pageGravyr(g);
+    openLayoutPage();
+    draw_page_gravyr(false);
+    EXPECT_FALSE(get_pageGravyr(row).aktiv);
+}
+
+TEST_F(EngravingTest, DeletingWithTheOwnIdentityRemovesTheRecordToo)
+{
+    const qint32 definition = engravingDefinition(1);
+    EngravingInput in = freeEngraving(definition, { QStringLiteral("A") });
+    const int row = apply_gravyr2layout(0, QPoint(), 0, QString(), in);
+    const pageGravyr g = get_pageGravyr(row);
+    delete_gravyr(row, 0);
+    EXPECT_FALSE(get_pageGravyr(row).aktiv);
+    EXPECT_TRUE(get_symbolGravyrTyp_v2(g.value1).aktiv);
+    put_pageGravyr(row, g);
+    delete_gravyr(row, g.undoID + 1); // another identity: nothing
+    EXPECT_TRUE(get_pageGravyr(row).aktiv);
+    delete_gravyr(row, g.undoID);
+    EXPECT_FALSE(get_pageGravyr(row).aktiv);
+    EXPECT_FALSE(get_symbolGravyrTyp_v2(g.value1).aktiv);
+}
