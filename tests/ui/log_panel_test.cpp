@@ -1,7 +1,8 @@
 // The log row's jump target and what a double click on either log grid does, the docked
 // filters, and the decimals of the project settings edits.
-#include "ui/analysis/logg_form.h"
+#include "analysis/check_commands.h"
 #include "render/page_view_services.h"
+#include "ui/analysis/logg_form.h"
 #include "ui/shell/log_panel.h"
 #include "ui/shell/main_window.h"
 
@@ -171,4 +172,16 @@ TEST(LogPanel, ProjectSettingsDigits)
     set_projectSettings_dialog(nullptr);
     projektSettings_set_digits(3); // no dialog registered: nothing to touch
     EXPECT_EQ(pen->decimals(), 5);
+}
+
+// The check log's window lives on the main form's grids: once the form is gone, nothing is left
+// installed that would reach them.
+TEST(LogPanel, TheCheckLogWindowGoesWithItsForm)
+{
+    {
+        TMain_form form;
+        install_log_panel(form);
+    }
+    CheckLogWindow* left = installCheckLogWindow(nullptr);
+    EXPECT_EQ(left, nullptr);
 }

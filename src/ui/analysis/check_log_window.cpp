@@ -170,4 +170,15 @@ void install_check_log_window(TMain_form& form)
     static std::unique_ptr<MainCheckLogWindow> window;
     window = std::make_unique<MainCheckLogWindow>(form);
     installCheckLogWindow(window.get());
+    // The window lives on the form's grids: when the form goes, so does the window.
+    MainCheckLogWindow* installed = window.get();
+    QObject::connect(&form, &QObject::destroyed, [installed] {
+        if (window.get() != installed)
+            return;
+        // Another window may have been installed since; only this one is taken out.
+        CheckLogWindow* current = installCheckLogWindow(nullptr);
+        if (current != installed)
+            installCheckLogWindow(current);
+        window.reset();
+    });
 }
