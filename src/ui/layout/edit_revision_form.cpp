@@ -69,6 +69,8 @@ TeditRevisionForm::TeditRevisionForm(QWidget* parent)
 void TeditRevisionForm::FormShow()
 {
     const int L = programSettings().languageIndex;
+    // The dialog is named after what it edits: the revision mark.
+    setWindowTitle(lang_get_text(264, L));
     m_labels[0]->setText(lang_get_text(4320, L));
     m_labels[1]->setText(lang_get_text(4321, L));
     m_labels[2]->setText(lang_get_text(4322, L));
