@@ -77,6 +77,8 @@ void commit_undoStep()
         }
     }
     save_page_undoFile(doc().pageSetting.undoFile);
+    // Whatever stored the step, the undo and redo commands show it at once.
+    set_undo_captions();
 }
 
 void discard_undoStep()

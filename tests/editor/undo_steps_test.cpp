@@ -95,7 +95,7 @@ TEST_F(UndoSteps, TheFirstStepOfAFreshListBecomesTheStepToUndo)
     EXPECT_EQ(header.y1, 1);
     EXPECT_EQ(header.x2, 0);
     EXPECT_EQ(header.y2, 1);
-    set_undo_captions();
+    // The commit shows the step in the undo command by itself.
     ASSERT_EQ(view.shown.size(), 1u);
     EXPECT_TRUE(view.shown[0].canUndo);
     EXPECT_FALSE(view.shown[0].canRedo);
