@@ -1260,6 +1260,30 @@ bool write_example_project(const QString& programFolder)
         = QStringLiteral("../") + kExampleFolder + kExampleName + QStringLiteral(".qld");
     settings.symbolDatabas_ID1[kLibrarySlot]
         = symbib_read_file_stamp(folder + kExampleName + QStringLiteral(".qld"));
+    // The names of the page and list types, which list pages, their tree nodes and their
+    // spreadsheet files are named by, in both languages.
+    struct TypeName {
+        int type;
+        const char* english;
+        const char* swedish;
+    };
+    static const TypeName kTypeNames[] = { { 1, "Circuit diagram", "Kretsschema" }, { 2, "Layout", "Layout" },
+        { 3, "Cover sheet", "Försättsblad" }, { 10, "Connection list", "Förbindningslista" },
+        { 11, "Cable core list", "Kabelledarlista" }, { 12, "Cable list", "Kabellista" },
+        { 13, "Component list", "Komponentlista" }, { 14, "Revision list", "Revisionslista" },
+        { 15, "Engraving list", "Gravyrlista" }, { 16, "Terminal list", "Plintlista" },
+        { 17, "Parts list", "Beställningslista" }, { 18, "IO list", "IO-lista" },
+        { 19, "Cable duct list", "Kabelkanallista" }, { 70, "DIN rail list", "DIN-skenelista" },
+        { 71, "Wire bill of material", "Materiallista ledare" },
+        { 72, "Cable bill of material", "Materiallista kablar" }, { 73, "Table of pages", "Sidförteckning" },
+        { 74, "Spare parts list", "Reservdelslista" },
+        { 75, "Bill of material by placement", "Materiallista per placering" } };
+    for (const TypeName& n : kTypeNames) {
+        translationArray15& names = n.type >= 70 ? settings.projektExtListNameArray[size_t(n.type)]
+                                                 : settings.projektPageNameArray[size_t(n.type)];
+        names[0] = QString::fromUtf8(n.english);
+        names[kSwedishSlot] = QString::fromUtf8(n.swedish);
+    }
     settings.pageHeaderFil[1] = library->drawingHeader;
     settings.pageHeaderFil[3] = library->coverHeader;
     settings.pageHeaderFil[2] = library->layoutHeader;
