@@ -73,9 +73,47 @@ void ComponentTable::show()
     extDBcomp_clear_filter_values();
     extDBcomp_fill_rows(0, false);
     m_databaseChanged = false;
+    m_copied = {};
     m_sortKolumn = 0;
     sort(1);
     refresh();
+}
+
+bool ComponentTable::copyValue(int r, int c)
+{
+    if (r < 0 || r >= rowCount() || c < 0 || c >= extDBcomp_columns)
+        return false;
+    if (isReferenceColumn(c)) {
+        const qint32 id = referenceId(r, c);
+        if (id <= 0)
+            return false;
+        m_copied = { c, id, text(r, c) };
+        return true;
+    }
+    m_copied = { CopiedCellValue::kText, 0, text(r, c) };
+    return true;
+}
+
+bool ComponentTable::canPasteValue(int c) const
+{
+    constexpr int kMaker = 4;
+    constexpr int kSupplier = 5;
+    if (m_copied.kind == CopiedCellValue::kText)
+        return (c >= 1 && c <= 3) || (c >= 6 && c <= 8) || (c >= 10 && c <= 12);
+    if (m_copied.kind < 0 || !isReferenceColumn(c))
+        return false;
+    const bool company = m_copied.kind == kMaker || m_copied.kind == kSupplier;
+    return c == m_copied.kind || (company && (c == kMaker || c == kSupplier));
+}
+
+bool ComponentTable::pasteValue(int r, int c, const QDateTime& now, int& error)
+{
+    error = 0;
+    if (objectId(r) <= 0 || !canPasteValue(c))
+        return false;
+    if (m_copied.kind == CopiedCellValue::kText)
+        return setText(r, c, m_copied.text, now, error);
+    return setReference(r, c, m_copied.id, now, error);
 }
 
 void ComponentTable::refresh()

@@ -21,6 +21,15 @@ int extDBcomp_title_text(int c);
 bool extDBcomp_column_typed(int c);
 bool extDBcomp_column_numeric(int c);
 
+// A value copied from one cell of the table for another row: a reference with its column and
+// object, or a typed text.
+struct CopiedCellValue {
+    static constexpr int kText = 100;
+    int kind = -1; // -1 nothing; the reference column c; kText for a text
+    qint32 id = 0;
+    QString text;
+};
+
 class ComponentTable
 {
 public:
@@ -67,6 +76,18 @@ public:
     // component cannot be stored (the row then shows what is stored).
     bool setReference(int r, int c, qint32 id, const QDateTime& now, int& error);
 
+    // Copies the value of row r, column c + 1: a reference when it names an object, the text of
+    // any other column; false when nothing was copied.
+    bool copyValue(int r, int c);
+    const CopiedCellValue& copiedValue() const { return m_copied; }
+    void forgetCopiedValue() { m_copied = {}; }
+    // Whether the copied value fits column c + 1: a reference in its own column (makers and
+    // suppliers in either), a text in the typed text columns.
+    bool canPasteValue(int c) const;
+    // Puts the copied value into row r, column c + 1 and stores the row, as typing or picking it
+    // would; false when it does not fit or nothing was stored (`error` as for those).
+    bool pasteValue(int r, int c, const QDateTime& now, int& error);
+
     // Writes the rows shown to `path` as an HTML table in UTF-8 with its byte-order mark and CR LF
     // line ends: the number of component rows written, -1 when the file cannot be written (the
     // file that was there stays). Nothing is written and 0 returned when no row shows a component.
@@ -76,6 +97,7 @@ private:
     bool storeRow(int tableRow, const QDateTime& now);
 
     std::vector<int> m_shown;
+    CopiedCellValue m_copied;
     int m_sortKolumn = 0;
     bool m_databaseChanged = false;
 };

@@ -204,6 +204,45 @@ TEST_F(ComponentTableTest, ReferencesTakeObjectsOfTheirKindAndCopiesGetFreeNames
     EXPECT_EQ(orders.filter(QRegularExpression("\\?[12]$")).size(), 2);
 }
 
+// A single cell's value goes from one row to another: a reference only into its own column (a
+// company as maker or supplier), a text only into the typed text columns; the row is stored.
+TEST_F(ComponentTableTest, ACopiedCellValueIsPastedWhereItFits)
+{
+    const qint32 maker = addCompany(kSlot, QStringLiteral("Maker"));
+    const qint32 first = add(QStringLiteral("K-1"), QStringLiteral("Contactor"), 1000);
+    const qint32 second = add(QStringLiteral("K-2"), QStringLiteral("Relay"), 2000);
+    ComponentTable t;
+    t.show();
+    int error = -1;
+    ASSERT_TRUE(t.setReference(rowOf(t, first), cMaker, maker, fixedNow(), error));
+    struct Case {
+        const char* name;
+        int from; // column copied from the first component's row
+        int to; // column pasted into on the second's
+        bool pasted;
+    };
+    const Case cases[] = {
+        { "a maker as supplier", cMaker, cSupplier, true },
+        { "a maker as group", cMaker, cGroup, false },
+        { "a description as part number", cDescription, cPart, true },
+        { "a description as currency", cDescription, cCurrency, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(t.copyValue(rowOf(t, first), c.from));
+        EXPECT_EQ(t.canPasteValue(c.to), c.pasted);
+        EXPECT_EQ(t.pasteValue(rowOf(t, second), c.to, fixedNow(), error), c.pasted);
+    }
+    komponentRecord stored;
+    ASSERT_TRUE(komponent_load(kSlot, second, stored));
+    EXPECT_EQ(stored.supplier, maker);
+    EXPECT_EQ(stored.group, 0);
+    EXPECT_EQ(stored.partNumber, QStringLiteral("Contactor"));
+    EXPECT_EQ(stored.price, 2000);
+    // A reference that names nothing is not copied.
+    EXPECT_FALSE(t.copyValue(rowOf(t, second), cGroup));
+}
+
 TEST(ComponentTableExportName, AddsTheExtensionOnlyWhereItIsMissing)
 {
     EXPECT_EQ(extDBcomp_export_name("parts"), "parts.xls");

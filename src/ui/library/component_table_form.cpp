@@ -196,7 +196,6 @@ TeditExtDBcomp::TeditExtDBcomp(QWidget* parent)
         [this](int c, int, int width) { m_view->setColumnWidth(c, width); });
     connect(m_view->horizontalScrollBar(), &QScrollBar::valueChanged, m_filters->horizontalScrollBar(),
         &QScrollBar::setValue);
-    // Not built yet: copying and pasting a single cell value between rows (copyVal, pasteVal).
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_view, &QTableView::customContextMenuRequested, this, &TeditExtDBcomp::popup);
     connect(insB, &QPushButton::clicked, this, [this] { newComponent(); });
@@ -246,8 +245,31 @@ bool TeditExtDBcomp::pickReference(int r, int c, qint32 id)
 
 void TeditExtDBcomp::copyComponent(int r)
 {
-    if (m_table.objectId(r) > 0)
-        m_copied = m_table.objectId(r);
+    if (m_table.objectId(r) <= 0)
+        return;
+    // One thing is copied at a time: a component or a cell's value.
+    m_copied = m_table.objectId(r);
+    m_table.forgetCopiedValue();
+}
+
+void TeditExtDBcomp::copyValue(int r, int c)
+{
+    if (m_table.copyValue(r, c))
+        m_copied = 0;
+}
+
+void TeditExtDBcomp::pasteValue(int r, int c)
+{
+    int error = 0;
+    const bool stored = m_table.pasteValue(r, c, QDateTime::currentDateTime(), error);
+    if (error != 0) {
+        errorMsg().text1 = m_table.text(r, 1);
+        errorMsg().text2 = m_table.text(r, 2);
+        errorMsg().visa(error);
+    }
+    if (stored)
+        symbib_set_changed(true);
+    Q_EMIT m_model->dataChanged(m_model->index(r, 0), m_model->index(r, extDBcomp_columns - 1));
 }
 
 void TeditExtDBcomp::pasteComponent(int r)
@@ -274,6 +296,17 @@ void TeditExtDBcomp::popup(const QPoint& at)
     if (onComponent && ComponentTable::isReferenceColumn(c) && !m_table.text(r, c).isEmpty())
         menu.addAction(lang_get_text(4481, L) + QStringLiteral(" (") + m_table.text(r, c) + QLatin1Char(')'),
             this, [this, r, c] { pickReference(r, c, 0); });
+    // A single cell's value, copied and pasted into another row.
+    if (r >= 0 && c >= 0) {
+        menu.addAction(lang_get_text(4482, L) + QStringLiteral(" (") + m_table.text(r, c) + QLatin1Char(')'),
+            this, [this, r, c] { copyValue(r, c); });
+        const CopiedCellValue& copied = m_table.copiedValue();
+        if (copied.kind >= 0)
+            menu.addAction(lang_get_text(4483, L) + QStringLiteral(" (") + copied.text + QLatin1Char(')'),
+                    this, [this, r, c] { pasteValue(r, c); })
+                ->setEnabled(onComponent && m_table.canPasteValue(c));
+        menu.addSeparator();
+    }
     menu.addAction(lang_get_text(4480, L), this, [this] { newComponent(); });
     const QString order
         = onComponent ? QStringLiteral(" (") + m_table.text(r, 2) + QLatin1Char(')') : QString();
@@ -303,6 +336,20 @@ void TeditExtDBcomp::keyPressEvent(QKeyEvent* event)
 {
     // Enter ends a cell's edit in the table; it never closes the window.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        event->accept();
+        return;
+    }
+    // Ctrl+C copies the current cell's value; Ctrl+V pastes a copied component below the current
+    // row, or a copied value into the current cell.
+    const QModelIndex current = m_view->currentIndex();
+    if (event->modifiers() == Qt::ControlModifier && current.isValid()
+        && (event->key() == Qt::Key_C || event->key() == Qt::Key_V)) {
+        if (event->key() == Qt::Key_C)
+            copyValue(current.row(), current.column());
+        else if (m_copied > 0)
+            pasteComponent(current.row());
+        else
+            pasteValue(current.row(), current.column());
         event->accept();
         return;
     }

@@ -60,6 +60,9 @@ public:
     // Copies the component of row r; pastes the copied one as a new row after r.
     void copyComponent(int r);
     void pasteComponent(int r);
+    // A single cell value: copied from row r, column c, and pasted into one.
+    void copyValue(int r, int c);
+    void pasteValue(int r, int c);
 
 private:
     void popup(const QPoint& at);
