@@ -236,7 +236,7 @@ TEST_F(HelpCommands, HelpCommandAndHelpButtonsOpenThePageOfTheirContext)
         { "menu help", [&] { qobject_cast<QAction*>(form.control(QStringLiteral("menuBar_hp")))->trigger(); },
             "Help/en/10.html" },
         { "new project Help", [] { newProject().hlp->click(); }, "Help/en/100.html" },
-        { "archive Help", [] { formArkivera().hlp->click(); }, "Help/en/130.html" },
+        { "archive Help", [] { formArkivera().helpButton()->click(); }, "Help/en/130.html" },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -10,11 +10,8 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace
@@ -28,7 +25,7 @@ QString text(int n)
 } // namespace
 
 TformArkivera::TformArkivera(QWidget* parent)
-    : QDialog(parent)
+    : FormBase(parent)
 {
     setObjectName(QStringLiteral("formArkivera"));
     m0 = new QLabel(this);
@@ -44,25 +41,12 @@ TformArkivera::TformArkivera(QWidget* parent)
     auto* group = new QVBoxLayout(gb1);
     group->addWidget(sb_med);
     group->addWidget(sb_comp);
-    ok = new QPushButton(this);
-    av = new QPushButton(this);
-    hlp = new QPushButton(this);
-    for (QPushButton* b : { ok, av, hlp })
-        b->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(av);
-    buttons->addWidget(hlp);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m0);
     layout->addWidget(arkNamn);
     layout->addWidget(gb1);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow());
     setMinimumWidth(460);
-    connect(ok, &QPushButton::clicked, this, [this] { done(1); });
-    connect(av, &QPushButton::clicked, this, [this] { done(2); });
-    connect(hlp, &QPushButton::clicked, this, [this] { show_help_context(helpContext); });
     connect(sb_med, &QCheckBox::clicked, this, &TformArkivera::sb_medClick);
     applyTexts();
 }
@@ -74,29 +58,12 @@ void TformArkivera::applyTexts()
     gb1->setTitle(text(4252));
     sb_med->setText(text(4253));
     sb_comp->setText(text(4254));
-    ok->setText(text(1100));
-    av->setText(text(1101));
-    hlp->setText(text(1102));
+    applyButtonTexts();
 }
 
 void TformArkivera::sb_medClick()
 {
     sb_comp->setEnabled(sb_med->isChecked());
-}
-
-void TformArkivera::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        done(1);
-        return;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        done(2);
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 TformArkivera& formArkivera()

@@ -2,7 +2,7 @@
 // whether the linked symbol libraries go into it.
 #pragma once
 
-#include <QDialog>
+#include "ui/form_base.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -10,7 +10,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TformArkivera : public QDialog
+class TformArkivera : public FormBase
 {
     Q_OBJECT
 public:
@@ -21,19 +21,9 @@ public:
     QGroupBox* gb1 = nullptr;
     QCheckBox* sb_med = nullptr; // include the libraries
     QCheckBox* sb_comp = nullptr; // hidden; the writer does not read it
-    QPushButton* ok = nullptr;
-    QPushButton* av = nullptr;
-    QPushButton* hlp = nullptr;
-    int helpContext = 0;
 
     void applyTexts();
     void sb_medClick(); // sb_comp is enabled exactly when sb_med is ticked
-
-public Q_SLOTS:
-    void reject() override { done(2); }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The program's one archive dialog.

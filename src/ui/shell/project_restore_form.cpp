@@ -20,7 +20,6 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,35 +62,24 @@ bool waitForSave()
 } // namespace
 
 TformRestore::TformRestore(QWidget* parent)
-    : QDialog(parent)
+    : FormBase(parent)
 {
     setObjectName(QStringLiteral("formRestore"));
+    helpContext = 132;
     m0 = new QLabel(this);
     bibliotek = new QLineEdit(this);
     bibliotek->setObjectName(QStringLiteral("bibliotek"));
     browse = new QPushButton(QStringLiteral("..."), this);
     browse->setObjectName(QStringLiteral("browse"));
-    ok = new QPushButton(this);
-    av = new QPushButton(this);
-    hlp = new QPushButton(this);
-    for (QPushButton* b : { browse, ok, av, hlp })
-        b->setAutoDefault(false);
+    browse->setAutoDefault(false);
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(bibliotek, 1);
     folderRow->addWidget(browse);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(av);
-    buttons->addWidget(hlp);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m0);
     layout->addLayout(folderRow);
-    layout->addLayout(buttons);
+    layout->addLayout(buttonRow());
     setMinimumWidth(460);
-    connect(ok, &QPushButton::clicked, this, [this] { done(1); });
-    connect(av, &QPushButton::clicked, this, [this] { done(2); });
-    connect(hlp, &QPushButton::clicked, this, [this] { show_help_context(helpContext); });
     connect(browse, &QPushButton::clicked, this, &TformRestore::browseClick);
     applyTexts();
 }
@@ -100,9 +88,7 @@ void TformRestore::applyTexts()
 {
     setWindowTitle(text(4260));
     m0->setText(text(4261));
-    ok->setText(text(1100));
-    av->setText(text(1101));
-    hlp->setText(text(1102));
+    applyButtonTexts();
 }
 
 void TformRestore::browseClick()
@@ -113,21 +99,6 @@ void TformRestore::browseClick()
     const QString folder = run_file_dialog(dialog);
     if (!folder.isEmpty())
         bibliotek->setText(QDir::toNativeSeparators(folder));
-}
-
-void TformRestore::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        event->accept();
-        done(1);
-        return;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        done(2);
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 TformRestore& formRestore()

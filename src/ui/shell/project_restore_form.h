@@ -2,13 +2,13 @@
 // restored project, and the Restore command.
 #pragma once
 
-#include <QDialog>
+#include "ui/form_base.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class TformRestore : public QDialog
+class TformRestore : public FormBase
 {
     Q_OBJECT
 public:
@@ -17,20 +17,10 @@ public:
     QLabel* m0 = nullptr;
     QLineEdit* bibliotek = nullptr; // the folder that receives the project's folder
     QPushButton* browse = nullptr; // picks that folder in a folder dialog
-    QPushButton* ok = nullptr;
-    QPushButton* av = nullptr;
-    QPushButton* hlp = nullptr;
-    int helpContext = 132;
 
     void applyTexts();
     // The folder dialog, starting at the folder typed in.
     void browseClick();
-
-public Q_SLOTS:
-    void reject() override { done(2); }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // The program's one restore dialog.
