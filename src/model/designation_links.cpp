@@ -1,6 +1,6 @@
 // The designation links, rebuilt after an object of a designation changed: IO points to IO
 // module rows, contact symbols to main symbols, cross references to their partners.
-#include "editor/designation_links.h"
+#include "model/designation_links.h"
 
 #include "model/column_store.h"
 #include "model/project_document.h"
