@@ -42,6 +42,7 @@
 #include "platform/shell.h"
 #include "platform/stored_color.h"
 #include "render/drawing_surface.h"
+#include "render/edit_pointer.h"
 #include "render/font_metrics.h"
 #include "render/navigation_marker.h"
 #include "render/page_open.h"
@@ -67,17 +68,17 @@
 #include "ui/layout/dimension_form.h"
 #include "ui/layout/dimension_popup.h"
 #include "ui/layout/edit_revision_form.h"
-#include "ui/layout/layout_service_ui.h"
 #include "ui/layout/gravyr2layout.h"
+#include "ui/layout/layout_service_ui.h"
 #include "ui/layout/select_komp.h"
 #include "ui/layout/select_layout.h"
 #include "ui/layout/select_skena.h"
 #include "ui/library/drawing_head_form.h"
-#include "ui/library/symbol_properties_form.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/library_object_form.h"
 #include "ui/library/preview_form.h"
 #include "ui/library/search_symbib_form.h"
+#include "ui/library/symbol_properties_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/message_windows.h"
 #include "ui/modal_runner.h"
@@ -295,6 +296,7 @@ void installDrawingArea(TMain_form& form)
         form.controlAs<QScrollBar>(Control::ScrollBarH), form.controlAs<QScrollBar>(Control::ScrollBarV));
     area->installRepaintRequest();
     attach_navigation_marker(*area);
+    attach_edit_pointer(*area);
     QObject::connect(form.rescaleTimer(), &QTimer::timeout, area, &DrawingArea::skaleraNu);
     QObject::connect(area, &DrawingArea::sizeChanged, form.rescaleTimer(), qOverload<>(&QTimer::start));
     area->setPopupRequest([&form](const DrawingPopup& popup, const QPoint& globalPos) {
@@ -958,6 +960,7 @@ QStringList startup_wiring_gaps()
     need(drawingSurface().hasRepaintRequest(), QStringLiteral("drawing surface repaint request"));
     need(statusPanels().hasShowRequest(), QStringLiteral("status bar panels"));
     need(navigationMarker().hasShowRequest(), QStringLiteral("navigation marker"));
+    need(editPointer().hasShowRequest(), QStringLiteral("edit pointer"));
     need(form->drawingArea()->scrollBarsAttached(), QStringLiteral("drawing area scroll bars"));
     need(form->drawingArea()->inputInstalled(), QStringLiteral("drawing area popups and timers"));
     need(main_form_popups(*form).object_items_connected(), QStringLiteral("object popup items"));
