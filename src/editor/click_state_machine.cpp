@@ -6,6 +6,7 @@
 #include "editor/editor_commands.h"
 #include "editor/grips.h"
 #include "editor/layout_drops.h"
+#include "editor/library_element_edit.h"
 #include "editor/move_selection.h"
 #include "editor/object_at_point.h"
 #include "editor/object_grab.h"
@@ -505,7 +506,7 @@ struct ClickRow {
 void clickPasteDrop(const QPoint& click)
 {
     if (doc().pageSetting.nuSidaTyp == sidaTyp_libraryObject) {
-        // Not built yet: the symbol editor's drop of pasted library elements.
+        drop_paste_library(click.x(), click.y());
         return;
     }
     place_paste_at_click(click.x(), click.y(), false);
@@ -514,11 +515,11 @@ void clickPasteDrop(const QPoint& click)
 // The move tool's click stores the lifted objects at the click point.
 void clickMoveDrop(const QPoint& click)
 {
+    editorState().dragPoint = click;
     if (doc().pageSetting.nuSidaTyp == sidaTyp_libraryObject) {
-        // Not built yet: the symbol editor's drop of moved library elements.
+        drop_move_library();
         return;
     }
-    editorState().dragPoint = click;
     drop_moved_selection();
 }
 
