@@ -157,8 +157,9 @@ bool storeLibraryGraphic(const NewGraphic& g)
         s.toolMode = 0;
     }
     objektRecord& e = p.e_gfx[n];
-    // Not built yet: the symbol editor's element entries (undo kinds 1100, 1102 and 2102) come
-    // with its undo records; the step records nothing of the element.
+    const QString undo = ps.undoFile;
+    if (stretched)
+        copy_objektRecord(undo, n, 0, undoTyp_element_changed, 0);
     e.aktiv = true;
     e.selekt = stretched;
     e.lock = false;
@@ -166,6 +167,8 @@ bool storeLibraryGraphic(const NewGraphic& g)
     g.applyTo(e);
     if (!stretched)
         e.lineType = 0;
+    copy_objektRecord(
+        undo, n, 0, stretched ? undoTyp_element_changed + kUndoAfterChange : undoTyp_element_created, 0);
     commit_undoStep();
     symbib_set_changed(true);
     s.dragStart.setX(-1);
