@@ -7,6 +7,7 @@
 #include "editor/editor_commands.h"
 #include "editor/editor_services.h"
 #include "editor/layout_object_stores.h"
+#include "editor/library_element_edit.h"
 #include "editor/object_dialog_view.h"
 #include "editor/property_dialog_view.h"
 #include "editor/undo_steps.h"
@@ -345,6 +346,7 @@ void installShellHooks(TMain_form& form)
     installPropertyDialogView(&propertyDialogsUi());
     installLayoutObjectStores(&layoutObjectStoresImpl());
     installPlacedSymbolEditing();
+    installLibraryObjectPaste(symbib_object_paste_command);
     installCircuitAnalysis(&circuitAnalysisService());
     install_list_service();
     install_annotation_service();
@@ -873,6 +875,7 @@ void end_quelt_program()
     installPropertyDialogView(nullptr);
     installLayoutObjectStores(nullptr);
     installPlacedObjectEditing(nullptr);
+    installLibraryObjectPaste(nullptr);
     installCircuitAnalysis(nullptr);
     installListService(nullptr);
     installAnnotationService(nullptr);
@@ -922,6 +925,7 @@ QStringList startup_wiring_gaps()
     need(propertyDialogViewInstalled(), QStringLiteral("text, graphic and picture dialogs"));
     need(layoutObjectStoresInstalled(), QStringLiteral("layout object stores"));
     need(placedObjectEditing() != nullptr, QStringLiteral("placed symbol editing"));
+    need(libraryObjectPasteInstalled(), QStringLiteral("library object paste"));
     need(circuitAnalysisInstalled(), QStringLiteral("circuit analysis"));
     need(annotationService() != nullptr, QStringLiteral("dimensions and revision marks"));
     need(revisionDialogViewInstalled(), QStringLiteral("revision dialog"));
