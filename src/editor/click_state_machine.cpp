@@ -453,8 +453,11 @@ void clickSelect(const QPoint& pixel, bool fromKeyboard, bool shiftHeld)
         return;
     const int text = find_textObjekt_grip(pixel.x(), pixel.y());
     if (text >= 0) {
-        // Not built yet: moving a text by its insertion point comes with the text tools; the
-        // text stays where it is.
+        // The selected text taken at its insertion point moves the selection with it.
+        if (t == sidaTyp_libraryObject)
+            start_move_selection_library(SelectionScope::All, 0, false);
+        else
+            start_move_scope(SelectionScope::All, 0, false);
         return;
     }
     if (grab_object_at_click(pixel.x(), pixel.y(), fromKeyboard) >= 0)
