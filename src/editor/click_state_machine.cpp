@@ -3,6 +3,8 @@
 #include "editor/click_state_machine.h"
 
 #include "editor/black_box_texts.h"
+#include "editor/edit_symbol_model.h"
+#include "editor/edit_symbol_properties.h"
 #include "editor/editor_commands.h"
 #include "editor/grips.h"
 #include "editor/layout_drops.h"
@@ -16,6 +18,9 @@
 #include "editor/paste_source.h"
 #include "editor/place_lib_object.h"
 #include "editor/selection.h"
+#include "editor/symbol_editor_points.h"
+#include "editor/tool_preview.h"
+#include "editor/tool_setters.h"
 #include "editor/undo_steps.h"
 #include "model/annotation_service.h"
 #include "model/editor_state.h"
@@ -270,13 +275,96 @@ void clickText(const QPoint& click)
             }
         }
     } else if (pageType() == sidaTyp_libraryObject) {
-        // Not built yet: the field-code texts of the symbol editor (the text properties form's
-        // kind list and description) come with the symbol editor; no text is placed.
+        place_symbol_text(click);
     }
     s.toolMode = 0;
     redraw_screen();
     if (programSettings().computerSetting.editContinueNewSymbol)
         menu_newText();
+}
+
+// Tool mode 10: two clicks give the corners of a new black box, whose symbol dialog then runs;
+// the second click of a corner grip (grabbedObject) resizes the box it took.
+void clickBlackBox(const QPoint& click)
+{
+    EditorState& s = editorState();
+    OpenPageState& p = doc().openPage;
+    if (s.dragStart.x() == -1) {
+        s.dragStart = s.dragPoint = click;
+        s.grabbedObject = -1;
+        p.objektInserted = p.objektNasta + 1;
+        draw_tool_preview();
+        return;
+    }
+    // A box needs a width and a height.
+    if (click.x() == s.dragStart.x() || click.y() == s.dragStart.y())
+        return;
+    s.dragPoint = click;
+    QPoint a = s.dragStart;
+    QPoint b = s.dragPoint;
+    orderCorners(a, b);
+    pageSetting_Memory& ps = doc().pageSetting;
+    ps.loggNr = begin_undoStep();
+    const bool stepBegun = ps.loggNr >= 1;
+    const bool resize = s.grabbedObject >= 0;
+    bool stored = false;
+    if (stepBegun) {
+        const int i = resize ? s.grabbedObject : p.objektNasta;
+        if (p.e_gfx.inRange(i)) {
+            objektRecord& e = p.e_gfx[i];
+            if (!resize)
+                e = objektRecord {};
+            e.aktiv = true;
+            e.selekt = resize;
+            e.typ = 10;
+            e.x1 = a.x();
+            e.y1 = a.y();
+            e.x2 = b.x();
+            e.y2 = b.y();
+            if (resize) {
+                copy_pageSymbol(ps.undoFile, e.filID, 0, 0, undoTyp_changed, 0);
+                store_moved_symbol(i);
+                copy_pageSymbol(ps.undoFile, e.filID, 0, 0, undoTyp_changed + kUndoAfterChange, 0);
+                stored = true;
+            } else if (run_editSymbol_blackBox(i)) {
+                copy_pageSymbol(ps.undoFile, editSymbol().EDS_filID, 0, 0, undoTyp_created, 0);
+                stored = true;
+            }
+        }
+        if (stored) {
+            doc().pageModified = true;
+            commit_undoStep();
+        } else {
+            // A cancelled dialog changed nothing: no empty step is left to undo.
+            discard_undoStep();
+        }
+    }
+    s.toolMode = 0;
+    s.dragStart.setX(-1);
+    if (stored)
+        oppnaSidaIgen(true);
+    else
+        redraw_screen();
+    if (stored && !resize && programSettings().computerSetting.editContinueNewSymbol)
+        menu_newGraphics(10);
+}
+
+// Tool modes 90 and 120 of the symbol editor: an IO or connection point with its name.
+void clickNamedPoint(const QPoint& click)
+{
+    textProp_edit(click.x(), click.y(), editorState().toolMode);
+}
+
+// Tool mode 124: a terminal's connection point without text.
+void clickPlainPoint(const QPoint& click)
+{
+    insert_object_at_point(click.x(), click.y());
+}
+
+// Tool mode 128: the component-symbol area.
+void clickComponentSymbol(const QPoint& click)
+{
+    kompSymbol_insert(click.x(), click.y());
 }
 
 // Tool mode 19: the coordinate origin moves to the click.
@@ -453,8 +541,11 @@ void clickSelect(const QPoint& pixel, bool fromKeyboard, bool shiftHeld)
         return;
     const int text = find_textObjekt_grip(pixel.x(), pixel.y());
     if (text >= 0) {
-        // Not built yet: moving a text by its insertion point comes with the text tools; the
-        // text stays where it is.
+        // The selected text taken at its insertion point moves the selection with it.
+        if (t == sidaTyp_libraryObject)
+            start_move_selection_library(SelectionScope::All, 0, false);
+        else
+            start_move_scope(SelectionScope::All, 0, false);
         return;
     }
     if (grab_object_at_click(pixel.x(), pixel.y(), fromKeyboard) >= 0)
@@ -531,6 +622,7 @@ constexpr ClickRow kClickTable[] = {
     { 5, 5, clickTwoPointGraphic },
     { 6, 6, clickText },
     { 7, 8, clickTwoPointGraphic },
+    { 10, 10, clickBlackBox },
     { 11, 11, click_picture_tool },
     { 18, 18, clickArc },
     { 19, 19, clickOrigin },
@@ -539,7 +631,11 @@ constexpr ClickRow kClickTable[] = {
     { 23, 23, clickMoveDrop },
     { 32, 52, clickConnectionGraphic },
     { 53, 54, clickConnectionLine },
+    { 90, 90, clickNamedPoint },
     { 100, 100, clickZoomWindow },
+    { 120, 120, clickNamedPoint },
+    { 124, 124, clickPlainPoint },
+    { 128, 128, clickComponentSymbol },
     { 168, 169, clickBlackBoxTextDrop },
     { 200, 200, click_layout_drop },
     { 201, 201, clickTwoPointGraphic },
@@ -581,7 +677,5 @@ void Tavla_Click_Enter(bool fromKeyboard, bool shiftHeld)
         [mode](const ClickRow& r) { return mode >= r.first && mode <= r.last; });
     if (row != std::end(kClickTable))
         row->action(click);
-    // Not built yet: the black box (10) and the symbol editor's points (90, 120, 124, 128) come
-    // with their objects; a click in those modes changes nothing.
     set_undo_captions();
 }

@@ -12,6 +12,7 @@
 #include "editor/object_serialisers.h"
 #include "editor/placement_entry_points.h"
 #include "editor/undo_steps.h"
+#include "model/designations.h"
 #include "model/language_texts.h"
 #include "model/placed_object_editing.h"
 #include "model/program_settings.h"
@@ -55,6 +56,36 @@ void prepare_editSymbol(qint32 x, qint32 y)
     d.reset_IObeskrivning_text_memory();
     // The project's line types may have been renamed since the last opening.
     d.applyLanguageTexts();
+}
+
+bool run_editSymbol_blackBox(int i)
+{
+    const OpenPageState& p = doc().openPage;
+    if (!p.e_gfx.inRange(i))
+        return false;
+    const objektRecord& e = p.e_gfx[i];
+    TeditSymbolModel& d = editSymbol();
+    prepare_editSymbol(e.x1, e.y1);
+    d.x2 = e.x2;
+    d.y2 = e.y2;
+    const int language = programSettings().languageIndex;
+    d.caption = lang_get_text_params(1200, language, lang_get_text(201, language));
+    d.edit_nySymbol = editSymbol_newBlackBox;
+    d.symbol_RefID = 0;
+    d.edit_symbolTyp = 10;
+    d.symbolUndoID = 0;
+    d.EDS_filID = 0;
+    redraw_screen();
+    d.on_Activate();
+    d.symbolID = make_symbolID_name(0, e.x1);
+    ObjectDialogView& view = objectDialogView();
+    view.refillDesignationCombos();
+    const int result = d.modalResult == 2 ? 2 : view.showEditSymbol();
+    if (result != 1 || d.EDS_filID <= 0) {
+        redraw_screen();
+        return false;
+    }
+    return true;
 }
 
 bool edit_symbol_properties(int row, bool reopen)

@@ -11,6 +11,10 @@ void prepare_editSymbol(qint32 x, qint32 y);
 // With `reopen` the page is reopened afterwards, else redrawn (a terminal whose sides changed
 // is always reopened).
 bool edit_symbol_properties(int row, bool reopen);
+// The symbol dialog for a new black box drawn with the black-box tool at e_gfx entry i (its
+// corners in x1, y1, x2, y2). OK stores it (the new row in editSymbol().EDS_filID): true, and the
+// caller reopens the page; cancel redraws: false.
+bool run_editSymbol_blackBox(int i);
 // Makes bibID the project's default library object of the kind when it has none yet; then
 // updates the quick-insert buttons.
 void store_default_symbol_bibID(qint32 kind, qint32 bibID);

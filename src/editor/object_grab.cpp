@@ -5,6 +5,7 @@
 #include "editor/grips.h"
 #include "editor/move_selection.h"
 #include "editor/selection.h"
+#include "editor/tool_preview.h"
 #include "model/editor_state.h"
 #include "model/open_page.h"
 #include "model/project_document.h"
@@ -38,14 +39,17 @@ int startMove(int i, bool fromKeyboard)
     return i;
 }
 
-// Hides the stretched entry, redraws and puts the cursor on the grabbed point.
-void beginDrag(int grabbed, int tool, QPoint fixed, QPoint at)
+// Redraws without the hidden entries and puts the cursor on the grabbed point. A stretch
+// (`rubberBand`) shows its tool's outline at once, before the pointer moves.
+void beginDrag(int grabbed, int tool, QPoint fixed, QPoint at, bool rubberBand)
 {
     EditorState& s = editorState();
     s.grabbedObject = grabbed;
     s.toolMode = tool;
     s.dragStart = fixed;
     redraw_screen();
+    if (rubberBand)
+        draw_tool_preview();
     move_cursor_to_point(at.x(), at.y());
 }
 
@@ -99,7 +103,7 @@ int grabRailEnd(int i, int px, int py)
     if (rail)
         hideOwnedSegments(i, i + 2, [](objektRecord&) {});
     editorState().dragPoint = QPoint(-1, -1);
-    beginDrag(i, tool, atStart ? far : start, atStart ? start : far);
+    beginDrag(i, tool, atStart ? far : start, atStart ? start : far, false);
     return i;
 }
 
@@ -126,7 +130,7 @@ int grabEdge(int i, int px, int py)
             s.y2 -= edgeY;
     });
     editorState().dragPoint.setX(-1);
-    beginDrag(i, tool, { e.x1 + w, edgeY }, { e.x1 + w, edgeY });
+    beginDrag(i, tool, { e.x1 + w, edgeY }, { e.x1 + w, edgeY }, false);
     editorState().dragStart.setX(1);
     return i;
 }
@@ -148,7 +152,7 @@ int grabLayoutSymbol(int i, int px, int py)
             p.e_gfx[i + 3].aktiv = false;
             set_layoutSymbol_texts_aktiv(i, false);
             editorState().dragPoint = corner;
-            beginDrag(i + 3, 205, opposite, corner);
+            beginDrag(i + 3, 205, opposite, corner, true);
             return i + 3;
         }
     }
@@ -161,7 +165,7 @@ int grabLayoutSymbol(int i, int px, int py)
         txt.X1 = 0;
         txt.Y1 = 0;
         editorState().dragPoint.setX(-1);
-        beginDrag(t, 206, old, old);
+        beginDrag(t, 206, old, old, false);
         return t;
     }
     return -1;
@@ -185,9 +189,7 @@ int grab_object_at_click(int px, int py, bool fromKeyboard)
             if (near(px, py, { e.x2, e.y2 })) {
                 p.e_gfx[i].aktiv = false;
                 editorState().dragPoint = QPoint(e.x2, e.y2);
-                // Not built yet: the tool's rubber band is drawn once by the click handler of the
-                // drawing area; the drag starts without it.
-                beginDrag(i, e.typ, anchor, { e.x2, e.y2 });
+                beginDrag(i, e.typ, anchor, { e.x2, e.y2 }, true);
                 return i;
             }
             continue;

@@ -7,6 +7,7 @@
 struct TtextPropModel;
 struct TgfxEgenskaperModel;
 struct TeditBitmapModel;
+struct KompSymbolValues;
 
 class PropertyDialogView
 {
@@ -16,6 +17,8 @@ public:
     virtual int showTextProp(TtextPropModel& model) = 0;
     virtual int showGfxEgenskaper(TgfxEgenskaperModel& model) = 0;
     virtual int showEditBitmap(TeditBitmapModel& model) = 0;
+    // The component symbol dialog of the symbol editor.
+    virtual int showKompSymbol(KompSymbolValues&) { return 2; }
 };
 
 // The installed view, or one that cancels every dialog.

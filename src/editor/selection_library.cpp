@@ -6,6 +6,7 @@
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
+#include "model/store_rows.h"
 
 namespace
 {
@@ -13,8 +14,24 @@ namespace
 // Placed symbols whose own symbol is a black box (kind 10) leave out the symbol itself.
 constexpr qint32 kBlackBoxSymbol = 10;
 
-qint32 symbolReferences(qint32 result, const pageSymbol_Memory& symbol)
+// Row `row` of family T when it exists, else an inactive record.
+template <class T> T rowOf(qint32 row, T (*get)(int))
 {
+    return row >= 0 && row < familyRowCount<T>() ? get(row) : T {};
+}
+
+// The library object of an engraving record that belongs to symbol row `symbolRow` (0: none).
+qint32 engravingReference(qint32 result, qint32 recordRow, qint32 symbolRow)
+{
+    const symbolGravyrTyp_v2 record = rowOf(recordRow, get_symbolGravyrTyp_v2);
+    if (record.symbol_Ref != symbolRow)
+        return result;
+    return merge_library_reference(result, record.gravyrID);
+}
+
+qint32 symbolReferences(qint32 result, qint32 row)
+{
+    const pageSymbol_Memory symbol = rowOf(row, get_pageSymbol_Memory);
     if (!symbol.aktiv)
         return result;
     if (symbol.typ != kBlackBoxSymbol)
@@ -25,8 +42,11 @@ qint32 symbolReferences(qint32 result, const pageSymbol_Memory& symbol)
             break;
         result = merge_library_reference(result, component);
     }
-    // Not built yet: the engraving rows that a symbol holds (gravyrID 1 to 4 and their
-    // symbolGravyrTyp_v2 rows) come with the layout editor; their libraries are not merged.
+    // The engravings the symbol holds: only records that still belong to it.
+    if (symbol.typ == 10 || symbol.typ == 140 || symbol.typ == 142 || symbol.typ == 148)
+        for (qint32 recordRow : symbol.gravyrID)
+            if (recordRow > 0)
+                result = engravingReference(result, recordRow, row);
     return result;
 }
 
@@ -42,7 +62,7 @@ qint32 objectReferences(qint32 result, const objektRecord& entry)
     case 145:
     case 148:
     case 149:
-        return symbolReferences(result, get_pageSymbol_Memory(row));
+        return symbolReferences(result, row);
     case 144: {
         // A cable part: the store row is that of the group's anchor entry.
         const pageKabelPart part = get_pageKabelPart(doc().openPage.e_gfx[entry.refID].filID);
@@ -88,10 +108,36 @@ qint32 objectReferences(qint32 result, const objektRecord& entry)
             return result;
         return merge_library_reference(merge_library_reference(result, layout.bibID), layout.komp_Ref);
     }
+    case 80:
+    case 81:
+    case 82:
+    case 83:
+        // A black-box connection's symbol counts even when the row is not active.
+        return merge_library_reference(result, rowOf(row, get_pageConnection).value1);
+    case 211: {
+        const pageSkena rail = rowOf(row, get_pageSkena);
+        return rail.aktiv ? merge_library_reference(result, rail.value1) : result;
+    }
+    case 217: {
+        const pageKanal duct = rowOf(row, get_pageKanal);
+        return duct.aktiv ? merge_library_reference(result, duct.value1) : result;
+    }
+    case 253: {
+        const pageGravyr engraving = rowOf(row, get_pageGravyr);
+        if (!engraving.aktiv)
+            return result;
+        // A free engraving names its record; one tied to a symbol names the symbol's engraving
+        // number, whose record must still belong to that symbol.
+        if (engraving.symbol_Ref <= 0)
+            return engravingReference(result, engraving.value1, 0);
+        const pageSymbol_Memory symbol = rowOf(engraving.symbol_Ref, get_pageSymbol_Memory);
+        if (!symbol.aktiv || engraving.value1 < 1 || engraving.value1 > qint32(symbol.gravyrID.size()))
+            return result;
+        return engravingReference(
+            result, symbol.gravyrID[size_t(engraving.value1 - 1)], engraving.symbol_Ref);
+    }
     default:
-        // Not built yet: black-box connections (80 to 83), DIN rails (211), cable ducts (217)
-        // and engravings (253) come with the black-box and layout editors; their library
-        // references are not merged. The other kinds hold none.
+        // Lines, texts, pictures, connections and dimensions hold no library reference.
         return result;
     }
 }

@@ -35,6 +35,11 @@ struct TtextPropModel {
     int res_size = 20000;
     int res_just = 5;
     int res_rot = 0;
+    // The numbered texts a new text of kind 112 or 115-118 may belong to: the list's items,
+    // the e_txt index behind each, and on return the chosen row.
+    std::vector<QString> numberedTexts;
+    std::vector<int> numberedOwners;
+    int res_110 = 0;
 
     bool onDrawingPage() const { return pageType >= 1 && pageType <= 9; }
     // The kind list as language text numbers; each text leads with its kind code and a point.

@@ -299,6 +299,39 @@ TEST_F(ClickStateMachineTest, TwoClicksDrawAConnectionLineOnACircuitPage)
     EXPECT_EQ(editorState().toolMode, 0);
 }
 
+TEST_F(ClickStateMachineTest, ASelectedTextTakenAtItsInsertionPointMovesWithTheSelection)
+{
+    for (const int pageType : { 1, 64 }) {
+        SCOPED_TRACE(pageType);
+        SetUp();
+        doc().pageSetting.nuSidaTyp = pageType;
+        const int text = addText(1, 50000, 50000, QStringLiteral("Pump"));
+        const int other = addText(1, 90000, 90000, QStringLiteral("Fan"));
+        page().e_txt[text].Selekt = true;
+        clickAtPixel(52, 49);
+        EXPECT_EQ(editorState().toolMode, 23);
+        EXPECT_TRUE(page().e_txt[text].Move);
+        EXPECT_FALSE(page().e_txt[text].Aktiv) << "lifted out of the page while it moves";
+        EXPECT_FALSE(page().e_txt[other].Move);
+        TearDown();
+    }
+}
+
+TEST_F(ClickStateMachineTest, ATextMovedInTheSymbolEditorIsOneMoveStep)
+{
+    doc().pageSetting.nuSidaTyp = 64;
+    const int text = addText(1, 50000, 50000, QStringLiteral("Pump"));
+    page().e_txt[text].Selekt = true;
+    clickAtPixel(50, 50);
+    ASSERT_EQ(editorState().toolMode, 23);
+    const QPoint lifted(page().e_txt[text].X1, page().e_txt[text].Y1);
+    clickAtPoint(70000, 20000);
+    EXPECT_EQ(editorState().toolMode, 0);
+    EXPECT_TRUE(page().e_txt[text].Aktiv);
+    EXPECT_EQ(QPoint(page().e_txt[text].X1, page().e_txt[text].Y1), lifted + QPoint(70000, 20000));
+    EXPECT_EQ(undoKinds(), (std::vector<qint32> { 1101, 2101 }));
+}
+
 TEST_F(ClickStateMachineTest, ABlackBoxTextDropThatIsNotStoredLeavesNoUndoStep)
 {
     objektRecord box = graphicEntry(10, 10000, 10000, 50000, 40000);

@@ -3,6 +3,8 @@
 #include "editor/editor_commands.h"
 #include "editor/object_grab.h"
 #include "editor_page.h"
+#include "model/program_settings.h"
+#include "render/drawing_surface.h"
 
 #include <functional>
 
@@ -67,6 +69,34 @@ TEST_F(ObjectGrabTest, EachKindIsGrabbedWhereItCanBe)
         EXPECT_EQ(editorState().toolMode, c.tool);
         EXPECT_EQ(editorState().dragStart, c.dragStart);
     }
+}
+
+TEST_F(ObjectGrabTest, AStretchedLineEndShowsItsRubberBandAtOnce)
+{
+    doc().pageSetting.ritningsHuvudX = 600000;
+    doc().pageSetting.ritningsHuvudY = 300000;
+    RenderState& r = renderState();
+    r.viewRightX = r.visibleRightX = 600000;
+    r.viewBottomY = r.visibleBottomY = 300000;
+    r.viewSetUp = r.zoomReady = true;
+    drawingSurface().resize(600, 300);
+    programSettings().computerSetting.color32_draw_edit_object = 0x00FF00;
+    const int line = selected(graphicEntry(53, 100000, 100000, 400000, 100000));
+    // The pointer already stands on the grabbed end: no mouse move will draw the band.
+    editorState().lastShownPoint = QPoint(400000, 100000);
+
+    ASSERT_EQ(grab_object_at_click(400, 100, false), line);
+    const QImage& shown = drawingSurface().image();
+    const QImage& page = drawingSurface().backup();
+    ASSERT_FALSE(page.isNull());
+    // The band's colour between the two ends, left of the cross-hair at the grabbed end.
+    int band = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 150; x <= 350; ++x)
+            band += shown.pixel(x, y) != page.pixel(x, y) && (shown.pixel(x, y) & 0xFFFFFF) == 0x00FF00;
+    EXPECT_GT(band, 100);
+    drawingSurface().resize(1, 1);
+    programSettings().computerSetting.color32_draw_edit_object = 0;
 }
 
 TEST_F(ObjectGrabTest, AnUnselectedSymbolIsGrabbedOnlyFromTheKeyboard)

@@ -113,3 +113,104 @@ TEST_F(SelectionLibraryTest, MergesEveryReferenceOfTheSelection)
         EXPECT_EQ(selection_library_index(), c.slot);
     }
 }
+
+TEST_F(SelectionLibraryTest, EngravingsRailsDuctsAndBlackBoxConnectionsNameTheirLibraries)
+{
+    struct Case {
+        const char* name;
+        std::function<void(SelectionLibraryTest&)> build;
+        qint32 slot;
+    };
+    const qint32 slot2 = bibID_make(2, 5);
+    const qint32 slot3 = bibID_make(3, 7);
+    // An engraving record of definition `bibID` that belongs to symbol row `owner` (0: none).
+    const auto record = [](qint32 bibID, qint32 owner) {
+        symbolGravyrTyp_v2 r;
+        r.aktiv = true;
+        r.gravyrID = bibID;
+        r.symbol_Ref = owner;
+        return add_symbolGravyrTyp_v2(r);
+    };
+    // A symbol of library 2 holding record `recordRow` as its first engraving.
+    const auto engravedSymbol
+        = [slot2](SelectionLibraryTest& t, const std::function<qint32(qint32)>& recordFor) {
+              const qint32 row = t.symbol(slot2);
+              pageSymbol_Memory s = get_pageSymbol_Memory(row);
+              s.gravyrID[0] = recordFor(row);
+              put_pageSymbol_Memory(row, s);
+              return row;
+          };
+    const Case cases[] = {
+        { "a symbol's engraving of another library",
+            [&](SelectionLibraryTest& t) {
+                t.place(140, engravedSymbol(t, [&](qint32 row) { return record(slot3, row); }));
+            },
+            -1 },
+        { "an engraving record that belongs to another symbol is not the symbol's",
+            [&](SelectionLibraryTest& t) {
+                t.place(140, engravedSymbol(t, [&](qint32 row) { return record(slot3, row + 1); }));
+            },
+            2 },
+        { "a free engraving names its definition",
+            [&](SelectionLibraryTest& t) {
+                t.symbol(slot2);
+                pageGravyr g;
+                g.aktiv = true;
+                g.typ = 253;
+                g.value1 = record(slot3, 0);
+                t.place(253, add_pageGravyr(g));
+            },
+            3 },
+        { "an engraving tied to a symbol names the symbol's engraving of that number",
+            [&](SelectionLibraryTest& t) {
+                pageGravyr g;
+                g.aktiv = true;
+                g.typ = 253;
+                g.symbol_Ref = engravedSymbol(t, [&](qint32 row) { return record(slot3, row); });
+                g.value1 = 1;
+                t.place(253, add_pageGravyr(g));
+            },
+            3 },
+        { "a DIN rail and a cable duct of one library",
+            [&](SelectionLibraryTest& t) {
+                pageSkena rail;
+                rail.aktiv = true;
+                rail.value1 = slot3;
+                t.place(211, add_pageSkena(rail));
+                pageKanal duct;
+                duct.aktiv = true;
+                duct.value1 = slot3;
+                t.place(217, add_pageKanal(duct));
+            },
+            3 },
+        { "a removed cable duct names nothing",
+            [&](SelectionLibraryTest& t) {
+                t.place(140, t.symbol(slot2));
+                pageKanal duct;
+                duct.value1 = slot3;
+                t.place(217, add_pageKanal(duct));
+            },
+            2 },
+        { "a black-box connection counts even when its row is not active",
+            [&](SelectionLibraryTest& t) {
+                t.place(140, t.symbol(slot2));
+                pageConnection c;
+                c.value1 = slot3;
+                t.place(81, add_pageConnection(c));
+            },
+            -1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        // Row 0 of each table is its header.
+        add_pageSymbol_Memory(pageSymbol_Memory {});
+        add_symbolGravyrTyp_v2(symbolGravyrTyp_v2 {});
+        add_pageGravyr(pageGravyr {});
+        add_pageSkena(pageSkena {});
+        add_pageKanal(pageKanal {});
+        add_pageConnection(pageConnection {});
+        c.build(*this);
+        EXPECT_EQ(selection_library_index(), c.slot);
+    }
+}

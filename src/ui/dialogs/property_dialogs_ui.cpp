@@ -2,8 +2,10 @@
 #include "ui/dialogs/property_dialogs_ui.h"
 
 #include "editor/property_dialog_view.h"
+#include "editor/symbol_editor_points.h"
 #include "ui/dialogs/edit_bitmap_form.h"
 #include "ui/dialogs/gfx_egenskaper_form.h"
+#include "ui/dialogs/small_text_forms.h"
 #include "ui/dialogs/text_prop_form.h"
 
 namespace
@@ -18,6 +20,7 @@ public:
         return gfxEgenskaperForm().showModel(model);
     }
     int showEditBitmap(TeditBitmapModel& model) override { return editBitmapForm().showModel(model); }
+    int showKompSymbol(KompSymbolValues& values) override { return kompSymbolForm().showValues(values); }
 };
 
 PropertyDialogsUi dialogs;

@@ -1,9 +1,11 @@
 // The component symbol settings dialog and the multi-line text dialog.
 #include "ui/dialogs/small_text_forms.h"
 
+#include "editor/symbol_editor_points.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/text_helpers.h"
+#include "render/status_panels.h"
 #include "ui/main_window_widget.h"
 
 #include <QComboBox>
@@ -14,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -79,6 +82,22 @@ void TkompSymbol::okClick()
     res_antalTestRader = testRader->value();
     res_kompRiktning = kRiktning->currentIndex();
     done(1);
+}
+
+int TkompSymbol::showValues(KompSymbolValues& values)
+{
+    setWindowTitle(values.caption);
+    helpContext = values.helpContext;
+    avstand->setValue(values.res_kompAvstand / 10000.0);
+    kRiktning->setCurrentIndex(std::clamp(values.res_kompRiktning, 0, kRiktning->count() - 1));
+    testRader->setValue(values.res_antalTestRader);
+    unitLabel->setText(projectUnitText);
+    if (showCentred() != 1)
+        return 2;
+    values.res_kompAvstand = res_kompAvstand;
+    values.res_kompRiktning = res_kompRiktning;
+    values.res_antalTestRader = res_antalTestRader;
+    return 1;
 }
 
 TformText::TformText(QWidget* parent)

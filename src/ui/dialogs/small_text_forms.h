@@ -10,6 +10,7 @@ class QDoubleSpinBox;
 class QLabel;
 class QPlainTextEdit;
 class QSpinBox;
+struct KompSymbolValues;
 
 class TkompSymbol : public FormBase
 {
@@ -30,6 +31,9 @@ public:
 
     void okClick() override;
     void applyTexts();
+    // Shows the caption, help context and values the caller gives, modally; on OK (1) the
+    // results are written back into them.
+    int showValues(KompSymbolValues& values);
 };
 
 class TformText : public FormBase

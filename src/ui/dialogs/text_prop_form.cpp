@@ -176,6 +176,10 @@ int TtextProp::showModel(TtextPropModel& d)
         }
         typBox->setCurrentIndex(selected);
     }
+    cb_110->clear();
+    for (const QString& item : d.numberedTexts)
+        cb_110->addItem(item);
+    cb_110->setCurrentIndex(std::clamp(d.res_110, 0, std::max(int(cb_110->count()) - 1, 0)));
     rel15->clear();
     for (int n : d.relative_items())
         rel15->addItem(text(n));
@@ -213,6 +217,7 @@ void TtextProp::okClick()
         return;
     }
     m_model->tBesk = tBesk->text();
+    m_model->res_110 = cb_110->currentIndex();
     done(1);
 }
 

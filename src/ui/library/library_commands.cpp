@@ -70,8 +70,6 @@ void menu_new_symBibClick()
         doc().announceOpened();
 }
 
-void textProp_insert_symbolText(int) { }
-
 bool searchSymbib_visible()
 {
     const TsearchSymbib* form = searchSymbibIfCreated();

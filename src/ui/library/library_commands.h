@@ -13,8 +13,6 @@
 void mnu_bibInst();
 // Creates a new symbol library.
 void menu_new_symBibClick();
-// Starts a new symbol text of `kind` (108, 110, 112, 114 to 118) on the library object open for editing.
-void textProp_insert_symbolText(int kind);
 // The library search window `TsearchSymbib`: whether it is on screen, and hiding it.
 bool searchSymbib_visible();
 void searchSymbib_hide();

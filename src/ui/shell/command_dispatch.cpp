@@ -8,6 +8,7 @@
 #include "editor/click_state_machine.h"
 #include "editor/editor_commands.h"
 #include "editor/object_popups.h"
+#include "editor/symbol_editor_points.h"
 #include "editor/undo_steps.h"
 #include "layout/dimension_commands.h"
 #include "lists/lista_generate.h"
