@@ -137,6 +137,51 @@ template <class R> int recreatePlain(std::size_t row, bool (*read)(CopyRunSource
     return newRow;
 }
 
+// What the symbol dialog takes from every symbol's run: its place, designation, shown flags and
+// undo identity, which the store keeps.
+void loadRunDesignation(TeditSymbolModel& d, const copiedSymbol& c)
+{
+    const pageSymbol_Memory& s = c.symbol;
+    d.ref_nuSida = doc().pageSetting.ref_nuSida;
+    d.nuSida = d.ref_nuSida;
+    d.x1 = s.x1;
+    d.y1 = s.y1;
+    d.installation = c.installation;
+    d.location = c.location;
+    d.symbolID = s.symbolID;
+    d.plintNummer = s.plintNr;
+    d.visaSymbolID = s.visaSymbolID;
+    d.visaKorsreferens = s.visaKorsreferens;
+    d.bbChild = s.bbChild;
+    d.undoRedo = true;
+    d.recreate_guid = s.guid;
+    d.symbolUndoID = s.symbolUndoID;
+}
+
+// Engravings with their GUIDs, which the store gives back to the re-created rows, and components
+// as the row kept them, also those the library no longer holds.
+void loadRunEngravingsAndComponents(TeditSymbolModel& d, const copiedSymbol& c)
+{
+    const pageSymbol_Memory& s = c.symbol;
+    d.reset_gravyr_grids();
+    const int engravings = std::min(int(c.engravings.size()), kSymbolEngravings);
+    d.gravyrSelekt.setRowCount(engravings + 1);
+    for (int i = 1; i <= engravings; ++i) {
+        const symbolGravyrTyp_v2& g = c.engravings[size_t(i - 1)].engraving;
+        d.gravyrSelekt.setCell(i, 0, QString::number(g.gravyrID));
+        d.gravyrMemory[size_t(i)] = { g.antal2, g.gravyrKommentar, g.textRad };
+        d.undoRedo_gravyr_guid[size_t(i - 1)] = g.guid;
+    }
+    d.reset_kompLista();
+    for (int k = 0, r = 1; k < kSymbolComponents && s.kompLista[size_t(k)] > 0; ++k, ++r) {
+        if (r >= d.kompLista.rowCount() && !d.kompLista.setRowCount(r + 1))
+            break;
+        d.kompLista.setCell(r, 0, QString::number(s.kompLista[size_t(k)]));
+        d.kompLista.setCell(r, 1, QString::number(s.kompAntal[size_t(k)]));
+        d.kompLista.setCell(r, 2, QString::number(s.spareAntal[size_t(k)]));
+    }
+}
+
 // Fills a dialog model, driven without its window, with the symbol of a run: the library's
 // grids first (as a pasted symbol gets them), then the counts, connection and group names,
 // editable texts, IO rows, engravings, components and DIP settings that the run carries, so
@@ -150,21 +195,8 @@ void loadSymbolRun(TeditSymbolModel& d, const copiedSymbol& c)
     d.symbol_bibID_ID = s.symbol_bibID_ID;
     d.symbol_RefID = 0;
     d.on_Activate();
-    d.ref_nuSida = doc().pageSetting.ref_nuSida;
-    d.nuSida = d.ref_nuSida;
-    d.x1 = s.x1;
-    d.y1 = s.y1;
-    d.installation = c.installation;
-    d.location = c.location;
-    d.symbolID = s.symbolID;
-    d.plintNummer = s.plintNr;
+    loadRunDesignation(d, c);
     d.plintSides = { s.plint120, s.plint121, s.plint122, s.plint123 };
-    d.visaSymbolID = s.visaSymbolID;
-    d.visaKorsreferens = s.visaKorsreferens;
-    d.bbChild = s.bbChild;
-    d.undoRedo = true;
-    d.recreate_guid = s.guid;
-    d.symbolUndoID = s.symbolUndoID;
 
     // The run carries the placed symbol's IO and DIP counts; its connections, groups and
     // editable texts are counted from its logic rows. Where it carries none (a terminal's
@@ -242,29 +274,47 @@ void loadSymbolRun(TeditSymbolModel& d, const copiedSymbol& c)
         d.editModule.setCell(r, 7, io.row.IObeskrivning[size_t(TeditSymbolModel::slotInUse())]);
         d.IO_beskrivning_texter[size_t(r)] = io.row.IObeskrivning;
     }
-    // Engravings with their GUIDs, which the store gives back to the re-created rows.
-    d.reset_gravyr_grids();
-    const int engravings = std::min(int(c.engravings.size()), kSymbolEngravings);
-    d.gravyrSelekt.setRowCount(engravings + 1);
-    for (int i = 1; i <= engravings; ++i) {
-        const symbolGravyrTyp_v2& g = c.engravings[size_t(i - 1)].engraving;
-        d.gravyrSelekt.setCell(i, 0, QString::number(g.gravyrID));
-        d.gravyrMemory[size_t(i)] = { g.antal2, g.gravyrKommentar, g.textRad };
-        d.undoRedo_gravyr_guid[size_t(i - 1)] = g.guid;
-    }
-    // Components as the row kept them, also those the library no longer holds.
-    d.reset_kompLista();
-    for (int k = 0, r = 1; k < kSymbolComponents && s.kompLista[size_t(k)] > 0; ++k, ++r) {
-        if (r >= d.kompLista.rowCount() && !d.kompLista.setRowCount(r + 1))
-            break;
-        d.kompLista.setCell(r, 0, QString::number(s.kompLista[size_t(k)]));
-        d.kompLista.setCell(r, 1, QString::number(s.kompAntal[size_t(k)]));
-        d.kompLista.setCell(r, 2, QString::number(s.spareAntal[size_t(k)]));
-    }
+    loadRunEngravingsAndComponents(d, c);
     const int switches = h.info_DIPswitchar;
     d.DIP_grid.setRowCount(switches + 1);
     for (int i = 1; i <= switches; ++i)
         d.DIP_grid.setCell(i, 1, s.DIP_setting[size_t(i - 1)] ? d.text_DIP_on : d.text_DIP_off);
+}
+
+// Fills the dialog model for a new black box from a run: the frame, label placement and line
+// type its row keeps, the designation, components and engravings.
+void loadBlackBoxRun(TeditSymbolModel& d, const copiedSymbol& c)
+{
+    d.edit_nySymbol = editSymbol_newBlackBox;
+    d.edit_symbolTyp = 10;
+    d.symbol_bibID = c.symbol.symbol_bibID;
+    d.symbol_bibID_ID = c.symbol.symbol_bibID_ID;
+    d.symbol_RefID = 0;
+    d.on_Activate();
+    d.load_blackBox_settings(c.symbol);
+    loadRunDesignation(d, c);
+    loadRunEngravingsAndComponents(d, c);
+}
+
+// The symbol as its run gives it, with what the dialog's store owns taken from the stored row:
+// the rows it wrote (logic, IO, engravings), the designation as stored, the counts and a black
+// box's frame and label placement.
+void mergeStoredSymbol(int row, pageSymbol_Memory merged)
+{
+    const pageSymbol_Memory stored = getRecord<pageSymbol_Memory>(row);
+    merged.logicStart = stored.logicStart;
+    merged.IOStart = stored.IOStart;
+    merged.gravyrID = stored.gravyrID;
+    merged.inst_Ref = stored.inst_Ref;
+    merged.loc_Ref = stored.loc_Ref;
+    merged.symbolID = stored.symbolID;
+    merged.offline = stored.offline;
+    merged.guid = stored.guid;
+    merged.connections = stored.connections;
+    merged.groups = stored.groups;
+    merged.editableText = stored.editableText;
+    merged.groupAntal = stored.groupAntal;
+    putRecord(row, merged);
 }
 
 int recreateSymbol(std::size_t row)
@@ -276,38 +326,22 @@ int recreateSymbol(std::size_t row)
     if (!readRunAt(row, c, read_pageSymbol, end))
         return 0;
     placeOnOpenPage(c.symbol);
-    int newRow = 0;
-    if (c.symbol.typ == 10) {
-        // Not built yet: a black box through the dialog's black-box store (its labels and
-        // frame from the run); only the black box's own row is stored.
-        newRow = putIntoFreeRowOrAdd(c.symbol);
-    } else {
-        // Through the dialog's store, driven without a window: the symbol comes back with its
-        // logic rows, editable texts, engravings and IO rows. The installation and location are
-        // found or created by name; a designation taken meanwhile gets "?" (error 221).
-        TeditSymbolModel d;
+    // Through the dialog's store, driven without a window: the symbol comes back with its logic
+    // rows, editable texts, engravings, IO rows and components. The installation and location
+    // are found or created by name. A symbol whose designation was taken meanwhile gets "?"
+    // (error 221); a black box so refused is not created (the store's error 15 or 16).
+    TeditSymbolModel d;
+    if (c.symbol.typ == 10)
+        loadBlackBoxRun(d, c);
+    else
         loadSymbolRun(d, c);
-        trim_edits(d);
-        if (!store_symbol(d, c.symbol.offline))
-            return 0;
-        newRow = d.EDS_filID;
-        // What the store does not set (the page's analysis flags, the library revision, the
-        // designation's number) is the run's; the rows it owns are the store's.
-        const pageSymbol_Memory stored = getRecord<pageSymbol_Memory>(newRow);
-        pageSymbol_Memory merged = c.symbol;
-        merged.logicStart = stored.logicStart;
-        merged.IOStart = stored.IOStart;
-        merged.gravyrID = stored.gravyrID;
-        merged.inst_Ref = stored.inst_Ref;
-        merged.loc_Ref = stored.loc_Ref;
-        merged.symbolID = stored.symbolID;
-        merged.offline = stored.offline;
-        merged.connections = stored.connections;
-        merged.groups = stored.groups;
-        merged.groupAntal = stored.groupAntal;
-        merged.editableText = stored.editableText;
-        putRecord(newRow, merged);
-    }
+    trim_edits(d);
+    if (!(c.symbol.typ == 10 ? store_blackBox(d) : store_symbol(d, c.symbol.offline)))
+        return 0;
+    const int newRow = d.EDS_filID;
+    // What the store does not set (the page's analysis flags, the library revision, the
+    // designation's number) is the run's.
+    mergeStoredSymbol(newRow, c.symbol);
     if (newRow > 0 && newRow != entry.undoFilID)
         repoint_undoEntries(int(row), newRow);
     return newRow;

@@ -315,6 +315,46 @@ int addSymbolWithRows()
     return row;
 }
 
+// A black box with its frame corner, a component and an engraving, its labels placed by hand or
+// automatically, as the black-box dialog stores it. A run of labels placed by hand carries no
+// spacing and no designation mode, one of automatic labels their sizes only: the fixture holds
+// what each run carries (the designation mode the dialog gives when the run has none).
+int addBlackBox(bool placedLabels)
+{
+    const int row = addSymbol(QStringLiteral("A7"), 16);
+    pageSymbol_Memory s = getRecord<pageSymbol_Memory>(row);
+    s.typ = 10;
+    s.guid.clear();
+    s.visaKorsreferens = false;
+    s.bbChild = false;
+    auto element = [&s](int e) -> qint32& { return s.groupAntal[size_t(e - 1)]; };
+    element(1) = 2600000; // the second corner
+    element(2) = 1900000;
+    element(3) = placedLabels ? 1 : 0;
+    element(4) = placedLabels ? 0 : 20000;
+    for (int first : { 5, 10, 15, 25 }) {
+        element(first) = 25000;
+        element(first + 1) = placedLabels ? 2 : 0;
+        element(first + 2) = placedLabels ? 90 : 0;
+        element(first + 3) = placedLabels ? first * 1000 : 0;
+        element(first + 4) = placedLabels ? first * 2000 : 0;
+    }
+    element(20) = placedLabels ? 1 : 3;
+    s.kompLista[0] = 502;
+    s.kompAntal[0] = 1;
+    addRecord(symbolGravyrTyp_v2 {}, false);
+    symbolGravyrTyp_v2 g;
+    g.aktiv = true;
+    g.symbol_Ref = row;
+    g.antal2 = 1;
+    g.gravyrID = 602;
+    g.gravyrKommentar[0] = QStringLiteral("door");
+    g.guid = QStringLiteral("{engraving-2}");
+    s.gravyrID[0] = addRecord(g, false);
+    putRecord(row, s);
+    return row;
+}
+
 // A part on core 2 of a typed cable with two texts, as the cable dialog stores it.
 void addCablePartWithTexts()
 {
@@ -536,6 +576,22 @@ TEST_F(UndoEngineTest, UndoRestoresTheStoreBeforeAndRedoTheStoreAfterForEveryUnd
             [](const QString& t) {
                 copy_pageSymbol(t, 1, 0, 0, undoTyp_deleted, 0);
                 delete_pageSymbol(1, false);
+            } },
+        // A black box comes back through the black-box store with its frame, labels, component
+        // and engraving; redo removes them again.
+        { "1003 deleted black box with labels placed by hand", [] { addBlackBox(true); },
+            [](const QString& t) {
+                copy_pageSymbol(t, 1, 0, 0, undoTyp_deleted, 0);
+                delete_pageSymbol(1, false);
+            } },
+        { "1002 changed black box with automatic labels", [] { addBlackBox(false); },
+            [](const QString& t) {
+                copy_pageSymbol(t, 1, 0, 0, undoTyp_changed, 0);
+                pageSymbol_Memory s = getRecord<pageSymbol_Memory>(1);
+                s.x1 -= 100000;
+                s.groupAntal[0] += 300000;
+                putRecord(1, s);
+                copy_pageSymbol(t, 1, 0, 0, undoTyp_changed + kUndoAfterChange, 0);
             } },
         // Undo of a delete gives the part back with its texts through the cable store, on its
         // cable; redo removes the texts with the part.
