@@ -9,6 +9,7 @@
 #include "editor/object_operations.h"
 #include "editor/object_serialisers.h"
 #include "editor/undo_steps.h"
+#include "editor/wire_edit_spec_model.h"
 #include "model/copy_buffer_a.h"
 #include "model/designation_links.h"
 #include "model/designation_lookups.h"
@@ -18,6 +19,7 @@
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "model/store_rows.h"
+#include "model/translation_slots.h"
 #include "model/undo_list.h"
 
 #include <algorithm>
@@ -450,6 +452,35 @@ int recreateWireName(std::size_t row)
     return newRow;
 }
 
+// A wire specification comes back through the wire dialog's store, driven without a window, with
+// its wire type, length, comments in every language and GUID, then stands at its place with its
+// undo id. One the store refuses (no wire type, a library symbol of another kind) is not
+// created: the store shows why.
+int recreateWireSpec(std::size_t row)
+{
+    pageWireSpec w;
+    std::size_t end = 0;
+    if (!readPlain(row, read_pageWireSpec, w, end))
+        return 0;
+    TwireEditSpecModel d;
+    d.wireSpecNy = true;
+    d.symbol_bibID = w.symbol_bibID;
+    d.symbol_bibID_typ = 162;
+    d.vald_wire_bibID = w.wire_bibID;
+    d.vald_wire_bibID_ID = w.wire_bibID_ID;
+    d.wireLengthEdit = w.wireLength / 10.0;
+    d.wireKommentar_texter = w.wireKommentar;
+    d.descriptionEdit1 = w.wireKommentar[size_t(projectTranslationSlot())];
+    d.recreate_guid = w.guid;
+    if (!d.store_wireNameSpec())
+        return 0;
+    qint32 newRow = d.wireSpecFilID;
+    store_pageWireSpec(newRow, 0, w.x1, w.y1, w.typ, w.symbol_bibID_ID, w.symbol_bibID, w.symbolUndoID);
+    if (newRow > 0 && newRow != entryAt(row).undoFilID)
+        repoint_undoEntries(int(row), newRow);
+    return newRow;
+}
+
 int recreateConnection(std::size_t row, UndoGroup group)
 {
     const copyRecord_Memory entry = entryAt(row);
@@ -721,7 +752,7 @@ int undo_recreateObject(std::size_t row)
     case UndoGroup::WireName:
         return recreateWireName(row);
     case UndoGroup::WireSpec:
-        return recreatePlain<pageWireSpec>(row, read_pageWireSpec);
+        return recreateWireSpec(row);
     case UndoGroup::Revision:
         return recreatePlain<revRefSymbol>(row, read_revRefSymbol);
     case UndoGroup::LayoutSymbol:
