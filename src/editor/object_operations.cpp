@@ -12,6 +12,7 @@
 #include "model/record_families_pages.h"
 #include "model/record_resets.h"
 #include "model/store_row_helpers.h"
+#include "model/store_rows.h"
 #include "render/line_primitives.h"
 
 #include <algorithm>
@@ -356,6 +357,42 @@ void delete_kabelPart(int row)
     p.aktiv = false;
     put_pageKabelPart(row, p);
     delete_kabelPart_texts(row);
+}
+
+namespace
+{
+
+// Empties row `row` of a wire label's family and unlinks the logic rows whose `link` and
+// `linkGroup` point at it.
+template <class R>
+void deleteWireLabel(int row, void (*reset)(R&), qint32 pageLogic::*link, qint32 pageLogic::*linkGroup)
+{
+    if (row <= 0 || row >= familyRowCount<R>())
+        return;
+    R r = getRecord<R>(row);
+    reset(r);
+    putRecord(row, r);
+    forEachActiveRow<pageLogic>([&](int logicRow, const pageLogic& l) {
+        if (l.*link != row)
+            return;
+        pageLogic unlinked = l;
+        unlinked.*link = 0;
+        unlinked.*linkGroup = 0;
+        put_pageLogic(logicRow, unlinked);
+    });
+}
+
+} // namespace
+
+void delete_pageWire(int row)
+{
+    deleteWireLabel<pageWire>(row, reset_pageWire, &pageLogic::wireRef, &pageLogic::wireRef_subPage);
+}
+
+void delete_pageWireSpec(int row)
+{
+    deleteWireLabel<pageWireSpec>(
+        row, reset_pageWireSpec, &pageLogic::wireSpecRef, &pageLogic::wireSpecRef_subPage);
 }
 
 void delete_pageSymbol_engravings(int row)

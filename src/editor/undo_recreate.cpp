@@ -5,9 +5,11 @@
 #include "editor/edit_crossref_model.h"
 #include "editor/edit_symbol_model.h"
 #include "editor/edit_symbol_store.h"
+#include "editor/layout_object_stores.h"
 #include "editor/object_at_point.h"
 #include "editor/object_operations.h"
 #include "editor/object_serialisers.h"
+#include "editor/placement_entry_points.h"
 #include "editor/undo_steps.h"
 #include "editor/wire_edit_spec_model.h"
 #include "model/copy_buffer_a.h"
@@ -93,15 +95,6 @@ template <class R, class Read> bool readRunAt(std::size_t row, R& object, Read r
     }
     end = source.index;
     return true;
-}
-
-template <class R> void deactivate(int row)
-{
-    if (row <= 0 || row >= familyRowCount<R>())
-        return;
-    R r = getRecord<R>(row);
-    r.aktiv = false;
-    putRecord(row, r);
 }
 
 template <class R>
@@ -425,24 +418,36 @@ int recreateCrossRef(std::size_t row)
     return newRow;
 }
 
-// A wire name comes back through the wire-name store with its undo id, number and format; the
-// page's analysis then links it to the potential it stands on.
+// The installation or location name that record `row` of a wire label's run carries; empty
+// when the run ends before it.
+QString runName(std::size_t row)
+{
+    copyRecord_Memory r;
+    return get_undoRecord(int(row), r) ? r.text.trimmed() : QString();
+}
+
+// A wire name comes back through the wire-name store with its undo id, number and format, its
+// installation and location found by name (or created), on the wire that runs through its
+// place; the page's analysis then links it to the potential it stands on.
 int recreateWireName(std::size_t row)
 {
+    // The run alone: the row it names may hold another object by now.
     pageWire w;
     std::size_t end = 0;
-    if (!readPlain(row, read_pageWire, w, end))
+    if (!readRunAt(row, w, read_pageWire, end))
+        return 0;
+    const int variant = wireVariantAt(w.x1, w.y1);
+    if (variant == 0)
         return 0;
     PageWireFields f;
     f.x = w.x1;
     f.y = w.y1;
-    f.offline = w.offline;
-    f.variant = w.symbol_bibID_ID;
+    f.variant = variant;
     f.symbol_bibID = w.symbol_bibID;
     f.wireNameDef = w.wireNameDef;
     f.number = w.wireNumber;
-    f.installation = w.inst_Ref;
-    f.location = w.loc_Ref;
+    f.installation = instRowOf(runName(row + 1));
+    f.location = locRowOf(runName(row + 2));
     f.undoID = w.symbolUndoID;
     f.typ = w.typ;
     qint32 newRow = 0;
@@ -453,14 +458,17 @@ int recreateWireName(std::size_t row)
 }
 
 // A wire specification comes back through the wire dialog's store, driven without a window, with
-// its wire type, length, comments in every language and GUID, then stands at its place with its
-// undo id. One the store refuses (no wire type, a library symbol of another kind) is not
-// created: the store shows why.
+// its wire type, length, comments in every language and GUID, then stands at its place, on the
+// wire that runs through it, with its undo id. One the store refuses (no wire type, a library symbol of
+// another kind) is not created: the store shows why.
 int recreateWireSpec(std::size_t row)
 {
     pageWireSpec w;
     std::size_t end = 0;
-    if (!readPlain(row, read_pageWireSpec, w, end))
+    if (!readRunAt(row, w, read_pageWireSpec, end))
+        return 0;
+    const int variant = wireVariantAt(w.x1, w.y1);
+    if (variant == 0)
         return 0;
     TwireEditSpecModel d;
     d.wireSpecNy = true;
@@ -475,7 +483,7 @@ int recreateWireSpec(std::size_t row)
     if (!d.store_wireNameSpec())
         return 0;
     qint32 newRow = d.wireSpecFilID;
-    store_pageWireSpec(newRow, 0, w.x1, w.y1, w.typ, w.symbol_bibID_ID, w.symbol_bibID, w.symbolUndoID);
+    store_pageWireSpec(newRow, 0, w.x1, w.y1, w.typ, variant, w.symbol_bibID, w.symbolUndoID);
     if (newRow > 0 && newRow != entryAt(row).undoFilID)
         repoint_undoEntries(int(row), newRow);
     return newRow;
@@ -629,32 +637,29 @@ void undo_removeObject(std::size_t row)
     case UndoGroup::CablePart:
         delete_kabelPart(storeRow);
         break;
-    // Not built yet: the delete operations of these kinds that also remove what hangs on the
-    // object (a wire name's potential links, a layout symbol's graphics); until then their row
-    // is made inactive, as the erase command leaves it.
     case UndoGroup::WireName:
-        deactivate<pageWire>(storeRow);
+        delete_pageWire(storeRow);
         break;
     case UndoGroup::WireSpec:
-        deactivate<pageWireSpec>(storeRow);
+        delete_pageWireSpec(storeRow);
         break;
     case UndoGroup::Revision:
-        deactivate<revRefSymbol>(storeRow);
+        layoutObjectStores().delete_revision(storeRow);
         break;
     case UndoGroup::LayoutSymbol:
-        deactivate<pageMacroLayoutTyp>(storeRow);
+        layoutObjectStores().delete_macroLayout(storeRow);
         break;
     case UndoGroup::Skena:
-        deactivate<pageSkena>(storeRow);
+        layoutObjectStores().delete_skena(storeRow);
         break;
     case UndoGroup::Kanal:
-        deactivate<pageKanal>(storeRow);
+        layoutObjectStores().delete_kabelkanal(storeRow);
         break;
     case UndoGroup::Dimension:
-        deactivate<pageMattsattningTyp>(storeRow);
+        layoutObjectStores().delete_mattsattning(storeRow);
         break;
     case UndoGroup::Engraving:
-        deactivate<pageGravyr>(storeRow);
+        layoutObjectStores().delete_gravyr(storeRow, entry.symbolUndoID);
         break;
     case UndoGroup::None:
         break;

@@ -6,6 +6,7 @@
 #include "editor/undo_engine.h"
 #include "editor/undo_restores.h"
 #include "editor/undo_steps.h"
+#include "model/circuit_analysis_service.h"
 #include "model/copy_buffer_a.h"
 #include "model/editor_state.h"
 #include "model/open_page.h"
@@ -127,12 +128,21 @@ std::string differences(const StoreState& expected, const StoreState& actual)
     return out;
 }
 
+// Every wire label stands on a horizontal wire.
+class HorizontalWires : public CircuitAnalysis
+{
+public:
+    bool analyseOpenCircuitPage(bool, bool, bool) override { return true; }
+    int wireAtPoint(int, int) override { return 2; }
+};
+
 class UndoEngineTest : public CopyTablesFixture
 {
 protected:
     void SetUp() override
     {
         CopyTablesFixture::SetUp();
+        m_analysisBefore = installCircuitAnalysis(&m_wires);
         doc().pageSetting.ref_nuSida = kPage;
         doc().pageSetting.undoFile = programSettings().undoFileName;
         reset_undoList();
@@ -151,6 +161,12 @@ protected:
         addRecord(locSummary {}, false);
     }
 
+    void TearDown() override
+    {
+        installCircuitAnalysis(m_analysisBefore);
+        CopyTablesFixture::TearDown();
+    }
+
     // Runs `edit` as one committed undo step.
     static void step(const std::function<void()>& edit)
     {
@@ -159,6 +175,10 @@ protected:
         commit_undoStep();
     }
     static QString undoTarget() { return doc().pageSetting.undoFile; }
+
+private:
+    HorizontalWires m_wires;
+    CircuitAnalysis* m_analysisBefore = nullptr;
 };
 
 int addGraphic(qint32 x)
@@ -525,6 +545,7 @@ TEST_F(UndoEngineTest, UndoRestoresTheStoreBeforeAndRedoTheStoreAfterForEveryUnd
                 w.x1 = 800000;
                 w.y1 = 900000;
                 w.wireNumber = QStringLiteral("L1");
+                w.symbol_bibID_ID = 2; // on a horizontal wire
                 w.symbolUndoID = 14;
                 copy_pageWire(t, addRecord(w, false), 0, 0, undoTyp_created);
             } },
@@ -670,6 +691,59 @@ TEST_F(UndoEngineTest, RenameUndoChangesNothingWhenTheOldDesignationIsTakenMeanw
     undo_lastStep();
     EXPECT_EQ(getRecord<pageSymbol_Memory>(1).symbolID, QStringLiteral("K4"));
     EXPECT_EQ(getRecord<pageSymbol_Memory>(otherRow).symbolID, QStringLiteral("K3"));
+}
+
+} // namespace
+
+namespace
+{
+
+// Taking back a created wire name or wire specification removes it whole: its row is emptied and
+// the logic row the analysis linked it to points at it no more.
+TEST_F(UndoEngineTest, UndoOfACreatedWireLabelEmptiesItsRowAndUnlinksItsLogicRow)
+{
+    for (const qint32 kind : { 160, 162 }) {
+        SCOPED_TRACE(kind);
+        TearDown();
+        SetUp();
+        addRecord(pageWireSpec {}, false);
+        addRecord(pageLogic {}, false);
+        const bool name = kind == 160;
+        step([&] {
+            int row = 0;
+            if (name) {
+                pageWire w;
+                w.aktiv = true;
+                w.typ = kind;
+                w.page_Ref = kPage;
+                w.wireNumber = QStringLiteral("L7");
+                row = addRecord(w, false);
+                copy_pageWire(undoTarget(), row, 0, 0, undoTyp_created);
+            } else {
+                pageWireSpec s;
+                s.aktiv = true;
+                s.typ = kind;
+                s.page_Ref = kPage;
+                s.guid = QStringLiteral("{spec}");
+                row = addRecord(s, false);
+                copy_pageWireSpec(undoTarget(), row, 0, 0, undoTyp_created);
+            }
+            pageLogic l;
+            l.aktiv = true;
+            (name ? l.wireRef : l.wireSpecRef) = row;
+            (name ? l.wireRef_subPage : l.wireSpecRef_subPage) = 5;
+            addRecord(l, false);
+        });
+        undo_lastStep();
+        if (name)
+            EXPECT_EQ(getRecord<pageWire>(1), pageWire {});
+        else
+            EXPECT_EQ(getRecord<pageWireSpec>(1), pageWireSpec {});
+        const pageLogic l = getRecord<pageLogic>(1);
+        EXPECT_TRUE(l.aktiv);
+        EXPECT_EQ(name ? l.wireRef : l.wireSpecRef, 0);
+        EXPECT_EQ(name ? l.wireRef_subPage : l.wireSpecRef_subPage, 0);
+    }
 }
 
 } // namespace

@@ -2,8 +2,12 @@
 // stored in every translation slot, and the page open that keeps an engraving whose library is
 // not loaded but deletes, as an undo step, one whose library lacks its definition.
 #include "analysis/check_log.h"
+#include "editor/layout_object_stores.h"
+#include "editor/object_serialisers.h"
 #include "editor/undo_engine.h"
+#include "editor/undo_steps.h"
 #include "layout/engravings.h"
+#include "layout/layout_object_stores_impl.h"
 #include "layout/layout_page_fixture.h"
 #include "model/store_rows.h"
 #include "model/translation_slots.h"
@@ -289,4 +293,31 @@ TEST_F(EngravingTest, AMissingTranslationOfAPlateTextIsLoggedOncePerDefinition)
             put_pageGravyr(row, pageGravyr {});
     }
     logg_clear();
+}
+
+// Taking back the placing of a free engraving removes its own engraving record with the
+// placement, so that no record is left over without a placement; redo brings both back with
+// the texts.
+TEST_F(EngravingTest, UndoOfAPlacedFreeEngravingRemovesItsRecordToo)
+{
+    LayoutObjectStores* storesBefore = installLayoutObjectStores(&layoutObjectStoresImpl());
+    const qint32 definition = engravingDefinition(1);
+    doc().pageSetting.loggNr = begin_undoStep();
+    EngravingInput in = freeEngraving(definition, { QStringLiteral("MAIN") });
+    const int row = apply_gravyr2layout(0, QPoint(), 0, QString(), in);
+    ASSERT_GT(row, 0);
+    copy_pageGravyr(doc().pageSetting.undoFile, row, 0, 0, undoTyp_created);
+    commit_undoStep();
+    const int recordRow = get_pageGravyr(row).value1;
+    undo_lastStep();
+    EXPECT_FALSE(get_pageGravyr(row).aktiv);
+    EXPECT_FALSE(get_symbolGravyrTyp_v2(recordRow).aktiv);
+    redo_nextStep();
+    int back = 0;
+    forEachActiveRow<pageGravyr>([&](int r, const pageGravyr&) { back = r; });
+    ASSERT_GT(back, 0);
+    const symbolGravyrTyp_v2 record = get_symbolGravyrTyp_v2(get_pageGravyr(back).value1);
+    EXPECT_TRUE(record.aktiv);
+    EXPECT_EQ(record.textRad[0][0], QStringLiteral("MAIN"));
+    installLayoutObjectStores(storesBefore);
 }
