@@ -15,6 +15,7 @@
 #include "model/copy_buffer_a.h"
 #include "model/designation_links.h"
 #include "model/designation_lookups.h"
+#include "model/error_service.h"
 #include "model/open_page_writers.h"
 #include "model/project_document.h"
 #include "model/record_access.h"
@@ -687,6 +688,55 @@ void restoreFreeEngravingRecord(copiedGravyr& c)
     c.placement.value1 = record;
 }
 
+// A symbol's engraving hangs on the symbol that carries its undo id: the row the run names while
+// that row still holds it, else the first active symbol with it (the symbol was itself brought
+// back in another row). The placement then names that symbol, and the symbol's engraving record
+// of the placement's number takes the run's count, lines and comment. False when no symbol has
+// the undo id (error 311) or the symbol has no engraving of that number.
+bool attachToSymbol(copiedGravyr& c)
+{
+    pageGravyr& p = c.placement;
+    if (p.symbol_Ref <= 0)
+        return true;
+    const auto holds
+        = [&p](int, const pageSymbol_Memory& s) { return s.aktiv && s.symbolUndoID == p.undoID; };
+    int symbol = p.symbol_Ref;
+    if (symbol >= familyRowCount<pageSymbol_Memory>() || !holds(symbol, getRecord<pageSymbol_Memory>(symbol)))
+        symbol = findActiveRow<pageSymbol_Memory>(holds);
+    if (symbol <= 0) {
+        errorMsg().visa(311);
+        return false;
+    }
+    const pageSymbol_Memory s = getRecord<pageSymbol_Memory>(symbol);
+    if (p.value1 < 1 || p.value1 > qint32(s.gravyrID.size()))
+        return false;
+    const int record = s.gravyrID[size_t(p.value1 - 1)];
+    if (record <= 0 || record >= familyRowCount<symbolGravyrTyp_v2>())
+        return false;
+    symbolGravyrTyp_v2 g = getRecord<symbolGravyrTyp_v2>(record);
+    g.gravyrID = c.engraving.gravyrID;
+    g.antal2 = c.engraving.antal2;
+    for (int i = 0; i < std::min(c.lines, int(g.textRad.size())); ++i)
+        g.textRad[size_t(i)] = c.engraving.textRad[size_t(i)];
+    g.gravyrKommentar = c.engraving.gravyrKommentar;
+    putRecord(record, g);
+    p.symbol_Ref = symbol;
+    return true;
+}
+
+// Reads the engraving run at `row` onto the open page: a free engraving with its own record, a
+// symbol's engraving on its symbol. False when the run cannot be read or has nothing to hang on.
+bool readEngravingRun(std::size_t row, copiedGravyr& c)
+{
+    c.placement = getRecord<pageGravyr>(entryAt(row).undoFilID);
+    std::size_t end = 0;
+    if (!readRunAt(row, c, read_pageGravyr, end))
+        return false;
+    placeOnOpenPage(c.placement);
+    restoreFreeEngravingRecord(c);
+    return attachToSymbol(c);
+}
+
 } // namespace
 
 void undo_writeBackObject(std::size_t row)
@@ -722,13 +772,8 @@ void undo_writeBackObject(std::size_t row)
         break;
     case UndoGroup::Engraving: {
         copiedGravyr c;
-        c.placement = getRecord<pageGravyr>(entry.undoFilID);
-        std::size_t end = 0;
-        if (entry.undoFilID > 0 && readRunAt(row, c, read_pageGravyr, end)) {
-            placeOnOpenPage(c.placement);
-            restoreFreeEngravingRecord(c);
+        if (entry.undoFilID > 0 && readEngravingRun(row, c))
             putRecord(entry.undoFilID, c.placement);
-        }
         break;
     }
     default:
@@ -769,18 +814,11 @@ int undo_recreateObject(std::size_t row)
     case UndoGroup::Dimension:
         return recreatePlain<pageMattsattningTyp>(row, read_pageMattsattning);
     case UndoGroup::Engraving: {
-        const copyRecord_Memory entry = entryAt(row);
         copiedGravyr c;
-        c.placement = getRecord<pageGravyr>(entry.undoFilID);
-        std::size_t end = 0;
-        if (!readRunAt(row, c, read_pageGravyr, end))
+        if (!readEngravingRun(row, c))
             return 0;
-        placeOnOpenPage(c.placement);
-        restoreFreeEngravingRecord(c);
-        // Not built yet: finding a symbol's engraving by the symbol's undo id; a symbol's
-        // engraving gets its placement only.
         const int newRow = putIntoFreeRowOrAdd(c.placement);
-        if (newRow > 0 && newRow != entry.undoFilID)
+        if (newRow > 0 && newRow != entryAt(row).undoFilID)
             repoint_undoEntries(int(row), newRow);
         return newRow;
     }
