@@ -379,6 +379,7 @@ int recreateCablePart(std::size_t row)
         d.kLista = c.cable.kabellista;
         d.beskrivning_text = c.cable.kommentar;
         d.offline_edit_cable = true;
+        d.recreate_guid = c.textsGuid;
         const int texts = int(c.texts.size());
         d.symbol_Header.info_editable = texts;
         if (texts > 0)

@@ -49,23 +49,11 @@ constexpr const char* kFamilyNames[]
           "pageConnection", "pageLogic", "pageWire", "pageWireSpec", "pageSkena", "pageKanal",
           "pageMacroLayoutTyp", "pageMattsattningTyp", "revRefSymbol", "IOlistTyp", "symbolGravyrTyp_v2" };
 
-// The cable store gives the texts of a part one new GUID each time it writes them; the rest of
-// each text row must come back as it was.
-StoreState withoutCableTextGuids(StoreState state)
-{
-    for (auto& [row, t] : std::get<std::map<int, pageText>>(state))
-        if (t.typ == 144) {
-            EXPECT_FALSE(t.guid.isEmpty()) << "cable text row " << row;
-            t.guid.clear();
-        }
-    return state;
-}
-
 StoreState storeState()
 {
-    return withoutCableTextGuids(std::apply(
+    return std::apply(
         [](auto... maps) { return StoreState { activeRows<typename decltype(maps)::mapped_type>()... }; },
-        StoreState {}));
+        StoreState {});
 }
 
 // Every column of a record as "field[element/slot]=value", to name the fields two rows differ in.
