@@ -362,16 +362,9 @@ void delete_kabelPart(int row)
 namespace
 {
 
-// Empties row `row` of a wire label's family and unlinks the logic rows whose `link` and
-// `linkGroup` point at it.
-template <class R>
-void deleteWireLabel(int row, void (*reset)(R&), qint32 pageLogic::*link, qint32 pageLogic::*linkGroup)
+// Unlinks the logic rows whose `link` points at row `row` of a wire label's family.
+void unlinkWireLabel(int row, qint32 pageLogic::*link, qint32 pageLogic::*linkGroup)
 {
-    if (row <= 0 || row >= familyRowCount<R>())
-        return;
-    R r = getRecord<R>(row);
-    reset(r);
-    putRecord(row, r);
     forEachActiveRow<pageLogic>([&](int logicRow, const pageLogic& l) {
         if (l.*link != row)
             return;
@@ -386,13 +379,24 @@ void deleteWireLabel(int row, void (*reset)(R&), qint32 pageLogic::*link, qint32
 
 void delete_pageWire(int row)
 {
-    deleteWireLabel<pageWire>(row, reset_pageWire, &pageLogic::wireRef, &pageLogic::wireRef_subPage);
+    if (row <= 0 || row >= familyRowCount<pageWire>())
+        return;
+    // The row keeps its values: whether the name was offline is read back from it when the
+    // delete is taken back.
+    pageWire w = get_pageWire(row);
+    w.aktiv = false;
+    put_pageWire(row, w);
+    unlinkWireLabel(row, &pageLogic::wireRef, &pageLogic::wireRef_subPage);
 }
 
 void delete_pageWireSpec(int row)
 {
-    deleteWireLabel<pageWireSpec>(
-        row, reset_pageWireSpec, &pageLogic::wireSpecRef, &pageLogic::wireSpecRef_subPage);
+    if (row <= 0 || row >= familyRowCount<pageWireSpec>())
+        return;
+    pageWireSpec s;
+    reset_pageWireSpec(s);
+    put_pageWireSpec(row, s);
+    unlinkWireLabel(row, &pageLogic::wireSpecRef, &pageLogic::wireSpecRef_subPage);
 }
 
 void delete_pageSymbol_engravings(int row)

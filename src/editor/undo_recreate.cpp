@@ -441,7 +441,13 @@ int recreateWireName(std::size_t row)
     const int variant = wireVariantAt(w.x1, w.y1);
     if (variant == 0)
         return 0;
+    // The run does not carry whether the name was offline: an erased row that still holds it
+    // tells.
+    const int oldRow = entryAt(row).undoFilID;
+    const pageWire old
+        = oldRow > 0 && oldRow < familyRowCount<pageWire>() ? getRecord<pageWire>(oldRow) : pageWire {};
     PageWireFields f;
+    f.offline = !old.aktiv && old.symbolUndoID == w.symbolUndoID && old.offline;
     f.x = w.x1;
     f.y = w.y1;
     f.variant = variant;

@@ -558,6 +558,33 @@ TEST_F(UndoEngineTest, UndoRestoresTheStoreBeforeAndRedoTheStoreAfterForEveryUnd
                 w.aktiv = false;
                 putRecord(1, w);
             } },
+        // The installation and location come back by name; an erased name that was offline
+        // stays offline.
+        { "1003 deleted offline wire name with installation and location",
+            [] {
+                doc().projectSetting.useInstLocWirename = true;
+                const int symbol = addSymbol(QStringLiteral("K9"), 17);
+                const pageSymbol_Memory s = getRecord<pageSymbol_Memory>(symbol);
+                pageWire w;
+                w.aktiv = true;
+                w.offline = true;
+                w.typ = 160;
+                w.page_Ref = kPage;
+                w.x1 = 800000;
+                w.y1 = 900000;
+                w.wireNumber = QStringLiteral("L3");
+                w.inst_Ref = s.inst_Ref;
+                w.loc_Ref = s.loc_Ref;
+                w.symbol_bibID_ID = 2;
+                w.symbolUndoID = 18;
+                addRecord(w, false);
+            },
+            [](const QString& t) {
+                copy_pageWire(t, 1, 0, 0, undoTyp_deleted);
+                pageWire w = getRecord<pageWire>(1);
+                w.aktiv = false;
+                putRecord(1, w);
+            } },
         { "1010 dimension arrow added", [] { addDimension(); },
             [](const QString&) {
                 add_mattsattning_arrow(1, 150000);
@@ -686,9 +713,10 @@ TEST_F(UndoEngineTest, RenameUndoChangesNothingWhenTheOldDesignationIsTakenMeanw
 namespace
 {
 
-// Taking back a created wire name or wire specification removes it whole: its row is emptied and
-// the logic row the analysis linked it to points at it no more.
-TEST_F(UndoEngineTest, UndoOfACreatedWireLabelEmptiesItsRowAndUnlinksItsLogicRow)
+// Taking back a created wire name or wire specification removes it: the specification's row is
+// emptied, the name's made inactive, and the logic row the analysis linked it to points at it no
+// more.
+TEST_F(UndoEngineTest, UndoOfACreatedWireLabelRemovesItAndUnlinksItsLogicRow)
 {
     for (const qint32 kind : { 160, 162 }) {
         SCOPED_TRACE(kind);
@@ -724,7 +752,7 @@ TEST_F(UndoEngineTest, UndoOfACreatedWireLabelEmptiesItsRowAndUnlinksItsLogicRow
         });
         undo_lastStep();
         if (name)
-            EXPECT_EQ(getRecord<pageWire>(1), pageWire {});
+            EXPECT_FALSE(getRecord<pageWire>(1).aktiv);
         else
             EXPECT_EQ(getRecord<pageWireSpec>(1), pageWireSpec {});
         const pageLogic l = getRecord<pageLogic>(1);
