@@ -623,8 +623,8 @@ bool TeditCableModel::tryckOK(qint32 undoId, qint32 core, bool make_offline, boo
         partRow = add_pageKabelPart(part);
     }
     kabelPartID = partRow;
-    // One GUID for every text row of this store.
-    const QString guid = new_guid_text();
+    // One GUID for every text row of this store; a part brought back by undo or redo keeps its own.
+    const QString guid = undoRedo && !recreate_guid.isEmpty() ? recreate_guid : new_guid_text();
     const size_t slot = size_t(projectTranslationSlot());
     for (int i = 1; i <= editable; ++i) {
         const int row = firstText + i - 1;

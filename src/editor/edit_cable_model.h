@@ -66,6 +66,8 @@ public:
     qint32 symbol_editable_antal = 0, symbol_editable_EDT = 0;
     bool offline_edit_cable = false;
     bool undoRedo = false;
+    // The GUID that undo or redo gives the part's text rows back (empty: a new one).
+    QString recreate_guid;
     translationArray15 beskrivning_text;
     QString forra_inst, forra_loc, forra_kabelID;
 

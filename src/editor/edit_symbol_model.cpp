@@ -972,6 +972,26 @@ void TeditSymbolModel::load_blackBox_connections()
     symbol_Header.info_connections = row - 1;
 }
 
+void TeditSymbolModel::load_blackBox_settings(const pageSymbol_Memory& s)
+{
+    const auto element = [&s](int e) { return s.groupAntal[size_t(e - 1)]; };
+    x2 = element(1);
+    y2 = element(2);
+    for (int t = 0; t < 4; ++t) {
+        BlackBoxTextPlacement& p = placement[size_t(t)];
+        const int first = kBlackBoxTextFirstElement[size_t(t)];
+        p.size = element(first) / 10000.0;
+        p.justIndex = element(first + 1) - 1;
+        p.rotation = element(first + 2);
+        p.x = element(first + 3) / 10000.0;
+        p.y = element(first + 4) / 10000.0;
+    }
+    manualPlacement = element(3) == 1;
+    autoSpacing = element(4) / 10000.0;
+    designationMode = element(20) >= 1 && element(20) <= 21 ? element(20) : 1;
+    lineTypeIndex = set_BB_lineType(element(23));
+}
+
 void TeditSymbolModel::set_tab_visibility()
 {
     const symbolBib_v200& h = symbol_Header;

@@ -6,6 +6,7 @@
 #include "model/translation_array.h"
 
 struct copiedSymbol;
+struct pageSymbol_Memory;
 
 #include <QString>
 #include <QtGlobal>
@@ -222,6 +223,9 @@ public:
     void load_placed_connections();
     void load_placed_IOlist();
     void load_blackBox_connections();
+    // The black box's frame corner, label placement, designation mode and frame line type from
+    // its row's `groupAntal` elements, as the text placement tab shows them.
+    void load_blackBox_settings(const pageSymbol_Memory& s);
     // Components: one empty data row; then a row per component (row 0: the next free row).
     void reset_kompLista();
     bool set_komp_row(int row, qint32 bibID, qint32 count, qint32 spare);

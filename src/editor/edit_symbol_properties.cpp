@@ -100,26 +100,11 @@ bool edit_symbol_properties(int row, bool reopen)
     // 2.
     const bool blackBox = s.typ == 10;
     if (blackBox) {
-        const auto element = [&s](int e) { return s.groupAntal[size_t(e - 1)]; };
-        d.x2 = element(1);
-        d.y2 = element(2);
         d.caption = lang_get_text_params(1202, language, lang_get_text(201, language));
         d.edit_nySymbol = editSymbol_editBlackBox;
         d.reset_All(true);
-        for (int t = 0; t < 4; ++t) {
-            BlackBoxTextPlacement& p = d.placement[size_t(t)];
-            const int first = kBlackBoxTextFirstElement[size_t(t)];
-            p.size = element(first) / 10000.0;
-            p.justIndex = element(first + 1) - 1;
-            p.rotation = element(first + 2);
-            p.x = element(first + 3) / 10000.0;
-            p.y = element(first + 4) / 10000.0;
-        }
         // 4.
-        d.manualPlacement = element(3) == 1;
-        d.autoSpacing = element(4) / 10000.0;
-        d.designationMode = element(20) >= 1 && element(20) <= 21 ? element(20) : 1;
-        d.lineTypeIndex = d.set_BB_lineType(element(23));
+        d.load_blackBox_settings(s);
     } else {
         d.caption = lang_get_text_params(1202, language, lang_get_text(200, language));
         d.edit_nySymbol = editSymbol_edit;

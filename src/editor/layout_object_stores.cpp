@@ -1,10 +1,23 @@
 // The layout object stores as the editor reaches them, and the ones used until they are installed.
 #include "editor/layout_object_stores.h"
 
+#include "model/record_families_objects.h"
+#include "model/record_families_pages.h"
+#include "model/store_rows.h"
+
 #include <utility>
 
 namespace
 {
+
+template <class R> void deactivate(int row)
+{
+    if (row <= 0 || row >= familyRowCount<R>())
+        return;
+    R r = getRecord<R>(row);
+    r.aktiv = false;
+    putRecord(row, r);
+}
 
 // Without the layout objects nothing is stored.
 class NoLayoutStores : public LayoutObjectStores
@@ -33,6 +46,36 @@ NoLayoutStores noStores;
 LayoutObjectStores* installed = nullptr;
 
 } // namespace
+
+void LayoutObjectStores::delete_macroLayout(int row)
+{
+    deactivate<pageMacroLayoutTyp>(row);
+}
+
+void LayoutObjectStores::delete_skena(int row)
+{
+    deactivate<pageSkena>(row);
+}
+
+void LayoutObjectStores::delete_kabelkanal(int row)
+{
+    deactivate<pageKanal>(row);
+}
+
+void LayoutObjectStores::delete_mattsattning(int row)
+{
+    deactivate<pageMattsattningTyp>(row);
+}
+
+void LayoutObjectStores::delete_gravyr(int row, qint32)
+{
+    deactivate<pageGravyr>(row);
+}
+
+void LayoutObjectStores::delete_revision(int row)
+{
+    deactivate<revRefSymbol>(row);
+}
 
 LayoutObjectStores& layoutObjectStores()
 {

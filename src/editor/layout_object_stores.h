@@ -34,6 +34,15 @@ public:
     virtual void mattsattning_store_dragged_end(int end, int row, int coordinate) = 0;
     // Builds the dimensions of the library object again (mode 1 also ends the tool).
     virtual void refresh_mattsattning_objects(int mode) = 0;
+    // Remove the object in `row` of its table with what hangs on it (a free engraving's own
+    // engraving record, when `undoID` is its undo id). Without the layout objects the row is
+    // only made inactive, as the erase command leaves it.
+    virtual void delete_macroLayout(int row);
+    virtual void delete_skena(int row);
+    virtual void delete_kabelkanal(int row);
+    virtual void delete_mattsattning(int row);
+    virtual void delete_gravyr(int row, qint32 undoID);
+    virtual void delete_revision(int row);
 };
 
 // The installed stores, or ones that store nothing.

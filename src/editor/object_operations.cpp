@@ -12,6 +12,7 @@
 #include "model/record_families_pages.h"
 #include "model/record_resets.h"
 #include "model/store_row_helpers.h"
+#include "model/store_rows.h"
 #include "render/line_primitives.h"
 
 #include <algorithm>
@@ -356,6 +357,46 @@ void delete_kabelPart(int row)
     p.aktiv = false;
     put_pageKabelPart(row, p);
     delete_kabelPart_texts(row);
+}
+
+namespace
+{
+
+// Unlinks the logic rows whose `link` points at row `row` of a wire label's family.
+void unlinkWireLabel(int row, qint32 pageLogic::*link, qint32 pageLogic::*linkGroup)
+{
+    forEachActiveRow<pageLogic>([&](int logicRow, const pageLogic& l) {
+        if (l.*link != row)
+            return;
+        pageLogic unlinked = l;
+        unlinked.*link = 0;
+        unlinked.*linkGroup = 0;
+        put_pageLogic(logicRow, unlinked);
+    });
+}
+
+} // namespace
+
+void delete_pageWire(int row)
+{
+    if (row <= 0 || row >= familyRowCount<pageWire>())
+        return;
+    // The row keeps its values: whether the name was offline is read back from it when the
+    // delete is taken back.
+    pageWire w = get_pageWire(row);
+    w.aktiv = false;
+    put_pageWire(row, w);
+    unlinkWireLabel(row, &pageLogic::wireRef, &pageLogic::wireRef_subPage);
+}
+
+void delete_pageWireSpec(int row)
+{
+    if (row <= 0 || row >= familyRowCount<pageWireSpec>())
+        return;
+    pageWireSpec s;
+    reset_pageWireSpec(s);
+    put_pageWireSpec(row, s);
+    unlinkWireLabel(row, &pageLogic::wireSpecRef, &pageLogic::wireSpecRef_subPage);
 }
 
 void delete_pageSymbol_engravings(int row)

@@ -45,6 +45,11 @@ void delete_pageSymbol(int row, bool keepLogic);
 // Removes cable part `row` with its texts (pageText kind 144); its cable stays, with its other
 // parts. A row of 0 or less does nothing.
 void delete_kabelPart(int row);
+// Remove wire name or wire specification `row` and the links of the logic rows that pointed at
+// it: the specification's record is emptied, the name's made inactive with its values (whether
+// it was offline, which its undo entry does not carry). A row outside the table does nothing.
+void delete_pageWire(int row);
+void delete_pageWireSpec(int row);
 // Removes every text (pageText kind 144) of cable part `row`.
 void delete_kabelPart_texts(int row);
 // Removes every editable text (pageText kinds 146 and 147) of placed symbol `row`.

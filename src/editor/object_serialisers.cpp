@@ -726,8 +726,12 @@ copiedKabelPart loadKabelPart(int row)
     if (r.part.cable_Ref >= 1)
         r.cable = getRecord<daraCable>(r.part.cable_Ref);
     r.part.editableAntal = std::clamp(r.part.editableAntal, 0, kCablePartTexts);
-    for (int i = 0; i < r.part.editableAntal; ++i)
-        r.texts.push_back(getRecord<pageText>(r.part.editableStart + i).text[0]);
+    for (int i = 0; i < r.part.editableAntal; ++i) {
+        const pageText t = getRecord<pageText>(r.part.editableStart + i);
+        r.texts.push_back(t.text[0]);
+        if (i == 0)
+            r.textsGuid = t.guid;
+    }
     return r;
 }
 
@@ -762,7 +766,8 @@ const Run<copiedKabelPart>& kabelPartRun()
                     element<R>(&C::specialInfo, From::Value,
                         [](R& r, int) -> qint32& { return r.part.symbol_bibID_ID; }),
                     flag<R>(&C::textJust, [](R& r, int) -> bool& { return r.part.visaKabelnamn; }),
-                    constant<R>(&C::textRot, 221) } },
+                    constant<R>(&C::textRot, 221) },
+                .text = &R::textsGuid },
             { .fields = { constant<R>(&C::typ, 172), zero<R>(&C::x1), zero<R>(&C::y1),
                   element<R>(&C::x2, From::Value, [](R& r, int) -> qint32& { return r.part.editableAntal; }),
                   element<R>(&C::y2, From::Value, [](R& r, int) -> qint32& { return r.cable.length; }),

@@ -43,9 +43,12 @@ struct copiedKabelPart {
     pageKabelPart part;
     daraCable cable;
     std::vector<QString> texts;
+    QString textsGuid; // the GUID the part's text rows share; empty for a part without texts
     bool operator==(const copiedKabelPart&) const = default;
 };
 // A cable part (144) with its cable, the part's texts and the cable's comment in all 16 slots.
+// The main record's text carries the GUID of the part's text rows, so that undo and redo give
+// the rows back their identity.
 void copy_pageKabelPart(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
 
 // An engraving placement as its run carries it: the placement, the engraving row it shows and

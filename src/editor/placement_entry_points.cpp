@@ -40,16 +40,6 @@ QString captionFor(int textNr, qint32 kind)
     return lang_get_text_params(textNr, programSettings().languageIndex, kindName(kind));
 }
 
-// The wire through the point: 1 vertical, 2 horizontal; error 33 and 0 when there is none.
-int wireVariantAt(qint32 x, qint32 y)
-{
-    CircuitAnalysis* analysis = circuitAnalysis();
-    const int variant = analysis ? analysis->wireAtPoint(x, y) : 0;
-    if (variant == 0)
-        errorMsg().visa(33);
-    return variant;
-}
-
 // Prepares the wire dialog for one wire name and one wire specification (0: none).
 TwireEditSpecModel& prepareWireDialog(qint32 nameRow, qint32 specRow, qint32 symbolKind, qint32 bibID)
 {
@@ -146,6 +136,15 @@ qint32 insert_revision_at_point(qint32 x, qint32 y, qint32 bibID)
 {
     AnnotationService* annotations = annotationService();
     return annotations ? annotations->insertRevisionAtPoint(x, y, bibID) : 0;
+}
+
+int wireVariantAt(qint32 x, qint32 y)
+{
+    CircuitAnalysis* analysis = circuitAnalysis();
+    const int variant = analysis ? analysis->wireAtPoint(x, y) : 0;
+    if (variant == 0)
+        errorMsg().visa(33);
+    return variant;
 }
 
 qint32 place_wireName(

@@ -12,6 +12,8 @@
 // Place an object of the kind at the click and give its new row (0 or below: nothing placed).
 qint32 place_blackBoxConnection(qint32 kind, qint32 x, qint32 y, int direction, qint32 bibID);
 qint32 insert_revision_at_point(qint32 x, qint32 y, qint32 bibID);
+// The wire through the point: 1 vertical, 2 horizontal; error 33 and 0 when there is none.
+int wireVariantAt(qint32 x, qint32 y);
 qint32 place_wireName(
     bool isNew, qint32 x, qint32 y, qint32 bibID, qint32 instRef, qint32 locRef, qint32 wireNameDef);
 qint32 place_wireSpec(bool isNew, qint32 x, qint32 y, qint32 bibID);

@@ -5,19 +5,24 @@
 #include "editor/edit_crossref_model.h"
 #include "editor/edit_symbol_model.h"
 #include "editor/edit_symbol_store.h"
+#include "editor/layout_object_stores.h"
 #include "editor/object_at_point.h"
 #include "editor/object_operations.h"
 #include "editor/object_serialisers.h"
+#include "editor/placement_entry_points.h"
 #include "editor/undo_steps.h"
+#include "editor/wire_edit_spec_model.h"
 #include "model/copy_buffer_a.h"
 #include "model/designation_links.h"
 #include "model/designation_lookups.h"
+#include "model/error_service.h"
 #include "model/open_page_writers.h"
 #include "model/project_document.h"
 #include "model/record_access.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "model/store_rows.h"
+#include "model/translation_slots.h"
 #include "model/undo_list.h"
 
 #include <algorithm>
@@ -93,15 +98,6 @@ template <class R, class Read> bool readRunAt(std::size_t row, R& object, Read r
     return true;
 }
 
-template <class R> void deactivate(int row)
-{
-    if (row <= 0 || row >= familyRowCount<R>())
-        return;
-    R r = getRecord<R>(row);
-    r.aktiv = false;
-    putRecord(row, r);
-}
-
 template <class R>
 bool readPlain(std::size_t row, bool (*read)(CopyRunSource&, R&), R& object, std::size_t& end)
 {
@@ -137,6 +133,51 @@ template <class R> int recreatePlain(std::size_t row, bool (*read)(CopyRunSource
     return newRow;
 }
 
+// What the symbol dialog takes from every symbol's run: its place, designation, shown flags and
+// undo identity, which the store keeps.
+void loadRunDesignation(TeditSymbolModel& d, const copiedSymbol& c)
+{
+    const pageSymbol_Memory& s = c.symbol;
+    d.ref_nuSida = doc().pageSetting.ref_nuSida;
+    d.nuSida = d.ref_nuSida;
+    d.x1 = s.x1;
+    d.y1 = s.y1;
+    d.installation = c.installation;
+    d.location = c.location;
+    d.symbolID = s.symbolID;
+    d.plintNummer = s.plintNr;
+    d.visaSymbolID = s.visaSymbolID;
+    d.visaKorsreferens = s.visaKorsreferens;
+    d.bbChild = s.bbChild;
+    d.undoRedo = true;
+    d.recreate_guid = s.guid;
+    d.symbolUndoID = s.symbolUndoID;
+}
+
+// Engravings with their GUIDs, which the store gives back to the re-created rows, and components
+// as the row kept them, also those the library no longer holds.
+void loadRunEngravingsAndComponents(TeditSymbolModel& d, const copiedSymbol& c)
+{
+    const pageSymbol_Memory& s = c.symbol;
+    d.reset_gravyr_grids();
+    const int engravings = std::min(int(c.engravings.size()), kSymbolEngravings);
+    d.gravyrSelekt.setRowCount(engravings + 1);
+    for (int i = 1; i <= engravings; ++i) {
+        const symbolGravyrTyp_v2& g = c.engravings[size_t(i - 1)].engraving;
+        d.gravyrSelekt.setCell(i, 0, QString::number(g.gravyrID));
+        d.gravyrMemory[size_t(i)] = { g.antal2, g.gravyrKommentar, g.textRad };
+        d.undoRedo_gravyr_guid[size_t(i - 1)] = g.guid;
+    }
+    d.reset_kompLista();
+    for (int k = 0, r = 1; k < kSymbolComponents && s.kompLista[size_t(k)] > 0; ++k, ++r) {
+        if (r >= d.kompLista.rowCount() && !d.kompLista.setRowCount(r + 1))
+            break;
+        d.kompLista.setCell(r, 0, QString::number(s.kompLista[size_t(k)]));
+        d.kompLista.setCell(r, 1, QString::number(s.kompAntal[size_t(k)]));
+        d.kompLista.setCell(r, 2, QString::number(s.spareAntal[size_t(k)]));
+    }
+}
+
 // Fills a dialog model, driven without its window, with the symbol of a run: the library's
 // grids first (as a pasted symbol gets them), then the counts, connection and group names,
 // editable texts, IO rows, engravings, components and DIP settings that the run carries, so
@@ -150,21 +191,8 @@ void loadSymbolRun(TeditSymbolModel& d, const copiedSymbol& c)
     d.symbol_bibID_ID = s.symbol_bibID_ID;
     d.symbol_RefID = 0;
     d.on_Activate();
-    d.ref_nuSida = doc().pageSetting.ref_nuSida;
-    d.nuSida = d.ref_nuSida;
-    d.x1 = s.x1;
-    d.y1 = s.y1;
-    d.installation = c.installation;
-    d.location = c.location;
-    d.symbolID = s.symbolID;
-    d.plintNummer = s.plintNr;
+    loadRunDesignation(d, c);
     d.plintSides = { s.plint120, s.plint121, s.plint122, s.plint123 };
-    d.visaSymbolID = s.visaSymbolID;
-    d.visaKorsreferens = s.visaKorsreferens;
-    d.bbChild = s.bbChild;
-    d.undoRedo = true;
-    d.recreate_guid = s.guid;
-    d.symbolUndoID = s.symbolUndoID;
 
     // The run carries the placed symbol's IO and DIP counts; its connections, groups and
     // editable texts are counted from its logic rows. Where it carries none (a terminal's
@@ -242,29 +270,47 @@ void loadSymbolRun(TeditSymbolModel& d, const copiedSymbol& c)
         d.editModule.setCell(r, 7, io.row.IObeskrivning[size_t(TeditSymbolModel::slotInUse())]);
         d.IO_beskrivning_texter[size_t(r)] = io.row.IObeskrivning;
     }
-    // Engravings with their GUIDs, which the store gives back to the re-created rows.
-    d.reset_gravyr_grids();
-    const int engravings = std::min(int(c.engravings.size()), kSymbolEngravings);
-    d.gravyrSelekt.setRowCount(engravings + 1);
-    for (int i = 1; i <= engravings; ++i) {
-        const symbolGravyrTyp_v2& g = c.engravings[size_t(i - 1)].engraving;
-        d.gravyrSelekt.setCell(i, 0, QString::number(g.gravyrID));
-        d.gravyrMemory[size_t(i)] = { g.antal2, g.gravyrKommentar, g.textRad };
-        d.undoRedo_gravyr_guid[size_t(i - 1)] = g.guid;
-    }
-    // Components as the row kept them, also those the library no longer holds.
-    d.reset_kompLista();
-    for (int k = 0, r = 1; k < kSymbolComponents && s.kompLista[size_t(k)] > 0; ++k, ++r) {
-        if (r >= d.kompLista.rowCount() && !d.kompLista.setRowCount(r + 1))
-            break;
-        d.kompLista.setCell(r, 0, QString::number(s.kompLista[size_t(k)]));
-        d.kompLista.setCell(r, 1, QString::number(s.kompAntal[size_t(k)]));
-        d.kompLista.setCell(r, 2, QString::number(s.spareAntal[size_t(k)]));
-    }
+    loadRunEngravingsAndComponents(d, c);
     const int switches = h.info_DIPswitchar;
     d.DIP_grid.setRowCount(switches + 1);
     for (int i = 1; i <= switches; ++i)
         d.DIP_grid.setCell(i, 1, s.DIP_setting[size_t(i - 1)] ? d.text_DIP_on : d.text_DIP_off);
+}
+
+// Fills the dialog model for a new black box from a run: the frame, label placement and line
+// type its row keeps, the designation, components and engravings.
+void loadBlackBoxRun(TeditSymbolModel& d, const copiedSymbol& c)
+{
+    d.edit_nySymbol = editSymbol_newBlackBox;
+    d.edit_symbolTyp = 10;
+    d.symbol_bibID = c.symbol.symbol_bibID;
+    d.symbol_bibID_ID = c.symbol.symbol_bibID_ID;
+    d.symbol_RefID = 0;
+    d.on_Activate();
+    d.load_blackBox_settings(c.symbol);
+    loadRunDesignation(d, c);
+    loadRunEngravingsAndComponents(d, c);
+}
+
+// The symbol as its run gives it, with what the dialog's store owns taken from the stored row:
+// the rows it wrote (logic, IO, engravings), the designation as stored, the counts and a black
+// box's frame and label placement.
+void mergeStoredSymbol(int row, pageSymbol_Memory merged)
+{
+    const pageSymbol_Memory stored = getRecord<pageSymbol_Memory>(row);
+    merged.logicStart = stored.logicStart;
+    merged.IOStart = stored.IOStart;
+    merged.gravyrID = stored.gravyrID;
+    merged.inst_Ref = stored.inst_Ref;
+    merged.loc_Ref = stored.loc_Ref;
+    merged.symbolID = stored.symbolID;
+    merged.offline = stored.offline;
+    merged.guid = stored.guid;
+    merged.connections = stored.connections;
+    merged.groups = stored.groups;
+    merged.editableText = stored.editableText;
+    merged.groupAntal = stored.groupAntal;
+    putRecord(row, merged);
 }
 
 int recreateSymbol(std::size_t row)
@@ -276,38 +322,22 @@ int recreateSymbol(std::size_t row)
     if (!readRunAt(row, c, read_pageSymbol, end))
         return 0;
     placeOnOpenPage(c.symbol);
-    int newRow = 0;
-    if (c.symbol.typ == 10) {
-        // Not built yet: a black box through the dialog's black-box store (its labels and
-        // frame from the run); only the black box's own row is stored.
-        newRow = putIntoFreeRowOrAdd(c.symbol);
-    } else {
-        // Through the dialog's store, driven without a window: the symbol comes back with its
-        // logic rows, editable texts, engravings and IO rows. The installation and location are
-        // found or created by name; a designation taken meanwhile gets "?" (error 221).
-        TeditSymbolModel d;
+    // Through the dialog's store, driven without a window: the symbol comes back with its logic
+    // rows, editable texts, engravings, IO rows and components. The installation and location
+    // are found or created by name. A symbol whose designation was taken meanwhile gets "?"
+    // (error 221); a black box so refused is not created (the store's error 15 or 16).
+    TeditSymbolModel d;
+    if (c.symbol.typ == 10)
+        loadBlackBoxRun(d, c);
+    else
         loadSymbolRun(d, c);
-        trim_edits(d);
-        if (!store_symbol(d, c.symbol.offline))
-            return 0;
-        newRow = d.EDS_filID;
-        // What the store does not set (the page's analysis flags, the library revision, the
-        // designation's number) is the run's; the rows it owns are the store's.
-        const pageSymbol_Memory stored = getRecord<pageSymbol_Memory>(newRow);
-        pageSymbol_Memory merged = c.symbol;
-        merged.logicStart = stored.logicStart;
-        merged.IOStart = stored.IOStart;
-        merged.gravyrID = stored.gravyrID;
-        merged.inst_Ref = stored.inst_Ref;
-        merged.loc_Ref = stored.loc_Ref;
-        merged.symbolID = stored.symbolID;
-        merged.offline = stored.offline;
-        merged.connections = stored.connections;
-        merged.groups = stored.groups;
-        merged.groupAntal = stored.groupAntal;
-        merged.editableText = stored.editableText;
-        putRecord(newRow, merged);
-    }
+    trim_edits(d);
+    if (!(c.symbol.typ == 10 ? store_blackBox(d) : store_symbol(d, c.symbol.offline)))
+        return 0;
+    const int newRow = d.EDS_filID;
+    // What the store does not set (the page's analysis flags, the library revision, the
+    // designation's number) is the run's.
+    mergeStoredSymbol(newRow, c.symbol);
     if (newRow > 0 && newRow != entry.undoFilID)
         repoint_undoEntries(int(row), newRow);
     return newRow;
@@ -349,6 +379,7 @@ int recreateCablePart(std::size_t row)
         d.kLista = c.cable.kabellista;
         d.beskrivning_text = c.cable.kommentar;
         d.offline_edit_cable = true;
+        d.recreate_guid = c.textsGuid;
         const int texts = int(c.texts.size());
         d.symbol_Header.info_editable = texts;
         if (texts > 0)
@@ -389,28 +420,78 @@ int recreateCrossRef(std::size_t row)
     return newRow;
 }
 
-// A wire name comes back through the wire-name store with its undo id, number and format; the
-// page's analysis then links it to the potential it stands on.
+// The installation or location name that record `row` of a wire label's run carries; empty
+// when the run ends before it.
+QString runName(std::size_t row)
+{
+    copyRecord_Memory r;
+    return get_undoRecord(int(row), r) ? r.text.trimmed() : QString();
+}
+
+// A wire name comes back through the wire-name store with its undo id, number and format, its
+// installation and location found by name (or created), on the wire that runs through its
+// place; the page's analysis then links it to the potential it stands on.
 int recreateWireName(std::size_t row)
 {
+    // The run alone: the row it names may hold another object by now.
     pageWire w;
     std::size_t end = 0;
-    if (!readPlain(row, read_pageWire, w, end))
+    if (!readRunAt(row, w, read_pageWire, end))
         return 0;
+    const int variant = wireVariantAt(w.x1, w.y1);
+    if (variant == 0)
+        return 0;
+    // The run does not carry whether the name was offline: an erased row that still holds it
+    // tells.
+    const int oldRow = entryAt(row).undoFilID;
+    const pageWire old
+        = oldRow > 0 && oldRow < familyRowCount<pageWire>() ? getRecord<pageWire>(oldRow) : pageWire {};
     PageWireFields f;
+    f.offline = !old.aktiv && old.symbolUndoID == w.symbolUndoID && old.offline;
     f.x = w.x1;
     f.y = w.y1;
-    f.offline = w.offline;
-    f.variant = w.symbol_bibID_ID;
+    f.variant = variant;
     f.symbol_bibID = w.symbol_bibID;
     f.wireNameDef = w.wireNameDef;
     f.number = w.wireNumber;
-    f.installation = w.inst_Ref;
-    f.location = w.loc_Ref;
+    f.installation = instRowOf(runName(row + 1));
+    f.location = locRowOf(runName(row + 2));
     f.undoID = w.symbolUndoID;
     f.typ = w.typ;
     qint32 newRow = 0;
     store_pageWire(newRow, f);
+    if (newRow > 0 && newRow != entryAt(row).undoFilID)
+        repoint_undoEntries(int(row), newRow);
+    return newRow;
+}
+
+// A wire specification comes back through the wire dialog's store, driven without a window, with
+// its wire type, length, comments in every language and GUID, then stands at its place, on the
+// wire that runs through it, with its undo id. One the store refuses (no wire type, a library symbol of
+// another kind) is not created: the store shows why.
+int recreateWireSpec(std::size_t row)
+{
+    pageWireSpec w;
+    std::size_t end = 0;
+    if (!readRunAt(row, w, read_pageWireSpec, end))
+        return 0;
+    const int variant = wireVariantAt(w.x1, w.y1);
+    if (variant == 0)
+        return 0;
+    TwireEditSpecModel d;
+    d.wireSpecNy = true;
+    d.symbol_bibID = w.symbol_bibID;
+    d.symbol_bibID_typ = 162;
+    d.vald_wire_bibID = w.wire_bibID;
+    d.vald_wire_bibID_ID = w.wire_bibID_ID;
+    d.wireLengthEdit = w.wireLength / 10.0;
+    d.wireKommentar_texter = w.wireKommentar;
+    d.descriptionEdit1 = w.wireKommentar[size_t(projectTranslationSlot())];
+    d.recreate_guid = w.guid;
+    if (!d.store_wireNameSpec())
+        return 0;
+    qint32 newRow = d.wireSpecFilID;
+    store_pageWireSpec(newRow, 0, w.x1, w.y1, w.typ, variant, w.symbol_bibID, w.symbolUndoID);
     if (newRow > 0 && newRow != entryAt(row).undoFilID)
         repoint_undoEntries(int(row), newRow);
     return newRow;
@@ -564,32 +645,29 @@ void undo_removeObject(std::size_t row)
     case UndoGroup::CablePart:
         delete_kabelPart(storeRow);
         break;
-    // Not built yet: the delete operations of these kinds that also remove what hangs on the
-    // object (a wire name's potential links, a layout symbol's graphics); until then their row
-    // is made inactive, as the erase command leaves it.
     case UndoGroup::WireName:
-        deactivate<pageWire>(storeRow);
+        delete_pageWire(storeRow);
         break;
     case UndoGroup::WireSpec:
-        deactivate<pageWireSpec>(storeRow);
+        delete_pageWireSpec(storeRow);
         break;
     case UndoGroup::Revision:
-        deactivate<revRefSymbol>(storeRow);
+        layoutObjectStores().delete_revision(storeRow);
         break;
     case UndoGroup::LayoutSymbol:
-        deactivate<pageMacroLayoutTyp>(storeRow);
+        layoutObjectStores().delete_macroLayout(storeRow);
         break;
     case UndoGroup::Skena:
-        deactivate<pageSkena>(storeRow);
+        layoutObjectStores().delete_skena(storeRow);
         break;
     case UndoGroup::Kanal:
-        deactivate<pageKanal>(storeRow);
+        layoutObjectStores().delete_kabelkanal(storeRow);
         break;
     case UndoGroup::Dimension:
-        deactivate<pageMattsattningTyp>(storeRow);
+        layoutObjectStores().delete_mattsattning(storeRow);
         break;
     case UndoGroup::Engraving:
-        deactivate<pageGravyr>(storeRow);
+        layoutObjectStores().delete_gravyr(storeRow, entry.symbolUndoID);
         break;
     case UndoGroup::None:
         break;
@@ -615,6 +693,55 @@ void restoreFreeEngravingRecord(copiedGravyr& c)
     else
         record = putIntoFreeRowOrAdd(c.engraving);
     c.placement.value1 = record;
+}
+
+// A symbol's engraving hangs on the symbol that carries its undo id: the row the run names while
+// that row still holds it, else the first active symbol with it (the symbol was itself brought
+// back in another row). The placement then names that symbol, and the symbol's engraving record
+// of the placement's number takes the run's count, lines and comment. False when no symbol has
+// the undo id (error 311) or the symbol has no engraving of that number.
+bool attachToSymbol(copiedGravyr& c)
+{
+    pageGravyr& p = c.placement;
+    if (p.symbol_Ref <= 0)
+        return true;
+    const auto holds
+        = [&p](int, const pageSymbol_Memory& s) { return s.aktiv && s.symbolUndoID == p.undoID; };
+    int symbol = p.symbol_Ref;
+    if (symbol >= familyRowCount<pageSymbol_Memory>() || !holds(symbol, getRecord<pageSymbol_Memory>(symbol)))
+        symbol = findActiveRow<pageSymbol_Memory>(holds);
+    if (symbol <= 0) {
+        errorMsg().visa(311);
+        return false;
+    }
+    const pageSymbol_Memory s = getRecord<pageSymbol_Memory>(symbol);
+    if (p.value1 < 1 || p.value1 > qint32(s.gravyrID.size()))
+        return false;
+    const int record = s.gravyrID[size_t(p.value1 - 1)];
+    if (record <= 0 || record >= familyRowCount<symbolGravyrTyp_v2>())
+        return false;
+    symbolGravyrTyp_v2 g = getRecord<symbolGravyrTyp_v2>(record);
+    g.gravyrID = c.engraving.gravyrID;
+    g.antal2 = c.engraving.antal2;
+    for (int i = 0; i < std::min(c.lines, int(g.textRad.size())); ++i)
+        g.textRad[size_t(i)] = c.engraving.textRad[size_t(i)];
+    g.gravyrKommentar = c.engraving.gravyrKommentar;
+    putRecord(record, g);
+    p.symbol_Ref = symbol;
+    return true;
+}
+
+// Reads the engraving run at `row` onto the open page: a free engraving with its own record, a
+// symbol's engraving on its symbol. False when the run cannot be read or has nothing to hang on.
+bool readEngravingRun(std::size_t row, copiedGravyr& c)
+{
+    c.placement = getRecord<pageGravyr>(entryAt(row).undoFilID);
+    std::size_t end = 0;
+    if (!readRunAt(row, c, read_pageGravyr, end))
+        return false;
+    placeOnOpenPage(c.placement);
+    restoreFreeEngravingRecord(c);
+    return attachToSymbol(c);
 }
 
 } // namespace
@@ -652,13 +779,8 @@ void undo_writeBackObject(std::size_t row)
         break;
     case UndoGroup::Engraving: {
         copiedGravyr c;
-        c.placement = getRecord<pageGravyr>(entry.undoFilID);
-        std::size_t end = 0;
-        if (entry.undoFilID > 0 && readRunAt(row, c, read_pageGravyr, end)) {
-            placeOnOpenPage(c.placement);
-            restoreFreeEngravingRecord(c);
+        if (entry.undoFilID > 0 && readEngravingRun(row, c))
             putRecord(entry.undoFilID, c.placement);
-        }
         break;
     }
     default:
@@ -687,7 +809,7 @@ int undo_recreateObject(std::size_t row)
     case UndoGroup::WireName:
         return recreateWireName(row);
     case UndoGroup::WireSpec:
-        return recreatePlain<pageWireSpec>(row, read_pageWireSpec);
+        return recreateWireSpec(row);
     case UndoGroup::Revision:
         return recreatePlain<revRefSymbol>(row, read_revRefSymbol);
     case UndoGroup::LayoutSymbol:
@@ -699,18 +821,11 @@ int undo_recreateObject(std::size_t row)
     case UndoGroup::Dimension:
         return recreatePlain<pageMattsattningTyp>(row, read_pageMattsattning);
     case UndoGroup::Engraving: {
-        const copyRecord_Memory entry = entryAt(row);
         copiedGravyr c;
-        c.placement = getRecord<pageGravyr>(entry.undoFilID);
-        std::size_t end = 0;
-        if (!readRunAt(row, c, read_pageGravyr, end))
+        if (!readEngravingRun(row, c))
             return 0;
-        placeOnOpenPage(c.placement);
-        restoreFreeEngravingRecord(c);
-        // Not built yet: finding a symbol's engraving by the symbol's undo id; a symbol's
-        // engraving gets its placement only.
         const int newRow = putIntoFreeRowOrAdd(c.placement);
-        if (newRow > 0 && newRow != entry.undoFilID)
+        if (newRow > 0 && newRow != entryAt(row).undoFilID)
             repoint_undoEntries(int(row), newRow);
         return newRow;
     }

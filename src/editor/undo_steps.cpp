@@ -114,9 +114,15 @@ void repoint_undoEntries(int row, int newRow)
         high = 163;
     }
     const bool layoutSymbol = kind == 200 || kind == 205;
+    // The engravings placed for one symbol share the symbol's undo id; their number (`y2`, with
+    // the symbol's row in `x2`) tells them apart.
+    const bool symbolEngraving = kind == 253 && entry.x2 > 0;
+    const qint32 engravingNumber = entry.y2;
     for (int i = 0; i < undoRecordCount(); ++i) {
         get_undoRecord(i, entry);
         if (!entry.aktiv || entry.symbolUndoID != undoId)
+            continue;
+        if (symbolEngraving && entry.typ == 253 && entry.y2 != engravingNumber)
             continue;
         const bool sameKind = entry.typ >= low && entry.typ <= high;
         const bool sameLayoutSymbol = layoutSymbol && (entry.typ == 200 || entry.typ == 205);

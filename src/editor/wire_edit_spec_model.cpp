@@ -223,8 +223,11 @@ bool TwireEditSpecModel::store_wireNameSpec()
         if (row > 0 && row < familyRowCount<pageWireSpec>()) {
             s = get_pageWireSpec(row);
         } else {
+            // A new specification starts from the dialog's comments in every language; one
+            // brought back by undo or redo keeps its GUID.
             row = next_free_pageWireSpec();
-            s.guid = new_guid_text();
+            s.guid = recreate_guid.isEmpty() ? new_guid_text() : recreate_guid;
+            s.wireKommentar = wireKommentar_texter;
         }
         s.aktiv = true;
         s.wire_bibID = vald_wire_bibID;

@@ -26,6 +26,9 @@ public:
     qint32 symbol_bibID = 0, symbol_bibID_typ = 0; // 160 wire name, 162 wire specification
     qint32 vald_wire_bibID = 0, vald_wire_bibID_ID = 0;
     double valuta_faktor = 0;
+    // The comments in every language that a new specification starts from (the description
+    // field then sets the slot in use), and the GUID it keeps when undo or redo brings it back
+    // (empty: a new one).
     translationArray15 wireKommentar_texter;
     QString recreate_guid;
 

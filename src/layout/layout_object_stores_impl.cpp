@@ -7,6 +7,7 @@
 #include "layout/engravings.h"
 #include "layout/layout_symbols.h"
 #include "layout/rails_ducts.h"
+#include "layout/revision_marks.h"
 #include "model/editor_state.h"
 
 namespace
@@ -73,6 +74,12 @@ public:
     {
         // Not built yet: the library object's dimensions built again; nothing changes.
     }
+    void delete_macroLayout(int row) override { ::delete_macroLayout(row); }
+    void delete_skena(int row) override { ::delete_skena(row); }
+    void delete_kabelkanal(int row) override { ::delete_kabelkanal(row); }
+    void delete_mattsattning(int row) override { ::delete_mattsattning(row); }
+    void delete_gravyr(int row, qint32 undoID) override { ::delete_gravyr(row, undoID); }
+    void delete_revision(int row) override { ::delete_revision(row); }
 };
 
 LayoutStores stores;

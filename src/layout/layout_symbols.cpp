@@ -648,6 +648,16 @@ bool draw_page_macroLayout(bool checkMode)
     return result;
 }
 
+void delete_macroLayout(int row)
+{
+    if (row <= 0 || row >= familyRowCount<pageMacroLayoutTyp>())
+        return;
+    pageMacroLayoutTyp r;
+    reset_pageMacroLayoutTyp(r);
+    putRecord(row, r);
+    doc().pageModified = true;
+}
+
 int next_free_macroLayout()
 {
     const columnTable& table = doc().store.table(StoreFamily::pageMacroLayoutTyp);

@@ -95,6 +95,9 @@ int layout_text_index(int anchor, int k);
 
 // The first cleared row of the layout symbol table; 0 when every row is in use.
 int next_free_macroLayout();
+// Removes layout symbol `row`: its record is emptied with its texts. A row outside the table
+// does nothing.
+void delete_macroLayout(int row);
 // Stores a new layout symbol from the dialog's input at `click`, its library symbol and variant
 // from the placement preview whose anchor is `anchor`; the row, 0 when nothing was stored.
 int store_new_macroLayout(int anchor, QPoint click, const LayoutSymbolInput& input);

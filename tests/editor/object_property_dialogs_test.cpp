@@ -813,6 +813,79 @@ TEST_F(ObjectPropertyDialogsTest, EditingAWireNameAndItsSpecificationIsOneUndoSt
     EXPECT_EQ(doc().projectSetting.wireSpec_symbol_bibID, specSymbol);
 }
 
+// An erased wire specification comes back through the wire dialog's store with its type, length,
+// GUID and comment in every language the project uses; redo erases it again.
+TEST_F(ObjectPropertyDialogsTest, UndoAndRedoOfAnErasedWireSpecificationKeepItsGuidAndComments)
+{
+    const qint32 specSymbol = addLibrarySymbol(162, {});
+    const qint32 wireType = addWireType();
+    doc().projectSetting.translationLang[0] = 1;
+    doc().projectSetting.translationLang[2] = 2;
+    doc().projectSetting.useTranslation = 2;
+    dialogs.beforeOk = [wireType] {
+        TwireEditSpecModel& d = wireEditSpec();
+        ASSERT_TRUE(d.takeWireType(wireType, 3));
+        d.wireLengthEdit = 1.5;
+        d.descriptionEdit1 = QStringLiteral("andra");
+    };
+    clickWith(162, specSymbol, 60000, 20000);
+    ASSERT_TRUE(get_pageWireSpec(1).aktiv);
+    pageWireSpec placed = get_pageWireSpec(1);
+    placed.wireKommentar[0] = QStringLiteral("first");
+    put_pageWireSpec(1, placed);
+    const pageWireSpec before = get_pageWireSpec(1);
+
+    doc().pageSetting.loggNr = begin_undoStep();
+    copy_pageWireSpec(doc().pageSetting.undoFile, 1, 0, 0, undoTyp_deleted);
+    pageWireSpec erased = before;
+    erased.aktiv = false;
+    put_pageWireSpec(1, erased);
+    commit_undoStep();
+
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        undo_lastStep();
+        int row = 0;
+        for (int r = 1; r < familyRowCount<pageWireSpec>(); ++r)
+            if (get_pageWireSpec(r).aktiv)
+                row = r;
+        ASSERT_GT(row, 0);
+        const pageWireSpec back = get_pageWireSpec(row);
+        EXPECT_EQ(back.guid, before.guid);
+        EXPECT_EQ(back.wireKommentar, before.wireKommentar);
+        EXPECT_EQ(back.wire_bibID, wireType);
+        EXPECT_EQ(back.wire_bibID_ID, 3);
+        EXPECT_EQ(back.wireLength, 15);
+        EXPECT_EQ(back.symbol_bibID, specSymbol);
+        EXPECT_EQ(back.symbol_bibID_ID, before.symbol_bibID_ID);
+        EXPECT_EQ(back.symbolUndoID, before.symbolUndoID);
+        EXPECT_EQ(QPoint(back.x1, back.y1), QPoint(60000, 20000));
+        redo_nextStep();
+        EXPECT_FALSE(get_pageWireSpec(row).aktiv);
+    }
+    doc().projectSetting.useTranslation = 0;
+}
+
+// The store's own checks stand: a specification without a wire type is refused (264) and not
+// brought back.
+TEST_F(ObjectPropertyDialogsTest, AnErasedWireSpecificationWithoutAWireTypeIsNotBroughtBack)
+{
+    const qint32 specSymbol = addLibrarySymbol(162, {});
+    qint32 spec = 0;
+    store_pageWireSpec(spec, 0, 30000, 0, 162, 2, specSymbol, 0);
+    doc().pageSetting.loggNr = begin_undoStep();
+    copy_pageWireSpec(doc().pageSetting.undoFile, spec, 0, 0, undoTyp_deleted);
+    pageWireSpec erased = get_pageWireSpec(spec);
+    erased.aktiv = false;
+    put_pageWireSpec(spec, erased);
+    commit_undoStep();
+    messages.errors.clear();
+    undo_lastStep();
+    EXPECT_EQ(messages.errors, QList<int> { 264 });
+    for (int r = 1; r < familyRowCount<pageWireSpec>(); ++r)
+        EXPECT_FALSE(get_pageWireSpec(r).aktiv) << r;
+}
+
 // ---------------------------------------------------------------- black-box connections
 
 TEST_F(ObjectPropertyDialogsTest, BlackBoxConnectionDirectionsAndModes)

@@ -6,6 +6,7 @@
 #include "editor/undo_engine.h"
 #include "editor/undo_restores.h"
 #include "editor/undo_steps.h"
+#include "model/circuit_analysis_service.h"
 #include "model/copy_buffer_a.h"
 #include "model/editor_state.h"
 #include "model/open_page.h"
@@ -48,23 +49,11 @@ constexpr const char* kFamilyNames[]
           "pageConnection", "pageLogic", "pageWire", "pageWireSpec", "pageSkena", "pageKanal",
           "pageMacroLayoutTyp", "pageMattsattningTyp", "revRefSymbol", "IOlistTyp", "symbolGravyrTyp_v2" };
 
-// The cable store gives the texts of a part one new GUID each time it writes them; the rest of
-// each text row must come back as it was.
-StoreState withoutCableTextGuids(StoreState state)
-{
-    for (auto& [row, t] : std::get<std::map<int, pageText>>(state))
-        if (t.typ == 144) {
-            EXPECT_FALSE(t.guid.isEmpty()) << "cable text row " << row;
-            t.guid.clear();
-        }
-    return state;
-}
-
 StoreState storeState()
 {
-    return withoutCableTextGuids(std::apply(
+    return std::apply(
         [](auto... maps) { return StoreState { activeRows<typename decltype(maps)::mapped_type>()... }; },
-        StoreState {}));
+        StoreState {});
 }
 
 // Every column of a record as "field[element/slot]=value", to name the fields two rows differ in.
@@ -127,12 +116,21 @@ std::string differences(const StoreState& expected, const StoreState& actual)
     return out;
 }
 
+// Every wire label stands on a horizontal wire.
+class HorizontalWires : public CircuitAnalysis
+{
+public:
+    bool analyseOpenCircuitPage(bool, bool, bool) override { return true; }
+    int wireAtPoint(int, int) override { return 2; }
+};
+
 class UndoEngineTest : public CopyTablesFixture
 {
 protected:
     void SetUp() override
     {
         CopyTablesFixture::SetUp();
+        m_analysisBefore = installCircuitAnalysis(&m_wires);
         doc().pageSetting.ref_nuSida = kPage;
         doc().pageSetting.undoFile = programSettings().undoFileName;
         reset_undoList();
@@ -151,6 +149,12 @@ protected:
         addRecord(locSummary {}, false);
     }
 
+    void TearDown() override
+    {
+        installCircuitAnalysis(m_analysisBefore);
+        CopyTablesFixture::TearDown();
+    }
+
     // Runs `edit` as one committed undo step.
     static void step(const std::function<void()>& edit)
     {
@@ -159,6 +163,10 @@ protected:
         commit_undoStep();
     }
     static QString undoTarget() { return doc().pageSetting.undoFile; }
+
+private:
+    HorizontalWires m_wires;
+    CircuitAnalysis* m_analysisBefore = nullptr;
 };
 
 int addGraphic(qint32 x)
@@ -310,6 +318,46 @@ int addSymbolWithRows()
     g.gravyrID = 601;
     g.gravyrKommentar[0] = QStringLiteral("front");
     g.guid = QStringLiteral("{engraving-1}");
+    s.gravyrID[0] = addRecord(g, false);
+    putRecord(row, s);
+    return row;
+}
+
+// A black box with its frame corner, a component and an engraving, its labels placed by hand or
+// automatically, as the black-box dialog stores it. A run of labels placed by hand carries no
+// spacing and no designation mode, one of automatic labels their sizes only: the fixture holds
+// what each run carries (the designation mode the dialog gives when the run has none).
+int addBlackBox(bool placedLabels)
+{
+    const int row = addSymbol(QStringLiteral("A7"), 16);
+    pageSymbol_Memory s = getRecord<pageSymbol_Memory>(row);
+    s.typ = 10;
+    s.guid.clear();
+    s.visaKorsreferens = false;
+    s.bbChild = false;
+    auto element = [&s](int e) -> qint32& { return s.groupAntal[size_t(e - 1)]; };
+    element(1) = 2600000; // the second corner
+    element(2) = 1900000;
+    element(3) = placedLabels ? 1 : 0;
+    element(4) = placedLabels ? 0 : 20000;
+    for (int first : { 5, 10, 15, 25 }) {
+        element(first) = 25000;
+        element(first + 1) = placedLabels ? 2 : 0;
+        element(first + 2) = placedLabels ? 90 : 0;
+        element(first + 3) = placedLabels ? first * 1000 : 0;
+        element(first + 4) = placedLabels ? first * 2000 : 0;
+    }
+    element(20) = placedLabels ? 1 : 3;
+    s.kompLista[0] = 502;
+    s.kompAntal[0] = 1;
+    addRecord(symbolGravyrTyp_v2 {}, false);
+    symbolGravyrTyp_v2 g;
+    g.aktiv = true;
+    g.symbol_Ref = row;
+    g.antal2 = 1;
+    g.gravyrID = 602;
+    g.gravyrKommentar[0] = QStringLiteral("door");
+    g.guid = QStringLiteral("{engraving-2}");
     s.gravyrID[0] = addRecord(g, false);
     putRecord(row, s);
     return row;
@@ -485,6 +533,7 @@ TEST_F(UndoEngineTest, UndoRestoresTheStoreBeforeAndRedoTheStoreAfterForEveryUnd
                 w.x1 = 800000;
                 w.y1 = 900000;
                 w.wireNumber = QStringLiteral("L1");
+                w.symbol_bibID_ID = 2; // on a horizontal wire
                 w.symbolUndoID = 14;
                 copy_pageWire(t, addRecord(w, false), 0, 0, undoTyp_created);
             } },
@@ -501,6 +550,33 @@ TEST_F(UndoEngineTest, UndoRestoresTheStoreBeforeAndRedoTheStoreAfterForEveryUnd
                 w.symbol_bibID = 77;
                 w.symbol_bibID_ID = 2;
                 w.symbolUndoID = 15;
+                addRecord(w, false);
+            },
+            [](const QString& t) {
+                copy_pageWire(t, 1, 0, 0, undoTyp_deleted);
+                pageWire w = getRecord<pageWire>(1);
+                w.aktiv = false;
+                putRecord(1, w);
+            } },
+        // The installation and location come back by name; an erased name that was offline
+        // stays offline.
+        { "1003 deleted offline wire name with installation and location",
+            [] {
+                doc().projectSetting.useInstLocWirename = true;
+                const int symbol = addSymbol(QStringLiteral("K9"), 17);
+                const pageSymbol_Memory s = getRecord<pageSymbol_Memory>(symbol);
+                pageWire w;
+                w.aktiv = true;
+                w.offline = true;
+                w.typ = 160;
+                w.page_Ref = kPage;
+                w.x1 = 800000;
+                w.y1 = 900000;
+                w.wireNumber = QStringLiteral("L3");
+                w.inst_Ref = s.inst_Ref;
+                w.loc_Ref = s.loc_Ref;
+                w.symbol_bibID_ID = 2;
+                w.symbolUndoID = 18;
                 addRecord(w, false);
             },
             [](const QString& t) {
@@ -536,6 +612,22 @@ TEST_F(UndoEngineTest, UndoRestoresTheStoreBeforeAndRedoTheStoreAfterForEveryUnd
             [](const QString& t) {
                 copy_pageSymbol(t, 1, 0, 0, undoTyp_deleted, 0);
                 delete_pageSymbol(1, false);
+            } },
+        // A black box comes back through the black-box store with its frame, labels, component
+        // and engraving; redo removes them again.
+        { "1003 deleted black box with labels placed by hand", [] { addBlackBox(true); },
+            [](const QString& t) {
+                copy_pageSymbol(t, 1, 0, 0, undoTyp_deleted, 0);
+                delete_pageSymbol(1, false);
+            } },
+        { "1002 changed black box with automatic labels", [] { addBlackBox(false); },
+            [](const QString& t) {
+                copy_pageSymbol(t, 1, 0, 0, undoTyp_changed, 0);
+                pageSymbol_Memory s = getRecord<pageSymbol_Memory>(1);
+                s.x1 -= 100000;
+                s.groupAntal[0] += 300000;
+                putRecord(1, s);
+                copy_pageSymbol(t, 1, 0, 0, undoTyp_changed + kUndoAfterChange, 0);
             } },
         // Undo of a delete gives the part back with its texts through the cable store, on its
         // cable; redo removes the texts with the part.
@@ -614,6 +706,60 @@ TEST_F(UndoEngineTest, RenameUndoChangesNothingWhenTheOldDesignationIsTakenMeanw
     undo_lastStep();
     EXPECT_EQ(getRecord<pageSymbol_Memory>(1).symbolID, QStringLiteral("K4"));
     EXPECT_EQ(getRecord<pageSymbol_Memory>(otherRow).symbolID, QStringLiteral("K3"));
+}
+
+} // namespace
+
+namespace
+{
+
+// Taking back a created wire name or wire specification removes it: the specification's row is
+// emptied, the name's made inactive, and the logic row the analysis linked it to points at it no
+// more.
+TEST_F(UndoEngineTest, UndoOfACreatedWireLabelRemovesItAndUnlinksItsLogicRow)
+{
+    for (const qint32 kind : { 160, 162 }) {
+        SCOPED_TRACE(kind);
+        TearDown();
+        SetUp();
+        addRecord(pageWireSpec {}, false);
+        addRecord(pageLogic {}, false);
+        const bool name = kind == 160;
+        step([&] {
+            int row = 0;
+            if (name) {
+                pageWire w;
+                w.aktiv = true;
+                w.typ = kind;
+                w.page_Ref = kPage;
+                w.wireNumber = QStringLiteral("L7");
+                row = addRecord(w, false);
+                copy_pageWire(undoTarget(), row, 0, 0, undoTyp_created);
+            } else {
+                pageWireSpec s;
+                s.aktiv = true;
+                s.typ = kind;
+                s.page_Ref = kPage;
+                s.guid = QStringLiteral("{spec}");
+                row = addRecord(s, false);
+                copy_pageWireSpec(undoTarget(), row, 0, 0, undoTyp_created);
+            }
+            pageLogic l;
+            l.aktiv = true;
+            (name ? l.wireRef : l.wireSpecRef) = row;
+            (name ? l.wireRef_subPage : l.wireSpecRef_subPage) = 5;
+            addRecord(l, false);
+        });
+        undo_lastStep();
+        if (name)
+            EXPECT_FALSE(getRecord<pageWire>(1).aktiv);
+        else
+            EXPECT_EQ(getRecord<pageWireSpec>(1), pageWireSpec {});
+        const pageLogic l = getRecord<pageLogic>(1);
+        EXPECT_TRUE(l.aktiv);
+        EXPECT_EQ(name ? l.wireRef : l.wireSpecRef, 0);
+        EXPECT_EQ(name ? l.wireRef_subPage : l.wireSpecRef_subPage, 0);
+    }
 }
 
 } // namespace

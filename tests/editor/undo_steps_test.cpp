@@ -212,6 +212,8 @@ TEST_F(UndoSteps, RepointingFollowsTheObjectThroughEveryStep)
         qint32 typ;
         qint32 undoId;
         bool moves;
+        qint32 symbolRow = 0; // an engraving's symbol (x2) and engraving number (y2)
+        qint32 number = 0;
     };
     const struct Case {
         const char* name;
@@ -221,6 +223,10 @@ TEST_F(UndoSteps, RepointingFollowsTheObjectThroughEveryStep)
         { "wire specification kinds", { { 163, 5, true }, { 162, 5, true }, { 160, 5, false } } },
         { "layout symbol and variant", { { 205, 9, true }, { 200, 9, true }, { 210, 9, false } } },
         { "other kinds alone", { { 20, 4, true }, { 20, 4, true }, { 21, 4, false } } },
+        // The engravings of one symbol share its undo id; their number tells them apart.
+        { "engravings of one symbol",
+            { { 253, 6, true, 12, 2 }, { 253, 6, true, 12, 2 }, { 253, 6, false, 12, 1 },
+                { 140, 6, false } } },
         // Graphic elements carry no undo id: nothing tells two of them apart but the row.
         { "no undo id", { { 20, 0, true }, { 20, 0, false }, { 20, 0, false } } },
     };
@@ -232,6 +238,10 @@ TEST_F(UndoSteps, RepointingFollowsTheObjectThroughEveryStep)
         for (const Entry& e : c.entries) {
             doc().pageSetting.loggNr = begin_undoStep();
             rows.push_back(write(undoTyp_changed, e.typ, e.undoId));
+            copyRecord_Memory r = row(rows.back());
+            r.x2 = e.symbolRow;
+            r.y2 = e.number;
+            put_undoRecord(rows.back(), r);
             commit_undoStep();
         }
         repoint_undoEntries(rows[0], 77);

@@ -2,8 +2,12 @@
 // stored in every translation slot, and the page open that keeps an engraving whose library is
 // not loaded but deletes, as an undo step, one whose library lacks its definition.
 #include "analysis/check_log.h"
+#include "editor/layout_object_stores.h"
+#include "editor/object_serialisers.h"
 #include "editor/undo_engine.h"
+#include "editor/undo_steps.h"
 #include "layout/engravings.h"
+#include "layout/layout_object_stores_impl.h"
 #include "layout/layout_page_fixture.h"
 #include "model/store_rows.h"
 #include "model/translation_slots.h"
@@ -289,4 +293,93 @@ TEST_F(EngravingTest, AMissingTranslationOfAPlateTextIsLoggedOncePerDefinition)
             put_pageGravyr(row, pageGravyr {});
     }
     logg_clear();
+}
+
+// Taking back the placing of a free engraving removes its own engraving record with the
+// placement, so that no record is left over without a placement; redo brings both back with
+// the texts.
+TEST_F(EngravingTest, UndoOfAPlacedFreeEngravingRemovesItsRecordToo)
+{
+    LayoutObjectStores* storesBefore = installLayoutObjectStores(&layoutObjectStoresImpl());
+    const qint32 definition = engravingDefinition(1);
+    doc().pageSetting.loggNr = begin_undoStep();
+    EngravingInput in = freeEngraving(definition, { QStringLiteral("MAIN") });
+    const int row = apply_gravyr2layout(0, QPoint(), 0, QString(), in);
+    ASSERT_GT(row, 0);
+    copy_pageGravyr(doc().pageSetting.undoFile, row, 0, 0, undoTyp_created);
+    commit_undoStep();
+    const int recordRow = get_pageGravyr(row).value1;
+    undo_lastStep();
+    EXPECT_FALSE(get_pageGravyr(row).aktiv);
+    EXPECT_FALSE(get_symbolGravyrTyp_v2(recordRow).aktiv);
+    redo_nextStep();
+    int back = 0;
+    forEachActiveRow<pageGravyr>([&](int r, const pageGravyr&) { back = r; });
+    ASSERT_GT(back, 0);
+    const symbolGravyrTyp_v2 record = get_symbolGravyrTyp_v2(get_pageGravyr(back).value1);
+    EXPECT_TRUE(record.aktiv);
+    EXPECT_EQ(record.textRad[0][0], QStringLiteral("MAIN"));
+    installLayoutObjectStores(storesBefore);
+}
+
+// A symbol's engraving is found through the symbol's undo id: when the symbol was itself brought
+// back in another row meanwhile, taking back the engraving's erasure hangs it on that row with
+// its texts; with no symbol of that undo id left, error 311 and nothing comes back.
+TEST_F(EngravingTest, AnErasedSymbolEngravingComesBackOnItsSymbolFoundByUndoId)
+{
+    for (const bool symbolKept : { true, false }) {
+        SCOPED_TRACE(symbolKept);
+        TearDown();
+        SetUp();
+        const qint32 definition = engravingDefinition(1);
+        const int symbol = placedSymbol(QStringLiteral("K1"), 0);
+        symbolGravyrTyp_v2 record;
+        record.aktiv = true;
+        record.symbol_Ref = symbol;
+        record.gravyrID = definition;
+        if (familyRowCount<symbolGravyrTyp_v2>() == 0)
+            add_symbolGravyrTyp_v2(symbolGravyrTyp_v2 {});
+        pageSymbol_Memory s = get_pageSymbol_Memory(symbol);
+        s.symbolUndoID = 40;
+        s.gravyrID[1] = add_symbolGravyrTyp_v2(record);
+        put_pageSymbol_Memory(symbol, s);
+        EngravingInput in = freeEngraving(definition, { QStringLiteral("PUMP") });
+        in.filID_EDS = symbol;
+        in.gravyrID = 2;
+        in.gravyrID_symbolgravyr = s.gravyrID[1];
+        const int row = apply_gravyr2layout(0, QPoint(300000, 400000), 0, QString(), in);
+        ASSERT_GT(row, 0);
+
+        doc().pageSetting.loggNr = begin_undoStep();
+        copy_pageGravyr(doc().pageSetting.undoFile, row, 0, 0, undoTyp_deleted);
+        put_pageGravyr(row, pageGravyr {});
+        commit_undoStep();
+        // The symbol comes back in another row with its undo id (or is gone), and another symbol
+        // takes its old row; its engraving record has lost the text meanwhile.
+        pageSymbol_Memory other = s;
+        other.symbolUndoID = 41;
+        other.gravyrID = {};
+        put_pageSymbol_Memory(symbol, other);
+        int moved = 0;
+        if (symbolKept)
+            moved = add_pageSymbol_Memory(s);
+        symbolGravyrTyp_v2 emptied = get_symbolGravyrTyp_v2(s.gravyrID[1]);
+        emptied.textRad[0][0].clear();
+        put_symbolGravyrTyp_v2(s.gravyrID[1], emptied);
+        messages.errors.clear();
+
+        undo_lastStep();
+        int back = 0;
+        forEachActiveRow<pageGravyr>([&](int r, const pageGravyr&) { back = r; });
+        if (!symbolKept) {
+            EXPECT_EQ(back, 0);
+            EXPECT_EQ(messages.errors, QList<int> { 311 });
+            continue;
+        }
+        ASSERT_GT(back, 0);
+        EXPECT_EQ(get_pageGravyr(back).symbol_Ref, moved);
+        EXPECT_EQ(get_pageGravyr(back).value1, 2);
+        EXPECT_EQ(get_symbolGravyrTyp_v2(s.gravyrID[1]).textRad[0][0], QStringLiteral("PUMP"));
+        EXPECT_TRUE(messages.errors.isEmpty());
+    }
 }
