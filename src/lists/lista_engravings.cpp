@@ -2,6 +2,9 @@
 // list's sheets, and the texts of its template cells.
 #include "lists/lista_engravings.h"
 
+#include "analysis/check_log.h"
+#include "analysis/library_texts.h"
+#include "editor/object_dialog_view.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_reader.h"
@@ -26,12 +29,14 @@
 #include "model/program_settings.h"
 #include "model/progress_service.h"
 #include "model/project_document.h"
+#include "model/question_service.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "model/store_rows.h"
 #include "model/symbib_types.h"
 #include "model/translation_slots.h"
 #include "render/page_frame.h"
+#include "render/page_redraw.h"
 
 namespace
 {
@@ -44,6 +49,14 @@ constexpr qint32 kLayoutHeader = 2;
 // The marker of an obsolete plate, never drawn: its refID holds the plate check's question.
 constexpr qint32 kPlateMarker = -50;
 constexpr int kTextNoDefinition = 4100;
+// A template cell whose text has no translation into the language in use.
+constexpr qint32 kLogCellWithoutTranslation = 2130;
+// The plate check's questions: a symbol's engraving withdrawn (33) or replaced (34), an
+// engraving on a layout page withdrawn (44) or replaced (45).
+constexpr qint32 kSymbolPlateWithdrawn = 33;
+constexpr qint32 kSymbolPlateReplaced = 34;
+constexpr qint32 kLayoutPlateWithdrawn = 44;
+constexpr qint32 kLayoutPlateReplaced = 45;
 
 // The symbol kinds that carry engravings.
 bool carriesEngravings(qint32 typ)
@@ -228,11 +241,9 @@ void drawPlate(const type1500& r, qint32 x, qint32 y, const symbolGraphicsCacheS
             b.rot = e.textRot;
             append_bmpRecord(b);
         } else if (e.typ == 6) {
-            append_textRecord(plateText(x, y, e, e.text));
-            // Not built yet: the fixed texts' translations that follow them in the definition;
-            // the base text shows and the translations are passed over.
-            if (e.x3 > 0)
-                i += e.x3;
+            // The translation elements (-6) that follow give the text in the language in use;
+            // the walk passes over them as elements it does not draw.
+            append_textRecord(plateText(x, y, e, library_text_in_use(definition, i, int(library))));
         } else if (e.typ == 146) {
             // The engraving holds 15 text rows: further row elements show nothing.
             ++textRow;
@@ -245,8 +256,35 @@ void drawPlate(const type1500& r, qint32 x, qint32 y, const symbolGraphicsCacheS
     }
 }
 
+// The key of the open page's template in the check log: its library and name.
+QString templateKey()
+{
+    const lastFrameHeaderRecord& frame = pageFrameState().lastFrameHeader;
+    return QStringLiteral("[%1]").arg(bibID_get_library(frame.bibID)) + frame.header.symbolNamn;
+}
+
+// The name of the project's translation language in use.
+QString languageInUseName()
+{
+    const qint32 language = doc().projectSetting.translationLang[size_t(projectTranslationSlot())];
+    return language >= 1 && language <= kLangNamesRows ? langNames[size_t(language)].description
+                                                       : QString::number(language);
+}
+
+// The frame marks a template cell whose text lacks its translation (Move): its copy on the
+// sheet drops the mark, which in the check run becomes a warning at the copy.
+void reportUntranslatedCell(bool checkLogging)
+{
+    OpenPageState& open = doc().openPage;
+    textRecord& copy = open.e_txt[open.textNasta - 1];
+    copy.Move = false;
+    if (checkLogging)
+        logg_add(kLogCellWithoutTranslation, doc().pageSetting.ref_nuSida, copy.X1, copy.Y1, templateKey(),
+            languageInUseName());
+}
+
 // The template's cells of one plate, placed in the plate's box.
-void addPlateCells(const std::vector<textRecord>& cells, const type1500& r)
+void addPlateCells(const std::vector<textRecord>& cells, const type1500& r, bool checkLogging)
 {
     for (const textRecord& c : cells) {
         QString text = lista15_cellText(c.typ, r);
@@ -254,18 +292,143 @@ void addPlateCells(const std::vector<textRecord>& cells, const type1500& r)
             const ReferenceCell ref { r.t1504, 12, r.t1504_ref_EDP, r.t1504_x, r.t1504_y, true, 0 };
             if (!lista_append_placed_cell(c, r.tX, r.tY, r.editX, r.editY, r.t1504, &ref, 0))
                 return;
+            doc().openPage.e_txt[doc().openPage.textNasta - 1].Move = false;
             text.clear();
         } else if (c.typ == 1599) {
             text = c.Text[0];
         }
-        if (!text.isEmpty() && !lista_append_placed_cell(c, r.tX, r.tY, r.editX, r.editY, text, nullptr, 0))
+        if (text.isEmpty())
+            continue;
+        if (!lista_append_placed_cell(c, r.tX, r.tY, r.editX, r.editY, text, nullptr, 0))
             return;
+        if (c.Move)
+            reportUntranslatedCell(checkLogging);
     }
+}
+
+// The plate check's inserts of a plate: where its engraving is, and the withdrawn definition.
+void setPlateInserts(TeMessage& q, qint32 question, const type1500& r)
+{
+    const projectSetting_Memory& ps = doc().projectSetting;
+    if (question == kSymbolPlateWithdrawn || question == kSymbolPlateReplaced) {
+        QString designation;
+        if (!r.t1500.isEmpty())
+            designation += ps.sign_inst + r.t1500;
+        if (!r.t1501.isEmpty())
+            designation += ps.sign_loc + r.t1501;
+        q.str1 = designation + ps.sign_sID + r.t1502;
+        q.str2 = r.t1504;
+    } else {
+        q.str1 = r.t1504;
+    }
+    q.str3 = r.t1520;
+}
+
+// The replacement the library names for definition `bibID`, as a bibID of the same library (0
+// for none), with its name.
+qint32 replacementOf(qint32 bibID, QString& name)
+{
+    const qint32 library = bibID_get_library(bibID);
+    const symbolBib_v200 withdrawn = symbib_get_symbolBib(int(library), bibID_get_record(bibID));
+    if (withdrawn.typ < 0 || withdrawn.alternativ <= 0)
+        return 0;
+    const symbolBib_v200 replacement = symbib_get_symbolBib(int(library), withdrawn.alternativ);
+    if (replacement.typ < 0)
+        return 0;
+    name = replacement.symbolNamn;
+    return bibID_make(library, withdrawn.alternativ);
+}
+
+// The engraving record row of the plate's engraving: a placed symbol's engraving number, or a
+// layout page placement's own record; 0 when the plate's owner no longer holds one.
+int engravingRecordOf(const type1500& r)
+{
+    const int records = familyRowCount<symbolGravyrTyp_v2>();
+    qint32 row = 0;
+    if (r.filID_EDS > 0) {
+        if (r.filID_EDS >= familyRowCount<pageSymbol_Memory>() || r.gravyrID < 1 || r.gravyrID > 4)
+            return 0;
+        row = get_pageSymbol_Memory(r.filID_EDS).gravyrID[size_t(r.gravyrID - 1)];
+    } else {
+        if (r.gravyrID <= 0 || r.gravyrID >= familyRowCount<pageGravyr>())
+            return 0;
+        row = get_pageGravyr(r.gravyrID).value1;
+    }
+    return row > 0 && row < records ? int(row) : 0;
+}
+
+// Removes the plate's engraving from the project: its record, and the symbol's link to it or
+// the placement on the layout page.
+void deletePlateEngraving(const type1500& r, int record)
+{
+    put_symbolGravyrTyp_v2(record, symbolGravyrTyp_v2 {});
+    if (r.filID_EDS > 0) {
+        pageSymbol_Memory s = get_pageSymbol_Memory(r.filID_EDS);
+        s.gravyrID[size_t(r.gravyrID - 1)] = 0;
+        put_pageSymbol_Memory(r.filID_EDS, s);
+    } else {
+        put_pageGravyr(r.gravyrID, pageGravyr {});
+    }
+}
+
+// Asks about one plate marker and changes the project by the answer; true when it changed.
+bool answerPlate(qint32 question, const type1500& r, const objektRecord& marker)
+{
+    const int record = engravingRecordOf(r);
+    if (record == 0)
+        return false;
+    TeMessage& q = eMessage();
+    setPlateInserts(q, question, r);
+    const bool replaced = question == kSymbolPlateReplaced || question == kLayoutPlateReplaced;
+    qint32 replacement = 0;
+    if (replaced) {
+        replacement = replacementOf(get_symbolGravyrTyp_v2(record).gravyrID, q.str4);
+        if (replacement == 0)
+            return false;
+    }
+    objectDialogView().showEditPointer(marker.x1, marker.y1);
+    q.questionNr = question;
+    q.visashowmodal();
+    ritaOm(1, false);
+    if (replaced && q.svar == 1) {
+        symbolGravyrTyp_v2 e = get_symbolGravyrTyp_v2(record);
+        e.gravyrID = replacement;
+        put_symbolGravyrTyp_v2(record, e);
+        return true;
+    }
+    if ((replaced && q.svar == 2) || (!replaced && q.svar == 1)) {
+        deletePlateEngraving(r, record);
+        return true;
+    }
+    return false;
 }
 
 } // namespace
 
-bool fill_lista15_page(qint32 sheetIndex)
+bool lista15_plate_check()
+{
+    // 1.
+    qint32 magic = 0;
+    const qint32 count = read_lista_file(doc().pageSetting.ref_nuSida, kEngravingList, magic);
+    if (count <= 0)
+        return false;
+    // 2-4. The markers the filling left for the plates of withdrawn definitions.
+    bool changed = false;
+    const OpenPageState& open = doc().openPage;
+    for (int i = 0; i < open.objektNasta; ++i) {
+        const objektRecord marker = open.e_gfx[i];
+        const qint32 question = marker.refID;
+        if (marker.typ != kPlateMarker || marker.filID < 0 || marker.filID >= count
+            || (question != kSymbolPlateWithdrawn && question != kSymbolPlateReplaced
+                && question != kLayoutPlateWithdrawn && question != kLayoutPlateReplaced))
+            continue;
+        changed = answerPlate(question, get_type1500_row(marker.filID), marker) || changed;
+    }
+    // 5.
+    return changed;
+}
+
+bool fill_lista15_page(qint32 sheetIndex, bool checkLogging)
 {
     qint32 magic = 0;
     const qint32 count = read_lista_file(doc().pageSetting.ref_nuSida, kEngravingList, magic);
@@ -321,7 +484,7 @@ bool fill_lista15_page(qint32 sheetIndex)
             t.Just = 5;
             append_textRecord(t);
         }
-        addPlateCells(cells, r);
+        addPlateCells(cells, r, checkLogging);
     }
     return placeholder;
 }

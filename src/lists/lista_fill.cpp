@@ -124,7 +124,6 @@ bool fill_lista14_page(qint32 sheetIndex)
 
 bool fill_lista_page(qint32 listType, qint32 sheet, qint32 sheet2, bool checkMode, bool& failed)
 {
-    (void)checkMode;
     bool ok = true;
     switch (listType) {
     case 10:
@@ -144,7 +143,7 @@ bool fill_lista_page(qint32 listType, qint32 sheet, qint32 sheet2, bool checkMod
         break;
     case 15:
         // An engraving list never fails to fill; a placeholder plate asks for the plate check.
-        return fill_lista15_page(sheet - 1);
+        return fill_lista15_page(sheet - 1, checkMode);
     case 16:
         ok = fill_lista16_page(sheet - 1);
         break;

@@ -2,10 +2,12 @@
 // differences from the placed symbol and component, a deleted placed symbol, check mode, and
 // the stores of placing, text drags and outline resizing.
 #include "analysis/check_log.h"
+#include "editor/object_serialisers.h"
 #include "editor/undo_engine.h"
 #include "editor/undo_steps.h"
 #include "layout/layout_page_fixture.h"
 #include "layout/layout_symbols.h"
+#include "model/store_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -271,4 +273,112 @@ TEST_F(LayoutPageTest, TheResetOfTextsIsOfferedOnlyForLibraryLayoutSymbolsWithMa
     EXPECT_FALSE(reset_macroLayout_texts(outline));
     EXPECT_TRUE(reset_macroLayout_texts(manual));
     EXPECT_FALSE(macroLayout_has_manual_texts(manual));
+}
+
+namespace
+{
+
+// The copy records of layout symbol `row`, copied with its origin at `origin`.
+std::vector<copyRecord_Memory> copied(int row, QPoint origin)
+{
+    copyRecordTables() = {};
+    copy_pageMacroLayout(programSettings().copyBufferAFileName, row, origin.x(), origin.y(), 0);
+    return copyRecordTables().bufferA;
+}
+
+// The records as a macro file holds them: library references by record number only.
+std::vector<copyRecord_Memory> asMacroFile(std::vector<copyRecord_Memory> records)
+{
+    records[0].objektNr = bibID_get_record(records[0].objektNr);
+    records[0].textRot = bibID_get_record(records[0].textRot);
+    return records;
+}
+
+} // namespace
+
+TEST_F(LayoutPageTest, ALayoutSymbolPastedFromCopyRecordsIsANewOneAtTheDrop)
+{
+    const int symbol = placedSymbol(QStringLiteral("K1"), component);
+    const int original = placedLayout(symbolA, symbol, component, 1000000, 500000);
+    pageMacroLayoutTyp m = get_pageMacroLayoutTyp(original);
+    m.guid = QStringLiteral("original");
+    m.makroUndoID = 4;
+    m.texter[2].man = true;
+    m.texter[2].x = 30000;
+    m.texter[2].textRot = 80;
+    m.texter[2].manText[0] = QStringLiteral("note");
+    put_pageMacroLayoutTyp(original, m);
+    pageMacroLayoutTyp header = get_pageMacroLayoutTyp(0);
+    header.makroUndoID = 4;
+    put_pageMacroLayoutTyp(0, header);
+
+    struct Case {
+        const char* name;
+        bool macroFile;
+        qint32 linkedSymbol;
+    };
+    const Case cases[] = {
+        { "from a copy buffer", false, symbol },
+        { "from a macro file of library 1", true, 0 },
+    };
+    qint32 undoID = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<copyRecord_Memory> records = copied(original, QPoint(900000, 400000));
+        if (c.macroFile)
+            records = asMacroFile(records);
+        const int row
+            = insert_macroLayout_from_copy(records, 0, QPoint(2000000, 1000000), c.macroFile ? 1 : 0);
+        ASSERT_GT(row, original);
+        const pageMacroLayoutTyp pasted = get_pageMacroLayoutTyp(row);
+        EXPECT_TRUE(pasted.aktiv);
+        EXPECT_EQ(pasted.page_Ref, kLayoutPage);
+        EXPECT_EQ(QPoint(pasted.x1, pasted.y1), QPoint(2100000, 1100000));
+        EXPECT_EQ(pasted.bibID, symbolA);
+        EXPECT_EQ(pasted.komp_Ref, component);
+        EXPECT_EQ(pasted.filID_EDS, c.linkedSymbol);
+        EXPECT_NE(pasted.guid, QStringLiteral("original"));
+        EXPECT_FALSE(pasted.guid.isEmpty());
+        EXPECT_EQ(pasted.makroUndoID, ++undoID);
+        EXPECT_EQ(get_pageMacroLayoutTyp(0).makroUndoID, undoID);
+        EXPECT_EQ(pasted.texter[2].manText[0], QStringLiteral("note"));
+        EXPECT_EQ(pasted.texter[2].x, 30000);
+        EXPECT_EQ(pasted.texter[2].textRot, 90);
+    }
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+TEST_F(LayoutPageTest, APastedLayoutSymbolWhoseLinksDoNotHoldIsRefusedOrCleaned)
+{
+    const qint32 other = addComponent(QStringLiteral("C2"), 0);
+    const int symbol = placedSymbol(QStringLiteral("K1"), component);
+    struct Case {
+        const char* name;
+        qint32 bibID;
+        qint32 componentID;
+        int symbolRow;
+        bool stored;
+        QList<int> errors;
+        qint32 componentAfter;
+    };
+    const Case cases[] = {
+        { "the links hold", symbolA, component, symbol, true, {}, component },
+        { "a component the symbol does not have", symbolA, other, symbol, true, { 54 }, other },
+        { "a component that is no component", symbolA, symbolB, symbol, true, { 54 }, 0 },
+        { "a library layout symbol that is gone", bibID_make(1, 999), component, symbol, false, { 58 }, 0 },
+        { "an outline without a library symbol", 0, 0, 0, true, {}, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.errors.clear();
+        const int original = placedLayout(c.bibID, c.symbolRow, c.componentID);
+        const int rows = familyRowCount<pageMacroLayoutTyp>();
+        const int row = insert_macroLayout_from_copy(copied(original, QPoint()), 0, QPoint(), 0);
+        EXPECT_EQ(row > 0, c.stored);
+        EXPECT_EQ(messages.errors, c.errors);
+        if (row > 0)
+            EXPECT_EQ(get_pageMacroLayoutTyp(row).komp_Ref, c.componentAfter);
+        else
+            EXPECT_EQ(familyRowCount<pageMacroLayoutTyp>(), rows) << "no row used";
+    }
 }

@@ -1,5 +1,6 @@
 // The engraving list: one row per plate of the placed symbols' engravings with its definition,
 // the plates laid out in columns on the sheets, and the texts of its cells.
+#include "analysis/check_log.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library_fixture.h"
 #include "formats/list_page_file.h"
@@ -214,7 +215,7 @@ TEST_F(ListaEngravingsTest, ASheetDrawsEachPlateFromItsDefinitionWithItsTextRows
     open.textStart = open.textNasta = 2;
     doc().pageSetting.ref_nuSida = m_list;
     listaTables().lista_loadedPageID = -1;
-    EXPECT_TRUE(fill_lista15_page(0));
+    EXPECT_TRUE(fill_lista15_page(0, false));
 
     QStringList texts;
     for (int i = open.textStart; i < open.textNasta; ++i)
@@ -241,4 +242,190 @@ TEST_F(ListaEngravingsTest, ASheetDrawsEachPlateFromItsDefinitionWithItsTextRows
     EXPECT_EQ(open.e_gfx[0].x2, 300000);
     EXPECT_EQ(open.e_gfx[0].y2, 200000);
     EXPECT_EQ(open.e_gfx[3].refID, 33);
+}
+
+namespace
+{
+
+// The sheet of the engraving list filled as the page open fills it: the frame's cells first.
+void fillSheet(int listPage, const std::vector<textRecord>& cells, bool checkLogging)
+{
+    OpenPageState& open = doc().openPage;
+    open = {};
+    for (const textRecord& c : cells)
+        open.e_txt[open.textNasta++] = c;
+    open.textStart = open.textNasta;
+    doc().pageSetting.ref_nuSida = listPage;
+    listaTables().lista_loadedPageID = -1;
+    fill_lista15_page(0, checkLogging);
+}
+
+} // namespace
+
+TEST_F(ListaEngravingsTest, ThePlateCheckDeletesOrRelinksWithdrawnEngravingsByTheAnswer)
+{
+    enum class Owner { symbol, layoutPage };
+    enum class Outcome { kept, deleted, relinked };
+    struct Case {
+        Owner owner;
+        bool replacement;
+        int answer;
+        qint32 question;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        { Owner::symbol, false, 1, 33, Outcome::deleted },
+        { Owner::symbol, false, 2, 33, Outcome::kept },
+        { Owner::symbol, true, 1, 34, Outcome::relinked },
+        { Owner::symbol, true, 2, 34, Outcome::deleted },
+        { Owner::symbol, true, 3, 34, Outcome::kept },
+        { Owner::layoutPage, false, 1, 44, Outcome::deleted },
+        { Owner::layoutPage, true, 1, 45, Outcome::relinked },
+        { Owner::layoutPage, true, 2, 45, Outcome::deleted },
+        { Owner::layoutPage, true, 0, 45, Outcome::kept },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.question * 10 + c.answer);
+        TearDown();
+        SetUp();
+        const qint32 replacement = plate(30, 20);
+        symbolBib_v200 old = newHeader(194, QStringLiteral("Old"));
+        old.edit_XSize = 30;
+        old.edit_ySize = 20;
+        old.status = 2;
+        old.alternativ = c.replacement ? bibID_get_record(replacement) : 0;
+        const qint32 withdrawn = bibID_make(kSlot, addObject(kSlot, old));
+        int symbol = 0;
+        int placement = 0;
+        int record = 0;
+        if (c.owner == Owner::symbol) {
+            symbol = engraved(QStringLiteral("K1"), withdrawn);
+            record = get_pageSymbol_Memory(symbol).gravyrID[0];
+        } else {
+            doc().projectSetting.pageHeaderFil[2] = 1;
+            const int layout = addTestPage({ 0, 0, 0, 2, 2 });
+            symbolGravyrTyp_v2 e;
+            e.aktiv = true;
+            e.antal2 = 1;
+            e.gravyrID = withdrawn;
+            record = add_symbolGravyrTyp_v2(e);
+            pageGravyr g;
+            g.aktiv = true;
+            g.typ = 253;
+            g.page_Ref = layout;
+            g.value1 = record;
+            placement = add_pageGravyr(g);
+        }
+        ScopedMessageWindows messages;
+        messages.answer = c.answer;
+        ASSERT_GT(generate_lista(0, m_list, false, false, false, false), 0);
+        fillSheet(m_list, {}, false);
+        const bool changed = lista15_plate_check();
+
+        EXPECT_EQ(messages.questions, QList<int> { c.question });
+        EXPECT_EQ(changed, c.outcome != Outcome::kept);
+        const symbolGravyrTyp_v2 e = get_symbolGravyrTyp_v2(record);
+        const qint32 expected = c.outcome == Outcome::deleted ? 0
+            : c.outcome == Outcome::relinked                  ? replacement
+                                                              : withdrawn;
+        EXPECT_EQ(e.gravyrID, expected);
+        EXPECT_EQ(e.aktiv, c.outcome != Outcome::deleted);
+        if (c.owner == Owner::symbol)
+            EXPECT_EQ(get_pageSymbol_Memory(symbol).gravyrID[0], c.outcome == Outcome::deleted ? 0 : record);
+        else
+            EXPECT_EQ(get_pageGravyr(placement).aktiv, c.outcome != Outcome::deleted);
+    }
+}
+
+TEST_F(ListaEngravingsTest, ThePlateCheckAsksNothingWhenNoPlateIsWithdrawn)
+{
+    engraved(QStringLiteral("K1"), plate(30, 20));
+    ScopedMessageWindows messages;
+    messages.answer = 1;
+    ASSERT_GT(generate_lista(0, m_list, false, false, false, false), 0);
+    fillSheet(m_list, {}, false);
+    EXPECT_FALSE(lista15_plate_check());
+    EXPECT_TRUE(messages.questions.isEmpty());
+}
+
+TEST_F(ListaEngravingsTest, ACellWithoutItsTranslationIsReportedInTheCheckRunOnly)
+{
+    engraved(QStringLiteral("K1"), plate(30, 20));
+    engraved(QStringLiteral("K2"), plate(30, 20));
+    ScopedMessageWindows messages;
+    ASSERT_GT(generate_lista(0, m_list, false, false, false, false), 0);
+    // A fixed cell text marked by the frame as lacking its translation, and a plain one.
+    textRecord untranslated;
+    untranslated.typ = 1599;
+    untranslated.Text[0] = QStringLiteral("Plate");
+    untranslated.X1 = 5;
+    untranslated.Move = true;
+    textRecord translated = untranslated;
+    translated.Text[0] = QStringLiteral("Mark");
+    translated.Move = false;
+    for (const bool checkLogging : { false, true }) {
+        SCOPED_TRACE(checkLogging);
+        logg_clear();
+        fillSheet(m_list, { untranslated, translated }, checkLogging);
+        const OpenPageState& open = doc().openPage;
+        std::vector<std::pair<qint32, qint32>> points;
+        for (int i = open.textStart; i < open.textNasta; ++i) {
+            EXPECT_FALSE(open.e_txt[i].Move) << i;
+            if (open.e_txt[i].Text[0] == untranslated.Text[0])
+                points.emplace_back(open.e_txt[i].X1, open.e_txt[i].Y1);
+        }
+        ASSERT_EQ(points.size(), 2u);
+        std::vector<std::pair<qint32, qint32>> logged;
+        for (const CheckFinding& f : logg_findings()) {
+            EXPECT_EQ(f.code, 2130);
+            EXPECT_EQ(f.page, m_list);
+            logged.emplace_back(f.x, f.y);
+        }
+        const std::vector<std::pair<qint32, qint32>> none;
+        EXPECT_EQ(logged, checkLogging ? points : none);
+    }
+}
+
+TEST_F(ListaEngravingsTest, APlatesFixedTextShowsItsTranslationIntoTheLanguageInUse)
+{
+    // The project's slot 1 holds language 7, which the library keeps in its slot 1.
+    doc().projectSetting.translationLang[1] = 7;
+    const auto slotMap = doc().libSlotMap;
+    doc().libSlotMap[kSlot][1] = 1;
+    symbolBib_v200 d = newHeader(194, QStringLiteral("Translated"));
+    d.edit_XSize = 30;
+    d.edit_ySize = 20;
+    std::vector<symbolFil> elements { element(6, 0, 0, QStringLiteral("MAIN")),
+        element(-6, 0, 0, QStringLiteral("HAUPT")), element(-6, 0, 0, QStringLiteral("HUVUD")),
+        element(6, 0, 5, QStringLiteral("STOP")), element(-6, 0, 0, QString()) };
+    elements[0].x3 = 2;
+    elements[1].y3 = 5;
+    elements[2].y3 = 7;
+    elements[3].x3 = 1;
+    elements[4].y3 = 7;
+    const qint32 id = symbibSlot(kSlot).entryCount();
+    d.start_E1[1] = qint32(symbib_append_variant_block(kSlot, id, 1, d, elements));
+    engraved(QStringLiteral("K1"), bibID_make(kSlot, addObject(kSlot, d)));
+    doc().projectSetting.transMissing[1] = QStringLiteral("?");
+    struct Case {
+        int slotInUse;
+        QStringList texts;
+    };
+    const Case cases[] = {
+        { 0, { "MAIN", "STOP" } },
+        { 1, { "HUVUD", "?" } },
+    };
+    ScopedMessageWindows messages;
+    ASSERT_GT(generate_lista(0, m_list, false, false, false, false), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slotInUse);
+        doc().projectSetting.useTranslation = c.slotInUse;
+        fillSheet(m_list, {}, false);
+        QStringList texts;
+        const OpenPageState& open = doc().openPage;
+        for (int i = open.textStart; i < open.textNasta; ++i)
+            texts << open.e_txt[i].Text[0];
+        EXPECT_EQ(texts, c.texts);
+    }
+    doc().libSlotMap = slotMap;
 }
