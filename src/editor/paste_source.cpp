@@ -525,7 +525,7 @@ bool stagePendingRuns(PendingPaste& p, int pageType)
                 refused = true;
         } else if (run.typ != 0) {
             // Not built yet: the paste of cross references, cable parts, black boxes and their
-            // connections and the layout objects; their records are read past.
+            // connections, rails, ducts and engravings; their records are read past.
             refused = true;
         }
         i = next;

@@ -18,6 +18,7 @@
 #include "lists/lista_rows.h"
 #include "lists/lista_sort.h"
 #include "lists/lista_walk.h"
+#include "model/annotation_service.h"
 #include "model/bib_id.h"
 #include "model/crossref_addresses.h"
 #include "model/designation_lookups.h"
@@ -208,6 +209,30 @@ textRecord plateText(qint32 x, qint32 y, const symbolFil& e, const QString& text
     return t;
 }
 
+// Appends the dimension of the plate's definition at element i, at (x, y), as fixed parts of the
+// sheet; the index of its last element.
+int appendPlateDimension(const symbolGraphicsCacheSlot& definition, int i, qint32 x, qint32 y)
+{
+    AnnotationService* annotations = annotationService();
+    const qint32 arrows = definition.elements[size_t(i)].textRot;
+    if (annotations == nullptr)
+        return std::min(i + 1 + std::clamp(arrows, 0, kDimensionArrows), definition.elementCount - 1);
+    OpenPageState& open = doc().openPage;
+    open.objektInserted = open.objektNasta;
+    open.textInserted = open.textNasta;
+    const int last
+        = annotations->buildEngravingDimension(definition.elements, definition.elementCount, i, -x, -y);
+    for (int k = open.objektNasta; k < open.objektInserted; ++k) {
+        open.e_gfx[k].lock = true;
+        open.e_gfx[k].refID = 0;
+    }
+    for (int k = open.textNasta; k < open.textInserted; ++k)
+        open.e_txt[k].RefID = 0;
+    open.objektNasta = open.objektInserted;
+    open.textNasta = open.textInserted;
+    return last;
+}
+
 // Draws the plate's elements at (x, y): lines and shapes, pictures, fixed texts and the
 // engraving's text rows.
 void drawPlate(const type1500& r, qint32 x, qint32 y, const symbolGraphicsCacheSlot& definition)
@@ -250,9 +275,9 @@ void drawPlate(const type1500& r, qint32 x, qint32 y, const symbolGraphicsCacheS
             if (textRow <= int(r.t1507.size()))
                 append_textRecord(
                     plateText(x, y, e, translation_get_current_text(r.t1507[size_t(textRow - 1)], true)));
+        } else if (e.typ == 221 || e.typ == 224) {
+            i = appendPlateDimension(definition, i, x, y);
         }
-        // Not built yet: the plates' dimensions (elements 221 and 224) come with the layout
-        // dimension builder; they are left out.
     }
 }
 

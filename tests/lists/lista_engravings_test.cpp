@@ -8,6 +8,7 @@
 #include "lists/lista_generate.h"
 #include "lists/lista_rows.h"
 #include "lists/lista_tables.h"
+#include "model/annotation_service.h"
 #include "model/bib_id.h"
 #include "model/column_store.h"
 #include "model/lista_table.h"
@@ -428,4 +429,93 @@ TEST_F(ListaEngravingsTest, APlatesFixedTextShowsItsTranslationIntoTheLanguageIn
         EXPECT_EQ(texts, c.texts);
     }
     doc().libSlotMap = slotMap;
+}
+
+namespace
+{
+
+// Builds a plate's dimension as one line and one text at the insertion counters and records
+// where it was asked to.
+class OneLineDimensions : public AnnotationService
+{
+public:
+    std::vector<std::pair<qint32, qint32>> offsets;
+    bool drawPageRevisions(bool) override { return true; }
+    void rebuildDimensions(bool) override { }
+    qint32 insertRevisionAtPoint(qint32, qint32, qint32) override { return 0; }
+    void editRevision(int) override { }
+    bool dimensionHandleHit(const QPoint&) override { return false; }
+    void storeMoved(int) override { }
+    void stagePastedDimension(const pageMattsattningTyp&) override { }
+    int storePastedDimension(const pageMattsattningTyp&) override { return 0; }
+    int storePastedRevision(const std::vector<copyRecord_Memory>&, size_t, qint32, qint32, qint32) override
+    {
+        return 0;
+    }
+    void dimensionPopupCommand(int, int, int) override { }
+    int buildEngravingDimension(
+        const std::vector<symbolFil>& elements, int, int i, qint32 ox, qint32 oy) override
+    {
+        offsets.emplace_back(ox, oy);
+        OpenPageState& open = doc().openPage;
+        objektRecord line;
+        line.typ = 2;
+        line.refID = 99;
+        line.x1 = elements[size_t(i)].x1 - ox;
+        open.e_gfx[open.objektInserted++] = line;
+        textRecord t;
+        t.RefID = 99;
+        t.Text[0] = QStringLiteral("20");
+        open.e_txt[open.textInserted++] = t;
+        return i + 1 + elements[size_t(i)].textRot;
+    }
+};
+
+} // namespace
+
+TEST_F(ListaEngravingsTest, APlatesDimensionBecomesFixedPartsOfTheSheet)
+{
+    // A dimension with one arrow (three elements, its main text and arrow stored as kind 0),
+    // then a fixed text. K1's plate, without graphics, shows the placeholder.
+    symbolBib_v200 d = newHeader(194, QStringLiteral("Dimensioned"));
+    d.edit_XSize = 30;
+    d.edit_ySize = 20;
+    symbolFil dimension = element(221, 4, 0);
+    dimension.textRot = 1;
+    const std::vector<symbolFil> elements { dimension, element(0, 0, 0), element(221, 0, 9),
+        element(6, 0, 0, QStringLiteral("AFTER")) };
+    const qint32 id = symbibSlot(kSlot).entryCount();
+    d.start_E1[1] = qint32(symbib_append_variant_block(kSlot, id, 1, d, elements));
+    const qint32 dimensioned = bibID_make(kSlot, addObject(kSlot, d));
+    engraved(QStringLiteral("K1"), plate(30, 20));
+    engraved(QStringLiteral("K2"), dimensioned);
+    ScopedMessageWindows messages;
+    ASSERT_GT(generate_lista(0, m_list, false, false, false, false), 0);
+    const auto textsOf = [](const OpenPageState& open) {
+        QStringList texts;
+        for (int i = open.textStart; i < open.textNasta; ++i)
+            texts << open.e_txt[i].Text[0];
+        return texts;
+    };
+
+    // Without the dimension builder the dimension's elements are passed over.
+    fillSheet(m_list, {}, false);
+    const QString placeholder = textsOf(doc().openPage).value(0);
+    EXPECT_EQ(textsOf(doc().openPage), (QStringList { placeholder, QStringLiteral("AFTER") }));
+
+    OneLineDimensions dimensions;
+    AnnotationService* before = installAnnotationService(&dimensions);
+    fillSheet(m_list, {}, false);
+    installAnnotationService(before);
+    // K2's plate is the second of the column, at y 30.
+    EXPECT_EQ(dimensions.offsets, (std::vector<std::pair<qint32, qint32>> { { 0, -30 } }));
+    const OpenPageState& open = doc().openPage;
+    EXPECT_EQ(textsOf(open), (QStringList { placeholder, QStringLiteral("20"), QStringLiteral("AFTER") }));
+    EXPECT_EQ(open.e_txt[open.textStart + 1].RefID, 0);
+    ASSERT_EQ(open.objektInserted, open.objektNasta);
+    const objektRecord& line = open.e_gfx[open.objektNasta - 1];
+    EXPECT_EQ(line.typ, 2);
+    EXPECT_EQ(line.x1, 4);
+    EXPECT_TRUE(line.lock);
+    EXPECT_EQ(line.refID, 0);
 }
