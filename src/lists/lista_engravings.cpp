@@ -5,6 +5,8 @@
 #include "analysis/check_log.h"
 #include "analysis/library_texts.h"
 #include "editor/object_dialog_view.h"
+#include "editor/undo_recreate.h"
+#include "editor/undo_steps.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_reader.h"
@@ -58,6 +60,7 @@ constexpr qint32 kSymbolPlateWithdrawn = 33;
 constexpr qint32 kSymbolPlateReplaced = 34;
 constexpr qint32 kLayoutPlateWithdrawn = 44;
 constexpr qint32 kLayoutPlateReplaced = 45;
+constexpr qint32 kEngravingPlacement = 253;
 
 // The symbol kinds that carry engravings.
 bool carriesEngravings(qint32 typ)
@@ -382,6 +385,28 @@ int engravingRecordOf(const type1500& r)
     return row > 0 && row < records ? int(row) : 0;
 }
 
+// The plate's engraving record `record` with its owner, as the undo entries keep it: the
+// placement on a layout page, or the placed symbol and its engraving number.
+copiedGravyr plateEngraving(const type1500& r, int record)
+{
+    copiedGravyr c;
+    if (r.filID_EDS > 0) {
+        c.placement.typ = kEngravingPlacement;
+        c.placement.symbol_Ref = r.filID_EDS;
+        c.placement.value1 = r.gravyrID;
+    } else {
+        c.placement = get_pageGravyr(r.gravyrID);
+    }
+    c.engraving = get_symbolGravyrTyp_v2(record);
+    return c;
+}
+
+// The row an undo entry of the plate's engraving names.
+int plateEntryRow(const type1500& r, int record)
+{
+    return r.filID_EDS > 0 ? record : r.gravyrID;
+}
+
 // Removes the plate's engraving from the project: its record, and the symbol's link to it or
 // the placement on the layout page.
 void deletePlateEngraving(const type1500& r, int record)
@@ -397,7 +422,7 @@ void deletePlateEngraving(const type1500& r, int record)
 }
 
 // Asks about one plate marker and changes the project by the answer; true when it changed.
-bool answerPlate(qint32 question, const type1500& r, const objektRecord& marker)
+bool answerPlate(qint32 question, const type1500& r, const objektRecord& marker, bool recorded)
 {
     const int record = engravingRecordOf(r);
     if (record == 0)
@@ -415,17 +440,25 @@ bool answerPlate(qint32 question, const type1500& r, const objektRecord& marker)
     q.questionNr = question;
     q.visashowmodal();
     ritaOm(1, false);
-    if (replaced && q.svar == 1) {
-        symbolGravyrTyp_v2 e = get_symbolGravyrTyp_v2(record);
-        e.gravyrID = replacement;
-        put_symbolGravyrTyp_v2(record, e);
-        return true;
-    }
-    if ((replaced && q.svar == 2) || (!replaced && q.svar == 1)) {
+    const bool relink = replaced && q.svar == 1;
+    const bool remove = (replaced && q.svar == 2) || (!replaced && q.svar == 1);
+    if (!relink && !remove)
+        return false;
+    // The change is recorded before and after in the open list page's undo step.
+    copiedGravyr c = plateEngraving(r, record);
+    const int entry = plateEntryRow(r, record);
+    if (recorded)
+        undo_save_gravyr_record(c, entry, undoTyp_gravyr_record);
+    if (relink) {
+        c.engraving.gravyrID = replacement;
+        put_symbolGravyrTyp_v2(record, c.engraving);
+    } else {
         deletePlateEngraving(r, record);
-        return true;
+        c.engraving = symbolGravyrTyp_v2 {};
     }
-    return false;
+    if (recorded)
+        undo_save_gravyr_record(c, entry, undoTyp_gravyr_record + kUndoAfterChange);
+    return true;
 }
 
 } // namespace
@@ -437,7 +470,11 @@ bool lista15_plate_check()
     const qint32 count = read_lista_file(doc().pageSetting.ref_nuSida, kEngravingList, magic);
     if (count <= 0)
         return false;
-    // 2-4. The markers the filling left for the plates of withdrawn definitions.
+    // 2-4. The markers the filling left for the plates of withdrawn definitions. Every change
+    // is one undo step.
+    pageSetting_Memory& settings = doc().pageSetting;
+    settings.loggNr = begin_undoStep();
+    const bool recorded = settings.loggNr >= 1;
     bool changed = false;
     const OpenPageState& open = doc().openPage;
     for (int i = 0; i < open.objektNasta; ++i) {
@@ -447,8 +484,10 @@ bool lista15_plate_check()
             || (question != kSymbolPlateWithdrawn && question != kSymbolPlateReplaced
                 && question != kLayoutPlateWithdrawn && question != kLayoutPlateReplaced))
             continue;
-        changed = answerPlate(question, get_type1500_row(marker.filID), marker) || changed;
+        changed = answerPlate(question, get_type1500_row(marker.filID), marker, recorded) || changed;
     }
+    if (recorded)
+        commit_undoStep();
     // 5.
     return changed;
 }

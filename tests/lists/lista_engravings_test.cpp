@@ -1,6 +1,7 @@
 // The engraving list: one row per plate of the placed symbols' engravings with its definition,
 // the plates laid out in columns on the sheets, and the texts of its cells.
 #include "analysis/check_log.h"
+#include "editor/undo_engine.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library_fixture.h"
 #include "formats/list_page_file.h"
@@ -16,12 +17,14 @@
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
+#include "model/undo_list.h"
 #include "support/page_rows.h"
 #include "support/recorded_messages.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace
 {
@@ -518,4 +521,62 @@ TEST_F(ListaEngravingsTest, APlatesDimensionBecomesFixedPartsOfTheSheet)
     EXPECT_EQ(line.x1, 4);
     EXPECT_TRUE(line.lock);
     EXPECT_EQ(line.refID, 0);
+}
+
+TEST_F(ListaEngravingsTest, ThePlateChecksChangesAreOneUndoStep)
+{
+    doc().pageSetting.undoFile = QStringLiteral("/quelt/list.undo");
+    reset_undoList();
+    const qint32 replacement = plate(30, 20);
+    symbolBib_v200 old = newHeader(194, QStringLiteral("Old"));
+    old.edit_XSize = 30;
+    old.edit_ySize = 20;
+    old.status = 2;
+    old.alternativ = bibID_get_record(replacement);
+    const qint32 withdrawn = bibID_make(kSlot, addObject(kSlot, old));
+    // A symbol's engraving to relink, and one on a layout page to delete with its texts.
+    const int symbol = engraved(QStringLiteral("K1"), withdrawn);
+    const int symbolRecord = get_pageSymbol_Memory(symbol).gravyrID[0];
+    doc().projectSetting.pageHeaderFil[2] = 1;
+    const int layout = addTestPage({ 0, 0, 0, 2, 2 });
+    symbolGravyrTyp_v2 e;
+    e.aktiv = true;
+    e.antal2 = 2;
+    e.gravyrID = withdrawn;
+    e.textRad[0][0] = QStringLiteral("MAIN SWITCH");
+    e.guid = QStringLiteral("plate-guid");
+    const int freeRecord = add_symbolGravyrTyp_v2(e);
+    pageGravyr g;
+    g.aktiv = true;
+    g.typ = 253;
+    g.page_Ref = layout;
+    g.x1 = 5000;
+    g.y1 = 6000;
+    g.value1 = freeRecord;
+    g.undoID = 3;
+    const int placement = add_pageGravyr(g);
+    const auto state = [&] {
+        return std::make_tuple(get_pageSymbol_Memory(symbol), get_symbolGravyrTyp_v2(symbolRecord),
+            get_symbolGravyrTyp_v2(freeRecord), get_pageGravyr(placement));
+    };
+    const auto before = state();
+
+    ScopedMessageWindows messages;
+    messages.onQuestion = [](const QuestionWindowContent& q) { return q.questionNr == 34 ? 1 : 2; };
+    ASSERT_GT(generate_lista(0, m_list, false, false, false, false), 0);
+    fillSheet(m_list, {}, false);
+    ASSERT_TRUE(lista15_plate_check());
+    EXPECT_EQ(messages.questions, (QList<int> { 34, 45 }));
+    const auto after = state();
+    EXPECT_EQ(get_symbolGravyrTyp_v2(symbolRecord).gravyrID, replacement);
+    EXPECT_FALSE(get_pageGravyr(placement).aktiv);
+    EXPECT_FALSE(get_symbolGravyrTyp_v2(freeRecord).aktiv);
+
+    undo_lastStep();
+    EXPECT_TRUE(state() == before);
+    redo_nextStep();
+    EXPECT_TRUE(state() == after);
+    undo_lastStep();
+    EXPECT_TRUE(state() == before);
+    EXPECT_EQ(get_symbolGravyrTyp_v2(freeRecord).textRad[0][0], QStringLiteral("MAIN SWITCH"));
 }
