@@ -92,6 +92,32 @@ protected:
         put_pageSymbol_Memory(row, s);
         return row;
     }
+    // A withdrawn engraving definition, replaced by record `alternative` of the library (0 none).
+    static qint32 withdrawnPlate(qint32 alternative)
+    {
+        symbolBib_v200 old = newHeader(194, QStringLiteral("Old"));
+        old.edit_XSize = 30;
+        old.edit_ySize = 20;
+        old.status = 2;
+        old.alternativ = alternative;
+        return bibID_make(kSlot, addObject(kSlot, old));
+    }
+    // An engraving `e` placed freely on a new layout page at (5000, 6000): its record row and its
+    // placement row.
+    static std::pair<int, int> placedOnLayoutPage(const symbolGravyrTyp_v2& e)
+    {
+        doc().projectSetting.pageHeaderFil[2] = 1;
+        const int record = add_symbolGravyrTyp_v2(e);
+        pageGravyr g;
+        g.aktiv = true;
+        g.typ = 253;
+        g.page_Ref = addTestPage({ 0, 0, 0, 2, 2 });
+        g.x1 = 5000;
+        g.y1 = 6000;
+        g.value1 = record;
+        g.undoID = 3;
+        return { record, add_pageGravyr(g) };
+    }
     struct Plate {
         QString id;
         qint32 sheet, x, y;
@@ -293,12 +319,7 @@ TEST_F(ListaEngravingsTest, ThePlateCheckDeletesOrRelinksWithdrawnEngravingsByTh
         TearDown();
         SetUp();
         const qint32 replacement = plate(30, 20);
-        symbolBib_v200 old = newHeader(194, QStringLiteral("Old"));
-        old.edit_XSize = 30;
-        old.edit_ySize = 20;
-        old.status = 2;
-        old.alternativ = c.replacement ? bibID_get_record(replacement) : 0;
-        const qint32 withdrawn = bibID_make(kSlot, addObject(kSlot, old));
+        const qint32 withdrawn = withdrawnPlate(c.replacement ? bibID_get_record(replacement) : 0);
         int symbol = 0;
         int placement = 0;
         int record = 0;
@@ -306,19 +327,11 @@ TEST_F(ListaEngravingsTest, ThePlateCheckDeletesOrRelinksWithdrawnEngravingsByTh
             symbol = engraved(QStringLiteral("K1"), withdrawn);
             record = get_pageSymbol_Memory(symbol).gravyrID[0];
         } else {
-            doc().projectSetting.pageHeaderFil[2] = 1;
-            const int layout = addTestPage({ 0, 0, 0, 2, 2 });
             symbolGravyrTyp_v2 e;
             e.aktiv = true;
             e.antal2 = 1;
             e.gravyrID = withdrawn;
-            record = add_symbolGravyrTyp_v2(e);
-            pageGravyr g;
-            g.aktiv = true;
-            g.typ = 253;
-            g.page_Ref = layout;
-            g.value1 = record;
-            placement = add_pageGravyr(g);
+            std::tie(record, placement) = placedOnLayoutPage(e);
         }
         ScopedMessageWindows messages;
         messages.answer = c.answer;
@@ -528,33 +541,17 @@ TEST_F(ListaEngravingsTest, ThePlateChecksChangesAreOneUndoStep)
     doc().pageSetting.undoFile = QStringLiteral("/quelt/list.undo");
     reset_undoList();
     const qint32 replacement = plate(30, 20);
-    symbolBib_v200 old = newHeader(194, QStringLiteral("Old"));
-    old.edit_XSize = 30;
-    old.edit_ySize = 20;
-    old.status = 2;
-    old.alternativ = bibID_get_record(replacement);
-    const qint32 withdrawn = bibID_make(kSlot, addObject(kSlot, old));
+    const qint32 withdrawn = withdrawnPlate(bibID_get_record(replacement));
     // A symbol's engraving to relink, and one on a layout page to delete with its texts.
     const int symbol = engraved(QStringLiteral("K1"), withdrawn);
     const int symbolRecord = get_pageSymbol_Memory(symbol).gravyrID[0];
-    doc().projectSetting.pageHeaderFil[2] = 1;
-    const int layout = addTestPage({ 0, 0, 0, 2, 2 });
     symbolGravyrTyp_v2 e;
     e.aktiv = true;
     e.antal2 = 2;
     e.gravyrID = withdrawn;
     e.textRad[0][0] = QStringLiteral("MAIN SWITCH");
     e.guid = QStringLiteral("plate-guid");
-    const int freeRecord = add_symbolGravyrTyp_v2(e);
-    pageGravyr g;
-    g.aktiv = true;
-    g.typ = 253;
-    g.page_Ref = layout;
-    g.x1 = 5000;
-    g.y1 = 6000;
-    g.value1 = freeRecord;
-    g.undoID = 3;
-    const int placement = add_pageGravyr(g);
+    const auto [freeRecord, placement] = placedOnLayoutPage(e);
     const auto state = [&] {
         return std::make_tuple(get_pageSymbol_Memory(symbol), get_symbolGravyrTyp_v2(symbolRecord),
             get_symbolGravyrTyp_v2(freeRecord), get_pageGravyr(placement));
