@@ -299,16 +299,14 @@ QString languageInUseName()
                                                        : QString::number(language);
 }
 
-// The frame marks a template cell whose text lacks its translation (Move): its copy on the
-// sheet drops the mark, which in the check run becomes a warning at the copy.
-void reportUntranslatedCell(bool checkLogging)
+// The frame marks a template cell whose text lacks its translation (Move); in the check run its
+// copy on the sheet is reported.
+void reportUntranslatedCell()
 {
-    OpenPageState& open = doc().openPage;
-    textRecord& copy = open.e_txt[open.textNasta - 1];
-    copy.Move = false;
-    if (checkLogging)
-        logg_add(kLogCellWithoutTranslation, doc().pageSetting.ref_nuSida, copy.X1, copy.Y1, templateKey(),
-            languageInUseName());
+    const OpenPageState& open = doc().openPage;
+    const textRecord& copy = open.e_txt[open.textNasta - 1];
+    logg_add(kLogCellWithoutTranslation, doc().pageSetting.ref_nuSida, copy.X1, copy.Y1, templateKey(),
+        languageInUseName());
 }
 
 // The template's cells of one plate, placed in the plate's box.
@@ -320,7 +318,6 @@ void addPlateCells(const std::vector<textRecord>& cells, const type1500& r, bool
             const ReferenceCell ref { r.t1504, 12, r.t1504_ref_EDP, r.t1504_x, r.t1504_y, true, 0 };
             if (!lista_append_placed_cell(c, r.tX, r.tY, r.editX, r.editY, r.t1504, &ref, 0))
                 return;
-            doc().openPage.e_txt[doc().openPage.textNasta - 1].Move = false;
             text.clear();
         } else if (c.typ == 1599) {
             text = c.Text[0];
@@ -329,8 +326,8 @@ void addPlateCells(const std::vector<textRecord>& cells, const type1500& r, bool
             continue;
         if (!lista_append_placed_cell(c, r.tX, r.tY, r.editX, r.editY, text, nullptr, 0))
             return;
-        if (c.Move)
-            reportUntranslatedCell(checkLogging);
+        if (c.Move && checkLogging)
+            reportUntranslatedCell();
     }
 }
 

@@ -55,6 +55,8 @@ bool lista_append_cell(const textRecord& cell, qint32 y, const QString& text, co
         return false;
     textRecord copy = cell;
     copy.Aktiv = true;
+    // The frame marks a cell whose text lacks its translation; a copy on the sheet never moves.
+    copy.Move = false;
     copy.Y1 += y;
     copy.Text[0] = text;
     if (ref) {
@@ -84,6 +86,7 @@ bool lista_append_placed_cell(const textRecord& cell, qint32 x, qint32 y, qint32
     } anchors[8] = { { 0, 0 }, { 2, 0 }, { 2, 2 }, { 0, 2 }, { 1, 0 }, { 2, 1 }, { 1, 2 }, { 0, 1 } };
     textRecord copy = cell;
     copy.Aktiv = true;
+    copy.Move = false;
     copy.Text[0] = text;
     if (cell.FilID >= 0 && cell.FilID < 8) {
         const auto part
