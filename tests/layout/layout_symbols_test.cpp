@@ -9,6 +9,7 @@
 #include "layout/layout_symbols.h"
 #include "model/store_rows.h"
 
+#include <QRect>
 #include <gtest/gtest.h>
 
 namespace
@@ -381,4 +382,42 @@ TEST_F(LayoutPageTest, APastedLayoutSymbolWhoseLinksDoNotHoldIsRefusedOrCleaned)
         else
             EXPECT_EQ(familyRowCount<pageMacroLayoutTyp>(), rows) << "no row used";
     }
+}
+
+TEST_F(LayoutPageTest, APastedOutlineShowsItsBoxAndShownTextsWhileItFollowsThePointer)
+{
+    const int original = placedLayout(0, 0, 0, 1000000, 500000);
+    pageMacroLayoutTyp m = get_pageMacroLayoutTyp(original);
+    m.typ = 205;
+    m.sizeX = 300000;
+    m.sizeY = 200000;
+    m.texter[0] = macroTextRecord {};
+    m.texter[0].visas = true;
+    m.texter[0].man = true;
+    m.texter[0].x = 10000;
+    m.texter[0].y = 20000;
+    m.texter[0].textH = 25000;
+    m.texter[0].manText[0] = QStringLiteral("CABINET");
+    m.texter[1].visas = false;
+    m.texter[1].manText[0] = QStringLiteral("hidden");
+    put_pageMacroLayoutTyp(original, m);
+    OpenPageState& p = doc().openPage;
+    p.objektInserted = p.objektNasta;
+    p.textInserted = p.textNasta;
+    const int anchor = p.objektInserted;
+
+    // Copied with its origin as the copy's reference point: the preview stands at (0, 0).
+    ASSERT_TRUE(read_macroLayout_from_copy(copied(original, QPoint(1000000, 500000)), 0, 0));
+    EXPECT_EQ(p.e_gfx[anchor].typ, 205);
+    std::vector<QRect> boxes;
+    for (int i = anchor + 1; i < p.objektInserted; ++i)
+        if (p.e_gfx[i].typ == 1)
+            boxes.emplace_back(QPoint(p.e_gfx[i].x1, p.e_gfx[i].y1), QPoint(p.e_gfx[i].x2, p.e_gfx[i].y2));
+    EXPECT_EQ(boxes, std::vector<QRect> { QRect(QPoint(0, 0), QPoint(300000, 200000)) });
+    const textRecord& shown = textOf(anchor, 1);
+    EXPECT_TRUE(shown.Aktiv);
+    EXPECT_EQ(shown.Text[0], QStringLiteral("CABINET"));
+    EXPECT_EQ(QPoint(shown.X1, shown.Y1), QPoint(10000, 20000));
+    EXPECT_FALSE(textOf(anchor, 2).Aktiv);
+    EXPECT_EQ(get_pageMacroLayoutTyp(0).makroUndoID, 0) << "a preview stores nothing";
 }
