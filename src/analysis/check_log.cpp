@@ -67,7 +67,8 @@ bool CheckLogFilter::shows(qint32 code) const
     return false;
 }
 
-void logg_add(qint32 code, qint32 page, qint32 x, qint32 y, const QString& insert1, const QString& insert2)
+void logg_add(qint32 code, qint32 page, qint32 x, qint32 y, const QString& insert1, const QString& insert2,
+    const QString& extra)
 {
     const int language = programSettings().languageIndex;
     CheckFinding f;
@@ -83,7 +84,7 @@ void logg_add(qint32 code, qint32 page, qint32 x, qint32 y, const QString& inser
         f.pageText = QStringLiteral("-");
     if (logg_severity(code) != CheckSeverity::None) {
         const QString position = logg_position_pair(x, y);
-        f.message = lang_get_text_params(code + 4000, language, insert1, insert2, QString(), position);
+        f.message = lang_get_text_params(code + 4000, language, insert1, insert2, extra, position);
     }
     state().findings.push_back(std::move(f));
 }

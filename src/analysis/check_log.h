@@ -31,10 +31,10 @@ struct CheckLogFilter {
     bool shows(qint32 code) const;
 };
 
-// Appends one finding; the message is text code + 4000 with ##1 = insert1, ##2 = insert2 and
-// ##4 = the point in millimetres.
+// Appends one finding; the message is text code + 4000 with ##1 = insert1, ##2 = insert2,
+// ##3 = the extra text and ##4 = the point in millimetres.
 void logg_add(qint32 code, qint32 page, qint32 x, qint32 y, const QString& insert1 = QString(),
-    const QString& insert2 = QString());
+    const QString& insert2 = QString(), const QString& extra = QString());
 // "x, y": a point of the open page in millimetres, as findings and error windows show it.
 QString logg_position_pair(qint32 x, qint32 y);
 // Where an object of the open page lies, as error windows show it: the page's address, `gap`,

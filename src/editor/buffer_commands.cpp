@@ -4,9 +4,10 @@
 
 #include "editor/editor_commands.h"
 #include "editor/grips.h"
-#include "editor/select_all.h"
+#include "editor/library_element_edit.h"
 #include "editor/move_selection.h"
 #include "editor/paste_source.h"
+#include "editor/select_all.h"
 #include "editor/selection_copy.h"
 #include "editor/undo_steps.h"
 #include "formats/clipboard_text.h"
@@ -53,7 +54,8 @@ bool ask_before_erase(qint32 question)
 void Click_Cut()
 {
     if (libraryObjectOpen()) {
-        // Not built yet: the symbol editor's copy and cut of library elements; nothing is cut.
+        library_copy_selection(true, true, false, 0, SelectionScope::All);
+        set_undo_captions();
         return;
     }
     showCut(take_selection(true, true, false, CopyDestination::BufferA, {}));
@@ -63,7 +65,8 @@ void Click_Cut()
 void Click_Copy(bool toClipboard)
 {
     if (libraryObjectOpen()) {
-        // Not built yet: the symbol editor's copy of library elements; nothing is copied.
+        if (library_copy_selection(true, false, false, 0, SelectionScope::All) && toClipboard)
+            write_copyBufferA_to_clipboard();
         return;
     }
     if (copy_selection(true, false, CopyDestination::BufferA, {}) && toClipboard)
@@ -75,7 +78,7 @@ void Click_paste_meny(bool fromClipboard)
     if (fromClipboard)
         read_clipboard_to_copyBufferA();
     if (libraryObjectOpen()) {
-        // Not built yet: the symbol editor's paste of library elements; nothing is pasted.
+        library_paste();
         return;
     }
     paste_from_source(PasteSource::BufferA, {}, 0);
@@ -83,13 +86,13 @@ void Click_paste_meny(bool fromClipboard)
 
 bool erase_selection(SelectionScope scope, int key)
 {
-    qint32 x = 0;
-    qint32 y = 0;
-    get_selection_origin(x, y, false, int(scope), key);
-    if (x == kNoSelectionOrigin)
+    if (!selection_origin(false, scope, key))
         return false;
     if (!ask_before_erase(scope == SelectionScope::All ? kQuestionEraseSelection : 5))
         return false;
+    // The symbol editor cuts without a copy; what others still use stays.
+    if (libraryObjectOpen())
+        return library_copy_selection(false, true, false, key, scope);
     doc().pageSetting.loggNr = begin_undoStep();
     if (doc().pageSetting.loggNr <= 0)
         return false;
@@ -103,10 +106,6 @@ bool erase_selection(SelectionScope scope, int key)
 
 void Click_erase()
 {
-    if (libraryObjectOpen()) {
-        // Not built yet: the symbol editor's cut of library elements; nothing is erased.
-        return;
-    }
     erase_selection(SelectionScope::All, 0);
     set_undo_captions();
 }
@@ -114,7 +113,7 @@ void Click_erase()
 void Click_move()
 {
     if (libraryObjectOpen()) {
-        // Not built yet: the symbol editor's lift of library elements; nothing is moved.
+        start_move_selection_library(SelectionScope::All, 0, false);
         return;
     }
     start_move_scope(SelectionScope::All, 0, false);
@@ -123,7 +122,8 @@ void Click_move()
 void Click_duplicate()
 {
     if (libraryObjectOpen()) {
-        // Not built yet: the symbol editor's copy of library elements; nothing is duplicated.
+        if (library_copy_selection(true, false, true, 0, SelectionScope::All))
+            library_paste(true);
         return;
     }
     // The copy goes to buffer B so that what the user copied stays in buffer A.

@@ -1,5 +1,5 @@
 // Edit-buffer commands of the main window: cut, copy, erase, duplicate, paste, move and the
-// selection, on the open project page.
+// selection, on the open project page or, in the symbol editor, on the library object's elements.
 #pragma once
 
 #include "editor/selection_copy.h"
@@ -19,7 +19,8 @@ void Click_erase();
 // was yes; without it the answer counts as yes.
 bool ask_before_erase(qint32 question);
 // Erases the selected objects of the scope (every one, or the single graphic object, text or
-// picture `key`) as one undo step and reloads the page. False when nothing was erased: nothing
+// picture `key`) as one undo step and reloads the page; in the symbol editor the elements are cut
+// without a copy, those others still use staying. False when nothing was erased: nothing
 // selected, a question answered no, or no undo list.
 bool erase_selection(SelectionScope scope, int key);
 // Moves the selection.

@@ -6,6 +6,7 @@
 #include "editor/editor_commands.h"
 #include "editor/grips.h"
 #include "editor/layout_drops.h"
+#include "editor/library_element_edit.h"
 #include "editor/move_selection.h"
 #include "editor/object_at_point.h"
 #include "editor/object_grab.h"
@@ -156,8 +157,9 @@ bool storeLibraryGraphic(const NewGraphic& g)
         s.toolMode = 0;
     }
     objektRecord& e = p.e_gfx[n];
-    // Not built yet: the symbol editor's element entries (undo kinds 1100, 1102 and 2102) come
-    // with its undo records; the step records nothing of the element.
+    const QString undo = ps.undoFile;
+    if (stretched)
+        copy_objektRecord(undo, n, 0, undoTyp_element_changed, 0);
     e.aktiv = true;
     e.selekt = stretched;
     e.lock = false;
@@ -165,6 +167,8 @@ bool storeLibraryGraphic(const NewGraphic& g)
     g.applyTo(e);
     if (!stretched)
         e.lineType = 0;
+    copy_objektRecord(
+        undo, n, 0, stretched ? undoTyp_element_changed + kUndoAfterChange : undoTyp_element_created, 0);
     commit_undoStep();
     symbib_set_changed(true);
     s.dragStart.setX(-1);
@@ -505,7 +509,7 @@ struct ClickRow {
 void clickPasteDrop(const QPoint& click)
 {
     if (doc().pageSetting.nuSidaTyp == sidaTyp_libraryObject) {
-        // Not built yet: the symbol editor's drop of pasted library elements.
+        drop_paste_library(click.x(), click.y());
         return;
     }
     place_paste_at_click(click.x(), click.y(), false);
@@ -514,11 +518,11 @@ void clickPasteDrop(const QPoint& click)
 // The move tool's click stores the lifted objects at the click point.
 void clickMoveDrop(const QPoint& click)
 {
+    editorState().dragPoint = click;
     if (doc().pageSetting.nuSidaTyp == sidaTyp_libraryObject) {
-        // Not built yet: the symbol editor's drop of moved library elements.
+        drop_move_library();
         return;
     }
-    editorState().dragPoint = click;
     drop_moved_selection();
 }
 

@@ -2,13 +2,13 @@
 // one page, the store of the cross reference and its logic row, and the edit of a placed one.
 #include "editor/edit_crossref_model.h"
 
-#include "editor/designation_links.h"
 #include "editor/edit_symbol_properties.h"
 #include "editor/grips.h"
 #include "editor/object_dialog_common.h"
 #include "editor/object_dialog_view.h"
 #include "editor/object_serialisers.h"
 #include "editor/undo_steps.h"
+#include "model/designation_links.h"
 #include "model/designation_lookups.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"

@@ -400,23 +400,12 @@ int TeditSymbolModel::set_gravyr_row(int row, qint32 bibID)
     }
     if (row < 1 || row >= gravyrSelekt.rowCount())
         return 0;
-    const int library = bibID_get_library(bibID);
-    // Read from the slot itself, which leaves the engraving's colour and font texts behind.
-    const symbolBib_v200 h = symbib_get_symbolBib(library, bibID_get_record(bibID));
-    if (h.typ != symbibTyp_engraving)
+    std::array<QString, 6> cells;
+    if (!gravyr_definition_cells(bibID, programSettings().computerSetting.showSID, cells))
         return row;
-    const auto libraryText = [&](const symbibTexts16& texts) {
-        return translation_get_text(library, symbib_useTranslation, texts);
-    };
-    const symbibObjectTexts& texts = symbibState().texts;
     gravyrSelekt.setCell(row, 0, QString::number(bibID));
-    gravyrSelekt.setCell(
-        row, 1, bibID_prefix_name(programSettings().computerSetting.showSID, bibID, h.symbolNamn));
-    gravyrSelekt.setCell(row, 2, get_size_text(library, h.info_symID, h.info_connections));
-    gravyrSelekt.setCell(row, 3, libraryText(texts.gravyrText_skyltFarg));
-    gravyrSelekt.setCell(row, 4, libraryText(texts.gravyrText_textFarg));
-    gravyrSelekt.setCell(row, 5, libraryText(texts.gravyrText_textFont));
-    gravyrSelekt.setCell(row, 6, libraryText(h.beskrivning));
+    for (int c = 1; c <= 6; ++c)
+        gravyrSelekt.setCell(row, c, cells[size_t(c - 1)]);
     return row;
 }
 

@@ -6,6 +6,7 @@
 #include "editor/edit_crossref_model.h"
 #include "editor/edit_symbol_model.h"
 #include "editor/grips.h"
+#include "editor/move_selection.h"
 #include "editor/object_dialog_common.h"
 #include "editor/object_dialog_view.h"
 #include "editor/object_serialisers.h"
@@ -33,6 +34,7 @@ public:
     {
         return edit_cablePart_properties(row, graphicIndex, reopen);
     }
+    void moveObject(int index) override { start_move_scope(SelectionScope::Graphic, index, true); }
 };
 
 SymbolPropertiesEditing symbolPropertiesEditing;

@@ -3,6 +3,7 @@
 
 #include "editor/edit_symbol_model.h"
 #include "editor/grips.h"
+#include "editor/library_element_edit.h"
 #include "editor/selection.h"
 #include "model/editor_state.h"
 #include "model/open_page.h"
@@ -37,12 +38,7 @@ void putBackMovedEntries()
         objektRecord& e = p.e_gfx[i];
         if (!e.move)
             continue;
-        e.x1 += off.x();
-        e.y1 += off.y();
-        if (e.typ != 128 && e.typ != 221 && e.typ != 224) {
-            e.x2 += off.x();
-            e.y2 += off.y();
-        }
+        shift_library_entry(e, off);
         e.aktiv = true;
         e.move = false;
     }

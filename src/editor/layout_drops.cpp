@@ -4,6 +4,7 @@
 #include "editor/grips.h"
 #include "editor/layout_object_stores.h"
 #include "editor/object_serialisers.h"
+#include "editor/tool_preview.h"
 #include "editor/undo_restores.h"
 #include "editor/undo_steps.h"
 #include "model/copy_buffer_a.h"
@@ -344,7 +345,8 @@ void showDraggedEnd(int g, bool startHandle, bool alongX, int coordinate)
         = [&](int n) -> objektRecord* { return g + n < p.objektNasta ? &p.e_gfx[g + n] : nullptr; };
     auto& own = p.e_gfx[g];
     own.aktiv = true;
-    (startHandle ? first(own) : second(own)) += coordinate;
+    // The main entry keeps its end in x2 whichever way it runs.
+    (startHandle ? first(own) : own.x2) += coordinate;
     for (int n : startHandle ? std::initializer_list<int> { 1, 3 } : std::initializer_list<int> { 2, 4 })
         if (objektRecord* f = follower(n)) {
             f->aktiv = true;
@@ -355,15 +357,12 @@ void showDraggedEnd(int g, bool startHandle, bool alongX, int coordinate)
         f->aktiv = true;
         (startHandle ? first(*f) : second(*f)) += coordinate;
     }
-    const int main = own.refID;
-    const int text = main >= 0 && main < p.objektNasta ? p.e_gfx[main].y2 + 1 : -1;
-    if (text >= 1 && text < p.textNasta) {
-        textRecord& t = p.e_txt[text];
-        t.Aktiv = true;
-        if (t.Lock)
-            (alongX ? t.X1 : t.Y1) += startHandle ? coordinate : s.dragLimitLow;
-        t.Lock = true;
-    }
+    // The segment's text shows what the last move wrote into it.
+    for (const DimensionDragText& d : s.dimensionDragTexts)
+        if (d.text >= 1 && d.text < p.textNasta)
+            p.e_txt[d.text].Aktiv = true;
+    s.dimensionDragEntries.clear();
+    s.dimensionDragTexts.clear();
 }
 
 // Tool modes 227 to 246: the drops of a dimension's handles.
@@ -459,8 +458,14 @@ void dropDimensionHandle(const QPoint& click)
     case 246: {
         const bool alongX = mode == 235 || mode == 236;
         const bool startHandle = mode == 235 || mode == 245;
-        const int coordinate = alongX ? click.x() : click.y();
+        int coordinate = alongX ? click.x() : click.y();
+        // Held inside the limits as the pointer was while it moved.
+        if (startHandle && s.dimensionDragMax && coordinate >= *s.dimensionDragMax)
+            coordinate = *s.dimensionDragMax - 1;
+        if (!startHandle && s.dimensionDragMin && coordinate <= *s.dimensionDragMin)
+            coordinate = *s.dimensionDragMin + 1;
         (alongX ? s.dragPoint.rx() : s.dragPoint.ry()) = coordinate;
+        update_dimension_drag_texts();
         const int end = mode == 235 ? 1 : mode == 245 ? 2 : mode == 236 ? 3 : 4;
         if (beginStep()) {
             undo_save_mattsattning_end(end, row, coordinate);

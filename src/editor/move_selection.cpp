@@ -5,9 +5,11 @@
 #include "editor/editor_services.h"
 #include "editor/grips.h"
 #include "editor/layout_object_stores.h"
+#include "editor/library_element_edit.h"
 #include "editor/object_at_point.h"
 #include "editor/object_operations.h"
 #include "editor/object_serialisers.h"
+#include "editor/undo_restores.h"
 #include "editor/undo_steps.h"
 #include "model/annotation_service.h"
 #include "model/editor_state.h"
@@ -15,6 +17,7 @@
 #include "model/open_page.h"
 #include "model/open_page_writers.h"
 #include "model/project_document.h"
+#include "model/store_rows.h"
 #include "render/open_page_model.h"
 #include "render/page_open.h"
 
@@ -99,16 +102,23 @@ bool connectionMoving(int row)
 
 } // namespace
 
+void arm_move_tool(QPoint o)
+{
+    redraw_screen();
+    EditorState& s = editorState();
+    s.toolMode = 23;
+    s.dragPoint.setX(-1);
+    s.grabbedObject = -1;
+    move_cursor_to_point(o.x(), o.y());
+}
+
 bool start_move_scope(SelectionScope scope, int key, bool all)
 {
-    qint32 ox = 0;
-    qint32 oy = 0;
-    get_selection_origin(ox, oy, all, int(scope), key);
-    if (ox == kNoSelectionOrigin)
+    const std::optional<QPoint> origin = selection_origin(all, scope, key);
+    if (!origin)
         return false;
-    const QPoint o(ox, oy);
-    EditorState& s = editorState();
-    s.dragStart = o;
+    const QPoint o = *origin;
+    editorState().dragStart = o;
     OpenPageState& p = doc().openPage;
     for (int i = p.objektStart; i < p.objektNasta; ++i) {
         objektRecord& e = p.e_gfx[i];
@@ -134,7 +144,9 @@ bool start_move_scope(SelectionScope scope, int key, bool all)
         if (inRange(e.typ, 32, 52) || e.typ == 128)
             continue;
         relative(e.x2, e.y2, o);
-        relative(e.x3, e.y3, o);
+        // Only an arc's third value is a point; a rectangle keeps its fill mark there.
+        if (e.typ == 18)
+            relative(e.x3, e.y3, o);
     }
     for (int t = p.textStart; t < p.textNasta; ++t) {
         textRecord& text = p.e_txt[t];
@@ -160,28 +172,19 @@ bool start_move_scope(SelectionScope scope, int key, bool all)
                     p.e_txt[t].Aktiv = false;
         }
     }
-    redraw_screen();
-    s.toolMode = 23;
-    s.dragPoint.setX(-1);
-    s.grabbedObject = -1;
-    move_cursor_to_point(o.x(), o.y());
+    arm_move_tool(o);
     return true;
 }
 
 void start_move_selection(int grabbed, bool fromKeyboard)
 {
     Q_UNUSED(fromKeyboard);
-    if (doc().pageSetting.nuSidaTyp == sidaTyp_libraryObject) {
-        // Not built yet: the symbol editor's lift of library elements; only the tool and the
-        // grabbed entry are set.
-        editorState().grabbedObject = grabbed;
-        editorState().toolMode = 23;
-        return;
-    }
     // A grab moves the whole selection; an entry grabbed outside it moves by itself.
+    const bool library = doc().pageSetting.nuSidaTyp == sidaTyp_libraryObject;
+    const auto lift = library ? start_move_selection_library : start_move_scope;
     const objektRecord& e = doc().openPage.e_gfx[grabbed];
-    const bool lifted = e.selekt ? start_move_scope(SelectionScope::All, 0, false)
-                                 : start_move_scope(SelectionScope::Graphic, grabbed, true);
+    const bool lifted
+        = e.selekt ? lift(SelectionScope::All, 0, false) : lift(SelectionScope::Graphic, grabbed, true);
     // The grab keeps the entry it was taken at.
     if (lifted)
         editorState().grabbedObject = grabbed;
@@ -287,10 +290,33 @@ void drop_moved_selection()
             layoutObjectStores().store_moved_gravyr(i);
             copy_pageGravyr(undo, row, 0, 0, undoTyp_moved + kUndoAfterChange);
             reload = true;
+        } else if (inRange(typ, 160, 163)) {
+            // A wire name or specification keeps everything but its point.
+            const bool name = typ <= 161;
+            const auto copy = name ? copy_pageWire : copy_pageWireSpec;
+            copy(undo, row, 0, 0, undoTyp_moved);
+            if (name)
+                store_moved_position<pageWire>(row, e.x1, e.y1);
+            else
+                store_moved_position<pageWireSpec>(row, e.x1, e.y1);
+            copy(undo, row, 0, 0, undoTyp_moved + kUndoAfterChange);
+            reload = true;
+        } else if (inRange(typ, 80, 83)) {
+            // A black-box connection is stored again at its new point with its own name.
+            const pageConnection c = get_pageConnection(row);
+            const QString name = c.logicStart > 0 && c.logicStart < familyRowCount<pageLogic>()
+                ? get_pageLogic(c.logicStart).text
+                : QString();
+            copy_pageConnection(undo, row, 0, 0, undoTyp_changed);
+            store_connectionGraphic(row, typ, e.x1, c.value2, c.value1, c.undoID, name, e.y1);
+            copy_pageConnection(undo, row, 0, 0, undoTyp_changed + kUndoAfterChange);
+            reload = true;
+        } else if (typ == 200 || typ == 205) {
+            // The entry holds the layout symbol's new position; the undo entry keeps the old.
+            undo_save_macroLayout_position(0, i, undoTyp_macroLayout_position);
+            store_moved_position<pageMacroLayoutTyp>(row, e.x1, e.y1);
+            reload = true;
         } else {
-            // Not built yet: storing moved wire names and specifications, layout symbols and
-            // black-box connections; the reload puts them back
-            // where they were stored.
             reload = true;
         }
     }

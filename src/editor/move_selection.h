@@ -10,6 +10,10 @@
 // they own; then arms the move tool. False, with nothing changed, when the scope holds nothing.
 bool start_move_scope(SelectionScope scope, int key, bool all);
 
+// The end of every lift: redraws the page without the lifted entries, arms the move tool (23)
+// with no drop point yet and puts the pointer on the move origin `o`.
+void arm_move_tool(QPoint o);
+
 // Starts moving the selected objects, taken at e_gfx entry `grabbed`.
 void start_move_selection(int grabbed, bool fromKeyboard);
 

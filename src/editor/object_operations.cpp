@@ -2,8 +2,8 @@
 // deletions that leave no row pointing at a removed one, and the write-back of moved objects.
 #include "editor/object_operations.h"
 
-#include "editor/designation_links.h"
 #include "model/column_store.h"
+#include "model/designation_links.h"
 #include "model/open_page.h"
 #include "model/page_settings.h"
 #include "model/project_document.h"

@@ -1,11 +1,11 @@
 // Variant switches of placed symbols, cable parts, black-box connections and cross references.
 #include "editor/object_variants.h"
 
-#include "editor/designation_links.h"
 #include "editor/object_serialisers.h"
 #include "editor/undo_steps.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_lookups.h"
+#include "model/designation_links.h"
 #include "model/editor_state.h"
 #include "model/open_page.h"
 #include "model/page_settings.h"

@@ -3,9 +3,9 @@
 // through their own delete operations so that their texts, engravings and IO rows go with them.
 #include "editor/page_erase_objects.h"
 
-#include "editor/designation_links.h"
 #include "editor/object_operations.h"
 #include "model/column_store.h"
+#include "model/designation_links.h"
 #include "model/page_settings.h"
 #include "model/project_document.h"
 #include "model/record_access.h"

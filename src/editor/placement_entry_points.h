@@ -3,8 +3,8 @@
 // symbol dialog, and relinking what depends on a symbol's designation.
 #pragma once
 
-#include "editor/designation_links.h"
 #include "editor/tool_setters.h"
+#include "model/designation_links.h"
 
 #include <QString>
 #include <QtGlobal>

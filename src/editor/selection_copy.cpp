@@ -209,6 +209,16 @@ bool selection_entry_taken(
     return scope == SelectionScope::All || (scope == which && key == index);
 }
 
+std::optional<QPoint> selection_origin(bool all, SelectionScope scope, int key)
+{
+    qint32 x = 0;
+    qint32 y = 0;
+    get_selection_origin(x, y, all, int(scope), key);
+    if (x == kNoSelectionOrigin)
+        return std::nullopt;
+    return QPoint(x, y);
+}
+
 void get_selection_origin(qint32& x, qint32& y, bool all, int mode, int key)
 {
     const SelectionScope scope = SelectionScope(mode);

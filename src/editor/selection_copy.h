@@ -4,8 +4,10 @@
 
 #include "model/copy_buffer_a.h"
 
+#include <QPoint>
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 // The value of both outputs of get_selection_origin when there is no object to take.
 inline constexpr qint32 kNoSelectionOrigin = 2147483646;
@@ -23,6 +25,8 @@ bool selection_entry_taken(
 // every active one when `all` is true), each kind by the points that bound it. Both are
 // kNoSelectionOrigin when there is none. `mode` is a SelectionScope as an integer.
 void get_selection_origin(qint32& x, qint32& y, bool all, int mode, int key);
+// The same as a point; nothing when the scope holds no entry.
+std::optional<QPoint> selection_origin(bool all, SelectionScope scope, int key);
 
 // Copies the selected objects of the scope into copy buffer A or B or the file `fileTarget` as
 // copy records, relative to the

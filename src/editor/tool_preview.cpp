@@ -41,6 +41,12 @@ bool isTwoPointPreview(int mode)
 }
 
 // The tool modes whose drag point follows the pointer.
+// A further arrow or a chain end of a dimension is dragged.
+bool isDimensionPartDrag(int m)
+{
+    return m == 231 || m == 241 || m == 235 || m == 236 || m == 245 || m == 246;
+}
+
 bool followsPointer(int m)
 {
     return (m >= 1 && m <= 3) || (m >= 5 && m <= 8) || m == 10 || m == 11 || m == 16 || (m >= 18 && m <= 21)
@@ -173,6 +179,31 @@ void drawShifted(DeviceOutput& out, bool staged, QPoint at)
     }
 }
 
+// The dragged parts of a dimension at the pointer, and the texts that follow it.
+void drawDimensionPartDrag(DeviceOutput& out, int m, QPoint at)
+{
+    const EditorState& s = editorState();
+    const OpenPageState& p = doc().openPage;
+    const bool horizontal = m == 231 || m == 235 || m == 236;
+    const qint32 c = horizontal ? at.x() : at.y();
+    for (const DimensionDragEntry& d : s.dimensionDragEntries) {
+        if (!p.e_gfx.inRange(d.entry))
+            continue;
+        objektRecord e = p.e_gfx[d.entry];
+        if (d.first)
+            (horizontal ? e.x1 : e.y1) += c;
+        if (d.second)
+            (horizontal ? e.x2 : e.y2) += c;
+        ritaObjekt(out, e);
+    }
+    for (const DimensionDragText& d : s.dimensionDragTexts) {
+        if (!p.e_txt.inRange(d.text))
+            continue;
+        const textRecord& t = p.e_txt[d.text];
+        textObjekt(out, t.X1, t.Y1, t.Size, t.Rot, t.Text[0], t.Just);
+    }
+}
+
 void drawToolShape(DeviceOutput& out)
 {
     const EditorState& s = editorState();
@@ -206,6 +237,8 @@ void drawToolShape(DeviceOutput& out)
         textObjekt(out, b.x(), b.y(), t.Size, t.Rot, t.Text[0], t.Just);
     } else if (m == 16 || (m >= 32 && m <= 52) || (m >= 90 && m <= 93) || (m >= 120 && m <= 127)) {
         ritaObjekt(out, m, b.x(), b.y(), 0, 0, 0, 0, 0);
+    } else if (isDimensionPartDrag(m)) {
+        drawDimensionPartDrag(out, m, b);
     } else if (m == 220 || m == 227 || m == 237) {
         if (a.x() != -1)
             ritaObjekt(out, m, a.x(), a.y(), b.x(), b.y(), 0, 0, 0);
@@ -297,11 +330,20 @@ QString tavla_mouseMove_position(int x, int y)
         s.dragPoint.setX(clamp_to_drag_limits(x, s.dragPoint.x(), s.dragLimitLow, s.dragLimitHigh));
     } else if (m == 241) {
         s.dragPoint.setY(clamp_to_drag_limits(y, s.dragPoint.y(), s.dragLimitLow, s.dragLimitHigh));
+    } else if (m == 235 || m == 245) {
+        // A chain's start stays before its first separator.
+        const int v = m == 235 ? x : y;
+        (m == 235 ? s.dragPoint.rx() : s.dragPoint.ry())
+            = s.dimensionDragMax ? std::min(v, *s.dimensionDragMax - 1) : v;
+    } else if (m == 236 || m == 246) {
+        const int v = m == 236 ? x : y;
+        (m == 236 ? s.dragPoint.rx() : s.dragPoint.ry())
+            = s.dimensionDragMin ? std::max(v, *s.dimensionDragMin + 1) : v;
     } else {
         return get_tool_distance_text();
     }
-    // Not built yet: the live value texts of a dragged dimension arrow or end (tool modes 231 to
-    // 246) come with the dimensions; the texts keep their values until the drop.
+    if (isDimensionPartDrag(m))
+        update_dimension_drag_texts();
     draw_tool_preview();
     return get_tool_distance_text();
 }
@@ -333,6 +375,23 @@ void draw_tool_preview()
     }
     r.outputMode = savedMode;
     drawingSurface().requestRepaint();
+}
+
+void update_dimension_drag_texts()
+{
+    const EditorState& s = editorState();
+    OpenPageState& p = doc().openPage;
+    const int m = s.toolMode;
+    const bool horizontal = m == 231 || m == 235 || m == 236;
+    const qint32 c = horizontal ? s.dragPoint.x() : s.dragPoint.y();
+    for (const DimensionDragText& d : s.dimensionDragTexts) {
+        if (!p.e_txt.inRange(d.text))
+            continue;
+        textRecord& t = p.e_txt[d.text];
+        t.Text[0] = millimetre_text(std::abs(static_cast<long double>(c) - d.from));
+        if (d.automatic)
+            (horizontal ? t.X1 : t.Y1) = d.segment ? d.from + (c - d.from) / 2 : c;
+    }
 }
 
 QString get_tool_distance_text()

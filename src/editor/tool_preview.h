@@ -31,6 +31,9 @@ void draw_tool_preview();
 // The distance text of the current tool (dX/dY, width, radius, length); empty for tools that
 // show none or before their points are set.
 QString get_tool_distance_text();
+// While a dimension's further arrow or chain end is dragged: the texts that follow the pointer
+// show the distance it measures now, and the automatic ones stand where the drop will put them.
+void update_dimension_drag_texts();
 
 // The pointer shape at surface pixel (px, py): the hand while panning, the reference pointer
 // over a shown reference text, else the drawing pointer.

@@ -243,8 +243,9 @@ void insert_layout_object(int way)
 
 void infoga_gravyrKretsschema()
 {
-    // Not built yet: the placed-symbol picker TselectKompLayout that chooses the symbol whose
-    // engraving the engraving form then places; nothing is armed.
+    cancel_tool();
+    if (LayoutService* layout = layoutService())
+        layout->insertSymbolGravyr();
 }
 
 void infoga_gravyrDatabas()

@@ -3,13 +3,13 @@
 // and reopens the page.
 #include "editor/undo_engine.h"
 
-#include "editor/designation_links.h"
 #include "editor/object_operations.h"
 #include "editor/undo_recreate.h"
 #include "editor/undo_restores.h"
 #include "editor/undo_steps.h"
 #include "formats/page_undo_file.h"
 #include "model/copy_buffer_a.h"
+#include "model/designation_links.h"
 #include "model/page_settings.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"

@@ -1,7 +1,6 @@
 // Removing, writing back and re-creating objects from their undo record runs, per object group.
 #include "editor/undo_recreate.h"
 
-#include "editor/designation_links.h"
 #include "editor/edit_cable_model.h"
 #include "editor/edit_crossref_model.h"
 #include "editor/edit_symbol_model.h"
@@ -11,6 +10,7 @@
 #include "editor/object_serialisers.h"
 #include "editor/undo_steps.h"
 #include "model/copy_buffer_a.h"
+#include "model/designation_links.h"
 #include "model/designation_lookups.h"
 #include "model/open_page_writers.h"
 #include "model/project_document.h"

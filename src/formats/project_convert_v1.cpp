@@ -7,6 +7,7 @@
 #include "formats/v1_conversions.h"
 #include "formats/v1_records.h"
 #include "model/column_store.h"
+#include "model/designation_links.h"
 #include "model/progress_service.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
@@ -464,9 +465,8 @@ bool Conversion::run()
     for (qsizetype at = 0; at + kLayoutEngravingSize <= engravings->size(); at += kLayoutEngravingSize)
         add_pageGravyr(layoutEngravingFromImage(engravings->mid(at, kLayoutEngravingSize)));
     scale_old_lengths_in_store();
-    // Not built yet: the cross-reference partner pass over all designations belongs to the
-    // drawing editor, which is not part of the program yet; the partners are found again when
-    // the circuit pages are opened.
+    // The old format kept no partner rows: pair every cross reference of the project again.
+    link_crossRef_partners(0, 0, QString());
     return true;
 }
 

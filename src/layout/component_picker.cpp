@@ -32,21 +32,6 @@ void komp_sort_rows(std::vector<KompRow>& rows, int column, int& sortKolumn)
         return;
     const bool descending = sortKolumn == column;
     sortKolumn = descending ? 0 : column;
-    std::vector<QString> keys;
-    keys.reserve(rows.size());
-    for (const KompRow& row : rows)
-        keys.push_back(text_sort_fold(row.cells[size_t(column)]));
-    std::vector<size_t> order(rows.size());
-    for (size_t i = 0; i < order.size(); ++i)
-        order[i] = i;
-    // A strict order: rows whose folded texts compare equal are equal and keep their order.
-    std::stable_sort(order.begin(), order.end(), [&keys, descending](size_t a, size_t b) {
-        const int c = QString::localeAwareCompare(keys[a], keys[b]);
-        return descending ? c > 0 : c < 0;
-    });
-    std::vector<KompRow> sorted;
-    sorted.reserve(rows.size());
-    for (size_t i : order)
-        sorted.push_back(std::move(rows[i]));
-    rows = std::move(sorted);
+    sort_rows_by_text(
+        rows, [column](const KompRow& row) { return row.cells[size_t(column)]; }, descending);
 }

@@ -3,8 +3,11 @@
 // the sort by a column.
 #pragma once
 
+#include "model/filters.h"
+
 #include <QString>
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -29,6 +32,34 @@ struct KompFilter {
 // True when the filters show the row. The library whose use is tested is the row's own library
 // (from its bibID), never a number read from a text of the row.
 bool komp_row_shown(const KompRow& row, const KompFilter& filter);
+
+// Sorts `rows` by the text `key` gives for each, ascending or descending, trimmed and without
+// regard to case; rows whose texts compare equal keep their order, so every sort ends. True when
+// any row moved.
+template <class Row, class Key> bool sort_rows_by_text(std::vector<Row>& rows, Key key, bool descending)
+{
+    std::vector<QString> keys;
+    keys.reserve(rows.size());
+    for (const Row& row : rows)
+        keys.push_back(text_sort_fold(key(row)));
+    std::vector<size_t> order(rows.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        order[i] = i;
+    // A strict order: rows whose folded texts compare equal are equal and keep their order.
+    std::stable_sort(order.begin(), order.end(), [&keys, descending](size_t a, size_t b) {
+        const int c = QString::localeAwareCompare(keys[a], keys[b]);
+        return descending ? c > 0 : c < 0;
+    });
+    bool moved = false;
+    std::vector<Row> sorted;
+    sorted.reserve(rows.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        moved = moved || order[i] != i;
+        sorted.push_back(std::move(rows[order[i]]));
+    }
+    rows = std::move(sorted);
+    return moved;
+}
 
 // The sort of the picker's list: `sortKolumn` is the column sorted ascending last (-1 never,
 // 0 after a descending sort). Sorting the same column again sorts it descending. Texts that are

@@ -81,6 +81,43 @@ void hideText(int t)
         doc().openPage.e_txt[t].Aktiv = false;
 }
 
+// Makes the parts of a drag follow the pointer: their moving coordinates along the line become
+// relative to `moving`, and the texts are noted with the coordinate their distance is measured
+// from.
+struct PointerFollowers {
+    bool horizontal = true;
+    qint32 moving = 0;
+    std::vector<DimensionDragEntry> entries;
+    std::vector<DimensionDragText> texts;
+
+    void entry(int i, bool first, bool second)
+    {
+        objektRecord& e = doc().openPage.e_gfx[i];
+        if (first)
+            (horizontal ? e.x1 : e.y1) -= moving;
+        if (second)
+            (horizontal ? e.x2 : e.y2) -= moving;
+        entries.push_back({ i, first, second });
+    }
+    void text(int t, qint32 from, bool segment, bool automatic)
+    {
+        if (t > 0)
+            texts.push_back({ t, from, segment, automatic });
+    }
+    void install() const
+    {
+        EditorState& s = editorState();
+        s.dimensionDragEntries = entries;
+        s.dimensionDragTexts = texts;
+    }
+};
+
+bool automaticText(int row, int k)
+{
+    const pageMattsattningTyp d = readDimension(row);
+    return k >= 1 && k <= d.pilar && d.pil_Auto[size_t(k - 1)];
+}
+
 // Starts a drag: the mode, the drag points and limits, the grabbed entry; the main entry is no
 // longer selected and the pointer goes to the moving point.
 int startDrag(
@@ -95,6 +132,8 @@ int startDrag(
     s.dragLimitLow = low.value_or(0);
     s.dragLimitHigh = high.value_or(0);
     s.grabbedObject = grabbed;
+    s.dimensionDragEntries.clear();
+    s.dimensionDragTexts.clear();
     doc().openPage.e_gfx[n].selekt = false;
     DimensionTool& tool = s.dimensionTool;
     tool.lowerLimit = low.value_or(0);
@@ -124,8 +163,17 @@ int hitDimension(int n, int px, int py)
         if (chain) {
             hideEntries({ n, n + 1, n + 3, n + 5 });
             hideText(firstArrowText());
-            return startDrag(n, horizontal ? kModeChainStartHorizontal : kModeChainStartVertical, end, start,
-                std::nullopt, limit(extremeTip(n, horizontal, true)), n);
+            const qint32 high = extremeTip(n, horizontal, true);
+            const int grabbed = startDrag(n, horizontal ? kModeChainStartHorizontal : kModeChainStartVertical,
+                end, start, std::nullopt, limit(high), n);
+            PointerFollowers f { horizontal, along(start) };
+            f.entry(n, true, false);
+            f.entry(n + 1, true, true);
+            f.entry(n + 3, true, true);
+            f.entry(n + 5, true, false);
+            f.text(firstArrowText(), high, true, automaticText(row, 1));
+            f.install();
+            return grabbed;
         }
         mattsattning_load_toolDefaults(row);
         hideEntries({ n, n + 1, n + 2, n + 3, n + 4, n + 5 });
@@ -138,8 +186,18 @@ int hitDimension(int n, int px, int py)
         if (chain) {
             hideEntries({ n, n + 2, n + 4, n + 5 });
             hideText(mainText + pairs + 1);
-            return startDrag(n, horizontal ? kModeChainEndHorizontal : kModeChainEndVertical, start, end,
-                limit(extremeTip(n, horizontal, false)), std::nullopt, n);
+            const qint32 low = extremeTip(n, horizontal, false);
+            const int grabbed = startDrag(n, horizontal ? kModeChainEndHorizontal : kModeChainEndVertical,
+                start, end, limit(low), std::nullopt, n);
+            PointerFollowers f { horizontal, along(end) };
+            // The main entry keeps its end in x2 whichever way it runs.
+            open.e_gfx[n].x2 -= f.moving;
+            f.entry(n + 2, true, true);
+            f.entry(n + 4, true, true);
+            f.entry(n + 5, false, true);
+            f.text(mainText + pairs + 1, low, true, automaticText(row, pairs + 1));
+            f.install();
+            return grabbed;
         }
         mattsattning_load_toolDefaults(row);
         hideEntries({ n, n + 1, n + 2, n + 3, n + 4, n + 5 });
@@ -164,8 +222,22 @@ int hitDimension(int n, int px, int py)
         if (chain)
             hideText(mainText + 2 + k);
         const QPoint from(open.e_gfx[e].filID, 0);
-        return startDrag(n, horizontal ? kModeArrowHorizontal : kModeArrowVertical, from,
-            QPoint(open.e_gfx[e].x1, open.e_gfx[e].y1), low, high, e);
+        const QPoint tip(open.e_gfx[e].x1, open.e_gfx[e].y1);
+        const int grabbed
+            = startDrag(n, horizontal ? kModeArrowHorizontal : kModeArrowVertical, from, tip, low, high, e);
+        PointerFollowers f { horizontal, along(tip) };
+        f.entry(e, true, true);
+        f.entry(e + 1, true, true);
+        if (chain) {
+            f.text(mainText + 1 + k, low, true, automaticText(row, k + 1));
+            f.text(mainText + 2 + k, high, true, automaticText(row, k + 2));
+        } else {
+            // Looks 2, 5 and 6 measure to the end, the others from the start.
+            const bool toEnd = look == 2 || look == 5 || look == 6;
+            f.text(mainText + 1 + k, toEnd ? along(end) : along(start), false, automaticText(row, k + 1));
+        }
+        f.install();
+        return grabbed;
     }
     // The main text.
     const textRecord& text = open.e_txt[mainText];

@@ -27,6 +27,7 @@ constexpr qint32 kTextLineElement = 146;
 constexpr qint32 kDefinitionMissingError = 224;
 constexpr qint32 kDefinitionMissingLog = 2124;
 constexpr qint32 kMissingTranslationLog = 2133;
+constexpr qint32 kNoTranslationLog = 2134;
 // The row the dimension builder is given for a dimension of a library object, which has none.
 constexpr qint32 kLibraryDimensionRow = 1000;
 
@@ -212,7 +213,7 @@ int draw_gravyr(qint32 x, qint32 y, int row, const symbolGravyrTyp_v2& record, b
     if (anchor < 0)
         return -1;
     const QString key = QStringLiteral("[") + QString::number(library) + QStringLiteral("]") + h.symbolNamn;
-    const bool report = checkMode && !logg_is_reported(key);
+    bool report = checkMode && !logg_is_reported(key);
     // 3.
     qint32 ox = 0;
     qint32 oy = 0;
@@ -284,10 +285,28 @@ int draw_gravyr(qint32 x, qint32 y, int row, const symbolGravyrTyp_v2& record, b
         } else if (e.typ == 6) {
             QString text = e.text;
             const QPoint a = at(e.x1, e.y1);
-            const int last = translate_free_library_text(
-                elements, count, i, text, report, key, a.x(), a.y(), kMissingTranslationLog);
+            LibraryTextTranslation outcome;
+            const int last = translate_free_library_text(elements, count, i, library, text, outcome);
             insertText(engravingText(anchor, text, a.x(), a.y(), e));
             i = last;
+            // A definition's missing translations are reported once per check.
+            if (report
+                && (outcome == LibraryTextTranslation::Empty
+                    || outcome == LibraryTextTranslation::NotFound)) {
+                const qint32 language
+                    = doc().projectSetting.translationLang[size_t(projectTranslationSlot())];
+                const QString languageName = language > 0 && language <= kLangNamesRows
+                    ? langNames[size_t(language)].description
+                    : QString();
+                if (outcome == LibraryTextTranslation::Empty)
+                    logg_add(kMissingTranslationLog, doc().pageSetting.ref_nuSida, a.x(), a.y(), key,
+                        languageName);
+                else
+                    logg_add(kNoTranslationLog, doc().pageSetting.ref_nuSida, a.x(), a.y(), key, languageName,
+                        doc().projectSetting.symbolDatabas_A1[size_t(library)]);
+                logg_mark_reported(key);
+                report = false;
+            }
         } else if (e.typ == kTextLineElement) {
             if (!textLines)
                 continue;

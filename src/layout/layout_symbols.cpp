@@ -147,13 +147,19 @@ qint32 rotatedText(qint32& x, qint32& y, qint32 ox, qint32 oy, qint32 textRot, q
 
 } // namespace
 
-int translate_free_library_text(const std::vector<symbolFil>& elements, int count, int i, QString& text,
-    bool report, const QString& key, qint32 x, qint32 y, qint32 missingLog)
+int translate_free_library_text(const std::vector<symbolFil>& elements, int count, int i, qint32 library,
+    QString& text, LibraryTextTranslation& outcome)
 {
+    outcome = LibraryTextTranslation::NotAsked;
     const int lines = elements[size_t(i)].x3;
     const int slot = projectTranslationSlot();
-    if (slot < 1 || lines <= 0)
+    if (slot < 1 || library < 1 || library > kLibrarySlots)
         return i;
+    // The library must hold the language of the slot the project shows.
+    const qint32 librarySlot = doc().libSlotMap[size_t(library)][size_t(slot)];
+    if (librarySlot < 1 || librarySlot >= kTranslationSlots)
+        return i;
+    outcome = LibraryTextTranslation::NotFound;
     const qint32 language = doc().projectSetting.translationLang[size_t(slot)];
     int k = i + 1;
     for (; k < count && k <= i + lines && elements[size_t(k)].typ == -6; ++k) {
@@ -162,13 +168,10 @@ int translate_free_library_text(const std::vector<symbolFil>& elements, int coun
             continue;
         if (!line.text.isEmpty()) {
             text = line.text;
+            outcome = LibraryTextTranslation::Found;
         } else {
             text = select_missing_translation(text);
-            if (report) {
-                logg_add(missingLog, doc().pageSetting.ref_nuSida, x, y,
-                    doc().projectSetting.translationLangDesc[size_t(slot)], key);
-                logg_mark_reported(key);
-            }
+            outcome = LibraryTextTranslation::Empty;
         }
     }
     return k - 1;
@@ -492,8 +495,14 @@ bool draw_macroLayout(bool checkMode, bool active, qint32 x, qint32 y, qint32 bi
             const int k = layout_text_number(e.typ);
             if (k == 0) {
                 shown = e.text;
-                i = translate_free_library_text(
-                    elements, count, i, shown, report, key, x, y, kMissingTranslationLog);
+                LibraryTextTranslation outcome;
+                i = translate_free_library_text(elements, count, i, library, shown, outcome);
+                if (report && outcome == LibraryTextTranslation::Empty) {
+                    const int slot = projectTranslationSlot();
+                    logg_add(kMissingTranslationLog, doc().pageSetting.ref_nuSida, x, y,
+                        doc().projectSetting.translationLangDesc[size_t(slot)], key);
+                    logg_mark_reported(key);
+                }
             } else if (filID_EDS > 0) {
                 shown = fieldText(e.typ, symbol, filID_EDS);
             } else {

@@ -77,12 +77,19 @@ bool draw_macroLayout_outline(bool fromRecord, bool railBreak, qint32 x, qint32 
 // some layout symbol differs from its placed symbol or component.
 bool draw_page_macroLayout(bool checkMode);
 
-// The text of a free library text (kind 6, element i) in the project's translation language:
-// the `x3` translation elements after it name their language in `y3`. An empty translation
-// shows the project's missing-translation text and, when `report`, writes `missingLog` once for
-// `key`. Gives the index of the last element used.
-int translate_free_library_text(const std::vector<symbolFil>& elements, int count, int i, QString& text,
-    bool report, const QString& key, qint32 x, qint32 y, qint32 missingLog);
+// How a free library text found its translation.
+enum class LibraryTextTranslation {
+    NotAsked, // the project shows no slot that library `library` holds, or the text has no lines
+    Found, // a translation replaced the text
+    Empty, // the translation is empty: the project's missing-translation text shows
+    NotFound, // the library holds the language, but no line of the text is in it
+};
+// The text of a free library text (kind 6, element i of library `library`) in the project's
+// translation language: the `x3` translation elements after it name their language in `y3`. An
+// empty translation shows the project's missing-translation text. Gives the index of the last
+// element used.
+int translate_free_library_text(const std::vector<symbolFil>& elements, int count, int i, qint32 library,
+    QString& text, LibraryTextTranslation& outcome);
 
 // The e_txt index of text k (1 to 9) of the layout symbol whose anchor is `anchor`; 0 none.
 int layout_text_index(int anchor, int k);

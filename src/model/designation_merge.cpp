@@ -4,6 +4,9 @@
 #include "model/designation_merge.h"
 
 #include "model/column_store.h"
+#include "model/crossref_addresses.h"
+#include "model/designation_links.h"
+#include "model/designation_lookups.h"
 #include "model/designations.h"
 #include "model/error_service.h"
 #include "model/page_numbers.h"
@@ -234,16 +237,17 @@ bool symbolPass(DesignationKind kind, int from, int to, bool apply)
     return ok;
 }
 
-// The wire name (other than `skipRow`) that already carries the number in the designation.
-int findWireName(qint32 instRef, qint32 locRef, const QString& wireNumber, int skipRow)
+// The wire name (other than `skipRow`) that already carries the number in the designation;
+// `address` is then its page and position seen from the open page.
+int findWireName(qint32 instRef, qint32 locRef, const QString& wireNumber, int skipRow, QString& address)
 {
-    // Not built yet: the circuit analysis's project-wide check of a wire number (wire names and
-    // wire specifications with their positions); only the stored wire names are compared.
     for (int row = 1; row < rowCountOf(StoreFamily::pageWire); ++row) {
         const pageWire w = get_pageWire(row);
         if (row != skipRow && w.aktiv && !w.offline && w.inst_Ref == instRef && w.loc_Ref == locRef
-            && w.wireNumber == wireNumber)
+            && w.wireNumber == wireNumber) {
+            address = get_crossRef_address(0, w.page_Ref, doc().pageSetting.ref_nuSida, w.x1, w.y1, 0);
             return row;
+        }
     }
     return 0;
 }
@@ -257,15 +261,16 @@ bool wireNamePass(DesignationKind kind, int from, int to, bool apply)
             continue;
         placeRef(kind, w.inst_Ref, w.loc_Ref) = to;
         if (apply) {
-            // Not built yet: the drawing editor's renaming of every wire name of the same
-            // designation; only this wire name's reference is moved.
-            put_pageWire(row, w);
+            // Every wire name of the same designation moves with this one, so that a wire
+            // number stays one name across its pages.
+            rename_pageWire_designation(
+                row, get_instSummary_name(w.inst_Ref), get_locSummary_name(w.loc_Ref), w.wireNumber);
             continue;
         }
-        if (const int other = findWireName(w.inst_Ref, w.loc_Ref, w.wireNumber, row); other > 0) {
+        QString address;
+        if (findWireName(w.inst_Ref, w.loc_Ref, w.wireNumber, row, address) > 0) {
             ok = false;
-            showConflict(kind == DesignationKind::Installation ? 368 : 369, w.wireNumber,
-                get_page_designation(get_pageWire(other).page_Ref, -1, 0, false));
+            showConflict(kind == DesignationKind::Installation ? 368 : 369, w.wireNumber, address);
         }
     }
     return ok;

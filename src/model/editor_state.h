@@ -7,6 +7,21 @@
 #include <optional>
 #include <vector>
 
+// An entry of a dragged dimension part: which of its points move with the pointer.
+struct DimensionDragEntry {
+    int entry = 0;
+    bool first = true;
+    bool second = true;
+};
+// A text of a dragged dimension part: it shows the distance from `from` to the pointer and, when
+// automatic, stands at the pointer (an arrow) or in the middle of the segment (a chain).
+struct DimensionDragText {
+    int text = 0;
+    qint32 from = 0;
+    bool segment = false;
+    bool automatic = false;
+};
+
 // The settings of the dimension being created or stretched, kept by the dimension commands
 // (the dimension tool settings).
 // Lengths in world units, before the layout scale.
@@ -85,6 +100,12 @@ struct EditorState {
     // empty when that side has no limit.
     std::optional<int> dimensionDragMin;
     std::optional<int> dimensionDragMax;
+    // While a further arrow or a chain end of a dimension is dragged (tool modes 231, 235, 236,
+    // 241, 245, 246): the entries that follow the pointer, kept hidden on the page with their
+    // moving coordinates along the line relative to the pointer, and the texts whose values
+    // follow it.
+    std::vector<DimensionDragEntry> dimensionDragEntries;
+    std::vector<DimensionDragText> dimensionDragTexts;
     // The library object being placed with tool 20 and the component it comes from (0 for
     // none); the placing click creates the object from them.
     qint32 placingBibID = 0;

@@ -43,6 +43,9 @@ public:
     virtual void drawPageGravyr(bool checkMode) = 0;
     // The insert command of a free engraving and the properties of the engraving in `row`.
     virtual void insertGravyr() = 0;
+    // The insert command of a placed symbol's engraving: the symbol and engraving are picked
+    // first.
+    virtual void insertSymbolGravyr() = 0;
     virtual bool editGravyrProperties(int row) = 0;
 };
 

@@ -1,5 +1,5 @@
 // Editing a placed object from below the editor: the page opener offers objects that the
-// analysis flagged in their properties dialogs through this interface, which the editor
+// analysis flagged in their properties dialogs, or for moving, through this interface, which the editor
 // implements and start-up installs.
 #pragma once
 
@@ -14,6 +14,9 @@ public:
     // the pageKabelPart table (`graphicIndex` its graphic object on the open page).
     virtual bool editCrossRefProperties(int row, bool reopen) = 0;
     virtual bool editCablePartProperties(int row, int graphicIndex, bool reopen) = 0;
+    // Lifts the object at e_gfx index `index` (selected or not) into the move tool, so that the
+    // user must place it.
+    virtual void moveObject(int index) = 0;
 };
 
 // The installed implementation; nullptr when none is.

@@ -70,6 +70,9 @@ struct RenderState {
     bool viewSetUp = false;
     bool zoomReady = false;
     bool printingActive = false;
+    // The redraw running follows the program's activation, while a property dialog may still be
+    // open: it leaves the edit pointer as it is, where other redraws hide it.
+    bool keepEditPointer = false;
     bool gridOn = false;
     int gridSize = 0;
     int coordOriginX = 0;

@@ -21,6 +21,7 @@
 #include "model/translation_slots.h"
 #include "render/border_zones.h"
 #include "render/check_display.h"
+#include "render/edit_pointer.h"
 #include "render/list_page_extras.h"
 #include "render/output_modes.h"
 #include "render/page_frame.h"
@@ -526,6 +527,7 @@ void oppnaSida(
     int interactive, int checkMode, int withWireSpecs, int lista, int listaID, int pageRow, int syncWires)
 {
     // 1-2.
+    editPointer().hide();
     if (pageRow < 1)
         return;
     PageOpenState& state = pageOpenState();

@@ -104,8 +104,9 @@ bool edit_cablePart_properties(int index)
 
 void start_move_selection(int kind, int index, bool pickUp)
 {
-    // Not built yet: moving a selection; the object stays where it is.
-    (void)kind;
-    (void)index;
-    (void)pickUp;
+    // Only a graphic object is picked up here, and always by itself.
+    PlacedObjectEditing* editing = placedObjectEditing();
+    if (!editing || kind != 1 || !pickUp || !doc().openPage.e_gfx.inRange(index))
+        return;
+    editing->moveObject(index);
 }

@@ -12,6 +12,7 @@
 #include "render/drawing_surface.h"
 #include "render/duct_outlines.h"
 #include "render/dxf_output.h"
+#include "render/edit_pointer.h"
 #include "render/hit_test.h"
 #include "render/line_primitives.h"
 #include "render/list_page_extras.h"
@@ -569,6 +570,8 @@ void redraw_page_on_image(QImage& image, bool withPlacementPreview)
 void ritaOm(int mode, bool withPlacementPreview)
 {
     RenderState& s = renderState();
+    if (!s.keepEditPointer)
+        editPointer().hide();
     // The print outputs draw the whole page, whatever the screen's view; the screen waits for
     // its view and for the end of a print run.
     if (mode != outputMode_screen && mode != outputMode_canvas) {

@@ -431,4 +431,25 @@ TEST(PasteSourceUnits, ALayoutSymbolsSizesAndTextsAreScaledWithItsHead)
     const std::vector<copyRecord_Memory> before = records;
     EXPECT_FALSE(scale_layout_run_units(records, 0));
     EXPECT_EQ(records[1].x1, before[1].x1) << "nothing converted";
+
+TEST_F(BufferCommandsTest, MoveKeepsARectanglesFillMarkAndStoresWireNamesAtTheirNewPoint)
+{
+    const int rect = addGraphic(1, 100000, 100000, 300000, 200000);
+    doc().openPage.e_gfx[rect].x3 = 1; // filled
+    const int rectRow = doc().openPage.e_gfx[rect].filID;
+    addWireName(200000, 300000, QStringLiteral("W1"));
+    const int wireRow = doc().openPage.e_gfx[doc().openPage.objektNasta - 1].filID;
+
+    Click_move();
+    ASSERT_EQ(editorState().toolMode, 23);
+    editorState().dragPoint = QPoint(500000, 600000);
+    drop_moved_selection();
+
+    EXPECT_EQ(getRecord<pageGrafik>(rectRow).x3, 1) << "the fill mark is no point";
+    const pageWire wire = getRecord<pageWire>(wireRow);
+    EXPECT_EQ(QPoint(wire.x1, wire.y1), QPoint(600000, 800000));
+    EXPECT_EQ(wire.wireNumber, QStringLiteral("W1"));
+    EXPECT_EQ(undoKinds(),
+        (std::vector<qint32> { undoTyp_moved, undoTyp_moved + kUndoAfterChange, undoTyp_moved,
+            undoTyp_moved + kUndoAfterChange }));
 }

@@ -316,3 +316,28 @@ TEST_F(ClickStateMachineTest, ABlackBoxTextDropThatIsNotStoredLeavesNoUndoStep)
 }
 
 } // namespace
+
+TEST_F(ClickStateMachineTest, ALibraryElementDrawnOrStretchedIsRecordedAsAnElementEntry)
+{
+    doc().pageSetting.nuSidaTyp = 64;
+    editorState().toolMode = 2;
+    clickAtPoint(1000, 2000);
+    clickAtPoint(5000, 6000);
+    ASSERT_EQ(page().objektNasta, 2);
+    EXPECT_EQ(undoKinds(), std::vector<qint32> { 1100 });
+    copyRecord_Memory created;
+    ASSERT_TRUE(get_undoRecord(1, created));
+    EXPECT_EQ(QPoint(created.x2, created.y2), QPoint(5000, 6000));
+
+    // The grip test hid the line and kept its first end.
+    page().e_gfx[1].aktiv = false;
+    editorState().toolMode = 2;
+    editorState().grabbedObject = 1;
+    editorState().dragStart = QPoint(1000, 2000);
+    clickAtPoint(9000, 4000);
+    EXPECT_EQ(undoKinds(), (std::vector<qint32> { 1100, 1102, 2102 }));
+    copyRecord_Memory before;
+    ASSERT_TRUE(get_undoRecord(2, before));
+    EXPECT_EQ(QPoint(before.x2, before.y2), QPoint(5000, 6000));
+    EXPECT_EQ(QPoint(page().e_gfx[1].x2, page().e_gfx[1].y2), QPoint(9000, 4000));
+}

@@ -3,6 +3,7 @@
 #include "editor/layout_drops.h"
 #include "editor/layout_object_stores.h"
 #include "editor/object_serialisers.h"
+#include "editor/tool_preview.h"
 #include "editor/undo_engine.h"
 #include "layout/dimension_commands.h"
 #include "layout/dimension_geometry.h"
@@ -371,6 +372,53 @@ TEST_F(DimensionTest, AMovedSeparatorKeepsTheSumOfItsTwoSegments)
     d = get_pageMattsattningTyp(row);
     EXPECT_EQ(d.pil_Pos[0], 299999);
     EXPECT_EQ(d.pil_Pos[1], 1);
+}
+
+TEST_F(DimensionTest, TheTextsOfADraggedSeparatorAndChainEndShowTheirValuesWhileThePointerMoves)
+{
+    pageMattsattningTyp d = horizontal(0, 600000, dimensionLook_chain);
+    d.pilar = 3;
+    d.pil_Pos[0] = 100000;
+    d.pil_Pos[1] = 200000;
+    d.pil_Pos[2] = 300000;
+    for (bool& automatic : d.pil_Auto)
+        automatic = true;
+    const int row = addRecord(d, false);
+    const int n = showSelected(row);
+    const OpenPageState& open = doc().openPage;
+    const int texts = open.e_gfx[n].y2; // the hidden main text; the segments follow it
+    const auto segment = [&](int k) { return open.e_txt[texts + k]; };
+    EditorState& s = editorState();
+
+    // The first separator, from 10 mm to 15 mm: both of its segments measure 15 mm, each text in
+    // the middle of its segment.
+    ASSERT_GE(mattsattning_hit_handles(10, 50, false), 0);
+    s.dragPoint.setX(150000);
+    update_dimension_drag_texts();
+    EXPECT_EQ(segment(1).Text[0], QStringLiteral("15"));
+    EXPECT_EQ(segment(1).X1, 75000);
+    EXPECT_EQ(segment(2).Text[0], QStringLiteral("15"));
+    EXPECT_EQ(segment(2).X1, 225000);
+    EXPECT_EQ(segment(3).Text[0], QStringLiteral("30")); // not part of the drag
+    click_layout_drop(QPoint(150000, 500000));
+
+    // The chain's end, from 60 mm to 70 mm: the last segment shows 40 mm while it moves, and the
+    // drop keeps it so, with the line's end at the drop.
+    const int m = showSelected(row);
+    const int last = open.e_gfx[m].y2 + 3;
+    ASSERT_GE(mattsattning_hit_handles(60, 50, false), 0);
+    EXPECT_EQ(s.toolMode, 236);
+    s.dragPoint.setX(700000);
+    update_dimension_drag_texts();
+    EXPECT_EQ(open.e_txt[last].Text[0], QStringLiteral("40"));
+    EXPECT_EQ(open.e_txt[last].X1, 500000);
+    click_layout_drop(QPoint(700000, 500000));
+    EXPECT_EQ(get_pageMattsattningTyp(row).langd, 700000);
+    EXPECT_TRUE(open.e_txt[last].Aktiv);
+    EXPECT_EQ(open.e_txt[last].Text[0], QStringLiteral("40"));
+    EXPECT_EQ(open.e_gfx[m].x2, 700000);
+    EXPECT_EQ(open.e_gfx[m + 5].x2, 700000);
+    EXPECT_TRUE(s.dimensionDragTexts.empty());
 }
 
 TEST_F(DimensionTest, AnUnselectedDimensionOffersNoHandles)

@@ -1,10 +1,12 @@
 // Engravings on layout pages: the plate and its text lines built from the definition, the texts
 // stored in every translation slot, and the page open that keeps an engraving whose library is
 // not loaded but deletes, as an undo step, one whose library lacks its definition.
+#include "analysis/check_log.h"
 #include "editor/undo_engine.h"
 #include "layout/engravings.h"
 #include "layout/layout_page_fixture.h"
 #include "model/store_rows.h"
+#include "model/translation_slots.h"
 #include "model/undo_list.h"
 
 #include <gtest/gtest.h>
@@ -358,4 +360,53 @@ TEST_F(EngravingTest, APlatesDimensionIsDrawnWithTheEngravingAndTheElementsAfter
     EXPECT_EQ(texts.last(), QStringLiteral("AFTER"));
     // The main text (the measured length) stands where the definition puts it, on the plate.
     EXPECT_EQ(p.e_txt[p.textNasta].X1, at.x() + 50000);
+
+TEST_F(EngravingTest, AMissingTranslationOfAPlateTextIsLoggedOncePerDefinition)
+{
+    constexpr qint32 kGerman = 40;
+    struct Case {
+        QString translation; // the German line of the fixed text; empty: none
+        qint32 lineLanguage;
+        qint32 expectedCode;
+        QString shown;
+    };
+    doc().projectSetting.useTranslation = 1;
+    doc().projectSetting.translationLang[1] = kGerman;
+    doc().projectSetting.symbolDatabas_A1[1] = QStringLiteral("/libs/one.qld");
+    doc().libSlotMap[1][1] = 1;
+    const Case cases[] = {
+        { QStringLiteral("HAUPT"), kGerman, 0, QStringLiteral("HAUPT") },
+        { QString(), kGerman, 2133, select_missing_translation(QStringLiteral("MAIN")) },
+        { QStringLiteral("PRINCIPAL"), kGerman + 1, 2134, QStringLiteral("MAIN") },
+    };
+    for (const Case& c : cases) {
+        symbolBib_v200 h = newHeader(194, QStringLiteral("PLATE"));
+        h.info_symID = kPlateW;
+        h.info_connections = kPlateH;
+        symbolFil text = element(6, 1000, 2000, QStringLiteral("MAIN"));
+        text.x3 = 1;
+        symbolFil line = element(-6, 0, 0, c.translation);
+        line.y3 = c.lineLanguage;
+        const qint32 id = symbibSlot(1).entryCount();
+        h.start_E1[1] = qint32(symbib_append_variant_block(1, id, 1, h, { text, line }));
+        const qint32 definition = bibID_make(1, addObject(1, h));
+        logg_clear();
+        openLayoutPage();
+        for (int k = 0; k < 2; ++k) {
+            EngravingInput in = freeEngraving(definition, {});
+            ASSERT_GT(apply_gravyr2layout(0, QPoint(100000 * k, 0), 0, QString(), in), 0);
+        }
+        draw_page_gravyr(true);
+        int logged = 0;
+        for (const CheckFinding& f : logg_findings()) {
+            EXPECT_EQ(f.code, c.expectedCode);
+            ++logged;
+        }
+        // Two placements of one definition: one finding at most.
+        EXPECT_EQ(logged, c.expectedCode ? 1 : 0) << c.expectedCode;
+        EXPECT_TRUE(pageTexts().contains(c.shown)) << c.shown.toStdString();
+        for (int row = 1; row < familyRowCount<pageGravyr>(); ++row)
+            put_pageGravyr(row, pageGravyr {});
+    }
+    logg_clear();
 }

@@ -146,6 +146,42 @@ TEST_F(DesignationMergeTest, RefusedMergeLeavesEverythingAsItWas)
     }
 }
 
+// Wire names move with every name of their designation, offline ones stay; a wire number the
+// target already uses refuses the merge with error 368.
+TEST_F(DesignationMergeTest, WireNamesMoveTogetherOrCollide)
+{
+    const auto addWire = [](qint32 inst, const QString& number, bool offline) {
+        pageWire w;
+        w.aktiv = true;
+        w.inst_Ref = inst;
+        w.loc_Ref = 1;
+        w.wireNumber = number;
+        w.offline = offline;
+        return add_pageWire(w);
+    };
+    {
+        ScopedMessageWindows messages;
+        const int first = addWire(3, "W1", false);
+        const int second = addWire(3, "W1", false);
+        const int offline = addWire(3, "W1", true);
+        ASSERT_TRUE(merge_designation(DesignationKind::Installation, 3, 2));
+        EXPECT_TRUE(messages.errors.isEmpty());
+        for (int row : { first, second }) {
+            EXPECT_EQ(get_pageWire(row).inst_Ref, 2);
+            EXPECT_EQ(get_pageWire(row).loc_Ref, 1);
+            EXPECT_EQ(get_pageWire(row).wireNumber, QStringLiteral("W1"));
+        }
+        EXPECT_EQ(get_pageWire(offline).inst_Ref, 3);
+    }
+    SetUp();
+    ScopedMessageWindows messages;
+    addWire(2, "W5", false);
+    const int clash = addWire(3, "W5", false);
+    EXPECT_FALSE(merge_designation(DesignationKind::Installation, 3, 2));
+    EXPECT_EQ(messages.errors, QList<int>({ 368 }));
+    EXPECT_EQ(get_pageWire(clash).inst_Ref, 3);
+}
+
 // An unplaced cable that already has the target designation gives way to the merged cable.
 TEST_F(DesignationMergeTest, UnplacedCableOfTheTargetGivesWay)
 {

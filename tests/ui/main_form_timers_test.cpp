@@ -5,6 +5,7 @@
 #include "model/editor_state.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "render/output_modes.h"
 #include "ui/main_window_widget.h"
 #include "ui/shell/file_menu_form.h"
 #include "ui/shell/main_form_timers.h"
@@ -114,7 +115,7 @@ TEST_F(MainFormTimersTest, DeactivationStopsMouseWorkUntilTheRedrawAfterActivati
     EXPECT_FALSE(mainFormState.appDeactivated);
     EXPECT_TRUE(mainFormState.form_moveOK);
     EXPECT_FALSE(mainFormState.mouseMoveIgnore);
-    EXPECT_FALSE(mainFormState.activationRedraw);
+    EXPECT_FALSE(renderState().keepEditPointer);
     EXPECT_EQ(editorState().toolCursorPoint, QPoint(40, 50));
 }
 

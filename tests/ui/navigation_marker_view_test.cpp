@@ -1,8 +1,11 @@
-// Tests of the navigation jump list of the symbol menu and of the marker that blinks at the
-// place a jump leads to.
+// Tests of the navigation jump list of the symbol menu, of the marker that blinks at the place a
+// jump leads to, and of the edit pointer at the object whose dialog is open.
 #include "model/column_store.h"
 #include "model/record_families_pages.h"
+#include "render/edit_pointer.h"
 #include "render/navigation_marker.h"
+#include "render/output_modes.h"
+#include "render/page_open.h"
 #include "render/page_redraw.h"
 #include "render/page_view_services.h"
 #include "support/main_form_page_view.h"
@@ -28,11 +31,14 @@ protected:
         logMarkerPoint = {};
         navigationMarker().reset();
         attach_navigation_marker(*m_form.drawingArea());
+        attach_edit_pointer(*m_form.drawingArea());
     }
     void TearDown() override
     {
         navigationMarker().reset();
         navigationMarker().setShowRequest(nullptr);
+        editPointer().hide();
+        editPointer().setShowRequest(nullptr);
         logMarkerPoint = {};
         clear_navigation_list();
         clear_project_lists();
@@ -125,4 +131,27 @@ TEST_F(NavigationMarkerTest, ClearingThePointStopsTheBlinking)
     markeraTimerTimer();
     EXPECT_FALSE(navigationMarker().visible());
     EXPECT_FALSE(navigationMarker().running());
+}
+
+// The pointer's lower right corner lies on the object; the redraw that follows the program's
+// activation (the dialog still open) keeps it, any other redraw and a page open hide it.
+TEST_F(NavigationMarkerTest, TheEditPointerStaysOnlyWhileTheDialogIsOpen)
+{
+    const auto pointer
+        = [this] { return m_form.drawingArea()->findChild<QLabel*>(QStringLiteral("editPointer")); };
+    ASSERT_NE(pointer(), nullptr);
+    editPointer().show(300, 400);
+    EXPECT_EQ(pointer()->pos(), QPoint(30 - EditPointer::kSize, 40 - EditPointer::kSize));
+    EXPECT_FALSE(pointer()->isHidden());
+
+    renderState().keepEditPointer = true;
+    ritaOm(outputMode_screen, false);
+    renderState().keepEditPointer = false;
+    EXPECT_FALSE(pointer()->isHidden());
+    ritaOm(outputMode_screen, false);
+    EXPECT_TRUE(pointer()->isHidden());
+
+    editPointer().show(300, 400);
+    oppnaSida(1, 0, 1, -1, -1, addPage(1), 1);
+    EXPECT_TRUE(pointer()->isHidden());
 }

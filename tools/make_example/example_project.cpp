@@ -4,7 +4,6 @@
 
 #include "analysis/circuit_page_analysis.h"
 #include "components/component_assignment.h"
-#include "editor/designation_links.h"
 #include "editor/edit_cable_model.h"
 #include "editor/edit_crossref_model.h"
 #include "editor/edit_symbol_model.h"
@@ -34,6 +33,7 @@
 #include "lists/lista_generate.h"
 #include "model/circuit_analysis_service.h"
 #include "model/column_store.h"
+#include "model/designation_links.h"
 #include "model/e_global.h"
 #include "model/file_helpers.h"
 #include "model/program_settings.h"

@@ -5,6 +5,9 @@
 #include "formats/library/symbib_type_caches.h"
 #include "formats/library/symbib_variant_blocks.h"
 #include "model/bib_id.h"
+#include "model/library_lookups.h"
+#include "model/symbib_state.h"
+#include "model/translation_slots.h"
 
 #include <optional>
 #include <vector>
@@ -231,6 +234,26 @@ int gravyr_count_textLines(qint32 bibID)
     for (const symbolFil& e : elements)
         count += e.typ == kTextLine ? 1 : 0;
     return count;
+}
+
+bool gravyr_definition_cells(qint32 bibID, bool showSID, std::array<QString, 6>& cells)
+{
+    const qint32 library = bibID_get_library(bibID);
+    // Read from the slot itself, which leaves the engraving's colour and font texts behind.
+    const symbolBib_v200 h = symbib_get_symbolBib(int(library), bibID_get_record(bibID));
+    if (h.typ != symbibTyp_engraving)
+        return false;
+    const auto libraryText = [&](const symbibTexts16& texts) {
+        return translation_get_text(int(library), symbib_useTranslation, texts);
+    };
+    const symbibObjectTexts& texts = symbibState().texts;
+    cells[0] = bibID_prefix_name(showSID, bibID, h.symbolNamn);
+    cells[1] = get_size_text(library, h.info_symID, h.info_connections);
+    cells[2] = libraryText(texts.gravyrText_skyltFarg);
+    cells[3] = libraryText(texts.gravyrText_textFarg);
+    cells[4] = libraryText(texts.gravyrText_textFont);
+    cells[5] = libraryText(h.beskrivning);
+    return true;
 }
 
 bool symbib_has_variant(qint32 bibID, int n)

@@ -7,6 +7,8 @@
 
 #include "model/symbib_types.h"
 
+#include <array>
+
 // The names of the objects the component read last points to, and the library's default
 // currency; filled by komponent_get_refs and by the reader of old-format components.
 struct ComponentRefs {
@@ -60,5 +62,9 @@ qint32 wireDB_find_row(int slot, qint32 id, qint32 value2, qint32 value3);
 // Text lines (elements of kind 146) in variant 1 of an engraving; -1 when it is none, has no
 // variant 1 or its graphics block is not its own.
 int gravyr_count_textLines(qint32 bibID);
+// The texts that describe engraving definition `bibID`: name (with the library prefix when
+// `showSID`), plate size, plate colour, text colour, font and description in the library's slot
+// shown now; false (cells untouched) when it is no engraving definition.
+bool gravyr_definition_cells(qint32 bibID, bool showSID, std::array<QString, 6>& cells);
 // True when the object exists and has graphics (a position) for variant n.
 bool symbib_has_variant(qint32 bibID, int n);

@@ -12,6 +12,7 @@
 #include "model/project_document.h"
 #include "model/question_service.h"
 #include "model/text_helpers.h"
+#include "render/edit_pointer.h"
 #include "ui/dialogs/cable_name_change_form.h"
 #include "ui/dialogs/io_terminal_forms.h"
 #include "ui/dialogs/object_property_forms.h"
@@ -191,11 +192,7 @@ public:
         if (TsearchSymbib* search = searchSymbibIfCreated())
             search->check_visible_state(mainWindowWidget());
     }
-    void showEditPointer(qint32, qint32) override
-    {
-        // Not built yet: the edit pointer of the drawing area at an object; the dialog opens
-        // without it.
-    }
+    void showEditPointer(qint32 x, qint32 y) override { editPointer().show(x, y); }
     void updateQuickInsertPanels() override
     {
         // Each quick-insert button is usable when the project has its default library object;

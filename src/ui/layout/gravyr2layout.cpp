@@ -5,9 +5,11 @@
 #include "editor/grips.h"
 #include "editor/object_serialisers.h"
 #include "editor/undo_steps.h"
+#include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_variant_blocks.h"
 #include "model/bib_id.h"
+#include "model/designations.h"
 #include "model/editor_state.h"
 #include "model/language_texts.h"
 #include "model/open_page.h"
@@ -18,6 +20,7 @@
 #include "render/page_open.h"
 #include "render/page_view_services.h"
 #include "ui/layout/layout_service_ui.h"
+#include "ui/layout/select_komp_layout.h"
 #include "ui/library/preview_form.h"
 #include "ui/library/search_symbib_form.h"
 
@@ -35,6 +38,7 @@ namespace
 {
 
 constexpr int kSearchEngravings = 15;
+constexpr int kHelpSymbolEngraving = 685;
 constexpr int kHelpFreeEngraving = 686;
 constexpr int kHelpEngravingProperties = 687;
 constexpr int kToolPlaceEngraving = 253;
@@ -80,6 +84,19 @@ Tgravyr2layout::Tgravyr2layout(QWidget* parent)
     m_symbol = new QLineEdit(this);
     m_symbol->setObjectName(QStringLiteral("symbolID"));
     m_symbol->setReadOnly(true);
+    m_chooseSymbol = new QPushButton(QStringLiteral("..."), this);
+    m_chooseSymbol->setObjectName(QStringLiteral("bb2"));
+    m_chooseSymbol->setToolTip(text(1515));
+    m_detachSymbol = new QPushButton(QStringLiteral("X"), this);
+    m_detachSymbol->setObjectName(QStringLiteral("bb2R"));
+    m_detachSymbol->setToolTip(text(1516));
+    m_plate = new QTableWidget(1, 6, this);
+    m_plate->setObjectName(QStringLiteral("gravyrSkylt"));
+    m_plate->verticalHeader()->hide();
+    m_plate->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_plate->setHorizontalHeaderLabels(
+        { text(1409), text(1411), text(1412), text(1413), text(1403), text(1407) });
+    m_plate->setFixedHeight(m_plate->horizontalHeader()->sizeHint().height() + m_plate->rowHeight(0) + 4);
     m_count = new QDoubleSpinBox(this);
     m_count->setObjectName(QStringLiteral("gAntal"));
     m_count->setDecimals(0);
@@ -98,14 +115,19 @@ Tgravyr2layout::Tgravyr2layout(QWidget* parent)
     auto* nameRow = new QHBoxLayout;
     nameRow->addWidget(m_name);
     nameRow->addWidget(m_choose);
-    auto* form = new QFormLayout;
-    form->addRow(text(1517), nameRow);
-    form->addRow(text(1109), m_symbol);
-    form->addRow(text(1518), m_count);
-    form->addRow(m_rows);
-    form->addRow(text(1519), m_note);
+    auto* symbolRow = new QHBoxLayout;
+    symbolRow->addWidget(m_symbol);
+    symbolRow->addWidget(m_chooseSymbol);
+    symbolRow->addWidget(m_detachSymbol);
+    m_form = new QFormLayout;
+    m_form->addRow(text(1517), nameRow);
+    m_form->addRow(text(1109), symbolRow);
+    m_form->addRow(m_plate);
+    m_form->addRow(text(1518), m_count);
+    m_form->addRow(m_rows);
+    m_form->addRow(text(1519), m_note);
     auto* column = new QVBoxLayout(this);
-    column->addLayout(form);
+    column->addLayout(m_form);
     QHBoxLayout* buttons = buttonRow();
     buttons->insertWidget(0, m_preview);
     column->addLayout(buttons);
@@ -114,6 +136,12 @@ Tgravyr2layout::Tgravyr2layout(QWidget* parent)
     resize(596, 339);
 
     connect(m_choose, &QPushButton::clicked, this, [this] { chooseDefinition(); });
+    connect(m_chooseSymbol, &QPushButton::clicked, this, [this] { chooseSymbol(); });
+    connect(m_detachSymbol, &QPushButton::clicked, this, [this] {
+        filID_EDS = 0;
+        gravyrID_symbolgravyr = 0;
+        applyVisibility();
+    });
     connect(m_preview, &QPushButton::clicked, this, [this] { refreshPreview(true); });
     connect(m_rows, &QTableWidget::cellChanged, this, [this](int row, int column) {
         QTableWidgetItem* item = m_rows->item(row, column);
@@ -163,7 +191,7 @@ int Tgravyr2layout::loadDefinitionLines(qint32 bibID)
     if (h.typ != 194)
         return -1;
     // 3.
-    m_name->setText(bibID_prefix_name(programSettings().computerSetting.showSID, bibID, h.symbolNamn));
+    showDefinition(bibID);
     // 4.
     std::vector<symbolFil> elements;
     if (h.start_E1[1] == 0 || !symbib_read_variant(int(library), record, 1, elements))
@@ -182,17 +210,31 @@ int Tgravyr2layout::loadDefinitionLines(qint32 bibID)
     return n;
 }
 
-void Tgravyr2layout::loadRecord(int row)
+void Tgravyr2layout::showDefinition(qint32 bibID)
 {
-    if (row <= 0 || row >= familyRowCount<symbolGravyrTyp_v2>())
-        return;
-    const symbolGravyrTyp_v2 r = get_symbolGravyrTyp_v2(row);
-    const int n = r.gravyrID > 0 ? loadDefinitionLines(r.gravyrID) : -1;
-    if (n < 0)
-        return;
+    std::array<QString, 6> cells;
+    if (!gravyr_definition_cells(bibID, programSettings().computerSetting.showSID, cells))
+        cells.fill(QString());
+    m_name->setText(cells[0]);
+    for (int c = 0; c < 6; ++c)
+        m_plate->setItem(0, c, fixedItem(cells[size_t(c)]));
+}
+
+void Tgravyr2layout::applyVisibility()
+{
+    const bool withSymbol = filID_EDS > 0;
+    if (!withSymbol)
+        m_symbol->setText(text2329);
+    // A symbol's engraving keeps the definition the symbol has.
+    m_form->setRowVisible(0, !withSymbol);
+    m_detachSymbol->setEnabled(withSymbol);
+}
+
+void Tgravyr2layout::takeRecordTexts(const symbolGravyrTyp_v2& r, int n)
+{
     const int slot = slotInUse();
     gravyr_db_bibID = r.gravyrID;
-    m_count->setValue(r.antal2);
+    m_count->setValue(qMax(r.antal2, 1));
     m_note->setText(r.gravyrKommentar[size_t(slot)]);
     const QSignalBlocker block(m_rows);
     for (int i = 0; i < kEngravingLines; ++i) {
@@ -205,24 +247,79 @@ void Tgravyr2layout::loadRecord(int row)
     gravyrKommentar_text = r.gravyrKommentar;
 }
 
+void Tgravyr2layout::loadRecord(int row)
+{
+    applyVisibility();
+    if (row <= 0 || row >= familyRowCount<symbolGravyrTyp_v2>())
+        return;
+    const symbolGravyrTyp_v2 r = get_symbolGravyrTyp_v2(row);
+    if (r.symbol_Ref != 0 || r.gravyrID <= 0)
+        return;
+    const int n = loadDefinitionLines(r.gravyrID);
+    if (n >= 0)
+        takeRecordTexts(r, n);
+}
+
+void Tgravyr2layout::loadFromSymbol(qint32 symbolRow, qint32 number)
+{
+    gravyr_db_bibID = 0;
+    gravyrID_symbolgravyr = 0;
+    if (symbolRow <= 0 || symbolRow >= familyRowCount<pageSymbol_Memory>() || !valid_engraving_number(number))
+        return;
+    const pageSymbol_Memory s = get_pageSymbol_Memory(symbolRow);
+    const qint32 recordRow = s.gravyrID[size_t(number - 1)];
+    if (!s.aktiv || recordRow <= 0 || recordRow >= familyRowCount<symbolGravyrTyp_v2>())
+        return;
+    const symbolGravyrTyp_v2 r = get_symbolGravyrTyp_v2(recordRow);
+    if (r.symbol_Ref != symbolRow || r.gravyrID <= 0)
+        return;
+    const int n = loadDefinitionLines(r.gravyrID);
+    if (n < 0)
+        return;
+    gravyrID_symbolgravyr = recordRow;
+    m_symbol->setText(get_pageSymbol_designation(symbolRow));
+    takeRecordTexts(r, n);
+}
+
 int Tgravyr2layout::run(int help)
 {
     helpContext = help;
+    prepare();
+    return showCentred();
+}
+
+void Tgravyr2layout::prepare()
+{
     m_name->setText(text2329);
-    // Not built yet: the engraving of a placed symbol (the picker TselectKompLayout and the
-    // symbol's engraving records); the dialog edits free engravings.
-    m_symbol->setText(text2329);
+    showDefinition(0);
+    m_name->setText(text2329);
+    applyVisibility();
     {
         const QSignalBlocker block(m_rows);
         m_rows->setRowCount(1);
         m_rows->setItem(0, 0, fixedItem(text(kPlaceholder)));
         m_rows->setItem(0, 1, new QTableWidgetItem(QString()));
     }
-    if (gravyrID_symbolgravyr > 0)
+    if (filID_EDS > 0)
+        loadFromSymbol(filID_EDS, gravyrID);
+    else if (gravyrID_symbolgravyr > 0)
         loadRecord(gravyrID_symbolgravyr);
     else if (gravyr_db_bibID > 0 && loadDefinitionLines(gravyr_db_bibID) < 0)
         gravyr_db_bibID = 0;
-    return showCentred();
+}
+
+void Tgravyr2layout::chooseSymbol()
+{
+    TselectKompLayout& picker = selectKompLayout();
+    picker.gravyrID = gravyrID;
+    picker.valdSymbolID = filID_EDS > 0 ? filID_EDS : -1;
+    if (picker.run(PickerMode::Engravings, kHelpSymbolEngraving) != 1)
+        return;
+    filID_EDS = picker.valdSymbolID;
+    gravyrID = picker.kompID;
+    applyVisibility();
+    loadFromSymbol(filID_EDS, gravyrID);
+    refreshPreview(false);
 }
 
 void Tgravyr2layout::chooseDefinition()
@@ -298,6 +395,25 @@ void destroyGravyr2layout()
     instance().reset();
 }
 
+namespace
+{
+
+// Builds the floating plate of the dialog's engraving and arms the placing click.
+void armEngravingPlacement(const Tgravyr2layout& dialog)
+{
+    engravingPlacementInput() = dialog.input();
+    empty_placing_template();
+    symbolGravyrTyp_v2 ghost;
+    ghost.gravyrID = dialog.gravyr_db_bibID;
+    if (draw_gravyr(0, 0, 0, ghost, false, false) != 1) {
+        redraw_screen();
+        return;
+    }
+    arm_placing_tool(kToolPlaceEngraving);
+}
+
+} // namespace
+
 void infoga_gravyr_dialog()
 {
     cancel_tool();
@@ -309,15 +425,29 @@ void infoga_gravyr_dialog()
         redraw_screen();
         return;
     }
-    engravingPlacementInput() = dialog.input();
-    empty_placing_template();
-    symbolGravyrTyp_v2 ghost;
-    ghost.gravyrID = dialog.gravyr_db_bibID;
-    if (draw_gravyr(0, 0, 0, ghost, false, false) != 1) {
+    armEngravingPlacement(dialog);
+}
+
+void infoga_symbol_gravyr_dialog()
+{
+    cancel_tool();
+    Tgravyr2layout& dialog = gravyr2layout();
+    TselectKompLayout& picker = selectKompLayout();
+    picker.gravyrID = dialog.gravyrID;
+    picker.valdSymbolID = -1;
+    if (picker.run(PickerMode::Engravings, kHelpSymbolEngraving) != 1) {
         redraw_screen();
         return;
     }
-    arm_placing_tool(kToolPlaceEngraving);
+    dialog.filID_EDS = picker.valdSymbolID;
+    dialog.gravyrID = picker.kompID;
+    dialog.gravyrID_symbolgravyr = 0;
+    dialog.rensaLanguages();
+    if (dialog.run(kHelpSymbolEngraving) != 1) {
+        redraw_screen();
+        return;
+    }
+    armEngravingPlacement(dialog);
 }
 
 bool edit_gravyr_properties(int row)
@@ -330,13 +460,8 @@ bool edit_gravyr_properties(int row)
     Tgravyr2layout& dialog = gravyr2layout();
     dialog.filID_EDS = g.symbol_Ref;
     dialog.rensaLanguages();
-    if (g.symbol_Ref > 0) {
-        dialog.gravyrID = g.value1;
-        dialog.gravyrID_symbolgravyr = 0;
-    } else {
-        dialog.gravyrID = g.value1;
-        dialog.gravyrID_symbolgravyr = g.value1;
-    }
+    dialog.gravyrID = g.value1;
+    dialog.gravyrID_symbolgravyr = g.symbol_Ref > 0 ? 0 : g.value1;
     if (dialog.run(kHelpEngravingProperties) != 1) {
         redraw_screen();
         return false;

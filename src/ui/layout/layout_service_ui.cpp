@@ -17,6 +17,7 @@
 #include "render/page_view_services.h"
 #include "ui/layout/gravyr2layout.h"
 #include "ui/layout/select_komp.h"
+#include "ui/layout/select_komp_layout.h"
 #include "ui/layout/select_layout.h"
 #include "ui/layout/select_skena.h"
 
@@ -28,6 +29,7 @@ constexpr int kToolPlaceLayoutSymbol = 200;
 constexpr int kWayFromComponent = 2;
 constexpr int kWayFromPlacedSymbol = 3;
 constexpr int kHelpComponentPicker = 5400;
+constexpr int kHelpPlacedSymbolPicker = 610;
 
 } // namespace
 
@@ -78,16 +80,22 @@ void LayoutServiceUi::insertLayoutObject(int way, qint32 bibID)
         return;
     cancel_tool();
     qint32 component = 0;
+    qint32 symbol = 0;
     if (way == kWayFromComponent) {
         TselectKomp& picker = selectKomp();
         if (picker.run(0, true, false, kHelpComponentPicker) != 1)
             return;
         component = picker.filID;
     } else if (way == kWayFromPlacedSymbol) {
-        // Not built yet: the placed-symbol picker TselectKompLayout as the source of a new
-        // layout symbol's placed symbol and component; the dialog starts with no links.
+        TselectKompLayout& picker = selectKompLayout();
+        picker.valdSymbolID = -1;
+        picker.layout_bibID = 0;
+        if (picker.run(PickerMode::Components, kHelpPlacedSymbolPicker) != 1)
+            return;
+        symbol = picker.valdSymbolID;
+        component = picker.kompID;
     }
-    if (dialog.runNew(bibID, component) != 1) {
+    if (dialog.runNew(bibID, component, symbol) != 1) {
         redraw_screen();
         return;
     }
@@ -207,6 +215,11 @@ void LayoutServiceUi::drawPageGravyr(bool checkMode)
 void LayoutServiceUi::insertGravyr()
 {
     infoga_gravyr_dialog();
+}
+
+void LayoutServiceUi::insertSymbolGravyr()
+{
+    infoga_symbol_gravyr_dialog();
 }
 
 bool LayoutServiceUi::editGravyrProperties(int row)

@@ -22,6 +22,7 @@ public:
     bool editKabelkanalProperties(bool withUndo, int row) override;
     void drawPageGravyr(bool checkMode) override;
     void insertGravyr() override;
+    void insertSymbolGravyr() override;
     bool editGravyrProperties(int row) override;
 
     // Builds the floating objects of a layout symbol from the dialog's input; false when

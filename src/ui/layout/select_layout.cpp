@@ -17,6 +17,7 @@
 #include "model/text_helpers.h"
 #include "model/translation_slots.h"
 #include "ui/layout/select_komp.h"
+#include "ui/layout/select_komp_layout.h"
 #include "ui/library/preview_form.h"
 #include "ui/library/search_symbib_form.h"
 
@@ -42,6 +43,7 @@ constexpr int kSearchLayoutSymbols = 12;
 constexpr qint32 kVariantNotANumberError = 290;
 constexpr int kHelpLayoutSymbol = 650;
 constexpr int kHelpComponentPicker = 5400;
+constexpr int kHelpPlacedSymbolPicker = 610;
 // Descriptions of texts 1 to 9 when a placed symbol gives them.
 constexpr std::array<int, kMacroTexts> kStandardTexts { 1104, 1105, 1107, 2334, 2335, 2336, 2337, 2338,
     2339 };
@@ -79,6 +81,8 @@ TselectLayout::TselectLayout(QWidget* parent)
     m_bb1->setObjectName(QStringLiteral("bb1"));
     m_bb1R = new QPushButton(QStringLiteral("X"), this);
     m_bb1R->setObjectName(QStringLiteral("bb1R"));
+    m_bb2 = new QPushButton(QStringLiteral("..."), this);
+    m_bb2->setObjectName(QStringLiteral("bb2"));
     m_bb2R = new QPushButton(QStringLiteral("X"), this);
     m_bb2R->setObjectName(QStringLiteral("bb2R"));
     m_bb3 = new QPushButton(QStringLiteral("..."), this);
@@ -122,6 +126,7 @@ TselectLayout::TselectLayout(QWidget* parent)
     m_kompSP->setText(text(2342));
     m_bb1->setToolTip(text(2311));
     m_bb1R->setToolTip(text(2312));
+    m_bb2->setToolTip(text(1515));
     m_bb2R->setToolTip(text(2308));
     m_bb3->setToolTip(text(2309));
     m_bb3R->setToolTip(text(2310));
@@ -135,7 +140,7 @@ TselectLayout::TselectLayout(QWidget* parent)
         return row;
     };
     auto* form = new QFormLayout;
-    form->addRow(new QLabel(text(1107), this), withButtons(m_symbolIDfull, { m_bb2R }));
+    form->addRow(new QLabel(text(1107), this), withButtons(m_symbolIDfull, { m_bb2, m_bb2R }));
     form->addRow(new QLabel(text(227), this), withButtons(m_layoutSymbolNamn, { m_bb1, m_bb1R }));
     form->addRow(new QLabel(text(2300), this), withButtons(m_kompRef, { m_bb3, m_bb3R }));
     auto* size = new QHBoxLayout;
@@ -167,6 +172,7 @@ TselectLayout::TselectLayout(QWidget* parent)
 
     connect(m_bb1, &QPushButton::clicked, this, [this] { pickLayoutSymbol(); });
     connect(m_bb3, &QPushButton::clicked, this, [this] { pickComponent(); });
+    connect(m_bb2, &QPushButton::clicked, this, [this] { pickPlacedSymbol(); });
     connect(m_bb1R, &QPushButton::clicked, this, [this] {
         filID_EDS = komp_bibID = bibID = bibID_ID = 0;
         refresh();
@@ -190,14 +196,16 @@ QString TselectLayout::text(int n) const
     return lang_get_text(n, programSettings().languageIndex);
 }
 
-int TselectLayout::runNew(qint32 libraryObject, qint32 component)
+int TselectLayout::runNew(qint32 libraryObject, qint32 component, qint32 symbol)
 {
     applyButtonTexts();
     filID_EDM = 0;
     bibID = libraryObject;
     bibID_ID = libraryObject > 0 ? -1 : 0;
-    filID_EDS = 0;
+    filID_EDS = symbol;
     komp_bibID = component;
+    if (symbol > 0)
+        bibID_ID = 1;
     rotation = 0;
     m_skenaBryt->setChecked(false);
     m_kompCB->setChecked(true);
@@ -569,6 +577,18 @@ void TselectLayout::pickComponent()
     filID_EDS = 0;
     bibID = 0;
     bibID_ID = -1;
+    refresh();
+}
+
+void TselectLayout::pickPlacedSymbol()
+{
+    TselectKompLayout& picker = selectKompLayout();
+    picker.valdSymbolID = filID_EDS > 0 ? filID_EDS : -1;
+    picker.layout_bibID = bibID;
+    if (picker.run(PickerMode::Components, kHelpPlacedSymbolPicker) != 1 || picker.valdSymbolID < 1)
+        return;
+    filID_EDS = picker.valdSymbolID;
+    komp_bibID = picker.kompID;
     refresh();
 }
 

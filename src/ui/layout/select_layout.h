@@ -53,7 +53,9 @@ public:
 
     // Fills the form for a new layout symbol of library layout symbol `libraryObject` (0: none)
     // or of component `component` (0: none) and shows it; 1 on OK.
-    int runNew(qint32 libraryObject, qint32 component = 0);
+    // A placed symbol (`symbol` above 0) comes with one of its components, or 0 for the symbol
+    // itself.
+    int runNew(qint32 libraryObject, qint32 component = 0, qint32 symbol = 0);
     // Fills the form from the placed layout symbol in `row` and shows it; 1 on OK.
     int runEdit(int row);
 
@@ -103,12 +105,14 @@ private:
     void gridDoubleClicked(int r, int c);
     void pickLayoutSymbol();
     void pickComponent();
+    void pickPlacedSymbol();
 
     QLineEdit* m_symbolIDfull = nullptr;
     QLineEdit* m_layoutSymbolNamn = nullptr;
     QLineEdit* m_kompRef = nullptr;
     QPushButton* m_bb1 = nullptr;
     QPushButton* m_bb1R = nullptr;
+    QPushButton* m_bb2 = nullptr;
     QPushButton* m_bb2R = nullptr;
     QPushButton* m_bb3 = nullptr;
     QPushButton* m_bb3R = nullptr;

@@ -1,5 +1,5 @@
-// The picture of the navigation marker on the drawing area: shown, hidden and moved as the page
-// view's marker blinks.
+// The pictures of the drawing area's markers: the navigation marker, shown, hidden and moved
+// as it blinks, and the edit pointer at the object whose dialog is open.
 #pragma once
 
 class QWidget;
@@ -7,3 +7,6 @@ class QWidget;
 // Puts the marker picture on `area` and lets the marker reach it; the picture is named
 // "markeraBitmap".
 void attach_navigation_marker(QWidget& area);
+// Puts the edit pointer's picture on `area` and lets the pointer reach it; the picture is named
+// "editPointer".
+void attach_edit_pointer(QWidget& area);

@@ -1,11 +1,11 @@
 // Page commands of the main window: page navigation, new pages, page properties, zoom, origin.
 #include "ui/pages/page_commands.h"
 
-#include "editor/designation_links.h"
 #include "editor/editor_commands.h"
 #include "editor/page_copy.h"
 #include "editor/page_erase_objects.h"
 #include "model/copy_buffer_a.h"
+#include "model/designation_links.h"
 #include "model/error_service.h"
 #include "model/page_settings.h"
 #include "model/program_settings.h"

@@ -2,13 +2,13 @@
 // what the changed settings require after OK.
 #include "ui/projectsetup/project_settings_commands.h"
 
-#include "editor/designation_links.h"
 #include "editor/editor_commands.h"
 #include "formats/library/symbib_container.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_slot.h"
 #include "model/copy_buffer_a.h"
 #include "model/crossref_addresses.h"
+#include "model/designation_links.h"
 #include "model/error_service.h"
 #include "model/file_helpers.h"
 #include "model/project_document.h"

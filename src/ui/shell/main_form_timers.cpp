@@ -10,6 +10,7 @@
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "platform/keyboard.h"
+#include "render/output_modes.h"
 #include "render/page_view_services.h"
 #include "session/project_session.h"
 #include "ui/main_window_widget.h"
@@ -106,9 +107,9 @@ void MainFormTimers::appActiveTimerTimer()
     // The preview window is not built yet; it would get its stay-on-top style back here.
     mainFormState.appDeactivated = false;
     if (pageActive) {
-        mainFormState.activationRedraw = true;
+        renderState().keepEditPointer = true;
         ritaOm(1, 0); // a failure of the redraw is the page view's to swallow
-        mainFormState.activationRedraw = false;
+        renderState().keepEditPointer = false;
     }
     mainFormState.form_moveOK = true;
     mainFormState.mouseMoveIgnore = false;

@@ -16,7 +16,6 @@ struct MainFormState {
     bool documentModified = false; // the open project or library has unsaved changes
     bool mouseMoveIgnore = false; // the drawing area ignores mouse moves
     bool appDeactivated = false; // focus lost since the last activation redraw
-    bool activationRedraw = false; // the redraw running was started by the activation timer
     bool form_moveOK = false; // mouse moves on the drawing area are processed
     // The file to open once the window shows: the command-line file, else the newest recent file.
     QString quelt_program_start_file_open;

@@ -7,6 +7,7 @@
 #include "editor/editor_commands.h"
 #include "editor/editor_services.h"
 #include "editor/layout_object_stores.h"
+#include "editor/library_element_edit.h"
 #include "editor/object_dialog_view.h"
 #include "editor/property_dialog_view.h"
 #include "editor/undo_steps.h"
@@ -42,6 +43,7 @@
 #include "platform/shell.h"
 #include "platform/stored_color.h"
 #include "render/drawing_surface.h"
+#include "render/edit_pointer.h"
 #include "render/font_metrics.h"
 #include "render/navigation_marker.h"
 #include "render/page_open.h"
@@ -67,17 +69,17 @@
 #include "ui/layout/dimension_form.h"
 #include "ui/layout/dimension_popup.h"
 #include "ui/layout/edit_revision_form.h"
-#include "ui/layout/layout_service_ui.h"
 #include "ui/layout/gravyr2layout.h"
+#include "ui/layout/layout_service_ui.h"
 #include "ui/layout/select_komp.h"
 #include "ui/layout/select_layout.h"
 #include "ui/layout/select_skena.h"
 #include "ui/library/drawing_head_form.h"
-#include "ui/library/symbol_properties_form.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/library_object_form.h"
 #include "ui/library/preview_form.h"
 #include "ui/library/search_symbib_form.h"
+#include "ui/library/symbol_properties_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/message_windows.h"
 #include "ui/modal_runner.h"
@@ -295,6 +297,7 @@ void installDrawingArea(TMain_form& form)
         form.controlAs<QScrollBar>(Control::ScrollBarH), form.controlAs<QScrollBar>(Control::ScrollBarV));
     area->installRepaintRequest();
     attach_navigation_marker(*area);
+    attach_edit_pointer(*area);
     QObject::connect(form.rescaleTimer(), &QTimer::timeout, area, &DrawingArea::skaleraNu);
     QObject::connect(area, &DrawingArea::sizeChanged, form.rescaleTimer(), qOverload<>(&QTimer::start));
     area->setPopupRequest([&form](const DrawingPopup& popup, const QPoint& globalPos) {
@@ -343,6 +346,7 @@ void installShellHooks(TMain_form& form)
     installPropertyDialogView(&propertyDialogsUi());
     installLayoutObjectStores(&layoutObjectStoresImpl());
     installPlacedSymbolEditing();
+    installLibraryObjectPaste(symbib_object_paste_command);
     installCircuitAnalysis(&circuitAnalysisService());
     install_list_service();
     install_annotation_service();
@@ -871,6 +875,7 @@ void end_quelt_program()
     installPropertyDialogView(nullptr);
     installLayoutObjectStores(nullptr);
     installPlacedObjectEditing(nullptr);
+    installLibraryObjectPaste(nullptr);
     installCircuitAnalysis(nullptr);
     installListService(nullptr);
     installAnnotationService(nullptr);
@@ -920,6 +925,7 @@ QStringList startup_wiring_gaps()
     need(propertyDialogViewInstalled(), QStringLiteral("text, graphic and picture dialogs"));
     need(layoutObjectStoresInstalled(), QStringLiteral("layout object stores"));
     need(placedObjectEditing() != nullptr, QStringLiteral("placed symbol editing"));
+    need(libraryObjectPasteInstalled(), QStringLiteral("library object paste"));
     need(circuitAnalysisInstalled(), QStringLiteral("circuit analysis"));
     need(annotationService() != nullptr, QStringLiteral("dimensions and revision marks"));
     need(revisionDialogViewInstalled(), QStringLiteral("revision dialog"));
@@ -958,6 +964,7 @@ QStringList startup_wiring_gaps()
     need(drawingSurface().hasRepaintRequest(), QStringLiteral("drawing surface repaint request"));
     need(statusPanels().hasShowRequest(), QStringLiteral("status bar panels"));
     need(navigationMarker().hasShowRequest(), QStringLiteral("navigation marker"));
+    need(editPointer().hasShowRequest(), QStringLiteral("edit pointer"));
     need(form->drawingArea()->scrollBarsAttached(), QStringLiteral("drawing area scroll bars"));
     need(form->drawingArea()->inputInstalled(), QStringLiteral("drawing area popups and timers"));
     need(main_form_popups(*form).object_items_connected(), QStringLiteral("object popup items"));

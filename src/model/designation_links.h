@@ -21,6 +21,12 @@ void link_crossRef_partners(qint32 installation, qint32 location, const QString&
 void clear_crossRef_instLoc();
 // Clears the installation and location of every wire name.
 void clear_pageWire_instLoc();
+// Gives every online wire name with the installation, location and number of wire-name row
+// `row` the installation and location of these names (0 where no such row exists) and the new
+// number. Nothing happens when the row is inactive or has no number; the caller marks the
+// project changed.
+void rename_pageWire_designation(
+    qint32 row, const QString& installationName, const QString& locationName, const QString& number);
 // Links the contact symbols of the designation to the main symbols whose contact group they
 // mirror; an empty `symbolID` relinks the whole project.
 void rebuild_parentChild_links(qint32 installation, qint32 location, const QString& symbolID);

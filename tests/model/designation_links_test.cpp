@@ -1,8 +1,8 @@
 // Tests of the designation links: cross references paired with their partners, contact symbols
 // linked to the main symbol whose group they mirror, IO points linked to IO module rows, and
 // the working tables' limits, beyond which rows are left alone.
-#include "editor/designation_links.h"
 #include "model/column_store.h"
+#include "model/designation_links.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"

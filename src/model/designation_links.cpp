@@ -1,8 +1,9 @@
 // The designation links, rebuilt after an object of a designation changed: IO points to IO
 // module rows, contact symbols to main symbols, cross references to their partners.
-#include "editor/designation_links.h"
+#include "model/designation_links.h"
 
 #include "model/column_store.h"
+#include "model/designation_lookups.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
@@ -398,6 +399,29 @@ void clear_pageWire_instLoc()
         put_pageWire(i, w);
     }
     projektChanged(true);
+}
+
+void rename_pageWire_designation(
+    qint32 row, const QString& installationName, const QString& locationName, const QString& number)
+{
+    if (row <= 0 || row >= rowCount(StoreFamily::pageWire))
+        return;
+    const pageWire old = get_pageWire(row);
+    if (!old.aktiv || old.wireNumber.isEmpty())
+        return;
+    const qint32 installation = find_instSummary(installationName);
+    const qint32 location = find_locSummary(locationName);
+    const int n = rowCount(StoreFamily::pageWire);
+    for (int i = 1; i < n; ++i) {
+        pageWire w = get_pageWire(i);
+        if (w.offline || w.inst_Ref != old.inst_Ref || w.loc_Ref != old.loc_Ref
+            || w.wireNumber != old.wireNumber)
+            continue;
+        w.inst_Ref = installation;
+        w.loc_Ref = location;
+        w.wireNumber = number;
+        put_pageWire(i, w);
+    }
 }
 
 void rebuild_parentChild_links(qint32 installation, qint32 location, const QString& symbolID)

@@ -1,0 +1,185 @@
+// The engraving of a placed symbol: picked in the placed-symbol picker, edited in the engraving
+// dialog in the translation slot in use, and stored by the placing click into the symbol's own
+// engraving record; the picker's placeholder row of a symbol without engravings.
+#include "editor/layout_drops.h"
+#include "editor/layout_object_stores.h"
+#include "layout/engravings.h"
+#include "layout/layout_object_stores_impl.h"
+#include "layout/layout_page_fixture.h"
+#include "model/editor_state.h"
+#include "model/store_rows.h"
+#include "support/shipped_language.h"
+#include "ui/layout/gravyr2layout.h"
+#include "ui/layout/select_komp_layout.h"
+#include "ui/modal_runner.h"
+
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class SymbolEngravingTest : public LayoutPageTest
+{
+protected:
+    void SetUp() override
+    {
+        LayoutPageTest::SetUp();
+        languageFilePath = shippedLanguageFile();
+        programSettings().languageIndex = 2;
+        ASSERT_TRUE(lang_test_file(languageFilePath));
+        destroyGravyr2layout();
+        destroySelectKompLayout();
+        m_storesBefore = installLayoutObjectStores(&layoutObjectStoresImpl());
+    }
+    void TearDown() override
+    {
+        installLayoutObjectStores(m_storesBefore);
+        destroyGravyr2layout();
+        destroySelectKompLayout();
+        editorState().toolMode = 0;
+        languageFilePath.clear();
+        LayoutPageTest::TearDown();
+    }
+
+    // A definition of library 1 with two text lines, and engraving 1 of a new placed symbol H1
+    // using it, its line 1 in slots 0 and 1.
+    int symbolWithEngraving()
+    {
+        symbolBib_v200 h = newHeader(194, QStringLiteral("PLATE"));
+        h.info_symID = 400000;
+        h.info_connections = 150000;
+        std::vector<symbolFil> elements;
+        for (int k = 1; k <= 2; ++k) {
+            symbolFil e = element(146, 5000, 10000 * k);
+            e.beskrivning = QStringLiteral("Line %1").arg(k);
+            e.textH = 35000;
+            elements.push_back(e);
+        }
+        const qint32 id = symbibSlot(1).entryCount();
+        h.start_E1[1] = qint32(symbib_append_variant_block(1, id, 1, h, elements));
+        const int symbol = placedSymbol(QStringLiteral("H1"), 0);
+        add_symbolGravyrTyp_v2(symbolGravyrTyp_v2 {});
+        symbolGravyrTyp_v2 g;
+        g.aktiv = true;
+        g.symbol_Ref = symbol;
+        g.antal2 = 2;
+        g.gravyrID = bibID_make(1, addObject(1, h));
+        g.textRad[0][0] = QStringLiteral("MAIN");
+        g.textRad[0][1] = QStringLiteral("HAUPT");
+        m_record = add_symbolGravyrTyp_v2(g);
+        pageSymbol_Memory s = get_pageSymbol_Memory(symbol);
+        s.gravyrID[0] = m_record;
+        put_pageSymbol_Memory(symbol, s);
+        return symbol;
+    }
+
+    // Makes the picker's row of `symbol` the current one.
+    static void chooseSymbol(TselectKompLayout& picker, int symbol)
+    {
+        const std::vector<PickedSymbolRow>& rows = picker.shownSymbols();
+        for (size_t r = 0; r < rows.size(); ++r)
+            if (rows[r].row == symbol)
+                picker.symbolGrid()->setCurrentCell(int(r), 1);
+    }
+
+    int m_record = 0;
+    LayoutObjectStores* m_storesBefore = nullptr;
+};
+
+} // namespace
+
+TEST_F(SymbolEngravingTest, ASymbolsEngravingIsPickedEditedInTheSlotInUseAndPlaced)
+{
+    doc().projectSetting.translationLang[0] = 1;
+    doc().projectSetting.translationLang[1] = 40;
+    doc().projectSetting.useTranslation = 1;
+    const int symbol = symbolWithEngraving();
+    placedSymbol(QStringLiteral("S1"), 0); // no engravings
+    int shown = 0;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        ++shown;
+        if (auto* picker = qobject_cast<TselectKompLayout*>(&dialog)) {
+            EXPECT_EQ(picker->shownSymbols().size(), 2u);
+            chooseSymbol(*picker, symbol);
+            EXPECT_EQ(picker->shownDetails().size(), 1u);
+            picker->okClick();
+        } else if (auto* form = qobject_cast<Tgravyr2layout*>(&dialog)) {
+            EXPECT_TRUE(form->symbolEdit()->text().endsWith(QStringLiteral("H1")));
+            EXPECT_TRUE(form->nameEdit()->isHidden()); // a symbol keeps its definition
+            EXPECT_EQ(form->linesGrid()->rowCount(), 2);
+            EXPECT_EQ(form->linesGrid()->item(0, 0)->text(), QStringLiteral("Line 1"));
+            EXPECT_EQ(form->linesGrid()->item(0, 1)->text(), QStringLiteral("HAUPT"));
+            EXPECT_EQ(int(form->countEdit()->value()), 2);
+            form->linesGrid()->item(0, 1)->setText(QStringLiteral("NEU"));
+            form->okClick();
+        }
+        return dialog.result();
+    });
+    infoga_symbol_gravyr_dialog();
+    EXPECT_EQ(shown, 2);
+    ASSERT_EQ(editorState().toolMode, 253);
+    click_layout_drop(QPoint(500000, 600000));
+
+    int placed = 0;
+    for (int row = 1; row < familyRowCount<pageGravyr>(); ++row) {
+        const pageGravyr g = get_pageGravyr(row);
+        if (!g.aktiv)
+            continue;
+        placed = row;
+        EXPECT_EQ(g.symbol_Ref, symbol);
+        EXPECT_EQ(g.value1, 1);
+        EXPECT_EQ(g.undoID, get_pageSymbol_Memory(symbol).symbolUndoID);
+    }
+    ASSERT_GT(placed, 0);
+    // The symbol's own record took the edit in slot 1; slot 0 is untouched and no record was
+    // added for a free engraving.
+    const symbolGravyrTyp_v2 record = get_symbolGravyrTyp_v2(m_record);
+    EXPECT_EQ(record.textRad[0][1], QStringLiteral("NEU"));
+    EXPECT_EQ(record.textRad[0][0], QStringLiteral("MAIN"));
+    EXPECT_EQ(familyRowCount<symbolGravyrTyp_v2>(), m_record + 1);
+}
+
+TEST_F(SymbolEngravingTest, ASymbolWithoutEngravingsGivesEngravingZeroFromThePlaceholderRow)
+{
+    const int symbol = placedSymbol(QStringLiteral("S1"), 0);
+    TselectKompLayout& picker = selectKompLayout();
+    picker.valdSymbolID = symbol;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        EXPECT_EQ(picker.detailGrid()->rowCount(), 1);
+        EXPECT_EQ(picker.detailGrid()->item(0, 0)->text(), QStringLiteral("0"));
+        picker.okClick();
+        return dialog.result();
+    });
+    ASSERT_EQ(picker.run(PickerMode::Engravings, 685), 1);
+    EXPECT_EQ(picker.valdSymbolID, symbol);
+    EXPECT_EQ(picker.kompID, 0);
+}
+
+TEST_F(SymbolEngravingTest, AComponentPickWithoutALayoutIsRefusedWithError210)
+{
+    const qint32 bare = addComponent(QStringLiteral("C2"), 0);
+    {
+        int slot = 0;
+        qint32 id = bare;
+        bibID_split(slot, id);
+        symbolBib_v200 h = symbib_get_symbolBib(slot, id);
+        h.info_groupAntal[5] = 0;
+        ASSERT_TRUE(store_symbib(slot, id, h, false));
+        symbib_reset_caches();
+    }
+    const int symbol = placedSymbol(QStringLiteral("K1"), bare);
+    TselectKompLayout& picker = selectKompLayout();
+    picker.valdSymbolID = symbol;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        picker.okClick();
+        EXPECT_EQ(dialog.result(), 0); // still open
+        EXPECT_EQ(messages.errors, (QList<int> { 210 }));
+        picker.symbolDoubleClick(); // the symbol itself
+        return dialog.result();
+    });
+    ASSERT_EQ(picker.run(PickerMode::Components, 610), 1);
+    EXPECT_EQ(picker.kompID, 0);
+}
