@@ -431,6 +431,7 @@ TEST(PasteSourceUnits, ALayoutSymbolsSizesAndTextsAreScaledWithItsHead)
     const std::vector<copyRecord_Memory> before = records;
     EXPECT_FALSE(scale_layout_run_units(records, 0));
     EXPECT_EQ(records[1].x1, before[1].x1) << "nothing converted";
+}
 
 TEST_F(BufferCommandsTest, MoveKeepsARectanglesFillMarkAndStoresWireNamesAtTheirNewPoint)
 {

@@ -360,6 +360,7 @@ TEST_F(EngravingTest, APlatesDimensionIsDrawnWithTheEngravingAndTheElementsAfter
     EXPECT_EQ(texts.last(), QStringLiteral("AFTER"));
     // The main text (the measured length) stands where the definition puts it, on the plate.
     EXPECT_EQ(p.e_txt[p.textNasta].X1, at.x() + 50000);
+}
 
 TEST_F(EngravingTest, AMissingTranslationOfAPlateTextIsLoggedOncePerDefinition)
 {
