@@ -54,7 +54,7 @@ public:
     int buildEngravingDimension(
         const std::vector<symbolFil>& elements, int count, int i, qint32 ox, qint32 oy) override
     {
-        return build_engraving_dimension(elements, count, i, ox, oy);
+        return build_library_dimension(elements, count, i, ox, oy);
     }
     void dimensionPopupCommand(int item, int row, int arrow) override
     {

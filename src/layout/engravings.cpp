@@ -132,7 +132,7 @@ QString cut_engraving_text(const QString& text, int units)
     return text.left(n);
 }
 
-bool engraving_dimension_record(const std::vector<symbolFil>& elements, int count, int i, qint32 ox,
+bool library_dimension_record(const std::vector<symbolFil>& elements, int count, int i, qint32 ox,
     qint32 oy, pageMattsattningTyp& r, int& last)
 {
     count = std::min(count, int(elements.size()));
@@ -174,11 +174,11 @@ bool engraving_dimension_record(const std::vector<symbolFil>& elements, int coun
     return true;
 }
 
-int build_engraving_dimension(const std::vector<symbolFil>& elements, int count, int i, qint32 ox, qint32 oy)
+int build_library_dimension(const std::vector<symbolFil>& elements, int count, int i, qint32 ox, qint32 oy)
 {
     pageMattsattningTyp r;
     int last = i;
-    if (engraving_dimension_record(elements, count, i, ox, oy, r, last)) {
+    if (library_dimension_record(elements, count, i, ox, oy, r, last)) {
         bool changed = false;
         skapaMattsattning_Objekt(kLibraryDimensionRow, r, true, changed);
     }
@@ -321,7 +321,7 @@ int draw_gravyr(qint32 x, qint32 y, int row, const symbolGravyrTyp_v2& record, b
             // and texts move to the plate.
             const int firstObject = page().objektInserted;
             const int firstText = page().textInserted;
-            i = build_engraving_dimension(elements, count, i, ox, oy);
+            i = build_library_dimension(elements, count, i, ox, oy);
             OpenPageState& p = page();
             for (int k = firstObject; k < p.objektInserted; ++k) {
                 objektRecord& g = p.e_gfx[k];

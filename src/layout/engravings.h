@@ -30,15 +30,16 @@ bool valid_engraving_number(qint32 number);
 int draw_gravyr(
     qint32 x, qint32 y, int row, const symbolGravyrTyp_v2& record, bool checkMode, bool textLines);
 
-// The dimension of an engraving definition whose first element is elements[i] (kind 221 or
-// 224): the next element holds its main text, the `textRot` elements after that its arrows;
-// its coordinates less (ox, oy). `last` gets the index of the last element it takes. False when
+// The dimension of a library object (an engraving definition or a layout symbol) whose first
+// element is elements[i] (kind 221 or 224), as the symbol editor stores it: the next element
+// holds its main text, the `textRot` elements after that its arrows; its coordinates less
+// (ox, oy). `last` gets the index of the last element it takes. False when
 // the elements end inside it.
-bool engraving_dimension_record(const std::vector<symbolFil>& elements, int count, int i, qint32 ox,
-    qint32 oy, pageMattsattningTyp& record, int& last);
+bool library_dimension_record(const std::vector<symbolFil>& elements, int count, int i, qint32 ox, qint32 oy,
+    pageMattsattningTyp& record, int& last);
 // Builds that dimension at the insertion counters (nothing when its elements end early) and
 // gives the index of its last element.
-int build_engraving_dimension(const std::vector<symbolFil>& elements, int count, int i, qint32 ox, qint32 oy);
+int build_library_dimension(const std::vector<symbolFil>& elements, int count, int i, qint32 ox, qint32 oy);
 
 // The page-open pass: builds every engraving of the open page; always true. A free engraving
 // whose library is loaded but lacks its definition is deleted after error 224, as an undo step

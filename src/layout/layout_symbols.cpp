@@ -7,6 +7,7 @@
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_reader.h"
+#include "layout/engravings.h"
 #include "model/bib_id.h"
 #include "model/designations.h"
 #include "model/error_service.h"
@@ -400,6 +401,52 @@ int layout_text_index(int anchor, int k)
     return layoutSymbol_text_indexes(anchor)[size_t(k - 1)];
 }
 
+namespace
+{
+
+// Appends the dimension of a library layout symbol at element i to the group of `anchor`, placed
+// at `origin` and turned about it by `rotation`; without `active` (the floating preview) only
+// as inactive entries. The index of the dimension's last element.
+int appendLayoutDimension(const std::vector<symbolFil>& elements, int count, int i, int anchor, QPoint origin,
+    qint32 rotation, bool active)
+{
+    OpenPageState& p = page();
+    const int firstObject = p.objektInserted;
+    const int firstText = p.textInserted;
+    const int last = build_library_dimension(elements, count, i, 0, 0);
+    const int x = origin.x(), y = origin.y();
+    for (int k = firstObject; k < p.objektInserted; ++k) {
+        objektRecord& g = p.e_gfx[k];
+        g.refID = anchor;
+        g.aktiv = active;
+        if (g.typ == 2 || g.typ == 4 || g.typ == 7 || g.typ == 9) {
+            g.x1 += x;
+            g.y1 += y;
+            g.x2 += x;
+            g.y2 += y;
+        }
+        if (rotation > 0 && isGraphicKind(g.typ) && g.typ != 18)
+            punkt2_rotation(g.x1, g.y1, g.x2, g.y2, x, y, rotation);
+    }
+    if (!active) {
+        p.textInserted = firstText;
+        return last;
+    }
+    for (int k = firstText; k < p.textInserted; ++k) {
+        textRecord& t = p.e_txt[k];
+        t.RefID = anchor;
+        t.X1 += x;
+        t.Y1 += y;
+        if (rotation > 0) {
+            punkt1_rotation(t.X1, t.Y1, x, y, rotation);
+            t.Rot = normalisedRotation(t.Rot + rotation);
+        }
+    }
+    return last;
+}
+
+} // namespace
+
 bool draw_macroLayout(bool checkMode, bool active, qint32 x, qint32 y, qint32 bibID, qint32 bibID_ID,
     qint32 fallbackRow, qint32 rotation, qint32 filID_EDS, qint32 row, qint32 code)
 {
@@ -488,8 +535,7 @@ bool draw_macroLayout(bool checkMode, bool active, qint32 x, qint32 y, qint32 bi
             b.rot = normalisedRotation(e.textRot + rotation);
             p.e_bmp[p.bmpInserted++] = b;
         } else if (e.typ == 221 || e.typ == 224) {
-            // Not built yet: dimensions inside a library layout symbol need the layout dimension
-            // builder; the layout symbol is drawn without them.
+            i = appendLayoutDimension(elements, count, i, anchor, QPoint(x, y), rotation, active);
         } else if (active && (e.typ == 6 || e.typ == 66 || layout_text_number(e.typ) > 0)) {
             QString shown;
             const int k = layout_text_number(e.typ);

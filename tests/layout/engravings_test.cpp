@@ -297,7 +297,7 @@ TEST_F(EngravingTest, ADefinitionsDimensionIsReadFromItsElementsLessThePlateOrig
         const int count = int(elements.size()) - c.cut;
         pageMattsattningTyp r;
         int last = -1;
-        EXPECT_EQ(engraving_dimension_record(elements, count, 0, 10000, 20000, r, last), c.read);
+        EXPECT_EQ(library_dimension_record(elements, count, 0, 10000, 20000, r, last), c.read);
         EXPECT_EQ(last, count - 1);
         if (!c.read)
             continue;

@@ -8,9 +8,13 @@
 #include "layout/layout_page_fixture.h"
 #include "layout/layout_symbols.h"
 #include "model/store_rows.h"
+#include "render/output_modes.h"
+#include "render/point_rotation.h"
 
 #include <QRect>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace
 {
@@ -420,4 +424,98 @@ TEST_F(LayoutPageTest, APastedOutlineShowsItsBoxAndShownTextsWhileItFollowsThePo
     EXPECT_EQ(QPoint(shown.X1, shown.Y1), QPoint(10000, 20000));
     EXPECT_FALSE(textOf(anchor, 2).Aktiv);
     EXPECT_EQ(get_pageMacroLayoutTyp(0).makroUndoID, 0) << "a preview stores nothing";
+}
+
+TEST_F(LayoutPageTest, ALibraryLayoutSymbolsDimensionIsDrawnWithItsGroup)
+{
+    // A box, a dimension from x 10 mm to 110 mm at y 20 mm with one arrow (its main text and
+    // arrow elements carry no kind), then a fixed text.
+    symbolBib_v200 h = newHeader(symbibTyp_layoutSymbol, QStringLiteral("DIM"));
+    symbolFil box = element(1, 0, 0);
+    box.x2 = 200000;
+    box.y2 = 100000;
+    symbolFil d = element(221, 100000, 200000);
+    d.x2 = 1100000;
+    d.textRot = 1;
+    symbolFil main = element(0, 0, 0);
+    main.x2 = 500000;
+    main.y2 = 150000;
+    main.textH = 25000;
+    symbolFil arrow = element(0, 0, 600000);
+    const std::vector<symbolFil> elements { box, d, main, arrow, element(6, 0, 0, QStringLiteral("AFTER")) };
+    const qint32 id = symbibSlot(1).entryCount();
+    h.start_E1[1] = qint32(symbib_append_variant_block(1, id, 1, h, elements));
+    const qint32 bibID = bibID_make(1, addObject(1, h));
+    const auto scale = renderState().layoutScale;
+    renderState().layoutScale = 1;
+
+    const QPoint at(1000000, 500000);
+    // The dimension's lines of a build, turned back by `turnBack` about the origin, each with its
+    // ends in order, sorted.
+    using Line = std::tuple<int, int, int, int>;
+    const auto linesOf = [&at](const OpenPageState& p, int anchor, qint32 turnBack) {
+        std::vector<Line> lines;
+        for (int i = anchor + 1; i < p.objektInserted; ++i) {
+            objektRecord g = p.e_gfx[i];
+            if (g.typ != 2)
+                continue;
+            if (turnBack != 0)
+                punkt2_rotation(g.x1, g.y1, g.x2, g.y2, at.x(), at.y(), turnBack);
+            if (std::pair(g.x2, g.y2) < std::pair(g.x1, g.y1)) {
+                std::swap(g.x1, g.x2);
+                std::swap(g.y1, g.y2);
+            }
+            lines.emplace_back(g.x1, g.y1, g.x2, g.y2);
+        }
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    };
+    struct Case {
+        bool active;
+        qint32 rotation;
+    };
+    std::vector<Line> unturned;
+    for (const Case c : { Case { true, 0 }, Case { false, 0 }, Case { true, 90 } }) {
+        SCOPED_TRACE(c.rotation + (c.active ? 1 : 0));
+        openLayoutPage();
+        OpenPageState& p = doc().openPage;
+        p.objektInserted = p.objektNasta;
+        p.textInserted = p.textNasta;
+        const int anchor = p.objektInserted;
+        ASSERT_TRUE(draw_macroLayout(false, c.active, at.x(), at.y(), bibID, 1, 0, c.rotation, 0, 0, 0));
+        bool dimension = false;
+        for (int i = anchor + 1; i < p.objektInserted; ++i) {
+            const objektRecord& g = p.e_gfx[i];
+            if (g.typ == 221) {
+                dimension = true;
+                EXPECT_EQ(g.refID, anchor);
+                EXPECT_EQ(g.aktiv, c.active);
+            }
+        }
+        EXPECT_TRUE(dimension);
+        QStringList texts;
+        for (int t = p.textNasta; t < p.textInserted; ++t)
+            texts << p.e_txt[t].Text[0];
+        if (!c.active) {
+            EXPECT_TRUE(texts.isEmpty()) << "a preview has no texts";
+            continue;
+        }
+        ASSERT_FALSE(texts.isEmpty());
+        EXPECT_EQ(texts.last(), QStringLiteral("AFTER"));
+        EXPECT_EQ(p.e_txt[p.textNasta].RefID, anchor);
+        const std::vector<Line> found = linesOf(p, anchor, c.rotation == 0 ? 0 : 360 - c.rotation);
+        if (c.rotation == 0) {
+            // The end line at the dimension's start stands 10 mm right of the origin.
+            const int x = at.x() + 100000, y = at.y() + 200000;
+            EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](const Line& l) {
+                return std::get<0>(l) == x && std::get<2>(l) == x && std::get<1>(l) <= y
+                    && std::get<3>(l) >= y;
+            }));
+            unturned = found;
+        } else {
+            // Turned back about the origin, the turned lines are the unturned ones.
+            EXPECT_EQ(found, unturned);
+        }
+    }
+    renderState().layoutScale = scale;
 }
