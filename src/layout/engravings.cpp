@@ -132,8 +132,8 @@ QString cut_engraving_text(const QString& text, int units)
     return text.left(n);
 }
 
-bool library_dimension_record(const std::vector<symbolFil>& elements, int count, int i, qint32 ox,
-    qint32 oy, pageMattsattningTyp& r, int& last)
+bool library_dimension_record(const std::vector<symbolFil>& elements, int count, int i, qint32 ox, qint32 oy,
+    pageMattsattningTyp& r, int& last)
 {
     count = std::min(count, int(elements.size()));
     const symbolFil& e = elements[size_t(i)];
@@ -172,6 +172,27 @@ bool library_dimension_record(const std::vector<symbolFil>& elements, int count,
     }
     clamp_dimension_counts(r);
     return true;
+}
+
+void attach_library_dimension(int firstObject, int firstText, int anchor, QPoint at)
+{
+    OpenPageState& p = page();
+    for (int k = firstObject; k < p.objektInserted; ++k) {
+        objektRecord& g = p.e_gfx[k];
+        g.refID = anchor;
+        if (g.typ == 2 || g.typ == 4 || g.typ == 7 || g.typ == 9) {
+            g.x1 += at.x();
+            g.y1 += at.y();
+            g.x2 += at.x();
+            g.y2 += at.y();
+        }
+    }
+    for (int k = firstText; k < p.textInserted; ++k) {
+        textRecord& t = p.e_txt[k];
+        t.RefID = anchor;
+        t.X1 += at.x();
+        t.Y1 += at.y();
+    }
 }
 
 int build_library_dimension(const std::vector<symbolFil>& elements, int count, int i, qint32 ox, qint32 oy)
@@ -317,28 +338,10 @@ int draw_gravyr(qint32 x, qint32 y, int row, const symbolGravyrTyp_v2& record, b
             const QString text = translation_get_current_text(record.textRad[size_t(line - 1)], true);
             insertText(engravingText(anchor, text, a.x(), a.y(), e));
         } else if (e.typ == 221 || e.typ == 224) {
-            // The dimension's own entries keep the definition's coordinates; its lines, arrows
-            // and texts move to the plate.
             const int firstObject = page().objektInserted;
             const int firstText = page().textInserted;
             i = build_library_dimension(elements, count, i, ox, oy);
-            OpenPageState& p = page();
-            for (int k = firstObject; k < p.objektInserted; ++k) {
-                objektRecord& g = p.e_gfx[k];
-                g.refID = anchor;
-                if (g.typ == 2 || g.typ == 4 || g.typ == 7 || g.typ == 9) {
-                    g.x1 += x;
-                    g.y1 += y;
-                    g.x2 += x;
-                    g.y2 += y;
-                }
-            }
-            for (int k = firstText; k < p.textInserted; ++k) {
-                textRecord& t = p.e_txt[k];
-                t.RefID = anchor;
-                t.X1 += x;
-                t.Y1 += y;
-            }
+            attach_library_dimension(firstObject, firstText, anchor, QPoint(x, y));
         }
     }
     // 5.

@@ -40,6 +40,10 @@ bool library_dimension_record(const std::vector<symbolFil>& elements, int count,
 // Builds that dimension at the insertion counters (nothing when its elements end early) and
 // gives the index of its last element.
 int build_library_dimension(const std::vector<symbolFil>& elements, int count, int i, qint32 ox, qint32 oy);
+// The entries and texts the builder appended from `firstObject` and `firstText` join the group
+// of `anchor` placed at `at`: its lines, arrows and texts move there, while the dimension's own
+// entries keep the definition's coordinates.
+void attach_library_dimension(int firstObject, int firstText, int anchor, QPoint at);
 
 // The page-open pass: builds every engraving of the open page; always true. A free engraving
 // whose library is loaded but lacks its definition is deleted after error 224, as an undo step

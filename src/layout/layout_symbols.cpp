@@ -414,17 +414,11 @@ int appendLayoutDimension(const std::vector<symbolFil>& elements, int count, int
     const int firstObject = p.objektInserted;
     const int firstText = p.textInserted;
     const int last = build_library_dimension(elements, count, i, 0, 0);
+    attach_library_dimension(firstObject, firstText, anchor, origin);
     const int x = origin.x(), y = origin.y();
     for (int k = firstObject; k < p.objektInserted; ++k) {
         objektRecord& g = p.e_gfx[k];
-        g.refID = anchor;
         g.aktiv = active;
-        if (g.typ == 2 || g.typ == 4 || g.typ == 7 || g.typ == 9) {
-            g.x1 += x;
-            g.y1 += y;
-            g.x2 += x;
-            g.y2 += y;
-        }
         if (rotation > 0 && isGraphicKind(g.typ) && g.typ != 18)
             punkt2_rotation(g.x1, g.y1, g.x2, g.y2, x, y, rotation);
     }
@@ -434,9 +428,6 @@ int appendLayoutDimension(const std::vector<symbolFil>& elements, int count, int
     }
     for (int k = firstText; k < p.textInserted; ++k) {
         textRecord& t = p.e_txt[k];
-        t.RefID = anchor;
-        t.X1 += x;
-        t.Y1 += y;
         if (rotation > 0) {
             punkt1_rotation(t.X1, t.Y1, x, y, rotation);
             t.Rot = normalisedRotation(t.Rot + rotation);
