@@ -26,6 +26,14 @@ public:
     int store_new_macroLayout(int, QPoint) override { return 0; }
     void store_moved_macroLayout(int) override { }
     void store_moved_macroLayout_text(int, QPoint) override { }
+    bool read_macroLayout_from_copy(const std::vector<copyRecord_Memory>&, size_t, qint32) override
+    {
+        return false;
+    }
+    int insert_macroLayout_from_copy(const std::vector<copyRecord_Memory>&, size_t, QPoint, qint32) override
+    {
+        return 0;
+    }
     int store_skena(int) override { return 0; }
     void store_moved_skena(int) override { }
     int store_kabelkanal(QPoint, int) override { return 0; }

@@ -4,7 +4,10 @@
 // row 0).
 #pragma once
 
+#include "model/copy_record.h"
+
 #include <QPoint>
+#include <vector>
 
 class LayoutObjectStores
 {
@@ -15,6 +18,15 @@ public:
     virtual int store_new_macroLayout(int entry, QPoint click) = 0;
     virtual void store_moved_macroLayout(int entry) = 0;
     virtual void store_moved_macroLayout_text(int text, QPoint click) = 0;
+    // A layout symbol pasted from the copy records at `index` (a macro file's references to
+    // library `librarySlot`, else 0): its preview at the insertion counters (false: none), and
+    // its store relative to the drop (its row, 0 when refused).
+    virtual bool read_macroLayout_from_copy(
+        const std::vector<copyRecord_Memory>& records, size_t index, qint32 librarySlot)
+        = 0;
+    virtual int insert_macroLayout_from_copy(
+        const std::vector<copyRecord_Memory>& records, size_t index, QPoint drop, qint32 librarySlot)
+        = 0;
     // DIN rails and cable ducts: a new one from the template at `entry` (its row), a stretched one.
     virtual int store_skena(int entry) = 0;
     virtual void store_moved_skena(int entry) = 0;

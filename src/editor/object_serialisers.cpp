@@ -1377,6 +1377,12 @@ void copy_pageGravyr_all_lines(const QString& target, int row, qint32 undoTyp)
         writeObjectRun(gravyrRun(), target, *engraving, row, 0, 0, undoTyp);
 }
 
+void copy_gravyr_record(const QString& target, copiedGravyr c, int row, qint32 undoTyp)
+{
+    c.lines = kEngravingLines;
+    writeObjectRun(gravyrRun(), target, c, row, 0, 0, undoTyp);
+}
+
 bool read_pageGrafik(CopyRunSource& source, pageGrafik& object)
 {
     return readRun(grafikRun(), source, object);

@@ -66,6 +66,10 @@ void copy_pageGravyr(const QString& target, int row, qint32 ox, qint32 oy, qint3
 // The same for an engraving about to be deleted because its library lacks its definition: all
 // 15 lines of its record are written, so that taking the deletion back loses no text.
 void copy_pageGravyr_all_lines(const QString& target, int row, qint32 undoTyp);
+// An engraving record as `c` gives it with its owner, all 15 lines written: `c.placement` is the
+// free engraving's placement, or names the placed symbol (symbol_Ref) and its engraving number
+// (value1). `row` names the entry: the placement's row, or the engraving record's row.
+void copy_gravyr_record(const QString& target, copiedGravyr c, int row, qint32 undoTyp);
 
 // A placed symbol as its run carries it. Names stand as texts that the paste resolves in the
 // receiving project; the logic rows are those the run writes (connection texts with their

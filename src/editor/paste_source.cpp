@@ -3,6 +3,7 @@
 #include "editor/paste_source.h"
 
 #include "editor/editor_commands.h"
+#include "editor/layout_object_stores.h"
 #include "editor/object_at_point.h"
 #include "editor/object_operations.h"
 #include "editor/object_serialisers.h"
@@ -170,6 +171,10 @@ bool stageRun(const PastedRun& run, int pageType)
         add_libSymbol_graphics(false, r.x1, r.y1, 1, 0, libraryReference(r.objektNr));
         return true;
     }
+    if (typ == 200 || typ == 205)
+        return pageType == kLayoutPage
+            && layoutObjectStores().read_macroLayout_from_copy(
+                pending().records, run.index, pending().librarySlot);
     if (typ == 221 || typ == 224) {
         // A dimension belongs on a layout page; it shows without its texts.
         AnnotationService* annotations = annotationService();
@@ -210,7 +215,7 @@ bool stageRun(const PastedRun& run, int pageType)
 bool pastedKind(qint32 typ)
 {
     return isPastedGraphic(typ) || typ == 6 || typ == 11 || inRange(typ, 32, 54) || inRange(typ, 160, 164)
-        || typ == 221 || typ == 224 || isPastedSymbol(typ);
+        || typ == 200 || typ == 205 || typ == 221 || typ == 224 || isPastedSymbol(typ);
 }
 
 // Reads past the run at `index` and gives the index of the next one.
@@ -377,6 +382,16 @@ void storeWire(const PastedRun& run, QPoint at, const QString& undo)
         copy_pageWireSpec(undo, row, 0, 0, undoTyp_created);
 }
 
+// Stores a pasted layout symbol at the drop and records it as created.
+void storeLayoutSymbol(const PastedRun& run, QPoint drop, const QString& undo)
+{
+    const PendingPaste& p = pending();
+    const int row
+        = layoutObjectStores().insert_macroLayout_from_copy(p.records, run.index, drop, p.librarySlot);
+    if (row > 0)
+        copy_pageMacroLayout(undo, row, 0, 0, undoTyp_created);
+}
+
 } // namespace
 
 QString plain_picture_name(const QString& name)
@@ -418,6 +433,31 @@ bool scale_record_format_units(copyRecord_Memory& record)
     return true;
 }
 
+bool scale_layout_run_units(std::vector<copyRecord_Memory>& records, size_t head)
+{
+    std::vector<qint32*> values;
+    size_t i = head + 1;
+    if (i < records.size())
+        values = { &records[i].x1, &records[i].y1 };
+    ++i;
+    for (int k = 0; k < kMacroTexts && i < records.size(); ++k) {
+        const qint32 translations = std::clamp(records[i].specialInfo, 0, kTranslationSlots - 1);
+        for (size_t j = i; j <= i + size_t(translations) && j < records.size(); ++j)
+            values.insert(values.end(), { &records[j].x1, &records[j].y1, &records[j].textH });
+        i += 1 + size_t(translations);
+    }
+    std::vector<qint32> converted;
+    for (const qint32* value : values) {
+        const std::optional<qint32> v = scaled(*value);
+        if (!v)
+            return false;
+        converted.push_back(*v);
+    }
+    for (size_t k = 0; k < values.size(); ++k)
+        *values[k] = converted[k];
+    return true;
+}
+
 bool load_paste_records(const QString& target, std::vector<copyRecord_Memory>& records)
 {
     records.clear();
@@ -450,6 +490,11 @@ bool load_paste_records(const QString& target, std::vector<copyRecord_Memory>& r
             continue;
         records.push_back(std::move(r));
     }
+    for (size_t i = 0; format == copyRecordFormat_record && i < records.size(); ++i) {
+        // A layout symbol whose values do not fit is not pasted: its head is read past.
+        if ((records[i].typ == 200 || records[i].typ == 205) && !scale_layout_run_units(records, i))
+            records[i].typ = -1;
+    }
     return true;
 }
 
@@ -480,7 +525,7 @@ bool stagePendingRuns(PendingPaste& p, int pageType)
                 refused = true;
         } else if (run.typ != 0) {
             // Not built yet: the paste of cross references, cable parts, black boxes and their
-            // connections and the layout objects; their records are read past.
+            // connections, rails, ducts and engravings; their records are read past.
             refused = true;
         }
         i = next;
@@ -650,6 +695,8 @@ void place_paste_at_click(int x, int y, bool pagePaste)
             const int row = annotations->storePastedDimension(dimension);
             if (row > 0)
                 copy_pageMattsattning(undo, row, 0, 0, undoTyp_created);
+        } else if (run.typ == 200 || run.typ == 205) {
+            storeLayoutSymbol(run, at, undo);
         } else if (run.typ == 53 || run.typ == 54) {
             pageConnection c;
             read_pageConnection(source, c);

@@ -20,6 +20,11 @@ bool load_paste_records(const QString& target, std::vector<copyRecord_Memory>& r
 // Converts a record read from a record-format file, which counts in millimetres, to world units
 // by its kind. False, with the record unchanged, when a converted value would not fit in 32 bits.
 bool scale_record_format_units(copyRecord_Memory& record);
+// The records of the layout symbol run whose head (already converted) is at `head`: its sizes,
+// and its nine texts' places and heights with their translations', are converted as well,
+// walking the run as its reader does. False, with the records unchanged, when a value would not
+// fit.
+bool scale_layout_run_units(std::vector<copyRecord_Memory>& records, size_t head);
 
 // A picture's file name as a paste source gives it, reduced to a plain name inside the project's
 // picture folder: only the part after the last separator of either kind; empty when that is

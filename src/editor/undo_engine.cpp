@@ -266,6 +266,12 @@ Row applyEntry(Row row, Walk& walk)
         return row + 1;
     }
     const Row end = undo_runEnd(row);
+    if (e.undoTyp == undoTyp_gravyr_record || e.undoTyp == undoTyp_gravyr_record + kUndoAfterChange) {
+        // Undo puts back the state before, redo the state after.
+        if (e.undoTyp == (undo ? undoTyp_gravyr_record : undoTyp_gravyr_record + kUndoAfterChange))
+            undo_restore_gravyr_record(row);
+        return end;
+    }
     if (e.undoTyp == undoTyp_crossRef_record || e.undoTyp == undoTyp_symbol_record) {
         applyRename(row, e, walk.direction);
         return end;

@@ -837,3 +837,60 @@ int undo_recreateObject(std::size_t row)
     }
     return 0;
 }
+
+void undo_save_gravyr_record(const copiedGravyr& c, int row, qint32 undoTyp)
+{
+    const int head = undoRecordCount();
+    copy_gravyr_record(doc().pageSetting.undoFile, c, row, undoTyp);
+    // The run does not carry a placement's page: its head keeps it in a field the run leaves
+    // unused.
+    copyRecord_Memory entry;
+    if (c.placement.symbol_Ref <= 0 && get_undoRecord(head, entry)) {
+        entry.textH = c.placement.page_Ref;
+        put_undoRecord(head, entry);
+    }
+}
+
+void undo_restore_gravyr_record(std::size_t row)
+{
+    const copyRecord_Memory entry = entryAt(row);
+    copiedGravyr c;
+    std::size_t end = 0;
+    if (!readRunAt(row, c, read_pageGravyr, end))
+        return;
+    const int records = familyRowCount<symbolGravyrTyp_v2>();
+    const bool defined = c.engraving.gravyrID > 0;
+    symbolGravyrTyp_v2 engraving;
+    if (defined) {
+        engraving = c.engraving;
+        engraving.aktiv = true;
+    }
+    if (c.placement.symbol_Ref > 0) {
+        const int record = entry.undoFilID;
+        const int symbolRow = c.placement.symbol_Ref;
+        const qint32 number = c.placement.value1;
+        if (record <= 0 || record >= records || symbolRow >= familyRowCount<pageSymbol_Memory>() || number < 1
+            || number > qint32(kSymbolEngravings))
+            return;
+        if (defined)
+            engraving.symbol_Ref = symbolRow;
+        putRecord(record, engraving);
+        pageSymbol_Memory s = getRecord<pageSymbol_Memory>(symbolRow);
+        s.gravyrID[size_t(number - 1)] = defined ? record : 0;
+        putRecord(symbolRow, s);
+        return;
+    }
+    const int placementRow = entry.undoFilID;
+    const int record = c.placement.value1;
+    if (placementRow <= 0 || placementRow >= familyRowCount<pageGravyr>() || record <= 0 || record >= records)
+        return;
+    putRecord(record, engraving);
+    pageGravyr placement;
+    if (defined) {
+        placement = c.placement;
+        placement.aktiv = true;
+        placement.typ = 253;
+        placement.page_Ref = entry.textH;
+    }
+    putRecord(placementRow, placement);
+}

@@ -3,6 +3,8 @@
 // into its own row, or created anew in a new row whose undo entries are then re-pointed.
 #pragma once
 
+#include "editor/object_serialisers.h"
+
 #include <QtGlobal>
 #include <cstddef>
 
@@ -42,3 +44,10 @@ void undo_writeBackObject(std::size_t row);
 // Creates the object of the run at undo list row `row` anew in a free store row and points
 // every undo entry of the object at it; the new row, 0 when nothing was created.
 int undo_recreateObject(std::size_t row);
+
+// Saves engraving record state `c` (see copy_gravyr_record) as an entry of the step in progress
+// with undo kind `undoTyp`; the entry also keeps a free engraving's page.
+void undo_save_gravyr_record(const copiedGravyr& c, int row, qint32 undoTyp);
+// Puts the engraving record and its owner's link back as the entry at `row` holds them: an
+// engraving without a definition is removed with the link to it.
+void undo_restore_gravyr_record(std::size_t row);

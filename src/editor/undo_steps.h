@@ -20,6 +20,9 @@ inline constexpr qint32 undoTyp_mattsattning_first = 1006;
 inline constexpr qint32 undoTyp_mattsattning_last = 1010;
 inline constexpr qint32 undoTyp_crossRef_record = 1011;
 inline constexpr qint32 undoTyp_symbol_record = 1012;
+// An engraving record with its owner's link to it (the symbol's engraving slot or the placement
+// on a layout page), written whole: the project-wide changes made from another page.
+inline constexpr qint32 undoTyp_gravyr_record = 1013;
 // 1100 to 1103: an element of the library object open in the symbol editor (created, moved,
 // changed, deleted).
 inline constexpr qint32 undoTyp_element_first = 1100;

@@ -6,6 +6,7 @@
 #include "layout/dimension_dialog.h"
 #include "layout/dimension_geometry.h"
 #include "layout/dimension_handles.h"
+#include "layout/engravings.h"
 #include "layout/revision_marks.h"
 #include "model/annotation_service.h"
 #include "model/open_page.h"
@@ -49,6 +50,11 @@ public:
         qint32 librarySlot) override
     {
         return insert_revision_from_copy(records, index, x, y, librarySlot);
+    }
+    int buildEngravingDimension(
+        const std::vector<symbolFil>& elements, int count, int i, qint32 ox, qint32 oy) override
+    {
+        return build_library_dimension(elements, count, i, ox, oy);
     }
     void dimensionPopupCommand(int item, int row, int arrow) override
     {

@@ -7,6 +7,7 @@
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_variant_blocks.h"
+#include "layout/dimension_geometry.h"
 #include "layout/layout_symbols.h"
 #include "model/bib_id.h"
 #include "model/error_service.h"
@@ -27,6 +28,8 @@ constexpr qint32 kDefinitionMissingError = 224;
 constexpr qint32 kDefinitionMissingLog = 2124;
 constexpr qint32 kMissingTranslationLog = 2133;
 constexpr qint32 kNoTranslationLog = 2134;
+// The row the dimension builder is given for a dimension of a library object, which has none.
+constexpr qint32 kLibraryDimensionRow = 1000;
 
 OpenPageState& page()
 {
@@ -127,6 +130,80 @@ QString cut_engraving_text(const QString& text, int units)
     if (n > 0 && text.at(n - 1).isHighSurrogate())
         --n;
     return text.left(n);
+}
+
+bool library_dimension_record(const std::vector<symbolFil>& elements, int count, int i, qint32 ox, qint32 oy,
+    pageMattsattningTyp& r, int& last)
+{
+    count = std::min(count, int(elements.size()));
+    const symbolFil& e = elements[size_t(i)];
+    const int arrows = std::clamp(e.textRot, 0, kDimensionArrows);
+    last = std::min(i + 1 + arrows, count - 1);
+    if (i + 1 + arrows >= count)
+        return false;
+    r = pageMattsattningTyp {};
+    r.aktiv = true;
+    r.typ = e.typ;
+    r.x1 = e.x1 - ox;
+    r.y1 = e.y1 - oy;
+    r.langd = e.typ == 221 ? e.x2 - ox : e.x2 - oy;
+    r.pilUtseende = e.y2;
+    r.pilStorlekIndex = e.ref_ID;
+    r.startEndlinje = e.textH;
+    r.stoppEndlinje = e.textJust;
+    r.pilar = arrows;
+    const symbolFil& m = elements[size_t(i + 1)];
+    r.mainTextPosition = m.ref_ID == 1;
+    r.mainTextAuto = m.x1 == 1;
+    r.mattsattningUndoID = m.y1;
+    r.mainTextX = m.x2 - ox;
+    r.mainTextY = m.y2 - oy;
+    r.mainTextHojd = m.textH;
+    r.mainTextJustering = m.textJust;
+    r.mainTextRot = m.textRot;
+    for (int k = 0; k < arrows; ++k) {
+        const symbolFil& a = elements[size_t(i + 2 + k)];
+        r.pil_Auto[size_t(k)] = a.x1 == 1;
+        // The arrow lies along the dimension, as the symbol editor stored it (the arrow's own
+        // element carries no kind).
+        r.pil_Pos[size_t(k)] = r.pilUtseende == 7 ? a.y1 : e.typ == 221 ? a.y1 - ox : a.y1 - oy;
+        r.pil_manTextPosX[size_t(k)] = a.x2 - ox;
+        r.pil_manTextPosY[size_t(k)] = a.y2 - oy;
+    }
+    clamp_dimension_counts(r);
+    return true;
+}
+
+void attach_library_dimension(int firstObject, int firstText, int anchor, QPoint at)
+{
+    OpenPageState& p = page();
+    for (int k = firstObject; k < p.objektInserted; ++k) {
+        objektRecord& g = p.e_gfx[k];
+        g.refID = anchor;
+        if (g.typ == 2 || g.typ == 4 || g.typ == 7 || g.typ == 9) {
+            g.x1 += at.x();
+            g.y1 += at.y();
+            g.x2 += at.x();
+            g.y2 += at.y();
+        }
+    }
+    for (int k = firstText; k < p.textInserted; ++k) {
+        textRecord& t = p.e_txt[k];
+        t.RefID = anchor;
+        t.X1 += at.x();
+        t.Y1 += at.y();
+    }
+}
+
+int build_library_dimension(const std::vector<symbolFil>& elements, int count, int i, qint32 ox, qint32 oy)
+{
+    pageMattsattningTyp r;
+    int last = i;
+    if (library_dimension_record(elements, count, i, ox, oy, r, last)) {
+        bool changed = false;
+        skapaMattsattning_Objekt(kLibraryDimensionRow, r, true, changed);
+    }
+    return last;
 }
 
 bool valid_engraving_number(qint32 number)
@@ -261,9 +338,10 @@ int draw_gravyr(qint32 x, qint32 y, int row, const symbolGravyrTyp_v2& record, b
             const QString text = translation_get_current_text(record.textRad[size_t(line - 1)], true);
             insertText(engravingText(anchor, text, a.x(), a.y(), e));
         } else if (e.typ == 221 || e.typ == 224) {
-            // Not built yet: the dimensions of an engraving definition, built by the dimension
-            // routines; the dimension and the elements that belong to it are skipped.
-            i += 1 + qMax(e.textRot, 0);
+            const int firstObject = page().objektInserted;
+            const int firstText = page().textInserted;
+            i = build_library_dimension(elements, count, i, ox, oy);
+            attach_library_dimension(firstObject, firstText, anchor, QPoint(x, y));
         }
     }
     // 5.

@@ -6,10 +6,12 @@
 #pragma once
 
 #include "model/record_families_objects.h"
+#include "model/symbib_types.h"
 
 #include <QPoint>
 #include <QString>
 #include <array>
+#include <vector>
 
 inline constexpr qint32 kEngravingAnchor = 253;
 // Texts of an engraving line or note are kept to this many UTF-16 units.
@@ -27,6 +29,21 @@ bool valid_engraving_number(qint32 number);
 // frame only), -1 when the record's gravyrID names no engraving definition (nothing appended).
 int draw_gravyr(
     qint32 x, qint32 y, int row, const symbolGravyrTyp_v2& record, bool checkMode, bool textLines);
+
+// The dimension of a library object (an engraving definition or a layout symbol) whose first
+// element is elements[i] (kind 221 or 224), as the symbol editor stores it: the next element
+// holds its main text, the `textRot` elements after that its arrows; its coordinates less
+// (ox, oy). `last` gets the index of the last element it takes. False when
+// the elements end inside it.
+bool library_dimension_record(const std::vector<symbolFil>& elements, int count, int i, qint32 ox, qint32 oy,
+    pageMattsattningTyp& record, int& last);
+// Builds that dimension at the insertion counters (nothing when its elements end early) and
+// gives the index of its last element.
+int build_library_dimension(const std::vector<symbolFil>& elements, int count, int i, qint32 ox, qint32 oy);
+// The entries and texts the builder appended from `firstObject` and `firstText` join the group
+// of `anchor` placed at `at`: its lines, arrows and texts move there, while the dimension's own
+// entries keep the definition's coordinates.
+void attach_library_dimension(int firstObject, int firstText, int anchor, QPoint at);
 
 // The page-open pass: builds every engraving of the open page; always true. A free engraving
 // whose library is loaded but lacks its definition is deleted after error 224, as an undo step

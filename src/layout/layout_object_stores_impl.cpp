@@ -29,6 +29,16 @@ public:
     {
         ::store_moved_macroLayout_text(text, click);
     }
+    bool read_macroLayout_from_copy(
+        const std::vector<copyRecord_Memory>& records, size_t index, qint32 librarySlot) override
+    {
+        return ::read_macroLayout_from_copy(records, index, librarySlot);
+    }
+    int insert_macroLayout_from_copy(
+        const std::vector<copyRecord_Memory>& records, size_t index, QPoint drop, qint32 librarySlot) override
+    {
+        return ::insert_macroLayout_from_copy(records, index, drop, librarySlot);
+    }
     int store_skena(int entry) override { return ::store_skena(entry, 0, 0); }
     void store_moved_skena(int entry) override { ::store_moved_skena(entry); }
     int store_kabelkanal(QPoint click, int entry) override

@@ -6,6 +6,8 @@
 #include "editor/undo_steps.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_lookups.h"
+#include "formats/library/symbib_object_reader.h"
+#include "layout/engravings.h"
 #include "model/bib_id.h"
 #include "model/designations.h"
 #include "model/error_service.h"
@@ -399,6 +401,43 @@ int layout_text_index(int anchor, int k)
     return layoutSymbol_text_indexes(anchor)[size_t(k - 1)];
 }
 
+namespace
+{
+
+// Appends the dimension of a library layout symbol at element i to the group of `anchor`, placed
+// at `origin` and turned about it by `rotation`; without `active` (the floating preview) only
+// as inactive entries. The index of the dimension's last element.
+int appendLayoutDimension(const std::vector<symbolFil>& elements, int count, int i, int anchor, QPoint origin,
+    qint32 rotation, bool active)
+{
+    OpenPageState& p = page();
+    const int firstObject = p.objektInserted;
+    const int firstText = p.textInserted;
+    const int last = build_library_dimension(elements, count, i, 0, 0);
+    attach_library_dimension(firstObject, firstText, anchor, origin);
+    const int x = origin.x(), y = origin.y();
+    for (int k = firstObject; k < p.objektInserted; ++k) {
+        objektRecord& g = p.e_gfx[k];
+        g.aktiv = active;
+        if (rotation > 0 && isGraphicKind(g.typ) && g.typ != 18)
+            punkt2_rotation(g.x1, g.y1, g.x2, g.y2, x, y, rotation);
+    }
+    if (!active) {
+        p.textInserted = firstText;
+        return last;
+    }
+    for (int k = firstText; k < p.textInserted; ++k) {
+        textRecord& t = p.e_txt[k];
+        if (rotation > 0) {
+            punkt1_rotation(t.X1, t.Y1, x, y, rotation);
+            t.Rot = normalisedRotation(t.Rot + rotation);
+        }
+    }
+    return last;
+}
+
+} // namespace
+
 bool draw_macroLayout(bool checkMode, bool active, qint32 x, qint32 y, qint32 bibID, qint32 bibID_ID,
     qint32 fallbackRow, qint32 rotation, qint32 filID_EDS, qint32 row, qint32 code)
 {
@@ -487,8 +526,7 @@ bool draw_macroLayout(bool checkMode, bool active, qint32 x, qint32 y, qint32 bi
             b.rot = normalisedRotation(e.textRot + rotation);
             p.e_bmp[p.bmpInserted++] = b;
         } else if (e.typ == 221 || e.typ == 224) {
-            // Not built yet: dimensions inside a library layout symbol need the layout dimension
-            // builder; the layout symbol is drawn without them.
+            i = appendLayoutDimension(elements, count, i, anchor, QPoint(x, y), rotation, active);
         } else if (active && (e.typ == 6 || e.typ == 66 || layout_text_number(e.typ) > 0)) {
             QString shown;
             const int k = layout_text_number(e.typ);
@@ -687,11 +725,31 @@ void macroLayout_take_texts(pageMacroLayoutTyp& record, const std::vector<Layout
     }
 }
 
+namespace
+{
+
+// Stores a new layout symbol in the first cleared row, or a new last one, with the next undo
+// identity, which row 0 then keeps; the row, 0 when it could not be stored.
+int storeNewLayoutRecord(pageMacroLayoutTyp& m)
+{
+    pageMacroLayoutTyp header = get_pageMacroLayoutTyp(0);
+    m.makroUndoID = header.makroUndoID + 1;
+    int row = next_free_macroLayout();
+    if (row == 0)
+        row = add_pageMacroLayoutTyp(m);
+    else
+        put_pageMacroLayoutTyp(row, m);
+    if (row <= 0)
+        return 0;
+    header.makroUndoID = m.makroUndoID;
+    put_pageMacroLayoutTyp(0, header);
+    return row;
+}
+
+} // namespace
+
 int store_new_macroLayout(int anchor, QPoint click, const LayoutSymbolInput& input)
 {
-    // 1.
-    pageMacroLayoutTyp header = get_pageMacroLayoutTyp(0);
-    const qint32 undoID = header.makroUndoID + 1;
     // 2.
     pageMacroLayoutTyp m;
     reset_pageMacroLayoutTyp(m);
@@ -714,21 +772,12 @@ int store_new_macroLayout(int anchor, QPoint click, const LayoutSymbolInput& inp
     m.x1 = click.x();
     m.y1 = click.y();
     m.guid = new_guid_text();
-    m.makroUndoID = undoID;
     // 3.
     macroLayout_take_texts(m, input.texts);
-    // 4.
-    int row = next_free_macroLayout();
-    if (row == 0)
-        row = add_pageMacroLayoutTyp(m);
-    else
-        put_pageMacroLayoutTyp(row, m);
-    if (row <= 0)
-        return 0;
-    page().e_gfx[anchor].filID = row;
-    // 5.
-    header.makroUndoID = undoID;
-    put_pageMacroLayoutTyp(0, header);
+    // 1, 4 and 5.
+    const int row = storeNewLayoutRecord(m);
+    if (row > 0)
+        page().e_gfx[anchor].filID = row;
     return row;
 }
 
@@ -817,4 +866,124 @@ bool reset_macroLayout_texts(int row)
     }
     put_pageMacroLayoutTyp(row, m);
     return true;
+}
+
+namespace
+{
+
+constexpr qint32 kLinksDoNotHoldError = 54;
+constexpr qint32 kVariantMissingError = 58;
+
+// The layout symbol of a copy run as the records hold it: no library of a macro file applied.
+bool readCopiedLayoutSymbol(
+    const std::vector<copyRecord_Memory>& records, size_t index, QPoint offset, pageMacroLayoutTyp& m)
+{
+    CopyRunSource source { records, index, offset.x(), offset.y(), 0 };
+    return read_pageMacroLayout(source, m);
+}
+
+// A reference of a macro file names a record of the macro's library; 0 stays 0.
+qint32 withMacroLibrary(qint32 reference, qint32 librarySlot)
+{
+    return librarySlot > 0 && reference > 0 ? bibID_make(librarySlot, reference) : reference;
+}
+
+} // namespace
+
+bool macroLayout_validate_links(qint32& filID_EDS, qint32& komp_Ref)
+{
+    bool valid = true;
+    pageSymbol_Memory symbol;
+    if (filID_EDS > 0) {
+        if (filID_EDS < familyRowCount<pageSymbol_Memory>())
+            symbol = get_pageSymbol_Memory(filID_EDS);
+        const qint32 k = symbol.typ;
+        if (!symbol.aktiv || !(k == 10 || k == 140 || k == 142 || k == 143 || k == 148)) {
+            filID_EDS = 0;
+            valid = false;
+        }
+    }
+    if (komp_Ref > 0
+        && symbib_get_symbolBib(int(bibID_get_library(komp_Ref)), bibID_get_record(komp_Ref)).typ
+            != symbibTyp_component) {
+        komp_Ref = 0;
+        valid = false;
+    }
+    if (filID_EDS > 0 && komp_Ref > 0) {
+        bool listed = false;
+        for (const qint32 component : symbol.kompLista) {
+            if (component < 1)
+                break;
+            listed = listed || component == komp_Ref;
+        }
+        valid = valid && listed;
+    }
+    return valid;
+}
+
+bool macroLayout_variant_exists(qint32 bibID, qint32 bibID_ID)
+{
+    const symbolBib_v200 h = symbib_get_symbolBib(int(bibID_get_library(bibID)), bibID_get_record(bibID));
+    return h.typ == symbibTyp_layoutSymbol && bibID_ID >= 1 && bibID_ID < qint32(h.start_E1.size())
+        && h.start_E1[size_t(bibID_ID)] > 0;
+}
+
+bool read_macroLayout_from_copy(
+    const std::vector<copyRecord_Memory>& records, size_t index, qint32 librarySlot)
+{
+    pageMacroLayoutTyp m;
+    if (!readCopiedLayoutSymbol(records, index, QPoint(), m))
+        return false;
+    m.bibID = withMacroLibrary(m.bibID, librarySlot);
+    if (m.bibID > 0) {
+        // A library layout symbol shows as its graphics; its texts come at the drop.
+        return macroLayout_variant_exists(m.bibID, m.bibID_ID)
+            && draw_macroLayout(false, false, m.x1, m.y1, m.bibID, m.bibID_ID, 0, m.rotation, 0, 0, 0);
+    }
+    const int anchor = page().objektInserted;
+    draw_macroLayout_outline(true, m.skena_bryt, m.x1, m.y1, m.rotation, m.sizeX, m.sizeY);
+    for (int k = 1; k <= kMacroTexts; ++k) {
+        const int t = layout_text_index(anchor, k);
+        if (t <= 0)
+            continue;
+        const macroTextRecord& r = m.texter[size_t(k - 1)];
+        textRecord& text = page().e_txt[t];
+        text.Text[0] = translation_get_current_text(r.manText, true);
+        placeManually(text, m, r);
+        text.Aktiv = r.visas;
+        if (!r.visas)
+            text.typ = 0;
+    }
+    return true;
+}
+
+int insert_macroLayout_from_copy(
+    const std::vector<copyRecord_Memory>& records, size_t index, QPoint drop, qint32 librarySlot)
+{
+    // 3-6. The record from the run, at the drop: the records give the position relative to the
+    // copy's origin.
+    pageMacroLayoutTyp m;
+    if (!readCopiedLayoutSymbol(records, index, drop, m) || (m.typ != 200 && m.typ != kOutlineKind))
+        return 0;
+    m.aktiv = true;
+    m.page_Ref = doc().pageSetting.ref_nuSida;
+    // 4. A macro file does not know this project's placed symbols; its library references are
+    // to the macro's library.
+    if (librarySlot > 0)
+        m.filID_EDS = 0;
+    m.komp_Ref = withMacroLibrary(m.komp_Ref, librarySlot);
+    m.bibID = withMacroLibrary(m.bibID, librarySlot);
+    if (!macroLayout_validate_links(m.filID_EDS, m.komp_Ref))
+        errorMsg().visa(kLinksDoNotHoldError);
+    if (m.bibID > 0 && !macroLayout_variant_exists(m.bibID, m.bibID_ID)) {
+        errorMsg().visa(kVariantMissingError);
+        return 0;
+    }
+    // 5. A copy is a layout symbol of its own.
+    m.guid = new_guid_text();
+    // 6. The texts' rotations are quarter turns.
+    for (macroTextRecord& r : m.texter)
+        r.textRot = snap_angle90(r.textRot);
+    // 2 and 7.
+    return storeNewLayoutRecord(m);
 }

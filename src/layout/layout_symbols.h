@@ -4,6 +4,7 @@
 // symbol or component, and the stores of placing, text drags, outline resizing and text reset.
 #pragma once
 
+#include "model/copy_record.h"
 #include "model/record_families_objects.h"
 #include "model/symbib_types.h"
 
@@ -113,3 +114,20 @@ bool macroLayout_has_manual_texts(int row);
 bool reset_macroLayout_texts(int row);
 // Takes the dialog's text rows into the record's nine texts.
 void macroLayout_take_texts(pageMacroLayoutTyp& record, const std::vector<LayoutTextRow>& rows);
+
+// The links a layout symbol read from copy records may keep: a placed symbol that is active and
+// of a kind with layout symbols, a component that is a component in the library, and both only
+// when the component is one of the symbol's. Links that do not hold are set to 0; false then.
+bool macroLayout_validate_links(qint32& filID_EDS, qint32& komp_Ref);
+// True when `bibID` is a library layout symbol with graphics for variant `bibID_ID`.
+bool macroLayout_variant_exists(qint32 bibID, qint32 bibID_ID);
+// The paste preview of the layout symbol whose copy run starts at `index`, at its place
+// relative to the copy's origin (`librarySlot` the library of a macro file's references, else 0);
+// false when nothing was built.
+bool read_macroLayout_from_copy(
+    const std::vector<copyRecord_Memory>& records, size_t index, qint32 librarySlot);
+// Stores the layout symbol whose copy run starts at `index` on the open page, its position
+// relative to `drop`, with a new identity and GUID; from a macro file (`librarySlot` above 0)
+// without its placed symbol. The row, 0 when refused (error 58: its library variant is gone).
+int insert_macroLayout_from_copy(
+    const std::vector<copyRecord_Memory>& records, size_t index, QPoint drop, qint32 librarySlot);

@@ -1,6 +1,7 @@
 // The list subsystem behind the list service that the page open calls.
 #include "lists/list_service_impl.h"
 
+#include "lists/lista_engravings.h"
 #include "lists/lista_fill.h"
 #include "lists/lista_generate.h"
 
@@ -13,6 +14,11 @@ void ListServiceImpl::fillListaPage(
     int type, int lista, int listaID, bool checkMode, bool& engravingCheck, bool& failed)
 {
     engravingCheck = fill_lista_page(type, lista, listaID, checkMode, failed);
+}
+
+bool ListServiceImpl::checkGravyrListaPage()
+{
+    return lista15_plate_check();
 }
 
 void install_list_service()

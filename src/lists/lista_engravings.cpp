@@ -2,6 +2,11 @@
 // list's sheets, and the texts of its template cells.
 #include "lists/lista_engravings.h"
 
+#include "analysis/check_log.h"
+#include "analysis/library_texts.h"
+#include "editor/object_dialog_view.h"
+#include "editor/undo_recreate.h"
+#include "editor/undo_steps.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_reader.h"
@@ -15,6 +20,7 @@
 #include "lists/lista_rows.h"
 #include "lists/lista_sort.h"
 #include "lists/lista_walk.h"
+#include "model/annotation_service.h"
 #include "model/bib_id.h"
 #include "model/crossref_addresses.h"
 #include "model/designation_lookups.h"
@@ -26,12 +32,14 @@
 #include "model/program_settings.h"
 #include "model/progress_service.h"
 #include "model/project_document.h"
+#include "model/question_service.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "model/store_rows.h"
 #include "model/symbib_types.h"
 #include "model/translation_slots.h"
 #include "render/page_frame.h"
+#include "render/page_redraw.h"
 
 namespace
 {
@@ -44,6 +52,15 @@ constexpr qint32 kLayoutHeader = 2;
 // The marker of an obsolete plate, never drawn: its refID holds the plate check's question.
 constexpr qint32 kPlateMarker = -50;
 constexpr int kTextNoDefinition = 4100;
+// A template cell whose text has no translation into the language in use.
+constexpr qint32 kLogCellWithoutTranslation = 2130;
+// The plate check's questions: a symbol's engraving withdrawn (33) or replaced (34), an
+// engraving on a layout page withdrawn (44) or replaced (45).
+constexpr qint32 kSymbolPlateWithdrawn = 33;
+constexpr qint32 kSymbolPlateReplaced = 34;
+constexpr qint32 kLayoutPlateWithdrawn = 44;
+constexpr qint32 kLayoutPlateReplaced = 45;
+constexpr qint32 kEngravingPlacement = 253;
 
 // The symbol kinds that carry engravings.
 bool carriesEngravings(qint32 typ)
@@ -195,6 +212,30 @@ textRecord plateText(qint32 x, qint32 y, const symbolFil& e, const QString& text
     return t;
 }
 
+// Appends the dimension of the plate's definition at element i, at (x, y), as fixed parts of the
+// sheet; the index of its last element.
+int appendPlateDimension(const symbolGraphicsCacheSlot& definition, int i, qint32 x, qint32 y)
+{
+    AnnotationService* annotations = annotationService();
+    const qint32 arrows = definition.elements[size_t(i)].textRot;
+    if (annotations == nullptr)
+        return std::min(i + 1 + std::clamp(arrows, 0, kDimensionArrows), definition.elementCount - 1);
+    OpenPageState& open = doc().openPage;
+    open.objektInserted = open.objektNasta;
+    open.textInserted = open.textNasta;
+    const int last
+        = annotations->buildEngravingDimension(definition.elements, definition.elementCount, i, -x, -y);
+    for (int k = open.objektNasta; k < open.objektInserted; ++k) {
+        open.e_gfx[k].lock = true;
+        open.e_gfx[k].refID = 0;
+    }
+    for (int k = open.textNasta; k < open.textInserted; ++k)
+        open.e_txt[k].RefID = 0;
+    open.objektNasta = open.objektInserted;
+    open.textNasta = open.textInserted;
+    return last;
+}
+
 // Draws the plate's elements at (x, y): lines and shapes, pictures, fixed texts and the
 // engraving's text rows.
 void drawPlate(const type1500& r, qint32 x, qint32 y, const symbolGraphicsCacheSlot& definition)
@@ -228,25 +269,48 @@ void drawPlate(const type1500& r, qint32 x, qint32 y, const symbolGraphicsCacheS
             b.rot = e.textRot;
             append_bmpRecord(b);
         } else if (e.typ == 6) {
-            append_textRecord(plateText(x, y, e, e.text));
-            // Not built yet: the fixed texts' translations that follow them in the definition;
-            // the base text shows and the translations are passed over.
-            if (e.x3 > 0)
-                i += e.x3;
+            // The translation elements (-6) that follow give the text in the language in use;
+            // the walk passes over them as elements it does not draw.
+            append_textRecord(plateText(x, y, e, library_text_in_use(definition, i, int(library))));
         } else if (e.typ == 146) {
             // The engraving holds 15 text rows: further row elements show nothing.
             ++textRow;
             if (textRow <= int(r.t1507.size()))
                 append_textRecord(
                     plateText(x, y, e, translation_get_current_text(r.t1507[size_t(textRow - 1)], true)));
+        } else if (e.typ == 221 || e.typ == 224) {
+            i = appendPlateDimension(definition, i, x, y);
         }
-        // Not built yet: the plates' dimensions (elements 221 and 224) come with the layout
-        // dimension builder; they are left out.
     }
 }
 
+// The key of the open page's template in the check log: its library and name.
+QString templateKey()
+{
+    const lastFrameHeaderRecord& frame = pageFrameState().lastFrameHeader;
+    return QStringLiteral("[%1]").arg(bibID_get_library(frame.bibID)) + frame.header.symbolNamn;
+}
+
+// The name of the project's translation language in use.
+QString languageInUseName()
+{
+    const qint32 language = doc().projectSetting.translationLang[size_t(projectTranslationSlot())];
+    return language >= 1 && language <= kLangNamesRows ? langNames[size_t(language)].description
+                                                       : QString::number(language);
+}
+
+// The frame marks a template cell whose text lacks its translation (Move); in the check run its
+// copy on the sheet is reported.
+void reportUntranslatedCell()
+{
+    const OpenPageState& open = doc().openPage;
+    const textRecord& copy = open.e_txt[open.textNasta - 1];
+    logg_add(kLogCellWithoutTranslation, doc().pageSetting.ref_nuSida, copy.X1, copy.Y1, templateKey(),
+        languageInUseName());
+}
+
 // The template's cells of one plate, placed in the plate's box.
-void addPlateCells(const std::vector<textRecord>& cells, const type1500& r)
+void addPlateCells(const std::vector<textRecord>& cells, const type1500& r, bool checkLogging)
 {
     for (const textRecord& c : cells) {
         QString text = lista15_cellText(c.typ, r);
@@ -258,14 +322,174 @@ void addPlateCells(const std::vector<textRecord>& cells, const type1500& r)
         } else if (c.typ == 1599) {
             text = c.Text[0];
         }
-        if (!text.isEmpty() && !lista_append_placed_cell(c, r.tX, r.tY, r.editX, r.editY, text, nullptr, 0))
+        if (text.isEmpty())
+            continue;
+        if (!lista_append_placed_cell(c, r.tX, r.tY, r.editX, r.editY, text, nullptr, 0))
             return;
+        if (c.Move && checkLogging)
+            reportUntranslatedCell();
     }
+}
+
+// The plate check's inserts of a plate: where its engraving is, and the withdrawn definition.
+void setPlateInserts(TeMessage& q, qint32 question, const type1500& r)
+{
+    const projectSetting_Memory& ps = doc().projectSetting;
+    if (question == kSymbolPlateWithdrawn || question == kSymbolPlateReplaced) {
+        QString designation;
+        if (!r.t1500.isEmpty())
+            designation += ps.sign_inst + r.t1500;
+        if (!r.t1501.isEmpty())
+            designation += ps.sign_loc + r.t1501;
+        q.str1 = designation + ps.sign_sID + r.t1502;
+        q.str2 = r.t1504;
+    } else {
+        q.str1 = r.t1504;
+    }
+    q.str3 = r.t1520;
+}
+
+// The replacement the library names for definition `bibID`, as a bibID of the same library (0
+// for none), with its name.
+qint32 replacementOf(qint32 bibID, QString& name)
+{
+    const qint32 library = bibID_get_library(bibID);
+    const symbolBib_v200 withdrawn = symbib_get_symbolBib(int(library), bibID_get_record(bibID));
+    if (withdrawn.typ < 0 || withdrawn.alternativ <= 0)
+        return 0;
+    const symbolBib_v200 replacement = symbib_get_symbolBib(int(library), withdrawn.alternativ);
+    if (replacement.typ < 0)
+        return 0;
+    name = replacement.symbolNamn;
+    return bibID_make(library, withdrawn.alternativ);
+}
+
+// The engraving record row of the plate's engraving: a placed symbol's engraving number, or a
+// layout page placement's own record; 0 when the plate's owner no longer holds one.
+int engravingRecordOf(const type1500& r)
+{
+    const int records = familyRowCount<symbolGravyrTyp_v2>();
+    qint32 row = 0;
+    if (r.filID_EDS > 0) {
+        if (r.filID_EDS >= familyRowCount<pageSymbol_Memory>() || r.gravyrID < 1 || r.gravyrID > 4)
+            return 0;
+        row = get_pageSymbol_Memory(r.filID_EDS).gravyrID[size_t(r.gravyrID - 1)];
+    } else {
+        if (r.gravyrID <= 0 || r.gravyrID >= familyRowCount<pageGravyr>())
+            return 0;
+        row = get_pageGravyr(r.gravyrID).value1;
+    }
+    return row > 0 && row < records ? int(row) : 0;
+}
+
+// The plate's engraving record `record` with its owner, as the undo entries keep it: the
+// placement on a layout page, or the placed symbol and its engraving number.
+copiedGravyr plateEngraving(const type1500& r, int record)
+{
+    copiedGravyr c;
+    if (r.filID_EDS > 0) {
+        c.placement.typ = kEngravingPlacement;
+        c.placement.symbol_Ref = r.filID_EDS;
+        c.placement.value1 = r.gravyrID;
+    } else {
+        c.placement = get_pageGravyr(r.gravyrID);
+    }
+    c.engraving = get_symbolGravyrTyp_v2(record);
+    return c;
+}
+
+// The row an undo entry of the plate's engraving names.
+int plateEntryRow(const type1500& r, int record)
+{
+    return r.filID_EDS > 0 ? record : r.gravyrID;
+}
+
+// Removes the plate's engraving from the project: its record, and the symbol's link to it or
+// the placement on the layout page.
+void deletePlateEngraving(const type1500& r, int record)
+{
+    put_symbolGravyrTyp_v2(record, symbolGravyrTyp_v2 {});
+    if (r.filID_EDS > 0) {
+        pageSymbol_Memory s = get_pageSymbol_Memory(r.filID_EDS);
+        s.gravyrID[size_t(r.gravyrID - 1)] = 0;
+        put_pageSymbol_Memory(r.filID_EDS, s);
+    } else {
+        put_pageGravyr(r.gravyrID, pageGravyr {});
+    }
+}
+
+// Asks about one plate marker and changes the project by the answer; true when it changed.
+bool answerPlate(qint32 question, const type1500& r, const objektRecord& marker, bool recorded)
+{
+    const int record = engravingRecordOf(r);
+    if (record == 0)
+        return false;
+    TeMessage& q = eMessage();
+    setPlateInserts(q, question, r);
+    const bool replaced = question == kSymbolPlateReplaced || question == kLayoutPlateReplaced;
+    qint32 replacement = 0;
+    if (replaced) {
+        replacement = replacementOf(get_symbolGravyrTyp_v2(record).gravyrID, q.str4);
+        if (replacement == 0)
+            return false;
+    }
+    objectDialogView().showEditPointer(marker.x1, marker.y1);
+    q.questionNr = question;
+    q.visashowmodal();
+    ritaOm(1, false);
+    const bool relink = replaced && q.svar == 1;
+    const bool remove = (replaced && q.svar == 2) || (!replaced && q.svar == 1);
+    if (!relink && !remove)
+        return false;
+    // The change is recorded before and after in the open list page's undo step.
+    copiedGravyr c = plateEngraving(r, record);
+    const int entry = plateEntryRow(r, record);
+    if (recorded)
+        undo_save_gravyr_record(c, entry, undoTyp_gravyr_record);
+    if (relink) {
+        c.engraving.gravyrID = replacement;
+        put_symbolGravyrTyp_v2(record, c.engraving);
+    } else {
+        deletePlateEngraving(r, record);
+        c.engraving = symbolGravyrTyp_v2 {};
+    }
+    if (recorded)
+        undo_save_gravyr_record(c, entry, undoTyp_gravyr_record + kUndoAfterChange);
+    return true;
 }
 
 } // namespace
 
-bool fill_lista15_page(qint32 sheetIndex)
+bool lista15_plate_check()
+{
+    // 1.
+    qint32 magic = 0;
+    const qint32 count = read_lista_file(doc().pageSetting.ref_nuSida, kEngravingList, magic);
+    if (count <= 0)
+        return false;
+    // 2-4. The markers the filling left for the plates of withdrawn definitions. Every change
+    // is one undo step.
+    pageSetting_Memory& settings = doc().pageSetting;
+    settings.loggNr = begin_undoStep();
+    const bool recorded = settings.loggNr >= 1;
+    bool changed = false;
+    const OpenPageState& open = doc().openPage;
+    for (int i = 0; i < open.objektNasta; ++i) {
+        const objektRecord marker = open.e_gfx[i];
+        const qint32 question = marker.refID;
+        if (marker.typ != kPlateMarker || marker.filID < 0 || marker.filID >= count
+            || (question != kSymbolPlateWithdrawn && question != kSymbolPlateReplaced
+                && question != kLayoutPlateWithdrawn && question != kLayoutPlateReplaced))
+            continue;
+        changed = answerPlate(question, get_type1500_row(marker.filID), marker, recorded) || changed;
+    }
+    if (recorded)
+        commit_undoStep();
+    // 5.
+    return changed;
+}
+
+bool fill_lista15_page(qint32 sheetIndex, bool checkLogging)
 {
     qint32 magic = 0;
     const qint32 count = read_lista_file(doc().pageSetting.ref_nuSida, kEngravingList, magic);
@@ -321,7 +545,7 @@ bool fill_lista15_page(qint32 sheetIndex)
             t.Just = 5;
             append_textRecord(t);
         }
-        addPlateCells(cells, r);
+        addPlateCells(cells, r, checkLogging);
     }
     return placeholder;
 }

@@ -55,6 +55,8 @@ bool lista_append_cell(const textRecord& cell, qint32 y, const QString& text, co
         return false;
     textRecord copy = cell;
     copy.Aktiv = true;
+    // The frame marks a cell whose text lacks its translation; a copy on the sheet never moves.
+    copy.Move = false;
     copy.Y1 += y;
     copy.Text[0] = text;
     if (ref) {
@@ -84,6 +86,7 @@ bool lista_append_placed_cell(const textRecord& cell, qint32 x, qint32 y, qint32
     } anchors[8] = { { 0, 0 }, { 2, 0 }, { 2, 2 }, { 0, 2 }, { 1, 0 }, { 2, 1 }, { 1, 2 }, { 0, 1 } };
     textRecord copy = cell;
     copy.Aktiv = true;
+    copy.Move = false;
     copy.Text[0] = text;
     if (cell.FilID >= 0 && cell.FilID < 8) {
         const auto part
@@ -124,7 +127,6 @@ bool fill_lista14_page(qint32 sheetIndex)
 
 bool fill_lista_page(qint32 listType, qint32 sheet, qint32 sheet2, bool checkMode, bool& failed)
 {
-    (void)checkMode;
     bool ok = true;
     switch (listType) {
     case 10:
@@ -144,7 +146,7 @@ bool fill_lista_page(qint32 listType, qint32 sheet, qint32 sheet2, bool checkMod
         break;
     case 15:
         // An engraving list never fails to fill; a placeholder plate asks for the plate check.
-        return fill_lista15_page(sheet - 1);
+        return fill_lista15_page(sheet - 1, checkMode);
     case 16:
         ok = fill_lista16_page(sheet - 1);
         break;

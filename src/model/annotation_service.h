@@ -5,6 +5,7 @@
 
 #include "model/copy_record.h"
 #include "model/record_families_objects.h"
+#include "model/symbib_types.h"
 
 #include <QPoint>
 #include <QtGlobal>
@@ -40,6 +41,11 @@ public:
     // The dimension popup's commands for dimension `row`: 7 add an arrow, 8 all texts
     // automatic, 9 remove arrow `arrow`, 10 the properties dialog.
     virtual void dimensionPopupCommand(int item, int row, int arrow) = 0;
+    // Builds the dimension of an engraving definition whose first element is elements[i] at the
+    // insertion counters, its coordinates less (ox, oy); the index of its last element.
+    virtual int buildEngravingDimension(
+        const std::vector<symbolFil>& elements, int count, int i, qint32 ox, qint32 oy)
+        = 0;
 };
 
 // Installs `service` (nullptr: none); the caller keeps it alive. Returns the previous one.

@@ -16,6 +16,9 @@ public:
     virtual void fillListaPage(
         int type, int lista, int listaID, bool checkMode, bool& engravingCheck, bool& failed)
         = 0;
+    // The plate check of the open engraving list page after a fill that showed a placeholder;
+    // true when it changed the project, so the list must be generated again.
+    virtual bool checkGravyrListaPage() = 0;
 };
 
 // Installs `service` (nullptr: none); the caller keeps it alive. Returns the previous one.

@@ -130,8 +130,11 @@ void showNamedError(qint32 nr, const QString& name)
 
 // A frame text's translation into the project's language in use: the `count` translation
 // elements after element i carry a language id (y3) and the text in that language (empty =
-// missing). Gives the index of the last element consumed.
-size_t translateFrameText(textRecord& text, size_t i, int librarySlotForProject, bool checkMode)
+// missing). A list template's fixed cell text (1599) whose translation is missing is marked
+// (Move) with `markMissing`, so that the list's check run can report its copies. Gives the index
+// of the last element consumed.
+size_t translateFrameText(
+    textRecord& text, size_t i, int librarySlotForProject, bool checkMode, bool markMissing)
 {
     const std::vector<symbolFil>& elements = pageFrameState().frameElements;
     const qint32 count = elements[i].x3;
@@ -147,6 +150,7 @@ size_t translateFrameText(textRecord& text, size_t i, int librarySlotForProject,
             text.Text[0] = elements[k].text;
         } else {
             text.Text[0] = select_missing_translation(text.Text[0]);
+            text.Move = markMissing && text.typ == 1599;
             if (checkMode) {
                 // Not built yet: the project check log; a header's missing translation is not
                 // logged until the check log keeps its entries and reported keys.
@@ -226,7 +230,7 @@ void layFrame(int library, int pageType, bool checkMode)
                 t.FilID = e.x2;
             }
             if (project)
-                i = translateFrameText(t, i, librarySlot, checkMode);
+                i = translateFrameText(t, i, librarySlot, checkMode, pageType != 2);
             append_textRecord(t);
         } else if (e.typ >= 800 && e.typ <= 999) {
             textRecord t = frameText(e, e.typ);

@@ -37,9 +37,8 @@ void fill_lista_page(int type, int lista, int listaID, bool checkMode, bool& eng
 
 bool check_gravyr_lista_page()
 {
-    // Not built yet: the comparison of an engraving list with the project; the page counts as
-    // current.
-    return false;
+    ListService* lists = listService();
+    return lists != nullptr && lists->checkGravyrListaPage();
 }
 
 int generate_lista(int type, int row)

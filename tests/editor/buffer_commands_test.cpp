@@ -405,6 +405,34 @@ TEST(PasteSourceUnits, PictureNamesAreReducedToPlainNames)
         EXPECT_EQ(plain_picture_name(QString::fromUtf8(name)), QString::fromUtf8(plain)) << name;
 }
 
+TEST(PasteSourceUnits, ALayoutSymbolsSizesAndTextsAreScaledWithItsHead)
+{
+    // Head, size record, text 1 with one translation, texts 2 to 9, and a line after the run.
+    std::vector<copyRecord_Memory> records(1 + 1 + 2 + 8 + 1);
+    records[0].typ = 200;
+    records[1].x1 = 40;
+    records[1].y1 = 20;
+    records[2].specialInfo = 1;
+    records[2].x1 = 5;
+    records[2].textH = 3;
+    records[3].y1 = 7;
+    records[11].x1 = 9;
+    records[12].typ = 2;
+    records[12].x1 = 25;
+    ASSERT_TRUE(scale_layout_run_units(records, 0));
+    EXPECT_EQ(QPoint(records[1].x1, records[1].y1), QPoint(40000, 20000));
+    EXPECT_EQ(records[2].x1, 5000);
+    EXPECT_EQ(records[2].textH, 3000);
+    EXPECT_EQ(records[3].y1, 7000) << "the translation of text 1";
+    EXPECT_EQ(records[11].x1, 9000) << "text 9";
+    EXPECT_EQ(records[12].x1, 25) << "the record after the run";
+
+    records[11].textH = std::numeric_limits<qint32>::max() / 999;
+    const std::vector<copyRecord_Memory> before = records;
+    EXPECT_FALSE(scale_layout_run_units(records, 0));
+    EXPECT_EQ(records[1].x1, before[1].x1) << "nothing converted";
+}
+
 TEST_F(BufferCommandsTest, MoveKeepsARectanglesFillMarkAndStoresWireNamesAtTheirNewPoint)
 {
     const int rect = addGraphic(1, 100000, 100000, 300000, 200000);

@@ -22,6 +22,14 @@ public:
     int store_new_macroLayout(int, QPoint) override { return log("new layout symbol"); }
     void store_moved_macroLayout(int) override { log("moved layout symbol"); }
     void store_moved_macroLayout_text(int, QPoint) override { log("layout symbol text"); }
+    bool read_macroLayout_from_copy(const std::vector<copyRecord_Memory>&, size_t, qint32) override
+    {
+        return log("pasted layout symbol preview") != 0;
+    }
+    int insert_macroLayout_from_copy(const std::vector<copyRecord_Memory>&, size_t, QPoint, qint32) override
+    {
+        return log("pasted layout symbol");
+    }
     int store_skena(int) override { return log("new rail"); }
     void store_moved_skena(int) override { log("moved rail"); }
     int store_kabelkanal(QPoint, int) override { return log("new duct"); }

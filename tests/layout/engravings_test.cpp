@@ -245,6 +245,127 @@ TEST_F(EngravingTest, DeletingWithTheOwnIdentityRemovesTheRecordToo)
     EXPECT_FALSE(get_symbolGravyrTyp_v2(g.value1).aktiv);
 }
 
+namespace
+{
+
+// A dimension of a definition: its element, its main text element and one element per arrow.
+std::vector<symbolFil> dimensionElements(qint32 typ, qint32 look, int arrows)
+{
+    symbolFil d = element(typ, 30000, 40000);
+    d.x2 = 230000; // the far end along the dimension's axis
+    d.y2 = look;
+    d.ref_ID = 1;
+    d.textH = 5000;
+    d.textJust = 6000;
+    d.textRot = arrows;
+    symbolFil main = element(0, 0, 7);
+    main.ref_ID = 1;
+    main.x2 = 50000;
+    main.y2 = 60000;
+    main.textH = 25000;
+    std::vector<symbolFil> elements { d, main };
+    for (int k = 0; k < arrows; ++k) {
+        // The main text and the arrows are stored without a kind.
+        symbolFil a = element(0, 1, 90000);
+        a.x2 = 70000;
+        a.y2 = 80000;
+        elements.push_back(a);
+    }
+    return elements;
+}
+
+} // namespace
+
+TEST_F(EngravingTest, ADefinitionsDimensionIsReadFromItsElementsLessThePlateOrigin)
+{
+    struct Case {
+        const char* name;
+        qint32 typ;
+        qint32 look;
+        int arrows;
+        int cut; // elements left out at the end
+        bool read;
+        qint32 langd;
+        qint32 arrowPos;
+    };
+    const Case cases[] = {
+        { "horizontal: the arrow along x", 221, 1, 1, 0, true, 230000 - 10000, 90000 - 10000 },
+        { "vertical: the arrow along y", 224, 1, 1, 0, true, 230000 - 20000, 90000 - 20000 },
+        { "chain look keeps the arrow's length", 221, 7, 1, 0, true, 230000 - 10000, 90000 },
+        { "no arrows", 221, 1, 0, 0, true, 230000 - 10000, 0 },
+        { "the elements end inside it", 221, 1, 2, 1, false, 0, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<symbolFil> elements = dimensionElements(c.typ, c.look, c.arrows);
+        const int count = int(elements.size()) - c.cut;
+        pageMattsattningTyp r;
+        int last = -1;
+        EXPECT_EQ(library_dimension_record(elements, count, 0, 10000, 20000, r, last), c.read);
+        EXPECT_EQ(last, count - 1);
+        if (!c.read)
+            continue;
+        EXPECT_EQ(QPoint(r.x1, r.y1), QPoint(20000, 20000));
+        EXPECT_EQ(r.langd, c.langd);
+        EXPECT_EQ(r.pilar, c.arrows);
+        EXPECT_EQ(QPoint(r.mainTextX, r.mainTextY), QPoint(40000, 40000));
+        EXPECT_TRUE(r.mainTextPosition);
+        EXPECT_EQ(r.mattsattningUndoID, 7);
+        if (r.pilar > 0) {
+            EXPECT_EQ(r.pil_Pos[0], c.arrowPos);
+            EXPECT_TRUE(r.pil_Auto[0]);
+            EXPECT_EQ(QPoint(r.pil_manTextPosX[0], r.pil_manTextPosY[0]), QPoint(60000, 60000));
+        }
+    }
+}
+
+TEST_F(EngravingTest, APlatesDimensionIsDrawnWithTheEngravingAndTheElementsAfterItToo)
+{
+    symbolBib_v200 h = newHeader(194, QStringLiteral("DIMENSIONED"));
+    h.info_symID = kPlateW;
+    h.info_connections = kPlateH;
+    h.start_E1[2] = 1; // no frame, no plate origin
+    std::vector<symbolFil> elements = dimensionElements(221, 1, 1);
+    elements.push_back(element(6, 0, 0, QStringLiteral("AFTER")));
+    const qint32 id = symbibSlot(1).entryCount();
+    h.start_E1[1] = qint32(symbib_append_variant_block(1, id, 1, h, elements));
+    symbolGravyrTyp_v2 record;
+    record.aktiv = true;
+    record.gravyrID = bibID_make(1, addObject(1, h));
+
+    const QPoint at(1000000, 2000000);
+    OpenPageState& p = doc().openPage;
+    p.objektInserted = p.objektNasta;
+    p.textInserted = p.textNasta;
+    ASSERT_EQ(draw_gravyr(at.x(), at.y(), 1, record, false, true), 1);
+    const int anchor = p.objektNasta;
+    ASSERT_EQ(p.e_gfx[anchor].typ, kEngravingAnchor);
+    std::vector<qint32> kinds;
+    for (int i = anchor + 1; i < p.objektInserted; ++i) {
+        EXPECT_EQ(p.e_gfx[i].refID, anchor) << i;
+        kinds.push_back(p.e_gfx[i].typ);
+        if (p.e_gfx[i].typ == 221)
+            EXPECT_EQ(QPoint(p.e_gfx[i].x1, p.e_gfx[i].y1), QPoint(30000, 40000)) << "kept as defined";
+    }
+    ASSERT_FALSE(kinds.empty());
+    EXPECT_EQ(kinds.front(), 221);
+    // The end line at the dimension's start stands on the plate.
+    bool startLine = false;
+    for (int i = anchor + 1; i < p.objektInserted; ++i)
+        startLine = startLine
+            || (p.e_gfx[i].typ == 2 && p.e_gfx[i].x1 == at.x() + 30000 && p.e_gfx[i].x2 == at.x() + 30000);
+    EXPECT_TRUE(startLine);
+    QStringList texts;
+    for (int t = p.textNasta; t < p.textInserted; ++t) {
+        EXPECT_EQ(p.e_txt[t].RefID, anchor);
+        texts.append(p.e_txt[t].Text[0]);
+    }
+    ASSERT_GE(texts.size(), 2);
+    EXPECT_EQ(texts.last(), QStringLiteral("AFTER"));
+    // The main text (the measured length) stands where the definition puts it, on the plate.
+    EXPECT_EQ(p.e_txt[p.textNasta].X1, at.x() + 50000);
+}
+
 TEST_F(EngravingTest, AMissingTranslationOfAPlateTextIsLoggedOncePerDefinition)
 {
     constexpr qint32 kGerman = 40;

@@ -2,12 +2,19 @@
 // differences from the placed symbol and component, a deleted placed symbol, check mode, and
 // the stores of placing, text drags and outline resizing.
 #include "analysis/check_log.h"
+#include "editor/object_serialisers.h"
 #include "editor/undo_engine.h"
 #include "editor/undo_steps.h"
 #include "layout/layout_page_fixture.h"
 #include "layout/layout_symbols.h"
+#include "model/store_rows.h"
+#include "render/output_modes.h"
+#include "render/point_rotation.h"
 
+#include <QRect>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace
 {
@@ -271,4 +278,244 @@ TEST_F(LayoutPageTest, TheResetOfTextsIsOfferedOnlyForLibraryLayoutSymbolsWithMa
     EXPECT_FALSE(reset_macroLayout_texts(outline));
     EXPECT_TRUE(reset_macroLayout_texts(manual));
     EXPECT_FALSE(macroLayout_has_manual_texts(manual));
+}
+
+namespace
+{
+
+// The copy records of layout symbol `row`, copied with its origin at `origin`.
+std::vector<copyRecord_Memory> copied(int row, QPoint origin)
+{
+    copyRecordTables() = {};
+    copy_pageMacroLayout(programSettings().copyBufferAFileName, row, origin.x(), origin.y(), 0);
+    return copyRecordTables().bufferA;
+}
+
+// The records as a macro file holds them: library references by record number only.
+std::vector<copyRecord_Memory> asMacroFile(std::vector<copyRecord_Memory> records)
+{
+    records[0].objektNr = bibID_get_record(records[0].objektNr);
+    records[0].textRot = bibID_get_record(records[0].textRot);
+    return records;
+}
+
+} // namespace
+
+TEST_F(LayoutPageTest, ALayoutSymbolPastedFromCopyRecordsIsANewOneAtTheDrop)
+{
+    const int symbol = placedSymbol(QStringLiteral("K1"), component);
+    const int original = placedLayout(symbolA, symbol, component, 1000000, 500000);
+    pageMacroLayoutTyp m = get_pageMacroLayoutTyp(original);
+    m.guid = QStringLiteral("original");
+    m.makroUndoID = 4;
+    m.texter[2].man = true;
+    m.texter[2].x = 30000;
+    m.texter[2].textRot = 80;
+    m.texter[2].manText[0] = QStringLiteral("note");
+    put_pageMacroLayoutTyp(original, m);
+    pageMacroLayoutTyp header = get_pageMacroLayoutTyp(0);
+    header.makroUndoID = 4;
+    put_pageMacroLayoutTyp(0, header);
+
+    struct Case {
+        const char* name;
+        bool macroFile;
+        qint32 linkedSymbol;
+    };
+    const Case cases[] = {
+        { "from a copy buffer", false, symbol },
+        { "from a macro file of library 1", true, 0 },
+    };
+    qint32 undoID = 4;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<copyRecord_Memory> records = copied(original, QPoint(900000, 400000));
+        if (c.macroFile)
+            records = asMacroFile(records);
+        const int row
+            = insert_macroLayout_from_copy(records, 0, QPoint(2000000, 1000000), c.macroFile ? 1 : 0);
+        ASSERT_GT(row, original);
+        const pageMacroLayoutTyp pasted = get_pageMacroLayoutTyp(row);
+        EXPECT_TRUE(pasted.aktiv);
+        EXPECT_EQ(pasted.page_Ref, kLayoutPage);
+        EXPECT_EQ(QPoint(pasted.x1, pasted.y1), QPoint(2100000, 1100000));
+        EXPECT_EQ(pasted.bibID, symbolA);
+        EXPECT_EQ(pasted.komp_Ref, component);
+        EXPECT_EQ(pasted.filID_EDS, c.linkedSymbol);
+        EXPECT_NE(pasted.guid, QStringLiteral("original"));
+        EXPECT_FALSE(pasted.guid.isEmpty());
+        EXPECT_EQ(pasted.makroUndoID, ++undoID);
+        EXPECT_EQ(get_pageMacroLayoutTyp(0).makroUndoID, undoID);
+        EXPECT_EQ(pasted.texter[2].manText[0], QStringLiteral("note"));
+        EXPECT_EQ(pasted.texter[2].x, 30000);
+        EXPECT_EQ(pasted.texter[2].textRot, 90);
+    }
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+TEST_F(LayoutPageTest, APastedLayoutSymbolWhoseLinksDoNotHoldIsRefusedOrCleaned)
+{
+    const qint32 other = addComponent(QStringLiteral("C2"), 0);
+    const int symbol = placedSymbol(QStringLiteral("K1"), component);
+    struct Case {
+        const char* name;
+        qint32 bibID;
+        qint32 componentID;
+        int symbolRow;
+        bool stored;
+        QList<int> errors;
+        qint32 componentAfter;
+    };
+    const Case cases[] = {
+        { "the links hold", symbolA, component, symbol, true, {}, component },
+        { "a component the symbol does not have", symbolA, other, symbol, true, { 54 }, other },
+        { "a component that is no component", symbolA, symbolB, symbol, true, { 54 }, 0 },
+        { "a library layout symbol that is gone", bibID_make(1, 999), component, symbol, false, { 58 }, 0 },
+        { "an outline without a library symbol", 0, 0, 0, true, {}, 0 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.errors.clear();
+        const int original = placedLayout(c.bibID, c.symbolRow, c.componentID);
+        const int rows = familyRowCount<pageMacroLayoutTyp>();
+        const int row = insert_macroLayout_from_copy(copied(original, QPoint()), 0, QPoint(), 0);
+        EXPECT_EQ(row > 0, c.stored);
+        EXPECT_EQ(messages.errors, c.errors);
+        if (row > 0)
+            EXPECT_EQ(get_pageMacroLayoutTyp(row).komp_Ref, c.componentAfter);
+        else
+            EXPECT_EQ(familyRowCount<pageMacroLayoutTyp>(), rows) << "no row used";
+    }
+}
+
+TEST_F(LayoutPageTest, APastedOutlineShowsItsBoxAndShownTextsWhileItFollowsThePointer)
+{
+    const int original = placedLayout(0, 0, 0, 1000000, 500000);
+    pageMacroLayoutTyp m = get_pageMacroLayoutTyp(original);
+    m.typ = 205;
+    m.sizeX = 300000;
+    m.sizeY = 200000;
+    m.texter[0] = macroTextRecord {};
+    m.texter[0].visas = true;
+    m.texter[0].man = true;
+    m.texter[0].x = 10000;
+    m.texter[0].y = 20000;
+    m.texter[0].textH = 25000;
+    m.texter[0].manText[0] = QStringLiteral("CABINET");
+    m.texter[1].visas = false;
+    m.texter[1].manText[0] = QStringLiteral("hidden");
+    put_pageMacroLayoutTyp(original, m);
+    OpenPageState& p = doc().openPage;
+    p.objektInserted = p.objektNasta;
+    p.textInserted = p.textNasta;
+    const int anchor = p.objektInserted;
+
+    // Copied with its origin as the copy's reference point: the preview stands at (0, 0).
+    ASSERT_TRUE(read_macroLayout_from_copy(copied(original, QPoint(1000000, 500000)), 0, 0));
+    EXPECT_EQ(p.e_gfx[anchor].typ, 205);
+    std::vector<QRect> boxes;
+    for (int i = anchor + 1; i < p.objektInserted; ++i)
+        if (p.e_gfx[i].typ == 1)
+            boxes.emplace_back(QPoint(p.e_gfx[i].x1, p.e_gfx[i].y1), QPoint(p.e_gfx[i].x2, p.e_gfx[i].y2));
+    EXPECT_EQ(boxes, std::vector<QRect> { QRect(QPoint(0, 0), QPoint(300000, 200000)) });
+    const textRecord& shown = textOf(anchor, 1);
+    EXPECT_TRUE(shown.Aktiv);
+    EXPECT_EQ(shown.Text[0], QStringLiteral("CABINET"));
+    EXPECT_EQ(QPoint(shown.X1, shown.Y1), QPoint(10000, 20000));
+    EXPECT_FALSE(textOf(anchor, 2).Aktiv);
+    EXPECT_EQ(get_pageMacroLayoutTyp(0).makroUndoID, 0) << "a preview stores nothing";
+}
+
+TEST_F(LayoutPageTest, ALibraryLayoutSymbolsDimensionIsDrawnWithItsGroup)
+{
+    // A box, a dimension from x 10 mm to 110 mm at y 20 mm with one arrow (its main text and
+    // arrow elements carry no kind), then a fixed text.
+    symbolBib_v200 h = newHeader(symbibTyp_layoutSymbol, QStringLiteral("DIM"));
+    symbolFil box = element(1, 0, 0);
+    box.x2 = 200000;
+    box.y2 = 100000;
+    symbolFil d = element(221, 100000, 200000);
+    d.x2 = 1100000;
+    d.textRot = 1;
+    symbolFil main = element(0, 0, 0);
+    main.x2 = 500000;
+    main.y2 = 150000;
+    main.textH = 25000;
+    symbolFil arrow = element(0, 0, 600000);
+    const std::vector<symbolFil> elements { box, d, main, arrow, element(6, 0, 0, QStringLiteral("AFTER")) };
+    const qint32 id = symbibSlot(1).entryCount();
+    h.start_E1[1] = qint32(symbib_append_variant_block(1, id, 1, h, elements));
+    const qint32 bibID = bibID_make(1, addObject(1, h));
+    const auto scale = renderState().layoutScale;
+    renderState().layoutScale = 1;
+
+    const QPoint at(1000000, 500000);
+    // The dimension's lines of a build, turned back by `turnBack` about the origin, each with its
+    // ends in order, sorted.
+    using Line = std::tuple<int, int, int, int>;
+    const auto linesOf = [&at](const OpenPageState& p, int anchor, qint32 turnBack) {
+        std::vector<Line> lines;
+        for (int i = anchor + 1; i < p.objektInserted; ++i) {
+            objektRecord g = p.e_gfx[i];
+            if (g.typ != 2)
+                continue;
+            if (turnBack != 0)
+                punkt2_rotation(g.x1, g.y1, g.x2, g.y2, at.x(), at.y(), turnBack);
+            if (std::pair(g.x2, g.y2) < std::pair(g.x1, g.y1)) {
+                std::swap(g.x1, g.x2);
+                std::swap(g.y1, g.y2);
+            }
+            lines.emplace_back(g.x1, g.y1, g.x2, g.y2);
+        }
+        std::sort(lines.begin(), lines.end());
+        return lines;
+    };
+    struct Case {
+        bool active;
+        qint32 rotation;
+    };
+    std::vector<Line> unturned;
+    for (const Case c : { Case { true, 0 }, Case { false, 0 }, Case { true, 90 } }) {
+        SCOPED_TRACE(c.rotation + (c.active ? 1 : 0));
+        openLayoutPage();
+        OpenPageState& p = doc().openPage;
+        p.objektInserted = p.objektNasta;
+        p.textInserted = p.textNasta;
+        const int anchor = p.objektInserted;
+        ASSERT_TRUE(draw_macroLayout(false, c.active, at.x(), at.y(), bibID, 1, 0, c.rotation, 0, 0, 0));
+        bool dimension = false;
+        for (int i = anchor + 1; i < p.objektInserted; ++i) {
+            const objektRecord& g = p.e_gfx[i];
+            if (g.typ == 221) {
+                dimension = true;
+                EXPECT_EQ(g.refID, anchor);
+                EXPECT_EQ(g.aktiv, c.active);
+            }
+        }
+        EXPECT_TRUE(dimension);
+        QStringList texts;
+        for (int t = p.textNasta; t < p.textInserted; ++t)
+            texts << p.e_txt[t].Text[0];
+        if (!c.active) {
+            EXPECT_TRUE(texts.isEmpty()) << "a preview has no texts";
+            continue;
+        }
+        ASSERT_FALSE(texts.isEmpty());
+        EXPECT_EQ(texts.last(), QStringLiteral("AFTER"));
+        EXPECT_EQ(p.e_txt[p.textNasta].RefID, anchor);
+        const std::vector<Line> found = linesOf(p, anchor, c.rotation == 0 ? 0 : 360 - c.rotation);
+        if (c.rotation == 0) {
+            // The end line at the dimension's start stands 10 mm right of the origin.
+            const int x = at.x() + 100000, y = at.y() + 200000;
+            EXPECT_TRUE(std::any_of(found.begin(), found.end(), [&](const Line& l) {
+                return std::get<0>(l) == x && std::get<2>(l) == x && std::get<1>(l) <= y
+                    && std::get<3>(l) >= y;
+            }));
+            unturned = found;
+        } else {
+            // Turned back about the origin, the turned lines are the unturned ones.
+            EXPECT_EQ(found, unturned);
+        }
+    }
+    renderState().layoutScale = scale;
 }

@@ -1,5 +1,7 @@
 // The engraving list: one row per plate of the placed symbols' engravings with its definition,
 // the plates laid out in columns on the sheets, and the texts of its cells.
+#include "analysis/check_log.h"
+#include "editor/undo_engine.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library_fixture.h"
 #include "formats/list_page_file.h"
@@ -7,6 +9,7 @@
 #include "lists/lista_generate.h"
 #include "lists/lista_rows.h"
 #include "lists/lista_tables.h"
+#include "model/annotation_service.h"
 #include "model/bib_id.h"
 #include "model/column_store.h"
 #include "model/lista_table.h"
@@ -14,12 +17,14 @@
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
+#include "model/undo_list.h"
 #include "support/page_rows.h"
 #include "support/recorded_messages.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace
 {
@@ -86,6 +91,32 @@ protected:
         s.gravyrID[0] = add_symbolGravyrTyp_v2(e);
         put_pageSymbol_Memory(row, s);
         return row;
+    }
+    // A withdrawn engraving definition, replaced by record `alternative` of the library (0 none).
+    static qint32 withdrawnPlate(qint32 alternative)
+    {
+        symbolBib_v200 old = newHeader(194, QStringLiteral("Old"));
+        old.edit_XSize = 30;
+        old.edit_ySize = 20;
+        old.status = 2;
+        old.alternativ = alternative;
+        return bibID_make(kSlot, addObject(kSlot, old));
+    }
+    // An engraving `e` placed freely on a new layout page at (5000, 6000): its record row and its
+    // placement row.
+    static std::pair<int, int> placedOnLayoutPage(const symbolGravyrTyp_v2& e)
+    {
+        doc().projectSetting.pageHeaderFil[2] = 1;
+        const int record = add_symbolGravyrTyp_v2(e);
+        pageGravyr g;
+        g.aktiv = true;
+        g.typ = 253;
+        g.page_Ref = addTestPage({ 0, 0, 0, 2, 2 });
+        g.x1 = 5000;
+        g.y1 = 6000;
+        g.value1 = record;
+        g.undoID = 3;
+        return { record, add_pageGravyr(g) };
     }
     struct Plate {
         QString id;
@@ -214,7 +245,7 @@ TEST_F(ListaEngravingsTest, ASheetDrawsEachPlateFromItsDefinitionWithItsTextRows
     open.textStart = open.textNasta = 2;
     doc().pageSetting.ref_nuSida = m_list;
     listaTables().lista_loadedPageID = -1;
-    EXPECT_TRUE(fill_lista15_page(0));
+    EXPECT_TRUE(fill_lista15_page(0, false));
 
     QStringList texts;
     for (int i = open.textStart; i < open.textNasta; ++i)
@@ -241,4 +272,308 @@ TEST_F(ListaEngravingsTest, ASheetDrawsEachPlateFromItsDefinitionWithItsTextRows
     EXPECT_EQ(open.e_gfx[0].x2, 300000);
     EXPECT_EQ(open.e_gfx[0].y2, 200000);
     EXPECT_EQ(open.e_gfx[3].refID, 33);
+}
+
+namespace
+{
+
+// The sheet of the engraving list filled as the page open fills it: the frame's cells first.
+void fillSheet(int listPage, const std::vector<textRecord>& cells, bool checkLogging)
+{
+    OpenPageState& open = doc().openPage;
+    open = {};
+    for (const textRecord& c : cells)
+        open.e_txt[open.textNasta++] = c;
+    open.textStart = open.textNasta;
+    doc().pageSetting.ref_nuSida = listPage;
+    listaTables().lista_loadedPageID = -1;
+    fill_lista15_page(0, checkLogging);
+}
+
+} // namespace
+
+TEST_F(ListaEngravingsTest, ThePlateCheckDeletesOrRelinksWithdrawnEngravingsByTheAnswer)
+{
+    enum class Owner { symbol, layoutPage };
+    enum class Outcome { kept, deleted, relinked };
+    struct Case {
+        Owner owner;
+        bool replacement;
+        int answer;
+        qint32 question;
+        Outcome outcome;
+    };
+    const Case cases[] = {
+        { Owner::symbol, false, 1, 33, Outcome::deleted },
+        { Owner::symbol, false, 2, 33, Outcome::kept },
+        { Owner::symbol, true, 1, 34, Outcome::relinked },
+        { Owner::symbol, true, 2, 34, Outcome::deleted },
+        { Owner::symbol, true, 3, 34, Outcome::kept },
+        { Owner::layoutPage, false, 1, 44, Outcome::deleted },
+        { Owner::layoutPage, true, 1, 45, Outcome::relinked },
+        { Owner::layoutPage, true, 2, 45, Outcome::deleted },
+        { Owner::layoutPage, true, 0, 45, Outcome::kept },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.question * 10 + c.answer);
+        TearDown();
+        SetUp();
+        const qint32 replacement = plate(30, 20);
+        const qint32 withdrawn = withdrawnPlate(c.replacement ? bibID_get_record(replacement) : 0);
+        int symbol = 0;
+        int placement = 0;
+        int record = 0;
+        if (c.owner == Owner::symbol) {
+            symbol = engraved(QStringLiteral("K1"), withdrawn);
+            record = get_pageSymbol_Memory(symbol).gravyrID[0];
+        } else {
+            symbolGravyrTyp_v2 e;
+            e.aktiv = true;
+            e.antal2 = 1;
+            e.gravyrID = withdrawn;
+            std::tie(record, placement) = placedOnLayoutPage(e);
+        }
+        ScopedMessageWindows messages;
+        messages.answer = c.answer;
+        ASSERT_GT(generate_lista(0, m_list, false, false, false, false), 0);
+        fillSheet(m_list, {}, false);
+        const bool changed = lista15_plate_check();
+
+        EXPECT_EQ(messages.questions, QList<int> { c.question });
+        EXPECT_EQ(changed, c.outcome != Outcome::kept);
+        const symbolGravyrTyp_v2 e = get_symbolGravyrTyp_v2(record);
+        const qint32 expected = c.outcome == Outcome::deleted ? 0
+            : c.outcome == Outcome::relinked                  ? replacement
+                                                              : withdrawn;
+        EXPECT_EQ(e.gravyrID, expected);
+        EXPECT_EQ(e.aktiv, c.outcome != Outcome::deleted);
+        if (c.owner == Owner::symbol)
+            EXPECT_EQ(get_pageSymbol_Memory(symbol).gravyrID[0], c.outcome == Outcome::deleted ? 0 : record);
+        else
+            EXPECT_EQ(get_pageGravyr(placement).aktiv, c.outcome != Outcome::deleted);
+    }
+}
+
+TEST_F(ListaEngravingsTest, ThePlateCheckAsksNothingWhenNoPlateIsWithdrawn)
+{
+    engraved(QStringLiteral("K1"), plate(30, 20));
+    ScopedMessageWindows messages;
+    messages.answer = 1;
+    ASSERT_GT(generate_lista(0, m_list, false, false, false, false), 0);
+    fillSheet(m_list, {}, false);
+    EXPECT_FALSE(lista15_plate_check());
+    EXPECT_TRUE(messages.questions.isEmpty());
+}
+
+TEST_F(ListaEngravingsTest, ACellWithoutItsTranslationIsReportedInTheCheckRunOnly)
+{
+    engraved(QStringLiteral("K1"), plate(30, 20));
+    engraved(QStringLiteral("K2"), plate(30, 20));
+    ScopedMessageWindows messages;
+    ASSERT_GT(generate_lista(0, m_list, false, false, false, false), 0);
+    // A fixed cell text marked by the frame as lacking its translation, and a plain one.
+    textRecord untranslated;
+    untranslated.typ = 1599;
+    untranslated.Text[0] = QStringLiteral("Plate");
+    untranslated.X1 = 5;
+    untranslated.Move = true;
+    textRecord translated = untranslated;
+    translated.Text[0] = QStringLiteral("Mark");
+    translated.Move = false;
+    for (const bool checkLogging : { false, true }) {
+        SCOPED_TRACE(checkLogging);
+        logg_clear();
+        fillSheet(m_list, { untranslated, translated }, checkLogging);
+        const OpenPageState& open = doc().openPage;
+        std::vector<std::pair<qint32, qint32>> points;
+        for (int i = open.textStart; i < open.textNasta; ++i) {
+            EXPECT_FALSE(open.e_txt[i].Move) << i;
+            if (open.e_txt[i].Text[0] == untranslated.Text[0])
+                points.emplace_back(open.e_txt[i].X1, open.e_txt[i].Y1);
+        }
+        ASSERT_EQ(points.size(), 2u);
+        std::vector<std::pair<qint32, qint32>> logged;
+        for (const CheckFinding& f : logg_findings()) {
+            EXPECT_EQ(f.code, 2130);
+            EXPECT_EQ(f.page, m_list);
+            logged.emplace_back(f.x, f.y);
+        }
+        const std::vector<std::pair<qint32, qint32>> none;
+        EXPECT_EQ(logged, checkLogging ? points : none);
+    }
+}
+
+TEST_F(ListaEngravingsTest, APlatesFixedTextShowsItsTranslationIntoTheLanguageInUse)
+{
+    // The project's slot 1 holds language 7, which the library keeps in its slot 1.
+    doc().projectSetting.translationLang[1] = 7;
+    const auto slotMap = doc().libSlotMap;
+    doc().libSlotMap[kSlot][1] = 1;
+    symbolBib_v200 d = newHeader(194, QStringLiteral("Translated"));
+    d.edit_XSize = 30;
+    d.edit_ySize = 20;
+    std::vector<symbolFil> elements { element(6, 0, 0, QStringLiteral("MAIN")),
+        element(-6, 0, 0, QStringLiteral("HAUPT")), element(-6, 0, 0, QStringLiteral("HUVUD")),
+        element(6, 0, 5, QStringLiteral("STOP")), element(-6, 0, 0, QString()) };
+    elements[0].x3 = 2;
+    elements[1].y3 = 5;
+    elements[2].y3 = 7;
+    elements[3].x3 = 1;
+    elements[4].y3 = 7;
+    const qint32 id = symbibSlot(kSlot).entryCount();
+    d.start_E1[1] = qint32(symbib_append_variant_block(kSlot, id, 1, d, elements));
+    engraved(QStringLiteral("K1"), bibID_make(kSlot, addObject(kSlot, d)));
+    doc().projectSetting.transMissing[1] = QStringLiteral("?");
+    struct Case {
+        int slotInUse;
+        QStringList texts;
+    };
+    const Case cases[] = {
+        { 0, { "MAIN", "STOP" } },
+        { 1, { "HUVUD", "?" } },
+    };
+    ScopedMessageWindows messages;
+    ASSERT_GT(generate_lista(0, m_list, false, false, false, false), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.slotInUse);
+        doc().projectSetting.useTranslation = c.slotInUse;
+        fillSheet(m_list, {}, false);
+        QStringList texts;
+        const OpenPageState& open = doc().openPage;
+        for (int i = open.textStart; i < open.textNasta; ++i)
+            texts << open.e_txt[i].Text[0];
+        EXPECT_EQ(texts, c.texts);
+    }
+    doc().libSlotMap = slotMap;
+}
+
+namespace
+{
+
+// Builds a plate's dimension as one line and one text at the insertion counters and records
+// where it was asked to.
+class OneLineDimensions : public AnnotationService
+{
+public:
+    std::vector<std::pair<qint32, qint32>> offsets;
+    bool drawPageRevisions(bool) override { return true; }
+    void rebuildDimensions(bool) override { }
+    qint32 insertRevisionAtPoint(qint32, qint32, qint32) override { return 0; }
+    void editRevision(int) override { }
+    bool dimensionHandleHit(const QPoint&) override { return false; }
+    void storeMoved(int) override { }
+    void stagePastedDimension(const pageMattsattningTyp&) override { }
+    int storePastedDimension(const pageMattsattningTyp&) override { return 0; }
+    int storePastedRevision(const std::vector<copyRecord_Memory>&, size_t, qint32, qint32, qint32) override
+    {
+        return 0;
+    }
+    void dimensionPopupCommand(int, int, int) override { }
+    int buildEngravingDimension(
+        const std::vector<symbolFil>& elements, int, int i, qint32 ox, qint32 oy) override
+    {
+        offsets.emplace_back(ox, oy);
+        OpenPageState& open = doc().openPage;
+        objektRecord line;
+        line.typ = 2;
+        line.refID = 99;
+        line.x1 = elements[size_t(i)].x1 - ox;
+        open.e_gfx[open.objektInserted++] = line;
+        textRecord t;
+        t.RefID = 99;
+        t.Text[0] = QStringLiteral("20");
+        open.e_txt[open.textInserted++] = t;
+        return i + 1 + elements[size_t(i)].textRot;
+    }
+};
+
+} // namespace
+
+TEST_F(ListaEngravingsTest, APlatesDimensionBecomesFixedPartsOfTheSheet)
+{
+    // A dimension with one arrow (three elements, its main text and arrow stored as kind 0),
+    // then a fixed text. K1's plate, without graphics, shows the placeholder.
+    symbolBib_v200 d = newHeader(194, QStringLiteral("Dimensioned"));
+    d.edit_XSize = 30;
+    d.edit_ySize = 20;
+    symbolFil dimension = element(221, 4, 0);
+    dimension.textRot = 1;
+    const std::vector<symbolFil> elements { dimension, element(0, 0, 0), element(221, 0, 9),
+        element(6, 0, 0, QStringLiteral("AFTER")) };
+    const qint32 id = symbibSlot(kSlot).entryCount();
+    d.start_E1[1] = qint32(symbib_append_variant_block(kSlot, id, 1, d, elements));
+    const qint32 dimensioned = bibID_make(kSlot, addObject(kSlot, d));
+    engraved(QStringLiteral("K1"), plate(30, 20));
+    engraved(QStringLiteral("K2"), dimensioned);
+    ScopedMessageWindows messages;
+    ASSERT_GT(generate_lista(0, m_list, false, false, false, false), 0);
+    const auto textsOf = [](const OpenPageState& open) {
+        QStringList texts;
+        for (int i = open.textStart; i < open.textNasta; ++i)
+            texts << open.e_txt[i].Text[0];
+        return texts;
+    };
+
+    // Without the dimension builder the dimension's elements are passed over.
+    fillSheet(m_list, {}, false);
+    const QString placeholder = textsOf(doc().openPage).value(0);
+    EXPECT_EQ(textsOf(doc().openPage), (QStringList { placeholder, QStringLiteral("AFTER") }));
+
+    OneLineDimensions dimensions;
+    AnnotationService* before = installAnnotationService(&dimensions);
+    fillSheet(m_list, {}, false);
+    installAnnotationService(before);
+    // K2's plate is the second of the column, at y 30.
+    EXPECT_EQ(dimensions.offsets, (std::vector<std::pair<qint32, qint32>> { { 0, -30 } }));
+    const OpenPageState& open = doc().openPage;
+    EXPECT_EQ(textsOf(open), (QStringList { placeholder, QStringLiteral("20"), QStringLiteral("AFTER") }));
+    EXPECT_EQ(open.e_txt[open.textStart + 1].RefID, 0);
+    ASSERT_EQ(open.objektInserted, open.objektNasta);
+    const objektRecord& line = open.e_gfx[open.objektNasta - 1];
+    EXPECT_EQ(line.typ, 2);
+    EXPECT_EQ(line.x1, 4);
+    EXPECT_TRUE(line.lock);
+    EXPECT_EQ(line.refID, 0);
+}
+
+TEST_F(ListaEngravingsTest, ThePlateChecksChangesAreOneUndoStep)
+{
+    doc().pageSetting.undoFile = QStringLiteral("/quelt/list.undo");
+    reset_undoList();
+    const qint32 replacement = plate(30, 20);
+    const qint32 withdrawn = withdrawnPlate(bibID_get_record(replacement));
+    // A symbol's engraving to relink, and one on a layout page to delete with its texts.
+    const int symbol = engraved(QStringLiteral("K1"), withdrawn);
+    const int symbolRecord = get_pageSymbol_Memory(symbol).gravyrID[0];
+    symbolGravyrTyp_v2 e;
+    e.aktiv = true;
+    e.antal2 = 2;
+    e.gravyrID = withdrawn;
+    e.textRad[0][0] = QStringLiteral("MAIN SWITCH");
+    e.guid = QStringLiteral("plate-guid");
+    const auto [freeRecord, placement] = placedOnLayoutPage(e);
+    const auto state = [&] {
+        return std::make_tuple(get_pageSymbol_Memory(symbol), get_symbolGravyrTyp_v2(symbolRecord),
+            get_symbolGravyrTyp_v2(freeRecord), get_pageGravyr(placement));
+    };
+    const auto before = state();
+
+    ScopedMessageWindows messages;
+    messages.onQuestion = [](const QuestionWindowContent& q) { return q.questionNr == 34 ? 1 : 2; };
+    ASSERT_GT(generate_lista(0, m_list, false, false, false, false), 0);
+    fillSheet(m_list, {}, false);
+    ASSERT_TRUE(lista15_plate_check());
+    EXPECT_EQ(messages.questions, (QList<int> { 34, 45 }));
+    const auto after = state();
+    EXPECT_EQ(get_symbolGravyrTyp_v2(symbolRecord).gravyrID, replacement);
+    EXPECT_FALSE(get_pageGravyr(placement).aktiv);
+    EXPECT_FALSE(get_symbolGravyrTyp_v2(freeRecord).aktiv);
+
+    undo_lastStep();
+    EXPECT_TRUE(state() == before);
+    redo_nextStep();
+    EXPECT_TRUE(state() == after);
+    undo_lastStep();
+    EXPECT_TRUE(state() == before);
+    EXPECT_EQ(get_symbolGravyrTyp_v2(freeRecord).textRad[0][0], QStringLiteral("MAIN SWITCH"));
 }
