@@ -40,6 +40,10 @@ public:
         int upper = 0, lower = 0;
         return find_wire_at_point(x, y, upper, lower);
     }
+    qint32 wireSpecOnPotential(qint32 back, qint32 forw) override
+    {
+        return find_wireSpec_on_potential(back, forw);
+    }
 };
 
 } // namespace

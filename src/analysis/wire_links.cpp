@@ -88,18 +88,36 @@ void link_wireSpecs(bool log)
     });
 }
 
-int find_wireName_on_potential(int back, int forw)
+namespace
+{
+
+// What `probe` finds from `back`, else from `forw`; 0 when neither finds anything.
+template <class Probe> int firstOnPotential(int back, int forw, Probe probe)
 {
     for (int row : { back, forw }) {
         if (row <= 0)
             continue;
-        const int found = doc().projectSetting.wire_potential_markning
-            ? trace_wirePot(row, 0)
-            : spread_wireRef_on_potential(row, 0, true);
+        const int found = probe(row);
         if (found > 0)
             return found;
     }
     return 0;
+}
+
+} // namespace
+
+int find_wireName_on_potential(int back, int forw)
+{
+    return firstOnPotential(back, forw, [](int row) {
+        return doc().projectSetting.wire_potential_markning ? trace_wirePot(row, 0)
+                                                            : spread_wireRef_on_potential(row, 0, true);
+    });
+}
+
+int find_wireSpec_on_potential(int back, int forw)
+{
+    // A specification always follows its wire alone, never the whole potential.
+    return firstOnPotential(back, forw, [](int row) { return spread_wireRef_on_potential(row, 0, false); });
 }
 
 bool reconnect_offline_wireNames()

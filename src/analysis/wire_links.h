@@ -18,3 +18,7 @@ void clear_wire_moved_flags();
 // The first wire name on the potential of the wire between logic rows `back` and `forw`; 0
 // when it carries none.
 int find_wireName_on_potential(int back, int forw);
+// The wire specification that the wire between logic rows `back` and `forw` carries: the one
+// the last analysis spread over it (the leading specification of its potential), searched from
+// `back` and then from `forw`; 0 when it carries none.
+int find_wireSpec_on_potential(int back, int forw);

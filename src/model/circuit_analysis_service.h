@@ -1,7 +1,10 @@
-// The circuit analysis as the page open reaches it: the analysis layer implements it and the ui
-// installs it once at start-up; without one (tests of the layers below) a circuit page opens
-// with its placed symbols' graphics alone.
+// The circuit analysis as the layers below it reach it (the page open, the wire dialogs, the
+// translatable texts): the analysis layer implements it and the ui installs it once at
+// start-up; without one (tests of the layers below) a circuit page opens with its placed
+// symbols' graphics alone and no wire specification leads a potential.
 #pragma once
+
+#include <QtGlobal>
 
 class CircuitAnalysis
 {
@@ -24,6 +27,13 @@ public:
     virtual int wireAtPoint(int x, int y)
     {
         (void)x, (void)y;
+        return 0;
+    }
+    // The wire specification row that leads the potential of the wire between logic rows
+    // `back` and `forw` (the one the last analysis spread over it); 0 when it carries none.
+    virtual qint32 wireSpecOnPotential(qint32 back, qint32 forw)
+    {
+        (void)back, (void)forw;
         return 0;
     }
 };

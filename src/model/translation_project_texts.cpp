@@ -1,6 +1,7 @@
 // Collectors and writers of the project's translatable texts, kind by kind.
 #include "model/translation_project_texts.h"
 
+#include "model/circuit_analysis_service.h"
 #include "model/crossref_addresses.h"
 #include "model/designations.h"
 #include "model/number_helpers.h"
@@ -131,24 +132,28 @@ void collectCableComments(TranslationRows& rows)
 }
 
 constexpr qint32 kWireSpecTyp = 162;
+constexpr qint32 kFollowingWireSpecTyp = 163;
 
-// A wire specification whose two logic links point at existing logic rows.
-bool wireSpecOnPotential(const pageWireSpec& spec)
+// The wire specification that leads the potential `spec` lies on: the one the circuit analysis
+// spread over its wire. 0 when the specification lies on no wire (its logic links do not point
+// at existing logic rows) or no analysis is installed.
+qint32 leadingWireSpec(const pageWireSpec& spec)
 {
     const int logicRows = familyRows(StoreFamily::pageLogic);
-    return spec.aktiv && spec.typ == kWireSpecTyp && spec.logic_back > 0 && spec.logic_back < logicRows
+    const bool onWire = spec.aktiv && spec.logic_back > 0 && spec.logic_back < logicRows
         && spec.logic_forw > 0 && spec.logic_forw < logicRows;
+    CircuitAnalysis* analysis = circuitAnalysis();
+    return onWire && analysis ? analysis->wireSpecOnPotential(spec.logic_back, spec.logic_forw) : 0;
 }
 
+// Only the leading specification of a potential is listed: the ones following it show its
+// comment and take it over when it changes.
 void collectWireSpecComments(TranslationRows& rows)
 {
-    // Not built yet: the potential search that tells the leading wire specification of a potential
-    // from those following it is missing; every specification on a potential is listed as leading,
-    // and a changed comment is written to that specification alone.
     const int count = familyRows(StoreFamily::pageWireSpec);
     for (int r = 1; r < count; ++r) {
         const pageWireSpec spec = get_pageWireSpec(r);
-        if (wireSpecOnPotential(spec))
+        if (spec.typ == kWireSpecTyp && leadingWireSpec(spec) == r)
             rows.add_text_row(
                 QStringLiteral("ws"), r, spec.guid, spec.wireKommentar, pageAddress(spec.page_Ref));
     }
@@ -428,18 +433,33 @@ bool writeCableComment(const TranslationRows& rows, int i)
     return true;
 }
 
+// The leading specification gets the comment first, then every other specification of kind
+// 162 and after them every one of kind 163 that its potential leads to it.
 bool writeWireSpecComment(const TranslationRows& rows, int i)
 {
     const int count = familyRows(StoreFamily::pageWireSpec);
-    for (int r = 1; r < count; ++r) {
-        pageWireSpec spec = get_pageWireSpec(r);
-        if (spec.aktiv && spec.typ == kWireSpecTyp && spec.guid == rows.row(i).key) {
-            spec.wireKommentar = rows.slotTexts(i, spec.wireKommentar);
-            put_pageWireSpec(r, spec);
-            return true;
+    qint32 leading = 0;
+    for (int r = 1; r < count && leading == 0; ++r) {
+        const pageWireSpec spec = get_pageWireSpec(r);
+        if (spec.aktiv && spec.typ == kWireSpecTyp && spec.guid == rows.row(i).key)
+            leading = r;
+    }
+    if (leading == 0)
+        return false;
+    pageWireSpec spec = get_pageWireSpec(leading);
+    const translationArray15 texts = rows.slotTexts(i, spec.wireKommentar);
+    spec.wireKommentar = texts;
+    put_pageWireSpec(leading, spec);
+    for (const qint32 typ : { kWireSpecTyp, kFollowingWireSpecTyp }) {
+        for (int r = 1; r < count; ++r) {
+            pageWireSpec following = get_pageWireSpec(r);
+            if (r == leading || following.typ != typ || leadingWireSpec(following) != leading)
+                continue;
+            following.wireKommentar = texts;
+            put_pageWireSpec(r, following);
         }
     }
-    return false;
+    return true;
 }
 
 bool writeEngraving(const TranslationRows& rows, int i)

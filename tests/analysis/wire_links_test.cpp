@@ -73,6 +73,23 @@ TEST_F(WireLinksTest, ASpecificationSpreadsAsANegativeReference)
     EXPECT_EQ(spread_wireRef_on_potential(endRow(m_left, 121), 0, false), s);
 }
 
+TEST_F(WireLinksTest, TheSpecificationPlacedLastLeadsItsWire)
+{
+    const int first = add_pageWireSpec(wireSpecRecord(kPage, 200000, 100000));
+    const int second = add_pageWireSpec(wireSpecRecord(kPage, 400000, 100000));
+    analyse();
+    EXPECT_EQ(find_wireSpec_on_potential(endRow(m_left, 121), endRow(m_right, 123)), 0);
+    link_wireSpecs(false);
+    // The second displaced the first, which now follows it.
+    EXPECT_EQ(get_pageWireSpec(first).typ, 163);
+    for (int s : { first, second }) {
+        SCOPED_TRACE(s);
+        const pageWireSpec spec = get_pageWireSpec(s);
+        EXPECT_EQ(find_wireSpec_on_potential(spec.logic_back, spec.logic_forw), second);
+        EXPECT_EQ(find_wireSpec_on_potential(0, spec.logic_forw), second);
+    }
+}
+
 TEST_F(WireLinksTest, AnOfflineNameOnANamedWireComesBackOnlineWithATemporaryNumber)
 {
     const int w = name(300000, 100000);

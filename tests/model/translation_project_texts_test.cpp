@@ -1,16 +1,31 @@
 // Tests of the project's translatable texts: what the editor collects and how a changed row is
 // written back into its record and slot.
+#include "model/circuit_analysis_service.h"
 #include "model/column_store.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "model/translation_project_texts.h"
 
+#include <QHash>
 #include <functional>
 #include <gtest/gtest.h>
 
 namespace
 {
+
+// The potential search of the circuit analysis, told which wire specification leads the
+// potential that each logic row lies on.
+class LeadingWireSpecs : public CircuitAnalysis
+{
+public:
+    bool analyseOpenCircuitPage(bool, bool, bool) override { return true; }
+    qint32 wireSpecOnPotential(qint32 back, qint32 forw) override
+    {
+        return leading.value(back, leading.value(forw));
+    }
+    QHash<qint32, qint32> leading;
+};
 
 class TranslationProjectTextsTest : public ::testing::Test
 {
@@ -23,9 +38,11 @@ protected:
         doc().projectSetting.translationLang[0] = 1;
         doc().projectSetting.translationLang[2] = 5;
         doc().projectSetting.translationLang[6] = 9;
+        m_analysisBefore = installCircuitAnalysis(&potentials);
     }
     void TearDown() override
     {
+        installCircuitAnalysis(m_analysisBefore);
         clear_project_lists();
         doc().projectSetting = {};
     }
@@ -49,6 +66,11 @@ protected:
         }
         return -1;
     }
+
+    LeadingWireSpecs potentials;
+
+private:
+    CircuitAnalysis* m_analysisBefore = nullptr;
 };
 
 } // namespace
@@ -173,6 +195,7 @@ TEST_F(TranslationProjectTextsTest, EveryKindRoundTripsThroughTheRows)
                     .logic_back = a,
                     .logic_forw = b,
                     .guid = "{w}" });
+                potentials.leading[a] = specRow;
             },
             [&] { return get_pageWireSpec(specRow).wireKommentar; } },
         { "gt0/2",
@@ -237,6 +260,51 @@ TEST_F(TranslationProjectTextsTest, EveryKindRoundTripsThroughTheRows)
         ASSERT_GE(j, 0);
         EXPECT_EQ(again.row(j).texts, (std::vector<QString> { "Bas", "Base", "Basis" }));
     }
+}
+
+TEST_F(TranslationProjectTextsTest, OnlyTheLeadingWireSpecificationIsListedAndItsCommentReachesItsPotential)
+{
+    const auto logicRow = [] { return add_pageLogic({ .aktiv = true }); };
+    const int a = logicRow(), b = logicRow(), c = logicRow(), d = logicRow();
+    const auto spec = [](qint32 typ, int back, int forw, const QString& comment, const QString& guid) {
+        return add_pageWireSpec({ .aktiv = true,
+            .typ = typ,
+            .page_Ref = 1,
+            .wireKommentar = { comment },
+            .logic_back = back,
+            .logic_forw = forw,
+            .guid = guid });
+    };
+    // Three specifications on the potential of rows a and b, led by the last one placed; the one
+    // before it still has kind 162 on another page. A fourth leads the potential of rows c, d.
+    const int earlier = spec(162, b, a, "Old", "{w-1}");
+    const int copy = spec(163, a, b, "Old", "{w-2}");
+    const int leading = spec(162, a, b, "Red", "{w-3}");
+    const int other = spec(162, c, d, "Blue", "{w-4}");
+    const int offWire = spec(162, 0, 0, "Loose", "{w-5}");
+    potentials.leading = { { a, leading }, { b, leading }, { c, other } };
+
+    TranslationRows rows = translation_collect_project_texts();
+    std::vector<qint32> listed;
+    for (int i = 0; i < rows.rowCount(); ++i) {
+        if (rows.row(i).kind == "ws")
+            listed.push_back(rows.row(i).recordIndex);
+    }
+    EXPECT_EQ(listed, (std::vector<qint32> { leading, other }));
+
+    int i = 0;
+    while (rows.row(i).recordIndex != leading || rows.row(i).kind != "ws")
+        ++i;
+    ASSERT_TRUE(rows.setText(i, 1, "Rot"));
+    EXPECT_EQ(translation_write_project_texts(rows).written, 1);
+    for (int r : { leading, earlier, copy }) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(get_pageWireSpec(r).wireKommentar[0], "Red");
+        EXPECT_EQ(get_pageWireSpec(r).wireKommentar[2], "Rot");
+    }
+    EXPECT_EQ(get_pageWireSpec(other).wireKommentar[0], "Blue");
+    EXPECT_TRUE(get_pageWireSpec(other).wireKommentar[2].isEmpty());
+    EXPECT_TRUE(get_pageWireSpec(offWire).wireKommentar[2].isEmpty());
 }
 
 TEST_F(TranslationProjectTextsTest, ALabelIsWrittenToTheTextItWasReadFrom)
