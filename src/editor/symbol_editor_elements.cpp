@@ -184,13 +184,6 @@ ElementTarget symbib_element_target(const symbolFil& element, qint32 objectTyp)
     return ElementTarget::Ignored;
 }
 
-bool symbib_type_carries_translations(qint32 t)
-{
-    return inKinds(t,
-        { { 80, 83 }, { 140, 145 }, { 148, 149 }, { 158, 158 }, { 160, 160 }, { 162, 162 }, { 164, 164 },
-            { 194, 194 }, { 198, 198 }, { 200, 200 } });
-}
-
 bool symbib_type_carries_pictures(qint32 t)
 {
     return inKinds(t, kSymbolTypesWithPictures);

@@ -34,9 +34,7 @@ int symbib_element_to_text_placed(const symbolFil& element, qint32 dx, qint32 dy
 // picture object. Its e_bmp index, -1 when not counted.
 int symbib_element_to_bitmap(const symbolFil& element, qint32 dx, qint32 dy, bool isBitmap);
 
-// Object types whose texts of kinds 6, 66 and 1599 carry translations, and those that may hold
-// pictures.
-bool symbib_type_carries_translations(qint32 typ);
+// Object types that may hold pictures.
 bool symbib_type_carries_pictures(qint32 typ);
 
 // The kinds of connection points and texts whose text record is followed by a description.

@@ -7,6 +7,7 @@
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_variant_blocks.h"
+#include "formats/library/symbib_variant_texts.h"
 #include "model/bib_id.h"
 #include "model/copy_buffer_a.h"
 #include "model/editor_state.h"
@@ -33,8 +34,6 @@ SymbolEditorState editorStateOfSymbols;
 
 constexpr int kErrorCannotOpen = 943;
 constexpr int kQuestionCreateVariant = 54;
-// A text carries at most this many translations besides its own language.
-constexpr qint32 kMaxTranslations = 15;
 constexpr int kArrowNameText = 2060;
 // The page type of a drawing header that serves other headers as their template.
 constexpr int kTemplatePageType = 9;
@@ -111,19 +110,6 @@ size_t readDimension(const std::vector<symbolFil>& elements, size_t at, qint32 o
     return used;
 }
 
-// The library's translation slot (0 to 15) of a language id; -1 when it has none.
-int librarySlotOfLanguage(qint32 language)
-{
-    if (language <= 0)
-        return -1;
-    const auto& languages = symbibSlot(1).symbib_translationLang;
-    for (size_t k = 0; k < languages.size() && k < 16; ++k) {
-        if (languages[k] == language)
-            return int(k);
-    }
-    return -1;
-}
-
 // A text element and, for the kinds that carry them, its translations; the elements taken.
 size_t placeTextWithTranslations(
     const std::vector<symbolFil>& elements, size_t at, qint32 typ, qint32 ox, qint32 oy, bool& ok)
@@ -134,20 +120,12 @@ size_t placeTextWithTranslations(
         ok = false;
         return 1;
     }
-    if (!((e.typ == 6 || e.typ == 66 || e.typ == 1599) && symbib_type_carries_translations(typ) && e.x3 > 0))
+    if (!(symbib_is_translated_text(e.typ) && symbib_type_carries_translations(typ)))
         return 1;
-    textRecord& text = doc().openPage.e_txt[index];
-    const int own = librarySlotOfLanguage(e.y3);
-    if (own >= 1 && own <= 15)
-        text.Text[size_t(own)] = e.text;
-    const size_t count = size_t(std::min(e.x3, kMaxTranslations));
-    size_t taken = 1;
-    for (; taken <= count && at + taken < elements.size(); ++taken) {
-        const symbolFil& t = elements[at + taken];
-        const int slot = librarySlotOfLanguage(t.y3);
-        if (slot >= 0 && slot <= 15)
-            text.Text[size_t(slot)] = t.text;
-    }
+    symbibTexts16 texts;
+    const size_t taken
+        = symbib_read_text_translations(elements, at, symbibSlot(1).symbib_translationLang, texts);
+    doc().openPage.e_txt[index].Text = texts;
     return taken;
 }
 

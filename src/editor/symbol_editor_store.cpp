@@ -8,6 +8,7 @@
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_object_writer.h"
 #include "formats/library/symbib_variant_blocks.h"
+#include "formats/library/symbib_variant_texts.h"
 #include "model/error_service.h"
 #include "model/open_page.h"
 #include "model/project_document.h"
@@ -409,24 +410,12 @@ void appendRemainingTexts(std::vector<symbolFil>& out, qint32 typ, int slot)
             e.x2 = ++line;
             e.beskrivning = descriptionOf(i);
         }
-        if (!((k == 6 || k == 66 || k == 1599) && symbib_type_carries_translations(typ))) {
+        if (!(symbib_is_translated_text(k) && symbib_type_carries_translations(typ))) {
             out.push_back(e);
             continue;
         }
-        std::vector<symbolFil> translations;
-        for (int n = 1; n < symbib_translation_slots && n <= 15; ++n) {
-            const qint32 language = library.symbib_translationLang[size_t(n)];
-            if (language <= 0)
-                continue;
-            symbolFil tr;
-            tr.typ = -6;
-            tr.y3 = language;
-            tr.text = t.Text[size_t(n)];
-            translations.push_back(tr);
-        }
-        // The count says how many translation elements follow: exactly those written.
-        e.x3 = qint32(translations.size());
-        e.y3 = library.symbib_translationLang[0];
+        const std::vector<symbolFil> translations
+            = symbib_text_translation_elements(e, t.Text, library.symbib_translationLang);
         out.push_back(e);
         out.insert(out.end(), translations.begin(), translations.end());
     }

@@ -2,11 +2,16 @@
 #include "session/translation_texts.h"
 
 #include "formats/library/symbib_cable_wire_types.h"
+#include "formats/library/symbib_components.h"
 #include "formats/library/symbib_object_family.h"
+#include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot.h"
+#include "formats/library/symbib_variant_blocks.h"
+#include "formats/library/symbib_variant_texts.h"
 #include "formats/translation_file.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
+#include "model/number_helpers.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/question_service.h"
@@ -104,15 +109,21 @@ QString objectKey(qint32 id, const QString& name)
     return QStringLiteral("{%1: %2}").arg(id).arg(name);
 }
 
-// The objects of a type in library slot 1 that are in use (status 0 or 1), by object number.
-template <class Visit> void forEachLibraryObject(qint32 typ, Visit visit)
+// The objects of library slot 1 that are in use (status 0 or 1) and whose type `takes`, by
+// object number.
+template <class Takes, class Visit> void forEachLibraryObjectOf(Takes takes, Visit visit)
 {
     const symbib_slot& slot = symbibSlot(kLibrarySlot);
     for (int id = 2; id < slot.entryCount(); ++id) {
         const symbibIndexEntry& entry = slot.index[std::size_t(id)];
-        if (entry.typ == typ && (entry.status == 0 || entry.status == 1))
+        if (takes(entry.typ) && (entry.status == 0 || entry.status == 1))
             visit(id);
     }
+}
+
+template <class Visit> void forEachLibraryObject(qint32 typ, Visit visit)
+{
+    forEachLibraryObjectOf([typ](qint32 t) { return t == typ; }, visit);
 }
 
 void collectTypeObjects(TranslationRows& rows, qint32 typ)
@@ -142,6 +153,69 @@ void collectKindObjects(TranslationRows& rows, qint32 typ)
     });
 }
 
+// A component's description and its two technical texts, in this order.
+const char* const kComponentKinds[] = { "kb", "kt1", "kt2" };
+
+symbibTexts16* componentTexts(komponentRecord& record, const QString& kind)
+{
+    if (kind == QLatin1String("kb"))
+        return &record.description;
+    if (kind == QLatin1String("kt1"))
+        return &record.tech1;
+    if (kind == QLatin1String("kt2"))
+        return &record.tech2;
+    return nullptr;
+}
+
+bool isComponentKind(const QString& kind)
+{
+    return std::any_of(std::begin(kComponentKinds), std::end(kComponentKinds),
+        [&kind](const char* k) { return kind == QLatin1String(k); });
+}
+
+void collectComponents(TranslationRows& rows)
+{
+    forEachLibraryObject(symbibTyp_component, [&](int id) {
+        komponentRecord record;
+        if (!komponent_load(kLibrarySlot, id, record))
+            return;
+        for (const char* kind : kComponentKinds) {
+            rows.add_text_row(QLatin1String(kind), id, objectKey(id, record.orderNumber),
+                *componentTexts(record, QLatin1String(kind)), record.orderNumber);
+        }
+    });
+}
+
+QString variantKey(qint32 id, int variant, const QString& name)
+{
+    return QStringLiteral("{%1-%2: %3}").arg(id).arg(variant).arg(name);
+}
+
+const symbibLanguageTable& libraryLanguages()
+{
+    return symbibSlot(kLibrarySlot).symbib_translationLang;
+}
+
+// The translated texts of every graphics variant of the objects that carry them: "dt1", "dt2",
+// ... count the texts of one variant.
+void collectVariantTexts(TranslationRows& rows)
+{
+    forEachLibraryObjectOf(symbib_type_carries_translations, [&](int id) {
+        const symbolBib_v200 header = symbib_get_symbolBib(kLibrarySlot, id);
+        if (header.typ != symbib_get_index_typ(kLibrarySlot, id))
+            return;
+        std::vector<symbolFil> elements;
+        for (int v = 1; v <= symbib_count_variants(header.typ); ++v) {
+            if (header.start_E1[std::size_t(v)] <= 0 || !symbib_read_variant(kLibrarySlot, id, v, elements))
+                continue;
+            const QString key = variantKey(id, v, header.symbolNamn);
+            int k = 1;
+            for (const symbibVariantText& t : symbib_variant_texts(elements, libraryLanguages()))
+                rows.add_text_row(QStringLiteral("dt%1").arg(k++), id, key, t.texts, header.symbolNamn);
+        }
+    });
+}
+
 // The texts of a row put into the slots in use of `texts`. Descriptions of cable and wire types
 // and a company's other information get their line breaks back; the other texts are trimmed.
 void putRowTexts(const TranslationRows& rows, const TranslationRow& row, symbibTexts16& texts)
@@ -160,6 +234,46 @@ void putRowTexts(const TranslationRows& rows, const TranslationRow& row, symbibT
     }
 }
 
+// The text number n of a row of kind "dt" + n; 0 for any other kind.
+int variantTextNumber(const QString& kind)
+{
+    return kind.size() > 2 && kind.startsWith(QLatin1String("dt")) ? get_number_value(kind.mid(2)) : 0;
+}
+
+// Writes a changed component text: 1 written, 0 not written (the component is gone or renamed),
+// -1 the store failed.
+int writeComponentText(const TranslationRows& rows, const TranslationRow& row, const QDateTime& now)
+{
+    komponentRecord record;
+    if (!komponent_load(kLibrarySlot, row.recordIndex, record)
+        || record.orderNumber != key_object_name(row.key))
+        return 0;
+    putRowTexts(rows, row, *componentTexts(record, row.kind));
+    return komponent_spara(kLibrarySlot, row.recordIndex, record, false, true, now) > 0 ? 1 : -1;
+}
+
+// Writes a changed text of a graphics variant into the variant block: the same as for a
+// component.
+int writeVariantText(const TranslationRows& rows, const TranslationRow& row, const QDateTime& now)
+{
+    const int n = variantTextNumber(row.kind);
+    const int variant = key_variant_number(row.key);
+    const qint32 id = row.recordIndex;
+    if (n < 1 || variant < 1 || !symbibSlot(kLibrarySlot).hasEntry(id) || id < 2)
+        return 0;
+    const symbolBib_v200 header = symbib_get_symbolBib(kLibrarySlot, id);
+    std::vector<symbolFil> elements;
+    if (!symbib_type_carries_translations(header.typ) || header.symbolNamn != key_object_name(row.key)
+        || !symbib_read_variant(kLibrarySlot, id, variant, elements))
+        return 0;
+    const std::vector<symbibVariantText> texts = symbib_variant_texts(elements, libraryLanguages());
+    if (std::size_t(n) > texts.size())
+        return 0;
+    symbibTexts16 changed = texts[std::size_t(n - 1)].texts;
+    putRowTexts(rows, row, changed);
+    return symbib_store_variant_text(kLibrarySlot, id, variant, n, changed, now) ? 1 : -1;
+}
+
 } // namespace
 
 TranslationRows translation_collect_library_texts()
@@ -168,11 +282,11 @@ TranslationRows translation_collect_library_texts()
     const auto& table = symbibSlot(kLibrarySlot).symbib_translationLang;
     std::copy(table.begin(), table.end(), languages.begin());
     TranslationRows rows(languages);
-    // Not built yet: components ("kb", "kt1", "kt2") have no library family and symbol texts
-    // ("dt") need a headless store of a symbol variant; their texts are not collected.
     collectTypeObjects(rows, symbibTyp_cableType);
     collectTypeObjects(rows, symbibTyp_wireType);
+    collectComponents(rows);
     collectKindObjects(rows, symbibTyp_engraving);
+    collectVariantTexts(rows);
     collectKindObjects(rows, symbibTyp_dinRail);
     collectKindObjects(rows, symbibTyp_cableDuct);
     collectKindObjects(rows, symbibTyp_company);
@@ -184,6 +298,12 @@ QString key_object_name(const QString& key)
     const QString inner = key.size() > 2 ? key.mid(1, key.size() - 2) : key;
     const qsizetype colon = inner.indexOf(QLatin1String(": "));
     return colon < 0 ? inner : inner.mid(colon + 2);
+}
+
+int key_variant_number(const QString& key)
+{
+    const qsizetype dash = key.indexOf(QLatin1Char('-'));
+    return dash < 0 ? 0 : get_number_value(key.mid(dash + 1));
 }
 
 TranslationLibraryWriteResult translation_write_library_texts(const TranslationRows& rows,
@@ -202,7 +322,16 @@ TranslationLibraryWriteResult translation_write_library_texts(const TranslationR
     };
     for (int i = 0; i < rows.rowCount(); ++i) {
         const TranslationRow& row = rows.row(i);
-        const std::optional<LibraryTextKind> kind = row.changed ? libraryKindOf(row.kind) : std::nullopt;
+        if (!row.changed)
+            continue;
+        if (isComponentKind(row.kind) || variantTextNumber(row.kind) > 0) {
+            const int written = isComponentKind(row.kind) ? writeComponentText(rows, row, now)
+                                                          : writeVariantText(rows, row, now);
+            if (written != 0)
+                counted(written > 0);
+            continue;
+        }
+        const std::optional<LibraryTextKind> kind = libraryKindOf(row.kind);
         if (!kind)
             continue;
         if (isTypeObject(kind->typ)) {

@@ -16,7 +16,8 @@
 TranslationRows translation_collect_library_texts();
 
 // Writes every changed library row back into slot 1: companies, engravings, DIN rails and cable
-// ducts through their records, cable and wire types through their objects. Objects that carry
+// ducts through their records, cable and wire types through their objects, components through
+// theirs, and the texts of graphics variants into their variant blocks. Objects that carry
 // neither the key's name nor the name this write-back gave them are skipped; stores that fail are counted and
 // reported with message 986.
 struct TranslationLibraryWriteResult {
@@ -33,6 +34,8 @@ TranslationLibraryWriteResult translation_write_library_texts(const TranslationR
 
 // The name in a library key "{object: name}" or "{object-variant: name}".
 QString key_object_name(const QString& key);
+// The variant in a library key "{object-variant: name}"; 0 for a key without "-".
+int key_variant_number(const QString& key);
 
 // Headings of the language columns: "number description" for a project, "number, code,
 // description" for a library.

@@ -1,5 +1,6 @@
 // Tests of the translation flows: the library texts of every object kind, their write-back, and
 // the export and import of the translation file with their messages.
+#include "formats/library/symbib_components.h"
 #include "formats/library/symbib_object_family.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library_objects_fixture.h"
@@ -93,6 +94,105 @@ TEST_F(TranslationLibraryTest, FailedStoresAreCountedAndReported)
     EXPECT_EQ(result.failedStores, 2);
     ASSERT_EQ(messages.errors, QList<int> { 986 });
     EXPECT_TRUE(messages.errorBodies.front().contains("2"));
+}
+
+TEST_F(TranslationLibraryTest, ComponentTextsAreCollectedAndWrittenBackTrimmed)
+{
+    komponentRecord k;
+    k.orderNumber = "K-1";
+    k.description[0] = "Kontaktor";
+    k.tech1[0] = "3 poler";
+    k.tech2[3] = "only translated";
+    k.price = 1250;
+    const qint32 id = komponent_spara(1, 0, k, false, true, fixedNow());
+    ASSERT_GT(id, 0);
+    TranslationRows rows = translation_collect_library_texts();
+    for (const char* kind : { "kb", "kt1", "kt2" }) {
+        SCOPED_TRACE(kind);
+        const int i = rowOf(rows, kind, id);
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(rows.row(i).key, QStringLiteral("{%1: K-1}").arg(id));
+        EXPECT_EQ(rows.row(i).context, "K-1");
+    }
+    ASSERT_TRUE(rows.setText(rowOf(rows, "kb", id), 1, "  Contactor "));
+    ASSERT_TRUE(rows.setText(rowOf(rows, "kt1", id), 1, "3 poles"));
+    EXPECT_EQ(translation_write_library_texts(rows, fixedNow()).written, 2);
+    komponentRecord stored;
+    ASSERT_TRUE(komponent_load(1, id, stored));
+    EXPECT_EQ(stored.description[0], "Kontaktor");
+    EXPECT_EQ(stored.description[3], "Contactor");
+    EXPECT_EQ(stored.tech1[3], "3 poles");
+    EXPECT_EQ(stored.tech2[3], "only translated");
+    EXPECT_EQ(stored.price, 1250);
+
+    // A component renamed since the texts were read is not written.
+    stored.orderNumber = "K-2";
+    ASSERT_EQ(komponent_spara(1, id, stored, false, true, fixedNow()), id);
+    ASSERT_TRUE(rows.setText(rowOf(rows, "kt2", id), 1, "other"));
+    EXPECT_EQ(translation_write_library_texts(rows, fixedNow()).written, 0);
+}
+
+TEST_F(TranslationLibraryTest, TextsOfSymbolVariantsAreCountedPerVariantAndWrittenIntoTheirBlock)
+{
+    // A symbol with two variants: the first holds a line, a translated text and a text without
+    // translations; the second one text. Withdrawn symbols (status 2) are left out.
+    const auto addSymbol = [](const QString& name, qint32 status,
+                               std::vector<std::vector<symbolFil>> variants) {
+        symbolBib_v200 h = newHeader(140, name);
+        h.status = status;
+        const qint32 id = symbibSlot(1).entryCount();
+        for (int v = 1; v <= int(variants.size()); ++v)
+            h.start_E1[size_t(v)] = qint32(symbib_append_variant_block(1, id, v, h, variants[size_t(v - 1)]));
+        return addObject(1, h);
+    };
+    symbolFil motor = element(6, 0, 0, "Motor");
+    motor.x3 = 1;
+    motor.y3 = 5;
+    symbolFil english = element(-6, 0, 0, "Engine");
+    english.y3 = 2;
+    const qint32 id = addSymbol("M1", 0,
+        { { element(1, 0, 0), motor, english, element(66, 0, 0, "-K") }, { element(1599, 0, 0, "Pump") } });
+    const qint32 old = addSymbol("OLD", 2, { { element(6, 0, 0, "Withdrawn") } });
+    ASSERT_GT(id, 0);
+    ASSERT_GT(old, 0);
+
+    TranslationRows rows = translation_collect_library_texts();
+    struct Listed {
+        QString kind;
+        QString key;
+        std::vector<QString> texts;
+    };
+    std::vector<Listed> listed;
+    for (int i = 0; i < rows.rowCount(); ++i) {
+        EXPECT_NE(rows.row(i).recordIndex, old);
+        if (rows.row(i).kind.startsWith("dt"))
+            listed.push_back({ rows.row(i).kind, rows.row(i).key, rows.row(i).texts });
+    }
+    ASSERT_EQ(listed.size(), 3u);
+    const QString key1 = QStringLiteral("{%1-1: M1}").arg(id);
+    EXPECT_EQ(listed[0].kind, "dt1");
+    EXPECT_EQ(listed[0].key, key1);
+    EXPECT_EQ(listed[0].texts, (std::vector<QString> { "Motor", "Engine" }));
+    EXPECT_EQ(listed[1].kind, "dt2");
+    EXPECT_EQ(listed[1].texts, (std::vector<QString> { "-K", "" }));
+    EXPECT_EQ(listed[2].kind, "dt1");
+    EXPECT_EQ(listed[2].key, QStringLiteral("{%1-2: M1}").arg(id));
+    EXPECT_EQ(key_variant_number(key1), 1);
+    EXPECT_EQ(key_object_name(key1), "M1");
+
+    int dt2 = -1;
+    for (int i = 0; i < rows.rowCount(); ++i)
+        if (rows.row(i).kind == "dt2")
+            dt2 = i;
+    ASSERT_TRUE(rows.setText(dt2, 1, " -Q "));
+    EXPECT_EQ(translation_write_library_texts(rows, fixedNow()).written, 1);
+    const TranslationRows again = translation_collect_library_texts();
+    std::vector<std::vector<QString>> texts;
+    for (int i = 0; i < again.rowCount(); ++i)
+        if (again.row(i).kind.startsWith("dt"))
+            texts.push_back(again.row(i).texts);
+    EXPECT_EQ(
+        texts, (std::vector<std::vector<QString>> { { "Motor", "Engine" }, { "-K", "-Q" }, { "Pump", "" } }));
 }
 
 TEST(TranslationFileFlow, AFileThatCannotBeWrittenIsReportedAndNotCounted)

@@ -16,6 +16,7 @@
 #include "session/recent_files.h"
 #include "session/symbib_session.h"
 #include "support/shipped_language.h"
+#include "support/symbol_editor_fixture.h"
 #include "ui/error_window.h"
 #include "ui/main_window_widget.h"
 #include "ui/message_windows.h"
@@ -27,6 +28,7 @@
 #include "ui/shell/new_project_form.h"
 #include "ui/shell/open_document_ui.h"
 #include "ui/shell/project_archive_form.h"
+#include "ui/translation/translation_editor.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -348,4 +350,73 @@ TEST_F(LibrarySave, SaveWritesTheLibraryAndMarksItUnchangedOrKeepsItChanged)
             EXPECT_EQ(symbibSlot(4).entryCount(), symbibSlot(1).entryCount());
         }
     }
+}
+
+namespace
+{
+
+class LibraryTranslation : public SymbolEditorLibraryTest
+{
+protected:
+    void SetUp() override
+    {
+        SymbolEditorLibraryTest::SetUp();
+        symbolBib_v200 h = newHeader(140, QStringLiteral("RELAY"));
+        relay = symbibSlot(1).entryCount();
+        h.start_E1[1] = qint32(symbib_append_variant_block(1, relay, 1, h,
+            { element(133, 0, 0, QStringLiteral("-K")), element(1, 0, 0),
+                element(6, 0, 0, QStringLiteral("Spole")) }));
+        addObject(1, h);
+    }
+    // The open page's text of kind `kind`; nullptr when there is none.
+    static const textRecord* textOfKind(qint32 kind)
+    {
+        for (int i = 0; i < doc().openPage.textNasta; ++i) {
+            if (doc().openPage.e_txt[i].Aktiv && doc().openPage.e_txt[i].RefID == kind)
+                return &doc().openPage.e_txt[i];
+        }
+        return nullptr;
+    }
+
+    qint32 relay = 0;
+};
+
+} // namespace
+
+TEST_F(LibraryTranslation, TheOpenSymbolIsStoredFirstAndOpenedAgainWithItsNewTexts)
+{
+    ASSERT_TRUE(symbib_oppnaSymbol(false, true, relay, 1));
+    // A change in the editor that the library does not have yet.
+    textRecord* designation = const_cast<textRecord*>(textOfKind(133));
+    ASSERT_NE(designation, nullptr);
+    designation->Text[0] = QStringLiteral("-K9");
+    symbib_set_changed(true);
+
+    messages.answer = 1;
+    ScopedModalHandler edit([](QDialog& dialog) {
+        auto& form = dynamic_cast<TeditTranslation&>(dialog);
+        TranslationRows& rows = form.model().rows();
+        for (int i = 0; i < rows.rowCount(); ++i) {
+            // Columns: slots 0, 2 and 5.
+            if (rows.row(i).kind == QLatin1String("dt1"))
+                rows.setText(i, 1, QStringLiteral("Spule"));
+        }
+        form.okClick();
+        return form.result();
+    });
+    translation_edit_symbib();
+
+    std::vector<symbolFil> stored;
+    ASSERT_TRUE(symbib_read_variant(1, relay, 1, stored));
+    QStringList texts;
+    for (const symbolFil& e : stored)
+        texts << e.text;
+    EXPECT_TRUE(texts.contains(QStringLiteral("-K9")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Spule")));
+    // The editor shows the stored texts.
+    EXPECT_EQ(symbolEditor().openSymbibObjekt, relay);
+    ASSERT_NE(textOfKind(6), nullptr);
+    EXPECT_EQ(textOfKind(6)->Text[2], QStringLiteral("Spule"));
+    EXPECT_EQ(textOfKind(133)->Text[0], QStringLiteral("-K9"));
+    EXPECT_TRUE(doc().modified);
 }

@@ -1,10 +1,10 @@
 // Loading and finding symbol variants in the graphics cache.
 #include "formats/library/symbib_graphics_cache.h"
 
-#include "model/bib_id.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_type_caches.h"
 #include "formats/library/symbib_variant_blocks.h"
+#include "model/bib_id.h"
 
 lastDrawnLibraryObjectKey lastDrawnLibraryObject;
 
@@ -84,6 +84,18 @@ int symbolGraphicsCache_find(qint32 bibID, int variant)
         return n;
     }
     return 0;
+}
+
+void symbolGraphicsCache_forget(qint32 bibID)
+{
+    SymbolGraphicsCache& cache = symbolGraphicsCache();
+    for (int n = 1; n <= symbolGraphicsCache_scratch; ++n) {
+        symbolGraphicsCacheSlot& slot = cache.slots[size_t(n)];
+        if (slot.bibID == bibID) {
+            slot.bibID = 0;
+            slot.elementCount = 0;
+        }
+    }
 }
 
 void symbib_reset_caches()

@@ -40,6 +40,9 @@ int symbolGraphicsCache_find(qint32 bibID, int variant);
 // when nothing was loaded. A deleted object (status 2) gets its header and no elements.
 int symbolGraphicsCache_load(qint32 bibID, int variant, int slot);
 
+// Drops every cached variant of object `bibID`, whose graphics were written again.
+void symbolGraphicsCache_forget(qint32 bibID);
+
 // The bibID and variant of the symbol that the page symbol loader drew last.
 struct lastDrawnLibraryObjectKey {
     qint32 bibID = 0;

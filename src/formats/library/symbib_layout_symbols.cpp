@@ -192,17 +192,7 @@ bool layoutSym_set_variant_text(int slot, qint32 id, int variant, const QString&
         || !symbib_read_variant(slot, id, variant, elements) || elements.empty() || elements[0].typ != 200)
         return false;
     elements[0].text = text;
-    return allOrNothing(slot, [&] {
-        symbolBib_v200 h = layoutHeader(slot, id);
-        if (!symbib_delete_block(slot, id, variant, symbibTyp_layoutSymbol, h.start_E1[size_t(variant)]))
-            return false;
-        if (!appendVariant(slot, id, variant, h, elements))
-            return false;
-        h.start_E1 = symbibSlot(slot).index[size_t(id)].start_E1;
-        h.modified = symbib_dayCount(now);
-        h.edit_changed = true;
-        return store_symbib(slot, id, h, false);
-    });
+    return symbib_replace_variant(slot, id, variant, elements, now);
 }
 
 bool layoutSym_delete_variant(int slot, qint32 id, int variant, const QDateTime& now)

@@ -1,11 +1,15 @@
 // Writing, reading, measuring and removing variant graphics blocks.
 #include "formats/library/symbib_variant_blocks.h"
 
+#include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_items.h"
+#include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_object_writer.h"
+#include "model/bib_id.h"
 #include "model/record_families_objects.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -179,6 +183,49 @@ qint64 symbib_get_block_size(int slot, int variant, qint32 id)
     const qint64 position = e.start_E1[size_t(variant)];
     const qint64 end = variantBlockEnd(slot, id, variant, e.typ, position);
     return end > position ? end - position : 0;
+}
+
+bool symbib_replace_variant(
+    int slot, qint32 id, int variant, const std::vector<symbolFil>& elements, const QDateTime& now)
+{
+    symbibBlockHead head;
+    {
+        ByteReader in(symbibSlot(slot).stream);
+        if (!symbib_read_variant_head(slot, id, variant, in, head))
+            return false;
+    }
+    symbib_slot& s = symbibSlot(slot);
+    const symbib_slot before = s;
+    symbolBib_v200 h = symbib_get_symbolBib(slot, id);
+    // The block head keeps the type values this variant was written with.
+    symbolBib_v200 blockHeader = h;
+    blockHeader.info_connections = head.info_connections;
+    blockHeader.info_groups = head.info_groups;
+    blockHeader.info_groupAntal = head.info_groupAntal;
+    blockHeader.info_editable = head.info_editable;
+    blockHeader.info_ioPunkter2 = head.info_ioPunkter2;
+    blockHeader.info_ioAnslutningar = head.info_ioAnslutningar;
+    blockHeader.info_DIPswitchar = head.info_DIPswitchar;
+    bool stored = h.typ == head.typ
+        && symbib_delete_block(slot, id, variant, head.typ, s.index[size_t(id)].start_E1[size_t(variant)]);
+    if (stored) {
+        const qint64 position = symbib_append_variant_block(slot, id, variant, blockHeader, elements);
+        stored = position > 0 && position <= std::numeric_limits<qint32>::max();
+        if (stored) {
+            s.index[size_t(id)].start_E1[size_t(variant)] = qint32(position);
+            // The removal moved later blocks: the positions are the index's now.
+            h.start_E1 = s.index[size_t(id)].start_E1;
+            h.modified = symbib_dayCount(now);
+            h.edit_changed = true;
+            stored = store_symbib(slot, id, h, false);
+        }
+    }
+    if (!stored) {
+        s = before;
+        return false;
+    }
+    symbolGraphicsCache_forget(bibID_make(slot, id));
+    return true;
 }
 
 bool symbib_delete_block(int slot, qint32 id, int variant, qint32 typ, qint64 position)

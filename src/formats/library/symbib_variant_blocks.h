@@ -6,6 +6,7 @@
 #include "formats/library/symbib_slot.h"
 #include "platform/byte_stream.h"
 
+#include <QDateTime>
 #include <cstdint>
 #include <vector>
 
@@ -49,6 +50,13 @@ bool symbib_read_variant(int slot, qint32 id, int variant, std::vector<symbolFil
 
 // Size in bytes of a variant block; 0 when it is absent or its head does not match.
 qint64 symbib_get_block_size(int slot, int variant, qint32 id);
+
+// Writes variant `variant` of object `id` again with `elements` and the head it has (its type
+// values kept): the old block goes, the new one is appended, and the object is marked changed
+// and dated `now`. Cached graphics of the object are dropped. False, and the slot unchanged,
+// when the variant has no valid block or the new one cannot be written.
+bool symbib_replace_variant(
+    int slot, qint32 id, int variant, const std::vector<symbolFil>& elements, const QDateTime& now);
 
 // Removes the variant block at `position` when its head names `id`, `variant` and `typ`; true at
 // once for a position below 1, false (nothing removed) when the head does not match.

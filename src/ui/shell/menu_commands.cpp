@@ -4,9 +4,11 @@
 // the About window come with start-up (shell/startup.cpp, shell/splash_form.cpp).
 #include "ui/shell/menu_commands.h"
 
+#include "editor/symbol_editor_open.h"
 #include "editor/symbol_editor_store.h"
 #include "formats/library/symbib_container.h"
 #include "formats/library/symbib_slot.h"
+#include "formats/library/symbib_variant_texts.h"
 #include "model/column_store.h"
 #include "model/e_global.h"
 #include "model/language_texts.h"
@@ -248,12 +250,24 @@ void translation_edit_project()
 
 void translation_edit_symbib()
 {
+    // The texts of the symbol open in the editor are read from the library and may be written
+    // back into it: a changed library gets the editor's symbol first.
+    const SymbolEditorState& editor = symbolEditor();
+    const qint32 openId = editor.openSymbibObjekt;
+    const int openVariant = editor.openSymbibVariant;
+    const bool symbolOpen = openId > 0 && openSymbibObjectType != 0 && openSymbibObjectType != 199;
+    if (symbolOpen && doc().modified && !symbib_store_symbol(1, true))
+        return;
     TeditTranslation form(mainWindowWidget());
     form.symbib = true;
     form.setWindowTitle(lang_get_text(kTranslateLibraryText, programSettings().languageIndex));
     form.loadTexts();
-    if (form.showCentred() == 1)
-        symbib_set_changed(true);
+    if (form.showCentred() != 1)
+        return;
+    symbib_set_changed(true);
+    // The editor shows the symbol with the texts just written, not the ones it opened with.
+    if (symbolOpen && symbib_type_carries_translations(openSymbibObjectType))
+        symbib_oppnaSymbol(false, true, openId, openVariant);
 }
 
 void show_help_context(int context)
