@@ -30,20 +30,30 @@ protected:
         installSymbibSlotAccess();
         // The source: a company and a component made by it, saved as a library file; its second
         // language is one the edited library lacks.
+        source = saveSource(QStringLiteral("source"), [] {
+            komponentRecord r;
+            r.orderNumber = QStringLiteral("K-1");
+            r.maker = addCompany(1, QStringLiteral("Maker"));
+            komponent_spara(1, 0, r, false, true, fixedNow());
+        });
+        makeTarget();
+    }
+    // Makes a library in slot 1 with `fill` and saves it in the test folder as `name`.
+    template <class Fill> QString saveSource(const QString& name, Fill fill)
+    {
         makeLibrary(1, { { 0, 10 }, { 1, 20 } });
-        const qint32 maker = addCompany(1, QStringLiteral("Maker"));
-        komponentRecord r;
-        r.orderNumber = QStringLiteral("K-1");
-        r.maker = maker;
-        komponent_spara(1, 0, r, false, true, fixedNow());
+        fill();
         symbibSaveOptions o;
         o.isNew = true;
         o.folder = dir.path() + QLatin1Char('/');
-        o.name = QStringLiteral("source");
+        o.name = name;
         o.now = fixedNow();
-        ASSERT_EQ(symbib_save_container(o), SymbibSaveResult::Saved);
-        source = o.folder + o.name + QStringLiteral(".qld");
-        // The edited library already has the company.
+        EXPECT_EQ(symbib_save_container(o), SymbibSaveResult::Saved);
+        return o.folder + o.name + QStringLiteral(".qld");
+    }
+    // The edited library, which already has the company.
+    void makeTarget()
+    {
         makeLibrary(1, { { 0, 10 } });
         targetMaker = addCompany(1, QStringLiteral("Maker"));
     }
@@ -88,4 +98,62 @@ TEST_F(LibraryImportForm, TheListedObjectsAreCopiedAndTheDialogCloses)
     EXPECT_EQ(k.maker, targetMaker);
     // The source slot is emptied when the dialog closes.
     EXPECT_EQ(symbibSlot(symbibImport_sourceSlot).entryCount(), 0);
+}
+
+TEST_F(LibraryImportForm, TheObjectsAComponentRefersToAreOfferedWithIt)
+{
+    // A component of a group and a currency the edited library lacks, made by its company.
+    const QString withReferences = saveSource(QStringLiteral("references"), [] {
+        komponentRecord r;
+        r.orderNumber = QStringLiteral("K-2");
+        r.maker = addCompany(1, QStringLiteral("Maker"));
+        symbolBib_v200 group = newHeader(193, QStringLiteral("Relays"));
+        r.group = addObject(1, group);
+        r.currency = addCurrency(1, QStringLiteral("EUR"), 1, 1);
+        komponent_spara(1, 0, r, false, true, fixedNow());
+    });
+    makeTarget();
+    QStringList asked;
+    std::vector<std::vector<qint32>> lists;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        auto& form = static_cast<TdbObjImport&>(dialog);
+        form.openSource(withReferences);
+        form.setFilter(1, QStringLiteral("K-2*"));
+        EXPECT_EQ(form.dataGrid()->rowCount(), 1);
+        // Cancel at the first question: nothing is listed.
+        messages.onQuestion = [&](const QuestionWindowContent& q) {
+            asked << q.text;
+            return 3;
+        };
+        form.selClick();
+        lists.push_back(form.importList());
+        // No to the group, yes to the currency: the currency is listed before the component.
+        asked.clear();
+        messages.onQuestion = [&](const QuestionWindowContent& q) {
+            asked << q.text;
+            return q.text.contains(QStringLiteral("EUR")) ? 1 : 2;
+        };
+        form.selClick();
+        lists.push_back(form.importList());
+        form.okClick();
+        return form.result();
+    });
+    EXPECT_EQ(dbObjImport().run(), 1);
+    ASSERT_EQ(lists.size(), 2u);
+    EXPECT_TRUE(lists[0].empty());
+    ASSERT_EQ(lists[1].size(), 2u);
+    // The maker is in the edited library already: only the group and the currency are asked
+    // about, each naming the component.
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_TRUE(asked[0].startsWith(QStringLiteral("K-2 uses Relays")));
+    EXPECT_TRUE(asked[1].startsWith(QStringLiteral("K-2 uses EUR")));
+    EXPECT_EQ(messages.questions.count(61), 3);
+
+    komponentRecord k;
+    ASSERT_TRUE(
+        komponent_load(1, symbib_find_duplicate_name(1, QStringLiteral("K-2"), 191, 0, targetMaker), k));
+    EXPECT_EQ(k.maker, targetMaker);
+    EXPECT_EQ(k.currency, valuta_find_by_name(1, QStringLiteral("EUR")));
+    EXPECT_GT(k.currency, 0);
+    EXPECT_EQ(k.group, 0);
 }

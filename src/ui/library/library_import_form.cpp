@@ -1,6 +1,7 @@
 // The import from another library.
 #include "ui/library/library_import_form.h"
 
+#include "formats/library/symbib_import_references.h"
 #include "formats/library/symbib_library_import.h"
 #include "formats/library/symbib_slot.h"
 #include "model/e_global.h"
@@ -8,6 +9,7 @@
 #include "model/filters.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
+#include "model/question_service.h"
 #include "model/translation_slots.h"
 #include "ui/shell/project_commands.h"
 
@@ -28,6 +30,9 @@ namespace
 {
 
 constexpr int kSource = symbibImport_sourceSlot;
+constexpr int kQuestionImportReference = 61;
+constexpr int kAnswerYes = 1;
+constexpr int kAnswerCancel = 3;
 
 int language()
 {
@@ -279,12 +284,16 @@ void TdbObjImport::fillList(qint32 keep)
     }
     m_data->setSortingEnabled(true);
     m_data->sortByColumn(0, Qt::AscendingOrder);
+    // The grid always has a current row: the kept object's, else the first.
+    int current = m_data->rowCount() > 0 ? 0 : -1;
     for (int r = 0; r < m_data->rowCount(); ++r) {
-        if (rowObject(r) == keep || (keep == 0 && r == 0)) {
-            m_data->setCurrentCell(r, 0);
+        if (rowObject(r) == keep) {
+            current = r;
             break;
         }
     }
+    if (current >= 0)
+        m_data->setCurrentCell(current, 0);
 }
 
 void TdbObjImport::setFilter(int column, const QString& pattern)
@@ -325,12 +334,32 @@ void TdbObjImport::selClick()
         errorMsg().visa(852);
         return;
     }
-    // Not built yet: the questions about the objects this one refers to (question 61); they are
-    // added by hand, and a reference the list lacks becomes none in the copy.
-    m_list.push_back(id);
+    selectWithReferences(id);
     showImportList();
     if (row + 1 < m_data->rowCount())
         m_data->setCurrentCell(row + 1, 0);
+}
+
+void TdbObjImport::selectWithReferences(qint32 id)
+{
+    // Each object it refers to that the edited library lacks is offered first, so that the copy
+    // can point at it: yes lists it, no goes on without it (the copy's reference becomes none),
+    // cancel leaves the object itself out; what was listed before stays.
+    for (const symbibImportReference& r : symbibImport_references(kSource, id)) {
+        if (isListed(r.id) || symbibImport_exists_in_target(kSource, r.id))
+            continue;
+        TeMessage& question = eMessage();
+        question.questionNr = kQuestionImportReference;
+        question.str1 = r.owner;
+        question.str2 = r.object;
+        question.str3 = r.kind;
+        question.visashowmodal();
+        if (question.svar == kAnswerCancel)
+            return;
+        if (question.svar == kAnswerYes)
+            m_list.push_back(r.id);
+    }
+    m_list.push_back(id);
 }
 
 void TdbObjImport::mbAllClick()

@@ -43,6 +43,8 @@ public:
 private:
     void bSClick();
     void fillList(qint32 keep);
+    // Lists object `id` after asking about each object it refers to (question 61).
+    void selectWithReferences(qint32 id);
     void showImportList();
     bool isListed(qint32 id) const;
     qint32 rowObject(int row) const;
