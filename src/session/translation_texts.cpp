@@ -252,7 +252,7 @@ int writeComponentText(const TranslationRows& rows, const TranslationRow& row, c
     return komponent_spara(kLibrarySlot, row.recordIndex, record, false, true, now) > 0 ? 1 : -1;
 }
 
-// Writes a changed text of a graphics variant into the variant block: the same as for a
+// Writes a changed text of a graphics variant into its variant block; the result as for a
 // component.
 int writeVariantText(const TranslationRows& rows, const TranslationRow& row, const QDateTime& now)
 {
