@@ -42,7 +42,8 @@ void check_designation_names();
 // Checks every active page: page numbers, drawing headers, and the analysis of every circuit
 // page opened in check mode, and every list page but the engraving list through its generator in
 // check mode. Stops after the current page when the progress is cancelled.
-// `openPages` false checks the page records only (tests without a page open).
+// `openPages` false opens no page: the page records and the list generators are checked
+// (tests without a page open).
 void check_pages(bool openPages = true);
 // The scale of the first layout page opened during the check (-1 while none was); the
 // positions of layout findings (code 2140) are in layout units until multiplied by it.
