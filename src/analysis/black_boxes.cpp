@@ -2,7 +2,7 @@
 // modes around or inside the rectangle; the computed offsets are written back to the row.
 #include "analysis/black_boxes.h"
 
-#include "analysis/check_log.h"
+#include "model/check_log.h"
 #include "model/crossref_addresses.h"
 #include "model/designation_lookups.h"
 #include "model/designations.h"

@@ -1,13 +1,13 @@
 // Cable parts of the open circuit page against their cable type and symbol in the library.
 #include "analysis/cable_parts.h"
 
-#include "analysis/check_log.h"
 #include "analysis/display_objects.h"
 #include "analysis/end_pairing.h"
 #include "analysis/library_texts.h"
 #include "analysis/open_page_rows.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_type_caches.h"
+#include "model/check_log.h"
 #include "model/designation_lookups.h"
 #include "model/designations.h"
 #include "model/error_service.h"

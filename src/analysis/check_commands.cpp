@@ -7,6 +7,7 @@
 #include "formats/library_file_probes.h"
 #include "model/bib_id.h"
 #include "model/file_helpers.h"
+#include "model/list_service.h"
 #include "model/progress_service.h"
 #include "model/project_document.h"
 #include "model/record_access.h"
@@ -48,6 +49,13 @@ constexpr std::array<qint32, 19> kHeaderPageTypes { 1, 2, 3, 10, 11, 12, 13, 14,
 bool isCircuitPage(qint32 type)
 {
     return type == 1 || type == 2;
+}
+
+// List pages whose generator runs in check mode; the engraving list (15) is opened instead,
+// which checks its plates.
+bool isCheckedListPage(qint32 type)
+{
+    return ((type >= 10 && type <= 19) || (type >= 70 && type <= 79)) && type != 15;
 }
 
 using PageKey = std::tuple<qint32, qint32, qint32, qint32>;
@@ -214,9 +222,7 @@ void check_library_languages()
         for (const qint32 language : s.translationLang) {
             if (language <= 0 || std::find(held.begin(), held.end(), language) != held.end())
                 continue;
-            const QString name = language <= kLangNamesRows ? langNames[size_t(language)].description
-                                                            : QString::number(language);
-            logg_add(2132, -1, kLanguagesTab, 0, name, path);
+            logg_add(2132, -1, kLanguagesTab, 0, language_description(language), path);
         }
     }
 }
@@ -260,8 +266,8 @@ void check_pages(bool openPages)
                 = isCircuitPage(page.typ) || page.header_bibID == 0 ? projectHeader : page.header_bibID;
             if (header == 0)
                 logg_add(1040, row, 0, 0);
-            // Not built yet: list pages (types 10-19, 70-79 but 15) are not regenerated with
-            // logging; the list generators' findings are not collected.
+            if (ListService* lists = listService(); lists && isCheckedListPage(page.typ))
+                lists->checkListaPage(row);
         }
         progress.progress1_new_stepIt(1);
         processPendingEvents();

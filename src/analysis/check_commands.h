@@ -2,7 +2,7 @@
 // the designation names and every page, and the window the ui installs to show the findings.
 #pragma once
 
-#include "analysis/check_log.h"
+#include "model/check_log.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -40,8 +40,10 @@ void check_project_settings();
 void check_library_languages();
 void check_designation_names();
 // Checks every active page: page numbers, drawing headers, and the analysis of every circuit
-// page opened in check mode. Stops after the current page when the progress is cancelled.
-// `openPages` false checks the page records only (tests without a page open).
+// page opened in check mode, and every list page but the engraving list through its generator in
+// check mode. Stops after the current page when the progress is cancelled.
+// `openPages` false opens no page: the page records and the list generators are checked
+// (tests without a page open).
 void check_pages(bool openPages = true);
 // The scale of the first layout page opened during the check (-1 while none was); the
 // positions of layout findings (code 2140) are in layout units until multiplied by it.

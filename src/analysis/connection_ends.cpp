@@ -2,13 +2,13 @@
 // build that turns the open page's pageConnection rows into ends and display objects.
 #include "analysis/connection_ends.h"
 
-#include "analysis/check_log.h"
 #include "analysis/display_objects.h"
 #include "analysis/library_texts.h"
 #include "analysis/logic_columns.h"
 #include "analysis/open_page_rows.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "model/bib_id.h"
+#include "model/check_log.h"
 #include "model/designations.h"
 #include "model/error_service.h"
 #include "model/open_page.h"

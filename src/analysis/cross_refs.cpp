@@ -2,10 +2,10 @@
 // analysis.
 #include "analysis/cross_refs.h"
 
-#include "analysis/check_log.h"
 #include "analysis/display_objects.h"
 #include "analysis/library_texts.h"
 #include "analysis/open_page_rows.h"
+#include "model/check_log.h"
 #include "model/crossref_addresses.h"
 #include "model/designation_lookups.h"
 #include "model/designations.h"

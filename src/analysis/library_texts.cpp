@@ -1,7 +1,7 @@
 // Translations of library symbol texts: the elements of type -6 after a text element.
 #include "analysis/library_texts.h"
 
-#include "analysis/check_log.h"
+#include "model/check_log.h"
 #include "model/project_document.h"
 #include "model/translation_slots.h"
 
@@ -42,10 +42,8 @@ QString library_text_in_use(
         }
         text = select_missing_translation(text);
         if (report && report->report) {
-            const QString languageName = language >= 1 && language <= kLangNamesRows
-                ? langNames[size_t(language)].description
-                : QString::number(language);
-            logg_add(report->code, report->page, report->x, report->y, report->libraryKey, languageName);
+            logg_add(report->code, report->page, report->x, report->y, report->libraryKey,
+                language_description(language));
             logg_mark_reported(report->libraryKey);
         }
     }

@@ -2,10 +2,10 @@
 // that every logic walk shares.
 #include "analysis/logic_follow.h"
 
-#include "analysis/check_log.h"
 #include "analysis/connection_ends.h"
 #include "analysis/potentials.h"
 #include "formats/library/symbib_graphics_cache.h"
+#include "model/check_log.h"
 #include "model/crossref_addresses.h"
 #include "model/error_service.h"
 #include "model/progress_service.h"

@@ -2,12 +2,12 @@
 // alternatives and what the project check reports of them.
 #include "analysis/symbol_library_check.h"
 
-#include "analysis/check_log.h"
 #include "analysis/display_objects.h"
 #include "analysis/open_page_rows.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_object_reader.h"
 #include "model/bib_id.h"
+#include "model/check_log.h"
 #include "model/designations.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"

@@ -2,12 +2,12 @@
 // every analysis of a circuit page.
 #include "analysis/symbol_objects.h"
 
-#include "analysis/check_log.h"
 #include "analysis/component_blocks.h"
 #include "analysis/display_objects.h"
 #include "analysis/library_texts.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "model/bib_id.h"
+#include "model/check_log.h"
 #include "model/crossref_addresses.h"
 #include "model/designation_lookups.h"
 #include "model/designations.h"

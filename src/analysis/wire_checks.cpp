@@ -2,7 +2,6 @@
 // symbols, and what the project check reports of them.
 #include "analysis/wire_checks.h"
 
-#include "analysis/check_log.h"
 #include "analysis/display_objects.h"
 #include "analysis/library_texts.h"
 #include "analysis/open_page_rows.h"
@@ -10,6 +9,7 @@
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_type_caches.h"
 #include "model/bib_id.h"
+#include "model/check_log.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
 #include "model/open_page.h"

@@ -3,10 +3,10 @@
 // analysis derives them again at every opening of the page.
 #include "analysis/wire_links.h"
 
-#include "analysis/check_log.h"
 #include "analysis/end_pairing.h"
 #include "analysis/open_page_rows.h"
 #include "analysis/potentials.h"
+#include "model/check_log.h"
 #include "model/open_page.h"
 #include "model/project_document.h"
 #include "model/record_access.h"

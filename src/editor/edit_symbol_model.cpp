@@ -992,6 +992,22 @@ void TeditSymbolModel::load_blackBox_settings(const pageSymbol_Memory& s)
     lineTypeIndex = set_BB_lineType(element(23));
 }
 
+void TeditSymbolModel::load_blackBox_from_source(const copiedSymbol& box)
+{
+    const pageSymbol_Memory& s = box.symbol;
+    visaSymbolID = s.visaSymbolID;
+    visaKorsreferens = s.visaKorsreferens;
+    bbChild = s.bbChild;
+    installation = box.installation;
+    location = box.location;
+    symbolID = s.symbolID;
+    x1 = s.x1;
+    y1 = s.y1;
+    load_blackBox_settings(s);
+    vidPaste_components(box);
+    vidPaste_gravyr(box);
+}
+
 void TeditSymbolModel::set_tab_visibility()
 {
     const symbolBib_v200& h = symbol_Header;

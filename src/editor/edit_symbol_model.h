@@ -226,6 +226,10 @@ public:
     // The black box's frame corner, label placement, designation mode and frame line type from
     // its row's `groupAntal` elements, as the text placement tab shows them.
     void load_blackBox_settings(const pageSymbol_Memory& s);
+    // A black box as a paste source's run gives it: its display flags, its designation with the
+    // names of its installation and location (found or created by name when stored), its frame
+    // and label placement, and its components and engravings.
+    void load_blackBox_from_source(const copiedSymbol& box);
     // Components: one empty data row; then a row per component (row 0: the next free row).
     void reset_kompLista();
     bool set_komp_row(int row, qint32 bibID, qint32 count, qint32 spare);

@@ -5,6 +5,7 @@
 #include "editor/edit_cable_model.h"
 #include "editor/edit_crossref_model.h"
 #include "editor/edit_symbol_model.h"
+#include "editor/edit_symbol_store.h"
 #include "editor/grips.h"
 #include "editor/move_selection.h"
 #include "editor/object_dialog_common.h"
@@ -12,6 +13,7 @@
 #include "editor/object_serialisers.h"
 #include "editor/placement_entry_points.h"
 #include "editor/undo_steps.h"
+#include "model/designation_lookups.h"
 #include "model/designations.h"
 #include "model/language_texts.h"
 #include "model/placed_object_editing.h"
@@ -44,7 +46,11 @@ SymbolPropertiesEditing symbolPropertiesEditing;
 
 void prepare_editSymbol(qint32 x, qint32 y)
 {
-    TeditSymbolModel& d = editSymbol();
+    prepare_editSymbol(editSymbol(), x, y);
+}
+
+void prepare_editSymbol(TeditSymbolModel& d, qint32 x, qint32 y)
+{
     d.ref_nuSida = doc().pageSetting.ref_nuSida;
     d.nuSida = doc().pageSetting.nuSida;
     d.x1 = x;
@@ -86,6 +92,46 @@ bool run_editSymbol_blackBox(int i)
         return false;
     }
     return true;
+}
+
+namespace
+{
+
+// Whether another black box holds the designation typed in `d`. An installation or location
+// that does not exist yet holds nothing.
+bool blackBoxDesignationTaken(const TeditSymbolModel& d)
+{
+    const int inst = find_instSummary(d.installation);
+    const int loc = find_locSummary(d.location);
+    if ((!d.installation.isEmpty() && inst <= 0) || (!d.location.isEmpty() && loc <= 0))
+        return false;
+    return kontrolleraFinnsInnan(d, 10, inst, 0, QString(), d.symbolID, loc) > 0;
+}
+
+} // namespace
+
+int run_editSymbol_blackBox_pasted(BlackBoxPaste mode, CopyRunSource source)
+{
+    copiedSymbol box;
+    if (!read_pageSymbol(source, box) || box.symbol.typ != 10)
+        return 0;
+    TeditSymbolModel d;
+    prepare_editSymbol(d, box.symbol.x1, box.symbol.y1);
+    // Activated as a new black box, so that every grid starts empty, then filled from the run.
+    d.edit_nySymbol = editSymbol_newBlackBox;
+    d.edit_symbolTyp = 10;
+    d.symbol_RefID = 0;
+    d.symbolUndoID = 0;
+    d.on_Activate();
+    d.edit_nySymbol = editSymbol_pasteBlackBox;
+    d.load_blackBox_from_source(box);
+    if (mode == BlackBoxPaste::PagePaste && blackBoxDesignationTaken(d)) {
+        // The next number after the last one used with the designation's letters.
+        while (!d.symbolID.isEmpty() && d.symbolID.back().isDigit())
+            d.symbolID.chop(1);
+        d.sistaIDhamta();
+    }
+    return tryckOK(d, false) ? d.EDS_filID : 0;
 }
 
 bool edit_symbol_properties(int row, bool reopen)

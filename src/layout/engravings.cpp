@@ -1,7 +1,6 @@
 // Engravings on layout pages: their objects, the page-open pass and their stores.
 #include "layout/engravings.h"
 
-#include "analysis/check_log.h"
 #include "editor/object_serialisers.h"
 #include "editor/undo_steps.h"
 #include "formats/library/symbib_object_reader.h"
@@ -10,6 +9,7 @@
 #include "layout/dimension_geometry.h"
 #include "layout/layout_symbols.h"
 #include "model/bib_id.h"
+#include "model/check_log.h"
 #include "model/error_service.h"
 #include "model/number_helpers.h"
 #include "model/open_page.h"

@@ -1,7 +1,6 @@
 // The comparison of a layout page with the symbol library.
 #include "layout/layout_compare.h"
 
-#include "analysis/check_log.h"
 #include "editor/object_serialisers.h"
 #include "editor/undo_steps.h"
 #include "formats/library/symbib_lookups.h"
@@ -9,6 +8,7 @@
 #include "layout/layout_symbols.h"
 #include "layout/rails_ducts.h"
 #include "model/bib_id.h"
+#include "model/check_log.h"
 #include "model/designations.h"
 #include "model/language_texts.h"
 #include "model/layout_service.h"

@@ -1,7 +1,6 @@
 // Layout symbols: their object groups on the open page, the page-open pass and their stores.
 #include "layout/layout_symbols.h"
 
-#include "analysis/check_log.h"
 #include "editor/object_serialisers.h"
 #include "editor/undo_steps.h"
 #include "formats/library/symbib_graphics_cache.h"
@@ -9,6 +8,7 @@
 #include "formats/library/symbib_object_reader.h"
 #include "layout/engravings.h"
 #include "model/bib_id.h"
+#include "model/check_log.h"
 #include "model/designations.h"
 #include "model/error_service.h"
 #include "model/library_lookups.h"

@@ -1,12 +1,12 @@
 // DIN rails and cable ducts: their groups on the open page, their records and page-open passes.
 #include "layout/rails_ducts.h"
 
-#include "analysis/check_log.h"
 #include "editor/grips.h"
 #include "editor/object_serialisers.h"
 #include "editor/undo_steps.h"
 #include "formats/library/symbib_object_reader.h"
 #include "model/bib_id.h"
+#include "model/check_log.h"
 #include "model/editor_state.h"
 #include "model/open_page.h"
 #include "model/project_document.h"

@@ -2,13 +2,13 @@
 // and edited through the revision dialog, pasted from copy records.
 #include "layout/revision_marks.h"
 
-#include "analysis/check_log.h"
 #include "editor/edit_symbol_properties.h"
 #include "editor/object_dialog_view.h"
 #include "editor/object_serialisers.h"
 #include "editor/undo_steps.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "model/bib_id.h"
+#include "model/check_log.h"
 #include "model/error_service.h"
 #include "model/library_lookups.h"
 #include "model/number_helpers.h"

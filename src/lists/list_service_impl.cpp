@@ -10,6 +10,11 @@ int ListServiceImpl::generateLista(int type, int row)
     return generate_lista(type, row, false, false, false, true);
 }
 
+void ListServiceImpl::checkListaPage(int row)
+{
+    generate_lista_outcome(0, row, false, true, false, false);
+}
+
 void ListServiceImpl::fillListaPage(
     int type, int lista, int listaID, bool checkMode, bool& engravingCheck, bool& failed)
 {

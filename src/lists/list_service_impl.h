@@ -7,6 +7,7 @@ class ListServiceImpl : public ListService
 {
 public:
     int generateLista(int type, int row) override;
+    void checkListaPage(int row) override;
     void fillListaPage(
         int type, int lista, int listaID, bool checkMode, bool& engravingCheck, bool& failed) override;
     bool checkGravyrListaPage() override;

@@ -3,7 +3,6 @@
 // walking from the two logic rows of the core's cable part.
 #include "lists/lista_cables.h"
 
-#include "analysis/check_log.h"
 #include "formats/library/lista_templates.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_type_caches.h"
@@ -15,6 +14,7 @@
 #include "lists/lista_rows.h"
 #include "lists/lista_sort.h"
 #include "model/bib_id.h"
+#include "model/check_log.h"
 #include "model/crossref_addresses.h"
 #include "model/designation_lookups.h"
 #include "model/designations.h"

@@ -3,7 +3,6 @@
 // The rows a later add joins are found through hashes, so that a generation stays n log n.
 #include "lists/lista_components.h"
 
-#include "analysis/check_log.h"
 #include "lists/lista_cell_rules.h"
 #include "lists/lista_component_columns.h"
 #include "lists/lista_connections.h"
@@ -13,6 +12,7 @@
 #include "lists/lista_rows.h"
 #include "lists/lista_sort.h"
 #include "lists/lista_walk.h"
+#include "model/check_log.h"
 #include "model/crossref_addresses.h"
 #include "model/designation_lookups.h"
 #include "model/designations.h"

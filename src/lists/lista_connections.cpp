@@ -4,7 +4,6 @@
 // name and the wire specification met on the way.
 #include "lists/lista_connections.h"
 
-#include "analysis/check_log.h"
 #include "analysis/connection_ends.h"
 #include "analysis/logic_columns.h"
 #include "analysis/potentials.h"
@@ -16,6 +15,7 @@
 #include "lists/lista_generators.h"
 #include "lists/lista_rows.h"
 #include "model/bib_id.h"
+#include "model/check_log.h"
 #include "model/crossref_addresses.h"
 #include "model/designation_lookups.h"
 #include "model/designations.h"

@@ -2,7 +2,6 @@
 // list's sheets, and the texts of its template cells.
 #include "lists/lista_engravings.h"
 
-#include "analysis/check_log.h"
 #include "analysis/library_texts.h"
 #include "editor/object_dialog_view.h"
 #include "editor/undo_recreate.h"
@@ -22,6 +21,7 @@
 #include "lists/lista_walk.h"
 #include "model/annotation_service.h"
 #include "model/bib_id.h"
+#include "model/check_log.h"
 #include "model/crossref_addresses.h"
 #include "model/designation_lookups.h"
 #include "model/designations.h"
@@ -284,29 +284,14 @@ void drawPlate(const type1500& r, qint32 x, qint32 y, const symbolGraphicsCacheS
     }
 }
 
-// The key of the open page's template in the check log: its library and name.
-QString templateKey()
-{
-    const lastFrameHeaderRecord& frame = pageFrameState().lastFrameHeader;
-    return QStringLiteral("[%1]").arg(bibID_get_library(frame.bibID)) + frame.header.symbolNamn;
-}
-
-// The name of the project's translation language in use.
-QString languageInUseName()
-{
-    const qint32 language = doc().projectSetting.translationLang[size_t(projectTranslationSlot())];
-    return language >= 1 && language <= kLangNamesRows ? langNames[size_t(language)].description
-                                                       : QString::number(language);
-}
-
 // The frame marks a template cell whose text lacks its translation (Move); in the check run its
 // copy on the sheet is reported.
 void reportUntranslatedCell()
 {
     const OpenPageState& open = doc().openPage;
     const textRecord& copy = open.e_txt[open.textNasta - 1];
-    logg_add(kLogCellWithoutTranslation, doc().pageSetting.ref_nuSida, copy.X1, copy.Y1, templateKey(),
-        languageInUseName());
+    logg_add(kLogCellWithoutTranslation, doc().pageSetting.ref_nuSida, copy.X1, copy.Y1, frame_header_key(),
+        projectLanguageInUseName());
 }
 
 // The template's cells of one plate, placed in the plate's box.

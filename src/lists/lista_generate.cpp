@@ -83,8 +83,8 @@ ListaOutcome runGenerator(qint32 type, bool checkOnly, bool contents, qint32 row
     case 75:
         return generate_lista75(checkOnly, row, inst, loc, progress);
     }
-    // Types 76 to 79 have no rows.
-    return lista_generate_empty(row);
+    // Types 76 to 79 have no rows, and nothing to report.
+    return checkOnly ? ListaOutcome::done : lista_generate_empty(row);
 }
 
 // Puts back the count a failed or cancelled generation may have stored, and forgets the rows

@@ -3,7 +3,6 @@
 // component's own currency; and the cells of the three supplier lists.
 #include "lists/lista_parts.h"
 
-#include "analysis/check_log.h"
 #include "analysis/logic_follow.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_reader.h"
@@ -19,6 +18,7 @@
 #include "lists/lista_sort.h"
 #include "lists/lista_walk.h"
 #include "model/bib_id.h"
+#include "model/check_log.h"
 #include "model/designations.h"
 #include "model/lista_table.h"
 #include "model/number_helpers.h"

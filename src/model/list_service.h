@@ -10,6 +10,9 @@ public:
     // Generates the rows of list page `row` (list type `type`, 0 = the page's own) again and
     // writes its list page file; the list type when done, 0 after a failure that was shown.
     virtual int generateLista(int type, int row) = 0;
+    // Runs the generator of list page `row` in check mode: its findings go to the check log and
+    // the page, its rows and its list page file stay as they are.
+    virtual void checkListaPage(int row) = 0;
     // Fills the open list page's cells for sheet `lista` (and `listaID` of the company lists);
     // `failed` is set when the sheet cannot be filled (the error was shown); `engravingCheck`
     // when an engraving list's plate shows a placeholder for its definition.

@@ -7,6 +7,7 @@
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_variant_blocks.h"
 #include "model/bib_id.h"
+#include "model/check_log.h"
 #include "model/error_service.h"
 #include "model/open_page.h"
 #include "model/project_document.h"
@@ -128,13 +129,34 @@ void showNamedError(qint32 nr, const QString& name)
     errorMsg().visa(nr);
 }
 
+// How a load with logging reports a missing translation of its header's texts: on the layout
+// page (2140) or another page (2130) at the text's point, or (2131) once at (-1, -1) when a text
+// has translations but none into the language in use. Each header is reported once per check.
+struct FrameTranslationLog {
+    bool on = false;
+    bool layoutPage = false;
+};
+
+constexpr qint32 kLogFrameTextUntranslated = 2130;
+constexpr qint32 kLogFrameLanguageMissing = 2131;
+constexpr qint32 kLogLayoutFrameTextUntranslated = 2140;
+
+void logFrameTranslation(qint32 code, qint32 x, qint32 y)
+{
+    const QString key = frame_header_key();
+    if (logg_is_reported(key))
+        return;
+    logg_add(code, doc().pageSetting.ref_nuSida, x, y, key, projectLanguageInUseName());
+    logg_mark_reported(key);
+}
+
 // A frame text's translation into the project's language in use: the `count` translation
 // elements after element i carry a language id (y3) and the text in that language (empty =
 // missing). A list template's fixed cell text (1599) whose translation is missing is marked
-// (Move) with `markMissing`, so that the list's check run can report its copies. Gives the index
-// of the last element consumed.
+// (Move) outside the layout page, so that the list's check run reports its copies rather than
+// the template. Gives the index of the last element consumed.
 size_t translateFrameText(
-    textRecord& text, size_t i, int librarySlotForProject, bool checkMode, bool markMissing)
+    textRecord& text, size_t i, int librarySlotForProject, const FrameTranslationLog& log)
 {
     const std::vector<symbolFil>& elements = pageFrameState().frameElements;
     const qint32 count = elements[i].x3;
@@ -143,20 +165,24 @@ size_t translateFrameText(
     const int projectSlot = projectTranslationSlot();
     const qint32 language = doc().projectSetting.translationLang[size_t(projectSlot)];
     const size_t last = std::min(elements.size() - 1, i + size_t(count));
+    bool matched = false;
     for (size_t k = i + 1; k <= last; ++k) {
         if (elements[k].y3 != language)
             continue;
+        matched = true;
         if (!elements[k].text.isEmpty()) {
             text.Text[0] = elements[k].text;
-        } else {
-            text.Text[0] = select_missing_translation(text.Text[0]);
-            text.Move = markMissing && text.typ == 1599;
-            if (checkMode) {
-                // Not built yet: the project check log; a header's missing translation is not
-                // logged until the check log keeps its entries and reported keys.
-            }
+            continue;
         }
+        text.Text[0] = select_missing_translation(text.Text[0]);
+        const bool cellText = text.typ == 1599 && !log.layoutPage;
+        text.Move = text.Move || cellText;
+        if (log.on && !cellText)
+            logFrameTranslation(log.layoutPage ? kLogLayoutFrameTextUntranslated : kLogFrameTextUntranslated,
+                elements[i].x1, elements[i].y1);
     }
+    if (log.on && !matched)
+        logFrameTranslation(kLogFrameLanguageMissing, -1, -1);
     return last;
 }
 
@@ -230,7 +256,7 @@ void layFrame(int library, int pageType, bool checkMode)
                 t.FilID = e.x2;
             }
             if (project)
-                i = translateFrameText(t, i, librarySlot, checkMode, pageType != 2);
+                i = translateFrameText(t, i, librarySlot, { checkMode, pageType == 2 });
             append_textRecord(t);
         } else if (e.typ >= 800 && e.typ <= 999) {
             textRecord t = frameText(e, e.typ);
@@ -273,6 +299,12 @@ PageFrameState& pageFrameState()
 {
     static PageFrameState state;
     return state;
+}
+
+QString frame_header_key()
+{
+    const lastFrameHeaderRecord& frame = pageFrameState().lastFrameHeader;
+    return QStringLiteral("[%1]").arg(bibID_get_library(frame.bibID)) + frame.header.symbolNamn;
 }
 
 bool read_frame_object(bool checkMode, qint32 header, int variant, qint32& ref, int pageType)

@@ -40,6 +40,8 @@ struct PageFrameState {
 
 // The program's one frame cache.
 PageFrameState& pageFrameState();
+// The key of the frame's header in the check log: "[" library "]" followed by its name.
+QString frame_header_key();
 
 // Reads drawing header `header` (with its template header) for a page of `pageType` and, with
 // `layOnPage`, appends the frame as locked entries at the open page's next free indexes.

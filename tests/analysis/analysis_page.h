@@ -3,11 +3,11 @@
 // and helpers that place connection graphics and lines through the editor's operations.
 #pragma once
 
-#include "analysis/check_log.h"
 #include "editor/object_operations.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/library_fixture.h"
+#include "model/check_log.h"
 #include "model/open_page.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"

@@ -2,12 +2,12 @@
 // check for each kind of damage, the core names, the replacement of withdrawn cable types and
 // symbols (a loop of alternatives stops) and the wire ends a part records.
 #include "analysis/cable_parts.h"
-#include "analysis/check_log.h"
 #include "analysis/end_pairing.h"
 #include "analysis_page.h"
 #include "formats/library/symbib_cable_wire_types.h"
 #include "formats/library/symbib_type_caches.h"
 #include "model/bib_id.h"
+#include "model/check_log.h"
 #include "support/recorded_messages.h"
 
 #include <gtest/gtest.h>

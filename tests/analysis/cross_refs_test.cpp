@@ -1,9 +1,9 @@
 // Cross references of the open page rebuilt from their library symbol: the partner's address,
 // the connection end, and what the check reports, for each kind of damage.
-#include "analysis/check_log.h"
 #include "analysis/cross_refs.h"
 #include "analysis_page.h"
 #include "model/bib_id.h"
+#include "model/check_log.h"
 #include "support/recorded_messages.h"
 
 #include <gtest/gtest.h>

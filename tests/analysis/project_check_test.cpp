@@ -278,3 +278,20 @@ TEST(ProjectCheck, TheFirstLayoutPageRecordsTheScaleOfTheLayoutFindings)
     }
     freshProject();
 }
+
+TEST(ProjectCheck, LayoutFindingsScaleOnlyByARecordedScale)
+{
+    const std::pair<double, int> cases[] = { { -1, 1000 }, { 0, 1000 }, { 2.5, 2500 } };
+    for (const auto& [scale, x] : cases) {
+        logg_clear();
+        logg_add(2140, 4, 1000, 400);
+        logg_add(2232, 4, 1000, 400);
+        checkLayoutScale() = scale;
+        scale_layout_findings();
+        EXPECT_EQ(logg_findings()[0].x, x) << scale;
+        EXPECT_EQ(logg_findings()[0].y, x * 2 / 5) << scale;
+        EXPECT_EQ(logg_findings()[1].x, 1000) << scale;
+    }
+    checkLayoutScale() = -1;
+    logg_clear();
+}

@@ -1,12 +1,12 @@
 // The placed symbols of the open page against the library: withdrawn symbols move along their
 // alternatives without ever going round a loop, and the project check logs what it finds.
-#include "analysis/check_log.h"
 #include "analysis/symbol_library_check.h"
 #include "analysis_page.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/library_fixture.h"
 #include "model/bib_id.h"
+#include "model/check_log.h"
 #include "support/recorded_messages.h"
 
 #include <functional>

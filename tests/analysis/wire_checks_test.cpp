@@ -1,11 +1,11 @@
 // The project check's findings about wire names and wire specifications: each damaged name or
 // specification of the open page with the finding it logs, and none without logging.
-#include "analysis/check_log.h"
 #include "analysis/wire_checks.h"
 #include "analysis_page.h"
 #include "editor/symbol_new.h"
 #include "formats/library/symbib_cable_wire_types.h"
 #include "model/bib_id.h"
+#include "model/check_log.h"
 #include "support/recorded_messages.h"
 #include "support/shipped_language.h"
 

@@ -1,9 +1,13 @@
 // Editing a placed symbol as one undo step (before and after entries, or nothing on cancel),
-// the dialog's opening by mode, and the project's default library objects set once per kind.
+// the dialog's opening by mode, the project's default library objects set once per kind, and
+// black boxes stored from a paste source.
 #include "editor/edit_symbol_properties.h"
 #include "editor/object_dialog_view.h"
+#include "formats/library/symbib_components.h"
 #include "model/copy_buffer_a.h"
+#include "model/designation_lookups.h"
 #include "model/placed_object_editing.h"
+#include "model/program_settings.h"
 #include "model/undo_list.h"
 #include "symbol_dialog_fixture.h"
 
@@ -164,4 +168,125 @@ TEST_F(EditSymbolPropertiesTest, ShowAddsTheStartingComponentAndRotationsSnap)
         SCOPED_TRACE(c.typed);
         EXPECT_EQ(TeditSymbolModel::snapRotation(c.typed), c.snapped);
     }
+}
+
+namespace
+{
+
+// A black box A1 at (10, 20) mm with its corner at (90, 70) mm, in =P1+A, with the designation
+// and cross references shown, labels placed by hand, line type 12 and a component; its run is
+// left in copy buffer A with the copy origin at the box's point. Gives its row.
+int storeAndCopyBlackBox(qint32 component)
+{
+    TeditSymbolModel& d = editSymbol();
+    d = TeditSymbolModel();
+    d.ref_nuSida = kTestPageRow;
+    d.edit_nySymbol = editSymbol_newBlackBox;
+    d.edit_symbolTyp = 10;
+    d.x1 = 100000;
+    d.y1 = 200000;
+    d.x2 = 900000;
+    d.y2 = 700000;
+    d.on_Activate();
+    d.installation = QStringLiteral("=P1");
+    d.location = QStringLiteral("+A");
+    d.symbolID = QStringLiteral("A1");
+    d.visaSymbolID = true;
+    d.visaKorsreferens = true;
+    d.bbChild = false;
+    d.manualPlacement = true;
+    d.placement[2] = { 3.5, 2, 90, 1.25, -4 };
+    d.lineTypeIndex = d.set_BB_lineType(12);
+    EXPECT_TRUE(d.komp_add(component));
+    EXPECT_TRUE(tryckOK(d));
+    copy_pageSymbol(programSettings().copyBufferAFileName, d.EDS_filID, 100000, 200000, 0, 1);
+    return d.EDS_filID;
+}
+
+} // namespace
+
+TEST_F(EditSymbolPropertiesTest, APastedBlackBoxIsStoredWithItsSettingsOrRefusedWhenItsIdIsTaken)
+{
+    komponentRecord part;
+    part.orderNumber = QStringLiteral("BOX-1");
+    const qint32 component
+        = bibID_make(kSymbolLibrary, komponent_spara(kSymbolLibrary, 0, part, false, true, fixedNow()));
+    const qint32 relay = addLibrarySymbol(140, standardElements());
+    struct Case {
+        const char* name;
+        BlackBoxPaste mode;
+        bool symbolHoldsId; // a placed relay holds A1 in =P1+A
+        QString storedId; // empty: nothing stored
+    };
+    // Black boxes may share a designation (one device drawn in parts); another symbol may not.
+    const Case cases[] = {
+        { "pasted beside the copied box", BlackBoxPaste::Pasted, false, QStringLiteral("A1") },
+        { "pasted where a symbol holds the id", BlackBoxPaste::Pasted, true, QString() },
+        { "with whole pages where a symbol holds the id", BlackBoxPaste::PagePaste, true,
+            QStringLiteral("A2") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc().replaceWithFresh();
+        add_project_header_rows(1);
+        doc().pageSetting.ref_nuSida = kTestPageRow;
+        messages.errors.clear();
+        const int original = storeAndCopyBlackBox(component);
+        if (c.symbolHoldsId) {
+            // The copied box is gone and the relay took its designation.
+            pageSymbol_Memory gone = get_pageSymbol_Memory(original);
+            gone.aktiv = false;
+            put_pageSymbol_Memory(original, gone);
+            TeditSymbolModel& d = openNew(140, relay, QStringLiteral("A1"), 1500000);
+            ASSERT_TRUE(tryckOK(d));
+        }
+        const int rows = familyRowCount<pageSymbol_Memory>();
+        // Dropped 50 mm to the right of where it was copied.
+        const int row = run_editSymbol_blackBox_pasted(c.mode, { copyBufferA(), 0, 600000, 200000, 0 });
+        if (c.storedId.isEmpty()) {
+            EXPECT_EQ(row, 0);
+            EXPECT_EQ(familyRowCount<pageSymbol_Memory>(), rows);
+            EXPECT_EQ(messages.errors, (QList<int> { 15 }));
+            continue;
+        }
+        ASSERT_GT(row, 0);
+        EXPECT_NE(row, original);
+        const pageSymbol_Memory s = get_pageSymbol_Memory(row);
+        const auto element = [&s](int e) { return s.groupAntal[size_t(e - 1)]; };
+        EXPECT_EQ(s.typ, 10);
+        EXPECT_EQ(s.symbolID, c.storedId);
+        EXPECT_EQ(get_instSummary_name(s.inst_Ref), QStringLiteral("=P1"));
+        EXPECT_EQ(get_locSummary_name(s.loc_Ref), QStringLiteral("+A"));
+        EXPECT_EQ(s.page_Ref, kTestPageRow);
+        EXPECT_EQ(s.x1, 600000);
+        EXPECT_EQ(s.y1, 200000);
+        EXPECT_EQ(element(1), 1400000); // the corner moves with the box
+        EXPECT_EQ(element(2), 700000);
+        EXPECT_TRUE(s.visaSymbolID);
+        EXPECT_TRUE(s.visaKorsreferens);
+        EXPECT_FALSE(s.bbChild);
+        EXPECT_EQ(element(3), 1); // labels placed by hand
+        EXPECT_EQ(element(17), 90);
+        EXPECT_EQ(element(18), 12500);
+        EXPECT_EQ(element(23), 12);
+        EXPECT_EQ(s.kompLista[0], component);
+    }
+}
+
+TEST_F(EditSymbolPropertiesTest, APasteRunThatIsNoBlackBoxOrIsCutShortStoresNothing)
+{
+    komponentRecord part;
+    const qint32 component
+        = bibID_make(kSymbolLibrary, komponent_spara(kSymbolLibrary, 0, part, false, true, fixedNow()));
+    storeAndCopyBlackBox(component);
+    const std::vector<copyRecord_Memory> intact = copyBufferA();
+    const int rows = familyRowCount<pageSymbol_Memory>();
+    std::vector<copyRecord_Memory> cut(intact.begin(), intact.begin() + 2);
+    EXPECT_EQ(run_editSymbol_blackBox_pasted(BlackBoxPaste::PagePaste, { cut, 0, 0, 0, 0 }), 0);
+    EXPECT_EQ(
+        run_editSymbol_blackBox_pasted(BlackBoxPaste::PagePaste, { intact, intact.size(), 0, 0, 0 }), 0);
+    std::vector<copyRecord_Memory> symbol = intact;
+    symbol[0].typ = 140;
+    EXPECT_EQ(run_editSymbol_blackBox_pasted(BlackBoxPaste::PagePaste, { symbol, 0, 0, 0, 0 }), 0);
+    EXPECT_EQ(familyRowCount<pageSymbol_Memory>(), rows);
 }

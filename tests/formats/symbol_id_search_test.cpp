@@ -14,6 +14,8 @@
 #include "model/symbib_state.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <tuple>
 
 namespace
 {
@@ -351,4 +353,60 @@ TEST_F(SymbolIdSearchTest, LibraryUsesNameTheObjectWithItsDetailAndWhereItIsUsed
     }
     symbib_reset_caches();
     symbib_reset_state();
+}
+
+TEST_F(SymbolIdSearchTest, AUseLeadsToItsObjectsPageAndPointWhenTheObjectIsThere)
+{
+    pageSymbol_Memory s;
+    s.aktiv = true;
+    s.typ = 140;
+    s.page_Ref = page7;
+    s.x1 = 1000;
+    s.y1 = 2000;
+    const int symbolRow = add_pageSymbol_Memory(s);
+    pageSymbol_Memory offPage = s;
+    offPage.page_Ref = 0;
+    const int offPageRow = add_pageSymbol_Memory(offPage);
+    pageSymbol_Memory removed = s;
+    removed.aktiv = false;
+    const int removedRow = add_pageSymbol_Memory(removed);
+    pageKanal duct;
+    duct.aktiv = true;
+    duct.page_Ref = page9;
+    duct.x1 = 30;
+    duct.y1 = 40;
+    const int ductRow = add_pageKanal(duct);
+    pageMacroLayoutTyp layout;
+    layout.aktiv = true;
+    layout.typ = 200;
+    layout.page_Ref = page9;
+    layout.x1 = 50;
+    layout.y1 = 60;
+    const int layoutRow = add_pageMacroLayoutTyp(layout);
+
+    struct Case {
+        const char* name;
+        qint32 subKind;
+        int row;
+        std::optional<std::tuple<qint32, qint32, qint32>> place; // page, x, y
+    };
+    const Case cases[] = {
+        { "a symbol", 1, symbolRow, std::tuple { page7, 1000, 2000 } },
+        { "a symbol's component", 11, symbolRow, std::tuple { page7, 1000, 2000 } },
+        { "a duct", 15, ductRow, std::tuple { page9, 30, 40 } },
+        { "a layout symbol's component", 18, layoutRow, std::tuple { page9, 50, 60 } },
+        { "a drawing header: the page alone", 5, page9, std::tuple { page9, -1, -1 } },
+        { "on no page", 1, offPageRow, std::nullopt },
+        { "removed", 1, removedRow, std::nullopt },
+        { "beyond the family", 15, ductRow + 5, std::nullopt },
+        { "row 0", 2, 0, std::nullopt },
+        { "an unknown kind", 99, symbolRow, std::nullopt },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::optional<LibraryUsePlace> place = symbolIDsearch_use_place(c.subKind, c.row);
+        ASSERT_EQ(place.has_value(), c.place.has_value());
+        if (place)
+            EXPECT_EQ(std::tuple(place->page, place->x, place->y), *c.place);
+    }
 }

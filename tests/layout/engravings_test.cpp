@@ -1,7 +1,6 @@
 // Engravings on layout pages: the plate and its text lines built from the definition, the texts
 // stored in every translation slot, and the page open that keeps an engraving whose library is
 // not loaded but deletes, as an undo step, one whose library lacks its definition.
-#include "analysis/check_log.h"
 #include "editor/layout_object_stores.h"
 #include "editor/object_serialisers.h"
 #include "editor/undo_engine.h"
@@ -9,6 +8,7 @@
 #include "layout/engravings.h"
 #include "layout/layout_object_stores_impl.h"
 #include "layout/layout_page_fixture.h"
+#include "model/check_log.h"
 #include "model/store_rows.h"
 #include "model/translation_slots.h"
 #include "model/undo_list.h"

@@ -1,12 +1,12 @@
 // Layout symbols on the open layout page: the texts taken from the placed symbol, the
 // differences from the placed symbol and component, a deleted placed symbol, check mode, and
 // the stores of placing, text drags and outline resizing.
-#include "analysis/check_log.h"
 #include "editor/object_serialisers.h"
 #include "editor/undo_engine.h"
 #include "editor/undo_steps.h"
 #include "layout/layout_page_fixture.h"
 #include "layout/layout_symbols.h"
+#include "model/check_log.h"
 #include "model/store_rows.h"
 #include "render/output_modes.h"
 #include "render/point_rotation.h"

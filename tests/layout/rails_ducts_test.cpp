@@ -1,10 +1,10 @@
 // DIN rails and cable ducts: their groups from the library definitions, their records after a
 // placing click, a stretch and a properties change, the page-open passes with their withdrawn
 // definitions, and the comparison's answers.
-#include "analysis/check_log.h"
 #include "layout/layout_compare.h"
 #include "layout/layout_page_fixture.h"
 #include "layout/rails_ducts.h"
+#include "model/check_log.h"
 #include "model/store_rows.h"
 #include "model/undo_list.h"
 

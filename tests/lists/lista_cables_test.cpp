@@ -1,7 +1,6 @@
 // The cable core list and the cable list on small projects built here: cables with placed cores
 // wired to symbols, a cable list template in a fresh library, the sheet layout of the running
 // row list, the sheets of the sub-table form, and the texts of every field code.
-#include "analysis/check_log.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/library_objects_fixture.h"
@@ -12,6 +11,7 @@
 #include "lists/lista_generators.h"
 #include "lists/lista_rows.h"
 #include "model/bib_id.h"
+#include "model/check_log.h"
 #include "model/column_store.h"
 #include "model/lista_table.h"
 #include "model/open_page.h"

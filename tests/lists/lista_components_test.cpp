@@ -1,10 +1,10 @@
 // The component list, the spare-parts list and the bill of materials by placement: which slots
 // and layout symbols make rows, how rows of one component join, and the check-mode findings.
-#include "analysis/check_log.h"
 #include "formats/list_page_file.h"
 #include "lists/component_list_fixture.h"
 #include "lists/lista_components.h"
 #include "lists/lista_rows.h"
+#include "model/check_log.h"
 #include "model/open_page.h"
 #include "support/file_bytes.h"
 #include "support/recorded_messages.h"

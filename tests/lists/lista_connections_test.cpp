@@ -1,7 +1,6 @@
 // The connection and terminal lists on small circuits built here row by row: which connections
 // they list and in which order, walks through connection graphics and cross references that
 // loop, and the texts of their field codes.
-#include "analysis/check_log.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/library_objects_fixture.h"
@@ -11,6 +10,7 @@
 #include "lists/lista_generate.h"
 #include "lists/lista_rows.h"
 #include "model/bib_id.h"
+#include "model/check_log.h"
 #include "model/column_store.h"
 #include "model/lista_table.h"
 #include "model/open_page.h"

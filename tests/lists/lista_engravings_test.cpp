@@ -1,6 +1,5 @@
 // The engraving list: one row per plate of the placed symbols' engravings with its definition,
 // the plates laid out in columns on the sheets, and the texts of its cells.
-#include "analysis/check_log.h"
 #include "editor/undo_engine.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library_fixture.h"
@@ -11,6 +10,7 @@
 #include "lists/lista_tables.h"
 #include "model/annotation_service.h"
 #include "model/bib_id.h"
+#include "model/check_log.h"
 #include "model/column_store.h"
 #include "model/lista_table.h"
 #include "model/open_page.h"

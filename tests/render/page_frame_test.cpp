@@ -1,17 +1,20 @@
 // Tests of the page frame: the page settings read from a drawing header and its page format,
 // the frame laid on the page, a template header's frame, the frame cache and library symbol
-// groups with the placement preview.
+// groups with the placement preview, and the frame texts' translations with their findings in
+// the check log.
 #include "formats/library/drawing_head_properties.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library_fixture.h"
 #include "model/bib_id.h"
+#include "model/check_log.h"
 #include "model/project_document.h"
 #include "render/output_modes.h"
 #include "render/page_frame.h"
 #include "support/recorded_messages.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace
 {
@@ -342,3 +345,97 @@ TEST_F(PageFrameTest, SymbolGroupIsAnchoredAndScaledAndPreviewedInactive)
 }
 
 } // namespace
+
+namespace
+{
+
+// A project in its translation slot 1, language 5, that library 1 holds in its slot 2.
+constexpr qint32 kLanguage = 5;
+
+void useTranslationSlot()
+{
+    doc().projectFolder = QStringLiteral("/tmp/project");
+    doc().projectSetting.useTranslation = 1;
+    doc().projectSetting.translationLang[1] = kLanguage;
+    doc().projectSetting.transMissing[1] = QStringLiteral("<missing>");
+    doc().libSlotMap[kSlot][1] = 2;
+}
+
+// A frame text followed by its translation elements: language and text each.
+std::vector<symbolFil> translatedText(
+    qint32 kind, qint32 x, const QString& text, const std::vector<std::pair<qint32, QString>>& translations)
+{
+    symbolFil e = element(kind, x, 2000, text);
+    e.x3 = qint32(translations.size());
+    std::vector<symbolFil> run { e };
+    for (const auto& [language, translated] : translations) {
+        symbolFil t = element(-6, 0, 0, translated);
+        t.y3 = language;
+        run.push_back(t);
+    }
+    return run;
+}
+
+} // namespace
+
+TEST_F(PageFrameTest, MissingTranslationsOfAHeaderAreLoggedOncePerCheck)
+{
+    using Finding = std::tuple<qint32, qint32, qint32>; // code, x, y
+    struct Case {
+        const char* name;
+        qint32 pageType;
+        bool checkMode;
+        std::vector<std::vector<symbolFil>> texts;
+        std::vector<Finding> expected;
+        std::vector<QString> shown; // the texts laid on the page, in order
+    };
+    const QString title = QStringLiteral("Titel");
+    const Case cases[] = {
+        { "translated", 1, true,
+            { translatedText(6, 1000, title, { { 2, "Otsikko" }, { kLanguage, "Title" } }) }, {},
+            { "Title" } },
+        { "empty translation on a circuit page", 1, true,
+            { translatedText(6, 1000, title, { { kLanguage, "" } }),
+                translatedText(6, 3000, title, { { kLanguage, "" } }) },
+            { { 2130, 1000, 2000 } }, { "<missing>", "<missing>" } },
+        { "empty translation on a layout page", 2, true,
+            { translatedText(6, 1000, title, { { kLanguage, "" } }) }, { { 2140, 1000, 2000 } },
+            { "<missing>" } },
+        { "no translation into the language", 1, true,
+            { translatedText(6, 1000, title, { { 2, "Otsikko" } }) }, { { 2131, -1, -1 } }, { title } },
+        { "a list template's cell is left to the list", 16, true,
+            { translatedText(1599, 1000, title, { { kLanguage, "" } }) }, {}, { "<missing>" } },
+        { "without logging", 1, false, { translatedText(6, 1000, title, { { kLanguage, "" } }) }, {},
+            { "<missing>" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        useTranslationSlot();
+        std::vector<symbolFil> elements;
+        for (const std::vector<symbolFil>& text : c.texts)
+            elements.insert(elements.end(), text.begin(), text.end());
+        elements.push_back(element(99, 0, 0));
+        const qint32 header
+            = bibID_make(kSlot, addDrawingHeader(drawingHeader(c.pageType, m_format), { elements }));
+        logg_clear();
+        // The page is opened twice in one check: the header is reported the first time only.
+        for (int open = 0; open < 2; ++open) {
+            doc().openPage = {};
+            ASSERT_TRUE(load_libSymbol_graphics(c.checkMode, header, 1, true, c.pageType));
+        }
+        std::vector<Finding> found;
+        for (const CheckFinding& f : logg_findings())
+            found.emplace_back(f.code, f.x, f.y);
+        EXPECT_EQ(found, c.expected);
+        // The header is known by its library and name.
+        EXPECT_EQ(logg_is_reported(QStringLiteral("[1]H")), !c.expected.empty());
+        std::vector<QString> shown;
+        for (int i = 0; i < doc().openPage.textNasta; ++i)
+            shown.push_back(doc().openPage.e_txt[i].Text[0]);
+        EXPECT_EQ(shown, c.shown);
+        if (c.pageType == 16)
+            EXPECT_TRUE(doc().openPage.e_txt[0].Move);
+    }
+    logg_clear();
+}

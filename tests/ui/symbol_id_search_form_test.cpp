@@ -1,10 +1,14 @@
-// The object ID search window: wildcard filtering and sorting of the listed symbols, and a
-// picker double click that reaches the dialog that opened the window and no other.
+// The object ID search window: wildcard filtering and sorting of the listed symbols, the kind
+// filter and the details of the selected symbol, and a picker double click that reaches the
+// dialog that opened the window and no other.
 #include "editor/symbol_dialog_fixture.h"
 #include "formats/library/search_table.h"
+#include "formats/library/symbol_id_search.h"
 #include "ui/dialogs/search_commands.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -88,6 +92,38 @@ TEST_F(SymbolIdSearchTest, APickGoesOnlyToTheDialogThatOpenedThePicker)
     show_searchMode();
     w.activateRow(0, 3);
     EXPECT_EQ(secondCalls, 1);
+}
+
+TEST_F(SymbolIdSearchTest, TheKindFilterAndTheDetailsFollowTheSelectedSymbol)
+{
+    placeContacts({ "K1" });
+    const qint32 contact = addLibrarySymbol(141, { libElement(120, QStringLiteral("13"), QStringLiteral("in")) });
+    TeditSymbolModel& d = openNew(141, contact, QStringLiteral("K1"), 400000);
+    ASSERT_TRUE(tryckOK(d));
+    show_searchMode();
+    TsymbolIDsearch& w = symbolIDsearch();
+    ASSERT_EQ(w.dataGrid->rowCount(), 2);
+    // The kind filter lists the contacts alone; "all" lists every kind again.
+    w.filterKind(141);
+    EXPECT_EQ(w.filterGrid->item(0, 3)->text(), symbolIDsearch_type_name(141));
+    ASSERT_EQ(w.dataGrid->rowCount(), 1);
+    w.filterKind(0);
+    EXPECT_EQ(w.dataGrid->rowCount(), 2);
+    // Details show only while asked for, with the tabs of the selected symbol's kind.
+    w.dataGrid->selectRow(0);
+    EXPECT_FALSE(w.pageControl->isVisibleTo(&w));
+    w.visaDetalj->setChecked(true);
+    ASSERT_TRUE(w.pageControl->isVisibleTo(&w));
+    const int selected = w.dataGrid->item(w.dataGrid->currentRow(), 0)->text().toInt();
+    const bool isContact = searchTable().rows[size_t(selected - 1)].col[7] == QStringLiteral("141");
+    EXPECT_EQ(w.pageControl->isTabVisible(1), !isContact); // mirror contacts of the coil
+    EXPECT_TRUE(w.pageControl->isTabVisible(0));
+    EXPECT_GE(w.detailGrids[0]->rowCount(), 1);
+    // Another show mode hides them.
+    w.showCombo->setCurrentIndex(2);
+    Q_EMIT w.showCombo->activated(2);
+    EXPECT_FALSE(w.pageControl->isVisibleTo(&w));
+    EXPECT_FALSE(w.visaDetalj->isVisibleTo(&w));
 }
 
 TEST(SymbolIdSearchPick, TheDesignationSplitsAtTheTerminalSign)

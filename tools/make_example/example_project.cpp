@@ -658,6 +658,14 @@ std::vector<ExampleComponent> exampleComponents()
             QStringLiteral("Effektbrytare, trepolig, 10 A"), QStringLiteral("C10"), 3800, 54, 90 },
         { "M1", 7, "EX-M-15", QStringLiteral("Three-phase motor 1.5 kW"),
             QStringLiteral("Trefasmotor 1,5 kW"), QStringLiteral("400 V"), 21000 },
+        { "F2", 8, "EX-CB-2", QStringLiteral("Circuit breaker, one-pole, 2 A"),
+            QStringLiteral("Effektbrytare, enpolig, 2 A"), QStringLiteral("C2"), 2100 },
+        { "S0", 5, "EX-PB-R", QStringLiteral("Push button, normally closed, red"),
+            QStringLiteral("Tryckknapp, brytande, röd"), QStringLiteral("1 NC"), 1200 },
+        { "S1", 4, "EX-PB-G", QStringLiteral("Push button, normally open, green"),
+            QStringLiteral("Tryckknapp, slutande, grön"), QStringLiteral("1 NO"), 1200 },
+        { "X1", 11, "EX-TB-4", QStringLiteral("Terminal block 4 mm²"), QStringLiteral("Plint 4 mm²"),
+            QStringLiteral("4 mm²"), 150 },
     };
 }
 
@@ -1037,23 +1045,27 @@ void fixIdentities()
     }
 }
 
-// Assigns each component to the placed symbol of its designation, one of each, as the component
-// assignment window does.
+// Assigns each component to every placed symbol of its designation that carries components (the
+// terminals of a strip each take one), as the component assignment window does.
 bool assignComponents(const ExampleLibrary& library)
 {
     TcompEditingModel& model = compEditingModel();
     model.show();
     const compEditingAsk add = [](int, const QStringList&) { return 1; };
     for (const auto& [designation, component] : library.components) {
-        int shown = -1;
-        for (int r = 0; r < int(model.rows().size()) && shown < 0; ++r) {
-            if (model.rows()[size_t(r)].symbolRow
-                && get_pageSymbol_Memory(model.symbolOf(r)).symbolID == QLatin1String(designation))
-                shown = r;
+        int assigned = 0;
+        // A component row is shown after its symbol's row once added: the later rows move on.
+        for (int r = 0; r < int(model.rows().size()); ++r) {
+            if (!model.rows()[size_t(r)].symbolRow
+                || get_pageSymbol_Memory(model.symbolOf(r)).symbolID != QLatin1String(designation))
+                continue;
+            if (model.addComponent(r, component, 1, 0, add) != 0)
+                return false;
+            ++assigned;
+            model.refresh();
         }
-        if (shown < 0 || model.addComponent(shown, component, 1, 0, add) != 0)
+        if (assigned == 0)
             return false;
-        model.refresh();
     }
     return true;
 }

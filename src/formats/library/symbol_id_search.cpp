@@ -73,12 +73,6 @@ template <class F> void forEachOnlineSymbol(std::initializer_list<qint32> kinds,
     }
 }
 
-QString typeName(qint32 typ)
-{
-    const int nr = typ == 10 ? 201 : get_symbibObjekt_typ_name_textNr(typ);
-    return nr > 0 ? lang_get_text(nr, programSettings().languageIndex) : QString();
-}
-
 // A library text in the slot its library shows.
 QString libraryText(qint32 bibID, const symbibTexts16& texts)
 {
@@ -135,6 +129,12 @@ bool symbolIDsearch_component_columns(SearchTableRow& row, qint32 bibID)
     return true;
 }
 
+QString symbolIDsearch_type_name(qint32 typ)
+{
+    const int nr = typ == 10 ? 201 : get_symbibObjekt_typ_name_textNr(typ);
+    return nr > 0 ? lang_get_text(nr, programSettings().languageIndex) : QString();
+}
+
 void symbolIDsearch_add_symbols(bool withComponents)
 {
     searchTable_delete_kind(0);
@@ -144,7 +144,7 @@ void symbolIDsearch_add_symbols(bool withComponents)
         row.col[1] = get_instSummary_name(s.inst_Ref);
         row.col[2] = get_locSummary_name(s.loc_Ref);
         row.col[3] = withTerminalSuffix(s, s.symbolID);
-        row.col[4] = typeName(s.typ);
+        row.col[4] = symbolIDsearch_type_name(s.typ);
         row.col[5] = address(s.page_Ref, s.x1, s.y1, reference);
         row.col[6] = s.kompLista[0] > 0 ? QStringLiteral("1") : QString();
         row.col[7] = QString::number(s.typ);
@@ -235,7 +235,7 @@ void symbolIDsearch_add_wires()
         row.col[2] = get_locSummary_name(w.loc_Ref);
         row.col[3] = w.wireNumber;
         row.col[4] = get_crossRef_address(0, w.page_Ref, 0, w.x1, w.y1, 0);
-        row.col[5] = typeName(160);
+        row.col[5] = symbolIDsearch_type_name(160);
     }
 }
 
@@ -531,4 +531,61 @@ void symbolIDsearch_add_libraryUses()
         if (m.filID_EDS == 0 && m.komp_Ref > 0 && componentPartNumber(m.komp_Ref, partNumber))
             addLibraryUse(18, r, m.komp_Ref, partNumber, m.page_Ref, m.x1, m.y1);
     });
+}
+
+namespace
+{
+
+// The place of the active object in `row` of its family, when it lies on a page.
+template <class R> std::optional<LibraryUsePlace> placeOf(R (*get)(int), int row)
+{
+    if (row <= 0 || row >= familyRowCount<R>())
+        return std::nullopt;
+    const R r = get(row);
+    if (!r.aktiv || r.page_Ref <= 0)
+        return std::nullopt;
+    return LibraryUsePlace { r.page_Ref, r.x1, r.y1 };
+}
+
+} // namespace
+
+std::optional<LibraryUsePlace> symbolIDsearch_use_place(qint32 subKind, qint32 row)
+{
+    switch (subKind) {
+    case 1:
+    case 9:
+    case 10:
+    case 11:
+        return placeOf(get_pageSymbol_Memory, row);
+    case 2:
+        return placeOf(get_pageWire, row);
+    case 3:
+    case 13:
+        return placeOf(get_pageWireSpec, row);
+    case 4:
+        return placeOf(get_revRefSymbol, row);
+    case 5: {
+        if (row <= 0 || row >= familyRowCount<pageSummary>() || !get_pageSummary(row).aktiv)
+            return std::nullopt;
+        return LibraryUsePlace { row, -1, -1 };
+    }
+    case 6:
+        return placeOf(get_crossRefSymbol, row);
+    case 7:
+    case 12:
+        return placeOf(get_pageKabelPart, row);
+    case 8:
+        return placeOf(get_pageConnection, row);
+    case 14:
+        return placeOf(get_pageSkena, row);
+    case 15:
+        return placeOf(get_pageKanal, row);
+    case 16:
+        return placeOf(get_pageGravyr, row);
+    case 17:
+    case 18:
+        return placeOf(get_pageMacroLayoutTyp, row);
+    default:
+        return std::nullopt;
+    }
 }

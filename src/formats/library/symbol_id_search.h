@@ -4,10 +4,14 @@
 // store row it jumps to.
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
+#include <optional>
 
 struct SearchTableRow;
 
+// The name of placed-symbol kind `typ` as the listing of show mode 0 gives it (column 4).
+QString symbolIDsearch_type_name(qint32 typ);
 // Show mode 0: a row per placed symbol (terminal, coil, contact, black box ...) with its
 // designation, type and address; withComponents adds a row of kind 6 per component it carries.
 void symbolIDsearch_add_symbols(bool withComponents);
@@ -32,3 +36,14 @@ void symbolIDsearch_add_components();
 // references, cable parts and types, black-box connections, rails, ducts and layout objects),
 // with the object's name and where it is used; the row's extra value tells the kind of use.
 void symbolIDsearch_add_libraryUses();
+
+// Where a use of a library object lies: its page and point.
+struct LibraryUsePlace {
+    qint32 page = 0;
+    qint32 x = -1; // -1: the page as a whole (a drawing header)
+    qint32 y = -1;
+};
+// The place of the object that a show-mode-7 row of use kind `subKind` names in store row `row`,
+// read from the family of that kind of use; nothing for an inactive object, one on no page,
+// a row outside its family or an unknown kind.
+std::optional<LibraryUsePlace> symbolIDsearch_use_place(qint32 subKind, qint32 row);

@@ -1,7 +1,7 @@
 // The check log print: the head, the columns and 27 lines a page, scaled to the printer's page.
 #include "ui/analysis/check_log_print.h"
 
-#include "analysis/check_log.h"
+#include "model/check_log.h"
 
 #include <QFont>
 #include <QPagedPaintDevice>

@@ -2,6 +2,7 @@
 // the double click that opens the object's page or hands its designation to the opening dialog.
 #include "ui/dialogs/symbol_id_search_form.h"
 
+#include "editor/symbol_details.h"
 #include "formats/library/search_table.h"
 #include "formats/library/symbol_id_search.h"
 #include "model/filters.h"
@@ -15,14 +16,19 @@
 #include "render/page_view_services.h"
 #include "ui/main_window_widget.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -97,6 +103,38 @@ void addRowsOf(int mode)
     }
 }
 
+// The detail tabs: their captions and the headings of their grids.
+struct DetailLayout {
+    int caption;
+    std::vector<int> headings;
+};
+const std::array<DetailLayout, kSymbolDetailTabs>& detailLayouts()
+{
+    static const std::array<DetailLayout, kSymbolDetailTabs> layouts { {
+        { 1382, { 1407, 1408 } },
+        { 1383, { 204, 1419, 1420 } },
+        { 1384, { 1240, 1241 } },
+        { 1385, { 1421, 1443, 1321, 1323, 1322, 1325 } },
+        { 1386, { 1419, 1415, 1416, 1417, 1418 } },
+        { 1387, { 1392, 1410, 1393 } },
+    } };
+    return layouts;
+}
+
+// The text shown in a detail grid with nothing to list.
+constexpr int kMissingText = 1288;
+// The filter column of the kind in show mode 0, and the kinds its popup offers.
+constexpr int kKindFilterColumn = 3;
+constexpr std::array<qint32, 7> kFilterKinds { 140, 141, 142, 143, 148, 149, 10 };
+
+// The library-use kinds whose families the other listings share.
+constexpr qint32 kUseSymbol = 1;
+constexpr qint32 kUseWireName = 2;
+constexpr qint32 kUseWireSpec = 3;
+constexpr qint32 kUsePage = 5;
+constexpr qint32 kUseCrossRef = 6;
+constexpr qint32 kUseCablePart = 7;
+
 // Opens `page` with the marker at (x, y), or without a point when x is below 0.
 void openAt(qint32 page, qint32 x, qint32 y)
 {
@@ -105,14 +143,6 @@ void openAt(qint32 page, qint32 x, qint32 y)
     logMarkerPoint.x = x;
     logMarkerPoint.y = y;
     oppnaSida(1, 0, 1, -1, -1, page, 1);
-}
-
-template <class R> bool activeRow(int row, R (*get)(int), R& record)
-{
-    if (row <= 0 || row >= familyRowCount<R>())
-        return false;
-    record = get(row);
-    return record.aktiv;
 }
 
 std::unique_ptr<TsymbolIDsearch> window;
@@ -175,8 +205,27 @@ TsymbolIDsearch::TsymbolIDsearch(QWidget* parent)
     dataGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     dataGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     layout->addWidget(dataGrid, 1);
-    // Not built yet: the detail tabs of the selected symbol (connections, mirror contacts,
-    // texts, components, IO list, engravings) and the kind filter popup of the type column.
+    visaDetalj = new QCheckBox(this);
+    layout->addWidget(visaDetalj);
+    pageControl = new QTabWidget(this);
+    for (int t = 0; t < kSymbolDetailTabs; ++t) {
+        QTableWidget* grid
+            = new QTableWidget(0, int(detailLayouts()[size_t(t)].headings.size()), pageControl);
+        grid->verticalHeader()->setVisible(false);
+        grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        grid->horizontalHeader()->setStretchLastSection(true);
+        detailGrids[size_t(t)] = grid;
+        pageControl->addTab(grid, QString());
+    }
+    pageControl->setVisible(false);
+    layout->addWidget(pageControl, 1);
+    pop1 = new QMenu(this);
+    connect(visaDetalj, &QCheckBox::toggled, this, [this] { refreshDetails(); });
+    connect(dataGrid, &QTableWidget::currentCellChanged, this, [this] { refreshDetails(); });
+    connect(filterGrid, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        if (m_mode == 0 && row == 0 && column == kKindFilterColumn)
+            pop1->popup(QCursor::pos());
+    });
     Timer1 = new QTimer(this);
     Timer1->setSingleShot(true);
     Timer1->setInterval(500);
@@ -204,6 +253,22 @@ TsymbolIDsearch::~TsymbolIDsearch() = default;
 void TsymbolIDsearch::applyTexts()
 {
     bUpdate->setText(text(670));
+    visaDetalj->setText(text(2421));
+    for (int t = 0; t < kSymbolDetailTabs; ++t) {
+        const DetailLayout& d = detailLayouts()[size_t(t)];
+        pageControl->setTabText(t, text(d.caption));
+        QStringList headings;
+        for (int h : d.headings)
+            headings << text(h);
+        detailGrids[size_t(t)]->setHorizontalHeaderLabels(headings);
+    }
+    pop1->clear();
+    const auto addKind = [this](const QString& name, qint32 kind) {
+        connect(pop1->addAction(name), &QAction::triggered, this, [this, kind] { filterKind(kind); });
+    };
+    addKind(text(265), 0);
+    for (const qint32 kind : kFilterKinds)
+        addKind(symbolIDsearch_type_name(kind), kind);
     showCombo->clear();
     for (int m = 0; m < kShowModes; ++m)
         showCombo->addItem(captionOf(m));
@@ -272,6 +337,7 @@ void TsymbolIDsearch::setupColumns()
         setWindowTitle(captionOf(m_mode));
         m_lastSearchObject = m_mode;
     }
+    visaDetalj->setVisible(m_mode == 0);
     dataGrid->setRowCount(0);
     dataGrid->setColumnCount(filters + 1);
     dataGrid->setColumnHidden(0, true);
@@ -312,6 +378,42 @@ void TsymbolIDsearch::apply_filter(int sortColumn)
     for (int r = 0; r < dataGrid->rowCount(); ++r)
         if (dataGrid->item(r, 0)->text().toInt() == m_lastSelected)
             dataGrid->selectRow(r);
+    refreshDetails();
+}
+
+void TsymbolIDsearch::filterKind(qint32 kind)
+{
+    if (kKindFilterColumn >= filterGrid->columnCount())
+        return;
+    const QString pattern = kind == 0 ? QStringLiteral("*") : symbolIDsearch_type_name(kind);
+    {
+        // The pattern is applied here at once, not after the typing delay.
+        const QSignalBlocker block(filterGrid);
+        filterGrid->setItem(0, kKindFilterColumn, new QTableWidgetItem(pattern));
+    }
+    apply_filter(-1);
+}
+
+void TsymbolIDsearch::refreshDetails()
+{
+    const int number = selectedNumber();
+    const std::vector<SearchTableRow>& table = searchTable().rows;
+    const bool symbol = number >= 1 && size_t(number) <= table.size() && table[size_t(number - 1)].kind == 0;
+    const bool show = m_mode == 0 && visaDetalj->isChecked() && symbol;
+    pageControl->setVisible(show);
+    if (!show)
+        return;
+    const SymbolDetails details = symbol_details(table[size_t(number - 1)].index, text(kMissingText));
+    for (int t = 0; t < kSymbolDetailTabs; ++t) {
+        pageControl->setTabVisible(t, details.shown[size_t(t)]);
+        QTableWidget* grid = detailGrids[size_t(t)];
+        const std::vector<QStringList>& rows = details.rows[size_t(t)];
+        grid->setRowCount(int(rows.size()));
+        for (int r = 0; r < int(rows.size()); ++r)
+            for (int c = 0; c < grid->columnCount(); ++c)
+                grid->setItem(
+                    r, c, new QTableWidgetItem(c < rows[size_t(r)].size() ? rows[size_t(r)][c] : QString()));
+    }
 }
 
 void TsymbolIDsearch::sortBy(int column)
@@ -341,47 +443,36 @@ void TsymbolIDsearch::activateRow(int row, int column)
         hide();
         return;
     }
+    // Each listing kind names its object as the library-use kind of the same family does.
+    std::optional<LibraryUsePlace> place;
     switch (r.kind) {
     case 0:
-    case 6: {
-        pageSymbol_Memory s;
-        if (activeRow(r.index, get_pageSymbol_Memory, s))
-            openAt(s.page_Ref, s.x1, s.y1);
+    case 6:
+        place = symbolIDsearch_use_place(kUseSymbol, r.index);
         break;
-    }
-    case 1: {
-        crossRefSymbol c;
-        const int target = column == 5 ? r.col[6].toInt() : r.index;
-        if (activeRow(target, get_crossRefSymbol, c))
-            openAt(c.page_Ref, c.x1, c.y1);
+    case 1:
+        place = symbolIDsearch_use_place(kUseCrossRef, column == 5 ? r.col[6].toInt() : r.index);
         break;
-    }
     case 2:
-        openAt(r.index, -1, 0);
+        place = symbolIDsearch_use_place(kUsePage, r.index);
         break;
-    case 3: {
-        pageWire w;
-        if (activeRow(r.index, get_pageWire, w))
-            openAt(w.page_Ref, w.x1, w.y1);
+    case 3:
+        place = symbolIDsearch_use_place(kUseWireName, r.index);
         break;
-    }
-    case 4: {
-        pageKabelPart p;
-        if (activeRow(r.index, get_pageKabelPart, p))
-            openAt(p.page_Ref, p.x1, p.y1);
+    case 4:
+        place = symbolIDsearch_use_place(kUseCablePart, r.index);
         break;
-    }
-    case 5: {
-        pageWireSpec w;
-        if (activeRow(r.index, get_pageWireSpec, w))
-            openAt(w.page_Ref, w.x1, w.y1);
+    case 5:
+        place = symbolIDsearch_use_place(kUseWireSpec, r.index);
         break;
-    }
+    case 7:
+        place = symbolIDsearch_use_place(r.extra, r.index);
+        break;
     default:
-        // Not built yet: opening the object that uses a library object (show mode 7) by the
-        // kind of its use; the row opens nothing.
         break;
     }
+    if (place)
+        openAt(place->page, place->x, place->y);
 }
 
 void TsymbolIDsearch::hideEvent(QHideEvent* event)

@@ -12,8 +12,10 @@
 
 class QCheckBox;
 class QComboBox;
+class QMenu;
 class QPushButton;
 class QTableWidget;
+class QTabWidget;
 class QTimer;
 struct SearchTableRow;
 
@@ -48,6 +50,13 @@ public:
     QTableWidget* filterGrid = nullptr;
     QTableWidget* dataGrid = nullptr;
     QTimer* Timer1 = nullptr;
+    // The details of the selected symbol (show mode 0): the check box that shows them and the
+    // tabs of connections, mirror contacts, texts, components, IO list and engravings.
+    QCheckBox* visaDetalj = nullptr;
+    QTabWidget* pageControl = nullptr;
+    std::array<QTableWidget*, 6> detailGrids {};
+    // The kind filter of the type column in show mode 0.
+    QMenu* pop1 = nullptr;
 
     // With the show mode fixed, as a picker for the dialog whose receiver is given or (picker
     // false) as a search window; or as the search window with the mode free.
@@ -65,6 +74,11 @@ public:
     // The double click on data row `row` (pressed in data column `column`).
     void activateRow(int row, int column);
     void applyTexts();
+    // The detail tabs for the selected row: shown only in show mode 0 with visaDetalj checked.
+    void refreshDetails();
+    // The kind filter's choice: the kind's name as the type column's pattern (0: every kind),
+    // applied at once.
+    void filterKind(qint32 kind);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

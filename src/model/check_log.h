@@ -35,6 +35,10 @@ struct CheckLogFilter {
 // ##3 = the extra text and ##4 = the point in millimetres.
 void logg_add(qint32 code, qint32 page, qint32 x, qint32 y, const QString& insert1 = QString(),
     const QString& insert2 = QString(), const QString& extra = QString());
+// A language as findings name it: the language table's description, or the number when `id` is
+// no row of the table; and the language of the project's translation slot in use.
+QString language_description(qint32 id);
+QString projectLanguageInUseName();
 // "x, y": a point of the open page in millimetres, as findings and error windows show it.
 QString logg_position_pair(qint32 x, qint32 y);
 // Where an object of the open page lies, as error windows show it: the page's address, `gap`,

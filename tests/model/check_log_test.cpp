@@ -1,7 +1,6 @@
 // The check log: what a finding stores, which findings the filter shows, the reported keys,
-// the page count of the print and the scaling of layout findings.
-#include "analysis/check_commands.h"
-#include "analysis/check_log.h"
+// and the page count of the print.
+#include "model/check_log.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "support/shipped_language.h"
@@ -23,7 +22,6 @@ protected:
     void TearDown() override
     {
         logg_clear();
-        checkLayoutScale() = -1;
         ShippedLanguage::TearDown();
     }
 };
@@ -94,19 +92,4 @@ TEST_F(CheckLogTest, PrintPageCountFromGridRows)
     const std::pair<int, int> cases[] = { { 2, 1 }, { 28, 1 }, { 29, 2 }, { 55, 2 }, { 56, 3 } };
     for (const auto& [rows, pages] : cases)
         EXPECT_EQ(logg_print_page_count(rows), pages) << rows;
-}
-
-TEST_F(CheckLogTest, LayoutFindingsScaleOnlyByARecordedScale)
-{
-    const std::pair<double, int> cases[] = { { -1, 1000 }, { 0, 1000 }, { 2.5, 2500 } };
-    for (const auto& [scale, x] : cases) {
-        logg_clear();
-        logg_add(2140, 4, 1000, 400);
-        logg_add(2232, 4, 1000, 400);
-        checkLayoutScale() = scale;
-        scale_layout_findings();
-        EXPECT_EQ(logg_findings()[0].x, x) << scale;
-        EXPECT_EQ(logg_findings()[0].y, x * 2 / 5) << scale;
-        EXPECT_EQ(logg_findings()[1].x, 1000) << scale;
-    }
 }

@@ -1,11 +1,12 @@
 // The check log's findings and their filter.
-#include "analysis/check_log.h"
+#include "model/check_log.h"
 
 #include "model/crossref_addresses.h"
 #include "model/designations.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "model/translation_slots.h"
 
 #include <QLocale>
 
@@ -29,6 +30,16 @@ QString millimetres(qint32 world)
 }
 
 } // namespace
+
+QString language_description(qint32 id)
+{
+    return id >= 1 && id <= kLangNamesRows ? langNames[size_t(id)].description : QString::number(id);
+}
+
+QString projectLanguageInUseName()
+{
+    return language_description(doc().projectSetting.translationLang[size_t(projectTranslationSlot())]);
+}
 
 QString logg_position_pair(qint32 x, qint32 y)
 {
