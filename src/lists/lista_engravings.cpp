@@ -224,7 +224,7 @@ int appendPlateDimension(const symbolGraphicsCacheSlot& definition, int i, qint3
     open.objektInserted = open.objektNasta;
     open.textInserted = open.textNasta;
     const int last
-        = annotations->buildEngravingDimension(definition.elements, definition.elementCount, i, -x, -y);
+        = annotations->buildLibraryDimension(definition.elements, definition.elementCount, i, -x, -y);
     for (int k = open.objektNasta; k < open.objektInserted; ++k) {
         open.e_gfx[k].lock = true;
         open.e_gfx[k].refID = 0;

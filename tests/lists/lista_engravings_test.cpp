@@ -469,7 +469,7 @@ public:
         return 0;
     }
     void dimensionPopupCommand(int, int, int) override { }
-    int buildEngravingDimension(
+    int buildLibraryDimension(
         const std::vector<symbolFil>& elements, int, int i, qint32 ox, qint32 oy) override
     {
         offsets.emplace_back(ox, oy);
