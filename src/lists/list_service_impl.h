@@ -9,7 +9,7 @@ public:
     int generateLista(int type, int row) override;
     void fillListaPage(
         int type, int lista, int listaID, bool checkMode, bool& engravingCheck, bool& failed) override;
-    bool checkGravyrListaPage() override;
+    bool checkGravyrListaPage(bool checkMode) override;
 };
 
 // The program's list service; installs it on first use.
