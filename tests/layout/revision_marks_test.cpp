@@ -1,6 +1,8 @@
 // Revision marks: stored from the dialog, pasted from copy records, built on the open page from
 // their symbol.
 #include "editor/object_serialisers.h"
+#include "editor/paste_source.h"
+#include "formats/copy_record_files.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_slot.h"
 #include "layout/revision_marks.h"
@@ -15,6 +17,8 @@
 #include "render/output_modes.h"
 #include "support/copy_tables_fixture.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace
@@ -148,6 +152,41 @@ TEST_F(RevisionMarkTest, AMarkFromTruncatedCopyRecordsStoresNothing)
         EXPECT_EQ(insert_revision_from_copy(truncated, 0, 0, 0, 0), 0);
         EXPECT_EQ(doc().store.table(StoreFamily::revRefSymbol).rowCount(), rows);
         EXPECT_EQ(get_revRefSymbol(0).symbolUndoID, 0);
+    }
+}
+
+TEST_F(RevisionMarkTest, AMarkFromATruncatedMacroFileStoresNothing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("revision.qlm"));
+    macroFileHeader header;
+    header.description = QStringLiteral("revision");
+    ASSERT_TRUE(create_macro_file(path, header));
+    const int source = addRecord(mark(55, 100000), false);
+    set_currentCopyTarget(path);
+    copy_revRefSymbol(path, source, 0, 0, 0);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+    std::vector<copyRecord_Memory> records;
+    ASSERT_TRUE(load_paste_records(path, records));
+    ASSERT_GT(records.size(), 3u);
+    // The file cut short inside the mark's records: a third in, half way and one byte before
+    // its end.
+    const qint64 start = read_makro_header(path);
+    for (qint64 cut :
+        { start + (whole.size() - start) / 3, start + (whole.size() - start) / 2, whole.size() - 1 }) {
+        SCOPED_TRACE(cut);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(whole.left(cut));
+        file.close();
+        records.clear();
+        load_paste_records(path, records);
+        const int rows = doc().store.table(StoreFamily::revRefSymbol).rowCount();
+        EXPECT_EQ(insert_revision_from_copy(records, 0, 0, 0, 0), 0);
+        EXPECT_EQ(doc().store.table(StoreFamily::revRefSymbol).rowCount(), rows);
     }
 }
 
