@@ -5,6 +5,7 @@
 #include "formats/copy_record_files.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_slot.h"
+#include "layout/layout_page_fixture.h"
 #include "layout/revision_marks.h"
 #include "model/bib_id.h"
 #include "model/copy_buffer_a.h"
@@ -236,6 +237,31 @@ TEST_F(RevisionMarkTest, TheDialogKeepsEmptyTextsOpen)
     f.long_revText = QStringLiteral("Long");
     EXPECT_FALSE(revision_dialog_accepts(f));
     EXPECT_TRUE(f.short_revText.isEmpty());
+}
+
+// A symbol picked in the library search for the revision dialog, with a library to pick from.
+using RevisionSymbolPickTest = LayoutPageTest;
+
+TEST_F(RevisionSymbolPickTest, AnotherRevisionSymbolIsTakenAndASymbolOfAnotherKindRefused)
+{
+    const qint32 first = bibID_make(1, addObject(1, newHeader(revisionMarkKind, QStringLiteral("REV-A"))));
+    const qint32 second = bibID_make(1, addObject(1, newHeader(revisionMarkKind, QStringLiteral("REV-B"))));
+    const qint32 contact = bibID_make(1, addObject(1, newHeader(140, QStringLiteral("K-NO"))));
+    TeditRevision form;
+    form.symbol_bibID = first;
+    ScopedMessageWindows messages;
+
+    EXPECT_TRUE(revision_take_library_symbol(form, second));
+    EXPECT_EQ(form.symbol_bibID, second);
+    EXPECT_TRUE(form.symBibEdit.contains(QStringLiteral("REV-B")));
+    EXPECT_TRUE(messages.errors.isEmpty());
+
+    EXPECT_FALSE(revision_take_library_symbol(form, contact));
+    EXPECT_EQ(form.symbol_bibID, second);
+    EXPECT_EQ(messages.errors, QList<int> { 610 });
+    // Nothing picked: nothing changes, nothing is said.
+    EXPECT_FALSE(revision_take_library_symbol(form, 0));
+    EXPECT_EQ(messages.errors.size(), 1);
 }
 
 } // namespace
