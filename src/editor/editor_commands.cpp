@@ -3,6 +3,7 @@
 
 #include "editor/edit_symbol_model.h"
 #include "editor/grips.h"
+#include "editor/layout_object_stores.h"
 #include "editor/library_element_edit.h"
 #include "editor/selection.h"
 #include "model/editor_state.h"
@@ -20,9 +21,7 @@ namespace
 void reopenPage()
 {
     if (sidaTyp_normalized(doc().pageSetting.nuSidaTyp) == sidaTyp_libraryObject) {
-        // Not built yet: the dimension refresh of the symbol editor comes with the dimensions;
-        // the page is redrawn.
-        redraw_screen();
+        layoutObjectStores().refresh_mattsattning_objects(1);
         return;
     }
     oppnaSidaIgen(true);

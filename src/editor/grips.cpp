@@ -113,42 +113,6 @@ const StretchRow* stretchRow(int kind)
     return nullptr;
 }
 
-// The start, corner and far-end points of a DIN rail (211) or cable duct (217) body turned by
-// r; only the anchor point for any other turn.
-std::vector<QPoint> railGrips(const objektRecord& e, int r)
-{
-    const int W = std::abs(e.x2 - e.x1);
-    const int H = std::abs(e.y2 - e.y1);
-    const int w = W / 2;
-    const int h = H / 2;
-    const bool rail = e.typ == 211;
-    switch (r) {
-    case 0:
-        return { { e.x1, e.y1 }, { e.x1, e.y1 + h }, { e.x2, e.y1 + h } };
-    case 90:
-        return { { e.x1, e.y1 }, { e.x1 + w, e.y1 }, { e.x1 + w, rail ? e.y1 - H : e.y2 } };
-    case 180:
-        return { { e.x1, e.y1 }, { e.x1, e.y1 - h }, { rail ? e.x1 - W : e.x2, e.y1 - h } };
-    case 270:
-        return { { e.x1, e.y1 }, { e.x1 - w, e.y1 }, { e.x1 - w, rail ? e.y1 + H : e.y2 } };
-    default:
-        return { { e.x1, e.y1 } };
-    }
-}
-
-// A dimension's collected grips: its start, its far end and every arrow point.
-std::vector<QPoint> dimensionGrips(int i)
-{
-    const OpenPageState& p = doc().openPage;
-    const objektRecord& e = p.e_gfx[i];
-    std::vector<QPoint> points { { e.x1, e.y1 } };
-    points.push_back(e.typ == 221 ? QPoint(e.x2, e.y1) : QPoint(e.x1, e.x2));
-    const int arrows = p.e_gfx[i + 6].y1;
-    for (int a = 0; a < arrows && p.e_gfx.inRange(i + 7 + 2 * a); ++a)
-        points.push_back({ p.e_gfx[i + 7 + 2 * a].x1, p.e_gfx[i + 7 + 2 * a].y1 });
-    return points;
-}
-
 bool isPlacedAnchorKind(int typ)
 {
     return (typ >= 80 && typ <= 83) || (typ >= 140 && typ <= 145) || (typ >= 148 && typ <= 158) || typ == 164
@@ -321,12 +285,11 @@ std::vector<QPoint> collected_object_grips(int i)
         return { { r.x1, r.y1 }, { r.x2, r.y1 }, { r.x2, r.y2 }, { r.x1, r.y2 } };
     }
     case 211:
-        return railGrips(e, p.e_gfx[i + 1].x2);
     case 217:
-        return railGrips(e, p.e_gfx[i + 1].filID);
+        return rail_duct_grip_points(i);
     case 221:
     case 224:
-        return dimensionGrips(i);
+        return dimension_grip_points(i, false);
     default:
         return { { e.x1, e.y1 } };
     }

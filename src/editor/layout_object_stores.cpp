@@ -1,6 +1,7 @@
 // The layout object stores as the editor reaches them, and the ones used until they are installed.
 #include "editor/layout_object_stores.h"
 
+#include "editor/grips.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "model/store_rows.h"
@@ -47,7 +48,8 @@ public:
     void mattsattning_move_pil(int, int) override { }
     void mattsattning_set_pil_textPosition(int, QPoint, int) override { }
     void mattsattning_store_dragged_end(int, int, int) override { }
-    void refresh_mattsattning_objects(int) override { }
+    // Without the layout objects there are no dimensions to build: the drawing is redrawn.
+    void refresh_mattsattning_objects(int) override { redraw_screen(); }
 };
 
 NoLayoutStores noStores;

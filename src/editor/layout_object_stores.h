@@ -44,7 +44,8 @@ public:
     virtual void mattsattning_move_pil(int entry, int coordinate) = 0;
     virtual void mattsattning_set_pil_textPosition(int row, QPoint click, int arrow) = 0;
     virtual void mattsattning_store_dragged_end(int end, int row, int coordinate) = 0;
-    // Builds the dimensions of the library object again (mode 1 also ends the tool).
+    // Builds the dimensions of the library object open in the symbol editor again: mode 1 all
+    // of them, mode 0 only those not built yet; then ends the tool and redraws.
     virtual void refresh_mattsattning_objects(int mode) = 0;
     // Remove the object in `row` of its table with what hangs on it (a free engraving's own
     // engraving record, when `undoID` is its undo id). Without the layout objects the row is

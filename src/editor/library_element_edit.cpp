@@ -4,11 +4,14 @@
 #include "editor/editor_commands.h"
 #include "editor/editor_services.h"
 #include "editor/grips.h"
+#include "editor/layout_object_stores.h"
 #include "editor/move_selection.h"
+#include "editor/object_serialisers.h"
 #include "editor/paste_source.h"
 #include "editor/symbol_editor_elements.h"
 #include "editor/symbol_editor_open.h"
 #include "editor/undo_steps.h"
+#include "model/annotation_service.h"
 #include "model/copy_buffer_a.h"
 #include "model/editor_state.h"
 #include "model/error_service.h"
@@ -306,9 +309,29 @@ private:
             e.filID = r.specialInfo;
             return addGraphic(e);
         }
-        // Not built yet: dimensions (221, 224) of an engraving or layout symbol pasted in the
-        // symbol editor come with the editor's dimension table; their records build nothing.
+        if ((typ == 221 || typ == 224) && (kind == symbibTyp_engraving || kind == symbibTyp_layoutSymbol))
+            return stageDimension();
         return 0;
+    }
+
+    // A dimension shows as its entries without texts; its anchor keeps the place of its records,
+    // from which the drop stores it.
+    int stageDimension()
+    {
+        AnnotationService* annotations = annotationService();
+        CopyRunSource source { m_records, m_at, 0, 0, 0 };
+        pageMattsattningTyp dimension;
+        if (!annotations || !read_pageMattsattning(source, dimension))
+            return 0;
+        OpenPageState& p = doc().openPage;
+        const int anchor = p.objektInserted;
+        annotations->stagePastedDimension(dimension);
+        const size_t position = m_at;
+        m_at = source.index - 1;
+        if (p.objektInserted <= anchor)
+            return 0;
+        p.e_gfx[anchor].filID = qint32(position);
+        return 1;
     }
 
     static objektRecord graphicOf(const copyRecord_Memory& r)
@@ -639,6 +662,7 @@ bool library_copy_selection(bool copy, bool cut, bool toBufferB, int key, Select
     const QString undo = doc().pageSetting.undoFile;
     OpenPageState& p = doc().openPage;
     Refusals refusals;
+    bool dimensionCut = false;
     for (int n = p.objektStart; n < p.objektNasta; ++n) {
         objektRecord& e = p.e_gfx[n];
         if (!selection_entry_taken(e.aktiv, e.selekt, false, scope, SelectionScope::Graphic, key, n))
@@ -658,8 +682,13 @@ bool library_copy_selection(bool copy, bool cut, bool toBufferB, int key, Select
             if (copy)
                 copy_objektRecord(target, n, ox, 0, oy);
         } else if (e.typ == 221 || e.typ == 224) {
-            // Not built yet: the dimensions of an engraving or layout symbol are copied and cut
-            // with the editor's dimension table; they stay as they are.
+            if (copy)
+                copy_pageMattsattning(target, e.filID, ox, oy, 0);
+            if (!cut)
+                continue;
+            copy_pageMattsattning(undo, e.filID, 0, 0, undoTyp_deleted);
+            layoutObjectStores().delete_mattsattning(e.filID);
+            dimensionCut = true;
         } else {
             // Entries of other kinds belong to no element that is copied: they only leave the
             // selection, so that nothing of the object is lost.
@@ -718,7 +747,10 @@ bool library_copy_selection(bool copy, bool cut, bool toBufferB, int key, Select
         symbib_set_changed(true);
     }
     commit_undoStep();
-    redraw_screen();
+    if (dimensionCut)
+        layoutObjectStores().refresh_mattsattning_objects(1);
+    else
+        redraw_screen();
     refusals.show();
     return true;
 }
@@ -776,6 +808,83 @@ bool library_paste_pending()
     return pendingLibraryPaste().armed && editorState().toolMode == 21;
 }
 
+namespace
+{
+
+// ---- Dimensions of engravings and layout symbols -----------------------------------------
+
+// Whether e_gfx entry n is a dimension's anchor or one of the entries built for it.
+bool isDimensionEntry(const objektRecord& e)
+{
+    return e.lock && e.refID > 0;
+}
+
+// Stores the dimension whose records start at `position` of the paste's source (read into
+// `records` on first use), dropped at `at`, with a new identity and recorded as created;
+// false when it was not stored.
+bool storeStagedDimension(
+    qint32 position, QPoint at, const QString& undo, std::vector<copyRecord_Memory>& records)
+{
+    AnnotationService* annotations = annotationService();
+    if (!annotations)
+        return false;
+    if (records.empty())
+        load_paste_records(currentCopyTarget(), records);
+    if (position < 0 || size_t(position) >= records.size())
+        return false;
+    CopyRunSource source { records, size_t(position), at.x(), at.y(), 0 };
+    pageMattsattningTyp dimension;
+    if (!read_pageMattsattning(source, dimension))
+        return false;
+    const int row = annotations->storePastedDimension(dimension);
+    if (row < 1)
+        return false;
+    copy_pageMattsattning(undo, row, 0, 0, undoTyp_created);
+    symbib_set_changed(true);
+    return true;
+}
+
+// Lifts dimension `n` with the entries and texts built for it, relative to `o`.
+void liftDimension(int n, QPoint o)
+{
+    OpenPageState& p = doc().openPage;
+    for (int k = n; k < p.objektNasta && p.e_gfx[k].lock && p.e_gfx[k].refID == n; ++k) {
+        objektRecord& part = p.e_gfx[k];
+        if (part.move)
+            continue;
+        part.aktiv = false;
+        part.move = true;
+        shift_library_entry(part, -o);
+    }
+    for (int t = p.textStart; t < p.textNasta; ++t) {
+        textRecord& text = p.e_txt[t];
+        if (text.typ != kDimensionTextTyp || text.RefID != n || text.Move)
+            continue;
+        text.Aktiv = false;
+        text.Move = true;
+        relative(text.X1, text.Y1, o);
+    }
+}
+
+// Drops lifted dimension `n` by `d`: its record takes the anchor's new place, recorded before
+// and after. The entries and texts built for it are built again afterwards.
+void dropDimension(int n, QPoint d, const QString& undo)
+{
+    objektRecord& e = doc().openPage.e_gfx[n];
+    e.x1 += d.x();
+    e.y1 += d.y();
+    e.aktiv = true;
+    e.selekt = false;
+    e.move = false;
+    copy_pageMattsattning(undo, e.filID, 0, 0, undoTyp_changed);
+    if (AnnotationService* annotations = annotationService())
+        annotations->storeMoved(n);
+    copy_pageMattsattning(undo, e.filID, 0, 0, undoTyp_changed + kUndoAfterChange);
+    symbib_set_changed(true);
+}
+
+} // namespace
+
 void drop_paste_library(qint32 x, qint32 y)
 {
     if (!library_paste_pending())
@@ -786,8 +895,17 @@ void drop_paste_library(qint32 x, qint32 y)
     const QString undo = doc().pageSetting.undoFile;
     const QPoint d(x, y);
     OpenPageState& p = doc().openPage;
+    std::vector<copyRecord_Memory> records;
+    bool dimensionPasted = false;
     for (int n = p.objektNasta; n < p.objektInserted; ++n) {
         objektRecord& e = p.e_gfx[n];
+        if (isDimensionEntry(e)) {
+            // A staged dimension is stored from its records and built again with the others.
+            if (e.refID == n && storeStagedDimension(e.filID, d, undo, records))
+                dimensionPasted = true;
+            e = objektRecord {};
+            continue;
+        }
         if (isPlainElement(e.typ) || inRange(e.typ, 124, 128)) {
             shift_library_entry(e, d);
         } else if (isConnectionPoint(e.typ)) {
@@ -835,7 +953,10 @@ void drop_paste_library(qint32 x, qint32 y)
     pendingLibraryPaste() = {};
     editorState().toolMode = 0;
     commit_undoStep();
-    redraw_screen();
+    if (dimensionPasted)
+        layoutObjectStores().refresh_mattsattning_objects(1);
+    else
+        redraw_screen();
 }
 
 bool start_move_selection_library(SelectionScope scope, int key, bool all)
@@ -881,8 +1002,7 @@ bool start_move_selection_library(SelectionScope scope, int key, bool all)
         if (!selection_entry_taken(e.aktiv, e.selekt, all, scope, SelectionScope::Graphic, key, n))
             continue;
         if (e.typ == 221 || e.typ == 224) {
-            // Not built yet: the dimensions of an engraving or layout symbol move with the
-            // editor's dimension table; they stay where they are.
+            liftDimension(n, o);
             continue;
         }
         liftGraphic(e);
@@ -908,10 +1028,20 @@ void drop_move_library()
     const QPoint d = editorState().dragPoint;
     const QPoint off = editorState().moveOffset;
     OpenPageState& p = doc().openPage;
+    bool dimensionMoved = false;
     for (int n = 0; n < p.objektNasta; ++n) {
         objektRecord& e = p.e_gfx[n];
         if (!e.move)
             continue;
+        if (isDimensionEntry(e)) {
+            // A dimension is stored at its new place; the entries built for it are built again.
+            if (e.refID == n) {
+                dropDimension(n, d, undo);
+                dimensionMoved = true;
+            }
+            e.move = false;
+            continue;
+        }
         // The entry before: its lifted coordinates are relative to the move's origin.
         copy_objektRecord(undo, n, -off.x(), undoTyp_element_moved, -off.y());
         shift_library_entry(e, d);
@@ -932,6 +1062,10 @@ void drop_move_library()
         textRecord& t = p.e_txt[i];
         if (!t.Move)
             continue;
+        if (t.typ == kDimensionTextTyp) {
+            t.Move = false;
+            continue;
+        }
         copy_text_object(undo, i, -off.x(), undoTyp_element_moved, -off.y());
         t.X1 += d.x();
         t.Y1 += d.y();
@@ -954,5 +1088,8 @@ void drop_move_library()
     }
     editorState().toolMode = 0;
     commit_undoStep();
-    redraw_screen();
+    if (dimensionMoved)
+        layoutObjectStores().refresh_mattsattning_objects(1);
+    else
+        redraw_screen();
 }

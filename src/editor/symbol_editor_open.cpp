@@ -4,11 +4,14 @@
 
 #include "editor/editor_commands.h"
 #include "editor/symbol_editor_elements.h"
+#include "formats/library/symbib_dimension_elements.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_variant_blocks.h"
 #include "formats/library/symbib_variant_texts.h"
+#include "model/annotation_service.h"
 #include "model/bib_id.h"
+#include "model/column_store.h"
 #include "model/copy_buffer_a.h"
 #include "model/editor_state.h"
 #include "model/error_service.h"
@@ -67,47 +70,15 @@ void setArrowDefaults()
 }
 
 // A dimension from its element, its main-text element and its arrow elements starting at
-// `at`; the number of elements it took.
+// `at` goes into the dimension table; the number of elements it took.
 size_t readDimension(const std::vector<symbolFil>& elements, size_t at, qint32 ox, qint32 oy)
 {
-    const symbolFil& d = elements[at];
     pageMattsattningTyp m;
-    m.aktiv = true;
-    m.typ = d.typ;
-    m.x1 = d.x1 + ox;
-    m.y1 = d.y1 + oy;
-    m.langd = d.x2 + (d.typ == 221 ? ox : oy);
-    m.pilUtseende = d.y2;
-    m.pilStorlekIndex = d.ref_ID;
-    m.startEndlinje = d.textH;
-    m.stoppEndlinje = d.textJust;
-    size_t used = 1;
-    if (at + 1 < elements.size()) {
-        const symbolFil& t = elements[at + 1];
-        m.mainTextPosition = t.ref_ID == 1;
-        m.mainTextAuto = t.x1 == 1;
-        m.mattsattningUndoID = t.y1;
-        m.mainTextX = t.x2 + ox;
-        m.mainTextY = t.y2 + oy;
-        m.mainTextHojd = t.textH;
-        m.mainTextJustering = t.textJust;
-        m.mainTextRot = t.textRot;
-        ++used;
-    }
-    // The arrow count comes from the file: never more than a dimension holds, never beyond the
-    // elements the block has.
-    const qint32 arrows = std::clamp<qint32>(d.textRot, 0, kDimensionArrows);
-    qint32 read = 0;
-    for (; read < arrows && at + used < elements.size(); ++read, ++used) {
-        const symbolFil& a = elements[at + used];
-        m.pil_Auto[size_t(read)] = a.x1 == 1;
-        m.pil_Pos[size_t(read)] = a.y1 + (m.pilUtseende == 7 ? 0 : (d.typ == 221 ? ox : oy));
-        m.pil_manTextPosX[size_t(read)] = a.x2 + ox;
-        m.pil_manTextPosY[size_t(read)] = a.y2 + oy;
-    }
-    m.pilar = read;
-    symbolEditor().dimensions.push_back(m);
-    return used;
+    int last = int(at);
+    library_dimension_record(elements, int(elements.size()), int(at), ox, oy, m, last);
+    // Loading the object's own dimensions changes nothing the user made.
+    add_pageMattsattningTyp(m, false);
+    return size_t(last) - at + 1;
 }
 
 // A text element and, for the kinds that carry them, its translations; the elements taken.
@@ -292,6 +263,7 @@ bool symbib_place_elements(
 {
     bool ok = true;
     bool terminalTextPlaced = false;
+    bool dimensions = false;
     size_t i = first;
     while (ok && i < elements.size()) {
         const symbolFil& e = elements[i];
@@ -338,14 +310,21 @@ bool symbib_place_elements(
             break;
         case ElementTarget::Dimension:
             used = readDimension(elements, i, ox, oy);
+            dimensions = true;
             break;
         case ElementTarget::Ignored:
             break;
         }
         i += used;
     }
-    // Not built yet: the dimension objects of the page are built from the dimension table by the
-    // layout dimension builder; until then the table is kept (and stored again) but not shown.
+    AnnotationService* annotations = annotationService();
+    if (dimensions && annotations) {
+        // The text positions the builder writes back into the records are no change of the
+        // user's: the object opens unchanged.
+        const bool modified = doc().modified;
+        annotations->rebuildDimensions(true);
+        doc().setModified(modified);
+    }
     return ok;
 }
 
@@ -371,7 +350,10 @@ bool symbib_oppnaSymbol(bool saveFirst, bool quiet, qint32 id, int variant)
     bool declined = false;
     // 4.
     resetArrays();
-    s.dimensions.clear();
+    // The dimension table holds the dimensions of the object open (library mode has no project
+    // whose dimensions it could hold), under an empty header row.
+    clear_pageMattsattning_lists();
+    add_pageMattsattningTyp(pageMattsattningTyp {}, false);
     s.pageType = h.status == 0 ? 64 : 65;
     s.createMode = false;
     // 5: a variant that does not exist yet.
@@ -428,6 +410,9 @@ bool symbib_oppnaSymbol(bool saveFirst, bool quiet, qint32 id, int variant)
     if (!failed && h.typ == symbibTyp_engraving) {
         ox = oy = 0;
         setEngravingPlate(h);
+        // A dimension made in the editor takes this page reference until it is first built, so
+        // that a build of the new ones alone finds it (as for layout symbols).
+        doc().pageSetting.ref_nuSida = -1;
     }
     // 10, 11.
     if (!failed) {

@@ -1,5 +1,5 @@
 // Opening a library object's variant in the symbol editor: its variant graphics block becomes
-// the open page's arrays (graphics, texts, pictures) and the editor's dimension table.
+// the open page's arrays (graphics, texts, pictures) and the dimension table.
 #pragma once
 
 #include "model/record_families_objects.h"
@@ -30,9 +30,6 @@ struct SymbolEditorState {
     qint32 res_kompRiktning = 0;
     qint32 res_antalTestRader = 0;
     qint32 res_kompAvstand = 0;
-
-    // The dimensions of an engraving or a layout symbol, in world units.
-    std::vector<pageMattsattningTyp> dimensions;
 };
 SymbolEditorState& symbolEditor();
 

@@ -4,6 +4,7 @@
 
 #include "editor/symbol_editor_elements.h"
 #include "editor/symbol_editor_open.h"
+#include "formats/library/symbib_dimension_elements.h"
 #include "formats/library/symbib_items.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_object_writer.h"
@@ -57,12 +58,13 @@ int firstOwnGraphic()
     return std::max(1, page().objektStart);
 }
 
-// The active texts of the drawing, in e_txt order.
+// The active texts of the drawing, in e_txt order. The texts a dimension shows are built from
+// its record and are no elements: their RefID is the dimension's entry, not a text kind.
 std::vector<int> activeTexts()
 {
     std::vector<int> texts;
     for (int i = page().textStart; i < page().textNasta; ++i) {
-        if (page().e_txt[i].Aktiv)
+        if (page().e_txt[i].Aktiv && page().e_txt[i].typ != kDimensionTextTyp)
             texts.push_back(i);
     }
     return texts;
@@ -443,47 +445,19 @@ void appendPictures(std::vector<symbolFil>& out, qint32 typ)
     }
 }
 
-// Step 10: the dimensions of engravings and layout symbols.
+// Step 10: the dimensions of engravings and layout symbols, from the dimension table.
 void appendDimensions(std::vector<symbolFil>& out, qint32 typ)
 {
     if (typ != symbibTyp_engraving && typ != symbibTyp_layoutSymbol)
         return;
     const SymbolEditorState& s = symbolEditor();
-    const qint32 ox = s.originX, oy = s.originY;
-    for (const pageMattsattningTyp& m : s.dimensions) {
+    const int rows = doc().store.table(StoreFamily::pageMattsattningTyp).rowCount();
+    for (int row = 1; row < rows; ++row) {
+        pageMattsattningTyp m = get_pageMattsattningTyp(row);
         if (!m.aktiv || (m.typ != 221 && m.typ != 224))
             continue;
-        const qint32 along = m.typ == 221 ? ox : oy;
-        const qint32 arrows = std::clamp<qint32>(m.pilar, 0, kDimensionArrows);
-        symbolFil d;
-        d.typ = m.typ;
-        d.x1 = m.x1 - ox;
-        d.y1 = m.y1 - oy;
-        d.x2 = m.langd - along;
-        d.y2 = m.pilUtseende;
-        d.ref_ID = m.pilStorlekIndex;
-        d.textH = m.startEndlinje;
-        d.textJust = m.stoppEndlinje;
-        d.textRot = arrows;
-        out.push_back(d);
-        symbolFil text;
-        text.ref_ID = m.mainTextPosition ? 1 : 0;
-        text.x1 = m.mainTextAuto ? 1 : 0;
-        text.y1 = m.mattsattningUndoID;
-        text.x2 = m.mainTextX - ox;
-        text.y2 = m.mainTextY - oy;
-        text.textH = m.mainTextHojd;
-        text.textJust = m.mainTextJustering;
-        text.textRot = m.mainTextRot;
-        out.push_back(text);
-        for (qint32 a = 0; a < arrows; ++a) {
-            symbolFil arrow;
-            arrow.x1 = m.pil_Auto[size_t(a)] ? 1 : 0;
-            arrow.y1 = m.pil_Pos[size_t(a)] - (m.pilUtseende == 7 ? 0 : along);
-            arrow.x2 = m.pil_manTextPosX[size_t(a)] - ox;
-            arrow.y2 = m.pil_manTextPosY[size_t(a)] - oy;
-            out.push_back(arrow);
-        }
+        clamp_dimension_counts(m);
+        library_dimension_elements(m, s.originX, s.originY, out);
     }
 }
 

@@ -3,6 +3,7 @@
 // and reopens the page.
 #include "editor/undo_engine.h"
 
+#include "editor/layout_object_stores.h"
 #include "editor/object_operations.h"
 #include "editor/undo_recreate.h"
 #include "editor/undo_restores.h"
@@ -377,8 +378,10 @@ void finishWalk(const Walk& walk, qint32 step, Row firstRow, const HeaderSteps& 
 void reopenAfterWalk()
 {
     if (doc().pageSetting.nuSidaTyp == 64 && (openSymbibObjectType == 194 || openSymbibObjectType == 200)) {
-        // Not built yet: rebuilding the dimensions of the engraving or layout symbol open in the
-        // symbol editor; the symbol editor's elements are not taken back or re-applied either.
+        // The dimensions of the engraving or layout symbol open in the symbol editor are built
+        // again from their records.
+        // Not built yet: the symbol editor's elements are not taken back or re-applied by the walk.
+        layoutObjectStores().refresh_mattsattning_objects(1);
         return;
     }
     oppnaSidaIgen(true);

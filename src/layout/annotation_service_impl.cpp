@@ -51,7 +51,7 @@ public:
     {
         return insert_revision_from_copy(records, index, x, y, librarySlot);
     }
-    int buildEngravingDimension(
+    int buildLibraryDimension(
         const std::vector<symbolFil>& elements, int count, int i, qint32 ox, qint32 oy) override
     {
         return build_library_dimension(elements, count, i, ox, oy);

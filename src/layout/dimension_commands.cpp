@@ -2,12 +2,14 @@
 #include "layout/dimension_commands.h"
 
 #include "editor/editor_commands.h"
+#include "editor/grips.h"
 #include "editor/object_serialisers.h"
 #include "editor/undo_restores.h"
 #include "editor/undo_steps.h"
 #include "layout/dimension_geometry.h"
 #include "model/dimension_edits.h"
 #include "model/editor_state.h"
+#include "model/open_page.h"
 #include "model/page_settings.h"
 #include "model/project_document.h"
 #include "model/record_resets.h"
@@ -16,6 +18,7 @@
 #include "render/page_open.h"
 #include "render/page_redraw.h"
 #include "render/transforms.h"
+#include "session/symbib_session.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -77,11 +80,39 @@ void reopenOrRefresh()
         oppnaSidaIgen(true);
         return;
     }
-    if (type == sidaTyp_libraryObject) {
-        // Not built yet: rebuilding the dimensions of the library object open in the symbol
-        // editor; its drawing is redrawn as it is.
-        ritaOm(outputMode_screen, false);
+    if (type == sidaTyp_libraryObject)
+        refresh_mattsattning_objects(true);
+}
+
+void refresh_mattsattning_objects(bool dropChildren)
+{
+    OpenPageState& open = doc().openPage;
+    // 1: a dimension's entries are its anchor and the locked entries after it that name it;
+    // its texts are those of the dimension kind that name it.
+    for (int i = 0; dropChildren && i < open.objektNasta; ++i) {
+        const objektRecord& anchor = open.e_gfx[i];
+        if (anchor.refID != i || !anchor.lock
+            || (anchor.typ != dimensionKind_horizontal && anchor.typ != dimensionKind_vertical))
+            continue;
+        for (int t = 0; t < open.textNasta; ++t) {
+            textRecord& text = open.e_txt[t];
+            if (text.typ == kDimensionTextTyp && text.RefID == i)
+                text = textRecord {};
+        }
+        for (int k = i + 1; k < open.objektNasta && open.e_gfx[k].lock && open.e_gfx[k].refID == i; ++k)
+            open.e_gfx[k] = objektRecord {};
+        open.e_gfx[i] = objektRecord {};
     }
+    // 2.
+    build_page_dimensions(dropChildren);
+    // 3.
+    EditorState& s = editorState();
+    s.toolMode = 0;
+    s.grabbedObject = -1;
+    open.objektStart = 0;
+    open.textStart = 0;
+    redraw_screen();
+    symbib_set_changed(true);
 }
 
 void changeWithUndo(int row, bool reopen, const std::function<void()>& change)

@@ -13,8 +13,14 @@
 // arrays), and its write, which marks the page edited.
 pageMattsattningTyp readDimension(int row);
 void writeDimension(int row, const pageMattsattningTyp& d);
-// After a change: a layout page is opened again; elsewhere the page is redrawn.
+// After a change: a layout page is opened again, the dimensions of the library object open in
+// the symbol editor are built again; elsewhere the page is redrawn.
 void reopenOrRefresh();
+// The reopen of the library object open in the symbol editor: with `dropChildren` the entries
+// and texts built for every dimension are freed and all dimensions are built again, without it
+// only the dimensions not built yet (a new one) are built. Then the tool ends, the drawing is
+// redrawn and the library is marked changed.
+void refresh_mattsattning_objects(bool dropChildren);
 // One undo step around a change of the whole record of dimension `row`: before, the change,
 // after; then, with `reopen`, the page is reopened. Nothing changes when no step can begin.
 void changeWithUndo(int row, bool reopen, const std::function<void()>& change);

@@ -213,7 +213,7 @@ bool skapaMattsattning(const DimensionBuild& b, bool& visaEjMainText)
         textRecord t;
         t.Aktiv = true;
         t.Lock = true;
-        t.typ = 7;
+        t.typ = kDimensionTextTyp;
         t.FilID = b.filID;
         t.RefID = n;
         t.Text[0] = value;

@@ -3,6 +3,7 @@
 
 #include "editor/object_serialisers.h"
 #include "editor/undo_steps.h"
+#include "formats/library/symbib_dimension_elements.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_variant_blocks.h"
@@ -132,48 +133,6 @@ QString cut_engraving_text(const QString& text, int units)
     return text.left(n);
 }
 
-bool library_dimension_record(const std::vector<symbolFil>& elements, int count, int i, qint32 ox, qint32 oy,
-    pageMattsattningTyp& r, int& last)
-{
-    count = std::min(count, int(elements.size()));
-    const symbolFil& e = elements[size_t(i)];
-    const int arrows = std::clamp(e.textRot, 0, kDimensionArrows);
-    last = std::min(i + 1 + arrows, count - 1);
-    if (i + 1 + arrows >= count)
-        return false;
-    r = pageMattsattningTyp {};
-    r.aktiv = true;
-    r.typ = e.typ;
-    r.x1 = e.x1 - ox;
-    r.y1 = e.y1 - oy;
-    r.langd = e.typ == 221 ? e.x2 - ox : e.x2 - oy;
-    r.pilUtseende = e.y2;
-    r.pilStorlekIndex = e.ref_ID;
-    r.startEndlinje = e.textH;
-    r.stoppEndlinje = e.textJust;
-    r.pilar = arrows;
-    const symbolFil& m = elements[size_t(i + 1)];
-    r.mainTextPosition = m.ref_ID == 1;
-    r.mainTextAuto = m.x1 == 1;
-    r.mattsattningUndoID = m.y1;
-    r.mainTextX = m.x2 - ox;
-    r.mainTextY = m.y2 - oy;
-    r.mainTextHojd = m.textH;
-    r.mainTextJustering = m.textJust;
-    r.mainTextRot = m.textRot;
-    for (int k = 0; k < arrows; ++k) {
-        const symbolFil& a = elements[size_t(i + 2 + k)];
-        r.pil_Auto[size_t(k)] = a.x1 == 1;
-        // The arrow lies along the dimension, as the symbol editor stored it (the arrow's own
-        // element carries no kind).
-        r.pil_Pos[size_t(k)] = r.pilUtseende == 7 ? a.y1 : e.typ == 221 ? a.y1 - ox : a.y1 - oy;
-        r.pil_manTextPosX[size_t(k)] = a.x2 - ox;
-        r.pil_manTextPosY[size_t(k)] = a.y2 - oy;
-    }
-    clamp_dimension_counts(r);
-    return true;
-}
-
 void attach_library_dimension(int firstObject, int firstText, int anchor, QPoint at)
 {
     OpenPageState& p = page();
@@ -199,7 +158,7 @@ int build_library_dimension(const std::vector<symbolFil>& elements, int count, i
 {
     pageMattsattningTyp r;
     int last = i;
-    if (library_dimension_record(elements, count, i, ox, oy, r, last)) {
+    if (library_dimension_record(elements, count, i, -ox, -oy, r, last)) {
         bool changed = false;
         skapaMattsattning_Objekt(kLibraryDimensionRow, r, true, changed);
     }

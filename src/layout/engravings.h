@@ -30,15 +30,9 @@ bool valid_engraving_number(qint32 number);
 int draw_gravyr(
     qint32 x, qint32 y, int row, const symbolGravyrTyp_v2& record, bool checkMode, bool textLines);
 
-// The dimension of a library object (an engraving definition or a layout symbol) whose first
-// element is elements[i] (kind 221 or 224), as the symbol editor stores it: the next element
-// holds its main text, the `textRot` elements after that its arrows; its coordinates less
-// (ox, oy). `last` gets the index of the last element it takes. False when
-// the elements end inside it.
-bool library_dimension_record(const std::vector<symbolFil>& elements, int count, int i, qint32 ox, qint32 oy,
-    pageMattsattningTyp& record, int& last);
-// Builds that dimension at the insertion counters (nothing when its elements end early) and
-// gives the index of its last element.
+// Builds the dimension of a library object (an engraving definition or a layout symbol) whose
+// first element is elements[i] at the insertion counters, its coordinates less (ox, oy)
+// (nothing when its elements end inside it), and gives the index of its last element.
 int build_library_dimension(const std::vector<symbolFil>& elements, int count, int i, qint32 ox, qint32 oy);
 // The entries and texts the builder appended from `firstObject` and `firstText` join the group
 // of `anchor` placed at `at`: its lines, arrows and texts move there, while the dimension's own

@@ -80,10 +80,7 @@ public:
     {
         ::mattsattning_store_dragged_end(end, row, coordinate);
     }
-    void refresh_mattsattning_objects(int) override
-    {
-        // Not built yet: the library object's dimensions built again; nothing changes.
-    }
+    void refresh_mattsattning_objects(int mode) override { ::refresh_mattsattning_objects(mode != 0); }
     void delete_macroLayout(int row) override { ::delete_macroLayout(row); }
     void delete_skena(int row) override { ::delete_skena(row); }
     void delete_kabelkanal(int row) override { ::delete_kabelkanal(row); }

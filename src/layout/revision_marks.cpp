@@ -3,6 +3,7 @@
 #include "layout/revision_marks.h"
 
 #include "editor/edit_symbol_properties.h"
+#include "editor/object_dialog_common.h"
 #include "editor/object_dialog_view.h"
 #include "editor/object_serialisers.h"
 #include "editor/undo_steps.h"
@@ -227,6 +228,16 @@ bool revision_dialog_accepts(TeditRevision& form)
         return false;
     return !symbib_get_objekt_name_of_typ(0, form.symbol_bibID, revisionMarkKind, kNotRevisionSymbolError)
                 .isEmpty();
+}
+
+bool revision_take_library_symbol(TeditRevision& form, qint32 picked)
+{
+    const QString name = picked_symbol_name(form.symbol_bibID, picked);
+    if (name.isEmpty())
+        return false;
+    form.symbol_bibID = picked;
+    form.symBibEdit = name;
+    return true;
 }
 
 bool draw_revision_marks(bool check)

@@ -50,6 +50,10 @@ bool revisionDialogViewInstalled();
 // The dialog's OK: trims both texts; true when the dialog may close with OK (both texts given,
 // the symbol a revision symbol; error 610 otherwise).
 bool revision_dialog_accepts(TeditRevision& form);
+// A symbol picked in the library search for the dialog: it becomes the mark's symbol, shown by
+// its name, when its type agrees with the current symbol's (any, while none is set) and it has
+// a name; another type gives error 610. False when the mark keeps its symbol.
+bool revision_take_library_symbol(TeditRevision& form, qint32 picked);
 // The symbol's name as the dialog shows it (with its library prefix when the computer setting
 // asks for it); empty for a symbol without a name.
 QString revision_symbol_name(qint32 bibID);

@@ -21,9 +21,9 @@ void ListServiceImpl::fillListaPage(
     engravingCheck = fill_lista_page(type, lista, listaID, checkMode, failed);
 }
 
-bool ListServiceImpl::checkGravyrListaPage()
+bool ListServiceImpl::checkGravyrListaPage(bool checkMode)
 {
-    return lista15_plate_check();
+    return lista15_plate_check(checkMode);
 }
 
 void install_list_service()

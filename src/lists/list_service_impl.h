@@ -10,7 +10,7 @@ public:
     void checkListaPage(int row) override;
     void fillListaPage(
         int type, int lista, int listaID, bool checkMode, bool& engravingCheck, bool& failed) override;
-    bool checkGravyrListaPage() override;
+    bool checkGravyrListaPage(bool checkMode) override;
 };
 
 // The program's list service; installs it on first use.

@@ -54,6 +54,8 @@ constexpr qint32 kPlateMarker = -50;
 constexpr int kTextNoDefinition = 4100;
 // A template cell whose text has no translation into the language in use.
 constexpr qint32 kLogCellWithoutTranslation = 2130;
+// A plate whose definition the library withdraws, logged by the plate check of the check run.
+constexpr qint32 kLogPlateWithdrawn = 2122;
 // The plate check's questions: a symbol's engraving withdrawn (33) or replaced (34), an
 // engraving on a layout page withdrawn (44) or replaced (45).
 constexpr qint32 kSymbolPlateWithdrawn = 33;
@@ -224,7 +226,7 @@ int appendPlateDimension(const symbolGraphicsCacheSlot& definition, int i, qint3
     open.objektInserted = open.objektNasta;
     open.textInserted = open.textNasta;
     const int last
-        = annotations->buildEngravingDimension(definition.elements, definition.elementCount, i, -x, -y);
+        = annotations->buildLibraryDimension(definition.elements, definition.elementCount, i, -x, -y);
     for (int k = open.objektNasta; k < open.objektInserted; ++k) {
         open.e_gfx[k].lock = true;
         open.e_gfx[k].refID = 0;
@@ -443,15 +445,43 @@ bool answerPlate(qint32 question, const type1500& r, const objektRecord& marker,
     return true;
 }
 
+// Whether graphic entry `marker` is a plate marker of one of the `count` rows with a question.
+bool isPlateMarker(const objektRecord& marker, qint32 count)
+{
+    const qint32 question = marker.refID;
+    return marker.typ == kPlateMarker && marker.filID >= 0 && marker.filID < count
+        && (question == kSymbolPlateWithdrawn || question == kSymbolPlateReplaced
+            || question == kLayoutPlateWithdrawn || question == kLayoutPlateReplaced);
+}
+
+// The check run's plate check: every plate of a withdrawn definition is logged at its marker,
+// named as its question would name it.
+void logWithdrawnPlates(qint32 count)
+{
+    const OpenPageState& open = doc().openPage;
+    for (int i = 0; i < open.objektNasta; ++i) {
+        const objektRecord& marker = open.e_gfx[i];
+        if (!isPlateMarker(marker, count))
+            continue;
+        TeMessage inserts;
+        setPlateInserts(inserts, marker.refID, get_type1500_row(marker.filID));
+        logg_add(kLogPlateWithdrawn, doc().pageSetting.ref_nuSida, marker.x1, marker.y1, inserts.str1);
+    }
+}
+
 } // namespace
 
-bool lista15_plate_check()
+bool lista15_plate_check(bool checkMode)
 {
     // 1.
     qint32 magic = 0;
     const qint32 count = read_lista_file(doc().pageSetting.ref_nuSida, kEngravingList, magic);
     if (count <= 0)
         return false;
+    if (checkMode) {
+        logWithdrawnPlates(count);
+        return false;
+    }
     // 2-4. The markers the filling left for the plates of withdrawn definitions. Every change
     // is one undo step.
     pageSetting_Memory& settings = doc().pageSetting;
@@ -461,12 +491,8 @@ bool lista15_plate_check()
     const OpenPageState& open = doc().openPage;
     for (int i = 0; i < open.objektNasta; ++i) {
         const objektRecord marker = open.e_gfx[i];
-        const qint32 question = marker.refID;
-        if (marker.typ != kPlateMarker || marker.filID < 0 || marker.filID >= count
-            || (question != kSymbolPlateWithdrawn && question != kSymbolPlateReplaced
-                && question != kLayoutPlateWithdrawn && question != kLayoutPlateReplaced))
-            continue;
-        changed = answerPlate(question, get_type1500_row(marker.filID), marker, recorded) || changed;
+        if (isPlateMarker(marker, count))
+            changed = answerPlate(marker.refID, get_type1500_row(marker.filID), marker, recorded) || changed;
     }
     if (recorded)
         commit_undoStep();

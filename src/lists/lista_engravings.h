@@ -20,5 +20,6 @@ bool fill_lista15_page(qint32 sheetIndex, bool checkLogging);
 // The plate check after the open engraving list page was filled: asks, plate by plate, about
 // each engraving whose definition the library has withdrawn, and deletes it or links it to the
 // replacement by the answer. True when the project was changed, so the list must be generated
-// again.
-bool lista15_plate_check();
+// again. In `checkMode` (the project check opens the page) it asks nothing and changes nothing:
+// each such plate is logged (2122) at its place on the list page.
+bool lista15_plate_check(bool checkMode = false);

@@ -41,9 +41,10 @@ public:
     // The dimension popup's commands for dimension `row`: 7 add an arrow, 8 all texts
     // automatic, 9 remove arrow `arrow`, 10 the properties dialog.
     virtual void dimensionPopupCommand(int item, int row, int arrow) = 0;
-    // Builds the dimension of an engraving definition whose first element is elements[i] at the
-    // insertion counters, its coordinates less (ox, oy); the index of its last element.
-    virtual int buildEngravingDimension(
+    // Builds the dimension of a library object (an engraving definition or a layout symbol)
+    // whose first element is elements[i] at the insertion counters, its coordinates less
+    // (ox, oy); the index of its last element.
+    virtual int buildLibraryDimension(
         const std::vector<symbolFil>& elements, int count, int i, qint32 ox, qint32 oy)
         = 0;
 };

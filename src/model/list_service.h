@@ -20,8 +20,9 @@ public:
         int type, int lista, int listaID, bool checkMode, bool& engravingCheck, bool& failed)
         = 0;
     // The plate check of the open engraving list page after a fill that showed a placeholder;
-    // true when it changed the project, so the list must be generated again.
-    virtual bool checkGravyrListaPage() = 0;
+    // true when it changed the project, so the list must be generated again. In `checkMode`
+    // it asks nothing and only logs.
+    virtual bool checkGravyrListaPage(bool checkMode) = 0;
 };
 
 // Installs `service` (nullptr: none); the caller keeps it alive. Returns the previous one.

@@ -37,6 +37,9 @@ struct objektRecord {
     qint32 lineType = 0;
 };
 
+// The text kind of the texts a dimension shows (its length and its arrows' distances).
+inline constexpr qint32 kDimensionTextTyp = 7;
+
 // A text object of the open page.
 struct textRecord {
     bool Aktiv = false;

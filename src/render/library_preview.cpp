@@ -4,6 +4,7 @@
 
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_object_reader.h"
+#include "model/annotation_service.h"
 #include "model/bib_id.h"
 #include "model/open_page.h"
 #include "model/project_document.h"
@@ -205,14 +206,61 @@ PreviewPicture previewSymbolPicture(
     return p;
 }
 
-// The dimensions (kinds 221, 224 with their main-text and arrow elements) of a symbol or
-// engraving; gives the number of elements they take after the dimension element.
-int previewSymbolDimension(const std::vector<symbolFil>& elements, int at, int count)
+// The dimension (kind 221 or 224 with its main-text and arrow elements) of a symbol or
+// engraving whose first element is elements[at]: built by the dimension builder behind the open
+// page's insertion counters, taken from there as items turned by `rotation` (and widening
+// `extent` when one is given), and cleared again, so the page never sees it. Gives the number
+// of elements it takes after the dimension element.
+int previewSymbolDimension(const std::vector<symbolFil>& elements, int at, int count, int rotation,
+    std::vector<PreviewItem>& items, PreviewExtent* extent)
 {
-    // Not built yet: dimensions are built into page objects by the layout dimension builder;
-    // until it exists a dimension of a symbol is skipped with its main text and arrows.
-    const int arrows = std::max(0, elements[size_t(at)].textRot);
-    return std::min(count - 1 - at, 1 + arrows);
+    AnnotationService* annotations = annotationService();
+    if (!annotations) {
+        const int arrows = std::clamp(elements[size_t(at)].textRot, 0, kDimensionArrows);
+        return std::min(count - 1 - at, 1 + arrows);
+    }
+    OpenPageState& page = doc().openPage;
+    const int firstObject = page.objektInserted;
+    const int firstText = page.textInserted;
+    const int last = annotations->buildLibraryDimension(elements, count, at, 0, 0);
+    for (int k = firstObject; k < page.objektInserted; ++k) {
+        objektRecord& g = page.e_gfx[k];
+        if (g.aktiv && (g.typ == 2 || g.typ == 4 || g.typ == 7 || g.typ == 9)) {
+            PreviewItem it;
+            it.kind = g.typ;
+            it.x1 = g.x1;
+            it.y1 = g.y1;
+            it.x2 = g.x2;
+            it.y2 = g.y2;
+            punkt2_rotation(it.x1, it.y1, it.x2, it.y2, 0, 0, rotation);
+            if (extent)
+                preview_extent(*extent, it.kind, it.x1, it.y1, it.x2, it.y2);
+            items.push_back(it);
+        }
+        g = objektRecord {};
+    }
+    for (int k = firstText; k < page.textInserted; ++k) {
+        textRecord& t = page.e_txt[k];
+        if (t.Aktiv && !t.Text[0].isEmpty()) {
+            PreviewItem it;
+            it.isText = true;
+            it.kind = t.typ;
+            it.text = t.Text[0];
+            it.x1 = t.X1;
+            it.y1 = t.Y1;
+            punkt1_rotation(it.x1, it.y1, 0, 0, rotation);
+            it.rotation = (t.Rot + rotation) % 360;
+            it.justification = t.Just;
+            it.height = t.Size;
+            if (extent)
+                addTextExtent(*extent, it, 1);
+            items.push_back(it);
+        }
+        t = textRecord {};
+    }
+    page.objektInserted = firstObject;
+    page.textInserted = firstText;
+    return last - at;
 }
 
 } // namespace
@@ -397,7 +445,7 @@ bool preview_draw_symbol(const PreviewCanvas& canvas, qint32 bibID, int variant,
         } else if (kind == 12) {
             pictures.push_back(previewSymbolPicture(e, library, rotation, extent));
         } else if (kind == 221 || kind == 224) {
-            i += previewSymbolDimension(cached.elements, i, count);
+            i += previewSymbolDimension(cached.elements, i, count, rotation, items, &extent);
         }
     }
     drawFitted(canvas, extent, items, pictures);
@@ -447,7 +495,7 @@ bool preview_draw_engraving(
         } else if (kind == 12) {
             pictures.push_back(previewSymbolPicture(e, bibID_get_library(bibID), 0, unused));
         } else if (kind == 221 || kind == 224) {
-            i += previewSymbolDimension(cached.elements, i, count);
+            i += previewSymbolDimension(cached.elements, i, count, 0, items, nullptr);
         }
     }
     // The engraving is drawn in its own coordinates, fitted by its own size.

@@ -430,11 +430,14 @@ PageBuildFollowUp buildPage(const PageOpenArguments& a, bool& opened)
         else
             followUp.layoutUpdated = compareLayoutWithLibrary();
     }
-    // 24. An engraving list that no longer matches the project.
+    // 24. An engraving list that no longer matches the project. The check run asks nothing: its
+    // plate check only logs.
     if (!failed && engravingCheck && type == 15) {
-        if (printBatchMode) {
+        if (a.checkMode) {
+            check_gravyr_lista_page(true);
+        } else if (printBatchMode) {
             eMessage().saveErrorPage();
-        } else if (check_gravyr_lista_page()) {
+        } else if (check_gravyr_lista_page(false)) {
             delete_page_node(a.pageRow);
             followUp.listRegenerated = generate_lista(15, a.pageRow) != 0;
         }

@@ -35,10 +35,10 @@ void fill_lista_page(int type, int lista, int listaID, bool checkMode, bool& eng
         lists->fillListaPage(type, lista, listaID, checkMode, engravingCheck, failed);
 }
 
-bool check_gravyr_lista_page()
+bool check_gravyr_lista_page(bool checkMode)
 {
     ListService* lists = listService();
-    return lists != nullptr && lists->checkGravyrListaPage();
+    return lists != nullptr && lists->checkGravyrListaPage(checkMode);
 }
 
 int generate_lista(int type, int row)

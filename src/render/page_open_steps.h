@@ -12,8 +12,9 @@ void rebuild_mattsattning_objects(bool allPages);
 // Lists. Appends the rows of list sheet `lista`, `listaID`; sets `engravingCheck` for an
 // engraving list that must be compared with the project and `failed` on failure.
 void fill_lista_page(int type, int lista, int listaID, bool checkMode, bool& engravingCheck, bool& failed);
-// True when the open engraving list page no longer matches the project.
-bool check_gravyr_lista_page();
+// True when the open engraving list page no longer matches the project and the user changed
+// the project by its questions; in `checkMode` nothing is asked and the plates are logged.
+bool check_gravyr_lista_page(bool checkMode);
 // Generates the rows of list page `row`; 0 on failure.
 int generate_lista(int type, int row);
 

@@ -7,6 +7,7 @@
 #include "render/transforms.h"
 
 #include <QPoint>
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -21,7 +22,93 @@ void gripsAt(DeviceOutput& out, const std::vector<QPoint>& worldPoints)
     }
 }
 
+// The insertion point of text t when it exists and is active.
+void addTextPoint(std::vector<QPoint>& points, int t)
+{
+    const OpenPageState& p = doc().openPage;
+    if (t > 0 && t < p.textNasta && p.e_txt[t].Aktiv)
+        points.push_back({ p.e_txt[t].X1, p.e_txt[t].Y1 });
+}
+
+// A black box outline: its four corners and the insertion points of its designation texts 1 to
+// 4, whose indexes the entry after it holds.
+std::vector<QPoint> blackBoxGrips(int i)
+{
+    const OpenPageState& p = doc().openPage;
+    const objektRecord& e = p.e_gfx[i];
+    std::vector<QPoint> points { { e.x1, e.y1 }, { e.x2, e.y1 }, { e.x1, e.y2 }, { e.x2, e.y2 } };
+    if (i + 1 < p.objektNasta) {
+        const objektRecord& texts = p.e_gfx[i + 1];
+        for (int t : { texts.x1, texts.y1, texts.x2, texts.y2 })
+            addTextPoint(points, t);
+    }
+    return points;
+}
+
 } // namespace
+
+std::vector<QPoint> rail_duct_grip_points(int i)
+{
+    const OpenPageState& p = doc().openPage;
+    const objektRecord& e = p.e_gfx[i];
+    // The turn is kept in the entry after the body: a rail's in its x2, a duct's in its filID.
+    const bool rail = e.typ == 211;
+    const int r = i + 1 < p.objektNasta ? (rail ? p.e_gfx[i + 1].x2 : p.e_gfx[i + 1].filID) : -1;
+    const int W = std::abs(e.x2 - e.x1);
+    const int H = std::abs(e.y2 - e.y1);
+    const int w = W / 2;
+    const int h = H / 2;
+    switch (r) {
+    case 0:
+        return { { e.x1, e.y1 }, { e.x1, e.y1 + h }, { e.x2, e.y1 + h } };
+    case 90:
+        return { { e.x1, e.y1 }, { e.x1 + w, e.y1 }, { e.x1 + w, rail ? e.y1 - H : e.y2 } };
+    case 180:
+        return { { e.x1, e.y1 }, { e.x1, e.y1 - h }, { rail ? e.x1 - W : e.x2, e.y1 - h } };
+    case 270:
+        return { { e.x1, e.y1 }, { e.x1 - w, e.y1 }, { e.x1 - w, rail ? e.y1 + H : e.y2 } };
+    default:
+        return { { e.x1, e.y1 } };
+    }
+}
+
+std::vector<QPoint> dimension_grip_points(int i, bool drawn)
+{
+    const OpenPageState& p = doc().openPage;
+    const objektRecord& e = p.e_gfx[i];
+    const bool horizontal = e.typ == 221;
+    const QPoint end = horizontal ? QPoint(e.x2, e.y1) : QPoint(e.x1, e.x2);
+    if (i + 6 >= p.objektNasta)
+        return { { e.x1, e.y1 }, end };
+    const objektRecord& startLine = p.e_gfx[i + 3];
+    const objektRecord& endLine = p.e_gfx[i + 4];
+    const objektRecord& info = p.e_gfx[i + 6];
+    const bool chain = info.x1 == 7;
+    const int arrows = std::max(0, info.y1);
+    std::vector<QPoint> points { { e.x1, e.y1 } };
+    if (drawn) {
+        if (horizontal)
+            points.insert(points.end(), { { e.x1, startLine.y1 }, { e.x1, startLine.y2 } });
+        else
+            points.insert(points.end(), { { startLine.x1, e.y1 }, { startLine.x2, e.y1 } });
+    }
+    points.push_back(end);
+    if (drawn) {
+        if (horizontal)
+            points.insert(points.end(), { { e.x2, endLine.y1 }, { e.x2, endLine.y2 } });
+        else
+            points.insert(points.end(), { { endLine.x1, e.x2 }, { endLine.x2, e.x2 } });
+        if (!chain)
+            addTextPoint(points, e.y2);
+    }
+    for (int a = 0; a < arrows && i + 7 + 2 * a < p.objektNasta; ++a)
+        points.push_back({ p.e_gfx[i + 7 + 2 * a].x1, p.e_gfx[i + 7 + 2 * a].y1 });
+    // A chain has one text more than it has arrows: one per segment.
+    const int texts = chain ? arrows + 1 : arrows;
+    for (int k = 1; drawn && e.y2 > 0 && k <= texts; ++k)
+        addTextPoint(points, e.y2 + k);
+    return points;
+}
 
 void draw_grip_square(DeviceOutput& out, int x, int y)
 {
@@ -35,7 +122,6 @@ void draw_object_grips(DeviceOutput& out, int i)
     const int h = std::abs(e.y2 - e.y1);
     switch (e.typ) {
     case 1:
-    case 10:
     case 11:
     case 201:
         gripsAt(out, { { e.x1, e.y1 }, { e.x2, e.y1 }, { e.x1, e.y2 }, { e.x2, e.y2 } });
@@ -77,10 +163,18 @@ void draw_object_grips(DeviceOutput& out, int i)
         gripsAt(out, points);
         return;
     }
+    case 10:
+        gripsAt(out, blackBoxGrips(i));
+        return;
+    case 211:
+    case 217:
+        gripsAt(out, rail_duct_grip_points(i));
+        return;
+    case 221:
+    case 224:
+        gripsAt(out, dimension_grip_points(i, true));
+        return;
     default:
-        // Not built yet: the further grips that black boxes, rails, ducts and dimensions take
-        // from their texts and following entries come with those objects; they show their
-        // insertion point only, like every other kind.
         gripsAt(out, { { e.x1, e.y1 } });
         return;
     }

@@ -247,9 +247,9 @@ TEST_F(SymbolEditorOpen, CountsReadFromTheBlockAreBounded)
         block.push_back(el(0, 1, 10 * a));
     const qint32 engraving = addWithBlock(194, block);
     ASSERT_TRUE(symbib_oppnaSymbol(false, true, engraving, 1));
-    ASSERT_EQ(symbolEditor().dimensions.size(), 1u);
-    EXPECT_EQ(symbolEditor().dimensions[0].pilar, 100);
-    EXPECT_EQ(symbolEditor().dimensions[0].pil_Pos[99], 990);
+    ASSERT_EQ(doc().store.table(StoreFamily::pageMattsattningTyp).rowCount(), 2);
+    EXPECT_EQ(get_pageMattsattningTyp(1).pilar, 100);
+    EXPECT_EQ(get_pageMattsattningTyp(1).pil_Pos[99], 990);
 }
 
 TEST_F(SymbolEditorOpen, ADamagedBlockFailsCleanly)

@@ -2,13 +2,19 @@
 // editing with their undo steps, and the copy records.
 #include "editor/layout_drops.h"
 #include "editor/layout_object_stores.h"
+#include "editor/library_element_edit.h"
 #include "editor/object_serialisers.h"
+#include "editor/symbol_editor_store.h"
 #include "editor/tool_preview.h"
 #include "editor/undo_engine.h"
+#include "formats/library/symbib_object_reader.h"
+#include "formats/library/symbib_variant_blocks.h"
+#include "layout/annotation_service_impl.h"
 #include "layout/dimension_commands.h"
 #include "layout/dimension_geometry.h"
 #include "layout/dimension_handles.h"
 #include "layout/layout_object_stores_impl.h"
+#include "model/annotation_service.h"
 #include "model/copy_buffer_a.h"
 #include "model/editor_state.h"
 #include "model/open_page.h"
@@ -18,6 +24,7 @@
 #include "model/undo_list.h"
 #include "render/output_modes.h"
 #include "support/copy_tables_fixture.h"
+#include "support/symbol_editor_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -506,3 +513,187 @@ TEST_F(DimensionTest, EachUseOfTheToolMakesOneDimension)
 }
 
 } // namespace
+
+namespace
+{
+
+// The symbol editor with the layout objects installed: a library object's dimensions are
+// built on its drawing and edited there like those of a layout page.
+class LibraryDimensionTest : public SymbolEditorLibraryTest
+{
+protected:
+    void SetUp() override
+    {
+        SymbolEditorLibraryTest::SetUp();
+        m_savedSettings = programSettings();
+        set_program_folders(QStringLiteral("/quelt/"));
+        copyRecordTables() = {};
+        editorState() = EditorState {};
+        renderState().layoutScale = 1;
+        install_annotation_service();
+        installLayoutObjectStores(&layoutObjectStoresImpl());
+    }
+    void TearDown() override
+    {
+        installLayoutObjectStores(nullptr);
+        installAnnotationService(nullptr);
+        editorState() = EditorState {};
+        copyRecordTables() = {};
+        programSettings() = m_savedSettings;
+        SymbolEditorLibraryTest::TearDown();
+    }
+
+    // A dimension from (0, 0) to (60000, 0) with its main text and two arrows, as the block
+    // stores it; automatic or manual texts.
+    static std::vector<symbolFil> dimensionElements(bool automatic)
+    {
+        symbolFil d = element(221, 0, 0);
+        d.x2 = 60000;
+        d.y2 = 1; // look
+        d.textH = 20000; // end lines
+        d.textJust = 20000;
+        d.textRot = 2; // arrows
+        symbolFil text = element(0, automatic ? 1 : 0, 7); // y1: its undo identity
+        text.x2 = 30000;
+        text.y2 = -5000;
+        text.textH = 25000;
+        text.textJust = 8;
+        std::vector<symbolFil> out { d, text };
+        for (qint32 at : { 20000, 40000 }) {
+            symbolFil arrow = element(0, automatic ? 1 : 0, at);
+            arrow.x2 = at;
+            arrow.y2 = -4000;
+            out.push_back(arrow);
+        }
+        return out;
+    }
+
+    // An object of type `typ` whose variant 1 holds `elements`.
+    static qint32 addWithBlock(qint32 typ, const std::vector<symbolFil>& elements)
+    {
+        symbolBib_v200 h = newHeader(typ, QStringLiteral("Object"));
+        const qint32 id = symbibSlot(1).entryCount();
+        h.start_E1[1] = qint32(symbib_append_variant_block(1, id, 1, h, elements));
+        return addObject(1, h);
+    }
+
+    static std::vector<symbolFil> storedElements(qint32 id)
+    {
+        std::vector<symbolFil> stored;
+        symbib_read_variant(1, id, 1, stored);
+        return stored;
+    }
+
+    // The anchors of the dimensions shown on the drawing.
+    static std::vector<int> anchors()
+    {
+        std::vector<int> found;
+        const OpenPageState& p = doc().openPage;
+        for (int i = 0; i < p.objektNasta; ++i) {
+            const objektRecord& e = p.e_gfx[i];
+            if (e.aktiv && e.refID == i && (e.typ == 221 || e.typ == 224))
+                found.push_back(i);
+        }
+        return found;
+    }
+
+    static int dimensionTexts()
+    {
+        int n = 0;
+        const OpenPageState& p = doc().openPage;
+        for (int i = 0; i < p.textNasta; ++i)
+            n += p.e_txt[i].Aktiv && p.e_txt[i].typ == kDimensionTextTyp ? 1 : 0;
+        return n;
+    }
+
+private:
+    ProgramSettings m_savedSettings;
+};
+
+} // namespace
+
+TEST_F(LibraryDimensionTest, ALayoutSymbolsDimensionIsShownAndStoredBackByteForByte)
+{
+    for (const bool automatic : { false, true }) {
+        SCOPED_TRACE(automatic ? "automatic texts" : "manual texts");
+        // The layout symbol's first element gives the origin (10 mm, 20 mm).
+        std::vector<symbolFil> elements { element(200, 100000, 200000, QStringLiteral("Layout")),
+            element(133, 0, 0, QStringLiteral("-K")), element(1, 0, 0) };
+        elements[1].textH = 20000;
+        elements[2].x2 = 50000;
+        elements[2].y2 = 50000;
+        for (const symbolFil& e : dimensionElements(automatic))
+            elements.push_back(e);
+        const qint32 id = addWithBlock(200, elements);
+
+        ASSERT_TRUE(symbib_oppnaSymbol(false, true, id, 1));
+        ASSERT_EQ(anchors().size(), 1u);
+        const objektRecord& anchor = doc().openPage.e_gfx[anchors()[0]];
+        EXPECT_EQ(QPoint(anchor.x1, anchor.y1), QPoint(100000, 200000));
+        EXPECT_EQ(dimensionTexts(), 3);
+        if (!automatic) {
+            const textRecord& main = doc().openPage.e_txt[anchor.y2];
+            EXPECT_EQ(QPoint(main.X1, main.Y1), QPoint(130000, 195000));
+        }
+        ASSERT_TRUE(symbib_store_symbol(1, false));
+        const std::vector<symbolFil> first = storedElements(id);
+        // The dimension's texts are no elements of their own.
+        EXPECT_EQ(first.size(), elements.size());
+        if (!automatic)
+            EXPECT_EQ(first, elements);
+
+        // Open and store again: nothing of it moves.
+        ASSERT_TRUE(symbib_oppnaSymbol(false, true, id, 1));
+        ASSERT_TRUE(symbib_store_symbol(1, false));
+        EXPECT_EQ(storedElements(id), first);
+    }
+}
+
+TEST_F(LibraryDimensionTest, ADimensionMovedPastedAndCutInTheSymbolEditorIsStoredWithTheObject)
+{
+    const qint32 id = addWithBlock(194, dimensionElements(false));
+    ASSERT_TRUE(symbib_oppnaSymbol(false, true, id, 1));
+    ASSERT_EQ(anchors().size(), 1u);
+    OpenPageState& p = doc().openPage;
+
+    // Moved 5 mm to the right, with undo.
+    p.e_gfx[anchors()[0]].selekt = true;
+    ASSERT_TRUE(start_move_selection_library(SelectionScope::All, 0, false));
+    editorState().dragPoint = editorState().moveOffset + QPoint(50000, 0);
+    drop_move_library();
+    ASSERT_EQ(anchors().size(), 1u);
+    EXPECT_EQ(p.e_gfx[anchors()[0]].x1, 50000);
+    EXPECT_EQ(get_pageMattsattningTyp(1).langd, 110000);
+    EXPECT_EQ(get_pageMattsattningTyp(1).mainTextX, 80000);
+    EXPECT_EQ(dimensionTexts(), 3);
+    undo_lastStep();
+    EXPECT_EQ(get_pageMattsattningTyp(1).x1, 0);
+    ASSERT_EQ(anchors().size(), 1u);
+    EXPECT_EQ(p.e_gfx[anchors()[0]].x1, 0);
+
+    // Copied and pasted 10 mm lower.
+    p.e_gfx[anchors()[0]].selekt = true;
+    ASSERT_TRUE(library_copy_selection(true, false, false, 0, SelectionScope::All));
+    library_paste(false);
+    ASSERT_TRUE(library_paste_pending());
+    drop_paste_library(0, 100000);
+    ASSERT_EQ(anchors().size(), 2u);
+    EXPECT_EQ(dimensionTexts(), 6);
+    const pageMattsattningTyp pasted = get_pageMattsattningTyp(2);
+    EXPECT_TRUE(pasted.aktiv);
+    EXPECT_EQ(QPoint(pasted.x1, pasted.y1), QPoint(0, 100000));
+    EXPECT_EQ(pasted.pilar, 2);
+
+    // The first one cut: only the pasted one is left, on the drawing and in the library.
+    for (int a : anchors())
+        p.e_gfx[a].selekt = p.e_gfx[a].filID == 1;
+    ASSERT_TRUE(library_copy_selection(true, true, false, 0, SelectionScope::All));
+    EXPECT_FALSE(get_pageMattsattningTyp(1).aktiv);
+    ASSERT_EQ(anchors().size(), 1u);
+    EXPECT_EQ(p.e_gfx[anchors()[0]].filID, 2);
+    EXPECT_EQ(dimensionTexts(), 3);
+    ASSERT_TRUE(symbib_store_symbol(1, false));
+    const std::vector<symbolFil> stored = storedElements(id);
+    ASSERT_EQ(stored.size(), 4u);
+    EXPECT_EQ(stored[0].y1, 100000);
+}

@@ -5,6 +5,7 @@
 #include "editor/object_serialisers.h"
 #include "editor/undo_engine.h"
 #include "editor/undo_steps.h"
+#include "formats/library/symbib_dimension_elements.h"
 #include "layout/engravings.h"
 #include "layout/layout_object_stores_impl.h"
 #include "layout/layout_page_fixture.h"
@@ -301,7 +302,7 @@ TEST_F(EngravingTest, ADefinitionsDimensionIsReadFromItsElementsLessThePlateOrig
         const int count = int(elements.size()) - c.cut;
         pageMattsattningTyp r;
         int last = -1;
-        EXPECT_EQ(library_dimension_record(elements, count, 0, 10000, 20000, r, last), c.read);
+        EXPECT_EQ(library_dimension_record(elements, count, 0, -10000, -20000, r, last), c.read);
         EXPECT_EQ(last, count - 1);
         if (!c.read)
             continue;

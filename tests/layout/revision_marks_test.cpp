@@ -1,8 +1,11 @@
 // Revision marks: stored from the dialog, pasted from copy records, built on the open page from
 // their symbol.
 #include "editor/object_serialisers.h"
+#include "editor/paste_source.h"
+#include "formats/copy_record_files.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_slot.h"
+#include "layout/layout_page_fixture.h"
 #include "layout/revision_marks.h"
 #include "model/bib_id.h"
 #include "model/copy_buffer_a.h"
@@ -15,6 +18,8 @@
 #include "render/output_modes.h"
 #include "support/copy_tables_fixture.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace
@@ -151,6 +156,41 @@ TEST_F(RevisionMarkTest, AMarkFromTruncatedCopyRecordsStoresNothing)
     }
 }
 
+TEST_F(RevisionMarkTest, AMarkFromATruncatedMacroFileStoresNothing)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("revision.qlm"));
+    macroFileHeader header;
+    header.description = QStringLiteral("revision");
+    ASSERT_TRUE(create_macro_file(path, header));
+    const int source = addRecord(mark(55, 100000), false);
+    set_currentCopyTarget(path);
+    copy_revRefSymbol(path, source, 0, 0, 0);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+    std::vector<copyRecord_Memory> records;
+    ASSERT_TRUE(load_paste_records(path, records));
+    ASSERT_GT(records.size(), 3u);
+    // The file cut short inside the mark's records: a third in, half way and one byte before
+    // its end.
+    const qint64 start = read_makro_header(path);
+    for (qint64 cut :
+        { start + (whole.size() - start) / 3, start + (whole.size() - start) / 2, whole.size() - 1 }) {
+        SCOPED_TRACE(cut);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(whole.left(cut));
+        file.close();
+        records.clear();
+        load_paste_records(path, records);
+        const int rows = doc().store.table(StoreFamily::revRefSymbol).rowCount();
+        EXPECT_EQ(insert_revision_from_copy(records, 0, 0, 0, 0), 0);
+        EXPECT_EQ(doc().store.table(StoreFamily::revRefSymbol).rowCount(), rows);
+    }
+}
+
 TEST_F(RevisionMarkTest, AMissingSymbolIsReportedWhateverTheOrderOfTheMarks)
 {
     const qint32 symbol = cacheSymbol();
@@ -197,6 +237,31 @@ TEST_F(RevisionMarkTest, TheDialogKeepsEmptyTextsOpen)
     f.long_revText = QStringLiteral("Long");
     EXPECT_FALSE(revision_dialog_accepts(f));
     EXPECT_TRUE(f.short_revText.isEmpty());
+}
+
+// A symbol picked in the library search for the revision dialog, with a library to pick from.
+using RevisionSymbolPickTest = LayoutPageTest;
+
+TEST_F(RevisionSymbolPickTest, AnotherRevisionSymbolIsTakenAndASymbolOfAnotherKindRefused)
+{
+    const qint32 first = bibID_make(1, addObject(1, newHeader(revisionMarkKind, QStringLiteral("REV-A"))));
+    const qint32 second = bibID_make(1, addObject(1, newHeader(revisionMarkKind, QStringLiteral("REV-B"))));
+    const qint32 contact = bibID_make(1, addObject(1, newHeader(140, QStringLiteral("K-NO"))));
+    TeditRevision form;
+    form.symbol_bibID = first;
+    ScopedMessageWindows messages;
+
+    EXPECT_TRUE(revision_take_library_symbol(form, second));
+    EXPECT_EQ(form.symbol_bibID, second);
+    EXPECT_TRUE(form.symBibEdit.contains(QStringLiteral("REV-B")));
+    EXPECT_TRUE(messages.errors.isEmpty());
+
+    EXPECT_FALSE(revision_take_library_symbol(form, contact));
+    EXPECT_EQ(form.symbol_bibID, second);
+    EXPECT_EQ(messages.errors, QList<int> { 610 });
+    // Nothing picked: nothing changes, nothing is said.
+    EXPECT_FALSE(revision_take_library_symbol(form, 0));
+    EXPECT_EQ(messages.errors.size(), 1);
 }
 
 } // namespace

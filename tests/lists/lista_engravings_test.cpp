@@ -365,6 +365,36 @@ TEST_F(ListaEngravingsTest, ThePlateCheckAsksNothingWhenNoPlateIsWithdrawn)
     EXPECT_TRUE(messages.questions.isEmpty());
 }
 
+TEST_F(ListaEngravingsTest, TheCheckRunsPlateCheckLogsWithdrawnPlatesAndAsksNothing)
+{
+    const qint32 replacement = plate(30, 20);
+    const qint32 withdrawn = withdrawnPlate(bibID_get_record(replacement));
+    const int symbol = engraved(QStringLiteral("K1"), withdrawn);
+    const int record = get_pageSymbol_Memory(symbol).gravyrID[0];
+    ScopedMessageWindows messages;
+    messages.answer = 1;
+    ASSERT_GT(generate_lista(0, m_list, false, false, false, false), 0);
+    fillSheet(m_list, {}, true);
+    logg_clear();
+
+    EXPECT_FALSE(lista15_plate_check(true));
+
+    EXPECT_TRUE(messages.questions.isEmpty());
+    EXPECT_EQ(get_symbolGravyrTyp_v2(record).gravyrID, withdrawn);
+    EXPECT_EQ(get_pageSymbol_Memory(symbol).gravyrID[0], record);
+    const std::vector<CheckFinding> findings = logg_findings();
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].code, 2122);
+    EXPECT_EQ(findings[0].page, m_list);
+    // At the plate, where the filling left its marker.
+    const OpenPageState& open = doc().openPage;
+    int marker = 0;
+    while (marker < open.objektNasta && open.e_gfx[marker].typ != -50)
+        ++marker;
+    ASSERT_LT(marker, open.objektNasta);
+    EXPECT_EQ(QPoint(findings[0].x, findings[0].y), QPoint(open.e_gfx[marker].x1, open.e_gfx[marker].y1));
+}
+
 TEST_F(ListaEngravingsTest, ACellWithoutItsTranslationIsReportedInTheCheckRunOnly)
 {
     engraved(QStringLiteral("K1"), plate(30, 20));
@@ -469,7 +499,7 @@ public:
         return 0;
     }
     void dimensionPopupCommand(int, int, int) override { }
-    int buildEngravingDimension(
+    int buildLibraryDimension(
         const std::vector<symbolFil>& elements, int, int i, qint32 ox, qint32 oy) override
     {
         offsets.emplace_back(ox, oy);

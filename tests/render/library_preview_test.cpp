@@ -4,6 +4,7 @@
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_pictures.h"
 #include "formats/library_objects_fixture.h"
+#include "model/annotation_service.h"
 #include "model/open_page.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
@@ -16,6 +17,7 @@
 
 #include <QBuffer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <string>
@@ -50,9 +52,9 @@ protected:
         doc().pageSetting.nuSidaTyp = 0;
     }
     // A symbol of library 1 whose variant 1 holds `elements`; its bibID.
-    static qint32 symbolOf(const std::vector<symbolFil>& elements)
+    static qint32 symbolOf(const std::vector<symbolFil>& elements, qint32 typ = 140)
     {
-        symbolBib_v200 h = newHeader(140, QStringLiteral("S"));
+        symbolBib_v200 h = newHeader(typ, QStringLiteral("S"));
         const qint32 id = symbibSlot(1).entryCount();
         h.start_E1[1] = qint32(symbib_append_variant_block(1, id, 1, h, elements));
         return addObject(1, h);
@@ -60,6 +62,41 @@ protected:
     static PreviewCanvas canvasOn(QImage& image)
     {
         return PreviewCanvas { image, kGoldenBackground, kGoldenInk };
+    }
+};
+
+// Builds a dimension as one line along its length at the insertion counters, as the layout
+// dimension builder appends its entries there.
+class LineDimensions : public AnnotationService
+{
+public:
+    bool drawPageRevisions(bool) override { return true; }
+    void rebuildDimensions(bool) override { }
+    qint32 insertRevisionAtPoint(qint32, qint32, qint32) override { return 0; }
+    void editRevision(int) override { }
+    bool dimensionHandleHit(const QPoint&) override { return false; }
+    void storeMoved(int) override { }
+    void stagePastedDimension(const pageMattsattningTyp&) override { }
+    int storePastedDimension(const pageMattsattningTyp&) override { return 0; }
+    int storePastedRevision(const std::vector<copyRecord_Memory>&, size_t, qint32, qint32, qint32) override
+    {
+        return 0;
+    }
+    void dimensionPopupCommand(int, int, int) override { }
+    int buildLibraryDimension(const std::vector<symbolFil>& elements, int, int i, qint32, qint32) override
+    {
+        const symbolFil& d = elements[size_t(i)];
+        OpenPageState& open = doc().openPage;
+        objektRecord line;
+        line.aktiv = true;
+        line.lock = true;
+        line.typ = 2;
+        line.x1 = d.x1;
+        line.y1 = d.y1;
+        line.x2 = d.x2;
+        line.y2 = d.y1;
+        open.e_gfx[open.objektInserted++] = line;
+        return i + 1 + d.textRot;
     }
 };
 
@@ -191,6 +228,45 @@ TEST_F(LibraryPreviewTest, ObjectWithoutSizeIsDrawnAsAPoint)
         "........",
     };
     EXPECT_EQ(pictureOf(image), expected);
+}
+
+TEST_F(LibraryPreviewTest, ASymbolsDimensionIsDrawnByTheDimensionBuilderBehindThePage)
+{
+    // A layout symbol (its own element first) with a dimension 1000 units long and its
+    // main-text element, then a short line below it.
+    symbolFil dimension = graphic(221, 0, 0, 1000, 1);
+    const qint32 id
+        = symbolOf({ element(200, 0, 0), dimension, element(0, 0, 0), graphic(2, 0, 500, 100, 500) }, 200);
+    OpenPageState& open = doc().openPage;
+    open.objektNasta = open.objektInserted = 5;
+    const auto inkRows = [](const QImage& image) {
+        int rows = 0;
+        for (const std::string& r : pictureOf(image))
+            rows += r.find('#') != std::string::npos;
+        return rows;
+    };
+
+    // Without the builder the dimension shows nothing: only the short line, fitted alone.
+    QImage without = blankImage(23, 13);
+    ASSERT_TRUE(preview_draw_symbol(canvasOn(without), id, 1, 0));
+    EXPECT_EQ(inkRows(without), 1);
+
+    LineDimensions dimensions;
+    AnnotationService* before = installAnnotationService(&dimensions);
+    QImage with = blankImage(23, 13);
+    const bool drawn = preview_draw_symbol(canvasOn(with), id, 1, 0);
+    installAnnotationService(before);
+    ASSERT_TRUE(drawn);
+    // The dimension's line and the short line, half the height apart.
+    const std::vector<std::string> rows = pictureOf(with);
+    EXPECT_EQ(inkRows(with), 2);
+    EXPECT_EQ(std::count(rows[1].begin(), rows[1].end(), '#'), 21);
+    // The page never sees the entries the builder appended.
+    EXPECT_EQ(open.objektInserted, 5);
+    EXPECT_EQ(open.objektNasta, 5);
+    EXPECT_EQ(open.e_gfx[5].typ, 0);
+    EXPECT_FALSE(open.e_gfx[5].aktiv);
+    open = OpenPageState {};
 }
 
 TEST_F(LibraryPreviewTest, LeavesTheOpenPagesRenderStateAsItWas)

@@ -102,6 +102,104 @@ TEST_F(SelectionMarksTest, ALayoutOutlineShowsItsOriginCornersAndShownTexts)
         (std::vector<QPoint> { { 10, 20 }, { 10, 20 }, { 50, 20 }, { 10, 40 }, { 50, 40 }, { 15, 25 } }));
 }
 
+// A text entry at (x, y) in world units.
+textRecord shownText(qint32 x, qint32 y)
+{
+    textRecord t;
+    t.Aktiv = true;
+    t.Text[0] = QStringLiteral("t");
+    t.X1 = x;
+    t.Y1 = y;
+    return t;
+}
+
+TEST_F(SelectionMarksTest, ABlackBoxShowsItsCornersAndItsDesignationTexts)
+{
+    OpenPageState& p = doc().openPage;
+    p.e_gfx[1] = graphicEntry(10, 10000, 20000, 50000, 40000);
+    // The entry after it names designation texts 2 and 3; 0 names none, text 3 is hidden.
+    p.e_gfx[2] = graphicEntry(0, 2, 0, 3, 0);
+    p.e_txt[2] = shownText(60000, 25000);
+    p.e_txt[3] = shownText(70000, 25000);
+    p.e_txt[3].Aktiv = false;
+    p.objektNasta = 3;
+    p.textNasta = 4;
+    GripRecorder out;
+    draw_object_grips(out, 1);
+    EXPECT_EQ(
+        out.centres, (std::vector<QPoint> { { 10, 20 }, { 50, 20 }, { 10, 40 }, { 50, 40 }, { 60, 25 } }));
+}
+
+TEST_F(SelectionMarksTest, RailsAndDuctsShowTheirStartAndSideMiddlesByTheirTurn)
+{
+    struct Case {
+        const char* name;
+        objektRecord body;
+        objektRecord turn;
+        std::vector<QPoint> grips;
+    };
+    objektRecord railTurn = graphicEntry(212, 0, 0, 90);
+    objektRecord ductTurn = graphicEntry(218, 0, 0);
+    ductTurn.filID = 180;
+    const Case cases[] = {
+        { "rail turned 90", graphicEntry(211, 100000, 200000, 140000, 100000), railTurn,
+            { { 100, 200 }, { 120, 200 }, { 120, 100 } } },
+        { "duct turned 180", graphicEntry(217, 100000, 100000, 40000, 160000), ductTurn,
+            { { 100, 100 }, { 100, 70 }, { 40, 70 } } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenPageState& p = doc().openPage;
+        p.e_gfx[1] = c.body;
+        p.e_gfx[2] = c.turn;
+        p.objektNasta = 3;
+        GripRecorder out;
+        draw_object_grips(out, 1);
+        EXPECT_EQ(out.centres, c.grips);
+    }
+}
+
+TEST_F(SelectionMarksTest, ADimensionShowsItsEndsEndLinesArrowsAndTexts)
+{
+    struct Case {
+        const char* name;
+        objektRecord anchor;
+        objektRecord startLine, endLine;
+        int look;
+        std::vector<QPoint> grips;
+    };
+    // Two arrows at (30, 50) and (60, 50); texts 1 (main) to 4 at x 101 to 104.
+    const Case cases[] = {
+        { "horizontal", graphicEntry(221, 10000, 50000, 90000, 1),
+            graphicEntry(2, 10000, 40000, 10000, 55000), graphicEntry(2, 90000, 40000, 90000, 55000), 1,
+            { { 10, 50 }, { 10, 40 }, { 10, 55 }, { 90, 50 }, { 90, 40 }, { 90, 55 }, { 101, 0 }, { 30, 50 },
+                { 60, 50 }, { 102, 0 }, { 103, 0 } } },
+        { "vertical chain: no main text grip, one text per segment",
+            graphicEntry(224, 50000, 10000, 90000, 1), graphicEntry(2, 40000, 10000, 55000, 10000),
+            graphicEntry(2, 40000, 90000, 55000, 90000), 7,
+            { { 50, 10 }, { 40, 10 }, { 55, 10 }, { 50, 90 }, { 40, 90 }, { 55, 90 }, { 30, 50 }, { 60, 50 },
+                { 102, 0 }, { 103, 0 }, { 104, 0 } } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc().replaceWithFresh();
+        OpenPageState& p = doc().openPage;
+        p.e_gfx[1] = c.anchor;
+        p.e_gfx[4] = c.startLine;
+        p.e_gfx[5] = c.endLine;
+        p.e_gfx[7] = graphicEntry(0, c.look, 2);
+        p.e_gfx[8] = graphicEntry(7, 30000, 50000);
+        p.e_gfx[10] = graphicEntry(7, 60000, 50000);
+        p.objektNasta = 12;
+        for (int t = 1; t <= 4; ++t)
+            p.e_txt[t] = shownText(100000 + 1000 * t, 0);
+        p.textNasta = 5;
+        GripRecorder out;
+        draw_object_grips(out, 1);
+        EXPECT_EQ(out.centres, c.grips);
+    }
+}
+
 TEST_F(SelectionMarksTest, PicturesShowTheirCornersByTheirTurn)
 {
     struct Case {

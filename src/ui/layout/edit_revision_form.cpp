@@ -4,15 +4,20 @@
 #include "layout/revision_marks.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
+#include "ui/library/search_symbib_form.h"
 
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace
 {
+
+// The library search's category of symbols.
+constexpr int kSymbolSearch = 11;
 
 // The line-break marker that Ctrl+Enter puts into a text.
 const QString kLineBreakMarker = QStringLiteral("\u00a4");
@@ -59,6 +64,10 @@ TeditRevisionForm::TeditRevisionForm(QWidget* parent)
         grid->addWidget(m_labels[i], i, 0);
         grid->addWidget(fields[i], i, 1);
     }
+    openSDB = new QPushButton(QStringLiteral("..."), this);
+    openSDB->setObjectName(QStringLiteral("openSDB"));
+    connect(openSDB, &QPushButton::clicked, this, &TeditRevisionForm::openSDBClick);
+    grid->addWidget(openSDB, 5, 2);
     grid->addWidget(sh_t1, 3, 2);
     grid->addWidget(sh_t2, 4, 2);
     auto* layout = new QVBoxLayout(this);
@@ -88,8 +97,17 @@ void TeditRevisionForm::FormShow()
     symBibEdit->setText(d.symBibEdit);
     sh_t1->setVisible(d.showTranslationMarkers);
     sh_t2->setVisible(d.showTranslationMarkers);
-    // Not built yet: choosing another revision symbol in the library search (openSDB); the
-    // symbol placed stays the mark's.
+}
+
+void TeditRevisionForm::openSDBClick()
+{
+    TeditRevision& d = editRevisionForm();
+    TsearchSymbib& search = searchSymbib();
+    search.visaOK = true;
+    const qint32 picked = searchSymbib_pick_modal(kSymbolSearch, d.symbol_bibID, revisionMarkKind);
+    search.visaOK = false;
+    if (revision_take_library_symbol(d, picked))
+        symBibEdit->setText(d.symBibEdit);
 }
 
 void TeditRevisionForm::okClick()

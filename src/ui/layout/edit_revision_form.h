@@ -6,6 +6,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 class TeditRevisionForm : public FormBase
 {
@@ -17,6 +18,8 @@ public:
     void FormShow();
     // Takes the fields back and closes with OK when the dialog's check accepts them.
     void okClick() override;
+    // Picks another revision symbol in the library search.
+    void openSDBClick();
 
     QLineEdit* revNummer = nullptr;
     QLineEdit* userID = nullptr;
@@ -24,6 +27,7 @@ public:
     QLineEdit* short_revText = nullptr;
     QLineEdit* long_revText = nullptr;
     QLineEdit* symBibEdit = nullptr;
+    QPushButton* openSDB = nullptr;
     QLabel* sh_t1 = nullptr;
     QLabel* sh_t2 = nullptr;
 
