@@ -124,7 +124,7 @@ inline QByteArray oldPictureBytes()
 //  4 page format "A4", 5 component "K-1" (page format 4 as its symbol is no symbol: none),
 //  6 cable type "EKK" with one row, 7 picture "LOGO" on page format 4, 8 symbol "K" (140) with
 //  variant 1, 9 layout symbol "LS" with variant 1, 10 drawing header "HEAD" on page format 4
-//  with variant 1.
+//  with variant 1, 11 wire type "RK" with one row, 12 engraving "SIGN" with its plate drawing.
 struct OldLibraryFiles {
     QByteArray records;
     QByteArray bytes;
@@ -184,6 +184,19 @@ inline OldLibraryFiles oldLibraryWithObjects(const symbibOldVersion& v)
              { 528, 2100 }, { 548, head } })
         putInt(h, at, value);
     records += h;
+
+    const qint32 wire = data.pos();
+    data.objectHead(197).longText("wire data");
+    data.i32(4).i32(150).i32(0).text("RK").text("BK").text("1,5").i32(100).i32(0).i32(10).i32(20);
+    data.date(2001, 2, 3).i32(0).i32(0);
+    records += withInt(withInt(oldRecord(v, 197, "RK"), 12, 1), 548, wire);
+
+    const qint32 plate = data.pos();
+    data.variantHead(12).textElement(146, 0, 0, 50, 0, "MAIN SWITCH").end();
+    QByteArray e = oldRecord(v, 194, "SIGN", "Main switch");
+    for (auto [at, value] : { std::pair { 4, 600 }, { 8, 200 }, { 524, 700 }, { 528, 300 }, { 548, plate } })
+        putInt(e, at, value);
+    records += e;
     files.bytes = data.bytes;
     return files;
 }

@@ -71,8 +71,8 @@ TEST_F(SymbibUpgradeTest, EveryOldVersionUpgradesToAContainerThatOpens)
         ASSERT_TRUE(symbib_open_slot(1, path, true));
         const symbib_slot& slot = symbibSlot(1);
         // The two header entries and one per later record, deleted ones included.
-        ASSERT_EQ(slot.entryCount(), 11);
-        EXPECT_EQ(slot.index[0].typ, 11);
+        ASSERT_EQ(slot.entryCount(), 13);
+        EXPECT_EQ(slot.index[0].typ, 13);
         EXPECT_EQ(slot.index[0].revision, 7);
         EXPECT_EQ(slot.index[0].start_E1[1], 21);
         EXPECT_EQ(slot.index[0].start_E1[4], 11);
@@ -80,12 +80,12 @@ TEST_F(SymbibUpgradeTest, EveryOldVersionUpgradesToAContainerThatOpens)
         // The 1.1.6 and 1.2.8 steps clear the defaults at 32, 36 and 40.
         EXPECT_EQ(slot.index[0].start_E1[6], (v < symbibOldVersion { 1, 2, 8 } ? 0 : 13));
         EXPECT_EQ(slot.index[0].created, 40000.5);
-        for (qint32 r = 4; r <= 10; ++r)
+        for (qint32 r = 4; r <= 12; ++r)
             EXPECT_EQ(slot.index[size_t(r)].created, 41000.5) << r;
         EXPECT_EQ(container_read_version(path), (std::array<qint32, 3> { 2, 3, 2 }));
         // The old pair stays under the backup name; the update file is gone.
         const QString backup = symbibUpgrade_backup_path(path, kNow);
-        EXPECT_EQ(readAll(backup).size(), 11 * 632);
+        EXPECT_EQ(readAll(backup).size(), 13 * 632);
         EXPECT_TRUE(QFile::exists(backup + "00"));
         EXPECT_FALSE(QFile::exists(path + "00"));
         EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Update Old.qld"))));
@@ -182,6 +182,20 @@ TEST_F(SymbibUpgradeTest, ObjectsWithDataAndGraphicsConvertIntoTheirCurrentForm)
     ASSERT_EQ(elements.size(), 2u);
     EXPECT_EQ(elements[0].x2, 2970000);
     EXPECT_EQ(elements[1].text, QStringLiteral("Title"));
+
+    symbibTypeObject wire;
+    ASSERT_TRUE(symbib_type_object_load(1, symbibTyp_wireType, 11, wire));
+    EXPECT_EQ(wire.descriptions[0], QStringLiteral("wire data"));
+    ASSERT_EQ(wire.wireRows.size(), 1u);
+    EXPECT_EQ(wire.wireRows[0].c5_text, QStringLiteral("1,5"));
+
+    symbibObjectRecord sign;
+    ASSERT_TRUE(symbib_object_load(1, symbibTyp_engraving, 12, sign));
+    EXPECT_EQ(sign.values[0], 600000);
+    ASSERT_TRUE(symbib_read_variant(1, 12, 1, elements));
+    ASSERT_EQ(elements.size(), 1u);
+    EXPECT_EQ(elements[0].text, QStringLiteral("MAIN SWITCH"));
+    EXPECT_EQ(elements[0].textH, 50000);
 }
 
 TEST_F(SymbibUpgradeTest, PairsThatAreNoOldLibraryAreRefusedUntouched)
