@@ -1,7 +1,9 @@
-// Feeds arbitrary old two-file libraries to the object readers of that format. The input is a
-// 16-bit length n, n bytes of record file, and the byte file.
+// Feeds arbitrary old two-file libraries to the object readers of that format, those the
+// library upgrade converts every kind through included. The input is a 16-bit length n, n bytes
+// of record file, and the byte file.
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_old_format.h"
+#include "formats/library/symbib_old_objects.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -34,6 +36,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (int v = 1; v <= 8; ++v)
             symbib_read_variant_old(1, r, v, elements);
         gravyr_get_old_texts();
+        komponentRecord component;
+        komponent_load_old(r, component);
+        symbibTypeObject typeObject;
+        symbib_type_object_load_old(195, r, typeObject);
+        symbib_type_object_load_old(197, r, typeObject);
+        bitmapRecord picture;
+        QByteArray pictureBytes;
+        bitmap_load_old(r, picture, pictureBytes);
+        symbolBib_v200 header;
+        symbib_graphic_header_load_old(r, header);
+        for (int v = 1; v <= 8; ++v)
+            symbib_variant_load_old(r, v, elements);
     }
     symbib_close_old_files(1);
     return 0;

@@ -1,7 +1,9 @@
 // Writes the seed files of the library fuzz targets into the folder given (fuzz/seeds): a
 // container file and an object-block input built from one library that holds an object of every
-// kind the readers distinguish, and a small old two-file library.
+// kind the readers distinguish, a small old two-file library, and an old library holding one
+// object of each kind the upgrade converts through the byte file.
 #include "formats/library_objects_fixture.h"
+#include "formats/old_library_fixture.h"
 #include "formats/library/symbib_container.h"
 #include "formats/library/symbib_old_format.h"
 
@@ -116,6 +118,17 @@ QByteArray oldLibraryInput()
     return input.take();
 }
 
+// The old library of the upgrade tests, with every kind whose data lies in the byte file.
+QByteArray oldObjectsInput()
+{
+    const OldLibraryFiles files = oldLibraryWithObjects({ 1, 2, 8 });
+    ByteWriter input;
+    input.writeU16(quint16(files.records.size()));
+    input.writeBytes(files.records);
+    input.writeBytes(files.bytes);
+    return input.take();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -131,7 +144,9 @@ int main(int argc, char** argv)
         && writeSeed(
             folder + QStringLiteral("/library_object_block"), QStringLiteral("full.bin"), objectBlockInput(1))
         && writeSeed(
-            folder + QStringLiteral("/library_old_format"), QStringLiteral("full.bin"), oldLibraryInput());
+            folder + QStringLiteral("/library_old_format"), QStringLiteral("full.bin"), oldLibraryInput())
+        && writeSeed(
+            folder + QStringLiteral("/library_old_format"), QStringLiteral("objects.bin"), oldObjectsInput());
     makeLibrary(2);
     const bool empty = writeSeed(
         folder + QStringLiteral("/library_container"), QStringLiteral("empty.qld"), containerBytes(2));

@@ -2,6 +2,7 @@
 // references pointed at the edited library's objects of the same name, an object of which no
 // graphics variant reads leaves nothing behind and is not met again, and an older source is
 // upgraded in a copy while its own files stay as they were.
+#include "formats/library/drawing_head_properties.h"
 #include "formats/library/symbib_components.h"
 #include "formats/library/symbib_layout_symbols.h"
 #include "formats/library/symbib_library_import.h"
@@ -159,6 +160,75 @@ TEST_F(SymbibLibraryImportTest, AnObjectWithNoReadableVariantLeavesNothingAndIsN
     std::vector<qint32> again { bad };
     EXPECT_EQ(symbibImport_run(kSource, again, fixedNow()).copied, 0);
     EXPECT_EQ(countOfTyp(1, symbibTyp_layoutSymbol), 1);
+}
+
+// Symbols and drawing headers arrive with every variant; a picture in their graphics is pointed
+// at the target's picture of that name (none when the target has none), and a drawing header at
+// the target's page format of that name; a header whose page format the target lacks stays in
+// the list.
+TEST_F(SymbibLibraryImportTest, SymbolsAndDrawingHeadersArriveWithTheirGraphicsPointedAtTheTargets)
+{
+    const qint32 targetFormat = addObject(1, newHeader(symbibTyp_pageFormat, QStringLiteral("A3")));
+    addObject(1, newHeader(symbibTyp_unit, QStringLiteral("mm")));
+    const qint32 targetPicture = addPictureObject(1, QImage(2, 2, QImage::Format_RGB32));
+    const qint32 sourcePicture = addPictureObject(kSource, QImage(3, 3, QImage::Format_RGB32));
+    const qint32 sourceFormat = addObject(kSource, newHeader(symbibTyp_pageFormat, QStringLiteral("A3")));
+    const qint32 otherFormat = addObject(kSource, newHeader(symbibTyp_pageFormat, QStringLiteral("B5")));
+    symbolFil picture = element(12, 10, 20);
+    picture.ref_ID = sourcePicture;
+    symbolBib_v200 symbolHeader = newHeader(140, QStringLiteral("K"));
+    const qint32 symbol = symbibSlot(kSource).entryCount();
+    symbolHeader.start_E1[1] = qint32(symbib_append_variant_block(
+        kSource, symbol, 1, symbolHeader, { element(133, -100, 0, QStringLiteral("-K")), picture }));
+    symbolHeader.start_E1[3]
+        = qint32(symbib_append_variant_block(kSource, symbol, 3, symbolHeader, { element(1, 5, 5) }));
+    ASSERT_EQ(addObject(kSource, symbolHeader), symbol);
+    auto addHead = [&](const QString& name, qint32 pageFormat) {
+        symbolBib_v200 h = newHeader(symbibTyp_drawingHeader, name);
+        h.info_symID = 1;
+        h.info_ioPunkter2 = pageFormat;
+        const qint32 id = symbibSlot(kSource).entryCount();
+        h.start_E1[1] = qint32(symbib_append_variant_block(kSource, id, 1, h, { element(800, 1, 2, QStringLiteral("T")) }));
+        return addObject(kSource, h) == id ? id : 0;
+    };
+    const qint32 head = addHead(QStringLiteral("HEAD"), sourceFormat);
+    const qint32 lost = addHead(QStringLiteral("LOST"), otherFormat);
+    const qint32 onTemplate = addHead(QStringLiteral("ON HEAD"), kDrawingTemplateReference + head);
+
+    QString type, name, description;
+    ASSERT_TRUE(symbibImport_entry_texts(kSource, symbol, type, name, description));
+    EXPECT_EQ(name, QStringLiteral("K"));
+    EXPECT_FALSE(symbibImport_exists_in_target(kSource, symbol));
+    EXPECT_FALSE(symbibImport_exists_in_target(kSource, head));
+
+    // A template comes before the headers drawn on it, as the questions put it into the list.
+    std::vector<qint32> list { symbol, lost, head, onTemplate };
+    const symbibImportResult result = symbibImport_run(kSource, list, fixedNow());
+    EXPECT_EQ(result.copied, 3);
+    EXPECT_EQ(list, std::vector<qint32> { lost });
+
+    const qint32 copiedSymbol = findInTarget(140, QStringLiteral("K"));
+    ASSERT_GT(copiedSymbol, 0);
+    EXPECT_TRUE(symbibImport_exists_in_target(kSource, symbol));
+    EXPECT_EQ(symbib_get_symbolBib(1, copiedSymbol).created, symbolHeader.created);
+    std::vector<symbolFil> elements;
+    ASSERT_TRUE(symbib_read_variant(1, copiedSymbol, 1, elements));
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_EQ(elements[0].text, QStringLiteral("-K"));
+    EXPECT_EQ(elements[1].ref_ID, targetPicture);
+    EXPECT_FALSE(symbib_read_variant(1, copiedSymbol, 2, elements));
+    ASSERT_TRUE(symbib_read_variant(1, copiedSymbol, 3, elements));
+    EXPECT_EQ(elements.size(), 1u);
+
+    const qint32 copiedHead = findInTarget(symbibTyp_drawingHeader, QStringLiteral("HEAD"));
+    ASSERT_GT(copiedHead, 0);
+    EXPECT_EQ(symbib_get_symbolBib(1, copiedHead).info_ioPunkter2, targetFormat);
+    ASSERT_TRUE(symbib_read_variant(1, copiedHead, 1, elements));
+    EXPECT_EQ(elements.size(), 1u);
+    const qint32 copiedOnTemplate = findInTarget(symbibTyp_drawingHeader, QStringLiteral("ON HEAD"));
+    ASSERT_GT(copiedOnTemplate, 0);
+    EXPECT_EQ(symbib_get_symbolBib(1, copiedOnTemplate).info_ioPunkter2, kDrawingTemplateReference + copiedHead);
+    EXPECT_EQ(findInTarget(symbibTyp_drawingHeader, QStringLiteral("LOST")), 0);
 }
 
 TEST_F(SymbibLibraryImportTest, AnOlderSourceIsUpgradedInACopyAndLeftByteForByte)

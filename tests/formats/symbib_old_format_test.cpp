@@ -9,6 +9,7 @@
 #include "model/e_global.h"
 #include "model/project_document.h"
 #include "model/time_stamps.h"
+#include "old_library_fixture.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -51,41 +52,7 @@ struct OldRecord {
     OldRecord& startE1(int k, qint32 value) { return at(548 + 4 * (k - 1), value); }
 };
 
-// The byte file: items appended little-endian; positions are offsets from its start.
-struct ByteFile {
-    QByteArray bytes;
-
-    qint32 pos() const { return qint32(bytes.size()); }
-    ByteFile& i32(qint32 v)
-    {
-        bytes.append(4, '\0');
-        putI32(bytes, int(bytes.size()) - 4, v);
-        return *this;
-    }
-    ByteFile& u8(quint8 v)
-    {
-        bytes.append(char(v));
-        return *this;
-    }
-    ByteFile& text(const QByteArray& t)
-    {
-        u8(quint8(t.size()));
-        bytes.append(t);
-        return *this;
-    }
-    ByteFile& longText(const QByteArray& t)
-    {
-        i32(qint32(t.size()));
-        bytes.append(t);
-        return *this;
-    }
-    // The object's type byte and an element that carries only its type (flag bit 0).
-    ByteFile& objectHead(qint32 typ) { return u8(quint8(typ)).u8(1).i32(typ); }
-    ByteFile& date(qint32 year, quint8 month, quint8 day)
-    {
-        return i32(year).u8(month).u8(day).u8(10).u8(20).u8(30);
-    }
-};
+using ByteFile = OldByteFile;
 
 class OldFormatTest : public ::testing::Test
 {

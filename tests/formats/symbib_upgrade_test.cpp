@@ -1,11 +1,20 @@
 // The old-format library upgrade: libraries of each old version, built byte by byte, pass the
 // chain of steps and open as containers; invalid pairs are refused untouched; an upgrade stopped
 // at any file replacement runs again to the same result.
+#include "formats/library/drawing_head_properties.h"
+#include "formats/library/symbib_cable_wire_types.h"
+#include "formats/library/symbib_components.h"
 #include "formats/library/symbib_container.h"
 #include "formats/library/symbib_header_object.h"
+#include "formats/library/symbib_layout_symbols.h"
 #include "formats/library/symbib_object_family.h"
+#include "formats/library/symbib_object_reader.h"
+#include "formats/library/symbib_picture_objects.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_upgrade.h"
+#include "formats/library/symbib_variant_blocks.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
 #include "model/symbib_types.h"
 #include "old_library_fixture.h"
 #include "support/cancelling_window.h"
@@ -56,13 +65,14 @@ TEST_F(SymbibUpgradeTest, EveryOldVersionUpgradesToAContainerThatOpens)
         { 1, 1, 9 }, { 1, 2, 3 }, { 1, 2, 7 }, { 1, 2, 10 } };
     for (const symbibOldVersion& v : versions) {
         SCOPED_TRACE(testing::Message() << v[0] << "." << v[1] << "." << v[2]);
-        const QString path = write(recordFile(v), byteFile(v));
+        const OldLibraryFiles old = oldLibraryWithObjects(v);
+        const QString path = write(old.records, old.bytes);
         ASSERT_TRUE(symbibUpgrade_run(path, kNow));
         ASSERT_TRUE(symbib_open_slot(1, path, true));
         const symbib_slot& slot = symbibSlot(1);
         // The two header entries and one per later record, deleted ones included.
-        ASSERT_EQ(slot.entryCount(), 4);
-        EXPECT_EQ(slot.index[0].typ, 4);
+        ASSERT_EQ(slot.entryCount(), 13);
+        EXPECT_EQ(slot.index[0].typ, 13);
         EXPECT_EQ(slot.index[0].revision, 7);
         EXPECT_EQ(slot.index[0].start_E1[1], 21);
         EXPECT_EQ(slot.index[0].start_E1[4], 11);
@@ -70,16 +80,122 @@ TEST_F(SymbibUpgradeTest, EveryOldVersionUpgradesToAContainerThatOpens)
         // The 1.1.6 and 1.2.8 steps clear the defaults at 32, 36 and 40.
         EXPECT_EQ(slot.index[0].start_E1[6], (v < symbibOldVersion { 1, 2, 8 } ? 0 : 13));
         EXPECT_EQ(slot.index[0].created, 40000.5);
+        for (qint32 r = 4; r <= 12; ++r)
+            EXPECT_EQ(slot.index[size_t(r)].created, 41000.5) << r;
         EXPECT_EQ(container_read_version(path), (std::array<qint32, 3> { 2, 3, 2 }));
         // The old pair stays under the backup name; the update file is gone.
         const QString backup = symbibUpgrade_backup_path(path, kNow);
-        EXPECT_EQ(readAll(backup).size(), 4 * 632);
+        EXPECT_EQ(readAll(backup).size(), 13 * 632);
         EXPECT_TRUE(QFile::exists(backup + "00"));
         EXPECT_FALSE(QFile::exists(path + "00"));
         EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("Update Old.qld"))));
         QFile::remove(backup);
         QFile::remove(backup + "00");
     }
+}
+
+// Every kind read through the byte file arrives with its texts, its references (record numbers
+// keep their objects) and its lengths in the current unit.
+TEST_F(SymbibUpgradeTest, ObjectsWithDataAndGraphicsConvertIntoTheirCurrentForm)
+{
+    const OldLibraryFiles old = oldLibraryWithObjects({ 1, 1, 2 });
+    const QString path = write(old.records, old.bytes);
+    ASSERT_TRUE(symbibUpgrade_run(path, kNow));
+    ASSERT_TRUE(symbib_open_slot(1, path, true));
+
+    symbibObjectRecord format;
+    ASSERT_TRUE(symbib_object_load(1, symbibTyp_pageFormat, 4, format));
+    EXPECT_EQ(format.values, (std::vector<qint32> { 2100000, 2970000 }));
+
+    komponentRecord component;
+    ASSERT_TRUE(komponent_load(1, 5, component));
+    EXPECT_EQ(component.orderNumber, QStringLiteral("K-1"));
+    EXPECT_EQ(component.description[0], QStringLiteral("Relay"));
+    EXPECT_EQ(component.partNumber, QStringLiteral("P-100"));
+    EXPECT_EQ(component.tech2[0], QStringLiteral("2 A"));
+    EXPECT_EQ(component.price, 1250);
+    EXPECT_EQ(component.discount, 500);
+    EXPECT_EQ(component.pack, 10);
+    EXPECT_EQ(component.weight, 25000); // 2.5 in ten-thousandths
+    EXPECT_EQ(component.sizeX, 1234000);
+    EXPECT_EQ(component.created, 41000.5);
+
+    symbibTypeObject cable;
+    ASSERT_TRUE(symbib_type_object_load(1, symbibTyp_cableType, 6, cable));
+    EXPECT_EQ(cable.name, QStringLiteral("EKK"));
+    EXPECT_EQ(cable.descriptions[0], QStringLiteral("technical data"));
+    EXPECT_EQ(cable.conductors.kabelFarger, (std::vector<QString> { "BN", "BK" }));
+    EXPECT_EQ(cable.highestRow, 3);
+    ASSERT_EQ(cable.cableRows.size(), 1u);
+    EXPECT_EQ(cable.cableRows[0].c0_rowId, 3);
+    EXPECT_EQ(cable.cableRows[0].c2_text, QStringLiteral("2x1,5"));
+    EXPECT_EQ(cable.cableRows[0].c14_x100, 880);
+    EXPECT_EQ(cable.cableRows[0].c13_date, (symbibDateFields { 1999, 12, 31, 10, 20, 30 }));
+
+    // The picture's bytes come back as its extracted file.
+    const QString savedTemp = programSettings().tempFolder;
+    programSettings().tempFolder = dir.path() + QLatin1Char('/');
+    doc().projectSetting.symbolDatabas_A1[1] = path;
+    bitmapRecord picture;
+    EXPECT_TRUE(bitmap_load(1, 7, picture));
+    programSettings().tempFolder = savedTemp;
+    doc().projectSetting.symbolDatabas_A1[1].clear();
+    EXPECT_EQ(picture.name, QStringLiteral("LOGO"));
+    EXPECT_EQ(picture.width, 500000);
+    EXPECT_EQ(picture.height, 300000);
+    EXPECT_EQ(picture.pageFormat, 4);
+    EXPECT_EQ(readAll(picture.file), oldPictureBytes());
+
+    // The symbol: its sizes and origin, and its drawing with the text's angle at a quarter turn.
+    const symbolBib_v200 symbol = symbib_get_symbolBib(1, 8);
+    EXPECT_EQ(symbol.typ, 140);
+    EXPECT_EQ(symbol.beskrivning[0], QStringLiteral("Relay coil"));
+    EXPECT_EQ(symbol.edit_XSize, 200000);
+    EXPECT_EQ(symbol.origoX, 100000);
+    std::vector<symbolFil> elements;
+    ASSERT_TRUE(symbib_read_variant(1, 8, 1, elements));
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_EQ(elements[0].typ, 1);
+    EXPECT_EQ(elements[0].x1, -30000);
+    EXPECT_EQ(elements[0].x2, 30000);
+    EXPECT_EQ(elements[1].typ, 133);
+    EXPECT_EQ(elements[1].text, QStringLiteral("-K"));
+    EXPECT_EQ(elements[1].textH, 25000);
+    EXPECT_EQ(elements[1].textRot, 90);
+    EXPECT_FALSE(symbib_read_variant(1, 8, 2, elements));
+
+    EXPECT_EQ(layoutSym_variants(1, 9), std::vector<int> { 1 });
+    ASSERT_TRUE(symbib_read_variant(1, 9, 1, elements));
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_EQ(elements[0].typ, 200);
+    EXPECT_EQ(elements[1].x2, 450000);
+
+    drawingHeadProperties head;
+    ASSERT_TRUE(drawing_head_load(10, head));
+    EXPECT_EQ(head.name, QStringLiteral("HEAD"));
+    EXPECT_EQ(head.pageType, 1);
+    EXPECT_EQ(head.pageRef, 4);
+    EXPECT_EQ(symbib_get_symbolBib(1, head.pageRef).symbolNamn, QStringLiteral("A4"));
+    EXPECT_FALSE(head.marginsUsed);
+    EXPECT_EQ(symbib_get_symbolBib(1, 10).info_connections, 100000); // the frame's start, 10 mm
+    ASSERT_TRUE(symbib_read_variant(1, 10, 1, elements));
+    ASSERT_EQ(elements.size(), 2u);
+    EXPECT_EQ(elements[0].x2, 2970000);
+    EXPECT_EQ(elements[1].text, QStringLiteral("Title"));
+
+    symbibTypeObject wire;
+    ASSERT_TRUE(symbib_type_object_load(1, symbibTyp_wireType, 11, wire));
+    EXPECT_EQ(wire.descriptions[0], QStringLiteral("wire data"));
+    ASSERT_EQ(wire.wireRows.size(), 1u);
+    EXPECT_EQ(wire.wireRows[0].c5_text, QStringLiteral("1,5"));
+
+    symbibObjectRecord sign;
+    ASSERT_TRUE(symbib_object_load(1, symbibTyp_engraving, 12, sign));
+    EXPECT_EQ(sign.values[0], 600000);
+    ASSERT_TRUE(symbib_read_variant(1, 12, 1, elements));
+    ASSERT_EQ(elements.size(), 1u);
+    EXPECT_EQ(elements[0].text, QStringLiteral("MAIN SWITCH"));
+    EXPECT_EQ(elements[0].textH, 50000);
 }
 
 TEST_F(SymbibUpgradeTest, PairsThatAreNoOldLibraryAreRefusedUntouched)
@@ -165,8 +281,10 @@ TEST_F(SymbibUpgradeTest, ACancelledConversionSavesAndMovesNothing)
 
 TEST_F(SymbibUpgradeTest, AnObjectThatCannotBeConvertedLeavesTheLibraryAt128)
 {
+    // A picture whose data position names no picture data.
     QByteArray records = recordFile({ 1, 1, 2 });
-    putInt(records, 2 * 624 + 228, 191); // a component
+    putInt(records, 2 * 624 + 228, 199);
+    putInt(records, 2 * 624 + 548, 20);
     const QString path = write(records, byteFile({ 1, 1, 2 }));
     EXPECT_FALSE(symbibUpgrade_run(path, kNow));
     const QByteArray after = readAll(path);
@@ -180,12 +298,13 @@ TEST_F(SymbibUpgradeTest, AnObjectThatCannotBeConvertedLeavesTheLibraryAt128)
 TEST_F(SymbibUpgradeTest, AnUpgradeStoppedAtAnyReplacementRunsAgainToTheSameResult)
 {
     const symbibOldVersion v { 1, 0, 3 };
+    const OldLibraryFiles old = oldLibraryWithObjects(v);
     QStringList points;
     symbibUpgrade_set_interruption([&](const QString& point) {
         points << point;
         return false;
     });
-    const QString path = write(recordFile(v), byteFile(v));
+    const QString path = write(old.records, old.bytes);
     ASSERT_TRUE(symbibUpgrade_run(path, kNow));
     const QByteArray expected = readAll(path);
     const QByteArray expectedBackup = readAll(symbibUpgrade_backup_path(path, kNow));
@@ -195,7 +314,7 @@ TEST_F(SymbibUpgradeTest, AnUpgradeStoppedAtAnyReplacementRunsAgainToTheSameResu
         SCOPED_TRACE(points[k].toStdString() + " #" + std::to_string(k));
         QDir(dir.path()).removeRecursively();
         QDir().mkpath(dir.path());
-        write(recordFile(v), byteFile(v));
+        write(old.records, old.bytes);
         int seen = 0;
         symbibUpgrade_set_interruption([&](const QString&) { return seen++ == k; });
         // Only a stop after the container took the library's name leaves a current library.

@@ -9,6 +9,7 @@
 #include "model/library_lookups.h"
 
 #include <cmath>
+#include <limits>
 
 namespace
 {
@@ -176,6 +177,22 @@ drawingHeadProperties drawing_head_from_header(const symbolBib_v200& h)
         p.values[i] = v.length ? stored / 10000.0 : double(stored);
     }
     return p;
+}
+
+bool drawing_head_scale_lengths(symbolBib_v200& h, qint32 factor)
+{
+    std::vector<qint32*> lengths { &h.edit_XSize, &h.edit_ySize };
+    for (const drawingHeadValue& v : drawing_head_values()) {
+        if (v.length && v.scope != S::Margins)
+            lengths.push_back(&storedField(v, h));
+    }
+    for (qint32* length : lengths) {
+        const qint64 scaled = qint64(*length) * factor;
+        if (scaled > std::numeric_limits<qint32>::max() || scaled < std::numeric_limits<qint32>::min())
+            return false;
+        *length = qint32(scaled);
+    }
+    return true;
 }
 
 void drawing_head_to_header(const drawingHeadProperties& p, symbolBib_v200& h)

@@ -65,6 +65,9 @@ struct drawingHeadProperties {
 // reference.
 drawingHeadProperties drawing_head_defaults(qint32 pageType, qint32 pageRef);
 drawingHeadProperties drawing_head_from_header(const symbolBib_v200& header);
+// Multiplies the header's lengths (the page size and every length of the dialog but the
+// margins) by `factor`: false, the header half changed, when one does not fit in 32 bits.
+bool drawing_head_scale_lengths(symbolBib_v200& header, qint32 factor);
 // Writes the properties into a header; fields that other page types use keep their values.
 void drawing_head_to_header(const drawingHeadProperties& properties, symbolBib_v200& header);
 

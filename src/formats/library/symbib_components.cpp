@@ -14,16 +14,9 @@
 
 #include <algorithm>
 
-bool komponent_load(int slot, qint32 id, komponentRecord& r)
+komponentRecord komponent_record_of_header(const symbolBib_v200& h, const symbibObjectTexts& t)
 {
-    if (id < 2 || !symbib_valid_slot(slot) || !symbibSlot(slot).hasEntry(id))
-        return false;
-    const symbolBib_v200 h = symbib_get_symbolBib(slot, id);
-    if (h.typ != symbibTyp_component)
-        return false;
-    const symbibObjectTexts& t = symbibState().texts;
-    r = komponentRecord {};
-    r.id = id;
+    komponentRecord r;
     r.orderNumber = h.symbolNamn;
     r.description = h.beskrivning;
     r.partNumber = t.komponentText_partNummer;
@@ -46,6 +39,18 @@ bool komponent_load(int slot, qint32 id, komponentRecord& r)
     r.created = h.created;
     r.modified = h.modified;
     r.extra_datum = h.extra_datum;
+    return r;
+}
+
+bool komponent_load(int slot, qint32 id, komponentRecord& r)
+{
+    if (id < 2 || !symbib_valid_slot(slot) || !symbibSlot(slot).hasEntry(id))
+        return false;
+    const symbolBib_v200 h = symbib_get_symbolBib(slot, id);
+    if (h.typ != symbibTyp_component)
+        return false;
+    r = komponent_record_of_header(h, symbibState().texts);
+    r.id = id;
     return true;
 }
 

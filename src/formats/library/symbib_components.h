@@ -36,6 +36,9 @@ struct komponentRecord {
     bool operator==(const komponentRecord&) const = default;
 };
 
+// A component as its header and the object texts read with it hold it (id 0).
+komponentRecord komponent_record_of_header(const symbolBib_v200& header, const symbibObjectTexts& texts);
+
 // Loads component `id` of a slot; false for a number below 2 or an object that is no component.
 bool komponent_load(int slot, qint32 id, komponentRecord& record);
 

@@ -1,6 +1,7 @@
 // Copying objects of another library into the edited one through the copy buffer.
 #include "formats/library/symbib_library_import.h"
 
+#include "formats/library/drawing_head_properties.h"
 #include "formats/library/symbib_cable_wire_types.h"
 #include "formats/library/symbib_components.h"
 #include "formats/library/symbib_container.h"
@@ -12,6 +13,7 @@
 #include "formats/library/symbib_picture_objects.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_upgrade.h"
+#include "formats/library/symbib_variant_blocks.h"
 #include "formats/library_file_probes.h"
 #include "model/copy_buffer_a.h"
 #include "model/language_texts.h"
@@ -28,6 +30,9 @@ namespace
 {
 
 constexpr int kTarget = 1;
+
+// The name of the symbols group of the library.
+constexpr int kSymbolsText = 200;
 
 // The newest library version this program writes.
 constexpr qint32 kMajor = 2, kMinor = 3, kBuild = 2;
@@ -88,11 +93,10 @@ int passOf(qint32 typ)
     case symbibTyp_engraving:
     case symbibTyp_component:
     case symbibTyp_layoutSymbol:
+    case symbibTyp_drawingHeader:
         return 3;
     default:
-        // Not built yet: symbols (80-167) and drawing headers with their graphics variants and
-        // the pictures and texts inside them; they are not offered for import.
-        return 0;
+        return symbib_is_symbol_kind(typ) ? 3 : 0;
     }
 }
 
@@ -180,6 +184,60 @@ bool noVariantReads(int from, qint32 id)
 
 enum class CopyResult { copied, failed, unreadable };
 
+// The page format or drawing template a drawing header of slot `from` names, as the reference of
+// the target's object of the same name; 0 when the target has none.
+qint32 pageReferenceInTarget(int from, qint32 ref)
+{
+    if (ref > 0 && ref < kDrawingTemplateReference)
+        return namedInTarget(from, ref, symbibTyp_pageFormat);
+    const qint32 record = ref - kDrawingTemplateReference;
+    if (ref <= 0 || record >= kDrawingTemplateReference)
+        return 0;
+    const qint32 header = namedInTarget(from, record, symbibTyp_drawingHeader);
+    return header > 0 ? kDrawingTemplateReference + header : 0;
+}
+
+// A symbol or drawing header with its dates and every graphics variant that reads; the pictures
+// in its graphics are pointed at the target's pictures of the same name (none when it has none).
+// Its translated texts carry their languages and find their slots when the target reads them.
+CopyResult copyGraphicObject(int from, qint32 typ, qint32 id)
+{
+    symbolBib_v200 h = headerOf(from, id);
+    if (h.typ != typ)
+        return CopyResult::failed;
+    const symbibIndexEntry& entry = symbibSlot(from).index[size_t(id)];
+    std::vector<std::optional<std::vector<symbolFil>>> variants(size_t(symbib_count_variants(typ)));
+    bool hasVariants = false, anyRead = false;
+    for (size_t v = 0; v < variants.size(); ++v) {
+        // The positions are the source's; the new blocks get their own.
+        h.start_E1[v + 1] = 0;
+        if (entry.start_E1[v + 1] <= 0)
+            continue;
+        hasVariants = true;
+        std::vector<symbolFil> elements;
+        if (!symbib_read_variant(from, id, int(v) + 1, elements))
+            continue;
+        for (symbolFil& e : elements) {
+            if (e.typ == 12)
+                e.ref_ID = namedInTarget(from, e.ref_ID, symbibTyp_picture);
+        }
+        variants[v] = std::move(elements);
+        anyRead = true;
+    }
+    // An object of which no variant reads would arrive as an empty shell: it is not copied.
+    if (hasVariants && !anyRead)
+        return CopyResult::unreadable;
+    if (typ == symbibTyp_drawingHeader) {
+        h.info_ioPunkter2 = pageReferenceInTarget(from, h.info_ioPunkter2);
+        if (h.info_ioPunkter2 == 0)
+            return CopyResult::failed;
+    }
+    h.revision = -1;
+    h.alternativ = 0;
+    h.edit_changed = true;
+    return symbib_add_new_object(kTarget, h, variants) > 0 ? CopyResult::copied : CopyResult::failed;
+}
+
 // The import passes every object through copy buffer A; what the user had copied there is put
 // back afterwards, so that an import does not replace it.
 class KeptCopyBuffer
@@ -220,6 +278,8 @@ CopyResult copyObject(int from, qint32 typ, qint32 id, const QDateTime& now)
             return CopyResult::failed;
         return layoutSym_paste(now) > 0 ? CopyResult::copied : CopyResult::failed;
     }
+    if (typ == symbibTyp_drawingHeader || symbib_is_symbol_kind(typ))
+        return copyGraphicObject(from, typ, id);
     if (symbib_object_kind(typ))
         return copyFamilyObject(from, typ, id, now) ? CopyResult::copied : CopyResult::failed;
     return CopyResult::failed;
@@ -274,6 +334,8 @@ bool symbibImport_exists_in_target(int from, qint32 id)
     }
     if (typ == symbibTyp_layoutSymbol)
         return symbolInTarget(from, id, 6) > 0;
+    if (symbib_is_symbol_kind(typ))
+        return symbolInTarget(from, id, 1) > 0;
     return finnsSymbibObjekt(h.symbolNamn, kTarget, typ, 0) > 0;
 }
 
@@ -285,7 +347,11 @@ bool symbibImport_entry_texts(int from, qint32 id, QString& type, QString& name,
     if (passOf(typ) == 0)
         return false;
     const symbolBib_v200 h = headerOf(from, id);
-    type = lang_get_text(get_symbibObjekt_typ_name_textNr(typ), programSettings().languageIndex);
+    const int language = programSettings().languageIndex;
+    // Black boxes of every direction share one name.
+    type = lang_get_text(get_symbibObjekt_typ_name_textNr(typ >= 80 && typ <= 83 ? 80 : typ), language);
+    if (symbib_is_symbol_kind(typ))
+        type = lang_get_text(kSymbolsText, language) + QStringLiteral(" - ") + type;
     name = typ == symbibTyp_company ? h.beskrivning[0] : h.symbolNamn;
     description = typ == symbibTyp_company ? QString() : h.beskrivning[0];
     return !type.isEmpty();

@@ -185,7 +185,9 @@ bool symbib_object_load(int slot, qint32 typ, qint32 id, symbibObjectRecord& rec
 bool symbib_object_load_old(qint32 typ, qint32 r, symbibObjectRecord& record)
 {
     const symbibObjectKind* kind = symbib_object_kind(typ);
-    if (!kind || (typ != symbibTyp_dinRail && typ != symbibTyp_cableDuct && typ != symbibTyp_engraving))
+    if (!kind
+        || (typ != symbibTyp_dinRail && typ != symbibTyp_cableDuct && typ != symbibTyp_engraving
+            && typ != symbibTyp_pageFormat))
         return false;
     constexpr int library = 1;
     const bool openedHere = !symbibOldState().libraries[size_t(library)].open;
@@ -207,6 +209,8 @@ bool symbib_object_load_old(qint32 typ, qint32 r, symbibObjectRecord& record)
         for (int line = 1; line <= 6; ++line)
             old.push_back(h.info_groupAntal[size_t(line)]);
         old.push_back(0);
+    } else if (typ == symbibTyp_pageFormat) {
+        old = { h.edit_XSize, h.edit_ySize };
     } else if (typ == symbibTyp_cableDuct) {
         old = { h.edit_XSize, h.edit_ySize, h.edit_gridSetting, h.info_symID, 0, h.origoX, h.origoY };
     } else {
@@ -281,17 +285,7 @@ qint32 symbib_object_store(
     fillHeader(*kind, record, h, extras.texts);
     if (record.drawing.empty())
         return symbib_add_new_object(slot, h, extras);
-    // The object, its drawing and the drawing's position in the index go in together or not at
-    // all.
-    const symbib_slot before = symbibSlot(slot);
-    const qint32 newId = symbib_add_new_object(slot, h, extras);
-    const qint64 position = newId > 0 ? symbib_append_variant_block(slot, newId, 1, h, record.drawing) : -1;
-    if (position < 1 || position > std::numeric_limits<qint32>::max()) {
-        symbibSlot(slot) = before;
-        return 0;
-    }
-    symbibSlot(slot).index[size_t(newId)].start_E1[1] = qint32(position);
-    return newId;
+    return symbib_add_new_object(slot, h, { record.drawing }, extras);
 }
 
 qint32 symbib_add_new_object(int slot, const symbolBib_v200& header, const symbibObjectExtras& extras)
@@ -305,6 +299,26 @@ qint32 symbib_add_new_object(int slot, const symbolBib_v200& header, const symbi
         e.typ = 0;
         e.streamPosition = 0;
         return 0;
+    }
+    return newId;
+}
+
+qint32 symbib_add_new_object(int slot, const symbolBib_v200& header,
+    const std::vector<std::optional<std::vector<symbolFil>>>& variants, const symbibObjectExtras& extras)
+{
+    if (!symbib_valid_slot(slot) || variants.size() > 8)
+        return 0;
+    const symbib_slot before = symbibSlot(slot);
+    const qint32 newId = symbib_add_new_object(slot, header, extras);
+    for (size_t v = 0; newId > 0 && v < variants.size(); ++v) {
+        if (!variants[v])
+            continue;
+        const qint64 position = symbib_append_variant_block(slot, newId, int(v) + 1, header, *variants[v]);
+        if (position < 1 || position > std::numeric_limits<qint32>::max()) {
+            symbibSlot(slot) = before;
+            return 0;
+        }
+        symbibSlot(slot).index[size_t(newId)].start_E1[v + 1] = qint32(position);
     }
     return newId;
 }

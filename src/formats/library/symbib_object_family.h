@@ -8,6 +8,8 @@
 
 #include <QDateTime>
 #include <functional>
+#include <optional>
+#include <vector>
 
 // One graphic element of a copied drawing as its two records of copy buffer A (the element, then
 // its description), both marked with the variant number in `undoFilID`; and the reading of such
@@ -19,8 +21,8 @@ bool symbib_get_element_records(int& index, symbolFil& element);
 // an entry that does not exist or an object of another kind.
 bool symbib_object_load(int slot, qint32 typ, qint32 id, symbibObjectRecord& record);
 
-// Loads record `r` of the old-format files of library 1 as a DIN rail, cable duct or engraving
-// record (a new object: id 0, the record's status and dates), the lengths turned from 1/10 mm
+// Loads record `r` of the old-format files of library 1 as a page format, DIN rail, cable duct or
+// engraving record (a new object: id 0, the record's status and dates), the lengths turned from 1/10 mm
 // into 1/10000 mm and the rotation the first item; an engraving's plate texts go to slot 0. False for another
 // kind, a record that does not exist or a length that the stored 32 bits cannot hold. Files the caller did
 // not open are closed again.
@@ -37,6 +39,10 @@ qint32 symbib_object_store(
 // Adds a new object made from `header` to a slot: its index entry and block. The object number,
 // 0 when nothing was stored.
 qint32 symbib_add_new_object(int slot, const symbolBib_v200& header, const symbibObjectExtras& extras = {});
+// The same with graphics: entry v-1 of `variants` holds the elements of variant v, an empty
+// optional a variant without a block. The object and its blocks go in together or not at all.
+qint32 symbib_add_new_object(int slot, const symbolBib_v200& header,
+    const std::vector<std::optional<std::vector<symbolFil>>>& variants, const symbibObjectExtras& extras = {});
 
 // The OK check of a kind's dialog: trims the texts of the display slot, then tests the key field,
 // the status of a new object, the uniqueness of the key in the slot and the numbers that must not

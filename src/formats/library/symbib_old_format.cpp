@@ -371,11 +371,6 @@ quint8 symbib_read_block_head_old(int n)
     return last;
 }
 
-void wireDB_skip_text_old(int n)
-{
-    symbib_read_long_text_old(n);
-}
-
 bool symbib_read_variant_old(int n, qint32 r, int variant, std::vector<symbolFil>& elements)
 {
     elements.clear();
@@ -475,7 +470,7 @@ bool kabelDB_read_conductors_old(int n, bool numbered)
     return symbib_old_ok(n);
 }
 
-bool kabelDB_read_old(qint32 bibID)
+bool kabelDB_read_old(qint32 bibID, QString* memo)
 {
     const OldLibraryAccess access(bibID, true);
     const int n = access.library();
@@ -489,11 +484,13 @@ bool kabelDB_read_old(qint32 bibID)
         return true;
     if (!seekObjectData(n, h))
         return false;
-    symbib_read_long_text_old(n);
+    const QString text = symbib_read_long_text_old(n);
+    if (memo)
+        *memo = text;
     return kabelDB_read_conductors_old(n, h.edit_gridOn);
 }
 
-bool wireDB_read_old(qint32 bibID)
+bool wireDB_read_old(qint32 bibID, QString* memo)
 {
     const OldLibraryAccess access(bibID, true);
     const int n = access.library();
@@ -505,7 +502,9 @@ bool wireDB_read_old(qint32 bibID)
         return true;
     if (!seekObjectData(n, h))
         return false;
-    wireDB_skip_text_old(n);
+    const QString text = symbib_read_long_text_old(n);
+    if (memo)
+        *memo = text;
     return symbib_old_ok(n);
 }
 

@@ -58,8 +58,6 @@ bool symbib_read_symbolFil_old(int n);
 symbolFil symbib_get_symbolFil_old();
 // Steps over a variant graphics head; gives its last byte.
 quint8 symbib_read_block_head_old(int n);
-// Steps over the long text that begins a wire type's data.
-void wireDB_skip_text_old(int n);
 // The elements of variant v of record r, as a symbol conversion reads them.
 bool symbib_read_variant_old(int n, qint32 r, int variant, std::vector<symbolFil>& elements);
 
@@ -68,8 +66,10 @@ bool symbib_read_variant_old(int n, qint32 r, int variant, std::vector<symbolFil
 bool foretag_read_old(qint32 bibID, bool open);
 // With `readRecord` false the component is the record read last.
 bool komponent_read_old(bool open, bool readRecord, qint32 bibID);
-bool kabelDB_read_old(qint32 bibID);
-bool wireDB_read_old(qint32 bibID);
+// The technical text that begins the object's data goes to `memo` when one is given (empty when
+// the record points to no data).
+bool kabelDB_read_old(qint32 bibID, QString* memo = nullptr);
+bool wireDB_read_old(qint32 bibID, QString* memo = nullptr);
 bool kabelDB_read_conductors_old(int n, bool numbered);
 bool kabelDB_read_row_old(int n);
 bool wireDB_read_row_old(int n);

@@ -45,15 +45,9 @@ QString bitmap_file_filter(const QString& description)
     return description + QStringLiteral(" (*.bmp *.jpg *.jpeg *.jpe *.png)");
 }
 
-bool bitmap_load(int slot, qint32 id, bitmapRecord& r)
+bitmapRecord bitmap_record_of_header(const symbolBib_v200& h)
 {
-    if (id < 2 || !symbib_valid_slot(slot) || !symbibSlot(slot).hasEntry(id))
-        return false;
-    const symbolBib_v200 h = symbib_get_symbolBib(slot, id);
-    if (h.typ != symbibTyp_picture)
-        return false;
-    r = bitmapRecord {};
-    r.id = id;
+    bitmapRecord r;
     r.name = h.symbolNamn;
     r.description = h.beskrivning[0];
     r.width = h.info_groupAntal[1];
@@ -63,6 +57,18 @@ bool bitmap_load(int slot, qint32 id, bitmapRecord& r)
     r.alternative = h.alternativ;
     r.created = h.created;
     r.modified = h.modified;
+    return r;
+}
+
+bool bitmap_load(int slot, qint32 id, bitmapRecord& r)
+{
+    if (id < 2 || !symbib_valid_slot(slot) || !symbibSlot(slot).hasEntry(id))
+        return false;
+    const symbolBib_v200 h = symbib_get_symbolBib(slot, id);
+    if (h.typ != symbibTyp_picture)
+        return false;
+    r = bitmap_record_of_header(h);
+    r.id = id;
     r.file = bitmap_extract_file(false, bibID_make(slot, id), 0);
     return true;
 }

@@ -39,6 +39,9 @@ int bitmap_check_file(const QString& path, qint32& kind);
 // The extensions the file dialog offers for pictures.
 QString bitmap_file_filter(const QString& description);
 
+// A picture as its header holds it (id 0, no file).
+bitmapRecord bitmap_record_of_header(const symbolBib_v200& header);
+
 // Loads picture `id` of a slot; its file is the picture's extracted file (written here).
 // False for a number below 2 or an object that is no picture.
 bool bitmap_load(int slot, qint32 id, bitmapRecord& record);

@@ -230,31 +230,6 @@ void addTypeRows(SymbibSearchLists& l, Cache& cache, bool (*readInto)(int, qint3
     }
 }
 
-// Points both type caches at their scratch slot while the lists are built, so that the slots
-// drawing uses keep their contents; restores them when it goes.
-class ScratchTypeCaches
-{
-public:
-    ScratchTypeCaches()
-        : m_cable(kabelDBCache().current)
-        , m_wire(wireDBCache().current)
-    {
-        kabelDBCache().current = typeCache_scratch;
-        wireDBCache().current = typeCache_scratch;
-    }
-    ~ScratchTypeCaches()
-    {
-        kabelDBCache().current = m_cable;
-        wireDBCache().current = m_wire;
-    }
-    ScratchTypeCaches(const ScratchTypeCaches&) = delete;
-    ScratchTypeCaches& operator=(const ScratchTypeCaches&) = delete;
-
-private:
-    int m_cable;
-    int m_wire;
-};
-
 } // namespace
 
 bool searchSymbib_fill_lists(int firstRowKind, bool withComponents, bool withBitmaps)

@@ -53,6 +53,32 @@ using wireDBCache_t = TypeCache<wireDBCacheSlot>;
 kabelDBCache_t& kabelDBCache();
 wireDBCache_t& wireDBCache();
 
+// Points both type caches at their scratch slot for as long as it lives, so that the slots
+// drawing uses keep their contents while lists are built or objects read; restores them when it
+// goes.
+class ScratchTypeCaches
+{
+public:
+    ScratchTypeCaches()
+        : m_cable(kabelDBCache().current)
+        , m_wire(wireDBCache().current)
+    {
+        kabelDBCache().current = typeCache_scratch;
+        wireDBCache().current = typeCache_scratch;
+    }
+    ~ScratchTypeCaches()
+    {
+        kabelDBCache().current = m_cable;
+        wireDBCache().current = m_wire;
+    }
+    ScratchTypeCaches(const ScratchTypeCaches&) = delete;
+    ScratchTypeCaches& operator=(const ScratchTypeCaches&) = delete;
+
+private:
+    int m_cable;
+    int m_wire;
+};
+
 // Slot holding the object with that row, reloaded in place first when its revision changed (the
 // slot is given even when that reload fails); 0 when not cached.
 int kabelDB_cache_find(qint32 bibID, qint32 row);

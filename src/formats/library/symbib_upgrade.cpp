@@ -6,8 +6,10 @@
 #include "formats/library/symbib_items.h"
 #include "formats/library/symbib_object_family.h"
 #include "formats/library/symbib_old_format.h"
+#include "formats/library/symbib_old_objects.h"
 #include "formats/library/symbib_slot.h"
 #include "model/bib_id.h"
+#include "model/library_lookups.h"
 #include "model/progress_service.h"
 #include "model/project_document.h"
 #include "model/symbib_object_kinds.h"
@@ -17,6 +19,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QtEndian>
 #include <cstdio>
 #include <cstring>
@@ -166,16 +169,68 @@ symbibObjectRecord recordFromOldHeader(const symbibObjectKind& kind, const symbo
     return record;
 }
 
+// A symbol, layout symbol or drawing header with the variants of its graphics that read; a
+// drawing header withdrawn (status above 1) keeps none.
+bool convertGraphicObject(qint32 r)
+{
+    symbolBib_v200 h;
+    if (!symbib_graphic_header_load_old(r, h))
+        return false;
+    const bool withGraphics = h.typ != symbibTyp_drawingHeader || h.status <= 1;
+    std::vector<std::optional<std::vector<symbolFil>>> variants(size_t(symbib_count_variants(h.typ)));
+    bool listTexts = false;
+    for (size_t v = 0; withGraphics && v < variants.size(); ++v) {
+        std::vector<symbolFil> elements;
+        if (!symbib_variant_load_old(r, int(v) + 1, elements))
+            continue;
+        for (const symbolFil& e : elements)
+            listTexts = listTexts || (e.typ >= 7504 && e.typ <= 7509);
+        variants[v] = std::move(elements);
+    }
+    // A drawing header without list texts is marked as such.
+    if (h.typ == symbibTyp_drawingHeader)
+        h.start_E1[7] = listTexts ? 0 : 1;
+    return symbib_add_new_object(2, h, variants) == r;
+}
+
+// A picture: its bytes go to the store through a file, as a chosen picture file does.
+bool convertPicture(qint32 r, const QDateTime& now)
+{
+    bitmapRecord record;
+    QByteArray bytes;
+    if (!bitmap_load_old(r, record, bytes))
+        return false;
+    const QTemporaryDir folder;
+    if (record.status == 0 || record.status == 1) {
+        record.file = folder.filePath(QStringLiteral("picture"));
+        QFile file(record.file);
+        if (!folder.isValid() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            return false;
+    }
+    int error = 0;
+    return bitmap_spara(2, 0, record, false, now, error) == r;
+}
+
 // Converts record r of the old files (open as library 1) into a new object of slot 2 under the
-// same number; the new object keeps the old one's dates.
+// same number; the new object keeps the old one's dates and its references, which name records
+// that keep their numbers.
 bool convertRecord(qint32 r, const symbolBib_v200& h, const QDateTime& now)
 {
     switch (h.typ) {
+    case symbibTyp_pageFormat:
     case symbibTyp_dinRail:
-    case symbibTyp_cableDuct:
-    case symbibTyp_engraving: {
+    case symbibTyp_cableDuct: {
         symbibObjectRecord record;
         return symbib_object_load_old(h.typ, r, record) && symbib_object_store(2, 0, record, false, now) == r;
+    }
+    case symbibTyp_engraving: {
+        // The plate's drawing is variant 1; an engraving without one converts without drawing.
+        symbibObjectRecord record;
+        if (!symbib_object_load_old(h.typ, r, record))
+            return false;
+        if (h.start_E1[1] > 0 && !symbib_variant_load_old(r, 1, record.drawing))
+            return false;
+        return symbib_object_store(2, 0, record, false, now) == r;
     }
     case symbibTyp_company:
         if (!foretag_read_old(bibID_make(1, r), true))
@@ -185,19 +240,26 @@ bool convertRecord(qint32 r, const symbolBib_v200& h, const QDateTime& now)
     case symbibTyp_componentGroup:
     case symbibTyp_unit:
         return symbib_object_store(2, 0, recordFromOldHeader(*symbib_object_kind(h.typ), h), false, now) == r;
+    case symbibTyp_component: {
+        komponentRecord record;
+        return komponent_load_old(r, record) && komponent_spara(2, 0, record, false, false, now) == r;
+    }
+    case symbibTyp_cableType:
+    case symbibTyp_wireType: {
+        symbibTypeObject object;
+        return symbib_type_object_load_old(h.typ, r, object)
+            && symbib_type_object_store(2, 0, object, false, now) == r;
+    }
+    case symbibTyp_picture:
+        return convertPicture(r, now);
     default:
-        // Not built yet: the conversion of page formats, components, cable and wire types,
-        // pictures, drawing headers, layout symbols and symbols with their graphics through their
-        // old-format readers; a library holding one of them is not converted (the entry counts do
-        // not match) and stays an old library of version 1.2.8.
-        return false;
+        return convertGraphicObject(r);
     }
 }
 
 bool isConvertedKind(qint32 typ)
 {
-    return (typ >= 189 && typ <= 200) || typ == 210 || typ == 216 || (typ >= 80 && typ <= 83)
-        || (typ >= 140 && typ <= 145) || (typ >= 148 && typ <= 158) || typ == 160 || typ == 162 || typ == 164;
+    return (typ >= 189 && typ <= 200) || typ == 210 || typ == 216 || symbib_is_symbol_kind(typ);
 }
 
 // Builds the container in slot 2 from the 632-byte records of the pair and writes it to the
