@@ -3,7 +3,6 @@
 
 #include "editor/graphic_object_edit.h"
 #include "editor/object_popups.h"
-#include "editor/page_pictures.h"
 #include "editor/selection.h"
 #include "editor/text_properties.h"
 #include "editor/undo_steps.h"
@@ -131,7 +130,8 @@ void Tavla_Click_Dubbelklick()
             s.grabbedObject = t;
             edit_text_properties();
         } else if (const int b = pick_bitmapObject_at_click(); b >= 0) {
-            edit_bitmapObject(p.e_bmp[b].filID);
+            s.grabbedObject = b;
+            click_BMP_properties();
         } else if (const std::optional<int> hit = find_object_at_click(false)) {
             editOwner(owner_of_object_reference(*hit));
         } else if (const int f = find_fieldText_at_click(); f >= 0) {

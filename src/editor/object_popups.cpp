@@ -7,6 +7,7 @@
 #include "editor/editor_windows.h"
 #include "editor/graphic_object_edit.h"
 #include "editor/grips.h"
+#include "editor/library_pictures.h"
 #include "editor/object_dialog_view.h"
 #include "editor/object_operations.h"
 #include "editor/object_serialisers.h"
@@ -297,7 +298,7 @@ void runQueued(const EditQueueItem& q)
     } else if (k == 11 && projectOpen()) {
         edit_bitmapObject(q.row);
     } else if (k == 12 && libraryOpen()) {
-        // Not built yet: the library picture picker of the symbol editor (selectE1bitmap_edit_selected).
+        selectE1bitmap_edit_selected(q.a);
     } else if (k >= 32 && k <= 52) {
         if (const int i = refindElement(q); i >= 0)
             change_connectionGraphic_kind(i);
@@ -465,7 +466,7 @@ void click_BMP_properties()
     if (projectOpen()) {
         edit_bitmapObject(p.e_bmp[g].filID);
     } else if (libraryOpen()) {
-        // Not built yet: the library picture picker of the symbol editor (selectE1bitmap_edit_selected).
+        selectE1bitmap_edit_selected(g);
     }
 }
 

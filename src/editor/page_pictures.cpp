@@ -4,6 +4,7 @@
 
 #include "editor/editor_commands.h"
 #include "editor/grips.h"
+#include "editor/library_pictures.h"
 #include "editor/object_operations.h"
 #include "editor/object_serialisers.h"
 #include "editor/property_dialog_view.h"
@@ -19,6 +20,7 @@
 #include "model/record_families_pages.h"
 #include "model/store_row_helpers.h"
 #include "model/store_rows.h"
+#include "render/open_page_model.h"
 #include "render/page_open.h"
 
 #include <QDir>
@@ -169,8 +171,13 @@ void click_picture_tool(const QPoint& click)
     const StoredRect rect { left, bottom, right, top };
     const int pageType = doc().pageSetting.nuSidaTyp;
     if (pageType < 1 || pageType > 9) {
-        // Not built yet: the library picture picker (TselectE1bitmap) and insert_library_bitmap
-        // of the symbol editor; no picture is placed.
+        // A library object: its pictures are the library's own picture objects.
+        if (pageType == sidaTyp_libraryObject) {
+            if (s.grabbedObject >= 0)
+                stretch_library_picture(s.grabbedObject, { left, top }, { right, bottom });
+            else
+                place_library_picture({ left, top }, { right, bottom });
+        }
         s.toolMode = 0;
         s.dragStart.setX(-1);
         redraw_screen();

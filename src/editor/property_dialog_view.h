@@ -7,6 +7,7 @@
 struct TtextPropModel;
 struct TgfxEgenskaperModel;
 struct TeditBitmapModel;
+struct TselectE1bitmapModel;
 struct KompSymbolValues;
 
 class PropertyDialogView
@@ -17,6 +18,8 @@ public:
     virtual int showTextProp(TtextPropModel& model) = 0;
     virtual int showGfxEgenskaper(TgfxEgenskaperModel& model) = 0;
     virtual int showEditBitmap(TeditBitmapModel& model) = 0;
+    // The picker of the library's pictures in the symbol editor.
+    virtual int showSelectE1bitmap(TselectE1bitmapModel&) { return 2; }
     // The component symbol dialog of the symbol editor.
     virtual int showKompSymbol(KompSymbolValues&) { return 2; }
 };

@@ -621,8 +621,10 @@ bool symbib_store_symbol(int slot, bool stampModified)
     SymbolEditorState& s = symbolEditor();
     const qint32 id = s.openSymbibObjekt;
     const int variant = s.openSymbibVariant;
-    // Nothing is open in the editor (a closed library takes its object with it).
-    if (id <= 0 || openSymbibObjectType == 0 || variant < 1 || variant > 8)
+    // Nothing is open in the editor (a closed library takes its object with it), or a picture,
+    // whose viewing page holds nothing of its own to store.
+    if (id <= 0 || openSymbibObjectType == 0 || openSymbibObjectType == symbibTyp_picture || variant < 1
+        || variant > 8)
         return true;
     const qint32 typ = s.res_symboltyp;
     const SymbolCheckFailure check = symbib_check_symbol_drawing(typ, variant);

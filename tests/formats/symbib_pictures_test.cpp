@@ -197,3 +197,17 @@ TEST(JpegCodec, RejectsDamagedData)
     ASSERT_TRUE(jpegDecode(good).has_value());
     EXPECT_EQ(jpegDecode(good)->size(), QSize(16, 16));
 }
+
+TEST_F(PicturesTest, AMissingTemporaryFolderIsMadeOnFirstUse)
+{
+    // A fresh program folder has no temporary folder yet.
+    programSettings().tempFolder = dir.path() + QStringLiteral("/Temp/");
+    const QByteArray png = pngBytes(redBlue(2, 1));
+    const qint32 bibID = addPicture(pictureKind_png, png);
+    const QString name = bitmap_extract_file(false, bibID, 0);
+    ASSERT_FALSE(name.isEmpty());
+    EXPECT_TRUE(name.startsWith(programSettings().tempFolder));
+    QFile file(name);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), png);
+}

@@ -12,7 +12,9 @@
 #include "platform/jpeg_codec.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QTransform>
 #include <cmath>
@@ -128,7 +130,9 @@ QString bitmap_extract_file(bool overwrite, qint32 bibID, int angle)
     const symbib_slot& s = symbibSlot(slot);
     if (!markerAfter(s, *picture))
         return {};
-    if (!writeFileAtomically(fileName, s.stream.mid(picture->start, picture->size)))
+    // The temporary folder is made on first use: a fresh program folder has none.
+    if (!QDir().mkpath(QFileInfo(fileName).absolutePath())
+        || !writeFileAtomically(fileName, s.stream.mid(picture->start, picture->size)))
         return {};
     if (angle > 0 && !rotate_picture_file(fileName, angle)) {
         QFile::remove(fileName);

@@ -7,6 +7,7 @@
 #include "ui/dialogs/gfx_egenskaper_form.h"
 #include "ui/dialogs/small_text_forms.h"
 #include "ui/dialogs/text_prop_form.h"
+#include "ui/library/select_e1bitmap_form.h"
 
 namespace
 {
@@ -20,6 +21,10 @@ public:
         return gfxEgenskaperForm().showModel(model);
     }
     int showEditBitmap(TeditBitmapModel& model) override { return editBitmapForm().showModel(model); }
+    int showSelectE1bitmap(TselectE1bitmapModel& model) override
+    {
+        return selectE1bitmapForm().showModel(model);
+    }
     int showKompSymbol(KompSymbolValues& values) override { return kompSymbolForm().showValues(values); }
 };
 
@@ -37,4 +42,5 @@ void destroyPropertyDialogForms()
     destroyTextPropForm();
     destroyGfxEgenskaperForm();
     destroyEditBitmapForm();
+    destroySelectE1bitmapForm();
 }

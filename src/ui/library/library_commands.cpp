@@ -1,6 +1,7 @@
 // Library commands of the main window: library settings, a new library, new symbol texts.
 #include "ui/library/library_commands.h"
 
+#include "editor/library_picture_view.h"
 #include "editor/symbol_editor_open.h"
 #include "editor/symbol_editor_store.h"
 #include "editor/symbol_new.h"
@@ -211,8 +212,7 @@ void symbib_tree_open_selected()
         symbib_object_edit_command(symbib_get_index_typ(1, target.id), target.id);
         break;
     case SymbibTreeOpen::Action::ShowPicture:
-        // Not built yet: the library picture view (bitmap_open) that shows a picture on its
-        // own viewing page; nothing is shown.
+        bitmap_open(target.id);
         break;
     case SymbibTreeOpen::Action::None:
         break;

@@ -1,6 +1,8 @@
 // The picture dialog and the picture commands.
 #include "ui/library/picture_form.h"
 
+#include "editor/library_picture_view.h"
+#include "editor/symbol_editor_open.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_writer.h"
 #include "model/error_service.h"
@@ -8,6 +10,7 @@
 #include "model/library_lookups.h"
 #include "model/number_helpers.h"
 #include "model/program_settings.h"
+#include "model/symbib_state.h"
 #include "session/symbib_session.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/library_object_form.h"
@@ -297,9 +300,11 @@ qint32 bitmap_edit(qint32 id)
     bitmapRecord record;
     if (!bitmap_load(kLibrary, id, record) || !editSymbibBitmap().run(record, TeditSymbibBitmap::Mode::Edit))
         return 0;
-    // Not built yet: showing the picture again on its viewing page (bitmap_open) comes with the
-    // library picture view.
-    return storePicture(id, record);
+    const qint32 stored = storePicture(id, record);
+    // The picture on display shows what was stored.
+    if (stored > 0 && symbolEditor().openSymbibObjekt == id && openSymbibObjectType == symbibTyp_picture)
+        bitmap_open(id);
+    return stored;
 }
 
 bool bitmap_copy_command(qint32 id)

@@ -1,0 +1,159 @@
+// The library picture picker and the picture's viewing page as the user reaches them: the grid
+// of the library's pictures with a preview, the choice handed back only when there is one, the
+// tree's double click on a picture, and a stored edit shown again.
+#include "editor/library_picture_view.h"
+#include "editor/library_pictures.h"
+#include "editor/property_dialog_view.h"
+#include "formats/library/symbib_picture_objects.h"
+#include "formats/library/symbib_slot_access.h"
+#include "model/open_page.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "model/symbib_state.h"
+#include "render/library_tree.h"
+#include "render/picture_cache.h"
+#include "support/shipped_language.h"
+#include "support/symbol_editor_fixture.h"
+#include "ui/dialogs/property_dialogs_ui.h"
+#include "ui/library/library_commands.h"
+#include "ui/library/picture_form.h"
+#include "ui/library/select_e1bitmap_form.h"
+#include "ui/modal_runner.h"
+
+#include <QComboBox>
+#include <QImage>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class SelectE1bitmapFormTest : public SymbolEditorLibraryTest
+{
+protected:
+    void SetUp() override
+    {
+        SymbolEditorLibraryTest::SetUp();
+        m_savedSettings = programSettings();
+        languageFilePath = shippedLanguageFile();
+        programSettings().languageIndex = 2;
+        ASSERT_TRUE(lang_test_file(languageFilePath));
+        installSymbibSlotAccess();
+        programSettings().tempFolder = m_temp.path() + QLatin1Char('/');
+        programSettings().computerSetting.color32_preview_background = 0xFFFFFF;
+        doc().projectSetting.symbolDatabas_A1[1] = QStringLiteral("/libs/Plant.qld");
+        clear_bitmap_cache();
+        symbolBib_v200 a4 = newHeader(189, QStringLiteral("A4"));
+        a4.edit_XSize = 2970000;
+        a4.edit_ySize = 2100000;
+        pageFormat = addObject(1, a4);
+    }
+    void TearDown() override
+    {
+        destroySelectE1bitmapForm();
+        clear_bitmap_cache();
+        libraryTree().sel = {};
+        languageFilePath.clear();
+        programSettings() = m_savedSettings;
+        SymbolEditorLibraryTest::TearDown();
+    }
+
+    // A picture object whose file is a black picture of `size` pixels.
+    qint32 storePicture(const QString& name, QSize size)
+    {
+        const QString file = m_temp.filePath(name + QStringLiteral(".png"));
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::black);
+        EXPECT_TRUE(image.save(file, "PNG"));
+        bitmapRecord r;
+        r.name = name;
+        r.description = name + QStringLiteral(" drawing");
+        r.pageFormat = pageFormat;
+        r.file = file;
+        int error = 0;
+        const qint32 id = bitmap_spara(1, 0, r, true, fixedNow(), error);
+        EXPECT_GT(id, 1) << error;
+        return id;
+    }
+    static QString cell(const TselectE1bitmap& form, int row, int column)
+    {
+        const QTableWidgetItem* item = form.grid()->item(row, column);
+        return item ? item->text() : QString();
+    }
+
+    qint32 pageFormat = 0;
+
+private:
+    QTemporaryDir m_temp;
+    ProgramSettings m_savedSettings;
+};
+
+} // namespace
+
+TEST_F(SelectE1bitmapFormTest, ChoosesAPictureAndRotationWithAPreview)
+{
+    storePicture(QStringLiteral("LOGO"), { 10, 10 });
+    const qint32 wide = storePicture(QStringLiteral("WIDE"), { 400, 100 });
+    TselectE1bitmapModel model;
+    model.res_bibID = wide;
+    model.rotationItem = 1;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        auto& form = static_cast<TselectE1bitmap&>(dialog);
+        EXPECT_EQ(form.grid()->rowCount(), 2);
+        EXPECT_EQ(cell(form, 1, 1), QStringLiteral("WIDE"));
+        EXPECT_EQ(cell(form, 1, 2), QStringLiteral("WIDE drawing"));
+        EXPECT_EQ(form.grid()->currentRow(), 1) << "the picture given is preselected";
+        EXPECT_EQ(form.rotationCombo()->currentIndex(), 1);
+        // The wide picture fills the preview's width less one pixel, a quarter of its height.
+        const QImage& preview = form.previewImage();
+        EXPECT_EQ(preview.size(), QSize(200, 200));
+        EXPECT_EQ(preview.pixel(198, 49), qRgb(0, 0, 0));
+        EXPECT_EQ(preview.pixel(199, 10), qRgb(255, 255, 255));
+        EXPECT_EQ(preview.pixel(10, 51), qRgb(255, 255, 255));
+        form.rotationCombo()->setCurrentIndex(3);
+        form.okClick();
+        return dialog.result();
+    });
+    EXPECT_EQ(propertyDialogsUi().showSelectE1bitmap(model), 1);
+    EXPECT_EQ(model.res_bibID, wide);
+    EXPECT_EQ(model.res_rotation, 270);
+}
+
+TEST_F(SelectE1bitmapFormTest, ALibraryWithoutPicturesOffersNothingToConfirm)
+{
+    TselectE1bitmapModel model;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        auto& form = static_cast<TselectE1bitmap&>(dialog);
+        EXPECT_EQ(form.grid()->rowCount(), 1);
+        EXPECT_EQ(cell(form, 0, 0), QStringLiteral("0"));
+        EXPECT_EQ(cell(form, 0, 1), QStringLiteral("The library has no pictures"));
+        form.okClick();
+        EXPECT_EQ(dialog.result(), 0) << "OK does not close";
+        return 2;
+    });
+    EXPECT_EQ(propertyDialogsUi().showSelectE1bitmap(model), 2);
+    EXPECT_EQ(model.res_bibID, 0);
+}
+
+TEST_F(SelectE1bitmapFormTest, TheTreeShowsAPictureAndItsEditIsShownAgain)
+{
+    const qint32 id = storePicture(QStringLiteral("LOGO"), { 30, 30 });
+    libraryTree().sel = SymbibTreeSelection { nullptr, 45, id, -1, 0 };
+    symbib_tree_open_selected();
+    ASSERT_EQ(openSymbibObjectType, symbibTyp_picture);
+    EXPECT_EQ(symbolEditor().openSymbibObjekt, id);
+    EXPECT_EQ(doc().openPage.e_txt[0].Text[0], QStringLiteral("LOGO"));
+
+    ScopedModalHandler handler([](QDialog& dialog) {
+        auto& form = static_cast<TeditSymbibBitmap&>(dialog);
+        form.nameEdit()->setText(QStringLiteral("BRAND"));
+        form.okClick();
+        return dialog.result();
+    });
+    EXPECT_EQ(bitmap_edit(id), id);
+    EXPECT_EQ(openSymbibObjectType, symbibTyp_picture);
+    EXPECT_EQ(doc().openPage.e_txt[0].Text[0], QStringLiteral("BRAND"));
+    EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.value(0);
+}
