@@ -3,6 +3,7 @@
 // graphics variant reads leaves nothing behind and is not met again, and an older source is
 // upgraded in a copy while its own files stay as they were.
 #include "formats/library/drawing_head_properties.h"
+#include "formats/library/symbib_cable_wire_types.h"
 #include "formats/library/symbib_components.h"
 #include "formats/library/symbib_layout_symbols.h"
 #include "formats/library/symbib_library_import.h"
@@ -263,4 +264,46 @@ TEST_F(SymbibLibraryImportTest, FilesThatAreNoLibraryAreRefused)
     f.close();
     QString versionText;
     EXPECT_EQ(symbibImport_open_source(path, dir.path(), kSource, versionText), symbibImportOpen::notLibrary);
+}
+
+TEST_F(SymbibLibraryImportTest, EveryUnitOfACableOrWireTypeRowPointsAtTheTargetsUnit)
+{
+    // The target holds the units under other numbers than the source, and lacks one of them.
+    const qint32 mm2 = addUnit(1, QStringLiteral("mm2"), QStringLiteral("square millimetre"));
+    const qint32 metre = addUnit(1, QStringLiteral("m"), QStringLiteral("metre"));
+    addUnit(kSource, QStringLiteral("km"), QStringLiteral("kilometre"));
+    const qint32 m = addUnit(kSource, QStringLiteral("m"), QStringLiteral("metre"));
+    const qint32 mm = addUnit(kSource, QStringLiteral("mm"), QStringLiteral("millimetre"));
+    const qint32 sourceMm2 = addUnit(kSource, QStringLiteral("mm2"), QStringLiteral("square millimetre"));
+
+    symbibObjectExtras extras;
+    cableRowRecord cable = cableRow(1, 3, true, false, 150, sourceMm2);
+    cable.c9_unit = m;
+    cable.c15_unit = mm;
+    extras.cableRows = { cable };
+    wireRowRecord wire = wireRow(1, 250, sourceMm2);
+    wire.c7_unit = m;
+    wire.c13_unit = mm;
+    const qint32 cableType = addTypeObject(kSource, symbibTyp_cableType, QStringLiteral("C3"), 0, 0, 0, extras);
+    symbibObjectExtras wireExtras;
+    wireExtras.wireRows = { wire };
+    const qint32 wireType = addTypeObject(kSource, symbibTyp_wireType, QStringLiteral("W1"), 0, 0, 0, wireExtras);
+
+    std::vector<qint32> list { cableType, wireType };
+    ASSERT_EQ(symbibImport_run(kSource, list, fixedNow()).copied, 2);
+
+    symbibTypeObject c;
+    ASSERT_TRUE(symbib_type_object_load(
+        1, symbibTyp_cableType, findInTarget(symbibTyp_cableType, QStringLiteral("C3")), c));
+    ASSERT_EQ(c.cableRows.size(), 1u);
+    EXPECT_EQ(c.cableRows[0].c4_unit, mm2);
+    EXPECT_EQ(c.cableRows[0].c9_unit, metre);
+    EXPECT_EQ(c.cableRows[0].c15_unit, 0); // no "mm" in the target
+    symbibTypeObject w;
+    ASSERT_TRUE(symbib_type_object_load(
+        1, symbibTyp_wireType, findInTarget(symbibTyp_wireType, QStringLiteral("W1")), w));
+    ASSERT_EQ(w.wireRows.size(), 1u);
+    EXPECT_EQ(w.wireRows[0].c2_unit, mm2);
+    EXPECT_EQ(w.wireRows[0].c7_unit, metre);
+    EXPECT_EQ(w.wireRows[0].c13_unit, 0);
 }

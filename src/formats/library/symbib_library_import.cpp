@@ -149,10 +149,22 @@ bool copyTypeObject(int from, qint32 typ, qint32 id, const QDateTime& now)
     object.alternative = 0;
     object.created = source.created;
     object.modified = source.modified;
-    for (size_t r = 0; r < object.cableRows.size() && r < source.cableRows.size(); ++r)
-        object.cableRows[r].c4_unit = unitInTarget(from, source.cableRows[r].c4_unit);
-    for (size_t r = 0; r < object.wireRows.size() && r < source.wireRows.size(); ++r)
-        object.wireRows[r].c2_unit = unitInTarget(from, source.wireRows[r].c2_unit);
+    // Every unit of a row names an object of the source library: the size, the package and the
+    // outer size unit all point at the edited library's unit of the same name, or at none.
+    for (size_t r = 0; r < object.cableRows.size() && r < source.cableRows.size(); ++r) {
+        auto& row = object.cableRows[r];
+        const auto& was = source.cableRows[r];
+        row.c4_unit = unitInTarget(from, was.c4_unit);
+        row.c9_unit = unitInTarget(from, was.c9_unit);
+        row.c15_unit = unitInTarget(from, was.c15_unit);
+    }
+    for (size_t r = 0; r < object.wireRows.size() && r < source.wireRows.size(); ++r) {
+        auto& row = object.wireRows[r];
+        const auto& was = source.wireRows[r];
+        row.c2_unit = unitInTarget(from, was.c2_unit);
+        row.c7_unit = unitInTarget(from, was.c7_unit);
+        row.c13_unit = unitInTarget(from, was.c13_unit);
+    }
     return symbib_type_object_store(kTarget, 0, object, false, now) > 0;
 }
 
