@@ -11,6 +11,7 @@
 #include "editor/undo_recreate.h"
 #include "editor/undo_steps.h"
 #include "formats/copy_record_files.h"
+#include "formats/library/symbib_object_reader.h"
 #include "model/annotation_service.h"
 #include "model/bib_id.h"
 #include "model/copy_buffer_a.h"
@@ -372,6 +373,37 @@ private:
     QSet<QString> m_keys;
 };
 
+// The counts the page check compares with the library: from the logic rows the run carries, or,
+// where it carries none (a terminal's connections), the library symbol's own. A black box keeps
+// its frame in the fields where symbols with groups keep their sizes.
+void takeCounts(copiedSymbol& c)
+{
+    pageSymbol_Memory& s = c.symbol;
+    if (s.typ == 10)
+        return;
+    // The kinds whose group sizes stand in `groupAntal`.
+    const bool withGroups = s.typ == 140 || s.typ == 143 || s.typ == 148;
+    if (c.logic.empty()) {
+        qint32 library = 0;
+        qint32 record = 0;
+        if (!bibID_valid(s.symbol_bibID, library, record))
+            return;
+        const symbolBib_v200 h = symbib_get_symbolBib(library, record);
+        s.connections = h.info_connections;
+        s.groups = h.info_groups;
+        for (size_t g = 0; withGroups && g + 1 < h.info_groupAntal.size() && g < s.groupAntal.size(); ++g)
+            s.groupAntal[g] = h.info_groupAntal[g + 1];
+        s.editableText = h.info_editable;
+        return;
+    }
+    const SymbolRunCounts counts = symbol_run_counts(c.logic);
+    s.connections = counts.connections;
+    s.groups = counts.groups;
+    for (size_t g = 0; withGroups && g + 1 < counts.groupSize.size() && g < s.groupAntal.size(); ++g)
+        s.groupAntal[g] = counts.groupSize[g + 1];
+    s.editableText = counts.editable;
+}
+
 // Stores a pasted symbol read from its run at the drop point with its logic rows; the row.
 int storeSymbol(copiedSymbol& c, TakenDesignations& taken)
 {
@@ -390,6 +422,7 @@ int storeSymbol(copiedSymbol& c, TakenDesignations& taken)
     s.offline = taken.contains(s);
     if (!s.offline)
         taken.add(s);
+    takeCounts(c);
     const int row = putIntoFreeRowOrAdd(s);
     s.logicStart = 0;
     for (const copiedSymbolLogic& l : c.logic) {

@@ -203,23 +203,13 @@ void loadSymbolRun(TeditSymbolModel& d, const copiedSymbol& c)
     h.info_ioPunkter2 = s.ioPunkter2;
     h.info_ioAnslutningar = s.ioAnslutningar;
     h.info_DIPswitchar = std::clamp(s.info_DIP_switchar, 0, kSymbolDipSwitches);
-    int connections = 0, groups = 0, editable = 0;
-    std::array<int, kSymbolGroups + 1> groupSize {};
-    for (const copiedSymbolLogic& l : c.logic) {
-        if (l.typ >= 120 && l.typ <= 124 && l.group == 0)
-            ++connections;
-        else if (l.typ == 112 && l.group >= 1 && l.group <= kSymbolGroups) {
-            groups = std::max(groups, l.group);
-            ++groupSize[size_t(l.group)];
-        } else if ((l.typ == 146 || l.typ == 147) && l.group >= 1)
-            editable = std::max(editable, std::min(l.group, kSymbolEditableTexts));
-    }
     if (!c.logic.empty()) {
-        h.info_connections = connections;
-        h.info_groups = groups;
+        const SymbolRunCounts counts = symbol_run_counts(c.logic);
+        h.info_connections = counts.connections;
+        h.info_groups = counts.groups;
         for (int j = 1; j <= kSymbolGroups; ++j)
-            h.info_groupAntal[size_t(j)] = groupSize[size_t(j)];
-        h.info_editable = editable;
+            h.info_groupAntal[size_t(j)] = counts.groupSize[size_t(j)];
+        h.info_editable = counts.editable;
     }
 
     // Connection names in their order; the library's reference stays where it gave one.
@@ -486,6 +476,22 @@ int recreateConnection(std::size_t row, UndoGroup group)
 }
 
 } // namespace
+
+SymbolRunCounts symbol_run_counts(const std::vector<copiedSymbolLogic>& logic)
+{
+    SymbolRunCounts counts;
+    counts.groupSize.assign(size_t(kSymbolGroups) + 1, 0);
+    for (const copiedSymbolLogic& l : logic) {
+        if (l.typ >= 120 && l.typ <= 124 && l.group == 0)
+            ++counts.connections;
+        else if (l.typ == 112 && l.group >= 1 && l.group <= kSymbolGroups) {
+            counts.groups = std::max(counts.groups, l.group);
+            ++counts.groupSize[size_t(l.group)];
+        } else if ((l.typ == 146 || l.typ == 147) && l.group >= 1)
+            counts.editable = std::max(counts.editable, std::min(l.group, kSymbolEditableTexts));
+    }
+    return counts;
+}
 
 UndoGroup undoGroupOf(qint32 kind)
 {

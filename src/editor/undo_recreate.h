@@ -6,6 +6,7 @@
 #include "editor/object_serialisers.h"
 
 #include <QString>
+#include <vector>
 #include <QtGlobal>
 #include <cstddef>
 
@@ -45,6 +46,16 @@ void undo_writeBackObject(std::size_t row);
 // Creates the object of the run at undo list row `row` anew in a free store row and points
 // every undo entry of the object at it; the new row, 0 when nothing was created.
 int undo_recreateObject(std::size_t row);
+
+// The counts of a placed symbol that its run's logic rows give: numbered connections, the
+// groups with the names in each (groupSize[1..]), and editable texts.
+struct SymbolRunCounts {
+    int connections = 0;
+    int groups = 0;
+    std::vector<int> groupSize; // by group number from 1; index 0 unused
+    int editable = 0;
+};
+SymbolRunCounts symbol_run_counts(const std::vector<copiedSymbolLogic>& logic);
 
 // How a cross reference or cable part read from a run is given its designation: its
 // installation and location by name (found, or created when new) and, for a paste, a new undo

@@ -251,3 +251,31 @@ TEST_F(PasteKindsTest, TheMacroPreviewDrawsTheMacroAndGivesThePageItsEntriesBack
     EXPECT_FALSE(preview_draw_macro(canvas, m_dir.filePath(QStringLiteral("none.qlm")), 1));
     EXPECT_EQ(image.pixel(10, 10), background);
 }
+
+TEST_F(PasteKindsTest, APastedSymbolKeepsTheCountsThePageCheckComparesWithItsLibrary)
+{
+    const qint32 bib = addLibrarySymbol(140, standardElements());
+    TeditSymbolModel& d = openNew(140, bib, QStringLiteral("K7"));
+    ASSERT_TRUE(tryckOK(d));
+    const int row = d.EDS_filID;
+    const pageSymbol_Memory original = get_pageSymbol_Memory(row);
+    ASSERT_EQ(original.connections, 2);
+    const QString path = m_dir.filePath(QStringLiteral("symbol.qlm"));
+    macroFileHeader h;
+    h.pageType = 1;
+    ASSERT_TRUE(create_macro_file(path, h));
+    set_currentCopyTarget(path);
+    copy_pageSymbol(path, row, 0, 0, 0, 1);
+    delete_pageSymbol(row, false);
+    paste_from_source(PasteSource::MacroFile, path, kSymbolLibrary);
+    ASSERT_EQ(editorState().toolMode, 21);
+    place_paste_at_click(500000, 500000, false);
+    const std::vector<pageSymbol_Memory> symbols = activeRows<pageSymbol_Memory>();
+    ASSERT_EQ(symbols.size(), 1u);
+    EXPECT_EQ(symbols[0].symbolID, QStringLiteral("K7"));
+    EXPECT_EQ(symbols[0].connections, original.connections);
+    EXPECT_EQ(symbols[0].groups, original.groups);
+    EXPECT_EQ(symbols[0].groupAntal, original.groupAntal);
+    EXPECT_EQ(symbols[0].editableText, original.editableText);
+    EXPECT_EQ(symbols[0].info_DIP_switchar, original.info_DIP_switchar);
+}

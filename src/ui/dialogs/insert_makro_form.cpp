@@ -38,6 +38,8 @@ constexpr int kInsertButton = 1206;
 constexpr int kColumns = 5;
 constexpr int kSmallestWidth = 450;
 constexpr int kSmallestHeight = 250;
+constexpr int kDesignedWidth = 823;
+constexpr int kDesignedHeight = 446;
 
 QString text(int n)
 {
@@ -113,7 +115,7 @@ TinsertMakro::TinsertMakro(QWidget* parent)
     setObjectName(QStringLiteral("TinsertMakro"));
     setSizeGripEnabled(true);
     setMinimumSize(kSmallestWidth, kSmallestHeight);
-    resize(823, 446);
+    resize(kDesignedWidth, kDesignedHeight);
 
     drive = new QComboBox(this);
     drive->setObjectName(QStringLiteral("drive"));
@@ -207,6 +209,13 @@ void TinsertMakro::emptyGrid()
     filerGrid->clearContents();
     filerGrid->setRowCount(2);
     filerGrid->setColumnHidden(0, true);
+    // Row 0 stands for the headings, which the grid's header shows.
+    filerGrid->setRowHidden(0, true);
+}
+
+QSize TinsertMakro::sizeHint() const
+{
+    return QSize(kDesignedWidth, kDesignedHeight);
 }
 
 void TinsertMakro::hamtaFiler()

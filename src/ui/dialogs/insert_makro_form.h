@@ -71,6 +71,7 @@ public:
     void applyTexts();
     // Shows the picker modally in the folder of its last use; 1 when a macro was chosen.
     int run();
+    QSize sizeHint() const override;
 
 public Q_SLOTS:
     void reject() override { avClick(); }
