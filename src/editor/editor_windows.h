@@ -3,6 +3,7 @@
 // at start-up; without them (tests of the layers below the ui) nothing is picked or moved.
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 class EditorWindows
@@ -28,6 +29,15 @@ public:
         (void)current;
         (void)help;
         return 0;
+    }
+    // Lets the user pick a macro file in the macro picker with help topic `help`: true with the
+    // file's path and the library slot its library references are to when one was chosen.
+    virtual bool pickMacro(int help, QString& file, qint32& librarySlot)
+    {
+        (void)help;
+        (void)file;
+        (void)librarySlot;
+        return false;
     }
     // Puts the mouse pointer on world point (x, y) of the drawing area, where the platform lets
     // a program move the pointer, and ignores the mouse move that this causes.

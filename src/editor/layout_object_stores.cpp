@@ -62,6 +62,16 @@ void LayoutObjectStores::delete_macroLayout(int row)
     deactivate<pageMacroLayoutTyp>(row);
 }
 
+bool LayoutObjectStores::read_pastedLayoutObject(const std::vector<copyRecord_Memory>&, size_t, qint32)
+{
+    return false;
+}
+
+int LayoutObjectStores::insert_pastedLayoutObject(const std::vector<copyRecord_Memory>&, size_t, QPoint, qint32)
+{
+    return 0;
+}
+
 void LayoutObjectStores::delete_skena(int row)
 {
     deactivate<pageSkena>(row);

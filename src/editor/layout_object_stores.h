@@ -27,6 +27,13 @@ public:
     virtual int insert_macroLayout_from_copy(
         const std::vector<copyRecord_Memory>& records, size_t index, QPoint drop, qint32 librarySlot)
         = 0;
+    // DIN rails (210), cable ducts (217) and engravings (253) pasted from the copy records at
+    // `index`: their preview at the insertion counters (false: none), and their store relative
+    // to the drop (its row, 0 when refused). Without the layout objects nothing is pasted.
+    virtual bool read_pastedLayoutObject(
+        const std::vector<copyRecord_Memory>& records, size_t index, qint32 librarySlot);
+    virtual int insert_pastedLayoutObject(
+        const std::vector<copyRecord_Memory>& records, size_t index, QPoint drop, qint32 librarySlot);
     // DIN rails and cable ducts: a new one from the template at `entry` (its row), a stretched one.
     virtual int store_skena(int entry) = 0;
     virtual void store_moved_skena(int entry) = 0;

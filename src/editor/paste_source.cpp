@@ -8,8 +8,10 @@
 #include "editor/object_operations.h"
 #include "editor/object_serialisers.h"
 #include "editor/page_copy.h"
+#include "editor/undo_recreate.h"
 #include "editor/undo_steps.h"
 #include "formats/copy_record_files.h"
+#include "formats/library/symbib_object_reader.h"
 #include "model/annotation_service.h"
 #include "model/bib_id.h"
 #include "model/copy_buffer_a.h"
@@ -59,6 +61,15 @@ bool isPastedSymbol(qint32 typ)
 {
     return inRange(typ, 140, 143) || typ == 145 || typ == 148 || typ == 149;
 }
+
+bool isPastedCrossRef(qint32 typ)
+{
+    return inRange(typ, 150, 157);
+}
+
+constexpr qint32 kRailKind = 210;
+constexpr qint32 kDuctKind = 217;
+constexpr qint32 kEngravingKind = 253;
 
 // One object of the paste source: where its run starts and its kind.
 struct PastedRun {
@@ -129,6 +140,27 @@ void stageGraphic(const PastedRun& run)
         p.e_gfx[p.objektInserted++] = e;
 }
 
+// The staged frame of a pasted black box, relative to the copy origin; false when its run cannot
+// be read.
+bool stageBlackBox(const PastedRun& run)
+{
+    CopyRunSource source { pending().records, run.index, 0, 0, pending().librarySlot };
+    copiedSymbol c;
+    if (!read_pageSymbol(source, c))
+        return false;
+    OpenPageState& p = doc().openPage;
+    objektRecord e;
+    e.typ = 10;
+    e.x1 = c.symbol.x1;
+    e.y1 = c.symbol.y1;
+    // The far corner stands in the first two elements of the black box's settings.
+    e.x2 = c.symbol.groupAntal[0];
+    e.y2 = c.symbol.groupAntal[1];
+    if (p.e_gfx.inRange(p.objektInserted))
+        p.e_gfx[p.objektInserted++] = e;
+    return true;
+}
+
 // Builds the staged entries of one run; false when its kind does not belong on this page.
 bool stageRun(const PastedRun& run, int pageType)
 {
@@ -185,8 +217,23 @@ bool stageRun(const PastedRun& run, int pageType)
         annotations->stagePastedDimension(dimension);
         return true;
     }
+    if (typ == kRailKind || typ == kDuctKind || typ == kEngravingKind)
+        return pageType == kLayoutPage
+            && layoutObjectStores().read_pastedLayoutObject(pending().records, run.index, pending().librarySlot);
     if (pageType != kCircuitPage)
         return false;
+    if (typ == 10)
+        return stageBlackBox(run);
+    if (inRange(typ, 80, 83) || typ == 144) {
+        // A black-box connection or a cable part shows by its library symbol.
+        add_libSymbol_graphics(false, r.x1, r.y1, r.specialInfo, 0, libraryReference(r.objektNr));
+        return true;
+    }
+    if (isPastedCrossRef(typ)) {
+        // A cross reference shows by its library symbol with its arrow.
+        add_libSymbol_graphics(false, r.x1, r.y1, r.x2, 0, libraryReference(r.objektNr));
+        return true;
+    }
     if (inRange(typ, 32, 54)) {
         objektRecord e;
         e.typ = typ;
@@ -214,16 +261,21 @@ bool stageRun(const PastedRun& run, int pageType)
 // The kinds whose objects the paste stores; the others are read past.
 bool pastedKind(qint32 typ)
 {
-    return isPastedGraphic(typ) || typ == 6 || typ == 11 || inRange(typ, 32, 54) || inRange(typ, 160, 164)
-        || typ == 200 || typ == 205 || typ == 221 || typ == 224 || isPastedSymbol(typ);
+    return isPastedGraphic(typ) || typ == 6 || typ == 10 || typ == 11 || inRange(typ, 32, 54)
+        || inRange(typ, 80, 83) || typ == 144 || isPastedCrossRef(typ) || inRange(typ, 160, 164) || typ == 200
+        || typ == 205 || typ == kRailKind || typ == kDuctKind || typ == 221 || typ == 224
+        || typ == kEngravingKind || isPastedSymbol(typ);
 }
 
-// Reads past the run at `index` and gives the index of the next one.
-size_t nextRun(const std::vector<copyRecord_Memory>& records, size_t index)
+// Reads past the run at `index` and gives the index of the next one: the next record for a kind
+// that has no run; none when the run of a kind that has one cannot be read (the records end
+// inside it or it carries impossible counts), so that nothing after it is taken for a run.
+std::optional<size_t> nextRun(const std::vector<copyRecord_Memory>& records, size_t index)
 {
     CopyRunSource source { records, index, 0, 0, pending().librarySlot };
     const qint32 typ = records[index].typ;
     bool ok = false;
+    bool hasRun = true;
     if (isPastedGraphic(typ)) {
         pageGrafik g;
         ok = read_pageGrafik(source, g);
@@ -269,8 +321,14 @@ size_t nextRun(const std::vector<copyRecord_Memory>& records, size_t index)
     } else if (typ == 253) {
         copiedGravyr g;
         ok = read_pageGravyr(source, g);
+    } else {
+        hasRun = false;
     }
-    return ok && source.index > index ? source.index : index + 1;
+    if (!hasRun)
+        return index + 1;
+    if (!ok)
+        return std::nullopt;
+    return std::max(source.index, index + 1);
 }
 
 bool pointTaken(QPoint at, int kind)
@@ -315,6 +373,37 @@ private:
     QSet<QString> m_keys;
 };
 
+// The counts the page check compares with the library: from the logic rows the run carries, or,
+// where it carries none (a terminal's connections), the library symbol's own. A black box keeps
+// its frame in the fields where symbols with groups keep their sizes.
+void takeCounts(copiedSymbol& c)
+{
+    pageSymbol_Memory& s = c.symbol;
+    if (s.typ == 10)
+        return;
+    // The kinds whose group sizes stand in `groupAntal`.
+    const bool withGroups = s.typ == 140 || s.typ == 143 || s.typ == 148;
+    if (c.logic.empty()) {
+        qint32 library = 0;
+        qint32 record = 0;
+        if (!bibID_valid(s.symbol_bibID, library, record))
+            return;
+        const symbolBib_v200 h = symbib_get_symbolBib(library, record);
+        s.connections = h.info_connections;
+        s.groups = h.info_groups;
+        for (size_t g = 0; withGroups && g + 1 < h.info_groupAntal.size() && g < s.groupAntal.size(); ++g)
+            s.groupAntal[g] = h.info_groupAntal[g + 1];
+        s.editableText = h.info_editable;
+        return;
+    }
+    const SymbolRunCounts counts = symbol_run_counts(c.logic);
+    s.connections = counts.connections;
+    s.groups = counts.groups;
+    for (size_t g = 0; withGroups && g + 1 < counts.groupSize.size() && g < s.groupAntal.size(); ++g)
+        s.groupAntal[g] = counts.groupSize[g + 1];
+    s.editableText = counts.editable;
+}
+
 // Stores a pasted symbol read from its run at the drop point with its logic rows; the row.
 int storeSymbol(copiedSymbol& c, TakenDesignations& taken)
 {
@@ -333,6 +422,7 @@ int storeSymbol(copiedSymbol& c, TakenDesignations& taken)
     s.offline = taken.contains(s);
     if (!s.offline)
         taken.add(s);
+    takeCounts(c);
     const int row = putIntoFreeRowOrAdd(s);
     s.logicStart = 0;
     for (const copiedSymbolLogic& l : c.logic) {
@@ -390,6 +480,58 @@ void storeLayoutSymbol(const PastedRun& run, QPoint drop, const QString& undo)
         = layoutObjectStores().insert_macroLayout_from_copy(p.records, run.index, drop, p.librarySlot);
     if (row > 0)
         copy_pageMacroLayout(undo, row, 0, 0, undoTyp_created);
+}
+
+// A pasted rail, duct or engraving stored at the drop and recorded as created.
+void storeLayoutObject(const PastedRun& run, QPoint drop, const QString& undo)
+{
+    const PendingPaste& p = pending();
+    const int row = layoutObjectStores().insert_pastedLayoutObject(p.records, run.index, drop, p.librarySlot);
+    if (row <= 0)
+        return;
+    if (run.typ == kRailKind)
+        copy_pageSkena(undo, row, 0, 0, undoTyp_created);
+    else if (run.typ == kDuctKind)
+        copy_pageKanal(undo, row, 0, 0, undoTyp_created);
+    else
+        copy_pageGravyr(undo, row, 0, 0, undoTyp_created);
+}
+
+// The text of record `index` of the paste source, trimmed: the installation or location name a
+// run carries; empty past the end.
+QString runName(size_t index)
+{
+    const std::vector<copyRecord_Memory>& records = pending().records;
+    return index < records.size() ? records[index].text.trimmed() : QString();
+}
+
+// How a pasted cross reference or cable part is designated: by the names its run carries after
+// its main and designation records.
+RunDesignation pastedDesignation(const PastedRun& run, bool pagePaste)
+{
+    RunDesignation how;
+    how.paste = true;
+    how.pagePaste = pagePaste;
+    how.installation = runName(run.index + 2);
+    how.location = runName(run.index + 3);
+    return how;
+}
+
+// A pasted cross reference or cable part (`Object` as read by `read`) stored through `store`
+// at the drop and recorded as created by `copy`.
+template <class Object>
+void storeDesignated(const PastedRun& run, QPoint drop, bool pagePaste, const QString& undo,
+    bool (*read)(CopyRunSource&, Object&), int (*store)(const Object&, const RunDesignation&),
+    void (*copy)(const QString&, int, qint32, qint32, qint32))
+{
+    const PendingPaste& p = pending();
+    CopyRunSource source { p.records, run.index, drop.x(), drop.y(), p.librarySlot };
+    Object object;
+    if (!read(source, object))
+        return;
+    const int row = store(object, pastedDesignation(run, pagePaste));
+    if (row > 0)
+        copy(undo, row, 0, 0, undoTyp_created);
 }
 
 } // namespace
@@ -516,7 +658,11 @@ bool stagePendingRuns(PendingPaste& p, int pageType)
     page.bmpInserted = page.bmpNasta;
     bool refused = false;
     for (size_t i = 0; i < p.records.size();) {
-        const size_t next = nextRun(p.records, i);
+        // A run cut short or damaged pastes nothing of itself, and what follows it cannot be
+        // told apart from its remains.
+        const std::optional<size_t> next = nextRun(p.records, i);
+        if (!next)
+            break;
         const PastedRun run { i, p.records[i].typ, QPoint(p.records[i].x1, p.records[i].y1) };
         if (pastedKind(run.typ)) {
             if (stageRun(run, pageType))
@@ -524,11 +670,11 @@ bool stagePendingRuns(PendingPaste& p, int pageType)
             else
                 refused = true;
         } else if (run.typ != 0) {
-            // Not built yet: the paste of cross references, cable parts, black boxes and their
-            // connections, rails, ducts and engravings; their records are read past.
+            // Kinds that no project page takes (library elements, page records, a generic cross
+            // reference symbol, the remains of a run).
             refused = true;
         }
-        i = next;
+        i = *next;
     }
     return refused;
 }
@@ -619,6 +765,23 @@ void paste_from_source(PasteSource source, const QString& macroFile, qint32 macr
         errorMsg().visa(kRefusedOnPageTypeError);
 }
 
+bool paste_read_objects(const QString& fileName, qint32 librarySlot)
+{
+    if (pending().armed)
+        return false;
+    const int pageType = doc().pageSetting.nuSidaTyp;
+    PendingPaste& p = pending();
+    p = PendingPaste {};
+    p.librarySlot = librarySlot;
+    bool staged = false;
+    if (pageType >= 1 && pageType <= 9 && load_paste_records(fileName, p.records)) {
+        stagePendingRuns(p, pageType);
+        staged = !p.runs.empty();
+    }
+    p = PendingPaste {};
+    return staged;
+}
+
 void place_paste_at_click(int x, int y, bool pagePaste)
 {
     PendingPaste& p = pending();
@@ -697,6 +860,20 @@ void place_paste_at_click(int x, int y, bool pagePaste)
                 copy_pageMattsattning(undo, row, 0, 0, undoTyp_created);
         } else if (run.typ == 200 || run.typ == 205) {
             storeLayoutSymbol(run, at, undo);
+        } else if (run.typ == kRailKind || run.typ == kDuctKind || run.typ == kEngravingKind) {
+            storeLayoutObject(run, at, undo);
+        } else if (inRange(run.typ, 80, 83)) {
+            // A black-box connection is not put where any object stands.
+            const QPoint point = run.at + at;
+            if (pointTaken(point, 80))
+                continue;
+            pageConnection c;
+            if (!read_pageConnection(source, c))
+                continue;
+            const int row = store_connectionGraphic(
+                0, c.typ, c.x1, c.value2, c.value1, 0, p.records[run.index].text, c.y1);
+            if (row > 0)
+                copy_pageConnection(undo, row, 0, 0, undoTyp_created);
         } else if (run.typ == 53 || run.typ == 54) {
             pageConnection c;
             read_pageConnection(source, c);
@@ -729,6 +906,18 @@ void place_paste_at_click(int x, int y, bool pagePaste)
             if (run->typ <= 161)
                 p.records[run->index].textH = ++wireNumber;
             wires.push_back(run);
+            continue;
+        }
+        if (run->typ == 144 || isPastedCrossRef(run->typ)) {
+            // Cable parts and cross references are not put where any object stands.
+            if (pointTaken(point, run->typ == 144 ? 144 : 150))
+                continue;
+            if (run->typ == 144)
+                storeDesignated(
+                    *run, at, pagePaste, undo, read_pageKabelPart, store_cablePart_from_run, copy_pageKabelPart);
+            else
+                storeDesignated(
+                    *run, at, pagePaste, undo, read_crossRefSymbol, store_crossRef_from_run, copy_crossRefSymbol);
             continue;
         }
         if (!pagePaste && pointTaken(point, 140))

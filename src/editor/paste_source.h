@@ -37,6 +37,11 @@ QString plain_picture_name(const QString& name);
 // paste and error 206 when some records do not belong on this kind of page.
 void paste_from_source(PasteSource source, const QString& macroFile, qint32 macroSlot);
 
+// Reads the objects of macro file `fileName` (library references to slot `librarySlot`) into the
+// open page's staged entries as the paste does, relative to the copy origin, without arming the
+// paste tool: true when some object was staged. Nothing while a paste waits for its drop.
+bool paste_read_objects(const QString& fileName, qint32 librarySlot);
+
 // Whether a paste waits for its drop.
 bool paste_pending();
 

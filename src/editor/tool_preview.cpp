@@ -243,7 +243,7 @@ void drawToolShape(DeviceOutput& out)
         if (a.x() != -1)
             ritaObjekt(out, m, a.x(), a.y(), b.x(), b.y(), 0, 0, 0);
     } else if (m == 20 || m == 21 || m == 200 || m == 210 || m == 253) {
-        drawShifted(out, true, b);
+        draw_placement_preview(out, b);
     } else if (m == 23) {
         drawShifted(out, false, b);
     } else if (m == 217) {
@@ -392,6 +392,11 @@ void update_dimension_drag_texts()
         if (d.automatic)
             (horizontal ? t.X1 : t.Y1) = d.segment ? d.from + (c - d.from) / 2 : c;
     }
+}
+
+void draw_placement_preview(DeviceOutput& out, QPoint at)
+{
+    drawShifted(out, true, at);
 }
 
 QString get_tool_distance_text()

@@ -6,6 +6,8 @@
 #include <QPoint>
 #include <QString>
 
+class DeviceOutput;
+
 // The pointer shapes of the drawing area.
 enum class DrawingCursor { Draw, Reference, Hand };
 
@@ -27,6 +29,10 @@ QString tavla_mouseMove_position(int x, int y);
 // Draws the current tool's preview: the copy of the page put back on the surface, the
 // cross-hair at the last shown point and the tool's shape. Never redraws the page.
 void draw_tool_preview();
+
+// The staged entries of a placement or paste (from the page's counts to the insertion counters)
+// shifted by `at`, as the placement preview that follows the pointer draws them.
+void draw_placement_preview(DeviceOutput& out, QPoint at);
 
 // The distance text of the current tool (dX/dY, width, radius, length); empty for tools that
 // show none or before their points are set.

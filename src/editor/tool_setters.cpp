@@ -5,6 +5,7 @@
 #include "editor/editor_commands.h"
 #include "editor/editor_windows.h"
 #include "editor/grips.h"
+#include "editor/paste_source.h"
 #include "editor/text_properties.h"
 #include "formats/library/symbib_lookups.h"
 #include "model/bib_id.h"
@@ -36,6 +37,7 @@ constexpr int kToolTerminalPoint = 124;
 constexpr int kSearchPlaceObjects = 11;
 constexpr int kSearchLayoutSymbols = 12;
 constexpr int kHelpComponentSymbol = 431;
+constexpr int kHelpInsertMacro = 562;
 constexpr int kKindTerminal = 142;
 constexpr int kKindRevision = 164;
 constexpr int kKindCrossRefFirst = 150;
@@ -230,8 +232,14 @@ void insert_Symbolkomp()
 void insert_makro()
 {
     cancel_tool();
-    // Not built yet: the macro picker TinsertMakro, whose macro file paste_from_source reads
-    // into the paste tool; no macro is inserted.
+    EditorWindows* windows = editorWindows();
+    QString file;
+    qint32 slot = 0;
+    if (!windows || !windows->pickMacro(kHelpInsertMacro, file, slot))
+        return;
+    // The macro's objects follow the pointer relative to the macro's origin.
+    editorState().dragPoint = QPoint(0, 0);
+    paste_from_source(PasteSource::MacroFile, file, slot);
 }
 
 void insert_layout_object(int way)

@@ -11,12 +11,14 @@
 #include "editor/object_serialisers.h"
 #include "editor/placement_entry_points.h"
 #include "editor/undo_steps.h"
+#include "editor/object_dialog_common.h"
 #include "editor/wire_edit_spec_model.h"
 #include "model/copy_buffer_a.h"
 #include "model/designation_links.h"
 #include "model/designation_lookups.h"
 #include "model/error_service.h"
 #include "model/open_page_writers.h"
+#include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/record_access.h"
 #include "model/record_families_objects.h"
@@ -201,23 +203,13 @@ void loadSymbolRun(TeditSymbolModel& d, const copiedSymbol& c)
     h.info_ioPunkter2 = s.ioPunkter2;
     h.info_ioAnslutningar = s.ioAnslutningar;
     h.info_DIPswitchar = std::clamp(s.info_DIP_switchar, 0, kSymbolDipSwitches);
-    int connections = 0, groups = 0, editable = 0;
-    std::array<int, kSymbolGroups + 1> groupSize {};
-    for (const copiedSymbolLogic& l : c.logic) {
-        if (l.typ >= 120 && l.typ <= 124 && l.group == 0)
-            ++connections;
-        else if (l.typ == 112 && l.group >= 1 && l.group <= kSymbolGroups) {
-            groups = std::max(groups, l.group);
-            ++groupSize[size_t(l.group)];
-        } else if ((l.typ == 146 || l.typ == 147) && l.group >= 1)
-            editable = std::max(editable, std::min(l.group, kSymbolEditableTexts));
-    }
     if (!c.logic.empty()) {
-        h.info_connections = connections;
-        h.info_groups = groups;
+        const SymbolRunCounts counts = symbol_run_counts(c.logic);
+        h.info_connections = counts.connections;
+        h.info_groups = counts.groups;
         for (int j = 1; j <= kSymbolGroups; ++j)
-            h.info_groupAntal[size_t(j)] = groupSize[size_t(j)];
-        h.info_editable = editable;
+            h.info_groupAntal[size_t(j)] = counts.groupSize[size_t(j)];
+        h.info_editable = counts.editable;
     }
 
     // Connection names in their order; the library's reference stays where it gave one.
@@ -361,34 +353,10 @@ int recreateCablePart(std::size_t row)
     if (c.cable.kabel_bibID < 1 || c.cable.kabel_bibID_ID < 1 || c.part.core < 1) {
         newRow = putIntoFreeRowOrAdd(c.part);
     } else {
-        TeditCableModel d;
-        d.undoRedo = true;
-        d.kabelPartID = 0;
-        d.kabelPartX = c.part.x1;
-        d.kabelPartY = c.part.y1;
-        d.kabelPart_SidaFilID = c.part.page_Ref;
-        d.visaKabelnamn = c.part.visaKabelnamn;
-        d.symbol_bibID = c.part.symbol_bibID;
-        d.symbol_bibID_ID = c.part.symbol_bibID_ID;
-        d.installation = c.cable.inst_Ref > 0 ? get_instSummary_name(c.cable.inst_Ref) : QString();
-        d.location = c.cable.loc_Ref > 0 ? get_locSummary_name(c.cable.loc_Ref) : QString();
-        d.kabelID = c.cable.symbolID;
-        d.vald_kabel_bibID = c.cable.kabel_bibID;
-        d.vald_kabel_bibID_ID = c.cable.kabel_bibID_ID;
-        d.cabLength = c.cable.length / 10.0;
-        d.kLista = c.cable.kabellista;
-        d.beskrivning_text = c.cable.kommentar;
-        d.offline_edit_cable = true;
-        d.recreate_guid = c.textsGuid;
-        const int texts = int(c.texts.size());
-        d.symbol_Header.info_editable = texts;
-        if (texts > 0)
-            d.stGrid.setRowCount(texts + 1);
-        for (int i = 1; i <= texts && i < d.stGrid.rowCount(); ++i)
-            d.stGrid.setCell(i, 2, c.texts[size_t(i - 1)]);
-        if (!d.tryckOK(c.part.symbolUndoID, c.part.core, c.part.offline, true))
-            return 0;
-        newRow = d.kabelPartID;
+        RunDesignation how;
+        how.installation = c.cable.inst_Ref > 0 ? get_instSummary_name(c.cable.inst_Ref) : QString();
+        how.location = c.cable.loc_Ref > 0 ? get_locSummary_name(c.cable.loc_Ref) : QString();
+        newRow = store_cablePart_from_run(c, how);
     }
     if (newRow > 0 && newRow != entry.undoFilID)
         repoint_undoEntries(int(row), newRow);
@@ -401,22 +369,12 @@ int recreateCrossRef(std::size_t row)
     std::size_t end = 0;
     if (!readPlain(row, read_crossRefSymbol, c, end))
         return 0;
-    // Through the dialog's store, driven without a window, so that the logic row comes back
-    // too; a designation taken meanwhile stores it offline.
-    TeditCrossRefModel& d = editCrossRef();
-    const TeditCrossRefModel kept = d;
-    d.load_crossRef(c, 0);
-    d.visible = false;
-    d.offline_edit_crossRef = false;
-    d.aktivera();
-    const int newRow = d.tryckOK(c.offline) ? d.filID_EDV : 0;
-    const qint32 instRef = d.instRef, locRef = d.locRef;
-    d = kept;
-    if (newRow <= 0)
-        return 0;
-    if (newRow != entryAt(row).undoFilID)
+    RunDesignation how;
+    how.installation = designation_name(c.inst_Ref_not_used, true);
+    how.location = designation_name(c.loc_Ref_not_used, false);
+    const int newRow = store_crossRef_from_run(c, how);
+    if (newRow > 0 && newRow != entryAt(row).undoFilID)
         repoint_undoEntries(int(row), newRow);
-    link_crossRef_partners(instRef, locRef, c.symbolID);
     return newRow;
 }
 
@@ -518,6 +476,22 @@ int recreateConnection(std::size_t row, UndoGroup group)
 }
 
 } // namespace
+
+SymbolRunCounts symbol_run_counts(const std::vector<copiedSymbolLogic>& logic)
+{
+    SymbolRunCounts counts;
+    counts.groupSize.assign(size_t(kSymbolGroups) + 1, 0);
+    for (const copiedSymbolLogic& l : logic) {
+        if (l.typ >= 120 && l.typ <= 124 && l.group == 0)
+            ++counts.connections;
+        else if (l.typ == 112 && l.group >= 1 && l.group <= kSymbolGroups) {
+            counts.groups = std::max(counts.groups, l.group);
+            ++counts.groupSize[size_t(l.group)];
+        } else if ((l.typ == 146 || l.typ == 147) && l.group >= 1)
+            counts.editable = std::max(counts.editable, std::min(l.group, kSymbolEditableTexts));
+    }
+    return counts;
+}
 
 UndoGroup undoGroupOf(qint32 kind)
 {
@@ -893,4 +867,81 @@ void undo_restore_gravyr_record(std::size_t row)
         placement.page_Ref = entry.textH;
     }
     putRecord(placementRow, placement);
+}
+int store_crossRef_from_run(const crossRefSymbol& c, const RunDesignation& how)
+{
+    // Through the dialog's store, driven without a window, so that the logic row comes too.
+    TeditCrossRefModel& d = editCrossRef();
+    const TeditCrossRefModel kept = d;
+    d.load_crossRef(c, 0);
+    d.installation = how.installation;
+    d.location = how.location;
+    d.visible = false;
+    d.offline_edit_crossRef = false;
+    d.aktivera();
+    bool offline = c.offline;
+    if (how.paste) {
+        // A pasted designation that this page already uses in the same direction is kept, but
+        // offline, until the user gives it a free one.
+        d.symbolUndoID = 0;
+        offline = !d.kontrolleraCrossID(-1, -1, c.typ);
+    }
+    const int newRow = d.tryckOK(offline) ? d.filID_EDV : 0;
+    const qint32 instRef = d.instRef, locRef = d.locRef;
+    const QString symbolID = d.symbolID;
+    d = kept;
+    if (newRow > 0)
+        link_crossRef_partners(instRef, locRef, symbolID);
+    return newRow;
+}
+
+int store_cablePart_from_run(const copiedKabelPart& c, const RunDesignation& how)
+{
+    if (c.cable.kabel_bibID < 1 || c.cable.kabel_bibID_ID < 1 || c.part.core < 1)
+        return 0;
+    TeditCableModel d;
+    d.undoRedo = !how.paste;
+    d.kabelPartID = 0;
+    d.kabelPartX = c.part.x1;
+    d.kabelPartY = c.part.y1;
+    d.kabelPart_SidaFilID = doc().pageSetting.ref_nuSida;
+    d.visaKabelnamn = c.part.visaKabelnamn;
+    d.symbol_bibID = c.part.symbol_bibID;
+    d.symbol_bibID_ID = c.part.symbol_bibID_ID;
+    d.installation = how.installation;
+    d.location = how.location;
+    d.kabelID = c.cable.symbolID;
+    d.vald_kabel_bibID = c.cable.kabel_bibID;
+    d.vald_kabel_bibID_ID = c.cable.kabel_bibID_ID;
+    d.cabLength = c.cable.length / 10.0;
+    d.kLista = c.cable.kabellista;
+    d.beskrivning_text = c.cable.kommentar;
+    d.offline_edit_cable = true;
+    d.recreate_guid = how.paste ? QString() : c.textsGuid;
+    const int texts = int(c.texts.size());
+    d.symbol_Header.info_editable = texts;
+    if (texts > 0)
+        d.stGrid.setRowCount(texts + 1);
+    for (int i = 1; i <= texts && i < d.stGrid.rowCount(); ++i)
+        d.stGrid.setCell(i, 2, c.texts[size_t(i - 1)]);
+    qint32 core = c.part.core;
+    bool offline = c.part.offline;
+    if (how.paste) {
+        // A pasted part whose core another part of the cable holds goes onto a free core where
+        // the computer setting asks for it, else it is stored offline on its own core.
+        const qint32 inst = designation_row_created(how.installation, true);
+        const qint32 loc = designation_row_created(how.location, false);
+        offline = d.finnsPart(inst, loc, d.kabelID, core);
+        if (offline && !how.pagePaste && programSettings().computerSetting.valjAutoPartVidPaste) {
+            TeditCableModel cores = d;
+            cores.load_cable_by_designation();
+            if (cores.hittaLedigPart(1)) {
+                core = cores.kabelPartSelect;
+                offline = false;
+            }
+        }
+    }
+    if (!d.tryckOK(c.part.symbolUndoID, core, offline, true))
+        return 0;
+    return d.kabelPartID;
 }

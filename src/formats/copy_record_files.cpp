@@ -8,6 +8,7 @@
 #include "platform/cp1252.h"
 
 #include <QDate>
+#include <QStringList>
 #include <QTime>
 #include <limits>
 #include <optional>
@@ -392,6 +393,59 @@ bool read_makro_description(const QString& path, QString& text)
     }
     case copyRecordFormat_stream:
         return reader->seek(kDescriptionOffset) && reader->readString16(text);
+    default:
+        return false;
+    }
+}
+
+namespace
+{
+
+// The non-empty ones of `texts`, joined by ", ".
+QString joinedNonEmpty(const QStringList& texts)
+{
+    QStringList shown;
+    for (const QString& t : texts)
+        if (!t.isEmpty())
+            shown.push_back(t);
+    return shown.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+bool read_makro_listing(const QString& path, macroListing& listing)
+{
+    listing = macroListing();
+    std::optional<ByteReader> reader = ByteReader::fromFile(path);
+    if (!reader)
+        return false;
+    switch (copyRecord_format_of(reader->data())) {
+    case copyRecordFormat_record: {
+        copyRecord_Memory head;
+        copyRecord_Memory lines;
+        if (!decode_copyRecord_fixed(*reader, head) || !decode_copyRecord_fixed(*reader, lines))
+            return false;
+        macroListing l;
+        l.libraryId = head.x1;
+        l.pageType = head.y1;
+        l.description = head.text;
+        const QStringList parts = lines.text.split(QChar(13));
+        l.further = joinedNonEmpty(parts.mid(0, 2));
+        l.dateText = parts.mid(2).join(QChar(13)).trimmed();
+        listing = std::move(l);
+        return true;
+    }
+    case copyRecordFormat_stream: {
+        macroFileHeader header;
+        if (!read_macroFileHeader(*reader, header))
+            return false;
+        listing.description = header.description;
+        listing.libraryId = header.libraryId;
+        listing.pageType = header.pageType;
+        listing.created = header.created;
+        listing.further = joinedNonEmpty({ header.initials, header.fullName });
+        return true;
+    }
     default:
         return false;
     }

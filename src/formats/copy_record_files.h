@@ -84,6 +84,20 @@ bool create_macro_file(const QString& path, const macroFileHeader& header);
 // The description of a macro file: the text of record 0 (record format) or the header's text
 // (stream format); false and empty when the file is refused or cut short.
 bool read_makro_description(const QString& path, QString& text);
+// What the macro picker lists of a macro file: the library and page type it was made for, its
+// description, and the two texts it shows beside them. A stream-format file gives its creation
+// time and "initials, full name"; a record-format file gives its second record's lines: lines 1
+// and 2 as the further text, the rest as the date text.
+struct macroListing {
+    QString description;
+    qint32 libraryId = 0;
+    qint32 pageType = 0;
+    QDateTime created; // stream format; invalid otherwise
+    QString dateText; // record format
+    QString further;
+};
+// False when the file is missing, of another kind or cut short in its header.
+bool read_makro_listing(const QString& path, macroListing& listing);
 // Where the object records start: 0 in the record format (its header records are read as
 // records), the byte after the header in the stream format; -1 when refused.
 qint64 read_makro_header(const QString& path);

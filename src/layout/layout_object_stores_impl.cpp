@@ -6,6 +6,7 @@
 #include "layout/dimension_handles.h"
 #include "layout/engravings.h"
 #include "layout/layout_symbols.h"
+#include "layout/pasted_layout_objects.h"
 #include "layout/rails_ducts.h"
 #include "layout/revision_marks.h"
 #include "model/editor_state.h"
@@ -38,6 +39,16 @@ public:
         const std::vector<copyRecord_Memory>& records, size_t index, QPoint drop, qint32 librarySlot) override
     {
         return ::insert_macroLayout_from_copy(records, index, drop, librarySlot);
+    }
+    bool read_pastedLayoutObject(
+        const std::vector<copyRecord_Memory>& records, size_t index, qint32 librarySlot) override
+    {
+        return ::read_pastedLayoutObject(records, index, librarySlot);
+    }
+    int insert_pastedLayoutObject(
+        const std::vector<copyRecord_Memory>& records, size_t index, QPoint drop, qint32 librarySlot) override
+    {
+        return ::insert_pastedLayoutObject(records, index, drop, librarySlot);
     }
     int store_skena(int entry) override { return ::store_skena(entry, 0, 0); }
     void store_moved_skena(int entry) override { ::store_moved_skena(entry); }

@@ -225,43 +225,61 @@ bool draw_kabelkanal(bool ghost, qint32 x, qint32 y, qint32 bibID, qint32 row, q
     return true;
 }
 
+namespace
+{
+
+// Writes rail or duct record `r` into `row` (0: the first free row, or a new one), with a new
+// undo identity from the header row when `undoID` is 0. The row; 0 when nothing was stored.
+template <class R> int storeRailDuctRecord(R r, int row, qint32 undoID, int (*nextFree)())
+{
+    // Row 0 keeps the last undo identity; placements start at row 1.
+    if (familyRowCount<R>() == 0)
+        addRecord(R {});
+    R header = getRecord<R>(0);
+    const bool newID = undoID == 0;
+    r.aktiv = true;
+    r.page_Ref = doc().pageSetting.ref_nuSida;
+    r.undoID = newID ? header.undoID + 1 : undoID;
+    if (row == 0)
+        row = nextFree();
+    if (row == 0)
+        row = addRecord(r);
+    else
+        putRecord(row, r);
+    if (row <= 0)
+        return 0;
+    if (newID) {
+        header = getRecord<R>(0);
+        header.undoID = r.undoID;
+        putRecord(0, header);
+    }
+    doc().pageModified = true;
+    return row;
+}
+
+} // namespace
+
 int store_skena(int outline, int row, qint32 undoID)
 {
     const OpenPageState& p = page();
     if (!p.e_gfx.inRange(outline + 1))
         return 0;
-    // Row 0 keeps the last undo identity; placements start at row 1.
-    if (familyRowCount<pageSkena>() == 0)
-        add_pageSkena(pageSkena {});
     const objektRecord& o = p.e_gfx[outline];
     const objektRecord& data = p.e_gfx[outline + 1];
-    pageSkena header = get_pageSkena(0);
-    const bool newID = undoID == 0;
     pageSkena r;
-    r.aktiv = true;
     r.typ = kRailTyp;
-    r.page_Ref = doc().pageSetting.ref_nuSida;
     r.value1 = o.filID;
     r.x1 = o.x1;
     r.y1 = o.y1;
     r.value2 = data.x1;
     r.value3 = data.x2;
-    r.undoID = newID ? header.undoID + 1 : undoID;
-    if (row == 0)
-        row = next_free_pageSkena();
-    if (row == 0)
-        row = add_pageSkena(r);
-    else
-        put_pageSkena(row, r);
-    if (row <= 0)
-        return 0;
-    if (newID) {
-        header = get_pageSkena(0);
-        header.undoID = r.undoID;
-        put_pageSkena(0, header);
-    }
-    doc().pageModified = true;
-    return row;
+    return storeRailDuctRecord(r, row, undoID, next_free_pageSkena);
+}
+
+int store_pasted_skena(pageSkena r)
+{
+    r.typ = kRailTyp;
+    return storeRailDuctRecord(r, 0, 0, next_free_pageSkena);
 }
 
 int store_kabelkanal(bool fromObjects, int outline, int row, qint32 undoID, QPoint click,
@@ -270,16 +288,10 @@ int store_kabelkanal(bool fromObjects, int outline, int row, qint32 undoID, QPoi
     const OpenPageState& p = page();
     if (!p.e_gfx.inRange(outline + 1))
         return 0;
-    if (familyRowCount<pageKanal>() == 0)
-        add_pageKanal(pageKanal {});
     const objektRecord& o = p.e_gfx[outline];
     const objektRecord& look = p.e_gfx[outline + 1];
-    pageKanal header = get_pageKanal(0);
-    const bool newID = undoID == 0;
     pageKanal r;
-    r.aktiv = true;
     r.typ = o.typ;
-    r.page_Ref = doc().pageSetting.ref_nuSida;
     r.value1 = o.filID;
     r.rotation = look.filID;
     r.langd = outlineLength(o, r.rotation);
@@ -294,22 +306,13 @@ int store_kabelkanal(bool fromObjects, int outline, int row, qint32 undoID, QPoi
         r.kanalUtseende = ductAppearance;
         r.textUtseende = textAppearance;
     }
-    r.undoID = newID ? header.undoID + 1 : undoID;
-    if (row == 0)
-        row = next_free_pageKanal();
-    if (row == 0)
-        row = add_pageKanal(r);
-    else
-        put_pageKanal(row, r);
-    if (row <= 0)
-        return 0;
-    if (newID) {
-        header = get_pageKanal(0);
-        header.undoID = r.undoID;
-        put_pageKanal(0, header);
-    }
-    doc().pageModified = true;
-    return row;
+    return storeRailDuctRecord(r, row, undoID, next_free_pageKanal);
+}
+
+int store_pasted_kabelkanal(pageKanal r)
+{
+    r.typ = kDuctOutline;
+    return storeRailDuctRecord(r, 0, 0, next_free_pageKanal);
 }
 
 void store_moved_skena(int outline)

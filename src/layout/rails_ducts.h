@@ -48,6 +48,10 @@ int store_skena(int outline, int row, qint32 undoID);
 // are `ductAppearance` and `textAppearance` (the duct dialog's choice).
 int store_kabelkanal(bool fromObjects, int outline, int row, qint32 undoID, QPoint click = {},
     qint32 ductAppearance = 1, qint32 textAppearance = 1);
+// Stores a pasted rail or duct as its copy gives it (position, definition, length, rotation and
+// appearances) on the open page, with a new undo identity. The row; 0 when nothing was stored.
+int store_pasted_skena(pageSkena r);
+int store_pasted_kabelkanal(pageKanal r);
 // Stores the origin and length of a moved or stretched rail or duct from its outline.
 void store_moved_skena(int outline);
 void store_moved_kabelkanal(int outline);

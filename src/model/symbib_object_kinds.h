@@ -77,6 +77,7 @@ struct symbibObjectRecord {
     qint32 typ = 0;
     qint32 id = 0; // object number in its library; 0 = a new object
     qint32 status = 0;
+    qint32 alternativ = 0; // record number of the object that replaces a withdrawn one; 0 none
     std::vector<symbibTexts16> texts;
     std::vector<qint32> values;
     double created = 0;

@@ -384,6 +384,12 @@ void preview_clear(const PreviewCanvas& canvas)
     canvas.image.fill(canvas.background);
 }
 
+void preview_draw_fitted(const PreviewCanvas& canvas, const PreviewExtent& extent,
+    const std::function<void(DeviceOutput&, int dx, int dy)>& draw)
+{
+    drawFitted(canvas, extent, {}, {}, [&](DeviceOutput& out) { draw(out, -extent.minX, -extent.minY); });
+}
+
 bool preview_draw_symbol(const PreviewCanvas& canvas, qint32 bibID, int variant, int rotation)
 {
     int slot = symbolGraphicsCache_find(bibID, variant);

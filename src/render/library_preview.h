@@ -6,10 +6,13 @@
 #include "render/line_types.h"
 #include "render/output_modes.h"
 
+class DeviceOutput;
+
 #include <QImage>
 #include <QString>
 #include <array>
 #include <climits>
+#include <functional>
 #include <vector>
 
 // The running box of everything a preview will draw, world units. Minima start at the largest
@@ -68,6 +71,12 @@ struct PreviewCanvas {
 
 // Clears the picture to the background colour (an empty picture).
 void preview_clear(const PreviewCanvas& canvas);
+
+// Draws through `draw` fitted: the picture cleared, the extent fitted into it, and `draw` called
+// with the preview output and the shift that brings the extent's top left corner to the
+// picture's origin. Nothing is drawn for an extent that no point widened.
+void preview_draw_fitted(const PreviewCanvas& canvas, const PreviewExtent& extent,
+    const std::function<void(DeviceOutput&, int dx, int dy)>& draw);
 
 // Draws variant `variant` of library symbol `bibID` turned by `rotation` (0, 90, 180, 270),
 // fitted. False when the variant is neither cached nor loadable; the picture is then empty.

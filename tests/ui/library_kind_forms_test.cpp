@@ -11,6 +11,7 @@
 #include "support/shipped_language.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/library_kind_forms.h"
+#include "ui/library/preview_form.h"
 #include "ui/modal_runner.h"
 
 #include <QComboBox>
@@ -368,4 +369,85 @@ TEST_F(LibraryKindForms, RailAndDuctDialogsNameWhatIsWrongAndStoreTheirListChoic
     EXPECT_EQ(messages.errors, QList<int> { 852 });
     ASSERT_EQ(messages.errorBodies.size(), 1);
     EXPECT_TRUE(messages.errorBodies[0].contains(QStringLiteral("K40")));
+}
+
+TEST_F(LibraryKindForms, ARailsAlternativeIsCheckedAndItsPreviewShowsTheRailBeingDefined)
+{
+    const auto newRail = [this](const QString& name) {
+        ScopedModalHandler handler(user([&](LibraryObjectForm& form) { type(form, dinRailField::name, name); }));
+        return symbibPop_addClick(symbib_object_kind(symbibTyp_dinRail)->treeGroup);
+    };
+    const qint32 old = newRail(QStringLiteral("OLD"));
+    const qint32 replacement = newRail(QStringLiteral("NEW"));
+    ASSERT_GT(old, 1);
+    ASSERT_GT(replacement, old);
+
+    struct Case {
+        const char* name;
+        int status;
+        QString alternative;
+        QList<int> errors;
+        qint32 stored; // the alternative stored, -1 when the dialog stays open
+    };
+    const Case cases[] = {
+        { "unknown alternative", 2, QStringLiteral("nope"), { 610, 613 }, -1 },
+        { "the rail itself", 2, QStringLiteral(" old "), { 614 }, -1 },
+        { "status 0 ignores the field", 0, QStringLiteral("new"), {}, 0 },
+        { "withdrawn with its replacement", 2, QStringLiteral(" new "), {}, replacement },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.errors.clear();
+        bool enabledForStatus = false;
+        ScopedModalHandler handler([&](QDialog& dialog) {
+            auto& form = static_cast<LibraryObjectForm&>(dialog);
+            form.statusBox()->setCurrentIndex(c.status);
+            enabledForStatus = form.alternativeEdit()->isEnabled();
+            form.alternativeEdit()->setText(c.alternative);
+            form.setResult(0);
+            form.okClick();
+            return form.result() == 1 ? 1 : 2;
+        });
+        const qint32 edited = symbib_object_edit_command(symbibTyp_dinRail, old);
+        EXPECT_EQ(enabledForStatus, c.status != 0);
+        EXPECT_EQ(messages.errors, c.errors);
+        EXPECT_EQ(edited, c.stored < 0 ? 0 : old);
+        if (c.stored >= 0)
+            EXPECT_EQ(symbib_get_symbolBib(1, old).alternativ, c.stored);
+    }
+
+    // The preview takes whole millimetres of length and width and every line as typed, and a
+    // line outside the width keeps it from showing.
+    auto* rail = static_cast<TskenaEgenskaper*>(library_object_form(symbibTyp_dinRail));
+    rail->valueEdit(dinRailField::length)->setValue(400.4);
+    rail->valueEdit(dinRailField::width)->setValue(35.6);
+    rail->valueEdit(dinRailField::line1)->setValue(5);
+    rail->valueEdit(dinRailField::line2)->setValue(30.25);
+    rail->valueEdit(dinRailField::line3)->setValue(0);
+    const PreviewRail shown = rail->previewRail();
+    EXPECT_EQ(shown.length, 4000000);
+    EXPECT_EQ(shown.width, 360000);
+    EXPECT_EQ(shown.lines[0], 50000);
+    EXPECT_EQ(shown.lines[1], 302500);
+    EXPECT_TRUE(shown.drawZeroLines);
+    EXPECT_EQ(rail->getLinje(7), 0);
+    messages.errors.clear();
+    rail->previewButton()->click();
+    EXPECT_TRUE(previewForm().isVisible());
+    EXPECT_EQ(previewForm().selectSkenaEgenskaperID, 1);
+    previewForm().hide();
+    rail->valueEdit(dinRailField::line4)->setValue(40);
+    rail->previewButton()->click();
+    EXPECT_EQ(messages.errors, QList<int> { 292 });
+    EXPECT_FALSE(previewForm().isVisible());
+    rail->valueEdit(dinRailField::line4)->setValue(0);
+
+    // A duct is drawn on a page: none of its sizes goes past 21 metres.
+    LibraryObjectForm* duct = library_object_form(symbibTyp_cableDuct);
+    for (int value : { cableDuctField::width, cableDuctField::height, cableDuctField::length,
+             cableDuctField::textHeight }) {
+        EXPECT_DOUBLE_EQ(duct->valueEdit(value)->maximum(), 210000.0);
+        EXPECT_DOUBLE_EQ(duct->valueEdit(value)->minimum(), 0.1);
+    }
+    destroyPreviewForm();
 }

@@ -62,6 +62,7 @@ void fillHeader(
         symbib_set_header_value(kind.values[v], h, record.values[v]);
     h.edit_changed = true;
     h.status = record.status;
+    h.alternativ = record.alternativ;
 }
 
 // Reads the next group of records (one per text field) from copy buffer A.
@@ -168,6 +169,7 @@ bool symbib_object_load(int slot, qint32 typ, qint32 id, symbibObjectRecord& rec
     record = symbib_object_empty_record(*kind);
     record.id = id;
     record.status = h.status;
+    record.alternativ = h.alternativ;
     record.created = h.created;
     record.modified = h.modified;
     record.extra_datum = h.extra_datum;
@@ -238,6 +240,7 @@ bool symbib_object_load_old(qint32 typ, qint32 r, symbibObjectRecord& record)
         record.texts[engravingField::textFont][0] = plateTexts[2];
     }
     record.status = h.status;
+    record.alternativ = h.alternativ;
     record.created = h.created;
     record.modified = h.modified;
     return true;

@@ -163,6 +163,7 @@ symbibObjectRecord recordFromOldHeader(const symbibObjectKind& kind, const symbo
     for (size_t i = 0; i < kind.values.size(); ++i)
         record.values[i] = symbib_header_value(kind.values[i], h);
     record.status = h.status;
+    record.alternativ = h.alternativ;
     record.created = h.created;
     record.modified = h.modified;
     record.extra_datum = h.extra_datum;

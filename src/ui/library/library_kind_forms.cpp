@@ -6,6 +6,8 @@
 #include "formats/library/symbib_lookups.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
+#include "model/program_settings.h"
+#include "ui/library/preview_form.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -14,6 +16,49 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+namespace
+{
+
+// Search categories of the alternative pickers.
+constexpr int kRailSearch = 13;
+constexpr int kDuctSearch = 14;
+constexpr double kLargestDuctSize = 210000.0;
+constexpr int kPreviewButtonText = 1103;
+
+// A length typed in millimetres, in world units.
+qint32 toWorld(double millimetres)
+{
+    return qint32(std::clamp(std::llround(millimetres * 10000.0), (long long)INT_MIN, (long long)INT_MAX));
+}
+
+// The preview turned as the rotation list's item says (0, 90, 180, 270); another item leaves it.
+void setPreviewRotation(TPreview& preview, int item)
+{
+    if (item >= 0 && item <= 3)
+        preview.rotation = item * 90;
+}
+
+void hidePreview()
+{
+    if (TPreview* preview = previewFormIfCreated(); preview && preview->isVisible())
+        preview->hide();
+}
+
+// The preview button, put in the button row `row` before the help button.
+QPushButton* addPreviewButton(LibraryObjectForm& form, QHBoxLayout* row)
+{
+    auto* button = new QPushButton(lang_get_text(kPreviewButtonText, programSettings().languageIndex), &form);
+    button->setObjectName(QStringLiteral("fg"));
+    button->setAutoDefault(false);
+    row->insertWidget(row->indexOf(form.helpButton()), button);
+    return button;
+}
+
+} // namespace
 
 QString library_length_unit_name(int slot)
 {
@@ -125,8 +170,52 @@ TskenaEgenskaper::TskenaEgenskaper(QWidget* parent)
         addValueRow(line, lineLabel(line), 0.0, lineDefaults[line - dinRailField::line1],
             lengthUnitLabel(QStringLiteral("k%1").arg(line - dinRailField::line1 + 1)));
     addChoiceRow(dinRailField::rotation, 2367, { 2350, 2351, 2352, 2353 });
+    withAlternative(kRailSearch);
     addStatusAndDates();
     finishLayout();
+    m_fg = addPreviewButton(*this, buttonRow());
+    connect(m_fg, &QPushButton::clicked, this, [this] { showPreview(true); });
+    for (int value = dinRailField::length; value <= dinRailField::line6; ++value)
+        connect(valueEdit(value), &QDoubleSpinBox::editingFinished, this, [this] { showPreview(false); });
+    connect(choiceBox(dinRailField::rotation), &QComboBox::currentIndexChanged, this,
+        [this] { showPreview(false); });
+}
+
+qint32 TskenaEgenskaper::getLinje(int i) const
+{
+    if (i < 1 || i > 6)
+        return 0;
+    return toWorld(valueEdit(dinRailField::line1 + i - 1)->value());
+}
+
+PreviewRail TskenaEgenskaper::previewRail() const
+{
+    PreviewRail rail;
+    rail.length = toWorld(std::round(valueEdit(dinRailField::length)->value()));
+    rail.width = toWorld(std::round(valueEdit(dinRailField::width)->value()));
+    for (int i = 1; i <= 6; ++i)
+        rail.lines[size_t(i - 1)] = getLinje(i);
+    rail.drawZeroLines = true;
+    return rail;
+}
+
+void TskenaEgenskaper::showPreview(bool forced)
+{
+    TPreview& preview = previewForm();
+    preview.sizeX = toWorld(valueEdit(dinRailField::length)->value());
+    preview.sizeY = toWorld(valueEdit(dinRailField::width)->value());
+    if (!kindCheck() || (!forced && !preview.isVisible()))
+        return;
+    setPreviewRotation(preview, choiceBox(dinRailField::rotation)->currentIndex());
+    preview.selectSkenaEgenskaperID = 1;
+    preview_show_for(this);
+    preview.selectSkenaEgenskaperUppdatera();
+}
+
+void TskenaEgenskaper::hideEvent(QHideEvent* event)
+{
+    hidePreview();
+    LibraryObjectForm::hideEvent(event);
 }
 
 QString TskenaEgenskaper::lineLabel(int line) const
@@ -158,11 +247,56 @@ TkanalEgenskaper::TkanalEgenskaper(QWidget* parent)
     addValueRow(cableDuctField::height, 1604, 0.1, 40.0, lengthUnitLabel(QStringLiteral("unit1")));
     addValueRow(cableDuctField::length, 1605, 0.1, 400.0, lengthUnitLabel(QStringLiteral("unit2")));
     addValueRow(cableDuctField::textHeight, 1606, 0.1, 2.0, lengthUnitLabel(QStringLiteral("unit3")));
+    // A duct is drawn on a page: none of its sizes passes 21 metres.
+    for (int value : { cableDuctField::width, cableDuctField::height, cableDuctField::length,
+             cableDuctField::textHeight })
+        valueEdit(value)->setMaximum(kLargestDuctSize);
     addChoiceRow(cableDuctField::ductLook, 1607, { 1640, 1642, 1643, 1644, 1645, 1646, 1647 });
     addChoiceRow(cableDuctField::textLook, 1608, { 1630, 1632, 1633, 1634, 1635 });
     addChoiceRow(cableDuctField::rotation, 1609, { 1620, 1621, 1622, 1623 });
+    withAlternative(kDuctSearch);
     addStatusAndDates();
     finishLayout();
+    m_fg = addPreviewButton(*this, buttonRow());
+    connect(m_fg, &QPushButton::clicked, this, [this] { showPreview(true); });
+    for (int value : { cableDuctField::width, cableDuctField::height, cableDuctField::length,
+             cableDuctField::textHeight })
+        connect(valueEdit(value), &QDoubleSpinBox::editingFinished, this, [this] { showPreview(false); });
+    for (int choice : { cableDuctField::rotation, cableDuctField::ductLook, cableDuctField::textLook })
+        connect(choiceBox(choice), &QComboBox::currentIndexChanged, this, [this] { showPreview(false); });
+}
+
+void TkanalEgenskaper::showPreview(bool forced)
+{
+    namespace F = cableDuctField;
+    TPreview& preview = previewForm();
+    const qint32 ductLook
+        = symbib_choice_value(kind().values[size_t(F::ductLook)], choiceBox(F::ductLook)->currentIndex());
+    const qint32 textLook
+        = symbib_choice_value(kind().values[size_t(F::textLook)], choiceBox(F::textLook)->currentIndex());
+    setPreviewRotation(preview, choiceBox(F::rotation)->currentIndex());
+    const qint32 L = toWorld(valueEdit(F::length)->value());
+    const qint32 B = toWorld(valueEdit(F::width)->value());
+    const bool across = preview.rotation == 90 || preview.rotation == 270;
+    preview.sizeX = across ? B : L;
+    preview.sizeY = across ? L : B;
+    if (preview.sizeX <= 0 || preview.sizeY <= 0 || (!forced && !preview.isVisible()))
+        return;
+    preview.selectKanalEgenskaperID = 1;
+    preview_show_for(this);
+    preview.kanalEgenskaper_res_langd = L;
+    preview.kanalEgenskaper_res_bredd = B;
+    preview.kanalEgenskaper_res_hojd = toWorld(valueEdit(F::height)->value());
+    preview.kanalEgenskaper_res_textHojd = toWorld(valueEdit(F::textHeight)->value());
+    preview.kanalEgenskaper_res_kanalUtseende = ductLook;
+    preview.kanalEgenskaper_res_textUtseende = textLook;
+    preview.selectKanalEgenskaperUppdatera();
+}
+
+void TkanalEgenskaper::hideEvent(QHideEvent* event)
+{
+    hidePreview();
+    LibraryObjectForm::hideEvent(event);
 }
 
 TgravyrEgenskaper::TgravyrEgenskaper(QWidget* parent)

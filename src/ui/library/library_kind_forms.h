@@ -3,6 +3,7 @@
 // adds what is its own.
 #pragma once
 
+#include "render/library_preview.h"
 #include "ui/library/library_object_form.h"
 
 class QPushButton;
@@ -78,12 +79,24 @@ class TskenaEgenskaper : public LibraryObjectForm
 public:
     explicit TskenaEgenskaper(QWidget* parent = nullptr);
 
+    // Line position i (1 to 6) in world units as typed; 0 for any other i.
+    qint32 getLinje(int i) const;
+    // The rail as the preview shows it while it is defined: length and width in whole
+    // millimetres, and all six lines.
+    PreviewRail previewRail() const;
+    QPushButton* previewButton() const { return m_fg; }
+    // Shows the rail being defined in the preview window: forced by the preview button, else only
+    // when the window is shown. The line positions are checked first, each bad one reported.
+    void showPreview(bool forced);
+
 protected:
     // Every rail line must lie within the width; each one that does not is reported.
     bool kindCheck() override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QString lineLabel(int line) const;
+    QPushButton* m_fg = nullptr;
 };
 
 // Cable duct: name, description, length, height, width, label text height, rotation and the
@@ -93,6 +106,17 @@ class TkanalEgenskaper : public LibraryObjectForm
     Q_OBJECT
 public:
     explicit TkanalEgenskaper(QWidget* parent = nullptr);
+
+    QPushButton* previewButton() const { return m_fg; }
+    // Shows the duct being defined in the preview window: forced by the preview button, else
+    // only when the window is shown; nothing for a length or width of 0.
+    void showPreview(bool forced);
+
+protected:
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QPushButton* m_fg = nullptr;
 };
 
 // Engraving: name, description, the plate's colour, text colour and font in every language, the

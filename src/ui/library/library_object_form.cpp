@@ -2,7 +2,9 @@
 #include "ui/library/library_object_form.h"
 
 #include "formats/library/symbib_items.h"
+#include "formats/library/symbib_search_lists.h"
 #include "model/error_service.h"
+#include "model/library_lookups.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/question_service.h"
@@ -15,15 +17,19 @@
 #include "ui/library/layout_variant_text_form.h"
 #include "ui/library/library_kind_forms.h"
 #include "ui/library/picture_form.h"
+#include "ui/library/search_symbib_form.h"
 #include "ui/modal_runner.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QLabel>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -32,6 +38,16 @@ namespace
 
 // The largest number the number fields take.
 constexpr double kLargestShownValue = 99999999.0;
+// The alternative's name, its label and its errors.
+constexpr int kAlternativeNameLength = 20;
+constexpr int kAlternativeLabelText = 2409;
+constexpr int kAlternativeUnknownError = 613;
+constexpr int kAlternativeIsItselfError = 614;
+
+bool alternativeAllowed(int status)
+{
+    return status == 1 || status == 2;
+}
 
 } // namespace
 
@@ -120,8 +136,24 @@ void LibraryObjectForm::addStatusAndDates()
     m_status->setObjectName(QStringLiteral("statusCB"));
     for (int s = 0; s < 3; ++s)
         m_status->addItem(lang_get_text(1280 + s, m_language));
-    connect(m_status, &QComboBox::currentIndexChanged, this, [this](int index) { statusChanged(index); });
+    connect(m_status, &QComboBox::currentIndexChanged, this, [this](int index) {
+        enableAlternative(index);
+        statusChanged(index);
+    });
     m_form->addRow(lang_get_text(4611, m_language), m_status);
+    if (m_altCategory != 0) {
+        m_altSymbol = new QLineEdit(this);
+        m_altSymbol->setObjectName(QStringLiteral("altSymbol"));
+        m_altSymbol->setMaxLength(kAlternativeNameLength);
+        m_altClick = new QPushButton(QStringLiteral("..."), this);
+        m_altClick->setObjectName(QStringLiteral("altClick"));
+        m_altClick->setAutoDefault(false);
+        connect(m_altClick, &QPushButton::clicked, this, [this] { altClickClick(); });
+        auto* row = new QHBoxLayout;
+        row->addWidget(m_altSymbol);
+        row->addWidget(m_altClick);
+        m_form->addRow(lang_get_text(kAlternativeLabelText, m_language), row);
+    }
     m_created = new QLabel(this);
     m_created->setObjectName(QStringLiteral("created"));
     m_modified = new QLabel(this);
@@ -190,6 +222,11 @@ bool LibraryObjectForm::run(symbibObjectRecord& record, LibraryObjectMode mode)
         fillFields(record);
     m_statusBefore = record.status;
     m_status->setCurrentIndex(record.status >= 0 && record.status <= 2 ? int(record.status) : 0);
+    if (m_altSymbol)
+        m_altSymbol->setText(record.alternativ >= 1
+                ? symbib_get_objekt_name(programSettings().computerSetting.showSID, record.alternativ)
+                : QString());
+    enableAlternative(m_status->currentIndex());
     statusChanged(m_status->currentIndex());
     const int title = mode == LibraryObjectMode::New ? newTitleText()
         : mode == LibraryObjectMode::Paste           ? 1201
@@ -249,7 +286,7 @@ void LibraryObjectForm::okClick()
         errorMsg().visa(check.error);
         return;
     }
-    if (!kindCheck())
+    if (!takeAlternativeField() || !kindCheck())
         return;
     if (check.question != 0) {
         eMessage().questionNr = check.question;
@@ -258,6 +295,67 @@ void LibraryObjectForm::okClick()
             return;
     }
     done(1);
+}
+
+void LibraryObjectForm::enableAlternative(int status)
+{
+    if (!m_altSymbol)
+        return;
+    m_altSymbol->setEnabled(alternativeAllowed(status));
+    m_altClick->setEnabled(alternativeAllowed(status));
+}
+
+bool LibraryObjectForm::takeAlternativeField()
+{
+    // A kind without an alternative keeps what its header holds.
+    if (!m_altSymbol)
+        return true;
+    m_record.alternativ = 0;
+    m_altSymbol->setText(m_altSymbol->text().trimmed());
+    if (!alternativeAllowed(m_status->currentIndex()) || m_altSymbol->text().isEmpty())
+        return true;
+    m_altSymbol->setText(m_altSymbol->text().toUpper());
+    const QString name = m_altSymbol->text();
+    const qint32 found = symbib_find_objekt_by_name(1, name, m_kind->typ);
+    if (found <= 0) {
+        errorMsg().visa(kAlternativeUnknownError);
+        return false;
+    }
+    if (name == m_record.texts[size_t(m_kind->keyField)][0]) {
+        errorMsg().visa(kAlternativeIsItselfError);
+        return false;
+    }
+    m_record.alternativ = found;
+    return true;
+}
+
+bool LibraryObjectForm::takeAlternative(qint32 chosen)
+{
+    const QString name = symbib_get_objekt_name_of_typ(1, chosen, m_kind->typ, 0);
+    if (name.isEmpty()) {
+        errorMsg().visa(kAlternativeUnknownError);
+        return false;
+    }
+    if (name.compare(fieldText(m_kind->keyField).trimmed(), Qt::CaseInsensitive) == 0) {
+        errorMsg().visa(kAlternativeIsItselfError);
+        return false;
+    }
+    if (m_altSymbol)
+        m_altSymbol->setText(name);
+    return true;
+}
+
+void LibraryObjectForm::altClickClick()
+{
+    if (!m_altSymbol)
+        return;
+    const QString name = m_altSymbol->text().trimmed().toUpper();
+    m_altSymbol->setText(name);
+    const qint32 preselected = name.isEmpty() ? 0 : std::max(0, symbib_find_objekt_by_name(1, name, m_kind->typ));
+    searchSymbib_invalidate_lists();
+    TsearchSymbib& search = searchSymbib();
+    if (search.pick(m_altCategory, preselected) == 1 && search.bibID > 0)
+        takeAlternative(search.bibID);
 }
 
 namespace

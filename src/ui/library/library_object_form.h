@@ -14,6 +14,7 @@ class QFormLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QPushButton;
 
 // What the dialog is shown for: it decides the title and whether the fields show the record.
 enum class LibraryObjectMode { New, Edit, Paste };
@@ -40,6 +41,15 @@ public:
     // The list of a number that is a list choice.
     QComboBox* choiceBox(int value) const { return m_choices[size_t(value)]; }
     QComboBox* statusBox() const { return m_status; }
+    // The alternative of a withdrawn object (kinds that have one; nullptr otherwise): its name,
+    // taken for status 1 and 2 only, and the button that picks it in the library search window.
+    QLineEdit* alternativeEdit() const { return m_altSymbol; }
+    QPushButton* alternativeButton() const { return m_altClick; }
+    // The alternative picker: the object the field names preselected in the search window; the
+    // chosen one goes into the field unless it is unknown (error 613) or the object itself (614).
+    void altClickClick();
+    // Takes library 1's object `chosen` as the alternative; false after its error.
+    bool takeAlternative(qint32 chosen);
     QLabel* createdLabel() const { return m_created; }
     QLabel* modifiedLabel() const { return m_modified; }
 
@@ -59,6 +69,9 @@ protected:
     // A number that is a list choice, its items the language texts given.
     void addChoiceRow(int value, int labelText, const std::vector<int>& itemTexts);
     void addStatusAndDates();
+    // Gives the kind an alternative row after its status, picked in search category `category`.
+    // Called before addStatusAndDates.
+    void withAlternative(int category) { m_altCategory = category; }
     QFormLayout* form() const { return m_form; }
     // Puts the layout together; called at the end of each kind's constructor.
     void finishLayout();
@@ -84,6 +97,10 @@ private:
     void fillFields(const symbibObjectRecord& record);
     // Copies the fields into m_record; false (the error shown) when a number cannot be stored.
     bool takeFields();
+    // The alternative named in its field, upper case, for status 1 and 2: its record number into
+    // m_record (0 for none); false after error 613 (unknown) or 614 (the object itself).
+    bool takeAlternativeField();
+    void enableAlternative(int status);
 
     const symbibObjectKind* m_kind;
     std::vector<QWidget*> m_texts;
@@ -92,6 +109,9 @@ private:
     std::vector<QLabel*> m_lengthUnits;
     std::vector<int> m_textLabels; // label text of each text field, for the errors that name it
     QComboBox* m_status = nullptr;
+    int m_altCategory = 0;
+    QLineEdit* m_altSymbol = nullptr;
+    QPushButton* m_altClick = nullptr;
     QLabel* m_created = nullptr;
     QLabel* m_modified = nullptr;
     QFormLayout* m_form = nullptr;

@@ -2,11 +2,13 @@
 // library preview of the render layer, and the redraw after a resize.
 #include "ui/library/preview_form.h"
 
+#include "editor/macro_preview.h"
 #include "formats/library/symbib_object_reader.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "ui/layout/select_layout.h"
+#include "ui/library/library_kind_forms.h"
 
 #include <QPainter>
 #include <QScreen>
@@ -39,22 +41,8 @@ std::vector<PreviewBoxText> selectLayout_shown_manual_texts()
 // millimetres and its six line positions.
 PreviewRail skenaEgenskaper_preview_rail()
 {
-    // Not built yet: the DIN-rail definition dialog comes with the library definition dialogs;
-    // until then the rail being defined is empty and the preview shows nothing.
-    PreviewRail rail;
-    rail.drawZeroLines = true;
-    return rail;
-}
-
-// Reads the objects of a macro file into the open page's inserted ranges and draws them.
-void makro_preview(const PreviewCanvas& canvas, const QString& fileName, qint32 librarySlot)
-{
-    // Not built yet: the macro file's objects are read by the paste routine of the edit buffers
-    // and drawn by the drawing editor's placement preview; until they exist a macro shows an
-    // empty picture.
-    (void)fileName;
-    (void)librarySlot;
-    preview_clear(canvas);
+    const auto* dialog = qobject_cast<const TskenaEgenskaper*>(library_object_form(symbibTyp_dinRail));
+    return dialog ? dialog->previewRail() : PreviewRail {};
 }
 
 // Puts the preview beside the window that shows it, on the side where the screen has room, and
@@ -168,7 +156,7 @@ void TPreview::selectKanalEgenskaperUppdatera()
 void TPreview::makroUppdatera()
 {
     rensaPreview(false);
-    makro_preview(canvas(), makroFilnamn, makro_sID);
+    preview_draw_macro(canvas(), makroFilnamn, makro_sID);
     preview_endupdate();
 }
 

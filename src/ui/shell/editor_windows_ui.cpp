@@ -4,6 +4,7 @@
 
 #include "render/transforms.h"
 #include "ui/dialogs/conn_form.h"
+#include "ui/dialogs/insert_makro_form.h"
 #include "ui/layout/select_komp.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/pages/drawing_area.h"
@@ -30,6 +31,17 @@ qint32 EditorWindowsUi::pickComponent(bool layoutInfo, bool logikInfo, qint32 cu
 {
     TselectKomp& picker = selectKomp();
     return picker.run(current, layoutInfo, logikInfo, help) == 1 ? picker.filID : 0;
+}
+
+bool EditorWindowsUi::pickMacro(int help, QString& file, qint32& librarySlot)
+{
+    TinsertMakro& picker = insertMakro();
+    picker.helpContext = help;
+    if (picker.run() != 1)
+        return false;
+    file = picker.selectedFilename;
+    librarySlot = picker.sID_makro;
+    return true;
 }
 
 int EditorWindowsUi::pickConnectionType(int current)

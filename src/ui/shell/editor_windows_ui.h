@@ -14,6 +14,7 @@ public:
     qint32 pickLibraryObject(int sortSearch, qint32 preselected, qint32 kind) override;
     int pickConnectionType(int current) override;
     qint32 pickComponent(bool layoutInfo, bool logikInfo, qint32 current, int help) override;
+    bool pickMacro(int help, QString& file, qint32& librarySlot) override;
     void putPointerAt(int x, int y) override;
 
     // The drawing area the pointer is put on.

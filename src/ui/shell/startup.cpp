@@ -77,6 +77,7 @@
 #include "ui/library/drawing_head_form.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/library_object_form.h"
+#include "ui/dialogs/insert_makro_form.h"
 #include "ui/library/preview_form.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/library/symbol_properties_form.h"
@@ -196,6 +197,10 @@ QWidget* createKompSymbol()
 QWidget* createFormText()
 {
     return &formText();
+}
+QWidget* createInsertMakro()
+{
+    return &insertMakro();
 }
 QWidget* createPreview()
 {
@@ -420,7 +425,7 @@ const QList<StartupFormEntry>& startupForms()
         { "TformXMenu", nullptr },
         { "TpTree", mainFormTree },
         { "TloggForm", mainFormLog },
-        { "TinsertMakro", nullptr },
+        { "TinsertMakro", createInsertMakro },
         { "TmakroBesk", nullptr },
         { "TerrorMsg", createErrorMsg },
         { "TeditBitmap", nullptr },
@@ -891,6 +896,7 @@ void end_quelt_program()
     destroySymbolPropertiesForm();
     destroySearchSymbib();
     destroyPreviewForm();
+    destroyInsertMakro();
     destroyEditSymbolForm();
     destroyObjectPropertyForms();
     destroySelectLayout();
