@@ -2,6 +2,7 @@
 #include "editor/graphic_object_edit.h"
 
 #include "editor/grips.h"
+#include "editor/library_element_edit.h"
 #include "editor/object_serialisers.h"
 #include "editor/property_dialog_view.h"
 #include "editor/undo_steps.h"
@@ -40,6 +41,23 @@ std::vector<QString> projectLineTypeItems()
     for (int n = 1; n <= 10; ++n)
         if (!names[size_t(n)].isEmpty())
             items.push_back(QString::number(n) + QStringLiteral(". ") + names[size_t(n)]);
+    return items;
+}
+
+// The DIP switches of the symbol open in the editor, each "n. " and its description (the text
+// after its kind-108 text), led by the no-switch item; empty when the symbol has none.
+std::vector<QString> dipSwitchItems()
+{
+    const OpenPageState& p = doc().openPage;
+    std::vector<QString> items;
+    for (int t = p.textStart; t < p.textNasta; ++t) {
+        if (!p.e_txt[t].Aktiv || p.e_txt[t].RefID != 108)
+            continue;
+        if (items.empty())
+            items.push_back(text(4442));
+        const QString description = p.e_txt.inRange(t + 1) ? p.e_txt[t + 1].Text[0] : QString();
+        items.push_back(QString::number(items.size()) + QStringLiteral(". ") + description);
+    }
     return items;
 }
 
@@ -92,13 +110,13 @@ void apply_graphicObject_values(int i, const GraphicObjectValues& v)
     } else if (s.nuSidaTyp == 60 || s.nuSidaTyp == sidaTyp_libraryObject) {
         s.loggNr = begin_undoStep();
         if (s.loggNr > 0) {
-            // Not built yet: the symbol editor's element entries (undo kinds 1102 and 2102) come
-            // with the symbol editor's undo records; the step records nothing of the change.
+            copy_objektRecord(s.undoFile, i, 0, undoTyp_element_changed, 0);
             copyBack(e, v);
             // Library line types are numbered from 100.
             e.lineType = v.res_line_type > 0 ? v.res_line_type + 100 : 0;
             e.filID = v.res_filID;
             e.refID = v.res_refID;
+            copy_objektRecord(s.undoFile, i, 0, undoTyp_element_changed + kUndoAfterChange, 0);
             commit_undoStep();
             symbib_set_changed(true);
             editorState().dragStart.setX(-1);
@@ -186,16 +204,17 @@ void edit_graphicObject(int i)
         d.res_x2 -= d.res_x1;
         d.res_y2 -= d.res_y1;
     }
+    const bool library = doc().pageSetting.nuSidaTyp == sidaTyp_libraryObject;
+    // Library line types are stored numbered from 100.
+    if (library && d.res_line_type >= 1)
+        d.res_line_type %= 100;
     d.lineTypeItems = projectLineTypeItems();
     d.lineTypeIndex = 0;
     for (size_t n = 0; n < d.lineTypeItems.size(); ++n)
         if (get_number_value(d.lineTypeItems[n].section(QLatin1Char('.'), 0, 0)) == d.res_line_type)
             d.lineTypeIndex = int(n);
-    d.dipItems = { text(4442) };
-    if (doc().pageSetting.nuSidaTyp == sidaTyp_libraryObject) {
-        // Not built yet: the DIP switches of the symbol being edited (the symbol editor's library
-        // side); the element is shown without them.
-    }
+    d.dipItems = library ? dipSwitchItems() : std::vector<QString> {};
+    d.utseende = d.dipItems.empty() ? 1 : 2;
     if (propertyDialogView().showGfxEgenskaper(d) == 1)
         apply_graphicObject_values(i, d);
     else

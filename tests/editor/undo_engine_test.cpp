@@ -3,6 +3,7 @@
 // edit; the header bookkeeping of the steps.
 #include "editor/object_operations.h"
 #include "editor/object_serialisers.h"
+#include "editor/selection_copy.h"
 #include "editor/undo_engine.h"
 #include "editor/undo_restores.h"
 #include "editor/undo_steps.h"
@@ -635,6 +636,29 @@ TEST_F(UndoEngineTest, UndoRestoresTheStoreBeforeAndRedoTheStoreAfterForEveryUnd
             [](const QString& t) {
                 copy_pageKabelPart(t, 1, 0, 0, undoTyp_deleted);
                 delete_kabelPart(1);
+            } },
+        // The erase command removes a wire name whole, as the undo of its creation does.
+        { "1003 erased wire name through the erase command",
+            [] {
+                pageWire w;
+                w.aktiv = true;
+                w.typ = 160;
+                w.page_Ref = kPage;
+                w.x1 = 800000;
+                w.y1 = 900000;
+                w.wireNumber = QStringLiteral("L4");
+                w.symbol_bibID_ID = 2;
+                w.symbolUndoID = 19;
+                objektRecord e;
+                e.aktiv = true;
+                e.selekt = true;
+                e.typ = 160;
+                e.filID = addRecord(w, false);
+                append_objektRecord(e);
+            },
+            [](const QString&) {
+                take_selection(
+                    false, true, true, CopyDestination::BufferA, QString(), SelectionScope::All, 0, false);
             } },
         // The references of a symbol stand in the switch record of its run; a rename of a symbol
         // with an installation and a location must be found by them.
