@@ -1,6 +1,7 @@
 // Library commands of the main window: library settings, a new library, new symbol texts.
 #include "ui/library/library_commands.h"
 
+#include "editor/editor_commands.h"
 #include "editor/symbol_editor_open.h"
 #include "editor/symbol_editor_store.h"
 #include "editor/symbol_new.h"
@@ -419,7 +420,10 @@ void symbib_tree_variant_command(int command)
         layoutSym_paste_variant_command(selected.id);
         break;
     case 2:
-        layoutSym_copy_variant_command(selected.id, selected.variant);
+        // The variant copied is the one stored: the editor's changes go in first.
+        cancel_tool();
+        if (symbib_ask_save_changes(false))
+            layoutSym_copy_variant_command(selected.id, selected.variant);
         break;
     case 3:
         layoutSym_remove_variant_command(selected.id, selected.variant);
