@@ -203,3 +203,28 @@ TEST_F(SymbolCopyTest, ABrokenBufferPastesNothing)
 }
 
 } // namespace
+
+namespace
+{
+
+// A symbol whose variant count falls short of its graphics loses none of them in the copy.
+TEST_F(SymbolCopyTest, VariantsBeyondTheCountAreCopiedToo)
+{
+    symbolBib_v200 h = newHeader(143, QStringLiteral("COIL"));
+    h.info_symID = 0;
+    const qint32 id = addSymbol(1, h, 2);
+    ASSERT_GT(id, 1);
+    ASSERT_EQ(symbib_copy_symbol(1, id), 0);
+    const qint32 pasted = symbib_paste_symbol(at(6));
+    ASSERT_GT(pasted, id);
+    EXPECT_EQ(symbib_get_symbolBib(1, pasted).info_symID, 2);
+    std::vector<symbolFil> source;
+    std::vector<symbolFil> back;
+    for (int v = 1; v <= 2; ++v) {
+        ASSERT_TRUE(symbib_read_variant(1, id, v, source));
+        ASSERT_TRUE(symbib_read_variant(1, pasted, v, back));
+        EXPECT_EQ(back, source) << v;
+    }
+}
+
+} // namespace

@@ -10,6 +10,7 @@
 #include "model/library_lookups.h"
 #include "model/program_settings.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <vector>
@@ -124,11 +125,17 @@ int symbib_copy_symbol(int slot, qint32 id)
         return kMissingError;
     if (h.status >= 2)
         return kDeletedError;
+    // Every variant with graphics travels, also in a symbol whose variant count is short of
+    // them: the count is raised to the last of them.
+    int variants = std::clamp(int(h.info_symID), 0, kVariants);
+    for (int v = variants + 1; v <= kVariants; ++v)
+        if (h.start_E1[size_t(v)] > 0)
+            variants = v;
     set_currentCopyTarget(programSettings().copyBufferAFileName);
     clear_copyTarget();
     copyRecord_Memory head;
     head.typ = copyTyp_librarySymbol;
-    head.x1 = h.info_symID;
+    head.x1 = variants;
     head.y1 = h.info_connections;
     head.x2 = h.info_groups;
     head.y2 = h.info_editable;
@@ -159,7 +166,7 @@ int symbib_copy_symbol(int slot, qint32 id)
         group.x1 = h.info_groupAntal[size_t(g)];
         put_copyRecord_A(-1, group);
     }
-    for (int v = 1; v <= h.info_symID && v <= kVariants; ++v) {
+    for (int v = 1; v <= variants; ++v) {
         std::vector<symbolFil> elements;
         const bool loaded = h.start_E1[size_t(v)] > 0 && symbib_read_variant(slot, id, v, elements);
         copyRecord_Memory marker;

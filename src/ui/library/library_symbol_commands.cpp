@@ -55,15 +55,11 @@ OpenObject openObject()
     return { symbolEditor().openSymbibObjekt, symbolEditor().openSymbibVariant };
 }
 
-// Opens the remembered object again; with none, the editor's globals take it back.
+// Opens the remembered object again; with none, the editor is closed again (a command that
+// opened an object to work on leaves nothing open).
 void reopen(const OpenObject& o)
 {
-    if (o.id > 0) {
-        symbib_oppnaSymbol(false, true, o.id, o.variant);
-        return;
-    }
-    symbolEditor().openSymbibObjekt = o.id;
-    symbolEditor().openSymbibVariant = o.variant;
+    symbib_oppnaSymbol(false, true, o.id, o.variant);
 }
 
 // Ends the tool and stores the symbol being edited; false when that refused.
