@@ -5,6 +5,7 @@
 #include "editor/object_serialisers.h"
 #include "editor/selection_copy.h"
 #include "editor/undo_engine.h"
+#include "editor/undo_recreate.h"
 #include "editor/undo_restores.h"
 #include "editor/undo_steps.h"
 #include "model/circuit_analysis_service.h"
@@ -659,6 +660,21 @@ TEST_F(UndoEngineTest, UndoRestoresTheStoreBeforeAndRedoTheStoreAfterForEveryUnd
             [](const QString&) {
                 take_selection(
                     false, true, true, CopyDestination::BufferA, QString(), SelectionScope::All, 0, false);
+            } },
+        // The engraving of a placed symbol given another definition from another page: the
+        // record before and after, with the symbol and its engraving number as owner.
+        { "1013 symbol engraving relinked", [] { addSymbolWithRows(); },
+            [](const QString&) {
+                const int record = getRecord<pageSymbol_Memory>(1).gravyrID[0];
+                copiedGravyr c;
+                c.placement.typ = 253;
+                c.placement.symbol_Ref = 1;
+                c.placement.value1 = 1;
+                c.engraving = getRecord<symbolGravyrTyp_v2>(record);
+                undo_save_gravyr_record(c, record, undoTyp_gravyr_record);
+                c.engraving.gravyrID = 777;
+                putRecord(record, c.engraving);
+                undo_save_gravyr_record(c, record, undoTyp_gravyr_record + kUndoAfterChange);
             } },
         // The references of a symbol stand in the switch record of its run; a rename of a symbol
         // with an installation and a location must be found by them.
