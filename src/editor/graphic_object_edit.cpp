@@ -6,6 +6,7 @@
 #include "editor/object_serialisers.h"
 #include "editor/property_dialog_view.h"
 #include "editor/undo_steps.h"
+#include "formats/library/symbib_slot.h"
 #include "model/editor_state.h"
 #include "model/language_texts.h"
 #include "model/number_helpers.h"
@@ -33,14 +34,17 @@ QString text(int n)
     return lang_get_text(n, programSettings().languageIndex);
 }
 
-// The line types of the project, each "n. name", led by the solid line.
-std::vector<QString> projectLineTypeItems()
+// The line types, each "n. name", led by the solid line: in the symbol editor the open
+// library's, else the project's.
+std::vector<QString> lineTypeItems(bool library)
 {
     std::vector<QString> items { QStringLiteral("0. ") + text(4457) };
-    const auto& names = doc().projectSetting.line_name;
-    for (int n = 1; n <= 10; ++n)
-        if (!names[size_t(n)].isEmpty())
-            items.push_back(QString::number(n) + QStringLiteral(". ") + names[size_t(n)]);
+    for (int n = 1; n <= 10; ++n) {
+        const QString& name = library ? symbibSlot(1).symbib_lineTypes[size_t(n)].name
+                                      : doc().projectSetting.line_name[size_t(n)];
+        if (!name.isEmpty())
+            items.push_back(QString::number(n) + QStringLiteral(". ") + name);
+    }
     return items;
 }
 
@@ -208,7 +212,7 @@ void edit_graphicObject(int i)
     // Library line types are stored numbered from 100.
     if (library && d.res_line_type >= 1)
         d.res_line_type %= 100;
-    d.lineTypeItems = projectLineTypeItems();
+    d.lineTypeItems = lineTypeItems(library);
     d.lineTypeIndex = 0;
     for (size_t n = 0; n < d.lineTypeItems.size(); ++n)
         if (get_number_value(d.lineTypeItems[n].section(QLatin1Char('.'), 0, 0)) == d.res_line_type)

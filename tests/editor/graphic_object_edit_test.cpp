@@ -3,6 +3,7 @@
 #include "editor/graphic_object_edit.h"
 #include "editor/undo_steps.h"
 #include "editor_page.h"
+#include "formats/library/symbib_slot.h"
 #include "model/copy_buffer_a.h"
 #include "model/copy_record.h"
 #include "model/open_page_writers.h"
@@ -116,6 +117,14 @@ TEST_F(GraphicObjectEditTest, TheSymbolEditorOffersTheSymbolsDipSwitches)
     EXPECT_TRUE(dialog.shown.dipItems.empty());
     EXPECT_EQ(dialog.shown.utseende, 1);
     EXPECT_EQ(dialog.shown.res_line_type, 3) << "library line types are numbered from 100";
+    // The library's line types are offered, not the project's.
+    doc().projectSetting.line_name[2] = QStringLiteral("project line");
+    symbibSlot(1).symbib_lineTypes[3].name = QStringLiteral("dashed");
+    edit_graphicObject(m_entry);
+    ASSERT_EQ(dialog.shown.lineTypeItems.size(), 2u);
+    EXPECT_EQ(dialog.shown.lineTypeItems[1], QStringLiteral("3. dashed"));
+    EXPECT_EQ(dialog.shown.lineTypeIndex, 1);
+    symbibSlot(1).symbib_lineTypes[3].name.clear();
 
     const auto addSwitch = [](const QString& description, bool active) {
         const int t = addText(1, 0, 0, QStringLiteral("S"));
