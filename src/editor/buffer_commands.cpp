@@ -14,6 +14,7 @@
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/question_service.h"
+#include "model/symbib_state.h"
 #include "render/open_page_model.h"
 #include "render/page_open.h"
 
@@ -77,7 +78,9 @@ void Click_paste_meny(bool fromClipboard)
 {
     if (fromClipboard)
         read_clipboard_to_copyBufferA();
-    if (libraryObjectOpen()) {
+    // With a library open for editing the paste is the library's, whether or not one of its
+    // objects is open in the symbol editor.
+    if (libraryObjectOpen() || !openSymbibPath.isEmpty()) {
         library_paste();
         return;
     }

@@ -121,7 +121,8 @@ void Tavla_Click_Dubbelklick()
             const int k = p.e_gfx[g].typ;
             if ((k >= 1 && k <= 9) || k == 18)
                 edit_graphicObject(g);
-            else if (k >= 124 && k <= 127) {
+            else if (k >= 124 && k <= 128) {
+                // The symbol editor's terminal points and component symbol.
                 s.grabbedObject = g;
                 gfxEgenskaperClick();
             } else if (k >= 32 && k <= 52)

@@ -2,9 +2,11 @@
 #include "editor/graphic_object_edit.h"
 
 #include "editor/grips.h"
+#include "editor/library_element_edit.h"
 #include "editor/object_serialisers.h"
 #include "editor/property_dialog_view.h"
 #include "editor/undo_steps.h"
+#include "formats/library/symbib_slot.h"
 #include "model/editor_state.h"
 #include "model/language_texts.h"
 #include "model/number_helpers.h"
@@ -32,14 +34,34 @@ QString text(int n)
     return lang_get_text(n, programSettings().languageIndex);
 }
 
-// The line types of the project, each "n. name", led by the solid line.
-std::vector<QString> projectLineTypeItems()
+// The line types, each "n. name", led by the solid line: in the symbol editor the open
+// library's, else the project's.
+std::vector<QString> lineTypeItems(bool library)
 {
     std::vector<QString> items { QStringLiteral("0. ") + text(4457) };
-    const auto& names = doc().projectSetting.line_name;
-    for (int n = 1; n <= 10; ++n)
-        if (!names[size_t(n)].isEmpty())
-            items.push_back(QString::number(n) + QStringLiteral(". ") + names[size_t(n)]);
+    for (int n = 1; n <= 10; ++n) {
+        const QString& name = library ? symbibSlot(1).symbib_lineTypes[size_t(n)].name
+                                      : doc().projectSetting.line_name[size_t(n)];
+        if (!name.isEmpty())
+            items.push_back(QString::number(n) + QStringLiteral(". ") + name);
+    }
+    return items;
+}
+
+// The DIP switches of the symbol open in the editor, each "n. " and its description (the text
+// after its kind-108 text), led by the no-switch item; empty when the symbol has none.
+std::vector<QString> dipSwitchItems()
+{
+    const OpenPageState& p = doc().openPage;
+    std::vector<QString> items;
+    for (int t = p.textStart; t < p.textNasta; ++t) {
+        if (!p.e_txt[t].Aktiv || p.e_txt[t].RefID != 108)
+            continue;
+        if (items.empty())
+            items.push_back(text(4442));
+        const QString description = p.e_txt.inRange(t + 1) ? p.e_txt[t + 1].Text[0] : QString();
+        items.push_back(QString::number(items.size()) + QStringLiteral(". ") + description);
+    }
     return items;
 }
 
@@ -92,13 +114,13 @@ void apply_graphicObject_values(int i, const GraphicObjectValues& v)
     } else if (s.nuSidaTyp == 60 || s.nuSidaTyp == sidaTyp_libraryObject) {
         s.loggNr = begin_undoStep();
         if (s.loggNr > 0) {
-            // Not built yet: the symbol editor's element entries (undo kinds 1102 and 2102) come
-            // with the symbol editor's undo records; the step records nothing of the change.
+            copy_objektRecord(s.undoFile, i, 0, undoTyp_element_changed, 0);
             copyBack(e, v);
             // Library line types are numbered from 100.
             e.lineType = v.res_line_type > 0 ? v.res_line_type + 100 : 0;
             e.filID = v.res_filID;
             e.refID = v.res_refID;
+            copy_objektRecord(s.undoFile, i, 0, undoTyp_element_changed + kUndoAfterChange, 0);
             commit_undoStep();
             symbib_set_changed(true);
             editorState().dragStart.setX(-1);
@@ -186,16 +208,17 @@ void edit_graphicObject(int i)
         d.res_x2 -= d.res_x1;
         d.res_y2 -= d.res_y1;
     }
-    d.lineTypeItems = projectLineTypeItems();
+    const bool library = doc().pageSetting.nuSidaTyp == sidaTyp_libraryObject;
+    // Library line types are stored numbered from 100.
+    if (library && d.res_line_type >= 1)
+        d.res_line_type %= 100;
+    d.lineTypeItems = lineTypeItems(library);
     d.lineTypeIndex = 0;
     for (size_t n = 0; n < d.lineTypeItems.size(); ++n)
         if (get_number_value(d.lineTypeItems[n].section(QLatin1Char('.'), 0, 0)) == d.res_line_type)
             d.lineTypeIndex = int(n);
-    d.dipItems = { text(4442) };
-    if (doc().pageSetting.nuSidaTyp == sidaTyp_libraryObject) {
-        // Not built yet: the DIP switches of the symbol being edited (the symbol editor's library
-        // side); the element is shown without them.
-    }
+    d.dipItems = library ? dipSwitchItems() : std::vector<QString> {};
+    d.utseende = d.dipItems.empty() ? 1 : 2;
     if (propertyDialogView().showGfxEgenskaper(d) == 1)
         apply_graphicObject_values(i, d);
     else

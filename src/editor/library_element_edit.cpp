@@ -20,6 +20,7 @@
 #include "model/project_document.h"
 #include "model/symbib_state.h"
 #include "model/translation_slots.h"
+#include "render/open_page_model.h"
 #include "session/symbib_session.h"
 
 #include <utility>
@@ -787,6 +788,9 @@ void library_paste(bool fromBufferB)
             return;
         }
     }
+    // Elements go into an object open in the symbol editor only.
+    if (doc().pageSetting.nuSidaTyp != sidaTyp_libraryObject)
+        return;
     const ProgramSettings& settings = programSettings();
     set_currentCopyTarget(fromBufferB ? settings.duplicateFileName : settings.copyBufferAFileName);
     std::vector<copyRecord_Memory> records;

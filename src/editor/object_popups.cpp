@@ -7,6 +7,7 @@
 #include "editor/editor_windows.h"
 #include "editor/graphic_object_edit.h"
 #include "editor/grips.h"
+#include "editor/library_element_edit.h"
 #include "editor/library_pictures.h"
 #include "editor/object_dialog_view.h"
 #include "editor/object_operations.h"
@@ -15,6 +16,7 @@
 #include "editor/page_pictures.h"
 #include "editor/placement_entry_points.h"
 #include "editor/selection.h"
+#include "editor/symbol_editor_points.h"
 #include "editor/text_properties.h"
 #include "editor/undo_restores.h"
 #include "editor/undo_steps.h"
@@ -124,11 +126,14 @@ void edit_placed_object_properties(int index)
     }
 }
 
-// The symbol editor's own elements: black-box connection points and the component symbol.
-void symbol_editor_element_not_built()
+// The symbol editor's own elements: terminal connection points (124-127) and the component
+// symbol (128), the grabbed entry.
+void edit_symbol_editor_element(int kind)
 {
-    // Not built yet: blackBoxAnslutning_edit_selected and kompSymbol_edit_selected come with the
-    // symbol editor's library side; nothing opens.
+    if (kind == 128)
+        kompSymbol_edit_selected();
+    else
+        blackBoxAnslutning_edit_selected();
 }
 
 // The text object of a connection point of the symbol editor becomes grabbed and is edited.
@@ -305,7 +310,7 @@ void runQueued(const EditQueueItem& q)
     } else if (k >= 124 && k <= 128) {
         if (const int i = refindElement(q); i >= 0) {
             s.grabbedObject = i;
-            symbol_editor_element_not_built();
+            edit_symbol_editor_element(k);
         }
     } else if (isConnectionText(k)) {
         if (const int i = refindElement(q); i >= 0)
@@ -452,7 +457,7 @@ void gfxEgenskaperClick()
     else if (k >= 32 && k <= 52)
         change_connectionGraphic_kind(g);
     else if (k >= 124 && k <= 128)
-        symbol_editor_element_not_built();
+        edit_symbol_editor_element(k);
     else if (isConnectionText(k))
         editConnectionText(g);
 }
@@ -480,11 +485,11 @@ void gfx145BClick()
     s.loggNr = begin_undoStep();
     if (s.loggNr < 1)
         return;
-    // Not built yet: the symbol editor's element entries (undo kinds 1102 and 2102 through
-    // copy_objektRecord); the step records nothing of the change.
+    copy_objektRecord(s.undoFile, g, 0, undoTyp_element_changed, 0);
     objektRecord& e = p.e_gfx[g];
     e.refID = e.refID == 1 ? 0 : 1;
     symbib_set_changed(true);
+    copy_objektRecord(s.undoFile, g, 0, undoTyp_element_changed + kUndoAfterChange, 0);
     commit_undoStep();
     redraw_screen();
 }
@@ -502,10 +507,10 @@ void gfx200Click()
     s.loggNr = begin_undoStep();
     if (s.loggNr < 1)
         return;
-    // Not built yet: the symbol editor's element entries (undo kinds 1102 and 2102 through
-    // copy_objektRecord); the step records nothing of the change.
+    copy_objektRecord(s.undoFile, g, 0, undoTyp_element_changed, 0);
     e.typ = e.typ == 1 ? 201 : 1;
     symbib_set_changed(true);
+    copy_objektRecord(s.undoFile, g, 0, undoTyp_element_changed + kUndoAfterChange, 0);
     commit_undoStep();
 }
 

@@ -2,6 +2,7 @@
 // of the open page goes to the serialiser of its record family.
 #include "editor/selection_copy.h"
 
+#include "editor/layout_object_stores.h"
 #include "editor/object_operations.h"
 #include "editor/object_serialisers.h"
 #include "editor/undo_steps.h"
@@ -121,15 +122,12 @@ bool copyGraphic(const objektRecord& e, const QString& target, qint32 ox, qint32
     return true;
 }
 
-// Makes row `row` of store family R inactive: the removal of the kinds whose rows nothing else
-// refers to.
-template <class R> void deactivateRow(int row)
+// The undo id of engraving row `row`; 0 for a row the table does not hold.
+qint32 engravingUndoId(int row)
 {
-    if (row <= 0 || row >= doc().store.table(R::family).rowCount())
-        return;
-    R r = getRecord<R>(row);
-    r.aktiv = false;
-    putRecord(row, r);
+    if (row <= 0 || row >= doc().store.table(pageGravyr::family).rowCount())
+        return 0;
+    return getRecord<pageGravyr>(row).undoID;
 }
 
 // Records a graphic entry in the undo list as deleted and removes its object from the project.
@@ -149,28 +147,29 @@ bool cutGraphic(objektRecord& e, qint32& symbolOrdinal)
         delete_connectionGraphic(row);
     } else if (typ == 221 || typ == 224) {
         copy_pageMattsattning(undo, row, 0, 0, undoTyp_deleted);
-        deactivateRow<pageMattsattningTyp>(row);
+        layoutObjectStores().delete_mattsattning(row);
     } else if (typ == 160 || typ == 161) {
         copy_pageWire(undo, row, 0, 0, undoTyp_deleted);
-        deactivateRow<pageWire>(row);
+        delete_pageWire(row);
     } else if (typ == 162 || typ == 163) {
         copy_pageWireSpec(undo, row, 0, 0, undoTyp_deleted);
-        deactivateRow<pageWireSpec>(row);
+        delete_pageWireSpec(row);
     } else if (typ == 164) {
         copy_revRefSymbol(undo, row, 0, 0, undoTyp_deleted);
-        deactivateRow<revRefSymbol>(row);
+        layoutObjectStores().delete_revision(row);
     } else if (typ == 200 || typ == 205) {
         copy_pageMacroLayout(undo, row, 0, 0, undoTyp_deleted);
-        deactivateRow<pageMacroLayoutTyp>(row);
+        layoutObjectStores().delete_macroLayout(row);
     } else if (typ == 253) {
         copy_pageGravyr(undo, row, 0, 0, undoTyp_deleted);
-        deactivateRow<pageGravyr>(row);
+        // A free engraving's own engraving record goes with it, found by the row's undo id.
+        layoutObjectStores().delete_gravyr(row, engravingUndoId(row));
     } else if (typ == 211) {
         copy_pageSkena(undo, row, 0, 0, undoTyp_deleted);
-        deactivateRow<pageSkena>(row);
+        layoutObjectStores().delete_skena(row);
     } else if (typ == 217) {
         copy_pageKanal(undo, row, 0, 0, undoTyp_deleted);
-        deactivateRow<pageKanal>(row);
+        layoutObjectStores().delete_kabelkanal(row);
     } else if (inRange(typ, 150, 157)) {
         copy_crossRefSymbol(undo, row, 0, 0, undoTyp_deleted);
         delete_crossRef(row);

@@ -1,6 +1,7 @@
 // The symbol editor's click insertions: points, the component-symbol area and numbered texts.
 #include "editor/symbol_editor_points.h"
 
+#include "editor/black_box_connection_model.h"
 #include "editor/editor_commands.h"
 #include "editor/grips.h"
 #include "editor/library_element_edit.h"
@@ -25,6 +26,8 @@ namespace
 constexpr int kNoTextToBelongTo112 = 860;
 constexpr int kNoTextToBelongTo115 = 865;
 constexpr int kComponentSymbolKindName = 208;
+constexpr int kComponentSymbolHelp = 3330;
+constexpr int kTerminalDirectionHelp = 3470;
 // A point's name text stands 5 mm off the point, on the side the kind's last digit gives.
 constexpr qint32 kLabelOffset = 50000;
 
@@ -108,12 +111,19 @@ void insert_object_at_point(qint32 x, qint32 y)
     endInsertion();
 }
 
+KompSymbolValues& kompSymbol_dialogValues()
+{
+    static KompSymbolValues values;
+    return values;
+}
+
 void kompSymbol_insert(qint32 x, qint32 y)
 {
     objectDialogView().showEditPointer(x, y);
-    KompSymbolValues values;
+    KompSymbolValues& values = kompSymbol_dialogValues();
     values.caption
         = lang_get_text_params(1200, programSettings().languageIndex, text(kComponentSymbolKindName));
+    values.helpContext = kComponentSymbolHelp;
     if (beginStep()) {
         if (propertyDialogView().showKompSymbol(values) == 1) {
             objektRecord e;
@@ -135,6 +145,60 @@ void kompSymbol_insert(qint32 x, qint32 y)
         }
     }
     endInsertion();
+}
+
+void kompSymbol_edit_selected()
+{
+    OpenPageState& p = doc().openPage;
+    const int i = editorState().grabbedObject;
+    if (i < 0 || i >= p.objektNasta || p.e_gfx[i].typ != 128)
+        return;
+    const objektRecord before = p.e_gfx[i];
+    objectDialogView().showEditPointer(before.x1, before.y1);
+    KompSymbolValues& values = kompSymbol_dialogValues();
+    values.caption
+        = lang_get_text_params(1202, programSettings().languageIndex, text(kComponentSymbolKindName));
+    values.helpContext = kComponentSymbolHelp;
+    values.res_kompAvstand = before.y2;
+    values.res_kompRiktning = before.x2;
+    values.res_antalTestRader = before.filID;
+    if (propertyDialogView().showKompSymbol(values) == 1 && beginStep()) {
+        const QString undo = doc().pageSetting.undoFile;
+        copy_objektRecord(undo, i, 0, undoTyp_element_changed, 0);
+        objektRecord& e = p.e_gfx[i];
+        e.y2 = values.res_kompAvstand;
+        e.x2 = values.res_kompRiktning;
+        e.filID = values.res_antalTestRader;
+        copy_objektRecord(undo, i, 0, undoTyp_element_changed + kUndoAfterChange, 0);
+        symbib_set_changed(true);
+        commit_undoStep();
+    }
+    redraw_screen();
+}
+
+void blackBoxAnslutning_edit_selected()
+{
+    OpenPageState& p = doc().openPage;
+    const int i = editorState().grabbedObject;
+    if (i < 0 || i >= p.objektNasta || !in(p.e_gfx[i].typ, 124, 127))
+        return;
+    const qint32 kind = p.e_gfx[i].typ;
+    ObjectDialogView& view = objectDialogView();
+    view.showEditPointer(p.e_gfx[i].x1, p.e_gfx[i].y1);
+    TblackBoxAnslutningModel& d = blackBoxAnslutning();
+    d.typ = kind;
+    d.helpContext = kTerminalDirectionHelp;
+    d.FormShow();
+    view.hideLibrarySearch();
+    if (view.showBlackBoxAnslutning() == 1 && d.typ != kind && beginStep()) {
+        const QString undo = doc().pageSetting.undoFile;
+        copy_objektRecord(undo, i, 0, undoTyp_element_changed, 0);
+        p.e_gfx[i].typ = d.typ;
+        copy_objektRecord(undo, i, 0, undoTyp_element_changed + kUndoAfterChange, 0);
+        symbib_set_changed(true);
+        commit_undoStep();
+    }
+    redraw_screen();
 }
 
 void textProp_edit(qint32 x, qint32 y, int kind)
@@ -211,6 +275,14 @@ std::vector<int> symbolText_owner_candidates(int kind, qint32 symbolKind)
     return found;
 }
 
+void textProp_fill_text_list(TtextPropModel& d, int kind)
+{
+    d.numberedOwners = symbolText_owner_candidates(kind, openSymbibObjectType);
+    d.numberedTexts.clear();
+    for (int i : d.numberedOwners)
+        d.numberedTexts.push_back(ownerItem(i));
+}
+
 void textProp_insert_symbolText(int kind)
 {
     cancel_tool();
@@ -242,13 +314,11 @@ void textProp_insert_symbolText(int kind)
     d.numberedOwners.clear();
     d.res_110 = 0;
     if (kind == 112 || in(kind, 115, 118)) {
-        d.numberedOwners = symbolText_owner_candidates(kind, openSymbibObjectType);
+        textProp_fill_text_list(d, kind);
         if (d.numberedOwners.empty()) {
             errorMsg().visa(kind == 112 ? kNoTextToBelongTo112 : kNoTextToBelongTo115);
             return;
         }
-        for (int i : d.numberedOwners)
-            d.numberedTexts.push_back(ownerItem(i));
     }
     d.textTyp = kind;
     if (propertyDialogView().showTextProp(d) != 1)

@@ -1,6 +1,10 @@
 // The library symbol properties dialog without its widgets.
 #include "editor/symbol_properties.h"
 
+#include "formats/library/symbib_items.h"
+#include "formats/library/symbib_object_reader.h"
+#include "formats/library/symbib_object_writer.h"
+#include "formats/library/symbib_variant_blocks.h"
 #include "model/error_service.h"
 #include "model/library_lookups.h"
 #include "model/program_settings.h"
@@ -9,6 +13,7 @@
 #include "model/symbib_types.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace
 {
@@ -191,5 +196,76 @@ bool symbib_symbol_take_alternative(symbibSymbolDialog& d, qint32 chosen)
     if (!d.res_ny && !d.res_paste && !alternativeAccepted(d.info_bibID, chosen))
         return false;
     d.altSymbol = name;
+    return true;
+}
+
+namespace
+{
+
+constexpr int kToStatus1Question = 15;
+constexpr int kToStatus2Question = 16;
+
+bool askedYes(int question)
+{
+    TeMessage& m = eMessage();
+    m.questionNr = question;
+    m.visashowmodal();
+    return m.svar == 1;
+}
+
+} // namespace
+
+bool symbib_set_status(qint32 id, qint32 status)
+{
+    if (!symbib_valid_slot(1) || id < 2 || !symbibSlot(1).hasEntry(id))
+        return false;
+    symbibIndexEntry& e = symbibSlot(1).index[size_t(id)];
+    if (e.typ < 1 || e.status > 2 || e.status == status)
+        return false;
+    if (e.status == 0 && status == 1 && !askedYes(kToStatus1Question))
+        return false;
+    if (e.status <= 1 && status == 2 && !askedYes(kToStatus2Question))
+        return false;
+    e.status = status;
+    e.changed = 1;
+    return true;
+}
+
+bool symbib_store_symbol_properties(qint32 id, const symbibSymbolDialog& d, const QDateTime& now)
+{
+    if (!symbib_valid_slot(1) || id < 2 || !symbibSlot(1).hasEntry(id))
+        return false;
+    symbolBib_v200 h = symbib_get_symbolBib(1, id);
+    if (h.typ < 1)
+        return false;
+    const symbib_slot before = symbibSlot(1);
+    h.typ = d.res_symboltyp;
+    h.symbolNamn = d.res_symbolNamn;
+    h.beskrivning[0] = d.res_beskrivning;
+    h.info_symbolID = d.res_info_symbolID;
+    h.plint_allowMultilple = d.plintAllow2 && h.typ == kTerminalType;
+    h.IO_parent_suppress_info_text = d.forceIOtext && (h.typ == kIoType || h.typ == kIoType + 1);
+    h.edit_XSize = qint32(std::lround(d.xSize * 10000));
+    h.edit_ySize = qint32(std::lround(d.ySize * 10000));
+    h.edit_gridSetting = qint32(std::lround(d.gridS * 10000));
+    h.edit_gridOn = d.gridOn;
+    h.status = d.res_status;
+    h.alternativ = d.res_alternativ;
+    h.modified = symbib_dayCount(now);
+    if (h.status == 2) {
+        // A deleted symbol keeps no graphics.
+        symbibIndexEntry& e = symbibSlot(1).index[size_t(id)];
+        for (int k = 1; k <= symbib_count_variants(h.typ); ++k) {
+            if (e.start_E1[size_t(k)] > 0 && !symbib_delete_block(1, id, k, h.typ, e.start_E1[size_t(k)])) {
+                symbibSlot(1) = before;
+                return false;
+            }
+            e.start_E1[size_t(k)] = 0;
+        }
+    }
+    if (!symbib_replace_object(1, id, h)) {
+        symbibSlot(1) = before;
+        return false;
+    }
     return true;
 }

@@ -3,6 +3,7 @@
 // messages. The window only copies its controls in and out.
 #pragma once
 
+#include <QDateTime>
 #include <QString>
 #include <QtGlobal>
 #include <vector>
@@ -74,3 +75,13 @@ bool symbib_symbol_accept(symbibSymbolDialog& d);
 // The alternative the picker chose (record `chosen` of library 1): false with an error or a
 // declined question, else `altSymbol` takes its name.
 bool symbib_symbol_take_alternative(symbibSymbolDialog& d, qint32 chosen);
+
+// Changes the status of object `id` of slot 1 in its index entry, after question 15 (0 to 1) or
+// 16 (to 2); false when the entry is no object or has status above 2, the status is the same,
+// or the answer was not yes.
+bool symbib_set_status(qint32 id, qint32 status);
+
+// Writes the dialog's result into the header of symbol `id` of slot 1, dated `now`: the old
+// header block is replaced. A symbol given status 2 loses its variant graphics blocks. False
+// (nothing changed) when the object is missing or its block cannot be replaced.
+bool symbib_store_symbol_properties(qint32 id, const symbibSymbolDialog& d, const QDateTime& now);

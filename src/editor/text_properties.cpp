@@ -3,10 +3,12 @@
 
 #include "editor/editor_commands.h"
 #include "editor/grips.h"
+#include "editor/library_element_edit.h"
 #include "editor/object_dialog_view.h"
 #include "editor/object_serialisers.h"
 #include "editor/property_dialog_view.h"
 #include "editor/symbol_editor_elements.h"
+#include "editor/symbol_editor_points.h"
 #include "editor/undo_steps.h"
 #include "model/editor_state.h"
 #include "model/error_service.h"
@@ -97,6 +99,16 @@ bool libraryOpen()
 int pageType()
 {
     return doc().pageSetting.nuSidaTyp;
+}
+
+// Whether the symbol open in the editor holds a component-symbol area (an active kind-128 entry).
+bool openSymbolHoldsComponentSymbol()
+{
+    const OpenPageState& p = doc().openPage;
+    for (int i = p.objektStart; i < p.objektNasta; ++i)
+        if (p.e_gfx[i].aktiv && p.e_gfx[i].typ == 128)
+            return true;
+    return false;
 }
 
 // Fills the dialog's page fields before it shows.
@@ -323,10 +335,8 @@ TextPropKindChoice text_prop_kind_choice(int R, int T, int S, bool libraryIsOpen
         set(2571, 1, 3270);
     else if (S == 162)
         set(2571, 3, 3430);
-    else if (S == 145)
-        // Not built yet: whether the kind-145 symbol holds a component symbol (alternative 4,
-        // help 3340) comes with the symbol editor's library side; it is taken as holding none.
-        set(2571, 2, 3270);
+    else if (S == 145 && openSymbolHoldsComponentSymbol())
+        set(2571, 4, 3340);
     else if (S == 164)
         set(2571, 26, 3471);
     else if (S == 144)
@@ -355,7 +365,7 @@ void new_text_from_dialog()
         if (S == 143) {
             c.helpContext = 3270;
             c.alternative = symbib_check_kind_allowed(2, 143, -1, S) == 1 ? 24 : 21;
-        } else if ((S >= 140 && S <= 142) || S == 148 || S == 149) {
+        } else if ((S >= 140 && S <= 142) || S == 148 || S == 149 || (S == 145 && c.alternative != 4)) {
             c.alternative = 21;
         } else if (S == 158) {
             c.alternative = 20;
@@ -420,6 +430,17 @@ void edit_text_properties()
         d.tBesk = p.e_txt[g + 1].Text[0];
     d.text_typAlternativ = c.alternative;
     d.helpContext = c.helpContext;
+    d.numberedTexts.clear();
+    d.numberedOwners.clear();
+    d.res_110 = 0;
+    if (c.numberedList && libraryOpen()) {
+        // The list shows the text this one belongs to: the owner with the ordinal in its FilID.
+        textProp_fill_text_list(d, before.RefID);
+        d.res_110 = before.FilID - 1;
+        for (size_t n = 0; n < d.numberedOwners.size(); ++n)
+            if (symbolText_ordinal(d.numberedOwners[n]) == before.FilID)
+                d.res_110 = int(n);
+    }
     if (libraryOpen() && symbib_useTranslation > 0 && symbib_useTranslation < kTranslationSlots
         && (before.RefID == 6 || before.RefID == 66 || before.RefID == 1599) && c.captionText == 2571)
         d.textEdit = before.Text[size_t(symbib_useTranslation)];
@@ -449,6 +470,53 @@ void edit_text_properties()
     redraw_screen();
 }
 
+namespace
+{
+
+bool isConnectionText(int typ)
+{
+    return in(typ, 90, 93) || in(typ, 120, 123);
+}
+
+// A text of the symbol editor as its element entries record it: a connection point's name text
+// through its point (which carries the name and its description), any other text by itself.
+void recordLibraryText(int g, qint32 undoTyp)
+{
+    const textRecord& t = doc().openPage.e_txt[g];
+    const QString& undo = doc().pageSetting.undoFile;
+    if (isConnectionText(t.typ))
+        copy_objektRecord(undo, t.FilID, 0, undoTyp, 0);
+    else
+        copy_text_object(undo, g, 0, undoTyp, 0);
+}
+
+// The symbol editor's part of the store: the kind, the description in the text after a described
+// kind, the text a numbered text belongs to, and a connection point's kind.
+void storeLibraryTextKind(int g, const TtextPropModel& d)
+{
+    OpenPageState& p = doc().openPage;
+    textRecord& t = p.e_txt[g];
+    if (!in(t.RefID, 150, 157))
+        t.RefID = d.textTyp;
+    const bool hasNext = p.e_txt.inRange(g + 1);
+    if (oneOf(d.textTyp, { 108, 110, 114, 146 }) && hasNext)
+        p.e_txt[g + 1].Text[0] = d.tBesk;
+    if (d.textTyp == 112 || in(d.textTyp, 115, 118)) {
+        // The text belongs to the chosen one by its ordinal, as when it was placed.
+        const int row = d.res_110;
+        t.FilID = row >= 0 && size_t(row) < d.numberedOwners.size()
+            ? symbolText_ordinal(d.numberedOwners[size_t(row)])
+            : row + 1;
+    }
+    if (isConnectionText(t.typ) && p.e_gfx.inRange(t.FilID)) {
+        p.e_gfx[t.FilID].typ = d.textTyp;
+        if (!in(openSymbibObjectType, 80, 83) && hasNext)
+            p.e_txt[g + 1].Text[0] = d.tBesk;
+    }
+}
+
+} // namespace
+
 void store_text_properties(int g, const TtextPropModel& d)
 {
     OpenPageState& p = doc().openPage;
@@ -465,8 +533,11 @@ void store_text_properties(int g, const TtextPropModel& d)
         return;
     t.Aktiv = true;
     const bool library = libraryOpen();
-    if (library && d.res_relativ >= 0)
-        t.refSida = d.res_relativ;
+    if (library) {
+        recordLibraryText(g, undoTyp_element_changed);
+        if (d.res_relativ >= 0)
+            t.refSida = d.res_relativ;
+    }
     const bool languageKind = d.textTyp == 6 || d.textTyp == 66 || d.textTyp == 1599;
     if (library && languageKind && symbib_useTranslation >= 0 && symbib_useTranslation < kTranslationSlots)
         t.Text[size_t(symbib_useTranslation)] = d.textEdit;
@@ -486,11 +557,8 @@ void store_text_properties(int g, const TtextPropModel& d)
         store_textRecord(g, t.FilID, 0, false);
         copy_pageText(ps.undoFile, t.FilID, 0, 0, undoTyp_moved + kUndoAfterChange);
     } else if (library) {
-        // Not built yet: the symbol editor's text and element entries (undo kinds 1102 and 2102
-        // through copy_text_object and copy_objektRecord) and the kinds' descriptions and
-        // numbered-text choices; the text changes and the step records nothing of it.
-        if (!(t.RefID >= 150 && t.RefID <= 157))
-            t.RefID = d.textTyp;
+        storeLibraryTextKind(g, d);
+        recordLibraryText(g, undoTyp_element_changed + kUndoAfterChange);
         symbib_set_changed(true);
     }
     commit_undoStep();

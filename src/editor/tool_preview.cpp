@@ -3,6 +3,7 @@
 #include "editor/tool_preview.h"
 
 #include "editor/grips.h"
+#include "editor/symbol_editor_points.h"
 #include "model/editor_state.h"
 #include "model/language_texts.h"
 #include "model/open_page.h"
@@ -18,6 +19,7 @@
 #include "render/screen_output.h"
 #include "render/status_panels.h"
 #include "render/text_drawing.h"
+#include "render/text_fields.h"
 #include "render/transforms.h"
 
 #include <QRect>
@@ -204,6 +206,29 @@ void drawDimensionPartDrag(DeviceOutput& out, int m, QPoint at)
     }
 }
 
+// A dragged text block of a black box at the pointer; the fourth block takes the texts chained
+// to it (through FilID, until 0) along, each at its own place moved as far as the block.
+void drawBlackBoxTextDrag(DeviceOutput& out, bool chain, QPoint at)
+{
+    const OpenPageState& p = doc().openPage;
+    const int g = editorState().grabbedObject;
+    if (!p.e_txt.inRange(g) || g >= p.textNasta)
+        return;
+    const textRecord& grabbed = p.e_txt[g];
+    const auto draw = [&](int i, QPoint to) {
+        const textRecord& t = p.e_txt[i];
+        textObjekt(out, to.x(), to.y(), t.Size, t.Rot, get_textObjekt_fieldText(i), t.Just);
+    };
+    draw(g, at);
+    if (!chain)
+        return;
+    const QPoint shift = at - QPoint(grabbed.X1, grabbed.Y1);
+    // The step bound stops a chain that loops.
+    for (int c = grabbed.FilID, steps = 0; c > 0 && c < p.textNasta && steps < p.textNasta;
+         c = p.e_txt[c].FilID, ++steps)
+        draw(c, QPoint(p.e_txt[c].X1, p.e_txt[c].Y1) + shift);
+}
+
 void drawToolShape(DeviceOutput& out)
 {
     const EditorState& s = editorState();
@@ -253,9 +278,12 @@ void drawToolShape(DeviceOutput& out)
             return;
         const objektRecord& e = p.e_gfx[p.objektNasta];
         ritaObjekt(out, 217, e.x1 + b.x(), e.y1 + b.y(), e.x2 + b.x(), e.y2 + b.y(), 0, 0, 0);
+    } else if (m == 128) {
+        // The component symbol shows the direction its dialog chose last.
+        ritaObjekt(out, 128, b.x(), b.y(), kompSymbol_dialogValues().res_kompRiktning, 0, 0, 0, 0);
+    } else if (m == 168 || m == 169) {
+        drawBlackBoxTextDrag(out, m == 169, b);
     }
-    // Not built yet: the previews of black-box text blocks and the symbol editor's component
-    // symbol come with those objects; they show the cross-hair only.
 }
 
 // The selection window's rubber band, in pixels from dragStart to dragPoint.

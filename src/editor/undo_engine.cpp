@@ -5,6 +5,7 @@
 
 #include "editor/layout_object_stores.h"
 #include "editor/object_operations.h"
+#include "editor/undo_elements.h"
 #include "editor/undo_recreate.h"
 #include "editor/undo_restores.h"
 #include "editor/undo_steps.h"
@@ -250,8 +251,10 @@ bool isSingleEntryKind(qint32 undoTyp)
 Row applyEntry(Row row, Walk& walk)
 {
     const copyRecord_Memory e = entryAt(row);
-    const UndoGroup group = undoGroupOf(e.typ);
     const bool undo = walk.direction == Direction::Undo;
+    if (is_element_undoKind(e.undoTyp))
+        return undo_applyElementEntry(row, undo);
+    const UndoGroup group = undoGroupOf(e.typ);
     const bool singleMove = hasSinglePositionEntry(group)
         && (e.undoTyp == undoTyp_moved || e.undoTyp == undoTyp_moved + kUndoAfterChange);
     if (singleMove) {

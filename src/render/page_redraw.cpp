@@ -8,6 +8,7 @@
 #include "model/project_document.h"
 #include "model/symbib_state.h"
 #include "platform/stored_color.h"
+#include "render/component_symbol_rows.h"
 #include "render/dimension_preview.h"
 #include "render/drawing_surface.h"
 #include "render/duct_outlines.h"
@@ -97,9 +98,9 @@ void draw_dimension_line(DeviceOutput& out, int kind, int x1, int y1, int x2, in
 
 void draw_library_object_previews(DeviceOutput& out)
 {
+    draw_open_kompSymbol_testRows(out);
     // Not built yet: the symbol editor's previews of a drawing header (border zones, list template
-    // rows) and the test rows of a component symbol come with those editors; nothing is drawn.
-    (void)out;
+    // rows) come with that editor; nothing is drawn of them.
 }
 
 void draw_list_page_extras(DeviceOutput& out)

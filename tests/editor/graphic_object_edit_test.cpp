@@ -3,6 +3,7 @@
 #include "editor/graphic_object_edit.h"
 #include "editor/undo_steps.h"
 #include "editor_page.h"
+#include "formats/library/symbib_slot.h"
 #include "model/copy_buffer_a.h"
 #include "model/copy_record.h"
 #include "model/open_page_writers.h"
@@ -78,6 +79,69 @@ TEST_F(GraphicObjectEditTest, StoresByPageTypeAsOneUndoStep)
         }
         TearDown();
     }
+}
+
+} // namespace
+
+#include "editor/property_dialog_view.h"
+#include "model/language_texts.h"
+#include "model/program_settings.h"
+
+namespace
+{
+
+// Keeps what the graphic element dialog was shown and cancels it.
+class ShownGfxDialog : public PropertyDialogView
+{
+public:
+    TgfxEgenskaperModel shown;
+    int showTextProp(TtextPropModel&) override { return 2; }
+    int showGfxEgenskaper(TgfxEgenskaperModel& d) override
+    {
+        shown = d;
+        return 2;
+    }
+    int showEditBitmap(TeditBitmapModel&) override { return 2; }
+};
+
+// In the symbol editor the dialog offers the symbol's DIP switches, each by its number and the
+// description that follows its kind-108 text; a symbol without switches shows none.
+TEST_F(GraphicObjectEditTest, TheSymbolEditorOffersTheSymbolsDipSwitches)
+{
+    ShownGfxDialog dialog;
+    PropertyDialogView* previous = installPropertyDialogView(&dialog);
+    doc().pageSetting.nuSidaTyp = 64;
+    page().e_gfx[m_entry].lineType = 103;
+
+    edit_graphicObject(m_entry);
+    EXPECT_TRUE(dialog.shown.dipItems.empty());
+    EXPECT_EQ(dialog.shown.utseende, 1);
+    EXPECT_EQ(dialog.shown.res_line_type, 3) << "library line types are numbered from 100";
+    // The library's line types are offered, not the project's.
+    doc().projectSetting.line_name[2] = QStringLiteral("project line");
+    symbibSlot(1).symbib_lineTypes[3].name = QStringLiteral("dashed");
+    edit_graphicObject(m_entry);
+    ASSERT_EQ(dialog.shown.lineTypeItems.size(), 2u);
+    EXPECT_EQ(dialog.shown.lineTypeItems[1], QStringLiteral("3. dashed"));
+    EXPECT_EQ(dialog.shown.lineTypeIndex, 1);
+    symbibSlot(1).symbib_lineTypes[3].name.clear();
+
+    const auto addSwitch = [](const QString& description, bool active) {
+        const int t = addText(1, 0, 0, QStringLiteral("S"));
+        page().e_txt[t].RefID = 108;
+        page().e_txt[t].Aktiv = active;
+        const int d = addText(1, 0, 0, description);
+        page().e_txt[d].Aktiv = false;
+    };
+    addSwitch(QStringLiteral("door"), true);
+    addSwitch(QStringLiteral("unused"), false);
+    addSwitch(QStringLiteral("lid"), true);
+    edit_graphicObject(m_entry);
+    const QString none = lang_get_text(4442, programSettings().languageIndex);
+    EXPECT_EQ(dialog.shown.dipItems,
+        (std::vector<QString> { none, QStringLiteral("1. door"), QStringLiteral("2. lid") }));
+    EXPECT_EQ(dialog.shown.utseende, 2);
+    installPropertyDialogView(previous);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // entry bounds, and the copy of a selection into a macro file and into copy buffer A.
 #include "editor/object_serialisers.h"
 #include "editor/selection_copy.h"
+#include "editor/undo_steps.h"
 #include "formats/copy_record_files.h"
 #include "model/bib_id.h"
 #include "model/copy_buffer_a.h"
@@ -9,6 +10,8 @@
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/record_access.h"
+#include "model/record_families_objects.h"
+#include "model/record_families_pages.h"
 #include "model/undo_list.h"
 #include "render/page_entries.h"
 #include "support/copy_tables_fixture.h"
@@ -301,3 +304,48 @@ TEST_F(SelectionCopyTest, SymbolsInASelectionAreWrittenNumberedInOrderAndReadBac
     EXPECT_EQ(text.text[4], QStringLiteral("Pumpe"));
     EXPECT_EQ(source.index, records.size());
 }
+
+namespace
+{
+
+// Erasing wire labels removes them as their own delete does: the logic rows that pointed at
+// them no longer do, and a wire specification keeps nothing of itself in its row.
+TEST_F(SelectionCopyTest, ErasedWireLabelsLeaveNoLogicRowPointingAtThem)
+{
+    addRecord(pageWire {}, false);
+    addRecord(pageWireSpec {}, false);
+    addRecord(pageLogic {}, false);
+    pageWire w;
+    w.aktiv = true;
+    w.typ = 160;
+    w.wireNumber = QStringLiteral("L1");
+    const int name = addRecord(w, false);
+    pageWireSpec s;
+    s.aktiv = true;
+    s.typ = 162;
+    s.guid = QStringLiteral("{spec}");
+    const int spec = addRecord(s, false);
+    pageLogic l;
+    l.aktiv = true;
+    l.wireRef = name;
+    l.wireRef_subPage = 3;
+    l.wireSpecRef = spec;
+    l.wireSpecRef_subPage = 4;
+    const int logic = addRecord(l, false);
+    append_objektRecord(graphic(160, name, 100000, 100000));
+    append_objektRecord(graphic(162, spec, 200000, 100000));
+
+    doc().pageSetting.loggNr = begin_undoStep();
+    take_selection(false, true, true, CopyDestination::BufferA, QString(), SelectionScope::All, 0, false);
+    commit_undoStep();
+
+    EXPECT_FALSE(getRecord<pageWire>(name).aktiv);
+    EXPECT_EQ(getRecord<pageWireSpec>(spec), pageWireSpec {});
+    const pageLogic after = getRecord<pageLogic>(logic);
+    EXPECT_EQ(after.wireRef, 0);
+    EXPECT_EQ(after.wireRef_subPage, 0);
+    EXPECT_EQ(after.wireSpecRef, 0);
+    EXPECT_EQ(after.wireSpecRef_subPage, 0);
+}
+
+} // namespace

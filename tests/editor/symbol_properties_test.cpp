@@ -3,6 +3,7 @@
 #include "editor/symbol_properties.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot_access.h"
+#include "formats/library/symbib_variant_blocks.h"
 #include "support/symbol_editor_fixture.h"
 
 #include <gtest/gtest.h>
@@ -179,3 +180,70 @@ TEST_F(SymbolProperties, TheAlternativePickerRefusesUnknownAndItself)
     EXPECT_TRUE(symbib_symbol_take_alternative(d, lamp));
     EXPECT_EQ(d.altSymbol, QStringLiteral("LAMP"));
 }
+
+namespace
+{
+
+// A change of status is asked about (15 to status 1, 16 to status 2) and written to the index
+// only when the answer is yes; other changes need no question.
+TEST_F(SymbolProperties, AStatusChangeIsAskedAboutAndKeptOnlyOnYes)
+{
+    struct Case {
+        const char* name;
+        qint32 from, to;
+        int answer;
+        QList<int> questions;
+        bool changed;
+    };
+    const Case cases[] = {
+        { "normal to withdrawn, yes", 0, 1, 1, { 15 }, true },
+        { "normal to withdrawn, no", 0, 1, 2, { 15 }, false },
+        { "withdrawn to deleted, yes", 1, 2, 1, { 16 }, true },
+        { "normal to deleted, no", 0, 2, 2, { 16 }, false },
+        { "deleted back to normal", 2, 0, 2, {}, true },
+        { "the same status", 1, 1, 1, {}, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        symbibSlot(1).index[size_t(coil)].status = c.from;
+        messages.questions.clear();
+        messages.answer = c.answer;
+        EXPECT_EQ(symbib_set_status(coil, c.to), c.changed);
+        EXPECT_EQ(messages.questions, c.questions);
+        EXPECT_EQ(symbibSlot(1).index[size_t(coil)].status, c.changed ? c.to : c.from);
+    }
+    EXPECT_FALSE(symbib_set_status(999, 1));
+}
+
+// The dialog's values go into the header; a symbol given status 2 keeps no graphics, and the
+// objects around it keep theirs.
+TEST_F(SymbolProperties, StoredPropertiesReplaceTheHeaderAndADeletedSymbolLosesItsGraphics)
+{
+    symbibSymbolDialog d = editing(lamp);
+    d.res_symbolNamn = QStringLiteral("LAMP2");
+    d.res_beskrivning = QStringLiteral("signal lamp");
+    d.res_info_symbolID = QStringLiteral("H");
+    d.xSize = 30;
+    d.gridS = 1.25;
+    ASSERT_TRUE(symbib_store_symbol_properties(lamp, d, fixedNow()));
+    symbolBib_v200 h = symbib_get_symbolBib(1, lamp);
+    EXPECT_EQ(h.symbolNamn, QStringLiteral("LAMP2"));
+    EXPECT_EQ(h.beskrivning[0], QStringLiteral("signal lamp"));
+    EXPECT_EQ(h.info_symbolID, QStringLiteral("H"));
+    EXPECT_EQ(h.edit_XSize, 300000);
+    EXPECT_EQ(h.edit_gridSetting, 12500);
+    std::vector<symbolFil> elements;
+    EXPECT_TRUE(symbib_read_variant(1, lamp, 1, elements));
+
+    d.res_status = 2;
+    ASSERT_TRUE(symbib_store_symbol_properties(lamp, d, fixedNow()));
+    h = symbib_get_symbolBib(1, lamp);
+    EXPECT_EQ(h.status, 2);
+    EXPECT_EQ(h.start_E1[1], 0);
+    EXPECT_EQ(h.symbolNamn, QStringLiteral("LAMP2"));
+    for (qint32 other : { coil, terminal })
+        EXPECT_TRUE(symbib_read_variant(1, other, 1, elements)) << other;
+    EXPECT_FALSE(symbib_store_symbol_properties(999, d, fixedNow()));
+}
+
+} // namespace

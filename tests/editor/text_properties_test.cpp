@@ -188,3 +188,27 @@ TEST_F(TextPropertiesTest, ANewTextGoesIntoTheSlotInUseAndArmsTheTextTool)
 }
 
 } // namespace
+
+namespace
+{
+
+// A component symbol (kind 145) offers the component field codes only when it holds the
+// component-symbol area.
+TEST_F(TextPropertiesTest, AComponentSymbolWithItsAreaOffersTheComponentTexts)
+{
+    const TextPropKindChoice without = text_prop_kind_choice(0, 1, 145, true);
+    EXPECT_EQ(without.alternative, 2);
+    EXPECT_EQ(without.helpContext, 3270);
+    objektRecord area;
+    area.aktiv = true;
+    area.typ = 128;
+    add(area);
+    const TextPropKindChoice with = text_prop_kind_choice(0, 1, 145, true);
+    EXPECT_EQ(with.captionText, 2571);
+    EXPECT_EQ(with.alternative, 4);
+    EXPECT_EQ(with.helpContext, 3340);
+    page().e_gfx[page().objektNasta - 1].aktiv = false;
+    EXPECT_EQ(text_prop_kind_choice(0, 1, 145, true).alternative, 2) << "an erased area counts not";
+}
+
+} // namespace

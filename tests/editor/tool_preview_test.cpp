@@ -1,8 +1,13 @@
 // Tests of the drawing area's mouse move: grid and grip snapping, the dimension arrow's drag
 // limits and the distance texts of the drawing tools.
+#include "editor/symbol_editor_points.h"
 #include "editor/tool_preview.h"
 #include "editor_page.h"
+#include "model/program_settings.h"
+#include "render/drawing_surface.h"
 #include "render/status_panels.h"
+#include "render/transforms.h"
+#include "support/print_project.h"
 
 #include <algorithm>
 
@@ -98,6 +103,87 @@ TEST_F(ToolPreviewTest, DistanceTextsOfTheDrawingTools)
         EXPECT_EQ(get_tool_distance_text(), c.text);
     }
     projectUnitText = QStringLiteral("?");
+}
+
+} // namespace
+
+namespace
+{
+
+class ToolShapePreviewTest : public ToolPreviewTest
+{
+protected:
+    void SetUp() override
+    {
+        ToolPreviewTest::SetUp();
+        m_saved = programSettings().computerSetting;
+        programSettings().computerSetting.color32_draw_edit_object = 0x00ff0000;
+        programSettings().computerSetting.color32_cross = 0x000000ff;
+        drawingSurface().resize(300, 300);
+        drawingSurface().image().fill(Qt::white);
+        drawingSurface().keepBackup();
+        renderState().outputMode = outputMode_screen;
+        make_sincos_tables();
+        measure_project_font_table();
+    }
+    void TearDown() override
+    {
+        free_project_font_table();
+        programSettings().computerSetting = m_saved;
+        ToolPreviewTest::TearDown();
+    }
+    // The pixels the preview drew besides its cross-hair (texts are drawn smoothed: their
+    // edges are mixed colours).
+    static std::vector<QPoint> previewPixels()
+    {
+        draw_tool_preview();
+        std::vector<QPoint> drawn;
+        const QImage& image = drawingSurface().image();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) != 0xffffffff && image.pixel(x, y) != 0xff0000ff)
+                    drawn.emplace_back(x, y);
+        return drawn;
+    }
+
+private:
+    computerSettingRecord_Memory m_saved;
+};
+
+// The component symbol being placed shows the direction its dialog chose last.
+TEST_F(ToolShapePreviewTest, TheComponentSymbolPreviewShowsTheDirectionChosenLast)
+{
+    EditorState& s = editorState();
+    s.toolMode = 128;
+    s.dragPoint = s.lastShownPoint = QPoint(150000, 150000);
+    kompSymbol_dialogValues().res_kompRiktning = 0;
+    const std::vector<QPoint> down = previewPixels();
+    kompSymbol_dialogValues().res_kompRiktning = 2;
+    const std::vector<QPoint> up = previewPixels();
+    EXPECT_FALSE(down.empty());
+    EXPECT_FALSE(up.empty());
+    EXPECT_NE(down, up);
+    kompSymbol_dialogValues() = {};
+}
+
+// A dragged black-box text block shows at the pointer; the fourth block brings its chained texts.
+TEST_F(ToolShapePreviewTest, ADraggedTextBlockShowsAtThePointerWithItsChain)
+{
+    doc().projectFolder = QStringLiteral("/tmp/tool-preview-test/");
+    const int block = addText(1, 50000, 50000, QStringLiteral("-A1"), 0, 30000);
+    const int chained = addText(1, 50000, 90000, QStringLiteral("24V DC"), 0, 30000);
+    page().e_txt[block].FilID = chained;
+    EditorState& s = editorState();
+    s.grabbedObject = block;
+    s.dragPoint = s.lastShownPoint = QPoint(150000, 150000);
+    s.toolMode = 168;
+    const std::vector<QPoint> alone = previewPixels();
+    s.toolMode = 169;
+    const std::vector<QPoint> withChain = previewPixels();
+    ASSERT_FALSE(alone.empty());
+    EXPECT_GT(withChain.size(), alone.size());
+    // The block itself is drawn at the pointer, not at its place.
+    EXPECT_TRUE(std::all_of(alone.begin(), alone.end(), [](QPoint p) { return p.y() > 100; }));
 }
 
 } // namespace

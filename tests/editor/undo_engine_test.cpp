@@ -3,7 +3,9 @@
 // edit; the header bookkeeping of the steps.
 #include "editor/object_operations.h"
 #include "editor/object_serialisers.h"
+#include "editor/selection_copy.h"
 #include "editor/undo_engine.h"
+#include "editor/undo_recreate.h"
 #include "editor/undo_restores.h"
 #include "editor/undo_steps.h"
 #include "model/circuit_analysis_service.h"
@@ -635,6 +637,44 @@ TEST_F(UndoEngineTest, UndoRestoresTheStoreBeforeAndRedoTheStoreAfterForEveryUnd
             [](const QString& t) {
                 copy_pageKabelPart(t, 1, 0, 0, undoTyp_deleted);
                 delete_kabelPart(1);
+            } },
+        // The erase command removes a wire name whole, as the undo of its creation does.
+        { "1003 erased wire name through the erase command",
+            [] {
+                pageWire w;
+                w.aktiv = true;
+                w.typ = 160;
+                w.page_Ref = kPage;
+                w.x1 = 800000;
+                w.y1 = 900000;
+                w.wireNumber = QStringLiteral("L4");
+                w.symbol_bibID_ID = 2;
+                w.symbolUndoID = 19;
+                objektRecord e;
+                e.aktiv = true;
+                e.selekt = true;
+                e.typ = 160;
+                e.filID = addRecord(w, false);
+                append_objektRecord(e);
+            },
+            [](const QString&) {
+                take_selection(
+                    false, true, true, CopyDestination::BufferA, QString(), SelectionScope::All, 0, false);
+            } },
+        // The engraving of a placed symbol given another definition from another page: the
+        // record before and after, with the symbol and its engraving number as owner.
+        { "1013 symbol engraving relinked", [] { addSymbolWithRows(); },
+            [](const QString&) {
+                const int record = getRecord<pageSymbol_Memory>(1).gravyrID[0];
+                copiedGravyr c;
+                c.placement.typ = 253;
+                c.placement.symbol_Ref = 1;
+                c.placement.value1 = 1;
+                c.engraving = getRecord<symbolGravyrTyp_v2>(record);
+                undo_save_gravyr_record(c, record, undoTyp_gravyr_record);
+                c.engraving.gravyrID = 777;
+                putRecord(record, c.engraving);
+                undo_save_gravyr_record(c, record, undoTyp_gravyr_record + kUndoAfterChange);
             } },
         // The references of a symbol stand in the switch record of its run; a rename of a symbol
         // with an installation and a location must be found by them.

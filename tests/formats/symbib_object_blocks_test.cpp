@@ -418,3 +418,27 @@ TEST_F(SymbibObjectBlocks, StoreRefusesMissingEntriesAndOverlongTexts)
     EXPECT_EQ(symbib_get_symbolBib(kSlot, id).symbolNamn, QStringLiteral("u"));
     EXPECT_EQ(symbibSlot(kSlot).index[0].typ, symbibSlot(kSlot).entryCount());
 }
+
+namespace
+{
+
+// A deleted object whose variant position points at another object's block removes nothing of
+// that block, and still keeps no position: nothing of the deleted entry points anywhere.
+TEST_F(SymbibObjectBlocks, ADeleteThatMeetsAnotherObjectsBlockKeepsNoPosition)
+{
+    makeLibrary(kSlot);
+    const qint32 other = addSymbol(kSlot, newHeader(141, QStringLiteral("O")), 1);
+    const qint32 pasted = addSymbol(kSlot, newHeader(141, QStringLiteral("P")), 3);
+    symbibIndexEntry& e = symbibSlot(kSlot).index[size_t(pasted)];
+    e.start_E1[2] = symbibSlot(kSlot).index[size_t(other)].start_E1[1];
+
+    ASSERT_TRUE(symbib_delete_symbol(kSlot, pasted));
+    EXPECT_EQ(e.typ, 0);
+    EXPECT_EQ(e.streamPosition, 0);
+    for (int v = 1; v <= 8; ++v)
+        EXPECT_EQ(e.start_E1[size_t(v)], 0) << v;
+    std::vector<symbolFil> elements;
+    EXPECT_TRUE(symbib_read_variant(kSlot, other, 1, elements));
+}
+
+} // namespace

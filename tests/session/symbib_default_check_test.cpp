@@ -1,6 +1,8 @@
 // The check of a library before it is saved: its default units, the alternatives its objects
 // name and the variant graphics blocks of its symbols, with the messages and the cancel.
+#include "formats/library/symbib_symbol_copy.h"
 #include "formats/library_fixture.h"
+#include "model/copy_buffer_a.h"
 #include "model/progress_service.h"
 #include "model/symbib_state.h"
 #include "session/symbib_default_check.h"
@@ -229,6 +231,42 @@ TEST_F(SymbibDefaultCheck, CancelStopsTheCheck)
     EXPECT_FALSE(symbib_check_default_refs(cancelled));
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(messages.errors, QList<int> { 940 });
+}
+
+} // namespace
+
+namespace
+{
+
+// A symbol pasted from copy buffer A and deleted again before the library was saved: its entry
+// stays as a deleted record that points nowhere, and the library passes the check.
+TEST_F(SymbibDefaultCheck, ADeletedPastedSymbolLeavesALibraryThatPassesTheCheck)
+{
+    setDefaults(add(196, QStringLiteral("pcs")), add(196, QStringLiteral("kg")));
+    symbolBib_v200 h = newHeader(141, QStringLiteral("K"));
+    h.info_symID = 4;
+    const qint32 source = addSymbol(1, h, 3);
+    ASSERT_EQ(symbib_copy_symbol(1, source), 0);
+    const qint32 pasted = symbib_paste_symbol(fixedNow());
+    ASSERT_GT(pasted, source);
+    const qint32 after = addSymbol(1, newHeader(140, QStringLiteral("M")), 2);
+    ASSERT_GT(after, pasted);
+
+    ASSERT_TRUE(symbib_delete_symbol(1, pasted));
+    const symbibIndexEntry& e = symbibSlot(1).index[size_t(pasted)];
+    EXPECT_EQ(e.typ, 0);
+    EXPECT_EQ(e.streamPosition, 0);
+    for (int v = 1; v <= 8; ++v)
+        EXPECT_EQ(e.start_E1[size_t(v)], 0) << v;
+    bool cancelled = false;
+    EXPECT_TRUE(symbib_check_default_refs(cancelled));
+    EXPECT_TRUE(messages.errors.isEmpty());
+    // The objects around it keep their blocks.
+    std::vector<symbolFil> elements;
+    for (int v = 1; v <= 3; ++v)
+        EXPECT_TRUE(symbib_read_variant(1, source, v, elements)) << v;
+    for (int v = 1; v <= 2; ++v)
+        EXPECT_TRUE(symbib_read_variant(1, after, v, elements)) << v;
 }
 
 } // namespace

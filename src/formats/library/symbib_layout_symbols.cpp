@@ -36,43 +36,6 @@ int freeVariant(const symbolBib_v200& h)
     return 0;
 }
 
-// Appends a variant block and records its position in the index entry; false when the block
-// cannot be written or its position does not fit the index.
-bool appendVariant(
-    int slot, qint32 id, int variant, const symbolBib_v200& h, const std::vector<symbolFil>& elements)
-{
-    const qint64 position = symbib_append_variant_block(slot, id, variant, h, elements);
-    if (position < 1 || position > std::numeric_limits<qint32>::max())
-        return false;
-    symbibSlot(slot).index[size_t(id)].start_E1[size_t(variant)] = qint32(position);
-    return true;
-}
-
-// Runs `change` on a slot and puts the slot back as it was when it fails: the blocks, index
-// entry and header of a change go in together or not at all.
-template <class Change> bool allOrNothing(int slot, Change change)
-{
-    const symbib_slot before = symbibSlot(slot);
-    if (change())
-        return true;
-    symbibSlot(slot) = before;
-    return false;
-}
-
-// Reads the element pairs of variant `variant` from copy buffer A at `index` (all remaining pairs
-// with `variant` 0); stops before a pair of another variant. False when a pair is cut short.
-bool readElements(int& index, int variant, std::vector<symbolFil>& elements)
-{
-    copyRecord_Memory r;
-    while (get_copyRecord_A(index, r) && (variant == 0 || r.undoFilID == variant)) {
-        symbolFil e;
-        if (!symbib_get_element_records(index, e))
-            return false;
-        elements.push_back(e);
-    }
-    return true;
-}
-
 } // namespace
 
 std::vector<symbolFil> layoutSym_default_variant(qint32 xSize, qint32 ySize, const QString& headText)
@@ -102,7 +65,7 @@ qint32 layoutSym_spara(int slot, qint32 id, int variant, const layoutSymHeader& 
         return 0;
     const double today = symbib_dayCount(now);
     qint32 result = 0;
-    allOrNothing(slot, [&] {
+    symbib_all_or_nothing(slot, [&] {
         symbolBib_v200 h;
         bool newObject = id == 0;
         qint32 status = dialog.status;
@@ -135,7 +98,7 @@ qint32 layoutSym_spara(int slot, qint32 id, int variant, const layoutSymHeader& 
         if (status == 0 || status == 1) {
             const std::vector<symbolFil> elements = layoutSym_default_variant(
                 h.edit_XSize, h.edit_ySize, lang_get_text(2410, programSettings().languageIndex));
-            if (!appendVariant(slot, id, variant, h, elements))
+            if (!symbib_append_variant_indexed(slot, id, variant, h, elements))
                 return false;
             h.start_E1[size_t(variant)] = symbibSlot(slot).index[size_t(id)].start_E1[size_t(variant)];
         }
@@ -200,7 +163,7 @@ bool layoutSym_delete_variant(int slot, qint32 id, int variant, const QDateTime&
     QString text;
     if (layoutSym_variant_text(slot, id, variant, text) != 0)
         return false;
-    return allOrNothing(slot, [&] {
+    return symbib_all_or_nothing(slot, [&] {
         symbolBib_v200 h = layoutHeader(slot, id);
         if (!symbib_delete_block(slot, id, variant, symbibTyp_layoutSymbol, h.start_E1[size_t(variant)]))
             return false;
@@ -215,7 +178,7 @@ bool layoutSym_delete_variant(int slot, qint32 id, int variant, const QDateTime&
 
 qint32 layoutSym_store_header(int slot, qint32 id, const layoutSymHeader& dialog, const QDateTime& now)
 {
-    const bool stored = allOrNothing(slot, [&] {
+    const bool stored = symbib_all_or_nothing(slot, [&] {
         symbolBib_v200 h = layoutHeader(slot, id);
         if (h.typ != symbibTyp_layoutSymbol)
             return false;
@@ -307,7 +270,8 @@ qint32 layoutSym_paste(const QDateTime& now)
     std::array<std::vector<symbolFil>, kVariants + 1> variants;
     int index = 3;
     for (int v = 1; v <= kVariants; ++v) {
-        if (presence.text[v - 1] == QLatin1Char('1') && !readElements(index, v, variants[size_t(v)]))
+        if (presence.text[v - 1] == QLatin1Char('1')
+            && !symbib_get_variant_records(index, v, variants[size_t(v)]))
             return 0;
     }
     symbolBib_v200 h;
@@ -325,14 +289,14 @@ qint32 layoutSym_paste(const QDateTime& now)
     h.edit_changed = true;
 
     qint32 id = 0;
-    allOrNothing(1, [&] {
+    symbib_all_or_nothing(1, [&] {
         id = add_indexObjekt_v200_Memory(1, h, 0, 1);
         if (id < 2)
             return false;
         for (int v = 1; v <= kVariants; ++v) {
             if (presence.text[v - 1] != QLatin1Char('1'))
                 continue;
-            if (!appendVariant(1, id, v, h, variants[size_t(v)]))
+            if (!symbib_append_variant_indexed(1, id, v, h, variants[size_t(v)]))
                 return false;
             h.start_E1[size_t(v)] = symbibSlot(1).index[size_t(id)].start_E1[size_t(v)];
         }
@@ -354,10 +318,10 @@ int layoutSym_paste_variant(qint32 id, const QDateTime& now, int& variant)
         return 882;
     std::vector<symbolFil> elements;
     int index = 2; // the first two records (name and size) are passed over
-    if (!readElements(index, 0, elements))
+    if (!symbib_get_variant_records(index, 0, elements))
         return 886;
-    const bool stored = allOrNothing(1, [&] {
-        if (!appendVariant(1, id, free, h, elements))
+    const bool stored = symbib_all_or_nothing(1, [&] {
+        if (!symbib_append_variant_indexed(1, id, free, h, elements))
             return false;
         h.start_E1[size_t(free)] = symbibSlot(1).index[size_t(id)].start_E1[size_t(free)];
         h.modified = symbib_dayCount(now);

@@ -157,6 +157,18 @@ bool symbib_get_element_records(int& index, symbolFil& e)
     return true;
 }
 
+bool symbib_get_variant_records(int& index, int variant, std::vector<symbolFil>& elements)
+{
+    copyRecord_Memory r;
+    while (get_copyRecord_A(index, r) && (variant == 0 || r.undoFilID == variant)) {
+        symbolFil e;
+        if (!symbib_get_element_records(index, e))
+            return false;
+        elements.push_back(e);
+    }
+    return true;
+}
+
 bool symbib_object_load(int slot, qint32 typ, qint32 id, symbibObjectRecord& record)
 {
     const symbibObjectKind* kind = symbib_object_kind(typ);

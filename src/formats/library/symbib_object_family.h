@@ -16,6 +16,9 @@
 // a pair at `index`, which moves past it (false, nothing read, when the buffer ends first).
 void symbib_put_element_records(const symbolFil& element, int variant);
 bool symbib_get_element_records(int& index, symbolFil& element);
+// Reads the element pairs of variant `variant` from copy buffer A at `index` (all remaining pairs
+// with `variant` 0); stops before a pair of another variant. False when a pair is cut short.
+bool symbib_get_variant_records(int& index, int variant, std::vector<symbolFil>& elements);
 
 // Loads object `id` of a slot into a record of kind `typ`; false for an object number below 2,
 // an entry that does not exist or an object of another kind.

@@ -353,10 +353,13 @@ bool symbib_delete_symbol(int slot, qint32 id)
         return false;
     symbibIndexEntry& e = s.index[size_t(id)];
     e.streamPosition = 0;
+    // Removing stops at a block that is not the object's; no position is kept either way, so
+    // that nothing of the deleted entry points into another object's bytes.
+    bool removing = true;
     for (int k = 1; k <= symbib_count_variants(h.typ); ++k) {
         const qint32 position = e.start_E1[size_t(k)];
-        if (position > 0 && !symbib_delete_block(slot, id, k, h.typ, position))
-            break;
+        if (removing && position > 0 && !symbib_delete_block(slot, id, k, h.typ, position))
+            removing = false;
         e.start_E1[size_t(k)] = 0;
     }
     e.typ = 0;

@@ -237,3 +237,13 @@ bool symbib_delete_block(int slot, qint32 id, int variant, qint32 typ, qint64 po
         return false;
     return delete_symbolData(slot, position, end - position);
 }
+
+bool symbib_append_variant_indexed(
+    int slot, qint32 id, int variant, const symbolBib_v200& h, const std::vector<symbolFil>& elements)
+{
+    const qint64 position = symbib_append_variant_block(slot, id, variant, h, elements);
+    if (position < 1 || position > std::numeric_limits<qint32>::max())
+        return false;
+    symbibSlot(slot).index[size_t(id)].start_E1[size_t(variant)] = qint32(position);
+    return true;
+}

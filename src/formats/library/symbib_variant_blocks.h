@@ -31,6 +31,22 @@ bool symbib_read_block_head(ByteReader& in, symbibBlockHead& head);
 qint64 symbib_append_variant_block(
     int slot, qint32 id, int variant, const symbolBib_v200& header, const std::vector<symbolFil>& elements);
 
+// Appends a variant block and records its position in the object's index entry; false when the
+// block cannot be written or its position does not fit the index.
+bool symbib_append_variant_indexed(
+    int slot, qint32 id, int variant, const symbolBib_v200& header, const std::vector<symbolFil>& elements);
+
+// Runs `change` on a slot and puts the slot back as it was when it fails: the blocks, index
+// entry and header of a change go in together or not at all.
+template <class Change> bool symbib_all_or_nothing(int slot, Change change)
+{
+    const symbib_slot before = symbibSlot(slot);
+    if (change())
+        return true;
+    symbibSlot(slot) = before;
+    return false;
+}
+
 // Reads the elements of a variant block after its head, up to and including the end element
 // (which is not added). Layout symbols (200) carry one element before the list; in layout
 // symbols and engravings (194) a dimension (221, 224) is followed by one element and then by as

@@ -1,6 +1,7 @@
 // Library commands of the main window: library settings, a new library, new symbol texts.
 #include "ui/library/library_commands.h"
 
+#include "editor/editor_commands.h"
 #include "editor/library_picture_view.h"
 #include "editor/symbol_editor_open.h"
 #include "editor/symbol_editor_store.h"
@@ -11,6 +12,7 @@
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_object_writer.h"
 #include "formats/library/symbib_slot.h"
+#include "formats/library/symbib_symbol_copy.h"
 #include "model/copy_buffer_a.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
@@ -28,6 +30,7 @@
 #include "ui/library/drawing_head_form.h"
 #include "ui/library/layout_variant_text_form.h"
 #include "ui/library/library_object_form.h"
+#include "ui/library/library_symbol_commands.h"
 #include "ui/library/picture_form.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/library/symbol_properties_form.h"
@@ -125,7 +128,7 @@ void symbib_open_symbol_command()
         symbib_oppnaSymbol(true, false, ids[size_t(chosen)], 1);
 }
 
-void symbib_new_symbol_command()
+void symbib_new_symbol_command(qint32 kind)
 {
     if (openSymbibPath.isEmpty())
         return;
@@ -133,6 +136,7 @@ void symbib_new_symbol_command()
     symbibSymbolDialog dialog;
     dialog.info_sort = 1;
     dialog.res_ny = true;
+    dialog.res_symboltyp = kind;
     Tsymbib_symbol& form = symbib_symbol_form();
     form.helpContext = kSymbolPropertiesHelp;
     form.typeBox()->setEnabled(true);
@@ -233,6 +237,7 @@ qint32 kindOfGroup(int group)
     return 0;
 }
 
+constexpr int kSymbolGroup = 1;
 constexpr int kDrawingHeadGroup = 13;
 constexpr int kComponentGroup = 2;
 constexpr int kPictureGroup = 14;
@@ -415,7 +420,10 @@ void symbib_tree_variant_command(int command)
         layoutSym_paste_variant_command(selected.id);
         break;
     case 2:
-        layoutSym_copy_variant_command(selected.id, selected.variant);
+        // The variant copied is the one stored: the editor's changes go in first.
+        cancel_tool();
+        if (symbib_ask_save_changes(false))
+            layoutSym_copy_variant_command(selected.id, selected.variant);
         break;
     case 3:
         layoutSym_remove_variant_command(selected.id, selected.variant);
@@ -516,6 +524,8 @@ qint32 symbib_object_paste_command()
         return komponent_paste_command();
     else if (first.typ == symbibTyp_layoutSymbol)
         id = layoutSym_paste_command();
+    else if (first.typ == copyTyp_librarySymbol)
+        return symbib_paste_symbol_command();
     else if (symbib_object_kind(first.typ))
         id = symbib_object_paste(
             library_object_dialog(first.typ, LibraryObjectMode::Paste), QDateTime::currentDateTime());
@@ -530,6 +540,11 @@ void symbib_tree_new_command()
     // A page-type node of the drawing headers presets the new header's page type.
     if (selected.group == kDrawingHeadGroup && selected.kindNode > 0) {
         ritHuvud_new(selected.kindNode);
+        return;
+    }
+    // The symbol group, or one of its kind nodes whose kind the new symbol takes.
+    if (selected.group == kSymbolGroup) {
+        symbib_new_symbol_command(selected.kindNode);
         return;
     }
     symbibPop_addClick(selected.group);

@@ -21,8 +21,9 @@ void searchSymbib_hide();
 void symbib_open_symbol_command();
 void symbib_store_symbol_command();
 // The library menu's new-symbol command: asks the kind and name of a new symbol, creates it with
-// its default graphics in the library open for editing and opens it in the editor.
-void symbib_new_symbol_command();
+// its default graphics in the library open for editing and opens it in the editor. A `kind`
+// above 0 is offered first.
+void symbib_new_symbol_command(qint32 kind = 0);
 // Opens the library folder + name + ".qld" in the library editor.
 void symbib_open_library(const QString& folder, const QString& name);
 

@@ -265,7 +265,9 @@ void ProjectTreeView::libraryMouseDown(Qt::MouseButton button, const QPoint& vie
     TMain_form* form = mainForm();
     if (name.isEmpty() || !form)
         return;
-    if (QMenu* menu = main_form_popups(*form).menu(name))
+    MainFormPopups& popups = main_form_popups(*form);
+    popups.prepare(name, 0);
+    if (QMenu* menu = popups.menu(name))
         menu->popup(QCursor::pos());
 }
 

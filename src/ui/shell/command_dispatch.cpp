@@ -97,7 +97,7 @@ const QList<CommandRow>& commandTable()
         { 8, 8, G::Enabled, Control::menuBar_print_now, op(mnu_print_now) },
         { 11, 11, G::Visible, Control::menuBar_openSymbol, op(symbib_open_symbol_command) },
         { 12, 12, G::Visible, Control::menuBar_storeSymbol, op(symbib_store_symbol_command) },
-        { 13, 13, G::Visible, Control::menuBar_newSymbol, op(symbib_new_symbol_command) },
+        { 13, 13, G::Visible, Control::menuBar_newSymbol, [](int) { symbib_new_symbol_command(); } },
         { 9, 9, G::Always, std::nullopt, op(Datorinstllningar) },
         { 10, 10, G::Always, std::nullopt,
             [](int) {

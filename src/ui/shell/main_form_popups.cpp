@@ -4,9 +4,14 @@
 #include "editor/object_popups.h"
 #include "editor/object_variants.h"
 #include "editor/text_properties.h"
+#include "formats/library/symbib_layout_symbols.h"
+#include "formats/library/symbib_symbol_copy.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
+#include "render/library_tree.h"
 #include "render/navigation_marker.h"
+#include "ui/library/library_commands.h"
+#include "ui/library/library_symbol_commands.h"
 #include "ui/shell/main_window.h"
 
 #include <QMenu>
@@ -84,25 +89,25 @@ const QList<PopupDef>& popupDefs()
             { "symbib_symbolPopup", { { "pop_2_copy", 0 }, { "pop_2_prop", 0 } } },
             { "popMenu_symbib3", { { "pop_symbib3_1", 0 }, { "pop_symbib3_2", 0 } } },
             { "foretagPop2", { { "foretagPop2_K", 2032 }, { "foretagPop2_E", 2031 } } },
-            { "kompPop2", { { "kPop2_K", 0 }, { "kPop2_E", 0 } } },
+            { "kompPop2", { { "kPop2_K", 2032 }, { "kPop2_E", 2031 } } },
             { "valutaPop2", { { "valPop2_K", 2032 }, { "valPop2_E", 2031 } } },
             { "groupPop2", { { "groupPop2_K", 2032 }, { "groupPop2_E", 2031 } } },
-            { "foretagPop3", { { "foretagPop3_A", 0 }, { "foretagPop3_E", 0 } } },
+            { "foretagPop3", { { "foretagPop3_A", 0 }, { "foretagPop3_E", 2031 } } },
             { "layoutSymPop3",
                 { { "layoutSymPop3_O", 0 }, { "layoutSymPop3_K", 2036 }, { "layoutSymPop3_R", 2037 },
                     { "layoutSymPop3_E", 2038 } } },
             { "layoutSymPop2",
                 { { "layoutSymPop2_L", 2034 }, { "layoutSymPop2_K", 2032 }, { "layoutSymPop2_KU", 2035 },
                     { "layoutSymPop2_E", 2031 } } },
-            { "skenaPop", { { "skenaPop_k", 0 }, { "skenaPop_E", 0 } } },
-            { "kanalPop", { { "kanalPop_K", 0 }, { "kanalPop_E", 0 } } },
-            { "gravyrPop", { { "gravyrPop_k", 0 }, { "gravyrPop_E", 0 } } },
+            { "skenaPop", { { "skenaPop_k", 2032 }, { "skenaPop_E", 2031 } } },
+            { "kanalPop", { { "kanalPop_K", 2032 }, { "kanalPop_E", 2031 } } },
+            { "gravyrPop", { { "gravyrPop_k", 2032 }, { "gravyrPop_E", 2031 } } },
             { "kabelPop", { { "kabelPop_K", 2032 }, { "kabelPop_E", 2031 } } },
-            { "foretagPop4", { { "fPop4_1", 0 }, { "fPop4_2", 0 } } },
+            { "foretagPop4", { { "fPop4_1", 0 }, { "fPop4_2", 2031 } } },
             { "enhetPop", { { "enhetPop_k", 2032 }, { "enhetPop_e", 2031 } } },
-            { "foretagPop5", { { "fPop5_1", 0 }, { "fPop5_2", 0 } } },
+            { "foretagPop5", { { "fPop5_1", 0 }, { "fPop5_2", 2031 } } },
             { "wirePop", { { "wirePop_K", 2032 }, { "wirePop_E", 2031 } } },
-            { "bitmapPop", { { "bitmapPop_K", 0 }, { "bitmapPop_E", 0 } } },
+            { "bitmapPop", { { "bitmapPop_K", 2032 }, { "bitmapPop_E", 2031 } } },
             { "pFormatPop", { { "pFormatPop_k", 2032 }, { "pFormatPop_E", 2031 } } },
             { "ritHnew_Pop", { { "ritHnew_Pop_k", 0 }, { "ritHnew_Pop_e", 2031 } } },
             // The library tree's group nodes: a new object of the group's kind, and paste.
@@ -136,6 +141,17 @@ bool isSubmenu(const QString& name)
 {
     return name == QLatin1String("sym_Rot") || name == QLatin1String("pop3_8");
 }
+
+} // namespace
+
+namespace
+{
+
+const std::pair<const char*, void (*)()> kLibraryItemHandlers[]
+    = { { "pop_2_copy", pop_2_copyClick }, { "pop_2_prop", pop_2_propClick },
+          { "pop_symbib3_1", pop_symbib3_1Click }, { "pop_symbib3_2", pop_symbib3_2Click },
+          { "foretagPop3_A", foretagPop3_AClick }, { "fPop4_1", fPop4_1Click }, { "fPop5_1", fPop5_1Click },
+          { "layoutSymPop3_O", symbib_tree_open_selected } };
 
 } // namespace
 
@@ -185,6 +201,13 @@ MainFormPopups::MainFormPopups(TMain_form& form)
             m_connected.insert(item->objectName());
         }
     }
+    // The items of the library tree's popups that take no command number.
+    for (const auto& [name, handler] : kLibraryItemHandlers) {
+        if (QAction* item = m_items.value(QString::fromLatin1(name))) {
+            connect(item, &QAction::triggered, &form, handler);
+            m_connected.insert(item->objectName());
+        }
+    }
     for (const char* name : { "gfx145B", "gfx200" })
         if (QAction* item = m_items.value(QString::fromLatin1(name)))
             item->setCheckable(true);
@@ -224,6 +247,12 @@ void applyState(QAction* item, const PopupItemState& state)
 }
 
 } // namespace
+
+bool MainFormPopups::library_items_connected() const
+{
+    return std::all_of(std::begin(kLibraryItemHandlers), std::end(kLibraryItemHandlers),
+        [this](const auto& h) { return m_connected.contains(QString::fromLatin1(h.first)); });
+}
 
 bool MainFormPopups::object_items_connected() const
 {
@@ -280,6 +309,20 @@ void MainFormPopups::prepare(const QString& menuName, int family)
         }
     } else if (menuName == QLatin1String("layout_Popup")) {
         setVisible("pop6_7", layout_PopupPopup());
+    } else if (menuName == QLatin1String("symbibPop")) {
+        const SymbibTreeSelection& sel = libraryTree().sel;
+        const SymbibPopState st = symbibPopPopup(int(sel.lista), sel.row);
+        if (QAction* add = m_items.value(QStringLiteral("symbibPop_add")))
+            add->setText(st.addCaption);
+        if (QAction* paste = m_items.value(QStringLiteral("symbibPop_paste"))) {
+            paste->setVisible(st.pasteVisible);
+            if (st.pasteVisible)
+                paste->setText(st.pasteCaption);
+        }
+    } else if (menuName == QLatin1String("symbib_symbolPopup")) {
+        setEnabled("pop_2_copy", symbib_copy_enabled(libraryTree().sel.row));
+    } else if (menuName == QLatin1String("layoutSymPop2")) {
+        setEnabled("layoutSymPop2_KU", copyBufferA_has_layoutSym_variant());
     }
 }
 

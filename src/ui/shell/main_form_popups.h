@@ -27,6 +27,8 @@ public:
     void show_navigation_items();
     // Every property, turn and jump item of the object menus runs its command when clicked.
     bool object_items_connected() const;
+    // Every item of the library tree's popups that runs no command number runs its handler.
+    bool library_items_connected() const;
     // Fits the object menu that a right click chose to the grabbed object before it opens.
     void prepare(const QString& menuName, int family);
 

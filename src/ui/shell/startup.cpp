@@ -974,6 +974,7 @@ QStringList startup_wiring_gaps()
     need(form->drawingArea()->scrollBarsAttached(), QStringLiteral("drawing area scroll bars"));
     need(form->drawingArea()->inputInstalled(), QStringLiteral("drawing area popups and timers"));
     need(main_form_popups(*form).object_items_connected(), QStringLiteral("object popup items"));
+    need(main_form_popups(*form).library_items_connected(), QStringLiteral("library popup items"));
     for (const QString& control : form->controls().missing())
         gaps.append(QStringLiteral("control ") + control);
     return gaps;
