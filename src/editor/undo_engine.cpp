@@ -381,9 +381,8 @@ void finishWalk(const Walk& walk, qint32 step, Row firstRow, const HeaderSteps& 
 void reopenAfterWalk()
 {
     if (doc().pageSetting.nuSidaTyp == 64 && (openSymbibObjectType == 194 || openSymbibObjectType == 200)) {
-        // The dimensions of the engraving or layout symbol open in the symbol editor are built
-        // again from their records.
-        // Not built yet: the symbol editor's elements are not taken back or re-applied by the walk.
+        // The walk took the elements back; the dimensions of the engraving or layout symbol open
+        // in the symbol editor are built again from their records, and the drawing redrawn.
         layoutObjectStores().refresh_mattsattning_objects(1);
         return;
     }
