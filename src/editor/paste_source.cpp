@@ -2,6 +2,7 @@
 // the pasted objects with their designations.
 #include "editor/paste_source.h"
 
+#include "editor/edit_symbol_properties.h"
 #include "editor/editor_commands.h"
 #include "editor/layout_object_stores.h"
 #include "editor/object_at_point.h"
@@ -923,6 +924,15 @@ void place_paste_at_click(int x, int y, bool pagePaste)
         if (!pagePaste && pointTaken(point, 140))
             continue;
         CopyRunSource source { p.records, run->index, x, y, p.librarySlot };
+        if (run->typ == 10) {
+            // A black box goes through its dialog's store, with its components, engravings and
+            // the dialog's designation rules.
+            const int row = run_editSymbol_blackBox_pasted(
+                pagePaste ? BlackBoxPaste::PagePaste : BlackBoxPaste::Pasted, source);
+            if (row > 0)
+                copy_pageSymbol(undo, row, 0, 0, undoTyp_created, 0);
+            continue;
+        }
         copiedSymbol c;
         if (!read_pageSymbol(source, c))
             continue;

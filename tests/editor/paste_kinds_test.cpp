@@ -220,8 +220,11 @@ TEST_F(PasteKindsTest, APasteWhereTheDesignationsAreTakenStoresItOffline)
     EXPECT_TRUE(parts[1].offline);
     EXPECT_EQ(parts[1].cable_Ref, parts[0].cable_Ref);
     const std::vector<pageSymbol_Memory> symbols = activeRows<pageSymbol_Memory>();
+    // Black boxes go through their dialog, which lets two boxes share a designation.
     ASSERT_EQ(symbols.size(), 2u);
-    EXPECT_TRUE(symbols[1].offline);
+    EXPECT_EQ(symbols[1].typ, 10);
+    EXPECT_FALSE(symbols[1].offline);
+    EXPECT_EQ(symbols[1].symbolID, symbols[0].symbolID);
 
     // With the computer setting, a third part goes onto the first free core instead.
     programSettings().computerSetting.valjAutoPartVidPaste = true;
