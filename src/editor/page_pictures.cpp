@@ -114,8 +114,13 @@ QString TeditBitmapModel::preselected(const QStringList& list) const
 
 bool TeditBitmapModel::accept(const QString& path)
 {
-    const QString name = QFileInfo(path).fileName();
+    const QFileInfo file(path);
+    const QString name = file.fileName();
     if (path.isEmpty() || name.isEmpty())
+        return false;
+    // The page keeps only the file's name and draws it from the folder: a file picked anywhere
+    // else would leave an empty frame.
+    if (QDir(file.absolutePath()) != QDir(folder) || !files().contains(name))
         return false;
     bitmap_selected = name;
     return true;

@@ -30,8 +30,8 @@ struct TeditBitmapModel {
     // The file selected when the dialog shows: bitmap_selected when the folder holds it, else
     // the first file; empty for an empty folder.
     QString preselected(const QStringList& files) const;
-    // OK with `path` selected: false when nothing is selected (the dialog stays open), else
-    // bitmap_selected becomes the file name without its folder.
+    // OK with `path` selected: false when nothing is selected or the file is no picture file of
+    // the folder, else bitmap_selected becomes the file name without its folder.
     bool accept(const QString& path);
 };
 // The dialog's one model, its folder set to the open project's picture folder.

@@ -133,6 +133,16 @@ bool clickPicture(const bmpRecord& b)
     return renderState().hitTestHit;
 }
 
+// The click test of a library picture: its turned rectangle, tested unturned as a whole box (a
+// click anywhere inside hits, not only near the outline).
+bool clickTurnedPicture(const bmpRecord& b)
+{
+    const QRect r = turnedPictureRect(b);
+    renderState().hitTestHit = false;
+    hit_test_rect(r.left(), r.top(), r.right(), r.bottom(), 0);
+    return renderState().hitTestHit;
+}
+
 // The window tests of an anchor's parts: inside needs every part inside (the first part
 // outside decides), touching any part touching (the first part touching decides).
 bool anchorInWindow(int a, bool inside)
@@ -325,7 +335,7 @@ bool clickPictures(bool toggleKey)
             select_or_toggle(b.selekt, toggleKey);
             return true;
         }
-        if (!b.lock && b.typ == 12 && libraryOpen() && hitRect(turnedPictureRect(b))) {
+        if (!b.lock && b.typ == 12 && libraryOpen() && clickTurnedPicture(b)) {
             select_or_toggle(b.selekt, toggleKey);
             return true;
         }

@@ -87,6 +87,15 @@ TEST(EditBitmapModelTest, ThePictureIsChosenFromTheFolderByName)
     EXPECT_FALSE(d.accept(QString()));
     ASSERT_TRUE(d.accept(d.folder + QStringLiteral("logo.png")));
     EXPECT_EQ(d.bitmap_selected, QStringLiteral("logo.png"));
+    // A file from another folder, even one whose name the folder holds, and a file of the folder
+    // that is no picture are refused: the page could not draw them.
+    QTemporaryDir elsewhere;
+    ASSERT_TRUE(elsewhere.isValid());
+    QFile outside(elsewhere.path() + QStringLiteral("/a.bmp"));
+    ASSERT_TRUE(outside.open(QIODevice::WriteOnly));
+    EXPECT_FALSE(d.accept(outside.fileName()));
+    EXPECT_FALSE(d.accept(d.folder + QStringLiteral("notes.txt")));
+    EXPECT_EQ(d.bitmap_selected, QStringLiteral("logo.png"));
 }
 
 } // namespace

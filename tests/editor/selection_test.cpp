@@ -3,6 +3,7 @@
 // reference point.
 #include "editor/selection.h"
 #include "editor_page.h"
+#include "model/symbib_state.h"
 
 #include <QRect>
 #include <functional>
@@ -112,6 +113,33 @@ TEST_F(SelectionTest, AClickSelectsTheFirstHitInKindOrder)
         EXPECT_EQ(selection(), expected);
         EXPECT_EQ(editorState().toolMode, c.toolMode);
     }
+}
+
+TEST_F(SelectionTest, AClickInsideALibraryPictureSelectsItAtEveryTurn)
+{
+    // The symbol editor with no project: a click in the middle of a library picture, away from
+    // its outline, selects it rather than starting the selection window (whose second click
+    // would swallow a double click meant for the picture).
+    struct Case {
+        int rot;
+        int midX;
+        int midY;
+    };
+    const Case cases[] = { { 0, 200000, 200000 }, { 90, 200000, 100000 }, { 180, 100000, 100000 },
+        { 270, 100000, 200000 } };
+    const QString library = openSymbibPath;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rot);
+        SetUp();
+        doc().projectFolder.clear();
+        openSymbibPath = QStringLiteral("/tmp/selection-test/lib.qld");
+        const int b = addPicture(12, 150000, 150000, 100000, 100000, c.rot);
+        clickAt(c.midX, c.midY);
+        select_at_click(false);
+        EXPECT_TRUE(page().e_bmp[b].selekt);
+        EXPECT_EQ(editorState().toolMode, 0);
+    }
+    openSymbibPath = library;
 }
 
 TEST_F(SelectionTest, ShiftClickTogglesTheSelection)

@@ -4,6 +4,7 @@
 // analyses into the wires between its symbols.
 #include "analysis/circuit_page_analysis.h"
 #include "analysis/connection_ends.h"
+#include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_variant_blocks.h"
@@ -97,6 +98,9 @@ TEST(ExampleProject, OpensLikeTheFirstStartOfferWithItsPagesAndSymbols)
     EXPECT_TRUE(symbib_check_default_refs(cancelled));
     EXPECT_FALSE(cancelled);
     EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
+    // Sizes and the status bar's coordinates read in millimetres, weights in kilograms.
+    EXPECT_EQ(symbib_get_default_enhet_name(1), QStringLiteral("mm"));
+    EXPECT_EQ(symbib_get_default_enhet2_name(1), QStringLiteral("kg"));
 
     QSet<QString> names;
     for (int id = 2; id < symbibSlot(1).entryCount(); ++id)

@@ -742,7 +742,14 @@ std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
         { { currencyField::shortName, texts(QStringLiteral("EUR"), QStringLiteral("EUR")) },
             { currencyField::name, texts(QStringLiteral("Euro"), QStringLiteral("Euro")) } },
         { { currencyField::amount, 1 }, { currencyField::defaultAmount, 1 } });
-    if (company <= 0 || unit <= 0 || pageFormat <= 0 || currency <= 0)
+    // Lengths (sizes, the status bar's coordinates) are in millimetres, weights in kilograms.
+    const qint32 lengthUnit = addKindObject(symbibTyp_unit,
+        { { unitField::shortName, texts(QStringLiteral("mm"), QStringLiteral("mm")) },
+            { unitField::description, texts(QStringLiteral("Millimetre"), QStringLiteral("Millimeter")) } });
+    const qint32 weightUnit = addKindObject(symbibTyp_unit,
+        { { unitField::shortName, texts(QStringLiteral("kg"), QStringLiteral("kg")) },
+            { unitField::description, texts(QStringLiteral("Kilogram"), QStringLiteral("Kilogram")) } });
+    if (company <= 0 || unit <= 0 || lengthUnit <= 0 || weightUnit <= 0 || pageFormat <= 0 || currency <= 0)
         return std::nullopt;
     // A marking plate with two text lines for the engraving tab.
     const qint32 plate = addKindObject(symbibTyp_engraving,
@@ -756,11 +763,11 @@ std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
             { rectangle(0, 0, 30, 12), textLine(2, 8, QStringLiteral("Line 1")),
                 textLine(2, 3, QStringLiteral("Line 2")) }))
         return std::nullopt;
-    // The unit is the library's default unit and default weight unit, which the check before a
-    // save of the library asks for; the currency its default currency.
+    // The library's default length and weight units, which the check before a save of the
+    // library asks for; the currency its default currency.
     symbibSlot(kLibrarySlot).index[0].start_E1[1] = currency;
-    symbibSlot(kLibrarySlot).index[0].start_E1[2] = unit;
-    symbibSlot(kLibrarySlot).index[0].start_E1[4] = unit;
+    symbibSlot(kLibrarySlot).index[0].start_E1[2] = lengthUnit;
+    symbibSlot(kLibrarySlot).index[0].start_E1[4] = weightUnit;
     for (const ExampleComponent& c : exampleComponents()) {
         const qint32 layout = addLayoutSymbol(c);
         const qint32 id = addComponent(c, company, currency, library.symbols[size_t(c.symbol)], layout);
