@@ -4,6 +4,7 @@
 // the About window come with start-up (shell/startup.cpp, shell/splash_form.cpp).
 #include "ui/shell/menu_commands.h"
 
+#include "editor/symbol_editor_open.h"
 #include "editor/symbol_editor_store.h"
 #include "formats/library/symbib_container.h"
 #include "formats/library/symbib_slot.h"
@@ -151,8 +152,8 @@ void mnu_print_now()
         print_open_page_command();
         return;
     }
-    // Not built yet: the one-sheet print of the library object open in the symbol editor comes
-    // with the symbol editor's printing; nothing is printed in library mode.
+    if (libraryMode() && symbolEditor().openSymbibObjekt > 0)
+        print_library_object();
 }
 
 void projektSettings()
