@@ -4,7 +4,7 @@
 
 #include "editor/editor_commands.h"
 #include "editor/symbol_editor_elements.h"
-#include "formats/library/symbib_dimension_elements.h"
+#include "formats/library/drawing_head_properties.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_variant_blocks.h"
@@ -22,12 +22,14 @@
 #include "model/question_service.h"
 #include "model/symbib_state.h"
 #include "render/library_tree.h"
+#include "render/output_modes.h"
 #include "render/page_frame.h"
 #include "render/page_redraw.h"
 #include "render/page_view.h"
 #include "render/page_view_services.h"
 #include "session/symbib_session.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace
@@ -183,7 +185,16 @@ bool applyDrawingHeader(symbolBib_v200 h, int variant)
     p.list_showOnlyMainRows = list == 75 && h.start_E1[7] == 1;
     p.kolumnXtext = h.info_groupAntal[5];
     p.kolumnYtext = h.info_groupAntal[6];
+    // The margins of a header older than margins are none.
+    const bool marked = h.info_groupAntal[21] == kDrawingHeadMarginMark;
+    p.marginTop = marked ? h.info_groupAntal[22] : 0;
+    p.marginRight = marked ? h.info_groupAntal[23] : 0;
+    p.marginBottom = marked ? h.info_groupAntal[24] : 0;
+    p.marginLef = marked ? h.info_groupAntal[25] : 0;
+    p.marginUse = marked && h.info_groupAntal[26] == 1;
     editorState().headerListTyp = list;
+    std::copy_n(
+        h.info_groupAntal.begin(), editorState().headerValues.size(), editorState().headerValues.begin());
     return true;
 }
 
@@ -441,6 +452,7 @@ bool symbib_oppnaSymbol(bool saveFirst, bool quiet, qint32 id, int variant)
     s.ySize = h.edit_ySize / 10000.0;
     s.gridS = h.edit_gridSetting / 10000.0;
     s.gridOn = h.edit_gridOn;
+    set_page_grid(h.edit_gridOn, h.edit_gridSetting);
     openSymbibObjectType = h.typ;
     if (h.typ != symbibTyp_drawingHeader) {
         doc().pageSetting.ritningsHuvudX = h.edit_XSize;
@@ -458,4 +470,20 @@ bool symbib_oppnaSymbol(bool saveFirst, bool quiet, qint32 id, int variant)
         ritaOm(1, false);
     }
     return true;
+}
+
+void set_libObject_grid(bool on, double millimetres)
+{
+    SymbolEditorState& s = symbolEditor();
+    const qint32 id = s.openSymbibObjekt;
+    if (id <= 0 || !symbibSlot(1).hasEntry(id))
+        return;
+    s.gridOn = on;
+    s.gridS = millimetres;
+    const qint32 size = qint32(std::lround(millimetres * 10000));
+    symbibIndexEntry& entry = symbibSlot(1).index[size_t(id)];
+    entry.edit_gridOn = on ? 1 : 0;
+    entry.edit_gridSetting = size;
+    set_page_grid(on, size);
+    symbib_set_changed(true);
 }

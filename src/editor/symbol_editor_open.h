@@ -38,6 +38,10 @@ SymbolEditorState& symbolEditor();
 // Unless `quiet`, failures show error 943 and a missing variant of a symbol asks question 54.
 bool symbib_oppnaSymbol(bool saveFirst, bool quiet, qint32 id, int variant);
 
+// The grid of the object open in the editor: the editor's values, the object's index entry and
+// the view's snap follow; the library shows as changed. Nothing without an open object.
+void set_libObject_grid(bool on, double millimetres);
+
 // The three default elements of a new variant of object kind `kind`.
 void symbib_default_variant_elements(qint32 kind, symbolFil& a, symbolFil& b, symbolFil& c);
 

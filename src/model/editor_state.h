@@ -4,6 +4,7 @@
 
 #include <QPoint>
 #include <QtGlobal>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -65,6 +66,9 @@ struct EditorState {
     // The list type (10-19, 70-79) of the drawing header open in the symbol editor; any other
     // value for a header of no list. List fields of other list types are hidden while it is open.
     int headerListTyp = 0;
+    // Header values 0 to 20 (`info_groupAntal`) of that drawing header: the list rows and the
+    // label cells its previews draw.
+    std::array<qint32, 21> headerValues {};
 
     // The drag of the select tool and the stretch tools (world units): the point that stays
     // fixed while an object is stretched (x -1: no drag), the index the drag took out of the

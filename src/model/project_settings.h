@@ -189,3 +189,10 @@ struct ProjectDefaultTexts {
 // Nothing of the previously open project carries over.
 projectSetting_Memory new_projectSetting(
     const ProjectDefaultTexts& texts, const computerSettingRecord_Memory& computer);
+
+// A named line type (of the project or of a library) draws only with a dash and then a gap or a
+// second dash: the dash is not 0, and the gap or the second dash is above 0.
+inline bool line_type_incomplete(qint32 dash, qint32 gap, qint32 dash2)
+{
+    return dash == 0 || !(gap > 0 || dash2 > 0);
+}

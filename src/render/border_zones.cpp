@@ -9,8 +9,12 @@
 #include "render/output_modes.h"
 #include "render/transforms.h"
 
+#include <algorithm>
+
 namespace
 {
+
+constexpr int kMaxZones = 99;
 
 // One axis of the zones: the borders at its two ends and the sheet's extent across them.
 struct ZoneAxis {
@@ -86,8 +90,9 @@ std::vector<PageZoneItem> page_zone_items()
         m ? (long double)p.marginBottom : 0 };
 
     std::vector<PageZoneItem> items;
-    addAxis(items, columns, rows, p.antalKolumnerX, get_kolumnX_label, s, false);
-    addAxis(items, rows, columns, p.antalKolumnerY, get_kolumnY_label, s, true);
+    // A header stores at most two digits of zones; a damaged count draws no more than that.
+    addAxis(items, columns, rows, std::min(p.antalKolumnerX, kMaxZones), get_kolumnX_label, s, false);
+    addAxis(items, rows, columns, std::min(p.antalKolumnerY, kMaxZones), get_kolumnY_label, s, true);
 
     auto R = [s](long double v) { return round_half_even(v * s); };
     PageZoneItem frame;

@@ -8,13 +8,13 @@
 #include "model/project_document.h"
 #include "model/symbib_state.h"
 #include "platform/stored_color.h"
-#include "render/component_symbol_rows.h"
 #include "render/dimension_preview.h"
 #include "render/drawing_surface.h"
 #include "render/duct_outlines.h"
 #include "render/dxf_output.h"
 #include "render/edit_pointer.h"
 #include "render/hit_test.h"
+#include "render/library_object_previews.h"
 #include "render/line_primitives.h"
 #include "render/list_page_extras.h"
 #include "render/navigation_marker.h"
@@ -94,13 +94,6 @@ void draw_dimension_line(DeviceOutput& out, int kind, int x1, int y1, int x2, in
     if (kind == dimensionKind_placing && tool.textAuto)
         tool.textJust = p.textJust;
     draw_dimension_preview(out, tool, kind, x1, y1, x2, y2);
-}
-
-void draw_library_object_previews(DeviceOutput& out)
-{
-    draw_open_kompSymbol_testRows(out);
-    // Not built yet: the symbol editor's previews of a drawing header (border zones, list template
-    // rows) come with that editor; nothing is drawn of them.
 }
 
 void draw_list_page_extras(DeviceOutput& out)
@@ -483,6 +476,9 @@ void redraw_page_for_output(DeviceOutput& out)
     const OpenPageState& page = doc().openPage;
     const RenderState& s = renderState();
     const bool pdf = s.outputMode == outputMode_pdf || s.outputMode == outputMode_pdfLayout;
+    // A printed library object shows what the editor shows of it.
+    if (!openSymbibPath.isEmpty() && !pdf && s.outputMode != outputMode_dxf)
+        draw_library_object_previews(out);
     for (int i = 0; i < page.bmpNasta; ++i)
         draw_picture(out, i);
     if (page.textNasta > 0)

@@ -245,8 +245,8 @@ bool projectSettings_store(ProjectSettingsEntries& entries, const projectSetting
     for (int k = 1; k <= kLineTypes; ++k) {
         const QString name = values.line_name[k].trimmed();
         if (!name.isEmpty()
-            && (values.line_type_1[k] == 0
-                || !(values.line_type_break[k] > 0 || values.line_type_2[k] > 0))) {
+            && line_type_incomplete(
+                values.line_type_1[k], values.line_type_break[k], values.line_type_2[k])) {
             showError(kLineTypePattern, name);
             failed = true;
             break;

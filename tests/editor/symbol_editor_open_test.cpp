@@ -5,6 +5,7 @@
 #include "editor/symbol_editor_store.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library_fixture.h"
+#include "model/editor_state.h"
 #include "model/open_page.h"
 #include "model/project_document.h"
 #include "model/symbib_state.h"
@@ -371,6 +372,54 @@ TEST_F(SymbolEditorLibraryTest, AHeaderWithATemplateShowsTheTemplateAndStoresOnl
     broken.start_E1[1] = qint32(symbib_append_variant_block(1, brokenId, 1, broken, { rectangle }));
     addObject(1, broken);
     EXPECT_FALSE(symbib_oppnaSymbol(false, true, brokenId, 1));
+}
+
+TEST_F(SymbolEditorOpen, ADrawingHeaderComesBackByteForByteWithItsFrameAndListValues)
+{
+    symbolBib_v200 format = newHeader(189, QStringLiteral("A4"));
+    format.edit_XSize = 2970000;
+    format.edit_ySize = 2100000;
+    const qint32 formatId = addObject(1, format);
+    symbolBib_v200 h = newHeader(198, QStringLiteral("PARTS"));
+    h.info_symID = 10;
+    h.info_ioPunkter2 = formatId;
+    h.origoX = 6;
+    h.origoY = 4;
+    auto& g = h.info_groupAntal;
+    g[1] = 5; // rows per group
+    g[2] = 30; // rows per sheet
+    g[3] = 20000;
+    g[4] = 50000;
+    g[21] = 54321231; // margins follow
+    g[22] = 100000;
+    g[23] = 110000;
+    g[24] = 120000;
+    g[25] = 130000;
+    g[26] = 1;
+    const std::vector<symbolFil> elements { el(2, 0, 0, 100000, 0), el(1, 0, 0, 200000, 50000),
+        textEl(1001, 5000, 60000, QStringLiteral("Name")), textEl(7005, 9000, 60000, QStringLiteral("Part")),
+        textEl(850, 1000, 1000, QStringLiteral("Title")) };
+    const qint32 id = symbibSlot(1).entryCount();
+    h.start_E1[1] = qint32(symbib_append_variant_block(1, id, 1, h, elements));
+    ASSERT_EQ(addObject(1, h), id);
+    const QByteArray before = blockBody(id, 1);
+
+    ASSERT_TRUE(symbib_oppnaSymbol(false, true, id, 1));
+    const pageSetting_Memory& p = doc().pageSetting;
+    EXPECT_EQ(p.antalKolumnerX, 6);
+    EXPECT_EQ(p.listRaderMax, 30);
+    EXPECT_TRUE(p.marginUse);
+    EXPECT_EQ(p.marginTop, 100000);
+    EXPECT_EQ(p.marginLef, 130000);
+    EXPECT_EQ(editorState().headerListTyp, 10);
+    EXPECT_EQ(editorState().headerValues[4], 50000);
+
+    ASSERT_TRUE(symbib_store_symbol(1, false));
+    EXPECT_TRUE(messages.errors.isEmpty());
+    std::vector<symbolFil> stored;
+    ASSERT_TRUE(symbib_read_variant(1, id, 1, stored));
+    EXPECT_EQ(stored, elements);
+    EXPECT_EQ(blockBody(id, 1), before);
 }
 
 TEST(SymbolEditorKindRules, TextKindsBySymbolType)

@@ -496,3 +496,38 @@ TEST_F(PrintRunTest, MarkedPdfOutlineHasOnlyTheGroupsOfMarkedPages)
     EXPECT_TRUE(outlines.output.contains("\"title\": \"North\"")) << outlines.output.toStdString();
     EXPECT_FALSE(outlines.output.contains("South")) << outlines.output.toStdString();
 }
+
+TEST_F(PrintRunTest, TheOneSheetPrintFitsTheOpenObjectOntoOneSheet)
+{
+    openTestPage(rows.front());
+    // A portrait sheet is turned for the landscape page, and the turn is given back afterwards.
+    renderState().printRotation = 0;
+    struct Case {
+        const char* name;
+        QPageLayout::Orientation orientation;
+    };
+    const Case cases[]
+        = { { "landscape sheet", QPageLayout::Landscape }, { "portrait sheet", QPageLayout::Portrait } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        const QString path = dir.filePath(QStringLiteral("sheet.pdf"));
+        QFile::remove(path);
+        printer.setOutputFileName(path);
+        printer.setPageOrientation(c.orientation);
+        ASSERT_TRUE(print_page_on_one_sheet(printer));
+        EXPECT_EQ(renderState().printRotation, 0);
+        EXPECT_FALSE(renderState().printingActive);
+        // The whole page fits the sheet: its width or its height fills it.
+        const RenderState& s = renderState();
+        const long double longSide = std::max(s.printSheetWidth, s.printSheetHeight);
+        const long double shortSide = std::min(s.printSheetWidth, s.printSheetHeight);
+        EXPECT_LE(kA3Width / s.printScale, longSide + 1);
+        EXPECT_LE(kA3Height / s.printScale, shortSide + 1);
+        const ToolRun text = runTool("pdftotext", { "-layout", path, "-" });
+        if (!text.ran)
+            GTEST_SKIP() << "pdftotext is not installed (tools/setup.sh installs it): text not checked";
+        EXPECT_TRUE(text.output.contains(QStringLiteral("Page text 1"))) << text.output.toStdString();
+    }
+}

@@ -1,20 +1,28 @@
 // Tests of the main window's status bar panels: the cursor position, the grid and the
 // translation language, as the page view writes them.
+#include "editor/symbol_editor_open.h"
+#include "formats/library/symbib_object_reader.h"
+#include "formats/library_fixture.h"
 #include "model/column_store.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
+#include "model/symbib_state.h"
 #include "render/output_modes.h"
 #include "render/page_view.h"
 #include "render/page_view_services.h"
 #include "render/status_panels.h"
 #include "support/main_form_page_view.h"
 #include "ui/main_window_widget.h"
+#include "ui/modal_runner.h"
 #include "ui/pages/drawing_area.h"
+#include "ui/pages/edit_grid_form.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/status_bar_panels.h"
 
+#include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QStatusBar>
 #include <gtest/gtest.h>
@@ -142,4 +150,64 @@ TEST_F(StatusBarPanelsTest, DoubleClickOnTheGridPanelSwitchesThePageGrid)
         EXPECT_EQ(panel(3), on ? QStringLiteral("5.00 mm") : QString());
     }
     clear_project_lists();
+}
+
+TEST_F(StatusBarPanelsTest, TheGridPanelsSwitchAndSetTheGridOfTheLibraryObjectInTheEditor)
+{
+    symbib_reset_state();
+    makeLibrary(1);
+    symbolBib_v200 h = newHeader(140, QStringLiteral("COIL"));
+    h.edit_gridSetting = 25000;
+    const qint32 id = addObject(1, h);
+    ASSERT_GE(id, 2);
+    openSymbibPath = QStringLiteral("/tmp/editing.qld");
+    doc().projectFolder.clear();
+    doc().pageSetting.nuSidaTyp = 64;
+    symbolEditor().openSymbibObjekt = id;
+    symbolEditor().gridS = 2.5;
+    symbolEditor().gridOn = false;
+    const symbibIndexEntry& entry = symbibSlot(1).index[size_t(id)];
+
+    for (const bool on : { true, false }) {
+        SCOPED_TRACE(on);
+        StatusBar1DblClick(m_form, 2);
+        EXPECT_EQ(symbolEditor().gridOn, on);
+        EXPECT_EQ(entry.edit_gridOn, on ? 1 : 0);
+        EXPECT_EQ(renderState().gridOn, on);
+        EXPECT_EQ(renderState().gridStep, on ? 25000 : 1);
+        EXPECT_EQ(panel(2), text(on ? 36 : 37));
+        EXPECT_TRUE(doc().modified);
+    }
+
+    // The grid dialog shows the object's grid and sets what it confirms.
+    bool shownOn = true;
+    double shownSize = 0;
+    {
+        ScopedModalHandler answer([&](QDialog& dialog) {
+            auto& form = dynamic_cast<TeditGrid&>(dialog);
+            shownOn = form.gridSettingOn->isChecked();
+            shownSize = form.gridSet->value();
+            form.gridSettingOn->setChecked(true);
+            form.gridSet->setValue(1.25);
+            return 1;
+        });
+        StatusBar1DblClick(m_form, 3);
+    }
+    EXPECT_FALSE(shownOn);
+    EXPECT_DOUBLE_EQ(shownSize, 2.5);
+    EXPECT_TRUE(symbolEditor().gridOn);
+    EXPECT_DOUBLE_EQ(symbolEditor().gridS, 1.25);
+    EXPECT_EQ(entry.edit_gridOn, 1);
+    EXPECT_EQ(entry.edit_gridSetting, 12500);
+    EXPECT_EQ(symbib_get_symbolBib(1, id).edit_gridSetting, 12500) << "the header reads the index";
+    EXPECT_EQ(panel(3), QStringLiteral("1.25 mm"));
+    {
+        ScopedModalHandler cancel([](QDialog&) { return 2; });
+        StatusBar1DblClick(m_form, 3);
+    }
+    EXPECT_EQ(entry.edit_gridSetting, 12500);
+
+    symbolEditor() = {};
+    openSymbibPath.clear();
+    symbib_reset_state();
 }

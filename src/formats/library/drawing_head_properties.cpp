@@ -6,8 +6,10 @@
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_object_writer.h"
 #include "formats/library/symbib_slot.h"
+#include "formats/library/symbib_variant_blocks.h"
 #include "model/library_lookups.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -268,19 +270,93 @@ QList<int> drawing_head_check(drawingHeadProperties& p, qint32 id)
     return errors;
 }
 
-qint32 drawing_head_store(qint32 id, const drawingHeadProperties& p, const QDateTime& now)
+namespace
+{
+
+constexpr int kFirstSheetBlock = 1;
+constexpr int kSecondTableBlock = 2;
+
+bool isListFieldElement(const symbolFil& e)
+{
+    return e.typ >= 7504 && e.typ <= 7509;
+}
+
+// Removes graphics block v of head `id` and clears its position; true when there was none.
+bool removeBlock(qint32 id, int v)
+{
+    symbibIndexEntry& e = symbibSlot(1).index[size_t(id)];
+    if (!symbib_delete_block(1, id, v, symbibTyp_drawingHeader, e.start_E1[size_t(v)]))
+        return false;
+    symbibSlot(1).index[size_t(id)].start_E1[size_t(v)] = 0;
+    return true;
+}
+
+// Appends graphics block v of head `id` with `elements` and puts its position into the index.
+bool appendBlock(qint32 id, int v, const symbolBib_v200& h, const std::vector<symbolFil>& elements)
+{
+    const qint64 position = symbib_append_variant_block(1, id, v, h, elements);
+    if (position < 1)
+        return false;
+    symbibSlot(1).index[size_t(id)].start_E1[size_t(v)] = qint32(position);
+    return true;
+}
+
+bool live(qint32 status)
+{
+    return status == 0 || status == 1;
+}
+
+// A stored head: a head that is deleted (status 2) loses its drawing, one that is taken back
+// into use starts a new one, and a second table given up loses its block.
+qint32 replaceHead(qint32 id, const drawingHeadProperties& p, double today)
+{
+    if (id < 2 || !symbibSlot(1).hasEntry(id))
+        return 0;
+    const symbolBib_v200 old = symbib_get_symbolBib(1, id);
+    if (old.typ != symbibTyp_drawingHeader)
+        return 0;
+    symbolBib_v200 h = old;
+    drawing_head_to_header(p, h);
+    h.modified = today;
+    h.edit_changed = true;
+    const bool wasLive = live(old.status);
+    const bool isLive = live(h.status);
+    bool removed = true;
+    if (wasLive && !isLive) {
+        removed = removeBlock(id, kFirstSheetBlock) && removeBlock(id, kSecondTableBlock);
+    } else if (drawing_head_has_second_table(old.info_symID) && old.info_groupAntal[10] == 1
+        && !(drawing_head_has_second_table(p.pageType) && p.secondTable)) {
+        removed = removeBlock(id, kSecondTableBlock);
+    }
+    if (!removed)
+        return 0;
+    symbibIndexEntry& e = symbibSlot(1).index[size_t(id)];
+    if (!wasLive && isLive)
+        e.start_E1[kFirstSheetBlock] = e.start_E1[kSecondTableBlock] = 0;
+    const bool newBlock = isLive && e.start_E1[kFirstSheetBlock] == 0;
+    if (!symbib_replace_object(1, id, h))
+        return 0;
+    if (newBlock && !appendBlock(id, kFirstSheetBlock, h, {}))
+        return 0;
+    return id;
+}
+
+} // namespace
+
+qint32 drawing_head_store(
+    qint32 id, const drawingHeadProperties& p, const QDateTime& now, const drawingHeadGraphics& graphics)
 {
     const double today = symbib_dayCount(now);
+    if (!symbib_valid_slot(1))
+        return 0;
+    // A store that fails half way leaves the library as it was.
+    symbib_slot& slot = symbibSlot(1);
+    const symbib_slot before = slot;
     if (id > 0) {
-        if (id < 2 || !symbibSlot(1).hasEntry(id))
-            return 0;
-        symbolBib_v200 h = symbib_get_symbolBib(1, id);
-        if (h.typ != symbibTyp_drawingHeader)
-            return 0;
-        drawing_head_to_header(p, h);
-        h.modified = today;
-        h.edit_changed = true;
-        return symbib_replace_object(1, id, h) ? id : 0;
+        const qint32 stored = replaceHead(id, p, today);
+        if (stored == 0)
+            slot = before;
+        return stored;
     }
     symbolBib_v200 h;
     tom_cacheSymbolBib(h);
@@ -289,7 +365,17 @@ qint32 drawing_head_store(qint32 id, const drawingHeadProperties& p, const QDate
     drawing_head_to_header(p, h);
     h.status = 0;
     h.edit_changed = true;
-    return symbib_add_new_object(1, h);
+    const bool secondBlock = graphics.pasted && drawing_head_has_second_table(p.pageType) && p.secondTable;
+    const bool listFields = std::any_of(graphics.block1.begin(), graphics.block1.end(), isListFieldElement)
+        || (secondBlock && std::any_of(graphics.block2.begin(), graphics.block2.end(), isListFieldElement));
+    h.start_E1[7] = listFields ? 0 : 1;
+    const qint32 newId = symbib_add_new_object(1, h);
+    if (newId < 2 || !appendBlock(newId, kFirstSheetBlock, h, graphics.block1)
+        || (secondBlock && !appendBlock(newId, kSecondTableBlock, h, graphics.block2))) {
+        slot = before;
+        return 0;
+    }
+    return newId;
 }
 
 bool drawing_head_load(qint32 id, drawingHeadProperties& p)

@@ -89,9 +89,20 @@ QString drawing_head_reference_name(qint32 pageRef);
 // stops the later tests of the name and reference).
 QList<int> drawing_head_check(drawingHeadProperties& properties, qint32 id);
 
+// The drawing a new head starts with: empty, or the drawing of a pasted head (its second
+// table's block kept only when the pasted head uses a second table).
+struct drawingHeadGraphics {
+    bool pasted = false;
+    std::vector<symbolFil> block1; // the first sheet's, or the only, drawing
+    std::vector<symbolFil> block2; // the following sheets' drawing of page types 17, 71, 72
+};
+
 // Stores the properties as head `id` of slot 1, or as a new head for `id` 0 or below: the head
-// number, 0 when nothing was stored. A replacing store keeps the head's drawing and dates its
-// change now.
-qint32 drawing_head_store(qint32 id, const drawingHeadProperties& properties, const QDateTime& now);
+// number, 0 when nothing was stored (the library is then as it was). A new head gets its
+// drawing block from `graphics`. A replacing store keeps the head's drawing and dates its change
+// now; a head deleted (status 2) loses its drawing blocks, one taken back into use starts an
+// empty drawing, and a head whose second table is given up loses that table's block.
+qint32 drawing_head_store(qint32 id, const drawingHeadProperties& properties, const QDateTime& now,
+    const drawingHeadGraphics& graphics = {});
 // Loads head `id` of slot 1; false when it is no drawing head.
 bool drawing_head_load(qint32 id, drawingHeadProperties& properties);

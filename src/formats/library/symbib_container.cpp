@@ -480,6 +480,7 @@ void symbib_new_library(int n, const symbibHeaderObject& header, const QDateTime
 {
     symbib_reset_slot(n);
     symbib_slot& slot = symbibSlot(n);
+    slot.symbib_lineTypes = header.lineTypes;
     slot.symbib_trans_counter = header.trans_counter;
     symbib_set_translation_languages(n, header.translationLang);
     ByteWriter out;

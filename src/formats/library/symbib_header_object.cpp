@@ -120,3 +120,48 @@ bool symbib_header_ensure_translations(int n)
     replaceHeaderBytes(n, oldLength, out.data());
     return true;
 }
+
+namespace
+{
+
+// The header of slot n read at its place; `withTranslations` tells its layout and `length` gets
+// its length in bytes.
+bool readSlotHeader(int n, symbibHeaderObject& header, bool& withTranslations, qint64& length)
+{
+    if (!symbib_valid_slot(n))
+        return false;
+    const symbib_slot& slot = symbibSlot(n);
+    if (slot.index.empty())
+        return false;
+    const symbibIndexEntry& entry0 = slot.index[0];
+    withTranslations = symbib_header_has_translations(entry0.alternativ, entry0.streamPosition);
+    ByteReader in(slot.stream);
+    if (!in.seek(kHeaderPosition) || !symbib_read_header_object(in, withTranslations, header))
+        return false;
+    length = in.pos() - kHeaderPosition;
+    return true;
+}
+
+} // namespace
+
+bool symbib_read_slot_header(int n, symbibHeaderObject& header)
+{
+    bool withTranslations = false;
+    qint64 length = 0;
+    return readSlotHeader(n, header, withTranslations, length);
+}
+
+bool symbib_replace_slot_header(int n, const symbibHeaderObject& header)
+{
+    symbibHeaderObject old;
+    bool withTranslations = false;
+    qint64 oldLength = 0;
+    if (!readSlotHeader(n, old, withTranslations, oldLength))
+        return false;
+    ByteWriter out;
+    symbib_write_header_object(out, header, withTranslations);
+    if (!out.ok())
+        return false;
+    replaceHeaderBytes(n, oldLength, out.data());
+    return true;
+}

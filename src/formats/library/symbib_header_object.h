@@ -31,3 +31,11 @@ bool symbib_convert_old_header(int n);
 // Before a slot is written as version 2.3: when its header object has no translation part,
 // adds an empty one (no languages) so that the header reads back under the new version.
 bool symbib_header_ensure_translations(int n);
+
+// The header object of slot n as its index record 0 says it is laid out; false when it does not
+// read.
+bool symbib_read_slot_header(int n, symbibHeaderObject& header);
+// Puts `header` in place of slot n's header object, laid out as the slot's version has it, and
+// moves every later block position by the change of length; false (nothing changed) when the
+// old header does not read.
+bool symbib_replace_slot_header(int n, const symbibHeaderObject& header);

@@ -1,6 +1,7 @@
 // The drawing head properties dialog and the new and edit operations that show it.
 #include "ui/library/drawing_head_form.h"
 
+#include "formats/library/drawing_head_copy.h"
 #include "formats/library/symbib_lookups.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
@@ -356,6 +357,8 @@ void TritH_prop::okClick()
 
 namespace
 {
+constexpr int kErrorHeadCopy = 308;
+
 std::unique_ptr<TritH_prop>& formHolder()
 {
     static std::unique_ptr<TritH_prop> form;
@@ -408,4 +411,25 @@ qint32 ritHuvud_edit(qint32 id)
             symbib_tree_rebuild();
     }
     return stored;
+}
+
+bool ritHuvud_copy(qint32 id)
+{
+    if (drawing_head_copy(id))
+        return true;
+    errorMsg().visa(kErrorHeadCopy);
+    return false;
+}
+
+qint32 ritHuvud_paste()
+{
+    drawingHeadProperties p;
+    drawingHeadGraphics graphics;
+    if (!drawing_head_from_copy(p, graphics))
+        return 0;
+    TritH_prop& form = ritHuvud_form();
+    form.helpContext = drawing_head_help_context(p.pageType);
+    if (!form.run(p, -1))
+        return 0;
+    return drawing_head_store(-1, p, QDateTime::currentDateTime(), graphics);
 }

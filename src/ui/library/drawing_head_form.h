@@ -88,3 +88,8 @@ void destroyDrawingHeadForm();
 qint32 ritHuvud_new(qint32 pageType);
 // Edits head `id` of the library open for editing; the head number, 0 when nothing was stored.
 qint32 ritHuvud_edit(qint32 id);
+// Copies head `id` with its drawing into copy buffer A; false (error 308 shown) when it cannot.
+bool ritHuvud_copy(qint32 id);
+// A new head from the one in copy buffer A, through the dialog: the head number, 0 when
+// cancelled or not stored.
+qint32 ritHuvud_paste();

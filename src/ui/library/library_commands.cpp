@@ -20,9 +20,13 @@
 #include "model/project_document.h"
 #include "model/question_service.h"
 #include "model/symbib_state.h"
+#include "platform/fonts.h"
+#include "render/font_metrics.h"
+#include "render/page_view_services.h"
 #include "render/picture_cache.h"
 #include "session/project_session.h"
 #include "session/symbib_library_edit.h"
+#include "session/symbib_library_settings.h"
 #include "session/symbib_new_library.h"
 #include "session/symbib_session.h"
 #include "ui/library/cable_wire_type_forms.h"
@@ -31,16 +35,19 @@
 #include "ui/library/layout_variant_text_form.h"
 #include "ui/library/library_object_form.h"
 #include "ui/library/library_symbol_commands.h"
+#include "ui/library/library_properties_form.h"
 #include "ui/library/picture_form.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/library/symbol_properties_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/modal_runner.h"
+#include "ui/shell/display_translation.h"
 #include "ui/shell/open_document_ui.h"
 
 #include <QComboBox>
 #include <QDateTime>
 #include <QInputDialog>
+#include <algorithm>
 
 namespace
 {
@@ -48,26 +55,75 @@ namespace
 constexpr int kChooseObjectText = 77;
 constexpr int kSymbolGroupText = 200;
 constexpr int kSymbolPropertiesHelp = 3220;
+constexpr int kNewLibraryHelp = 2010;
+constexpr int kLibrarySettingsHelp = 2030;
 
 } // namespace
 
-void mnu_bibInst() { }
+void mnu_bibInst()
+{
+    if (openSymbibPath.isEmpty() || !symbib_ask_save_changes(false))
+        return;
+    // The settings move every block of the library: the object open in the editor is opened
+    // again afterwards, whatever the dialog's result.
+    const qint32 openId = symbolEditor().openSymbibObjekt;
+    const int openVariant = symbolEditor().openSymbibVariant;
+    symBibPropDialog dialog;
+    if (symbib_read_library_settings(dialog)) {
+        const QString oldFont = dialog.fontEdit;
+        TsymBibProp& form = symBibProp();
+        form.symbib_prop_set_mode(1);
+        form.helpContext = kLibrarySettingsHelp;
+        if (form.run(dialog)) {
+            count_translations(dialog);
+            if (dialog.fontEdit != oldFont && fontInstalled(dialog.fontEdit)) {
+                doc().projectSetting.font = dialog.fontEdit;
+                textout_create_font_table(false);
+            }
+            if (symbib_store_library_settings(dialog)) {
+                // The language shown may be gone: show the base texts then.
+                if (symbibSlot(1).symbib_translationLang[size_t(std::clamp(symbib_useTranslation, 0, 15))]
+                    == 0) {
+                    symbib_set_useTranslation(0);
+                    searchSymbib_reset_lists();
+                }
+                update_statusBar(true);
+                update_ui_for_open_document();
+                symbib_set_changed(true);
+            }
+        }
+    }
+    symbib_load_default_refs();
+    if (openId > 0)
+        symbib_oppnaSymbol(false, false, openId, openVariant);
+}
 
 void menu_new_symBibClick()
 {
-    // Not built yet: the library properties dialog TsymBibProp in its new-library mode
-    // (description, font, line types, translation languages); a new library gets no
-    // description, the program's default font, the standard line types and no translations.
-    symbibHeaderObject header;
-    header.fontName = QStringLiteral("Tahoma");
-    header.lineTypes = symbib_standard_line_types();
-    if (!projekt_ask_save_changes(true) || !symbib_ask_save_changes(true))
+    symBibPropDialog dialog;
+    dialog.fontEdit = kDefaultProjectFont;
+    const std::array<symbibLineType, 11> standard = symbib_standard_line_types();
+    for (int i = 1; i <= symBibProp_lineTypes; ++i) {
+        dialog.lineText[size_t(i)] = standard[size_t(i)].name;
+        dialog.lineA[size_t(i)] = standard[size_t(i)].line_type_1 / 10000.0;
+        dialog.lineB[size_t(i)] = standard[size_t(i)].line_type_break / 10000.0;
+        dialog.lineC[size_t(i)] = standard[size_t(i)].line_type_2 / 10000.0;
+    }
+    TsymBibProp& form = symBibProp();
+    form.symbib_prop_set_mode(0);
+    form.helpContext = kNewLibraryHelp;
+    if (!form.run(dialog) || !projekt_ask_save_changes(true) || !symbib_ask_save_changes(true))
         return;
-    const bool created = symbib_create_new_library(header, QDateTime::currentDateTime());
+    count_translations(dialog);
+    const bool created = symbib_create_new_library(symBibProp_header(dialog), QDateTime::currentDateTime());
     if (created) {
         symbib_tree_rebuild();
         symbib_reset_caches();
         clear_bitmap_cache();
+        // The library keeps the font it was given; a font this system lacks is drawn with the
+        // default one.
+        doc().projectSetting.font = dialog.fontEdit;
+        check_project_font();
     }
     update_ui_for_open_document();
     if (created)
@@ -498,6 +554,8 @@ bool symbib_object_copy_command(qint32 typ, qint32 id)
         return komponent_copy_command(id);
     if (typ == symbibTyp_layoutSymbol)
         return shownError(layoutSym_copy(1, id, 0));
+    if (typ == symbibTyp_drawingHeader)
+        return ritHuvud_copy(id);
     const symbibObjectKind* kind = symbib_object_kind(typ);
     if (!kind)
         return false;
@@ -526,6 +584,8 @@ qint32 symbib_object_paste_command()
         id = layoutSym_paste_command();
     else if (first.typ == copyTyp_librarySymbol)
         return symbib_paste_symbol_command();
+    else if (first.typ == symbibTyp_drawingHeader)
+        id = ritHuvud_paste();
     else if (symbib_object_kind(first.typ))
         id = symbib_object_paste(
             library_object_dialog(first.typ, LibraryObjectMode::Paste), QDateTime::currentDateTime());

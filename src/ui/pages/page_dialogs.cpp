@@ -2,6 +2,7 @@
 #include "ui/pages/page_dialogs.h"
 
 #include "editor/editor_commands.h"
+#include "editor/symbol_editor_open.h"
 #include "lists/lista_generate.h"
 #include "model/designation_lookups.h"
 #include "model/error_service.h"
@@ -140,6 +141,22 @@ void reopen_page_keep_view()
     view.viewTopY = top;
     view.viewBottomY = bottom;
     ritaOm(outputMode_screen, false);
+}
+
+bool libObject_grid_dialog()
+{
+    const SymbolEditorState& editor = symbolEditor();
+    if (editor.openSymbibObjekt <= 0)
+        return false;
+    TeditGrid& form = editGrid();
+    form.FormShow();
+    form.helpContext = 710;
+    form.gridSettingOn->setChecked(editor.gridOn);
+    form.gridSet->setValue(editor.gridS);
+    if (form.showCentred() != 1)
+        return false;
+    set_libObject_grid(form.gridSettingOn->isChecked(), form.gridSet->value());
+    return true;
 }
 
 void page_grid_dialog(int row)

@@ -12,5 +12,8 @@ void lista_properties_dialog(int row, int type);
 // The grid dialog of page `row`; on OK stores the grid, opens the page again where it was and
 // updates the status bar.
 void page_grid_dialog(int row);
+// The grid dialog of the library object open in the symbol editor; on OK the object takes the
+// grid and true is returned.
+bool libObject_grid_dialog();
 // Opens the open page again, its view kept where it was, and redraws it.
 void reopen_page_keep_view();

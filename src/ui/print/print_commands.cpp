@@ -10,12 +10,16 @@
 #include "platform/shell.h"
 #include "render/output_modes.h"
 #include "render/page_view_services.h"
+#include "ui/main_window_widget.h"
+#include "ui/modal_runner.h"
 #include "ui/print/print_run.h"
 #include "ui/print/utskrifts_form.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QRadioButton>
 #include <exception>
 
@@ -143,4 +147,16 @@ void print_open_page_command()
     form.rb3->setEnabled(true);
     form.rb3->setChecked(true);
     run_print_command(1);
+}
+
+void print_library_object()
+{
+    QPrinter& printer = programPrinter();
+    if (QPrinterInfo::availablePrinterNames().isEmpty() && printer.outputFormat() == QPrinter::NativeFormat)
+        return;
+    QPrintDialog dialog(&printer, mainWindowWidget());
+    if (ModalRunner::exec(dialog) != QDialog::Accepted)
+        return;
+    print_page_on_one_sheet(printer);
+    ritaOm(outputMode_screen, false);
 }

@@ -15,3 +15,6 @@ TutskriftsForm& utskriftsForm();
 int run_print_command(int jobType);
 // Prints the open page: the form preset to the current page.
 void print_open_page_command();
+// Prints the library object open in the symbol editor on one sheet, after the print dialog;
+// nothing without an installed printer or when the dialog is cancelled.
+void print_library_object();

@@ -38,6 +38,8 @@ namespace
 constexpr int kCountingPass = -1;
 constexpr int kPicturePass = 0;
 constexpr int kOutputPass = 1;
+// The progress window's kind of a one-sheet print.
+constexpr int kOneSheetJob = 12;
 
 // Keeps the run state on for exactly the run, also when an exception leaves it: the redraw
 // ignores the screen meanwhile, and the printer turn and the output targets are restored.
@@ -583,4 +585,47 @@ int print_projekt_pages(const PrintRunOptions& options, const PageReference& cur
 {
     PrintRun run(options, current);
     return run.run();
+}
+
+bool print_page_on_one_sheet(QPrinter& printer)
+{
+    RunState state;
+    RenderState& s = renderState();
+    const OpenPageState& page = doc().openPage;
+    TutskriftProgress& progress = utskriftProgress();
+    progress.utskriftTyp = kOneSheetJob;
+    progress.setMaximum(ProgressBar::prep1, std::max(1, page.objektNasta + page.textNasta + page.bmpNasta));
+    progress.visaForm();
+    QPainter painter;
+    const bool started = painter.begin(&printer);
+    if (started) {
+        const PrinterCaps caps = printer_caps(printer);
+        long double w = caps.printableWidth - 1;
+        long double h = caps.printableHeight - 1;
+        s.printSheetWidth = int(w);
+        s.printSheetHeight = int(h);
+        // The sheet is used lying down: a portrait sheet is turned a quarter.
+        s.printRotation = 0;
+        if (h > w) {
+            std::swap(w, h);
+            s.printRotation = -90;
+        }
+        s.printMarginX = s.printMarginY = s.printCentreX = s.printCentreY = 0;
+        const long double pageW = doc().pageSetting.ritningsHuvudX;
+        const long double pageH = doc().pageSetting.ritningsHuvudY;
+        if (w > 0 && h > 0 && pageW > 0 && pageH > 0) {
+            s.printScale = pageW / w;
+            if (h < pageH / s.printScale)
+                s.printScale = pageH / h;
+            s.hitTestOn = false;
+            PrinterOutput out(painter);
+            redrawTargets() = {};
+            redrawTargets().printer = &out;
+            ritaOm(outputMode_printerFit, false);
+            redrawTargets() = {};
+        }
+        painter.end();
+    }
+    progress.taBortForm();
+    return started;
 }

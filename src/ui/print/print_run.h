@@ -42,6 +42,10 @@ struct PrintRunOptions {
 // or written. A PDF is written only when the run completes, replacing the file as a whole.
 int print_projekt_pages(const PrintRunOptions& options, const PageReference& current);
 
+// Prints the open page, or the library object open in the symbol editor, scaled onto one sheet
+// of `printer` (its long side along the page's width); false when the job could not start.
+bool print_page_on_one_sheet(QPrinter& printer);
+
 // One step of a run's walk over the project tree: a page or list sheet to output, or an outline
 // level opened with a title or closed again.
 struct PrintRunStep {

@@ -153,8 +153,8 @@ void mnu_print_now()
         print_open_page_command();
         return;
     }
-    // Not built yet: the one-sheet print of the library object open in the symbol editor comes
-    // with the symbol editor's printing; nothing is printed in library mode.
+    if (libraryMode() && symbolEditor().openSymbibObjekt > 0)
+        print_library_object();
 }
 
 void projektSettings()

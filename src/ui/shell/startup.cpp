@@ -77,7 +77,7 @@
 #include "ui/library/drawing_head_form.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/library_object_form.h"
-#include "ui/dialogs/insert_makro_form.h"
+#include "ui/library/library_properties_form.h"
 #include "ui/library/preview_form.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/library/symbol_properties_form.h"
@@ -189,6 +189,10 @@ QWidget* createSelectIOplint()
 QWidget* createPlintFormVisa()
 {
     return &plintFormVisa();
+}
+QWidget* createSymBibProp()
+{
+    return &symBibProp();
 }
 QWidget* createKompSymbol()
 {
@@ -433,7 +437,7 @@ const QList<StartupFormEntry>& startupForms()
         { "TcompSettingForm", createCompSettingForm },
         { "TeMessage", createEMessage },
         { "TritH_prop", nullptr },
-        { "TsymBibProp", nullptr },
+        { "TsymBibProp", createSymBibProp },
         { "Tsymbib_symbol", nullptr },
         { "TkompSymbol", createKompSymbol },
         { "TeditForetag", nullptr },
@@ -894,6 +898,7 @@ void end_quelt_program()
     destroyLibraryObjectForms();
     destroyDrawingHeadForm();
     destroySymbolPropertiesForm();
+    destroyLibraryPropertiesForm();
     destroySearchSymbib();
     destroyPreviewForm();
     destroyInsertMakro();
@@ -953,6 +958,7 @@ QStringList startup_wiring_gaps()
 
     TMain_form* form = queltStartup.mainForm;
     need(searchSymbibIfCreated() != nullptr, QStringLiteral("library search window"));
+    need(symBibPropIfCreated() != nullptr, QStringLiteral("library properties dialog"));
     need(cableNameChangeFormIfCreated() != nullptr, QStringLiteral("designation rename dialog"));
     need(symbolIDsearchIfCreated() != nullptr, QStringLiteral("object ID search window"));
     need(plintFormVisaIfCreated() != nullptr, QStringLiteral("terminal strip window"));

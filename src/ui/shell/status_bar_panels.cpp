@@ -1,10 +1,12 @@
 // The status bar panels of the main window and their double click.
 #include "ui/shell/status_bar_panels.h"
 
+#include "editor/symbol_editor_open.h"
 #include "model/project_document.h"
 #include "model/symbib_state.h"
 #include "model/translation_slots.h"
 #include "render/output_modes.h"
+#include "render/page_redraw.h"
 #include "render/page_view_services.h"
 #include "render/status_panels.h"
 #include "session/page_properties.h"
@@ -141,8 +143,9 @@ void StatusBar1DblClick(TMain_form& form, int panel)
             reopen_page_keep_view();
             set_page_grid(page.gridSettingOn, page.gridSetting);
         } else if (pageType == 64 && !openSymbibPath.isEmpty()) {
-            // Not built yet: the grid switch of the library object in the symbol editor comes
-            // with the symbol dialog's grid box; the object's grid stays as it is.
+            const SymbolEditorState& editor = symbolEditor();
+            set_libObject_grid(!editor.gridOn, editor.gridS);
+            ritaOm(1, false);
         }
         form.show_page_tools(pageType == 1, pageType == 2,
             (pageType >= 10 && pageType <= 19) || (pageType >= 70 && pageType <= 79), pageType == 64);
@@ -150,9 +153,9 @@ void StatusBar1DblClick(TMain_form& form, int panel)
     case 3:
         if (drawingPageOpen())
             page_grid_dialog(doc().pageSetting.ref_nuSida);
-        else if (pageType == 64 && !openSymbibPath.isEmpty()) {
-            // Not built yet: the grid dialog of the library object in the symbol editor comes with
-            // the symbol dialog's grid box; nothing is shown.
+        else if (pageType == 64 && !openSymbibPath.isEmpty() && libObject_grid_dialog()) {
+            ritaOm(1, false);
+            update_statusBar(true);
         }
         break;
     case 4:

@@ -1,0 +1,166 @@
+// The library properties dialog: what each mode shows, the font choice, the OK check that keeps
+// the dialog open, and the new-library and library-settings commands it serves.
+#include "formats/library/symbib_header_object.h"
+#include "formats/library/symbib_object_reader.h"
+#include "formats/library_fixture.h"
+#include "model/language_texts.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "model/symbib_state.h"
+#include "model/translation_slots.h"
+#include "support/recorded_messages.h"
+#include "ui/library/library_commands.h"
+#include "ui/library/library_properties_form.h"
+#include "ui/modal_runner.h"
+#include "ui/projectsetup/translation_languages.h"
+
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class LibraryPropertiesForm : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        reset();
+        translation_fill_languages_mem();
+        translation_send_memCodes_to_comboBoxes();
+    }
+    void TearDown() override { reset(); }
+    static void reset()
+    {
+        symbib_reset_state();
+        doc().replaceWithFresh();
+        openSymbibPath.clear();
+        openSymbibObjectType = 0;
+        untitledSymbibName = QStringLiteral("Untitled");
+    }
+    static QString text(int n) { return lang_get_text(n, programSettings().languageIndex); }
+    ScopedMessageWindows messages;
+};
+
+} // namespace
+
+TEST_F(LibraryPropertiesForm, ANewLibraryAsksNoReferencesAndNoLanguages)
+{
+    TsymBibProp& form = symBibProp();
+    for (const int mode : { 0, 1 }) {
+        SCOPED_TRACE(mode);
+        form.symbib_prop_set_mode(mode);
+        EXPECT_EQ(form.windowTitle(),
+            lang_get_text_params(mode == 0 ? 1200 : 1202, programSettings().languageIndex, text(54)));
+        EXPECT_EQ(form.pages()->isTabVisible(4), mode == 1);
+        for (int k = 0; k < 7; ++k)
+            EXPECT_EQ(!form.referenceEdit(k)->isHidden(), mode == 1);
+        EXPECT_FALSE(form.fontEdit()->isHidden());
+    }
+}
+
+TEST_F(LibraryPropertiesForm, AFontThatIsNotInstalledIsRefused)
+{
+    TsymBibProp& form = symBibProp();
+    form.fontEdit()->setText(QStringLiteral("Tahoma"));
+    form.takeFont(QStringLiteral("No Such Family 4711"));
+    EXPECT_EQ(messages.errors, QList<int> { 547 });
+    EXPECT_EQ(errorMsg().text1, QStringLiteral("No Such Family 4711"));
+    EXPECT_EQ(form.fontEdit()->text(), QStringLiteral("Tahoma"));
+    const QStringList families = QFontDatabase::families();
+    ASSERT_FALSE(families.isEmpty());
+    form.takeFont(families.first());
+    EXPECT_EQ(messages.errors.size(), 1);
+    EXPECT_EQ(form.fontEdit()->text(), families.first());
+    EXPECT_EQ(form.fontEdit()->font().family(), families.first());
+}
+
+TEST_F(LibraryPropertiesForm, TheNewLibraryCommandBuildsTheLibraryFromTheDialog)
+{
+    int shows = 0;
+    QString firstLineType;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        auto& form = dynamic_cast<TsymBibProp&>(dialog);
+        ++shows;
+        firstLineType = form.lineTextEdit(1)->text();
+        // A line type without its gap keeps the dialog open with the trimmed texts.
+        form.descriptionEdit()->setPlainText(QStringLiteral("  Motor symbols  "));
+        form.lineTextEdit(5)->setText(QStringLiteral(" Long dash "));
+        form.lineEdit(5, 0)->setValue(8);
+        form.okClick();
+        EXPECT_EQ(form.result(), 0);
+        EXPECT_EQ(form.descriptionEdit()->toPlainText(), QStringLiteral("Motor symbols"));
+        EXPECT_EQ(form.lineTextEdit(5)->text(), QStringLiteral("Long dash"));
+        form.lineEdit(5, 1)->setValue(2);
+        form.okClick();
+        return form.result();
+    });
+    menu_new_symBibClick();
+
+    EXPECT_EQ(shows, 1);
+    EXPECT_EQ(firstLineType, symbib_standard_line_types()[1].name)
+        << "a new library offers the standard line types";
+    EXPECT_EQ(messages.errors, QList<int> { 581 });
+    EXPECT_EQ(openSymbibPath, QStringLiteral("Untitled"));
+    symbibHeaderObject header;
+    ASSERT_TRUE(symbib_read_slot_header(1, header));
+    EXPECT_EQ(header.description, QStringLiteral("Motor symbols"));
+    EXPECT_EQ(header.lineTypes[5], (symbibLineType { QStringLiteral("Long dash"), 80000, 20000, 0 }));
+    EXPECT_EQ(symbibSlot(1).symbib_lineTypes, header.lineTypes);
+    EXPECT_EQ(symbibSlot(1).entryCount(), 8);
+}
+
+TEST_F(LibraryPropertiesForm, TheSettingsCommandRewritesTheHeaderOrChangesNothing)
+{
+    {
+        ScopedModalHandler accept([](QDialog& dialog) {
+            auto& form = dynamic_cast<TsymBibProp&>(dialog);
+            form.okClick();
+            return form.result();
+        });
+        menu_new_symBibClick();
+    }
+    ASSERT_FALSE(openSymbibPath.isEmpty());
+    doc().setModified(false);
+    const QByteArray before = symbibSlot(1).stream;
+
+    // Cancelled: nothing changes.
+    {
+        ScopedModalHandler cancel([](QDialog&) { return 2; });
+        mnu_bibInst();
+    }
+    EXPECT_EQ(symbibSlot(1).stream, before);
+    EXPECT_FALSE(doc().modified);
+
+    QString shownCurrency;
+    {
+        ScopedModalHandler change([&](QDialog& dialog) {
+            auto& form = dynamic_cast<TsymBibProp&>(dialog);
+            shownCurrency = form.referenceEdit(0)->text();
+            form.descriptionEdit()->setPlainText(QStringLiteral("Renamed"));
+            translation_combo_select(*form.translationBox(0), 1);
+            translation_combo_select(*form.translationBox(3), 2);
+            form.okClick();
+            return form.result();
+        });
+        mnu_bibInst();
+    }
+    EXPECT_EQ(shownCurrency, symbib_get_symbolBib(1, 2).symbolNamn);
+    EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.first();
+    EXPECT_TRUE(doc().modified);
+    symbibHeaderObject header;
+    ASSERT_TRUE(symbib_read_slot_header(1, header));
+    EXPECT_EQ(header.description, QStringLiteral("Renamed"));
+    EXPECT_EQ(header.translationLang[0], 1);
+    EXPECT_EQ(header.translationLang[3], 2);
+    EXPECT_EQ(header.trans_counter, 1);
+    EXPECT_EQ(symbibLang[1][3], 2);
+    for (int id = 2; id <= 7; ++id)
+        EXPECT_GT(symbib_get_symbolBib(1, id).typ, 0) << id;
+}
