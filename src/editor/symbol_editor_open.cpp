@@ -5,6 +5,7 @@
 #include "editor/editor_commands.h"
 #include "editor/symbol_editor_elements.h"
 #include "formats/library/drawing_head_properties.h"
+#include "formats/library/symbib_dimension_elements.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_variant_blocks.h"

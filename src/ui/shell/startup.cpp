@@ -60,6 +60,7 @@
 #include "ui/analysis/logg_form.h"
 #include "ui/dialogs/cable_name_change_form.h"
 #include "ui/dialogs/edit_symbol_form.h"
+#include "ui/dialogs/insert_makro_form.h"
 #include "ui/dialogs/io_terminal_forms.h"
 #include "ui/dialogs/object_property_forms.h"
 #include "ui/dialogs/property_dialogs_ui.h"
