@@ -290,8 +290,9 @@ qint32 place_wireSpec(const WireSpecPlacement& p)
         return row;
     }
     TwireEditSpecModel& d = wireEditSpec();
-    if (wire.orientation == 0 || p.undoID > 0) {
-        // Stored as given, with the dialog's comments; a re-created one keeps its GUID.
+    if (wire.orientation == 0 || p.undoID > 0 || p.wireType > 0) {
+        // One that comes with its wire type (pasted or re-created) is stored as given, with the
+        // dialog's comments, instead of asking again; a re-created one keeps its GUID.
         store_pageWireSpec(
             row, 0, p.x, p.y, 162, wire.orientation == 0 ? 1 : wire.orientation, p.bibID, p.undoID);
         pageWireSpec s = get_pageWireSpec(row);

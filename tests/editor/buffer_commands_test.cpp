@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <limits>
+#include <map>
 
 namespace
 {
@@ -355,6 +356,16 @@ public:
         }
         return 0;
     }
+    qint32 wireSpecOnPotential(qint32 back, qint32) override
+    {
+        const int rows = doc().store.table(StoreFamily::pageWireSpec).rowCount();
+        for (int row = 1; row < rows; ++row) {
+            const pageWireSpec s = getRecord<pageWireSpec>(row);
+            if (s.aktiv && s.typ == 162 && wireThroughPoint(s.x1, s.y1).back == back)
+                return row;
+        }
+        return 0;
+    }
 };
 
 TEST_F(BufferCommandsTest, PastedWireNamesTakeTheirWiresDirectionAndShareANamedPotential)
@@ -407,6 +418,83 @@ TEST_F(BufferCommandsTest, PastedWireNamesTakeTheirWiresDirectionAndShareANamedP
         EXPECT_EQ(w.wireNumber, e.number) << i;
     }
     EXPECT_TRUE(m_messages.errors.isEmpty()) << m_messages.errors.size();
+}
+
+// Pasted wire specifications keep their wire type, length and comments; a further one on a
+// potential copies the leading one, and one where no wire runs is kept only in a page paste.
+TEST_F(BufferCommandsTest, PastedWireSpecificationsLeadOrCopyTheirPotential)
+{
+    ASSERT_TRUE(m_dir.isValid());
+    for (const bool pagePaste : { false, true }) {
+        SCOPED_TRACE(pagePaste);
+        TearDown();
+        SetUp();
+        m_messages.errors.clear();
+        addRecord(pageWireSpec {}, false);
+        TwoPotentials wires;
+        CircuitAnalysis* before = installCircuitAnalysis(&wires);
+        addGraphic(2, 100000, 100000, 300000, 100000);
+        const auto addSpec = [](qint32 x, qint32 y, qint32 length) {
+            pageWireSpec w;
+            w.aktiv = true;
+            w.typ = 162;
+            w.page_Ref = 3;
+            w.x1 = x;
+            w.y1 = y;
+            w.wire_bibID = 100000011;
+            w.wire_bibID_ID = 4;
+            w.wireLength = length;
+            w.wireKommentar[0] = QStringLiteral("feed");
+            w.symbol_bibID = 100000012;
+            w.symbol_bibID_ID = 1;
+            objektRecord e = graphicEntry(162, x, y);
+            e.filID = addRecord(w, false);
+            e.selekt = true;
+            append_objektRecord(e);
+        };
+        addSpec(200000, 200000, 25); // pasted at (100000, 600000): potential 1
+        addSpec(400000, 200000, 30); // (300000, 600000): potential 1 again
+        addSpec(500000, 400000, 35); // (400000, 800000): no wire
+        const QString path = m_dir.filePath(QStringLiteral("specs.qlm"));
+        ASSERT_TRUE(create_macro_file(path, macroFileHeader {}));
+        ASSERT_TRUE(copy_selection(true, true, CopyDestination::File, path));
+        // The copied ones leave the page, so that the paste finds its potentials free.
+        for (int row = 1; row <= 3; ++row)
+            putRecord(row, pageWireSpec {}, false);
+
+        paste_from_source(PasteSource::MacroFile, path, 0);
+        ASSERT_EQ(editorState().toolMode, 21);
+        place_paste_at_click(0, 500000, pagePaste);
+        installCircuitAnalysis(before);
+
+        std::map<std::pair<qint32, qint32>, pageWireSpec> stored;
+        const int rows = doc().store.table(StoreFamily::pageWireSpec).rowCount();
+        for (int row = 1; row < rows; ++row)
+            if (getRecord<pageWireSpec>(row).aktiv)
+                stored[{ getRecord<pageWireSpec>(row).x1, getRecord<pageWireSpec>(row).y1 }]
+                    = getRecord<pageWireSpec>(row);
+        ASSERT_EQ(stored.size(), pagePaste ? 3U : 2U);
+        const pageWireSpec& leading = stored[{ 100000, 600000 }];
+        EXPECT_EQ(leading.typ, 162);
+        EXPECT_EQ(leading.symbol_bibID_ID, 2);
+        EXPECT_EQ(leading.wire_bibID_ID, 4);
+        EXPECT_EQ(leading.wireLength, 25);
+        EXPECT_EQ(leading.wireKommentar[0], QStringLiteral("feed"));
+        const pageWireSpec& further = stored[{ 300000, 600000 }];
+        EXPECT_EQ(further.typ, 163);
+        EXPECT_EQ(further.symbol_bibID_ID, 2);
+        EXPECT_EQ(further.wireLength, 25) << "the leading specification's length";
+        EXPECT_NE(further.guid, leading.guid);
+        if (pagePaste) {
+            const pageWireSpec& alone = stored[{ 400000, 800000 }];
+            EXPECT_EQ(alone.typ, 162);
+            EXPECT_EQ(alone.symbol_bibID_ID, 1);
+            EXPECT_EQ(alone.wireLength, 35);
+            EXPECT_TRUE(m_messages.errors.isEmpty());
+        } else {
+            EXPECT_EQ(m_messages.errors, QList<int> { 33 });
+        }
+    }
 }
 
 TEST_F(BufferCommandsTest, NothingToPasteShowsError200)
