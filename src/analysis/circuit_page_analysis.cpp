@@ -40,6 +40,11 @@ public:
         int upper = 0, lower = 0;
         return find_wire_at_point(x, y, upper, lower);
     }
+    WireThrough wireThroughPoint(int x, int y) override { return wire_through_point(x, y); }
+    qint32 wireNameOnPotential(qint32 back, qint32 forw) override
+    {
+        return find_wireName_on_potential(back, forw);
+    }
     qint32 wireSpecOnPotential(qint32 back, qint32 forw) override
     {
         return find_wireSpec_on_potential(back, forw);

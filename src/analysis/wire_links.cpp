@@ -16,25 +16,6 @@
 namespace
 {
 
-// The wire at a name's or specification's point: its orientation and its two logic rows.
-struct WireUnder {
-    int orientation = 0;
-    qint32 back = 0;
-    qint32 forw = 0;
-};
-WireUnder wireAt(int x, int y)
-{
-    int upper = 0;
-    int lower = 0;
-    WireUnder w;
-    w.orientation = find_wire_at_point(x, y, upper, lower);
-    if (w.orientation != 0) {
-        w.back = doc().openPage.e_conn[upper].logicRef;
-        w.forw = doc().openPage.e_conn[lower].logicRef;
-    }
-    return w;
-}
-
 // Spreads wire name `name` from one end of its wire: over the potential when the project marks
 // potentials, else along the wire.
 void spreadName(qint32 row, qint32 name)
@@ -47,12 +28,25 @@ void spreadName(qint32 row, qint32 name)
 
 } // namespace
 
+CircuitAnalysis::WireThrough wire_through_point(int x, int y)
+{
+    int upper = 0;
+    int lower = 0;
+    CircuitAnalysis::WireThrough w;
+    w.orientation = find_wire_at_point(x, y, upper, lower);
+    if (w.orientation != 0) {
+        w.back = doc().openPage.e_conn[upper].logicRef;
+        w.forw = doc().openPage.e_conn[lower].logicRef;
+    }
+    return w;
+}
+
 void link_wireNames(bool log)
 {
     forEachOnOpenPage<pageWire>([log](int row, pageWire& w) {
         if (w.offline)
             return;
-        const WireUnder under = wireAt(w.x1, w.y1);
+        const CircuitAnalysis::WireThrough under = wire_through_point(w.x1, w.y1);
         w.logic_back = under.back;
         w.logic_forw = under.forw;
         if (under.orientation == 0) {
@@ -71,7 +65,7 @@ void link_wireNames(bool log)
 void link_wireSpecs(bool log)
 {
     forEachOnOpenPage<pageWireSpec>([log](int row, pageWireSpec& s) {
-        const WireUnder under = wireAt(s.x1, s.y1);
+        const CircuitAnalysis::WireThrough under = wire_through_point(s.x1, s.y1);
         s.logic_back = under.back;
         s.logic_forw = under.forw;
         if (under.orientation == 0) {
@@ -126,7 +120,7 @@ bool reconnect_offline_wireNames()
     forEachOnOpenPage<pageWire>([&changed](int row, pageWire& w) {
         if (!w.offline)
             return;
-        const WireUnder under = wireAt(w.x1, w.y1);
+        const CircuitAnalysis::WireThrough under = wire_through_point(w.x1, w.y1);
         if (under.orientation == 0) {
             w.logic_back = 0;
             w.logic_forw = 0;

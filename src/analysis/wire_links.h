@@ -3,6 +3,11 @@
 // potential, and the moved marks cleared once the page has been analysed.
 #pragma once
 
+#include "model/circuit_analysis_service.h"
+
+// The wire of the open page through (x, y) and the logic rows of its two facing ends.
+CircuitAnalysis::WireThrough wire_through_point(int x, int y);
+
 // Attach every active, online wire name (every active wire specification) of the open page to
 // the wire at its point and spread it; with `log`, one that lies on no wire is logged.
 void link_wireNames(bool log);

@@ -3,14 +3,17 @@
 #include "editor/paste_source.h"
 
 #include "editor/edit_symbol_properties.h"
+#include "editor/edit_symbol_store.h"
 #include "editor/editor_commands.h"
 #include "editor/layout_object_stores.h"
 #include "editor/object_at_point.h"
 #include "editor/object_operations.h"
 #include "editor/object_serialisers.h"
 #include "editor/page_copy.h"
+#include "editor/placement_entry_points.h"
 #include "editor/undo_recreate.h"
 #include "editor/undo_steps.h"
+#include "editor/wire_edit_spec_model.h"
 #include "formats/copy_record_files.h"
 #include "formats/library/symbib_object_reader.h"
 #include "model/annotation_service.h"
@@ -33,6 +36,7 @@
 #include <algorithm>
 #include <limits>
 #include <optional>
+#include <tuple>
 
 namespace
 {
@@ -442,8 +446,25 @@ int storeSymbol(copiedSymbol& c, TakenDesignations& taken)
     return row;
 }
 
-// Stores a pasted wire name or wire specification at its point and records it as created.
-void storeWire(const PastedRun& run, QPoint at, const QString& undo)
+// The installation and location rows named by the two designation records after a pasted wire
+// name's record, found or (when wire names carry designations) created by name; 0 for none.
+std::pair<qint32, qint32> pastedWireDesignation(const PastedRun& run)
+{
+    const std::vector<copyRecord_Memory>& records = pending().records;
+    const auto designation = [&records](size_t i) {
+        return i < records.size() && records[i].typ == 0 && records[i].x1 == -11 && records[i].y1 == -12;
+    };
+    if (!doc().projectSetting.useInstLocWirename || !designation(run.index + 1) || !designation(run.index + 2))
+        return { 0, 0 };
+    return { instRowOf(records[run.index + 1].text.trimmed()), locRowOf(records[run.index + 2].text.trimmed()) };
+}
+
+// Places a pasted wire name or wire specification at its point the way the insert tool places
+// one, without asking: a wire name on a potential that an earlier one already names becomes its
+// copy, one where no wire runs is kept offline (a specification only in the paste of a whole
+// page). A stored one is recorded as created and the page is reloaded, so that the next one
+// finds it on its potential.
+void storeWire(const PastedRun& run, QPoint at, bool pagePaste, const QString& undo)
 {
     const PendingPaste& p = pending();
     CopyRunSource source { p.records, run.index, at.x(), at.y(), p.librarySlot };
@@ -452,25 +473,39 @@ void storeWire(const PastedRun& run, QPoint at, const QString& undo)
         pageWire w;
         if (!read_pageWire(source, w))
             return;
-        PageWireFields f;
-        f.x = w.x1;
-        f.y = w.y1;
-        f.variant = w.symbol_bibID_ID;
-        f.symbol_bibID = w.symbol_bibID;
-        f.wireNameDef = w.wireNameDef;
-        f.number = w.wireNumber;
-        f.typ = run.typ;
-        store_pageWire(row, f);
+        WireNamePlacement name;
+        name.mode = WireNameMode::Pasted;
+        name.x = w.x1;
+        name.y = w.y1;
+        const qint32 projectDefault = doc().projectSetting.wireNameDef;
+        name.wireNameDef = w.wireNameDef == 0 && projectDefault > 0 ? projectDefault : w.wireNameDef;
+        name.bibID = w.symbol_bibID;
+        name.number = w.wireNumber;
+        std::tie(name.instRef, name.locRef) = pastedWireDesignation(run);
+        row = place_wireName(name);
         if (row > 0)
             copy_pageWire(undo, row, 0, 0, undoTyp_created);
-        return;
+    } else {
+        pageWireSpec w;
+        if (!read_pageWireSpec(source, w))
+            return;
+        WireSpecPlacement spec;
+        spec.withoutWire = pagePaste;
+        spec.x = w.x1;
+        spec.y = w.y1;
+        spec.wireType = w.wire_bibID;
+        spec.wireTypeVariant = w.wire_bibID_ID;
+        spec.length = w.wireLength;
+        spec.bibID = w.symbol_bibID;
+        TwireEditSpecModel& d = wireEditSpec();
+        d.wireKommentar_texter = w.wireKommentar;
+        d.recreate_guid.clear();
+        row = place_wireSpec(spec);
+        if (row > 0)
+            copy_pageWireSpec(undo, row, 0, 0, undoTyp_created);
     }
-    pageWireSpec w;
-    if (!read_pageWireSpec(source, w))
-        return;
-    store_pageWireSpec(row, 0, w.x1, w.y1, run.typ, w.symbol_bibID_ID, w.symbol_bibID, 0);
     if (row > 0)
-        copy_pageWireSpec(undo, row, 0, 0, undoTyp_created);
+        oppnaSidaIgen(false);
 }
 
 // Stores a pasted layout symbol at the drop and records it as created.
@@ -946,8 +981,11 @@ void place_paste_at_click(int x, int y, bool pagePaste)
             return aName;
         return aName && p.records[a->index].textH < p.records[b->index].textH;
     });
+    // The wire names and specifications find the wires that the objects pasted before them draw.
+    if (!wires.empty())
+        oppnaSidaIgen(false);
     for (const PastedRun* run : wires)
-        storeWire(*run, at, undo);
+        storeWire(*run, at, pagePaste, undo);
     p = PendingPaste {};
     OpenPageState& pageState = doc().openPage;
     pageState.objektInserted = pageState.objektNasta;

@@ -270,10 +270,18 @@ void place_libObject_at_click()
         pageSetting_Memory& p = doc().pageSetting;
         p.loggNr = begin_undoStep();
         if (p.loggNr >= 1) {
-            const qint32 row = k == 160
-                ? place_wireName(true, click.x(), click.y(), b, page.ref_nuInstallation, page.ref_nuLocation,
-                    doc().projectSetting.wireNameDef)
-                : place_wireSpec(true, click.x(), click.y(), b);
+            WireNamePlacement name;
+            name.x = click.x();
+            name.y = click.y();
+            name.bibID = b;
+            name.instRef = page.ref_nuInstallation;
+            name.locRef = page.ref_nuLocation;
+            name.wireNameDef = doc().projectSetting.wireNameDef;
+            WireSpecPlacement spec;
+            spec.x = click.x();
+            spec.y = click.y();
+            spec.bibID = b;
+            const qint32 row = k == 160 ? place_wireName(name) : place_wireSpec(spec);
             if (row > 0) {
                 doc().pageModified = true;
                 if (k == 160)

@@ -20,6 +20,7 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "model/wire_numbers.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "model/store_rows.h"
@@ -147,52 +148,164 @@ int wireVariantAt(qint32 x, qint32 y)
     return variant;
 }
 
-qint32 place_wireName(
-    bool isNew, qint32 x, qint32 y, qint32 bibID, qint32 instRef, qint32 locRef, qint32 wireNameDef)
+namespace
 {
-    (void)isNew;
-    const int variant = wireVariantAt(x, y);
-    if (variant == 0)
-        return 0;
-    TwireEditSpecModel& d = prepareWireDialog(0, 0, 160, bibID);
-    d.wireNameNy = true;
-    d.wireName_pos_x = x;
-    d.wireName_pos_y = y;
-    d.wire_inst_Ref = instRef;
-    d.wire_loc_Ref = locRef;
-    d.installation = designation_name(instRef, true);
-    d.location = designation_name(locRef, false);
-    d.caption = captionFor(1200, 160);
-    ObjectDialogView& view = objectDialogView();
-    view.refillDesignationCombos();
-    view.hideLibrarySearch();
-    d.FormShow();
-    if (wireNameDef != d.wireNameDefEdit)
-        d.wireNameDefEditChange(wireNameDef);
-    if (view.showWireEditSpec() != 1)
-        return 0;
-    store_default_symbol_bibID(160, d.symbol_bibID);
+
+// The wire through the point as the last analysis paired its ends (none without an analysis).
+CircuitAnalysis::WireThrough wireThrough(qint32 x, qint32 y)
+{
+    CircuitAnalysis* analysis = circuitAnalysis();
+    return analysis ? analysis->wireThroughPoint(x, y) : CircuitAnalysis::WireThrough {};
+}
+
+// True (error 701 shown) when a stored object stands exactly at the point.
+bool pointOccupied(qint32 x, qint32 y, int kind)
+{
+    if (find_object_at_point(x, y, kind) == 0)
+        return false;
+    errorMsg().visa(701);
+    return true;
+}
+
+qint32 storeWireName(const WireNamePlacement& p, qint32 variant, bool offline, const QString& number)
+{
     PageWireFields f;
-    f.x = x;
-    f.y = y;
+    f.x = p.x;
+    f.y = p.y;
+    f.offline = offline;
     f.variant = variant;
-    f.symbol_bibID = d.symbol_bibID;
-    f.wireNameDef = d.wireNameDefEdit;
-    f.number = d.wireNameEdit;
-    f.installation = d.wire_inst_Ref;
-    f.location = d.wire_loc_Ref;
+    f.symbol_bibID = p.bibID;
+    f.wireNameDef = p.wireNameDef;
+    f.number = number;
+    f.installation = p.instRef;
+    f.location = p.locRef;
+    f.undoID = p.undoID;
     qint32 row = 0;
     store_pageWire(row, f);
     return row;
 }
 
-qint32 place_wireSpec(bool isNew, qint32 x, qint32 y, qint32 bibID)
+bool wireNumberUsed(const WireNamePlacement& p, const QString& number)
 {
-    (void)isNew;
-    const int variant = wireVariantAt(x, y);
-    if (variant == 0)
+    QString address;
+    return find_wireNumber_used(0, p.instRef, p.locRef, number, address);
+}
+
+} // namespace
+
+qint32 place_wireName(const WireNamePlacement& p)
+{
+    if (pointOccupied(p.x, p.y, 160))
         return 0;
-    TwireEditSpecModel& d = prepareWireDialog(0, 0, 162, bibID);
+    const CircuitAnalysis::WireThrough wire = wireThrough(p.x, p.y);
+    const bool interactive = p.mode == WireNameMode::Interactive;
+    TwireEditSpecModel& d = prepareWireDialog(0, 0, 160, p.bibID);
+    d.wireNameNy = true;
+    d.wireName_pos_x = p.x;
+    d.wireName_pos_y = p.y;
+    d.wire_inst_Ref = p.instRef;
+    d.wire_loc_Ref = p.locRef;
+    if (wire.orientation == 0) {
+        if (interactive) {
+            errorMsg().visa(33);
+            return 0;
+        }
+        // A re-created name keeps its place without a wire, offline until one runs there.
+        d.wireNameEdit = p.number;
+        d.wireNameDefEdit = p.wireNameDef;
+        return storeWireName(p, 1, true, p.number);
+    }
+    // A potential that already carries a name gives the new one its number and designations.
+    CircuitAnalysis* analysis = circuitAnalysis();
+    const qint32 named = analysis ? analysis->wireNameOnPotential(wire.back, wire.forw) : 0;
+    if (named > 0) {
+        PageWireFields f;
+        f.templateRow = named;
+        f.x = p.x;
+        f.y = p.y;
+        f.variant = wire.orientation;
+        f.symbol_bibID = p.bibID;
+        f.undoID = p.undoID;
+        f.typ = 161;
+        qint32 row = 0;
+        store_pageWire(row, f);
+        return row;
+    }
+    if (p.undoID > 0) {
+        // Undo or redo brings a name back: its number unless another name took it meanwhile.
+        QString number = wireNumberUsed(p, p.number) ? QString() : p.number;
+        if (number.isEmpty()) {
+            number = make_wireNumber(p.wireNameDef > 0 ? p.wireNameDef : -1, p.x, p.y, 0);
+            if (!number.isEmpty())
+                errorMsg().visa(28);
+        }
+        return storeWireName(p, wire.orientation, false, number);
+    }
+    if (p.mode == WireNameMode::Pasted) {
+        // A pasted name keeps a number that no other name has, or takes the next one of its
+        // numbering mode; one whose number is taken stays offline.
+        if (p.wireNameDef > 0)
+            return storeWireName(p, wire.orientation, false, make_wireNumber(p.wireNameDef, p.x, p.y, 0));
+        if (!wireNumberUsed(p, p.number))
+            return storeWireName(p, wire.orientation, false, p.number);
+        return storeWireName(p, 1, true, p.number);
+    }
+    d.installation = designation_name(p.instRef, true);
+    d.location = designation_name(p.locRef, false);
+    d.caption = captionFor(1200, 160);
+    ObjectDialogView& view = objectDialogView();
+    view.refillDesignationCombos();
+    view.hideLibrarySearch();
+    d.FormShow();
+    if (p.wireNameDef != d.wireNameDefEdit)
+        d.wireNameDefEditChange(p.wireNameDef);
+    if (view.showWireEditSpec() != 1)
+        return 0;
+    store_default_symbol_bibID(160, d.symbol_bibID);
+    WireNamePlacement chosen = p;
+    chosen.bibID = d.symbol_bibID;
+    chosen.wireNameDef = d.wireNameDefEdit;
+    chosen.instRef = d.wire_inst_Ref;
+    chosen.locRef = d.wire_loc_Ref;
+    chosen.undoID = 0;
+    return storeWireName(chosen, wire.orientation, false, d.wireNameEdit);
+}
+
+qint32 place_wireSpec(const WireSpecPlacement& p)
+{
+    if (pointOccupied(p.x, p.y, 162))
+        return 0;
+    const CircuitAnalysis::WireThrough wire = wireThrough(p.x, p.y);
+    if (wire.orientation == 0 && !p.withoutWire) {
+        errorMsg().visa(33);
+        return 0;
+    }
+    CircuitAnalysis* analysis = circuitAnalysis();
+    const qint32 leading
+        = wire.orientation != 0 && analysis ? analysis->wireSpecOnPotential(wire.back, wire.forw) : 0;
+    qint32 row = 0;
+    if (leading > 0) {
+        // A further specification of a potential copies the leading one's type, length and comments.
+        store_pageWireSpec(row, leading, p.x, p.y, 163, wire.orientation, p.bibID, p.undoID);
+        return row;
+    }
+    TwireEditSpecModel& d = wireEditSpec();
+    if (wire.orientation == 0 || p.undoID > 0 || p.wireType > 0) {
+        // One that comes with its wire type (pasted or re-created) is stored as given, with the
+        // dialog's comments, instead of asking again; a re-created one keeps its GUID.
+        store_pageWireSpec(
+            row, 0, p.x, p.y, 162, wire.orientation == 0 ? 1 : wire.orientation, p.bibID, p.undoID);
+        pageWireSpec s = get_pageWireSpec(row);
+        s.wire_bibID = p.wireType;
+        s.wire_bibID_ID = p.wireTypeVariant;
+        s.wireLength = p.length;
+        s.wireKommentar = d.wireKommentar_texter;
+        if (p.undoID > 0 && !d.recreate_guid.isEmpty())
+            s.guid = d.recreate_guid;
+        put_pageWireSpec(row, s);
+        return row;
+    }
+    prepareWireDialog(0, 0, 162, p.bibID);
     d.wireSpecNy = true;
     d.reset_wireKommentar_texter();
     d.caption = captionFor(1200, 197);
@@ -202,8 +315,8 @@ qint32 place_wireSpec(bool isNew, qint32 x, qint32 y, qint32 bibID)
     if (view.showWireEditSpec() != 1 || d.wireSpecFilID <= 0)
         return 0;
     store_default_symbol_bibID(162, d.symbol_bibID);
-    qint32 row = d.wireSpecFilID;
-    store_pageWireSpec(row, 0, x, y, 162, variant, d.symbol_bibID, 0);
+    row = d.wireSpecFilID;
+    store_pageWireSpec(row, 0, p.x, p.y, 162, wire.orientation, d.symbol_bibID, 0);
     return row;
 }
 

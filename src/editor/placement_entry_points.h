@@ -14,9 +14,42 @@ qint32 place_blackBoxConnection(qint32 kind, qint32 x, qint32 y, int direction, 
 qint32 insert_revision_at_point(qint32 x, qint32 y, qint32 bibID);
 // The wire through the point: 1 vertical, 2 horizontal; error 33 and 0 when there is none.
 int wireVariantAt(qint32 x, qint32 y);
-qint32 place_wireName(
-    bool isNew, qint32 x, qint32 y, qint32 bibID, qint32 instRef, qint32 locRef, qint32 wireNameDef);
-qint32 place_wireSpec(bool isNew, qint32 x, qint32 y, qint32 bibID);
+// How a wire name comes onto the page.
+enum class WireNameMode {
+    Interactive = 0, // the insert tool and the wire-name edit: the wire dialog asks
+    Pasted = 1, // re-created by a paste: stored without asking, offline where no wire is
+    Recreated = 2, // re-created by undo or redo: offline where no wire is
+};
+struct WireNamePlacement {
+    WireNameMode mode = WireNameMode::Interactive;
+    qint32 x = 0;
+    qint32 y = 0;
+    qint32 undoID = 0; // 0: a new identity
+    qint32 wireNameDef = 0; // the numbering mode
+    qint32 bibID = 0; // the library symbol
+    qint32 instRef = 0;
+    qint32 locRef = 0;
+    QString number;
+};
+// Places a wire name at the snapped point: on a potential that already carries a name as a
+// copy of it (kind 161), else as a new name (kind 160), always with the wire's orientation as
+// its variant. The stored row; 0 when nothing was stored (occupied point, no wire in the
+// interactive mode, dialog cancelled).
+qint32 place_wireName(const WireNamePlacement& p);
+struct WireSpecPlacement {
+    bool withoutWire = false; // a point without a wire stores the specification there anyway
+    qint32 x = 0;
+    qint32 y = 0;
+    qint32 undoID = 0; // 0: a new identity; above 0 a re-created one, with its GUID
+    qint32 wireType = 0; // the wire type's library object and variant
+    qint32 wireTypeVariant = 0;
+    qint32 length = 0;
+    qint32 bibID = 0; // the library symbol
+};
+// Places a wire specification at the snapped point: on a wire whose potential carries one as a
+// copy of it (kind 163), else as a new one (kind 162) with the wire dialog's comments. The stored
+// row; 0 when nothing was stored.
+qint32 place_wireSpec(const WireSpecPlacement& p);
 // The kind (80 to 83) of black-box connection symbol `symbol` in its variant `variant` (the
 // direction 1 to 4); 0 when the variant has no connection point.
 int blackBox_connKind(qint32 symbol, int variant);

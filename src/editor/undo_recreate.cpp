@@ -386,9 +386,9 @@ QString runName(std::size_t row)
     return get_undoRecord(int(row), r) ? r.text.trimmed() : QString();
 }
 
-// A wire name comes back through the wire-name store with its undo id, number and format, its
-// installation and location found by name (or created), on the wire that runs through its
-// place; the page's analysis then links it to the potential it stands on.
+// A wire name comes back with its undo id, number and format, its installation and location
+// found by name (or created): on a named potential as a copy of that name, offline where no
+// wire runs through its place; the page's analysis then links it to the potential it stands on.
 int recreateWireName(std::size_t row)
 {
     // The run alone: the row it names may hold another object by now.
@@ -396,28 +396,39 @@ int recreateWireName(std::size_t row)
     std::size_t end = 0;
     if (!readRunAt(row, w, read_pageWire, end))
         return 0;
-    const int variant = wireVariantAt(w.x1, w.y1);
-    if (variant == 0)
-        return 0;
+    WireNamePlacement p;
+    p.mode = WireNameMode::Recreated;
+    p.x = w.x1;
+    p.y = w.y1;
+    p.undoID = w.symbolUndoID;
+    p.wireNameDef = w.wireNameDef;
+    p.bibID = w.symbol_bibID;
+    p.instRef = instRowOf(runName(row + 1));
+    p.locRef = locRowOf(runName(row + 2));
+    p.number = w.wireNumber;
     // The run does not carry whether the name was offline: an erased row that still holds it
-    // tells.
+    // tells, and such a name comes back as it was.
     const int oldRow = entryAt(row).undoFilID;
     const pageWire old
         = oldRow > 0 && oldRow < familyRowCount<pageWire>() ? getRecord<pageWire>(oldRow) : pageWire {};
-    PageWireFields f;
-    f.offline = !old.aktiv && old.symbolUndoID == w.symbolUndoID && old.offline;
-    f.x = w.x1;
-    f.y = w.y1;
-    f.variant = variant;
-    f.symbol_bibID = w.symbol_bibID;
-    f.wireNameDef = w.wireNameDef;
-    f.number = w.wireNumber;
-    f.installation = instRowOf(runName(row + 1));
-    f.location = locRowOf(runName(row + 2));
-    f.undoID = w.symbolUndoID;
-    f.typ = w.typ;
     qint32 newRow = 0;
-    store_pageWire(newRow, f);
+    if (!old.aktiv && old.symbolUndoID == w.symbolUndoID && old.offline) {
+        PageWireFields f;
+        f.offline = true;
+        f.x = w.x1;
+        f.y = w.y1;
+        f.variant = old.symbol_bibID_ID;
+        f.symbol_bibID = w.symbol_bibID;
+        f.wireNameDef = w.wireNameDef;
+        f.number = w.wireNumber;
+        f.installation = p.instRef;
+        f.location = p.locRef;
+        f.undoID = w.symbolUndoID;
+        f.typ = w.typ;
+        store_pageWire(newRow, f);
+    } else {
+        newRow = place_wireName(p);
+    }
     if (newRow > 0 && newRow != entryAt(row).undoFilID)
         repoint_undoEntries(int(row), newRow);
     return newRow;

@@ -29,6 +29,21 @@ public:
         (void)x, (void)y;
         return 0;
     }
+    // The wire of the open circuit page through (x, y) with the logic rows of its two facing
+    // connection ends (first the upper or left one).
+    struct WireThrough {
+        int orientation = 0; // 1 vertical, 2 horizontal, 0 none
+        qint32 back = 0;
+        qint32 forw = 0;
+    };
+    virtual WireThrough wireThroughPoint(int x, int y) { return { wireAtPoint(x, y), 0, 0 }; }
+    // The wire name row that the potential of the wire between logic rows `back` and `forw`
+    // carries; 0 when it carries none.
+    virtual qint32 wireNameOnPotential(qint32 back, qint32 forw)
+    {
+        (void)back, (void)forw;
+        return 0;
+    }
     // The wire specification row that leads the potential of the wire between logic rows
     // `back` and `forw` (the one the last analysis spread over it); 0 when it carries none.
     virtual qint32 wireSpecOnPotential(qint32 back, qint32 forw)

@@ -9,6 +9,7 @@
 #include "editor/undo_steps.h"
 #include "formats/copy_record_files.h"
 #include "model/copy_buffer_a.h"
+#include "model/circuit_analysis_service.h"
 #include "model/editor_state.h"
 #include "model/open_page.h"
 #include "model/program_settings.h"
@@ -23,6 +24,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <limits>
+#include <map>
 
 namespace
 {
@@ -327,6 +329,172 @@ TEST_F(BufferCommandsTest, AReadOnlyMacroFilePastesAndStaysUnchanged)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
     EXPECT_TRUE(m_messages.errors.isEmpty());
+}
+
+// A page with a vertical wire at x 200000 (potential 2) and a horizontal one at y 600000
+// (potential 1); the wire name on a potential is the first stored name standing on it.
+class TwoPotentials : public CircuitAnalysis
+{
+public:
+    bool analyseOpenCircuitPage(bool, bool, bool) override { return true; }
+    int wireAtPoint(int x, int y) override { return wireThroughPoint(x, y).orientation; }
+    WireThrough wireThroughPoint(int x, int y) override
+    {
+        if (x == 200000)
+            return { 1, 2, 2 };
+        if (y == 600000)
+            return { 2, 1, 1 };
+        return {};
+    }
+    qint32 wireNameOnPotential(qint32 back, qint32) override
+    {
+        const int rows = doc().store.table(StoreFamily::pageWire).rowCount();
+        for (int row = 1; row < rows; ++row) {
+            const pageWire w = getRecord<pageWire>(row);
+            if (w.aktiv && !w.offline && wireThroughPoint(w.x1, w.y1).back == back)
+                return row;
+        }
+        return 0;
+    }
+    qint32 wireSpecOnPotential(qint32 back, qint32) override
+    {
+        const int rows = doc().store.table(StoreFamily::pageWireSpec).rowCount();
+        for (int row = 1; row < rows; ++row) {
+            const pageWireSpec s = getRecord<pageWireSpec>(row);
+            if (s.aktiv && s.typ == 162 && wireThroughPoint(s.x1, s.y1).back == back)
+                return row;
+        }
+        return 0;
+    }
+};
+
+TEST_F(BufferCommandsTest, PastedWireNamesTakeTheirWiresDirectionAndShareANamedPotential)
+{
+    ASSERT_TRUE(m_dir.isValid());
+    TwoPotentials wires;
+    CircuitAnalysis* before = installCircuitAnalysis(&wires);
+    addGraphic(2, 100000, 100000, 300000, 100000);
+    addWireName(200000, 200000, QStringLiteral("W5")); // pasted at (100000, 600000): potential 1
+    addWireName(400000, 200000, QStringLiteral("W6")); // (300000, 600000): potential 1 again
+    addWireName(300000, 300000, QStringLiteral("W7")); // (200000, 700000): potential 2
+    addWireName(500000, 400000, QStringLiteral("W8")); // (400000, 800000): no wire
+    const QString path = m_dir.filePath(QStringLiteral("names.qlm"));
+    ASSERT_TRUE(create_macro_file(path, macroFileHeader {}));
+    ASSERT_TRUE(copy_selection(true, true, CopyDestination::File, path));
+    // The names copied are taken offline, so that their numbers are free for the paste.
+    for (int row = 1; row <= 4; ++row) {
+        pageWire w = getRecord<pageWire>(row);
+        w.offline = true;
+        putRecord(row, w, false);
+    }
+
+    paste_from_source(PasteSource::MacroFile, path, 0);
+    ASSERT_EQ(editorState().toolMode, 21);
+    place_paste_at_click(0, 500000, false);
+    installCircuitAnalysis(before);
+
+    struct Expected {
+        QPoint at;
+        qint32 typ;
+        qint32 variant;
+        bool offline;
+        QString number;
+    };
+    const std::vector<Expected> expected = {
+        { { 100000, 600000 }, 160, 2, false, QStringLiteral("W5") },
+        { { 200000, 700000 }, 160, 1, false, QStringLiteral("W7") },
+        { { 300000, 600000 }, 161, 2, false, QStringLiteral("W5") }, // a copy of the name on its potential
+        { { 400000, 800000 }, 160, 1, true, QStringLiteral("W8") }, // kept offline where no wire is
+    };
+    ASSERT_EQ(doc().store.table(StoreFamily::pageWire).rowCount(), 9);
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const pageWire w = getRecord<pageWire>(int(i) + 5);
+        const Expected& e = expected[i];
+        EXPECT_TRUE(w.aktiv) << i;
+        EXPECT_EQ(QPoint(w.x1, w.y1), e.at) << i;
+        EXPECT_EQ(w.typ, e.typ) << i;
+        EXPECT_EQ(w.symbol_bibID_ID, e.variant) << i;
+        EXPECT_EQ(w.offline, e.offline) << i;
+        EXPECT_EQ(w.wireNumber, e.number) << i;
+    }
+    EXPECT_TRUE(m_messages.errors.isEmpty()) << m_messages.errors.size();
+}
+
+// Pasted wire specifications keep their wire type, length and comments; a further one on a
+// potential copies the leading one, and one where no wire runs is kept only in a page paste.
+TEST_F(BufferCommandsTest, PastedWireSpecificationsLeadOrCopyTheirPotential)
+{
+    ASSERT_TRUE(m_dir.isValid());
+    for (const bool pagePaste : { false, true }) {
+        SCOPED_TRACE(pagePaste);
+        TearDown();
+        SetUp();
+        m_messages.errors.clear();
+        addRecord(pageWireSpec {}, false);
+        TwoPotentials wires;
+        CircuitAnalysis* before = installCircuitAnalysis(&wires);
+        addGraphic(2, 100000, 100000, 300000, 100000);
+        const auto addSpec = [](qint32 x, qint32 y, qint32 length) {
+            pageWireSpec w;
+            w.aktiv = true;
+            w.typ = 162;
+            w.page_Ref = 3;
+            w.x1 = x;
+            w.y1 = y;
+            w.wire_bibID = 100000011;
+            w.wire_bibID_ID = 4;
+            w.wireLength = length;
+            w.wireKommentar[0] = QStringLiteral("feed");
+            w.symbol_bibID = 100000012;
+            w.symbol_bibID_ID = 1;
+            objektRecord e = graphicEntry(162, x, y);
+            e.filID = addRecord(w, false);
+            e.selekt = true;
+            append_objektRecord(e);
+        };
+        addSpec(200000, 200000, 25); // pasted at (100000, 600000): potential 1
+        addSpec(400000, 200000, 30); // (300000, 600000): potential 1 again
+        addSpec(500000, 400000, 35); // (400000, 800000): no wire
+        const QString path = m_dir.filePath(QStringLiteral("specs.qlm"));
+        ASSERT_TRUE(create_macro_file(path, macroFileHeader {}));
+        ASSERT_TRUE(copy_selection(true, true, CopyDestination::File, path));
+        // The copied ones leave the page, so that the paste finds its potentials free.
+        for (int row = 1; row <= 3; ++row)
+            putRecord(row, pageWireSpec {}, false);
+
+        paste_from_source(PasteSource::MacroFile, path, 0);
+        ASSERT_EQ(editorState().toolMode, 21);
+        place_paste_at_click(0, 500000, pagePaste);
+        installCircuitAnalysis(before);
+
+        std::map<std::pair<qint32, qint32>, pageWireSpec> stored;
+        const int rows = doc().store.table(StoreFamily::pageWireSpec).rowCount();
+        for (int row = 1; row < rows; ++row)
+            if (getRecord<pageWireSpec>(row).aktiv)
+                stored[{ getRecord<pageWireSpec>(row).x1, getRecord<pageWireSpec>(row).y1 }]
+                    = getRecord<pageWireSpec>(row);
+        ASSERT_EQ(stored.size(), pagePaste ? 3U : 2U);
+        const pageWireSpec& leading = stored[{ 100000, 600000 }];
+        EXPECT_EQ(leading.typ, 162);
+        EXPECT_EQ(leading.symbol_bibID_ID, 2);
+        EXPECT_EQ(leading.wire_bibID_ID, 4);
+        EXPECT_EQ(leading.wireLength, 25);
+        EXPECT_EQ(leading.wireKommentar[0], QStringLiteral("feed"));
+        const pageWireSpec& further = stored[{ 300000, 600000 }];
+        EXPECT_EQ(further.typ, 163);
+        EXPECT_EQ(further.symbol_bibID_ID, 2);
+        EXPECT_EQ(further.wireLength, 25) << "the leading specification's length";
+        EXPECT_NE(further.guid, leading.guid);
+        if (pagePaste) {
+            const pageWireSpec& alone = stored[{ 400000, 800000 }];
+            EXPECT_EQ(alone.typ, 162);
+            EXPECT_EQ(alone.symbol_bibID_ID, 1);
+            EXPECT_EQ(alone.wireLength, 35);
+            EXPECT_TRUE(m_messages.errors.isEmpty());
+        } else {
+            EXPECT_EQ(m_messages.errors, QList<int> { 33 });
+        }
+    }
 }
 
 TEST_F(BufferCommandsTest, NothingToPasteShowsError200)

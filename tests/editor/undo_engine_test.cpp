@@ -803,3 +803,45 @@ TEST_F(UndoEngineTest, UndoOfACreatedWireLabelRemovesItAndUnlinksItsLogicRow)
 }
 
 } // namespace
+
+namespace
+{
+
+// A page on which no wire runs anywhere.
+class NoWires : public CircuitAnalysis
+{
+public:
+    bool analyseOpenCircuitPage(bool, bool, bool) override { return true; }
+};
+
+// A wire name brought back by redo where no wire runs any more stays on the page, offline and
+// upright, with its number.
+TEST_F(UndoEngineTest, RedoOfAWireNameWhereNoWireRunsKeepsItOffline)
+{
+    step([] {
+        pageWire w;
+        w.aktiv = true;
+        w.typ = 160;
+        w.page_Ref = kPage;
+        w.x1 = 800000;
+        w.y1 = 900000;
+        w.wireNumber = QStringLiteral("L9");
+        w.symbol_bibID_ID = 2;
+        w.symbolUndoID = 21;
+        copy_pageWire(undoTarget(), addRecord(w, false), 0, 0, undoTyp_created);
+    });
+    undo_lastStep();
+    ASSERT_FALSE(getRecord<pageWire>(1).aktiv);
+    NoWires none;
+    CircuitAnalysis* before = installCircuitAnalysis(&none);
+    redo_nextStep();
+    installCircuitAnalysis(before);
+    const pageWire w = getRecord<pageWire>(1);
+    EXPECT_TRUE(w.aktiv);
+    EXPECT_TRUE(w.offline);
+    EXPECT_EQ(w.symbol_bibID_ID, 1);
+    EXPECT_EQ(w.wireNumber, QStringLiteral("L9"));
+    EXPECT_EQ(w.symbolUndoID, 21);
+}
+
+} // namespace
