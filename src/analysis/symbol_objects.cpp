@@ -349,6 +349,9 @@ void add_symbol_objects(int row, const pageSymbol_Memory& s, int ownerIndex, int
             addLogicText(e, s, row, ownerIndex);
         }
     }
+    // An offline symbol takes no part in the wiring; the arrow shows the user where it lies.
+    if (s.offline)
+        add_checkArrow(s.x1, s.y1, ownerIndex, row);
     add_symbol_fieldTexts(slot, s);
     if (log)
         pendingConnectionChecks().push_back(std::move(connections));

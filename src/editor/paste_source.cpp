@@ -2,6 +2,7 @@
 // the pasted objects with their designations.
 #include "editor/paste_source.h"
 
+#include "editor/edit_symbol_model.h"
 #include "editor/edit_symbol_properties.h"
 #include "editor/edit_symbol_store.h"
 #include "editor/editor_commands.h"
@@ -15,6 +16,7 @@
 #include "editor/undo_steps.h"
 #include "editor/wire_edit_spec_model.h"
 #include "formats/copy_record_files.h"
+#include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_object_reader.h"
 #include "model/annotation_service.h"
 #include "model/bib_id.h"
@@ -31,9 +33,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 #include <QUuid>
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 #include <tuple>
@@ -341,42 +343,34 @@ bool pointTaken(QPoint at, int kind)
     return find_object_at_point(at.x(), at.y(), kind) != 0;
 }
 
-// The designations of the project's online symbols, by installation, location, designation and
-// terminal number, read once per drop.
-class TakenDesignations
+// True when the pasted symbol's designation clashes with an online symbol of the project, as
+// the symbol dialog judges it for the symbol's kind: a contact may share its main symbol's
+// designation, a second main symbol may not. The dialog is loaded with the library symbol and,
+// for contacts and main symbols with contacts, with the copy's connection and group names.
+bool designationTaken(const copiedSymbol& c)
 {
-public:
-    TakenDesignations()
-    {
-        const int rows = doc().store.table(StoreFamily::pageSymbol_Memory).rowCount();
-        for (int row = 1; row < rows; ++row) {
-            const pageSymbol_Memory s = getRecord<pageSymbol_Memory>(row);
-            if (s.aktiv && !s.offline)
-                add(s);
-        }
+    const pageSymbol_Memory& s = c.symbol;
+    if (s.typ == 145 || s.symbolID.isEmpty())
+        return false;
+    TeditSymbolModel d;
+    d.edit_nySymbol = editSymbol_paste;
+    d.edit_symbolTyp = s.typ;
+    d.symbol_bibID = s.symbol_bibID;
+    d.symbol_bibID_ID = std::max(s.symbol_bibID_ID, 1);
+    d.reset_All(false);
+    if (d.ladda_symbol_Header()) {
+        d.nySymbol_hamtaFromSymbolbibliotek();
+        if (s.typ == 141 || s.typ == 143)
+            d.vidPaste_Connection(c);
+        if (s.typ == 143 && d.symbol_Header.info_groups > 0)
+            d.vidPaste_Child(c);
     }
-    bool contains(const pageSymbol_Memory& s) const
-    {
-        return !s.symbolID.isEmpty() && m_keys.contains(key(s));
-    }
-    void add(const pageSymbol_Memory& s)
-    {
-        if (!s.symbolID.isEmpty())
-            m_keys.insert(key(s));
-    }
-
-private:
-    static QString key(const pageSymbol_Memory& s)
-    {
-        // Terminals of one strip share a designation and differ by their number.
-        const QString terminal = s.typ == 142 ? s.plintNr : QString();
-        return QStringLiteral("%1\x1f%2\x1f%3\x1f%4")
-            .arg(s.inst_Ref)
-            .arg(s.loc_Ref)
-            .arg(s.symbolID, terminal);
-    }
-    QSet<QString> m_keys;
-};
+    // The test names the clashing symbol for an error window that a paste does not show.
+    const QString shown = errorMsg().text1;
+    const bool taken = kontrolleraFinnsInnan(d, s.typ, s.inst_Ref, 0, s.plintNr, s.symbolID, s.loc_Ref) > 0;
+    errorMsg().text1 = shown;
+    return taken;
+}
 
 // The counts the page check compares with the library: from the logic rows the run carries, or,
 // where it carries none (a terminal's connections), the library symbol's own. A black box keeps
@@ -409,8 +403,33 @@ void takeCounts(copiedSymbol& c)
     s.editableText = counts.editable;
 }
 
+// A terminal's run carries no logic rows: one per connection point of its library symbol, in
+// the library's order, named by the terminal number; a side the terminal keeps closed is of
+// kind 124.
+void addTerminalLogic(copiedSymbol& c)
+{
+    const pageSymbol_Memory& s = c.symbol;
+    const int variant = std::max(s.symbol_bibID_ID, 1);
+    int slot = symbolGraphicsCache_find(s.symbol_bibID, variant);
+    if (slot == 0)
+        slot = symbolGraphicsCache_load(s.symbol_bibID, variant, 0);
+    if (slot <= 0)
+        return;
+    const symbolGraphicsCacheSlot& cached = symbolGraphicsCache().slots[size_t(slot)];
+    const std::array<bool, 4> open { s.plint120, s.plint121, s.plint122, s.plint123 };
+    for (int k = 0; k < cached.elementCount && k < int(cached.elements.size()); ++k) {
+        const qint32 typ = cached.elements[size_t(k)].typ;
+        if (typ < 120 || typ > 124 || cached.elements[size_t(k)].ref_ID != 0)
+            continue;
+        copiedSymbolLogic l;
+        l.typ = typ <= 123 && open[size_t(typ - 120)] ? typ : 124;
+        l.text = s.plintNr;
+        c.logic.push_back(l);
+    }
+}
+
 // Stores a pasted symbol read from its run at the drop point with its logic rows; the row.
-int storeSymbol(copiedSymbol& c, TakenDesignations& taken)
+int storeSymbol(copiedSymbol& c)
 {
     pageSymbol_Memory& s = c.symbol;
     const int page = doc().pageSetting.ref_nuSida;
@@ -424,19 +443,21 @@ int storeSymbol(copiedSymbol& c, TakenDesignations& taken)
     s.symbolUndoID = 0;
     // A designation in use elsewhere keeps the copy's designation but leaves it out of the
     // designation checks until the user gives it a free one.
-    s.offline = taken.contains(s);
-    if (!s.offline)
-        taken.add(s);
+    s.offline = designationTaken(c);
     takeCounts(c);
+    if (s.typ == 142 && c.logic.empty())
+        addTerminalLogic(c);
     const int row = putIntoFreeRowOrAdd(s);
     s.logicStart = 0;
+    // The run does not carry the numbers of the connections: they are numbered in their order.
+    qint32 connection = 0;
     for (const copiedSymbolLogic& l : c.logic) {
         pageLogic logic;
         logic.aktiv = true;
         logic.symbol_Ref = row;
         logic.typ = l.typ;
         logic.text = l.text;
-        logic.group = l.group;
+        logic.group = l.typ >= 120 && l.typ <= 124 ? ++connection : l.group;
         logic.pageRef = page;
         const int logicRow = addRecord(logic);
         if (s.logicStart == 0)
@@ -928,7 +949,6 @@ void place_paste_at_click(int x, int y, bool pagePaste)
     std::stable_sort(designated.begin(), designated.end(), [](const PastedRun* a, const PastedRun* b) {
         return a->at.x() != b->at.x() ? a->at.x() < b->at.x() : a->at.y() < b->at.y();
     });
-    TakenDesignations taken;
     // Wire names are numbered in the order they are found (1, 2, 3 ...) and inserted in that
     // order after the symbols. The numbers live in the records read into memory: the paste
     // source itself, a user's macro file among them, is never written.
@@ -971,7 +991,7 @@ void place_paste_at_click(int x, int y, bool pagePaste)
         copiedSymbol c;
         if (!read_pageSymbol(source, c))
             continue;
-        const int row = storeSymbol(c, taken);
+        const int row = storeSymbol(c);
         copy_pageSymbol(undo, row, 0, 0, undoTyp_created, 0);
     }
     std::stable_sort(wires.begin(), wires.end(), [&p](const PastedRun* a, const PastedRun* b) {

@@ -1,6 +1,6 @@
 // Tests of the connection ends and texts of placed symbols built from their library elements:
 // a symbol's ends and connection names, a terminal's hidden point that still counts in the
-// numbering, an offline symbol without ends, and the field texts.
+// numbering, an offline symbol without ends and with its arrow, and the field texts.
 #include "analysis/symbol_objects.h"
 #include "analysis_page.h"
 #include "formats/library/symbib_graphics_cache.h"
@@ -96,6 +96,14 @@ TEST_F(SymbolObjectsTest, ConnectionPointsGiveEndsAndNames)
             EXPECT_EQ(page().e_conn[1].logicRef, get_pageSymbol_Memory(row).logicStart + 1);
         }
         EXPECT_EQ(texts(), c.texts);
+        // An offline symbol shows an arrow pointing at it, owned by it.
+        int arrows = 0;
+        for (int i = 0; i < page().objektNasta; ++i) {
+            const objektRecord& g = page().e_gfx[i];
+            if (g.typ == 7 && g.filID == row && g.x1 == 505000 && g.y1 == 500000)
+                ++arrows;
+        }
+        EXPECT_EQ(arrows, c.offline ? 1 : 0);
     }
 }
 
