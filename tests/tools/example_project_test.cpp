@@ -26,6 +26,7 @@
 #include "render/transforms.h"
 #include "session/project_session.h"
 #include "session/symbib_default_check.h"
+#include "session/symbib_library_settings.h"
 #include "support/file_bytes.h"
 #include "support/project_session_fixture.h"
 
@@ -101,6 +102,15 @@ TEST(ExampleProject, OpensLikeTheFirstStartOfferWithItsPagesAndSymbols)
     // Sizes and the status bar's coordinates read in millimetres, weights in kilograms.
     EXPECT_EQ(symbib_get_default_enhet_name(1), QStringLiteral("mm"));
     EXPECT_EQ(symbib_get_default_enhet2_name(1), QStringLiteral("kg"));
+    // Every default reference names an object of its kind, so the library settings dialog keeps
+    // them all as it opens and its OK check passes.
+    symBibPropDialog settings;
+    ASSERT_TRUE(symbib_read_library_settings(settings));
+    const std::array<qint32, 7> stored = settings.references;
+    symBibProp_show(settings);
+    EXPECT_EQ(settings.references, stored);
+    EXPECT_TRUE(symBibProp_accept(settings));
+    EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
 
     QSet<QString> names;
     for (int id = 2; id < symbibSlot(1).entryCount(); ++id)

@@ -19,6 +19,7 @@
 #include "ui/pages/drawing_area.h"
 #include "ui/pages/edit_grid_form.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/open_document_ui.h"
 #include "ui/shell/status_bar_panels.h"
 
 #include <QCheckBox>
@@ -208,6 +209,41 @@ TEST_F(StatusBarPanelsTest, TheGridPanelsSwitchAndSetTheGridOfTheLibraryObjectIn
     EXPECT_EQ(entry.edit_gridSetting, 12500);
 
     symbolEditor() = {};
+    openSymbibPath.clear();
+    symbib_reset_state();
+}
+
+TEST_F(StatusBarPanelsTest, ALibraryOpenOnItsOwnShowsLengthsInItsDefaultUnit)
+{
+    struct Case {
+        const char* name;
+        bool unitNamed;
+        QString unit;
+    };
+    const Case cases[] = {
+        { "unit named", true, QStringLiteral("cm") },
+        { "no unit named", false, QStringLiteral("?") },
+    };
+    int x = 30;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        symbib_reset_state();
+        makeLibrary(1);
+        const qint32 unit = addObject(1, newHeader(symbibTyp_unit, QStringLiteral("cm")));
+        ASSERT_GE(unit, 2);
+        symbibSlot(1).index[0].start_E1[2] = c.unitNamed ? unit : 0;
+        // A new library not yet saved: nothing goes to the recent files.
+        untitledSymbibName = QStringLiteral("Untitled");
+        openSymbibPath = untitledSymbibName;
+        doc().projectFolder.clear();
+        projectUnitText = QStringLiteral("mm");
+        update_ui_for_open_document();
+        EXPECT_EQ(openDocumentUi.unitText, c.unit);
+        track_cursor(x += 10, 20);
+        EXPECT_TRUE(panel(0).endsWith(u' ' + c.unit)) << panel(0).toStdString();
+        EXPECT_TRUE(panel(1).endsWith(u' ' + c.unit)) << panel(1).toStdString();
+    }
+    openDocumentUi.unitText = QStringLiteral("?");
     openSymbibPath.clear();
     symbib_reset_state();
 }

@@ -749,7 +749,16 @@ std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
     const qint32 weightUnit = addKindObject(symbibTyp_unit,
         { { unitField::shortName, texts(QStringLiteral("kg"), QStringLiteral("kg")) },
             { unitField::description, texts(QStringLiteral("Kilogram"), QStringLiteral("Kilogram")) } });
-    if (company <= 0 || unit <= 0 || lengthUnit <= 0 || weightUnit <= 0 || pageFormat <= 0 || currency <= 0)
+    // Cables are sized by the cross-section of their cores and sold by the metre.
+    const qint32 areaUnit = addKindObject(symbibTyp_unit,
+        { { unitField::shortName, texts(QStringLiteral("mm²"), QStringLiteral("mm²")) },
+            { unitField::description,
+                texts(QStringLiteral("Square millimetre"), QStringLiteral("Kvadratmillimeter")) } });
+    const qint32 metreUnit = addKindObject(symbibTyp_unit,
+        { { unitField::shortName, texts(QStringLiteral("m"), QStringLiteral("m")) },
+            { unitField::description, texts(QStringLiteral("Metre"), QStringLiteral("Meter")) } });
+    if (company <= 0 || unit <= 0 || lengthUnit <= 0 || weightUnit <= 0 || areaUnit <= 0 || metreUnit <= 0
+        || pageFormat <= 0 || currency <= 0)
         return std::nullopt;
     // A marking plate with two text lines for the engraving tab.
     const qint32 plate = addKindObject(symbibTyp_engraving,
@@ -763,11 +772,17 @@ std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
             { rectangle(0, 0, 30, 12), textLine(2, 8, QStringLiteral("Line 1")),
                 textLine(2, 3, QStringLiteral("Line 2")) }))
         return std::nullopt;
-    // The library's default length and weight units, which the check before a save of the
-    // library asks for; the currency its default currency.
-    symbibSlot(kLibrarySlot).index[0].start_E1[1] = currency;
-    symbibSlot(kLibrarySlot).index[0].start_E1[2] = lengthUnit;
-    symbibSlot(kLibrarySlot).index[0].start_E1[4] = weightUnit;
+    // The library's default references, each naming an object of its kind, as the library
+    // settings dialog asks: currency, length unit, page format, weight unit and the cable's
+    // size, package and outer units.
+    std::array<qint32, 9>& defaults = symbibSlot(kLibrarySlot).index[0].start_E1;
+    defaults[1] = currency;
+    defaults[2] = lengthUnit;
+    defaults[3] = pageFormat;
+    defaults[4] = weightUnit;
+    defaults[6] = areaUnit;
+    defaults[7] = metreUnit;
+    defaults[8] = lengthUnit;
     for (const ExampleComponent& c : exampleComponents()) {
         const qint32 layout = addLayoutSymbol(c);
         const qint32 id = addComponent(c, company, currency, library.symbols[size_t(c.symbol)], layout);

@@ -238,12 +238,14 @@ void update_ui_for_open_document()
         for (int type = 1; type <= 3; ++type)
             doc().projectSetting.projektPageNameArray[type].fill(projectDefaultTexts.pageTypeNames[type]);
         apply_project_settings_to_ui();
-        openDocumentUi.unitText = QStringLiteral("?");
-        const QString unit = doc().projectSetting.symbolDatabas_A1[1].isEmpty()
+    }
+    // Lengths read in the default length unit of library 1: the project's first library, or the
+    // library open on its own.
+    if (project || library) {
+        const QString unit = project && doc().projectSetting.symbolDatabas_A1[1].isEmpty()
             ? QString()
             : symbib_get_default_enhet_name(1);
-        if (!unit.isEmpty())
-            openDocumentUi.unitText = unit;
+        openDocumentUi.unitText = unit.isEmpty() ? QStringLiteral("?") : unit;
     }
     // The status bar shows lengths in the same unit.
     projectUnitText = openDocumentUi.unitText;
