@@ -434,13 +434,18 @@ int recreateWireName(std::size_t row)
 
 // A wire specification comes back with its undo id, GUID, wire type, length and comments in
 // every language: on a potential that already carries one as a copy of it, else at its place on
-// the wire that runs through it, upright where no wire runs any more.
+// the wire that runs through it, upright where no wire runs any more. One without a wire type
+// is refused as the wire dialog refuses it (error 264).
 int recreateWireSpec(std::size_t row)
 {
     pageWireSpec w;
     std::size_t end = 0;
     if (!readRunAt(row, w, read_pageWireSpec, end))
         return 0;
+    if (w.wire_bibID < 1 || w.wire_bibID_ID < 1) {
+        errorMsg().visa(264);
+        return 0;
+    }
     const qint32 newRow = place_storedWireSpec(w, true, true);
     if (newRow > 0 && newRow != entryAt(row).undoFilID)
         repoint_undoEntries(int(row), newRow);
