@@ -14,7 +14,6 @@
 #include "editor/placement_entry_points.h"
 #include "editor/undo_recreate.h"
 #include "editor/undo_steps.h"
-#include "editor/wire_edit_spec_model.h"
 #include "formats/copy_record_files.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_object_reader.h"
@@ -510,18 +509,7 @@ void storeWire(const PastedRun& run, QPoint at, bool pagePaste, const QString& u
         pageWireSpec w;
         if (!read_pageWireSpec(source, w))
             return;
-        WireSpecPlacement spec;
-        spec.withoutWire = pagePaste;
-        spec.x = w.x1;
-        spec.y = w.y1;
-        spec.wireType = w.wire_bibID;
-        spec.wireTypeVariant = w.wire_bibID_ID;
-        spec.length = w.wireLength;
-        spec.bibID = w.symbol_bibID;
-        TwireEditSpecModel& d = wireEditSpec();
-        d.wireKommentar_texter = w.wireKommentar;
-        d.recreate_guid.clear();
-        row = place_wireSpec(spec);
+        row = place_storedWireSpec(w, pagePaste, false);
         if (row > 0)
             copy_pageWireSpec(undo, row, 0, 0, undoTyp_created);
     }

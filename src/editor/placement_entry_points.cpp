@@ -139,15 +139,6 @@ qint32 insert_revision_at_point(qint32 x, qint32 y, qint32 bibID)
     return annotations ? annotations->insertRevisionAtPoint(x, y, bibID) : 0;
 }
 
-int wireVariantAt(qint32 x, qint32 y)
-{
-    CircuitAnalysis* analysis = circuitAnalysis();
-    const int variant = analysis ? analysis->wireAtPoint(x, y) : 0;
-    if (variant == 0)
-        errorMsg().visa(33);
-    return variant;
-}
-
 namespace
 {
 
@@ -317,6 +308,26 @@ qint32 place_wireSpec(const WireSpecPlacement& p)
     store_default_symbol_bibID(162, d.symbol_bibID);
     row = d.wireSpecFilID;
     store_pageWireSpec(row, 0, p.x, p.y, 162, wire.orientation, d.symbol_bibID, 0);
+    return row;
+}
+
+qint32 place_storedWireSpec(const pageWireSpec& s, bool withoutWire, bool keepIdentity)
+{
+    WireSpecPlacement p;
+    p.withoutWire = withoutWire;
+    p.x = s.x1;
+    p.y = s.y1;
+    p.undoID = keepIdentity ? s.symbolUndoID : 0;
+    p.wireType = s.wire_bibID;
+    p.wireTypeVariant = s.wire_bibID_ID;
+    p.length = s.wireLength;
+    p.bibID = s.symbol_bibID;
+    TwireEditSpecModel& d = wireEditSpec();
+    d.wireKommentar_texter = s.wireKommentar;
+    d.recreate_guid = keepIdentity ? s.guid : QString();
+    const qint32 row = place_wireSpec(p);
+    // The GUID belongs to this specification alone: a later new one must not take it.
+    d.recreate_guid.clear();
     return row;
 }
 

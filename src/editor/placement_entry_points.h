@@ -9,11 +9,11 @@
 #include <QString>
 #include <QtGlobal>
 
+struct pageWireSpec;
+
 // Place an object of the kind at the click and give its new row (0 or below: nothing placed).
 qint32 place_blackBoxConnection(qint32 kind, qint32 x, qint32 y, int direction, qint32 bibID);
 qint32 insert_revision_at_point(qint32 x, qint32 y, qint32 bibID);
-// The wire through the point: 1 vertical, 2 horizontal; error 33 and 0 when there is none.
-int wireVariantAt(qint32 x, qint32 y);
 // How a wire name comes onto the page.
 enum class WireNameMode {
     Interactive = 0, // the insert tool and the wire-name edit: the wire dialog asks
@@ -50,6 +50,10 @@ struct WireSpecPlacement {
 // copy of it (kind 163), else as a new one (kind 162) with the wire dialog's comments. The stored
 // row; 0 when nothing was stored.
 qint32 place_wireSpec(const WireSpecPlacement& p);
+// Places a copy of stored specification `s` at its point with its wire type, length, library
+// symbol and comments in every language, without asking; `withoutWire` as in the placement.
+// `keepIdentity` (undo and redo) keeps its undo id and GUID, else it gets new ones.
+qint32 place_storedWireSpec(const pageWireSpec& s, bool withoutWire, bool keepIdentity);
 // The kind (80 to 83) of black-box connection symbol `symbol` in its variant `variant` (the
 // direction 1 to 4); 0 when the variant has no connection point.
 int blackBox_connKind(qint32 symbol, int variant);

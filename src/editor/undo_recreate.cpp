@@ -12,7 +12,6 @@
 #include "editor/placement_entry_points.h"
 #include "editor/undo_steps.h"
 #include "editor/object_dialog_common.h"
-#include "editor/wire_edit_spec_model.h"
 #include "model/copy_buffer_a.h"
 #include "model/designation_links.h"
 #include "model/designation_lookups.h"
@@ -24,7 +23,6 @@
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "model/store_rows.h"
-#include "model/translation_slots.h"
 #include "model/undo_list.h"
 
 #include <algorithm>
@@ -434,33 +432,21 @@ int recreateWireName(std::size_t row)
     return newRow;
 }
 
-// A wire specification comes back through the wire dialog's store, driven without a window, with
-// its wire type, length, comments in every language and GUID, then stands at its place, on the
-// wire that runs through it, with its undo id. One the store refuses (no wire type, a library symbol of
-// another kind) is not created: the store shows why.
+// A wire specification comes back with its undo id, GUID, wire type, length and comments in
+// every language: on a potential that already carries one as a copy of it, else at its place on
+// the wire that runs through it, upright where no wire runs any more. One without a wire type
+// is refused as the wire dialog refuses it (error 264).
 int recreateWireSpec(std::size_t row)
 {
     pageWireSpec w;
     std::size_t end = 0;
     if (!readRunAt(row, w, read_pageWireSpec, end))
         return 0;
-    const int variant = wireVariantAt(w.x1, w.y1);
-    if (variant == 0)
+    if (w.wire_bibID < 1 || w.wire_bibID_ID < 1) {
+        errorMsg().visa(264);
         return 0;
-    TwireEditSpecModel d;
-    d.wireSpecNy = true;
-    d.symbol_bibID = w.symbol_bibID;
-    d.symbol_bibID_typ = 162;
-    d.vald_wire_bibID = w.wire_bibID;
-    d.vald_wire_bibID_ID = w.wire_bibID_ID;
-    d.wireLengthEdit = w.wireLength / 10.0;
-    d.wireKommentar_texter = w.wireKommentar;
-    d.descriptionEdit1 = w.wireKommentar[size_t(projectTranslationSlot())];
-    d.recreate_guid = w.guid;
-    if (!d.store_wireNameSpec())
-        return 0;
-    qint32 newRow = d.wireSpecFilID;
-    store_pageWireSpec(newRow, 0, w.x1, w.y1, w.typ, variant, w.symbol_bibID, w.symbolUndoID);
+    }
+    const qint32 newRow = place_storedWireSpec(w, true, true);
     if (newRow > 0 && newRow != entryAt(row).undoFilID)
         repoint_undoEntries(int(row), newRow);
     return newRow;

@@ -8,6 +8,7 @@
 #include "editor/undo_recreate.h"
 #include "editor/undo_restores.h"
 #include "editor/undo_steps.h"
+#include "editor/wire_edit_spec_model.h"
 #include "model/circuit_analysis_service.h"
 #include "model/copy_buffer_a.h"
 #include "model/editor_state.h"
@@ -21,6 +22,7 @@
 #include "model/store_rows.h"
 #include "model/undo_list.h"
 #include "support/copy_tables_fixture.h"
+#include "support/recorded_messages.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -842,6 +844,50 @@ TEST_F(UndoEngineTest, RedoOfAWireNameWhereNoWireRunsKeepsItOffline)
     EXPECT_EQ(w.symbol_bibID_ID, 1);
     EXPECT_EQ(w.wireNumber, QStringLiteral("L9"));
     EXPECT_EQ(w.symbolUndoID, 21);
+}
+
+// A wire specification brought back by redo where no wire runs any more stays on the page too,
+// upright, with its identity, wire type, length and comments.
+TEST_F(UndoEngineTest, RedoOfAWireSpecificationWhereNoWireRunsKeepsIt)
+{
+    addRecord(pageWireSpec {}, false);
+    doc().projectSetting.translationLang[1] = 4; // the comments come in two languages
+    pageWireSpec s;
+    s.aktiv = true;
+    s.typ = 162;
+    s.page_Ref = kPage;
+    s.x1 = 800000;
+    s.y1 = 900000;
+    s.guid = QStringLiteral("{spec-7}");
+    s.wire_bibID = 41;
+    s.wire_bibID_ID = 3;
+    s.wireLength = 125;
+    s.wireKommentar[0] = QStringLiteral("Skärmad");
+    s.wireKommentar[1] = QStringLiteral("Shielded");
+    s.symbol_bibID_ID = 2;
+    s.symbolUndoID = 22;
+    step([&] { copy_pageWireSpec(undoTarget(), addRecord(s, false), 0, 0, undoTyp_created); });
+    undo_lastStep();
+    ASSERT_EQ(getRecord<pageWireSpec>(1), pageWireSpec {});
+    NoWires none;
+    CircuitAnalysis* before = installCircuitAnalysis(&none);
+    ScopedMessageWindows messages;
+    redo_nextStep();
+    installCircuitAnalysis(before);
+    const pageWireSpec back = getRecord<pageWireSpec>(1);
+    EXPECT_EQ(messages.errors, QList<int>());
+    EXPECT_TRUE(back.aktiv);
+    EXPECT_EQ(back.typ, 162);
+    EXPECT_EQ(back.symbol_bibID_ID, 1);
+    EXPECT_EQ(std::tie(back.x1, back.y1), std::tie(s.x1, s.y1));
+    EXPECT_EQ(back.guid, s.guid);
+    EXPECT_EQ(back.symbolUndoID, 22);
+    EXPECT_EQ(back.wire_bibID, 41);
+    EXPECT_EQ(back.wire_bibID_ID, 3);
+    EXPECT_EQ(back.wireLength, 125);
+    EXPECT_EQ(back.wireKommentar, s.wireKommentar);
+    // The identity went back with the specification: a new one made afterwards gets its own.
+    EXPECT_TRUE(wireEditSpec().recreate_guid.isEmpty());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "model/record_families_pages.h"
 #include "model/symbib_types.h"
 #include "model/translation_slots.h"
+#include "platform/fonts.h"
 #include "session/project_session.h"
 #include "session/project_settings_slots.h"
 #include "support/recorded_messages.h"
@@ -212,6 +213,24 @@ TEST_F(ProjectSettingsForm, ChecksRunInOrderAndEachFailureKeepsTheDialogOpenWith
         EXPECT_EQ(doc().projectSetting.useInstLocWirename, before.useInstLocWirename);
         projectSettingsSlots() = {};
     }
+}
+
+// The default project font is a family this system draws through a stand-in; the dialog
+// accepts it as the library properties dialog and the project check do.
+TEST_F(ProjectSettingsForm, OkAcceptsAFontDrawnThroughAStandIn)
+{
+    if (fontStandIns(kDefaultProjectFont).isEmpty()
+        || QFontDatabase::families().contains(kDefaultProjectFont, Qt::CaseInsensitive))
+        GTEST_SKIP() << "the default project font is installed or has no installed stand-in";
+    TprojectSettings& form = shownForm();
+    edit(form, "fontEdit")->setText(kDefaultProjectFont);
+    ScopedMessageWindows messages;
+
+    form.okClick();
+
+    EXPECT_EQ(messages.errors, QList<int>());
+    EXPECT_EQ(form.result(), 1);
+    EXPECT_EQ(doc().projectSetting.font, kDefaultProjectFont);
 }
 
 TEST_F(ProjectSettingsForm, OkStoresTheShownFieldsAndCarriesTheOthersThrough)

@@ -14,6 +14,7 @@
 #include "model/project_document.h"
 #include "model/symbib_types.h"
 #include "model/translation_slots.h"
+#include "platform/fonts.h"
 #include "session/project_settings_slots.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/modal_runner.h"
@@ -27,7 +28,6 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
-#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -238,11 +238,6 @@ qint32 pickLibraryObject(int mode, qint32 preselected, const QString& filter, in
         search.ritningsHuvudTyp = pageType;
     search.logiksymbolTypSortering = filter;
     return search.pick(mode, preselected) == 1 ? search.bibID : 0;
-}
-
-bool fontInstalled(const QString& name)
-{
-    return !name.isEmpty() && QFontDatabase::families().contains(name, Qt::CaseInsensitive);
 }
 
 QWidget* scrolled(QWidget* page)
