@@ -5,6 +5,7 @@
 #include "editor/undo_steps.h"
 #include "editor_page.h"
 #include "model/error_service.h"
+#include "model/number_helpers.h"
 #include "model/open_page_writers.h"
 #include "model/project_settings.h"
 #include "model/record_families_pages.h"
@@ -114,7 +115,8 @@ TEST(TextPropModelTest, TheOptionalRowsStackInTheirOrder)
 }
 
 // Every kind the kind list can offer, for any library object, dialog alternative and drawing
-// header page type, is a shipped text in both languages, so the list never shows a missing text.
+// header page type, is a shipped text in both languages that begins with its kind code, so the
+// list never shows a missing text and every item it shows can be chosen.
 class TextKindNamesTest : public ShippedLanguage
 {
 };
@@ -137,10 +139,13 @@ TEST_F(TextKindNamesTest, EveryKindTheListOffersHasATextInBothLanguages)
             offered.insert(n);
     ASSERT_GT(offered.size(), 600u);
     ASSERT_TRUE(lang_open_files());
-    for (int n : offered)
-        for (int column : { 1, 2 })
-            EXPECT_FALSE(lang_get_text_opened_exact(n, column).startsWith(QStringLiteral("?(")))
-                << "text " << n << " column " << column;
+    for (int n : offered) {
+        for (int column : { 1, 2 }) {
+            const QString text = lang_get_text_opened_exact(n, column);
+            EXPECT_FALSE(text.startsWith(QStringLiteral("?("))) << "text " << n << " column " << column;
+            EXPECT_GT(get_number_before_point(text), 0) << "text " << n << " column " << column;
+        }
+    }
     lang_close_files();
 }
 
