@@ -51,7 +51,7 @@ constexpr qint32 kDrawingHeader = 198;
 constexpr qint32 kLayoutHeader = 2;
 // The marker of an obsolete plate, never drawn: its refID holds the plate check's question.
 constexpr qint32 kPlateMarker = -50;
-constexpr int kTextNoDefinition = 4100;
+constexpr int kTextNoDefinition = 5291;
 // A template cell whose text has no translation into the language in use.
 constexpr qint32 kLogCellWithoutTranslation = 2130;
 // A plate whose definition the library withdraws, logged by the plate check of the check run.

@@ -5,12 +5,15 @@
 #include "editor/undo_steps.h"
 #include "editor_page.h"
 #include "model/error_service.h"
+#include "model/number_helpers.h"
 #include "model/open_page_writers.h"
 #include "model/project_settings.h"
 #include "model/record_families_pages.h"
 #include "model/undo_list.h"
+#include "support/shipped_language.h"
 
 #include <functional>
+#include <set>
 
 namespace
 {
@@ -109,6 +112,41 @@ TEST(TextPropModelTest, TheOptionalRowsStackInTheirOrder)
     d.pageType = 1;
     EXPECT_TRUE(d.layout(1).rows.empty());
     EXPECT_EQ(d.kind_items(), std::vector<int> { 4186 });
+}
+
+// Every kind the kind list can offer, for any library object, dialog alternative and drawing
+// header page type, is a shipped text in both languages that begins with its kind code, so the
+// list never shows a missing text and every item it shows can be chosen.
+class TextKindNamesTest : public ShippedLanguage
+{
+};
+
+TEST_F(TextKindNamesTest, EveryKindTheListOffersHasATextInBothLanguages)
+{
+    std::set<int> offered;
+    TtextPropModel d;
+    d.pageType = 1;
+    for (int n : d.kind_items())
+        offered.insert(n);
+    d.pageType = 64;
+    d.libraryObjectKind = 198;
+    for (d.headerPageType = 0; d.headerPageType <= 99; ++d.headerPageType)
+        for (int n : d.kind_items())
+            offered.insert(n);
+    d.libraryObjectKind = 140;
+    for (d.text_typAlternativ = 0; d.text_typAlternativ <= 30; ++d.text_typAlternativ)
+        for (int n : d.kind_items())
+            offered.insert(n);
+    ASSERT_GT(offered.size(), 600u);
+    ASSERT_TRUE(lang_open_files());
+    for (int n : offered) {
+        for (int column : { 1, 2 }) {
+            const QString text = lang_get_text_opened_exact(n, column);
+            EXPECT_FALSE(text.startsWith(QStringLiteral("?("))) << "text " << n << " column " << column;
+            EXPECT_GT(get_number_before_point(text), 0) << "text " << n << " column " << column;
+        }
+    }
+    lang_close_files();
 }
 
 TEST_F(TextPropertiesTest, EveryJustificationAndRotationIsStoredAsTheDialogShowsIt)

@@ -37,11 +37,11 @@ ModeTexts modeTexts(RenameMode mode)
 {
     switch (mode) {
     case RenameMode::Cable:
-        return { 1127, 2602, 471, 4 };
+        return { 1127, 5203, 471, 4 };
     case RenameMode::CrossRef:
-        return { 2601, 1253, 473, 1 };
+        return { 5202, 1253, 473, 1 };
     default:
-        return { 2600, 1107, 472, 0 };
+        return { 5201, 1107, 472, 0 };
     }
 }
 

@@ -303,8 +303,8 @@ TypeObjectForm::TypeObjectForm(qint32 typ, QWidget* parent)
     m_created->setObjectName(QStringLiteral("created"));
     m_modified = new QLabel(this);
     m_modified->setObjectName(QStringLiteral("modified"));
-    form->addRow(lang_get_text(4612, m_language), m_created);
-    form->addRow(lang_get_text(4613, m_language), m_modified);
+    form->addRow(lang_get_text(5263, m_language), m_created);
+    form->addRow(lang_get_text(5264, m_language), m_modified);
 
     const auto reference = [&](QLabel*& label, QPushButton*& clear, const QString& name, int text,
                                qint32 symbibTypeObject::*id) {
@@ -329,7 +329,7 @@ TypeObjectForm::TypeObjectForm(qint32 typ, QWidget* parent)
     for (int s = 0; s < 3; ++s)
         m_status->addItem(lang_get_text(1280 + s, m_language));
     connect(m_status, &QComboBox::currentIndexChanged, this, [this] { updateAlternative(); });
-    form->addRow(lang_get_text(4611, m_language), m_status);
+    form->addRow(lang_get_text(5262, m_language), m_status);
     m_alternative = new QLineEdit(this);
     m_alternative->setObjectName(QStringLiteral("altSymbol"));
     m_alternative->setMaxLength(20);

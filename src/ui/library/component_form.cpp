@@ -212,8 +212,8 @@ TeditKomponent::TeditKomponent(QWidget* parent)
     m_alternative->setReadOnly(false);
     m_created = new QLabel(this);
     m_modified = new QLabel(this);
-    f4->addRow(lang_get_text(4612, L), m_created);
-    f4->addRow(lang_get_text(4613, L), m_modified);
+    f4->addRow(lang_get_text(5263, L), m_created);
+    f4->addRow(lang_get_text(5264, L), m_modified);
     m_pages->addTab(p4, lang_get_text(1283, L));
 
     auto* v = new QVBoxLayout(this);

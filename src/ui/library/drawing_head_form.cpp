@@ -74,12 +74,12 @@ TritH_prop::TritH_prop(QWidget* parent)
     connect(m_pageTypes, &QComboBox::currentIndexChanged, this, [this] { LBox_byta(); });
     m_pText = new QLabel(this);
     m_pText->setObjectName(QStringLiteral("pText"));
-    auto* bb1 = new QPushButton(text(4622), this);
+    auto* bb1 = new QPushButton(text(5273), this);
     bb1->setObjectName(QStringLiteral("bb1"));
     connect(bb1, &QPushButton::clicked, this, [this] { choosePageFormat(); });
     m_pMallText = new QLabel(this);
     m_pMallText->setObjectName(QStringLiteral("pMallText"));
-    auto* bb2 = new QPushButton(text(4622), this);
+    auto* bb2 = new QPushButton(text(5273), this);
     bb2->setObjectName(QStringLiteral("bb2"));
     connect(bb2, &QPushButton::clicked, this, [this] { chooseTemplate(); });
     for (QPushButton* b : { bb1, bb2 })
@@ -88,16 +88,16 @@ TritH_prop::TritH_prop(QWidget* parent)
     m_status->setObjectName(QStringLiteral("statusCB"));
     for (int s = 0; s < 3; ++s)
         m_status->addItem(text(1280 + s));
-    m_grid = new QCheckBox(text(4623), this);
+    m_grid = new QCheckBox(text(5274), this);
     m_grid->setObjectName(QStringLiteral("cb_grid"));
     QFormLayout* general = forms[General];
-    general->addRow(text(4600), m_name);
-    general->addRow(text(4615), m_description);
-    general->addRow(text(4620), m_pageTypes);
+    general->addRow(text(5251), m_name);
+    general->addRow(text(5266), m_description);
+    general->addRow(text(5271), m_pageTypes);
     auto* formatRow = new QHBoxLayout;
     formatRow->addWidget(m_pText, 1);
     formatRow->addWidget(bb1);
-    general->addRow(text(4621), formatRow);
+    general->addRow(text(5272), formatRow);
     auto* templateLabel = new QLabel(text(11202), this);
     auto* templateRow = new QWidget(this);
     auto* templateLayout = new QHBoxLayout(templateRow);
@@ -106,7 +106,7 @@ TritH_prop::TritH_prop(QWidget* parent)
     templateLayout->addWidget(bb2);
     general->addRow(templateLabel, templateRow);
     m_templateRow = { templateLabel, templateRow };
-    general->addRow(text(4611), m_status);
+    general->addRow(text(5262), m_status);
     general->addRow(QString(), m_grid);
 
     // The numbers of every page, each with its unit label when it is a length.
@@ -164,8 +164,8 @@ TritH_prop::TritH_prop(QWidget* parent)
             m_rowLabels->setObjectName(QStringLiteral("cbY"));
             for (QComboBox* box : { m_columnLabels, m_rowLabels })
                 box->addItems({ text(4653), text(4654) });
-            forms[Frame]->addRow(text(4632), m_columnLabels);
-            forms[Frame]->addRow(text(4633), m_rowLabels);
+            forms[Frame]->addRow(text(5283), m_columnLabels);
+            forms[Frame]->addRow(text(5284), m_rowLabels);
         }
     }
     forms[Grid]->addRow(m_createGroups);
@@ -174,8 +174,8 @@ TritH_prop::TritH_prop(QWidget* parent)
     m_created->setObjectName(QStringLiteral("created"));
     m_modified = new QLabel(this);
     m_modified->setObjectName(QStringLiteral("modified"));
-    forms[Dates]->addRow(text(4612), m_created);
-    forms[Dates]->addRow(text(4613), m_modified);
+    forms[Dates]->addRow(text(5263), m_created);
+    forms[Dates]->addRow(text(5264), m_modified);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);

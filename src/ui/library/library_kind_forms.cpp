@@ -71,12 +71,12 @@ TeditForetag::TeditForetag(QWidget* parent)
 {
     using namespace companyField;
     const std::pair<int, int> rows[]
-        = { { name, 4600 }, { phone, 4601 }, { fax, 4602 }, { web, 4603 }, { contact, 4604 }, { email, 4605 },
-              { contactPhone, 4606 }, { address1, 4607 }, { address2, 4608 }, { address3, 4609 } };
+        = { { name, 5251 }, { phone, 5252 }, { fax, 5253 }, { web, 5254 }, { contact, 5255 }, { email, 5256 },
+              { contactPhone, 5257 }, { address1, 5258 }, { address2, 5259 }, { address3, 5260 } };
     for (auto [field, label] : rows)
         addTextRow(field, label);
     addStatusAndDates();
-    addTextRow(other, 4610, true);
+    addTextRow(other, 5261, true);
     finishLayout();
 }
 
@@ -91,8 +91,8 @@ void TeditForetag::statusChanged(int status)
 TeditValuta::TeditValuta(QWidget* parent)
     : LibraryObjectForm(symbibTyp_currency, parent)
 {
-    addTextRow(currencyField::shortName, 4614);
-    addTextRow(currencyField::name, 4616);
+    addTextRow(currencyField::shortName, 5265);
+    addTextRow(currencyField::name, 5267);
     auto* defaultName = new QLabel(this);
     defaultName->setObjectName(QStringLiteral("l5"));
     addValueRow(currencyField::defaultAmount, 1462, 0.0001, 1.0, defaultName);
@@ -100,7 +100,7 @@ TeditValuta::TeditValuta(QWidget* parent)
     addStatusAndDates();
     m_rateDate = new QLabel(this);
     m_rateDate->setObjectName(QStringLiteral("priceMod"));
-    form()->addRow(lang_get_text(4617, m_language), m_rateDate);
+    form()->addRow(lang_get_text(5268, m_language), m_rateDate);
     finishLayout();
 }
 
@@ -115,8 +115,8 @@ void TeditValuta::afterShow(const symbibObjectRecord& record, LibraryObjectMode 
 TeditKompGroup::TeditKompGroup(QWidget* parent)
     : LibraryObjectForm(symbibTyp_componentGroup, parent)
 {
-    addTextRow(groupField::shortName, 4614);
-    addTextRow(groupField::description, 4615);
+    addTextRow(groupField::shortName, 5265);
+    addTextRow(groupField::description, 5266);
     addStatusAndDates();
     finishLayout();
 }
@@ -124,7 +124,7 @@ TeditKompGroup::TeditKompGroup(QWidget* parent)
 TeditEnhet::TeditEnhet(QWidget* parent)
     : LibraryObjectForm(symbibTyp_unit, parent)
 {
-    addTextRow(unitField::shortName, 4614);
+    addTextRow(unitField::shortName, 5265);
     m_up2 = new QPushButton(QStringLiteral("²"), this);
     m_up2->setObjectName(QStringLiteral("up2"));
     m_up3 = new QPushButton(QStringLiteral("³"), this);
@@ -140,7 +140,7 @@ TeditEnhet::TeditEnhet(QWidget* parent)
         });
     }
     form()->addRow(QString(), superscripts);
-    addTextRow(unitField::description, 4615);
+    addTextRow(unitField::description, 5266);
     addStatusAndDates();
     finishLayout();
 }
@@ -148,12 +148,12 @@ TeditEnhet::TeditEnhet(QWidget* parent)
 TeditPFormat::TeditPFormat(QWidget* parent)
     : LibraryObjectForm(symbibTyp_pageFormat, parent)
 {
-    addTextRow(pageFormatField::shortName, 4614);
-    addTextRow(pageFormatField::description, 4615);
+    addTextRow(pageFormatField::shortName, 5265);
+    addTextRow(pageFormatField::description, 5266);
     // The smallest size the dialog takes is the smallest a page format may be stored with.
     const double smallest = kind().values[pageFormatField::width].minimum / 10000.0;
-    addValueRow(pageFormatField::width, 4618, smallest, 297.0, lengthUnitLabel(QStringLiteral("l5")));
-    addValueRow(pageFormatField::height, 4619, smallest, 210.0, lengthUnitLabel(QStringLiteral("l6")));
+    addValueRow(pageFormatField::width, 5269, smallest, 297.0, lengthUnitLabel(QStringLiteral("l5")));
+    addValueRow(pageFormatField::height, 5270, smallest, 210.0, lengthUnitLabel(QStringLiteral("l6")));
     addStatusAndDates();
     finishLayout();
 }

@@ -140,7 +140,7 @@ void LibraryObjectForm::addStatusAndDates()
         enableAlternative(index);
         statusChanged(index);
     });
-    m_form->addRow(lang_get_text(4611, m_language), m_status);
+    m_form->addRow(lang_get_text(5262, m_language), m_status);
     if (m_altCategory != 0) {
         m_altSymbol = new QLineEdit(this);
         m_altSymbol->setObjectName(QStringLiteral("altSymbol"));
@@ -158,8 +158,8 @@ void LibraryObjectForm::addStatusAndDates()
     m_created->setObjectName(QStringLiteral("created"));
     m_modified = new QLabel(this);
     m_modified->setObjectName(QStringLiteral("modified"));
-    m_form->addRow(lang_get_text(4612, m_language), m_created);
-    m_form->addRow(lang_get_text(4613, m_language), m_modified);
+    m_form->addRow(lang_get_text(5263, m_language), m_created);
+    m_form->addRow(lang_get_text(5264, m_language), m_modified);
 }
 
 void LibraryObjectForm::finishLayout()

@@ -121,8 +121,8 @@ TeditSymbibBitmap::TeditSymbibBitmap(QWidget* parent)
     form->addRow(lang_get_text(1378, L), m_height);
     m_created = new QLabel(this);
     m_modified = new QLabel(this);
-    form->addRow(lang_get_text(4612, L), m_created);
-    form->addRow(lang_get_text(4613, L), m_modified);
+    form->addRow(lang_get_text(5263, L), m_created);
+    form->addRow(lang_get_text(5264, L), m_modified);
     m_preview = new QLabel(this);
     m_preview->setObjectName(QStringLiteral("image1"));
     m_preview->setFixedSize(kPreviewSide, kPreviewSide);
