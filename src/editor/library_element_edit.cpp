@@ -346,23 +346,9 @@ private:
         return e;
     }
 
-    static int addGraphic(const objektRecord& e)
-    {
-        OpenPageState& p = doc().openPage;
-        if (!p.e_gfx.inRange(p.objektInserted))
-            return 0;
-        p.e_gfx[p.objektInserted++] = e;
-        return 1;
-    }
+    static int addGraphic(const objektRecord& e) { return insert_objektRecord(e) >= 0 ? 1 : 0; }
 
-    static int addText(const textRecord& t)
-    {
-        OpenPageState& p = doc().openPage;
-        if (!p.e_txt.inRange(p.textInserted))
-            return -1;
-        p.e_txt[p.textInserted] = t;
-        return p.textInserted++;
-    }
+    static int addText(const textRecord& t) { return insert_textRecord(t); }
 
     // The record after the current one, when the source has it; the cursor moves onto it.
     const copyRecord_Memory* next()

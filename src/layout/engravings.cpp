@@ -37,22 +37,6 @@ OpenPageState& page()
     return doc().openPage;
 }
 
-int insertObject(const objektRecord& entry)
-{
-    OpenPageState& p = page();
-    if (!p.e_gfx.inRange(p.objektInserted))
-        return -1;
-    p.e_gfx[p.objektInserted] = entry;
-    return p.objektInserted++;
-}
-
-void insertText(const textRecord& entry)
-{
-    OpenPageState& p = page();
-    if (p.e_txt.inRange(p.textInserted))
-        p.e_txt[p.textInserted++] = entry;
-}
-
 bool isGraphicKind(qint32 typ)
 {
     return (typ >= 1 && typ <= 5) || (typ >= 7 && typ <= 9) || typ == 18;
@@ -189,7 +173,7 @@ int draw_gravyr(qint32 x, qint32 y, int row, const symbolGravyrTyp_v2& record, b
     anchorEntry.x1 = x;
     anchorEntry.y1 = y;
     anchorEntry.refID = page().objektInserted;
-    const int anchor = insertObject(anchorEntry);
+    const int anchor = insert_objektRecord(anchorEntry);
     if (anchor < 0)
         return -1;
     const QString key = QStringLiteral("[") + QString::number(library) + QStringLiteral("]") + h.symbolNamn;
@@ -209,7 +193,7 @@ int draw_gravyr(qint32 x, qint32 y, int row, const symbolGravyrTyp_v2& record, b
         frame.y1 = y;
         frame.x2 = x + h.info_symID;
         frame.y2 = y + h.info_connections;
-        insertObject(frame);
+        insert_objektRecord(frame);
     }
     // 4.
     if (h.start_E1[1] == 0)
@@ -242,7 +226,7 @@ int draw_gravyr(qint32 x, qint32 y, int row, const symbolGravyrTyp_v2& record, b
                 g.y3 = c.y();
             }
             g.lineType = e.typ == 1 || e.typ == 2 ? library * 100 + e.textRot : 0;
-            insertObject(g);
+            insert_objektRecord(g);
         } else if (e.typ == 12) {
             OpenPageState& p = page();
             if (!p.e_bmp.inRange(p.bmpInserted))
@@ -267,7 +251,7 @@ int draw_gravyr(qint32 x, qint32 y, int row, const symbolGravyrTyp_v2& record, b
             const QPoint a = at(e.x1, e.y1);
             LibraryTextTranslation outcome;
             const int last = translate_free_library_text(elements, count, i, library, text, outcome);
-            insertText(engravingText(anchor, text, a.x(), a.y(), e));
+            insert_textRecord(engravingText(anchor, text, a.x(), a.y(), e));
             i = last;
             // A definition's missing translations are reported once per check.
             if (report
@@ -295,7 +279,7 @@ int draw_gravyr(qint32 x, qint32 y, int row, const symbolGravyrTyp_v2& record, b
                 continue;
             const QPoint a = at(e.x1, e.y1);
             const QString text = translation_get_current_text(record.textRad[size_t(line - 1)], true);
-            insertText(engravingText(anchor, text, a.x(), a.y(), e));
+            insert_textRecord(engravingText(anchor, text, a.x(), a.y(), e));
         } else if (e.typ == 221 || e.typ == 224) {
             const int firstObject = page().objektInserted;
             const int firstText = page().textInserted;

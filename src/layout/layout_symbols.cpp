@@ -59,24 +59,6 @@ qint32 normalisedRotation(qint32 rot)
     return rot;
 }
 
-// Appends at the insertion counter; -1 when the array is full.
-int insertObject(const objektRecord& entry)
-{
-    OpenPageState& p = page();
-    if (!p.e_gfx.inRange(p.objektInserted))
-        return -1;
-    p.e_gfx[p.objektInserted] = entry;
-    return p.objektInserted++;
-}
-
-int insertText(const textRecord& entry)
-{
-    OpenPageState& p = page();
-    if (!p.e_txt.inRange(p.textInserted))
-        return -1;
-    p.e_txt[p.textInserted] = entry;
-    return p.textInserted++;
-}
 
 // The anchor and its two reference entries; the anchor's index, -1 when the page is full.
 int insertAnchor(
@@ -92,7 +74,7 @@ int insertAnchor(
     anchor.x1 = x;
     anchor.y1 = y;
     anchor.y2 = rotation;
-    if (insertObject(anchor) < 0)
+    if (insert_objektRecord(anchor) < 0)
         return -1;
     objektRecord first;
     first.aktiv = active;
@@ -102,7 +84,7 @@ int insertAnchor(
     objektRecord second = first;
     second.refID = 0;
     second.filID = bibID_ID;
-    if (insertObject(first) < 0 || insertObject(second) < 0)
+    if (insert_objektRecord(first) < 0 || insert_objektRecord(second) < 0)
         return -1;
     return n;
 }
@@ -505,7 +487,7 @@ bool draw_macroLayout(bool checkMode, bool active, qint32 x, qint32 y, qint32 bi
                     punkt1_rotation(g.x3, g.y3, x, y, rotation);
             }
             g.lineType = e.textRot > 0 ? e.textRot + 100 * library : 0;
-            if (insertObject(g) < 0)
+            if (insert_objektRecord(g) < 0)
                 return false;
         } else if (e.typ == 12) {
             OpenPageState& p = page();
@@ -559,7 +541,7 @@ bool draw_macroLayout(bool checkMode, bool active, qint32 x, qint32 y, qint32 bi
             t.Rot = rotatedText(t.X1, t.Y1, x, y, e.textRot, rotation);
             t.RefID = anchor;
             t.FilID = k;
-            const int index = insertText(t);
+            const int index = insert_textRecord(t);
             if (index < 0)
                 continue;
             if (k == kMacroTexts && filID_EDS > 0)
@@ -591,7 +573,7 @@ bool draw_macroLayout_outline(bool fromRecord, bool railBreak, qint32 x, qint32 
         punkt2_rotation(box.x1, box.y1, box.x2, box.y2, x, y, rotation);
     order_int_pair(box.x1, box.x2);
     order_int_pair(box.y1, box.y2);
-    insertObject(box);
+    insert_objektRecord(box);
     // 3.
     textRecord t;
     t.Aktiv = true;
@@ -601,7 +583,7 @@ bool draw_macroLayout_outline(bool fromRecord, bool railBreak, qint32 x, qint32 
     if (fromRecord) {
         for (int k = 1; k <= kMacroTexts; ++k) {
             t.FilID = k;
-            const int index = insertText(t);
+            const int index = insert_textRecord(t);
             if (index > 0)
                 enterTextIndex(anchor, k, index);
         }
@@ -617,7 +599,7 @@ bool draw_macroLayout_outline(bool fromRecord, bool railBreak, qint32 x, qint32 
         t.Just = row.just;
         t.Rot = rotatedText(t.X1, t.Y1, x, y, row.rotation, rotation);
         t.FilID = row.number;
-        const int index = insertText(t);
+        const int index = insert_textRecord(t);
         if (index > 0)
             enterTextIndex(anchor, row.number, index);
     }

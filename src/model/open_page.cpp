@@ -45,6 +45,24 @@ int append_textRecord(const textRecord& entry)
     return appendAt(page, page.e_txt, page.textNasta, entry);
 }
 
+int insert_objektRecord(const objektRecord& entry)
+{
+    OpenPageState& p = doc().openPage;
+    if (!p.e_gfx.inRange(p.objektInserted))
+        return -1;
+    p.e_gfx[p.objektInserted] = entry;
+    return p.objektInserted++;
+}
+
+int insert_textRecord(const textRecord& entry)
+{
+    OpenPageState& p = doc().openPage;
+    if (!p.e_txt.inRange(p.textInserted))
+        return -1;
+    p.e_txt[p.textInserted] = entry;
+    return p.textInserted++;
+}
+
 int append_bmpRecord(const bmpRecord& entry)
 {
     OpenPageState& page = doc().openPage;

@@ -184,6 +184,10 @@ inline constexpr qint32 kOpenPageFullError = 985;
 // emptied shows message kOpenPageFullError, and the result is -1.
 int append_objektRecord(const objektRecord& entry);
 int append_textRecord(const textRecord& entry);
+// Put an entry at the open page's insertion counter (`objektInserted`, `textInserted`), where
+// builders of a placed group add its entries, and return its index; -1 when the array is full.
+int insert_objektRecord(const objektRecord& entry);
+int insert_textRecord(const textRecord& entry);
 // Shows message kOpenPageFullError unless a full array was reported since the arrays were
 // emptied; for builders that check the room for a whole group before appending it.
 void report_open_page_full(OpenPageState& page);
