@@ -11,6 +11,7 @@
 #include "editor/selection_copy.h"
 #include "editor/undo_steps.h"
 #include "formats/clipboard_text.h"
+#include "model/editor_state.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/question_service.h"
@@ -38,6 +39,34 @@ void showCut(TakeResult result)
         oppnaSidaIgen(true);
     else if (result == TakeResult::CutPlain)
         redraw_screen();
+}
+
+// Selects the entry `key` of the array that `scope` names, so that a scoped copy takes it: the
+// object a popup was opened on need not have been selected. False when there is no such
+// active entry.
+bool select_grabbed_entry(SelectionScope scope, int key)
+{
+    OpenPageState& p = doc().openPage;
+    switch (scope) {
+    case SelectionScope::Graphic:
+        if (!p.e_gfx.inRange(key) || !p.e_gfx[key].aktiv)
+            return false;
+        p.e_gfx[key].selekt = true;
+        return true;
+    case SelectionScope::Text:
+        if (!p.e_txt.inRange(key) || !p.e_txt[key].Aktiv)
+            return false;
+        p.e_txt[key].Selekt = true;
+        return true;
+    case SelectionScope::Picture:
+        if (!p.e_bmp.inRange(key) || !p.e_bmp[key].aktiv)
+            return false;
+        p.e_bmp[key].selekt = true;
+        return true;
+    case SelectionScope::All:
+        break;
+    }
+    return false;
 }
 
 } // namespace
@@ -139,4 +168,44 @@ void markeraAllt()
     cancel_tool();
     select_all_objects();
     redraw_screen();
+}
+
+void popup_object_command(ObjectCommand command, SelectionScope scope)
+{
+    const int key = editorState().grabbedObject;
+    if (!select_grabbed_entry(scope, key))
+        return;
+    const bool library = libraryObjectOpen();
+    switch (command) {
+    case ObjectCommand::Cut:
+        if (library)
+            library_copy_selection(true, true, false, key, scope);
+        else
+            showCut(take_selection(true, true, false, CopyDestination::BufferA, {}, scope, key));
+        break;
+    case ObjectCommand::Copy:
+        if (library)
+            library_copy_selection(true, false, false, key, scope);
+        else
+            copy_selection(true, false, CopyDestination::BufferA, {}, scope, key);
+        break;
+    case ObjectCommand::Erase:
+        erase_selection(scope, key);
+        break;
+    case ObjectCommand::Move:
+        if (library)
+            start_move_selection_library(scope, key, false);
+        else
+            start_move_scope(scope, key, false);
+        break;
+    case ObjectCommand::Duplicate:
+        if (library) {
+            if (library_copy_selection(true, false, true, key, scope))
+                library_paste(true);
+        } else if (copy_selection(true, false, CopyDestination::BufferB, {}, scope, key)) {
+            paste_from_source(PasteSource::BufferB, {}, 0);
+        }
+        break;
+    }
+    set_undo_captions();
 }

@@ -4,6 +4,7 @@
 
 #include "editor/editor_commands.h"
 #include "editor/symbol_editor_elements.h"
+#include "editor/undo_steps.h"
 #include "formats/library/drawing_head_properties.h"
 #include "formats/library/symbib_dimension_elements.h"
 #include "formats/library/symbib_object_reader.h"
@@ -433,8 +434,11 @@ bool symbib_oppnaSymbol(bool saveFirst, bool quiet, qint32 id, int variant)
             : !symbib_place_elements(elements, first, h.typ, ox, oy);
     }
     // 12.
-    if (!failed)
+    if (!failed) {
         failed = !clear_copyTarget(false);
+        // The emptied undo list leaves nothing to undo or redo: the captions must say so.
+        set_undo_captions();
+    }
     if (failed) {
         if (!quiet && !declined)
             errorMsg().visa(kErrorCannotOpen);

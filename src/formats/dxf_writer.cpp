@@ -116,7 +116,8 @@ void DxfWriter::line(int x1, int y1, int x2, int y2)
 void DxfWriter::mtext(int x, int y, long double height, int justification, int rotation, const QString& text)
 {
     const QByteArray content = unicodeToCp1252(dxfMTextContent(text));
-    if (content.isEmpty())
+    // An MTEXT needs a height above 0 and an attachment point 1-9; readers refuse any other.
+    if (content.isEmpty() || height <= 0 || justification < 1 || justification > 9)
         return;
     value("MTEXT");
     pair(5, hexText(m_handle));

@@ -3,10 +3,15 @@
 
 #include "model/error_service.h"
 #include "model/program_settings.h"
+#include "model/project_document.h"
 #include "platform/files.h"
+#include "render/open_page_model.h"
+#include "render/output_modes.h"
+#include "render/page_redraw.h"
 #include "render/transforms.h"
 
 #include <QDir>
+#include <algorithm>
 
 DxfOutput::DxfOutput(const DxfPage& page, bool layoutPage, long double layoutScale)
     : m_writer(page)
@@ -39,4 +44,22 @@ bool DxfOutput::save(const QString& path) const
     errorMsg().text2 = QDir::toNativeSeparators(programSettings().programFolder);
     errorMsg().visa(700);
     return false;
+}
+
+bool dxf_write_open_page(const QString& path)
+{
+    const pageSetting_Memory& ps = doc().pageSetting;
+    const bool layoutPage = ps.nuSidaTyp == sidaTyp_layout;
+    const long double scale = layoutPage ? renderState().layoutScale : 1;
+    DxfPage dxfPage;
+    dxfPage.width = layoutPage ? int(ps.headerX * scale) : ps.ritningsHuvudX;
+    dxfPage.height = layoutPage ? int(ps.headerY * scale) : ps.ritningsHuvudY;
+    dxfPage.flipHeight = dxfPage.height;
+    dxfPage.gridStep = std::max(1, renderState().gridStep);
+    dxfPage.fontName = doc().projectSetting.font;
+    DxfOutput out(dxfPage, layoutPage, scale);
+    redrawTargets().dxf = &out;
+    ritaOm(outputMode_dxf, false);
+    redrawTargets().dxf = nullptr;
+    return out.save(path);
 }

@@ -34,3 +34,7 @@ private:
     bool m_layoutPage;
     long double m_layoutScale;
 };
+
+// Redraws the open page into a DXF file at `path`, as the printer draws it (a layout page at its
+// layout scale); false, after error 700, when the file cannot be written.
+bool dxf_write_open_page(const QString& path);

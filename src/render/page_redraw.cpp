@@ -403,7 +403,9 @@ void drawTextsForOutput(DeviceOutput& out)
         if (!t.Aktiv)
             continue;
         const QString text = get_textObjekt_fieldText(i);
-        if (text.isEmpty())
+        // A text without a height or with no justification (the hidden texts of contact
+        // images) is not drawn on the screen, so no output writes it either.
+        if (text.isEmpty() || t.Size <= 0 || t.Just < 1 || t.Just > 9)
             continue;
         if (s.outputMode == outputMode_dxf) {
             static_cast<DxfOutput&>(out).text(t.X1, t.Y1, t.Size, t.Just, t.Rot, t.typ, text);

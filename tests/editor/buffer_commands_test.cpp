@@ -198,6 +198,62 @@ TEST_F(BufferCommandsTest, EraseAsksFirstWhenTheSettingSaysSo)
     }
 }
 
+// The object popups act on the object they were opened on: the other selected objects stay,
+// and an unselected grabbed object is taken all the same.
+TEST_F(BufferCommandsTest, ObjectPopupCommandsActOnTheGrabbedObjectOnly)
+{
+    struct Case {
+        const char* name;
+        ObjectCommand command;
+        bool grabbedSelected;
+        int linesAfter; // active stored lines after the command
+        size_t buffered; // records in copy buffer A
+        int toolMode;
+    };
+    const Case cases[] = {
+        { "erase a selected one", ObjectCommand::Erase, true, 2, 0, 0 },
+        { "erase an unselected one", ObjectCommand::Erase, false, 2, 0, 0 },
+        { "cut", ObjectCommand::Cut, true, 2, 1, 0 },
+        { "copy", ObjectCommand::Copy, false, 3, 1, 0 },
+        { "duplicate", ObjectCommand::Duplicate, true, 3, 0, 21 },
+        { "move", ObjectCommand::Move, true, 3, 0, 23 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc().replaceWithFresh();
+        doc().pageSetting.undoFile = QStringLiteral("/quelt/page.undo");
+        doc().pageSetting.nuSidaTyp = 1;
+        doc().pageSetting.ref_nuSida = 3;
+        addHeaderRows();
+        reset_undoList();
+        editorState() = {};
+        copyBufferA().clear();
+        m_messages.questions.clear();
+        programSettings().computerSetting.askBeforeDelete = true;
+        m_messages.answer = 1;
+        const int first = addGraphic(2, 100000, 100000, 300000, 100000);
+        const int grabbed = addGraphic(2, 100000, 400000, 300000, 400000, c.grabbedSelected);
+        addGraphic(3, 400000, 400000, 600000, 500000);
+        const int grabbedRow = doc().openPage.e_gfx[grabbed].filID;
+        const int firstRow = doc().openPage.e_gfx[first].filID;
+        editorState().grabbedObject = grabbed;
+
+        popup_object_command(c.command, SelectionScope::Graphic);
+
+        EXPECT_EQ(activeRows(StoreFamily::pageGrafik), c.linesAfter);
+        EXPECT_TRUE(getRecord<pageGrafik>(firstRow).aktiv);
+        if (c.linesAfter == 2) {
+            EXPECT_FALSE(getRecord<pageGrafik>(grabbedRow).aktiv);
+        }
+        EXPECT_EQ(copyBufferA().size(), c.buffered);
+        EXPECT_EQ(editorState().toolMode, c.toolMode);
+        if (c.command == ObjectCommand::Erase) {
+            EXPECT_EQ(m_messages.questions, QList<int> { 5 }) << "one object, not the selection";
+        }
+        cancel_tool();
+    }
+}
+
 TEST_F(BufferCommandsTest, CutThenPasteRestoresTheObjectsAtTheDropPoint)
 {
     addGraphic(2, 100000, 200000, 300000, 200000);

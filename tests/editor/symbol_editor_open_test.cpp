@@ -3,6 +3,7 @@
 #include "editor/symbol_editor_elements.h"
 #include "editor/symbol_editor_open.h"
 #include "editor/symbol_editor_store.h"
+#include "editor/undo_steps.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library_fixture.h"
 #include "model/editor_state.h"
@@ -195,6 +196,27 @@ TEST_F(SymbolEditorOpen, EveryElementKindComesBackByteForByte)
         EXPECT_EQ(blockBody(id, 1), before);
         messages.errors.clear();
     }
+}
+
+// Opening another object empties the undo list: the undo and redo commands are shown again, with
+// nothing to undo or redo.
+TEST_F(SymbolEditorOpen, OpeningAnObjectRefreshesTheUndoCommands)
+{
+    struct Recording : UndoCommandsView {
+        void showUndoCommands(const UndoCommandsState& state) override { shown.push_back(state); }
+        std::vector<UndoCommandsState> shown;
+    } view;
+    UndoCommandsView* before = installUndoCommandsView(&view);
+    const qint32 first = addWithBlock(140, { el(2, 0, 0, 10000, 0) });
+    const qint32 second = addWithBlock(140, { el(2, 0, 0, 0, 10000) });
+    for (const qint32 id : { first, second }) {
+        view.shown.clear();
+        ASSERT_TRUE(symbib_oppnaSymbol(false, true, id, 1));
+        ASSERT_FALSE(view.shown.empty()) << "object " << id;
+        EXPECT_FALSE(view.shown.back().canUndo);
+        EXPECT_FALSE(view.shown.back().canRedo);
+    }
+    installUndoCommandsView(before);
 }
 
 TEST_F(SymbolEditorOpen, ElementsBecomeTheirPageObjects)

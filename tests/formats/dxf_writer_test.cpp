@@ -82,6 +82,10 @@ TEST(DxfWriterTest, LinesAndTextsAreEntitiesWithRunningHandles)
     writer.line(100000, 200000, 300000, 400000);
     writer.mtext(100000, 100000, 35000, 7, 0, QStringLiteral("K1"));
     writer.mtext(0, 0, 35000, 1, 0, QString()); // empty: no entity, no handle
+    // No height or no attachment point 1-9: a reader would refuse the entity, so none is written.
+    writer.mtext(0, 0, 0, 1, 0, QStringLiteral("flat"));
+    writer.mtext(0, 0, 35000, 0, 0, QStringLiteral("/3.11"));
+    writer.mtext(0, 0, 35000, 10, 0, QStringLiteral("95"));
     writer.mtext(500000, 600000, 25000, 5, 90, QStringLiteral("Up"));
     EXPECT_EQ(writer.entityCount(), 3);
     const QStringList e = entities(writer);

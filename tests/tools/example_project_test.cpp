@@ -18,6 +18,7 @@
 #include "model/store_rows.h"
 #include "model/translation_slots.h"
 #include "render/drawing_surface.h"
+#include "render/dxf_output.h"
 #include "render/output_modes.h"
 #include "render/page_frame.h"
 #include "render/page_open.h"
@@ -27,6 +28,7 @@
 #include "session/project_session.h"
 #include "session/symbib_default_check.h"
 #include "session/symbib_library_settings.h"
+#include "support/external_tools.h"
 #include "support/file_bytes.h"
 #include "support/project_session_fixture.h"
 
@@ -575,4 +577,52 @@ TEST(ExampleProject, LayoutPageHoldsTheCabinetDevices)
     oppnaSida(1, 0, 1, 0, 0, layoutPage, 1);
     EXPECT_EQ(doc().pageSetting.ref_nuSida, layoutPage);
     EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
+}
+
+// Every page of the example exports as a DXF file that a strict reader takes whole: recovery
+// finds nothing to mend, and every MTEXT has a height above 0 and an attachment point 1-9
+// (the hidden texts of contact images are left out, as the screen leaves them out).
+TEST(ExampleProject, EveryPageExportsAsDxfThatAStrictReaderTakes)
+{
+    const QString python = pythonWithEzdxf();
+    if (python.isEmpty())
+        GTEST_SKIP() << "Python's ezdxf is not installed (tools/setup.sh installs it)";
+    ProjectSessionFixture fixture;
+    ASSERT_TRUE(write_example_project(fixture.root()));
+    close_document();
+    symbib_reset_state();
+    // The pages are analysed as in the program: contact images and their texts are drawn.
+    CircuitAnalysis* before = installCircuitAnalysis(&circuitAnalysisService());
+    ASSERT_TRUE(openExample());
+    renderState() = {};
+    pageView() = {};
+    pageFrameState() = {};
+    pageOpenState() = {};
+    make_sincos_tables();
+    resize_page_view(420, 297);
+    QStringList files;
+    for (int row = 1; row < rowCount(StoreFamily::pageSummary); ++row) {
+        if (!get_pageSummary(row).aktiv)
+            continue;
+        oppnaSida(1, 0, 1, 1, 0, row, 1);
+        ASSERT_EQ(doc().pageSetting.ref_nuSida, row);
+        files.append(fixture.root() + QStringLiteral("/page%1.DXF").arg(row));
+        ASSERT_TRUE(dxf_write_open_page(files.constLast()));
+    }
+    installCircuitAnalysis(before);
+    ASSERT_GE(files.size(), 5);
+    const ToolRun check = runTool(python,
+        QStringList { QStringLiteral("-c"),
+            QStringLiteral("import sys\n"
+                           "from ezdxf import recover\n"
+                           "for path in sys.argv[1:]:\n"
+                           "    doc, auditor = recover.readfile(path)\n"
+                           "    texts = doc.modelspace().query('MTEXT')\n"
+                           "    bad = [t.plain_text() for t in texts\n"
+                           "           if not 1 <= t.dxf.attachment_point <= 9 or t.dxf.char_height <= 0]\n"
+                           "    print(path, len(auditor.errors), len(texts), bad)\n"
+                           "    if auditor.has_errors or bad or not texts:\n"
+                           "        sys.exit(1)\n") }
+            + files);
+    EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
 }

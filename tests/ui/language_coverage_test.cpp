@@ -1,8 +1,10 @@
 // Every text number the program asks for has a Swedish and an English text of its own in the
 // shipped language files (no column stands in for the other).
 // Numbers are found by scanning the sources for lang_get_text...(<number>, visa(<number> (error
-// n is text 8000 + n) and questionNr = <number> (question n is text 10000 + n), and from the
-// tables of the message and progress windows.
+// n is text 8000 + n), questionNr = <number> (question n is text 10000 + n), logg_add(<number>
+// and the check-log code constants k...Log... = <number> (finding n is text 4000 + n; not the
+// logic-group and log-print constants), and from
+// the tables of the message and progress windows.
 #include "model/program_settings.h"
 #include "model/progress_service.h"
 #include "model/question_tables.h"
@@ -28,6 +30,8 @@ void scanSource(const QString& text, const QString& where, std::map<int, QString
         { QRegularExpression(QStringLiteral("\\blang_get_text\\w*\\(\\s*([1-9]\\d*)")), 0 },
         { QRegularExpression(QStringLiteral("\\bvisa\\(\\s*([1-9]\\d*)")), 8000 },
         { QRegularExpression(QStringLiteral("\\bquestionNr\\s*=\\s*([1-9]\\d*)")), 10000 },
+        { QRegularExpression(QStringLiteral("\\blogg_add\\(\\s*([1-9]\\d*)\\s*,")), 4000 },
+        { QRegularExpression(QStringLiteral("\\bk(?!\\w*(?:Logic|Print))\\w*Log\\w*\\s*=\\s*([1-9]\\d*)\\s*;")), 4000 },
     };
     for (const Pattern& p : patterns) {
         for (auto it = p.re.globalMatch(text); it.hasNext();)
@@ -84,9 +88,11 @@ TEST(LanguageCoverage, FindsTheNumbersACallNames)
     scanSource(
         QStringLiteral(
             "a = lang_get_text_params(4908, programSettings().languageIndex, p); errorMsg().visa( 35);\n"
-            "eMessage().questionNr = 64; lang_get_text(n, 2);"),
+            "eMessage().questionNr = 64; lang_get_text(n, 2);\n"
+            "logg_add(2240, page, x, y); constexpr qint32 kMissingTranslationLog = 2143; logg_add(code, 1, 2, 3);\n"
+            "constexpr int kLogicGroupConnection = 99999; constexpr int kLogPrintLinesPerPage = 27;"),
         QStringLiteral("sample"), found);
-    EXPECT_EQ((std::set<int> { 4908, 8035, 10064 }), [&] {
+    EXPECT_EQ((std::set<int> { 4908, 6143, 6240, 8035, 10064 }), [&] {
         std::set<int> keys;
         for (const auto& [n, where] : found)
             keys.insert(n);

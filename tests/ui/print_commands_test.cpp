@@ -5,6 +5,7 @@
 #include "model/record_families_pages.h"
 #include "platform/shell.h"
 #include "render/output_modes.h"
+#include "support/external_tools.h"
 #include "support/print_project.h"
 #include "support/recorded_messages.h"
 #include "ui/modal_runner.h"
@@ -16,6 +17,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -30,7 +32,7 @@ class PrintCommandsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        make_print_project(dir.path(), QStringLiteral("Plant"), kPages);
+        rows = make_print_project(dir.path(), QStringLiteral("Plant"), kPages);
         QDir(dir.path()).mkpath(QStringLiteral("pdfOutput"));
         messages.answer = 1;
         Shell::setOpener([this](const QUrl& url) {
@@ -63,6 +65,7 @@ protected:
     }
 
     QTemporaryDir dir;
+    std::vector<int> rows;
     ScopedMessageWindows messages;
     QStringList opened;
     bool accept = true;
@@ -118,6 +121,50 @@ TEST_F(PrintCommandsTest, WrittenPdfIsOpenedWhenAsked)
     const QString pdf = dir.path() + "/pdfOutput/Plant.PDF";
     EXPECT_TRUE(QFileInfo::exists(pdf));
     EXPECT_EQ(opened, QStringList({ pdf }));
+}
+
+// The PDF's information is trimmed and dated; the current page alone gets no outlines even
+// with the tree option on.
+TEST_F(PrintCommandsTest, PdfInfoIsTrimmedAndDatedAndOnlyARunOfPagesHasOutlines)
+{
+    if (!runTool(QStringLiteral("pdfinfo"), { QStringLiteral("-v") }).ran)
+        GTEST_SKIP() << "pdfinfo is not installed (tools/setup.sh installs it)";
+    struct Case {
+        const char* name;
+        bool currentPage;
+        bool outlines;
+    };
+    const Case cases[] = { { "all pages", false, true }, { "the current page", true, false } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc().pageSetting.ref_nuSida = rows[1];
+        QString pdf;
+        ScopedModalHandler handler(acceptForm([&c, &pdf, this](TutskriftsForm& form) {
+            (c.currentPage ? form.rb3 : form.rb1)->setChecked(true);
+            form.check_Tree->setChecked(true);
+            form.title->setText(QStringLiteral("  Plant A "));
+            form.author->setText(QStringLiteral(" M. Maker"));
+            // The current page alone is named after the page.
+            pdf = dir.path() + "/pdfOutput/" + form.filename->text() + ".PDF";
+            QFile::remove(pdf);
+        }));
+        utskriftProjekt(2);
+        ASSERT_TRUE(QFileInfo::exists(pdf)) << pdf.toStdString();
+        const ToolRun info = runTool(QStringLiteral("pdfinfo"), { pdf });
+        ASSERT_EQ(info.exitCode, 0) << info.output.toStdString();
+        EXPECT_TRUE(info.output.contains(QRegularExpression(QStringLiteral("(?m)^Title: +Plant A$"))))
+            << info.output.toStdString();
+        EXPECT_TRUE(info.output.contains(QRegularExpression(QStringLiteral("(?m)^Author: +M\\. Maker$"))))
+            << info.output.toStdString();
+        EXPECT_TRUE(info.output.contains(QRegularExpression(QStringLiteral("(?m)^CreationDate: +\\S"))))
+            << info.output.toStdString();
+        const ToolRun outlines = runTool(QStringLiteral("qpdf"),
+            { QStringLiteral("--json"), QStringLiteral("--json-key=outlines"), pdf });
+        ASSERT_TRUE(outlines.ran);
+        EXPECT_EQ(!outlines.output.contains(QRegularExpression(QStringLiteral("\"outlines\": *\\[\\s*\\]"))),
+            c.outlines)
+            << outlines.output.toStdString();
+    }
 }
 
 TEST_F(PrintCommandsTest, PrintNowChoosesTheCurrentPageWhichNeedsAnOpenPage)

@@ -20,6 +20,7 @@
 #include "ui/pages/ptree_form.h"
 #include "ui/shell/command_dispatch.h"
 #include "ui/shell/main_form_popups.h"
+#include "ui/shell/open_document_ui.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/main_window_texts.h"
 #include "ui/shell/shortcuts.h"
@@ -115,6 +116,13 @@ TEST_F(ProjectTreeViewTest, TheTreeWindowListsThePagesAndADoubleClickOpensOne)
     auto* docked = m_form.controlAs<QTreeWidget>(QStringLiteral("projektMMTree"));
     ASSERT_NE(docked, nullptr);
     EXPECT_EQ(docked->topLevelItem(0)->child(1)->child(1)->text(0), "12");
+    // Both show the levels: installations, locations, functions and pages stand indented below
+    // each other, with expand marks.
+    update_ui_for_open_document();
+    for (QTreeWidget* t : { tree(), docked }) {
+        EXPECT_EQ(t->indentation(), 35);
+        EXPECT_TRUE(t->rootIsDecorated());
+    }
 
     doubleClick(itemOfRow(p12));
     EXPECT_EQ(doc().pageSetting.ref_nuSida, p12);

@@ -16,6 +16,7 @@
 #include "ui/print/utskrifts_form.h"
 
 #include <QCheckBox>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -44,20 +45,22 @@ PrintRunOptions optionsFromForm(const TutskriftsForm& form)
         : form.rb2->isChecked()                               ? PrintChoice::MarkedPages
                                                               : PrintChoice::AllPages;
     o.wireSpecs = form.printWiretyp->isChecked();
-    o.outlines = form.check_Tree->isChecked();
+    // The current page alone has no tree to show as outlines.
+    o.outlines = form.check_Tree->isChecked() && o.choice != PrintChoice::CurrentPage;
     o.links = form.check_Cross->isChecked();
     o.underscore = form.check_underscore->isChecked();
     o.regenerateLists = form.cb_genLists->isChecked();
-    o.info.title = form.title->text();
-    o.info.subject = form.subject->text();
-    o.info.author = form.author->text();
-    o.info.keywords = form.keywords->text();
+    o.info.title = form.title->text().trimmed();
+    o.info.subject = form.subject->text().trimmed();
+    o.info.author = form.author->text().trimmed();
+    o.info.keywords = form.keywords->text().trimmed();
     o.info.creator = QStringLiteral("Quelt");
+    o.info.created = QDateTime::currentDateTime();
     o.pdfFileName = doc().projectSetting.nuBibliotek + QStringLiteral("pdfOutput/") + form.filename->text()
         + QStringLiteral(".PDF");
     o.dxfFolder = doc().projectSetting.nuBibliotek + QStringLiteral("dxfOutput/");
     // The tree option sorts the files of a run into folders; the current page alone stays flat.
-    o.dxfFolderTree = o.outlines && o.choice != PrintChoice::CurrentPage;
+    o.dxfFolderTree = o.outlines;
     o.printer = &programPrinter();
     return o;
 }

@@ -565,20 +565,7 @@ QString dxf_page_file_name(const QString& folder, const PageReference& page, boo
 
 bool dxf_export_page(const QString& folder, const PageReference& page, bool folderTree)
 {
-    const pageSetting_Memory& ps = doc().pageSetting;
-    const bool layoutPage = ps.nuSidaTyp == sidaTyp_layout;
-    const long double scale = layoutPage ? renderState().layoutScale : 1;
-    DxfPage dxfPage;
-    dxfPage.width = layoutPage ? int(ps.headerX * scale) : ps.ritningsHuvudX;
-    dxfPage.height = layoutPage ? int(ps.headerY * scale) : ps.ritningsHuvudY;
-    dxfPage.flipHeight = dxfPage.height;
-    dxfPage.gridStep = std::max(1, renderState().gridStep);
-    dxfPage.fontName = doc().projectSetting.font;
-    DxfOutput out(dxfPage, layoutPage, scale);
-    redrawTargets().dxf = &out;
-    ritaOm(outputMode_dxf, false);
-    redrawTargets().dxf = nullptr;
-    return out.save(dxf_page_file_name(folder, page, folderTree));
+    return dxf_write_open_page(dxf_page_file_name(folder, page, folderTree));
 }
 
 int print_projekt_pages(const PrintRunOptions& options, const PageReference& current)

@@ -1,6 +1,7 @@
 // The main window's popup menus: names, tags and nesting.
 #include "ui/shell/main_form_popups.h"
 
+#include "editor/buffer_commands.h"
 #include "editor/object_popups.h"
 #include "editor/object_variants.h"
 #include "editor/text_properties.h"
@@ -49,22 +50,22 @@ const QList<PopupDef>& popupDefs()
     static const QList<PopupDef> defs = [] {
         QList<PopupDef> d = {
             { "editStaticText",
-                { { "pop2_1", 1003 }, { "pop2_2", 1004 }, { "pop2_3", 1005 }, { "pop2_4", 1006 },
-                    { "pop2_5", 1007 }, { "pop2_6", 1008 }, { "pop2_7", 0 } } },
+                { { "pop2_1", 0 }, { "pop2_2", 0 }, { "pop2_3", 1005 }, { "pop2_4", 0 },
+                    { "pop2_5", 0 }, { "pop2_6", 0 }, { "pop2_7", 0 } } },
             { "editStaticGfx",
-                { { "pop1_1", 1003 }, { "pop1_2", 1004 }, { "pop1_3", 1005 }, { "pop1_4", 1006 },
-                    { "pop1_5", 1007 }, { "pop1_6", 1008 }, { "gfx145B", 0 }, { "gfx200", 0 },
+                { { "pop1_1", 0 }, { "pop1_2", 0 }, { "pop1_3", 1005 }, { "pop1_4", 0 },
+                    { "pop1_5", 0 }, { "pop1_6", 0 }, { "gfx145B", 0 }, { "gfx200", 0 },
                     { "gfxEgenskaper", 0 } } },
             { "editSymbolPopup",
-                { { "pop3_1", 1003 }, { "pop3_2", 1004 }, { "pop3_3", 1005 }, { "pop3_4", 1006 },
-                    { "pop3_5", 1007 }, { "pop3_6", 1008 }, { "sym_Rot", 0 }, { "sym_Grund", 0, "sym_Rot" },
+                { { "pop3_1", 0 }, { "pop3_2", 0 }, { "pop3_3", 1005 }, { "pop3_4", 0 },
+                    { "pop3_5", 0 }, { "pop3_6", 0 }, { "sym_Rot", 0 }, { "sym_Grund", 0, "sym_Rot" },
                     { "sym_p90", 0, "sym_Rot" }, { "sym_p180", 0, "sym_Rot" }, { "sym_p270", 0, "sym_Rot" },
                     { "sym_C5", 0, "sym_Rot" }, { "sym_C6", 0, "sym_Rot" }, { "sym_C7", 0, "sym_Rot" },
                     { "sym_C8", 0, "sym_Rot" }, { "pop3_10", 0 }, { "pop3_11", 0 }, { "pop3_7", 0 },
                     { "pop3_8", 0 } } },
             { "editWirePopup",
-                { { "pop4_1", 1003 }, { "pop4_2", 1004 }, { "pop4_3", 1005 }, { "pop4_4", 1006 },
-                    { "pop4_5", 1007 }, { "pop4_6", 1008 }, { "pop4_7", 0 } } },
+                { { "pop4_1", 0 }, { "pop4_2", 0 }, { "pop4_3", 1005 }, { "pop4_4", 0 },
+                    { "pop4_5", 0 }, { "pop4_6", 0 }, { "pop4_7", 0 } } },
             { "popupInget",
                 { { "pop7_1", 1003 }, { "pop7_2", 1004 }, { "pop7_3", 1005 }, { "pop7_4", 1006 },
                     { "pop7_5", 1007 }, { "pop7_6", 1008 }, { "pop7_7", 1009 } } },
@@ -72,8 +73,8 @@ const QList<PopupDef>& popupDefs()
                 { { "pop5_1", 0 }, { "pop5_2", 0 }, { "pop5_3", 1005 }, { "pop5_4", 0 }, { "pop5_5", 0 },
                     { "pop5_6", 0 }, { "pop5_7", 0 }, { "pop5_8", 0 }, { "pop5_9", 0 }, { "pop5_10", 0 } } },
             { "layout_Popup",
-                { { "pop6_1", 1003 }, { "pop6_2", 1004 }, { "pop6_3", 1005 }, { "pop6_4", 1006 },
-                    { "pop6_5", 1007 }, { "pop6_6", 1008 }, { "pop6_7", 0 }, { "pop6_8", 0 } } },
+                { { "pop6_1", 0 }, { "pop6_2", 0 }, { "pop6_3", 1005 }, { "pop6_4", 0 },
+                    { "pop6_5", 0 }, { "pop6_6", 0 }, { "pop6_7", 0 }, { "pop6_8", 0 } } },
             { "platsPopup", {}, false },
             { "pagePopup",
                 { { "pop8_1", 0 }, { "pop8_2", 0 }, { "pop8_3", 0 }, { "pop8_4", 1005 }, { "pop8_5", 0 },
@@ -84,8 +85,8 @@ const QList<PopupDef>& popupDefs()
                     { "pop9_8", 2022 }, { "pop9_9", 2021 }, { "pop9_5", 0 }, { "pop9_6", 0 },
                     { "popExcel", 0 }, { "pop9_7", 0 } } },
             { "editBMP",
-                { { "BMP_cut", 1003 }, { "BMP_copy", 1004 }, { "BMP_paste", 1005 }, { "BMP_erase", 1006 },
-                    { "BMP_move", 1007 }, { "BMP_duplicate", 1008 }, { "BMP_properties", 0 } } },
+                { { "BMP_cut", 0 }, { "BMP_copy", 0 }, { "BMP_paste", 1005 }, { "BMP_erase", 0 },
+                    { "BMP_move", 0 }, { "BMP_duplicate", 0 }, { "BMP_properties", 0 } } },
             { "symbib_symbolPopup", { { "pop_2_copy", 0 }, { "pop_2_prop", 0 } } },
             { "popMenu_symbib3", { { "pop_symbib3_1", 0 }, { "pop_symbib3_2", 0 } } },
             { "foretagPop2", { { "foretagPop2_K", 2032 }, { "foretagPop2_E", 2031 } } },
@@ -189,6 +190,27 @@ MainFormPopups::MainFormPopups(TMain_form& form)
             m_connected.insert(item->objectName());
         }
     }
+    // Cut, copy, erase, move and duplicate of the object menus act on the object the menu was
+    // opened on; the menus' paste items and the empty-place menu are the page's commands.
+    const std::pair<const char*, SelectionScope> objectMenus[] = { { "pop1_", SelectionScope::Graphic },
+        { "pop2_", SelectionScope::Text }, { "pop3_", SelectionScope::Graphic },
+        { "pop4_", SelectionScope::Graphic }, { "pop5_", SelectionScope::Graphic },
+        { "pop6_", SelectionScope::Graphic }, { "BMP_", SelectionScope::Picture } };
+    const std::pair<int, ObjectCommand> objectItems[] = { { 1, ObjectCommand::Cut }, { 2, ObjectCommand::Copy },
+        { 4, ObjectCommand::Erase }, { 5, ObjectCommand::Move }, { 6, ObjectCommand::Duplicate } };
+    const char* const pictureItems[] = { "", "cut", "copy", "", "erase", "move", "duplicate" };
+    for (const auto& [prefix, scope] : objectMenus) {
+        for (const auto& [n, command] : objectItems) {
+            const QString name = QLatin1String(prefix) == QLatin1String("BMP_")
+                ? QStringLiteral("BMP_") + QLatin1String(pictureItems[n])
+                : QLatin1String(prefix) + QString::number(n);
+            if (QAction* item = m_items.value(name)) {
+                connect(item, &QAction::triggered, &form,
+                    [command, scope] { popup_object_command(command, scope); });
+                m_connected.insert(name);
+            }
+        }
+    }
     // The property items of the object menus.
     const std::pair<const char*, void (*)()> handlers[] = { { "pop2_7", Click_text_properties },
         { "gfxEgenskaper", gfxEgenskaperClick }, { "gfx145B", gfx145BClick }, { "gfx200", gfx200Click },
@@ -263,6 +285,11 @@ bool MainFormPopups::object_items_connected() const
         QStringLiteral("BMP_properties"), QStringLiteral("navigera1_1"), QStringLiteral("navigera1_40") };
     for (const char* turn : kTurnItems)
         names.append(QString::fromLatin1(turn));
+    for (const char* menu : { "pop1_", "pop2_", "pop3_", "pop4_", "pop5_", "pop6_" })
+        for (int n : { 1, 2, 4, 5, 6 })
+            names.append(QLatin1String(menu) + QString::number(n));
+    for (const char* item : { "BMP_cut", "BMP_copy", "BMP_erase", "BMP_move", "BMP_duplicate" })
+        names.append(QString::fromLatin1(item));
     return std::all_of(
         names.begin(), names.end(), [this](const QString& name) { return m_connected.contains(name); });
 }

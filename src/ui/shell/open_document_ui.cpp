@@ -128,9 +128,10 @@ void setTreeImages(TMain_form& form, bool library)
     if (form.treeForm() && form.treeForm()->projektMMTree)
         trees.append(form.treeForm()->projektMMTree);
     for (QTreeWidget* tree : trees) {
-        // The library's objects hang three levels deep below their groups: the levels must show.
-        tree->setIndentation(library ? 20 : 0);
-        tree->setRootIsDecorated(library);
+        // Both trees show their levels: the library's objects hang three levels deep below their
+        // groups, the project's pages below installations, locations, functions and lists.
+        tree->setIndentation(library ? 20 : 35);
+        tree->setRootIsDecorated(true);
         tree->setProperty("imageList", library ? QStringLiteral("symbibImage") : QStringLiteral("tradImage"));
     }
 }
