@@ -65,6 +65,17 @@ bool openExample()
     return open_projekt(programSettings().programFolder + kExampleFolder, kExampleName, false);
 }
 
+// A fresh view of an A3 page for drawing what is opened.
+void prepareDrawing()
+{
+    renderState() = {};
+    pageView() = {};
+    pageFrameState() = {};
+    pageOpenState() = {};
+    make_sincos_tables();
+    resize_page_view(420, 297);
+}
+
 } // namespace
 
 TEST(ExampleProject, OpensLikeTheFirstStartOfferWithItsPagesAndSymbols)
@@ -416,12 +427,7 @@ TEST(ExampleProject, ListPagesOpenInTheirTemplates)
     close_document();
     symbib_reset_state();
     ASSERT_TRUE(openExample());
-    renderState() = {};
-    pageView() = {};
-    pageFrameState() = {};
-    pageOpenState() = {};
-    make_sincos_tables();
-    resize_page_view(420, 297);
+    prepareDrawing();
     for (const int type : { 10, 14, 16 }) {
         SCOPED_TRACE(type);
         const qint32 header = doc().projectSetting.pageHeaderFil[size_t(type)];
@@ -509,12 +515,7 @@ TEST(ExampleProject, ItsCoverAndListPagesOpenFilled)
     close_document();
     symbib_reset_state();
     ASSERT_TRUE(openExample());
-    renderState() = {};
-    pageView() = {};
-    pageFrameState() = {};
-    pageOpenState() = {};
-    make_sincos_tables();
-    resize_page_view(420, 297);
+    prepareDrawing();
     const struct {
         qint32 type;
         bool rows;
@@ -594,12 +595,7 @@ TEST(ExampleProject, EveryPageExportsAsDxfThatAStrictReaderTakes)
     // The pages are analysed as in the program: contact images and their texts are drawn.
     CircuitAnalysis* before = installCircuitAnalysis(&circuitAnalysisService());
     ASSERT_TRUE(openExample());
-    renderState() = {};
-    pageView() = {};
-    pageFrameState() = {};
-    pageOpenState() = {};
-    make_sincos_tables();
-    resize_page_view(420, 297);
+    prepareDrawing();
     QStringList files;
     for (int row = 1; row < rowCount(StoreFamily::pageSummary); ++row) {
         if (!get_pageSummary(row).aktiv)
