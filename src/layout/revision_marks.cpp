@@ -37,6 +37,9 @@ RevisionDialogView* installedView = nullptr;
 
 // The error of a symbol that is not a revision symbol.
 constexpr int kNotRevisionSymbolError = 610;
+// The errors of the dialog's OK with the short or the long text left empty.
+constexpr int kNoShortTextError = 606;
+constexpr int kNoLongTextError = 607;
 // The error of a missing library object (its name or number as third insert).
 constexpr int kMissingLibraryObjectError = 600;
 // The check-log code of a revision symbol's missing translation.
@@ -224,8 +227,10 @@ bool revision_dialog_accepts(TeditRevision& form)
 {
     form.short_revText = form.short_revText.trimmed();
     form.long_revText = form.long_revText.trimmed();
-    if (form.short_revText.isEmpty() || form.long_revText.isEmpty())
+    if (form.short_revText.isEmpty() || form.long_revText.isEmpty()) {
+        errorMsg().visa(form.short_revText.isEmpty() ? kNoShortTextError : kNoLongTextError);
         return false;
+    }
     return !symbib_get_objekt_name_of_typ(0, form.symbol_bibID, revisionMarkKind, kNotRevisionSymbolError)
                 .isEmpty();
 }

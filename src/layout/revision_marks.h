@@ -48,7 +48,7 @@ RevisionDialogView* installRevisionDialogView(RevisionDialogView* view);
 bool revisionDialogViewInstalled();
 
 // The dialog's OK: trims both texts; true when the dialog may close with OK (both texts given,
-// the symbol a revision symbol; error 610 otherwise).
+// else error 606 or 607 names the empty one; the symbol a revision symbol, else error 610).
 bool revision_dialog_accepts(TeditRevision& form);
 // A symbol picked in the library search for the dialog: it becomes the mark's symbol, shown by
 // its name, when its type agrees with the current symbol's (any, while none is set) and it has

@@ -17,6 +17,7 @@
 #include "model/undo_list.h"
 #include "render/output_modes.h"
 #include "support/copy_tables_fixture.h"
+#include "support/recorded_messages.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -230,13 +231,23 @@ TEST_F(RevisionMarkTest, AMarkOnAHalfScaleLayoutPageIsDrawnAtHalfSize)
     EXPECT_EQ(open.e_txt[1].Size, 12500);
 }
 
-TEST_F(RevisionMarkTest, TheDialogKeepsEmptyTextsOpen)
+TEST_F(RevisionMarkTest, TheDialogKeepsEmptyTextsOpenAndSaysWhichIsMissing)
 {
-    TeditRevision f;
-    f.short_revText = QStringLiteral("  ");
-    f.long_revText = QStringLiteral("Long");
-    EXPECT_FALSE(revision_dialog_accepts(f));
-    EXPECT_TRUE(f.short_revText.isEmpty());
+    const struct {
+        const char* shortText;
+        const char* longText;
+        int error;
+    } cases[] = { { "  ", "Long", 606 }, { "Short", "", 607 }, { "", " ", 606 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.error);
+        ScopedMessageWindows messages;
+        TeditRevision f;
+        f.short_revText = QString::fromUtf8(c.shortText);
+        f.long_revText = QString::fromUtf8(c.longText);
+        EXPECT_FALSE(revision_dialog_accepts(f));
+        EXPECT_EQ(f.short_revText, QString::fromUtf8(c.shortText).trimmed());
+        EXPECT_EQ(messages.errors, QList<int> { c.error });
+    }
 }
 
 // A symbol picked in the library search for the revision dialog, with a library to pick from.

@@ -122,6 +122,16 @@ TEST_F(PageListEditorTest, RenumberCountsUpFromTheTopRow)
     EXPECT_FALSE(model().isRed(2));
 }
 
+TEST_F(PageListEditorTest, OkWithARedRowSaysWhyAndStaysOpen)
+{
+    ScopedMessageWindows messages;
+    set(1, 4, QStringLiteral("01"));
+    editPages().setResult(0);
+    editPages().okClick();
+    EXPECT_EQ(editPages().result(), 0);
+    EXPECT_EQ(messages.errors, QList<int> { 30 });
+}
+
 TEST_F(PageListEditorTest, OkWritesEveryListedPageAndCreatesNewDesignations)
 {
     set(2, 1, QStringLiteral(" =C "));

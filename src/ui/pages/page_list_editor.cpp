@@ -3,6 +3,7 @@
 #include "ui/pages/page_list_editor.h"
 
 #include "model/designation_lookups.h"
+#include "model/error_service.h"
 #include "model/language_texts.h"
 #include "model/number_helpers.h"
 #include "model/page_numbers.h"
@@ -25,6 +26,9 @@
 
 namespace
 {
+
+// The error of OK while a page's number is in use or not valid (its row is red).
+constexpr int kRedRowsError = 30;
 
 QString text(int n)
 {
@@ -274,6 +278,8 @@ void TeditPages::okClick()
 {
     if (m_model->store())
         done(1);
+    else
+        errorMsg().visa(kRedRowsError);
 }
 
 void TeditPages::afterPasteOrClear(int column)
