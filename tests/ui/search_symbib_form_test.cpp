@@ -164,6 +164,23 @@ TEST_F(SearchSymbibTest, PicksModallyAndIgnoresOKWithoutARow)
     EXPECT_EQ(messages.errors, QList<int> { 620 });
 }
 
+// The special-symbol choosers open the window on one type; Insert symbol after them lists every
+// type again.
+TEST_F(SearchSymbibTest, ATypeFilterAnOpenerSetIsNotKeptForTheNextOpener)
+{
+    QString typeFilter;
+    ScopedModalHandler handler([&](QDialog&) {
+        QLineEdit* type = searchSymbib().filterEdit(1);
+        typeFilter = type ? type->text() : QStringLiteral("none");
+        return 2;
+    });
+    searchSymbib_pick_modal(11, 0, 196);
+    EXPECT_NE(typeFilter, QStringLiteral("*"));
+    EXPECT_FALSE(typeFilter.isEmpty());
+    searchSymbib_pick_modal(11, 0, 0);
+    EXPECT_EQ(typeFilter, QStringLiteral("*"));
+}
+
 TEST_F(SearchSymbibTest, AnotherDialogHidesItAndItComesBackWithItsFiltersAndRow)
 {
     TsearchSymbib& form = searchSymbib();

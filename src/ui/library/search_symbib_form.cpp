@@ -320,10 +320,12 @@ void TsearchSymbib::setupColumns()
     m_filters.clear();
     std::vector<QString>& remembered = filter_visaSort[size_t(c)];
     remembered.resize(cat.listColumns.size(), QStringLiteral("*"));
-    if (c == 11 && !logiksymbolTypSortering.isEmpty() && remembered.size() > 1)
-        remembered[1] = logiksymbolTypSortering;
+    // A type filter the opener sets is shown, not remembered as the user's.
+    std::vector<QString> shown = remembered;
+    if (c == 11 && !logiksymbolTypSortering.isEmpty() && shown.size() > 1)
+        shown[1] = logiksymbolTypSortering;
     for (size_t k = 0; k < cat.listColumns.size(); ++k) {
-        auto* edit = new QLineEdit(remembered[k], this);
+        auto* edit = new QLineEdit(shown[k], this);
         edit->setObjectName(QStringLiteral("filter%1").arg(k));
         connect(edit, &QLineEdit::textEdited, m_filterTimer, qOverload<>(&QTimer::start));
         m_filterRow->addWidget(edit, k + 1 == cat.listColumns.size() ? 1 : 0);
@@ -476,8 +478,14 @@ void TsearchSymbib::updatePreview(bool force)
 
 void TsearchSymbib::hideEvent(QHideEvent* event)
 {
-    if (m_lastCategory >= 1)
-        filter_visaSort[size_t(m_lastCategory)] = filterTexts();
+    if (m_lastCategory >= 1) {
+        std::vector<QString> kept = filterTexts();
+        // A type filter the opener set is the opener's, not the user's: the next opener starts
+        // without it (Insert symbol after the special-symbol choosers shows every type).
+        if (m_lastCategory == 11 && !logiksymbolTypSortering.isEmpty() && kept.size() > 1)
+            kept[1] = QStringLiteral("*");
+        filter_visaSort[size_t(m_lastCategory)] = kept;
+    }
     logiksymbolTypSortering.clear();
     visaOK = false;
     // A preview this window showed goes with it; one that was already open stays.
@@ -530,6 +538,13 @@ std::unique_ptr<TsearchSymbib>& holder()
     return form;
 }
 
+// The type filter an opener of the window asks for: the name of object type `kind`, or none
+// (every type) for 0, so that no opener inherits the filter of the one before.
+QString openerTypeFilter(qint32 kind)
+{
+    return kind > 0 ? lang_get_text(get_symbibObjekt_typ_name_textNr(kind), language()) : QString();
+}
+
 } // namespace
 
 TsearchSymbib& searchSymbib()
@@ -553,8 +568,7 @@ qint32 searchSymbib_pick_to_place(int category, qint32 preselected, qint32 kind)
 {
     if (programSettings().computerSetting.keep_searchSymbib_opened && !doc().projectFolder.isEmpty()) {
         TsearchSymbib& form = searchSymbib();
-        if (kind > 0)
-            form.logiksymbolTypSortering = lang_get_text(get_symbibObjekt_typ_name_textNr(kind), language());
+        form.logiksymbolTypSortering = openerTypeFilter(kind);
         form.showModeless(category);
         return 0;
     }
@@ -564,8 +578,7 @@ qint32 searchSymbib_pick_to_place(int category, qint32 preselected, qint32 kind)
 qint32 searchSymbib_pick_modal(int category, qint32 preselected, qint32 kind)
 {
     TsearchSymbib& form = searchSymbib();
-    if (kind > 0)
-        form.logiksymbolTypSortering = lang_get_text(get_symbibObjekt_typ_name_textNr(kind), language());
+    form.logiksymbolTypSortering = openerTypeFilter(kind);
     // Without an object of its own to mark, the window marks the one picked last.
     if (preselected <= 0)
         preselected = form.filter_forvald_bibID[size_t(searchSymbib_category(category).kind)];
