@@ -32,6 +32,9 @@ constexpr qint32 kErrorListExists = 17;
 constexpr qint32 kErrorNoPageNumber = 18;
 // Told when the user cancelled a generation: the previous list is kept.
 constexpr qint32 kErrorGenerationCancelled = 957;
+// The generate commands found no list page to generate (in the project, or among the marked).
+constexpr qint32 kErrorNoListPage = 31;
+constexpr qint32 kErrorNoMarkedListPage = 35;
 
 bool sortedByDriver(qint32 type)
 {
@@ -260,6 +263,12 @@ qint32 generate_all_lista_pages(bool onlyMarked, bool countOnly, bool ownProgres
     if (openPage.ref_nuSida > 0 && !countOnly && ownProgress)
         oppnaSida(1, 0, 0, openPage.ref_NuLista, openPage.ref_NuListaID, openPage.ref_nuSida, 0);
     return failed ? -1 : count;
+}
+
+void generate_lista_pages_command(bool onlyMarked)
+{
+    if (generate_all_lista_pages(onlyMarked, false, true) == 0)
+        errorMsg().visa(onlyMarked ? kErrorNoMarkedListPage : kErrorNoListPage);
 }
 
 qint32 create_lista_page(qint32 listType, qint32 inst, qint32 loc, qint32 func)

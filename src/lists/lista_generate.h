@@ -28,6 +28,10 @@ qint32 generate_lista(
 // the number of list pages generated (with `countOnly` the number that would be, and nothing
 // changes), or -1 when one failed or was cancelled, which ends the run.
 qint32 generate_all_lista_pages(bool onlyMarked, bool countOnly, bool ownProgress);
+// The commands "Generate marked lists" and "Generate all lists": the run with its own progress
+// window; when there was no list page to generate it says so (error 31, or 35 for the marked
+// ones) instead of ending silently.
+void generate_lista_pages_command(bool onlyMarked);
 
 // Creates a list page of type `listType` at the given designations, generates it and gives its
 // page row; 0 when it exists already there (error 17) or no page number is free (error 18).

@@ -138,6 +138,27 @@ TEST_F(ListaGenerationTest, ACancelledGenerationKeepsThePreviousListFileCountAnd
     EXPECT_EQ(readAll(listFile()), before);
 }
 
+TEST_F(ListaGenerationTest, TheGenerateCommandsSayWhenThereIsNothingToGenerate)
+{
+    ScopedMessageWindows messages;
+    add_page_node(0);
+    generate_lista_pages_command(true);
+    EXPECT_EQ(messages.errors, QList<int> { 35 }) << "no list page is marked";
+    messages.errors.clear();
+    generate_lista_pages_command(false);
+    EXPECT_TRUE(messages.errors.isEmpty());
+    EXPECT_EQ(get_pageSummary(m_list).lista_Antal, 0);
+    EXPECT_TRUE(get_pageSummary(m_list).list_created.isValid()) << "the list page was generated";
+    // Without list pages there is nothing to generate.
+    pageSummary list = get_pageSummary(m_list);
+    list.aktiv = false;
+    put_pageSummary(m_list, list, false);
+    clear_projektMMTree();
+    add_page_node(0);
+    generate_lista_pages_command(false);
+    EXPECT_EQ(messages.errors, QList<int> { 31 });
+}
+
 TEST_F(ListaGenerationTest, RefusesPagesThatAreNoListOfTheType)
 {
     ScopedMessageWindows messages;
