@@ -63,7 +63,8 @@ bool lista_append_cell(const textRecord& cell, qint32 y, const QString& text, co
         copy.typ = ref->typ;
         copy.refSida = ref->page;
         copy.refLista = ref->sheet;
-        copy.refListaID = 0;
+        // A list reference (15) keeps the list ID the template cell gives; a page reference has none.
+        copy.refListaID = ref->typ == 15 ? cell.refListaID : 0;
         copy.refX = ref->x;
         copy.refY = ref->y;
     }

@@ -451,6 +451,9 @@ TEST_F(ListaConnectionsTest, TheFillerShowsARowsEndsWithReferencesToTheirPages)
         open.e_txt[i].X1 = 1000 * i;
         open.e_txt[i].Y1 = 500;
     }
+    // The template's reference cells name the list ID their references open.
+    open.e_txt[1].refListaID = 7;
+    open.e_txt[2].refListaID = 9;
     open.textStart = 5;
     open.textNasta = 5;
     pageSetting_Memory& p = doc().pageSetting;
@@ -475,6 +478,8 @@ TEST_F(ListaConnectionsTest, TheFillerShowsARowsEndsWithReferencesToTheirPages)
     EXPECT_EQ(to.refSida, m_page2);
     EXPECT_EQ(to.refX, 3000);
     EXPECT_EQ(to.Y1, 500);
+    EXPECT_EQ(from.refListaID, 7);
+    EXPECT_EQ(to.refListaID, 9);
 }
 
 TEST_F(ListaConnectionsTest, ABlackBoxListsItsConnectionsAtTheirGraphics)
