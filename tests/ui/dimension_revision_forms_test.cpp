@@ -10,7 +10,10 @@
 #include "support/recorded_messages.h"
 #include "ui/layout/dimension_form.h"
 #include "ui/layout/edit_revision_form.h"
+#include "ui/layout/gravyr2layout.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -67,6 +70,7 @@ TEST_F(DimensionFormTest, ADistanceTypedInTheTableMovesTheArrow)
 
 TEST(RevisionFormTest, EmptyTextsKeepTheDialogOpen)
 {
+    ScopedMessageWindows messages;
     editRevisionForm() = TeditRevision {};
     TeditRevisionForm form;
     form.FormShow();
@@ -75,6 +79,47 @@ TEST(RevisionFormTest, EmptyTextsKeepTheDialogOpen)
     form.okClick();
     EXPECT_EQ(form.result(), 0);
     EXPECT_TRUE(form.short_revText->text().isEmpty());
+    EXPECT_EQ(messages.errors, QList<int> { 606 });
+}
+
+// Ctrl+Enter in a text that may run over several lines inserts the line-break marker; the
+// dialog stays open. In the engraving dialog also in the line grid's cell editor.
+TEST(LineBreakKeyTest, CtrlEnterInsertsTheMarkerInTextFieldsAndGridCells)
+{
+    const auto ctrlEnter = [](QWidget* target) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
+        QApplication::sendEvent(target, &press);
+    };
+    const QString marker(QChar(0x00A4));
+    editRevisionForm() = TeditRevision {};
+    TeditRevisionForm revision;
+    revision.FormShow();
+    for (QLineEdit* edit : { revision.short_revText, revision.long_revText }) {
+        edit->setText(QStringLiteral("AB"));
+        edit->setCursorPosition(1);
+        ctrlEnter(edit);
+        EXPECT_EQ(edit->text(), QStringLiteral("A") + marker + QStringLiteral("B"));
+    }
+    EXPECT_EQ(revision.result(), 0);
+
+    Tgravyr2layout engraving;
+    engraving.show();
+    engraving.noteEdit()->setText(QStringLiteral("N"));
+    ctrlEnter(engraving.noteEdit());
+    EXPECT_EQ(engraving.noteEdit()->text(), QStringLiteral("N") + marker);
+    QTableWidget* lines = engraving.linesGrid();
+    lines->setRowCount(1);
+    lines->setItem(0, 1, new QTableWidgetItem(QStringLiteral("L1")));
+    lines->setCurrentCell(0, 1);
+    lines->editItem(lines->item(0, 1));
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!editor)
+        editor = lines->viewport()->findChild<QLineEdit*>();
+    ASSERT_NE(editor, nullptr);
+    editor->setCursorPosition(2);
+    ctrlEnter(editor);
+    EXPECT_EQ(editor->text(), QStringLiteral("L1") + marker);
+    EXPECT_EQ(engraving.result(), 0);
 }
 
 } // namespace

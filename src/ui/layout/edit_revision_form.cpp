@@ -5,9 +5,9 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "ui/library/search_symbib_form.h"
+#include "ui/line_break_keys.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,9 +18,6 @@ namespace
 
 // The library search's category of symbols.
 constexpr int kSymbolSearch = 11;
-
-// The line-break marker that Ctrl+Enter puts into a text.
-const QString kLineBreakMarker = QStringLiteral("\u00a4");
 
 QLineEdit* field(QWidget* parent, const char* name, int maxLength, bool readOnly = false)
 {
@@ -54,6 +51,8 @@ TeditRevisionForm::TeditRevisionForm(QWidget* parent)
     revDate = field(this, "revDate", 16);
     short_revText = field(this, "short_revText", 50);
     long_revText = field(this, "long_revText", 200);
+    insert_line_break_on_ctrl_enter(short_revText);
+    insert_line_break_on_ctrl_enter(long_revText);
     symBibEdit = field(this, "symBibEdit", 0, true);
     sh_t1 = new QLabel(QStringLiteral("*"), this);
     sh_t2 = new QLabel(QStringLiteral("*"), this);
@@ -122,18 +121,6 @@ void TeditRevisionForm::okClick()
     long_revText->setText(d.long_revText);
     if (accepted)
         done(1);
-}
-
-void TeditRevisionForm::keyPressEvent(QKeyEvent* event)
-{
-    const bool ctrlEnter = (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        && event->modifiers().testFlag(Qt::ControlModifier);
-    auto* text = qobject_cast<QLineEdit*>(focusWidget());
-    if (ctrlEnter && (text == short_revText || text == long_revText)) {
-        text->insert(kLineBreakMarker);
-        return;
-    }
-    FormBase::keyPressEvent(event);
 }
 
 void install_revision_dialog()

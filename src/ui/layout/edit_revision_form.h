@@ -31,9 +31,6 @@ public:
     QLabel* sh_t1 = nullptr;
     QLabel* sh_t2 = nullptr;
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     QLabel* m_labels[6] = {};
 };

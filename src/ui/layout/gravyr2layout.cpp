@@ -20,6 +20,7 @@
 #include "render/page_open.h"
 #include "render/page_view_services.h"
 #include "ui/layout/layout_service_ui.h"
+#include "ui/line_break_keys.h"
 #include "ui/layout/select_komp_layout.h"
 #include "ui/library/preview_form.h"
 #include "ui/library/search_symbib_form.h"
@@ -109,6 +110,9 @@ Tgravyr2layout::Tgravyr2layout(QWidget* parent)
     m_note = new QLineEdit(this);
     m_note->setObjectName(QStringLiteral("gNote"));
     m_note->setMaxLength(kEngravingTextUnits);
+    // Engraving lines and notes may run over several lines of text.
+    insert_line_break_on_ctrl_enter(m_note);
+    insert_line_break_on_ctrl_enter(m_rows);
     m_preview = new QPushButton(text(1103), this);
     m_preview->setObjectName(QStringLiteral("fg"));
 

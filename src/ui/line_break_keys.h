@@ -1,0 +1,15 @@
+// Ctrl+Enter in the one-line text fields of texts that may run over several lines (engraving
+// lines and notes, revision texts): it inserts the line-break marker instead of pressing the
+// dialog's default button.
+#pragma once
+
+class QAbstractItemView;
+class QKeyEvent;
+class QLineEdit;
+
+// Whether the key is Enter or Return with Ctrl held.
+bool is_line_break_key(const QKeyEvent& event);
+// Ctrl+Enter in the field inserts the marker.
+void insert_line_break_on_ctrl_enter(QLineEdit* edit);
+// Ctrl+Enter in the grid's cell editors inserts the marker; Enter alone still ends the edit.
+void insert_line_break_on_ctrl_enter(QAbstractItemView* grid);
