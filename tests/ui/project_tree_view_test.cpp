@@ -10,6 +10,7 @@
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
+#include "render/page_open.h"
 #include "render/project_tree.h"
 #include "support/page_rows.h"
 #include "ui/main_window_widget.h"
@@ -26,6 +27,8 @@
 #include "ui/shell/shortcuts.h"
 #include "ui/shell/ui_language.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
@@ -238,8 +241,13 @@ TEST_F(ProjectTreeViewTest, TheRootPopupsNewPageItemsOpenTheNewPageDialog)
     addPage(1, 1);
     add_page_node(0);
     sort_projektMMTree();
+    // They stand in the root popup's new-page submenu.
+    QMenu* insert = main_form_popups(m_form).menu(QStringLiteral("Infoga1"));
+    ASSERT_NE(insert, nullptr);
+    EXPECT_TRUE(main_form_popups(m_form).menu(QStringLiteral("platsPopup"))->actions().contains(insert->menuAction()));
     for (int type = 1; type <= 3; ++type) {
         SCOPED_TRACE(type);
+        EXPECT_TRUE(insert->actions().contains(main_form_popups(m_form).item(QStringLiteral("pop_mnu_%1").arg(type))));
         int shownType = 0;
         ScopedModalHandler handler([&shownType](QDialog& dialog) {
             if (auto* form = qobject_cast<TnewEditPage*>(&dialog))
@@ -251,6 +259,34 @@ TEST_F(ProjectTreeViewTest, TheRootPopupsNewPageItemsOpenTheNewPageDialog)
         item->trigger();
         EXPECT_EQ(shownType, type);
     }
+}
+
+// The page popup prints the page it was opened on and opens the page open before again; its
+// copy to the clipboard puts the copied page on the clipboard.
+TEST_F(ProjectTreeViewTest, ThePagePopupPrintsAndCopiesItsPage)
+{
+    const int shown = addPage(1, 1);
+    const int printed = addPage(1, 2);
+    add_page_node(0);
+    sort_projektMMTree();
+    oppnaSida(1, 0, 1, 0, 0, shown, 1);
+    ASSERT_EQ(doc().pageSetting.ref_nuSida, shown);
+    click(itemOfRow(printed), Qt::RightButton);
+    main_form_popups(m_form).menu(QStringLiteral("pagePopup"))->hide();
+    int openWhenAsked = 0;
+    {
+        ScopedModalHandler handler([&openWhenAsked](QDialog&) {
+            openWhenAsked = doc().pageSetting.ref_nuSida;
+            return 2;
+        });
+        main_form_popups(m_form).item(QStringLiteral("pop8_6"))->trigger();
+    }
+    EXPECT_EQ(openWhenAsked, printed);
+    EXPECT_EQ(doc().pageSetting.ref_nuSida, shown);
+
+    QApplication::clipboard()->clear();
+    main_form_popups(m_form).item(QStringLiteral("pop8_10"))->trigger();
+    EXPECT_FALSE(QApplication::clipboard()->text().isEmpty());
 }
 
 // The list page popup's export item writes the list page's rows as a spreadsheet file.

@@ -2,6 +2,7 @@
 // menus by node kind and opening the page, list sheet or company entry of a node.
 #include "ui/pages/project_tree_view.h"
 
+#include "formats/clipboard_text.h"
 #include "lists/lista_export_xls.h"
 #include "lists/lista_generate.h"
 #include "model/project_document.h"
@@ -15,9 +16,11 @@
 #include "ui/pages/page_commands.h"
 #include "ui/pages/page_dialogs.h"
 #include "ui/pages/ptree_form.h"
+#include "ui/shell/command_dispatch.h"
 #include "ui/shell/controls.h"
 #include "ui/shell/main_form_popups.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/menu_commands.h"
 
 #include <QAction>
 #include <QCursor>
@@ -34,6 +37,8 @@ namespace
 {
 
 constexpr int kNodeRole = Qt::UserRole + 1;
+// The command that opens the project settings dialog.
+constexpr int kProjectSettingsCommand = 21;
 constexpr int kLibraryNodeRole = Qt::UserRole + 2;
 // The data values from the group node down to a library node: a key that survives a rebuild,
 // kept on the item since a rebuild frees the nodes before the items are made anew.
@@ -354,6 +359,31 @@ bool attach_project_tree_views(TMain_form& form)
     runOnSelection("pop8_3", pages(0));
     runOnSelection("pop8_5", pages(2));
     runOnSelection("pop8_7", properties);
+    // Copy to the clipboard: the page copy, then copy buffer A as the clipboard's text.
+    const auto copyToClipboard = [](const TreeSelection& sel) {
+        if (sel.row > 0 && isPageImage(sel.kind)) {
+            copy_erase_pages(sel.row, true, false);
+            write_copyBufferA_to_clipboard();
+        }
+    };
+    runOnSelection("pop8_10", copyToClipboard);
+    runOnSelection("pop9_10", copyToClipboard);
+    // Print a page: it is opened, printed as the open page, and the page open before comes back.
+    runOnSelection("pop8_6", [](const TreeSelection& sel) {
+        if (sel.row <= 0)
+            return;
+        const pageSetting_Memory before = doc().pageSetting;
+        oppnaSida(1, 0, 1, 0, 0, sel.row, 1);
+        if (doc().pageSetting.ref_nuSida == sel.row)
+            mnu_print_now();
+        if (before.ref_nuSida > 0)
+            oppnaSida(1, 0, 1, before.ref_NuLista, before.ref_NuListaID, before.ref_nuSida, 1);
+    });
+    // The description of the root is the project's settings.
+    runOnSelection("N606", [](const TreeSelection& sel) {
+        if (sel.node && !sel.node->parent)
+            command_execute(kProjectSettingsCommand);
+    });
     runOnSelection("pop9_1", pages(1));
     runOnSelection("pop9_2", pages(0));
     runOnSelection("pop9_4", pages(2));

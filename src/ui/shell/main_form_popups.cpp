@@ -126,9 +126,10 @@ const QList<PopupDef>& popupDefs()
                     "pop_mnu_11", "pop_mnu_12", "pop_mnu_13", "pop_mnu_14", "pop_mnu_15", "pop_mnu_16",
                     "pop_mnu_17", "pop_mnu_18", "pop_mnu_19", "pop_mnu_70", "pop_mnu_71", "pop_mnu_72",
                     "pop_mnu_73", "pop_mnu_74", "pop_mnu_75" };
+                // The new-page items stand in the submenu Infoga1.
                 p.items.append({ "Infoga1", 0 });
                 for (const char* t : types)
-                    p.items.append({ t, QByteArray(t + 8).toInt() });
+                    p.items.append({ t, QByteArray(t + 8).toInt(), "Infoga1" });
                 p.items.append({ "N606", 0 });
             }
         }
@@ -140,7 +141,8 @@ const QList<PopupDef>& popupDefs()
 // Items that hold a submenu of their own.
 bool isSubmenu(const QString& name)
 {
-    return name == QLatin1String("sym_Rot") || name == QLatin1String("pop3_8");
+    return name == QLatin1String("sym_Rot") || name == QLatin1String("pop3_8")
+        || name == QLatin1String("Infoga1");
 }
 
 } // namespace
