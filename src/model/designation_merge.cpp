@@ -22,6 +22,10 @@
 namespace
 {
 
+// The description dialog's refusals: an empty name, a name another designation has.
+constexpr int kEmptyDesignationNameError = 367;
+constexpr int kNameInUseError = 314;
+
 struct DesignationRecord {
     bool aktiv = false;
     QString name;
@@ -304,6 +308,38 @@ std::vector<DesignationEditRow> designation_edit_rows(DesignationKind kind)
             rows.push_back({ row, 0, r.name, r.beskrivning1[size_t(slot)] });
     }
     return rows;
+}
+
+std::optional<DesignationEditRow> designation_edit_row(DesignationKind kind, int row)
+{
+    if (row < 1 || row >= rowCountOf(familyOf(kind)))
+        return std::nullopt;
+    const DesignationRecord r = readDesignation(kind, row);
+    if (!r.aktiv)
+        return std::nullopt;
+    return DesignationEditRow { row, row, r.name, r.beskrivning1[size_t(projectTranslationSlot())] };
+}
+
+bool designation_store_one(DesignationKind kind, int row, const QString& name, const QString& description)
+{
+    const QString n = name.trimmed();
+    if (n.isEmpty()) {
+        errorMsg().visa(kEmptyDesignationNameError);
+        return false;
+    }
+    const int other = kind == DesignationKind::Installation ? find_instSummary(n)
+        : kind == DesignationKind::Location                 ? find_locSummary(n)
+                                                            : find_funcSummary(n);
+    if (other != 0 && other != row) {
+        errorMsg().text1 = n;
+        errorMsg().text2 = readDesignation(kind, other).beskrivning1[size_t(projectTranslationSlot())];
+        errorMsg().visa(kNameInUseError);
+        return false;
+    }
+    if (!designation_edit_row(kind, row))
+        return false;
+    writeDesignationTexts(kind, row, n, description.trimmed(), projectTranslationSlot());
+    return true;
 }
 
 QStringList designation_names(DesignationKind kind)

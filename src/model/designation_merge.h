@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -40,3 +41,12 @@ bool merge_designation(DesignationKind kind, int from, int to);
 // rows; a refused merge leaves both its rows as stored. True when any row was written or a
 // merge was refused (the project tree and the open page must be rebuilt).
 bool designation_store_rows(DesignationKind kind, std::vector<DesignationEditRow>& rows);
+
+// The description dialog's designation: name and description (slot in use) of active row `row`
+// of the kind; nullopt when the row is missing or inactive.
+std::optional<DesignationEditRow> designation_edit_row(DesignationKind kind, int row);
+// The description dialog's store of one designation: the trimmed name and description (slot in
+// use) of active row `row`. Nothing is written, and false returned, for an empty name (error
+// 367), a name that another active designation of the kind has (error 314 with that name and
+// its description) or a row that is missing or inactive.
+bool designation_store_one(DesignationKind kind, int row, const QString& name, const QString& description);

@@ -13,12 +13,14 @@
 #include "render/page_open.h"
 #include "render/project_tree.h"
 #include "support/page_rows.h"
+#include "support/recorded_messages.h"
 #include "ui/main_window_widget.h"
 #include "ui/modal_runner.h"
 #include "ui/pages/new_edit_page_form.h"
 #include "ui/pages/page_commands.h"
 #include "ui/pages/project_tree_view.h"
 #include "ui/pages/ptree_form.h"
+#include "ui/projectsetup/designation_description_form.h"
 #include "ui/shell/command_dispatch.h"
 #include "ui/shell/main_form_popups.h"
 #include "ui/shell/open_document_ui.h"
@@ -32,6 +34,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -287,6 +290,47 @@ TEST_F(ProjectTreeViewTest, ThePagePopupPrintsAndCopiesItsPage)
     QApplication::clipboard()->clear();
     main_form_popups(m_form).item(QStringLiteral("pop8_10"))->trigger();
     EXPECT_FALSE(QApplication::clipboard()->text().isEmpty());
+}
+
+// Description... on a function group shows its name and description; OK stores them and the tree
+// shows the new name; a name another function has is refused with the dialog left open.
+TEST_F(ProjectTreeViewTest, TheGroupDescriptionRenamesAndDescribesTheDesignation)
+{
+    add_funcSummary({ true, "F2", {}, {} }); // 2
+    addPage(1, 1);
+    addPage(2, 1);
+    add_page_node(0);
+    sort_projektMMTree();
+    QTreeWidgetItem* group = tree()->topLevelItem(0)->child(0);
+    ASSERT_EQ(group->text(0), "F1");
+    click(group, Qt::RightButton);
+    main_form_popups(m_form).menu(QStringLiteral("platsPopup"))->hide();
+    ScopedMessageWindows messages;
+    QString shownName;
+    {
+        ScopedModalHandler handler([&](QDialog& dialog) {
+            auto* form = qobject_cast<TeditDesc*>(&dialog);
+            if (!form)
+                return 2;
+            shownName = form->shortEdit()->text();
+            form->shortEdit()->setText(QStringLiteral("F2"));
+            form->okClick();
+            EXPECT_EQ(form->result(), 0) << "the name is taken";
+            form->shortEdit()->setText(QStringLiteral(" Pumps "));
+            form->descriptionEdit()->setText(QStringLiteral("Pump station "));
+            form->okClick();
+            return form->result();
+        });
+        main_form_popups(m_form).item(QStringLiteral("N606"))->trigger();
+    }
+    EXPECT_EQ(shownName, QStringLiteral("F1"));
+    EXPECT_EQ(messages.errors, QList<int> { 314 });
+    EXPECT_EQ(get_funcSummary(1).func, QStringLiteral("Pumps"));
+    EXPECT_EQ(get_funcSummary(1).beskrivning1[0], QStringLiteral("Pump station"));
+    QStringList groups;
+    for (int i = 0; i < tree()->topLevelItem(0)->childCount(); ++i)
+        groups << tree()->topLevelItem(0)->child(i)->text(0);
+    EXPECT_TRUE(groups.contains(QStringLiteral("Pumps"))) << groups.join(',').toStdString();
 }
 
 // The list page popup's export item writes the list page's rows as a spreadsheet file.

@@ -16,6 +16,7 @@
 #include "ui/pages/page_commands.h"
 #include "ui/pages/page_dialogs.h"
 #include "ui/pages/ptree_form.h"
+#include "ui/projectsetup/designation_description_form.h"
 #include "ui/shell/command_dispatch.h"
 #include "ui/shell/controls.h"
 #include "ui/shell/main_form_popups.h"
@@ -379,10 +380,25 @@ bool attach_project_tree_views(TMain_form& form)
         if (before.ref_nuSida > 0)
             oppnaSida(1, 0, 1, before.ref_NuLista, before.ref_NuListaID, before.ref_nuSida, 1);
     });
-    // The description of the root is the project's settings.
+    // The description of the root is the project's settings; an installation, location or
+    // function group shows its designation's name and description, and a change shows in the
+    // tree and on the open page.
     runOnSelection("N606", [](const TreeSelection& sel) {
-        if (sel.node && !sel.node->parent)
+        if (!sel.node)
+            return;
+        if (!sel.node->parent) {
             command_execute(kProjectSettingsCommand);
+            return;
+        }
+        if (sel.kind < 21 || sel.kind > 23 || sel.node->data <= 0)
+            return;
+        if (edit_designation_description(sel.kind - 20, sel.node->data) != 1)
+            return;
+        add_page_node(0);
+        projectTree().notifyChanged();
+        const pageSetting_Memory& open = doc().pageSetting;
+        if (open.ref_nuSida > 0)
+            oppnaSida(1, 0, 0, open.ref_NuLista, open.ref_NuListaID, open.ref_nuSida, 0);
     });
     runOnSelection("pop9_1", pages(1));
     runOnSelection("pop9_2", pages(0));

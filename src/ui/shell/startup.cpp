@@ -89,6 +89,7 @@
 #include "ui/pages/list_page_properties_form.h"
 #include "ui/pages/navigation_marker_view.h"
 #include "ui/pages/page_list_editor.h"
+#include "ui/projectsetup/designation_description_form.h"
 #include "ui/pages/project_tree_view.h"
 #include "ui/pages/ptree_form.h"
 #include "ui/progress_window.h"
@@ -222,6 +223,10 @@ QWidget* createProjectDBs()
 QWidget* createEditInstLocFunc()
 {
     return &editInstLocFunc();
+}
+QWidget* createEditDesc()
+{
+    return &editDesc();
 }
 QWidget* createEditPages()
 {
@@ -422,7 +427,7 @@ const QList<StartupFormEntry>& startupForms()
         { "TeditClipboard", nullptr },
         { "TeditTranslation", nullptr },
         { "TformMaxTest", nullptr },
-        { "TeditDesc", nullptr },
+        { "TeditDesc", createEditDesc },
         // From here on each form is followed by a splash step.
         { "TqueltDebug", nullptr },
         { "TprojectDBs", createProjectDBs },
