@@ -11,10 +11,17 @@
 namespace
 {
 
+// Whether the key is Enter or Return with Ctrl held.
+bool isLineBreakKey(const QKeyEvent& event)
+{
+    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
+        && event.modifiers().testFlag(Qt::ControlModifier);
+}
+
 // Inserts the marker into `watched` when it is a text field and the event is Ctrl+Enter.
 bool insertLineBreak(QObject* watched, QEvent* event)
 {
-    if (event->type() != QEvent::KeyPress || !is_line_break_key(*static_cast<QKeyEvent*>(event)))
+    if (event->type() != QEvent::KeyPress || !isLineBreakKey(*static_cast<QKeyEvent*>(event)))
         return false;
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (!edit)
@@ -48,12 +55,6 @@ protected:
 };
 
 } // namespace
-
-bool is_line_break_key(const QKeyEvent& event)
-{
-    return (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter)
-        && event.modifiers().testFlag(Qt::ControlModifier);
-}
 
 void insert_line_break_on_ctrl_enter(QLineEdit* edit)
 {

@@ -4,11 +4,8 @@
 #pragma once
 
 class QAbstractItemView;
-class QKeyEvent;
 class QLineEdit;
 
-// Whether the key is Enter or Return with Ctrl held.
-bool is_line_break_key(const QKeyEvent& event);
 // Ctrl+Enter in the field inserts the marker.
 void insert_line_break_on_ctrl_enter(QLineEdit* edit);
 // Ctrl+Enter in the grid's cell editors inserts the marker; Enter alone still ends the edit.

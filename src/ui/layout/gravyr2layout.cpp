@@ -20,10 +20,10 @@
 #include "render/page_open.h"
 #include "render/page_view_services.h"
 #include "ui/layout/layout_service_ui.h"
-#include "ui/line_break_keys.h"
 #include "ui/layout/select_komp_layout.h"
 #include "ui/library/preview_form.h"
 #include "ui/library/search_symbib_form.h"
+#include "ui/line_break_keys.h"
 
 #include <QDoubleSpinBox>
 #include <QFormLayout>
