@@ -8,8 +8,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const QList<QStringList> rows
         = component_import_text_rows(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-    qsizetype fields = 0;
+    // Every row the reader gives holds at least one field.
     for (const QStringList& row : rows)
-        fields += row.size();
-    return fields < 0 ? 1 : 0;
+        if (row.isEmpty())
+            __builtin_trap();
+    return 0;
 }

@@ -20,5 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     const SpreadsheetCells cells = read_spreadsheet_cells(path);
     QFile::remove(path);
-    return cells.ok && cells.rows.isEmpty() && !cells.error.isEmpty() ? 1 : 0;
+    // A read that succeeds carries no error text.
+    if (cells.ok && !cells.error.isEmpty())
+        __builtin_trap();
+    return 0;
 }

@@ -2,7 +2,7 @@
 # Builds the libFuzzer targets with clang and the sanitizers (into build-fuzz/, or the folder
 # in QUELT_FUZZ_BUILD_DIR) and runs each target for a few seconds over its seed files
 # (fuzz/seeds/<target>/). Fails when a target finds a crash, a leak, a timeout or runs out of
-# memory. Usage: tools/fuzz_smoke.sh [seconds per target, default 10]
+# memory, or writes any artifact. Usage: tools/fuzz_smoke.sh [seconds per target, default 10]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUELT_FUZZ_BUILD_DIR:-$root/build-fuzz}"
@@ -16,6 +16,9 @@ for source in "$root"/fuzz/*_fuzz.cpp; do
 done
 cmake --build "$build" -j 4 --target "${targets[@]/#/fuzz_}"
 status=0
+# A target that writes any artifact (crash, leak, timeout, out-of-memory input) fails the run,
+# whatever its exit status; artifacts of earlier runs are cleared first.
+rm -f "$build"/fuzz_*-*
 for t in "${targets[@]}"; do
   corpus="$(mktemp -d)"
   dirs=("$corpus")
@@ -26,5 +29,9 @@ for t in "${targets[@]}"; do
     status=1
   fi
   rm -rf "$corpus"
+  if compgen -G "$build/fuzz_$t-*" >/dev/null; then
+    echo "fuzz_$t wrote artifacts:" "$build"/fuzz_"$t"-*
+    status=1
+  fi
 done
 exit $status

@@ -24,6 +24,8 @@ struct ArchiveVersion {
 // The version bytes after the start byte "{"; nullopt when the file cannot be read or does
 // not begin with "{" (no archive).
 std::optional<ArchiveVersion> read_archive_version(const QString& path);
+// The largest archive a restore reads into memory; a larger file is refused before it is read.
+inline constexpr qint64 kMaxArchiveBytes = qint64(1) << 30;
 std::optional<ArchiveVersion> archive_version_of(const QByteArray& image);
 // "major.minor.patch" in decimal.
 QString archive_version_text(const ArchiveVersion& version);

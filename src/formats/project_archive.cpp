@@ -15,9 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <limits>
-#include <unistd.h>
 
 namespace
 {
@@ -141,24 +139,6 @@ bool writeLibraryBlock(ByteWriter& out)
     return true;
 }
 
-// Writes a file that must not exist yet: the bytes go to a temporary file in the same folder,
-// which then takes the name only when no file holds it.
-bool writeNewFile(const QString& target, const QByteArray& bytes)
-{
-    if (QFileInfo::exists(target))
-        return false;
-    QTemporaryFile temp(QFileInfo(target).absolutePath() + QStringLiteral("/.archive_XXXXXX"));
-    if (!temp.open())
-        return false;
-    if (temp.write(bytes) != bytes.size() || !temp.flush() || ::fsync(temp.handle()) != 0)
-        return false;
-    temp.close();
-    if (!renameNoReplace(temp.fileName(), target))
-        return false;
-    temp.setAutoRemove(false);
-    return true;
-}
-
 } // namespace
 
 QString archive_file_name(const QDateTime& at)
@@ -214,7 +194,7 @@ bool write_project_archive(const QString& target, bool withLibraries, bool showR
     if (std::optional<QByteArray> image = build_archive_image(withLibraries)) {
         // The folder belongs to every project; one that lost it still gets its archives.
         QDir().mkpath(QFileInfo(target).absolutePath());
-        written = writeNewFile(target, *image);
+        written = writeNewFileAtomically(target, *image);
     }
     if (!written) {
         errorMsg().visa(kArchiveWriteError);

@@ -34,7 +34,7 @@ constexpr qint32 kErrorNoPageNumber = 18;
 constexpr qint32 kErrorGenerationCancelled = 957;
 // The generate commands found no list page to generate (in the project, or among the marked).
 constexpr qint32 kErrorNoListPage = 31;
-constexpr qint32 kErrorNoMarkedListPage = 35;
+constexpr qint32 kErrorNoMarkedListPage = 38;
 
 bool sortedByDriver(qint32 type)
 {

@@ -57,7 +57,7 @@ void TerrorMsg::setInsertsOfWindow(qint32 nr, qint32 pageRef)
         text1 = doc().projectSetting.font;
         break;
     case 35:
-        text1 = programSettings().undoFileName;
+        text1 = doc().pageSetting.undoFile;
         break;
     case 108:
     case 111:

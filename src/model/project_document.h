@@ -99,3 +99,14 @@ inline void projektChanged(bool modified)
 {
     doc().setModified(modified);
 }
+
+// Marks a save, archive, autosave or restore as running for the life of the scope, and clears
+// the mark however the work ends.
+class SaveInProgressScope
+{
+public:
+    SaveInProgressScope() { doc().saveInProgress = true; }
+    ~SaveInProgressScope() { doc().saveInProgress = false; }
+    SaveInProgressScope(const SaveInProgressScope&) = delete;
+    SaveInProgressScope& operator=(const SaveInProgressScope&) = delete;
+};

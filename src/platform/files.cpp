@@ -2,7 +2,9 @@
 #include "platform/files.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -43,6 +45,22 @@ bool writeFileAtomically(const QString& path, const QByteArray& bytes)
         return false;
     }
     return file.commit();
+}
+
+bool writeNewFileAtomically(const QString& target, const QByteArray& bytes)
+{
+    if (QFile::exists(target))
+        return false;
+    QTemporaryFile temp(QFileInfo(target).absolutePath() + QStringLiteral("/.new_XXXXXX"));
+    if (!temp.open() || ::fchmod(temp.handle(), 0666 & ~currentUmask()) != 0)
+        return false;
+    if (temp.write(bytes) != bytes.size() || !temp.flush() || ::fsync(temp.handle()) != 0)
+        return false;
+    temp.close();
+    if (!renameNoReplace(temp.fileName(), target))
+        return false;
+    temp.setAutoRemove(false);
+    return true;
 }
 
 bool canReplaceFile(const QString& path)

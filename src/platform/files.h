@@ -14,5 +14,10 @@ bool canReplaceFile(const QString& path);
 // Copies a file, replacing the target atomically; false when the source cannot be read.
 bool copyFileAtomically(const QString& source, const QString& target);
 
+// Writes a file that must not exist yet: the bytes go to a temporary file in the same folder,
+// flushed to disk, which then takes the name only when no file holds it. The new file gets the
+// mode the user's umask gives. False, with nothing left behind, on any failure.
+bool writeNewFileAtomically(const QString& target, const QByteArray& bytes);
+
 // Renames `source` to `target` only when `target` does not exist.
 bool renameNoReplace(const QString& source, const QString& target);

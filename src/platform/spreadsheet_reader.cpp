@@ -171,6 +171,11 @@ SpreadsheetCells read_spreadsheet_cells(const QString& path)
     }
     if (child == 0) {
         ::close(fds[0]);
+        // A damaged file may crash the library: the child then just dies, whatever crash
+        // handler (a debugger's, a sanitizer's) the program inherited, and the parent reports
+        // the failure.
+        for (const int deadly : { SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL })
+            ::signal(deadly, SIG_DFL);
         // What the library prints about a damaged file is no message of the program's.
         const int null = ::open("/dev/null", O_WRONLY);
         if (null >= 0)

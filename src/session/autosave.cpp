@@ -11,20 +11,24 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QtGlobal>
+#include <exception>
 #include <limits>
 
 namespace
 {
 
-// Sets the flag for the job's whole work and clears it however the work ends.
-class SaveInProgressScope
+// A background job's failure interrupts no one; it leaves a line in the program's log.
+void logJobFailure(const char* job, const std::exception_ptr& failure)
 {
-public:
-    SaveInProgressScope() { doc().saveInProgress = true; }
-    ~SaveInProgressScope() { doc().saveInProgress = false; }
-    SaveInProgressScope(const SaveInProgressScope&) = delete;
-    SaveInProgressScope& operator=(const SaveInProgressScope&) = delete;
-};
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        qWarning("The %s failed: %s", job, e.what());
+    } catch (...) {
+        qWarning("The %s failed", job);
+    }
+}
 
 } // namespace
 
@@ -171,6 +175,7 @@ void SaveTimers::arkiveraTimerExecuteTimer()
         m_env.autoArchive();
     } catch (...) {
         // A failing archive ends the cycle until the timers are armed again.
+        logJobFailure("automatic archive", std::current_exception());
         return;
     }
     ++arkiveraExecutedCounter;
@@ -190,7 +195,8 @@ void SaveTimers::saveTimerExecuteTimer()
         try {
             m_env.autoSave();
         } catch (...) {
-            // A failed autosave is silent and the cycle goes on.
+            // A failed autosave shows no window and the cycle goes on; the log says why.
+            logJobFailure("autosave", std::current_exception());
         }
     }
     ++saveExecutedCounter;

@@ -7,6 +7,7 @@
 #include "model/e_global.h"
 #include "model/error_service.h"
 #include "model/progress_service.h"
+#include "platform/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,18 +27,6 @@ RestoreResult fail(const QString& archivePath, const QString& versionText = {})
     errorMsg().text2 = versionText;
     errorMsg().visa(kArchiveRestoreError);
     return RestoreResult::Failed;
-}
-
-// A new file only: an existing file or link of that name is never written through.
-bool writeNewFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    if (file.write(bytes.constData(), bytes.size()) != bytes.size() || !file.flush())
-        return false;
-    file.close();
-    return file.error() == QFileDevice::NoError;
 }
 
 // Creates the sub-folders of the new project folder.
@@ -64,7 +53,7 @@ bool writeContents(const ArchiveContents& contents, const QString& folder, bool&
     bool written = true;
     for (const ArchiveItem& item : contents.items) {
         const QString path = folder + item.relativePath;
-        if (!writeNewFile(path, item.bytes)) {
+        if (!writeNewFileAtomically(path, item.bytes)) {
             written = false;
             break;
         }
@@ -90,6 +79,8 @@ RestoreResult restore_archive_file(const QString& archivePath, const QString& di
     QFile file(archivePath);
     if (!file.open(QIODevice::ReadOnly))
         return RestoreResult::NotAnArchive;
+    if (file.size() > kMaxArchiveBytes)
+        return fail(archivePath);
     const QByteArray image = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return fail(archivePath);

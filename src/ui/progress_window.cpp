@@ -119,6 +119,8 @@ void ProgressWindow::FormShow(qint32 utskriftTyp)
         avbryt->move(avbryt->x(), prep1->y());
     else if (last)
         avbryt->move(avbryt->x(), last->y() + last->height() + avbryt->height());
+    // The window is three button heights taller than the button's top with its title bar; Qt
+    // sizes the client area alone, whose share of that is two (the title bar takes about one).
     setFixedHeight(avbryt->y() + 2 * avbryt->height());
 }
 

@@ -143,7 +143,7 @@ TEST_F(ListaGenerationTest, TheGenerateCommandsSayWhenThereIsNothingToGenerate)
     ScopedMessageWindows messages;
     add_page_node(0);
     generate_lista_pages_command(true);
-    EXPECT_EQ(messages.errors, QList<int> { 35 }) << "no list page is marked";
+    EXPECT_EQ(messages.errors, QList<int> { 38 }) << "no list page is marked";
     messages.errors.clear();
     generate_lista_pages_command(false);
     EXPECT_TRUE(messages.errors.isEmpty());

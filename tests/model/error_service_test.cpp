@@ -35,8 +35,10 @@ TEST_F(ErrorServiceTest, FillsItsOwnInserts)
 {
     ScopedLibrarySlots libraries;
     const qint32 motor = bibID_make(2, libraries.slots.addObject(2, object(140, QStringLiteral("Motor"))));
+    // Message 35 names the open page's undo file, not the program's shared one.
     const QString undoBefore = programSettings().undoFileName;
-    programSettings().undoFileName = QStringLiteral("/p/Data/undo7.tmp");
+    programSettings().undoFileName = QStringLiteral("/program/undo.tmp");
+    doc().pageSetting.undoFile = QStringLiteral("/p/Data/undo7.tmp");
     doc().projectFolder = QStringLiteral("/p/");
     programSettings().computerSetting.showSID = true;
     ScopedMessageWindows windows;
@@ -61,6 +63,7 @@ TEST_F(ErrorServiceTest, FillsItsOwnInserts)
     EXPECT_EQ(windows.errors, (QList<int> { 35, 602, 600, 604, 604 }));
 
     doc().projectFolder.clear();
+    doc().pageSetting.undoFile.clear();
     programSettings().undoFileName = undoBefore;
 }
 

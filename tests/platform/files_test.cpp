@@ -31,7 +31,7 @@ TEST(Files, AtomicWriteReplacesAndLeavesNoTemporaryFile)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
 }
 
-TEST(Files, AtomicWriteGivesANewFileTheUmaskModeAndKeepsAnOldFilesMode)
+TEST(Files, AtomicWritesGiveANewFileTheUmaskModeAndKeepAnOldFilesMode)
 {
     QTemporaryDir dir;
     const QString fresh = dir.filePath("new.bin");
@@ -46,6 +46,16 @@ TEST(Files, AtomicWriteGivesANewFileTheUmaskModeAndKeepsAnOldFilesMode)
     ASSERT_TRUE(writeFileAtomically(fresh, "b"));
     ASSERT_EQ(::stat(QFile::encodeName(fresh).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
+
+    // A file written only when new (an archive) gets the same mode, never replaces one and
+    // leaves no temporary file behind.
+    const QString archive = dir.filePath("archive.qla");
+    ASSERT_TRUE(writeNewFileAtomically(archive, "c"));
+    ASSERT_EQ(::stat(QFile::encodeName(archive).constData(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0644u);
+    EXPECT_FALSE(writeNewFileAtomically(archive, "d"));
+    EXPECT_EQ(readAll(archive), QByteArray("c"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
     ::umask(mask);
 }
 

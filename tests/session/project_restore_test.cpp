@@ -243,7 +243,7 @@ TEST_F(ProjectRestore, ArchivesOfEarlierStreamVersionsRestoreAndOpen)
     }
 }
 
-TEST_F(ProjectRestore, VersionsNoRestoreReadsFailWithTheirVersion)
+TEST_F(ProjectRestore, VersionsNoRestoreReadsAndOversizedFilesFailWithTheError)
 {
     struct Case {
         quint8 major, minor, patch;
@@ -272,6 +272,15 @@ TEST_F(ProjectRestore, VersionsNoRestoreReadsFailWithTheirVersion)
         { QByteArray("PK\3\4 not an archive"), QByteArray("{\0\2\3", 4), QByteArray("{") }) {
         EXPECT_EQ(restore_archive_file(archiveOf(bytes), target, projectPath), RestoreResult::NotAnArchive);
         EXPECT_TRUE(f.shown.errors.isEmpty());
+    }
+    // A file too large to be an archive (a sparse one, so the test writes nothing) is refused
+    // with the error before it is read.
+    {
+        QFile huge(archiveOf(QByteArray("{\1\1\7", 4)));
+        ASSERT_TRUE(huge.resize(kMaxArchiveBytes + 1));
+        EXPECT_EQ(restore_archive_file(huge.fileName(), target, projectPath), RestoreResult::Failed);
+        EXPECT_EQ(f.shown.errors, QList<int> { kArchiveRestoreError });
+        huge.remove();
     }
 }
 

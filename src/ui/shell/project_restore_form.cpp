@@ -129,10 +129,11 @@ void restore_projekt()
     if (!waitForSave())
         return;
     QString projectPath;
-    doc().saveInProgress = true;
-    const RestoreResult result = restore_archive_file(
-        archive, QDir::fromNativeSeparators(form.bibliotek->text().trimmed()), projectPath);
-    doc().saveInProgress = false;
+    RestoreResult result = RestoreResult::Failed;
+    {
+        const SaveInProgressScope saving;
+        result = restore_archive_file(archive, QDir::fromNativeSeparators(form.bibliotek->text().trimmed()), projectPath);
+    }
     if (result != RestoreResult::Restored || projectPath.isEmpty())
         return;
     TeMessage& question = eMessage();
