@@ -23,9 +23,10 @@ namespace
 class CircuitAnalysisService : public CircuitAnalysis
 {
 public:
+    void addSymbolObjects(bool log) override { add_circuit_symbol_objects(log); }
     bool analyseOpenCircuitPage(bool log, bool withWireSpecs, bool syncWires) override
     {
-        return analyse_circuit_logic(log, withWireSpecs, syncWires);
+        return analyse_circuit_connections(log, withWireSpecs, syncWires);
     }
     bool checkPlacedSymbols(bool log) override
     {
@@ -53,13 +54,23 @@ public:
 
 } // namespace
 
-bool analyse_circuit_logic(bool log, bool withWireSpecs, bool syncWires)
+void add_circuit_symbol_objects(bool log)
 {
     clear_page_line_types();
-    // The connection logic: the ends of the placed symbols and of the connections, then their
-    // partners.
     add_page_blackBoxes(log);
     add_page_symbol_objects(log);
+}
+
+bool analyse_circuit_logic(bool log, bool withWireSpecs, bool syncWires)
+{
+    add_circuit_symbol_objects(log);
+    return analyse_circuit_connections(log, withWireSpecs, syncWires);
+}
+
+bool analyse_circuit_connections(bool log, bool withWireSpecs, bool syncWires)
+{
+    // The connection logic: the ends of the placed symbols and of the connections, then their
+    // partners.
     build_page_logic(log);
     pair_connection_ends();
     // The connection points are judged by this pairing, not by one an earlier opening stored.

@@ -4,8 +4,13 @@
 
 #include "model/circuit_analysis_service.h"
 
-// Runs the analysis steps that follow the placed symbols' graphics: the logic build, pairing,
-// wire names and specifications, line types and the wire objects. False when a step failed.
+// The display objects of the black boxes and placed symbols of the open circuit page, with
+// their reports.
+void add_circuit_symbol_objects(bool log);
+// The steps that follow them: the logic build, pairing, wire names and specifications, line
+// types and the wire objects. False when a step failed.
+bool analyse_circuit_connections(bool log, bool withWireSpecs, bool syncWires);
+// Both, in that order: the analysis of a page whose symbols are as in their library.
 bool analyse_circuit_logic(bool log, bool withWireSpecs, bool syncWires);
 
 // The analysis as the start-up installs it.

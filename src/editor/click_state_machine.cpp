@@ -322,10 +322,11 @@ void clickBlackBox(const QPoint& click)
             e.x2 = b.x();
             e.y2 = b.y();
             if (resize) {
+                // A box whose row cannot be written leaves no step behind.
                 copy_pageSymbol(ps.undoFile, e.filID, 0, 0, undoTyp_changed, 0);
-                store_moved_symbol(i);
-                copy_pageSymbol(ps.undoFile, e.filID, 0, 0, undoTyp_changed + kUndoAfterChange, 0);
-                stored = true;
+                stored = store_moved_symbol(i);
+                if (stored)
+                    copy_pageSymbol(ps.undoFile, e.filID, 0, 0, undoTyp_changed + kUndoAfterChange, 0);
             } else if (run_editSymbol_blackBox(i)) {
                 copy_pageSymbol(ps.undoFile, editSymbol().EDS_filID, 0, 0, undoTyp_created, 0);
                 stored = true;
@@ -341,7 +342,8 @@ void clickBlackBox(const QPoint& click)
     }
     s.toolMode = 0;
     s.dragStart.setX(-1);
-    if (stored)
+    // A resize that was not stored reloads the page too, so the box shows as it is stored.
+    if (stored || (stepBegun && resize))
         oppnaSidaIgen(true);
     else
         redraw_screen();

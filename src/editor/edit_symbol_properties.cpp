@@ -79,6 +79,9 @@ bool run_editSymbol_blackBox(int i)
     d.edit_nySymbol = editSymbol_newBlackBox;
     d.symbol_RefID = 0;
     d.edit_symbolTyp = 10;
+    // A black box has no library object: nothing of the symbol edited before is taken over.
+    d.symbol_bibID = 0;
+    d.symbol_bibID_ID = 1;
     d.symbolUndoID = 0;
     d.EDS_filID = 0;
     redraw_screen();

@@ -257,7 +257,11 @@ struct NearestAxis {
 void redraw_screen()
 {
     ritaOm(outputMode_screen, false);
-    collect_gripPoints();
+}
+
+void installGripCollection()
+{
+    install_screen_redraw_end(collect_gripPoints);
 }
 
 void add_gripPoint(int x, int y)

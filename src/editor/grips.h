@@ -9,9 +9,12 @@
 struct objektRecord;
 struct bmpRecord;
 
-// The screen redraw of the editor: ritaOm on the screen, then the grip points rebuilt from
-// what was drawn, so that the list always describes the picture on the screen.
+// The screen redraw of the editor: ritaOm on the screen, which ends by rebuilding the grip
+// points (installGripCollection), so that the list always describes the picture on the screen.
 void redraw_screen();
+// Makes every screen redraw without a placement preview (a page opened, reloaded or redrawn)
+// end by collecting the grip points. Called at start-up.
+void installGripCollection();
 
 // Appends one point to the grip point lists.
 void add_gripPoint(int x, int y);

@@ -216,20 +216,22 @@ void drop_moved_selection()
         const bool generated = e.lock && e.refID != i;
         if (generated)
             continue;
+        // A moved symbol, cross reference or cable part is recorded by its designation entry,
+        // which holds its place (a black box also its second corner) before and after.
         if (typ == 10 || inRange(typ, 140, 143) || typ == 145 || typ == 148 || typ == 149) {
-            copy_pageSymbol(undo, row, 0, 0, undoTyp_moved, 0);
+            undo_save_designation(typ, row, undoTyp_moved);
             store_moved_symbol(i);
-            copy_pageSymbol(undo, row, 0, 0, undoTyp_moved + kUndoAfterChange, 0);
+            undo_save_designation(typ, row, undoTyp_moved + kUndoAfterChange);
             reload = true;
         } else if (inRange(typ, 150, 157)) {
-            copy_crossRefSymbol(undo, row, 0, 0, undoTyp_moved);
+            undo_save_designation(typ, row, undoTyp_moved);
             store_moved_crossRef(i);
-            copy_crossRefSymbol(undo, row, 0, 0, undoTyp_moved + kUndoAfterChange);
+            undo_save_designation(typ, row, undoTyp_moved + kUndoAfterChange);
             reload = true;
         } else if (typ == 144) {
-            copy_pageKabelPart(undo, row, 0, 0, undoTyp_moved);
+            undo_save_designation(typ, row, undoTyp_moved);
             store_moved_kabelPart(i);
-            copy_pageKabelPart(undo, row, 0, 0, undoTyp_moved + kUndoAfterChange);
+            undo_save_designation(typ, row, undoTyp_moved + kUndoAfterChange);
             reload = true;
         } else if (inRange(typ, 32, 52)) {
             const int found = find_object_at_point(e.x1, e.y1, 32, row);

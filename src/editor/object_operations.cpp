@@ -452,16 +452,16 @@ void delete_pageSymbol(int row, bool keepLogic)
     }
 }
 
-void store_moved_crossRef(int i)
+bool store_moved_crossRef(int i)
 {
     const objektRecord& e = doc().openPage.e_gfx[i];
-    store_moved_position<crossRefSymbol>(e.filID, e.x1, e.y1);
+    return store_moved_position<crossRefSymbol>(e.filID, e.x1, e.y1);
 }
 
-void store_moved_symbol(int i)
+bool store_moved_symbol(int i)
 {
     const objektRecord& e = doc().openPage.e_gfx[i];
-    store_moved_position<pageSymbol_Memory>(e.filID, e.x1, e.y1, [&e](pageSymbol_Memory& r) {
+    return store_moved_position<pageSymbol_Memory>(e.filID, e.x1, e.y1, [&e](pageSymbol_Memory& r) {
         // A black box keeps its opposite corner in the first two group values.
         if (e.typ == 10) {
             r.groupAntal[0] = e.x2;
@@ -470,8 +470,8 @@ void store_moved_symbol(int i)
     });
 }
 
-void store_moved_kabelPart(int i)
+bool store_moved_kabelPart(int i)
 {
     const objektRecord& e = doc().openPage.e_gfx[i];
-    store_moved_position<pageKabelPart>(e.filID, e.x1, e.y1);
+    return store_moved_position<pageKabelPart>(e.filID, e.x1, e.y1);
 }

@@ -56,20 +56,25 @@ void delete_kabelPart_texts(int row);
 void delete_pageSymbol_texts(int row);
 // Removes every engraving row of placed symbol `row`.
 void delete_pageSymbol_engravings(int row);
-// Write the position of the moved object whose anchor is e_gfx entry i back into its row.
-void store_moved_crossRef(int i);
-void store_moved_symbol(int i);
-void store_moved_kabelPart(int i);
+// Write the position of the moved object whose anchor is e_gfx entry i back into its row;
+// false when the entry names no stored row of its kind.
+bool store_moved_crossRef(int i);
+bool store_moved_symbol(int i);
+bool store_moved_kabelPart(int i);
 
 // Writes a moved object's top left point into row `row` of its store family R (a record with
-// x1 and y1); `more` may change further fields of the record before it is written.
+// x1 and y1); `more` may change further fields of the record before it is written. False,
+// with nothing written, when `row` is no object row of the family (row 0 is the project's).
 template <class R, class F = void (*)(R&)>
-void store_moved_position(
+bool store_moved_position(
     int row, int x, int y, F more = [](R&) {})
 {
+    if (row <= 0 || row >= doc().store.table(R::family).rowCount())
+        return false;
     R r = getRecord<R>(row);
     r.x1 = x;
     r.y1 = y;
     more(r);
     putRecord(row, r);
+    return true;
 }

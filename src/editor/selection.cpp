@@ -3,6 +3,7 @@
 #include "editor/selection.h"
 
 #include "editor/grips.h"
+#include "editor/symbol_editor_open.h"
 #include "model/editor_state.h"
 #include "model/open_page.h"
 #include "model/project_document.h"
@@ -486,10 +487,23 @@ int pick_bitmapObject_at_click()
     return found;
 }
 
+// Owned objects are looked for on drawing pages, and in the symbol editor while it shows an
+// engraving (194) or a layout symbol (200), whose placed parts have owners too.
+bool ownedObjectsCanBeHit()
+{
+    const int type = doc().pageSetting.nuSidaTyp;
+    if (type >= 1 && type <= 9)
+        return projectOpen();
+    const qint32 objectType = symbolEditor().res_symboltyp;
+    return type == 64 && libraryOpen() && (objectType == 194 || objectType == 200);
+}
+
 std::optional<int> find_object_at_click(bool rightClick)
 {
+    // Both clicks find the same owners, designation texts included; the mode decides only what
+    // the caller does with the owner (a popup or an editor).
     Q_UNUSED(rightClick);
-    if (!projectOpen())
+    if (!ownedObjectsCanBeHit())
         return std::nullopt;
     RenderState& r = renderState();
     start_hit_test(hitTestKind_near, r.hitTestX1, r.hitTestY1);

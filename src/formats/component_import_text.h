@@ -1,5 +1,7 @@
-// The ";"-separated text files of the component import: 8-bit Windows-1252 text, one grid row
-// per line, cut at every ";" (a quote character is an ordinary character).
+// The ";"-separated text files of the component import: Windows-1252 text, or UTF-8 as a
+// spreadsheet's "CSV UTF-8" writes it (with or without its byte-order mark); one grid row per
+// line, cut at every ";", with quoted fields as such files write them (a field that begins with
+// a quote may hold ";", line breaks and doubled quotes).
 #pragma once
 
 #include <QByteArray>
@@ -8,9 +10,10 @@
 #include <QStringList>
 
 // The fields of one line, each without its leading and trailing blanks and control characters.
+// A quoted field's line breaks split nothing here.
 QStringList component_import_split_line(const QString& line);
 
-// The lines of a file's bytes (ended by CR LF, LF or CR) split into their fields.
+// The rows of a file's bytes (lines ended by CR LF, LF or CR outside quotes) split into fields.
 QList<QStringList> component_import_text_rows(const QByteArray& bytes);
 
 // Reads the file at `path` into rows; false when it cannot be opened or read.

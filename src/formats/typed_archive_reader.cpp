@@ -51,11 +51,8 @@ RowLayout settingsLayout(int v, bool libraries, int& fontOffset, int& libraryOff
         if (groups[i] == g)
             size = sizes[i];
     }
-    // A 1.1.7 archive carries the items of 1.1.8; the record of 1.1.7 has no room for the last
-    // three, which are read and dropped.
-    const bool v117 = v == 107;
-    if (v117)
-        size = 4108;
+    // A 1.1.7 archive carries the items of 1.1.8 (the reference prefix and the column and row
+    // references): it is restored into the record of 1.1.8, which keeps them.
     QStringList parts { QStringLiteral("12 I") };
     if (g >= 104)
         parts << QStringLiteral("293 T8");
@@ -103,9 +100,7 @@ RowLayout settingsLayout(int v, bool libraries, int& fontOffset, int& libraryOff
     if (g >= 115)
         parts << fields("%1 T1 x2", 4104 + 28 * (g == 119));
     if (g >= 117)
-        parts << (v117
-                ? QStringLiteral("S; X; X")
-                : fields("%1 T6", 4108 + 28 * (g == 119)) + fields("; %1 F x2", 4115 + 28 * (g == 119)));
+        parts << fields("%1 T6", 4108 + 28 * (g == 119)) + fields("; %1 F x2", 4115 + 28 * (g == 119));
     if (g == 119)
         parts << QStringLiteral("4145 T50; 4196 I x5");
     return rowLayout(size, parts.join(QStringLiteral("; ")).toLatin1().constData());
@@ -259,9 +254,11 @@ bool readSettings(FileItems& items, const QString& name, const QString& folder, 
     if (!items.readFields(layout, record.data()) || !items.expectByte(1))
         return false;
     char* r = record.data();
+    // The record of a 1.1.7 archive is that of 1.1.8 (settingsLayout), and says so.
+    const qint32 patch = items.v() == 107 ? 8 : items.version.patch;
     qToLittleEndian<qint32>(items.version.major, r);
     qToLittleEndian<qint32>(items.version.minor, r + 4);
-    qToLittleEndian<qint32>(items.version.patch, r + 8);
+    qToLittleEndian<qint32>(patch, r + 8);
     putShortString(r + fontOffset, 255, "Tahoma");
     if (libraries) {
         const QByteArray library = (folder + name + libraryExtension).toLatin1();

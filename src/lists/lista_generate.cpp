@@ -35,6 +35,8 @@ constexpr qint32 kErrorGenerationCancelled = 957;
 // The generate commands found no list page to generate (in the project, or among the marked).
 constexpr qint32 kErrorNoListPage = 31;
 constexpr qint32 kErrorNoMarkedListPage = 38;
+// "The list template ##1 is missing."
+constexpr qint32 kErrorNoTemplate = 544;
 
 bool sortedByDriver(qint32 type)
 {
@@ -279,6 +281,17 @@ qint32 create_lista_page(qint32 listType, qint32 inst, qint32 loc, qint32 func)
         errorMsg().visa(kErrorListExists);
         return 0;
     }
+    // A list page is laid out by its template: without one it could only stand empty.
+    const qint32 templateId
+        = listType > 0 && listType < int(ps.pageHeaderFil.size()) ? ps.pageHeaderFil[size_t(listType)] : 0;
+    qint32 firstSheetRows = 0;
+    bool firstSheetFlag = false;
+    const qint32 rowsPerSheet = lista_template_rows_per_page(templateId, firstSheetRows, firstSheetFlag);
+    if (templateId <= 0 || rowsPerSheet < 0) {
+        errorMsg().text1 = lista_name(listType);
+        errorMsg().visa(kErrorNoTemplate);
+        return 0;
+    }
     const qint32 number = next_sidnummer(inst, loc, func);
     if (number < 0) {
         errorMsg().visa(kErrorNoPageNumber);
@@ -300,11 +313,7 @@ qint32 create_lista_page(qint32 listType, qint32 inst, qint32 loc, qint32 func)
     page.modified_anvandare_initialer = initials;
     page.gridSettingOn = false;
     page.gridSetting = 1;
-    const qint32 templateId
-        = listType > 0 && listType < int(ps.pageHeaderFil.size()) ? ps.pageHeaderFil[size_t(listType)] : 0;
-    qint32 firstSheetRows = 0;
-    bool firstSheetFlag = false;
-    page.lista_Max = lista_template_rows_per_page(templateId, firstSheetRows, firstSheetFlag);
+    page.lista_Max = rowsPerSheet;
     const bool companyList = listType == 17 || listType == 71 || listType == 72;
     page.lista_Max_ForstaSida = companyList ? firstSheetRows : 0;
     if (listType == 73) {

@@ -39,6 +39,8 @@ struct SortCancelled {
 };
 
 constexpr int kCancelPollComparisons = 4096;
+// The row kind of a bill by placement's head row (a component with its totals).
+constexpr qint32 kRowKindHead = 75001;
 
 class KeyReader
 {
@@ -377,6 +379,12 @@ KeyValue keyValue(KeyReader& r, qint32 type, qint32 key, int row)
     }
     case 75:
         switch (key) {
+        case 1:
+            return r.text(get_type7500_row(row).t11[0]);
+        case 2:
+            return r.text(get_type7500_row(row).t12);
+        case 3:
+            return r.text(get_type7500_row(row).t13);
         case 997:
             return r.integer(table.num(14, row));
         case 998:
@@ -460,6 +468,41 @@ void applyOrder(const std::vector<int>& order)
     }
 }
 
+// The exchange sort of a bill by placement's head rows: two neighbouring rows of kind 75001 in
+// the wrong order by the keys' values change places; false when cancelled.
+bool sortNeighbouringHeadRows(std::vector<KeyValue>& values, int keyCount, bool pollCancel)
+{
+    const ListaTable& table = listaTable();
+    const int n = table.rowCount();
+    const auto valueAt = [&](int row, int k) -> KeyValue& { return values[size_t(row) * size_t(keyCount) + size_t(k)]; };
+    const auto after = [&](int a, int b) {
+        for (int k = 0; k < keyCount; ++k) {
+            const int c = compareValues(valueAt(a, k), valueAt(b, k));
+            if (c != 0)
+                return c > 0;
+        }
+        return false;
+    };
+    int comparisons = 0;
+    for (bool exchanged = true; exchanged;) {
+        exchanged = false;
+        for (int row = 0; row + 1 < n; ++row) {
+            if (pollCancel && ++comparisons % kCancelPollComparisons == 0) {
+                QCoreApplication::processEvents();
+                if (utskriftProgress().isCancelled())
+                    return false;
+            }
+            if (table.key(1, row) != kRowKindHead || table.key(1, row + 1) != kRowKindHead || !after(row, row + 1))
+                continue;
+            swap_lista_rows(row, row + 1);
+            for (int k = 0; k < keyCount; ++k)
+                std::swap(valueAt(row, k), valueAt(row + 1, k));
+            exchanged = true;
+        }
+    }
+    return true;
+}
+
 bool fixedKeys(qint32 id, qint32 (&keys)[4])
 {
     switch (id) {
@@ -501,6 +544,14 @@ bool sort_lista_rows(qint32 listType, const qint32 (&keys)[4], bool pollCancel)
         for (int k = 0; k < keyCount; ++k)
             values[size_t(row) * size_t(keyCount) + size_t(k)] = keyValue(reader, listType, keys[k], row);
     }
+    // A bill by placement sorted by its page keys (1 to 3; the fixed sorts use 997-999 and the
+    // row kind) compares only two head rows (kind 75001): such a key is no order of the whole
+    // table, so neighbouring head rows are exchanged until none is out of order, and any other
+    // row stays where it is.
+    const bool headRowsOnly
+        = listType == 75 && std::any_of(keys, keys + keyCount, [](qint32 k) { return k < 997; });
+    if (headRowsOnly)
+        return sortNeighbouringHeadRows(values, keyCount, pollCancel);
     std::vector<int> order(static_cast<size_t>(n));
     std::iota(order.begin(), order.end(), 0);
     TutskriftProgress& progress = utskriftProgress();

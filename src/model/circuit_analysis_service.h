@@ -10,9 +10,12 @@ class CircuitAnalysis
 {
 public:
     virtual ~CircuitAnalysis() = default;
-    // Runs the steps of the circuit analysis that follow the placed symbols' graphics on the
-    // open circuit page: connection ends, pairing, wire names and specifications, line types
-    // and wire objects. False when a step failed.
+    // Lays the display objects of the open circuit page's placed symbols and black boxes with
+    // their reports. Runs for every page, also when a symbol differs from its library object.
+    virtual void addSymbolObjects(bool log) { (void)log; }
+    // Runs the steps of the circuit analysis that follow the symbols' display objects on the
+    // open circuit page: the logic build, pairing, wire names and specifications, line types and
+    // wire objects. False when a step failed. Not run when a symbol differs from its library.
     virtual bool analyseOpenCircuitPage(bool log, bool withWireSpecs, bool syncWires) = 0;
     // Checks the placed symbols of the open circuit page against their library objects before
     // their graphics are laid (moving withdrawn ones to their alternatives). False when some

@@ -39,8 +39,8 @@ public:
     // undo step of its own. True when the record was changed.
     virtual bool editSkenaProperties(bool withUndo, int row) = 0;
     virtual bool editKabelkanalProperties(bool withUndo, int row) = 0;
-    // Builds the engravings of the open layout page.
-    virtual void drawPageGravyr(bool checkMode) = 0;
+    // Builds the engravings of the open layout page; false when they could not be built.
+    virtual bool drawPageGravyr(bool checkMode) = 0;
     // The insert command of a free engraving and the properties of the engraving in `row`.
     virtual void insertGravyr() = 0;
     // The insert command of a placed symbol's engraving: the symbol and engraving are picked

@@ -12,6 +12,9 @@
 namespace
 {
 
+// "The same translation language is chosen in two slots."
+constexpr int kLanguageTwiceError = 545;
+
 LibSlotMapRow unmappedRow()
 {
     LibSlotMapRow row;
@@ -144,6 +147,10 @@ int translation_check_languages(const std::array<qint32, kTranslationSlots>& lan
         && std::find(languages.begin() + 1, languages.end(), languages[0]) != languages.end();
     if (repeatsBase || used == 1 || (used > 1 && languages[0] == 0))
         return 541;
+    // A language in two slots could be shown from the first of them only.
+    for (int s = 1; s < kTranslationSlots; ++s)
+        if (languages[s] > 0 && std::find(languages.begin() + s + 1, languages.end(), languages[s]) != languages.end())
+            return kLanguageTwiceError;
     if (useDefault)
         return 0;
     for (int s = 1; s < kTranslationSlots; ++s) {

@@ -52,9 +52,10 @@ int projectTranslationSlot();
 QString select_missing_translation(const QString& baseText);
 
 // Checks the slot languages of a project: either no slot has a language, or slot 0 and at
-// least one further slot have one, and none of slots 1-15 repeats slot 0's language (541);
-// unless the base text stands in for a missing translation, every used slot 1-15 needs its
-// missing-translation text (540). 0 when the configuration is valid.
+// least one further slot have one, and none of slots 1-15 repeats slot 0's language (541); no
+// two of slots 1-15 hold the same language (545); unless the base text stands in for a missing
+// translation, every used slot 1-15 needs its missing-translation text (540). 0 when the
+// configuration is valid.
 int translation_check_languages(const std::array<qint32, kTranslationSlots>& languages,
     const std::array<QString, kTranslationSlots>& missingTexts, bool useDefault);
 

@@ -3,6 +3,7 @@
 
 #include "model/error_service.h"
 #include "model/program_settings.h"
+#include "model/progress_service.h"
 #include "model/project_document.h"
 #include "platform/files.h"
 #include "render/open_page_model.h"
@@ -61,5 +62,8 @@ bool dxf_write_open_page(const QString& path)
     redrawTargets().dxf = &out;
     ritaOm(outputMode_dxf, false);
     redrawTargets().dxf = nullptr;
+    // A page whose drawing was cancelled leaves the file it would replace as it was.
+    if (utskriftProgress().utskriftTyp != 0 && utskriftProgress().isCancelled())
+        return false;
     return out.save(path);
 }

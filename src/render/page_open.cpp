@@ -7,6 +7,7 @@
 #include "model/batch_errors.h"
 #include "model/bib_id.h"
 #include "model/copy_buffer_a.h"
+#include "model/editor_state.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
 #include "model/layout_service.h"
@@ -151,11 +152,12 @@ bool ductsAndRailsPass(bool checkMode)
     return ducts && rails;
 }
 
-// The engravings of the open layout page, built by the layout service.
-void engravingsPass(bool checkMode)
+// The engravings of the open layout page, built by the layout service; false when they
+// could not be built. Without a service none are built.
+bool engravingsPass(bool checkMode)
 {
-    if (LayoutService* layout = layoutService())
-        layout->drawPageGravyr(checkMode);
+    LayoutService* layout = layoutService();
+    return layout == nullptr || layout->drawPageGravyr(checkMode);
 }
 
 // Asks the questions of the layout objects that differ from the library; true when a record
@@ -391,7 +393,8 @@ PageBuildFollowUp buildPage(const PageOpenArguments& a, bool& opened)
             layoutChanged = !layoutSymbolsPass(a.checkMode);
             layoutChanged = !ductsAndRailsPass(a.checkMode) || layoutChanged;
             rebuild_mattsattning_objects(false);
-            engravingsPass(a.checkMode);
+            if (!engravingsPass(a.checkMode))
+                failed = true;
         }
         // 20.
         p.tomSidaVidLadda = open.objektNasta == open.objektStart && open.textNasta == open.textStart
@@ -476,6 +479,11 @@ void openPage(PageOpenArguments a)
     render.hitTestOn = false;
     render.coordOriginX = 0;
     render.coordOriginY = 0;
+    // No tool, drag or cable placement of the page left behind goes on into the new one.
+    EditorState& editor = editorState();
+    editor.toolMode = 0;
+    editor.dragStart = QPoint(-1, -1);
+    editor.editCable_nextFreePart = false;
     state.objectOutsidePage = 0;
     pageView().rememberedView = ViewRect();
     // 5.
@@ -559,6 +567,13 @@ void oppnaSida(
     state.oppnaSidaLaddaInProgress = false;
 }
 
+void reopen_open_page()
+{
+    const pageSetting_Memory& page = doc().pageSetting;
+    if (page.ref_nuSida >= 1)
+        oppnaSida(1, 0, 1, page.ref_NuLista, page.ref_NuListaID, page.ref_nuSida, 1);
+}
+
 void oppnaSidaIgen(bool redraw)
 {
     QElapsedTimer timer;
@@ -579,7 +594,7 @@ void oppnaSidaIgen(bool redraw)
             layoutChanged = !layoutSymbolsPass(false);
             layoutChanged = !ductsAndRailsPass(false) || layoutChanged;
             rebuild_mattsattning_objects(false);
-            engravingsPass(false);
+            engravingsPass(false); // a reload keeps the page whatever the engravings give
         }
         // 3.
         if (redraw)

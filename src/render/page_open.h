@@ -51,6 +51,10 @@ PageOpenState& pageOpenState();
 void oppnaSida(
     int interactive, int checkMode, int withWireSpecs, int lista, int listaID, int pageRow, int syncWires);
 
+// Opens the open page again at its sheet, as the user opens it: after a change of what its
+// texts show (designations, translations, colours). Nothing when no page is open.
+void reopen_open_page();
+
 // Rebuilds the arrays of the open circuit or layout page after an edit (the frame stays) and,
 // with `redraw`, draws it.
 void oppnaSidaIgen(bool redraw);

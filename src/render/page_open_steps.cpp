@@ -64,12 +64,16 @@ bool analyse_circuit_page(bool log, bool withWireSpecs, bool syncWires)
         if (!symbols.isActiveRecord(row))
             continue;
         const pageSymbol_Memory symbol = get_pageSymbol_Memory(row);
-        if (symbol.page_Ref == page)
+        // A black box is drawn as its frame, never with a library object's graphics.
+        if (symbol.page_Ref == page && symbol.typ != 10)
             add_libSymbol_graphics(
                 true, symbol.x1, symbol.y1, std::max(symbol.symbol_bibID_ID, 1), row, symbol.symbol_bibID);
     }
-    // The connection logic, wire names and specifications and the wire objects come from the
-    // installed analysis.
+    // The black boxes and the symbols' display objects (designations, terminals, cross
+    // references) with their reports, for every symbol; the connection logic, wire names and
+    // specifications and the wire objects only when every symbol is as in its library.
+    if (analysis != nullptr)
+        analysis->addSymbolObjects(log);
     if (!symbolsAsInLibrary)
         return false;
     return analysis == nullptr || analysis->analyseOpenCircuitPage(log, withWireSpecs, syncWires);

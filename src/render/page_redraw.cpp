@@ -4,6 +4,7 @@
 
 #include "model/editor_state.h"
 #include "model/open_page.h"
+#include "model/progress_service.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/symbib_state.h"
@@ -284,6 +285,21 @@ void drawOrigin(ScreenOutput& out)
 }
 
 // The graphic objects of the open page from index 0, duct bodies with their outline.
+// The DXF export and the one-sheet print step the progress window inside a page, let the
+// window's cancel button be pressed and stop the layer on cancel: `amount` is the step of the
+// entry just drawn. Other outputs, and a redraw outside a running job, never stop in a page.
+bool outputCancelledAfter(int amount)
+{
+    const int mode = renderState().outputMode;
+    if (mode != outputMode_dxf && mode != outputMode_printerFit)
+        return false;
+    TutskriftProgress& progress = utskriftProgress();
+    if (progress.utskriftTyp == 0)
+        return false;
+    progress.prep1_new_stepIt(amount);
+    return progress.isCancelled();
+}
+
 void drawObjects(DeviceOutput& out)
 {
     const OpenPageState& page = doc().openPage;
@@ -295,6 +311,8 @@ void drawObjects(DeviceOutput& out)
             draw_kanal_outline(out, i);
         else
             ritaObjekt(out, e);
+        if (outputCancelledAfter(1))
+            return;
     }
 }
 
@@ -393,7 +411,8 @@ bool linksToPage(const textRecord& t)
 
 // The texts of the open page on a print output: PDF and DXF write them through their own
 // writers, the printer draws them like the screen.
-void drawTextsForOutput(DeviceOutput& out)
+// Returns false when the output was cancelled inside the layer.
+bool drawTextsForOutput(DeviceOutput& out)
 {
     const OpenPageState& page = doc().openPage;
     const RenderState& s = renderState();
@@ -418,7 +437,10 @@ void drawTextsForOutput(DeviceOutput& out)
         } else {
             textObjekt(out, t.X1, t.Y1, textObjekt_height(i), t.Rot, text, t.Just);
         }
+        if (outputCancelledAfter(s.outputMode == outputMode_dxf ? 20 : 1))
+            return false;
     }
+    return true;
 }
 
 // The output a print mode draws on, with its pen set; nullptr when the run set none.
@@ -483,8 +505,8 @@ void redraw_page_for_output(DeviceOutput& out)
         draw_library_object_previews(out);
     for (int i = 0; i < page.bmpNasta; ++i)
         draw_picture(out, i);
-    if (page.textNasta > 0)
-        drawTextsForOutput(out);
+    if (page.textNasta > 0 && !drawTextsForOutput(out))
+        return;
     if (page.objektNasta > 0) {
         setDrawingMetrics();
         drawObjects(out);
@@ -551,7 +573,7 @@ void redraw_page_on_image(QImage& image, bool withPlacementPreview)
             if (page.e_txt[i].Aktiv)
                 draw_page_textObjekt(out, i);
     }
-    if (page.objektNasta > 0) {
+    if (page.objektNasta > 0 && !utskriftProgress().isCancelled()) {
         setDrawingMetrics();
         drawObjects(out);
         draw_list_page_extras(out);
@@ -566,20 +588,20 @@ void redraw_page_on_image(QImage& image, bool withPlacementPreview)
     }
 }
 
-void ritaOm(int mode, bool withPlacementPreview)
+namespace
+{
+
+std::function<void()>& screenRedrawEnd()
+{
+    static std::function<void()> hook;
+    return hook;
+}
+
+// The screen redraw proper: nothing before the view is set up and zoomed, nor during a run.
+void redrawScreen(bool withPlacementPreview)
 {
     RenderState& s = renderState();
-    if (!s.keepEditPointer)
-        editPointer().hide();
-    // The print outputs draw the whole page, whatever the screen's view; the screen waits for
-    // its view and for the end of a print run.
-    if (mode != outputMode_screen && mode != outputMode_canvas) {
-        redrawOnTarget(mode);
-        return;
-    }
     if (s.printingActive || !s.viewSetUp || !s.zoomReady)
-        return;
-    if (mode != outputMode_screen)
         return;
     QElapsedTimer timer;
     timer.start();
@@ -592,6 +614,36 @@ void ritaOm(int mode, bool withPlacementPreview)
     surface.requestRepaint();
     navigationMarker().place();
     s.lastRedrawMs = double(timer.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+void install_screen_redraw_end(std::function<void()> hook)
+{
+    screenRedrawEnd() = std::move(hook);
+}
+
+bool screenRedrawEndInstalled()
+{
+    return bool(screenRedrawEnd());
+}
+
+void ritaOm(int mode, bool withPlacementPreview)
+{
+    RenderState& s = renderState();
+    if (!s.keepEditPointer)
+        editPointer().hide();
+    // The print outputs draw the whole page, whatever the screen's view; the screen waits for
+    // its view and for the end of a print run.
+    if (mode != outputMode_screen && mode != outputMode_canvas) {
+        redrawOnTarget(mode);
+        return;
+    }
+    if (mode != outputMode_screen)
+        return;
+    redrawScreen(withPlacementPreview);
+    if (!withPlacementPreview && !s.printingActive && screenRedrawEnd())
+        screenRedrawEnd()();
 }
 
 void ritaObjekt(DeviceOutput& out, const objektRecord& entry)

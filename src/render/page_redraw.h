@@ -3,6 +3,8 @@
 // object kind to the drawing primitives and, with the hit-test mode on, tests it instead.
 #pragma once
 
+#include <functional>
+
 #include <QRgb>
 
 class DeviceOutput;
@@ -30,6 +32,11 @@ RedrawTargets& redrawTargets();
 // on the output redrawTargets() holds for them. The screen redraw draws into the drawing
 // surface's back buffer, asks for one repaint and keeps a copy of the buffer for overlays.
 void ritaOm(int mode, bool withPlacementPreview);
+// What runs at the end of every screen redraw without a placement preview, outside print runs,
+// also when the view is not set up yet: the editor rebuilds its grip points there, so that they
+// always describe the page the redraw showed. Installed at start-up.
+void install_screen_redraw_end(std::function<void()> hook);
+bool screenRedrawEndInstalled();
 
 // The redraw of the print outputs (printer, PDF, DXF) onto `out`, the output of
 // renderState().outputMode: pictures, texts and graphic objects of the whole page, without the

@@ -2,6 +2,7 @@
 #include "render/printer_output.h"
 
 #include "render/font_metrics.h"
+#include "render/transforms.h"
 
 #include <QPainter>
 #include <QPen>
@@ -21,18 +22,23 @@ void PrinterOutput::setPenWidth(int width)
     m_painter.setPen(pen);
 }
 
+// Lines and pixels come in the page's own orientation; on a sheet of the other orientation
+// they are turned a quarter, as the texts and pictures are.
 void PrinterOutput::line(int x1, int y1, int x2, int y2)
 {
+    rotate_printer_points(x1, y1, x2, y2);
     m_painter.drawLine(x1, y1, x2, y2);
 }
 
 void PrinterOutput::pixel(int x, int y)
 {
+    rotate_printer_points(x, y, x, y);
     m_painter.drawPoint(x, y);
 }
 
 void PrinterOutput::fillPixel(int x, int y)
 {
+    rotate_printer_points(x, y, x, y);
     m_painter.drawPoint(x, y);
 }
 

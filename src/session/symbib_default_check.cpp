@@ -7,14 +7,19 @@
 #include "model/bib_id.h"
 #include "model/error_service.h"
 #include "model/progress_service.h"
+#include "model/symbib_state.h"
 #include "model/symbib_types.h"
 #include "model/translation_slots.h"
+
+#include <QDir>
 
 namespace
 {
 
 constexpr int kSaveLibraryJob = 13;
 constexpr int kStepPerObject = 88;
+// "The library file ##1 is not valid."
+constexpr int kInvalidLibraryError = 542;
 
 constexpr int kDefaultUnitField = 2;
 constexpr int kDefaultWeightUnitField = 4;
@@ -306,8 +311,12 @@ bool symbib_check_default_refs(bool& cancelled)
 {
     cancelled = false;
     const symbib_slot& library = symbibSlot(1);
-    if (library.entryCount() < 1 || library.index[0].status != symbib_container_magic)
+    if (library.entryCount() < 1 || library.index[0].status != symbib_container_magic) {
+        // A library whose entry 0 is damaged is not saved over the file it came from.
+        errorMsg().text1 = QDir::toNativeSeparators(openSymbibPath);
+        errorMsg().visa(kInvalidLibraryError);
         return false;
+    }
     TutskriftProgress& progress = utskriftProgress();
     progress.utskriftTyp = kSaveLibraryJob;
     progress.visaForm();

@@ -58,8 +58,8 @@ bool symBibProp_accept(symBibPropDialog& d)
 {
     bool failed = false;
     // 1. No languages at all, or a base language with further languages none of which repeats it.
-    if (translation_check_languages(d.transBox, {}, true) == kErrorLanguages) {
-        showError(kErrorLanguages);
+    if (const int error = translation_check_languages(d.transBox, {}, true); error != 0) {
+        showError(error);
         failed = true;
     }
     // 2-3.

@@ -49,7 +49,8 @@ bool addDefaults(const QDateTime& now)
         h.symbolNamn = lang_get_text(d.nameText, language);
         h.beskrivning[0] = lang_get_text(d.descriptionText, language);
         h.revision = 0;
-        h.created = h.modified = symbib_dayCount(now);
+        // Created, modified and the extra date (a currency's rate date) are the creation time.
+        h.created = h.modified = h.extra_datum = symbib_dayCount(now);
         if (d.typ == symbibTyp_currency) {
             h.info_symID = kCurrencyFactor;
             h.start_E1[1] = kCurrencyFactor;

@@ -73,13 +73,29 @@ protected:
 
 } // namespace
 
-TEST(ComponentImportTextTest, LinesSplitAtEverySemicolonWithoutQuoting)
+TEST(ComponentImportTextTest, LinesSplitAtEverySemicolonOutsideQuotedFields)
 {
-    const QList<QStringList> rows
-        = component_import_text_rows(QByteArrayLiteral(" a ;;\tc\r\n\"x;y\"\n\xd6l;\r\rlast"));
-    const QList<QStringList> expected
-        = { { "a", "", "c" }, { "\"x", "y\"" }, { QString::fromUtf8("Öl"), "" }, { "" }, { "last" } };
-    EXPECT_EQ(rows, expected);
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QList<QStringList> rows;
+    };
+    const QString relay = QString::fromUtf8("Relä 24 V");
+    const Case cases[] = {
+        { "Windows-1252, blanks trimmed, empty lines kept", QByteArrayLiteral(" a ;;\tc\r\n\xd6l;\r\rlast"),
+            { { "a", "", "c" }, { QString::fromUtf8("Öl"), "" }, { "" }, { "last" } } },
+        { "a quote inside a field is a character", QByteArrayLiteral("12\" screen;x\"y"),
+            { { "12\" screen", "x\"y" } } },
+        // What a spreadsheet's "CSV UTF-8" writes: the byte-order mark, quoted fields with ";",
+        // doubled quotes and a line break, non-Latin text.
+        { "CSV UTF-8 with its mark", "\xEF\xBB\xBF" + QByteArray("Order no;\"Text; long\"\r\n") + relay.toUtf8()
+                + QByteArray(";\"Say \"\"hi\"\"\nthen\"\r\n"),
+            { { "Order no", "Text; long" }, { relay, "Say \"hi\"\nthen" } } },
+        { "UTF-8 without the mark", QString::fromUtf8("Ωmega;Wärme").toUtf8(),
+            { { QString::fromUtf8("Ωmega"), QString::fromUtf8("Wärme") } } },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(component_import_text_rows(c.bytes), c.rows) << c.name;
 }
 
 TEST_F(ComponentImportTest, GridFromTextKeepsFiveRowsAndLeavesEmptyFieldsAlone)

@@ -6,6 +6,7 @@
 #include "editor/object_serialisers.h"
 #include "editor/paste_source.h"
 #include "editor/selection_copy.h"
+#include "editor/undo_engine.h"
 #include "editor/undo_steps.h"
 #include "formats/copy_record_files.h"
 #include "model/copy_buffer_a.h"
@@ -586,6 +587,40 @@ TEST_F(BufferCommandsTest, MoveStoresTheLiftedObjectsAtTheDropAsOneStep)
     EXPECT_EQ(undoKinds(),
         (std::vector<qint32> { undoTyp_moved, undoTyp_moved + kUndoAfterChange, undoTyp_moved,
             undoTyp_moved + kUndoAfterChange }));
+}
+
+TEST_F(BufferCommandsTest, UndoAndRedoOfAMovedBlackBoxKeepItsSize)
+{
+    pageSymbol_Memory box;
+    box.aktiv = true;
+    box.page_Ref = 3;
+    box.typ = 10;
+    box.x1 = 100000;
+    box.y1 = 100000;
+    box.groupAntal[0] = 400000; // the second corner
+    box.groupAntal[1] = 300000;
+    const int row = addRecord(box, false);
+    objektRecord e = graphicEntry(10, box.x1, box.y1, box.groupAntal[0], box.groupAntal[1]);
+    e.filID = row;
+    e.selekt = true;
+    e.lock = true;
+    const int i = append_objektRecord(e);
+    doc().openPage.e_gfx[i].refID = i;
+
+    Click_move();
+    ASSERT_EQ(editorState().toolMode, 23);
+    editorState().dragPoint = QPoint(500000, 600000);
+    drop_moved_selection();
+    const auto corners = [row] {
+        const pageSymbol_Memory s = getRecord<pageSymbol_Memory>(row);
+        return std::vector<qint32> { s.x1, s.y1, s.groupAntal[0], s.groupAntal[1] };
+    };
+    const std::vector<qint32> moved { 500000, 600000, 800000, 800000 };
+    ASSERT_EQ(corners(), moved);
+    undo_lastStep();
+    EXPECT_EQ(corners(), (std::vector<qint32> { 100000, 100000, 400000, 300000 }));
+    redo_nextStep();
+    EXPECT_EQ(corners(), moved);
 }
 
 TEST(PasteSourceUnits, RecordFormatValuesAreScaledOrTheRecordRefused)

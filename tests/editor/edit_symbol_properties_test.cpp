@@ -6,9 +6,11 @@
 #include "formats/library/symbib_components.h"
 #include "model/copy_buffer_a.h"
 #include "model/designation_lookups.h"
+#include "model/open_page.h"
 #include "model/placed_object_editing.h"
 #include "model/program_settings.h"
 #include "model/undo_list.h"
+#include "render/page_entries.h"
 #include "symbol_dialog_fixture.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +62,21 @@ private:
 };
 
 } // namespace
+
+// A new black box takes nothing of the symbol the dialog showed before: no library object that
+// the page open would draw at its corner.
+TEST_F(EditSymbolPropertiesTest, ANewBlackBoxHasNoLibraryObjectOfTheSymbolEditedBefore)
+{
+    placedSymbol();
+    ASSERT_GT(editSymbol().symbol_bibID, 0);
+    user.edit = {};
+    objektRecord box = graphicEntry(10, 300000, 300000, 600000, 500000);
+    const int i = append_objektRecord(box);
+    ASSERT_TRUE(run_editSymbol_blackBox(i));
+    const pageSymbol_Memory stored = get_pageSymbol_Memory(editSymbol().EDS_filID);
+    EXPECT_EQ(stored.typ, 10);
+    EXPECT_EQ(stored.symbol_bibID, 0);
+}
 
 TEST_F(EditSymbolPropertiesTest, ConfirmedEditIsOneUndoStepAndCancelLeavesNone)
 {

@@ -3,6 +3,9 @@
 #include "editor/editor_commands.h"
 #include "editor/grips.h"
 #include "editor_page.h"
+#include "model/open_page.h"
+#include "render/output_modes.h"
+#include "render/page_redraw.h"
 #include "render/transforms.h"
 
 #include <QPoint>
@@ -89,6 +92,28 @@ TEST_F(GripsTest, TheListHoldsFreeObjectsAndAnchorsButNotOwnedParts)
 
     EXPECT_EQ(editorState().gripX, (std::vector<int> { 10, 30, 500, 70, 1000, 1100 }));
     EXPECT_EQ(editorState().gripY, (std::vector<int> { 20, 40, 600, 80, 2000, 2050 }));
+}
+
+// A page opened or reloaded is drawn by ritaOm directly: the installed end of the screen redraw
+// rebuilds the grip points then, so that page A's points never serve page B. A placement
+// preview leaves the list alone.
+TEST_F(GripsTest, EveryScreenRedrawWithoutAPreviewRebuildsTheGripPoints)
+{
+    installGripCollection();
+    add(graphicEntry(2, 0, 0));
+    add(graphicEntry(1, 10, 20, 30, 40)); // page A
+    ritaOm(outputMode_screen, false);
+    EXPECT_EQ(editorState().gripX, (std::vector<int> { 10, 30 }));
+
+    clear_open_page_arrays(); // page B opens
+    add(graphicEntry(2, 0, 0));
+    add(graphicEntry(1, 50, 60, 70, 80));
+    ritaOm(outputMode_screen, true);
+    EXPECT_EQ(editorState().gripX, (std::vector<int> { 10, 30 })) << "a preview keeps the list";
+    ritaOm(outputMode_screen, false);
+    EXPECT_EQ(editorState().gripX, (std::vector<int> { 50, 70 }));
+    EXPECT_EQ(editorState().gripY, (std::vector<int> { 60, 80 }));
+    install_screen_redraw_end({});
 }
 
 TEST_F(GripsTest, CtrlSnapTakesTheNearestGripPerAxisElseTheGrid)

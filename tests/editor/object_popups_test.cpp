@@ -6,6 +6,7 @@
 #include "editor/object_popups.h"
 #include "editor/property_dialog_view.h"
 #include "editor/selection.h"
+#include "editor/symbol_editor_open.h"
 #include "editor/text_properties.h"
 #include "editor/undo_steps.h"
 #include "editor_page.h"
@@ -118,10 +119,21 @@ TEST_F(ObjectPopupsTest, TheHitTestNamesThePartAndItsOwner)
         if (hit)
             EXPECT_EQ(owner_of_object_reference(*hit), symbol) << c.name;
     }
-    // Without a project nothing is a placed object.
+    // Without a project nothing is a placed object on a drawing page; in the library's symbol
+    // editor the parts of an engraving or layout symbol have owners, other symbols' do not.
     doc().projectFolder.clear();
     clickAt(250000, 200000);
     EXPECT_FALSE(find_object_at_click(true).has_value());
+    const QString libraryBefore = openSymbibPath;
+    openSymbibPath = QStringLiteral("/tmp/object-popups-test/library.qld");
+    doc().pageSetting.nuSidaTyp = 64;
+    for (const qint32 objectType : { 194, 200, 140 }) {
+        symbolEditor().res_symboltyp = objectType;
+        clickAt(250000, 200000);
+        EXPECT_EQ(find_object_at_click(false).has_value(), objectType != 140) << objectType;
+    }
+    symbolEditor().res_symboltyp = 0;
+    openSymbibPath = libraryBefore;
 }
 
 TEST_F(ObjectPopupsTest, ARightClickOnAPlacedObjectOpensTheMenuOfItsKind)

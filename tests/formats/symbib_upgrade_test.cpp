@@ -213,7 +213,10 @@ TEST_F(SymbibUpgradeTest, PairsThatAreNoOldLibraryAreRefusedUntouched)
         { "short byte file", recordFile({ 1, 2, 8 }), byteFile({ 1, 2, 8 }).left(12), false },
         { "short record file", recordFile({ 1, 2, 8 }).left(20), byteFile({ 1, 2, 8 }), false },
         { "record size", recordFile({ 1, 2, 8 }).left(632 * 3 + 5), byteFile({ 1, 2, 8 }), false },
-        { "no step applies", recordFile({ 1, 3, 0 }), byteFile({ 1, 3, 0 }), true },
+        // A 1.x version no step knows cannot be upgraded: the open then says so instead of
+        // "upgraded" followed by a library that does not open.
+        { "no step applies to 1.3.0", recordFile({ 1, 3, 0 }), byteFile({ 1, 3, 0 }), false },
+        { "no step applies to 1.2.11", recordFile({ 1, 2, 11 }), byteFile({ 1, 2, 11 }), false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

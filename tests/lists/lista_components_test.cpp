@@ -127,6 +127,29 @@ TEST_F(ListaPlacementTest, AComponentPlacedThreeTimesGivesOneHeadRowAndTwoPlacem
     EXPECT_EQ(get_type7500_row(0).t28, QStringLiteral("7.00 EUR"));
 }
 
+// The page's own keys order the components (their head rows), and each component keeps its
+// placement rows below it and its position number in the new order.
+TEST_F(ListaPlacementTest, ThePagesSortKeysOrderTheComponentsWithTheirPlacements)
+{
+    const qint32 relay = addComponent(QStringLiteral("Relay"), 100, 1, m_euro, 0);
+    const qint32 fuse = addComponent(QStringLiteral("Fuse"), 100, 1, m_euro, 0);
+    addSymbol(10, { { relay, 1, 0 } }, QStringLiteral("K1"));
+    addSymbol(10, { { relay, 1, 0 } }, QStringLiteral("K2"));
+    addSymbol(10, { { fuse, 1, 0 } }, QStringLiteral("F1"));
+    pageSummary page = get_pageSummary(m_list);
+    page.lista_Sort_1 = 1; // the component's description
+    put_pageSummary(m_list, page, false);
+    ASSERT_TRUE(generate());
+    ASSERT_EQ(listaTable().rowCount(), 3);
+    QStringList got;
+    for (int row = 0; row < 3; ++row)
+        got << QStringLiteral("%1 %2 %3")
+                   .arg(get_type7500_row(row).t7504)
+                   .arg(listaTable().key(1, row))
+                   .arg(listaTable().num(14, row));
+    EXPECT_EQ(got, (QStringList { "F1 75001 1", "K1 75001 2", "K2 75002 2" }));
+}
+
 TEST_F(ListaComponentListTest, ACancelledComponentListKeepsThePreviousFileOfEachType)
 {
     const qint32 relay = addComponent(QStringLiteral("Relay"), 100, 1, m_euro, 0);

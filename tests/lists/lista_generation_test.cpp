@@ -1,5 +1,6 @@
 // The list generation driver with the revision list, the sort of list rows by their keys, and
 // the filling of a list page's template cells from its rows.
+#include "formats/library/symbib_slot.h"
 #include "formats/list_page_file.h"
 #include "lists/lista14.h"
 #include "lists/lista_fill.h"
@@ -16,6 +17,7 @@
 #include "render/project_tree.h"
 #include "support/cancelling_window.h"
 #include "support/file_bytes.h"
+#include "support/list_template.h"
 #include "support/page_rows.h"
 #include "support/recorded_messages.h"
 
@@ -341,4 +343,24 @@ TEST_F(ListaGenerationTest, SortingAgainOrdersTheSavedRowsByTheNewKeys)
     ASSERT_EQ(read_lista_file(m_list, 14, magic), 2);
     EXPECT_EQ(revisionNumbers(), (QStringList { "A", "C" }));
     EXPECT_FALSE(resort_lista_page(m_drawing));
+}
+
+// A list page stands on its template: without one none is created (it could only stand empty
+// and fail every print), with one the page takes its rows per sheet.
+TEST_F(ListaGenerationTest, AListPageIsCreatedOnlyWithItsTemplate)
+{
+    ScopedMessageWindows messages;
+    programSettings().computerSetting.openNewPage = false;
+    const int pages = doc().store.table(StoreFamily::pageSummary).rowCount();
+    EXPECT_EQ(create_lista_page(13, 0, 0, 0), 0);
+    EXPECT_EQ(messages.errors, QList<int> { 544 });
+    EXPECT_EQ(doc().store.table(StoreFamily::pageSummary).rowCount(), pages);
+
+    messages.errors.clear();
+    doc().projectSetting.pageHeaderFil[13] = makeListTemplate(1, 13, 10);
+    const qint32 row = create_lista_page(13, 0, 0, 0);
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(get_pageSummary(row).typ, 13);
+    EXPECT_EQ(get_pageSummary(row).lista_Max, 10);
+    symbib_reset_state();
 }

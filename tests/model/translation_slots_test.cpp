@@ -252,7 +252,8 @@ TEST_F(TranslationSlotsTest, CheckLanguagesTable)
         { "one translation without base", { { 2, 50 } }, {}, false, 541 },
         { "translations without base", { { 1, 50 }, { 2, 60 } }, {}, false, 541 },
         { "translation repeats the base", { { 0, 50 }, { 5, 50 } }, {}, false, 541 },
-        { "translations repeat each other", { { 0, 50 }, { 3, 60 }, { 5, 60 } }, {}, false, 0 },
+        // The second slot of a language could never be shown.
+        { "translations repeat each other", { { 0, 50 }, { 3, 60 }, { 5, 60 } }, {}, false, 545 },
         { "missing text empty", { { 0, 50 }, { 3, 60 } }, { 3 }, false, 540 },
         { "missing text empty, base shown", { { 0, 50 }, { 3, 60 } }, { 3 }, true, 0 },
         { "base slot's missing text is not needed", { { 0, 50 }, { 3, 60 } }, { 0 }, false, 0 },

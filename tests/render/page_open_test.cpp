@@ -3,6 +3,7 @@
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library_fixture.h"
 #include "model/bib_id.h"
+#include "model/circuit_analysis_service.h"
 #include "model/copy_buffer_a.h"
 #include "formats/library/symbib_object_reader.h"
 #include "model/program_settings.h"
@@ -14,6 +15,7 @@
 #include "render/output_modes.h"
 #include "render/page_frame.h"
 #include "render/page_open.h"
+#include "render/page_open_steps.h"
 #include "render/page_store.h"
 #include "render/page_view.h"
 #include "render/transforms.h"
@@ -332,4 +334,47 @@ TEST_F(PageOpenTest, ALayoutPageEnlargesItsFrameToTheLayoutArea)
     oppnaSida(1, 0, 1, 0, 0, addPage(1), 1);
     EXPECT_DOUBLE_EQ(double(renderState().layoutScale), 1.0);
     EXPECT_EQ(doc().openPage.e_gfx[0].x2, kPageX);
+}
+
+namespace
+{
+
+// An analysis that records which of its steps the circuit page open runs.
+class RecordingAnalysis : public CircuitAnalysis
+{
+public:
+    bool symbolsAsInLibrary = true;
+    QStringList steps;
+    bool checkPlacedSymbols(bool) override
+    {
+        steps << QStringLiteral("check");
+        return symbolsAsInLibrary;
+    }
+    void addSymbolObjects(bool) override { steps << QStringLiteral("symbol objects"); }
+    bool analyseOpenCircuitPage(bool, bool, bool) override
+    {
+        steps << QStringLiteral("logic");
+        return true;
+    }
+};
+
+} // namespace
+
+// A symbol that differs from its library keeps the page's logic from being built, but every
+// symbol's display objects (designations, terminals, cross references) and black boxes are
+// still laid, so the page does not lose its texts.
+TEST_F(PageOpenTest, ASymbolUnlikeItsLibraryStopsOnlyTheLogicOfThePage)
+{
+    RecordingAnalysis analysis;
+    CircuitAnalysis* before = installCircuitAnalysis(&analysis);
+    for (const bool asInLibrary : { true, false }) {
+        SCOPED_TRACE(asInLibrary);
+        analysis.steps.clear();
+        analysis.symbolsAsInLibrary = asInLibrary;
+        EXPECT_EQ(analyse_circuit_page(false, true, true), asInLibrary);
+        const QStringList expected = asInLibrary ? QStringList { "check", "symbol objects", "logic" }
+                                                 : QStringList { "check", "symbol objects" };
+        EXPECT_EQ(analysis.steps, expected);
+    }
+    installCircuitAnalysis(before);
 }

@@ -14,6 +14,7 @@
 #include "session/project_restore.h"
 #include "session/project_session.h"
 #include "session/project_versions.h"
+#include "support/cancelling_window.h"
 #include "support/project_session_fixture.h"
 #include "support/recording_session_services.h"
 
@@ -84,18 +85,6 @@ public:
         return out.data();
     }
     ByteWriter out;
-};
-
-// A progress window whose user presses cancel as soon as a bar moves.
-class CancellingWindow : public ProgressWindowView
-{
-public:
-    void setTitle(const QString&) override { }
-    void setCancellable(bool) override { }
-    void showForm(qint32, bool) override { }
-    void hideForm() override { }
-    bool isFormVisible() const override { return false; }
-    void showBar(ProgressBar, qint32, qint32, bool) override { utskriftProgress().avbrytClick(); }
 };
 
 class ProjectRestore : public ::testing::Test
@@ -418,6 +407,24 @@ TEST_F(ProjectRestore, AFileArchiveOf12RestoresItsFilesAndHandsOverItsFontAndLis
     EXPECT_EQ(doc().restoredListPages, QList<qint32> { 4 });
     EXPECT_FALSE(QFile::exists(restored + "Data/RestoreInfo.info"));
     doc().restoredListPages.clear();
+}
+
+// A 1.1.7 archive carries the reference prefix and the column and row references of 1.1.8:
+// its settings record is restored as one of 1.1.8, which keeps them.
+TEST_F(ProjectRestore, A117ArchiveKeepsItsReferenceSettings)
+{
+    QString projectPath;
+    const QString archive = archiveOf(typedarchive::Archive(1, 7).out.data());
+    ASSERT_EQ(restore_archive_file(archive, target, projectPath), RestoreResult::Restored);
+    const QByteArray record = readAll(target + QStringLiteral("/Old/Old.qlp"));
+    ASSERT_EQ(record.size(), 4120);
+    EXPECT_EQ(qFromLittleEndian<qint32>(record.constData() + 8), 8) << "stamped 1.1.8";
+    const int prefixItem = int(typedarchive::settingsKinds(107).size()) - 3;
+    const QByteArray prefix = "t" + QByteArray::number(prefixItem);
+    EXPECT_EQ(record.mid(4108, 1 + prefix.size()), char(prefix.size()) + prefix);
+    EXPECT_EQ(record.at(4115), 1); // useColRef
+    EXPECT_EQ(record.at(4116), 1); // useRowRef
+    QDir(target + QStringLiteral("/Old")).removeRecursively();
 }
 
 TEST_F(ProjectRestore, ATypedFileArchiveRestoresIntoTypedFilesThatTheOpenUpgrades)

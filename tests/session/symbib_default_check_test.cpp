@@ -211,12 +211,12 @@ TEST_F(SymbibDefaultCheck, AWithdrawnTypeMustNameANormalAlternative)
     EXPECT_EQ(errorMsg().text2, QStringLiteral("GONE"));
 }
 
-TEST_F(SymbibDefaultCheck, ALibraryWithoutItsMarkFailsSilently)
+TEST_F(SymbibDefaultCheck, ALibraryWithoutItsMarkIsNotSavedAndSaysItIsNotValid)
 {
     symbibSlot(1).index[0].status = 0;
     bool cancelled = false;
     EXPECT_FALSE(symbib_check_default_refs(cancelled));
-    EXPECT_TRUE(messages.errors.isEmpty());
+    EXPECT_EQ(messages.errors, QList<int> { 542 });
 }
 
 TEST_F(SymbibDefaultCheck, CancelStopsTheCheck)

@@ -64,7 +64,7 @@ TEST_F(SymbibLibrarySettings, TheCheckShowsEveryFailureWithItsMessage)
         { "as read", [](symBibPropDialog&) {}, {} },
         { "no languages", languages({}), {} },
         { "base and one further", languages({ 1, 2 }), {} },
-        { "two further naming one language", languages({ 1, 2, 2 }), {} },
+        { "two further naming one language", languages({ 1, 2, 2 }), { 545 } },
         { "base alone", languages({ 1 }), { 541 } },
         { "further without base", languages({ 0, 2, 3 }), { 541 } },
         // A repeated base language is reported once, beside the other failures.

@@ -54,7 +54,11 @@ TEST_F(SymbibNewLibrary, HoldsTheHeaderAndTheSixDefaultObjectsItsReferencesName)
     const symbolBib_v200 page = symbib_get_symbolBib(1, 4);
     EXPECT_EQ(page.edit_XSize, 2970000);
     EXPECT_EQ(page.edit_ySize, 2100000);
-    EXPECT_EQ(symbib_get_symbolBib(1, 2).info_symID, 10000);
+    const symbolBib_v200 currency = symbib_get_symbolBib(1, 2);
+    EXPECT_EQ(currency.info_symID, 10000);
+    // The rate date is the creation day, not day 0 (30/12/1899).
+    EXPECT_EQ(currency.extra_datum, currency.created);
+    EXPECT_GT(currency.extra_datum, 0);
     // Record 0 names them: currency 2, unit 3, page format 4, weight unit 5.
     const auto& refs = library.index[0].start_E1;
     EXPECT_EQ(refs[1], 2);

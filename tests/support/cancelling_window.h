@@ -1,15 +1,30 @@
-// A progress window for tests whose user presses cancel as soon as a bar moves.
+// A progress window for tests whose user presses cancel as soon as a bar moves, or the first
+// time a bar moves while `when` holds.
 #pragma once
 
 #include "model/progress_service.h"
 
+#include <functional>
+
 class CancellingWindow : public ProgressWindowView
 {
 public:
+    CancellingWindow() = default;
+    explicit CancellingWindow(std::function<bool()> when)
+        : m_when(std::move(when))
+    {
+    }
     void setTitle(const QString&) override { }
     void setCancellable(bool) override { }
     void showForm(qint32, bool) override { }
     void hideForm() override { }
     bool isFormVisible() const override { return false; }
-    void showBar(ProgressBar, qint32, qint32, bool) override { utskriftProgress().avbrytClick(); }
+    void showBar(ProgressBar, qint32, qint32, bool) override
+    {
+        if (!m_when || m_when())
+            utskriftProgress().avbrytClick();
+    }
+
+private:
+    std::function<bool()> m_when;
 };

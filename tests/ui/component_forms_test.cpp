@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -88,6 +89,37 @@ TEST_F(ComponentForms, ANewComponentIsStoredAndTheDialogKeepsItsFieldsForTheNext
     EXPECT_EQ(komponent_ny(0), 0);
     EXPECT_EQ(shownDescription, "Contactor");
     EXPECT_EQ(shownPrice, "123.45");
+}
+
+// A picker or new-company dialog closed with Cancel keeps the reference the dialog showed.
+TEST_F(ComponentForms, ACancelledPickerKeepsTheReference)
+{
+    const qint32 acme = addCompany(1, QStringLiteral("Acme"));
+    int pickersShown = 0;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        auto* form = qobject_cast<TeditKomponent*>(&dialog);
+        if (!form) {
+            ++pickersShown;
+            return 0; // the picker or the new-company dialog, cancelled
+        }
+        form->descriptionEdit()->setText(QStringLiteral("Relay"));
+        form->orderEdit()->setText(QStringLiteral("R-1"));
+        form->setCurrency(euro);
+        form->setMaker(acme);
+        form->setSupplier(acme);
+        for (const char* button : { "tillvBB", "levMb", "BitBtn4", "BitBtn5" })
+            if (auto* b = form->findChild<QPushButton*>(QString::fromLatin1(button)))
+                b->click();
+        form->okClick();
+        return form->result();
+    });
+    const qint32 id = komponent_ny(0);
+    ASSERT_GT(id, 1);
+    EXPECT_GE(pickersShown, 2);
+    komponentRecord stored;
+    ASSERT_TRUE(komponent_load(1, id, stored));
+    EXPECT_EQ(stored.maker, acme);
+    EXPECT_EQ(stored.supplier, acme);
 }
 
 TEST_F(ComponentForms, APriceBeyondWhatCanBeStoredKeepsTheDialogOpen)

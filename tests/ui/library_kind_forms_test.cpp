@@ -144,6 +144,22 @@ TEST_F(LibraryKindForms, EachKindIsCreatedThroughItsDialogAndStored)
     }
 }
 
+// A company typed while the library shows its second language gets that name in the base
+// language too, where lookups by name and the imports find it.
+TEST_F(LibraryKindForms, ANameTypedInAnotherLanguageStandsInTheBaseLanguageToo)
+{
+    makeLibrary(1, { { 0, 1 }, { 1, 2 } });
+    symbib_useTranslation = 1;
+    ScopedModalHandler handler(user([](LibraryObjectForm& form) { type(form, companyField::name, "Acme GmbH"); }));
+    const qint32 id = symbibPop_addClick(symbib_object_kind(symbibTyp_company)->treeGroup);
+    symbib_useTranslation = 0;
+    ASSERT_GT(id, 1);
+    symbibObjectRecord stored;
+    ASSERT_TRUE(symbib_object_load(1, symbibTyp_company, id, stored));
+    EXPECT_EQ(stored.texts[size_t(companyField::name)][1], QStringLiteral("Acme GmbH"));
+    EXPECT_EQ(stored.texts[size_t(companyField::name)][0], QStringLiteral("Acme GmbH"));
+}
+
 TEST_F(LibraryKindForms, EachKindShowsItsOwnNameInTheTitle)
 {
     // Every kind's name text is a different word: none shows another kind's name.

@@ -6,6 +6,7 @@
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "render/output_modes.h"
+#include "ui/library/preview_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/shell/file_menu_form.h"
 #include "ui/shell/main_form_timers.h"
@@ -95,7 +96,12 @@ TEST_F(MainFormTimersTest, DeactivationStopsMouseWorkUntilTheRedrawAfterActivati
     editorState().previewCursorPosition = QPoint(7, 7);
     mainFormState.form_moveOK = true;
     editorState().mouseButtonDown = true;
+    // The library preview, shown, stays on top only while the program is active.
+    TPreview& preview = previewForm();
+    preview.show();
     m_timers.app_deactivate();
+    EXPECT_FALSE(preview.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(preview.isVisible());
     EXPECT_FALSE(mainFormState.form_moveOK);
     EXPECT_TRUE(mainFormState.mouseMoveIgnore);
     EXPECT_TRUE(mainFormState.appDeactivated);
@@ -111,6 +117,9 @@ TEST_F(MainFormTimersTest, DeactivationStopsMouseWorkUntilTheRedrawAfterActivati
     move_cursor_to_point(0, 0);
     editorState().toolCursorPoint = QPoint(40, 50);
     m_timers.appActiveTimerTimer();
+    EXPECT_TRUE(preview.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_TRUE(preview.isVisible());
+    preview.hide();
     EXPECT_FALSE(m_timers.appActiveTimer.isActive());
     EXPECT_FALSE(mainFormState.appDeactivated);
     EXPECT_TRUE(mainFormState.form_moveOK);

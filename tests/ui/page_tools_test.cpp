@@ -1,6 +1,10 @@
 // The page-tools truth table: what is shown and enabled for each kind of open page.
 #include "ui/shell/page_tools.h"
 
+#include "model/project_document.h"
+#include "render/page_open.h"
+#include "render/page_view_services.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -142,5 +146,42 @@ TEST(PageTools, PreviouslyOpenedPage)
         PageToolsInput in = circuitPage();
         in.lastOpenedPageRef = c.last;
         EXPECT_EQ(compute_page_tools(in).isEnabled(Control::lastOpenedPage_panel), c.enabled);
+    }
+}
+
+TEST(PageTools, TheInputKeepsTheListSheetOfThePageOpenedBefore)
+{
+    doc().replaceWithFresh();
+    doc().projectFolder = QStringLiteral("/home/u/Plant/");
+    pageActive = true;
+    doc().pageSetting.ref_nuSida = 7;
+    doc().pageSetting.ref_NuLista = 1;
+    doc().pageSetting.ref_NuListaID = -1;
+    doc().lastOpenedPageRef = 7;
+    pageOpenState().lastOpenedList = 2;
+    pageOpenState().lastOpenedListID = -1;
+    const PageToolsInput in = currentPageToolsInput();
+    // Sheet 2 of the list, while sheet 1 is open: the button offers it (PreviouslyOpenedPage).
+    EXPECT_EQ(in.lastOpenedPageRef, (std::array<int, 3> { 7, 2, -1 }));
+    pageOpenState() = {};
+    pageActive = false;
+    doc().replaceWithFresh();
+}
+
+// The library's own commands (components, their import, the translation) follow the open
+// library, not an open library object: closing the object, as a save does, leaves them shown.
+TEST(PageTools, TheLibrarysOwnCommandsFollowTheLibraryNotAnOpenObject)
+{
+    for (const bool libraryOpen : { false, true }) {
+        for (const bool objectOpen : { false, true }) {
+            PageToolsInput in;
+            in.libraryOpen = in.libraryTranslatable = libraryOpen;
+            in.libraryObject = libraryOpen && objectOpen;
+            in.libraryObjectType = in.libraryObject ? 140 : 0;
+            const PageToolsState state = compute_page_tools(in);
+            for (const Control c :
+                { Control::Comp117_symbib_panel, Control::importKomponenter_panel, Control::transSymbib_panel })
+                EXPECT_EQ(state.isVisible(c), libraryOpen) << libraryOpen << objectOpen;
+        }
     }
 }

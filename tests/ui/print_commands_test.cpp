@@ -1,10 +1,12 @@
 // Tests of the print commands: the form preset by the command, and what follows a run (the PDF
-// opened, question 67 after DXF files were written, no question when none was).
+// opened, question 67 after DXF files were written, an error or nothing when none was).
 #include "model/column_store.h"
+#include "model/progress_service.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
 #include "platform/shell.h"
 #include "render/output_modes.h"
+#include "support/cancelling_window.h"
 #include "support/external_tools.h"
 #include "support/print_project.h"
 #include "support/recorded_messages.h"
@@ -76,17 +78,22 @@ protected:
 
 } // namespace
 
-TEST_F(PrintCommandsTest, DxfFilesWrittenAreOfferedAndARunThatWroteNoneAsksNothing)
+TEST_F(PrintCommandsTest, DxfRunsOfferTheFilesWrittenAndOtherwiseSayWhy)
 {
     struct Case {
         const char* name;
         bool folderExists;
+        bool cancelInsideAPage;
         QList<int> questions;
+        QList<int> errors;
         int filesOpened;
     };
     const Case cases[] = {
-        { "files written", true, { 67 }, 1 },
-        { "no file could be written", false, {}, 0 },
+        { "files written", true, false, { 67 }, {}, 1 },
+        // The first page's error stops the run: the next pages would fail the same way.
+        { "no file could be written", false, false, {}, { 700 }, 0 },
+        // The cancel button works inside a page; the page's file is not written.
+        { "cancelled inside the first page", true, true, {}, {}, 0 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -96,16 +103,23 @@ TEST_F(PrintCommandsTest, DxfFilesWrittenAreOfferedAndARunThatWroteNoneAsksNothi
         messages.questions.clear();
         messages.errors.clear();
         opened.clear();
+        // Cancel the first time a bar moves while a page is drawn into a DXF file.
+        CancellingWindow cancelling([] { return renderState().outputMode == outputMode_dxf; });
+        ProgressWindowView* before = c.cancelInsideAPage ? utskriftProgress().installWindow(&cancelling) : nullptr;
         ScopedModalHandler handler(acceptForm([](TutskriftsForm& form) { form.rb1->setChecked(true); }));
         utskriftProjekt(3);
+        if (c.cancelInsideAPage)
+            utskriftProgress().installWindow(before);
         EXPECT_EQ(shownType, 3);
         EXPECT_EQ(messages.questions, c.questions) << "errors: " << ::testing::PrintToString(messages.errors);
+        EXPECT_EQ(messages.errors, c.errors);
         EXPECT_EQ(opened.size(), c.filesOpened);
-        if (c.folderExists) {
+        const QStringList written = QDir(dir.path() + "/dxfOutput").entryList(QDir::Files);
+        if (c.questions.isEmpty()) {
+            EXPECT_TRUE(written.isEmpty()) << written.join(' ').toStdString();
+        } else {
             EXPECT_EQ(eMessage().str1, QString::number(kPages));
             EXPECT_EQ(opened.value(0), dir.path() + "/dxfOutput/");
-        } else {
-            EXPECT_EQ(messages.errors, QList<int>({ 700, 700, 700 }));
         }
     }
 }

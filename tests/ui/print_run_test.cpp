@@ -33,6 +33,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QPageSize>
+#include <QTransform>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -306,13 +309,12 @@ TEST_F(PrintRunTest, DxfFilesPassTheAuditAndHoldThePagesLinesAndTexts)
     }
 }
 
-TEST_F(PrintRunTest, DxfRunThatWritesNoFileOutputsNoPage)
+TEST_F(PrintRunTest, DxfRunThatCannotWriteAFileStopsAtTheFirstPage)
 {
     options.jobType = printJob_dxf;
     options.dxfFolder = dir.path() + QStringLiteral("/missing/folder/");
-    EXPECT_EQ(print_projekt_pages(options, {}), 0);
-    // Each page that could not be written was reported.
-    EXPECT_EQ(messages.errors, QList<int>({ 700, 700, 700 }));
+    EXPECT_EQ(print_projekt_pages(options, {}), -1);
+    EXPECT_EQ(messages.errors, QList<int>({ 700 }));
 }
 
 TEST_F(PrintRunTest, DxfFolderTreeSortsTheFilesIntoAFolderPerDesignation)
@@ -379,6 +381,70 @@ TEST_F(PrintRunTest, PrinterRunDrawsEveryPageThroughQPrinter)
         GTEST_SKIP() << "pdftotext is not installed (tools/setup.sh installs it): text not checked";
     for (int n = 1; n <= kPages; ++n)
         EXPECT_TRUE(text.output.contains(QStringLiteral("Page text %1").arg(n))) << text.output.toStdString();
+}
+
+// The first page of a printout as a grey picture (pdftoppm); null when pdftoppm is missing.
+QImage renderedFirstPage(const QString& pdf, const QString& prefix)
+{
+    const ToolRun run = runTool("pdftoppm", { "-r", "24", "-gray", "-singlefile", "-f", "1", "-l", "1", pdf, prefix });
+    return run.ran && run.exitCode == 0 ? QImage(prefix + ".pgm").convertToFormat(QImage::Format_Grayscale8) : QImage();
+}
+
+// The share of one picture's ink that the other lacks within `reach` pixels, both ways.
+double inkMismatch(const QImage& a, const QImage& b, int reach)
+{
+    const auto ink = [](const QImage& image, int x, int y) {
+        return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qGray(image.pixel(x, y)) < 128;
+    };
+    const auto missing = [&](const QImage& from, const QImage& in) {
+        int inked = 0;
+        int lacking = 0;
+        for (int y = 0; y < from.height(); ++y)
+            for (int x = 0; x < from.width(); ++x) {
+                if (!ink(from, x, y))
+                    continue;
+                ++inked;
+                bool found = false;
+                for (int dy = -reach; dy <= reach && !found; ++dy)
+                    for (int dx = -reach; dx <= reach && !found; ++dx)
+                        found = ink(in, x + dx, y + dy);
+                lacking += found ? 0 : 1;
+            }
+        return inked == 0 ? 1.0 : double(lacking) / inked;
+    };
+    return std::max(missing(a, b), missing(b, a));
+}
+
+TEST_F(PrintRunTest, APortraitSheetGetsTheLandscapePageTurnedWhole)
+{
+    // The same page printed on landscape paper and on portrait paper, the portrait printout
+    // turned back a quarter: lines, texts and their places must agree.
+    QImage printed[2];
+    const QPageLayout::Orientation orientations[2] = { QPageLayout::Landscape, QPageLayout::Portrait };
+    for (int i = 0; i < 2; ++i) {
+        const QString path = dir.filePath(QStringLiteral("sheet%1.pdf").arg(i));
+        {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+            printer.setOutputFileName(path);
+            printer.setPageOrientation(orientations[i]);
+            options.jobType = printJob_printer;
+            options.printer = &printer;
+            options.choice = PrintChoice::CurrentPage;
+            ASSERT_EQ(print_projekt_pages(options, { rows.front(), -1, -1 }), 1);
+            options.printer = nullptr;
+        }
+        printed[i] = renderedFirstPage(path, dir.filePath(QStringLiteral("sheet%1").arg(i)));
+        if (printed[i].isNull())
+            GTEST_SKIP() << "pdftoppm is not installed (tools/setup.sh installs it): printout not compared";
+    }
+    ASSERT_GT(printed[0].width(), printed[0].height());
+    ASSERT_LT(printed[1].width(), printed[1].height());
+    const QImage turnedBack = printed[1].transformed(QTransform().rotate(-90));
+    ASSERT_EQ(turnedBack.size(), printed[0].size());
+    EXPECT_LT(inkMismatch(printed[0], turnedBack, 2), 0.05);
 }
 
 TEST_F(PrintRunTest, CurrentAndMarkedChoicesOutputOnlyTheirPages)
@@ -448,6 +514,9 @@ TEST_F(PrintRunTest, WalkFollowsTheTreeWithAnOutlineLevelPerGroupAndListPage)
         { "current page", PrintChoice::CurrentPage, onA1p1, { down1, page(a1p1), up } },
         { "current sheet", PrintChoice::CurrentPage, onSheet2,
             { down2, downList, sheet(a2list, 2), up, up } },
+        // The list page's popup prints every sheet of its page, whichever sheet is open.
+        { "all sheets of a list page", PrintChoice::AllSheetsOfPage, onSheet2,
+            { down2, downList, sheet(a2list, 1), sheet(a2list, 2), sheet(a2list, 3), up, up } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -35,10 +35,13 @@
 #include "ui/pages/ptree_form.h"
 #include "ui/progress_window.h"
 #include "ui/question_window.h"
+#include "ui/shell/command_dispatch.h"
 #include "ui/shell/comp_setting_form.h"
 #include "ui/shell/display_translation.h"
+#include "ui/shell/main_form_popups.h"
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/ribbon_button.h"
 #include "ui/shell/splash_form.h"
 #include "ui/shell/startup.h"
 #include "ui/shell/ui_language.h"
@@ -47,6 +50,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
@@ -185,6 +189,7 @@ TEST_F(StartupTest, ConnectsEveryServiceSignalHandlerAndControl)
     installEditorWindows(nullptr);
     installPropertyDialogView(nullptr);
     installLayoutObjectStores(nullptr);
+    install_screen_redraw_end({});
     installCircuitAnalysis(nullptr);
     installAnnotationService(nullptr);
     installRevisionDialogView(nullptr);
@@ -208,6 +213,60 @@ TEST_F(StartupTest, ConnectsEveryServiceSignalHandlerAndControl)
     EXPECT_EQ(programSettings().versionServerAddress, QStringLiteral("http://127.0.0.1:9"));
     EXPECT_EQ(versionFileAddress, QStringLiteral("http://127.0.0.1:9/Version/Aktuell.txt"));
     programSettings().versionServerAddress.clear();
+}
+
+// How many receivers the item's triggered signal has (the count QObject keeps for its
+// subclasses); a menu connects itself to each of its items, so a handler adds one more.
+class ActionConnections : public QAction
+{
+public:
+    static int triggeredReceivers(const QAction* action)
+    {
+        return static_cast<const ActionConnections*>(action)->receivers(SIGNAL(triggered(bool)));
+    }
+};
+
+// After the real start-up every item a user can reach runs something: a menu, popup menu or
+// ribbon item that names a command number names one the dispatch handles, and any other item
+// has a handler connected. Separators and submenus are no items.
+TEST_F(StartupTest, EveryMenuPopupAndRibbonItemRunsACommandOrAHandler)
+{
+    ShownWindows shown;
+    ASSERT_TRUE(start(shown));
+    TMain_form* form = queltStartup.mainForm;
+    ASSERT_NE(form, nullptr);
+    main_form_popups(*form);
+    const QMenuBar* menuBar = form->findChild<QMenuBar*>(QStringLiteral("drawMenu"));
+    ASSERT_NE(menuBar, nullptr);
+    const auto inMenuBar = [menuBar](const QObject* menu) {
+        for (const QObject* o = menu; o; o = o->parent())
+            if (o == menuBar)
+                return true;
+        return false;
+    };
+    QMenu probe;
+    const int menuOwnReceivers = ActionConnections::triggeredReceivers(probe.addAction(QStringLiteral("probe")));
+    QStringList dead;
+    int checked = 0;
+    for (const QMenu* menu : form->findChildren<QMenu*>()) {
+        for (const QAction* item : menu->actions()) {
+            if (item->isSeparator() || item->menu())
+                continue;
+            // The menu bar's items and the popups' command items run their tag's command.
+            const int command = inMenuBar(menu) ? item->property("tag").toInt() : item->property("command").toInt();
+            ++checked;
+            const bool runs = command > 0 ? command_is_handled(command)
+                                          : ActionConnections::triggeredReceivers(item) > menuOwnReceivers;
+            if (!runs)
+                dead << menu->objectName() + QLatin1Char('/') + item->objectName()
+                        + (command > 0 ? QStringLiteral(" (command %1)").arg(command) : QString());
+        }
+    }
+    for (const RibbonButton* button : form->findChildren<RibbonButton*>())
+        if (button->tag() <= 0 || !command_is_handled(button->tag()))
+            dead << button->objectName() + QStringLiteral(" (command %1)").arg(button->tag());
+    EXPECT_GT(checked, 300);
+    EXPECT_TRUE(dead.isEmpty()) << dead.join(QStringLiteral(", ")).toStdString();
 }
 
 TEST_F(StartupTest, AnOpenedPageShowsTheToolsOfItsType)

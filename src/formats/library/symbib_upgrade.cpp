@@ -455,8 +455,10 @@ bool symbibUpgrade_run(const QString& path, const QDateTime& now)
     }
     for (;;) {
         const symbibOldVersion next = symbibUpgrade_next_version(version);
+        // Every known version ends in the conversion; a version no step knows (1.2.11 and
+        // later 1.x) cannot be upgraded.
         if (next == version)
-            return true; // no step applies
+            return false;
         if (next[0] == kConverted)
             return convertStep(path, now);
         const bool resizes = symbibUpgrade_record_size(next) != symbibUpgrade_record_size(version)

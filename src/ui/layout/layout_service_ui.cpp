@@ -207,9 +207,9 @@ bool LayoutServiceUi::editKabelkanalProperties(bool withUndo, int row)
     return edit_kabelkanal_properties(withUndo, row);
 }
 
-void LayoutServiceUi::drawPageGravyr(bool checkMode)
+bool LayoutServiceUi::drawPageGravyr(bool checkMode)
 {
-    draw_page_gravyr(checkMode);
+    return draw_page_gravyr(checkMode);
 }
 
 void LayoutServiceUi::insertGravyr()

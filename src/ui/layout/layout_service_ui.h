@@ -20,7 +20,7 @@ public:
     void insertKabelkanal() override;
     bool editSkenaProperties(bool withUndo, int row) override;
     bool editKabelkanalProperties(bool withUndo, int row) override;
-    void drawPageGravyr(bool checkMode) override;
+    bool drawPageGravyr(bool checkMode) override;
     void insertGravyr() override;
     void insertSymbolGravyr() override;
     bool editGravyrProperties(int row) override;

@@ -228,13 +228,21 @@ TeditKomponent::TeditKomponent(QWidget* parent)
         searchSymbib_invalidate_lists();
         return searchSymbib_choose(mode, current, 0);
     };
-    connect(makerPick, &QPushButton::clicked, this, [this, pick] { setMaker(pick(3, m_rec.maker)); });
-    connect(
-        supplierPick, &QPushButton::clicked, this, [this, pick] { setSupplier(pick(3, m_rec.supplier)); });
-    connect(groupPick, &QPushButton::clicked, this, [this, pick] { setGroup(pick(2, m_rec.group)); });
-    connect(symbolPick, &QPushButton::clicked, this, [this, pick] { setSymbol(pick(11, m_rec.symbol)); });
+    // A cancelled picker or new-object dialog (0) keeps the reference the dialog had.
+    const auto chosen = [this](qint32 id, void (TeditKomponent::*set)(qint32)) {
+        if (id > 0)
+            (this->*set)(id);
+    };
+    connect(makerPick, &QPushButton::clicked, this,
+        [this, pick, chosen] { chosen(pick(3, m_rec.maker), &TeditKomponent::setMaker); });
+    connect(supplierPick, &QPushButton::clicked, this,
+        [this, pick, chosen] { chosen(pick(3, m_rec.supplier), &TeditKomponent::setSupplier); });
+    connect(groupPick, &QPushButton::clicked, this,
+        [this, pick, chosen] { chosen(pick(2, m_rec.group), &TeditKomponent::setGroup); });
+    connect(symbolPick, &QPushButton::clicked, this,
+        [this, pick, chosen] { chosen(pick(11, m_rec.symbol), &TeditKomponent::setSymbol); });
     connect(layoutPick, &QPushButton::clicked, this,
-        [this, pick] { setLayoutSymbol(pick(12, m_rec.layoutSymbol)); });
+        [this, pick, chosen] { chosen(pick(12, m_rec.layoutSymbol), &TeditKomponent::setLayoutSymbol); });
     connect(currencyPick, &QPushButton::clicked, this, [this, pick] {
         const qint32 id = pick(1, m_currencyShown);
         if (id > 0)
@@ -247,12 +255,12 @@ TeditKomponent::TeditKomponent(QWidget* parent)
     connect(layoutClear, &QPushButton::clicked, this, [this] { setLayoutSymbol(0); });
     // Companies and groups made here are stored at once, whatever happens to the component.
     auto createNew = [](qint32 typ) { return symbibPop_addClick(symbib_object_kind(typ)->treeGroup); };
-    connect(
-        makerNew, &QPushButton::clicked, this, [this, createNew] { setMaker(createNew(symbibTyp_company)); });
+    connect(makerNew, &QPushButton::clicked, this,
+        [createNew, chosen] { chosen(createNew(symbibTyp_company), &TeditKomponent::setMaker); });
     connect(supplierNew, &QPushButton::clicked, this,
-        [this, createNew] { setSupplier(createNew(symbibTyp_company)); });
+        [createNew, chosen] { chosen(createNew(symbibTyp_company), &TeditKomponent::setSupplier); });
     connect(groupNew, &QPushButton::clicked, this,
-        [this, createNew] { setGroup(createNew(symbibTyp_componentGroup)); });
+        [createNew, chosen] { chosen(createNew(symbibTyp_componentGroup), &TeditKomponent::setGroup); });
     connect(altPick, &QPushButton::clicked, this, [this] {
         const qint32 id = selectKomp_pick(0);
         if (id <= 0)

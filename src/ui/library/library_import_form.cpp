@@ -29,6 +29,11 @@
 namespace
 {
 
+// "##1 could not be imported: none of its variants could be read."
+constexpr int kUnreadableError = 983;
+// "##1 could not be imported: it refers to something this library does not hold ..."
+constexpr int kNotCopiedError = 984;
+
 constexpr int kSource = symbibImport_sourceSlot;
 constexpr int kQuestionImportReference = 61;
 constexpr int kAnswerYes = 1;
@@ -393,20 +398,28 @@ void TdbObjImport::okClick()
         done(1);
         return;
     }
-    std::vector<QString> unreadableNames;
+    std::vector<QString> names;
     for (qint32 id : m_list) {
         QString type, name, description;
         symbibImport_entry_texts(kSource, id, type, name, description);
-        unreadableNames.push_back(name);
+        names.push_back(name);
     }
     const std::vector<qint32> before = m_list;
+    const auto nameOf = [&](qint32 id) {
+        const auto at = std::find(before.begin(), before.end(), id);
+        return at == before.end() ? QString() : names[size_t(at - before.begin())];
+    };
     const symbibImportResult result = symbibImport_run(kSource, m_list, QDateTime::currentDateTime());
     if (result.copied > 0)
         importerat_objekt = true;
     for (qint32 id : result.unreadable) {
-        const auto at = std::find(before.begin(), before.end(), id);
-        errorMsg().text1 = at == before.end() ? QString() : unreadableNames[size_t(at - before.begin())];
-        errorMsg().visa(983);
+        errorMsg().text1 = nameOf(id);
+        errorMsg().visa(kUnreadableError);
+    }
+    // What stays on the list could not be copied: each is named.
+    for (qint32 id : m_list) {
+        errorMsg().text1 = nameOf(id);
+        errorMsg().visa(kNotCopiedError);
     }
     showImportList();
     fillList(rowObject(m_data->currentRow()));

@@ -251,6 +251,10 @@ bool LibraryObjectForm::takeFields()
     for (size_t f = 0; f < m_texts.size(); ++f) {
         const size_t k = m_kind->texts[f].place == symbibTextPlace::Name ? 0 : slot;
         m_record.texts[f][k] = fieldText(int(f));
+        // Lookups by name, the duplicate test and the imports read the base language's name: a
+        // name typed in another language stands there too while the base has none.
+        if (int(f) == m_kind->keyField && k != 0 && m_record.texts[f][0].trimmed().isEmpty())
+            m_record.texts[f][0] = m_record.texts[f][k];
     }
     for (size_t v = 0; v < m_values.size(); ++v) {
         if (m_choices[v]) {

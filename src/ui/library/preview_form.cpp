@@ -96,6 +96,17 @@ void TPreview::rensaPreview(bool endUpdate)
         preview_endupdate();
 }
 
+void TPreview::setStaysOnTop(bool on)
+{
+    if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
+        return;
+    // A new window style hides the window; a shown one is shown again.
+    const bool shown = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (shown)
+        show();
+}
+
 void TPreview::preview_endupdate()
 {
     update();

@@ -54,6 +54,9 @@ public:
     void rensaPreview(bool endUpdate);
     // Shows the picture drawn.
     void preview_endupdate();
+    // The window stays over other windows only while the program is the active application: the
+    // program's deactivation clears the style and its activation sets it again.
+    void setStaysOnTop(bool on);
 
     // The picture on screen.
     const QImage& previewImage() const { return m_image; }

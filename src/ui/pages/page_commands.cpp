@@ -50,9 +50,20 @@ void openNextPage()
 void openlastOpenedPage()
 {
     const int row = doc().lastOpenedPageRef;
-    if (doc().projectFolder.isEmpty() || row <= 0 || row == doc().pageSetting.ref_nuSida)
+    const PageOpenState& opened = pageOpenState();
+    const pageSetting_Memory& page = doc().pageSetting;
+    if (doc().projectFolder.isEmpty() || row <= 0)
         return;
-    // The node of the page itself decides where it opens: a list at its first sheet.
+    // A list page opens again at the sheet (and company entry) it showed.
+    if (opened.lastOpenedList > 0) {
+        if (row != page.ref_nuSida || opened.lastOpenedList != page.ref_NuLista
+            || opened.lastOpenedListID != page.ref_NuListaID)
+            open_tree_page(row, opened.lastOpenedList, opened.lastOpenedListID);
+        return;
+    }
+    if (row == page.ref_nuSida)
+        return;
+    // Otherwise the node of the page itself decides where it opens.
     const int index = find_page_node_index(row);
     if (index <= 0)
         return;

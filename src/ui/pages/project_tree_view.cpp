@@ -17,6 +17,7 @@
 #include "ui/pages/page_dialogs.h"
 #include "ui/pages/ptree_form.h"
 #include "ui/projectsetup/designation_description_form.h"
+#include "ui/print/print_commands.h"
 #include "ui/shell/command_dispatch.h"
 #include "ui/shell/controls.h"
 #include "ui/shell/main_form_popups.h"
@@ -380,6 +381,11 @@ bool attach_project_tree_views(TMain_form& form)
         if (before.ref_nuSida > 0)
             oppnaSida(1, 0, 1, before.ref_NuLista, before.ref_NuListaID, before.ref_nuSida, 1);
     });
+    // Print all sheets: every sheet of the list page, company entries included, in one run.
+    runOnSelection("pop9_6", [](const TreeSelection& sel) {
+        if (sel.row > 0)
+            print_all_sheets_of_page(sel.row);
+    });
     // The description of the root is the project's settings; an installation, location or
     // function group shows its designation's name and description, and a change shows in the
     // tree and on the open page.
@@ -396,9 +402,7 @@ bool attach_project_tree_views(TMain_form& form)
             return;
         add_page_node(0);
         projectTree().notifyChanged();
-        const pageSetting_Memory& open = doc().pageSetting;
-        if (open.ref_nuSida > 0)
-            oppnaSida(1, 0, 0, open.ref_NuLista, open.ref_NuListaID, open.ref_nuSida, 0);
+        reopen_open_page();
     });
     runOnSelection("pop9_1", pages(1));
     runOnSelection("pop9_2", pages(0));

@@ -22,12 +22,13 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRadioButton>
-#include <exception>
+#include <QDir>
 
 namespace
 {
 
 constexpr int kDxfDone = 67; // question: pages exported, open the folder?
+constexpr int kDxfNotWritten = 700;
 constexpr int kBatchStop = 90; // error: the run stopped on a page with a message
 
 QString joined(const QString& a, const QString& b)
@@ -63,6 +64,31 @@ PrintRunOptions optionsFromForm(const TutskriftsForm& form)
     o.dxfFolderTree = o.outlines;
     o.printer = &programPrinter();
     return o;
+}
+
+// Runs the job over the pages `run` names; an exception inside it counts as a failed run.
+// Then back to the page where a held-back message arose, or to the page `before` that was open.
+int runAndReturn(const PrintRunOptions& options, const PageReference& run, const PageReference& before)
+{
+    int count = 0;
+    try {
+        count = print_projekt_pages(options, run);
+    } catch (...) {
+        count = 0;
+        renderState().printingActive = false;
+    }
+    printBatchMode = false;
+    if (batchError) {
+        errorMsg().visa(kBatchStop);
+        oppnaSida(
+            1, 0, 1, batchErrorPage.ref_NuLista, batchErrorPage.ref_NuListaID, batchErrorPage.ref_nuSida, 1);
+    } else if (before.ref_nuSida > 0) {
+        oppnaSida(1, 0, 1, before.ref_NuLista, before.ref_NuListaID, before.ref_nuSida, 1);
+    }
+    // The progress window is gone also when the run ended by an exception.
+    if (utskriftProgress().utskriftTyp == options.jobType)
+        utskriftProgress().taBortForm();
+    return count;
 }
 
 } // namespace
@@ -104,30 +130,21 @@ int run_print_command(int jobType)
     if (form.showCentred() != 1)
         return 0;
 
-    // 6-7. The run; an exception inside it counts as a failed run.
+    // 6-9. The run, and back to the page that was open.
     ritaOm(outputMode_screen, false);
     const PrintRunOptions options = optionsFromForm(form);
-    int count = 0;
-    try {
-        count = print_projekt_pages(options, before);
-    } catch (const std::exception&) {
-        count = 0;
-        renderState().printingActive = false;
-    }
-    // 8-9. Back to the page where a held-back message arose, or to the page that was open.
-    printBatchMode = false;
-    if (batchError) {
-        errorMsg().visa(kBatchStop);
-        oppnaSida(
-            1, 0, 1, batchErrorPage.ref_NuLista, batchErrorPage.ref_NuListaID, batchErrorPage.ref_nuSida, 1);
-    } else if (before.ref_nuSida > 0) {
-        oppnaSida(1, 0, 1, before.ref_NuLista, before.ref_NuListaID, before.ref_nuSida, 1);
-    }
+    const int count = runAndReturn(options, before, before);
     // 10-12. A failed PDF run leaves the previous file as it was (the document is renamed over
     // it only when written whole); a written one may be opened. DXF files are offered when at
     // least one was written: a run that wrote none has failed.
     if (jobType == 2 && count > 0 && form.openPDF->isChecked())
         Shell::openFile(options.pdfFileName);
+    if (jobType == 3 && count == 0) {
+        // Nothing was chosen that gives a file, or every page failed without a word.
+        errorMsg().text1 = QDir::toNativeSeparators(options.dxfFolder);
+        errorMsg().text2 = QDir::toNativeSeparators(options.dxfFolder);
+        errorMsg().visa(kDxfNotWritten);
+    }
     if (jobType == 3 && count > 0) {
         eMessage().questionNr = kDxfDone;
         eMessage().str1 = QString::number(count);
@@ -136,9 +153,6 @@ int run_print_command(int jobType)
         if (eMessage().svar == 1)
             Shell::openFile(options.dxfFolder);
     }
-    // 13. The progress window is gone also when the run ended by an exception.
-    if (utskriftProgress().utskriftTyp == jobType)
-        utskriftProgress().taBortForm();
     return count;
 }
 
@@ -150,6 +164,27 @@ void print_open_page_command()
     form.rb3->setEnabled(true);
     form.rb3->setChecked(true);
     run_print_command(1);
+}
+
+int print_all_sheets_of_page(int pageRow)
+{
+    if (pageRow <= 0 || doc().projectFolder.isEmpty())
+        return 0;
+    QPrinter& printer = programPrinter();
+    if (QPrinterInfo::availablePrinterNames().isEmpty() && printer.outputFormat() == QPrinter::NativeFormat)
+        return 0;
+    QPrintDialog dialog(&printer, mainWindowWidget());
+    if (ModalRunner::exec(dialog) != QDialog::Accepted)
+        return 0;
+    PrintRunOptions options;
+    options.jobType = printJob_printer;
+    options.choice = PrintChoice::AllSheetsOfPage;
+    // List sheets always show their wire specifications.
+    options.wireSpecs = true;
+    options.printer = &printer;
+    PageReference page;
+    page.ref_nuSida = pageRow;
+    return runAndReturn(options, page, openPageReference());
 }
 
 void print_library_object()

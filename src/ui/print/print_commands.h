@@ -15,6 +15,10 @@ TutskriftsForm& utskriftsForm();
 int run_print_command(int jobType);
 // Prints the open page: the form preset to the current page.
 void print_open_page_command();
+// Prints every sheet of the page `pageRow` (a list page's sheets, company entries included) on
+// the printer the print dialog confirms, then reopens the page that was open. Returns the
+// run's count, 0 when the dialog was cancelled or there is no printer.
+int print_all_sheets_of_page(int pageRow);
 // Prints the library object open in the symbol editor on one sheet, after the print dialog;
 // nothing without an installed printer or when the dialog is cancelled.
 void print_library_object();

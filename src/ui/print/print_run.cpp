@@ -65,6 +65,16 @@ private:
     int m_rotation;
 };
 
+// Ends the progress window's job however the work ends.
+class ProgressJobScope
+{
+public:
+    ProgressJobScope() = default;
+    ~ProgressJobScope() { utskriftProgress().taBortForm(); }
+    ProgressJobScope(const ProgressJobScope&) = delete;
+    ProgressJobScope& operator=(const ProgressJobScope&) = delete;
+};
+
 class PrintRun
 {
 public:
@@ -148,6 +158,8 @@ int PrintRun::run()
                 break;
             }
             outputStep(step);
+            if (m_stopped)
+                break;
         }
     }
     endJob();
@@ -320,9 +332,13 @@ void PrintRun::outputPage(const PrintRunStep& step)
         break;
     }
     case printJob_dxf:
-        // Only pages whose file was written count: a run that wrote none has failed.
-        if (!dxf_export_page(m_options.dxfFolder, page, m_options.dxfFolderTree))
+        // A file that cannot be written (its error is shown) or a cancel inside the page stops
+        // the run: the next pages would fail the same way.
+        if (!dxf_export_page(m_options.dxfFolder, page, m_options.dxfFolderTree)) {
+            m_cancelled = progress.isCancelled();
+            m_stopped = true;
             return;
+        }
         progress.progress2_stepIt(1);
         break;
     default:
@@ -371,6 +387,12 @@ private:
     {
         return m_choice != PrintChoice::MarkedPages || isMarkedImage(node.image);
     }
+    // The current-page choices take only the page of the run's reference.
+    bool isReferencedPage(int row) const
+    {
+        return (m_choice != PrintChoice::CurrentPage && m_choice != PrintChoice::AllSheetsOfPage)
+            || row == m_current.ref_nuSida;
+    }
     // Under the current-page choice a list page outputs only the open sheet; a sheet of a
     // plain list is known by its number alone.
     bool isCurrentSheet(int row, int lista, int listaID, bool byEntry) const
@@ -417,14 +439,14 @@ private:
     void drawingPage(const ProjectTreeNode& page)
     {
         // A drawing page has no list position: the current page is matched by its row.
-        if (chosen(page) && (m_choice != PrintChoice::CurrentPage || page.data == m_current.ref_nuSida))
+        if (chosen(page) && isReferencedPage(page.data))
             steps.push_back({ PrintRunStep::Page, pageReference(page.data, -1, -1), {} });
     }
 
     // A list page's sheets, each titled with its number, below the page's entry.
     void listPage(const ProjectTreeNode& page)
     {
-        if (!chosen(page))
+        if (!chosen(page) || !isReferencedPage(page.data))
             return;
         nested(title(page), [&] {
             for (const auto& sheet : page.children) {
@@ -437,6 +459,8 @@ private:
     // A company list's entries, each an outline level of its sheets below the page's entry.
     void companyListPage(const ProjectTreeNode& page)
     {
+        if (!isReferencedPage(page.data))
+            return;
         nested(title(page), [&] {
             for (const auto& entry : page.children) {
                 if (!isCompanyEntryNode(entry.get()) || !chosen(*entry))
@@ -581,8 +605,10 @@ bool print_page_on_one_sheet(QPrinter& printer)
     const OpenPageState& page = doc().openPage;
     TutskriftProgress& progress = utskriftProgress();
     progress.utskriftTyp = kOneSheetJob;
-    progress.setMaximum(ProgressBar::prep1, std::max(1, page.objektNasta + page.textNasta + page.bmpNasta));
+    // The redraw steps the preparation bar by one for every text and object it sends.
+    progress.setMaximum(ProgressBar::prep1, std::max(1, page.objektNasta + page.textNasta));
     progress.visaForm();
+    const ProgressJobScope job;
     QPainter painter;
     const bool started = painter.begin(&printer);
     if (started) {
@@ -611,8 +637,13 @@ bool print_page_on_one_sheet(QPrinter& printer)
             ritaOm(outputMode_printerFit, false);
             redrawTargets() = {};
         }
+        // A cancelled sheet is not sent to the printer.
+        if (progress.isCancelled()) {
+            printer.abort();
+            painter.end();
+            return false;
+        }
         painter.end();
     }
-    progress.taBortForm();
     return started;
 }

@@ -17,7 +17,9 @@ inline constexpr int printJob_pdf = 2;
 inline constexpr int printJob_dxf = 3;
 
 // Which pages a run outputs.
-enum class PrintChoice { AllPages, MarkedPages, CurrentPage };
+// The pages of a run: all, the marked ones, the open page (at its open sheet), or every sheet
+// of the one page the run's reference names (a list page's sheets, company entries included).
+enum class PrintChoice { AllPages, MarkedPages, CurrentPage, AllSheetsOfPage };
 
 struct PrintRunOptions {
     int jobType = printJob_printer;

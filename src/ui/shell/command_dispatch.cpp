@@ -302,6 +302,11 @@ bool command_guard_holds(int commandID)
     return row && !command_busy() && guardHolds(*row);
 }
 
+bool command_is_handled(int commandID)
+{
+    return findRow(commandID) != nullptr;
+}
+
 void command_execute(int commandID)
 {
     pendingPath().clear();

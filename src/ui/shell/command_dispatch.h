@@ -21,3 +21,5 @@ bool command_busy();
 // Runs the operation of `commandID` when its guard holds; otherwise does nothing and reports
 // nothing.
 void command_execute(int commandID);
+// Whether command_execute has a handler for `commandID` (whatever its guard says now).
+bool command_is_handled(int commandID);

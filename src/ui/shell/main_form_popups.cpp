@@ -110,7 +110,7 @@ const QList<PopupDef>& popupDefs()
             { "wirePop", { { "wirePop_K", 2032 }, { "wirePop_E", 2031 } } },
             { "bitmapPop", { { "bitmapPop_K", 2032 }, { "bitmapPop_E", 2031 } } },
             { "pFormatPop", { { "pFormatPop_k", 2032 }, { "pFormatPop_E", 2031 } } },
-            { "ritHnew_Pop", { { "ritHnew_Pop_k", 0 }, { "ritHnew_Pop_e", 2031 } } },
+            { "ritHnew_Pop", { { "ritHnew_Pop_k", 2032 }, { "ritHnew_Pop_e", 2031 } } },
             // The library tree's group nodes: a new object of the group's kind, and paste.
             { "symbibPop", { { "symbibPop_add", 2030 }, { "symbibPop_paste", 2033 } } },
         };
@@ -180,6 +180,9 @@ MainFormPopups::MainFormPopups(TMain_form& form)
             action->setObjectName(name);
             action->setProperty("tag", d.tag);
             m_items.insert(name, action);
+            // An item whose tag is a command number runs it; the property names it for checks.
+            if (def.tagsAreCommands && d.tag > 0)
+                action->setProperty("command", d.tag);
             if (def.tagsAreCommands && d.tag > 0)
                 connect(
                     action, &QAction::triggered, &form, [&form, tag = d.tag] { form.panelButtonClick(tag); });

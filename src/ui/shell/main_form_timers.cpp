@@ -13,6 +13,7 @@
 #include "render/output_modes.h"
 #include "render/page_view_services.h"
 #include "session/project_session.h"
+#include "ui/library/preview_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/shell/file_menu_form.h"
 #include "ui/shell/main_window.h"
@@ -104,7 +105,9 @@ void MainFormTimers::openFileOnStartTimer()
 void MainFormTimers::appActiveTimerTimer()
 {
     appActiveTimer.stop();
-    // The preview window is not built yet; it would get its stay-on-top style back here.
+    // The library preview stays over other windows again while the program is active.
+    if (TPreview* preview = previewFormIfCreated())
+        preview->setStaysOnTop(true);
     mainFormState.appDeactivated = false;
     if (pageActive) {
         renderState().keepEditPointer = true;
@@ -155,6 +158,9 @@ void MainFormTimers::app_deactivate()
     set_caps_lock(programSettings().computerSetting.capsLockLostFocus);
     if (QWidget* fileMenu = m_form->fileMenu())
         fileMenu->hide();
+    // Another application's windows may cover the library preview now.
+    if (TPreview* preview = previewFormIfCreated())
+        preview->setStaysOnTop(false);
     // The next rubber-band preview erases nothing stale.
     if (isDragPreviewToolMode(editorState().toolMode))
         editorState().previewPositionDrag = QPoint(-1, -1);

@@ -17,6 +17,7 @@
 #include "model/question_service.h"
 #include "model/symbib_state.h"
 #include "platform/help.h"
+#include "render/page_open.h"
 #include "session/project_session.h"
 #include "session/symbib_library_edit.h"
 #include "session/symbib_session.h"
@@ -216,9 +217,11 @@ void instlocFunc120Click()
     editor.showCentred();
     if (editor.changed)
         save_projekt(true);
-    // The project tree shows the designations; the page view follows the same announcement.
-    if (editor.updateTreeView || editor.updateCurrentPage)
+    // The project tree and the open page show the designations: both are built again.
+    if (editor.updateTreeView || editor.updateCurrentPage) {
         doc().announcePagesChanged();
+        reopen_open_page();
+    }
 }
 
 // Imports components from a file into the library open for editing; stored components mark the
@@ -246,6 +249,8 @@ void translation_edit_project()
     if (form.projectTreeNeedUpdate)
         doc().announcePagesChanged();
     projektChanged(true);
+    // The open page shows its texts in the translation now stored.
+    reopen_open_page();
 }
 
 void translation_edit_symbib()

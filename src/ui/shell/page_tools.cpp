@@ -2,6 +2,7 @@
 // of earlier ones; and the input read from the program's state.
 #include "ui/shell/page_tools.h"
 
+#include "formats/library/symbib_slot.h"
 #include "model/project_document.h"
 #include "model/symbib_state.h"
 #include "render/page_view_services.h"
@@ -139,12 +140,15 @@ PageToolsState compute_page_tools(const PageToolsInput& in)
         D);
 
     // The library-object tools share their place on the ribbon with the circuit and layout
-    // tools, so they show only while a library object is open.
+    // tools, so they show only while a library object is open. The library's own commands
+    // (components, their import, the translation) need no open object: they follow the open
+    // library.
     b.show({ insertConn_panel, insertMainSpegel_panel, insert_spegelConn_panel, insertKompLista_panel,
                insertDIP_panel, insert_IOconn_panel, insert_IOpunkt_panel, insert_logiknamn_panel,
-               insert_Symbolnamn_panel, insert_kommentar_panel, insert_korsreferens_panel,
-               Comp117_symbib_panel, importKomponenter_panel, transSymbib_panel },
+               insert_Symbolnamn_panel, insert_kommentar_panel, insert_korsreferens_panel },
         E);
+    b.show({ Comp117_symbib_panel, importKomponenter_panel }, in.libraryOpen);
+    b.show({ transSymbib_panel }, in.libraryTranslatable);
     b.enable({ insertConn_panel, insertDIP_panel }, connTypes);
     b.enable({ insertMainSpegel_panel, insert_spegelConn_panel }, mirrorTypes);
     b.enable({ insertKompLista_panel }, E && T == 145);
@@ -198,6 +202,8 @@ PageToolsInput currentPageToolsInput()
     // A page of the project or an object of the library fills the drawing area.
     const bool projectPage = projectOpen && pageActive && page.ref_nuSida > 0;
     in.libraryObject = libraryOpen && !projectOpen && pageActive;
+    in.libraryOpen = libraryOpen && !projectOpen;
+    in.libraryTranslatable = in.libraryOpen && symbibSlot(1).entryCount() > 2;
     in.openPageType = projectPage ? page.nuSidaTyp : 0;
     in.libraryObjectType = in.libraryObject ? openSymbibObjectType : 0;
     in.circuit = in.openPageType == 1;
@@ -207,9 +213,9 @@ PageToolsInput currentPageToolsInput()
         in.pageUpPage = page.pageUpSida_ID;
         in.pageDownPage = page.pageDownSida_ID;
         in.openPageRef = { page.ref_nuSida, page.ref_NuLista, page.ref_NuListaID };
-        // The page view keeps the page opened before by its page row alone; that page is
-        // taken as a page that is no list page.
-        in.lastOpenedPageRef = { doc().lastOpenedPageRef, -1, -1 };
+        // The page opened before, with its list sheet (and company entry) when it was a list.
+        const PageOpenState& opened = pageOpenState();
+        in.lastOpenedPageRef = { doc().lastOpenedPageRef, opened.lastOpenedList, opened.lastOpenedListID };
     }
     if (projectOpen) {
         in.wireNameSymbol = project.wireName_symbol_bibID;

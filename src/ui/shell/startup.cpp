@@ -5,6 +5,7 @@
 #include "editor/click_dispatch.h"
 #include "editor/edit_symbol_properties.h"
 #include "editor/editor_commands.h"
+#include "editor/grips.h"
 #include "editor/editor_services.h"
 #include "editor/layout_object_stores.h"
 #include "editor/library_element_edit.h"
@@ -361,6 +362,7 @@ void installShellHooks(TMain_form& form)
     installPropertyDialogView(&propertyDialogsUi());
     installLayoutObjectStores(&layoutObjectStoresImpl());
     installPlacedSymbolEditing();
+    installGripCollection();
     installLibraryObjectPaste(symbib_object_paste_command);
     installCircuitAnalysis(&circuitAnalysisService());
     install_list_service();
@@ -406,11 +408,7 @@ void installShellHooks(TMain_form& form)
             true, doc().projectSetting.font, programSettings().computerSetting.quelt_use_font_size);
     };
     // The open page is drawn again with the new colours, its findings not logged again.
-    actions.reopenPage = [] {
-        const pageSetting_Memory& page = doc().pageSetting;
-        if (page.ref_nuSida >= 1)
-            oppnaSida(1, 0, 1, page.ref_NuLista, page.ref_NuListaID, page.ref_nuSida, 1);
-    };
+    actions.reopenPage = reopen_open_page;
     actions.rebuildLibraryTree = symbib_tree_rebuild;
     actions.rebuildProjectTree = rebuildProjectTree;
     actions.armSaveTimers = arm_save_timers;
@@ -942,6 +940,7 @@ QStringList startup_wiring_gaps()
     need(propertyDialogViewInstalled(), QStringLiteral("text, graphic and picture dialogs"));
     need(layoutObjectStoresInstalled(), QStringLiteral("layout object stores"));
     need(placedObjectEditing() != nullptr, QStringLiteral("placed symbol editing"));
+    need(screenRedrawEndInstalled(), QStringLiteral("grip points after a redraw"));
     need(libraryObjectPasteInstalled(), QStringLiteral("library object paste"));
     need(circuitAnalysisInstalled(), QStringLiteral("circuit analysis"));
     need(annotationService() != nullptr, QStringLiteral("dimensions and revision marks"));
