@@ -4,6 +4,7 @@
 #include "lists/lista_parts.h"
 
 #include "analysis/logic_follow.h"
+#include "formats/library/lista_templates.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot.h"
@@ -617,9 +618,9 @@ QString supplierCellText(qint32 code, qint32 base, qint32 k, const listaSupplier
     case 16:
         return QString::number(k);
     case 17: {
-        const symbolBib_v200& h = pageFrameState().lastFrameHeader.header;
+        const ListaSheetPaging paging = lista_header_paging(pageFrameState().lastFrameHeader.header);
         return QString::number(
-            lista_count_pages(r.t11, h.info_groupAntal[1], h.info_groupAntal[11], h.info_groupAntal[9] == 1));
+            lista_count_pages(r.t11, paging.rowsPerSheet, paging.firstSheetRows, paging.firstSheetFlag));
     }
     case 18:
         return r.t18;
@@ -835,16 +836,17 @@ bool fillSupplierSheet(qint32 listType, qint32 supplierIndex, qint32 k, Head (*g
     const qint32 count = read_lista_file(p.ref_nuSida, listType, magic);
     if (p.listRaderMax == 0 && !p.listfirstPage)
         return false;
-    const symbolBib_v200& h = pageFrameState().lastFrameHeader.header;
+    // The template's paging, read as the drawing-header dialog stores it.
+    const ListaSheetPaging paging = lista_header_paging(pageFrameState().lastFrameHeader.header);
     qint32 s = supplierIndex;
     qint64 itemFirst = 0;
-    if (h.info_groupAntal[9] == 1) {
+    if (paging.firstSheetFlag) {
         if (k == 1 && p.listfirstPage && p.listRaderMax == 0)
             s = -1;
         else if (k >= 2)
-            itemFirst = qint64(h.info_groupAntal[1]) * (k - 2) + h.info_groupAntal[11];
+            itemFirst = qint64(paging.rowsPerSheet) * (k - 2) + paging.firstSheetRows;
     } else {
-        itemFirst = qint64(h.info_groupAntal[1]) * (k - 1);
+        itemFirst = qint64(paging.rowsPerSheet) * (k - 1);
     }
     if (count <= 0)
         return true;

@@ -133,8 +133,13 @@ QString KeyCodes::nameOf(quint16 code)
     return QString();
 }
 
-int KeyCodes::unshiftedKey(int qtKey, quint32 nativeKey, Qt::KeyboardModifiers modifiers)
+int KeyCodes::unshiftedKey(int qtKey, quint32 nativeKey, quint32 scanCode, Qt::KeyboardModifiers modifiers)
 {
+    // The digit row's keys 1 to 9 and 0, by their place on the keyboard.
+    constexpr quint32 kFirstDigitKey = 10;
+    constexpr quint32 kLastDigitKey = 19;
+    if (scanCode >= kFirstDigitKey && scanCode <= kLastDigitKey && !modifiers.testFlag(Qt::KeypadModifier))
+        return scanCode == kLastDigitKey ? '0' : int('1' + (scanCode - kFirstDigitKey));
     int key = qtKey;
     // Printable keysyms are their Latin-1 characters, which are also the Qt keys, letters in
     // upper case. Keys of the numeric pad have keysyms of their own and keep the Qt key.
@@ -151,13 +156,16 @@ int KeyCodes::unshiftedKey(int qtKey, quint32 nativeKey, Qt::KeyboardModifiers m
 int KeyCodes::unshiftedKey(const QKeyEvent& event)
 {
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
-    // X11 and Wayland give the keysym as the native virtual key.
+    // X11 and Wayland give the keysym as the native virtual key and the key code as the scan
+    // code.
     const quint32 nativeKey = event.nativeVirtualKey();
+    const quint32 scanCode = event.nativeScanCode();
 #else
     // Elsewhere the native key is no symbol: the Qt key and the table must do.
     const quint32 nativeKey = 0;
+    const quint32 scanCode = 0;
 #endif
-    return unshiftedKey(event.key(), nativeKey, event.modifiers());
+    return unshiftedKey(event.key(), nativeKey, scanCode, event.modifiers());
 }
 
 quint16 KeyCodes::fromKeyEvent(const QKeyEvent& event)

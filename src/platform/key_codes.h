@@ -28,10 +28,13 @@ public:
     static QString nameOf(quint16 code);
 
     // The key a key press names in a shortcut: the key itself, not the symbol Shift makes of
-    // it, so that Shift+1 is the key 1 and not "!". `nativeKey` is the window system's key
-    // symbol (X11 and Wayland keysyms; 0 when unknown): a printable one names the key. With
-    // Shift held, a shifted symbol of the US layout is taken back to its key.
-    static int unshiftedKey(int qtKey, quint32 nativeKey, Qt::KeyboardModifiers modifiers);
+    // it, so that Shift+1 is the key 1 and not "!". The digit row is known by its physical key,
+    // `scanCode` (X11 and Wayland key codes 10 to 19; 0 when unknown), whatever symbols the
+    // keyboard layout puts on it: on a Swedish layout Shift+7 is the key 7, not "/". Otherwise
+    // `nativeKey`, the window system's key symbol (X11 and Wayland keysyms; 0 when unknown),
+    // names the key when printable, and with Shift held a shifted symbol of the US layout is
+    // taken back to its key.
+    static int unshiftedKey(int qtKey, quint32 nativeKey, quint32 scanCode, Qt::KeyboardModifiers modifiers);
     static int unshiftedKey(const QKeyEvent& event);
     // The stored code of a key press: what the shortcut lookup compares and the computer
     // settings dialog names.

@@ -16,6 +16,14 @@ void installMessageWindows()
         [](const QString& title, const QString& text) { ModalRunner::showPlainMessage(title, text); });
 }
 
+void uninstallMessageWindows()
+{
+    errorMsg().installWindow(nullptr);
+    eMessage().installWindow(nullptr);
+    utskriftProgress().installWindow(nullptr);
+    installPlainMessageWindow(nullptr);
+}
+
 bool messageWindowsInstalled()
 {
     return errorMsg().isInstalled() && eMessage().isInstalled() && utskriftProgress().isInstalled()

@@ -3,5 +3,7 @@
 #pragma once
 
 void installMessageWindows();
+// Takes the windows out again (the program's end): the services then show nothing.
+void uninstallMessageWindows();
 // True when every message service has its window.
 bool messageWindowsInstalled();

@@ -155,10 +155,12 @@ TEST_F(ListaCellTextTest, EveryFieldCodeOfTheSupplierLists)
     head.t15 = QStringLiteral("20260305090507");
     head.t18 = QStringLiteral("EUR");
     head.t19 = QStringLiteral("EUR, euro");
+    // The template's paging in the slots the drawing-header dialog stores: rows per sheet in 2,
+    // the first-sheet flag in 10, the first sheet's rows in 12.
     symbolBib_v200& frame = pageFrameState().lastFrameHeader.header;
-    frame.info_groupAntal[1] = 20;
-    frame.info_groupAntal[9] = 1;
-    frame.info_groupAntal[11] = 5;
+    frame.info_groupAntal[2] = 20;
+    frame.info_groupAntal[10] = 1;
+    frame.info_groupAntal[12] = 5;
     for (const qint32 q : { 17, 71, 72 }) {
         const qint32 b = q * 100;
         std::vector<Case> cases;
@@ -175,11 +177,11 @@ TEST_F(ListaCellTextTest, EveryFieldCodeOfTheSupplierLists)
         check("supplier", cases, text);
     }
     // The number of sheets of a supplier.
-    frame.info_groupAntal[9] = 0;
+    frame.info_groupAntal[10] = 0;
     EXPECT_EQ(lista17a_cellText(1717, 1, head), QStringLiteral("2"));
     head.t11 = 0;
     EXPECT_EQ(lista17a_cellText(1717, 1, head), QStringLiteral("0"));
-    frame.info_groupAntal[9] = 1;
+    frame.info_groupAntal[10] = 1;
     head.t11 = 4;
     EXPECT_EQ(lista17a_cellText(1717, 1, head), QStringLiteral("1"));
 

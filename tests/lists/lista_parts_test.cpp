@@ -142,10 +142,12 @@ TEST_F(ListaPartsTest, ASupplierPagesItsItemsWithAFirstSheetOfItsOwn)
             { { addComponent(QStringLiteral("C%1").arg(k, 2, 10, QLatin1Char('0')), 100, 1, m_euro, m_acme),
                 1 } });
     ASSERT_TRUE(generate());
+    // The template's paging in the slots the drawing-header dialog stores: 20 rows per sheet in
+    // slot 2, the first-sheet flag in 10, the first sheet's 5 rows in 12.
     symbolBib_v200& frame = pageFrameState().lastFrameHeader.header;
-    frame.info_groupAntal[1] = 20;
-    frame.info_groupAntal[9] = 1;
-    frame.info_groupAntal[11] = 5;
+    frame.info_groupAntal[2] = 20;
+    frame.info_groupAntal[10] = 1;
+    frame.info_groupAntal[12] = 5;
     pageSetting_Memory& p = doc().pageSetting;
     p.ref_nuSida = m_list;
     p.listRaderPosPlus = 500;

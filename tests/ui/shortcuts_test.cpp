@@ -233,21 +233,36 @@ TEST_F(Dispatch, KeyPressesFindShortcutsByTheirUnshiftedKey)
         int key;
         Qt::KeyboardModifiers modifiers;
         quint32 nativeKey;
+        quint32 scanCode; // the X11 key code; 0 unknown
     };
     const Case cases[] = {
-        { "SHIFT+1", Qt::Key_Exclam, Qt::ShiftModifier, '!' },
-        { "SHIFT+1", Qt::Key_Exclam, Qt::ShiftModifier, 0 },
-        { "CTRL+Plus", Qt::Key_Equal, Qt::ControlModifier, '=' },
-        { "SHIFT+CTRL+Plus", Qt::Key_Plus, Qt::ShiftModifier | Qt::ControlModifier, '+' },
+        { "SHIFT+1", Qt::Key_Exclam, Qt::ShiftModifier, '!', 10 },
+        { "SHIFT+1", Qt::Key_Exclam, Qt::ShiftModifier, 0, 0 },
+        { "CTRL+Plus", Qt::Key_Equal, Qt::ControlModifier, '=', 21 },
+        { "SHIFT+CTRL+Plus", Qt::Key_Plus, Qt::ShiftModifier | Qt::ControlModifier, '+', 21 },
+        // A Swedish layout: Shift+7 gives "/", Shift+6 "&" (the US Shift+7), Shift+0 "=".
+        { "SHIFT+7", Qt::Key_Slash, Qt::ShiftModifier, '/', 16 },
+        { "SHIFT+6", Qt::Key_Ampersand, Qt::ShiftModifier, '&', 15 },
+        { "SHIFT+0", Qt::Key_Equal, Qt::ShiftModifier, '=', 19 },
+        { "SHIFT+2", Qt::Key_QuoteDbl, Qt::ShiftModifier, '"', 11 },
+        // A German layout: Shift+3 gives "§", Shift+8 "(" (the US Shift+9).
+        { "SHIFT+3", Qt::Key_section, Qt::ShiftModifier, 0xa7, 12 },
+        { "SHIFT+8", Qt::Key_ParenLeft, Qt::ShiftModifier, '(', 17 },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shortcut);
         programSettings().computerSetting.commandShortcut[1] = QString::fromLatin1(c.shortcut);
         const int before = bar->value();
-        QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, 0, c.nativeKey, 0);
+        QKeyEvent event(QEvent::KeyPress, c.key, c.modifiers, c.scanCode, c.nativeKey, 0);
         EXPECT_TRUE(static_cast<QObject&>(keys).eventFilter(form.windowHandle(), &event));
         EXPECT_EQ(bar->value(), before + 5);
     }
+    // On the Swedish layout Shift+6 is no Shift+7.
+    programSettings().computerSetting.commandShortcut[1] = QStringLiteral("SHIFT+7");
+    const int before = bar->value();
+    QKeyEvent six(QEvent::KeyPress, Qt::Key_Ampersand, Qt::ShiftModifier, 15, '&', 0);
+    static_cast<QObject&>(keys).eventFilter(form.windowHandle(), &six);
+    EXPECT_EQ(bar->value(), before);
 }
 
 TEST_F(Dispatch, KeyHandlingBeforeStartAndTheLayoutReset)

@@ -55,6 +55,12 @@ qint32 lista_template_of_page(qint32 pageRow)
     return page.typ > 0 && page.typ < int(headers.size()) ? headers[size_t(page.typ)] : 0;
 }
 
+ListaSheetPaging lista_header_paging(const symbolBib_v200& header)
+{
+    const auto& g = header.info_groupAntal;
+    return { g[kRowsPerSheet], g[kFirstSheetRows], g[kFirstSheetFlag] == 1 };
+}
+
 qint32 lista_template_rows_per_page(qint32 bibID, qint32& firstSheetRows, bool& firstSheetFlag)
 {
     firstSheetFlag = false;

@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+struct symbolBib_v200;
+
 // The template of list page `pageRow`: its own when set, else the project's for its type.
 qint32 lista_template_of_page(qint32 pageRow);
 
@@ -13,6 +15,14 @@ qint32 lista_template_of_page(qint32 pageRow);
 // which has no first-sheet count. The table of pages (73) gives columns x rows and leaves both
 // out values as they were but the flag, which it clears.
 qint32 lista_template_rows_per_page(qint32 bibID, qint32& firstSheetRows, bool& firstSheetFlag);
+// The paging of a company list (17, 71, 72) by its loaded template header: rows per sheet, and
+// the first sheet's own row count when `firstSheetFlag` is set.
+struct ListaSheetPaging {
+    qint32 rowsPerSheet = 0;
+    qint32 firstSheetRows = 0;
+    bool firstSheetFlag = false;
+};
+ListaSheetPaging lista_header_paging(const symbolBib_v200& header);
 // A type-75 template whose sheets the project tree counts by the page's list_infoMisc.
 bool lista_template_uses_infoMisc(qint32 bibID);
 // The cable list template's options: a blank row before a cable that does not start a sheet,

@@ -895,6 +895,8 @@ void end_quelt_program()
     installRevisionDialogView(nullptr);
     installDimensionDialogView(nullptr);
     installLayoutService(nullptr);
+    install_screen_redraw_end({});
+    uninstallMessageWindows();
     setMainWindowWidget(nullptr);
     computer_settings_actions() = ComputerSettingsActions();
     // No window outlives the application object.
