@@ -6,15 +6,29 @@
 
 #ifdef QUELT_TEST_WIDGETS
 #include "ui/message_windows.h"
+#include "ui/shell/main_form_timers.h"
 
 #include <QApplication>
+#include <QTest>
+#include <QWindow>
 using TestApplication = QApplication;
 
-// No test leaves the program's message windows installed for the next: a test that starts the
-// program and one that shows an error without a handler would otherwise wait on a window.
-class FreshMessageWindows : public ::testing::EmptyTestEventListener
+// No test leaves the program's message windows installed, the main window's mouse and focus
+// state or a modifier key held for the next: a test that starts the program and one that shows
+// an error without a handler would otherwise wait on a window, mouse moves be ignored, and a
+// Ctrl still held reset the window layout at start-up.
+class FreshProgramState : public ::testing::EmptyTestEventListener
 {
-    void OnTestEnd(const ::testing::TestInfo&) override { uninstallMessageWindows(); }
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        uninstallMessageWindows();
+        mainFormState = MainFormState();
+        if (QGuiApplication::queryKeyboardModifiers() != Qt::NoModifier) {
+            QWindow window;
+            for (const Qt::Key key : { Qt::Key_Control, Qt::Key_Shift, Qt::Key_Alt })
+                QTest::keyRelease(&window, key, Qt::NoModifier);
+        }
+    }
 };
 #else
 #include <QGuiApplication>
@@ -30,7 +44,7 @@ int main(int argc, char** argv)
     TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
 #ifdef QUELT_TEST_WIDGETS
-    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshMessageWindows);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProgramState);
 #endif
     return RUN_ALL_TESTS();
 }

@@ -17,7 +17,6 @@
 #include "model/translation_slots.h"
 #include "render/check_display.h"
 
-#include <QLocale>
 #include <QPoint>
 #include <vector>
 
@@ -151,7 +150,7 @@ void addComponentsOf(Block& b, int firstText, const pageSymbol_Memory& owner, co
 
 QString decimal(double v)
 {
-    return QLocale().toString(v);
+    return shown_number_text(v);
 }
 
 } // namespace

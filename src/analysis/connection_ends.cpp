@@ -11,12 +11,12 @@
 #include "model/check_log.h"
 #include "model/designations.h"
 #include "model/error_service.h"
+#include "model/number_helpers.h"
 #include "model/open_page.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "render/check_display.h"
 
-#include <QLocale>
 #include <QPoint>
 #include <algorithm>
 
@@ -220,7 +220,7 @@ void addBlackBoxConnection(const pageConnection& c, int row, bool log)
     TerrorMsg& msg = errorMsg();
     msg.text1.clear();
     msg.text2 = get_page_designation(currentPage(), 0, 0, true) + QStringLiteral("  xy(")
-        + QLocale().toString(c.x1 / 10000.0) + QStringLiteral(", ") + QLocale().toString(c.y1 / 10000.0)
+        + shown_number_text(c.x1 / 10000.0) + QStringLiteral(", ") + shown_number_text(c.y1 / 10000.0)
         + QStringLiteral(")");
     msg.visa(600, c.value1);
     addPlaceholder(c, name);

@@ -12,6 +12,7 @@
 #include "model/check_log.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
+#include "model/number_helpers.h"
 #include "model/open_page.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
@@ -19,7 +20,6 @@
 #include "render/check_display.h"
 #include "render/page_open.h"
 
-#include <QLocale>
 
 namespace
 {
@@ -37,7 +37,7 @@ QString text(int n)
 
 QString number(double value)
 {
-    return QLocale().toString(value, 'g', 12);
+    return shown_number_text(value, 'g', 12);
 }
 
 // The slot of the wire type cache holding the specification's type and row, loading it when

@@ -6,10 +6,10 @@
 #include "analysis/open_page_rows.h"
 #include "analysis/wire_checks.h"
 #include "model/language_texts.h"
+#include "model/number_helpers.h"
 #include "model/program_settings.h"
 #include "model/question_service.h"
 
-#include <QLocale>
 
 namespace
 {
@@ -30,7 +30,7 @@ QString description(const pageWireSpec& s)
 {
     QString d = s.wireKommentar[size_t(slotInUse())] + u'\n';
     const WireTypeInfo type = find_wireType(s);
-    const QString length = QLocale().toString(s.wireLength / 10.0, 'f', 1);
+    const QString length = shown_number_text(s.wireLength / 10.0, 'f', 1);
     if (!type.found || type.lengthUnit <= 0) {
         if (s.wireLength > 0)
             d += length + u' ' + text(4335) + u' ';

@@ -16,7 +16,6 @@
 #include "platform/files.h"
 
 #include <QCollator>
-#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -36,7 +35,7 @@ bool isNumericWorkColumn(int k)
 
 QString decimal(double value)
 {
-    return QLocale().toString(value, 'g', 12);
+    return shown_number_text(value, 'g', 12);
 }
 
 SearchTableRow& workRow(int tableRow)

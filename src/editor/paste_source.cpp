@@ -812,7 +812,9 @@ void paste_from_source(PasteSource source, const QString& macroFile, qint32 macr
 
 bool paste_read_objects(const QString& fileName, qint32 librarySlot)
 {
-    if (pending().armed)
+    // A paste armed once but whose tool ended since (Escape, another tool, a page opened) no
+    // longer waits: only a waiting one keeps its records.
+    if (paste_pending())
         return false;
     const int pageType = doc().pageSetting.nuSidaTyp;
     PendingPaste& p = pending();

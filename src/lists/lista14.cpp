@@ -67,7 +67,7 @@ ListaOutcome generate_lista14(bool checkMode, qint32 pageRow, qint32 inst, qint3
     TutskriftProgress& window = utskriftProgress();
     if (progress) {
         window.utskriftTyp = kListGenerationJob;
-        window.setMaximum(ProgressBar::progress1, qMax(marks - 1, 0));
+        window.setMaximum(ProgressBar::prep1, qMax(marks - 1, 0));
         window.visaForm();
     }
     clear_listaTable();
@@ -95,7 +95,7 @@ ListaOutcome generate_lista14(bool checkMode, qint32 pageRow, qint32 inst, qint3
             }
         }
         if (progress) {
-            window.progress1_new_stepIt(1);
+            window.prep1_new_stepIt(1);
             cancelled = window.isCancelled();
         }
     }

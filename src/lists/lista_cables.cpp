@@ -259,7 +259,7 @@ public:
             return;
         TutskriftProgress& w = utskriftProgress();
         w.utskriftTyp = kListGenerationJob;
-        w.setMaximum(ProgressBar::progress1, qMax(cables - 1, 0));
+        w.setMaximum(ProgressBar::prep1, qMax(cables - 1, 0));
         w.visaForm();
     }
     ~CableProgress()
@@ -272,7 +272,7 @@ public:
     {
         if (!m_show)
             return false;
-        utskriftProgress().progress1_new_stepIt(1);
+        utskriftProgress().prep1_new_stepIt(1);
         return utskriftProgress().isCancelled();
     }
 

@@ -387,7 +387,7 @@ ListaOutcome generateConnections(
     TutskriftProgress& window = utskriftProgress();
     if (progress) {
         window.utskriftTyp = kListGenerationJob;
-        window.setMaximum(ProgressBar::progress1, qMax(symbols - 1, 0));
+        window.setMaximum(ProgressBar::prep1, qMax(symbols - 1, 0));
         window.visaForm();
     }
     clear_listaTable();
@@ -406,7 +406,7 @@ ListaOutcome generateConnections(
         if (s.aktiv && !s.offline && kind && lista_row_filter(inst, loc, 0, s.inst_Ref, s.loc_Ref, 0))
             failed = !listSymbol(g, i, s, terminals, rows);
         if (progress) {
-            window.progress1_new_stepIt(1);
+            window.prep1_new_stepIt(1);
             cancelled = window.isCancelled();
         }
     }
@@ -552,8 +552,7 @@ QString lista_designation_text(
 
 QString lista_decimal_text(qint64 value, int divisor)
 {
-    QString text = QString::number(double(value) / divisor, 'f', QLocale::FloatingPointShortest);
-    return text.replace(QLatin1Char('.'), QLocale::system().decimalPoint());
+    return shown_number_text(double(value) / divisor, 'f', QLocale::FloatingPointShortest);
 }
 
 ListaOutcome generate_lista10(bool checkMode, qint32 pageRow, qint32 inst, qint32 loc, bool progress)

@@ -44,6 +44,9 @@
 namespace
 {
 
+// The progress window's job kind of the engraving list: three stages, two bars.
+constexpr qint32 kEngravingListJob = 10;
+
 constexpr qint32 kErrorNoTemplate = 42;
 constexpr qint32 kErrorPlateTooLarge = 20;
 constexpr qint32 kEngravingList = 15;
@@ -121,10 +124,11 @@ struct PlateArea {
 
 // Lays the rows out in columns from the top left, a new column when a plate's height no longer
 // fits, a new sheet when its width no longer does. A plate larger than a whole sheet keeps
-// tSida -1 and is reported. Gives the number of sheets, 0 after a cancel.
-qint32 layOutPlates(const PlateArea& a, bool progress)
+// tSida -1 and is reported. Gives the number of sheets, 0 after a cancel. The generation's
+// third stage: it steps the job's second bar.
+qint32 layOutPlates(const PlateArea& a, ListaWalkProgress& walk)
 {
-    ListaWalkProgress walk(progress, listaTable().rowCount());
+    walk.nextStage(ProgressBar::progress2, listaTable().rowCount());
     qint32 x = a.left, y = a.top, columnWidth = 0, sheets = 1;
     const auto fits = [&a](qint32 px, qint32 py, qint32 w, qint32 h) {
         return px + w + a.gapX < a.right && py + h + a.gapY < a.bottom;
@@ -624,8 +628,10 @@ ListaOutcome generate_lista15(bool checkMode, qint32 pageRow, qint32 inst, qint3
     const int engravings = familyRowCount<symbolGravyrTyp_v2>();
     const int placements = familyRowCount<pageGravyr>();
     bool cancelled = false;
+    // One job of three stages: the plates are collected (the first bar), sorted and laid out on
+    // the sheets (the second bar).
+    ListaWalkProgress walk(progress, symbols + placements - 2, kEngravingListJob);
     {
-        ListaWalkProgress walk(progress, symbols + placements - 2);
         ListaPageScope scope(inst, loc);
         for (int row = 1; row < symbols && !cancelled; ++row) {
             const pageSymbol_Memory s = get_pageSymbol_Memory(row);
@@ -683,7 +689,7 @@ ListaOutcome generate_lista15(bool checkMode, qint32 pageRow, qint32 inst, qint3
     if (sortCancelled)
         return ListaOutcome::cancelled;
     // 7-8. The sheets: the list page counts them.
-    const qint32 sheets = layOutPlates(area, progress);
+    const qint32 sheets = layOutPlates(area, walk);
     if (sheets == 0 && listaTable().rowCount() > 0)
         return ListaOutcome::cancelled;
     if (!set_lista_count(pageRow, listaTable().rowCount() > 0 ? sheets : 0, 0))

@@ -8,21 +8,23 @@
 #include "model/progress_service.h"
 #include "model/store_rows.h"
 
-namespace
-{
-// The progress window's job kind of a list generation.
-constexpr qint32 kListGenerationJob = 8;
-} // namespace
-
-ListaWalkProgress::ListaWalkProgress(bool shown, qint32 maximum)
+ListaWalkProgress::ListaWalkProgress(bool shown, qint32 maximum, qint32 job)
     : m_shown(shown)
 {
     if (!m_shown)
         return;
     TutskriftProgress& window = utskriftProgress();
-    window.utskriftTyp = kListGenerationJob;
-    window.setMaximum(ProgressBar::progress1, qMax(maximum, 0));
+    window.utskriftTyp = job;
+    // The job's first bar, the one a generation of kind 8 shows.
+    window.setMaximum(ProgressBar::prep1, qMax(maximum, 0));
     window.visaForm();
+}
+
+void ListaWalkProgress::nextStage(ProgressBar bar, qint32 maximum)
+{
+    m_bar = bar;
+    if (m_shown)
+        utskriftProgress().setMaximum(bar, qMax(maximum, 0));
 }
 
 ListaWalkProgress::~ListaWalkProgress()
@@ -35,7 +37,10 @@ bool ListaWalkProgress::step()
 {
     if (m_shown && !m_cancelled) {
         TutskriftProgress& window = utskriftProgress();
-        window.progress1_new_stepIt(1);
+        if (m_bar == ProgressBar::prep1)
+            window.prep1_new_stepIt(1);
+        else
+            window.progress2_new_stepIt(1);
         m_cancelled = window.isCancelled();
     }
     return m_cancelled;

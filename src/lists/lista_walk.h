@@ -5,16 +5,22 @@
 
 #include "lists/lista_generate.h"
 #include "model/record_families_objects.h"
+#include "model/progress_service.h"
 #include "model/record_families_pages.h"
 
 #include <QHash>
 #include <QtGlobal>
 
-// The progress window of one generation (job kind 8), shown only when asked for.
+// The progress window of one generation, shown only when asked for: job kind 8 with its one
+// bar, or a job of stages (the engraving list's kind 10) whose stages step bars of their own.
 class ListaWalkProgress
 {
 public:
-    ListaWalkProgress(bool shown, qint32 maximum);
+    ListaWalkProgress(bool shown, qint32 maximum, qint32 job = kListaGenerationJob);
+    // The job kind of a generation in one stage.
+    static constexpr qint32 kListaGenerationJob = 8;
+    // The next stage steps `bar` (prep1 or progress2), from 0 to `maximum`.
+    void nextStage(ProgressBar bar, qint32 maximum);
     ~ListaWalkProgress();
     ListaWalkProgress(const ListaWalkProgress&) = delete;
     ListaWalkProgress& operator=(const ListaWalkProgress&) = delete;
@@ -25,6 +31,7 @@ public:
 private:
     bool m_shown;
     bool m_cancelled = false;
+    ProgressBar m_bar = ProgressBar::prep1;
 };
 
 // Which pages lie in a list page's scope (active, in its installation and location), each page

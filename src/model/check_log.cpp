@@ -4,11 +4,11 @@
 #include "model/crossref_addresses.h"
 #include "model/designations.h"
 #include "model/language_texts.h"
+#include "model/number_helpers.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/translation_slots.h"
 
-#include <QLocale>
 
 namespace
 {
@@ -26,7 +26,7 @@ CheckLogState& state()
 
 QString millimetres(qint32 world)
 {
-    return QLocale().toString(world / 10000.0);
+    return shown_number_text(world / 10000.0);
 }
 
 } // namespace

@@ -42,9 +42,7 @@ bool isDecimalSeparator(QChar c)
 // Two decimals without grouping, with the user's decimal separator.
 QString twoDecimalsText(double value)
 {
-    QString text = QString::number(value, 'f', 2);
-    text.replace(QLatin1Char('.'), QLocale().decimalPoint());
-    return text;
+    return shown_number_text(value, 'f', 2);
 }
 
 double discountedAmount(qint32 price, qint32 discount, double factor)
@@ -53,6 +51,13 @@ double discountedAmount(qint32 price, qint32 discount, double factor)
 }
 
 } // namespace
+
+QString shown_number_text(double value, char format, int precision)
+{
+    QString text = QString::number(value, format, precision);
+    text.replace(QLatin1Char('.'), QLocale().decimalPoint());
+    return text;
+}
 
 QString new_guid_text()
 {

@@ -21,6 +21,12 @@ qint32 get_leading_number(const QString& text);
 qint32 get_number_before_point(const QString& text);
 QString get_number_text(const QString& text);
 
+// The text of a number shown to the user, the program's one way of writing one: QString's
+// shortest form ('g', at most `precision` significant digits) or fixed form ('f', `precision`
+// decimals), with the desktop's decimal separator and never digit groups, so that
+// parse_decimal_text reads back every text it writes, under any locale.
+QString shown_number_text(double value, char format = 'g', int precision = 6);
+
 // The value parse_decimal_text gives for a text that is not a decimal number.
 inline constexpr double kInvalidDecimal = 999999999;
 // Reads a decimal number whose separator is "." or ","; kInvalidDecimal for an invalid text

@@ -8,6 +8,7 @@
 #include "model/check_log.h"
 #include "support/recorded_messages.h"
 #include "support/shipped_language.h"
+#include "support/shown_numbers.h"
 
 #include <QLine>
 #include <gtest/gtest.h>
@@ -264,16 +265,16 @@ TEST_F(WireChecksTest, SpecificationFieldsShowTheWireType)
         QString text;
     };
     const Case cases[] = {
-        { 10, &found, QStringLiteral("12.5m") },
+        { 10, &found, shown_decimals(QStringLiteral("12.5m")) },
         { 11, &found, QStringLiteral("to the motor") },
         { 20, &found, QStringLiteral("H07V-K") },
         { 21, &found, QStringLiteral("BK") },
         { 22, &found, QStringLiteral("black") },
-        { 23, &found, QStringLiteral("1.5") },
+        { 23, &found, shown_decimals(QStringLiteral("1.5")) },
         { 26, &found, QStringLiteral("W-150") },
         { 27, &found, QStringLiteral("mm2") },
-        { 30, &found, QStringLiteral("H07V-K 1.5mm2") },
-        { 31, &found, QStringLiteral("1.5mm2") },
+        { 30, &found, shown_decimals(QStringLiteral("H07V-K 1.5mm2")) },
+        { 31, &found, shown_decimals(QStringLiteral("1.5mm2")) },
         { 23, &noUnit, QStringLiteral("BK") },
         { 27, &noUnit, QStringLiteral("BK") },
         { 30, &noUnit, QStringLiteral("H07V-K BK") },
@@ -281,7 +282,7 @@ TEST_F(WireChecksTest, SpecificationFieldsShowTheWireType)
         { 20, &unknown, QStringLiteral("Unknown wire type") },
         { 21, &unknown, QStringLiteral("(unknown)") },
         { 24, &unknown, QStringLiteral("(unknown)") },
-        { 10, &unknown, QStringLiteral("12.5") },
+        { 10, &unknown, shown_decimals(QStringLiteral("12.5")) },
         { 12, &found, QString() },
     };
     for (const Case& c : cases)

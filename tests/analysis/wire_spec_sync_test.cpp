@@ -8,6 +8,7 @@
 #include "analysis_page.h"
 #include "support/circuit_rows.h"
 #include "support/recorded_messages.h"
+#include "support/shown_numbers.h"
 
 namespace
 {
@@ -69,7 +70,7 @@ TEST_F(WireSpecSyncTest, TwoSpecificationsOnOneWireAgree)
         EXPECT_EQ(get_pageWireSpec(second).wireLength, c.agreed);
         EXPECT_EQ(windows.questions, c.questions);
         if (!c.questions.isEmpty()) {
-            EXPECT_TRUE(shown.contains(QStringLiteral("2.5"))); // the first one's length in units
+            EXPECT_TRUE(shown.contains(shown_decimals(QStringLiteral("2.5")))); // the first one's length in units
         }
     }
 }

@@ -25,6 +25,7 @@ protected:
     void SetUp() override
     {
         doc().replaceWithFresh();
+        copyBufferA().clear();
         clear_project_lists();
         add_project_header_rows(20123456);
         ASSERT_TRUE(folder.isValid());

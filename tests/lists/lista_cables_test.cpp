@@ -255,7 +255,7 @@ TEST_F(ListaCablesTest, EveryFieldCodeShowsItsText)
     ps.sign_sID = QStringLiteral("-");
     ps.sign_term = QStringLiteral(":");
     ps.useTranslation = 1;
-    const QString decimal = QString(QLocale::system().decimalPoint());
+    const QString decimal = QString(QLocale().decimalPoint());
     listaCableFields f;
     f.t00 = QStringLiteral("W1");
     f.t01 = QStringLiteral("A1");
@@ -438,7 +438,7 @@ TEST_F(ListaCablesTest, ACableTypesCoresAreAllListedAndOnlyPlacedOnesHaveEnds)
     ASSERT_EQ(generate_lista(0, page, false, false, false, false), 12);
     const std::vector<type1200> rows = mainRows(page);
     ASSERT_EQ(rows.size(), 5u);
-    const QString decimal = QString(QLocale::system().decimalPoint());
+    const QString decimal = QString(QLocale().decimalPoint());
     QStringList cores;
     for (const type1200& r : rows) {
         cores << QStringLiteral("%1:%2").arg(r.t1260_partNr).arg(r.t1242 + r.t1252);

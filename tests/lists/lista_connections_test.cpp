@@ -294,7 +294,7 @@ TEST_F(ListaConnectionsTest, EveryFieldCodeShowsItsText)
     r.t1048 = QStringLiteral("t48");
     r.t1049 = QStringLiteral("mm2");
     r.t1050 = QStringLiteral("3.2 mm");
-    const QString decimal = QString(QLocale::system().decimalPoint());
+    const QString decimal = QString(QLocale().decimalPoint());
     const QString missing = select_missing_translation(QStringLiteral("comment"));
     struct Case {
         qint32 code;
@@ -427,7 +427,7 @@ TEST_F(ListaConnectionsTest, AWireSpecificationOnTheWayFillsTheWireColumns)
     symbib_reset_caches();
     symbib_reset_state();
     ASSERT_EQ(rows.size(), 1u);
-    const QString decimal = QString(QLocale::system().decimalPoint());
+    const QString decimal = QString(QLocale().decimalPoint());
     EXPECT_EQ(rows[0].t1031, QStringLiteral("H07V-K"));
     EXPECT_EQ(rows[0].t1032, QStringLiteral("wire 8"));
     EXPECT_EQ(rows[0].t1037, 25);

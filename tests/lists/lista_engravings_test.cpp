@@ -20,6 +20,7 @@
 #include "model/undo_list.h"
 #include "support/page_rows.h"
 #include "support/recorded_messages.h"
+#include "support/shown_numbers.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -199,7 +200,7 @@ TEST_F(ListaEngravingsTest, CellTextsOfAPlate)
         { 1506, QStringLiteral("3") },
         { 1507, QStringLiteral("=A1-K1") },
         { 1523, QStringLiteral("0mm") },
-        { 1524, QStringLiteral("12.5mm") },
+        { 1524, shown_decimals(QStringLiteral("12.5mm")) },
         { 1508, QString() },
     };
     for (const Case& c : cases)

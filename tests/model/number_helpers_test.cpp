@@ -190,6 +190,27 @@ TEST(NumberHelpers, Prices)
     EXPECT_EQ(price_per_unit_text(-1, 12000, 0, 1.0), QStringLiteral("?"));
 }
 
+// Under any desktop locale a shown number has the locale's decimal separator and no digit
+// groups, and the program's parser reads back exactly what it shows.
+TEST(NumberHelpers, ShownNumbersNeverGroupDigitsAndReadBack)
+{
+    struct Case {
+        QLocale locale;
+        const char* price; // 21474836.47 as shown
+    };
+    const Case cases[] = { { QLocale::c(), "21474836.47" }, { QLocale(QLocale::German), "21474836,47" },
+        { QLocale(QLocale::Swedish), "21474836,47" }, { QLocale(QLocale::English), "21474836.47" } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        QLocale::setDefault(c.locale);
+        EXPECT_EQ(shown_number_text(21474836.47, 'g', 12), QString::fromLatin1(c.price));
+        EXPECT_DOUBLE_EQ(parse_decimal_text(shown_number_text(21474836.47, 'g', 12)), 21474836.47);
+        EXPECT_DOUBLE_EQ(parse_decimal_text(shown_number_text(1234567.5, 'f', 2)), 1234567.5);
+        EXPECT_DOUBLE_EQ(parse_decimal_text(shown_number_text(-1500.25)), -1500.25);
+    }
+    QLocale::setDefault(QLocale::system());
+}
+
 TEST(NumberHelpers, GuidTextIsRegistryForm)
 {
     const QString a = new_guid_text();

@@ -10,6 +10,7 @@
 #include "model/symbib_state.h"
 #include "support/recorded_messages.h"
 #include "support/shipped_language.h"
+#include "support/shown_numbers.h"
 #include "ui/library/cable_wire_type_forms.h"
 #include "ui/library/library_commands.h"
 #include "ui/modal_runner.h"
@@ -143,7 +144,7 @@ TEST_P(CableWireTypeForms, CreatedEditedCopiedAndPastedThroughTheDialogs)
         const qint32 id = symbibPop_addClick(c.treeGroup);
         ASSERT_GT(id, 1);
         EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.size();
-        EXPECT_EQ(unitPrice, QStringLiteral("9.00"));
+        EXPECT_EQ(unitPrice, shown_decimals(QStringLiteral("9.00")));
         symbibTypeObject stored;
         ASSERT_TRUE(symbib_type_object_load(1, c.typ, id, stored));
         EXPECT_EQ(stored.name, QStringLiteral("NYM"));

@@ -59,6 +59,9 @@ protected:
     }
     void TearDown() override
     {
+        // The dialog keeps its filters between runs; the next test starts without them.
+        for (int column = 0; column < 3; ++column)
+            dbObjImport().setFilter(column, QStringLiteral("*"));
         symbib_reset_state();
         ShippedLanguage::TearDown();
     }

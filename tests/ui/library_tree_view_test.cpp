@@ -3,6 +3,7 @@
 // node becomes the current item.
 #include "formats/library_fixture.h"
 #include "render/library_tree.h"
+#include "render/project_tree.h"
 #include "support/symbol_editor_fixture.h"
 #include "ui/main_window_widget.h"
 #include "ui/pages/project_tree_view.h"
@@ -22,6 +23,8 @@ protected:
     void SetUp() override
     {
         SymbolEditorLibraryTest::SetUp();
+        // No project tree of an earlier test stands in the tree window when the library closes.
+        clear_projektMMTree();
         setMainWindowWidget(&m_form);
         ASSERT_TRUE(attach_project_tree_views(m_form));
         m_form.show_pTree_form(false);

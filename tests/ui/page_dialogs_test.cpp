@@ -33,6 +33,9 @@ protected:
     {
         FreshProjectTest::SetUp();
         renderState() = {};
+        // The page dialog keeps what it showed last (a designation, a grid); each test starts
+        // with a new one, as the program's first use does.
+        delete &newEditPage();
     }
     void TearDown() override
     {
@@ -148,6 +151,8 @@ TEST_F(PageDialogsTest, PagePropertiesAreChangedAndStored)
 
 TEST_F(PageDialogsTest, TheGridDialogSetsTheGridOfTheOpenPage)
 {
+    // The size field shows the project's decimals: two hold 1.25.
+    doc().projectSetting.dec_digits = 2;
     NewEditPageFields fields;
     const int row = apply_newEditPage(0, 1, fields);
     doc().pageSetting.ref_nuSida = row;

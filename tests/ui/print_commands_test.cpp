@@ -6,6 +6,7 @@
 #include "model/record_families_pages.h"
 #include "platform/shell.h"
 #include "render/output_modes.h"
+#include "render/project_tree.h"
 #include "support/cancelling_window.h"
 #include "support/external_tools.h"
 #include "support/print_project.h"
@@ -34,6 +35,8 @@ class PrintCommandsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // The run walks the project tree: none of an earlier test's project stands in it.
+        clear_projektMMTree();
         rows = make_print_project(dir.path(), QStringLiteral("Plant"), kPages);
         QDir(dir.path()).mkpath(QStringLiteral("pdfOutput"));
         messages.answer = 1;
@@ -45,6 +48,7 @@ protected:
     void TearDown() override
     {
         Shell::resetOpener();
+        clear_projektMMTree();
         clear_project_lists();
         doc().replaceWithFresh();
         renderState() = {};

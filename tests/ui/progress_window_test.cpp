@@ -27,6 +27,9 @@ protected:
         installMessageWindows();
         m_previousLock = installCommandLock(&m_lock);
         w().setClock([this] { return m_now; });
+        // A job shown at once keeps the cancel button of the job before: the window starts as
+        // the program's does, with the button on.
+        window().setCancellable(true);
     }
     void TearDown() override
     {

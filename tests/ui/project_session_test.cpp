@@ -139,7 +139,7 @@ TEST_F(ProjectSession, OpensThroughTheOpenCommandAndClosesWithItsLock)
     EXPECT_TRUE(doc().projectFolder.isEmpty());
     EXPECT_EQ(form.titleLabel()->text(), QStringLiteral("Quelt"));
     EXPECT_FALSE(form.controlAs<QWidget>(QStringLiteral("menu2panelSelect"))->isVisible());
-    EXPECT_EQ(openDocumentUi.editDecimals, 4);
+    EXPECT_EQ(edit_decimals(), 4);
     EXPECT_EQ(openDocumentUi.gridSteps[2].caption, QStringLiteral("2.5"));
     saveShot(form, "project_after_close");
 }

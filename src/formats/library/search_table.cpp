@@ -6,11 +6,11 @@
 #include "formats/library/symbib_object_reader.h"
 #include "model/bib_id.h"
 #include "model/filters.h"
+#include "model/number_helpers.h"
 #include "model/symbib_state.h"
 #include "model/time_stamps.h"
 #include "model/translation_slots.h"
 
-#include <QLocale>
 #include <algorithm>
 
 SearchTable& searchTable()
@@ -82,7 +82,7 @@ constexpr qint32 kComponentTyp = 191;
 
 QString decimal(double value)
 {
-    return QLocale().toString(value, 'g', 12);
+    return shown_number_text(value, 'g', 12);
 }
 
 // A component of library slot 1 with its reference names, when it is one of status 0 or 1.

@@ -65,7 +65,7 @@ QString typeName(qint32 typ)
 
 QString decimal(double value)
 {
-    return QLocale().toString(value, 'g', 12);
+    return shown_number_text(value, 'g', 12);
 }
 
 QString dateText(double dayCount)

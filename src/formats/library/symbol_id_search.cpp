@@ -12,6 +12,7 @@
 #include "model/designations.h"
 #include "model/language_texts.h"
 #include "model/library_lookups.h"
+#include "model/number_helpers.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
@@ -21,7 +22,6 @@
 #include "model/symbib_state.h"
 #include "model/translation_slots.h"
 
-#include <QLocale>
 #include <algorithm>
 #include <initializer_list>
 
@@ -111,7 +111,7 @@ const wireDBCacheSlot* wireType(const pageWireSpec& w)
 // looked up in the wire type's library.
 QString wireSizeText(qint32 wireBibID, const wireRowRecord& item)
 {
-    return QLocale().toString(item.c1_x100 / 100.0, 'g', 12)
+    return shown_number_text(item.c1_x100 / 100.0, 'g', 12)
         + enhet_get_text(false, bibID_get_library(wireBibID), item.c2_unit);
 }
 

@@ -37,7 +37,7 @@ constexpr int kLibrary = 1;
 
 QString hundredths(qint32 v)
 {
-    return QLocale().toString(v / 100.0, 'f', 2);
+    return shown_number_text(v / 100.0, 'f', 2);
 }
 
 QString shownSlotText(const symbibTexts16& texts)

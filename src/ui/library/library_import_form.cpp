@@ -227,6 +227,9 @@ void TdbObjImport::openSource(const QString& path)
     auto folder = std::make_unique<QTemporaryDir>(programSettings().tempFolder.isEmpty()
             ? QDir::tempPath() + QStringLiteral("/quelt-import-XXXXXX")
             : programSettings().tempFolder + QStringLiteral("quelt-import-XXXXXX"));
+    // A work folder that is gone or not writable leaves the system's.
+    if (!folder->isValid())
+        folder = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/quelt-import-XXXXXX"));
     QString version;
     const symbibImportOpen opened = symbibImport_open_source(path, folder->path(), kSource, version);
     TerrorMsg& error = errorMsg();

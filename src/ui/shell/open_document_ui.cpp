@@ -176,9 +176,9 @@ QString open_document_caption()
     return lang_get_text_params(kCaptionNothingOpen, programSettings().languageIndex, program);
 }
 
-void set_edit_decimals(int digits)
+int edit_decimals()
 {
-    openDocumentUi.editDecimals = digits;
+    return doc().projectFolder.isEmpty() ? 4 : qBound(0, doc().projectSetting.dec_digits, 4);
 }
 
 void clear_user_symbol_hints()
@@ -207,7 +207,6 @@ void apply_project_settings_to_ui()
         }
     }
     doc().projectSetting.dec_digits = qBound(0, doc().projectSetting.dec_digits, 4);
-    set_edit_decimals(doc().projectSetting.dec_digits);
     const QString names[5] = { doc().projectSetting.grName1, doc().projectSetting.grName2,
         doc().projectSetting.grName3, doc().projectSetting.grName4, doc().projectSetting.grName5 };
     const qint32 values[5] = { doc().projectSetting.grValue1, doc().projectSetting.grValue2,
@@ -251,10 +250,8 @@ void update_ui_for_open_document()
     // The status bar shows lengths in the same unit.
     projectUnitText = openDocumentUi.unitText;
     set_undo_captions();
-    if (!project && !library) {
-        set_edit_decimals(4);
+    if (!project && !library)
         setDefaultGridSteps();
-    }
 }
 
 void follow_open_document(QObject* context)

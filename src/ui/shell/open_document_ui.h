@@ -18,7 +18,6 @@ struct GridStepButton {
 // edits, the grid dialog's five step buttons and its decimal mark, and the name of the
 // default length unit of library 1 ("?" when there is none).
 struct OpenDocumentUi {
-    int editDecimals = 4;
     std::array<GridStepButton, 5> gridSteps;
     QString kommaTecken = QStringLiteral(".");
     QString unitText = QStringLiteral("?");
@@ -34,8 +33,9 @@ void follow_open_document(QObject* context);
 // The per-project texts of the user interface: favourite-symbol hints, designation signs,
 // decimals (dec_digits clamped to 0..4) and the grid step buttons.
 void apply_project_settings_to_ui();
-// The decimals shown by the numeric edits of the dialogs that show sizes.
-void set_edit_decimals(int digits);
+// The decimals shown by the numeric edits of the dialogs that show sizes: the open project's
+// (0 to 4), else 4 (a library, or nothing open).
+int edit_decimals();
 // The caption of the main window for the open document.
 QString open_document_caption();
 // Empties the hints of the six favourite-symbol panels.
