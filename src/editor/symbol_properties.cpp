@@ -138,8 +138,10 @@ bool symbib_symbol_accept(symbibSymbolDialog& d)
         errorMsg().visa(kNoNameError);
         failed = true;
     } else {
-        // A stored symbol may keep its own name, in any letter case.
-        const bool ownName = !d.res_ny && d.snamn.compare(d.res_symbolNamn, Qt::CaseInsensitive) == 0;
+        // A stored symbol may keep its own name, in any letter case; a pasted one has taken the
+        // name of the symbol it was copied from, which it may not keep.
+        const bool ownName
+            = !d.res_ny && !d.res_paste && d.snamn.compare(d.res_symbolNamn, Qt::CaseInsensitive) == 0;
         if (!ownName) {
             qint32 record = 0;
             const qint32 found = symbib_find_objekt_of_kind(d.info_sort, 1, d.snamn, record);

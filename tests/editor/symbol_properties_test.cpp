@@ -105,6 +105,14 @@ TEST_F(SymbolProperties, AStoredSymbolKeepsItsNameInAnyCaseWithoutATreeUpdate)
     EXPECT_EQ(d.res_status, 1);
     EXPECT_TRUE(d.res_projTrad_uppdatera);
     EXPECT_TRUE(messages.questions.isEmpty());
+
+    // A pasted symbol carries the name of the one it was copied from: it must take another.
+    d = editing(coil);
+    d.res_paste = true;
+    EXPECT_FALSE(symbib_symbol_accept(d));
+    EXPECT_EQ(messages.errors, QList<int> { 852 });
+    d.snamn = QStringLiteral("Coil 2");
+    EXPECT_TRUE(symbib_symbol_accept(d));
 }
 
 TEST_F(SymbolProperties, RefusalsShowTheirMessagesAndKeepTheDialogOpen)

@@ -123,3 +123,20 @@ TEST(FileMenu, HoldsEveryItemForWhatIsOpen)
         EXPECT_TRUE(menu.rect().contains(exit->parentWidget()->geometry()));
     }
 }
+
+// The menu left on the export formats of a project that was closed since shows the recent files
+// instead when it opens again: there is nothing to export.
+TEST(FileMenu, WithoutAProjectTheMenuOpensOnTheRecentFiles)
+{
+    TformXMenu menu;
+    menu.setDocumentMode(true, false);
+    menu.openFromLogo(QPoint(0, 0));
+    menu.PanelButtonClick(20);
+    menu.panelMenuTimerTimer();
+    ASSERT_EQ(menu.visibleSubMenu(), 3);
+    menu.hide();
+    menu.timerCloseMenuTimer();
+    menu.setDocumentMode(false, false);
+    menu.openFromLogo(QPoint(0, 0));
+    EXPECT_EQ(menu.visibleSubMenu(), 2);
+}

@@ -342,6 +342,13 @@ void TformXMenu::FormShow()
     FileMenuItem* settings = item(compSetting67_panel);
     settings->move(kItemLeft, y + restore->height() + gap);
     fitToItems(settings->y() + settings->height() + gap);
+    // Without a project there is nothing to export: the pane left on the export formats gives
+    // way to the recent files.
+    if (printProj->isHidden() && !m_subMenus[2]->isHidden()) {
+        m_subMenus[2]->hide();
+        m_subMenus[1]->show();
+        m_pendingSubMenu = 2;
+    }
 }
 
 void TformXMenu::fitToItems(int itemsBottom)
