@@ -53,22 +53,27 @@ protected:
 
 TEST_F(LayoutSymbolCommands, AWholeLayoutSymbolIsCopiedAndPasted)
 {
-    // The pasted symbol's properties dialog is confirmed as it shows.
+    // The pasted symbol's properties dialog shows the copied name, which another symbol holds:
+    // OK is refused until the user gives it a name of its own.
     QString pastedTitle;
     ScopedModalHandler confirm([&](QDialog& dialog) {
         auto& form = dynamic_cast<Tsymbib_symbol&>(dialog);
         pastedTitle = form.windowTitle();
+        form.okClick();
+        EXPECT_EQ(form.result(), 0) << "the name K1 is taken";
+        form.nameEdit()->setText(QStringLiteral("K2"));
         form.okClick();
         return form.result();
     });
     ASSERT_TRUE(symbib_object_copy_command(symbibTyp_layoutSymbol, id));
     const qint32 pasted = symbib_object_paste_command();
     ASSERT_GT(pasted, id);
-    EXPECT_EQ(symbib_get_symbolBib(1, pasted).symbolNamn, QStringLiteral("K1"));
+    EXPECT_EQ(symbib_get_symbolBib(1, pasted).symbolNamn, QStringLiteral("K2"));
     EXPECT_EQ(layoutSym_variants(1, pasted), std::vector<int> { 1 });
     EXPECT_EQ(symbib_get_symbolBib(1, pasted).edit_gridSetting, 25000);
     EXPECT_FALSE(pastedTitle.isEmpty());
-    EXPECT_TRUE(messages.errors.isEmpty());
+    EXPECT_EQ(messages.errors, QList<int> { 852 });
+    messages.errors.clear();
 
     // One variant in the buffer is not a layout symbol to paste whole.
     ASSERT_TRUE(layoutSym_copy_variant_command(id, 1));
