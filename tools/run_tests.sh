@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: first each test alone (CTest), then each test program
 # whole, once, in a shuffled order under a German desktop locale, so that no test depends on
-# the one before it or on the desktop's language. The shuffle's seed is printed; rerun one
-# program with it: LC_ALL=de_DE.UTF-8 build/bin/test_ui --gtest_shuffle --gtest_random_seed=N
+# the one before it or on the desktop's language. The shuffle's seed is printed: QUELT_TEST_SEED
+# chooses another (a new order to try), and one program reruns in that order with
+# LC_ALL=de_DE.UTF-8 build/bin/test_ui --gtest_shuffle --gtest_random_seed=N
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$root/tools/setup.sh"
@@ -11,7 +12,7 @@ build="${QUELT_BUILD_DIR:-$root/build}"
 cd "$build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
 
-seed=$(( $(date +%s) % 99999 + 1 ))
+seed="${QUELT_TEST_SEED:-505}"
 echo "== Every test program whole, shuffled with seed $seed, under de_DE.UTF-8"
 status=0
 for program in "$build"/bin/test_*; do

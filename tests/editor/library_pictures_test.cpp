@@ -17,6 +17,7 @@
 #include "model/symbib_state.h"
 #include "model/undo_list.h"
 #include "render/open_page_model.h"
+#include "render/output_modes.h"
 #include "render/picture_cache.h"
 #include "support/symbol_editor_fixture.h"
 
@@ -65,6 +66,8 @@ protected:
         reset_undoList();
         clear_bitmap_cache();
         editorState() = {};
+        // No view of an earlier test: the redraws of the commands draw nothing here.
+        renderState() = {};
         doc().pageSetting.nuSidaTyp = sidaTyp_libraryObject;
         doc().pageSetting.undoFile = QStringLiteral("/quelt/library.undo");
         openSymbibObjectType = 140;

@@ -39,6 +39,8 @@ class LibraryPreviewTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // A fresh document: its open page has no pictures of an earlier test.
+        doc().replaceWithFresh();
         symbib_reset_state();
         symbib_reset_caches();
         makeLibrary(1);

@@ -410,6 +410,8 @@ TEST_F(ProjectSession, SaveAsIsEnabledOnceAProjectOpensWithNoneOpen)
 TEST(OpenDocumentUi, CommandsFollowWhatIsOpenFromTheFirstShow)
 {
     // A window as start-up builds it, with nothing open: no document signal has come yet.
+    doc().replaceWithFresh();
+    openSymbibPath.clear();
     TMain_form form;
     setMainWindowWidget(&form);
     apply_ui_language(2, false);
