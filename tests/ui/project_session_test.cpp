@@ -5,8 +5,10 @@
 #include "formats/project_settings_block.h"
 #include "model/column_store.h"
 #include "model/e_global.h"
+#include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
+#include "model/symbib_state.h"
 #include "platform/byte_stream.h"
 #include "session/lock_file.h"
 #include "session/project_session.h"
@@ -29,6 +31,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -451,4 +454,32 @@ TEST_F(ProjectSession, DialogsStartInTheFolderLastUsed)
     EXPECT_EQ(last_dialog_folder(Open), QDir::cleanPath(folder));
     for (DialogFolder which : { Open, NewProject })
         remember_dialog_folder(which, QString());
+}
+
+// Save As of a new library, not yet a file, starts in the program's library folder; a library
+// that is a file starts in its own.
+TEST(SessionServicesUiTest, LibrarySaveAsStartsInTheLibraryFolderOrTheLibrarysOwn)
+{
+    QTemporaryDir database;
+    QTemporaryDir elsewhere;
+    const QString databaseBefore = programSettings().databaseFolder;
+    const QString libraryBefore = openSymbibPath;
+    programSettings().databaseFolder = database.path() + QLatin1Char('/');
+    for (const auto& [library, folder] : { std::pair { untitledSymbibName, database.path() },
+             std::pair { elsewhere.filePath(QStringLiteral("Plant.qld")), elsewhere.path() } }) {
+        SCOPED_TRACE(library.toStdString());
+        openSymbibPath = library;
+        QString shown;
+        {
+            ScopedModalHandler handler([&shown](QDialog& dialog) {
+                if (auto* files = qobject_cast<QFileDialog*>(&dialog))
+                    shown = files->directory().absolutePath();
+                return 0;
+            });
+            sessionServicesUi().chooseLibrarySaveAsPath();
+        }
+        EXPECT_EQ(shown, QDir(folder).absolutePath());
+    }
+    openSymbibPath = libraryBefore;
+    programSettings().databaseFolder = databaseBefore;
 }

@@ -143,8 +143,12 @@ QString SessionServicesUi::chooseLibrarySaveAsPath()
     dialog.setNameFilter(file_dialog_filter(kLibraryFileFilter, libraryExtension));
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    if (!openSymbibPath.isEmpty())
+    // A library saved before stays in its folder; a new one (not yet a file) goes to the
+    // program's library folder, not to the folder the program happened to start in.
+    if (!openSymbibPath.isEmpty() && openSymbibPath != untitledSymbibName)
         dialog.setDirectory(QFileInfo(openSymbibPath).absolutePath());
+    else
+        dialog.setDirectory(programSettings().databaseFolder);
     return run_file_dialog(dialog);
 }
 
