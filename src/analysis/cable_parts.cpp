@@ -280,7 +280,7 @@ QString fieldText(qint32 typ, const PartState& p)
     case 451:
         return row.c1_text;
     case 452:
-        return shown_number_text(row.c3_x100 / 100.0, 'g', 12);
+        return shown_decimal_text(row.c3_x100 / 100.0);
     case 453:
         return row.c2_text;
     case 454:
@@ -290,7 +290,7 @@ QString fieldText(qint32 typ, const PartState& p)
     case 456:
         return translation_get_text(library, -1, type.leverantor);
     case 457:
-        return shown_number_text(c.length / 10.0, 'g', 12)
+        return shown_decimal_text(c.length / 10.0)
             + (library > 0 ? enhet_get_text(false, library, row.c9_unit) : QString());
     case 458:
         return library > 0 ? enhet_get_text(false, library, row.c4_unit) : QString();

@@ -20,7 +20,6 @@
 #include "render/check_display.h"
 #include "render/page_open.h"
 
-
 namespace
 {
 
@@ -33,11 +32,6 @@ bool outsideDrawing(qint32 x, qint32 y)
 QString text(int n)
 {
     return lang_get_text(n, programSettings().languageIndex);
-}
-
-QString number(double value)
-{
-    return shown_number_text(value, 'g', 12);
 }
 
 // The slot of the wire type cache holding the specification's type and row, loading it when
@@ -274,7 +268,7 @@ void layWireSpec(int row, pageWireSpec s, bool log)
         return;
     }
     showMissingSymbol(s.symbol_bibID, found ? type.name : QStringLiteral("?"), s.x1, s.y1, "  ");
-    const QString sizeText = number(type.size / 100.0);
+    const QString sizeText = shown_decimal_text(type.size / 100.0);
     const QString unitText = wireType_unit_text(type, type.sizeUnit);
     symbolFil look;
     look.textH = 10;
@@ -339,11 +333,11 @@ QString wireSpec_field_text(qint32 element, const pageWireSpec& spec, const Wire
         const symbibTexts16& names = type.companies[size_t(i)];
         return type.library > 0 ? translation_get_text(type.library, -1, names) : names[0];
     };
-    const QString size = number(type.size / 100.0);
+    const QString size = shown_decimal_text(type.size / 100.0);
     const QString& first = type.texts[0];
     switch (element) {
     case 10:
-        return number(spec.wireLength / 10.0) + unitText(type.lengthUnit);
+        return shown_decimal_text(spec.wireLength / 10.0) + unitText(type.lengthUnit);
     case 11:
         return spec.wireKommentar[size_t(projectTranslationSlot())];
     case 20:

@@ -33,11 +33,6 @@ bool isNumericWorkColumn(int k)
     return k == 10 || k == 11 || k == 12 || k == 15 || k == 16 || k == 17;
 }
 
-QString decimal(double value)
-{
-    return shown_number_text(value, 'g', 12);
-}
-
 SearchTableRow& workRow(int tableRow)
 {
     return searchTable().rows[size_t(tableRow)];
@@ -226,7 +221,7 @@ bool ComponentTable::setText(int r, int c, const QString& typed, const QDateTime
             error = 888;
             return false;
         }
-        value = decimal(rounded);
+        value = shown_decimal_text(rounded);
     } else if (k == 4) {
         value = typed.trimmed();
         if (value.isEmpty()) {

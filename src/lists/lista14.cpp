@@ -5,10 +5,10 @@
 #include "lists/lista_generate.h"
 #include "lists/lista_generators.h"
 #include "lists/lista_rows.h"
+#include "lists/lista_walk.h"
 #include "model/crossref_addresses.h"
 #include "model/designations.h"
 #include "model/lista_table.h"
-#include "model/progress_service.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
@@ -20,8 +20,6 @@
 namespace
 {
 
-// The progress window's job kind of a list generation.
-constexpr qint32 kListGenerationJob = 8;
 
 // The text of the project's slot in use; the base text when that slot is empty.
 QString slotWithFallback(const translationArray15& texts)
@@ -64,12 +62,7 @@ ListaOutcome generate_lista14(bool checkMode, qint32 pageRow, qint32 inst, qint3
     if (checkMode)
         return ListaOutcome::done;
     const int marks = familyRowCount<revRefSymbol>();
-    TutskriftProgress& window = utskriftProgress();
-    if (progress) {
-        window.utskriftTyp = kListGenerationJob;
-        window.setMaximum(ProgressBar::prep1, qMax(marks - 1, 0));
-        window.visaForm();
-    }
+    ListaWalkProgress walk(progress, marks - 1);
     clear_listaTable();
     qint32 rows = 0;
     bool cancelled = false;
@@ -94,13 +87,8 @@ ListaOutcome generate_lista14(bool checkMode, qint32 pageRow, qint32 inst, qint3
                 ++rows;
             }
         }
-        if (progress) {
-            window.prep1_new_stepIt(1);
-            cancelled = window.isCancelled();
-        }
+        cancelled = walk.step();
     }
-    if (progress)
-        window.taBortForm();
     // A cancelled walk leaves the page's list as it was: the driver keeps its count and file.
     if (cancelled)
         return ListaOutcome::cancelled;

@@ -13,6 +13,7 @@
 #include "lists/lista_generators.h"
 #include "lists/lista_rows.h"
 #include "lists/lista_sort.h"
+#include "lists/lista_walk.h"
 #include "model/bib_id.h"
 #include "model/check_log.h"
 #include "model/crossref_addresses.h"
@@ -35,7 +36,6 @@
 namespace
 {
 
-constexpr qint32 kListGenerationJob = 8;
 constexpr qint32 kSortJob = 9;
 constexpr qint32 kLogCoreWithoutEnd = 1051;
 constexpr qint32 kCoreEarth = 101;
@@ -248,38 +248,6 @@ struct PlacedCounts {
     }
 };
 
-// The progress window of a cable list generation, with its cancel.
-class CableProgress
-{
-public:
-    CableProgress(bool show, int cables)
-        : m_show(show)
-    {
-        if (!m_show)
-            return;
-        TutskriftProgress& w = utskriftProgress();
-        w.utskriftTyp = kListGenerationJob;
-        w.setMaximum(ProgressBar::prep1, qMax(cables - 1, 0));
-        w.visaForm();
-    }
-    ~CableProgress()
-    {
-        if (m_show)
-            utskriftProgress().taBortForm();
-    }
-    // Steps the bar; true when the user cancelled.
-    bool step()
-    {
-        if (!m_show)
-            return false;
-        utskriftProgress().prep1_new_stepIt(1);
-        return utskriftProgress().isCancelled();
-    }
-
-private:
-    bool m_show;
-};
-
 // Where each cable stands in the project's cable list: its page, and the sheet per cable key.
 struct CableListSheets {
     qint32 page = 0;
@@ -358,7 +326,7 @@ ListaOutcome generateCableList(
     bool checkMode, qint32 pageRow, qint32 inst, qint32 loc, bool progress, const CableListForm& form)
 {
     const int cables = familyRowCount<daraCable>();
-    CableProgress window(progress && !checkMode, cables);
+    ListaWalkProgress window(progress && !checkMode, cables - 1);
     clear_listaTable();
     const QHash<qint32, std::vector<qint32>> parts = cablePartsByCable();
     const qint32 projID = doc().projectSetting.projID;
@@ -760,7 +728,7 @@ ListaOutcome generate_lista11(bool checkMode, qint32 pageRow, qint32 inst, qint3
     const QString cableListAddress
         = sheets.page > 0 ? get_crossRef_address(0, sheets.page, pageRow, -1, -1, 0) : QString();
     const int cables = familyRowCount<daraCable>();
-    CableProgress window(progress, cables);
+    ListaWalkProgress window(progress, cables - 1);
     clear_listaTable();
     const QHash<qint32, std::vector<qint32>> parts = cablePartsByCable();
     const qint32 projID = doc().projectSetting.projID;

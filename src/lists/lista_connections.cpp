@@ -14,6 +14,7 @@
 #include "lists/lista_generate.h"
 #include "lists/lista_generators.h"
 #include "lists/lista_rows.h"
+#include "lists/lista_walk.h"
 #include "model/bib_id.h"
 #include "model/check_log.h"
 #include "model/crossref_addresses.h"
@@ -22,7 +23,6 @@
 #include "model/error_service.h"
 #include "model/lista_table.h"
 #include "model/number_helpers.h"
-#include "model/progress_service.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
@@ -37,7 +37,6 @@
 namespace
 {
 
-constexpr qint32 kListGenerationJob = 8;
 const QChar kLineBreakSign(0x00A4); // "¤"
 
 // What a connection row needs of a placed symbol, read once per generation.
@@ -384,12 +383,7 @@ ListaOutcome generateConnections(
     if (checkMode)
         return ListaOutcome::done;
     const int symbols = familyRowCount<pageSymbol_Memory>();
-    TutskriftProgress& window = utskriftProgress();
-    if (progress) {
-        window.utskriftTyp = kListGenerationJob;
-        window.setMaximum(ProgressBar::prep1, qMax(symbols - 1, 0));
-        window.visaForm();
-    }
+    ListaWalkProgress walk(progress, symbols - 1);
     clear_listaTable();
     ConnectionGeneration g(pageRow);
     g.inst = inst;
@@ -405,13 +399,8 @@ ListaOutcome generateConnections(
             : (s.typ == 10 || (s.typ >= 140 && s.typ <= 143) || s.typ == 148 || s.typ == 149);
         if (s.aktiv && !s.offline && kind && lista_row_filter(inst, loc, 0, s.inst_Ref, s.loc_Ref, 0))
             failed = !listSymbol(g, i, s, terminals, rows);
-        if (progress) {
-            window.prep1_new_stepIt(1);
-            cancelled = window.isCancelled();
-        }
+        cancelled = walk.step();
     }
-    if (progress)
-        window.taBortForm();
     // A cancelled walk leaves the page's list as it was: the driver keeps its count and file.
     if (cancelled)
         return ListaOutcome::cancelled;

@@ -59,6 +59,11 @@ QString shown_number_text(double value, char format, int precision)
     return text;
 }
 
+QString shown_decimal_text(double value)
+{
+    return shown_number_text(value, 'g', 12);
+}
+
 QString new_guid_text()
 {
     const QUuid id = QUuid::createUuid();

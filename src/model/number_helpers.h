@@ -26,6 +26,8 @@ QString get_number_text(const QString& text);
 // decimals), with the desktop's decimal separator and never digit groups, so that
 // parse_decimal_text reads back every text it writes, under any locale.
 QString shown_number_text(double value, char format = 'g', int precision = 6);
+// A value of a table or a dimension field as shown: up to 12 significant digits.
+QString shown_decimal_text(double value);
 
 // The value parse_decimal_text gives for a text that is not a decimal number.
 inline constexpr double kInvalidDecimal = 999999999;

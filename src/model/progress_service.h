@@ -81,6 +81,8 @@ public:
 
     // The cancel flag the job polls.
     bool isCancelled() const { return m_cancelled; }
+    // A job is running and its cancel was pressed; the flag an ended job left does not count.
+    bool jobCancelled() const { return utskriftTyp != 0 && m_cancelled; }
     // True while the window is up.
     bool isVisible() const;
 

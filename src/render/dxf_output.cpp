@@ -63,7 +63,7 @@ bool dxf_write_open_page(const QString& path)
     ritaOm(outputMode_dxf, false);
     redrawTargets().dxf = nullptr;
     // A page whose drawing was cancelled leaves the file it would replace as it was.
-    if (utskriftProgress().utskriftTyp != 0 && utskriftProgress().isCancelled())
+    if (utskriftProgress().jobCancelled())
         return false;
     return out.save(path);
 }

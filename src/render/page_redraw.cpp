@@ -284,7 +284,6 @@ void drawOrigin(ScreenOutput& out)
     ritaObjekt(out, 17, s.coordOriginX, s.coordOriginY, 0, 0, 0, 0, 0);
 }
 
-// The graphic objects of the open page from index 0, duct bodies with their outline.
 // The DXF export and the one-sheet print step the progress window inside a page, let the
 // window's cancel button be pressed and stop the layer on cancel: `amount` is the step of the
 // entry just drawn. Other outputs, and a redraw outside a running job, never stop in a page.
@@ -297,9 +296,10 @@ bool outputCancelledAfter(int amount)
     if (progress.utskriftTyp == 0)
         return false;
     progress.prep1_new_stepIt(amount);
-    return progress.isCancelled();
+    return progress.jobCancelled();
 }
 
+// The graphic objects of the open page from index 0, duct bodies with their outline.
 void drawObjects(DeviceOutput& out)
 {
     const OpenPageState& page = doc().openPage;

@@ -65,6 +65,17 @@ bool openExample()
     return open_projekt(programSettings().programFolder + kExampleFolder, kExampleName, false);
 }
 
+// Writes the example into the fixture's program folder, with nothing open before, and opens it
+// as the first-start offer does.
+bool writeAndOpenExample(ProjectSessionFixture& fixture)
+{
+    if (!write_example_project(fixture.root()))
+        return false;
+    close_document();
+    symbib_reset_state();
+    return openExample();
+}
+
 // A fresh view of an A3 page for drawing what is opened.
 void prepareDrawing()
 {
@@ -81,11 +92,8 @@ void prepareDrawing()
 TEST(ExampleProject, OpensLikeTheFirstStartOfferWithItsPagesAndSymbols)
 {
     ProjectSessionFixture fixture;
-    ASSERT_TRUE(write_example_project(fixture.root()));
-    close_document();
-    symbib_reset_state();
+    ASSERT_TRUE(writeAndOpenExample(fixture));
 
-    ASSERT_TRUE(openExample());
     EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
     EXPECT_TRUE(fixture.shown.questions.isEmpty());
 
@@ -186,10 +194,7 @@ TEST(ExampleProject, WritesTheSameBytesEveryTime)
 TEST(ExampleProject, FirstPageShowsItsFrameZonesAndConnectionLines)
 {
     ProjectSessionFixture fixture;
-    ASSERT_TRUE(write_example_project(fixture.root()));
-    close_document();
-    symbib_reset_state();
-    ASSERT_TRUE(openExample());
+    ASSERT_TRUE(writeAndOpenExample(fixture));
     renderState() = {};
     pageView() = {};
     pageFrameState() = {};
@@ -271,10 +276,7 @@ TEST(ExampleProject, FirstPageShowsItsFrameZonesAndConnectionLines)
 TEST(ExampleProject, ItsLibraryLanguagesReachTheProjectsLanguageMap)
 {
     ProjectSessionFixture fixture;
-    ASSERT_TRUE(write_example_project(fixture.root()));
-    close_document();
-    symbib_reset_state();
-    ASSERT_TRUE(openExample());
+    ASSERT_TRUE(writeAndOpenExample(fixture));
 
     // The project takes the library's two languages, Swedish in its slot 3: the frame texts of
     // the library are then shown from the library's Swedish slot.
@@ -297,11 +299,8 @@ TEST(ExampleProject, ItsLibraryLanguagesReachTheProjectsLanguageMap)
 TEST(ExampleProject, MainCircuitAnalysesIntoTheWiresOfEachPole)
 {
     ProjectSessionFixture fixture;
-    ASSERT_TRUE(write_example_project(fixture.root()));
-    close_document();
-    symbib_reset_state();
     CircuitAnalysis* before = installCircuitAnalysis(&circuitAnalysisService());
-    ASSERT_TRUE(openExample());
+    ASSERT_TRUE(writeAndOpenExample(fixture));
     const int pageRow = circuitPageRow(kMainCircuit);
     ASSERT_GT(pageRow, 0);
     oppnaSida(1, 0, 1, 0, 0, pageRow, 1);
@@ -380,10 +379,7 @@ TEST(ExampleProject, MainCircuitAnalysesIntoTheWiresOfEachPole)
 TEST(ExampleProject, ContactsLinkToTheirMainSymbolsOnTheOtherPage)
 {
     ProjectSessionFixture fixture;
-    ASSERT_TRUE(write_example_project(fixture.root()));
-    close_document();
-    symbib_reset_state();
-    ASSERT_TRUE(openExample());
+    ASSERT_TRUE(writeAndOpenExample(fixture));
     // The row of the placed symbol of kind `typ` with the designation.
     const auto symbolRow = [](qint32 typ, const char* designation) {
         for (int row = 1; row < rowCount(StoreFamily::pageSymbol_Memory); ++row) {
@@ -423,10 +419,7 @@ TEST(ExampleProject, ContactsLinkToTheirMainSymbolsOnTheOtherPage)
 TEST(ExampleProject, ListPagesOpenInTheirTemplates)
 {
     ProjectSessionFixture fixture;
-    ASSERT_TRUE(write_example_project(fixture.root()));
-    close_document();
-    symbib_reset_state();
-    ASSERT_TRUE(openExample());
+    ASSERT_TRUE(writeAndOpenExample(fixture));
     prepareDrawing();
     for (const int type : { 10, 14, 16 }) {
         SCOPED_TRACE(type);
@@ -454,10 +447,7 @@ TEST(ExampleProject, ListPagesOpenInTheirTemplates)
 TEST(ExampleProject, ObjectsOnTheWiresLieOnTheirWires)
 {
     ProjectSessionFixture fixture;
-    ASSERT_TRUE(write_example_project(fixture.root()));
-    close_document();
-    symbib_reset_state();
-    ASSERT_TRUE(openExample());
+    ASSERT_TRUE(writeAndOpenExample(fixture));
 
     std::vector<int> crossRefs;
     for (int row = 1; row < familyRowCount<crossRefSymbol>(); ++row) {
@@ -511,10 +501,7 @@ TEST(ExampleProject, ObjectsOnTheWiresLieOnTheirWires)
 TEST(ExampleProject, ItsCoverAndListPagesOpenFilled)
 {
     ProjectSessionFixture fixture;
-    ASSERT_TRUE(write_example_project(fixture.root()));
-    close_document();
-    symbib_reset_state();
-    ASSERT_TRUE(openExample());
+    ASSERT_TRUE(writeAndOpenExample(fixture));
     prepareDrawing();
     const struct {
         qint32 type;
@@ -551,10 +538,7 @@ TEST(ExampleProject, ItsCoverAndListPagesOpenFilled)
 TEST(ExampleProject, LayoutPageHoldsTheCabinetDevices)
 {
     ProjectSessionFixture fixture;
-    ASSERT_TRUE(write_example_project(fixture.root()));
-    close_document();
-    symbib_reset_state();
-    ASSERT_TRUE(openExample());
+    ASSERT_TRUE(writeAndOpenExample(fixture));
     int layoutPage = 0;
     for (int row = 1; row < rowCount(StoreFamily::pageSummary) && layoutPage == 0; ++row) {
         const pageSummary page = get_pageSummary(row);
@@ -589,12 +573,9 @@ TEST(ExampleProject, EveryPageExportsAsDxfThatAStrictReaderTakes)
     if (python.isEmpty())
         GTEST_SKIP() << "Python's ezdxf is not installed (tools/setup.sh installs it)";
     ProjectSessionFixture fixture;
-    ASSERT_TRUE(write_example_project(fixture.root()));
-    close_document();
-    symbib_reset_state();
     // The pages are analysed as in the program: contact images and their texts are drawn.
     CircuitAnalysis* before = installCircuitAnalysis(&circuitAnalysisService());
-    ASSERT_TRUE(openExample());
+    ASSERT_TRUE(writeAndOpenExample(fixture));
     prepareDrawing();
     QStringList files;
     for (int row = 1; row < rowCount(StoreFamily::pageSummary); ++row) {

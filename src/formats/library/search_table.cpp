@@ -80,11 +80,6 @@ namespace
 constexpr int kLibrary = 1;
 constexpr qint32 kComponentTyp = 191;
 
-QString decimal(double value)
-{
-    return shown_number_text(value, 'g', 12);
-}
-
 // A component of library slot 1 with its reference names, when it is one of status 0 or 1.
 bool readComponent(qint32 id, symbolBib_v200& k)
 {
@@ -119,19 +114,19 @@ void fillColumns(SearchTableRow& row, const symbolBib_v200& k, bool namesFallBac
     c[8] = name(refs.komponentRef_leverantor);
     c[9] = QString::number(k.info_connections);
     c[10] = QString::number(k.info_groupAntal[3]);
-    c[11] = decimal(k.info_groupAntal[1] / 100.0);
-    c[12] = decimal(k.info_groupAntal[2] / 100.0);
+    c[11] = shown_decimal_text(k.info_groupAntal[1] / 100.0);
+    c[12] = shown_decimal_text(k.info_groupAntal[2] / 100.0);
     c[13] = refs.komponentRef_valutaText;
     c[14] = QString::number(k.info_editable);
-    c[15] = decimal(k.info_groupAntal[5] / 10000.0);
-    c[16] = decimal(k.info_groupAntal[6] / 10000.0);
-    c[17] = decimal(k.info_groupAntal[4] / 10000.0);
+    c[15] = shown_decimal_text(k.info_groupAntal[5] / 10000.0);
+    c[16] = shown_decimal_text(k.info_groupAntal[6] / 10000.0);
+    c[17] = shown_decimal_text(k.info_groupAntal[4] / 10000.0);
     c[18] = refs.komponentRef_symbolNamn;
     c[19] = QString::number(k.info_groups);
     c[20] = refs.komponentRef_layoutSymbolNamn;
     c[21] = QString::number(k.info_groupAntal[7]);
     c[22] = date_time_text(symbib_dateTime(k.extra_datum));
-    c[23] = decimal(k.extra_datum);
+    c[23] = shown_decimal_text(k.extra_datum);
 }
 
 void collectRowValues(const SearchTableRow& row, const symbolBib_v200& k)

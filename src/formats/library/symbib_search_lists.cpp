@@ -63,11 +63,6 @@ QString typeName(qint32 typ)
     return lang_get_text(get_symbibObjekt_typ_name_textNr(typ), programSettings().languageIndex);
 }
 
-QString decimal(double value)
-{
-    return shown_number_text(value, 'g', 12);
-}
-
 QString dateText(double dayCount)
 {
     return date_time_text(symbib_dateTime(dayCount));
@@ -118,7 +113,7 @@ SymbibSearchEntry entryOf(int n, qint32 e, qint32 bibID, const symbolBib_v200& h
     const symbibObjectTexts& texts = symbibState().texts;
     auto name = [&](const QString& text) { return bibID_prefix_name(showSID, bibID, text); };
     auto translated = [&](const symbibTexts16& t) { return translation_get_text(n, slotL, t); };
-    auto size = [&](qint32 value) { return decimal(value / 10000.0) + unit; };
+    auto size = [&](qint32 value) { return shown_decimal_text(value / 10000.0) + unit; };
     SymbibSearchEntry entry;
     auto& c = entry.columns;
     int kind = 0;
@@ -158,7 +153,7 @@ SymbibSearchEntry entryOf(int n, qint32 e, qint32 bibID, const symbolBib_v200& h
     } else if (typ == 189) {
         kind = 7;
         c[1] = name(h.symbolNamn), c[2] = h.beskrivning[0];
-        c[3] = decimal(h.edit_XSize / 10000.0), c[4] = decimal(h.edit_ySize / 10000.0);
+        c[3] = shown_decimal_text(h.edit_XSize / 10000.0), c[4] = shown_decimal_text(h.edit_ySize / 10000.0);
     } else if (typ == 191 && withComponents) {
         const symbolBib_v200 k = komponent_get_refs(n, e);
         if (k.typ == 191) {
@@ -210,14 +205,14 @@ void addTypeRows(SymbibSearchLists& l, Cache& cache, bool (*readInto)(int, qint3
         c[1] = name;
         if constexpr (std::is_same_v<Cache, kabelDBCache_t>) {
             c[2] = r.c1_text, c[3] = r.c2_text;
-            c[4] = decimal(r.c3_x100 / 100.0) + unitName(r.c4_unit);
+            c[4] = shown_decimal_text(r.c3_x100 / 100.0) + unitName(r.c4_unit);
             c[5] = QString::number(r.c5_value), c[6] = yesNo(r.c6_flag), c[7] = yesNo(r.c7_flag);
             c[8] = maker, c[9] = QString::number(r.c8_value);
             c[10] = priced(price_after_discount_text(r.c10_x100, r.c11_x100, factor));
             c[11] = priced(price_per_unit_text(r.c8_value, r.c10_x100, r.c11_x100, factor));
             c[12] = supplier, c[13] = QString::number(k);
         } else {
-            c[2] = decimal(r.c1_x100 / 100.0) + unitName(r.c2_unit);
+            c[2] = shown_decimal_text(r.c1_x100 / 100.0) + unitName(r.c2_unit);
             c[3] = r.c3_text, c[4] = r.c4_text, c[5] = r.c5_text, c[6] = maker;
             c[7] = QString::number(r.c6_value);
             c[8] = priced(price_after_discount_text(r.c8_x100, r.c9_x100, factor));

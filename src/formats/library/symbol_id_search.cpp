@@ -111,7 +111,7 @@ const wireDBCacheSlot* wireType(const pageWireSpec& w)
 // looked up in the wire type's library.
 QString wireSizeText(qint32 wireBibID, const wireRowRecord& item)
 {
-    return shown_number_text(item.c1_x100 / 100.0, 'g', 12)
+    return shown_decimal_text(item.c1_x100 / 100.0)
         + enhet_get_text(false, bibID_get_library(wireBibID), item.c2_unit);
 }
 
