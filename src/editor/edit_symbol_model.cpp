@@ -791,9 +791,14 @@ void TeditSymbolModel::nySymbol_hamtaFromSymbolbibliotek()
     }
     int conn = 1, dip = 1, grp = 1, io = 1;
     const int n = g->elementCount;
+    // A new terminal is open on the sides its variant's connections face: a terminal placed
+    // turned connects left and right.
+    std::array<bool, 4> terminalSides {};
     for (int k = 0; k < n; ++k) {
         const symbolFil& e = g->elements[size_t(k)];
         const bool connectionKind = e.typ >= 120 && e.typ <= 123;
+        if (connectionKind && e.ref_ID == 0)
+            terminalSides[size_t(e.typ - 120)] = true;
         if (connectionKind && e.ref_ID == 0 && h.info_connections > 0) {
             if (!ensureRow(connectionGrid, conn))
                 continue;
@@ -843,6 +848,8 @@ void TeditSymbolModel::nySymbol_hamtaFromSymbolbibliotek()
             ++io;
         }
     }
+    if (h.typ == 142 && std::find(terminalSides.begin(), terminalSides.end(), true) != terminalSides.end())
+        plintSides = terminalSides;
 }
 
 void TeditSymbolModel::load_editable_texts(bool fromLibrary, qint32 symbolRow)

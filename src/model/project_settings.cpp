@@ -10,11 +10,28 @@ projectSetting_Memory::projectSetting_Memory()
     projektExtListNameArray[75][0] = QStringLiteral("Summarized part list");
 }
 
+ProjectDefaultTexts project_default_texts(const std::function<QString(int)>& text)
+{
+    ProjectDefaultTexts t;
+    for (int i = 1; i <= 3; ++i)
+        t.pageTypeNames[size_t(i)] = text(i + 229);
+    for (int i = 9; i <= 19; ++i)
+        t.pageTypeNames[size_t(i)] = text(i + 230);
+    for (int i = 70; i <= 75; ++i)
+        t.pageTypeNames[size_t(i)] = text(i + 180);
+    t.missingTranslation = text(8);
+    for (int i = 0; i < int(t.arrowNames.size()); ++i)
+        t.arrowNames[size_t(i)] = text(2060 + i);
+    return t;
+}
+
 projectSetting_Memory new_projectSetting(
     const ProjectDefaultTexts& texts, const computerSettingRecord_Memory& computer)
 {
     projectSetting_Memory s;
-    s.pilNamn = texts.arrowNames;
+    // Only the arrow types that have a size are named: the settings dialog keeps no others.
+    for (size_t k = 0; k < s.pilNamn.size(); ++k)
+        s.pilNamn[k] = s.pilStorlekX[k] > 0 && s.pilStorlekY[k] > 0 ? texts.arrowNames[k] : QString();
     for (int type = 1; type <= 20; ++type)
         s.projektPageNameArray[type].fill(texts.pageTypeNames[type]);
     for (int type = 70; type <= 79; ++type) {

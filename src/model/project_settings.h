@@ -14,6 +14,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <functional>
 
 struct computerSettingRecord_Memory;
 
@@ -183,6 +184,11 @@ struct ProjectDefaultTexts {
     std::array<QString, 80> pageTypeNames; // [1..79] the user-interface name of page type t
     QString missingTranslation; // user-interface text 8
 };
+
+// The default texts of a new project read through `text` (a user-interface text by number):
+// the arrow names, the page-type names (types 1-3, 9-19 and 70-75) and the missing-translation
+// mark.
+ProjectDefaultTexts project_default_texts(const std::function<QString(int)>& text);
 
 // The settings a new project starts with: every field at its default, the language texts
 // from `texts` and the supplier and cable conductor names from the computer settings.

@@ -153,9 +153,9 @@ TEST(ProjectCheck, CancelStopsAfterTheCurrentPageAndKeepsItsFindings)
     freshProject();
 }
 
-// The example project has pages of the circuit type only: the settings warn of the drawing
-// headers of the other page types and give their tips, and nothing else is found.
-TEST(ProjectCheck, ExampleProjectChecksWithoutErrorsOrPageFindings)
+// The example project checks without an error or a warning: its description names the two tips
+// the check gives (the row sign, the spare inputs of the PLC module).
+TEST(ProjectCheck, ExampleProjectChecksWithOnlyTheTipsItsDescriptionNames)
 {
     ProjectSessionFixture fixture;
     ASSERT_TRUE(write_example_project(fixture.root()));
@@ -163,16 +163,13 @@ TEST(ProjectCheck, ExampleProjectChecksWithoutErrorsOrPageFindings)
     CircuitAnalysis* before = installCircuitAnalysis(&circuitAnalysisService());
     ASSERT_TRUE(open_projekt(programSettings().programFolder + kExampleFolder, kExampleName, false));
     kontrollera_projekt();
-    int circuitPages = 0;
-    for (int row = 1; row < doc().store.table(StoreFamily::pageSummary).rowCount(); ++row)
-        circuitPages += get_pageSummary(row).aktiv && get_pageSummary(row).typ == 1;
-    EXPECT_EQ(circuitPages, 2);
+    std::vector<qint32> codes;
     for (const CheckFinding& f : logg_findings()) {
-        const bool headerSetting = f.page == -1 && f.code >= 2211 && f.code <= 2275;
-        EXPECT_TRUE(headerSetting || f.code >= 3000)
-            << f.code << " " << f.pageText.toStdString() << ": " << f.message.toStdString();
+        codes.push_back(f.code);
         EXPECT_TRUE(f.message.size() > 0 && !f.message.startsWith(QStringLiteral("?("))) << f.code;
     }
+    EXPECT_EQ(codes, std::vector<qint32>({ 3006, 3103 }));
+    EXPECT_TRUE(doc().projectSetting.projektData[2][0].contains(QStringLiteral("tips")));
     EXPECT_TRUE(fixture.shown.errors.isEmpty());
     EXPECT_TRUE(fixture.shown.questions.isEmpty());
     close_document();

@@ -104,7 +104,11 @@ TEST(ProjectSettings, ANewProjectTakesLanguageTextsAndComputerSettings)
     EXPECT_EQ(s.foretag_lev_adress3, QStringLiteral("Delivery 3"));
     EXPECT_EQ(s.namn_Proj_Ground, QStringLiteral("PE"));
     EXPECT_EQ(s.namn_Proj_Shield, QStringLiteral("SH"));
-    EXPECT_EQ(s.pilNamn[9], QStringLiteral("arrow 2069"));
+    // The arrow types with a size are named; the others stay empty, as the settings dialog
+    // keeps them.
+    EXPECT_EQ(s.pilNamn[2], QStringLiteral("arrow 2062"));
+    EXPECT_EQ(s.pilNamn[3], QString());
+    EXPECT_EQ(s.pilNamn[9], QString());
     for (int slot = 0; slot < kTranslationSlots; ++slot) {
         SCOPED_TRACE(slot);
         EXPECT_EQ(s.transMissing[slot], QStringLiteral("<missing>"));

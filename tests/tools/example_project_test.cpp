@@ -8,8 +8,10 @@
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_variant_blocks.h"
+#include "lists/lista_generate.h"
 #include "make_example/example_project.h"
 #include "model/column_store.h"
+#include "model/library_lookups.h"
 #include "model/open_page.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
@@ -24,6 +26,7 @@
 #include "render/page_open.h"
 #include "render/page_view.h"
 #include "render/project_tree.h"
+#include "render/text_fields.h"
 #include "render/transforms.h"
 #include "session/project_session.h"
 #include "session/symbib_default_check.h"
@@ -55,9 +58,11 @@ int circuitPageRow(int number)
     return 0;
 }
 
-// The numbers of the main circuit's and the control circuit's pages; the cover sheet is page 1.
+// The numbers of the main circuit's, the control circuit's and the PLC's pages; the cover sheet
+// is page 1.
 constexpr int kMainCircuit = 2;
 constexpr int kControlCircuit = 3;
+constexpr int kPlcPage = 4;
 
 // Opens the example as the first-start offer does.
 bool openExample()
@@ -103,7 +108,7 @@ TEST(ExampleProject, OpensLikeTheFirstStartOfferWithItsPagesAndSymbols)
         if (page.aktiv && page.typ == 1)
             pageNumbers.append(page.sidnummer);
     }
-    EXPECT_EQ(pageNumbers, QList<int>({ kMainCircuit, kControlCircuit }));
+    EXPECT_EQ(pageNumbers, QList<int>({ kMainCircuit, kControlCircuit, kPlcPage }));
     // It opens on the main circuit's page.
     EXPECT_EQ(doc().projectSetting.last_page_page_Ref, circuitPageRow(kMainCircuit));
     // The project keeps its texts in English and Swedish: each circuit page is named in both.
@@ -133,11 +138,25 @@ TEST(ExampleProject, OpensLikeTheFirstStartOfferWithItsPagesAndSymbols)
     EXPECT_TRUE(symBibProp_accept(settings));
     EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
 
-    QSet<QString> names;
-    for (int id = 2; id < symbibSlot(1).entryCount(); ++id)
-        names.insert(symbib_get_symbolBib(1, id).symbolNamn);
-    for (const char* name : kExampleSymbolNames)
-        EXPECT_TRUE(names.contains(QLatin1String(name))) << name;
+    // Each symbol lies whole in the symbol editor's area around its origin, and but the revision
+    // mark each has its variants turned by 90, 180 and 270 degrees, which Rotate offers.
+    for (const char* name : kExampleSymbolNames) {
+        SCOPED_TRACE(name);
+        const qint32 id = symbib_find_objekt_by_name(1, QLatin1String(name), 0);
+        ASSERT_GT(id, 0);
+        const symbolBib_v200 h = symbib_get_symbolBib(1, id);
+        EXPECT_EQ(h.origoX * 2, h.edit_XSize);
+        EXPECT_EQ(h.origoY * 2, h.edit_ySize);
+        for (int variant = 1; variant <= 4; ++variant) {
+            std::vector<symbolFil> elements;
+            const bool turned = h.typ != 164 || variant == 1;
+            EXPECT_EQ(symbib_read_variant(1, id, variant, elements), turned) << variant;
+            for (const symbolFil& e : elements) {
+                EXPECT_TRUE(std::abs(e.x1) <= h.origoX && std::abs(e.y1) <= h.origoY)
+                    << variant << " " << e.typ;
+            }
+        }
+    }
 
     // Circuit pages take the A3 drawing header, whose frame block and page format are there.
     const symbolBib_v200 header = symbib_get_symbolBib(1, doc().projectSetting.pageHeaderFil[1]);
@@ -151,24 +170,30 @@ TEST(ExampleProject, OpensLikeTheFirstStartOfferWithItsPagesAndSymbols)
     EXPECT_EQ(format.edit_XSize, 4200000);
     EXPECT_EQ(format.edit_ySize, 2970000);
 
-    // Every placed symbol names a library symbol whose first variant has graphics; every page
-    // holds symbols and connection lines.
-    QList<int> symbolsPerPage(4), linesPerPage(4);
+    // Every placed symbol but the black box names a library symbol of its kind whose variant has
+    // graphics; the main circuit's phases leave their bus at junctions, the black box on the PLC
+    // page has its two connections.
+    QList<int> symbolsPerPage(5), junctionsPerPage(5), blackBoxConnections(5);
     for (int row = 1; row < rowCount(StoreFamily::pageSymbol_Memory); ++row) {
         const pageSymbol_Memory placed = get_pageSymbol_Memory(row);
         ASSERT_TRUE(placed.aktiv);
+        ++symbolsPerPage[placed.page_Ref];
+        if (placed.typ == 10)
+            continue;
         std::vector<symbolFil> graphics;
         EXPECT_TRUE(symbib_read_variant(1, placed.symbol_bibID, placed.symbol_bibID_ID, graphics));
         EXPECT_EQ(symbib_get_symbolBib(1, placed.symbol_bibID).typ, placed.typ);
-        ++symbolsPerPage[placed.page_Ref];
     }
     for (int row = 1; row < rowCount(StoreFamily::pageConnection); ++row) {
         const pageConnection c = get_pageConnection(row);
-        if (c.aktiv && (c.typ == 53 || c.typ == 54))
-            ++linesPerPage[c.page_Ref];
+        if (c.aktiv && c.typ >= 32 && c.typ <= 52)
+            ++junctionsPerPage[c.page_Ref];
+        if (c.aktiv && c.typ >= 80 && c.typ <= 83)
+            ++blackBoxConnections[c.page_Ref];
     }
-    EXPECT_EQ(symbolsPerPage, QList<int>({ 0, 0, 7, 5 }));
-    EXPECT_EQ(linesPerPage, QList<int>({ 0, 0, 3, 1 }));
+    EXPECT_EQ(symbolsPerPage, QList<int>({ 0, 0, 10, 6, 7 }));
+    EXPECT_EQ(junctionsPerPage, QList<int>({ 0, 0, 3, 0, 0 }));
+    EXPECT_EQ(blackBoxConnections, QList<int>({ 0, 0, 0, 0, 2 }));
 }
 
 TEST(ExampleProject, WritesTheSameBytesEveryTime)
@@ -236,7 +261,7 @@ TEST(ExampleProject, FirstPageShowsItsFrameZonesAndConnectionLines)
             ++symbolAnchors;
     }
     EXPECT_EQ(loaded, stored);
-    EXPECT_EQ(symbolAnchors, 7);
+    EXPECT_EQ(symbolAnchors, 10);
     EXPECT_GT(frameLines, 3);
 
     // One label per column and per row, none on top of another, all inside the sheet.
@@ -262,7 +287,7 @@ TEST(ExampleProject, FirstPageShowsItsFrameZonesAndConnectionLines)
     const struct {
         const char* what;
         int x, y;
-    } points[] = { { "title block line", 3700000, 2700000 }, { "supply line", 450000, 300000 } };
+    } points[] = { { "title block line", 3700000, 2700000 }, { "motor", 1120000, 1700000 } };
     for (const auto& point : points) {
         SCOPED_TRACE(point.what);
         const QPoint at = world_to_device_point(point.x, point.y);
@@ -292,10 +317,11 @@ TEST(ExampleProject, ItsLibraryLanguagesReachTheProjectsLanguageMap)
     doc().projectSetting.translationLang = {};
 }
 
-// Page 1 opens with its circuit analysed as the running program analyses it: each of the three
-// supply lines and the symbols of its pole pair into the chain of wires from the supply through
-// the breaker, the main contacts, the motor-protection relay and a terminal to the motor, each
-// drawn as a wire object, and a wire name names the potential between two symbols only.
+// The main circuit's page opens with its circuit analysed as the running program analyses it:
+// each phase runs from its feed terminal (placed turned, so that it connects left and right) along
+// its bus to the junction where it drops, and on through the breaker, the main contacts, the
+// motor-protection relay and a terminal to the motor, each drawn as a wire object, and a wire name
+// names the potential between two symbols only.
 TEST(ExampleProject, MainCircuitAnalysesIntoTheWiresOfEachPole)
 {
     ProjectSessionFixture fixture;
@@ -320,7 +346,9 @@ TEST(ExampleProject, MainCircuitAnalysesIntoTheWiresOfEachPole)
     QSet<QPair<QString, QString>> wires;
     for (int i = 1; i < open.connEndNasta; ++i) {
         const connEndRecord& e = open.e_conn[i];
-        if (e.logicRef <= 0 || e.partnerRow <= 0)
+        // The first phase's cross reference to the control circuit's page is followed below.
+        if (e.logicRef <= 0 || e.partnerRow <= 0 || get_pageLogic(e.logicRef).group == 99998
+            || get_pageLogic(e.partnerRow).group == 99998)
             continue;
         const QString a = ownerOf(e.logicRef), b = ownerOf(e.partnerRow);
         wires.insert(a < b ? qMakePair(a, b) : qMakePair(b, a));
@@ -330,6 +358,7 @@ TEST(ExampleProject, MainCircuitAnalysesIntoTheWiresOfEachPole)
     for (int pole = 0; pole < 3; ++pole) {
         const QString top = QString::number(2 * pole + 1), bottom = QString::number(2 * pole + 2);
         const QString terminal = QStringLiteral("X1.%1").arg(pole + 1);
+        expected.insert({ QStringLiteral("X0.L%1:1").arg(pole + 1), QStringLiteral("supply") });
         expected.insert({ QStringLiteral("Q1:") + top, QStringLiteral("supply") });
         expected.insert({ QStringLiteral("K1:") + top, QStringLiteral("Q1:") + bottom });
         expected.insert({ QStringLiteral("F1:") + top, QStringLiteral("K1:") + bottom });
@@ -338,15 +367,15 @@ TEST(ExampleProject, MainCircuitAnalysesIntoTheWiresOfEachPole)
     }
     EXPECT_EQ(wires, expected);
 
-    // The three wires from the supply lines are drawn towards a connection line, the others as
-    // ordinary wires.
+    // Every wire is an ordinary one (none runs to a screen mark): three feeds, three drops, the
+    // first phase on to its cross reference, and the twelve along the poles.
     QList<int> drawn(2);
     for (int i = open.objektStart; i < open.objektNasta; ++i) {
         const objektRecord& g = open.e_gfx[i];
         if (g.aktiv && (g.typ == 30 || g.typ == 31))
             ++drawn[g.typ - 30];
     }
-    EXPECT_EQ(drawn, QList<int>({ 3, 12 }));
+    EXPECT_EQ(drawn, QList<int>({ 0, 19 }));
 
     // Wire name L11 lies on the wire between the breaker and the main contacts of the first
     // pole and names that potential only: the potential stops at the symbols.
@@ -495,21 +524,40 @@ TEST(ExampleProject, ObjectsOnTheWiresLieOnTheirWires)
     EXPECT_EQ(specs, 1);
 }
 
-// The example's cover sheet and list pages open without a message: the cover with the project's
-// title, the list pages in their templates, generated with the project so that the connection
-// and terminal lists open with rows that name the example's devices.
-TEST(ExampleProject, ItsCoverAndListPagesOpenFilled)
+// The text record `i` of the open page shows: its own text, or the value of its header field.
+QString shownText(int i)
+{
+    const textRecord& t = doc().openPage.e_txt[i];
+    return t.typ >= 800 && t.typ <= 999 ? get_textObjekt_fieldText(i) : t.Text[0];
+}
+
+// Whether the open page shows a text holding `what`.
+bool pageShows(const QString& what)
+{
+    const OpenPageState& open = doc().openPage;
+    for (int i = 0; i < open.textNasta; ++i) {
+        if (open.e_txt[i].Aktiv && shownText(i).contains(what))
+            return true;
+    }
+    return false;
+}
+
+// The example has a page of every list type. Each generates again without a message and opens in
+// its template with rows that name what the example holds; its drawing header shows the
+// project's name from its field. The cover sheet shows the project's name and description.
+TEST(ExampleProject, EveryListTypeGeneratesAndReadsInItsTemplate)
 {
     ProjectSessionFixture fixture;
+    CircuitAnalysis* before = installCircuitAnalysis(&circuitAnalysisService());
     ASSERT_TRUE(writeAndOpenExample(fixture));
     prepareDrawing();
     const struct {
         qint32 type;
-        bool rows;
-        const char* named; // a text the page shows; "" for none
-    } cases[]
-        = { { 3, false, "Motor starter with its control circuit" }, { 10, true, "K1" }, { 14, false, "" },
-              { 16, true, "X1" }, { 12, true, "W1" }, { 13, true, "EX-CT-9" }, { 17, true, "EX-MP-4" } };
+        const char* named; // a text the page shows
+    } cases[] = { { 3, "Motor starter with its control circuit" }, { 10, "K1" }, { 11, "W1" }, { 12, "W1" },
+        { 13, "EX-CT-9" }, { 14, "First issue" }, { 15, "PLATE_2" }, { 16, "X1" }, { 17, "EX-MP-4" },
+        { 18, "%I0.0" }, { 19, "DUCT_40X60" }, { 70, "TS35" }, { 71, "CONTROL_WIRE" }, { 72, "MOTOR_CABLE" },
+        { 73, "Motor starter, main circuit" }, { 74, "EX-CT-9" }, { 75, "EX-FC-15" } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
         int row = 0;
@@ -519,18 +567,50 @@ TEST(ExampleProject, ItsCoverAndListPagesOpenFilled)
                 row = r;
         }
         ASSERT_GT(row, 0);
-        EXPECT_EQ(get_pageSummary(row).lista_Antal > 0, c.rows);
+        if (c.type != 3) {
+            EXPECT_EQ(generate_lista(0, row, false, false, false, false), c.type);
+            EXPECT_GT(get_pageSummary(row).lista_Antal, 0);
+        }
         oppnaSida(1, 0, 1, 1, 0, row, 1);
         EXPECT_EQ(doc().pageSetting.ref_nuSida, row);
         EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
-        if (!*c.named)
-            continue;
-        const OpenPageState& open = doc().openPage;
-        bool named = false;
-        for (int i = 0; i < open.textNasta; ++i)
-            named = named || (open.e_txt[i].Aktiv && open.e_txt[i].Text[0].contains(QLatin1String(c.named)));
-        EXPECT_TRUE(named);
+        EXPECT_TRUE(fixture.shown.questions.isEmpty());
+        EXPECT_TRUE(pageShows(QLatin1String(c.named))) << c.named;
+        EXPECT_TRUE(pageShows(QStringLiteral("Example 1")));
     }
+    installCircuitAnalysis(before);
+}
+
+// No text of the project's settings or of the library's objects is a language text that was
+// missing when the example was made.
+TEST(ExampleProject, NoTextIsAMissingLanguageText)
+{
+    ProjectSessionFixture fixture;
+    ASSERT_TRUE(writeAndOpenExample(fixture));
+    const QString missing = QStringLiteral("?(");
+    const projectSetting_Memory& s = doc().projectSetting;
+    QStringList texts(s.pilNamn.begin(), s.pilNamn.end());
+    for (const translationArray15* names : { &s.transMissing, &s.translationLangDesc })
+        texts += QStringList(names->begin(), names->end());
+    for (const auto& names : s.projektPageNameArray)
+        texts += QStringList(names.begin(), names.end());
+    for (const auto& names : s.projektExtListNameArray)
+        texts += QStringList(names.begin(), names.end());
+    for (int id = 2; id < symbibSlot(1).entryCount(); ++id) {
+        const symbolBib_v200 h = symbib_get_symbolBib(1, id);
+        texts += QStringList(h.beskrivning.begin(), h.beskrivning.end());
+        for (int variant = 1; variant <= 8; ++variant) {
+            std::vector<symbolFil> elements;
+            if (!symbib_read_variant(1, id, variant, elements))
+                continue;
+            for (const symbolFil& e : elements)
+                texts << e.text << e.beskrivning;
+        }
+    }
+    for (const QString& text : texts)
+        EXPECT_FALSE(text.contains(missing)) << text.toStdString();
+    EXPECT_FALSE(s.translationLangDesc[1].isEmpty());
+    EXPECT_FALSE(s.transMissing[1].isEmpty());
 }
 
 // The layout page shows the cabinet's devices: a layout symbol for each device with a front,
@@ -558,7 +638,34 @@ TEST(ExampleProject, LayoutPageHoldsTheCabinetDevices)
         EXPECT_EQ(placed.kompLista[0], m.komp_Ref);
         devices.append(placed.symbolID);
     }
-    EXPECT_EQ(devices, QStringList({ QStringLiteral("K1"), QStringLiteral("F1"), QStringLiteral("Q1") }));
+    EXPECT_EQ(devices,
+        QStringList({ QStringLiteral("K1"), QStringLiteral("F1"), QStringLiteral("Q1"), QStringLiteral("A1"),
+            QStringLiteral("A2") }));
+    // The rail, the duct and the marking plates stand on the page as their library entries, each
+    // plate of a device that carries it.
+    int rails = 0, ducts = 0, plates = 0;
+    for (int row = 1; row < familyRowCount<pageSkena>(); ++row) {
+        const pageSkena r = get_pageSkena(row);
+        if (r.aktiv && r.page_Ref == layoutPage && ++rails)
+            EXPECT_EQ(symbib_get_symbolBib(1, r.value1).typ, symbibTyp_dinRail);
+    }
+    for (int row = 1; row < familyRowCount<pageKanal>(); ++row) {
+        const pageKanal k = get_pageKanal(row);
+        if (k.aktiv && k.page_Ref == layoutPage && ++ducts)
+            EXPECT_EQ(symbib_get_symbolBib(1, k.value1).typ, symbibTyp_cableDuct);
+    }
+    for (int row = 1; row < familyRowCount<pageGravyr>(); ++row) {
+        const pageGravyr g = get_pageGravyr(row);
+        if (!g.aktiv || g.page_Ref != layoutPage)
+            continue;
+        ++plates;
+        const pageSymbol_Memory marked = get_pageSymbol_Memory(g.symbol_Ref);
+        const symbolGravyrTyp_v2 engraving = get_symbolGravyrTyp_v2(marked.gravyrID[size_t(g.value1 - 1)]);
+        EXPECT_EQ(symbib_get_symbolBib(1, engraving.gravyrID).typ, symbibTyp_engraving);
+        EXPECT_FALSE(engraving.textRad[0][0].isEmpty());
+        EXPECT_FALSE(engraving.textRad[0][1].isEmpty());
+    }
+    EXPECT_EQ(QList<int>({ rails, ducts, plates }), QList<int>({ 1, 1, 3 }));
     oppnaSida(1, 0, 1, 0, 0, layoutPage, 1);
     EXPECT_EQ(doc().pageSetting.ref_nuSida, layoutPage);
     EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();

@@ -4,6 +4,7 @@
 #include "formats/library/symbib_slot_access.h"
 #include "formats/library_file_probes.h"
 #include "formats/library_fixture.h"
+#include "make_example/example_project.h"
 #include "model/bib_id.h"
 #include "model/column_store.h"
 #include "model/program_settings.h"
@@ -641,4 +642,35 @@ TEST_F(ProjectSettingsForm, TheOpenerListsTheLocationsAndPutsTheSearchWindowAsid
     while (!search.isVisible() && clock.elapsed() < 2000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_TRUE(search.isVisible());
+}
+
+// The example project, made with the language texts, passes its own settings dialog: OK shows no
+// message and keeps its languages, arrow names, drawing headers and default symbols as they are.
+TEST_F(ProjectSettingsForm, TheExampleProjectPassesItsSettingsUnchanged)
+{
+    languageFilePath = shippedLanguageFile();
+    ASSERT_TRUE(write_example_project(programDir.path()));
+    languageFilePath.clear();
+    close_document();
+    symbib_reset_state();
+    ASSERT_TRUE(open_projekt(programSettings().programFolder + kExampleFolder, kExampleName, false));
+    const projectSetting_Memory before = doc().projectSetting;
+    TprojectSettings& form = shownForm();
+    ScopedMessageWindows messages;
+
+    form.okClick();
+
+    EXPECT_EQ(messages.errors, QList<int>());
+    EXPECT_EQ(messages.questions, QList<int>());
+    ASSERT_EQ(form.result(), 1);
+    const projectSetting_Memory& after = doc().projectSetting;
+    EXPECT_EQ(after.translationLang, before.translationLang);
+    EXPECT_EQ(after.translationLangDesc, before.translationLangDesc);
+    EXPECT_EQ(after.transMissing, before.transMissing);
+    EXPECT_EQ(after.pilNamn, before.pilNamn);
+    EXPECT_FALSE(after.pilNamn[2].isEmpty());
+    EXPECT_EQ(after.pageHeaderFil, before.pageHeaderFil);
+    for (const ProjectSettingsSpecialSymbol& symbol : kProjectSpecialSymbols)
+        EXPECT_EQ(after.*symbol.field, before.*symbol.field) << symbol.kind;
+    EXPECT_EQ(after.projektNamn, before.projektNamn);
 }

@@ -7,11 +7,14 @@
 #include "editor/edit_cable_model.h"
 #include "editor/edit_crossref_model.h"
 #include "editor/edit_symbol_model.h"
+#include "editor/edit_symbol_properties.h"
 #include "editor/edit_symbol_store.h"
 #include "editor/object_at_point.h"
 #include "editor/object_operations.h"
 #include "editor/placement_entry_points.h"
+#include "editor/symbol_editor_open.h"
 #include "editor/symbol_new.h"
+#include "editor/symbol_rotated_variants.h"
 #include "editor/wire_edit_spec_model.h"
 #include "formats/library/drawing_head_properties.h"
 #include "formats/library/symbib_cable_wire_types.h"
@@ -28,26 +31,36 @@
 #include "formats/library/symbib_variant_blocks.h"
 #include "formats/library_file_probes.h"
 #include "formats/project_file_writer.h"
+#include "formats/project_settings_block.h"
+#include "layout/dimension_commands.h"
+#include "layout/dimension_geometry.h"
+#include "layout/engravings.h"
 #include "layout/layout_symbols.h"
+#include "layout/rails_ducts.h"
+#include "layout/revision_marks.h"
 #include "lists/list_service_impl.h"
 #include "lists/lista_generate.h"
 #include "model/circuit_analysis_service.h"
 #include "model/column_store.h"
 #include "model/designation_links.h"
 #include "model/e_global.h"
+#include "model/editor_state.h"
 #include "model/file_helpers.h"
+#include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "model/store_rows.h"
 #include "model/symbib_object_kinds.h"
+#include "model/symbib_state.h"
 #include "model/translation_slots.h"
 #include "render/page_open.h"
 #include "session/new_project.h"
 
 #include <QDir>
 #include <QStringList>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -60,6 +73,7 @@ const QDateTime kExampleTime(QDate(2024, 1, 15), QTime(8, 0, 0), Qt::UTC);
 constexpr qint32 kExampleProjID = 20240115;
 constexpr int kLibrarySlot = 1;
 constexpr int kSwedishSlot = 1; // the library's one translation slot; slot 0 is English
+constexpr int kEnglishColumn = 2; // the language texts' English column
 
 // Lengths in whole millimetres as world units (1/10000 mm).
 constexpr qint32 mm(double v)
@@ -133,10 +147,14 @@ symbolFil ownElement(qint32 typ, double x = 0, double y = 0)
 {
     symbolFil e;
     e.typ = typ;
-    e.x2 = mm(x);
-    e.y2 = mm(y);
-    e.textH = mm(2);
-    e.textJust = 6;
+    // A contact's element carries where its address text stands; a main symbol's and a
+    // terminal's element only marks the kind.
+    if (typ == 141) {
+        e.x2 = mm(x);
+        e.y2 = mm(y);
+        e.textH = mm(2);
+        e.textJust = 6;
+    }
     return e;
 }
 
@@ -150,7 +168,7 @@ void frameText(std::vector<symbolFil>& out, const Languages& lang, double x, dou
     e.y1 = mm(y);
     e.text = english;
     e.textH = mm(2.5);
-    e.textJust = 1;
+    e.textJust = 7; // standing on its point, left of it
     e.x3 = 1; // one translation element follows
     e.y3 = lang.english;
     out.push_back(e);
@@ -177,6 +195,7 @@ struct ExampleSymbol {
     std::vector<symbolFil> elements;
     std::vector<ContactGroup> groups = {};
     double designationX = 6; // right of the graphics
+    bool designationUp = false; // standing up left of the graphics, for a row of terminals
 };
 
 // Upper and lower leads of the contact symbols, with their connection points.
@@ -244,6 +263,32 @@ symbolFil revisionField(qint32 code, double x)
     return e;
 }
 
+// The input module's graphics: its box and inputs 0 to 3 at 10 mm apart on its upper edge, each
+// an IO connection with its PLC address standing in the box and its comment.
+std::vector<symbolFil> plcInputs()
+{
+    std::vector<symbolFil> e = { ownElement(148), rectangle(-20, -4, 20, 6) };
+    for (int m = 1; m <= 4; ++m) {
+        const double x = -15 + 10 * (m - 1);
+        e.push_back(line(x, -8, x, -4));
+        symbolFil input = connection(120, x, -8, QString::number(m - 1));
+        input.ref_ID = m;
+        e.push_back(input);
+        symbolFil address = graphic(115, x + 1, 5, x + 1, 5);
+        address.text = QStringLiteral("%I0.%1").arg(m - 1);
+        address.textH = mm(2);
+        address.textJust = 7;
+        address.textRot = 90;
+        address.ref_ID = m;
+        e.push_back(address);
+        symbolFil comment = graphic(117, x, 12, x, 12);
+        comment.textH = mm(2);
+        comment.ref_ID = m;
+        e.push_back(comment);
+    }
+    return e;
+}
+
 std::vector<ExampleSymbol> exampleSymbols()
 {
     const double d = 2.83; // half the arm of a lamp's cross: a radius of 4 at 45 degrees
@@ -300,12 +345,17 @@ std::vector<ExampleSymbol> exampleSymbols()
             { { QStringLiteral("Auxiliary contact"), { QStringLiteral("95"), QStringLiteral("96") } } }, 16 },
         { 142, kExampleSymbolNames[11], "X", QStringLiteral("Terminal"), QStringLiteral("Plint"),
             { ownElement(142), circle(0, 0, 1.5), connection(120, 0, -1.5, QStringLiteral("1")),
-                connection(122, 0, 1.5, QString()) } },
+                connection(122, 0, 1.5, QString()) },
+            {}, 6, true },
         // A revision mark: a box with the revision number, the date and the short text.
         { 164, kExampleSymbolNames[12], "", QStringLiteral("Revision mark"),
             QStringLiteral("Revisionsmarkering"),
             { rectangle(0, -8, 90, 0), line(8, -8, 8, 0), line(32, -8, 32, 0), revisionField(470, 2),
                 revisionField(471, 10), revisionField(473, 34) } },
+        // A digital input module of a PLC: four inputs on its upper edge, each with its PLC
+        // address and the comment the IO list shows.
+        { 148, kExampleSymbolNames[13], "A", QStringLiteral("PLC digital input module, 4 inputs"),
+            QStringLiteral("PLC digital ingångsmodul, 4 ingångar"), plcInputs(), {}, 27 },
     };
 }
 
@@ -327,6 +377,17 @@ symbolFil designationField(double x)
     return e;
 }
 
+// The designation field of a terminal: reading upwards left of it, so that the designations of
+// terminals side by side at a pole's distance do not run into each other.
+symbolFil upwardDesignationField()
+{
+    symbolFil e = graphic(134, -2, -2, -2, -2);
+    e.textH = mm(2.5);
+    e.textJust = 7;
+    e.textRot = 90;
+    return e;
+}
+
 // Appends variant 1's graphics block of object `id` and points the object's index entry at it.
 bool addVariantGraphics(qint32 id, const std::vector<symbolFil>& elements)
 {
@@ -336,6 +397,23 @@ bool addVariantGraphics(qint32 id, const std::vector<symbolFil>& elements)
         return false;
     header.start_E1[1] = qint32(position);
     return store_symbib(kLibrarySlot, id, header, false);
+}
+
+// Variants 2, 3 and 4 of symbol `id`: variant 1 turned by 90, 180 and 270 degrees about its
+// origin, made as the library's "make rotated variants" command makes them. The symbol editor
+// the command opens them in is left as it was.
+bool addTurnedVariants(qint32 id)
+{
+    const pageSetting_Memory page = doc().pageSetting;
+    const bool turned = symbib_store_rotated_variants(id, 1) == 3;
+    symbolEditor() = SymbolEditorState();
+    openSymbibObjectType = 0;
+    clear_open_page_arrays();
+    doc().pageSetting = page;
+    // The store dates the change; the example's dates are fixed.
+    symbolBib_v200 h = symbib_get_symbolBib(kLibrarySlot, id);
+    h.modified = symbib_dayCount(kExampleTime);
+    return turned && symbib_replace_object(kLibrarySlot, id, h);
 }
 
 qint32 addSymbol(const ExampleSymbol& s)
@@ -348,10 +426,22 @@ qint32 addSymbol(const ExampleSymbol& s)
     h.info_symbolID = QLatin1String(s.designation);
     h.revision = -1;
     h.created = h.modified = symbib_dayCount(kExampleTime);
-    h.edit_XSize = mm(20);
-    h.edit_ySize = mm(30);
-    for (const symbolFil& e : s.elements)
-        h.info_connections += e.typ >= 120 && e.typ <= 123 ? 1 : 0;
+    // The symbol's area is a square around its origin, large enough for its turned variants,
+    // its half a whole number of 5 mm so that the origin stands on the grid.
+    qint32 reach = 0;
+    for (const symbolFil& e : s.elements) {
+        for (const qint32 v : { e.x1, e.y1, e.x2, e.y2 })
+            reach = std::max(reach, std::abs(v));
+    }
+    reach = std::max(reach, mm(s.designationX + 10));
+    const qint32 half = (reach + mm(5) - 1) / mm(5) * mm(5);
+    h.edit_XSize = h.edit_ySize = 2 * half;
+    h.origoX = h.origoY = half;
+    for (const symbolFil& e : s.elements) {
+        const bool connection = e.typ >= 120 && e.typ <= 123;
+        h.info_connections += connection && e.ref_ID == 0 ? 1 : 0;
+        h.info_ioAnslutningar += connection && e.ref_ID > 0 ? 1 : 0;
+    }
     // The contact groups: a group element followed by its names, as the symbol editor stores
     // them; the header counts them.
     std::vector<symbolFil> elements = s.elements;
@@ -375,8 +465,11 @@ qint32 addSymbol(const ExampleSymbol& s)
         }
     }
     const qint32 id = symbib_add_new_object(kLibrarySlot, h);
-    elements.push_back(designationField(s.designationX));
-    return id > 0 && addVariantGraphics(id, elements) ? id : 0;
+    elements.push_back(s.designationUp ? upwardDesignationField() : designationField(s.designationX));
+    if (id <= 0 || !addVariantGraphics(id, elements))
+        return 0;
+    const bool turns = (s.typ >= 140 && s.typ <= 143) || s.typ == 148;
+    return turns && !addTurnedVariants(id) ? 0 : id;
 }
 
 // A company, unit or page format through the store every library dialog uses.
@@ -392,20 +485,46 @@ qint32 addKindObject(qint32 typ, const std::vector<std::pair<int, symbibTexts16>
     for (const auto& [field, value] : values)
         record.values[size_t(field)] = value;
     record.created = record.modified = record.extra_datum = symbib_dayCount(kExampleTime);
+    // What the kind's dialog checks before it stores: a name, sizes above 0, no name twice.
+    if (symbib_object_check(kLibrarySlot, record, 0, 0).error != 0)
+        return 0;
     return symbib_object_store(kLibrarySlot, 0, record, false, kExampleTime);
 }
 
-// The A3 landscape frame: border, title block with its field labels and the drawing's title.
-std::vector<symbolFil> frameElements(const Languages& lang, const QString& english, const QString& swedish)
+// A field of a drawing header: the page or project value of field `code`, standing on its point
+// left of it, filled as each page opens.
+symbolFil headerField(qint32 code, double x, double y, double height = 2.5)
 {
-    std::vector<symbolFil> e = { rectangle(10, 10, 410, 287), rectangle(250, 262, 410, 287),
-        line(250, 270, 410, 270), line(250, 278, 410, 278), line(330, 262, 330, 287) };
+    symbolFil e = graphic(code, x, y, x, y);
+    e.textH = mm(height);
+    e.textJust = 7;
+    return e;
+}
+
+// The A3 landscape frame: border and title block. Its fields show the project's name and
+// description, the page's description (or the list's fixed title `english`/`swedish` when given),
+// who drew the page and when, and its number of the project's count of pages.
+std::vector<symbolFil> frameElements(
+    const Languages& lang, const QString& english = QString(), const QString& swedish = QString())
+{
+    std::vector<symbolFil> e
+        = { rectangle(10, 10, 410, 287), rectangle(250, 262, 410, 287), line(250, 270, 410, 270),
+              line(250, 278, 410, 278), line(330, 262, 330, 270), line(330, 278, 330, 287) };
     frameText(e, lang, 252, 268, QStringLiteral("Project"), QStringLiteral("Projekt"));
+    e.push_back(headerField(930, 272, 268)); // the project's name
+    e.push_back(headerField(945, 332, 268)); // its description
     frameText(e, lang, 252, 276, QStringLiteral("Drawing"), QStringLiteral("Ritning"));
-    frameText(e, lang, 252, 284, QStringLiteral("Drawn by"), QStringLiteral("Ritad av"));
-    frameText(e, lang, 332, 268, QStringLiteral("Example 1"), QStringLiteral("Exempel 1"));
-    frameText(e, lang, 332, 276, english, swedish);
-    frameText(e, lang, 332, 284, QStringLiteral("Page"), QStringLiteral("Sida"));
+    if (english.isEmpty())
+        e.push_back(headerField(907, 272, 276)); // the page's description
+    else
+        frameText(e, lang, 272, 276, english, swedish);
+    frameText(e, lang, 252, 285, QStringLiteral("Drawn by"), QStringLiteral("Ritad av"));
+    e.push_back(headerField(912, 272, 285)); // the initials of who made the page
+    e.push_back(headerField(909, 290, 285)); // and when
+    frameText(e, lang, 332, 285, QStringLiteral("Page"), QStringLiteral("Sida"));
+    e.push_back(headerField(903, 345, 285));
+    frameText(e, lang, 360, 285, QStringLiteral("of"), QStringLiteral("av"));
+    e.push_back(headerField(950, 367, 285)); // the project's count of pages
     return e;
 }
 
@@ -446,11 +565,7 @@ qint32 addDrawingHeader(const Languages& lang, qint32 pageFormat)
     const qint32 id = storeDrawingHeader(
         1, pageFormat, "A3_CIRCUIT", QStringLiteral("A3 circuit page"), QStringLiteral("A3 kretsschema"));
     // The frame serves every circuit page: its drawing title names none of them.
-    return id > 0
-            && addVariantGraphics(
-                id, frameElements(lang, QStringLiteral("Circuit diagram"), QStringLiteral("Kretsschema")))
-        ? id
-        : 0;
+    return id > 0 && addVariantGraphics(id, frameElements(lang)) ? id : 0;
 }
 
 // The cover sheet's header: the frame with the project's title in large letters in its middle.
@@ -460,16 +575,11 @@ qint32 addCoverHeader(const Languages& lang, qint32 pageFormat)
         3, pageFormat, "A3_COVER", QStringLiteral("A3 cover sheet"), QStringLiteral("A3 försättsblad"));
     if (id <= 0)
         return 0;
-    std::vector<symbolFil> e
-        = frameElements(lang, QStringLiteral("Cover sheet"), QStringLiteral("Försättsblad"));
-    const size_t first = e.size();
-    frameText(e, lang, 80, 110, QStringLiteral("Example 1"), QStringLiteral("Exempel 1"));
-    frameText(e, lang, 80, 130, QStringLiteral("Motor starter with its control circuit"),
-        QStringLiteral("Motorstart med styrkrets"));
-    frameText(e, lang, 80, 145, QStringLiteral("Example Electric"), QStringLiteral("Exempel El"));
-    // The title's lines in larger letters than the frame's labels.
-    for (size_t i = first; i < e.size(); ++i)
-        e[i].textH = i == first ? mm(12) : mm(6);
+    std::vector<symbolFil> e = frameElements(lang);
+    // The project's name, its description and who supplies it, in the middle of the sheet.
+    e.push_back(headerField(930, 80, 110, 12));
+    e.push_back(headerField(945, 80, 130, 6));
+    e.push_back(headerField(951, 80, 145, 6));
     return addVariantGraphics(id, e) ? id : 0;
 }
 
@@ -487,9 +597,13 @@ struct ListTemplate {
     QString english;
     QString swedish;
     std::vector<ListColumn> columns;
+    // Once per sheet above the table: a label and the value of its field code beside it (the
+    // supplier of a bill of material's sheet).
+    std::vector<ListColumn> head = {};
 };
 
-// The list templates: each list type's columns with the field codes of its cells.
+// The list templates of the lists drawn as tables: each list type's columns with the field codes
+// of their cells.
 std::vector<ListTemplate> listTemplates()
 {
     return {
@@ -536,6 +650,105 @@ std::vector<ListTemplate> listTemplates()
                 { 270, QStringLiteral("Maker"), QStringLiteral("Tillverkare"), 1724 },
                 { 320, QStringLiteral("Unit price"), QStringLiteral("Styckpris"), 1737 },
                 { 360, QStringLiteral("Sum"), QStringLiteral("Summa"), 1738 } } },
+        { 11, "A3_CABLE_CORES", QStringLiteral("Cable core list"), QStringLiteral("Kabelledarlista"),
+            { { 20, QStringLiteral("Cable"), QStringLiteral("Kabel"), 1103 },
+                { 50, QStringLiteral("Cable type"), QStringLiteral("Kabeltyp"), 1110 },
+                { 100, QStringLiteral("From"), QStringLiteral("Från"), 1145 },
+                { 160, QStringLiteral("Page"), QStringLiteral("Sida"), 1144 },
+                { 200, QStringLiteral("To"), QStringLiteral("Till"), 1155 },
+                { 260, QStringLiteral("Page"), QStringLiteral("Sida"), 1154 },
+                { 300, QStringLiteral("Length"), QStringLiteral("Längd"), 1106 },
+                { 330, QStringLiteral("Cable list"), QStringLiteral("Kabellista"), 1107 } } },
+        { 18, "A3_IO", QStringLiteral("IO list"), QStringLiteral("IO-lista"),
+            { { 20, QStringLiteral("Device"), QStringLiteral("Apparat"), 1805 },
+                { 55, QStringLiteral("Page"), QStringLiteral("Sida"), 1803 },
+                { 85, QStringLiteral("Terminal"), QStringLiteral("Plint"), 1820 },
+                { 115, QStringLiteral("PLC address"), QStringLiteral("PLC-adress"), 1821 },
+                { 155, QStringLiteral("Symbol text"), QStringLiteral("Symboltext"), 1822 },
+                { 195, QStringLiteral("Description"), QStringLiteral("Beskrivning"), 1824 } } },
+        { 19, "A3_DUCTS", QStringLiteral("Cable duct list"), QStringLiteral("Kabelkanallista"),
+            { { 20, QStringLiteral("Qty"), QStringLiteral("Antal"), 1900 },
+                { 40, QStringLiteral("Cable duct"), QStringLiteral("Kabelkanal"), 1910 },
+                { 100, QStringLiteral("Description"), QStringLiteral("Beskrivning"), 1911 },
+                { 250, QStringLiteral("W x H"), QStringLiteral("B x H"), 1920 },
+                { 290, QStringLiteral("Length"), QStringLiteral("Längd"), 1901 } } },
+        { 70, "A3_DIN_RAILS", QStringLiteral("DIN rail list"), QStringLiteral("DIN-skenelista"),
+            { { 20, QStringLiteral("Qty"), QStringLiteral("Antal"), 7000 },
+                { 40, QStringLiteral("DIN rail"), QStringLiteral("DIN-skena"), 7010 },
+                { 100, QStringLiteral("Description"), QStringLiteral("Beskrivning"), 7011 },
+                { 250, QStringLiteral("Width"), QStringLiteral("Bredd"), 7012 },
+                { 290, QStringLiteral("Length"), QStringLiteral("Längd"), 7001 } } },
+        { 71, "A3_WIRE_BOM", QStringLiteral("Wire bill of material"), QStringLiteral("Materiallista ledare"),
+            { { 20, QStringLiteral("Wire type"), QStringLiteral("Ledartyp"), 7121 },
+                { 60, QStringLiteral("Description"), QStringLiteral("Beskrivning"), 7140 },
+                { 160, QStringLiteral("Size"), QStringLiteral("Area"), 7127 },
+                { 190, QStringLiteral("Colour"), QStringLiteral("Färg"), 7123 },
+                { 225, QStringLiteral("Order number"), QStringLiteral("Beställningsnummer"), 7124 },
+                { 280, QStringLiteral("Length"), QStringLiteral("Längd"), 7120 },
+                { 310, QStringLiteral("Unit price"), QStringLiteral("Styckpris"), 7134 },
+                { 355, QStringLiteral("Sum"), QStringLiteral("Summa"), 7135 } },
+            { { 20, QStringLiteral("Supplier"), QStringLiteral("Leverantör"), 7100 } } },
+        { 72, "A3_CABLE_BOM", QStringLiteral("Cable bill of material"),
+            QStringLiteral("Materiallista kablar"),
+            { { 20, QStringLiteral("Cable type"), QStringLiteral("Kabeltyp"), 7221 },
+                { 60, QStringLiteral("Description"), QStringLiteral("Beskrivning"), 7229 },
+                { 160, QStringLiteral("Size"), QStringLiteral("Dimension"), 7222 },
+                { 195, QStringLiteral("Cores"), QStringLiteral("Ledare"), 7225 },
+                { 215, QStringLiteral("Order number"), QStringLiteral("Beställningsnummer"), 7223 },
+                { 270, QStringLiteral("Length"), QStringLiteral("Längd"), 7220 },
+                { 300, QStringLiteral("Unit price"), QStringLiteral("Styckpris"), 7237 },
+                { 350, QStringLiteral("Sum"), QStringLiteral("Summa"), 7238 } },
+            { { 20, QStringLiteral("Supplier"), QStringLiteral("Leverantör"), 7200 } } },
+        { 74, "A3_SPARE_PARTS", QStringLiteral("Spare parts list"), QStringLiteral("Reservdelslista"),
+            { { 20, QStringLiteral("Spare"), QStringLiteral("Reserv"), 7400 },
+                { 45, QStringLiteral("Installed"), QStringLiteral("Installerat"), 7401 },
+                { 70, QStringLiteral("Description"), QStringLiteral("Beskrivning"), 7411 },
+                { 230, QStringLiteral("Order number"), QStringLiteral("Beställningsnummer"), 7413 },
+                { 285, QStringLiteral("Maker"), QStringLiteral("Tillverkare"), 7414 },
+                { 330, QStringLiteral("Unit price"), QStringLiteral("Styckpris"), 7427 },
+                { 365, QStringLiteral("Sum"), QStringLiteral("Summa"), 7428 } } },
+        { 75, "A3_BOM_PLACEMENT", QStringLiteral("Bill of material by placement"),
+            QStringLiteral("Materiallista per placering"),
+            { { 20, QStringLiteral("Qty"), QStringLiteral("Antal"), 7500 },
+                { 40, QStringLiteral("Description"), QStringLiteral("Beskrivning"), 7511 },
+                { 170, QStringLiteral("Order number"), QStringLiteral("Beställningsnummer"), 7513 },
+                { 220, QStringLiteral("Maker"), QStringLiteral("Tillverkare"), 7514 },
+                { 265, QStringLiteral("Total price"), QStringLiteral("Totalpris"), 7528 },
+                { 305, QStringLiteral("Device"), QStringLiteral("Apparat"), 7506 },
+                { 340, QStringLiteral("Qty here"), QStringLiteral("Antal här"), 7508 },
+                { 365, QStringLiteral("Page"), QStringLiteral("Sida"), 7505 } } },
+    };
+}
+
+// A cell of a list drawn as a grid of boxes (plates, page miniatures): its field code, the
+// corner or edge middle of the box it keeps (0 top left, 1 top right, 2 bottom right, 3 bottom
+// left) and its offset from there, in millimetres.
+struct GridCell {
+    qint32 fieldCode;
+    qint32 anchor;
+    double dx, dy;
+    qint32 justification;
+    double height = 2.5;
+};
+
+struct GridTemplate {
+    qint32 listType;
+    const char* name;
+    QString english;
+    QString swedish;
+    double boxWidth, boxHeight; // 0: the boxes take their size from what they show
+    std::vector<GridCell> cells;
+};
+
+// The engraving list lays out each marking plate at its size with the device it marks below it;
+// the table of pages shows a miniature of each page with its number, date and description.
+std::vector<GridTemplate> gridTemplates()
+{
+    return {
+        { 15, "A3_ENGRAVINGS", QStringLiteral("Engraving list"), QStringLiteral("Gravyrlista"), 0, 0,
+            { { 1507, 3, 0, 1.5, 1 }, { 1504, 2, 0, 1.5, 3 }, { 1520, 3, 0, 5.5, 1, 2 } } },
+        { 73, "A3_PAGES", QStringLiteral("Table of pages"), QStringLiteral("Sidförteckning"), 55, 39,
+            { { 7303, 3, 0, 1.5, 1 }, { 7310, 2, 0, 1.5, 3 }, { 7307, 3, 0, 5.5, 1 } } },
     };
 }
 
@@ -564,6 +777,44 @@ qint32 addListTemplate(const Languages& lang, qint32 pageFormat, const ListTempl
         cell.textJust = 1;
         e.push_back(cell);
     }
+    for (const ListColumn& c : t.head) {
+        frameText(e, lang, c.x, 17, c.english, c.swedish);
+        e.push_back(headerField(c.fieldCode, c.x + 25, 17));
+    }
+    if (!addVariantGraphics(id, e))
+        return 0;
+    // A bill of material by placement whose template has placement cells lists every placement
+    // of a component below it; its sheets are counted by those rows.
+    if (t.listType == 75) {
+        symbolBib_v200 h = symbib_get_symbolBib(kLibrarySlot, id);
+        h.start_E1[7] = 0;
+        if (!store_symbib(kLibrarySlot, id, h, false))
+            return 0;
+    }
+    return id;
+}
+
+// A grid list template: the frame and one box's cells, which the list filling repeats for every
+// box in the area from (20, 20) to (400, 255).
+qint32 addGridTemplate(const Languages& lang, qint32 pageFormat, const GridTemplate& t)
+{
+    std::vector<std::pair<const char*, double>> values = { { "maxX_15", 400 }, { "maxY_15", 255 },
+        { "startX_15", 20 }, { "startY_15", 20 }, { "adderaX_15", 8 }, { "adderaY_15", 12 } };
+    if (t.boxWidth > 0) {
+        values.emplace_back("exX_15", t.boxWidth);
+        values.emplace_back("exY_15", t.boxHeight);
+    }
+    const qint32 id = storeDrawingHeader(t.listType, pageFormat, t.name, t.english, t.swedish, values);
+    if (id <= 0)
+        return 0;
+    std::vector<symbolFil> e = frameElements(lang, t.english, t.swedish);
+    for (const GridCell& c : t.cells) {
+        symbolFil cell = graphic(c.fieldCode, c.dx, c.dy, 0, 0);
+        cell.x2 = c.anchor; // the corner, not a length
+        cell.textH = mm(c.height);
+        cell.textJust = c.justification;
+        e.push_back(cell);
+    }
     return addVariantGraphics(id, e) ? id : 0;
 }
 
@@ -573,16 +824,18 @@ struct ExampleLibrary {
     qint32 drawingHeader = 0;
     qint32 coverHeader = 0;
     // The objects placed on wires and cables, with the editor's default graphics of their kind.
-    qint32 cable = 0, crossReference = 0, wireSpecification = 0;
-    qint32 cableType = 0, wireType = 0; // each with its one row
+    qint32 cable = 0, crossReference = 0, wireSpecification = 0, blackBoxConnection = 0;
+    qint32 cableType = 0, controlCableType = 0, wireType = 0; // each with its one row
     std::vector<std::pair<const char*, qint32>> components; // placed designation, component
     struct Layout {
         const char* designation;
         qint32 component, symbol;
+        double height; // millimetres
     };
     std::vector<Layout> layoutSymbols; // the devices in the cabinet, left to right
     qint32 layoutHeader = 0;
     std::vector<std::pair<qint32, qint32>> listTemplates; // list type, template
+    qint32 dinRail = 0, cableDuct = 0, plate = 0; // the cabinet's rail, duct and marking plate
 };
 
 // A library object of a placing kind (cable, cross reference, wire specification)
@@ -599,44 +852,65 @@ qint32 addPlacingSymbol(qint32 typ, const char* name, const char* designation, c
     return symbib_new_symbol(kLibrarySlot, 0, values, kExampleTime);
 }
 
-// A cable type with numbered cores (3 cores and a ground conductor) or a wire type, one row each,
-// priced in the library's own unit.
-qint32 addTypeObject(qint32 typ, const char* name, const QString& english)
+// What a cable or wire type is made, sold and measured in: the example's company, its currency
+// and the units of a core's size, of the package and of the outer size.
+struct TypeTerms {
+    qint32 company = 0, currency = 0, sizeUnit = 0, packageUnit = 0, outerUnit = 0;
+};
+
+// A cable type with numbered cores (3 cores and a ground conductor), a cable type with coloured
+// cores, or a wire type; one row each, priced in the library's own currency.
+qint32 addTypeObject(qint32 typ, const char* name, const QString& english, const QString& swedish,
+    const TypeTerms& terms, const cableColourList& colours = {})
 {
     symbibTypeObject o;
     o.typ = typ;
     o.name = QLatin1String(name);
-    o.descriptions[0] = english;
-    o.numbered = typ == symbibTyp_cableType;
+    o.descriptions = texts(english, swedish);
+    o.maker = o.supplier = terms.company;
+    o.currency = terms.currency;
+    o.numbered = typ == symbibTyp_cableType && colours.kabelFarger.empty();
+    o.conductors = colours;
     o.highestRow = 1;
     o.created = o.modified = symbib_dayCount(kExampleTime);
     if (typ == symbibTyp_cableType) {
         cableRowRecord r;
         r.c0_rowId = 1;
-        r.c1_text = QStringLiteral("4G1.5");
-        r.c3_x100 = 150;
-        r.c5_value = 3;
+        r.c1_text = o.numbered ? QStringLiteral("4G1.5") : QStringLiteral("5x0.75");
+        r.c2_text = o.numbered ? QStringLiteral("EX-MC-415") : QStringLiteral("EX-CC-507");
+        r.c3_x100 = o.numbered ? 150 : 75;
+        r.c4_unit = terms.sizeUnit;
+        r.c5_value = quint8(o.numbered ? 3 : colours.kabelFarger.size());
         r.c6_flag = true;
         r.c8_value = 100;
-        r.c10_x100 = 12000;
+        r.c9_unit = terms.packageUnit;
+        r.c10_x100 = o.numbered ? 12000 : 9000;
+        r.c14_x100 = o.numbered ? 900 : 750;
+        r.c15_unit = terms.outerUnit;
         o.cableRows = { r };
     } else {
         wireRowRecord r;
         r.c0_rowId = 1;
         r.c1_x100 = 150;
+        r.c2_unit = terms.sizeUnit;
         r.c3_text = QStringLiteral("BK");
+        r.c4_text = QStringLiteral("Black");
+        r.c5_text = QStringLiteral("EX-W-15");
+        r.c6_value = 100;
+        r.c7_unit = terms.packageUnit;
         r.c8_x100 = 50;
-        r.c6_value = 1;
+        r.c12_x100 = 300;
+        r.c13_unit = terms.outerUnit;
         o.wireRows = { r };
     }
     return symbib_type_object_store(kLibrarySlot, 0, o, false, kExampleTime);
 }
 
 // A component with its parts data, made and sold by the example's company and drawn with the
-// library symbol by its index in kExampleSymbolNames; assigned to the placed symbol of the
-// designation.
+// library symbol by its index in kExampleSymbolNames (-1: none, for a black box); assigned to the
+// placed symbols of its designations.
 struct ExampleComponent {
-    const char* designation;
+    const char* designation; // the designations of the symbols that take it, separated by blanks
     int symbol;
     const char* orderNumber;
     QString english;
@@ -664,8 +938,13 @@ std::vector<ExampleComponent> exampleComponents()
             QStringLiteral("Tryckknapp, brytande, röd"), QStringLiteral("1 NC"), 1200 },
         { "S1", 4, "EX-PB-G", QStringLiteral("Push button, normally open, green"),
             QStringLiteral("Tryckknapp, slutande, grön"), QStringLiteral("1 NO"), 1200 },
-        { "X1", 11, "EX-TB-4", QStringLiteral("Terminal block 4 mm²"), QStringLiteral("Plint 4 mm²"),
+        { "X0 X1 X2", 11, "EX-TB-4", QStringLiteral("Terminal block 4 mm²"), QStringLiteral("Plint 4 mm²"),
             QStringLiteral("4 mm²"), 150 },
+        { "A1", 13, "EX-PLC-DI4", QStringLiteral("PLC digital input module, 4 inputs 24 V DC"),
+            QStringLiteral("PLC digital ingångsmodul, 4 ingångar 24 V DC"), QStringLiteral("24 V DC"), 9500,
+            35, 90 },
+        { "A2", -1, "EX-FC-15", QStringLiteral("Frequency converter 1.5 kW"),
+            QStringLiteral("Frekvensomriktare 1,5 kW"), QStringLiteral("400 V, 4 A"), 32000, 70, 100 },
     };
 }
 
@@ -676,8 +955,24 @@ qint32 addLayoutSymbol(const ExampleComponent& c)
         return 0;
     const layoutSymHeader header { QLatin1String(c.orderNumber), c.english, mm(c.width), mm(c.height),
         mm(2.5), true, 0, 0 };
-    return layoutSym_spara(kLibrarySlot, 0, 0, header, false, kExampleTime, symbib_dayCount(kExampleTime),
-        symbib_dayCount(kExampleTime));
+    const qint32 id = layoutSym_spara(kLibrarySlot, 0, 0, header, false, kExampleTime,
+        symbib_dayCount(kExampleTime), symbib_dayCount(kExampleTime));
+    if (id <= 0)
+        return 0;
+    // A new layout symbol's area covers the upper left quarter of its size, for the user to draw
+    // the device in; the example's devices are drawn as their whole front.
+    std::vector<symbolFil> front = layoutSym_default_variant(
+        header.xSize, header.ySize, lang_get_text(2410, programSettings().languageIndex));
+    for (symbolFil& e : front) {
+        if (e.typ == 200) {
+            e.x1 = header.xSize / 2;
+            e.y1 = header.ySize / 2;
+        } else if (e.typ == 201) {
+            e.x2 = header.xSize;
+            e.y2 = header.ySize;
+        }
+    }
+    return addVariantGraphics(id, front) ? id : 0;
 }
 
 qint32 addComponent(const ExampleComponent& c, qint32 company, qint32 currency, qint32 symbol, qint32 layout)
@@ -764,13 +1059,35 @@ std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
     const qint32 plate = addKindObject(symbibTyp_engraving,
         { { engravingField::name, texts(QStringLiteral("PLATE_2"), QStringLiteral("PLATE_2")) },
             { engravingField::description,
-                texts(QStringLiteral("Marking plate, two lines"), QStringLiteral("Märkskylt, två rader")) } },
+                texts(QStringLiteral("Marking plate, two lines"), QStringLiteral("Märkskylt, två rader")) },
+            { engravingField::plateColour, texts(QStringLiteral("White"), QStringLiteral("Vit")) },
+            { engravingField::textColour, texts(QStringLiteral("Black"), QStringLiteral("Svart")) },
+            { engravingField::textFont, texts(QStringLiteral("Sans"), QStringLiteral("Sans")) } },
         { { engravingField::plateWidth, mm(30) }, { engravingField::plateHeight, mm(12) },
-            { engravingField::drawingWidth, mm(30) }, { engravingField::drawingHeight, mm(12) } });
+            { engravingField::drawingWidth, mm(30) }, { engravingField::drawingHeight, mm(12) },
+            { engravingField::gridStep, mm(1) } });
     if (plate <= 0
         || !addVariantGraphics(plate,
             { rectangle(0, 0, 30, 12), textLine(2, 8, QStringLiteral("Line 1")),
                 textLine(2, 3, QStringLiteral("Line 2")) }))
+        return std::nullopt;
+    // A 35 mm top-hat rail with its two folds, and a slotted duct 40 mm wide and 60 mm high, both
+    // 400 mm long as cut for the cabinet.
+    library.dinRail = addKindObject(symbibTyp_dinRail,
+        { { dinRailField::name, texts(QStringLiteral("TS35"), QStringLiteral("TS35")) },
+            { dinRailField::description,
+                texts(QStringLiteral("Top-hat rail 35 mm"), QStringLiteral("Profilskena 35 mm")) } },
+        { { dinRailField::length, mm(400) }, { dinRailField::width, mm(35) }, { dinRailField::line1, mm(5) },
+            { dinRailField::line2, mm(30) } });
+    library.cableDuct = addKindObject(symbibTyp_cableDuct,
+        { { cableDuctField::name, texts(QStringLiteral("DUCT_40X60"), QStringLiteral("DUCT_40X60")) },
+            { cableDuctField::description,
+                texts(QStringLiteral("Slotted cable duct 40 x 60 mm"),
+                    QStringLiteral("Kabelkanal 40 x 60 mm")) } },
+        { { cableDuctField::length, mm(400) }, { cableDuctField::height, mm(60) },
+            { cableDuctField::width, mm(40) }, { cableDuctField::textHeight, mm(2.5) } });
+    library.plate = plate;
+    if (library.dinRail <= 0 || library.cableDuct <= 0)
         return std::nullopt;
     // The library's default references, each naming an object of its kind, as the library
     // settings dialog asks: currency, length unit, page format, weight unit and the cable's
@@ -785,20 +1102,20 @@ std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
     defaults[8] = lengthUnit;
     for (const ExampleComponent& c : exampleComponents()) {
         const qint32 layout = addLayoutSymbol(c);
-        const qint32 id = addComponent(c, company, currency, library.symbols[size_t(c.symbol)], layout);
+        // A black box has no library symbol.
+        const qint32 symbol = c.symbol >= 0 ? library.symbols[size_t(c.symbol)] : 0;
+        const qint32 id = addComponent(c, company, currency, symbol, layout);
         if (id <= 0 || (c.width > 0 && layout <= 0))
             return std::nullopt;
         library.components.emplace_back(c.designation, id);
         if (layout > 0)
-            library.layoutSymbols.push_back({ c.designation, id, layout });
+            library.layoutSymbols.push_back({ c.designation, id, layout, c.height });
     }
     library.drawingHeader = addDrawingHeader(lang, pageFormat);
     library.coverHeader = addCoverHeader(lang, pageFormat);
     library.layoutHeader = storeDrawingHeader(
         2, pageFormat, "A3_LAYOUT", QStringLiteral("A3 layout page"), QStringLiteral("A3 layoutsida"));
-    if (library.layoutHeader <= 0
-        || !addVariantGraphics(library.layoutHeader,
-            frameElements(lang, QStringLiteral("Cabinet layout"), QStringLiteral("Skåplayout"))))
+    if (library.layoutHeader <= 0 || !addVariantGraphics(library.layoutHeader, frameElements(lang)))
         return std::nullopt;
     if (library.drawingHeader <= 0 || library.coverHeader <= 0)
         return std::nullopt;
@@ -806,13 +1123,33 @@ std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
     library.crossReference = addPlacingSymbol(158, "CROSS_REFERENCE", "", QStringLiteral("Cross reference"));
     library.wireSpecification
         = addPlacingSymbol(162, "WIRE_SPECIFICATION", "", QStringLiteral("Wire specification"));
-    library.cableType = addTypeObject(symbibTyp_cableType, "MOTOR_CABLE", QStringLiteral("Motor cable"));
-    library.wireType = addTypeObject(symbibTyp_wireType, "CONTROL_WIRE", QStringLiteral("Control wire"));
+    library.blackBoxConnection
+        = addPlacingSymbol(80, "BLACK_BOX_CONNECTION", "", QStringLiteral("Black-box connection"));
+    const TypeTerms terms { company, currency, areaUnit, metreUnit, lengthUnit };
+    library.cableType = addTypeObject(symbibTyp_cableType, "MOTOR_CABLE", QStringLiteral("Motor cable"),
+        QStringLiteral("Motorkabel"), terms);
+    cableColourList colours;
+    colours.kabelFarger
+        = { QStringLiteral("BK"), QStringLiteral("BN"), QStringLiteral("GY"), QStringLiteral("BU") };
+    colours.kabelFarger_jordFinns = true;
+    colours.kabelFarger_jord = QStringLiteral("GNYE");
+    library.controlCableType
+        = addTypeObject(symbibTyp_cableType, "CONTROL_CABLE", QStringLiteral("Control cable, coloured cores"),
+            QStringLiteral("Styrkabel, färgade ledare"), terms, colours);
+    library.wireType = addTypeObject(symbibTyp_wireType, "CONTROL_WIRE", QStringLiteral("Control wire"),
+        QStringLiteral("Styrledare"), terms);
     if (library.cable <= 0 || library.crossReference <= 0 || library.wireSpecification <= 0
-        || library.cableType <= 0 || library.wireType <= 0)
+        || library.blackBoxConnection <= 0 || library.cableType <= 0 || library.controlCableType <= 0
+        || library.wireType <= 0)
         return std::nullopt;
     for (const ListTemplate& t : listTemplates()) {
         const qint32 id = addListTemplate(lang, pageFormat, t);
+        if (id <= 0)
+            return std::nullopt;
+        library.listTemplates.emplace_back(t.listType, id);
+    }
+    for (const GridTemplate& t : gridTemplates()) {
+        const qint32 id = addGridTemplate(lang, pageFormat, t);
         if (id <= 0)
             return std::nullopt;
         library.listTemplates.emplace_back(t.listType, id);
@@ -848,8 +1185,16 @@ int addPage(qint32 type, int number, const QString& english, const QString& swed
 // A placed symbol: variant 1 of library object `id` at (x, y) in millimetres, stored through the
 // symbol dialog's store so that it gets the logic rows of its connections. The fixed identity
 // rides in as a re-created symbol's one, so that a rebuild writes the same bytes.
+// A text in English and Swedish: a marking plate's text on a placed symbol, the comment of an
+// input of an IO module.
+struct PlateText {
+    const char* english = "";
+    const char* swedish = "";
+};
+
 bool placeSymbol(int row, int page, qint32 id, double x, double y, const QString& designation,
-    const QString& terminalNumber)
+    const QString& terminalNumber, qint32 plate = 0, const PlateText& plateText = {}, qint32 variant = 1,
+    const std::vector<PlateText>& ioComments = {})
 {
     TeditSymbolModel& d = editSymbol();
     d = TeditSymbolModel();
@@ -859,23 +1204,35 @@ bool placeSymbol(int row, int page, qint32 id, double x, double y, const QString
     d.edit_nySymbol = editSymbol_new;
     d.edit_symbolTyp = symbib_get_symbolBib(kLibrarySlot, id).typ;
     d.symbol_bibID = id; // library 1: the object number itself
-    d.symbol_bibID_ID = 1; // the variant
+    d.symbol_bibID_ID = variant;
     d.symbol_RefID = 0;
     d.on_Activate();
     d.symbolID = designation;
     d.plintNummer = terminalNumber;
     d.undoRedo = true;
     d.recreate_guid = exampleGuid(2, row);
+    // The comments of an IO module's inputs, as typed in the dialog's IO tab.
+    for (size_t r = 1; r <= ioComments.size() && int(r) < d.editModule.rowCount(); ++r) {
+        d.editModule.setCell(int(r), 7, QString::fromUtf8(ioComments[r - 1].english));
+        d.IO_beskrivning_texter[r][kSwedishSlot] = QString::fromUtf8(ioComments[r - 1].swedish);
+    }
+    // The device's marking plate, as the dialog's engraving tab adds it.
+    if (*plateText.english) {
+        if (!d.gravyr_add(plate))
+            return false;
+        // The first text line typed in the tab's rows (the language shown), its Swedish
+        // translation beside it.
+        d.gravyrRader.setCell(1, 1, QString::fromUtf8(plateText.english));
+        d.gravyrMemory[size_t(d.nu_gravyr_row)].textRad[0][kSwedishSlot]
+            = QString::fromUtf8(plateText.swedish);
+        // As the dialog's OK takes the rows being edited before it stores.
+        d.store_current_gravyr();
+        d.undoRedo_gravyr_guid[0] = exampleGuid(7, row);
+    }
     const bool stored = store_symbol(d, false);
     const qint32 placed = d.EDS_filID;
     d = TeditSymbolModel();
     return stored && placed > 0;
-}
-
-// A connection line between two points, in millimetres, on the open page.
-void placeConnectionLine(double x1, double y1, double x2, double y2)
-{
-    create_connectionLine(0, QPoint(mm(x1), mm(y1)), QPoint(mm(x2), mm(y2)), 0);
 }
 
 // A symbol of a circuit: the library symbol by its index in kExampleSymbolNames, the offset of
@@ -887,6 +1244,16 @@ struct PlacedSymbol {
     double y;
     const char* designation;
     const char* terminal = "";
+    PlateText plate = {}; // the text of its marking plate, none when empty
+    qint32 variant = 1; // 2: turned by 90 degrees
+    std::vector<PlateText> ioComments = {}; // an IO module's inputs' comments, from the first
+};
+
+// A junction of wires (connection graphic kind 32-52) at (column + dx, y).
+struct PlacedJunction {
+    qint32 kind;
+    double dx;
+    double y;
 };
 
 // A wire number on the vertical wire at (column + dx, y).
@@ -900,11 +1267,9 @@ struct ExamplePage {
     QString english;
     QString swedish;
     double x; // the circuit's column
-    std::vector<double> poles; // the supply lines' columns, from the circuit's column
-    std::vector<double> supplyTop; // the height of each pole's supply line at the top; 0: none
-    double supplyBottom; // 0: no supply line at the bottom
     std::vector<PlacedSymbol> symbols; // from top to bottom
     std::vector<PlacedWireName> wireNames;
+    std::vector<PlacedJunction> junctions = {};
 };
 
 // A wire name with its number on the vertical wire at (x, y) in millimetres on the open page,
@@ -922,52 +1287,78 @@ void placeWireName(qint32 symbol, double x, double y, const QString& number)
     store_pageWire(row, f);
 }
 
-// A plain line between two points, in millimetres.
-void placeLine(int page, double x1, double y1, double x2, double y2)
-{
-    pageGrafik g;
-    g.aktiv = true;
-    g.page_Ref = page;
-    g.typ = 2;
-    g.x1 = mm(x1);
-    g.y1 = mm(y1);
-    g.x2 = mm(x2);
-    g.y2 = mm(y2);
-    add_pageGrafik(g);
-}
-
-// Supply lines run from the left edge of the circuit area to the right one.
-constexpr double kSupplyLeft = 30;
-constexpr double kSupplyRight = 200;
-
-// A supply line at height y whose part from the circuit's column x on is a connection line: its
-// ends at the column face up and down, so the analysis pairs the symbol below or above it with
-// the line and draws the wire between them. The part left of the column is a plain line.
-void placeSupplyLine(int page, double x, double y)
-{
-    placeLine(page, kSupplyLeft, y, x, y);
-    placeConnectionLine(x, y, kSupplyRight, y);
-}
-
-// The motor starter: the main circuit from the three-phase supply through the breaker, the
-// contactor's main contacts and the motor-protection relay to the motor's terminals, and the
-// control circuit whose coil switches the contactor. The contacts link to the coil and the relay
-// by their designations, so each page shows where the other page's part of a device lies.
+// The motor starter: the main circuit from the feed terminals of the three-phase supply along
+// its bus, through the breaker, the contactor's main contacts and the motor-protection relay to
+// the motor's terminals, and the control circuit whose coil switches the contactor, fed by the
+// first phase and returning to the neutral terminal. Each phase leaves its bus at a junction.
+// The contacts link to the coil and the relay by their designations, so each page shows where
+// the other page's part of a device lies.
 std::vector<ExamplePage> examplePages()
 {
     const double p = kPolePitch;
     return {
         { QStringLiteral("Motor starter, main circuit"), QStringLiteral("Motorstart, huvudkrets"), 100,
-            { -p, 0, p }, { 30, 36, 42 }, 0,
-            { { 9, 0, 65, "Q1" }, { 1, 0, 90, "K1" }, { 10, 0, 115, "F1" }, { 11, -p, 135, "X1", "1" },
+            { { 11, -70, 30, "X0", "L1", {}, 2 }, { 11, -70, 36, "X0", "L2", {}, 2 },
+                { 11, -70, 42, "X0", "L3", {}, 2 }, { 9, 0, 65, "Q1", "", { "MOTOR", "MOTOR" } },
+                { 1, 0, 90, "K1" }, { 10, 0, 115, "F1" }, { 11, -p, 135, "X1", "1" },
                 { 11, 0, 135, "X1", "2" }, { 11, p, 135, "X1", "3" }, { 7, 0, 170, "M1" } },
-            { { -p, 77.5, "L11" }, { 0, 77.5, "L12" }, { p, 77.5, "L13" } } },
+            { { -p, 77.5, "L11" }, { 0, 77.5, "L12" }, { p, 77.5, "L13" } },
+            // The first phase runs on to the control circuit's page, the others end at their drop.
+            { { 42, -p, 30 }, { 33, 0, 36 }, { 33, p, 42 } } },
         { QStringLiteral("Motor starter, control circuit"), QStringLiteral("Motorstart, styrkrets"), 80,
-            { 0 }, { 0 }, 170,
-            { { 8, 0, 50, "F2" }, { 3, 0, 70, "F1" }, { 5, 0, 90, "S0" }, { 4, 0, 110, "S1" },
-                { 0, 0, 135, "K1" } },
+            { { 8, 0, 50, "F2" }, { 3, 0, 70, "F1" }, { 5, 0, 90, "S0", "", { "STOP", "STOPP" } },
+                { 4, 0, 110, "S1", "", { "START", "START" } }, { 0, 0, 135, "K1" },
+                { 11, 0, 170, "X0", "N" } },
             { { 0, 60, "201" }, { 0, 122.5, "202" } } },
+        // The PLC reads the contactor's auxiliary contact and a remote stop from the field
+        // terminals; a frequency converter without a library symbol is a black box (placed by
+        // placeFrequencyConverter) with its inputs wired from terminals too.
+        { QStringLiteral("PLC inputs and frequency converter"),
+            QStringLiteral("PLC-ingångar och frekvensomriktare"), 140,
+            { { 11, -15, 100, "X2", "1" }, { 11, -5, 100, "X2", "2" }, { 11, 105, 90, "X2", "3" },
+                { 11, 115, 90, "X2", "4" }, { 2, -15, 120, "K1" },
+                { 13, 0, 150, "A1", "", {}, 1,
+                    { { "Contactor K1 on", "Kontaktor K1 till" }, { "Remote stop OK", "Fjärrstopp OK" },
+                        { "Spare", "Reserv" }, { "Spare", "Reserv" } } } },
+            { { -15, 106, "301" }, { -5, 121, "302" } } },
     };
+}
+
+// The frequency converter: a black box from (x1, y1) to (x2, y2) in millimetres, stored through
+// the symbol dialog's OK as the black-box tool stores it, with a connection on its upper edge for
+// each name, 10 mm apart from 15 mm in.
+bool placeBlackBox(const ExampleLibrary& library, double x1, double y1, double x2, double y2,
+    const QString& designation, const QStringList& connections)
+{
+    TeditSymbolModel& d = editSymbol();
+    d = TeditSymbolModel();
+    prepare_editSymbol(mm(x1), mm(y1));
+    d.x2 = mm(x2);
+    d.y2 = mm(y2);
+    d.edit_nySymbol = editSymbol_newBlackBox;
+    d.symbol_RefID = 0;
+    d.edit_symbolTyp = 10;
+    d.symbol_bibID = 0;
+    d.symbol_bibID_ID = 1;
+    d.on_Activate();
+    d.symbolID = designation;
+    d.undoRedo = true;
+    d.recreate_guid = exampleGuid(2, 1000);
+    for (BlackBoxTextPlacement& text : d.placement)
+        text.size = 2.5;
+    const bool stored = tryckOK(d);
+    d = TeditSymbolModel();
+    if (!stored)
+        return false;
+    const int variant = 1; // on the upper edge, the wire leaving upwards
+    const qint32 kind = blackBox_connKind(library.blackBoxConnection, variant);
+    for (qsizetype n = 0; n < connections.size(); ++n) {
+        if (store_connectionGraphic(0, kind > 0 ? kind : 80, mm(x1 + 15 + 10 * n), variant,
+                library.blackBoxConnection, 0, connections[n], mm(y1))
+            <= 0)
+            return false;
+    }
+    return true;
 }
 
 // A cross reference of designation `id` at (x, y) in millimetres on the open page, with the
@@ -1067,8 +1458,9 @@ void fixIdentities()
     }
 }
 
-// Assigns each component to every placed symbol of its designation that carries components (the
-// terminals of a strip each take one), as the component assignment window does.
+// Assigns each component to every placed symbol of its designations (separated by blanks) that
+// carries components (the terminals of a strip each take one), as the component assignment
+// window does.
 bool assignComponents(const ExampleLibrary& library)
 {
     TcompEditingModel& model = compEditingModel();
@@ -1079,9 +1471,11 @@ bool assignComponents(const ExampleLibrary& library)
         // A component row is shown after its symbol's row once added: the later rows move on.
         for (int r = 0; r < int(model.rows().size()); ++r) {
             if (!model.rows()[size_t(r)].symbolRow
-                || get_pageSymbol_Memory(model.symbolOf(r)).symbolID != QLatin1String(designation))
+                || !QString::fromLatin1(designation)
+                        .split(QLatin1Char(' '))
+                        .contains(get_pageSymbol_Memory(model.symbolOf(r)).symbolID))
                 continue;
-            if (model.addComponent(r, component, 1, 0, add) != 0)
+            if (model.addComponent(r, component, 1, 1, add) != 0)
                 return false;
             ++assigned;
             model.refresh();
@@ -1101,29 +1495,36 @@ bool buildPages(const ExampleLibrary& library)
         return false;
     for (const ExamplePage& p : examplePages()) {
         const int page = addPage(1, ++number, p.english, p.swedish);
-        // The editor's stores place on the open page.
+        // The editor's stores place on the open page, inside the A3 sheet.
         doc().pageSetting.ref_nuSida = page;
-        for (size_t pole = 0; pole < p.poles.size(); ++pole) {
-            if (p.supplyTop[pole] > 0)
-                placeSupplyLine(page, p.x + p.poles[pole], p.supplyTop[pole]);
-            if (p.supplyBottom > 0)
-                placeSupplyLine(page, p.x + p.poles[pole], p.supplyBottom);
+        doc().pageSetting.ritningsHuvudX = mm(420);
+        doc().pageSetting.ritningsHuvudY = mm(297);
+        for (const PlacedJunction& j : p.junctions) {
+            if (create_connectionGraphic(0, j.kind, mm(p.x + j.dx), 0, mm(j.y)) <= 0)
+                return false;
         }
         // The symbols stand in the circuit's columns: the facing connection points of
         // neighbours pair into the wires between them.
         for (const PlacedSymbol& s : p.symbols) {
             if (!placeSymbol(++placed, page, library.symbols[size_t(s.symbol)], p.x + s.dx, s.y,
-                    QLatin1String(s.designation), QLatin1String(s.terminal)))
+                    QLatin1String(s.designation), QLatin1String(s.terminal), library.plate, s.plate,
+                    s.variant, s.ioComments))
                 return false;
         }
         for (const PlacedWireName& w : p.wireNames)
             placeWireName(library.wireName, p.x + w.dx, w.y, QLatin1String(w.number));
+        if (number == 4) {
+            if (!placeBlackBox(library, 230, 110, 300, 150, QStringLiteral("A2"),
+                    { QStringLiteral("DI1"), QStringLiteral("DI2") }))
+                return false;
+            continue;
+        }
         const bool stored = number == 2
             // The motor cable's cores run from the terminals to the motor; the first phase
             // continues to the control circuit's page.
             ? placeCable(
                   library, page, QStringLiteral("W1"), { p.x - kPolePitch, p.x, p.x + kPolePitch }, 144, 12)
-                && placeCrossReference(library, kSupplyRight, 30, QStringLiteral("L1"), 153)
+                && placeCrossReference(library, 200, 30, QStringLiteral("L1"), 153)
             // The control circuit takes the first phase from the main circuit's page; its
             // wires are control wires.
             : placeCrossReference(library, p.x, 30, QStringLiteral("L1"), 156)
@@ -1174,6 +1575,75 @@ bool analysePages()
     return opened;
 }
 
+// The height of the middle of the DIN rail on the layout page, in millimetres.
+constexpr double kRailMiddle = 120;
+
+// What the cabinet's devices stand on and beside: the DIN rail under them, the cable duct above
+// them, the marking plates of the devices that carry one, the rail's length dimensioned and the
+// page's revision mark, each stored as its placing tool stores it on the open layout page.
+bool addCabinetParts(const ExampleLibrary& library, int page)
+{
+    pageSkena rail;
+    rail.value1 = library.dinRail;
+    rail.x1 = mm(40);
+    rail.y1 = mm(kRailMiddle - 17.5);
+    rail.value2 = mm(330);
+    rail.value3 = 0;
+    pageKanal duct;
+    duct.value1 = library.cableDuct;
+    duct.x1 = mm(40);
+    duct.y1 = mm(25);
+    duct.langd = mm(330);
+    duct.kanalUtseende = 1;
+    duct.textUtseende = 1;
+    if (store_pasted_skena(rail) <= 0 || store_pasted_kabelkanal(duct) <= 0)
+        return false;
+    // The plates of the devices on the door, in a row below the cabinet's devices.
+    double x = 60;
+    for (int row = 1; row < familyRowCount<pageSymbol_Memory>(); ++row) {
+        const pageSymbol_Memory s = get_pageSymbol_Memory(row);
+        if (!s.aktiv || s.gravyrID[0] <= 0)
+            continue;
+        EngravingInput input;
+        input.filID_EDS = row;
+        input.gravyrID = 1;
+        input.gravyrID_symbolgravyr = s.gravyrID[0];
+        const symbolGravyrTyp_v2 engraving = get_symbolGravyrTyp_v2(s.gravyrID[0]);
+        input.gravyr_db_bibID = engraving.gravyrID;
+        input.gAntal = engraving.antal2;
+        input.note = engraving.gravyrKommentar;
+        if (apply_gravyr2layout(0, QPoint(mm(x), mm(200)), 0, exampleGuid(8, row), input) <= 0)
+            return false;
+        x += 45;
+    }
+    // The rail's length, measured above the duct.
+    mattsattning_reset_toolDefaults();
+    editorState().dimensionDragMin.reset();
+    editorState().dimensionDragMax.reset();
+    if (create_mattsattning_from_points(mm(40), mm(20), mm(370), mm(24)) <= 0)
+        return false;
+    // The layout's first revision, as its dialog stores it.
+    TeditRevision& revision = editRevisionForm();
+    revision = TeditRevision();
+    revision.page_Ref = page;
+    revision.x = mm(252);
+    revision.y = mm(258);
+    revision.symbol_bibID = library.symbols[12];
+    revision.revDate = QStringLiteral("2024-01-15");
+    revision.userID = QStringLiteral("EX");
+    revision.anvandare_fullname = QStringLiteral("Example Electric");
+    revision.revNummer = QStringLiteral("A");
+    revision.short_revText = QStringLiteral("First issue");
+    revision.long_revText = QStringLiteral("First issue of the cabinet layout");
+    revision.short_text = texts(QStringLiteral("First issue"), QStringLiteral("Första utgåvan"));
+    revision.long_text = texts(QStringLiteral("First issue of the cabinet layout"),
+        QStringLiteral("Första utgåvan av skåplayouten"));
+    const bool accepted
+        = revision_dialog_accepts(revision) && store_revRefSymbol(0, 0, exampleGuid(9, 1), true) > 0;
+    revision = TeditRevision();
+    return accepted;
+}
+
 // The cabinet's layout page after the circuit pages: the devices that have a front in the
 // cabinet side by side, each layout symbol linked to its placed symbol and component, stored as
 // the layout symbol dialog's drop stores it.
@@ -1211,40 +1681,65 @@ bool addLayoutPage(const ExampleLibrary& library)
         const int anchor = open.objektNasta;
         if (placed == 0 || !draw_macroLayout(false, false, 0, 0, input.bibID, input.bibID_ID, 0, 0, 0, 0, 0))
             return false;
-        const int row = store_new_macroLayout(anchor, QPoint(mm(x), mm(80)), input);
+        // Each device stands on the rail, its middle on the rail's middle.
+        const int row = store_new_macroLayout(anchor, QPoint(mm(x), mm(kRailMiddle - l.height / 2)), input);
         if (row <= 0)
             return false;
         pageMacroLayoutTyp m = get_pageMacroLayoutTyp(row);
         m.guid = exampleGuid(6, row);
         put_pageMacroLayoutTyp(row, m);
-        x += 70;
+        x += 60;
     }
+    const bool stored = addCabinetParts(library, page);
     doc().pageSetting.ref_nuSida = 0;
-    return true;
+    return stored;
 }
 
-// A list page of each list template, generated from the circuit pages so that it opens filled.
+// A list page of each list template, generated from the circuit pages so that it opens filled,
+// in the order of the list types, named as its template. As the command that generates every
+// list does, the cable core list is generated again once the cable list stands, whose sheets it
+// names, and the table of pages last, when every page is there.
 bool addListPages(const ExampleLibrary& library)
 {
     install_list_service();
     bool& openNewPage = programSettings().computerSetting.openNewPage;
     const bool openedBefore = openNewPage;
     openNewPage = false;
-    bool created = true;
-    for (const auto& [listType, id] : library.listTemplates) {
-        (void)id;
-        const qint32 row = create_lista_page(listType, 0, 0, 0);
-        created = created && row > 0;
-        if (row <= 0)
-            break;
-        // The generation stamps the page with the time and a new identity; the example's
-        // are fixed.
+    // The generation stamps a page with the time and a new identity; the example's are fixed,
+    // before the table of pages shows them.
+    const auto fixStamps = [](int row) {
         pageSummary page = get_pageSummary(row);
         page.created = page.modified = page.list_created = kExampleTime;
         page.created_anvandare_initialer = page.modified_anvandare_initialer
             = page.list_created_anvandare_initialer = QStringLiteral("EX");
         page.guid = exampleGuid(1, page.sidnummer);
         put_pageSummary(row, page, true);
+    };
+    std::vector<std::pair<qint32, qint32>> templates = library.listTemplates;
+    std::sort(templates.begin(), templates.end());
+    std::vector<std::pair<qint32, int>> pages;
+    bool created = true;
+    for (const auto& [listType, id] : templates) {
+        const qint32 row = create_lista_page(listType, 0, 0, 0);
+        if (row <= 0 || !get_pageSummary(row).list_created.isValid()) {
+            created = false;
+            break;
+        }
+        pageSummary page = get_pageSummary(row);
+        const symbolBib_v200 header = symbib_get_symbolBib(kLibrarySlot, id);
+        page.beskrivning1[0] = header.beskrivning[0];
+        page.beskrivning1[kSwedishSlot] = header.beskrivning[kSwedishSlot];
+        put_pageSummary(row, page, true);
+        fixStamps(row);
+        pages.emplace_back(listType, row);
+    }
+    for (const qint32 last : { 11, 73 }) {
+        for (const auto& [listType, row] : pages) {
+            if (!created || listType != last)
+                continue;
+            created = generate_lista(0, row, false, false, false, false) == listType;
+            fixStamps(row);
+        }
     }
     openNewPage = openedBefore;
     doc().pageSetting.ref_nuSida = 0;
@@ -1259,6 +1754,28 @@ bool write_example_project(const QString& programFolder)
         = programFolder.endsWith(QLatin1Char('/')) ? programFolder : programFolder + QLatin1Char('/');
     const QString folder = root + kExampleFolder;
     set_program_folders(root);
+    // The example is made with the language texts the program ships, in English: the names a
+    // new project's settings take (arrow types, page types, the missing-translation mark) and
+    // every text the stores look up come from them.
+    // The language the program was in is its own again afterwards.
+    struct LanguageScope {
+        QString file = languageFilePath;
+        int index = programSettings().languageIndex;
+        ProjectDefaultTexts texts = projectDefaultTexts;
+        ~LanguageScope()
+        {
+            languageFilePath = file;
+            programSettings().languageIndex = index;
+            projectDefaultTexts = texts;
+        }
+    } languageScope;
+    if (languageFilePath.isEmpty())
+        languageFilePath = root + QStringLiteral("Quelt.qll");
+    if (!lang_test_file(languageFilePath))
+        return false;
+    programSettings().languageIndex = kEnglishColumn;
+    projectDefaultTexts
+        = project_default_texts([](int n) { return lang_get_text(n, programSettings().languageIndex); });
     // The symbol store reads the library headers through the core lookups.
     installSymbibSlotAccess();
     // The library is linked by a path relative to the Database folder, which must be there to
@@ -1279,6 +1796,21 @@ bool write_example_project(const QString& programFolder)
     // The project's texts are kept in English and Swedish, in the slots the library uses.
     settings.translationLang[0] = lang.english;
     settings.translationLang[kSwedishSlot] = lang.swedish;
+    // The drawing headers show the project's name, description and supplier.
+    settings.projektNamn = QStringLiteral("Example 1");
+    settings.projektData[1][0] = QStringLiteral("Motor starter with its control circuit");
+    settings.projektData[1][kSwedishSlot] = QStringLiteral("Motorstart med styrkrets");
+    settings.projektData[2][0] = QStringLiteral(
+        "The project check gives two tips: the row sign of the addresses is not set, and two inputs "
+        "of the PLC module are spare.");
+    settings.projektData[2][kSwedishSlot] = QStringLiteral(
+        "Projektkontrollen ger två tips: radtecknet i adresserna är inte satt, och två ingångar på "
+        "PLC-modulen är lediga.");
+    settings.foretag_lev_namn = QStringLiteral("Example Electric");
+    // Printed, the junctions of wires are dots.
+    settings.printConnectionAsDot = 1;
+    settings.translationLangDesc[0] = langNames[size_t(lang.english)].description;
+    settings.translationLangDesc[kSwedishSlot] = langNames[size_t(lang.swedish)].description;
     const std::optional<ExampleLibrary> library = buildLibrary(lang);
     if (!library)
         return false;
@@ -1326,11 +1858,27 @@ bool write_example_project(const QString& programFolder)
     settings.crossRef_symbol_bibID = library->crossReference;
     settings.wireSpec_symbol_bibID = library->wireSpecification;
     settings.rev_symbol_bibID = library->symbols[12];
+    settings.terminal_symbol_bibID = library->symbols[11];
+    settings.blackbox_symbol_bibID = library->blackBoxConnection;
     for (const auto& [listType, id] : library->listTemplates)
         settings.pageHeaderFil[size_t(listType)] = id;
     settings.wireName_symbol_bibID = library->wireName;
-    if (!buildPages(*library) || !analysePages() || !addLayoutPage(*library) || !addListPages(*library))
+    // The stores date the pages they change, and the table of pages opens every page; the
+    // example's dates are fixed.
+    const auto fixPageDates = [] {
+        for (int row = 1; row < familyRowCount<pageSummary>(); ++row) {
+            pageSummary page = get_pageSummary(row);
+            page.modified = kExampleTime;
+            page.modified_anvandare_initialer = QStringLiteral("EX");
+            put_pageSummary(row, page, true);
+        }
+    };
+    if (!buildPages(*library) || !analysePages() || !addLayoutPage(*library))
         return false;
+    fixPageDates();
+    if (!addListPages(*library))
+        return false;
+    fixPageDates();
     // The example opens on its main circuit page; opening the pages above moved the mark.
     settings.last_page_page_Ref = mainCircuitPage();
     return write_project_file(folder + kExampleName + projectExtension) == 0;

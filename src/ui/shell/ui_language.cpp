@@ -236,19 +236,11 @@ void set_other_ui_text_variables(const UiTexts& t)
         *variable = t(n);
     // The path a new library carries until it is first saved.
     untitledSymbibName = t(31);
-    // Page types 1-3, 9-19 and 70-75 have names; the others stay empty.
-    for (int i = 1; i <= 3; ++i)
-        sidaTyp_names[i] = t(i + 229);
-    for (int i = 9; i <= 19; ++i)
-        sidaTyp_names[i] = t(i + 230);
-    for (int i = 70; i <= 75; ++i)
-        sidaTyp_names[i] = t(i + 180);
     // What the settings of a new project, and the page-type names of every opened project,
-    // take from the interface language.
-    projectDefaultTexts.pageTypeNames = sidaTyp_names;
-    projectDefaultTexts.missingTranslation = text8;
-    for (int i = 0; i < int(projectDefaultTexts.arrowNames.size()); ++i)
-        projectDefaultTexts.arrowNames[i] = t(2060 + i);
+    // take from the interface language; page types 1-3, 9-19 and 70-75 have names, the others
+    // stay empty.
+    projectDefaultTexts = project_default_texts(t.lookup);
+    sidaTyp_names = projectDefaultTexts.pageTypeNames;
 }
 
 bool apply_ui_language(int languageColumn, bool atStartup, const std::function<void()>& splashStep)
