@@ -975,9 +975,11 @@ qint32 addLayoutSymbol(const ExampleComponent& c)
     return addVariantGraphics(id, front) ? id : 0;
 }
 
-qint32 addComponent(const ExampleComponent& c, qint32 company, qint32 currency, qint32 symbol, qint32 layout)
+qint32 addComponent(
+    const ExampleComponent& c, qint32 company, qint32 currency, qint32 group, qint32 symbol, qint32 layout)
 {
     komponentRecord k;
+    k.group = group;
     k.layoutSymbol = layout;
     k.sizeX = mm(c.width);
     k.sizeY = mm(c.height);
@@ -1092,6 +1094,16 @@ std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
     // The library's default references, each naming an object of its kind, as the library
     // settings dialog asks: currency, length unit, page format, weight unit and the cable's
     // size, package and outer units.
+    const qint32 deviceGroup = addKindObject(symbibTyp_componentGroup,
+        { { groupField::shortName, texts(QStringLiteral("DEVICES"), QStringLiteral("APPARATER")) },
+            { groupField::description,
+                texts(QStringLiteral("Devices of the circuit"), QStringLiteral("Kretsens apparater")) } });
+    const qint32 installationGroup = addKindObject(symbibTyp_componentGroup,
+        { { groupField::shortName, texts(QStringLiteral("INSTALL"), QStringLiteral("INSTALL")) },
+            { groupField::description,
+                texts(QStringLiteral("Installation material"), QStringLiteral("Installationsmaterial")) } });
+    if (deviceGroup <= 0 || installationGroup <= 0)
+        return std::nullopt;
     std::array<qint32, 9>& defaults = symbibSlot(kLibrarySlot).index[0].start_E1;
     defaults[1] = currency;
     defaults[2] = lengthUnit;
@@ -1104,7 +1116,10 @@ std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
         const qint32 layout = addLayoutSymbol(c);
         // A black box has no library symbol.
         const qint32 symbol = c.symbol >= 0 ? library.symbols[size_t(c.symbol)] : 0;
-        const qint32 id = addComponent(c, company, currency, symbol, layout);
+        // Terminals are installation material; everything else a device of the circuit.
+        const bool terminal = c.symbol == 11;
+        const qint32 id
+            = addComponent(c, company, currency, terminal ? installationGroup : deviceGroup, symbol, layout);
         if (id <= 0 || (c.width > 0 && layout <= 0))
             return std::nullopt;
         library.components.emplace_back(c.designation, id);
@@ -1192,49 +1207,6 @@ struct PlateText {
     const char* swedish = "";
 };
 
-bool placeSymbol(int row, int page, qint32 id, double x, double y, const QString& designation,
-    const QString& terminalNumber, qint32 plate = 0, const PlateText& plateText = {}, qint32 variant = 1,
-    const std::vector<PlateText>& ioComments = {})
-{
-    TeditSymbolModel& d = editSymbol();
-    d = TeditSymbolModel();
-    d.ref_nuSida = page;
-    d.x1 = mm(x);
-    d.y1 = mm(y);
-    d.edit_nySymbol = editSymbol_new;
-    d.edit_symbolTyp = symbib_get_symbolBib(kLibrarySlot, id).typ;
-    d.symbol_bibID = id; // library 1: the object number itself
-    d.symbol_bibID_ID = variant;
-    d.symbol_RefID = 0;
-    d.on_Activate();
-    d.symbolID = designation;
-    d.plintNummer = terminalNumber;
-    d.undoRedo = true;
-    d.recreate_guid = exampleGuid(2, row);
-    // The comments of an IO module's inputs, as typed in the dialog's IO tab.
-    for (size_t r = 1; r <= ioComments.size() && int(r) < d.editModule.rowCount(); ++r) {
-        d.editModule.setCell(int(r), 7, QString::fromUtf8(ioComments[r - 1].english));
-        d.IO_beskrivning_texter[r][kSwedishSlot] = QString::fromUtf8(ioComments[r - 1].swedish);
-    }
-    // The device's marking plate, as the dialog's engraving tab adds it.
-    if (*plateText.english) {
-        if (!d.gravyr_add(plate))
-            return false;
-        // The first text line typed in the tab's rows (the language shown), its Swedish
-        // translation beside it.
-        d.gravyrRader.setCell(1, 1, QString::fromUtf8(plateText.english));
-        d.gravyrMemory[size_t(d.nu_gravyr_row)].textRad[0][kSwedishSlot]
-            = QString::fromUtf8(plateText.swedish);
-        // As the dialog's OK takes the rows being edited before it stores.
-        d.store_current_gravyr();
-        d.undoRedo_gravyr_guid[0] = exampleGuid(7, row);
-    }
-    const bool stored = store_symbol(d, false);
-    const qint32 placed = d.EDS_filID;
-    d = TeditSymbolModel();
-    return stored && placed > 0;
-}
-
 // A symbol of a circuit: the library symbol by its index in kExampleSymbolNames, the offset of
 // its centre from the circuit's column and its height on the page, its designation and, for a
 // terminal, its number.
@@ -1247,7 +1219,53 @@ struct PlacedSymbol {
     PlateText plate = {}; // the text of its marking plate, none when empty
     qint32 variant = 1; // 2: turned by 90 degrees
     std::vector<PlateText> ioComments = {}; // an IO module's inputs' comments, from the first
+    const char* location = ""; // where it stands outside the cabinet, "" in it
 };
+
+// Places symbol `s` of a circuit whose column is at `column` on page `page` through the symbol
+// dialog's store, so that it gets the logic rows of its connections. The fixed identity rides in
+// as a re-created symbol's one, so that a rebuild writes the same bytes.
+bool placeSymbol(int row, int page, const ExampleLibrary& library, double column, const PlacedSymbol& s)
+{
+    const qint32 id = library.symbols[size_t(s.symbol)];
+    TeditSymbolModel& d = editSymbol();
+    d = TeditSymbolModel();
+    d.ref_nuSida = page;
+    d.x1 = mm(column + s.dx);
+    d.y1 = mm(s.y);
+    d.edit_nySymbol = editSymbol_new;
+    d.edit_symbolTyp = symbib_get_symbolBib(kLibrarySlot, id).typ;
+    d.symbol_bibID = id; // library 1: the object number itself
+    d.symbol_bibID_ID = s.variant;
+    d.symbol_RefID = 0;
+    d.on_Activate();
+    d.symbolID = QLatin1String(s.designation);
+    d.plintNummer = QLatin1String(s.terminal);
+    d.location = QLatin1String(s.location);
+    d.undoRedo = true;
+    d.recreate_guid = exampleGuid(2, row);
+    // The comments of an IO module's inputs, as typed in the dialog's IO tab.
+    for (size_t r = 1; r <= s.ioComments.size() && int(r) < d.editModule.rowCount(); ++r) {
+        d.editModule.setCell(int(r), 7, QString::fromUtf8(s.ioComments[r - 1].english));
+        d.IO_beskrivning_texter[r][kSwedishSlot] = QString::fromUtf8(s.ioComments[r - 1].swedish);
+    }
+    // The device's marking plate, as the dialog's engraving tab adds it.
+    if (*s.plate.english) {
+        if (!d.gravyr_add(library.plate))
+            return false;
+        // The first text line typed in the tab's rows (the language shown), its Swedish
+        // translation beside it.
+        d.gravyrRader.setCell(1, 1, QString::fromUtf8(s.plate.english));
+        d.gravyrMemory[size_t(d.nu_gravyr_row)].textRad[0][kSwedishSlot] = QString::fromUtf8(s.plate.swedish);
+        // As the dialog's OK takes the rows being edited before it stores.
+        d.store_current_gravyr();
+        d.undoRedo_gravyr_guid[0] = exampleGuid(7, row);
+    }
+    const bool stored = store_symbol(d, false);
+    const qint32 placed = d.EDS_filID;
+    d = TeditSymbolModel();
+    return stored && placed > 0;
+}
 
 // A junction of wires (connection graphic kind 32-52) at (column + dx, y).
 struct PlacedJunction {
@@ -1301,13 +1319,15 @@ std::vector<ExamplePage> examplePages()
             { { 11, -70, 30, "X0", "L1", {}, 2 }, { 11, -70, 36, "X0", "L2", {}, 2 },
                 { 11, -70, 42, "X0", "L3", {}, 2 }, { 9, 0, 65, "Q1", "", { "MOTOR", "MOTOR" } },
                 { 1, 0, 90, "K1" }, { 10, 0, 115, "F1" }, { 11, -p, 135, "X1", "1" },
-                { 11, 0, 135, "X1", "2" }, { 11, p, 135, "X1", "3" }, { 7, 0, 170, "M1" } },
+                { 11, 0, 135, "X1", "2" }, { 11, p, 135, "X1", "3" },
+                { 7, 0, 170, "M1", "", {}, 1, {}, "FIELD" } },
             { { -p, 77.5, "L11" }, { 0, 77.5, "L12" }, { p, 77.5, "L13" } },
             // The first phase runs on to the control circuit's page, the others end at their drop.
             { { 42, -p, 30 }, { 33, 0, 36 }, { 33, p, 42 } } },
         { QStringLiteral("Motor starter, control circuit"), QStringLiteral("Motorstart, styrkrets"), 80,
-            { { 8, 0, 50, "F2" }, { 3, 0, 70, "F1" }, { 5, 0, 90, "S0", "", { "STOP", "STOPP" } },
-                { 4, 0, 110, "S1", "", { "START", "START" } }, { 0, 0, 135, "K1" },
+            { { 8, 0, 50, "F2" }, { 3, 0, 70, "F1" },
+                { 5, 0, 90, "S0", "", { "STOP", "STOPP" }, 1, {}, "DOOR" },
+                { 4, 0, 110, "S1", "", { "START", "START" }, 1, {}, "DOOR" }, { 0, 0, 135, "K1" },
                 { 11, 0, 170, "X0", "N" } },
             { { 0, 60, "201" }, { 0, 122.5, "202" } } },
         // The PLC reads the contactor's auxiliary contact and a remote stop from the field
@@ -1320,7 +1340,7 @@ std::vector<ExamplePage> examplePages()
                 { 13, 0, 150, "A1", "", {}, 1,
                     { { "Contactor K1 on", "Kontaktor K1 till" }, { "Remote stop OK", "Fjärrstopp OK" },
                         { "Spare", "Reserv" }, { "Spare", "Reserv" } } } },
-            { { -15, 106, "301" }, { -5, 121, "302" } } },
+            { { -15, 106, "301" }, { -5, 131, "302" } } },
     };
 }
 
@@ -1456,6 +1476,22 @@ void fixIdentities()
             put_pageWireSpec(row, w);
         }
     }
+    // The locations outside the cabinet, described in both languages.
+    const std::pair<const char*, PlateText> locations[] = { { "DOOR", { "Cabinet door", "Skåpsdörr" } },
+        { "FIELD", { "In the plant", "Ute i anläggningen" } } };
+    for (int row = 1; row < familyRowCount<locSummary>(); ++row) {
+        locSummary l = get_locSummary(row);
+        if (!l.aktiv)
+            continue;
+        l.guid = exampleGuid(10, row);
+        for (const auto& [name, description] : locations) {
+            if (l.location == QLatin1String(name)) {
+                l.beskrivning1[0] = QString::fromUtf8(description.english);
+                l.beskrivning1[kSwedishSlot] = QString::fromUtf8(description.swedish);
+            }
+        }
+        put_locSummary(row, l);
+    }
 }
 
 // Assigns each component to every placed symbol of its designations (separated by blanks) that
@@ -1506,9 +1542,7 @@ bool buildPages(const ExampleLibrary& library)
         // The symbols stand in the circuit's columns: the facing connection points of
         // neighbours pair into the wires between them.
         for (const PlacedSymbol& s : p.symbols) {
-            if (!placeSymbol(++placed, page, library.symbols[size_t(s.symbol)], p.x + s.dx, s.y,
-                    QLatin1String(s.designation), QLatin1String(s.terminal), library.plate, s.plate,
-                    s.variant, s.ioComments))
+            if (!placeSymbol(++placed, page, library, p.x, s))
                 return false;
         }
         for (const PlacedWireName& w : p.wireNames)
@@ -1864,8 +1898,10 @@ bool write_example_project(const QString& programFolder)
         settings.pageHeaderFil[size_t(listType)] = id;
     settings.wireName_symbol_bibID = library->wireName;
     // The stores date the pages they change, and the table of pages opens every page; the
-    // example's dates are fixed.
+    // example's dates are fixed. What the stores changed is in the store: no page is left to be
+    // saved (and dated) by the next page open.
     const auto fixPageDates = [] {
+        doc().pageModified = false;
         for (int row = 1; row < familyRowCount<pageSummary>(); ++row) {
             pageSummary page = get_pageSummary(row);
             page.modified = kExampleTime;
