@@ -26,6 +26,7 @@
 #include "render/library_tree.h"
 #include "render/output_modes.h"
 #include "render/page_frame.h"
+#include "render/page_open.h"
 #include "render/page_redraw.h"
 #include "render/page_view.h"
 #include "render/page_view_services.h"
@@ -54,6 +55,7 @@ bool isSymbolKind(qint32 t)
 void resetArrays()
 {
     clear_open_page_arrays();
+    clear_listPage_extras();
     objektRecord reserved;
     reserved.lock = true;
     append_objektRecord(reserved);

@@ -4,8 +4,8 @@
 
 #include "model/editor_state.h"
 #include "model/open_page.h"
-#include "model/progress_service.h"
 #include "model/program_settings.h"
+#include "model/progress_service.h"
 #include "model/project_document.h"
 #include "model/symbib_state.h"
 #include "platform/stored_color.h"
@@ -99,8 +99,10 @@ void draw_dimension_line(DeviceOutput& out, int kind, int x1, int y1, int x2, in
 
 void draw_list_page_extras(DeviceOutput& out)
 {
-    // The cell texts of a list page are texts of the page; its miniatures are drawn here.
-    draw_list_miniatures(out);
+    // The cell texts of a list page are texts of the page; the miniatures of a table of pages
+    // are drawn here, on that page only (a symbol opened in the editor after it shows none).
+    if (doc().pageSetting.nuSidaTyp == 73)
+        draw_list_miniatures(out);
 }
 
 // Connection graphics 32 to 51: the marker polyline of the kind about device point p.

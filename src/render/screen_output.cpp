@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 ScreenOutput::ScreenOutput(QImage& image, QRgb color)
@@ -61,6 +62,13 @@ void ScreenOutput::line(int x1, int y1, int x2, int y2)
         horizontalRun(x1, x2, y1);
         return;
     }
+    // A line that leaves the image is cut to the image with a pixel to spare (a page zoomed far
+    // in, or far-off coordinates, would otherwise be walked pixel by pixel); what stays inside
+    // is drawn as before.
+    if (!contains(x1, y1) || !contains(x2, y2)) {
+        if (!clipToImage(x1, y1, x2, y2))
+            return;
+    }
     // Bresenham from the first point to the second, the last pixel included; pixels off the
     // image are skipped one by one so that the line keeps its shape at the edges.
     const int dx = std::abs(x2 - x1);
@@ -84,6 +92,38 @@ void ScreenOutput::line(int x1, int y1, int x2, int y2)
             y += sy;
         }
     }
+}
+
+bool ScreenOutput::clipToImage(int& x1, int& y1, int& x2, int& y2) const
+{
+    // Liang-Barsky against the image widened by two pixels on each side.
+    const double left = -2, top = -2, right = m_width + 1, bottom = m_height + 1;
+    const double ax = x1, ay = y1, dx = double(x2) - x1, dy = double(y2) - y1;
+    double t0 = 0, t1 = 1;
+    const auto edge = [&](double p, double q) {
+        if (p == 0)
+            return q >= 0;
+        const double t = q / p;
+        if (p < 0) {
+            if (t > t1)
+                return false;
+            t0 = std::max(t0, t);
+        } else {
+            if (t < t0)
+                return false;
+            t1 = std::min(t1, t);
+        }
+        return true;
+    };
+    if (!edge(-dx, ax - left) || !edge(dx, right - ax) || !edge(-dy, ay - top) || !edge(dy, bottom - ay))
+        return false;
+    const int nx1 = int(std::lround(ax + t0 * dx)), ny1 = int(std::lround(ay + t0 * dy));
+    const int nx2 = int(std::lround(ax + t1 * dx)), ny2 = int(std::lround(ay + t1 * dy));
+    x1 = nx1;
+    y1 = ny1;
+    x2 = nx2;
+    y2 = ny2;
+    return true;
 }
 
 void ScreenOutput::pixel(int x, int y)

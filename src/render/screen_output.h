@@ -30,6 +30,8 @@ public:
 
 private:
     bool contains(int x, int y) const;
+    // Cuts the line to the image (with a small margin); false when none of it lies there.
+    bool clipToImage(int& x1, int& y1, int& x2, int& y2) const;
     void horizontalRun(int x1, int x2, int y);
     void verticalRun(int x, int y1, int y2);
 

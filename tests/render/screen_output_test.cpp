@@ -24,6 +24,11 @@ TEST(ScreenOutputTest, LinesArePixelExactAndClipped)
         { "vertical run drawn upwards and clipped below", 3, 3, 1, 5, 1, 1, { "...", ".#.", ".#." } },
         { "sloped line leaving the image", 4, 4, -2, -2, 5, 5, { "#...", ".#..", "..#.", "...#" } },
         { "zero length", 3, 3, 1, 1, 1, 1, { "...", ".#.", "..." } },
+        // Far-off ends (a circle of a huge radius) are cut to the image, not walked to.
+        { "sloped line from far off", 4, 4, -2000000000, -2000000000, 2000000000, 2000000000,
+            { "#...", ".#..", "..#.", "...#" } },
+        { "sloped line passing by", 4, 4, -2000000000, 10, 10, 2000000000,
+            { "....", "....", "....", "...." } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,6 +4,7 @@
 // analyses into the wires between its symbols.
 #include "analysis/circuit_page_analysis.h"
 #include "analysis/connection_ends.h"
+#include "editor/symbol_editor_open.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot.h"
@@ -18,9 +19,11 @@
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "model/store_rows.h"
+#include "model/symbib_state.h"
 #include "model/translation_slots.h"
 #include "render/drawing_surface.h"
 #include "render/dxf_output.h"
+#include "render/list_page_extras.h"
 #include "render/output_modes.h"
 #include "render/page_frame.h"
 #include "render/page_open.h"
@@ -579,6 +582,28 @@ TEST(ExampleProject, EveryListTypeGeneratesAndReadsInItsTemplate)
         EXPECT_TRUE(pageShows(QStringLiteral("Example 1")));
     }
     installCircuitAnalysis(before);
+}
+
+// The table of pages draws the miniatures of the pages; a symbol opened in the symbol editor
+// after it shows its own graphics only (the miniatures, drawn at the symbol's scale, once made
+// the redraw walk lines of millions of pixels).
+TEST(ExampleProject, ASymbolOpenedAfterTheTableOfPagesShowsNoMiniatures)
+{
+    ProjectSessionFixture fixture;
+    ASSERT_TRUE(writeAndOpenExample(fixture));
+    prepareDrawing();
+    int tableOfPages = 0;
+    for (int r = 1; r < rowCount(StoreFamily::pageSummary) && tableOfPages == 0; ++r)
+        tableOfPages = get_pageSummary(r).typ == 73 ? r : 0;
+    ASSERT_GT(tableOfPages, 0);
+    oppnaSida(1, 0, 1, 1, 0, tableOfPages, 1);
+    EXPECT_FALSE(listPageExtras().miniatures.empty());
+
+    ASSERT_TRUE(
+        symbib_oppnaSymbol(false, true, symbib_find_objekt_by_name(1, QStringLiteral("MOTOR_3PH"), 0), 1));
+    EXPECT_TRUE(listPageExtras().miniatures.empty());
+    symbolEditor() = SymbolEditorState();
+    openSymbibObjectType = 0;
 }
 
 // No text of the project's settings or of the library's objects is a language text that was
