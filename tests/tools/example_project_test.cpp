@@ -2,6 +2,7 @@
 // message, with its pages listed, its library's symbols found by name and their graphics laid out
 // for the pages; its first page shows the frame, the zones and the supply lines, and its circuit
 // analyses into the wires between its symbols.
+#include "analysis/check_commands.h"
 #include "analysis/circuit_page_analysis.h"
 #include "analysis/connection_ends.h"
 #include "editor/symbol_editor_open.h"
@@ -11,6 +12,7 @@
 #include "formats/library/symbib_variant_blocks.h"
 #include "lists/lista_generate.h"
 #include "make_example/example_project.h"
+#include "model/check_log.h"
 #include "model/column_store.h"
 #include "model/library_lookups.h"
 #include "model/open_page.h"
@@ -734,4 +736,33 @@ TEST(ExampleProject, EveryPageExportsAsDxfThatAStrictReaderTakes)
                            "        sys.exit(1)\n") }
             + files);
     EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
+}
+
+// The benchmark project, five pages of it: it opens without a message, every page opens, and
+// the project check finds no error and no warning.
+TEST(BenchProject, FivePagesOpenAndCheckWithoutAnErrorOrWarning)
+{
+    ProjectSessionFixture fixture;
+    const QString folder = fixture.root() + QStringLiteral("/Bench5");
+    ASSERT_TRUE(write_bench_project(fixture.root(), folder, 5));
+    close_document();
+    symbib_reset_state();
+    CircuitAnalysis* before = installCircuitAnalysis(&circuitAnalysisService());
+    ASSERT_TRUE(open_projekt(folder + QLatin1Char('/'), QStringLiteral("Bench5"), false));
+    EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
+    int circuitPages = 0, listPages = 0;
+    for (int row = 1; row < rowCount(StoreFamily::pageSummary); ++row) {
+        const pageSummary page = get_pageSummary(row);
+        circuitPages += page.aktiv && page.typ == 1;
+        listPages += page.aktiv && page.typ >= 10;
+    }
+    EXPECT_EQ(circuitPages, 5);
+    EXPECT_EQ(listPages, 16);
+    kontrollera_projekt();
+    for (const CheckFinding& f : logg_findings())
+        EXPECT_GE(f.code, 3000) << f.code << " " << f.pageText.toStdString() << ": "
+                                << f.message.toStdString();
+    EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
+    installCircuitAnalysis(before);
+    logg_clear();
 }

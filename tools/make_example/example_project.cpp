@@ -59,6 +59,7 @@
 #include "session/new_project.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 #include <functional>
@@ -826,7 +827,8 @@ struct ExampleLibrary {
     // The objects placed on wires and cables, with the editor's default graphics of their kind.
     qint32 cable = 0, crossReference = 0, wireSpecification = 0, blackBoxConnection = 0;
     qint32 cableType = 0, controlCableType = 0, wireType = 0; // each with its one row
-    std::vector<std::pair<const char*, qint32>> components; // placed designation, component
+    // The component of each library symbol that carries one (0: the black box), placed with it.
+    std::vector<std::pair<qint32, qint32>> components;
     struct Layout {
         const char* designation;
         qint32 component, symbol;
@@ -910,7 +912,7 @@ qint32 addTypeObject(qint32 typ, const char* name, const QString& english, const
 // library symbol by its index in kExampleSymbolNames (-1: none, for a black box); assigned to the
 // placed symbols of its designations.
 struct ExampleComponent {
-    const char* designation; // the designations of the symbols that take it, separated by blanks
+    const char* designation; // the device its layout symbol stands for
     int symbol;
     const char* orderNumber;
     QString english;
@@ -938,7 +940,7 @@ std::vector<ExampleComponent> exampleComponents()
             QStringLiteral("Tryckknapp, brytande, röd"), QStringLiteral("1 NC"), 1200 },
         { "S1", 4, "EX-PB-G", QStringLiteral("Push button, normally open, green"),
             QStringLiteral("Tryckknapp, slutande, grön"), QStringLiteral("1 NO"), 1200 },
-        { "X0 X1 X2", 11, "EX-TB-4", QStringLiteral("Terminal block 4 mm²"), QStringLiteral("Plint 4 mm²"),
+        { "X1", 11, "EX-TB-4", QStringLiteral("Terminal block 4 mm²"), QStringLiteral("Plint 4 mm²"),
             QStringLiteral("4 mm²"), 150 },
         { "A1", 13, "EX-PLC-DI4", QStringLiteral("PLC digital input module, 4 inputs 24 V DC"),
             QStringLiteral("PLC digital ingångsmodul, 4 ingångar 24 V DC"), QStringLiteral("24 V DC"), 9500,
@@ -1122,7 +1124,7 @@ std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
             = addComponent(c, company, currency, terminal ? installationGroup : deviceGroup, symbol, layout);
         if (id <= 0 || (c.width > 0 && layout <= 0))
             return std::nullopt;
-        library.components.emplace_back(c.designation, id);
+        library.components.emplace_back(symbol, id);
         if (layout > 0)
             library.layoutSymbols.push_back({ c.designation, id, layout, c.height });
     }
@@ -1214,24 +1216,24 @@ struct PlacedSymbol {
     int symbol;
     double dx;
     double y;
-    const char* designation;
-    const char* terminal = "";
+    QString designation;
+    QString terminal = {};
     PlateText plate = {}; // the text of its marking plate, none when empty
     qint32 variant = 1; // 2: turned by 90 degrees
     std::vector<PlateText> ioComments = {}; // an IO module's inputs' comments, from the first
-    const char* location = ""; // where it stands outside the cabinet, "" in it
+    QString location = {}; // where it stands outside the cabinet, empty in it
 };
 
-// Places symbol `s` of a circuit whose column is at `column` on page `page` through the symbol
+// Places symbol `s` of a circuit at `x` on page `page` through the symbol
 // dialog's store, so that it gets the logic rows of its connections. The fixed identity rides in
 // as a re-created symbol's one, so that a rebuild writes the same bytes.
-bool placeSymbol(int row, int page, const ExampleLibrary& library, double column, const PlacedSymbol& s)
+bool placeSymbol(int row, int page, const ExampleLibrary& library, double x, const PlacedSymbol& s)
 {
     const qint32 id = library.symbols[size_t(s.symbol)];
     TeditSymbolModel& d = editSymbol();
     d = TeditSymbolModel();
     d.ref_nuSida = page;
-    d.x1 = mm(column + s.dx);
+    d.x1 = mm(x);
     d.y1 = mm(s.y);
     d.edit_nySymbol = editSymbol_new;
     d.edit_symbolTyp = symbib_get_symbolBib(kLibrarySlot, id).typ;
@@ -1239,9 +1241,9 @@ bool placeSymbol(int row, int page, const ExampleLibrary& library, double column
     d.symbol_bibID_ID = s.variant;
     d.symbol_RefID = 0;
     d.on_Activate();
-    d.symbolID = QLatin1String(s.designation);
-    d.plintNummer = QLatin1String(s.terminal);
-    d.location = QLatin1String(s.location);
+    d.symbolID = s.designation;
+    d.plintNummer = s.terminal;
+    d.location = s.location;
     d.undoRedo = true;
     d.recreate_guid = exampleGuid(2, row);
     // The comments of an IO module's inputs, as typed in the dialog's IO tab.
@@ -1278,7 +1280,7 @@ struct PlacedJunction {
 struct PlacedWireName {
     double dx;
     double y;
-    const char* number;
+    QString number;
 };
 
 struct ExamplePage {
@@ -1363,7 +1365,7 @@ bool placeBlackBox(const ExampleLibrary& library, double x1, double y1, double x
     d.on_Activate();
     d.symbolID = designation;
     d.undoRedo = true;
-    d.recreate_guid = exampleGuid(2, 1000);
+    d.recreate_guid = exampleGuid(11, 1);
     for (BlackBoxTextPlacement& text : d.placement)
         text.size = 2.5;
     const bool stored = tryckOK(d);
@@ -1494,43 +1496,43 @@ void fixIdentities()
     }
 }
 
-// Assigns each component to every placed symbol of its designations (separated by blanks) that
-// carries components (the terminals of a strip each take one), as the component assignment
-// window does.
+// Assigns to every placed symbol that carries components the component of its library symbol
+// (a black box the one without a symbol), as the component assignment window does; each
+// terminal of a strip takes one.
 bool assignComponents(const ExampleLibrary& library)
 {
     TcompEditingModel& model = compEditingModel();
     model.show();
     const compEditingAsk add = [](int, const QStringList&) { return 1; };
-    for (const auto& [designation, component] : library.components) {
-        int assigned = 0;
-        // A component row is shown after its symbol's row once added: the later rows move on.
-        for (int r = 0; r < int(model.rows().size()); ++r) {
-            if (!model.rows()[size_t(r)].symbolRow
-                || !QString::fromLatin1(designation)
-                        .split(QLatin1Char(' '))
-                        .contains(get_pageSymbol_Memory(model.symbolOf(r)).symbolID))
+    // A component row is shown after its symbol's row once added: the later rows move on.
+    for (int r = 0; r < int(model.rows().size()); ++r) {
+        if (!model.rows()[size_t(r)].symbolRow)
+            continue;
+        const pageSymbol_Memory placed = get_pageSymbol_Memory(model.symbolOf(r));
+        const qint32 symbol = placed.typ == 10 ? 0 : placed.symbol_bibID;
+        for (const auto& [carrier, component] : library.components) {
+            if (carrier != symbol)
                 continue;
             if (model.addComponent(r, component, 1, 1, add) != 0)
                 return false;
-            ++assigned;
             model.refresh();
+            break;
         }
-        if (assigned == 0)
-            return false;
     }
     return true;
 }
 
-bool buildPages(const ExampleLibrary& library)
+// Draws pages `pages` as circuit pages numbered from `number` on: their junctions, symbols and
+// wire names, and what `extras` adds to each (the page row, its index in `pages`).
+bool drawCircuitPages(const ExampleLibrary& library, const std::vector<ExamplePage>& pages, int number,
+    const std::function<bool(int, size_t)>& extras)
 {
-    int placed = 0;
-    // The cover sheet comes first; the circuit pages follow it.
-    int number = 1;
-    if (addPage(3, number, QStringLiteral("Cover sheet"), QStringLiteral("Försättsblad")) <= 0)
-        return false;
-    for (const ExamplePage& p : examplePages()) {
-        const int page = addPage(1, ++number, p.english, p.swedish);
+    int placed = familyRowCount<pageSymbol_Memory>();
+    for (size_t index = 0; index < pages.size(); ++index) {
+        const ExamplePage& p = pages[index];
+        const int page = addPage(1, number++, p.english, p.swedish);
+        if (page <= 0)
+            return false;
         // The editor's stores place on the open page, inside the A3 sheet.
         doc().pageSetting.ref_nuSida = page;
         doc().pageSetting.ritningsHuvudX = mm(420);
@@ -1542,29 +1544,12 @@ bool buildPages(const ExampleLibrary& library)
         // The symbols stand in the circuit's columns: the facing connection points of
         // neighbours pair into the wires between them.
         for (const PlacedSymbol& s : p.symbols) {
-            if (!placeSymbol(++placed, page, library, p.x, s))
+            if (!placeSymbol(++placed, page, library, p.x + s.dx, s))
                 return false;
         }
         for (const PlacedWireName& w : p.wireNames)
-            placeWireName(library.wireName, p.x + w.dx, w.y, QLatin1String(w.number));
-        if (number == 4) {
-            if (!placeBlackBox(library, 230, 110, 300, 150, QStringLiteral("A2"),
-                    { QStringLiteral("DI1"), QStringLiteral("DI2") }))
-                return false;
-            continue;
-        }
-        const bool stored = number == 2
-            // The motor cable's cores run from the terminals to the motor; the first phase
-            // continues to the control circuit's page.
-            ? placeCable(
-                  library, page, QStringLiteral("W1"), { p.x - kPolePitch, p.x, p.x + kPolePitch }, 144, 12)
-                && placeCrossReference(library, 200, 30, QStringLiteral("L1"), 153)
-            // The control circuit takes the first phase from the main circuit's page; its
-            // wires are control wires.
-            : placeCrossReference(library, p.x, 30, QStringLiteral("L1"), 156)
-                && placeWireSpecification(library, p.x, 100, 0.5, QStringLiteral("Control wire 1.5 mm2"),
-                    QStringLiteral("Styrledare 1,5 mm2"));
-        if (!stored)
+            placeWireName(library.wireName, p.x + w.dx, w.y, w.number);
+        if (!extras(page, index))
             return false;
     }
     fixIdentities();
@@ -1574,6 +1559,34 @@ bool buildPages(const ExampleLibrary& library)
     // The contacts on one page and their main symbols on the other are linked once all stand.
     rebuild_parentChild_links(0, 0, QString());
     return true;
+}
+
+// The cover sheet and the example's circuit pages, each with what lies on its wires.
+bool buildPages(const ExampleLibrary& library)
+{
+    if (addPage(3, 1, QStringLiteral("Cover sheet"), QStringLiteral("Försättsblad")) <= 0)
+        return false;
+    const std::vector<ExamplePage> pages = examplePages();
+    return drawCircuitPages(library, pages, 2, [&](int page, size_t index) {
+        const ExamplePage& p = pages[index];
+        switch (index) {
+        case 0:
+            // The motor cable's cores run from the terminals to the motor; the first phase
+            // continues to the control circuit's page.
+            return placeCable(library, page, QStringLiteral("W1"),
+                       { p.x - kPolePitch, p.x, p.x + kPolePitch }, 144, 12)
+                && placeCrossReference(library, 200, 30, QStringLiteral("L1"), 153);
+        case 1:
+            // The control circuit takes the first phase from the main circuit's page; its
+            // wires are control wires.
+            return placeCrossReference(library, p.x, 30, QStringLiteral("L1"), 156)
+                && placeWireSpecification(library, p.x, 100, 0.5, QStringLiteral("Control wire 1.5 mm2"),
+                    QStringLiteral("Styrledare 1,5 mm2"));
+        default:
+            return placeBlackBox(library, 230, 110, 300, 150, QStringLiteral("A2"),
+                { QStringLiteral("DI1"), QStringLiteral("DI2") });
+        }
+    });
 }
 
 // The row of the main circuit's page, the first circuit page.
@@ -1780,29 +1793,52 @@ bool addListPages(const ExampleLibrary& library)
     return created;
 }
 
-} // namespace
+// What a generated project is called and what it says of itself.
+struct ProjectIdentity {
+    QString folder; // the project's folder, with a trailing "/"
+    QString name;
+    QString libraryLink; // how the project names its library file
+    qint32 projID;
+    QString title;
+    PlateText description;
+    PlateText note = {};
+};
 
-bool write_example_project(const QString& programFolder)
+// The language the program was in is its own again when the generator is done.
+class LanguageScope
 {
-    const QString root
-        = programFolder.endsWith(QLatin1Char('/')) ? programFolder : programFolder + QLatin1Char('/');
-    const QString folder = root + kExampleFolder;
+public:
+    LanguageScope()
+        : m_file(languageFilePath)
+        , m_index(programSettings().languageIndex)
+        , m_texts(projectDefaultTexts)
+    {
+    }
+    ~LanguageScope()
+    {
+        languageFilePath = m_file;
+        programSettings().languageIndex = m_index;
+        projectDefaultTexts = m_texts;
+    }
+    LanguageScope(const LanguageScope&) = delete;
+    LanguageScope& operator=(const LanguageScope&) = delete;
+
+private:
+    QString m_file;
+    int m_index;
+    ProjectDefaultTexts m_texts;
+};
+
+// Writes a project with the example library beside it into `id.folder` (what was there is
+// replaced): its settings, the pages `drawPages` draws and a generated list page of every list
+// type. Made with the language texts the program ships, in English: the names a new project's
+// settings take (arrow types, page types, the missing-translation mark) and every text the stores
+// look up come from them. `root` is the program folder, with a trailing "/".
+bool writeGeneratedProject(const QString& root, const ProjectIdentity& id,
+    const std::function<bool(const ExampleLibrary&)>& drawPages)
+{
     set_program_folders(root);
-    // The example is made with the language texts the program ships, in English: the names a
-    // new project's settings take (arrow types, page types, the missing-translation mark) and
-    // every text the stores look up come from them.
-    // The language the program was in is its own again afterwards.
-    struct LanguageScope {
-        QString file = languageFilePath;
-        int index = programSettings().languageIndex;
-        ProjectDefaultTexts texts = projectDefaultTexts;
-        ~LanguageScope()
-        {
-            languageFilePath = file;
-            programSettings().languageIndex = index;
-            projectDefaultTexts = texts;
-        }
-    } languageScope;
+    const LanguageScope languageScope;
     if (languageFilePath.isEmpty())
         languageFilePath = root + QStringLiteral("Quelt.qll");
     if (!lang_test_file(languageFilePath))
@@ -1812,54 +1848,47 @@ bool write_example_project(const QString& programFolder)
         = project_default_texts([](int n) { return lang_get_text(n, programSettings().languageIndex); });
     // The symbol store reads the library headers through the core lookups.
     installSymbibSlotAccess();
-    // The library is linked by a path relative to the Database folder, which must be there to
-    // be passed through.
-    if (!QDir(folder).removeRecursively() || !QDir().mkpath(root + QStringLiteral("Example"))
+    // A library linked by a relative path is found from the Database folder, which must be there.
+    const QString parent = QFileInfo(QDir::cleanPath(id.folder)).path();
+    if (!QDir(id.folder).removeRecursively() || !QDir().mkpath(parent)
         || !QDir().mkpath(programSettings().databaseFolder))
         return false;
-    if (create_new_project(root + QStringLiteral("Example"), kExampleName, QString())
-        != NewProjectResult::Created)
+    if (create_new_project(parent, id.name, QString()) != NewProjectResult::Created)
         return false;
     projectSetting_Memory& settings = doc().projectSetting;
-    settings.projID = kExampleProjID;
+    settings.projID = id.projID;
     clear_project_lists();
-    add_project_header_rows(kExampleProjID);
+    add_project_header_rows(id.projID);
 
     translation_fill_languages_mem();
     const Languages lang { languageId("en-GB"), languageId("sv-SE") };
     // The project's texts are kept in English and Swedish, in the slots the library uses.
     settings.translationLang[0] = lang.english;
     settings.translationLang[kSwedishSlot] = lang.swedish;
+    settings.translationLangDesc[0] = langNames[size_t(lang.english)].description;
+    settings.translationLangDesc[kSwedishSlot] = langNames[size_t(lang.swedish)].description;
     // The drawing headers show the project's name, description and supplier.
-    settings.projektNamn = QStringLiteral("Example 1");
-    settings.projektData[1][0] = QStringLiteral("Motor starter with its control circuit");
-    settings.projektData[1][kSwedishSlot] = QStringLiteral("Motorstart med styrkrets");
-    settings.projektData[2][0] = QStringLiteral(
-        "The project check gives two tips: the row sign of the addresses is not set, and two inputs "
-        "of the PLC module are spare.");
-    settings.projektData[2][kSwedishSlot] = QStringLiteral(
-        "Projektkontrollen ger två tips: radtecknet i adresserna är inte satt, och två ingångar på "
-        "PLC-modulen är lediga.");
+    settings.projektNamn = id.title;
+    settings.projektData[1][0] = QString::fromUtf8(id.description.english);
+    settings.projektData[1][kSwedishSlot] = QString::fromUtf8(id.description.swedish);
+    settings.projektData[2][0] = QString::fromUtf8(id.note.english);
+    settings.projektData[2][kSwedishSlot] = QString::fromUtf8(id.note.swedish);
     settings.foretag_lev_namn = QStringLiteral("Example Electric");
     // Printed, the junctions of wires are dots.
     settings.printConnectionAsDot = 1;
-    settings.translationLangDesc[0] = langNames[size_t(lang.english)].description;
-    settings.translationLangDesc[kSwedishSlot] = langNames[size_t(lang.swedish)].description;
     const std::optional<ExampleLibrary> library = buildLibrary(lang);
     if (!library)
         return false;
     symbibSaveOptions save;
     save.isNew = true;
-    save.folder = folder;
+    save.folder = id.folder;
     save.name = kExampleName;
     save.now = kExampleTime;
     if (symbib_save_container(save) != SymbibSaveResult::Saved)
         return false;
-
-    settings.symbolDatabas_A1[kLibrarySlot]
-        = QStringLiteral("../") + kExampleFolder + kExampleName + QStringLiteral(".qld");
+    settings.symbolDatabas_A1[kLibrarySlot] = id.libraryLink;
     settings.symbolDatabas_ID1[kLibrarySlot]
-        = symbib_read_file_stamp(folder + kExampleName + QStringLiteral(".qld"));
+        = symbib_read_file_stamp(id.folder + kExampleName + QStringLiteral(".qld"));
     // The names of the page and list types, which list pages, their tree nodes and their
     // spreadsheet files are named by, in both languages.
     struct TypeName {
@@ -1894,11 +1923,11 @@ bool write_example_project(const QString& programFolder)
     settings.rev_symbol_bibID = library->symbols[12];
     settings.terminal_symbol_bibID = library->symbols[11];
     settings.blackbox_symbol_bibID = library->blackBoxConnection;
-    for (const auto& [listType, id] : library->listTemplates)
-        settings.pageHeaderFil[size_t(listType)] = id;
+    for (const auto& [listType, header] : library->listTemplates)
+        settings.pageHeaderFil[size_t(listType)] = header;
     settings.wireName_symbol_bibID = library->wireName;
     // The stores date the pages they change, and the table of pages opens every page; the
-    // example's dates are fixed. What the stores changed is in the store: no page is left to be
+    // generated dates are fixed. What the stores changed is in the store: no page is left to be
     // saved (and dated) by the next page open.
     const auto fixPageDates = [] {
         doc().pageModified = false;
@@ -1909,13 +1938,93 @@ bool write_example_project(const QString& programFolder)
             put_pageSummary(row, page, true);
         }
     };
-    if (!buildPages(*library) || !analysePages() || !addLayoutPage(*library))
+    if (!drawPages(*library))
         return false;
     fixPageDates();
     if (!addListPages(*library))
         return false;
     fixPageDates();
-    // The example opens on its main circuit page; opening the pages above moved the mark.
+    // The project opens on its first circuit page; opening the pages above moved the mark.
     settings.last_page_page_Ref = mainCircuitPage();
-    return write_project_file(folder + kExampleName + projectExtension) == 0;
+    return write_project_file(id.folder + id.name + projectExtension) == 0;
+}
+
+// Circuit page `n` (from 1) of `count` of the benchmark project: a motor starter's main circuit
+// for motor n fed from its own terminals, and the control circuit of the motor of the page before
+// (of the last motor on the first page), whose coil and relay contact so lie on another page than
+// the contacts they switch.
+ExamplePage benchPage(int n, int count)
+{
+    const double p = kPolePitch;
+    const QString i = QString::number(n);
+    const QString before = QString::number(n > 1 ? n - 1 : count);
+    const double control = 170; // the control circuit's column, from the main circuit's
+    return { QStringLiteral("Motor %1, main circuit; motor %2, control circuit").arg(i, before),
+        QStringLiteral("Motor %1, huvudkrets; motor %2, styrkrets").arg(i, before), 80,
+        { { 11, -60, 30, QStringLiteral("XF") + i, QStringLiteral("L1"), {}, 2 },
+            { 11, -60, 36, QStringLiteral("XF") + i, QStringLiteral("L2"), {}, 2 },
+            { 11, -60, 42, QStringLiteral("XF") + i, QStringLiteral("L3"), {}, 2 },
+            { 9, 0, 65, QStringLiteral("Q") + i }, { 1, 0, 90, QStringLiteral("K") + i },
+            { 10, 0, 115, QStringLiteral("F") + i },
+            { 11, -p, 135, QStringLiteral("X") + i, QStringLiteral("1") },
+            { 11, 0, 135, QStringLiteral("X") + i, QStringLiteral("2") },
+            { 11, p, 135, QStringLiteral("X") + i, QStringLiteral("3") },
+            { 7, 0, 170, QStringLiteral("M") + i }, { 8, control, 50, QStringLiteral("FC") + i },
+            { 3, control, 70, QStringLiteral("F") + before },
+            { 5, control, 90, QStringLiteral("SS") + before },
+            { 4, control, 110, QStringLiteral("SG") + before },
+            { 0, control, 135, QStringLiteral("K") + before },
+            { 11, control, 170, QStringLiteral("XF") + i, QStringLiteral("N") } },
+        { { -p, 77.5, QStringLiteral("L%1.1").arg(i) }, { 0, 77.5, QStringLiteral("L%1.2").arg(i) },
+            { p, 77.5, QStringLiteral("L%1.3").arg(i) }, { control, 60, QStringLiteral("%1.01").arg(i) },
+            { control, 80, QStringLiteral("%1.02").arg(i) }, { control, 100, QStringLiteral("%1.03").arg(i) },
+            { control, 122.5, QStringLiteral("%1.04").arg(i) } },
+        // The first phase runs on along the page to the control circuit, the others end at their
+        // drop.
+        { { 42, -p, 30 }, { 33, 0, 36 }, { 33, p, 42 }, { 33, control, 30 } } };
+}
+
+} // namespace
+
+bool write_example_project(const QString& programFolder)
+{
+    const QString root
+        = programFolder.endsWith(QLatin1Char('/')) ? programFolder : programFolder + QLatin1Char('/');
+    const ProjectIdentity id { root + kExampleFolder, kExampleName,
+        QStringLiteral("../") + kExampleFolder + kExampleName + QStringLiteral(".qld"), kExampleProjID,
+        QStringLiteral("Example 1"), { "Motor starter with its control circuit", "Motorstart med styrkrets" },
+        { "The project check gives two tips: the row sign of the addresses is not set, and two inputs of "
+          "the PLC module are spare.",
+            "Projektkontrollen ger två tips: radtecknet i adresserna är inte satt, och två ingångar på "
+            "PLC-modulen är lediga." } };
+    return writeGeneratedProject(root, id, [](const ExampleLibrary& library) {
+        return buildPages(library) && analysePages() && addLayoutPage(library);
+    });
+}
+
+bool write_bench_project(const QString& programFolder, const QString& projectFolder, int pages)
+{
+    if (pages < 1)
+        return false;
+    const QString root
+        = programFolder.endsWith(QLatin1Char('/')) ? programFolder : programFolder + QLatin1Char('/');
+    const QString folder = QDir(projectFolder).absolutePath() + QLatin1Char('/');
+    const ProjectIdentity id { folder, QDir(folder).dirName(), folder + kExampleName + QStringLiteral(".qld"),
+        kExampleProjID + pages, QStringLiteral("Bench %1").arg(pages),
+        { "Motor starters at industrial density", "Motorstarter i industriell täthet" } };
+    return writeGeneratedProject(root, id, [pages](const ExampleLibrary& library) {
+        if (addPage(3, 1, QStringLiteral("Cover sheet"), QStringLiteral("Försättsblad")) <= 0)
+            return false;
+        std::vector<ExamplePage> circuit;
+        for (int n = 1; n <= pages; ++n)
+            circuit.push_back(benchPage(n, pages));
+        // A motor cable on every third page.
+        const bool drawn = drawCircuitPages(library, circuit, 2, [&](int page, size_t index) {
+            const double x = circuit[index].x;
+            return index % 3 != 2
+                || placeCable(library, page, QStringLiteral("W%1").arg(index + 1),
+                    { x - kPolePitch, x, x + kPolePitch }, 144, 12);
+        });
+        return drawn && analysePages();
+    });
 }

@@ -19,3 +19,10 @@ inline constexpr const char* kExampleSymbolNames[] = { "CONTACTOR_COIL", "MAIN_C
 // bytes. Leaves the project in the document and the library in slot 1. False when a file could
 // not be written.
 bool write_example_project(const QString& programFolder);
+
+// Writes a project of `pages` circuit pages at industrial density into `projectFolder` (what was
+// there is replaced), named by the folder, with the example library beside it: motor starters
+// whose contacts lie on other pages than their coils, terminals, wire numbers, a cable every
+// third page, and a generated list page of every list type. False when a file could not be
+// written.
+bool write_bench_project(const QString& programFolder, const QString& projectFolder, int pages);
