@@ -3,7 +3,6 @@
 #include "make_example/example_project.h"
 
 #include "analysis/circuit_page_analysis.h"
-#include "components/component_assignment.h"
 #include "editor/edit_cable_model.h"
 #include "editor/edit_crossref_model.h"
 #include "editor/edit_symbol_model.h"
@@ -1202,6 +1201,17 @@ int addPage(qint32 type, int number, const QString& english, const QString& swed
 // A placed symbol: variant 1 of library object `id` at (x, y) in millimetres, stored through the
 // symbol dialog's store so that it gets the logic rows of its connections. The fixed identity
 // rides in as a re-created symbol's one, so that a rebuild writes the same bytes.
+// The component the example's library gives placed symbols of library symbol `symbol` (0: a
+// black box); 0 when it gives none.
+qint32 componentOf(const ExampleLibrary& library, qint32 symbol)
+{
+    for (const auto& [carrier, component] : library.components) {
+        if (carrier == symbol)
+            return component;
+    }
+    return 0;
+}
+
 // A text in English and Swedish: a marking plate's text on a placed symbol, the comment of an
 // input of an IO module.
 struct PlateText {
@@ -1251,6 +1261,11 @@ bool placeSymbol(int row, int page, const ExampleLibrary& library, double x, con
         d.editModule.setCell(int(r), 7, QString::fromUtf8(s.ioComments[r - 1].english));
         d.IO_beskrivning_texter[r][kSwedishSlot] = QString::fromUtf8(s.ioComments[r - 1].swedish);
     }
+    // The device's component, one installed and one spare, as the dialog's component tab adds it;
+    // each terminal of a strip takes one.
+    if (const qint32 component = componentOf(library, id);
+        component > 0 && !d.set_komp_row(0, component, 1, 1))
+        return false;
     // The device's marking plate, as the dialog's engraving tab adds it.
     if (*s.plate.english) {
         if (!d.gravyr_add(library.plate))
@@ -1366,6 +1381,9 @@ bool placeBlackBox(const ExampleLibrary& library, double x1, double y1, double x
     d.symbolID = designation;
     d.undoRedo = true;
     d.recreate_guid = exampleGuid(11, 1);
+    if (const qint32 component = componentOf(library, 0);
+        component > 0 && !d.set_komp_row(0, component, 1, 1))
+        return false;
     for (BlackBoxTextPlacement& text : d.placement)
         text.size = 2.5;
     const bool stored = tryckOK(d);
@@ -1496,32 +1514,6 @@ void fixIdentities()
     }
 }
 
-// Assigns to every placed symbol that carries components the component of its library symbol
-// (a black box the one without a symbol), as the component assignment window does; each
-// terminal of a strip takes one.
-bool assignComponents(const ExampleLibrary& library)
-{
-    TcompEditingModel& model = compEditingModel();
-    model.show();
-    const compEditingAsk add = [](int, const QStringList&) { return 1; };
-    // A component row is shown after its symbol's row once added: the later rows move on.
-    for (int r = 0; r < int(model.rows().size()); ++r) {
-        if (!model.rows()[size_t(r)].symbolRow)
-            continue;
-        const pageSymbol_Memory placed = get_pageSymbol_Memory(model.symbolOf(r));
-        const qint32 symbol = placed.typ == 10 ? 0 : placed.symbol_bibID;
-        for (const auto& [carrier, component] : library.components) {
-            if (carrier != symbol)
-                continue;
-            if (model.addComponent(r, component, 1, 1, add) != 0)
-                return false;
-            model.refresh();
-            break;
-        }
-    }
-    return true;
-}
-
 // Draws pages `pages` as circuit pages numbered from `number` on: their junctions, symbols and
 // wire names, and what `extras` adds to each (the page row, its index in `pages`).
 bool drawCircuitPages(const ExampleLibrary& library, const std::vector<ExamplePage>& pages, int number,
@@ -1553,8 +1545,6 @@ bool drawCircuitPages(const ExampleLibrary& library, const std::vector<ExamplePa
             return false;
     }
     fixIdentities();
-    if (!assignComponents(library))
-        return false;
     doc().pageSetting.ref_nuSida = 0;
     // The contacts on one page and their main symbols on the other are linked once all stand.
     rebuild_parentChild_links(0, 0, QString());
