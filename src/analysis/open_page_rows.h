@@ -10,8 +10,13 @@ template <class R, class F> void forEachOnOpenPage(F f)
 {
     const int page = doc().pageSetting.ref_nuSida;
     const columnTable& table = doc().store.table(R::family);
+    // The page column is read first, so that the rows of other pages are not read whole (a
+    // large project holds most of its rows on other pages).
+    const int pageColumn = table.columnIndex("page_Ref");
+    const std::vector<qint32>* pages
+        = pageColumn >= 0 && table.column(pageColumn).kind != ColumnKind::Text ? &table.ints(pageColumn) : nullptr;
     for (int row = 1; row < table.rowCount(); ++row) {
-        if (!table.isActiveRecord(row))
+        if (!table.isActiveRecord(row) || (pages && (*pages)[size_t(row)] != page))
             continue;
         R r = getRecord<R>(row);
         if (r.page_Ref == page)
