@@ -1,9 +1,8 @@
 // The page-tools truth table: what is shown and enabled for each kind of open page.
-#include "ui/shell/page_tools.h"
-
 #include "model/project_document.h"
 #include "render/page_open.h"
 #include "render/page_view_services.h"
+#include "ui/shell/page_tools.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +92,22 @@ TEST(PageTools, ListPageAllowsSearchAndNavigationOnly)
         EXPECT_FALSE(s.isEnabled(c)) << controlName(c).toStdString();
 }
 
+// A cover sheet is a page of the project like the others: it steps to the next page and back to
+// the page opened before it.
+TEST(PageTools, ACoverSheetStepsToTheNextAndTheLastOpenedPage)
+{
+    PageToolsInput in;
+    in.openPageType = 3;
+    in.pageDownPage = 2;
+    in.openPageRef = { 1, 0, 0 };
+    in.lastOpenedPageRef = { 2, 0, 0 };
+    const PageToolsState s = compute_page_tools(in);
+    EXPECT_TRUE(s.isEnabled(Control::nextPage_panel));
+    EXPECT_FALSE(s.isEnabled(Control::lastPage_panel));
+    EXPECT_TRUE(s.isEnabled(Control::lastOpenedPage_panel));
+    EXPECT_FALSE(s.isEnabled(Control::cut103_panel));
+}
+
 TEST(PageTools, LibraryObjectTypesTable)
 {
     struct Case {
@@ -179,8 +194,8 @@ TEST(PageTools, TheLibrarysOwnCommandsFollowTheLibraryNotAnOpenObject)
             in.libraryObject = libraryOpen && objectOpen;
             in.libraryObjectType = in.libraryObject ? 140 : 0;
             const PageToolsState state = compute_page_tools(in);
-            for (const Control c :
-                { Control::Comp117_symbib_panel, Control::importKomponenter_panel, Control::transSymbib_panel })
+            for (const Control c : { Control::Comp117_symbib_panel, Control::importKomponenter_panel,
+                     Control::transSymbib_panel })
                 EXPECT_EQ(state.isVisible(c), libraryOpen) << libraryOpen << objectOpen;
         }
     }

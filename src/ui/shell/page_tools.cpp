@@ -180,7 +180,8 @@ PageToolsState compute_page_tools(const PageToolsInput& in)
         C);
     b.enable({ insertMakro_Layout_panel }, L);
 
-    const bool pages = D || S;
+    // Every page of the project steps to its neighbours, a cover sheet too.
+    const bool pages = D || S || P3;
     b.enableButton({ nextPage_panel }, pages && in.pageDownPage > 0);
     b.enableButton({ lastPage_panel }, pages && in.pageUpPage > 0);
     const bool lastDiffers = in.lastOpenedPageRef != in.openPageRef;
