@@ -182,6 +182,21 @@ void remember_view()
     pageView().rememberedView = currentView();
 }
 
+ViewRect shown_view()
+{
+    return currentView();
+}
+
+void show_view(const ViewRect& view)
+{
+    const ViewRect kept { std::clamp(view.leftX, 0, pageWidth()), std::clamp(view.topY, 0, pageHeight()),
+        std::clamp(view.rightX, 0, pageWidth()), std::clamp(view.bottomY, 0, pageHeight()) };
+    if (kept.rightX <= kept.leftX || kept.bottomY <= kept.topY || sameView(kept, currentView()))
+        return;
+    setView(kept);
+    viewChanged();
+}
+
 void zoom_e()
 {
     forget_drag_point();

@@ -36,6 +36,10 @@ void rescale_view();
 void resize_page_view(int width, int height);
 // Copies the view into rememberedView.
 void remember_view();
+// The part of the page the view shows, and showing a part again (kept on the page) with a redraw:
+// a page opened again after a change of settings stays where the user looked.
+ViewRect shown_view();
+void show_view(const ViewRect& view);
 
 // The view commands. Each ends with a rescale, a redraw and the pause of mouse moves.
 // The whole page.

@@ -13,6 +13,9 @@
 #include "model/symbib_types.h"
 #include "model/translation_slots.h"
 #include "platform/fonts.h"
+#include "render/page_open.h"
+#include "render/page_view.h"
+#include "render/transforms.h"
 #include "session/project_session.h"
 #include "session/project_settings_slots.h"
 #include "support/recorded_messages.h"
@@ -673,4 +676,38 @@ TEST_F(ProjectSettingsForm, TheExampleProjectPassesItsSettingsUnchanged)
     for (const ProjectSettingsSpecialSymbol& symbol : kProjectSpecialSymbols)
         EXPECT_EQ(after.*symbol.field, before.*symbol.field) << symbol.kind;
     EXPECT_EQ(after.projektNamn, before.projektNamn);
+}
+
+// OK in the project settings opens the page again where the user looked at it: a zoomed-in view
+// stays zoomed in.
+TEST_F(ProjectSettingsForm, OkKeepsTheViewOfTheOpenPage)
+{
+    languageFilePath = shippedLanguageFile();
+    ASSERT_TRUE(write_example_project(programDir.path()));
+    languageFilePath.clear();
+    close_document();
+    symbib_reset_state();
+    ASSERT_TRUE(open_projekt(programSettings().programFolder + kExampleFolder, kExampleName, false));
+    make_sincos_tables();
+    resize_page_view(800, 600);
+    oppnaSida(1, 0, 1, 0, 0, doc().projectSetting.last_page_page_Ref, 1);
+    zoom_in();
+    zoom_in();
+    const ViewRect zoomed = shown_view();
+    ASSERT_GT(zoomed.leftX, 0);
+    ScopedMessageWindows messages;
+    ScopedModalHandler ok([](QDialog& dialog) {
+        auto* form = qobject_cast<TprojectSettings*>(&dialog);
+        if (!form)
+            return 2;
+        form->okClick();
+        return form->result();
+    });
+
+    EXPECT_TRUE(projektSettings_dialog(false));
+
+    EXPECT_EQ(messages.errors, QList<int>());
+    const ViewRect after = shown_view();
+    EXPECT_EQ(QRect(QPoint(after.leftX, after.topY), QPoint(after.rightX, after.bottomY)),
+        QRect(QPoint(zoomed.leftX, zoomed.topY), QPoint(zoomed.rightX, zoomed.bottomY)));
 }

@@ -13,6 +13,7 @@
 #include "model/file_helpers.h"
 #include "model/project_document.h"
 #include "model/translation_slots.h"
+#include "render/page_view.h"
 #include "render/page_view_services.h"
 #include "render/picture_cache.h"
 #include "session/autosave.h"
@@ -152,8 +153,12 @@ bool projektSettings_dialog(bool isNew)
         apply_project_settings_to_ui();
         add_page_node(0);
     }
-    // 6.
-    if (pageRow > 0 && !doc().projectFolder.isEmpty())
+    // 6. The page opens again where the user looked at it.
+    if (pageRow > 0 && !doc().projectFolder.isEmpty()) {
+        const ViewRect view = shown_view();
         oppnaSida(1, 0, 1, list, listId, pageRow, 1);
+        if (doc().pageSetting.ref_nuSida == pageRow)
+            show_view(view);
+    }
     return true;
 }
