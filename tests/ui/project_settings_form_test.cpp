@@ -104,6 +104,17 @@ protected:
         return form->result();
     }
 
+    // Writes the example project into the program folder and opens it as the first start does.
+    bool openExample()
+    {
+        languageFilePath = shippedLanguageFile();
+        const bool written = write_example_project(programDir.path());
+        languageFilePath.clear();
+        close_document();
+        symbib_reset_state();
+        return written && open_projekt(programSettings().programFolder + kExampleFolder, kExampleName, false);
+    }
+
     TprojectSettings& shownForm()
     {
         TprojectSettings& form = projectSettingsForm();
@@ -651,12 +662,7 @@ TEST_F(ProjectSettingsForm, TheOpenerListsTheLocationsAndPutsTheSearchWindowAsid
 // message and keeps its languages, arrow names, drawing headers and default symbols as they are.
 TEST_F(ProjectSettingsForm, TheExampleProjectPassesItsSettingsUnchanged)
 {
-    languageFilePath = shippedLanguageFile();
-    ASSERT_TRUE(write_example_project(programDir.path()));
-    languageFilePath.clear();
-    close_document();
-    symbib_reset_state();
-    ASSERT_TRUE(open_projekt(programSettings().programFolder + kExampleFolder, kExampleName, false));
+    ASSERT_TRUE(openExample());
     const projectSetting_Memory before = doc().projectSetting;
     TprojectSettings& form = shownForm();
     ScopedMessageWindows messages;
@@ -682,12 +688,7 @@ TEST_F(ProjectSettingsForm, TheExampleProjectPassesItsSettingsUnchanged)
 // stays zoomed in.
 TEST_F(ProjectSettingsForm, OkKeepsTheViewOfTheOpenPage)
 {
-    languageFilePath = shippedLanguageFile();
-    ASSERT_TRUE(write_example_project(programDir.path()));
-    languageFilePath.clear();
-    close_document();
-    symbib_reset_state();
-    ASSERT_TRUE(open_projekt(programSettings().programFolder + kExampleFolder, kExampleName, false));
+    ASSERT_TRUE(openExample());
     make_sincos_tables();
     resize_page_view(800, 600);
     oppnaSida(1, 0, 1, 0, 0, doc().projectSetting.last_page_page_Ref, 1);
