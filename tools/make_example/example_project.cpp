@@ -918,7 +918,7 @@ struct ExampleComponent {
     QString swedish;
     QString technical;
     qint32 price; // hundredths of the currency
-    double width, height; // the device's front in the cabinet, in millimetres; 0: not in it
+    double width = 0, height = 0; // the device's front in the cabinet, in millimetres; 0: not in it
 };
 
 std::vector<ExampleComponent> exampleComponents()
@@ -1212,9 +1212,8 @@ qint32 componentOf(const ExampleLibrary& library, qint32 symbol)
     return 0;
 }
 
-// A text in English and Swedish: a marking plate's text on a placed symbol, the comment of an
-// input of an IO module.
-struct PlateText {
+// A text in English and Swedish: a marking plate's line, an IO comment, a description.
+struct Bilingual {
     const char* english = "";
     const char* swedish = "";
 };
@@ -1228,9 +1227,9 @@ struct PlacedSymbol {
     double y;
     QString designation;
     QString terminal = {};
-    PlateText plate = {}; // the text of its marking plate, none when empty
+    Bilingual plate = {}; // the text of its marking plate, none when empty
     qint32 variant = 1; // 2: turned by 90 degrees
-    std::vector<PlateText> ioComments = {}; // an IO module's inputs' comments, from the first
+    std::vector<Bilingual> ioComments = {}; // an IO module's inputs' comments, from the first
     QString location = {}; // where it stands outside the cabinet, empty in it
 };
 
@@ -1497,7 +1496,7 @@ void fixIdentities()
         }
     }
     // The locations outside the cabinet, described in both languages.
-    const std::pair<const char*, PlateText> locations[] = { { "DOOR", { "Cabinet door", "Skåpsdörr" } },
+    const std::pair<const char*, Bilingual> locations[] = { { "DOOR", { "Cabinet door", "Skåpsdörr" } },
         { "FIELD", { "In the plant", "Ute i anläggningen" } } };
     for (int row = 1; row < familyRowCount<locSummary>(); ++row) {
         locSummary l = get_locSummary(row);
@@ -1790,8 +1789,8 @@ struct ProjectIdentity {
     QString libraryLink; // how the project names its library file
     qint32 projID;
     QString title;
-    PlateText description;
-    PlateText note = {};
+    Bilingual description;
+    Bilingual note = {};
 };
 
 // The language the program was in is its own again when the generator is done.
