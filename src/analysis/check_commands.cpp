@@ -55,7 +55,7 @@ bool isCircuitPage(qint32 type)
 // which checks its plates.
 bool isCheckedListPage(qint32 type)
 {
-    return ((type >= 10 && type <= 19) || (type >= 70 && type <= 79)) && type != 15;
+    return is_lista_type(type) && type != 15;
 }
 
 using PageKey = std::tuple<qint32, qint32, qint32, qint32>;

@@ -22,6 +22,8 @@
 #include "render/page_open.h"
 
 #include <QtGlobal>
+#include <algorithm>
+#include <vector>
 
 namespace
 {
@@ -98,6 +100,22 @@ bool connectionMoving(int row)
         if (p.e_gfx[i].move && p.e_gfx[i].filID == row && inRange(p.e_gfx[i].typ, 32, 52))
             return true;
     return false;
+}
+
+// The points that the moving connection symbols, cable parts and wire names leave: a connection
+// graphic may land where one of them stood. Moving entries hold their place relative to the drag
+// start.
+std::vector<QPoint> vacatedPoints()
+{
+    std::vector<QPoint> points;
+    const OpenPageState& p = doc().openPage;
+    const QPoint start = editorState().dragStart;
+    for (int i = p.objektStart; i < p.objektNasta; ++i) {
+        const objektRecord& e = p.e_gfx[i];
+        if (e.move && (e.typ == 144 || inRange(e.typ, 80, 83) || inRange(e.typ, 160, 163)))
+            points.push_back(QPoint(e.x1, e.y1) + start);
+    }
+    return points;
 }
 
 } // namespace
@@ -198,6 +216,7 @@ void drop_moved_selection()
     const QString undo = doc().pageSetting.undoFile;
     const QPoint d = editorState().dragPoint;
     OpenPageState& p = doc().openPage;
+    const std::vector<QPoint> vacated = vacatedPoints();
     bool reload = false;
     for (int i = p.objektStart; i < p.objektNasta; ++i) {
         objektRecord& e = p.e_gfx[i];
@@ -235,7 +254,9 @@ void drop_moved_selection()
             reload = true;
         } else if (inRange(typ, 32, 52)) {
             const int found = find_object_at_point(e.x1, e.y1, 32, row);
-            if (found < 0) {
+            const bool leaving
+                = std::find(vacated.begin(), vacated.end(), QPoint(e.x1, e.y1)) != vacated.end();
+            if (found < 0 && !leaving) {
                 // Another kind of object stands there: the graphic keeps its stored place.
                 errorMsg().visa(kOccupiedPointError);
                 reload = true;
@@ -250,10 +271,13 @@ void drop_moved_selection()
             copy_pageConnection(undo, row, 0, 0, undoTyp_changed + kUndoAfterChange);
             reload = true;
         } else if (typ == 53 || typ == 54) {
+            // Two connection lines of a kind never start at one point: this one keeps its place.
+            reload = true;
+            if (find_object_at_point(e.x1, e.y1, typ, row) >= 1)
+                continue;
             copy_pageConnection(undo, row, 0, 0, undoTyp_changed);
             create_connectionLine(row, QPoint(e.x1, e.y1), QPoint(e.x2, e.y2), 0);
             copy_pageConnection(undo, row, 0, 0, undoTyp_changed + kUndoAfterChange);
-            reload = true;
         } else if (inRange(typ, 1, 3) || typ == 5 || typ == 7 || typ == 8 || typ == 18) {
             if (typ == 18) {
                 e.x3 += d.x();

@@ -465,7 +465,7 @@ const Run<pageText>& textRun()
 const Run<pageText>& pictureRun()
 {
     using R = pageText;
-    Field<R> bufferAMark = constant<R>(&C::x2, 12345);
+    Field<R> bufferAMark = constant<R>(&C::x2, kPictureFullPathMark);
     bufferAMark.onlyIntoBufferA = true;
     static const Run<R> run { &R::textUndoID,
         {

@@ -23,7 +23,9 @@ inline constexpr qint32 kLanguageBlockMarker = -72343442;
 void copy_pageGrafik(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
 void copy_pageConnection(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
 void copy_pageText(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
-// A picture; into copy buffer A with a second record holding the picture's full path.
+// A picture; into copy buffer A its main record carries kPictureFullPathMark in x2 and a second
+// record holds the picture's full path.
+inline constexpr qint32 kPictureFullPathMark = 12345;
 void copy_pageText_bitmap(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
 // A revision mark; its revision texts are written for all 16 slots, in use or not.
 void copy_revRefSymbol(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);

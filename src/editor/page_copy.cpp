@@ -5,6 +5,7 @@
 #include "editor/selection_copy.h"
 #include "model/copy_buffer_a.h"
 #include "model/designation_lookups.h"
+#include "model/list_service.h"
 #include "model/page_numbers.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
@@ -26,11 +27,6 @@ copyRecord_Memory blockRecord(qint32 ordinal, const QString& text = QString(), q
     r.text = text;
     r.y2 = languageId;
     return r;
-}
-
-bool isListType(int type)
-{
-    return (type >= 10 && type <= 19) || (type >= 70 && type <= 79);
 }
 
 copyRecord_Memory recordAt(int index)
@@ -109,7 +105,7 @@ int paste_page(int index, int& type)
     if (pageRecord.typ != kPageCopyPageTyp
         || static_cast<int>(copyBufferA().size()) < index + kPageCopyBlockRecords)
         return 0;
-    if (isListType(type) && exists_page_of_typ(pageRecord.x1, pageRecord.y1, pageRecord.x2, type))
+    if (is_lista_type(type) && exists_page_of_typ(pageRecord.x1, pageRecord.y1, pageRecord.x2, type))
         return 0;
 
     NewEditPageFields fields;

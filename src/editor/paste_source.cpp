@@ -23,13 +23,16 @@
 #include "model/designation_lookups.h"
 #include "model/editor_state.h"
 #include "model/error_service.h"
+#include "model/list_service.h"
 #include "model/open_page.h"
 #include "model/program_settings.h"
+#include "model/progress_service.h"
 #include "model/project_document.h"
 #include "model/record_access.h"
 #include "render/page_frame.h"
 #include "render/page_open.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QUuid>
@@ -44,6 +47,9 @@ namespace
 
 constexpr qint32 kNothingToPasteError = 200;
 constexpr qint32 kRefusedOnPageTypeError = 206;
+constexpr qint32 kFileNotWrittenError = 57;
+constexpr qint32 kPictureUnreadableError = 958;
+constexpr qint32 kPasteProgressJob = 5;
 constexpr qint32 kCircuitPage = 1;
 constexpr qint32 kLayoutPage = 2;
 
@@ -225,7 +231,8 @@ bool stageRun(const PastedRun& run, int pageType)
     }
     if (typ == kRailKind || typ == kDuctKind || typ == kEngravingKind)
         return pageType == kLayoutPage
-            && layoutObjectStores().read_pastedLayoutObject(pending().records, run.index, pending().librarySlot);
+            && layoutObjectStores().read_pastedLayoutObject(
+                pending().records, run.index, pending().librarySlot);
     if (pageType != kCircuitPage)
         return false;
     if (typ == 10)
@@ -474,9 +481,11 @@ std::pair<qint32, qint32> pastedWireDesignation(const PastedRun& run)
     const auto designation = [&records](size_t i) {
         return i < records.size() && records[i].typ == 0 && records[i].x1 == -11 && records[i].y1 == -12;
     };
-    if (!doc().projectSetting.useInstLocWirename || !designation(run.index + 1) || !designation(run.index + 2))
+    if (!doc().projectSetting.useInstLocWirename || !designation(run.index + 1)
+        || !designation(run.index + 2))
         return { 0, 0 };
-    return { instRowOf(records[run.index + 1].text.trimmed()), locRowOf(records[run.index + 2].text.trimmed()) };
+    return { instRowOf(records[run.index + 1].text.trimmed()),
+        locRowOf(records[run.index + 2].text.trimmed()) };
 }
 
 // Places a pasted wire name or wire specification at its point the way the insert tool places
@@ -577,6 +586,33 @@ void storeDesignated(const PastedRun& run, QPoint drop, bool pagePaste, const QS
     const int row = store(object, pastedDesignation(run, pagePaste));
     if (row > 0)
         copy(undo, row, 0, 0, undoTyp_created);
+}
+
+// A picture copied in another project carries its file's full path in the record after its
+// own: the file is copied into this project's picture folder when that has none of the name.
+// False, with a message, when the picture cannot be had: the paste drops it.
+bool fetchPastedPicture(const std::vector<copyRecord_Memory>& records, size_t index, const QString& name)
+{
+    const size_t next = index + 1;
+    if (records[index].x2 != kPictureFullPathMark || next >= records.size() || records[next].typ != 0)
+        return true;
+    const QString folder = doc().projectSetting.nuBibliotek + QStringLiteral("Bitmap/");
+    const QString target = folder + name;
+    if (QFileInfo::exists(target))
+        return true;
+    QString source = records[next].text;
+    source.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!QFileInfo(source).isFile()) {
+        errorMsg().text1 = source;
+        errorMsg().visa(kPictureUnreadableError);
+        return false;
+    }
+    if (!QDir().mkpath(folder) || !QFile::copy(source, target)) {
+        errorMsg().text1 = target;
+        errorMsg().visa(kFileNotWrittenError);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -730,15 +766,34 @@ bool stagePendingRuns(PendingPaste& p, int pageType)
 void paste_copied_pages()
 {
     const std::vector<copyRecord_Memory> records = copyBufferA();
+    const qint32 pages = records.empty() ? 0 : records.front().x1;
+    // More than one page shows the progress; its cancel button ends the paste after the page
+    // in hand, and the pages pasted so far stay.
+    TutskriftProgress& progress = utskriftProgress();
+    if (pages > 1) {
+        progress.utskriftTyp = kPasteProgressJob;
+        progress.visaForm();
+        progress.setMaximum(ProgressBar::prep1, pages);
+    }
     int last = 0;
     for (size_t i = 1; i < records.size(); ++i) {
         if (records[i].typ != kPageCopyPageTyp)
             continue;
+        if (pages > 1 && progress.isCancelled())
+            break;
+        if (pages > 1)
+            progress.prep1_new_stepIt(1);
         int type = 0;
         const int row = paste_page(static_cast<int>(i), type);
         if (row <= 0)
             continue;
         last = row;
+        // A list page is filled from this project's data, not copied.
+        if (is_lista_type(type)) {
+            if (ListService* lists = listService())
+                lists->generateLista(0, row);
+            continue;
+        }
         const size_t objects = std::min(records.size(), i + kPageCopyBlockRecords);
         size_t end = objects;
         while (end < records.size() && records[end].typ != kPageCopyPageTyp)
@@ -758,6 +813,8 @@ void paste_copied_pages()
         p.armed = true;
         place_paste_at_click(0, 0, true);
     }
+    if (pages > 1)
+        progress.taBortForm();
     if (last > 0)
         oppnaSida(1, 0, 0, 0, 0, last, 0);
 }
@@ -862,7 +919,7 @@ void place_paste_at_click(int x, int y, bool pagePaste)
                 // The picture is looked up in the project's picture folder by its plain name
                 // only: a name from a clipboard or macro file never reaches another folder.
                 t.text[0] = plain_picture_name(t.text[0]);
-                if (t.text[0].isEmpty())
+                if (t.text[0].isEmpty() || !fetchPastedPicture(p.records, run.index, t.text[0]))
                     continue;
             }
             t.aktiv = true;
@@ -959,11 +1016,11 @@ void place_paste_at_click(int x, int y, bool pagePaste)
             if (pointTaken(point, run->typ == 144 ? 144 : 150))
                 continue;
             if (run->typ == 144)
-                storeDesignated(
-                    *run, at, pagePaste, undo, read_pageKabelPart, store_cablePart_from_run, copy_pageKabelPart);
+                storeDesignated(*run, at, pagePaste, undo, read_pageKabelPart, store_cablePart_from_run,
+                    copy_pageKabelPart);
             else
-                storeDesignated(
-                    *run, at, pagePaste, undo, read_crossRefSymbol, store_crossRef_from_run, copy_crossRefSymbol);
+                storeDesignated(*run, at, pagePaste, undo, read_crossRefSymbol, store_crossRef_from_run,
+                    copy_crossRefSymbol);
             continue;
         }
         if (!pagePaste && pointTaken(point, 140))
@@ -983,6 +1040,10 @@ void place_paste_at_click(int x, int y, bool pagePaste)
             continue;
         const int row = storeSymbol(c);
         copy_pageSymbol(undo, row, 0, 0, undoTyp_created, 0);
+        // A pasted contact or IO point links to its main symbol or module as a placed one does.
+        rebuild_parentChild_links(row);
+        if (c.symbol.typ == 148 || c.symbol.typ == 149)
+            rebuild_IOlist_links(row, c.symbol.typ == 149);
     }
     std::stable_sort(wires.begin(), wires.end(), [&p](const PastedRun* a, const PastedRun* b) {
         const bool aName = a->typ <= 161;

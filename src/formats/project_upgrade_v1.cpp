@@ -8,6 +8,7 @@
 #include "formats/project_upgrade_v1_steps.h"
 #include "model/column_store.h"
 #include "model/error_service.h"
+#include "model/list_service.h"
 #include "model/progress_service.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
@@ -197,7 +198,7 @@ bool delete_old_list_files(const QString& folder)
     const QString prefix = folder + QStringLiteral("Data/P");
     for (int row = 1; row < pages; ++row) {
         const pageSummary page = get_pageSummary(row);
-        const bool listPage = (page.typ >= 10 && page.typ <= 19) || (page.typ >= 70 && page.typ <= 79);
+        const bool listPage = is_lista_type(page.typ);
         if (!page.aktiv || !listPage)
             continue;
         for (const QString& form : { QString(), QStringLiteral("A"), QStringLiteral("B") })

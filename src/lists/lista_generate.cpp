@@ -170,11 +170,6 @@ QString lista_name(qint32 listType)
     return QString();
 }
 
-bool is_lista_type(qint32 type)
-{
-    return (type >= 10 && type <= 19) || (type >= 70 && type <= 79);
-}
-
 ListaOutcome generate_lista_outcome(
     qint32 listType, qint32 pageRow, bool addTreeNode, bool checkOnly, bool contentsFlag, bool showProgress)
 {

@@ -2,6 +2,8 @@
 // and the small steps every generator shares (designation filter, row count, saving).
 #pragma once
 
+#include "model/list_service.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -51,5 +53,3 @@ qint32 get_page_sidnummer(qint32 pageRow);
 qint32 lista_type_of_treeImage(qint32 image);
 // The list type's name in the project's translation slot in use.
 QString lista_name(qint32 listType);
-// True for the list page types 10 to 19 and 70 to 79.
-bool is_lista_type(qint32 type);

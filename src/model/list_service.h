@@ -3,6 +3,14 @@
 // template alone and nothing is generated.
 #pragma once
 
+#include <QtGlobal>
+
+// True for the list page types 10 to 19 and 70 to 79.
+inline bool is_lista_type(qint32 type)
+{
+    return (type >= 10 && type <= 19) || (type >= 70 && type <= 79);
+}
+
 class ListService
 {
 public:

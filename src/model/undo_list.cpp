@@ -17,6 +17,18 @@ void reset_undoList()
     undoList().assign(1, header);
 }
 
+UndoListOwner& undoListOwner()
+{
+    static UndoListOwner owner;
+    return owner;
+}
+
+void forget_undoList()
+{
+    undoListOwner() = UndoListOwner();
+    reset_undoList();
+}
+
 int undoRecordCount()
 {
     return int(undoList().size());

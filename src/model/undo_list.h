@@ -6,6 +6,7 @@
 
 #include "model/copy_record.h"
 
+#include <QString>
 #include <vector>
 
 std::vector<copyRecord_Memory>& undoList();
@@ -13,3 +14,15 @@ std::vector<copyRecord_Memory>& undoList();
 // while undo runs per page, else 0.
 void reset_undoList();
 int undoRecordCount();
+
+// Whose steps the undo list holds.
+struct UndoListOwner {
+    // The drawing page that used the shared list last; 0 for none.
+    qint32 sharedUndoPage = 0;
+    // With per-page undo: the file of the page whose steps the list holds; empty for none.
+    QString pageUndoFile;
+};
+UndoListOwner& undoListOwner();
+// The document closes: the list is emptied and belongs to no page, so that no step of one
+// document is ever undone or redone in the next, nor written into the old page's file.
+void forget_undoList();

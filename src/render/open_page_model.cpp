@@ -1,6 +1,8 @@
 // The objektTyp and sidaTyp tables.
 #include "render/open_page_model.h"
 
+#include "model/list_service.h"
+
 namespace
 {
 
@@ -67,7 +69,7 @@ SidaTypKind sidaTyp_kind(int typ)
         return SidaTypKind::Layout;
     if ((typ >= 3 && typ <= 9) || typ == sidaTyp_further)
         return SidaTypKind::OtherDrawing;
-    if ((typ >= 10 && typ <= 19) || (typ >= 70 && typ <= 79))
+    if (is_lista_type(typ))
         return SidaTypKind::List;
     if (typ == sidaTyp_libraryObject || typ == sidaTyp_libraryObjectAlt)
         return SidaTypKind::LibraryObject;

@@ -11,6 +11,7 @@
 #include "model/error_service.h"
 #include "model/language_texts.h"
 #include "model/layout_service.h"
+#include "model/list_service.h"
 #include "model/open_page.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
@@ -20,6 +21,7 @@
 #include "model/record_families_pages.h"
 #include "model/time_stamps.h"
 #include "model/translation_slots.h"
+#include "model/undo_list.h"
 #include "render/border_zones.h"
 #include "render/check_display.h"
 #include "render/edit_pointer.h"
@@ -39,11 +41,6 @@
 namespace
 {
 
-bool isListType(int type)
-{
-    return (type >= 10 && type <= 19) || (type >= 70 && type <= 79);
-}
-
 bool isDrawingType(int type)
 {
     return type >= 1 && type <= 9;
@@ -57,7 +54,7 @@ QString pageNumberShown(int type, qint32 number, int lista, int listaID)
     const QString page = pageNumberText(number);
     if (type == 17 || type == 71 || type == 72)
         return page + s.sign_listPage1 + QString::number(lista) + s.sign_listPage2 + QString::number(listaID);
-    if (isListType(type))
+    if (is_lista_type(type))
         return page + s.sign_listPage1 + QString::number(lista);
     return page;
 }
@@ -84,8 +81,8 @@ void fillPageIdentity(const pageSummary& page, int pageRow, int lista, int lista
     p.nuSida = page.sidnummer;
     p.ref_nuSida = pageRow;
     p.nuSidaTyp = page.typ;
-    p.ref_NuLista = isListType(page.typ) ? lista : -1;
-    p.ref_NuListaID = isListType(page.typ) ? listaID : -1;
+    p.ref_NuLista = is_lista_type(page.typ) ? lista : -1;
+    p.ref_NuListaID = is_lista_type(page.typ) ? listaID : -1;
     // 6.
     p.nuSidnummer = pageNumberShown(page.typ, page.sidnummer, p.ref_NuLista, p.ref_NuListaID);
     // 7.
@@ -108,11 +105,11 @@ void fillPageIdentity(const pageSummary& page, int pageRow, int lista, int lista
     // 11.
     p.nuSidaSkapad = date_text(page.created);
     p.nuSidaAndrad = date_text(page.modified);
-    p.nuListaSkapad = isListType(page.typ) ? date_text(page.list_created) : QString();
+    p.nuListaSkapad = is_lista_type(page.typ) ? date_text(page.list_created) : QString();
     p.nu_created_anvandare_initialer = page.created_anvandare_initialer;
     p.nu_modified_anvandare_initialer = page.modified_anvandare_initialer;
     p.nu_list_created_anvandare_initialer
-        = isListType(page.typ) ? page.list_created_anvandare_initialer : QString();
+        = is_lista_type(page.typ) ? page.list_created_anvandare_initialer : QString();
 }
 
 // The drawing header of a page: its own, or the project's default of its type (always the
@@ -251,7 +248,7 @@ bool selectUndoList(int type, int pageRow)
     p.undoFile = programSettings().undoFileName;
     if (!isDrawingType(type))
         return true;
-    PageOpenState& state = pageOpenState();
+    UndoListOwner& state = undoListOwner();
     if (doc().projectSetting.undoRedoPerSida) {
         p.undoFile = doc().pageFilePrefix + QString::number(pageRow) + QStringLiteral(".qlp20");
         if (state.pageUndoFile == p.undoFile)
@@ -358,7 +355,7 @@ PageBuildFollowUp buildPage(const PageOpenArguments& a, bool& opened)
         // 15.
         draw_page_zones(true);
         // 16.
-        if (isListType(type) && listPageOutOfDate(page)) {
+        if (is_lista_type(type) && listPageOutOfDate(page)) {
             errorMsg().text1 = p.nuInstLocFuncSida;
             errorMsg().visa(306);
             add_page_node(0);
@@ -384,7 +381,7 @@ PageBuildFollowUp buildPage(const PageOpenArguments& a, bool& opened)
             load_page_objects();
             if (!draw_page_revisions(a.checkMode))
                 failed = true;
-        } else if (isListType(type) && page.lista_Antal > 0) {
+        } else if (is_lista_type(type) && page.lista_Antal > 0) {
             fill_lista_page(type, lista, a.listaID, a.checkMode, engravingCheck, failed);
         }
         if (type == 1) {

@@ -29,10 +29,6 @@ struct PageOpenState {
     qint32 lastOpenedListID = -1;
     // e_gfx index of the first anchor the analysis found outside the page; 0 when none.
     int objectOutsidePage = 0;
-    // The drawing page that used the shared undo list last; 0 for none.
-    qint32 sharedUndoPage = 0;
-    // With per-page undo: the file of the page whose steps the undo list holds; empty for none.
-    QString pageUndoFile;
     // Counters and durations of the page work (milliseconds).
     int loadCount = 0;
     int blockCount = 0;

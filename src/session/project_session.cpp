@@ -16,6 +16,7 @@
 #include "model/record_families_pages.h"
 #include "model/symbib_state.h"
 #include "model/translation_slots.h"
+#include "model/undo_list.h"
 #include "platform/files.h"
 #include "session/autosave.h"
 #include "session/lock_file.h"
@@ -189,7 +190,9 @@ void close_document()
     symbolEditChanged = false;
     for (auto& languages : symbibLang)
         languages.fill(0);
-    // 10: the work files of the copy buffers and the undo list.
+    // 10: the work files of the copy buffers and the undo list; no step of this document can
+    // be undone or redone in the next.
+    forget_undoList();
     programSettings().workFileE2 = programSettings().programFolder + QStringLiteral("temp.e2");
     programSettings().workFileE3 = programSettings().programFolder + QStringLiteral("temp.e3");
     // 11: the window follows (favourite-symbol hints, caption, menus of no document).

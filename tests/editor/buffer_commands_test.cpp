@@ -3,19 +3,21 @@
 #include "editor/buffer_commands.h"
 #include "editor/editor_commands.h"
 #include "editor/move_selection.h"
+#include "editor/object_operations.h"
 #include "editor/object_serialisers.h"
 #include "editor/paste_source.h"
 #include "editor/selection_copy.h"
 #include "editor/undo_engine.h"
 #include "editor/undo_steps.h"
 #include "formats/copy_record_files.h"
-#include "model/copy_buffer_a.h"
 #include "model/circuit_analysis_service.h"
+#include "model/copy_buffer_a.h"
 #include "model/editor_state.h"
 #include "model/open_page.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/record_access.h"
+#include "model/store_rows.h"
 #include "model/undo_list.h"
 #include "render/page_entries.h"
 #include "support/copy_tables_fixture.h"
@@ -712,4 +714,42 @@ TEST_F(BufferCommandsTest, MoveKeepsARectanglesFillMarkAndStoresWireNamesAtTheir
     EXPECT_EQ(undoKinds(),
         (std::vector<qint32> { undoTyp_moved, undoTyp_moved + kUndoAfterChange, undoTyp_moved,
             undoTyp_moved + kUndoAfterChange }));
+}
+
+// A moved connection graphic may land where a wire name moved away in the same drop stood; a
+// moved connection line never lands on the start of another line of its kind, and keeps its
+// place instead.
+TEST_F(BufferCommandsTest, AMoveDropsConnectionsOnlyWherePointsAreFree)
+{
+    doc().pageSetting.ritningsHuvudX = 4200000;
+    doc().pageSetting.ritningsHuvudY = 2970000;
+    while (familyRowCount<pageConnection>() < 1)
+        add_pageConnection(pageConnection {}); // row 0 is no connection
+    const int graphicRow = create_connectionGraphic(0, 32, 100000, 0, 100000);
+    ASSERT_GT(graphicRow, 0);
+    objektRecord graphic = graphicEntry(32, 100000, 100000);
+    graphic.filID = graphicRow;
+    graphic.selekt = true;
+    append_objektRecord(graphic);
+    addWireName(300000, 100000, QStringLiteral("W1"));
+
+    const int standing = create_connectionLine(0, QPoint(300000, 400000), QPoint(500000, 400000), 0);
+    const int movedLine = create_connectionLine(0, QPoint(100000, 400000), QPoint(300000, 400000), 0);
+    ASSERT_GT(standing, 0);
+    ASSERT_GT(movedLine, 0);
+    objektRecord line = graphicEntry(53, 100000, 400000, 300000, 400000);
+    line.filID = movedLine;
+    line.selekt = true;
+    append_objektRecord(line);
+
+    Click_move();
+    ASSERT_EQ(editorState().dragStart, QPoint(100000, 100000));
+    editorState().dragPoint = QPoint(300000, 100000); // 200000 to the right
+    drop_moved_selection();
+
+    EXPECT_EQ(m_messages.errors, QList<int>());
+    const pageConnection g = getRecord<pageConnection>(graphicRow);
+    EXPECT_EQ(QPoint(g.x1, g.y1), QPoint(300000, 100000));
+    const pageConnection kept = getRecord<pageConnection>(movedLine);
+    EXPECT_EQ(QPoint(kept.x1, kept.y1), QPoint(100000, 400000)) << "another line of its kind starts there";
 }

@@ -17,10 +17,13 @@
 #include "model/open_page.h"
 #include "model/program_settings.h"
 #include "model/undo_list.h"
+#include "support/active_rows.h"
 #include "symbol_dialog_fixture.h"
 
-#include "support/active_rows.h"
-
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -137,7 +140,6 @@ protected:
         delete_connectionGraphic(connection);
     }
 
-
     void pasteAt(int x, int y)
     {
         paste_from_source(PasteSource::MacroFile, m_path, kSymbolLibrary);
@@ -198,7 +200,8 @@ TEST_F(PasteKindsTest, EachKindIsPastedIntoItsStoreWithItsDesignation)
     std::vector<qint32> created;
     for (int i = undoBefore; i < undoRecordCount(); ++i) {
         copyRecord_Memory r;
-        if (get_undoRecord(i, r) && r.undoTyp == undoTyp_created && (r.typ == 10 || r.typ == 80 || r.typ == 144 || r.typ == 151))
+        if (get_undoRecord(i, r) && r.undoTyp == undoTyp_created
+            && (r.typ == 10 || r.typ == 80 || r.typ == 144 || r.typ == 151))
             created.push_back(r.typ);
     }
     std::sort(created.begin(), created.end());
@@ -281,4 +284,67 @@ TEST_F(PasteKindsTest, APastedSymbolKeepsTheCountsThePageCheckComparesWithItsLib
     EXPECT_EQ(symbols[0].groupAntal, original.groupAntal);
     EXPECT_EQ(symbols[0].editableText, original.editableText);
     EXPECT_EQ(symbols[0].info_DIP_switchar, original.info_DIP_switchar);
+}
+
+// A picture copied in another project comes with its file: the paste copies it into this
+// project's picture folder, keeps the file a picture of that name already has there, and drops
+// the picture with a message when the file cannot be had.
+TEST_F(PasteKindsTest, APictureFromAnotherProjectBringsItsFile)
+{
+    QTemporaryDir other;
+    ASSERT_TRUE(other.isValid());
+    ASSERT_TRUE(QDir(other.path()).mkpath(QStringLiteral("Bitmap")));
+    const QString source = other.filePath(QStringLiteral("Bitmap/motor.png"));
+    QImage picture(4, 4, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(source));
+    const QString here = m_dir.filePath(QStringLiteral("here/"));
+    const QString target = here + QStringLiteral("Bitmap/motor.png");
+
+    const auto copyFromOtherProject = [&] {
+        doc().projectSetting.nuBibliotek = other.path() + QLatin1Char('/');
+        pageText t;
+        t.aktiv = true;
+        t.typ = 11;
+        t.page_Ref = kTestPageRow;
+        t.x1 = 100000;
+        t.y1 = 100000;
+        t.textH = 200000;
+        t.textRot = 100000;
+        t.text[0] = QStringLiteral("motor.png");
+        const int row = add_pageText(t);
+        copyRecordTables().bufferA.clear();
+        set_currentCopyTarget(programSettings().copyBufferAFileName);
+        copy_pageText_bitmap(programSettings().copyBufferAFileName, row, 0, 0, 0);
+        t.aktiv = false;
+        put_pageText(row, t);
+        doc().projectSetting.nuBibliotek = here;
+    };
+    const auto pastedPictures = [] {
+        int n = 0;
+        for (const pageText& t : activeRows<pageText>())
+            n += t.typ == 11 && t.text[0] == QStringLiteral("motor.png");
+        return n;
+    };
+
+    copyFromOtherProject();
+    paste_from_source(PasteSource::BufferA, QString(), kSymbolLibrary);
+    place_paste_at_click(500000, 500000, false);
+    EXPECT_EQ(pastedPictures(), 1) << messages.errors.value(0);
+    EXPECT_TRUE(QFileInfo(target).isFile());
+    EXPECT_TRUE(messages.errors.isEmpty());
+
+    // This project's own file of the name stays; the other project's file may be gone.
+    ASSERT_TRUE(QFile::remove(source));
+    paste_from_source(PasteSource::BufferA, QString(), kSymbolLibrary);
+    place_paste_at_click(900000, 500000, false);
+    EXPECT_EQ(pastedPictures(), 2);
+    EXPECT_TRUE(messages.errors.isEmpty());
+
+    // Neither file: the picture is dropped, with the message naming the missing file.
+    ASSERT_TRUE(QFile::remove(target));
+    paste_from_source(PasteSource::BufferA, QString(), kSymbolLibrary);
+    place_paste_at_click(1300000, 500000, false);
+    EXPECT_EQ(pastedPictures(), 2);
+    EXPECT_EQ(messages.errors, QList<int> { 958 });
 }

@@ -3,10 +3,12 @@
 #include "formats/project_file_reader.h"
 #include "formats/project_file_writer.h"
 #include "formats/v1_project_fixture.h"
+#include "model/copy_buffer_a.h"
 #include "model/error_service.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
+#include "model/undo_list.h"
 #include "session/lock_file.h"
 #include "session/project_session.h"
 #include "session/project_versions.h"
@@ -86,6 +88,35 @@ TEST_F(SessionFlows, ACloseAsksTheWindowsThenAnnouncesNothingOpen)
 
     EXPECT_EQ(services.calls, (QStringList { "resetCheckLog", "clearProjectTree", "closePageView" }));
     EXPECT_EQ(announced.seen, QStringList { "closed" }); // announced once nothing is open
+}
+
+// No step of a closed document is left to undo or redo in the next one, and no page of it still
+// owns the undo list: the next page opened would otherwise write the emptied list into its file.
+TEST_F(SessionFlows, ACloseLeavesNothingToUndoOrRedo)
+{
+    const QString folder = f.createProject(QStringLiteral("Undone"));
+    ASSERT_FALSE(folder.isEmpty());
+    ASSERT_TRUE(open_projekt(folder, QStringLiteral("Undone"), false));
+    copyRecord_Memory step;
+    step.aktiv = true;
+    step.undoTyp = 1000;
+    step.loggNr = 1;
+    ASSERT_TRUE(put_undoRecord(-1, step));
+    copyRecord_Memory header;
+    ASSERT_TRUE(get_undoRecord(0, header));
+    header.x2 = 1; // a step to redo
+    header.y2 = 1; // and one to undo
+    ASSERT_TRUE(put_undoRecord(0, header));
+    undoListOwner() = UndoListOwner { 1, folder + QStringLiteral("Undone1.qlp20") };
+
+    close_document();
+
+    EXPECT_EQ(undoRecordCount(), 1);
+    ASSERT_TRUE(get_undoRecord(0, header));
+    EXPECT_EQ(header.x2, 0);
+    EXPECT_EQ(header.y2, 0);
+    EXPECT_EQ(undoListOwner().sharedUndoPage, 0);
+    EXPECT_TRUE(undoListOwner().pageUndoFile.isEmpty());
 }
 
 TEST_F(SessionFlows, ARefusedOpenClosesTheDocumentAndNeverAnnouncesAnOpen)

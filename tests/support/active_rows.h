@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/record_access.h"
+#include "model/store_rows.h"
 
 #include <vector>
 

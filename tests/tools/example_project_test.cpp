@@ -5,15 +5,22 @@
 #include "analysis/check_commands.h"
 #include "analysis/circuit_page_analysis.h"
 #include "analysis/connection_ends.h"
+#include "editor/buffer_commands.h"
+#include "editor/page_copy.h"
+#include "editor/page_erase_objects.h"
+#include "editor/paste_source.h"
 #include "editor/symbol_editor_open.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_variant_blocks.h"
+#include "lists/list_service_impl.h"
 #include "lists/lista_generate.h"
 #include "make_example/example_project.h"
 #include "model/check_log.h"
 #include "model/column_store.h"
+#include "model/copy_buffer_a.h"
+#include "model/editor_state.h"
 #include "model/library_lookups.h"
 #include "model/open_page.h"
 #include "model/program_settings.h"
@@ -446,6 +453,78 @@ TEST(ExampleProject, ContactsLinkToTheirMainSymbolsOnTheOtherPage)
         }
         EXPECT_TRUE(linked.contains(contact));
     }
+}
+
+// A coil cut from its page and pasted again is the main symbol its contact on the other page
+// links to, as a placed one is.
+TEST(ExampleProject, APastedCoilIsTheMainSymbolOfItsContact)
+{
+    ProjectSessionFixture fixture;
+    ASSERT_TRUE(writeAndOpenExample(fixture));
+    prepareDrawing();
+    oppnaSida(1, 0, 1, 0, 0, circuitPageRow(kControlCircuit), 1);
+    OpenPageState& page = doc().openPage;
+    int anchor = 0;
+    for (int i = 1; i < page.objektNasta && anchor == 0; ++i) {
+        const objektRecord& o = page.e_gfx[i];
+        if (o.aktiv && o.typ == 143 && o.refID == i && get_pageSymbol_Memory(o.filID).symbolID == "K1")
+            anchor = i;
+    }
+    ASSERT_GT(anchor, 0);
+    const QPoint at(page.e_gfx[anchor].x1, page.e_gfx[anchor].y1);
+    page.e_gfx[anchor].selekt = true;
+
+    Click_Cut();
+    Click_paste_meny(false);
+    ASSERT_EQ(editorState().toolMode, 21);
+    place_paste_at_click(at.x(), at.y(), false);
+
+    int main = 0, contact = 0;
+    for (int row = 1; row < rowCount(StoreFamily::pageSymbol_Memory); ++row) {
+        const pageSymbol_Memory s = get_pageSymbol_Memory(row);
+        if (s.aktiv && s.symbolID == "K1")
+            (s.typ == 143 ? main : s.typ == 141 ? contact : row) = row;
+    }
+    ASSERT_GT(contact, 0);
+    EXPECT_EQ(fixture.shown.errors, QList<int>());
+    EXPECT_EQ(get_pageLogic(get_pageSymbol_Memory(contact).logicStart).info_RefID, main);
+}
+
+// Pasted pages: a list page is generated from this project at once, not left empty.
+TEST(ExampleProject, APastedListPageIsFilledAtOnce)
+{
+    ProjectSessionFixture fixture;
+    ASSERT_TRUE(writeAndOpenExample(fixture));
+    prepareDrawing();
+    ListService* before = listService();
+    install_list_service();
+    const auto pageOfType = [](qint32 type) {
+        for (int r = 1; r < rowCount(StoreFamily::pageSummary); ++r) {
+            const pageSummary page = get_pageSummary(r);
+            if (page.aktiv && page.typ == type)
+                return r;
+        }
+        return 0;
+    };
+    const int partsList = pageOfType(17);
+    ASSERT_GT(partsList, 0);
+    ASSERT_GT(get_pageSummary(partsList).lista_Antal, 0);
+
+    set_currentCopyTarget(programSettings().copyBufferAFileName);
+    ASSERT_TRUE(clear_copyTarget());
+    append_page_copy_header();
+    ASSERT_TRUE(copy_page_to_bufferA(partsList));
+    ASSERT_TRUE(copy_page_to_bufferA(circuitPageRow(kMainCircuit)));
+    erase_page_with_objects(partsList, true);
+    ASSERT_EQ(pageOfType(17), 0);
+
+    paste_from_source(PasteSource::BufferA, QString(), 0);
+
+    const int pasted = pageOfType(17);
+    ASSERT_GT(pasted, 0);
+    EXPECT_GT(get_pageSummary(pasted).lista_Antal, 0);
+    EXPECT_EQ(fixture.shown.errors, QList<int>());
+    installListService(before);
 }
 
 // Each list template of the example frames a new list page of its type: the page opens without
