@@ -5,11 +5,17 @@
 #include "analysis/check_commands.h"
 #include "analysis/circuit_page_analysis.h"
 #include "analysis/connection_ends.h"
+#include "analysis/end_pairing.h"
 #include "editor/buffer_commands.h"
+#include "editor/click_state_machine.h"
+#include "editor/edit_cable_model.h"
+#include "editor/object_at_point.h"
+#include "editor/object_dialog_view.h"
 #include "editor/page_copy.h"
 #include "editor/page_erase_objects.h"
 #include "editor/paste_source.h"
 #include "editor/symbol_editor_open.h"
+#include "editor/tool_setters.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot.h"
@@ -17,6 +23,7 @@
 #include "lists/list_service_impl.h"
 #include "lists/lista_generate.h"
 #include "make_example/example_project.h"
+#include "model/bib_id.h"
 #include "model/check_log.h"
 #include "model/column_store.h"
 #include "model/copy_buffer_a.h"
@@ -844,4 +851,92 @@ TEST(BenchProject, FivePagesOpenAndCheckWithoutAnErrorOrWarning)
     EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
     installCircuitAnalysis(before);
     logg_clear();
+}
+
+namespace
+{
+
+// The cable dialog as a user answers it: the example's motor cable, its first free core, OK.
+class CableDialogAnswer : public ObjectDialogView
+{
+public:
+    int showEditSymbol() override { return 2; }
+    int showEditCable() override
+    {
+        TeditCableModel& d = editCable();
+        d.vald_kabel_bibID = bibID_make(1, symbib_find_objekt_by_name(1, QStringLiteral("MOTOR_CABLE"), 195));
+        d.vald_kabel_bibID_ID = 1;
+        d.on_Activate();
+        return d.tryckOK(0, 1, false, false) ? 1 : 2;
+    }
+    void refillDesignationCombos() override { }
+    void hideLibrarySearch() override { }
+    void showEditPointer(qint32, qint32) override { }
+    void updateQuickInsertPanels() override { }
+};
+
+} // namespace
+
+// A cable is drawn with its core mark at its point, where it must lie on the wire: placed through
+// the click on a wire, its core lies on the wire and the cable list names it.
+TEST(ExampleProject, ACablePlacedOnAWireByClickLiesOnItAndIsListed)
+{
+    ProjectSessionFixture fixture;
+    ASSERT_TRUE(writeAndOpenExample(fixture));
+    prepareDrawing();
+    ListService* lists = listService();
+    install_list_service();
+    CircuitAnalysis* analysis = installCircuitAnalysis(&circuitAnalysisService());
+    const qint32 cable = bibID_make(1, symbib_find_objekt_by_name(1, QStringLiteral("CABLE"), 144));
+    std::vector<symbolFil> graphics;
+    ASSERT_TRUE(symbib_read_variant(1, cable, 1, graphics));
+    const bool markAtOrigin = std::any_of(graphics.begin(), graphics.end(), [](const symbolFil& e) {
+        return e.typ == 2 && e.x1 == -e.x2 && e.y1 == -e.y2; // a stroke through the origin
+    });
+    EXPECT_TRUE(markAtOrigin);
+
+    // A free point of a wire: below the example's first cable core, on its wire.
+    oppnaSida(1, 0, 1, 0, 0, circuitPageRow(kMainCircuit), 1);
+    pageKabelPart first;
+    for (int row = 1; row < rowCount(StoreFamily::pageKabelPart) && !first.aktiv; ++row)
+        if (get_pageKabelPart(row).aktiv && get_pageKabelPart(row).page_Ref == circuitPageRow(kMainCircuit))
+            first = get_pageKabelPart(row);
+    ASSERT_TRUE(first.aktiv);
+    QPoint onWire;
+    for (int step = -40; step <= 40 && onWire.isNull(); ++step) {
+        const QPoint candidate(first.x1, first.y1 + step * 25000);
+        int upper = 0, lower = 0;
+        find_wire_at_point(candidate.x(), candidate.y(), upper, lower);
+        if (upper > 0 && lower > 0 && find_object_at_point(candidate.x(), candidate.y(), 144) == 0)
+            onWire = candidate;
+    }
+    ASSERT_FALSE(onWire.isNull());
+
+    CableDialogAnswer answer;
+    ObjectDialogView* before = installObjectDialogView(&answer);
+    start_libObject_placement(cable, 0);
+    editorState().toolCursorPoint = onWire;
+    Tavla_Click_Enter(false);
+    installObjectDialogView(before);
+
+    pageKabelPart placed;
+    for (int row = 1; row < rowCount(StoreFamily::pageKabelPart); ++row)
+        if (get_pageKabelPart(row).aktiv
+            && QPoint(get_pageKabelPart(row).x1, get_pageKabelPart(row).y1) == onWire)
+            placed = get_pageKabelPart(row);
+    ASSERT_TRUE(placed.aktiv);
+    EXPECT_GT(placed.value1, 0) << "the core lies on the wire";
+    EXPECT_GT(placed.value2, 0);
+    const QString designation = get_daraCable(placed.cable_Ref).symbolID;
+    int cableList = 0;
+    for (int row = 1; row < rowCount(StoreFamily::pageSummary) && cableList == 0; ++row)
+        if (get_pageSummary(row).aktiv && get_pageSummary(row).typ == 11)
+            cableList = row;
+    ASSERT_GT(cableList, 0);
+    EXPECT_EQ(generate_lista(0, cableList, false, false, false, false), 11);
+    oppnaSida(1, 0, 1, 1, 0, cableList, 1);
+    EXPECT_TRUE(pageShows(designation)) << designation.toStdString();
+    EXPECT_EQ(fixture.shown.errors, QList<int>());
+    installListService(lists);
+    installCircuitAnalysis(analysis);
 }

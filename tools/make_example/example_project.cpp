@@ -1136,6 +1136,13 @@ std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
     if (library.drawingHeader <= 0 || library.coverHeader <= 0)
         return std::nullopt;
     library.cable = addPlacingSymbol(144, "CABLE", "W", QStringLiteral("Cable"));
+    // The cable's core mark: a stroke across the wire at the symbol's origin, where the part
+    // must lie; the default graphics show only texts beside it, so a user aiming them at the
+    // wire would place the part 5 mm off it.
+    std::vector<symbolFil> cableMark = symbib_new_symbol_variants(144).front();
+    cableMark.push_back(line(-2, 2, 2, -2));
+    if (library.cable > 0 && !addVariantGraphics(library.cable, cableMark))
+        return std::nullopt;
     library.crossReference = addPlacingSymbol(158, "CROSS_REFERENCE", "", QStringLiteral("Cross reference"));
     library.wireSpecification
         = addPlacingSymbol(162, "WIRE_SPECIFICATION", "", QStringLiteral("Wire specification"));
