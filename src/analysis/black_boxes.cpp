@@ -2,6 +2,7 @@
 // modes around or inside the rectangle; the computed offsets are written back to the row.
 #include "analysis/black_boxes.h"
 
+#include "analysis/symbol_library_check.h"
 #include "model/check_log.h"
 #include "model/crossref_addresses.h"
 #include "model/designation_lookups.h"
@@ -253,8 +254,10 @@ int add_blackBox_objects(qint32 row, bool log)
     }
     if (!(s == before))
         put_pageSymbol_Memory(row, s);
-    // 8-9. The designation for later messages, and a box outside the page frame.
+    // 8-9. The designation for later messages, the box's engravings, and a box outside the
+    // page frame.
     errorMsg().text1 = get_objekt_designation(row, 0, 0, 0, false);
+    check_symbol_engravings(s, errorMsg().text1, log);
     const pageSetting_Memory& p = doc().pageSetting;
     const bool outside = X < 0 || X > p.ritningsHuvudX || Y < 0 || Y > p.ritningsHuvudY;
     if (outside && log)

@@ -133,45 +133,6 @@ bool differsFromHeader(
     return changed;
 }
 
-// The engravings of the symbol: moved to the alternative of a withdrawn or withdrawing
-// engraving in both modes, reported otherwise.
-void checkEngravings(const pageSymbol_Memory& s, const QString& designation, bool log)
-{
-    const int rows = doc().store.table(StoreFamily::symbolGravyrTyp_v2).rowCount();
-    TerrorMsg& msg = errorMsg();
-    for (const qint32 engravingRow : s.gravyrID) {
-        if (engravingRow <= 0 || engravingRow >= rows)
-            continue;
-        symbolGravyrTyp_v2 engraving = get_symbolGravyrTyp_v2(engravingRow);
-        int library = 0;
-        qint32 record = engraving.gravyrID;
-        bibID_split(library, record);
-        const symbolBib_v200 h = symbib_get_symbolBib(library, record);
-        if (h.typ != symbibTyp_engraving) {
-            if (log) {
-                logg_add(1132, s.page_Ref, s.x1, s.y1, designation);
-            } else {
-                msg.text1 = designation;
-                msg.text2 = h.symbolNamn;
-                msg.visa(628, 0);
-            }
-        } else if ((h.status == 1 || h.status == 2) && h.alternativ > 0) {
-            engraving.gravyrID = bibID_make(library, h.alternativ);
-            put_symbolGravyrTyp_v2(engravingRow, engraving);
-        } else if (h.status == 2) {
-            if (log) {
-                logg_add(1133, s.page_Ref, s.x1, s.y1, designation);
-            } else {
-                msg.text1 = designation;
-                msg.text2 = h.symbolNamn;
-                msg.visa(629, 0);
-            }
-        } else if (h.status == 1 && log) {
-            logg_add(2122, s.page_Ref, s.x1, s.y1, designation);
-        }
-    }
-}
-
 // What a symbol the library does not hold shows: an arrow at it, its designation and what is
 // missing. The page open lays nothing for it.
 void addFallbackObjects(int row, const pageSymbol_Memory& s, const QString& designation)
@@ -234,7 +195,7 @@ bool analyseSymbol(int row, pageSymbol_Memory& s, bool log)
     if (log && s.offline)
         logg_add(2244, s.page_Ref, s.x1, s.y1, designation);
     if (s.typ == 140 || s.typ == 142 || s.typ == 148)
-        checkEngravings(s, designation, log);
+        check_symbol_engravings(s, designation, log);
     if (slot == 0)
         return true;
     if (!differsFromHeader(s, symbolGraphicsCache().slots[size_t(slot)].header, designation, log))
@@ -250,6 +211,43 @@ bool analyseSymbol(int row, pageSymbol_Memory& s, bool log)
 }
 
 } // namespace
+
+void check_symbol_engravings(const pageSymbol_Memory& s, const QString& designation, bool log)
+{
+    const int rows = doc().store.table(StoreFamily::symbolGravyrTyp_v2).rowCount();
+    TerrorMsg& msg = errorMsg();
+    for (const qint32 engravingRow : s.gravyrID) {
+        if (engravingRow <= 0 || engravingRow >= rows)
+            continue;
+        symbolGravyrTyp_v2 engraving = get_symbolGravyrTyp_v2(engravingRow);
+        int library = 0;
+        qint32 record = engraving.gravyrID;
+        bibID_split(library, record);
+        const symbolBib_v200 h = symbib_get_symbolBib(library, record);
+        if (h.typ != symbibTyp_engraving) {
+            if (log) {
+                logg_add(1132, s.page_Ref, s.x1, s.y1, designation);
+            } else {
+                msg.text1 = designation;
+                msg.text2 = h.symbolNamn;
+                msg.visa(628, 0);
+            }
+        } else if ((h.status == 1 || h.status == 2) && h.alternativ > 0) {
+            engraving.gravyrID = bibID_make(library, h.alternativ);
+            put_symbolGravyrTyp_v2(engravingRow, engraving);
+        } else if (h.status == 2) {
+            if (log) {
+                logg_add(1133, s.page_Ref, s.x1, s.y1, designation);
+            } else {
+                msg.text1 = designation;
+                msg.text2 = h.symbolNamn;
+                msg.visa(629, 0);
+            }
+        } else if (h.status == 1 && log) {
+            logg_add(2122, s.page_Ref, s.x1, s.y1, designation);
+        }
+    }
+}
 
 bool analyse_page_symbols(bool log)
 {
