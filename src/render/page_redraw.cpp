@@ -15,6 +15,7 @@
 #include "render/dxf_output.h"
 #include "render/edit_pointer.h"
 #include "render/hit_test.h"
+#include "render/interrupted_lines.h"
 #include "render/library_object_previews.h"
 #include "render/line_primitives.h"
 #include "render/list_page_extras.h"
@@ -75,16 +76,21 @@ void draw_kanal_outline(DeviceOutput& out, int index)
         look.y2, size.y1, size.x2);
 }
 
-// A rail's outline (211) is the rectangle between its corners; a rail line (212) runs straight
-// between its two ends.
+// A rail's outline (211) is the rectangle between its corners; a rail line (212) runs along x
+// when its ends share y, else along y at its first x. Rails leave gaps under the page's gap
+// boxes, so that the devices mounted on a rail hide it.
 void draw_rail_segments(DeviceOutput& out, int kind, int x1, int y1, int x2, int y2)
 {
-    const QPoint a = world_to_device_point(x1, y1);
-    const QPoint b = world_to_device_point(x2, y2);
-    if (kind == 211)
-        draw_rect(out, a.x(), a.y(), b.x(), b.y(), 0);
-    else
-        out.line(a.x(), a.y(), b.x(), b.y());
+    if (kind == 211) {
+        draw_hline_around_boxes(out, x1, y1, x2);
+        draw_vline_around_boxes(out, x2, y1, y2);
+        draw_hline_around_boxes(out, x1, y2, x2);
+        draw_vline_around_boxes(out, x1, y1, y2);
+    } else if (y1 == y2) {
+        draw_hline_around_boxes(out, x1, y1, x2);
+    } else {
+        draw_vline_around_boxes(out, x1, y1, y2);
+    }
 }
 
 void draw_dimension_line(DeviceOutput& out, int kind, int x1, int y1, int x2, int y2)

@@ -2,8 +2,8 @@
 // across none, one or several boxes, and the box queries' edge cases.
 #include "model/open_page.h"
 #include "model/project_document.h"
-#include "render/device_output.h"
 #include "render/interrupted_lines.h"
+#include "render/line_recorder.h"
 #include "render/output_modes.h"
 
 #include <gtest/gtest.h>
@@ -12,16 +12,6 @@
 
 namespace
 {
-
-// Records the lines it receives.
-class LineRecorder : public DeviceOutput
-{
-public:
-    void line(int x1, int y1, int x2, int y2) override { lines.push_back({ x1, y1, x2, y2 }); }
-    void pixel(int, int) override { }
-    void fillPixel(int, int) override { }
-    std::vector<std::vector<int>> lines;
-};
 
 // A box or a stretch along the line: `lo`..`hi` along it, `acrossLo`..`acrossHi` across.
 struct Span {

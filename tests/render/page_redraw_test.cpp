@@ -1,6 +1,6 @@
 // Tests of the page redraw: golden pictures of a small page in its layers, the grid at its
-// 7-pixel threshold, the selection marks, when a redraw happens at all, and ritaObjekt per
-// output and as a hit test.
+// 7-pixel threshold, the selection marks, when a redraw happens at all, ritaObjekt per output
+// and as a hit test, and rails with gaps under gap boxes on every output.
 #include "model/editor_state.h"
 #include "model/open_page.h"
 #include "model/program_settings.h"
@@ -8,6 +8,7 @@
 #include "render/drawing_surface.h"
 #include "render/golden_image.h"
 #include "render/hit_test.h"
+#include "render/line_recorder.h"
 #include "render/output_modes.h"
 #include "render/page_entries.h"
 #include "render/page_redraw.h"
@@ -415,5 +416,69 @@ TEST_F(PageRedrawTest, DrawsADuctWithTheLookOfItsDataEntries)
         redraw_page_on_image(image, false);
         EXPECT_EQ(image.pixel(2, 2), kForeground); // the outline's corner
         EXPECT_EQ(image.pixel(7, 5), c.inside);
+    }
+}
+
+// DIN rails leave gaps under the gap boxes of the page, so that a device mounted on a rail
+// hides it; an ordinary line across a gap box is drawn whole.
+TEST_F(PageRedrawTest, RailsLeaveGapsUnderGapBoxes)
+{
+    add(graphicEntry(201, 5000, 1000, 8000, 9000)); // a gap box across the rail's long sides
+    add(graphicEntry(201, 11000, 4000, 13000, 6000)); // one across its right end
+    add(graphicEntry(211, 2000, 2000, 12000, 8000)); // the rail's outline
+    add(graphicEntry(212, 2000, 5000, 12000, 5000)); // a rail line along it
+    add(graphicEntry(2, 3000, 3000, 10000, 3000)); // an ordinary line
+    // Inside the first box (columns 6 and 7) the rail's sides and line are left out, the
+    // ordinary line in row 3 is not; inside the second box the rail's end and line stop short.
+    const Picture expected {
+        "###############",
+        "#....####.....#",
+        "#.####..#####.#",
+        "#.#########.#.#",
+        "#.#..#..#..####",
+        "#.####..####.##",
+        "#.#..#..#..####",
+        "#.#..#..#...#.#",
+        "#.####..#####.#",
+        "#....####.....#",
+        "###############",
+    };
+    EXPECT_EQ(redraw(15, 11), expected);
+}
+
+// The page's outputs share the one drawing of a rail: each of them leaves the gap.
+TEST_F(PageRedrawTest, EveryOutputLeavesTheGapUnderAGapBox)
+{
+    add(graphicEntry(201, 4000, 1000, 8000, 9000));
+    const objektRecord rails[] = {
+        graphicEntry(212, 12000, 3000, 1000, 3000), // drawn from its right end: the same stretches
+        graphicEntry(212, 6000, 0, 6000, 12000), // along y, through the box's top and bottom
+    };
+    struct Case {
+        const char* name;
+        int mode;
+        int divisor; // world units per device unit
+    };
+    const Case cases[] = {
+        { "screen", outputMode_screen, 1000 },
+        { "printer", outputMode_printer, 100 },
+        { "PDF", outputMode_pdf, 1 },
+        { "DXF", outputMode_dxf, 1 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        renderState().outputMode = c.mode;
+        renderState().printScale = 100;
+        const int d = c.divisor;
+        LineRecorder out;
+        for (const objektRecord& e : rails)
+            ritaObjekt(out, e);
+        const std::vector<std::vector<int>> expected {
+            { 1000 / d, 3000 / d, 4000 / d, 3000 / d },
+            { 8000 / d, 3000 / d, 12000 / d, 3000 / d },
+            { 6000 / d, 0, 6000 / d, 1000 / d },
+            { 6000 / d, 9000 / d, 6000 / d, 12000 / d },
+        };
+        EXPECT_EQ(out.lines, expected);
     }
 }
