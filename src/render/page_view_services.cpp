@@ -91,6 +91,15 @@ void update_statusBar(bool full)
     panels.setText(
         3, gridShown ? status_length_text(view.gridSize, doc().projectSetting.dec_digits, 3) : QString());
     panels.setText(4, shown_translation_language());
+    // A tool's length shows again at the next pointer move of that tool.
+    panels.setText(5, QString());
+}
+
+void update_statusBar_document()
+{
+    StatusPanels& panels = statusPanels();
+    panels.setText(4, shown_translation_language());
+    panels.setText(5, QString());
 }
 
 namespace

@@ -40,3 +40,6 @@ extern LogMarkerPoint logMarkerPoint;
 // Refreshes the status bar panels of the view; with `full` false the coordinate panels are
 // cleared.
 void update_statusBar(bool full);
+// After a project or library opened or closed: the language panel shows the new document's, and
+// no length of a tool of the document before stays in the last panel.
+void update_statusBar_document();

@@ -1,11 +1,15 @@
 // The example library as a user meets it in the library tree: every object opens in its dialog
 // and OK stores it as it was, so that the example passes the checks its own dialogs make.
+#include "editor/symbol_editor_open.h"
 #include "formats/library/symbib_cable_wire_types.h"
 #include "formats/library/symbib_components.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot.h"
 #include "make_example/example_project.h"
+#include "model/project_document.h"
 #include "model/symbib_types.h"
+#include "render/page_view.h"
+#include "render/transforms.h"
 #include "support/project_session_fixture.h"
 #include "ui/form_base.h"
 #include "ui/library/library_commands.h"
@@ -72,4 +76,36 @@ TEST(ExampleLibrary, EveryObjectsDialogStoresItUnchanged)
     }
     EXPECT_EQ(edited, kinds);
     destroyLibraryObjectForms();
+}
+
+// The symbol editor zooms like a page: in towards the middle or the pointer, and out again no
+// further than the object area.
+TEST(ExampleLibrary, TheSymbolEditorZoomsInAndOutToTheObjectArea)
+{
+    ProjectSessionFixture fixture;
+    ASSERT_TRUE(write_example_project(fixture.root()));
+    make_sincos_tables();
+    resize_page_view(800, 600);
+    int id = 0;
+    for (int i = 2; i < symbibSlot(1).entryCount() && id == 0; ++i)
+        if (symbib_get_symbolBib(1, i).typ == 144)
+            id = i;
+    ASSERT_GT(id, 0);
+    ASSERT_TRUE(symbib_oppnaSymbol(false, false, id, 1));
+    const ViewRect area { 0, 0, doc().pageSetting.ritningsHuvudX, doc().pageSetting.ritningsHuvudY };
+    const auto width = [](const ViewRect& v) { return v.rightX - v.leftX; };
+    ASSERT_EQ(width(shown_view()), width(area));
+
+    zoom_in();
+    EXPECT_LT(width(shown_view()), width(area));
+    zoom_in_at_mouse(100, 100);
+    const ViewRect close = shown_view();
+    EXPECT_LT(width(close), width(area));
+    zoom_out();
+    EXPECT_GT(width(shown_view()), width(close));
+    for (int i = 0; i < 20; ++i)
+        zoom_out();
+    EXPECT_EQ(shown_view().leftX, area.leftX);
+    EXPECT_EQ(shown_view().rightX, area.rightX);
+    EXPECT_TRUE(fixture.shown.errors.isEmpty());
 }

@@ -144,8 +144,9 @@ TEST_F(MarkedPagesTest, CopyTakesTheMarkedPagesAndEraseAsksFirst)
     }
     EXPECT_EQ(count_marked_pages(), 0);
     EXPECT_TRUE(messages.errors.isEmpty());
+    // Nothing marked: the message says how pages are marked.
     copy_erase_pages(2);
-    EXPECT_EQ(messages.errors, QList<int> { 204 });
+    EXPECT_EQ(messages.errors, QList<int> { 48 });
 }
 
 } // namespace

@@ -95,6 +95,27 @@ TEST_F(RestoreCommand, ACancelledDialogOrAFileThatIsNoArchiveDoesNothing)
     EXPECT_TRUE(f.shown.errors.isEmpty());
 }
 
+// The target offered is the folder that holds the open project's folder, where a restored
+// project sits beside it, not the project's own folder.
+TEST_F(RestoreCommand, OffersTheFolderBesideTheOpenProject)
+{
+    ASSERT_TRUE(open_projekt(f.root() + QStringLiteral("/Demo/"), QStringLiteral("Demo"), false));
+    formRestore().bibliotek->clear();
+    QString offered;
+    ScopedModalHandler modal([&](QDialog& dialog) {
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+            files->selectFile(archive);
+            return 1;
+        }
+        if (auto* form = qobject_cast<TformRestore*>(&dialog))
+            offered = QDir::fromNativeSeparators(form->bibliotek->text());
+        return 2;
+    });
+    restore_projekt();
+    EXPECT_EQ(QDir::cleanPath(offered), QDir::cleanPath(f.root()));
+    formRestore().bibliotek->clear();
+}
+
 TEST_F(RestoreCommand, TheDialogAnswersEnterAndEscape)
 {
     TformRestore& form = formRestore();

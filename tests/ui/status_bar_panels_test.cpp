@@ -247,3 +247,24 @@ TEST_F(StatusBarPanelsTest, ALibraryOpenOnItsOwnShowsLengthsInItsDefaultUnit)
     openSymbibPath.clear();
     symbib_reset_state();
 }
+
+// Another document open: the language panel shows the new document's language, and a tool length
+// of the document before is gone.
+TEST_F(StatusBarPanelsTest, AnotherDocumentTakesTheLanguageAndClearsTheToolLength)
+{
+    statusPanels().setText(4, QStringLiteral("EN"));
+    statusPanels().setText(5, text(4230) + QStringLiteral(" 5 mm"));
+    symbib_reset_state();
+    makeLibrary(1);
+    untitledSymbibName = QStringLiteral("Untitled");
+    openSymbibPath = untitledSymbibName;
+    doc().projectFolder.clear();
+
+    update_ui_for_open_document();
+
+    EXPECT_EQ(panel(4), text(2077)) << "the library has no translation language";
+    EXPECT_EQ(panel(5), QString());
+    openDocumentUi.unitText = QStringLiteral("?");
+    openSymbibPath.clear();
+    symbib_reset_state();
+}

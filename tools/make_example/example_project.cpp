@@ -848,7 +848,9 @@ qint32 addPlacingSymbol(qint32 typ, const char* name, const char* designation, c
     values.res_symbolNamn = QLatin1String(name);
     values.res_beskrivning = english;
     values.res_info_symbolID = QLatin1String(designation);
-    values.xSize = 20;
+    // Wide enough that the designation left of the origin lies inside the object area, where
+    // the symbol editor shows it.
+    values.xSize = 40;
     values.ySize = 20;
     return symbib_new_symbol(kLibrarySlot, 0, values, kExampleTime);
 }

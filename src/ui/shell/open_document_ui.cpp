@@ -250,6 +250,7 @@ void update_ui_for_open_document()
     // The status bar shows lengths in the same unit.
     projectUnitText = openDocumentUi.unitText;
     set_undo_captions();
+    update_statusBar_document();
     if (!project && !library)
         setDefaultGridSteps();
 }

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -42,6 +43,9 @@ QString text(int n)
 // The folder the dialog starts in: the one that holds the open project's folder, else home.
 QString startFolder()
 {
+    // A restore makes a new project folder: never inside the open project's own folder.
+    if (!doc().projectFolder.isEmpty() && !doc().projectSetting.nuBibliotek.isEmpty())
+        return QFileInfo(QDir::cleanPath(doc().projectSetting.nuBibliotek)).absolutePath();
     const QString last = last_dialog_folder(DialogFolder::Open);
     return last.isEmpty() ? QDir::homePath() : last;
 }
@@ -132,7 +136,8 @@ void restore_projekt()
     RestoreResult result = RestoreResult::Failed;
     {
         const SaveInProgressScope saving;
-        result = restore_archive_file(archive, QDir::fromNativeSeparators(form.bibliotek->text().trimmed()), projectPath);
+        result = restore_archive_file(
+            archive, QDir::fromNativeSeparators(form.bibliotek->text().trimmed()), projectPath);
     }
     if (result != RestoreResult::Restored || projectPath.isEmpty())
         return;
