@@ -14,6 +14,8 @@ packages=(
   xvfb xauth
   # the tests' checks of written PDF and DXF files
   qpdf poppler-utils python3-ezdxf
+  # the spreadsheet export's check that a spreadsheet program reads its cells
+  libreoffice-calc-nogui
   # the fuzz targets' smoke run
   clang libclang-rt-14-dev
   # the second test pass under a German desktop locale

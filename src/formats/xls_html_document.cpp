@@ -32,7 +32,7 @@ XlsHtmlDocument::XlsHtmlDocument()
 
 void XlsHtmlDocument::cell(const QString& text)
 {
-    m_lines << QStringLiteral("   <td>") + xls_html_text(text) + QStringLiteral("</td>");
+    m_lines << QLatin1String(kXlsTextCellStart) + xls_html_text(text) + QStringLiteral("</td>");
 }
 
 void XlsHtmlDocument::nextRow()

@@ -7,6 +7,11 @@
 #include <QString>
 #include <QStringList>
 
+// How each cell's line begins: every cell is text, as the list shows it, so that a designation
+// beginning with "=" or "+" is no formula and "0012" no number. Spreadsheet programs read the
+// text format from different attributes (sdnum, mso-number-format); the cell carries both.
+inline constexpr char kXlsTextCellStart[] = "   <td sdnum=\"1033;0;@\" style=\"mso-number-format:'\\@'\">";
+
 // A cell's text as HTML: "&" first (so the entities made next stay intact), then "<" and ">".
 // The line-break marker "¤" stays as it is.
 QString xls_html_text(const QString& text);

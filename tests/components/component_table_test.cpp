@@ -4,6 +4,7 @@
 #include "formats/library/symbib_components.h"
 #include "formats/library/symbib_slot_access.h"
 #include "formats/library_objects_fixture.h"
+#include "formats/xls_html_document.h"
 #include "model/library_slot_access.h"
 #include "model/symbib_state.h"
 
@@ -152,8 +153,9 @@ TEST_F(ComponentTableTest, ExportWritesTheShownRowsWithEscapesAndNonLatinTextsIn
     EXPECT_TRUE(bytes.endsWith("</html>\r\n"));
     const QString text = QString::fromUtf8(bytes);
     EXPECT_TRUE(text.contains("charset=utf-8"));
-    EXPECT_TRUE(text.contains("   <td>R&amp;D &lt;1&gt;</td>\r\n"));
-    EXPECT_TRUE(text.contains(QString::fromUtf8("   <td>Реле контактор 接触器</td>")));
+    const QString cell = QLatin1String(kXlsTextCellStart);
+    EXPECT_TRUE(text.contains(cell + QStringLiteral("R&amp;D &lt;1&gt;</td>\r\n")));
+    EXPECT_TRUE(text.contains(cell + QString::fromUtf8("Реле контактор 接触器</td>")));
     EXPECT_FALSE(text.contains("HIDDEN"));
 
     // Where a spreadsheet program is installed it reads the file back with the texts intact.

@@ -34,8 +34,8 @@ TEST(XlsHtmlDocumentTest, WritesUtf8WithItsMarkItsCharsetAndCrLfLines)
     const QString text = QString::fromUtf8(bytes.mid(3));
     EXPECT_TRUE(text.contains(QStringLiteral("charset=utf-8")));
     EXPECT_FALSE(text.contains(QStringLiteral("windows-1252")));
-    EXPECT_TRUE(text.contains(
-        QStringLiteral("  <tr>\r\n   <td>\u00c5 &lt; 1</td>\r\n  </tr>\r\n  <tr>\r\n   </tr>\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("  <tr>\r\n") + QLatin1String(kXlsTextCellStart)
+        + QStringLiteral("\u00c5 &lt; 1</td>\r\n  </tr>\r\n  <tr>\r\n   </tr>\r\n")));
     EXPECT_TRUE(text.endsWith(QStringLiteral("</table>\r\n</body>\r\n</html>\r\n")));
     EXPECT_FALSE(QString(text).remove(QStringLiteral("\r\n")).contains(QLatin1Char('\n')));
 }

@@ -1,6 +1,7 @@
 // The spreadsheet export of list pages: the file name, every list type's heading row and rows
 // as its list page file holds them, escaped texts, and the messages of the export.
 #include "formats/list_page_file.h"
+#include "formats/xls_html_document.h"
 #include "lists/lista_export_xls.h"
 #include "lists/lista_rows.h"
 #include "lists/lista_tables.h"
@@ -48,14 +49,15 @@ Sheet readSheet(const QString& path, QString* raw = nullptr)
         *raw = text;
     Sheet rows;
     bool inTable = false;
+    const QString cellStart = QLatin1String(kXlsTextCellStart);
     for (const QString& line : text.split(QStringLiteral("\r\n"))) {
         if (line == QStringLiteral("<table x:str>"))
             inTable = true;
         else if (inTable && line == QStringLiteral("  <tr>"))
             rows.append(QStringList());
-        else if (inTable && line.startsWith(QStringLiteral("   <td>"))
+        else if (inTable && line.startsWith(QLatin1String(kXlsTextCellStart))
             && line.endsWith(QStringLiteral("</td>")))
-            rows.last().append(unescape(line.mid(7, line.size() - 12)));
+            rows.last().append(unescape(line.mid(cellStart.size(), line.size() - cellStart.size() - 5)));
     }
     return rows;
 }
@@ -232,7 +234,8 @@ TEST_F(ListaExportXlsTest, EveryListTypeGivesItsHeadingsAndItsRowsCellByCell)
         EXPECT_EQ(sheet[1].size(), c.headings);
         EXPECT_EQ(sheet[1][c.column], kTricky);
         EXPECT_TRUE(sheet.last().isEmpty());
-        EXPECT_TRUE(raw.contains(QStringLiteral("<td>K&lt;1&gt; &amp; \"2\"</td>")));
+        EXPECT_TRUE(
+            raw.contains(QLatin1String(kXlsTextCellStart) + QStringLiteral("K&lt;1&gt; &amp; \"2\"</td>")));
     }
 }
 
@@ -399,27 +402,39 @@ TEST_F(ListaExportXlsTest, ASpreadsheetProgramReadsTheCells)
     if (soffice.isEmpty())
         GTEST_SKIP() << "no spreadsheet program (soffice) installed";
     const int page = addTestPage({ 0, 0, 0, 8, 14, 1, 10 });
-    append_type1400_row(tricky<type1400>([](type1400& r) {
-        r.t1400 = kTricky;
-        r.t1403 = QStringLiteral("\u00c5r 2026");
-    }));
+    // Designations begin with the installation and location signs; texts that look like formulas,
+    // numbers or dates stay the texts they are.
+    const QStringList texts = { kTricky, QStringLiteral("=P1+A1-K1"), QStringLiteral("+A1"),
+        QStringLiteral("-X1"), QStringLiteral("@note"), QStringLiteral("0012"), QStringLiteral("2026-01-02"),
+        QStringLiteral("1/2") };
+    for (const QString& text : texts)
+        append_type1400_row(tricky<type1400>([&text](type1400& r) {
+            r.t1400 = text;
+            r.t1403 = QStringLiteral("\u00c5r 2026");
+        }));
     saveRows(page, 14);
     Sheet sheet;
     qint32 count = 0;
     const QString path = exportPage(page, sheet, count);
     QProcess calc;
     calc.start(soffice,
-        { QStringLiteral("--headless"), QStringLiteral("--convert-to"),
-            QStringLiteral("csv:Text - txt - csv (StarCalc):9,34,76"), QStringLiteral("--outdir"),
-            m_dir.path(), path });
+        { QStringLiteral("--headless"),
+            // A profile of its own: no other run of the program shares or locks it.
+            QStringLiteral("-env:UserInstallation=")
+                + QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("profile"))).toString(),
+            QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):9,34,76"),
+            QStringLiteral("--outdir"), m_dir.path(), path });
     ASSERT_TRUE(calc.waitForFinished(120000));
     QFile csv(m_dir.filePath(QStringLiteral("P%1.csv").arg(page)));
     ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'));
-    ASSERT_GE(lines.size(), 2);
-    const QStringList cells = lines[1].split(QLatin1Char('\t'));
-    ASSERT_EQ(cells.size(), sheet[1].size());
-    for (int i = 0; i < cells.size(); ++i)
-        EXPECT_EQ(QString(cells[i]).remove(QLatin1Char('"')).remove(QLatin1Char('\r')),
-            QString(sheet[1][i]).remove(QLatin1Char('"')));
+    ASSERT_GT(lines.size(), texts.size());
+    for (int row = 1; row <= texts.size(); ++row) {
+        SCOPED_TRACE(texts[row - 1].toStdString());
+        const QStringList cells = lines[row].split(QLatin1Char('\t'));
+        ASSERT_EQ(cells.size(), sheet[row].size());
+        for (int i = 0; i < cells.size(); ++i)
+            EXPECT_EQ(QString(cells[i]).remove(QLatin1Char('"')).remove(QLatin1Char('\r')),
+                QString(sheet[row][i]).remove(QLatin1Char('"')));
+    }
 }
