@@ -42,6 +42,7 @@ template <class R, class Each> bool forEachRecord(const QString& path, int first
     if (!bytes)
         return false;
     const qsizetype records = bytes->size() / R::recordSize;
+    note_v1_cut_record_file(path, bytes->size(), R::recordSize);
     for (qsizetype k = first; k < records; ++k) {
         const std::optional<R> record = decode_v1_record<R>(bytes->mid(k * R::recordSize, R::recordSize));
         if (record)

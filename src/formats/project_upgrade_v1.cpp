@@ -150,6 +150,53 @@ bool set_project_file_version(const QString& path, int major, int minor, int bui
     return file.seek(0) && file.write(triple) == triple.size() && file.flush();
 }
 
+// ---- The originals and cut files ----
+
+QString v1_originals_folder(const V1ProjectFiles& files)
+{
+    return files.folder + QStringLiteral("Backup/Version 1/");
+}
+
+QStringList& v1_cut_record_files()
+{
+    static QStringList files;
+    return files;
+}
+
+void note_v1_cut_record_file(const QString& path, qsizetype size, int recordSize, int headerBytes)
+{
+    if (recordSize > 0 && size > headerBytes && (size - headerBytes) % recordSize != 0
+        && !v1_cut_record_files().contains(path))
+        v1_cut_record_files() << path;
+}
+
+namespace
+{
+
+// Copies each file of `from` that `filter` names into `to`, unless a file of that name is there.
+bool copyMissing(const QDir& from, const QString& filter, const QString& to)
+{
+    if (!QDir().mkpath(to))
+        return false;
+    bool ok = true;
+    for (const QString& name : from.entryList({ filter }, QDir::Files)) {
+        const QString target = to + name;
+        if (!QFileInfo::exists(target))
+            ok = QFile::copy(from.filePath(name), target) && ok;
+    }
+    return ok;
+}
+
+bool keepOriginals(const V1ProjectFiles& files)
+{
+    const QString kept = v1_originals_folder(files);
+    return copyMissing(QDir(files.folder), files.name + QStringLiteral(".qlp*"), kept)
+        && copyMissing(QDir(files.folder + QStringLiteral("Data")), QStringLiteral("P*.qlp*"),
+            kept + QStringLiteral("Data/"));
+}
+
+} // namespace
+
 // ---- The chain ----
 
 V1UpgradeResult run_project_upgrade_v1(const V1ProjectFiles& files)
@@ -159,6 +206,9 @@ V1UpgradeResult run_project_upgrade_v1(const V1ProjectFiles& files)
         return V1UpgradeResult::NotOpened;
     if (version->major != 1)
         return V1UpgradeResult::NothingToDo;
+    v1_cut_record_files().clear();
+    if (!keepOriginals(files))
+        return V1UpgradeResult::Failed;
     finish_interrupted_upgrade_step(files);
     version = read_v1_version(files.settings());
     if (!version)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 // Where the files of a typed-file project lie: `folder` ends with a separator, the settings
@@ -42,8 +43,20 @@ bool set_project_file_version(const QString& path, int major, int minor, int bui
 // renames them over the old files only after the settings file took the new version.
 void finish_interrupted_upgrade_step(const V1ProjectFiles& files);
 
+// The folder that keeps a version-1 project's files as they were before its upgrade began:
+// "Backup/Version 1" in the project's folder, the page files in its "Data" folder.
+QString v1_originals_folder(const V1ProjectFiles& files);
+
+// The record files an upgrade found cut inside a record: the records before the cut were read,
+// the rest is lost. Emptied when an upgrade starts; the caller tells the user.
+QStringList& v1_cut_record_files();
+// Notes `path` when `size` bytes after `headerBytes` are no whole number of records.
+void note_v1_cut_record_file(const QString& path, qsizetype size, int recordSize, int headerBytes = 0);
+
 // Runs every step from the settings file's version up to 1.1.9, then reads the 1.1.9 files
 // into the (emptied) store. A 1.2.x project only loses the list caches of its list pages.
+// Before anything is changed the project's files are copied into v1_originals_folder (a copy
+// there from an interrupted upgrade is the original and stays); Failed when they cannot be.
 // The 1.1.9 files stay on disk; delete_converted_v1_files removes them once the converted
 // project has been saved.
 V1UpgradeResult run_project_upgrade_v1(const V1ProjectFiles& files);

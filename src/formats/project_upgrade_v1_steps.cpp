@@ -177,6 +177,7 @@ bool stageRewrite(
     if (!file)
         return false;
     const QByteArray& old = file->data();
+    note_v1_cut_record_file(path, old.size(), oldSize);
     QByteArray rewritten;
     rewritten.reserve(old.size() / oldSize * newSize);
     for (qsizetype at = 0; at + oldSize <= old.size(); at += oldSize) {
@@ -247,6 +248,7 @@ bool tables119(V1StepFiles& staging, const V1ProjectFiles& files, const QByteArr
     if (!pageList)
         return false;
     const QByteArray& pages = pageList->data();
+    note_v1_cut_record_file(files.file(3), pages.size(), kPageRecord);
     bool listPages = false;
     bool ok = true;
     for (int n = 0; ok && (n + 1) * kPageRecord <= pages.size(); ++n) {

@@ -45,6 +45,7 @@ const QString kCurrentVersionText = QStringLiteral("2.3.2");
 constexpr int kOpenProgressJob = 21;
 constexpr int kLibraryHelpTopic = 125;
 constexpr int kLockNotWrittenError = 976;
+constexpr int kUpgradeCutFileError = 56;
 
 void showError(int nr, const QString& text1)
 {
@@ -203,6 +204,13 @@ bool judgeVersion(const QString& projectPath, const QString& folder, const QStri
             if (result == 1) {
                 converted = true;
                 errorMsg().visa(104);
+                // A record file cut short lost records: say which, and where the originals are.
+                for (const QString& cut : v1_cut_record_files()) {
+                    errorMsg().text1 = QDir::toNativeSeparators(cut);
+                    errorMsg().text2
+                        = QDir::toNativeSeparators(v1_originals_folder(V1ProjectFiles { folder, name }));
+                    errorMsg().visa(kUpgradeCutFileError);
+                }
             } else if (result == 0) {
                 ok = false;
                 errorMsg().visa(105);

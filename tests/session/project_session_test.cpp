@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <cerrno>
@@ -292,6 +293,44 @@ TEST_F(SessionFlows, AProjectOfAnEarlier2xVersionOpensRepairedWhenItNeedsIt)
         EXPECT_EQ(services.calls.contains(QStringLiteral("openPageForUpgrade 1")), c.repaired);
         close_document();
     }
+}
+
+// The upgrade keeps the project's files as they were in the backup folder, and names a record
+// file that was cut inside a record: its records before the cut are read, the rest is lost.
+TEST_F(SessionFlows, AnUpgradeKeepsTheOriginalsAndNamesAFileCutShort)
+{
+    const QString name = v1fixture::kName;
+    const QString folder = f.createProject(name);
+    ASSERT_FALSE(folder.isEmpty());
+    ASSERT_TRUE(v1fixture::Project(1, 6).writeTo(folder));
+    {
+        QFile settings(folder + name + QStringLiteral(".qlp"));
+        ASSERT_TRUE(settings.open(QIODevice::ReadWrite));
+        settings.seek(302);
+        settings.write(QByteArray(1, '\0'));
+    }
+    const QString symbols = folder + name + QStringLiteral(".qlp04");
+    ASSERT_TRUE(QFile::resize(symbols, QFileInfo(symbols).size() - 10));
+    QFile cut(symbols);
+    ASSERT_TRUE(cut.open(QIODevice::ReadOnly));
+    const QByteArray original = cut.readAll();
+    cut.close();
+    f.shown = {};
+    f.questionAnswer = 1;
+
+    ASSERT_TRUE(open_projekt(folder, name, false));
+
+    EXPECT_TRUE(f.shown.errors.contains(104));
+    EXPECT_EQ(f.shown.errors.count(56), 1);
+    EXPECT_FALSE(QFile::exists(symbols)) << "the converted project was saved";
+    const QString kept = folder + QStringLiteral("Backup/Version 1/");
+    QFile backup(kept + name + QStringLiteral(".qlp04"));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(backup.readAll(), original);
+    EXPECT_TRUE(QFile::exists(kept + name + QStringLiteral(".qlp")));
+    EXPECT_TRUE(QFile::exists(kept + QStringLiteral("Data/P1.qlp10")));
+    close_document();
+    clear_project_lists();
 }
 
 TEST_F(SessionFlows, AProjectOfTypedFilesIsUpgradedSavedAndLosesItsOldFiles)
