@@ -145,10 +145,23 @@ int writeConnection(int row, const pageConnection& r)
     return add_pageConnection(r);
 }
 
+// Whether a logic row's info_RefID names a logic row: on connection graphics it is the partner
+// end; elsewhere it names a symbol, a black box or a cross reference.
+bool infoRefIsLogicRow(const pageLogic& l)
+{
+    return l.group == kGroupConnection;
+}
+
+// Whether a logic row's connectionRef names a logic row: an editable text's names its text row.
+bool connectionRefIsLogicRow(const pageLogic& l)
+{
+    return l.typ != 146 && l.typ != 147;
+}
+
 // Removes the logic rows of `owner` whose group `inGroup` accepts (the owner is a row of the
 // table the groups belong to), and clears every link that pointed at one of them (a partner
 // through info_RefID or a pair through connectionRef), so no row is left pointing at a removed
-// one.
+// one. Links that name rows of other tables by the same numbers stay.
 template <class InGroup> void removeLogicRows(int owner, InGroup inGroup)
 {
     std::vector<int> removed;
@@ -166,11 +179,13 @@ template <class InGroup> void removeLogicRows(int owner, InGroup inGroup)
         = [&removed](int row) { return std::find(removed.begin(), removed.end(), row) != removed.end(); };
     for (int i = 1; i < rowCount(StoreFamily::pageLogic); ++i) {
         pageLogic l = get_pageLogic(i);
-        if (!l.aktiv || (!isRemoved(l.info_RefID) && !isRemoved(l.connectionRef)))
+        const bool partner = infoRefIsLogicRow(l) && isRemoved(l.info_RefID);
+        const bool pair = connectionRefIsLogicRow(l) && isRemoved(l.connectionRef);
+        if (!l.aktiv || (!partner && !pair))
             continue;
-        if (isRemoved(l.info_RefID))
+        if (partner)
             l.info_RefID = 0;
-        if (isRemoved(l.connectionRef))
+        if (pair)
             l.connectionRef = 0;
         put_pageLogic(i, l);
     }

@@ -205,15 +205,16 @@ protected:
         put_crossRefSymbol(row, c);
         return row;
     }
-    // Links logic row `from` to `to` through info_RefID (another object's end wired to it).
+    // Links logic row `from` to `to` through connectionRef (another object's end wired to it).
     static void link(int from, int to)
     {
         pageLogic l = get_pageLogic(from);
-        l.info_RefID = to;
+        l.connectionRef = to;
         put_pageLogic(from, l);
     }
     // Every active row of the store that names a logic row names an active one, and nothing
-    // names the deleted symbol or cross reference through its owner fields.
+    // names the deleted symbol or cross reference through its owner fields. (info_RefID names a
+    // logic row on connection graphics only; on symbols it names a symbol.)
     static void expectNoRowPointsAt(int symbolRow, int crossRefRow)
     {
         for (int i = 1; i < rows(StoreFamily::pageLogic); ++i) {
@@ -221,7 +222,8 @@ protected:
             const pageLogic l = get_pageLogic(i);
             if (!l.aktiv)
                 continue;
-            EXPECT_TRUE(l.info_RefID == 0 || get_pageLogic(l.info_RefID).aktiv);
+            if (l.group == 99999)
+                EXPECT_TRUE(l.info_RefID == 0 || get_pageLogic(l.info_RefID).aktiv);
             EXPECT_TRUE(l.connectionRef == 0 || get_pageLogic(l.connectionRef).aktiv);
             EXPECT_FALSE(l.group < 99990 && l.symbol_Ref == symbolRow);
             EXPECT_FALSE(l.group == 99998 && l.symbol_Ref == crossRefRow);
@@ -262,6 +264,14 @@ TEST_F(ObjectDeleteTest, DeletedSymbolsAndCrossReferencesLeaveNoRowPointingAtThe
         const int nFirst = get_pageSymbol_Memory(neighbour).logicStart;
         link(nFirst, get_pageSymbol_Memory(sym).logicStart);
         link(nFirst + 1, get_crossRefSymbol(cross).logicStart);
+        // A contact linked to its main symbol, whose row number is that of a deleted logic row.
+        const int contact = symbol(141);
+        const int contactFirst = get_pageSymbol_Memory(contact).logicStart;
+        const int mainRow
+            = c.symbolKind ? get_pageSymbol_Memory(sym).logicStart : get_crossRefSymbol(cross).logicStart;
+        pageLogic linked = get_pageLogic(contactFirst);
+        linked.info_RefID = mainRow;
+        put_pageLogic(contactFirst, linked);
         pageText t;
         t.aktiv = true;
         t.typ = 146;
@@ -302,6 +312,8 @@ TEST_F(ObjectDeleteTest, DeletedSymbolsAndCrossReferencesLeaveNoRowPointingAtThe
             EXPECT_TRUE(get_pageLogic(get_crossRefSymbol(cross).logicStart).aktiv);
         }
         EXPECT_TRUE(get_pageLogic(nFirst).aktiv);
+        EXPECT_EQ(get_pageLogic(contactFirst).info_RefID, mainRow)
+            << "the link names a symbol, not a logic row";
     }
 }
 
