@@ -204,13 +204,12 @@ bool edit_symbol_properties(int row, bool reopen)
     const pageSymbol_Memory after = get_pageSymbol_Memory(row);
     const bool renamed
         = after.inst_Ref != s.inst_Ref || after.loc_Ref != s.loc_Ref || after.symbolID != s.symbolID;
-    // The links of the old designation are rebuilt from a row that still holds it.
+    // The links of the old designation are rebuilt without the symbol, which has left it: its
+    // contacts or main symbol no longer link to it.
     if (renamed) {
-        put_pageSymbol_Memory(row, s);
-        rebuild_parentChild_links(row);
+        rebuild_parentChild_links(s.inst_Ref, s.loc_Ref, s.symbolID);
         if (s.typ == 148 || s.typ == 149)
-            rebuild_IOlist_links(row, s.typ == 149);
-        put_pageSymbol_Memory(row, after);
+            rebuild_IOlist_links(0, s.inst_Ref, s.loc_Ref, s.symbolID, false);
     }
     rebuild_parentChild_links(row);
     if (after.typ == 148 || after.typ == 149)
