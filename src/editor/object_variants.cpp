@@ -67,6 +67,26 @@ std::optional<std::vector<int>> variantConnectionPoints(qint32 bibID, int varian
     return points;
 }
 
+// The open flag of a terminal's side that connection point kind `point` (120-123) faces.
+bool& terminalSide(pageSymbol_Memory& s, int point)
+{
+    return point == 120 ? s.plint120 : point == 121 ? s.plint121 : point == 122 ? s.plint122 : s.plint123;
+}
+
+// A terminal's open sides turn with it: the side each connection point faces in the new variant
+// is open when the side it faced before was. Without the points of the old variant the sides
+// of the new points are open.
+void turnTerminalSides(pageSymbol_Memory& s, const std::vector<int>& points)
+{
+    const std::optional<std::vector<int>> before = variantConnectionPoints(s.symbol_bibID, s.symbol_bibID_ID);
+    const bool mapped = before && before->size() == points.size();
+    std::array<bool, 4> open {};
+    for (size_t k = 0; k < points.size(); ++k)
+        open[size_t(points[k] - 120)] = !mapped || terminalSide(s, (*before)[k]);
+    for (int point = 120; point <= 123; ++point)
+        terminalSide(s, point) = open[size_t(point - 120)];
+}
+
 // The logic row at `row` when it is active, of `group` and owned by `owner`.
 bool ownLogicRow(int row, int group, int owner, pageLogic& out)
 {
@@ -91,10 +111,15 @@ bool set_pageSymbol_variant(int row, int variant)
             const std::optional<std::vector<int>> points = variantConnectionPoints(r.symbol_bibID, variant);
             if (!points || int(points->size()) != r.connections + r.ioAnslutningar)
                 return false;
-            // The symbol's logic rows follow its connection points from logicStart on.
+            if (r.typ == 142)
+                turnTerminalSides(r, *points);
+            // The symbol's logic rows follow its connection points from logicStart on; a
+            // terminal's connection on a closed side is none (124), as the symbol dialog
+            // stores it.
             for (size_t k = 0; k < points->size(); ++k) {
                 pageLogic l = get_pageLogic(r.logicStart + int(k));
-                l.typ = (*points)[k];
+                const int point = (*points)[k];
+                l.typ = r.typ == 142 && !terminalSide(r, point) ? 124 : point;
                 put_pageLogic(r.logicStart + int(k), l);
             }
             r.symbol_bibID_ID = variant;

@@ -10,6 +10,9 @@
 #include "model/record_families_pages.h"
 #include "model/undo_list.h"
 
+#include <array>
+#include <tuple>
+
 namespace
 {
 
@@ -200,5 +203,53 @@ TEST_F(ObjectVariantsTest, TheOrientationItemsShowTheVariantAndWhatTheLibraryHas
     const std::array<bool, 8> nothing {};
     EXPECT_EQ(empty.checked, nothing);
     EXPECT_EQ(empty.enabled, nothing);
+    symbib_reset_state();
+}
+
+TEST_F(ObjectVariantsTest, ATurnedTerminalsOpenSidesTurnWithItsConnections)
+{
+    symbib_reset_state();
+    makeLibrary(1);
+    // Each variant turns the two connection points a quarter further.
+    symbolBib_v200 h = newHeader(142, QStringLiteral("TERMINAL"));
+    const qint32 id = symbibSlot(1).entryCount();
+    const int points[][2] = { { 120, 122 }, { 121, 123 }, { 122, 120 }, { 123, 121 } };
+    for (int v = 1; v <= 4; ++v)
+        h.start_E1[size_t(v)] = qint32(symbib_append_variant_block(
+            1, id, v, h, { element(points[v - 1][0], 0, -5000), element(points[v - 1][1], 0, 5000) }));
+    const qint32 terminal = addObject(1, h);
+    ASSERT_GT(terminal, 0);
+    add_pageSymbol_Memory(pageSymbol_Memory {});
+    struct Case {
+        const char* name;
+        std::array<bool, 4> sides; // plint120 .. plint123 in variant 2 (points 121 and 123)
+        std::array<bool, 4> turned; // in variant 3 (points 122 and 120)
+        std::array<int, 2> logic; // the connections' kinds in variant 3
+    };
+    const Case cases[] = {
+        { "both sides open", { 0, 1, 0, 1 }, { 1, 0, 1, 0 }, { 122, 120 } },
+        { "the second side closed", { 0, 1, 0, 0 }, { 0, 0, 1, 0 }, { 122, 124 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pageSymbol_Memory s;
+        s.aktiv = true;
+        s.typ = 142;
+        s.symbol_bibID = terminal;
+        s.symbol_bibID_ID = 2;
+        s.connections = 2;
+        std::tie(s.plint120, s.plint121, s.plint122, s.plint123)
+            = std::tuple(c.sides[0], c.sides[1], c.sides[2], c.sides[3]);
+        const int row = add_pageSymbol_Memory(s);
+        s.logicStart = logicRow(row, 1, 121);
+        logicRow(row, 2, c.sides[3] ? 123 : 124);
+        put_pageSymbol_Memory(row, s);
+
+        ASSERT_TRUE(set_pageSymbol_variant(row, 3));
+        const pageSymbol_Memory t = get_pageSymbol_Memory(row);
+        EXPECT_EQ((std::array<bool, 4> { t.plint120, t.plint121, t.plint122, t.plint123 }), c.turned);
+        EXPECT_EQ(get_pageLogic(t.logicStart).typ, c.logic[0]);
+        EXPECT_EQ(get_pageLogic(t.logicStart + 1).typ, c.logic[1]);
+    }
     symbib_reset_state();
 }
