@@ -340,7 +340,8 @@ void setPlacedFields(pageSymbol_Memory& s, const TeditSymbolModel& d, qint32 ins
     s.y1 = d.y1;
     s.symbol_bibID = d.symbol_bibID;
     s.symbol_bibID_ID = d.symbol_bibID_ID;
-    s.plintNr = d.plintNummer;
+    // Only a terminal has a number; the dialog keeps the field of the last terminal it showed.
+    s.plintNr = d.edit_symbolTyp == 142 ? d.plintNummer : QString();
     s.kompLista[0] = 0;
     s.kompAntal[0] = 0;
     s.spareAntal[0] = 0;
