@@ -7,11 +7,11 @@
 #include "editor/edit_symbol_store.h"
 #include "editor/layout_object_stores.h"
 #include "editor/object_at_point.h"
+#include "editor/object_dialog_common.h"
 #include "editor/object_operations.h"
 #include "editor/object_serialisers.h"
 #include "editor/placement_entry_points.h"
 #include "editor/undo_steps.h"
-#include "editor/object_dialog_common.h"
 #include "model/copy_buffer_a.h"
 #include "model/designation_links.h"
 #include "model/designation_lookups.h"
@@ -311,16 +311,26 @@ int recreateSymbol(std::size_t row)
     std::size_t end = 0;
     if (!readRunAt(row, c, read_pageSymbol, end))
         return 0;
+    if (c.symbol.typ == 10) {
+        // A black box has no library object; its run keeps the second corner where other
+        // symbols keep theirs. It comes back as the black-box tool stores one, not with what
+        // the emptied row holds.
+        c.symbol.symbol_bibID = 0;
+        c.symbol.symbol_bibID_ID = 1;
+    }
     placeOnOpenPage(c.symbol);
     // Through the dialog's store, driven without a window: the symbol comes back with its logic
     // rows, editable texts, engravings, IO rows and components. The installation and location
-    // are found or created by name. A symbol whose designation was taken meanwhile gets "?"
-    // (error 221); a black box so refused is not created (the store's error 15 or 16).
+    // are found or created by name. The run does not carry whether the symbol was offline: one
+    // whose designation another symbol holds comes back offline with its designation, as it
+    // stood beside that symbol before (or as a paste stores it); a black box so refused is not
+    // created (the store's error 15 or 16).
     TeditSymbolModel d;
     if (c.symbol.typ == 10)
         loadBlackBoxRun(d, c);
     else
         loadSymbolRun(d, c);
+    d.offline_edit_symbol = true;
     trim_edits(d);
     if (!(c.symbol.typ == 10 ? store_blackBox(d) : store_symbol(d, c.symbol.offline)))
         return 0;

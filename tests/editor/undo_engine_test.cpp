@@ -336,6 +336,9 @@ int addBlackBox(bool placedLabels)
     const int row = addSymbol(QStringLiteral("A7"), 16);
     pageSymbol_Memory s = getRecord<pageSymbol_Memory>(row);
     s.typ = 10;
+    // No library object: the black-box tool stores variant 1.
+    s.symbol_bibID = 0;
+    s.symbol_bibID_ID = 1;
     s.guid.clear();
     s.visaKorsreferens = false;
     s.bbChild = false;
