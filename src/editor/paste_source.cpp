@@ -464,7 +464,6 @@ int storeSymbol(copiedSymbol& c)
         logic.typ = l.typ;
         logic.text = l.text;
         logic.group = l.typ >= 120 && l.typ <= 124 ? ++connection : l.group;
-        logic.pageRef = page;
         const int logicRow = addRecord(logic);
         if (s.logicStart == 0)
             s.logicStart = logicRow;
