@@ -52,6 +52,7 @@
 #include "session/symbib_library_settings.h"
 #include "support/external_tools.h"
 #include "support/file_bytes.h"
+#include "support/fresh_page_view.h"
 #include "support/project_session_fixture.h"
 
 #include <QImage>
@@ -103,12 +104,7 @@ bool writeAndOpenExample(ProjectSessionFixture& fixture)
 // A fresh view of an A3 page for drawing what is opened.
 void prepareDrawing()
 {
-    renderState() = {};
-    pageView() = {};
-    pageFrameState() = {};
-    pageOpenState() = {};
-    make_sincos_tables();
-    resize_page_view(420, 297);
+    prepare_fresh_page_view();
 }
 
 } // namespace
