@@ -52,6 +52,20 @@ private:
 class SessionFlows : public ::testing::Test
 {
 protected:
+    // A project of version 1.0.6 typed files, linking no library so that it opens without
+    // asking for one; its folder, empty when it could not be written.
+    QString typedProject()
+    {
+        const QString name = v1fixture::kName;
+        const QString folder = f.createProject(name);
+        if (folder.isEmpty() || !v1fixture::Project(1, 6).writeTo(folder))
+            return {};
+        QFile settings(folder + name + QStringLiteral(".qlp"));
+        if (!settings.open(QIODevice::ReadWrite) || !settings.seek(302)
+            || settings.write(QByteArray(1, '\0')) != 1)
+            return {};
+        return folder;
+    }
     ProjectSessionFixture f;
     RecordingSessionServices services;
 };
@@ -300,15 +314,8 @@ TEST_F(SessionFlows, AProjectOfAnEarlier2xVersionOpensRepairedWhenItNeedsIt)
 TEST_F(SessionFlows, AnUpgradeKeepsTheOriginalsAndNamesAFileCutShort)
 {
     const QString name = v1fixture::kName;
-    const QString folder = f.createProject(name);
+    const QString folder = typedProject();
     ASSERT_FALSE(folder.isEmpty());
-    ASSERT_TRUE(v1fixture::Project(1, 6).writeTo(folder));
-    {
-        QFile settings(folder + name + QStringLiteral(".qlp"));
-        ASSERT_TRUE(settings.open(QIODevice::ReadWrite));
-        settings.seek(302);
-        settings.write(QByteArray(1, '\0'));
-    }
     const QString symbols = folder + name + QStringLiteral(".qlp04");
     ASSERT_TRUE(QFile::resize(symbols, QFileInfo(symbols).size() - 10));
     QFile cut(symbols);
@@ -336,16 +343,8 @@ TEST_F(SessionFlows, AnUpgradeKeepsTheOriginalsAndNamesAFileCutShort)
 TEST_F(SessionFlows, AProjectOfTypedFilesIsUpgradedSavedAndLosesItsOldFiles)
 {
     const QString name = v1fixture::kName;
-    const QString folder = f.createProject(name);
+    const QString folder = typedProject();
     ASSERT_FALSE(folder.isEmpty());
-    ASSERT_TRUE(v1fixture::Project(1, 6).writeTo(folder));
-    {
-        // No library: the project is opened without asking for one.
-        QFile settings(folder + name + QStringLiteral(".qlp"));
-        ASSERT_TRUE(settings.open(QIODevice::ReadWrite));
-        settings.seek(302);
-        settings.write(QByteArray(1, '\0'));
-    }
     f.shown = {};
     f.questionAnswer = 1; // yes, bring the project to the current version
     services.calls.clear();
