@@ -1,17 +1,21 @@
 // The import from another library driven as a user does: a saved library chosen as the source,
 // every listed object moved to the import list, OK copying them and closing; an object already in
 // the edited library is refused with its message.
+#include "editor/symbol_editor_open.h"
+#include "editor/symbol_new.h"
 #include "formats/library/symbib_components.h"
 #include "formats/library/symbib_container.h"
 #include "formats/library/symbib_library_import.h"
 #include "formats/library/symbib_slot_access.h"
 #include "formats/library_objects_fixture.h"
+#include "model/editor_state.h"
 #include "model/library_lookups.h"
 #include "model/symbib_state.h"
 #include "support/recorded_messages.h"
 #include "support/shipped_language.h"
 #include "ui/library/library_import_form.h"
 #include "ui/modal_runner.h"
+#include "ui/shell/menu_commands.h"
 
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -159,4 +163,33 @@ TEST_F(LibraryImportForm, TheObjectsAComponentRefersToAreOfferedWithIt)
     EXPECT_EQ(k.currency, valuta_find_by_name(1, QStringLiteral("EUR")));
     EXPECT_GT(k.currency, 0);
     EXPECT_EQ(k.group, 0);
+}
+
+// The import command ends the tool, takes the symbol being edited into the library first and
+// opens it again afterwards, at the variant the user had open.
+TEST_F(LibraryImportForm, TheCommandKeepsTheSymbolInTheEditor)
+{
+    symbibNewSymbolValues values;
+    values.res_symboltyp = 140;
+    values.res_symbolNamn = QStringLiteral("COIL");
+    values.xSize = 20;
+    values.ySize = 20;
+    const qint32 symbol = symbib_new_symbol(1, 0, values, fixedNow());
+    ASSERT_GT(symbol, 1);
+    openSymbibPath = dir.filePath(QStringLiteral("target.qld"));
+    ASSERT_TRUE(symbib_oppnaSymbol(false, true, symbol, 1));
+    editorState().toolMode = 2; // drawing a line
+    ScopedModalHandler handler([](QDialog& dialog) {
+        static_cast<TdbObjImport&>(dialog).cancelClick();
+        return 2;
+    });
+
+    importDB();
+
+    EXPECT_EQ(editorState().toolMode, 0);
+    EXPECT_EQ(symbolEditor().openSymbibObjekt, symbol);
+    EXPECT_EQ(symbolEditor().openSymbibVariant, 1);
+    EXPECT_TRUE(messages.errors.isEmpty());
+    openSymbibPath.clear();
+    symbolEditor() = SymbolEditorState();
 }

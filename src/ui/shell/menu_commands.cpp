@@ -4,6 +4,7 @@
 // the About window come with start-up (shell/startup.cpp, shell/splash_form.cpp).
 #include "ui/shell/menu_commands.h"
 
+#include "editor/editor_commands.h"
 #include "editor/symbol_editor_open.h"
 #include "editor/symbol_editor_store.h"
 #include "formats/library/symbib_container.h"
@@ -18,6 +19,7 @@
 #include "model/symbib_state.h"
 #include "platform/help.h"
 #include "render/page_open.h"
+#include "render/page_view_services.h"
 #include "session/project_session.h"
 #include "session/symbib_library_edit.h"
 #include "session/symbib_session.h"
@@ -138,14 +140,22 @@ void importDB()
 {
     if (!libraryMode() || !symbib_valid_slot(1))
         return;
-    // The imported objects are new objects of the edited library: the symbol open in the editor
-    // is left as it is.
+    // The symbol in the editor goes into the library first, so that the import and the library
+    // agree on it; it opens again afterwards, where the user left it.
+    cancel_tool();
+    if (!symbib_ask_save_changes(false))
+        return;
+    const qint32 object = symbolEditor().openSymbibObjekt;
+    const int variant = symbolEditor().openSymbibVariant;
     TdbObjImport& form = dbObjImport();
     form.run();
     if (form.importerat_objekt) {
         symbib_set_changed(true);
         symbib_tree_rebuild();
     }
+    update_statusBar(true);
+    if (object > 0)
+        symbib_oppnaSymbol(false, false, object, variant);
 }
 
 void mnu_print_now()
