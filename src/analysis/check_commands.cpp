@@ -10,8 +10,10 @@
 #include "model/list_service.h"
 #include "model/progress_service.h"
 #include "model/project_document.h"
+#include "model/project_settings.h"
 #include "model/record_access.h"
 #include "model/record_families_pages.h"
+#include "model/store_rows.h"
 #include "model/symbib_state.h"
 #include "model/translation_slots.h"
 #include "platform/fonts.h"
@@ -23,6 +25,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 #include <tuple>
 
 namespace
@@ -41,6 +44,8 @@ constexpr qint32 kDrawingTab = 3;
 constexpr qint32 kSignsTab = 4;
 constexpr qint32 kFontTab = 2;
 constexpr qint32 kLanguagesTab = 12;
+// The tip for a page type without a drawing header that no page uses.
+constexpr qint32 kUnusedTypeHeaderTip = 3200;
 
 // The page types whose project drawing header is checked against the library.
 constexpr std::array<qint32, 19> kHeaderPageTypes { 1, 2, 3, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 70, 71,
@@ -194,11 +199,18 @@ void check_project_settings()
     struct HeaderNeed {
         qint32 firstType, lastType, firstCode;
     };
+    // A type no page of the project uses yet is only a tip, so that the real findings stand out.
+    std::set<qint32> usedTypes;
+    for (int row = 1; row < familyRowCount<pageSummary>(); ++row)
+        if (const pageSummary page = get_pageSummary(row); page.aktiv)
+            usedTypes.insert(page.typ);
     for (const HeaderNeed need : { HeaderNeed { 1, 3, 2211 }, HeaderNeed { 10, 13, 2220 },
              HeaderNeed { 15, 19, 2225 }, HeaderNeed { 70, 75, 2270 } })
         for (qint32 type = need.firstType; type <= need.lastType; ++type)
             if (s.pageHeaderFil[size_t(type)] == 0)
-                logg_add(need.firstCode + type - need.firstType, -1, kDrawingTab, 0);
+                logg_add(
+                    usedTypes.count(type) ? need.firstCode + type - need.firstType : kUnusedTypeHeaderTip, -1,
+                    kDrawingTab, 0, page_type_name(type));
     const QString* signs[] = { &s.sign_inst, &s.sign_loc, &s.sign_sID, &s.sign_term, &s.sign_func,
         &s.sign_page, &s.sign_row, &s.sign_col };
     for (int i = 0; i < 8; ++i)

@@ -23,6 +23,7 @@
 #include "model/designation_lookups.h"
 #include "model/editor_state.h"
 #include "model/error_service.h"
+#include "model/language_texts.h"
 #include "model/list_service.h"
 #include "model/open_page.h"
 #include "model/program_settings.h"
@@ -31,6 +32,7 @@
 #include "model/record_access.h"
 #include "render/page_frame.h"
 #include "render/page_open.h"
+#include "render/status_panels.h"
 
 #include <QDir>
 #include <QFile>
@@ -50,6 +52,7 @@ constexpr qint32 kRefusedOnPageTypeError = 206;
 constexpr qint32 kFileNotWrittenError = 57;
 constexpr qint32 kPictureUnreadableError = 958;
 constexpr qint32 kPasteProgressJob = 5;
+constexpr int kPastedOfflineText = 4240;
 constexpr qint32 kCircuitPage = 1;
 constexpr qint32 kLayoutPage = 2;
 
@@ -1000,6 +1003,7 @@ void place_paste_at_click(int x, int y, bool pagePaste)
     // source itself, a user's macro file among them, is never written.
     std::vector<const PastedRun*> wires;
     qint32 wireNumber = 0;
+    int offline = 0;
     for (const PastedRun* run : designated) {
         const QPoint point = run->at + at;
         if (inRange(run->typ, 160, 163)) {
@@ -1038,6 +1042,7 @@ void place_paste_at_click(int x, int y, bool pagePaste)
         if (!read_pageSymbol(source, c))
             continue;
         const int row = storeSymbol(c);
+        offline += c.symbol.offline ? 1 : 0;
         copy_pageSymbol(undo, row, 0, 0, undoTyp_created, 0);
         // A pasted contact or IO point links to its main symbol or module as a placed one does.
         rebuild_parentChild_links(row);
@@ -1065,4 +1070,9 @@ void place_paste_at_click(int x, int y, bool pagePaste)
     doc().pageModified = true;
     commit_undoStep();
     oppnaSidaIgen(true);
+    // The arrow the page shows at such a symbol is explained where the user looks next.
+    if (offline > 0)
+        statusPanels().setText(5,
+            lang_get_text_params(
+                kPastedOfflineText, programSettings().languageIndex, QString::number(offline)));
 }

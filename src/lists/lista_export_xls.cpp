@@ -22,6 +22,7 @@
 #include "model/program_settings.h"
 #include "model/progress_service.h"
 #include "model/project_document.h"
+#include "model/project_settings.h"
 #include "model/question_service.h"
 #include "model/record_families_pages.h"
 #include "model/store_rows.h"
@@ -365,7 +366,7 @@ QString xls_file_name(qint32 pageRow)
         name += get_locSummary_name(p.loc_Ref) + QLatin1Char('-');
     if (p.func_Ref > 0)
         name += get_funcSummary_name(p.func_Ref) + QLatin1Char('-');
-    const QString list = is_lista_type(p.typ) ? lista_name(p.typ) : QString();
+    const QString list = is_lista_type(p.typ) ? page_type_name(p.typ) : QString();
     // Every name is cleaned, the designations too: a "/" in one would otherwise lead into a
     // folder that does not exist.
     name = remove_invalid_filename_chars(name + QString::number(p.sidnummer) + QStringLiteral(", ") + list);

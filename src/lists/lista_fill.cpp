@@ -19,6 +19,7 @@
 #include "model/lista_table.h"
 #include "model/open_page.h"
 #include "model/project_document.h"
+#include "model/project_settings.h"
 #include "render/project_tree.h"
 #include "render/transforms.h"
 
@@ -186,7 +187,7 @@ bool fill_lista_page(qint32 listType, qint32 sheet, qint32 sheet2, bool checkMod
         return false;
     failed = true;
     const pageSetting_Memory& p = doc().pageSetting;
-    errorMsg().text1 = lista_name(listType);
+    errorMsg().text1 = page_type_name(listType);
     errorMsg().text2 = get_page_designation(p.ref_nuSida, sheet, sheet2, false);
     errorMsg().visa(kErrorFill);
     return false;

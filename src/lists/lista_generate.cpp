@@ -13,6 +13,7 @@
 #include "model/program_settings.h"
 #include "model/progress_service.h"
 #include "model/project_document.h"
+#include "model/project_settings.h"
 #include "model/record_families_pages.h"
 #include "model/store_rows.h"
 #include "model/translation_slots.h"
@@ -159,17 +160,6 @@ ListaOutcome generateChecked(
 
 } // namespace
 
-QString lista_name(qint32 listType)
-{
-    const projectSetting_Memory& ps = doc().projectSetting;
-    const int slot = projectTranslationSlot();
-    if (listType >= 70 && listType < int(ps.projektExtListNameArray.size()))
-        return ps.projektExtListNameArray[size_t(listType)][size_t(slot)];
-    if (listType >= 1 && listType < int(ps.projektPageNameArray.size()))
-        return ps.projektPageNameArray[size_t(listType)][size_t(slot)];
-    return QString();
-}
-
 ListaOutcome generate_lista_outcome(
     qint32 listType, qint32 pageRow, bool addTreeNode, bool checkOnly, bool contentsFlag, bool showProgress)
 {
@@ -272,7 +262,7 @@ qint32 create_lista_page(qint32 listType, qint32 inst, qint32 loc, qint32 func)
 {
     const projectSetting_Memory& ps = doc().projectSetting;
     if (exists_page_of_typ(inst, loc, func, listType)) {
-        errorMsg().text1 = lista_name(listType);
+        errorMsg().text1 = page_type_name(listType);
         errorMsg().visa(kErrorListExists);
         return 0;
     }
@@ -283,7 +273,7 @@ qint32 create_lista_page(qint32 listType, qint32 inst, qint32 loc, qint32 func)
     bool firstSheetFlag = false;
     const qint32 rowsPerSheet = lista_template_rows_per_page(templateId, firstSheetRows, firstSheetFlag);
     if (templateId <= 0 || rowsPerSheet < 0) {
-        errorMsg().text1 = lista_name(listType);
+        errorMsg().text1 = page_type_name(listType);
         errorMsg().visa(kErrorNoTemplate);
         return 0;
     }

@@ -51,5 +51,3 @@ bool set_lista_count(qint32 pageRow, qint32 count, qint32 info);
 qint32 get_page_sidnummer(qint32 pageRow);
 // The list type of a project tree node image; 0 for a node that is no list page.
 qint32 lista_type_of_treeImage(qint32 image);
-// The list type's name in the project's translation slot in use.
-QString lista_name(qint32 listType);

@@ -19,6 +19,7 @@
 #include "model/page_numbers.h"
 #include "model/page_settings.h"
 #include "model/project_document.h"
+#include "model/project_settings.h"
 #include "model/record_families_pages.h"
 #include "model/store_rows.h"
 #include "model/time_stamps.h"
@@ -214,7 +215,7 @@ qint32 provisionalSnapshot(ByteWriter& w)
     for (const qint32 v : { p.headerX / 2, p.headerY / 2, 50000, 0 })
         w.writeI32(v);
     w.writeU8(5);
-    w.writeString16(lista_name(kTableOfPages));
+    w.writeString16(page_type_name(kTableOfPages));
     w.writeU8(0);
     return qint32(position);
 }
@@ -372,7 +373,7 @@ ListaOutcome generate_lista73(
         return ListaOutcome::done;
     const pageSummary listPage = get_pageSummary(pageRow);
     if (pageTemplate(listPage) <= 0) {
-        errorMsg().text1 = lista_name(kTableOfPages);
+        errorMsg().text1 = page_type_name(kTableOfPages);
         errorMsg().visa(kErrorNoTemplate);
         set_lista_count(pageRow, 0, 0);
         return ListaOutcome::failed;

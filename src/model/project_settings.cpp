@@ -3,6 +3,7 @@
 
 #include "model/computer_settings.h"
 #include "model/project_document.h"
+#include "model/translation_slots.h"
 
 projectSetting_Memory::projectSetting_Memory()
 {
@@ -49,4 +50,15 @@ projectSetting_Memory new_projectSetting(
     s.namn_Proj_Ground = computer.namn_Ground;
     s.namn_Proj_Shield = computer.namn_Shield;
     return s;
+}
+
+QString page_type_name(qint32 type)
+{
+    const projectSetting_Memory& ps = doc().projectSetting;
+    const int slot = projectTranslationSlot();
+    if (type >= 70 && type < int(ps.projektExtListNameArray.size()))
+        return ps.projektExtListNameArray[size_t(type)][size_t(slot)];
+    if (type >= 1 && type < int(ps.projektPageNameArray.size()))
+        return ps.projektPageNameArray[size_t(type)][size_t(slot)];
+    return QString();
 }

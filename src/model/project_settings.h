@@ -188,6 +188,10 @@ struct ProjectDefaultTexts {
 // The default texts of a new project read through `text` (a user-interface text by number):
 // the arrow names, the page-type names (types 1-3, 9-19 and 70-75) and the missing-translation
 // mark.
+// The open project's name of page or list type `type` in the translation slot in use; empty for
+// a type without one.
+QString page_type_name(qint32 type);
+
 ProjectDefaultTexts project_default_texts(const std::function<QString(int)>& text);
 
 // The settings a new project starts with: every field at its default, the language texts

@@ -14,6 +14,7 @@
 #include "support/circuit_rows.h"
 #include "support/page_rows.h"
 #include "support/project_session_fixture.h"
+#include "support/shipped_language.h"
 
 #include <QTimer>
 #include <functional>
@@ -130,10 +131,22 @@ TEST(ProjectCheck, ProjectSettingsLogUnsetSignsHeadersAndDefaultSymbols)
     s.pageHeaderFil[71] = 0;
     s.sign_loc.clear();
     s.cable_symbol_bibID = 0;
+    s.projektPageNameArray[2].fill(QStringLiteral("Layout"));
+    s.projektExtListNameArray[71].fill(QStringLiteral("Wire list"));
+    addTestPage({ 0, 0, 0, 1, 2 }); // a layout page: its missing header is a warning
+    languageFilePath = shippedLanguageFile();
+    programSettings().languageIndex = 2;
     logg_clear();
     check_project_settings();
-    const std::vector<Finding> expected = { { 2212, -1 }, { 2271, -1 }, { 3001, -1 }, { 3012, -1 } };
+    languageFilePath.clear();
+    programSettings().languageIndex = kLanguageIndexUnset;
+    // No page is a wire list: its missing header is only a tip. Both name their type.
+    const std::vector<Finding> expected = { { 2212, -1 }, { 3200, -1 }, { 3001, -1 }, { 3012, -1 } };
     EXPECT_EQ(loggedFindings(), expected);
+    ASSERT_EQ(logg_findings().size(), expected.size());
+    EXPECT_TRUE(logg_findings()[0].message.contains(QStringLiteral("\"Layout\"")))
+        << logg_findings()[0].message.toStdString();
+    EXPECT_TRUE(logg_findings()[1].message.contains(QStringLiteral("\"Wire list\"")));
     freshProject();
 }
 

@@ -17,6 +17,7 @@
 #include "model/open_page.h"
 #include "model/program_settings.h"
 #include "model/undo_list.h"
+#include "render/status_panels.h"
 #include "support/active_rows.h"
 #include "symbol_dialog_fixture.h"
 
@@ -266,6 +267,7 @@ TEST_F(PasteKindsTest, APastedSymbolKeepsTheCountsThePageCheckComparesWithItsLib
     const int row = d.EDS_filID;
     const pageSymbol_Memory original = get_pageSymbol_Memory(row);
     ASSERT_EQ(original.connections, 2);
+    statusPanels().setText(5, QString());
     const QString path = m_dir.filePath(QStringLiteral("symbol.qlm"));
     macroFileHeader h;
     h.pageType = 1;
@@ -284,6 +286,17 @@ TEST_F(PasteKindsTest, APastedSymbolKeepsTheCountsThePageCheckComparesWithItsLib
     EXPECT_EQ(symbols[0].groupAntal, original.groupAntal);
     EXPECT_EQ(symbols[0].editableText, original.editableText);
     EXPECT_EQ(symbols[0].info_DIP_switchar, original.info_DIP_switchar);
+    EXPECT_TRUE(statusPanels().text(5).isEmpty());
+
+    // Pasted again, its designation is in use: it is offline, and the status bar says why it
+    // carries an arrow.
+    paste_from_source(PasteSource::MacroFile, path, kSymbolLibrary);
+    place_paste_at_click(900000, 500000, false);
+    const std::vector<pageSymbol_Memory> both = activeRows<pageSymbol_Memory>();
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_TRUE(both[1].offline);
+    EXPECT_FALSE(statusPanels().text(5).isEmpty());
+    statusPanels().setText(5, QString());
 }
 
 // A picture copied in another project comes with its file: the paste copies it into this

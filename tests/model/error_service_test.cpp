@@ -27,6 +27,9 @@ TEST_F(ErrorServiceTest, ChoosesPictureAndTitleByNumber)
 {
     EXPECT_TRUE(TerrorMsg::isInformation(76));
     EXPECT_FALSE(TerrorMsg::isInformation(75));
+    // Notices of a changed ID and of how pages are marked: nothing went wrong.
+    EXPECT_TRUE(TerrorMsg::isInformation(221));
+    EXPECT_TRUE(TerrorMsg::isInformation(48));
     EXPECT_EQ(TerrorMsg::title(76), QStringLiteral("Information 76"));
     EXPECT_EQ(TerrorMsg::title(75), QStringLiteral("Error 75"));
 }
