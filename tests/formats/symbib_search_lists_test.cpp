@@ -279,3 +279,35 @@ TEST_F(SearchListsTest, CableAndWireTypesGiveOneEntryPerRow)
     // The rows were read through the scratch slot: the slot drawing uses is left as it was.
     EXPECT_EQ(kabelDBCache().current, 4);
 }
+
+// A type priced in a currency lists the rows it holds: the look-up of the currency's rate does not
+// move where the rows are read from.
+TEST_F(SearchListsTest, ATypeWithACurrencyListsItsOwnRows)
+{
+    openLibrary(1);
+    const qint32 mm = addUnit(1, QStringLiteral("mm2"), QStringLiteral("square millimetres"));
+    const qint32 euro = addCurrency(1, QStringLiteral("EUR"), 1, 11);
+    symbibObjectExtras cable;
+    cable.cableRows = { cableRow(3, 3, true, false, 150, mm), cableRow(7, 4, true, true, 250, mm) };
+    const qint32 cableId = addTypeObject(1, 195, QStringLiteral("EKK"), 0, 0, euro, cable, true);
+    symbibObjectExtras wire;
+    wire.wireRows = { wireRow(4, 150, mm), wireRow(8, 250, mm) };
+    const qint32 wireId = addTypeObject(1, 197, QStringLiteral("RK"), 0, 0, euro, wire);
+    ASSERT_TRUE(searchSymbib_fill_lists(9, false, false));
+    struct Case {
+        qint32 bibID;
+        int textColumn;
+        QStringList texts;
+    };
+    const Case cases[] = {
+        { cableId, 2, { "row 3", "row 7" } },
+        { wireId, 3, { "wire 4", "wire 8" } },
+    };
+    for (const Case& c : cases) {
+        QStringList texts;
+        for (const SymbibSearchEntry& e : symbib_search_lists().entries)
+            if (e.bibID == c.bibID)
+                texts << e.columns[size_t(c.textColumn)];
+        EXPECT_EQ(texts, c.texts);
+    }
+}

@@ -7,12 +7,14 @@
 #include "formats/library_objects_fixture.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
+#include "model/project_document.h"
 #include "model/symbib_state.h"
 #include "support/recorded_messages.h"
 #include "support/shipped_language.h"
 #include "support/shown_numbers.h"
 #include "ui/library/cable_wire_type_forms.h"
 #include "ui/library/library_commands.h"
+#include "ui/library/search_symbib_form.h"
 #include "ui/modal_runner.h"
 
 #include <QCheckBox>
@@ -23,6 +25,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <functional>
 #include <gtest/gtest.h>
@@ -292,6 +295,133 @@ TEST_P(CableWireTypeForms, EnterOnTheRowGridChangesTheRowInsteadOfClosing)
     EXPECT_EQ(symbibPop_addClick(c.treeGroup), 0);
     EXPECT_EQ(rowDialogs, 2); // added, then changed by Enter
     EXPECT_EQ(objectResult, 0); // the object dialog stayed open
+}
+
+namespace
+{
+
+// A stored object of the kind with one row in `unit`, `pack` and `currency`.
+qint32 storeTypeObject(qint32 typ, const QString& name, qint32 currency, qint32 unit, qint32 pack)
+{
+    symbibTypeObject o;
+    o.typ = typ;
+    o.name = name;
+    o.currency = currency;
+    o.numbered = true;
+    o.highestRow = 1;
+    if (typ == symbibTyp_cableType) {
+        cableRowRecord r;
+        r.c0_rowId = 1;
+        r.c3_x100 = r.c14_x100 = 150;
+        r.c5_value = 3;
+        r.c8_value = 100;
+        r.c4_unit = r.c15_unit = unit;
+        r.c9_unit = pack;
+        o.cableRows = { r };
+    } else {
+        wireRowRecord r;
+        r.c0_rowId = 1;
+        r.c1_x100 = r.c12_x100 = 150;
+        r.c6_value = 100;
+        r.c2_unit = r.c13_unit = unit;
+        r.c7_unit = pack;
+        o.wireRows = { r };
+    }
+    return symbib_type_object_store(1, 0, o, true, QDateTime::currentDateTime());
+}
+
+} // namespace
+
+// The pick buttons of both dialogs open the library search window; what the user chooses there
+// is shown and stored on OK. A cancelled search keeps the reference, a cancelled dialog the
+// stored object.
+TEST_P(CableWireTypeForms, PickButtonsChooseTheReferencesThatOkStores)
+{
+    const TypeCase& c = GetParam();
+    const bool cable = c.typ == symbibTyp_cableType;
+    // The library open for editing is library 1 of the project, which the search window lists.
+    const QString openBefore = openSymbibPath;
+    auto& project = doc().projectSetting;
+    const QString libraryPath = project.symbolDatabas_A1[1];
+    openSymbibPath = project.symbolDatabas_A1[1] = QStringLiteral("library.qld");
+    const qint32 maker = addCompany(1, QStringLiteral("Acme"));
+    const qint32 supplier = addCompany(1, QStringLiteral("Cables Inc"));
+    const qint32 euro = addCurrency(1, QStringLiteral("EUR"), 1, 11);
+    const qint32 metre = addUnit(1, QStringLiteral("km"), QStringLiteral("kilometre"));
+    const qint32 alternative = storeTypeObject(c.typ, QStringLiteral("NEWER"), currency, unit, pack);
+    const qint32 id = storeTypeObject(c.typ, QStringLiteral("OLDER"), currency, unit, pack);
+    ASSERT_GT(id, alternative);
+
+    // The search window answers with the objects in `chosen`, in turn; 0 cancels it.
+    std::vector<qint32> chosen;
+    size_t searches = 0;
+    const auto search = [&](TsearchSymbib& window) {
+        const qint32 wanted = searches < chosen.size() ? chosen[searches] : 0;
+        ++searches;
+        if (wanted == 0) {
+            window.cancelClick();
+            return window.result();
+        }
+        const std::vector<int>& rows = window.model().rows();
+        for (int r = 0; r < int(rows.size()); ++r)
+            if (symbib_search_lists().entries[size_t(rows[size_t(r)])].bibID == wanted)
+                window.dataGrid()->selectRow(r);
+        window.okClick();
+        return window.result();
+    };
+    const char* unitButtons[] = { "enhetS", "enhMb", cable ? "yttreS" : "enhetY" };
+    const auto edit = [&](bool pressOk, const char* const* objectButtons, size_t count) {
+        ScopedModalHandler handler([&](QDialog& dialog) {
+            if (auto* window = qobject_cast<TsearchSymbib*>(&dialog))
+                return search(*window);
+            if (auto* row = qobject_cast<TypeRowForm*>(&dialog)) {
+                for (const char* b : unitButtons)
+                    row->findChild<QPushButton*>(QLatin1String(b))->click();
+                row->okClick();
+                return row->result();
+            }
+            auto& form = static_cast<TypeObjectForm&>(dialog);
+            form.statusBox()->setCurrentIndex(1);
+            for (size_t b = 0; b < count; ++b)
+                form.findChild<QPushButton*>(QLatin1String(objectButtons[b]))->click();
+            if (!pressOk)
+                return 2;
+            form.okClick();
+            return form.result();
+        });
+        return symbib_object_edit_command(c.typ, id);
+    };
+
+    // Every pick of the object dialog and of its row dialog, confirmed.
+    const char* everyPick[] = { "tillvClick", "levMb", "bbValuta", "altClick", "b_chg" };
+    chosen = { maker, supplier, euro, alternative, metre, metre, metre };
+    EXPECT_EQ(edit(true, everyPick, std::size(everyPick)), id);
+    EXPECT_EQ(searches, chosen.size());
+    EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.value(0);
+    symbibTypeObject stored;
+    ASSERT_TRUE(symbib_type_object_load(1, c.typ, id, stored));
+    EXPECT_EQ(stored.maker, maker);
+    EXPECT_EQ(stored.supplier, supplier);
+    EXPECT_EQ(stored.currency, euro);
+    EXPECT_EQ(stored.alternative, alternative);
+    const std::vector<qint32> units = cable ? std::vector<qint32> { stored.cableRows[0].c4_unit,
+        stored.cableRows[0].c9_unit, stored.cableRows[0].c15_unit }
+                                            : std::vector<qint32> { stored.wireRows[0].c2_unit,
+                                                  stored.wireRows[0].c7_unit, stored.wireRows[0].c13_unit };
+    EXPECT_EQ(units, std::vector<qint32>(3, metre));
+
+    // A cancelled search keeps the currency; a cleared maker and a picked supplier go with the
+    // cancelled dialog.
+    const char* cancelled[] = { "bbValuta", "tillvDel", "levMb" };
+    chosen = { 0, maker };
+    searches = 0;
+    EXPECT_EQ(edit(false, cancelled, std::size(cancelled)), 0);
+    EXPECT_EQ(searches, 2u);
+    symbibTypeObject after;
+    ASSERT_TRUE(symbib_type_object_load(1, c.typ, id, after));
+    EXPECT_EQ(after, stored);
+    project.symbolDatabas_A1[1] = libraryPath;
+    openSymbibPath = openBefore;
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CableWireTypeForms,

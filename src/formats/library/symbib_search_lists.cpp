@@ -184,6 +184,8 @@ void addTypeRows(SymbibSearchLists& l, Cache& cache, bool (*readInto)(int, qint3
 {
     if (!readInto(n, e))
         return;
+    // The rows start where the type's block ends; the currency look-up below moves the stream.
+    qint64 position = symbibSlot(n).position;
     auto& slot = cache.currentSlot();
     const symbolBib_v200& h = slot.header;
     const double factor = valuta_get_rate(n, h.info_editable);
@@ -192,7 +194,6 @@ void addTypeRows(SymbibSearchLists& l, Cache& cache, bool (*readInto)(int, qint3
     const QString supplier = translation_get_text(n, -1, slot.leverantor);
     auto unitName = [n](qint32 unit) { return enhet_get_text(false, n, unit); };
     auto priced = [&currency](const QString& price) { return price + QLatin1Char(' ') + currency; };
-    qint64 position = symbibSlot(n).position;
     for (qint32 k = 1; k <= h.info_groups; ++k) {
         symbibSlot(n).position = position;
         if (!readRow(n))

@@ -12,6 +12,7 @@
 #include "model/question_service.h"
 #include "model/symbib_state.h"
 #include "model/time_stamps.h"
+#include "ui/library/library_reference_field.h"
 #include "ui/modal_runner.h"
 
 #include <QCheckBox>
@@ -55,19 +56,6 @@ QString hundredthsText(qint32 value)
     return QString::number(value / 100.0, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
 }
 
-QString companyName(qint32 id)
-{
-    if (id < 2 || !symbibSlot(1).hasEntry(id))
-        return QString();
-    const symbolBib_v200 h = symbib_get_symbolBib(1, id);
-    if (h.typ != symbibTyp_company)
-        return QString();
-    const int k = symbib_useTranslation;
-    return k > 0 && k < symbib_translation_slots && !h.beskrivning[size_t(k)].isEmpty()
-        ? h.beskrivning[size_t(k)]
-        : h.beskrivning[0];
-}
-
 // Lines without trailing blanks, no leading empty lines, no final line break.
 QString trimmedLines(const QString& text)
 {
@@ -86,14 +74,6 @@ QString trimmedLines(const QString& text)
 int typeNameText(qint32 typ)
 {
     return typ == symbibTyp_cableType ? 222 : 224;
-}
-
-QPushButton* makeButton(const QString& name, const QString& text, QWidget* parent)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
 }
 
 } // namespace
@@ -117,7 +97,7 @@ TypeRowForm::TypeRowForm(qint32 typ, QWidget* parent)
 
     if (typ == symbibTyp_cableType) {
         m_name = textEdit(QStringLiteral("namn"), 30, 1577);
-        auto* square = makeButton(QStringLiteral("up22"), QStringLiteral("²"), this);
+        auto* square = library_dialog_button(this, QStringLiteral("up22"), QStringLiteral("²"));
         connect(square, &QPushButton::clicked, this,
             [this] { m_name->setText(m_name->text() + QStringLiteral("²")); });
         form->addRow(QString(), square);
@@ -129,10 +109,9 @@ TypeRowForm::TypeRowForm(qint32 typ, QWidget* parent)
     }
     const int sizeLength = typ == symbibTyp_cableType ? 8 : 20;
     m_size = addNumber(1579, 2, sizeLength, 0.01, &typeRowValues::size);
-    m_sizeUnit = new QLabel(this);
-    m_sizeUnit->setObjectName(QStringLiteral("enhetSize"));
     form->addRow(lang_get_text(1579, m_language), m_size);
-    form->addRow(lang_get_text(1580, m_language), m_sizeUnit);
+    form->addRow(lang_get_text(1580, m_language),
+        unitRow(m_sizeUnit, QStringLiteral("enhetSize"), QStringLiteral("enhetS"), &typeRowValues::sizeUnit));
     if (typ == symbibTyp_cableType) {
         m_conductors = addNumber(1581, 0, 3, 1, &typeRowValues::conductors);
         m_earth = new QCheckBox(lang_get_text(1582, m_language), this);
@@ -148,10 +127,9 @@ TypeRowForm::TypeRowForm(qint32 typ, QWidget* parent)
         form->addRow(lang_get_text(1581, m_language), row);
     }
     m_pack = addNumber(1584, 0, 8, 1, &typeRowValues::pack);
-    m_packUnit = new QLabel(this);
-    m_packUnit->setObjectName(QStringLiteral("enhet"));
     form->addRow(lang_get_text(1584, m_language), m_pack);
-    form->addRow(lang_get_text(1592, m_language), m_packUnit);
+    form->addRow(lang_get_text(1592, m_language),
+        unitRow(m_packUnit, QStringLiteral("enhet"), QStringLiteral("enhMb"), &typeRowValues::packUnit));
     m_price = addNumber(1585, 2, 8, 0, &typeRowValues::price);
     m_discount = addNumber(1586, 2, 8, 0, &typeRowValues::discount);
     form->addRow(lang_get_text(1585, m_language), m_price);
@@ -160,16 +138,46 @@ TypeRowForm::TypeRowForm(qint32 typ, QWidget* parent)
     m_unitPrice->setObjectName(QStringLiteral("utrakning"));
     form->addRow(lang_get_text(1593, m_language), m_unitPrice);
     m_outer = addNumber(1589, 2, 8, 0.01, &typeRowValues::outer);
-    m_outerUnit = new QLabel(this);
-    m_outerUnit->setObjectName(QStringLiteral("enhetYttre"));
     form->addRow(lang_get_text(1589, m_language), m_outer);
-    form->addRow(lang_get_text(1580, m_language), m_outerUnit);
+    form->addRow(lang_get_text(1580, m_language),
+        unitRow(m_outerUnit, QStringLiteral("enhetYttre"),
+            typ == symbibTyp_cableType ? QStringLiteral("yttreS") : QStringLiteral("enhetY"),
+            &typeRowValues::outerUnit));
     for (QLineEdit* e : { m_pack, m_price, m_discount })
         connect(e, &QLineEdit::textChanged, this, [this] { showUnitPrice(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttonRow());
+}
+
+QWidget* TypeRowForm::unitRow(
+    QLineEdit*& field, const QString& name, const QString& pickName, qint32 typeRowValues::*unit)
+{
+    field = new QLineEdit(this);
+    field->setObjectName(name);
+    QPushButton* pick = library_dialog_button(this, pickName, library_pick_caption);
+    // A unit whose text comes out empty is not taken.
+    library_connect_pick(
+        pick, librarySearch::unit, [this, unit] { return m_row.*unit; },
+        [this, unit](qint32 id) {
+            if (!unitName(id).isEmpty()) {
+                m_row.*unit = id;
+                showUnits();
+            }
+        });
+    return library_reference_row(this, field, { pick });
+}
+
+void TypeRowForm::showUnits()
+{
+    for (qint32* unit : { &m_row.sizeUnit, &m_row.packUnit, &m_row.outerUnit }) {
+        if (unitName(*unit).isEmpty())
+            *unit = 0;
+    }
+    m_sizeUnit->setText(unitName(m_row.sizeUnit));
+    m_packUnit->setText(m_row.packUnit > 0 ? enhet_get_text(true, 1, m_row.packUnit) : QString());
+    m_outerUnit->setText(unitName(m_row.outerUnit));
 }
 
 QLineEdit* TypeRowForm::addNumber(
@@ -209,13 +217,7 @@ bool TypeRowForm::run(typeRowValues& row, int titleText, double currencyFactor, 
         m_row.packUnit = defaultReference(7, symbibTyp_unit);
     if (m_row.outerUnit == 0)
         m_row.outerUnit = defaultReference(8, symbibTyp_unit);
-    for (qint32* unit : { &m_row.sizeUnit, &m_row.packUnit, &m_row.outerUnit }) {
-        if (unitName(*unit).isEmpty())
-            *unit = 0;
-    }
-    m_sizeUnit->setText(unitName(m_row.sizeUnit));
-    m_packUnit->setText(m_row.packUnit > 0 ? enhet_get_text(true, 1, m_row.packUnit) : QString());
-    m_outerUnit->setText(unitName(m_row.outerUnit));
+    showUnits();
     if (m_name)
         m_name->setText(row.name);
     m_order->setText(row.orderNumber);
@@ -306,23 +308,30 @@ TypeObjectForm::TypeObjectForm(qint32 typ, QWidget* parent)
     form->addRow(lang_get_text(5263, m_language), m_created);
     form->addRow(lang_get_text(5264, m_language), m_modified);
 
-    const auto reference = [&](QLabel*& label, QPushButton*& clear, const QString& name, int text,
+    // The references: maker, supplier and currency each with a pick and a clear button.
+    const auto reference = [&](QLineEdit*& field, const QString& name, const QString& pickName,
+                               const QString& clearName, int text, int category,
                                qint32 symbibTypeObject::*id) {
-        label = new QLabel(this);
-        label->setObjectName(name);
-        clear = makeButton(name + QStringLiteral("Del"), QStringLiteral("X"), this);
-        connect(clear, &QPushButton::clicked, this, [this, label, id] {
-            m_object.*id = 0;
-            label->clear();
-        });
-        auto* row = new QHBoxLayout;
-        row->addWidget(label, 1);
-        row->addWidget(clear);
-        form->addRow(lang_get_text(text, m_language), row);
+        field = new QLineEdit(this);
+        field->setObjectName(name);
+        QPushButton* pick = library_dialog_button(this, pickName, library_pick_caption);
+        QPushButton* clear = library_dialog_button(this, clearName, library_clear_caption);
+        library_connect_pick(
+            pick, category, [this, id] { return m_object.*id; },
+            [this, id](qint32 chosen) { referenceChanged(id, chosen); });
+        connect(clear, &QPushButton::clicked, this, [this, id] { referenceChanged(id, 0); });
+        form->addRow(lang_get_text(text, m_language), library_reference_row(this, field, { pick, clear }));
+        return std::pair { pick, clear };
     };
-    reference(m_maker, m_makerClear, QStringLiteral("tillverkare"), 1562, &symbibTypeObject::maker);
-    reference(m_supplier, m_supplierClear, QStringLiteral("leverantor"), 1563, &symbibTypeObject::supplier);
-    reference(m_currency, m_currencyClear, QStringLiteral("valuta"), 219, &symbibTypeObject::currency);
+    const auto maker = reference(m_maker, QStringLiteral("tillverkare"), QStringLiteral("tillvClick"),
+        QStringLiteral("tillvDel"), 1562, librarySearch::company, &symbibTypeObject::maker);
+    const auto supplier = reference(m_supplier, QStringLiteral("leverantor"), QStringLiteral("levMb"),
+        QStringLiteral("levDel"), 1563, librarySearch::company, &symbibTypeObject::supplier);
+    const auto currency = reference(m_currency, QStringLiteral("valuta"), QStringLiteral("bbValuta"),
+        QStringLiteral("valDel"), 219, librarySearch::currency, &symbibTypeObject::currency);
+    // A withdrawn object keeps its supplier and currency; its maker can still be picked.
+    m_lockedWhenWithdrawn
+        = { maker.second, supplier.first, supplier.second, currency.first, currency.second };
 
     m_status = new QComboBox(this);
     m_status->setObjectName(QStringLiteral("statusCB"));
@@ -334,7 +343,17 @@ TypeObjectForm::TypeObjectForm(qint32 typ, QWidget* parent)
     m_alternative->setObjectName(QStringLiteral("altSymbol"));
     m_alternative->setMaxLength(20);
     m_alternativeLabel = new QLabel(lang_get_text(1564, m_language), this);
-    form->addRow(m_alternativeLabel, m_alternative);
+    QPushButton* altPick = library_dialog_button(this, QStringLiteral("altClick"), library_pick_caption);
+    library_connect_pick(
+        altPick, cable() ? librarySearch::cableType : librarySearch::wireType,
+        [this] { return m_object.alternative; },
+        [this](qint32 id) {
+            m_object.alternative = id;
+            m_alternative->setText(symbib_get_objekt_name_of_typ(1, id, m_typ, 0));
+        });
+    // A wire type's alternative is filled by its pick button only.
+    m_alternativeRow = library_reference_row(this, m_alternative, { altPick }, cable());
+    form->addRow(m_alternativeLabel, m_alternativeRow);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -359,10 +378,10 @@ TypeObjectForm::TypeObjectForm(qint32 typ, QWidget* parent)
     }
 
     auto* buttons = new QHBoxLayout;
-    m_add = makeButton(QStringLiteral("b_add"), lang_get_text(1567, m_language), this);
-    m_duplicate = makeButton(QStringLiteral("b_dpl"), lang_get_text(1568, m_language), this);
-    m_change = makeButton(QStringLiteral("b_chg"), lang_get_text(1569, m_language), this);
-    m_delete = makeButton(QStringLiteral("b_del"), lang_get_text(1570, m_language), this);
+    m_add = library_dialog_button(this, QStringLiteral("b_add"), lang_get_text(1567, m_language));
+    m_duplicate = library_dialog_button(this, QStringLiteral("b_dpl"), lang_get_text(1568, m_language));
+    m_change = library_dialog_button(this, QStringLiteral("b_chg"), lang_get_text(1569, m_language));
+    m_delete = library_dialog_button(this, QStringLiteral("b_del"), lang_get_text(1570, m_language));
     for (QPushButton* b : { m_add, m_duplicate, m_change, m_delete })
         buttons->addWidget(b);
     buttons->addStretch();
@@ -597,27 +616,34 @@ void TypeObjectForm::updateButtons()
 void TypeObjectForm::updateAlternative()
 {
     const bool shown = m_status->currentIndex() == 1 || m_status->currentIndex() == 2;
-    m_alternative->setVisible(shown);
+    m_alternativeRow->setVisible(shown);
     m_alternativeLabel->setVisible(shown);
+}
+
+void TypeObjectForm::setReference(qint32 symbibTypeObject::*reference, qint32 id)
+{
+    const bool currency = reference == &symbibTypeObject::currency;
+    const QString text = currency ? library_currency_text(id) : library_company_name(id);
+    m_object.*reference = text.isEmpty() ? 0 : id;
+    QLineEdit* field = currency ? m_currency : reference == &symbibTypeObject::maker ? m_maker : m_supplier;
+    field->setText(text);
+    if (currency)
+        m_factor = m_object.currency > 0 ? valuta_get_rate(1, m_object.currency) : 1.0;
+}
+
+void TypeObjectForm::referenceChanged(qint32 symbibTypeObject::*reference, qint32 id)
+{
+    setReference(reference, id);
+    // The prices per unit of the rows follow the currency's rate.
+    if (reference == &symbibTypeObject::currency)
+        fillRowGrid();
 }
 
 void TypeObjectForm::showReferences()
 {
-    m_maker->setText(companyName(m_object.maker));
-    if (m_maker->text().isEmpty())
-        m_object.maker = 0;
-    m_supplier->setText(companyName(m_object.supplier));
-    if (m_supplier->text().isEmpty())
-        m_object.supplier = 0;
-    QString name;
-    QString text;
-    if (m_object.currency <= 0 || !symbib_currency_texts(1, m_object.currency, name, text)
-        || text.isEmpty()) {
-        m_object.currency = 0;
-        text.clear();
-    }
-    m_currency->setText(text);
-    m_factor = m_object.currency > 0 ? valuta_get_rate(1, m_object.currency) : 1.0;
+    for (qint32 symbibTypeObject::*reference :
+        { &symbibTypeObject::maker, &symbibTypeObject::supplier, &symbibTypeObject::currency })
+        setReference(reference, m_object.*reference);
 }
 
 bool TypeObjectForm::run(symbibTypeObject& object, LibraryObjectMode mode)
@@ -644,7 +670,9 @@ bool TypeObjectForm::run(symbibTypeObject& object, LibraryObjectMode mode)
     updateAlternative();
     // A withdrawn object is locked: its rows, conductors, status, memo and references stay.
     const bool enabled = object.status != 2;
-    for (QWidget* w : std::initializer_list<QWidget*> { m_status, m_memo, m_supplierClear, m_currencyClear })
+    m_status->setEnabled(enabled);
+    m_memo->setEnabled(enabled);
+    for (QWidget* w : m_lockedWhenWithdrawn)
         w->setEnabled(enabled);
     if (m_numbered) {
         const QSignalBlocker block(m_numbered);
@@ -838,7 +866,7 @@ qint32 kabelDB_ny(qint32 typ, qint32 maker)
         return 0;
     symbibTypeObject object;
     object.typ = typ;
-    object.maker = companyName(maker).isEmpty() ? 0 : maker;
+    object.maker = library_company_name(maker).isEmpty() ? 0 : maker;
     object.currency = defaultReference(1, symbibTyp_currency);
     if (!runForm(typ, object, LibraryObjectMode::New))
         return 0;

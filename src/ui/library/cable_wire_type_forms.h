@@ -7,6 +7,8 @@
 #include "ui/form_base.h"
 #include "ui/library/library_object_form.h" // LibraryObjectMode
 
+#include <vector>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -60,6 +62,10 @@ public:
     QLineEdit* discountEdit() const { return m_discount; }
     QLineEdit* outerEdit() const { return m_outer; }
     QLabel* unitPriceLabel() const { return m_unitPrice; }
+    // The size, package and outer-size units, each picked in the library search window.
+    QLineEdit* sizeUnitEdit() const { return m_sizeUnit; }
+    QLineEdit* packUnitEdit() const { return m_packUnit; }
+    QLineEdit* outerUnitEdit() const { return m_outerUnit; }
 
     void okClick() override;
 
@@ -75,6 +81,11 @@ private:
     QLineEdit* addNumber(
         int label, int decimals, int maxLength, double minimum, qint32 typeRowValues::*value);
     void showUnitPrice();
+    // A unit field with its pick button, for the unit `unit` of the row.
+    QWidget* unitRow(
+        QLineEdit*& field, const QString& name, const QString& pickName, qint32 typeRowValues::*unit);
+    // Shows the units of the row; a unit whose text comes out empty is none.
+    void showUnits();
 
     qint32 m_typ;
     int m_language = 0;
@@ -90,9 +101,9 @@ private:
     QLineEdit* m_price = nullptr;
     QLineEdit* m_discount = nullptr;
     QLineEdit* m_outer = nullptr;
-    QLabel* m_sizeUnit = nullptr;
-    QLabel* m_packUnit = nullptr;
-    QLabel* m_outerUnit = nullptr;
+    QLineEdit* m_sizeUnit = nullptr;
+    QLineEdit* m_packUnit = nullptr;
+    QLineEdit* m_outerUnit = nullptr;
     QLabel* m_unitPrice = nullptr;
     std::vector<NumberField> m_numbers;
     typeRowValues m_row;
@@ -121,7 +132,10 @@ public:
     QPushButton* duplicateButton() const { return m_duplicate; }
     QPushButton* changeButton() const { return m_change; }
     QPushButton* deleteButton() const { return m_delete; }
-    QLabel* currencyLabel() const { return m_currency; }
+    // The maker, supplier and currency, each picked in the library search window.
+    QLineEdit* makerEdit() const { return m_maker; }
+    QLineEdit* supplierEdit() const { return m_supplier; }
+    QLineEdit* currencyEdit() const { return m_currency; }
     TypeRowForm* rowForm() const { return m_rowForm; }
 
     void okClick() override;
@@ -148,6 +162,10 @@ private:
     void updateConductors(bool readGrid);
     void updateButtons();
     void updateAlternative();
+    // Sets the maker, supplier or currency and shows it; an object of another kind is none.
+    void setReference(qint32 symbibTypeObject::*reference, qint32 id);
+    // The same for a pick or clear button, which also shows the rows' prices in a new currency.
+    void referenceChanged(qint32 symbibTypeObject::*reference, qint32 id);
     void showReferences();
     void addRow(bool duplicate);
     void changeRow();
@@ -161,15 +179,15 @@ private:
     QPlainTextEdit* m_memo = nullptr;
     QLabel* m_created = nullptr;
     QLabel* m_modified = nullptr;
-    QLabel* m_maker = nullptr;
-    QLabel* m_supplier = nullptr;
-    QLabel* m_currency = nullptr;
-    QPushButton* m_makerClear = nullptr;
-    QPushButton* m_supplierClear = nullptr;
-    QPushButton* m_currencyClear = nullptr;
+    QLineEdit* m_maker = nullptr;
+    QLineEdit* m_supplier = nullptr;
+    QLineEdit* m_currency = nullptr;
+    // What a withdrawn object locks: the supplier and currency buttons and the maker's clear.
+    std::vector<QWidget*> m_lockedWhenWithdrawn;
     QComboBox* m_status = nullptr;
     QLabel* m_alternativeLabel = nullptr;
     QLineEdit* m_alternative = nullptr;
+    QWidget* m_alternativeRow = nullptr;
     QCheckBox* m_numbered = nullptr;
     QTableWidget* m_conductorGrid = nullptr;
     QTableWidget* m_rows = nullptr;

@@ -17,6 +17,7 @@
 #include "ui/layout/select_komp.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/library_object_form.h"
+#include "ui/library/library_reference_field.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -82,30 +83,15 @@ TeditKomponent::TeditKomponent(QWidget* parent)
             e->setMaxLength(maxLength);
         return e;
     };
-    auto button = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
+    auto button = [this](const char* name, const char* caption) {
+        return library_dialog_button(this, QString::fromLatin1(name), QString::fromLatin1(caption));
     };
-    // A read-only reference with its pick, clear and (optionally) new buttons.
-    auto reference = [&](QLineEdit* edit, QPushButton* pick, QPushButton* clear, QPushButton* create) {
-        edit->setReadOnly(true);
-        auto* row = new QWidget(this);
-        auto* h = new QHBoxLayout(row);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(edit, 1);
-        for (QPushButton* b : { pick, clear, create }) {
-            if (!b)
-                continue;
-            b->setMaximumWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
-            h->addWidget(b);
-        }
-        return row;
+    auto reference = [this](QLineEdit* edit, QPushButton* pick, QPushButton* clear, QPushButton* create) {
+        return library_reference_row(this, edit, { pick, clear, create });
     };
-    const QString pickText = QStringLiteral("...");
-    const QString clearText = QStringLiteral("X");
-    const QString newText = QStringLiteral("+");
+    const char* pickText = library_pick_caption;
+    const char* clearText = library_clear_caption;
+    const char* newText = library_new_caption;
 
     // Page 1: texts and companies.
     auto* p1 = new QWidget(this);
@@ -224,30 +210,26 @@ TeditKomponent::TeditKomponent(QWidget* parent)
         m_weight, m_sizeX, m_sizeY, groupPick, groupClear, makerPick, makerClear, supplierPick, supplierClear,
         symbolPick, symbolClear, layoutPick, layoutClear, currencyPick };
 
-    auto pick = [](int mode, qint32 current) {
-        searchSymbib_invalidate_lists();
-        return searchSymbib_choose(mode, current, 0);
-    };
     // A cancelled picker or new-object dialog (0) keeps the reference the dialog had.
     const auto chosen = [this](qint32 id, void (TeditKomponent::*set)(qint32)) {
         if (id > 0)
             (this->*set)(id);
     };
-    connect(makerPick, &QPushButton::clicked, this,
-        [this, pick, chosen] { chosen(pick(3, m_rec.maker), &TeditKomponent::setMaker); });
-    connect(supplierPick, &QPushButton::clicked, this,
-        [this, pick, chosen] { chosen(pick(3, m_rec.supplier), &TeditKomponent::setSupplier); });
-    connect(groupPick, &QPushButton::clicked, this,
-        [this, pick, chosen] { chosen(pick(2, m_rec.group), &TeditKomponent::setGroup); });
-    connect(symbolPick, &QPushButton::clicked, this,
-        [this, pick, chosen] { chosen(pick(11, m_rec.symbol), &TeditKomponent::setSymbol); });
-    connect(layoutPick, &QPushButton::clicked, this,
-        [this, pick, chosen] { chosen(pick(12, m_rec.layoutSymbol), &TeditKomponent::setLayoutSymbol); });
-    connect(currencyPick, &QPushButton::clicked, this, [this, pick] {
-        const qint32 id = pick(1, m_currencyShown);
-        if (id > 0)
-            setCurrency(id);
-    });
+    const auto pick = [this](QPushButton* button, int category, qint32 komponentRecord::*current,
+                          void (TeditKomponent::*set)(qint32)) {
+        library_connect_pick(
+            button, category, [this, current] { return m_rec.*current; },
+            [this, set](qint32 id) { (this->*set)(id); });
+    };
+    pick(makerPick, librarySearch::company, &komponentRecord::maker, &TeditKomponent::setMaker);
+    pick(supplierPick, librarySearch::company, &komponentRecord::supplier, &TeditKomponent::setSupplier);
+    pick(groupPick, librarySearch::componentGroup, &komponentRecord::group, &TeditKomponent::setGroup);
+    pick(symbolPick, librarySearch::symbol, &komponentRecord::symbol, &TeditKomponent::setSymbol);
+    pick(layoutPick, librarySearch::layoutSymbol, &komponentRecord::layoutSymbol,
+        &TeditKomponent::setLayoutSymbol);
+    library_connect_pick(
+        currencyPick, librarySearch::currency, [this] { return m_currencyShown; },
+        [this](qint32 id) { setCurrency(id); });
     connect(makerClear, &QPushButton::clicked, this, [this] { setMaker(0); });
     connect(supplierClear, &QPushButton::clicked, this, [this] { setSupplier(0); });
     connect(groupClear, &QPushButton::clicked, this, [this] { setGroup(0); });
@@ -278,22 +260,11 @@ TeditKomponent::TeditKomponent(QWidget* parent)
     connect(m_status, &QComboBox::currentIndexChanged, this, [this] { enableByStatus(); });
 }
 
-QString TeditKomponent::companyName(qint32 id) const
-{
-    if (id <= 0)
-        return {};
-    const symbolBib_v200 h = symbib_get_symbolBib(kLibrary, id);
-    if (h.typ != symbibTyp_company)
-        return {};
-    const QString shown = shownSlotText(h.beskrivning);
-    return shown.isEmpty() ? h.beskrivning[0] : shown;
-}
-
 void TeditKomponent::setMaker(qint32 id)
 {
     if (id < 0)
         return;
-    const QString name = companyName(id);
+    const QString name = library_company_name(id);
     m_rec.maker = name.isEmpty() ? 0 : id;
     m_maker->setText(name);
 }
@@ -302,7 +273,7 @@ void TeditKomponent::setSupplier(qint32 id)
 {
     if (id < 0)
         return;
-    const QString name = companyName(id);
+    const QString name = library_company_name(id);
     m_rec.supplier = name.isEmpty() ? 0 : id;
     m_supplier->setText(name);
 }

@@ -57,7 +57,6 @@ protected:
 private:
     void showPrice();
     void enableByStatus();
-    QString companyName(qint32 id) const;
 
     int m_language = 0;
     QTabWidget* m_pages = nullptr;
