@@ -199,11 +199,27 @@ std::vector<symbibObjectKind> makeKinds()
         { symbibTextPlace::Description, nullptr, 255 }, objectText(&symbibObjectTexts::gravyrText_skyltFarg),
         objectText(&symbibObjectTexts::gravyrText_textFarg),
         objectText(&symbibObjectTexts::gravyrText_textFont) };
-    engraving.values = { { &symbolBib_v200::info_symID, &copyRecord_Memory::y1, 1, 995, 996 },
-        { &symbolBib_v200::info_connections, &copyRecord_Memory::x2, 1, 995, 996 },
+    // The numbers travel in the first copy record; the outline and the text lines in the second,
+    // which the engraving's copy writes itself.
+    symbibValueField gridShown { nullptr, &copyRecord_Memory::x2 };
+    gridShown.ticked = 1;
+    gridShown.flag = &symbolBib_v200::edit_gridOn;
+    symbibValueField plateOutline;
+    plateOutline.startE1 = 2;
+    plateOutline.ticked = 0;
+    symbibValueField textLines;
+    textLines.startE1 = 3;
+    textLines.kept = true;
+    symbibValueField plateX { &symbolBib_v200::info_DIPswitchar, &copyRecord_Memory::textH };
+    plateX.kept = true;
+    symbibValueField plateY { &symbolBib_v200::info_ioPunkter2, &copyRecord_Memory::textRot };
+    plateY.kept = true;
+    engraving.values = { { &symbolBib_v200::info_symID, &copyRecord_Memory::x1, 1, 995, 996 },
+        { &symbolBib_v200::info_connections, &copyRecord_Memory::y1, 1, 995, 996 },
         { &symbolBib_v200::edit_XSize, &copyRecord_Memory::objektNr, 1, 995, 996 },
         { &symbolBib_v200::edit_ySize, &copyRecord_Memory::specialInfo, 1, 995, 996 },
-        { &symbolBib_v200::edit_gridSetting, &copyRecord_Memory::y2, 1, 995, 996 } };
+        { &symbolBib_v200::edit_gridSetting, &copyRecord_Memory::y2, 1, 995, 996 }, gridShown, plateOutline,
+        textLines, plateX, plateY };
     engraving.nameField = engravingField::name;
     engraving.keyField = engravingField::name;
     engraving.treeFields = { engravingField::name };
@@ -256,10 +272,17 @@ int symbib_scale_currency_amount(double amount, qint32& scaled)
         symbib_object_kind(symbibTyp_currency)->values[currencyField::amount], amount, scaled);
 }
 
+bool symbib_value_scaled(const symbibValueField& field)
+{
+    return field.choices == 0 && field.ticked < 0 && !field.kept;
+}
+
 qint32 symbib_header_value(const symbibValueField& field, const symbolBib_v200& h)
 {
     if (field.startE1 >= 1 && field.startE1 <= 8)
         return h.start_E1[size_t(field.startE1)];
+    if (field.flag)
+        return h.*field.flag ? 1 : 0;
     return field.header ? h.*field.header : 0;
 }
 
@@ -267,6 +290,8 @@ void symbib_set_header_value(const symbibValueField& field, symbolBib_v200& h, q
 {
     if (field.startE1 >= 1 && field.startE1 <= 8)
         h.start_E1[size_t(field.startE1)] = value;
+    else if (field.flag)
+        h.*field.flag = value == 1;
     else if (field.header)
         h.*field.header = value;
 }

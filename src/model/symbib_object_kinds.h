@@ -26,7 +26,10 @@ struct symbibTextField {
 // divides by have a smallest stored value, and the errors for a value below it or beyond 32 bits.
 // A number whose header field is one of the values the index keeps (`start_E1`[startE1]) names
 // no `header` member. A list choice (`choices` > 0) is stored as its item index, or as a code
-// (`choiceCode`: the first item 0, item k > 0 as k + 1), and is not scaled.
+// (`choiceCode`: the first item 0, item k > 0 as k + 1), and is not scaled. A check box
+// (`ticked` 0 or 1) stores `ticked` when ticked and the other of 0 and 1 when not; its header
+// field may be a flag (`flag`). A kept number (`kept`) is no field of the dialog: the object
+// carries it from its load to its store, and copies and pastes it.
 struct symbibValueField {
     qint32 symbolBib_v200::*header = nullptr;
     qint32 copyRecord_Memory::*copy = nullptr;
@@ -36,7 +39,13 @@ struct symbibValueField {
     int startE1 = 0; // 1..8: the value is `start_E1`[startE1]
     int choices = 0;
     bool choiceCode = false;
+    int ticked = -1; // 0 or 1 for a check box
+    bool symbolBib_v200::*flag = nullptr;
+    bool kept = false;
 };
+
+// Whether a number is a length or amount shown with four decimals and stored times 10000.
+bool symbib_value_scaled(const symbibValueField& field);
 
 // The stored value of a number in a header, and the setting of it.
 qint32 symbib_header_value(const symbibValueField& field, const symbolBib_v200& h);
@@ -133,8 +142,23 @@ enum { length, height, width, textHeight, rotation, ductLook, textLook, valueCou
 namespace engravingField
 {
 enum { name, description, plateColour, textColour, textFont, count };
-// Lengths in 1/10000 mm: the plate and the drawing area it lies in.
-enum { plateWidth, plateHeight, drawingWidth, drawingHeight, gridStep, valueCount };
+// Lengths in 1/10000 mm: the plate and the drawing area it lies in; whether the drawing area
+// shows its grid, and whether the plate is drawn with its outline (`start_E1`[2]: 0 when it is).
+// The drawing, when it is stored, sets the number of its text lines and where the plate lies in
+// it (graphic object 0's first point); the dialog keeps them.
+enum {
+    plateWidth,
+    plateHeight,
+    drawingWidth,
+    drawingHeight,
+    gridStep,
+    gridShown,
+    plateOutline,
+    textLines,
+    plateX,
+    plateY,
+    valueCount
+};
 }
 
 // Scales a number typed with four decimals to the stored integer (x 10000, rounded to the

@@ -49,8 +49,9 @@ symbibObjectRecord filledRecord(qint32 typ, const QString& tag)
                 r.texts[f][size_t(k)] = text(f, size_t(k), tag);
         }
     }
+    // A check box holds 0 or 1.
     for (size_t v = 0; v < r.values.size(); ++v)
-        r.values[v] = qint32(10000 * (v + 2));
+        r.values[v] = kind.values[v].ticked >= 0 ? qint32(v % 2) : qint32(10000 * (v + 2));
     return r;
 }
 
@@ -786,6 +787,37 @@ TEST(EngravingDrawing, TravelsWithCopyAndPasteAndSurvivesAnEdit)
     EXPECT_EQ(back, drawing);
 
     ASSERT_EQ(symbib_object_copy(1, symbibTyp_engraving, id), 0);
+    // The first two records carry the numbers where a paste looks for them: the sizes, grid and
+    // the plate's place in the header record, the outline and text-line numbers in the record
+    // that marks the languages that follow.
+    const std::vector<copyRecord_Memory> records = copyBufferA();
+    ASSERT_GE(records.size(), 2u);
+    namespace F = engravingField;
+    struct Case {
+        size_t record;
+        qint32 copyRecord_Memory::*field;
+        qint32 value;
+    };
+    const Case cases[] = {
+        { 0, &copyRecord_Memory::typ, symbibTyp_engraving },
+        { 0, &copyRecord_Memory::x1, r.values[F::plateWidth] },
+        { 0, &copyRecord_Memory::y1, r.values[F::plateHeight] },
+        { 0, &copyRecord_Memory::x2, r.values[F::gridShown] },
+        { 0, &copyRecord_Memory::y2, r.values[F::gridStep] },
+        { 0, &copyRecord_Memory::objektNr, r.values[F::drawingWidth] },
+        { 0, &copyRecord_Memory::specialInfo, r.values[F::drawingHeight] },
+        { 0, &copyRecord_Memory::textH, r.values[F::plateX] },
+        { 0, &copyRecord_Memory::textRot, r.values[F::plateY] },
+        { 1, &copyRecord_Memory::typ, 1911230 },
+        { 1, &copyRecord_Memory::x1, r.values[F::plateOutline] },
+        { 1, &copyRecord_Memory::y1, r.values[F::textLines] },
+        { 1, &copyRecord_Memory::x2, symbibSlot(1).symbib_translationLang[0] },
+        { 1, &copyRecord_Memory::y2, qint32(symbib_language_slots(1).size()) },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(records[c.record].*c.field, c.value) << c.record << " " << c.value;
+    EXPECT_EQ(records[0].text, r.texts[F::name][0]);
+    EXPECT_EQ(records[1].text, r.texts[F::description][0]);
     makeLibrary(1, languagesB);
     const qint32 pasted = symbib_object_paste([](symbibObjectRecord&) { return true; }, at(3));
     ASSERT_GE(pasted, 2);

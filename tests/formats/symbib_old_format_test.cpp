@@ -301,7 +301,14 @@ TEST_F(OldFormatTest, RailsDuctsAndEngravingsLoadWithTheirLengthsInTheCurrentUni
             .at(540, 3)
             .at(544, 0));
     add(OldRecord(210, "HUGE").at(524, 3000000).at(528, 350));
-    add(OldRecord(194, "SIGN", "Main switch").at(4, 600).at(8, 200).at(524, 700).at(528, 300).at(532, 10));
+    add(OldRecord(194, "SIGN", "Main switch")
+            .at(4, 600)
+            .at(8, 200)
+            .at(524, 700)
+            .at(528, 300)
+            .at(532, 10)
+            .at(536, 1)
+            .at(552, 1));
     doc().projectSetting.symbolDatabas_A1[kLibrary] = write(QStringLiteral("Old.qld"), records);
 
     symbibObjectRecord rail;
@@ -316,10 +323,11 @@ TEST_F(OldFormatTest, RailsDuctsAndEngravingsLoadWithTheirLengthsInTheCurrentUni
     ASSERT_TRUE(symbib_object_load_old(symbibTyp_cableDuct, first + 1, duct));
     EXPECT_EQ(duct.values, (std::vector<qint32> { 4000000, 600000, 400000, 35000, 0, 3, 0 }));
 
-    // Engravings bring their sizes and, from the record's text area, the plate texts.
+    // Engravings bring their sizes, the grid shown and the plate drawn without its outline, and,
+    // from the record's text area, the plate texts.
     symbibObjectRecord sign;
     ASSERT_TRUE(symbib_object_load_old(symbibTyp_engraving, first + 3, sign));
-    EXPECT_EQ(sign.values, (std::vector<qint32> { 600000, 200000, 700000, 300000, 10000 }));
+    EXPECT_EQ(sign.values, (std::vector<qint32> { 600000, 200000, 700000, 300000, 10000, 1, 1, 0, 0, 0 }));
     EXPECT_EQ(sign.texts[engravingField::description][0], QStringLiteral("Main switch"));
     symbibObjectRecord plate;
     ASSERT_TRUE(symbib_object_load_old(symbibTyp_engraving, 9, plate));

@@ -14,6 +14,7 @@
 #include "ui/library/preview_form.h"
 #include "ui/modal_runner.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -110,7 +111,8 @@ const std::vector<KindCase>& kindCases()
             { { engravingField::name, QStringLiteral("MAIN SWITCH") },
                 { engravingField::plateColour, QStringLiteral("Red") },
                 { engravingField::textFont, QStringLiteral("Arial") } },
-            { { engravingField::plateWidth, 50.0 } }, { 500000, 200000, 600000, 200000, 10000 } },
+            { { engravingField::plateWidth, 50.0 } },
+            { 500000, 400000, 1000000, 1000000, 25000, 1, 0, 0, 0, 0 } },
     };
     return cases;
 }
@@ -150,7 +152,8 @@ TEST_F(LibraryKindForms, ANameTypedInAnotherLanguageStandsInTheBaseLanguageToo)
 {
     makeLibrary(1, { { 0, 1 }, { 1, 2 } });
     symbib_useTranslation = 1;
-    ScopedModalHandler handler(user([](LibraryObjectForm& form) { type(form, companyField::name, "Acme GmbH"); }));
+    ScopedModalHandler handler(
+        user([](LibraryObjectForm& form) { type(form, companyField::name, "Acme GmbH"); }));
     const qint32 id = symbibPop_addClick(symbib_object_kind(symbibTyp_company)->treeGroup);
     symbib_useTranslation = 0;
     ASSERT_GT(id, 1);
@@ -221,11 +224,11 @@ TEST_F(LibraryKindForms, AnInvalidEntryIsRefusedWithItsMessageAndNothingIsStored
             292 },
         { "duct without a name", symbibTyp_cableDuct,
             [](LibraryObjectForm& f) { type(f, cableDuctField::name, QString()); }, 274 },
-        // Equal sizes are accepted; a plate wider than its drawing area is not.
+        // A plate as wide as its drawing area is accepted; a wider one is not.
         { "plate wider than its drawing area", symbibTyp_engraving,
             [](LibraryObjectForm& f) {
                 type(f, engravingField::name, QStringLiteral("WIDE"));
-                f.valueEdit(engravingField::plateWidth)->setValue(61);
+                f.valueEdit(engravingField::plateWidth)->setValue(101);
             },
             627 },
     };
@@ -390,7 +393,8 @@ TEST_F(LibraryKindForms, RailAndDuctDialogsNameWhatIsWrongAndStoreTheirListChoic
 TEST_F(LibraryKindForms, ARailsAlternativeIsCheckedAndItsPreviewShowsTheRailBeingDefined)
 {
     const auto newRail = [this](const QString& name) {
-        ScopedModalHandler handler(user([&](LibraryObjectForm& form) { type(form, dinRailField::name, name); }));
+        ScopedModalHandler handler(
+            user([&](LibraryObjectForm& form) { type(form, dinRailField::name, name); }));
         return symbibPop_addClick(symbib_object_kind(symbibTyp_dinRail)->treeGroup);
     };
     const qint32 old = newRail(QStringLiteral("OLD"));
@@ -466,4 +470,81 @@ TEST_F(LibraryKindForms, ARailsAlternativeIsCheckedAndItsPreviewShowsTheRailBein
         EXPECT_DOUBLE_EQ(duct->valueEdit(value)->minimum(), 0.1);
     }
     destroyPreviewForm();
+}
+
+// The engraving's outline and grid boxes are stored with it, its alternative is checked, and a
+// copy pasted through the dialog keeps every number, those its drawing set included.
+TEST_F(LibraryKindForms, AnEngravingsBoxesAndAlternativeAreStoredAndACopyKeepsThem)
+{
+    namespace F = engravingField;
+    const auto newEngraving = [&](const QString& name, bool outline, bool grid) {
+        ScopedModalHandler handler(user([&](LibraryObjectForm& form) {
+            type(form, F::name, name);
+            form.checkBox(F::plateOutline)->setChecked(outline);
+            form.checkBox(F::gridShown)->setChecked(grid);
+        }));
+        return symbibPop_addClick(symbib_object_kind(symbibTyp_engraving)->treeGroup);
+    };
+    const qint32 plain = newEngraving(QStringLiteral("PLAIN"), false, false);
+    const qint32 framed = newEngraving(QStringLiteral("FRAMED"), true, true);
+    ASSERT_GT(plain, 1);
+    ASSERT_GT(framed, plain);
+    // The outline is stored as 0 when it is drawn.
+    EXPECT_EQ(symbib_get_symbolBib(1, plain).start_E1[2], 1);
+    EXPECT_FALSE(symbib_get_symbolBib(1, plain).edit_gridOn);
+    EXPECT_EQ(symbib_get_symbolBib(1, framed).start_E1[2], 0);
+    EXPECT_TRUE(symbib_get_symbolBib(1, framed).edit_gridOn);
+    // What storing the plain plate's drawing sets: its text lines and where the plate lies.
+    auto& entry = symbibSlot(1).index[size_t(plain)].start_E1;
+    entry[3] = 4;
+    entry[5] = 20000;
+    entry[6] = 30000;
+
+    // Withdrawn in favour of another engraving: the alternative must name another engraving.
+    struct Case {
+        QString alternative;
+        QList<int> errors;
+    };
+    const Case cases[] = {
+        { QStringLiteral("nope"), { 610, 613 } },
+        { QStringLiteral("plain"), { 614 } },
+        { QStringLiteral(" framed "), {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.alternative.toStdString());
+        messages.errors.clear();
+        ScopedModalHandler handler([&](QDialog& dialog) {
+            auto& form = static_cast<LibraryObjectForm&>(dialog);
+            EXPECT_FALSE(form.checkBox(F::plateOutline)->isChecked());
+            EXPECT_FALSE(form.checkBox(F::gridShown)->isChecked());
+            form.statusBox()->setCurrentIndex(1);
+            form.alternativeEdit()->setText(c.alternative);
+            form.setResult(0);
+            form.okClick();
+            return form.result() == 1 ? 1 : 2;
+        });
+        EXPECT_EQ(symbib_object_edit_command(symbibTyp_engraving, plain), c.errors.isEmpty() ? plain : 0);
+        EXPECT_EQ(messages.errors, c.errors);
+    }
+    const symbolBib_v200 edited = symbib_get_symbolBib(1, plain);
+    EXPECT_EQ(edited.alternativ, framed);
+    EXPECT_EQ(edited.start_E1[3], 4);
+    EXPECT_EQ(edited.info_DIPswitchar, 20000);
+    EXPECT_EQ(edited.info_ioPunkter2, 30000);
+
+    ASSERT_TRUE(symbib_object_copy_command(symbibTyp_engraving, plain));
+    bool outlineShown = true;
+    ScopedModalHandler paste(user([&](LibraryObjectForm& form) {
+        outlineShown = form.checkBox(F::plateOutline)->isChecked();
+        type(form, F::name, QStringLiteral("PLAIN 2"));
+    }));
+    const qint32 pasted = symbib_object_paste_command();
+    ASSERT_GT(pasted, framed);
+    EXPECT_FALSE(outlineShown);
+    symbibObjectRecord original;
+    symbibObjectRecord copy;
+    ASSERT_TRUE(symbib_object_load(1, symbibTyp_engraving, plain, original));
+    ASSERT_TRUE(symbib_object_load(1, symbibTyp_engraving, pasted, copy));
+    EXPECT_EQ(copy.values, original.values);
+    EXPECT_EQ(copy.status, 0);
 }

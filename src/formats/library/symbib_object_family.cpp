@@ -88,22 +88,110 @@ int valueBelowMinimum(const symbibObjectKind& kind, const symbibObjectRecord& re
     return 0;
 }
 
-// The records of an engraving's drawing: two per element, both marked with variant 1.
-void copyDrawing(const std::vector<symbolFil>& drawing)
+// The numbers of a kind that its first copy record carries, and the taking of them from it.
+void putValues(const symbibObjectKind& kind, const symbibObjectRecord& record, copyRecord_Memory& r)
 {
-    for (const symbolFil& e : drawing)
+    for (size_t v = 0; v < kind.values.size(); ++v) {
+        if (kind.values[v].copy)
+            r.*kind.values[v].copy = record.values[v];
+    }
+}
+
+void takeValues(const symbibObjectKind& kind, const copyRecord_Memory& r, symbibObjectRecord& record)
+{
+    for (size_t v = 0; v < kind.values.size(); ++v) {
+        if (kind.values[v].copy)
+            record.values[v] = r.*kind.values[v].copy;
+    }
+}
+
+// An engraving's records: the header record with its numbers and name; the mark record with the
+// outline and text-line numbers and the base description; then for the base language and each
+// language of the library a group (the description, except for the base language, then the
+// plate colour, text colour and font), each record carrying its language; then the drawing, two
+// records per element, both marked with variant 1. The header record also announces the number
+// of elements, so that a paste knows when the buffer was cut short.
+void copyEngraving(int slot, const symbibObjectKind& kind, const symbibObjectRecord& record)
+{
+    namespace F = engravingField;
+    const auto& languages = symbibSlot(slot).symbib_translationLang;
+    const std::vector<int> slots = symbib_language_slots(slot);
+    const qint32 count = qint32(slots.size());
+    copyRecord_Memory head;
+    head.typ = kind.typ;
+    putValues(kind, record, head);
+    head.text = record.texts[F::name][0];
+    head.x3_symbib = qint32(record.drawing.size());
+    put_copyRecord_A(-1, head);
+    copyRecord_Memory mark;
+    mark.typ = languageGroupsMark;
+    mark.x1 = record.values[F::plateOutline];
+    mark.y1 = record.values[F::textLines];
+    mark.x2 = languages[0];
+    mark.y2 = count;
+    mark.text = record.texts[F::description][0];
+    put_copyRecord_A(-1, mark);
+    std::vector<int> groups = { 0 };
+    groups.insert(groups.end(), slots.begin(), slots.end());
+    for (int k : groups) {
+        for (int f : { int(F::description), int(F::plateColour), int(F::textColour), int(F::textFont) }) {
+            if (f == F::description && k == 0)
+                continue;
+            copyRecord_Memory r;
+            r.x2 = languages[size_t(k)];
+            r.y1 = count;
+            r.text = record.texts[size_t(f)][size_t(k)];
+            put_copyRecord_A(-1, r);
+        }
+    }
+    for (const symbolFil& e : record.drawing)
         symbib_put_element_records(e, 1);
 }
 
-// Reads `count` elements of a drawing from copy buffer A; false when the buffer ends first.
-bool pasteDrawing(int& index, qint32 count, std::vector<symbolFil>& drawing)
+// Reads an engraving's records (copyEngraving) into `record` for the library in `slot`: a
+// language the library lacks is dropped, except that the base language's texts always go to the
+// base slot. A buffer that announces no elements gives every pair of records that remains as the
+// drawing. False when the buffer ends before every announced record was read.
+bool pasteEngraving(int slot, const symbibObjectKind& kind, symbibObjectRecord& record)
 {
-    drawing.clear();
-    for (qint32 n = 0; n < count; ++n) {
+    namespace F = engravingField;
+    int index = 0;
+    copyRecord_Memory head;
+    copyRecord_Memory mark;
+    if (!get_copyRecord_A(index++, head) || !get_copyRecord_A(index++, mark))
+        return false;
+    takeValues(kind, head, record);
+    record.texts[F::name][0] = head.text;
+    record.texts[F::description][0] = mark.text;
+    record.values[F::plateOutline] = mark.x1;
+    record.values[F::textLines] = mark.y1;
+    const bool groupsFollow = mark.typ == languageGroupsMark;
+    const int groups = groupsFollow ? mark.y2 + 1 : 1;
+    for (int g = 0; g < groups; ++g) {
+        std::vector<copyRecord_Memory> group;
+        if (!readGroup(index, g == 0 ? 3 : 4, group))
+            return false;
+        const int found = groupsFollow ? symbib_find_translation_slot(slot, group[0].x2) : -1;
+        const std::vector<int> fields = g == 0
+            ? std::vector<int> { F::plateColour, F::textColour, F::textFont }
+            : std::vector<int> { F::description, F::plateColour, F::textColour, F::textFont };
+        for (size_t r = 0; r < fields.size(); ++r) {
+            symbibTexts16& texts = record.texts[size_t(fields[r])];
+            if (g == 0)
+                texts[0] = group[r].text;
+            if (found > 0 || (found == 0 && g > 0))
+                texts[size_t(found)] = group[r].text;
+        }
+        if (g == 0 && found > 0)
+            record.texts[F::description][size_t(found)] = mark.text;
+    }
+    if (head.x3_symbib <= 0)
+        return symbib_get_variant_records(index, 0, record.drawing);
+    for (qint32 n = 0; n < head.x3_symbib; ++n) {
         symbolFil e;
         if (!symbib_get_element_records(index, e))
             return false;
-        drawing.push_back(e);
+        record.drawing.push_back(e);
     }
     return true;
 }
@@ -228,11 +316,13 @@ bool symbib_object_load_old(qint32 typ, qint32 r, symbibObjectRecord& record)
     } else if (typ == symbibTyp_cableDuct) {
         old = { h.edit_XSize, h.edit_ySize, h.edit_gridSetting, h.info_symID, 0, h.origoX, h.origoY };
     } else {
-        old = { h.info_symID, h.info_connections, h.edit_XSize, h.edit_ySize, h.edit_gridSetting };
+        // The old record has no drawing yet: no text lines and the plate at the origin.
+        old = { h.info_symID, h.info_connections, h.edit_XSize, h.edit_ySize, h.edit_gridSetting,
+            h.edit_gridOn ? 1 : 0, h.start_E1[2] == 0 ? 0 : 1, 0, 0, 0 };
     }
     record = symbib_object_empty_record(*kind);
     for (size_t v = 0; v < kind->values.size(); ++v) {
-        if (kind->values[v].choices > 0) {
+        if (!symbib_value_scaled(kind->values[v])) {
             record.values[v] = old[v];
             continue;
         }
@@ -377,19 +467,18 @@ int symbib_object_copy(int slot, qint32 typ, qint32 id)
     // A library copy always goes to buffer A, whichever target the last copy left current.
     set_currentCopyTarget(programSettings().copyBufferAFileName);
     clear_copyTarget();
+    if (typ == symbibTyp_engraving) {
+        copyEngraving(slot, *kind, record);
+        return 0;
+    }
     const auto& languages = symbibSlot(slot).symbib_translationLang;
     const std::vector<int> slots = kind->translated ? symbib_language_slots(slot) : std::vector<int> {};
     for (size_t f = 0; f < kind->texts.size(); ++f) {
         copyRecord_Memory r;
         r.typ = kind->typ;
         r.x1 = record.status;
-        for (size_t v = 0; v < kind->values.size(); ++v)
-            r.*kind->values[v].copy = record.values[v];
+        putValues(*kind, record, r);
         r.text = record.texts[f][0];
-        // An engraving's records announce its drawing's elements, so that a paste knows when
-        // the buffer was cut short.
-        if (typ == symbibTyp_engraving)
-            r.x3_symbib = qint32(record.drawing.size());
         if (kind->translated) {
             r.textH = languages[0];
             r.textJust = languageGroupsMark;
@@ -406,7 +495,6 @@ int symbib_object_copy(int slot, qint32 typ, qint32 id)
             put_copyRecord_A(-1, r);
         }
     }
-    copyDrawing(record.drawing);
     return 0;
 }
 
@@ -416,14 +504,15 @@ bool symbib_object_paste_read(int slot, qint32 typ, symbibObjectRecord& record)
     if (!kind)
         return false;
     record = symbib_object_empty_record(*kind);
+    if (typ == symbibTyp_engraving)
+        return pasteEngraving(slot, *kind, record);
     const size_t fields = kind->texts.size();
     int index = 0;
     std::vector<copyRecord_Memory> group;
     if (!readGroup(index, fields, group))
         return false;
     const copyRecord_Memory& first = group[0];
-    for (size_t v = 0; v < kind->values.size(); ++v)
-        record.values[v] = first.*kind->values[v].copy;
+    takeValues(*kind, first, record);
     const bool groupsFollow = kind->translated && first.textJust == languageGroupsMark;
     const int baseSlot = groupsFollow ? symbib_find_translation_slot(slot, first.textH) : -1;
     for (size_t f = 0; f < fields; ++f) {
@@ -432,7 +521,6 @@ bool symbib_object_paste_read(int slot, qint32 typ, symbibObjectRecord& record)
             record.texts[f][size_t(baseSlot)] = group[f].text;
     }
     const int groups = groupsFollow ? first.textRot : 0;
-    const qint32 elements = first.x3_symbib; // `first` is overwritten by the groups below
     for (int g = 0; g < groups; ++g) {
         if (!readGroup(index, fields, group))
             return false;
@@ -442,7 +530,7 @@ bool symbib_object_paste_read(int slot, qint32 typ, symbibObjectRecord& record)
         for (size_t f = 0; f < fields; ++f)
             record.texts[f][size_t(k)] = group[f].text;
     }
-    return typ != symbibTyp_engraving || pasteDrawing(index, elements, record.drawing);
+    return true;
 }
 
 void symbib_fill_slot_map(int from, int to)

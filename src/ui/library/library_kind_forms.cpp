@@ -26,6 +26,7 @@ namespace
 // Search categories of the alternative pickers.
 constexpr int kRailSearch = 13;
 constexpr int kDuctSearch = 14;
+constexpr int kEngravingSearch = 15;
 constexpr double kLargestDuctSize = 210000.0;
 constexpr int kPreviewButtonText = 1103;
 
@@ -248,8 +249,8 @@ TkanalEgenskaper::TkanalEgenskaper(QWidget* parent)
     addValueRow(cableDuctField::length, 1605, 0.1, 400.0, lengthUnitLabel(QStringLiteral("unit2")));
     addValueRow(cableDuctField::textHeight, 1606, 0.1, 2.0, lengthUnitLabel(QStringLiteral("unit3")));
     // A duct is drawn on a page: none of its sizes passes 21 metres.
-    for (int value : { cableDuctField::width, cableDuctField::height, cableDuctField::length,
-             cableDuctField::textHeight })
+    for (int value :
+        { cableDuctField::width, cableDuctField::height, cableDuctField::length, cableDuctField::textHeight })
         valueEdit(value)->setMaximum(kLargestDuctSize);
     addChoiceRow(cableDuctField::ductLook, 1607, { 1640, 1642, 1643, 1644, 1645, 1646, 1647 });
     addChoiceRow(cableDuctField::textLook, 1608, { 1630, 1632, 1633, 1634, 1635 });
@@ -259,8 +260,8 @@ TkanalEgenskaper::TkanalEgenskaper(QWidget* parent)
     finishLayout();
     m_fg = addPreviewButton(*this, buttonRow());
     connect(m_fg, &QPushButton::clicked, this, [this] { showPreview(true); });
-    for (int value : { cableDuctField::width, cableDuctField::height, cableDuctField::length,
-             cableDuctField::textHeight })
+    for (int value :
+        { cableDuctField::width, cableDuctField::height, cableDuctField::length, cableDuctField::textHeight })
         connect(valueEdit(value), &QDoubleSpinBox::editingFinished, this, [this] { showPreview(false); });
     for (int choice : { cableDuctField::rotation, cableDuctField::ductLook, cableDuctField::textLook })
         connect(choiceBox(choice), &QComboBox::currentIndexChanged, this, [this] { showPreview(false); });
@@ -309,10 +310,13 @@ TgravyrEgenskaper::TgravyrEgenskaper(QWidget* parent)
     addTextRow(textColour, 1531);
     addTextRow(textFont, 1532);
     addValueRow(plateWidth, 1533, 0.1, 60.0, lengthUnitLabel(QStringLiteral("m1")));
-    addValueRow(plateHeight, 1535, 0.1, 20.0, lengthUnitLabel(QStringLiteral("m2")));
-    addValueRow(drawingWidth, 1536, 0.1, 60.0, lengthUnitLabel(QStringLiteral("m3")));
-    addValueRow(drawingHeight, 1537, 0.1, 20.0, lengthUnitLabel(QStringLiteral("m4")));
-    addValueRow(gridStep, 1538, 0.1, 1.0, lengthUnitLabel(QStringLiteral("m5")));
+    addValueRow(plateHeight, 1535, 0.1, 40.0, lengthUnitLabel(QStringLiteral("m2")));
+    addCheckRow(plateOutline, 1534, true);
+    addCheckRow(gridShown, 1529, true);
+    addValueRow(drawingWidth, 1536, 0.1, 100.0, lengthUnitLabel(QStringLiteral("m3")));
+    addValueRow(drawingHeight, 1537, 0.1, 100.0, lengthUnitLabel(QStringLiteral("m4")));
+    addValueRow(gridStep, 1538, 0.1, 2.5, lengthUnitLabel(QStringLiteral("m5")));
+    withAlternative(kEngravingSearch);
     addStatusAndDates();
     finishLayout();
 }

@@ -4,8 +4,8 @@
 #include "formats/library/symbib_items.h"
 #include "formats/library/symbib_search_lists.h"
 #include "model/error_service.h"
-#include "model/library_lookups.h"
 #include "model/language_texts.h"
+#include "model/library_lookups.h"
 #include "model/program_settings.h"
 #include "model/question_service.h"
 #include "model/symbib_state.h"
@@ -20,11 +20,12 @@
 #include "ui/library/search_symbib_form.h"
 #include "ui/modal_runner.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
-#include <QLabel>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -66,6 +67,7 @@ LibraryObjectForm::LibraryObjectForm(qint32 typ, QWidget* parent)
     m_texts.resize(m_kind->texts.size(), nullptr);
     m_values.resize(m_kind->values.size(), nullptr);
     m_choices.resize(m_kind->values.size(), nullptr);
+    m_checks.resize(m_kind->values.size(), nullptr);
     m_textLabels.resize(m_kind->texts.size(), 0);
     m_record = symbib_object_empty_record(*m_kind);
 }
@@ -128,6 +130,15 @@ void LibraryObjectForm::addChoiceRow(int value, int labelText, const std::vector
     box->setCurrentIndex(0);
     m_choices[size_t(value)] = box;
     m_form->addRow(lang_get_text(labelText, m_language), box);
+}
+
+void LibraryObjectForm::addCheckRow(int value, int captionText, bool ticked)
+{
+    auto* box = new QCheckBox(lang_get_text(captionText, m_language), this);
+    box->setObjectName(QStringLiteral("value%1").arg(value));
+    box->setChecked(ticked);
+    m_checks[size_t(value)] = box;
+    m_form->addRow(QString(), box);
 }
 
 void LibraryObjectForm::addStatusAndDates()
@@ -208,7 +219,9 @@ void LibraryObjectForm::fillFields(const symbibObjectRecord& record)
     for (size_t v = 0; v < m_values.size(); ++v) {
         if (m_choices[v])
             m_choices[v]->setCurrentIndex(symbib_choice_item(m_kind->values[v], record.values[v]));
-        else
+        else if (m_checks[v])
+            m_checks[v]->setChecked(record.values[v] == m_kind->values[v].ticked);
+        else if (m_values[v])
             m_values[v]->setValue(shownValue(record.values[v]));
     }
 }
@@ -261,6 +274,14 @@ bool LibraryObjectForm::takeFields()
             m_record.values[v] = symbib_choice_value(m_kind->values[v], m_choices[v]->currentIndex());
             continue;
         }
+        if (m_checks[v]) {
+            const int ticked = m_kind->values[v].ticked;
+            m_record.values[v] = m_checks[v]->isChecked() ? ticked : 1 - ticked;
+            continue;
+        }
+        // A kept number is no field: the record keeps what it was shown with.
+        if (!m_values[v])
+            continue;
         if (const int error
             = symbib_scale_value(m_kind->values[v], m_values[v]->value(), m_record.values[v])) {
             errorMsg().visa(error);
@@ -355,7 +376,8 @@ void LibraryObjectForm::altClickClick()
         return;
     const QString name = m_altSymbol->text().trimmed().toUpper();
     m_altSymbol->setText(name);
-    const qint32 preselected = name.isEmpty() ? 0 : std::max(0, symbib_find_objekt_by_name(1, name, m_kind->typ));
+    const qint32 preselected
+        = name.isEmpty() ? 0 : std::max(0, symbib_find_objekt_by_name(1, name, m_kind->typ));
     searchSymbib_invalidate_lists();
     TsearchSymbib& search = searchSymbib();
     if (search.pick(m_altCategory, preselected) == 1 && search.bibID > 0)

@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QFormLayout;
@@ -38,8 +39,9 @@ public:
     QString fieldText(int field) const;
     void setFieldText(int field, const QString& text);
     QDoubleSpinBox* valueEdit(int value) const { return m_values[size_t(value)]; }
-    // The list of a number that is a list choice.
+    // The list of a number that is a list choice, and the box of one that is a check box.
     QComboBox* choiceBox(int value) const { return m_choices[size_t(value)]; }
+    QCheckBox* checkBox(int value) const { return m_checks[size_t(value)]; }
     QComboBox* statusBox() const { return m_status; }
     // The alternative of a withdrawn object (kinds that have one; nullptr otherwise): its name,
     // taken for status 1 and 2 only, and the button that picks it in the library search window.
@@ -68,6 +70,9 @@ protected:
     QLabel* lengthUnitLabel(const QString& objectName);
     // A number that is a list choice, its items the language texts given.
     void addChoiceRow(int value, int labelText, const std::vector<int>& itemTexts);
+    // A number that is a check box, captioned with the language text given and ticked at first
+    // when `ticked`.
+    void addCheckRow(int value, int captionText, bool ticked);
     void addStatusAndDates();
     // Gives the kind an alternative row after its status, picked in search category `category`.
     // Called before addStatusAndDates.
@@ -106,6 +111,7 @@ private:
     std::vector<QWidget*> m_texts;
     std::vector<QDoubleSpinBox*> m_values;
     std::vector<QComboBox*> m_choices;
+    std::vector<QCheckBox*> m_checks;
     std::vector<QLabel*> m_lengthUnits;
     std::vector<int> m_textLabels; // label text of each text field, for the errors that name it
     QComboBox* m_status = nullptr;
