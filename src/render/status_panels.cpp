@@ -36,19 +36,6 @@ QString status_length_text(int worldUnits, int decDigits, int width)
     return number + QLatin1Char(' ') + projectUnitText;
 }
 
-int status_panel_at(int x)
-{
-    if (x < 0)
-        return -1;
-    int right = 0;
-    for (int panel = 0; panel < kStatusPanelCount; ++panel) {
-        right += kStatusPanelWidths[panel];
-        if (x < right)
-            return panel;
-    }
-    return -1;
-}
-
 void show_cursor_coordinates(int cursorX, int cursorY)
 {
     const int digits = doc().projectSetting.dec_digits;

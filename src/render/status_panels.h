@@ -7,7 +7,7 @@
 #include <functional>
 
 inline constexpr int kStatusPanelCount = 6;
-// Widths of the panels in pixels; a double click is placed on a panel by these.
+// The least widths of the panels in pixels.
 inline constexpr std::array<int, kStatusPanelCount> kStatusPanelWidths { 100, 100, 30, 80, 200, 1 };
 
 // The panel texts. The status bar widget shows them; it asks to be told of each change.
@@ -35,9 +35,6 @@ extern QString projectUnitText;
 // `decDigits` decimals (0 rounds to a whole number) in a field of at least `width` characters,
 // then a blank and the unit. Empty for a decimal setting outside 0..4.
 QString status_length_text(int worldUnits, int decDigits, int width);
-
-// The panel a click at x (pixels from the status bar's left edge) falls on; -1 beyond the last.
-int status_panel_at(int x);
 
 // Shows the cursor point minus the coordinate origin in panels 0 (x) and 1 (y).
 void show_cursor_coordinates(int cursorX, int cursorY);

@@ -7,6 +7,7 @@
 #include "ui/analysis/logg_form.h"
 #include "ui/shell/log_panel.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/ui_language.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -73,6 +74,29 @@ TEST(CheckLogWindow, FillsBothGridsByTheFilterAndJumpsFromALine)
     EXPECT_EQ(logMarkerPoint.y, 340000);
     logMarkerPoint = {};
     logg_clear();
+    installCheckLogWindow(nullptr);
+}
+
+// Another interface language relabels the log at once, docked or not: its count and the line of
+// an empty log.
+TEST(CheckLogWindow, TheLanguagePassRelabelsTheShownLog)
+{
+    TMain_form form;
+    install_log_panel(form);
+    logg_clear();
+    logUpdate();
+    const UiTexts swedish { [](int n) {
+        return n == 4303 ? QStringLiteral("meddelanden")
+            : n == 4304  ? QStringLiteral("Inga meddelanden.")
+                         : QString();
+    } };
+    form.logForm()->apply_language(swedish);
+    EXPECT_EQ(
+        form.controlAs<QLabel>(QStringLiteral("loggCountLabel"))->text(), QStringLiteral("0 meddelanden"));
+    EXPECT_EQ(form.logForm()->loggCountLabel->text(), QStringLiteral("0 meddelanden"));
+    auto* docked = form.controlAs<QTableWidget>(QStringLiteral("loggMMGrid"));
+    ASSERT_TRUE(docked && docked->item(0, 5));
+    EXPECT_EQ(docked->item(0, 5)->text(), QStringLiteral("Inga meddelanden."));
     installCheckLogWindow(nullptr);
 }
 

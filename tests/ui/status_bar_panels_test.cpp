@@ -75,10 +75,6 @@ TEST(StatusPanelsTest, LengthsFollowTheProjectDecimals)
         EXPECT_EQ(status_length_text(c.worldUnits, c.digits, c.width), QString::fromLatin1(c.shown));
     }
     projectUnitText = QStringLiteral("?");
-    const int widths[][2]
-        = { { 0, 0 }, { 99, 0 }, { 100, 1 }, { 229, 2 }, { 230, 3 }, { 509, 4 }, { 510, 5 }, { 511, -1 } };
-    for (const auto& w : widths)
-        EXPECT_EQ(status_panel_at(w[0]), w[1]) << w[0];
 }
 
 TEST_F(StatusBarPanelsTest, TheLastPanelTakesTheRestOfTheBarForTheToolDistances)
@@ -90,7 +86,14 @@ TEST_F(StatusBarPanelsTest, TheLastPanelTakesTheRestOfTheBarForTheToolDistances)
     EXPECT_EQ(last->sizePolicy().horizontalPolicy() & QSizePolicy::GrowFlag, QSizePolicy::GrowFlag);
     auto* first = m_form.statusBar()->findChild<QLabel*>(QStringLiteral("statusPanel0"));
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->maximumWidth(), kStatusPanelWidths[0]);
+    EXPECT_EQ(first->maximumWidth(), first->minimumWidth()) << "the coordinates keep their width";
+    EXPECT_GE(first->width(), first->fontMetrics().horizontalAdvance(QStringLiteral("-99999.9999 mm")));
+    // The grid panel grows with its text in any language.
+    auto* grid = m_form.statusBar()->findChild<QLabel*>(QStringLiteral("statusPanel2"));
+    ASSERT_NE(grid, nullptr);
+    statusPanels().setText(2, QStringLiteral("Rasterinställning"));
+    EXPECT_GE(grid->sizeHint().width(), grid->fontMetrics().horizontalAdvance(grid->text()));
+    EXPECT_GE(grid->maximumWidth(), grid->sizeHint().width());
 }
 
 TEST_F(StatusBarPanelsTest, ACursorMoveShowsItsPointFromTheOrigin)

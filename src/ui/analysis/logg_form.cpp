@@ -1,6 +1,7 @@
 // The floating project check log form.
 #include "ui/analysis/logg_form.h"
 
+#include "analysis/check_commands.h"
 #include "ui/shell/ui_language.h"
 
 #include <QCheckBox>
@@ -23,6 +24,7 @@ TloggForm::TloggForm(QWidget* parent)
     loggCountLabel = new QLabel(this);
     loggCountLabel->setObjectName(QStringLiteral("loggCountLabel"));
     bar->addWidget(loggCountLabel);
+    bar->addSpacing(12);
     visaLoggFel = new QCheckBox(this);
     visaLoggFel->setObjectName(QStringLiteral("visaLoggFel"));
     visaLoggVarningar = new QCheckBox(this);
@@ -75,6 +77,8 @@ void TloggForm::apply_language(const UiTexts& t)
     text4304 = t(4304);
     // The same hint as the dock button of the project tree window.
     buttonDock->setToolTip(t(323));
+    // The count and the empty log's line, docked or not, show in the new language at once.
+    logUpdate();
 }
 
 void TloggForm::closeWindow()

@@ -389,6 +389,8 @@ void TMain_form::buildClientArea()
     auto* loggCount = new QLabel(m_bottomPanel);
     loggCount->setObjectName(QStringLiteral("loggCountLabel"));
     logBar->addWidget(loggCount);
+    // The count grows with its number and language; the boxes keep their distance from it.
+    logBar->addSpacing(12);
     registerControl(loggCount, loggCount->objectName());
     m_visaLoggFel = new QCheckBox(m_bottomPanel);
     m_visaLoggFel->setObjectName(QStringLiteral("visaLoggFel"));

@@ -22,9 +22,22 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QStatusBar>
+#include <algorithm>
 
 namespace
 {
+
+// The panel whose label lies under `at` (bar coordinates); -1 for none. The labels are as wide
+// as their texts need, so their places, not fixed widths, tell them apart.
+int panelAt(const QWidget& bar, QPoint at)
+{
+    for (int i = 0; i < kStatusPanelCount; ++i) {
+        const auto* label = bar.findChild<QLabel*>(QStringLiteral("statusPanel%1").arg(i));
+        if (label && label->isVisible() && label->geometry().contains(at))
+            return i;
+    }
+    return -1;
+}
 
 // Places a double click on the bar on its panel.
 class PanelClickFilter : public QObject
@@ -41,7 +54,7 @@ public:
             auto* bar = static_cast<QWidget*>(parent());
             const QPoint at
                 = bar->mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
-            const int panel = status_panel_at(at.x());
+            const int panel = panelAt(*bar, at);
             if (panel >= 0) {
                 StatusBar1DblClick(*m_form, panel);
                 return true;
@@ -115,12 +128,16 @@ void build_status_panels(TMain_form& form, QStatusBar& bar)
         auto* label = new QLabel(&bar);
         label->setObjectName(QStringLiteral("statusPanel%1").arg(i));
         label->setText(statusPanels().text(i));
-        // The last panel, where the tools show their distances, takes the rest of the bar.
+        // The last panel, where the tools show their distances, takes the rest of the bar. The
+        // coordinates keep one width, wide enough for the longest, so that the panels after them
+        // stand still while the pointer moves; the others grow with their text in any language.
+        label->setMinimumWidth(kStatusPanelWidths[i]);
         if (i == kStatusPanelCount - 1) {
-            label->setMinimumWidth(kStatusPanelWidths[i]);
             bar.addWidget(label, 1);
         } else {
-            label->setFixedWidth(kStatusPanelWidths[i]);
+            if (i <= 1)
+                label->setFixedWidth(std::max(kStatusPanelWidths[i],
+                    label->fontMetrics().horizontalAdvance(QStringLiteral("-00000.0000 mm ")) + 8));
             bar.addWidget(label);
         }
         labels.append(label);
