@@ -10,6 +10,7 @@
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "platform/stored_color.h"
+#include "render/check_display.h"
 #include "render/drawing_surface.h"
 #include "render/label_text.h"
 #include "render/output_modes.h"
@@ -469,12 +470,7 @@ DrawingCursor drawing_cursor_at(int px, int py)
 {
     if (editorState().panActive)
         return DrawingCursor::Hand;
-    const auto& lists = doc().openPage.referenceDisplayLists;
-    const size_t n = std::min({ lists[0].size(), lists[1].size(), lists[2].size(), lists[3].size() });
-    for (size_t k = 0; k < n; ++k)
-        if (px >= lists[0][k] && px <= lists[2][k] && py >= lists[1][k] && py <= lists[3][k])
-            return DrawingCursor::Reference;
-    return DrawingCursor::Draw;
+    return refDisplay_item_at(px, py) >= 0 ? DrawingCursor::Reference : DrawingCursor::Draw;
 }
 
 void pan_view_to_point(int x, int y)

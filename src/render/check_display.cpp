@@ -4,6 +4,9 @@
 #include "model/open_page.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "render/text_drawing.h"
+
+#include <QRect>
 
 int add_textObject(int kind, const QString& text, int x, int y, int height, int just, int rot)
 {
@@ -28,14 +31,51 @@ int add_textObject(int kind, const QString& text, int x, int y, int height, int 
     return i;
 }
 
+namespace
+{
+
+// Stores `box` as item k's left, top, right and bottom; an empty box is stored with its right
+// left of its left, so that no pixel lies inside it.
+void storeRefBox(std::array<std::vector<qint32>, 5>& lists, size_t k, const QRect& box)
+{
+    const QRect stored = box.isEmpty() ? QRect() : box;
+    lists[0][k] = stored.left();
+    lists[1][k] = stored.top();
+    lists[2][k] = stored.right();
+    lists[3][k] = stored.bottom();
+}
+
+} // namespace
+
 void add_refDisplay_item(int i)
 {
     if (!programSettings().computerSetting.showRef)
         return;
     std::array<std::vector<qint32>, 5>& lists = doc().openPage.referenceDisplayLists;
-    for (int k = 0; k < 4; ++k)
-        lists[size_t(k)].push_back(0);
-    lists[4].push_back(i);
+    for (std::vector<qint32>& list : lists)
+        list.push_back(0);
+    lists[4].back() = i;
+    storeRefBox(lists, lists[4].size() - 1, QRect());
+}
+
+void refDisplay_update_rects()
+{
+    OpenPageState& page = doc().openPage;
+    std::array<std::vector<qint32>, 5>& lists = page.referenceDisplayLists;
+    for (size_t k = 0; k < lists[4].size(); ++k) {
+        const int t = lists[4][k];
+        const QRect box = t >= 0 && t < page.textNasta ? page_textObjekt_drawn_box(t) : QRect();
+        storeRefBox(lists, k, box);
+    }
+}
+
+int refDisplay_item_at(int px, int py)
+{
+    const std::array<std::vector<qint32>, 5>& lists = doc().openPage.referenceDisplayLists;
+    for (size_t k = 0; k < lists[4].size(); ++k)
+        if (px >= lists[0][k] && px <= lists[2][k] && py >= lists[1][k] && py <= lists[3][k])
+            return lists[4][k];
+    return -1;
 }
 
 int add_checkArrow(int x, int y, int owner, int row)

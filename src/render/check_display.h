@@ -10,8 +10,16 @@
 // fields); an empty text adds nothing except for a reference text (kind 12), which is also
 // registered for the reference display. The index appended, or -1.
 int add_textObject(int kind, const QString& text, int x, int y, int height, int just, int rot);
-// Registers text object i for the reference display while the computer setting showRef is on.
+// Registers text object i for the reference display while the computer setting showRef is on,
+// with an empty box until the screen redraw computes it.
 void add_refDisplay_item(int i);
+// Computes the device box of every reference display item from its text as the screen draws it
+// now: the box covers every pixel of the text, whatever its justification and turn. An item
+// whose text is gone, inactive or empty gets an empty box. Run at the end of each screen redraw.
+void refDisplay_update_rects();
+// The text index of the first reference display item whose box holds device pixel (px, py),
+// bounds included; -1 when none does.
+int refDisplay_item_at(int px, int py);
 // Appends a locked arrowhead pointing at (x, y) from the right, owned by e_gfx entry `owner`
 // and store row `row`. The index appended, or -1.
 int add_checkArrow(int x, int y, int owner, int row);

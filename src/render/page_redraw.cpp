@@ -9,6 +9,7 @@
 #include "model/project_document.h"
 #include "model/symbib_state.h"
 #include "platform/stored_color.h"
+#include "render/check_display.h"
 #include "render/dimension_preview.h"
 #include "render/drawing_surface.h"
 #include "render/duct_outlines.h"
@@ -586,6 +587,8 @@ void redraw_page_on_image(QImage& image, bool withPlacementPreview)
         drawObjects(out);
         draw_list_page_extras(out);
     }
+    // The reference cursor shows over the cross-reference texts where this redraw put them.
+    refDisplay_update_rects();
 
     // 3. Selection marks, then the preview of an object being placed.
     out.setColor(grafikSettings(outputMode_screen, foreground, 1, foreground));

@@ -11,6 +11,7 @@
 #include "render/text_fields.h"
 #include "render/transforms.h"
 
+#include <QFontMetrics>
 #include <algorithm>
 
 namespace
@@ -222,6 +223,39 @@ std::vector<QRect> textObjekt_line_boxes(
     return boxes;
 }
 
+QRect textObjekt_drawn_box(int x, int y, int height, int rotation, const QString& text, int justification)
+{
+    QRect box;
+    TextBlock block;
+    int depth = -1;
+    placeLines(x, y, height, rotation, text, justification, block, [&](const PlacedLine& line) {
+        QRect drawn = lineBox(block, line);
+        // The text cell reaches the font's line height from the corner it is drawn at, across
+        // the line: accents above the capitals and descenders below them lie within it.
+        const QPoint corner = cellCorner(block, line);
+        if (depth < 0)
+            depth = QFontMetrics(textFont(block.fontHeight)).height();
+        switch (block.rotation) {
+        case 0:
+            drawn |= QRect(QPoint(drawn.left(), corner.y()), QPoint(drawn.right(), corner.y() + depth));
+            break;
+        case 90:
+            drawn |= QRect(QPoint(corner.x(), drawn.top()), QPoint(corner.x() + depth, drawn.bottom()));
+            break;
+        case 180:
+            drawn |= QRect(QPoint(drawn.left(), corner.y() - depth), QPoint(drawn.right(), corner.y()));
+            break;
+        default:
+            drawn |= QRect(QPoint(corner.x() - depth, drawn.top()), QPoint(corner.x(), drawn.bottom()));
+            break;
+        }
+        // Turned glyphs may be rasterised a pixel off the line box.
+        box |= drawn.adjusted(-1, -1, 1, 1);
+        return true;
+    });
+    return box;
+}
+
 bool textObjekt_heltWindow(int x, int y, int height, int rotation, const QString& text, int justification)
 {
     const RenderState& s = renderState();
@@ -281,6 +315,16 @@ std::vector<QRect> page_textObjekt_line_boxes(int i)
 {
     const textRecord& t = doc().openPage.e_txt[i];
     return textObjekt_line_boxes(t.X1, t.Y1, textObjekt_height(i), t.Rot, get_textObjekt_text(i), t.Just);
+}
+
+QRect page_textObjekt_drawn_box(int i)
+{
+    const textRecord& t = doc().openPage.e_txt[i];
+    if (!t.Aktiv)
+        return {};
+    const QString text = get_textObjekt_fieldText(i);
+    return text.isEmpty() ? QRect()
+                          : textObjekt_drawn_box(t.X1, t.Y1, textObjekt_height(i), t.Rot, text, t.Just);
 }
 
 bool page_textObjekt_klick(int i)

@@ -28,6 +28,10 @@ void textObjekt(
 std::vector<QRect> textObjekt_line_boxes(
     int x, int y, int height, int rotation, const QString& text, int justification);
 
+// The device box of every pixel the text draws: along each line its ink, across it the whole
+// text cell, so that accents and descenders lie inside too. Null for an invalid text.
+QRect textObjekt_drawn_box(int x, int y, int height, int rotation, const QString& text, int justification);
+
 // The hit tests against renderState()'s click point or window (screen pixels): every line lies
 // wholly inside the window; some line touches the window (dragged right to left); some line
 // lies within 4 pixels of the click point. An invalid text passes none of them.
@@ -43,6 +47,9 @@ int textObjekt_height(int i);
 void draw_page_textObjekt(DeviceOutput& out, int i);
 // The line boxes of text object i's own text (what the hit tests measure).
 std::vector<QRect> page_textObjekt_line_boxes(int i);
+// The device box of every pixel text object i draws (its shown text, field codes resolved);
+// null for an inactive entry or an empty text.
+QRect page_textObjekt_drawn_box(int i);
 // Text object i's own text lies within 4 pixels of the click point.
 bool page_textObjekt_klick(int i);
 

@@ -45,7 +45,9 @@ TEST_F(CheckDisplayTest, EmptyTextsAreAddedOnlyAsReferenceTexts)
     EXPECT_EQ(t.RefID, 3);
     EXPECT_EQ(t.Rot, 90);
     EXPECT_EQ(page().referenceDisplayLists[4], (std::vector<qint32> { ref }));
+    // An empty box until the screen redraw computes it: its right lies left of its left.
     EXPECT_EQ(page().referenceDisplayLists[0], (std::vector<qint32> { 0 }));
+    EXPECT_EQ(page().referenceDisplayLists[2], (std::vector<qint32> { -1 }));
 
     programSettings().computerSetting.showRef = false;
     add_textObject(12, "=A1/3.4", 0, 0, 100, 7, 0);

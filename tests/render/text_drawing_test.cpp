@@ -2,8 +2,10 @@
 // turn lands on the line boxes the hit tests use, multi-line blocks advance by their pitch,
 // invalid texts are neither drawn nor hit, and the page's texts are drawn, found and grabbed.
 #include "golden_image.h"
+#include "model/program_settings.h"
 #include "model/project_document.h"
 #include "platform/fonts.h"
+#include "render/check_display.h"
 #include "render/device_output.h"
 #include "render/font_metrics.h"
 #include "render/output_modes.h"
@@ -335,3 +337,51 @@ TEST_F(TextDrawingTest, PageTextsAreDrawnSelectedAndGrabbed)
 }
 
 } // namespace
+
+// The reference cursor's boxes: after the redraw of a cross-reference text its box holds every
+// pixel the text drew, for every justification and turn, and the hit test finds the text
+// inside and nothing beside it; a text no longer shown leaves no box, not even at (0, 0).
+TEST_F(TextDrawingTest, ReferenceTextsGetTheBoxOfTheirDrawnPixels)
+{
+    struct ShowingReferences {
+        bool before = programSettings().computerSetting.showRef;
+        ShowingReferences() { programSettings().computerSetting.showRef = true; }
+        ~ShowingReferences() { programSettings().computerSetting.showRef = before; }
+    } showingReferences;
+    const std::array<std::vector<qint32>, 5>& lists = doc().openPage.referenceDisplayLists;
+    // Descenders, a slash and a second line: ink outside the capitals' boxes.
+    for (const QString& shown : { QStringLiteral("=Qg/3.4"), QStringLiteral("-X1\u00a4py") }) {
+        for (int rotation : { 0, 90, 180, 270 }) {
+            for (int just = 1; just <= 9; ++just) {
+                SCOPED_TRACE(testing::Message()
+                    << shown.toStdString() << " rotation " << rotation << " justification " << just);
+                clear_open_page_arrays();
+                addText(1, kLine, 20000, 20000); // an ordinary text before it
+                const int ref = addText(12, shown, kX, kY, just, rotation);
+                add_refDisplay_item(ref);
+                ASSERT_EQ(refDisplay_item_at(0, 0), -1); // no box before the redraw
+
+                QImage image = blankImage(200, 200);
+                ScreenOutput out(image, kGoldenInk);
+                draw_page_textObjekt(out, ref);
+                refDisplay_update_rects();
+                const QRect ink = inkBox(image);
+                ASSERT_FALSE(ink.isEmpty());
+                const QRect box(QPoint(lists[0][0], lists[1][0]), QPoint(lists[2][0], lists[3][0]));
+                EXPECT_TRUE(box.contains(ink))
+                    << "ink " << ink.left() << "," << ink.top() << " " << ink.right() << "," << ink.bottom()
+                    << " box " << box.left() << "," << box.top() << " " << box.right() << "," << box.bottom();
+                // No wider than the ink and half the capitals' height about it.
+                EXPECT_TRUE(ink.adjusted(-10, -10, 10, 10).contains(box));
+                EXPECT_EQ(refDisplay_item_at(ink.center().x(), ink.center().y()), ref);
+                EXPECT_EQ(refDisplay_item_at(box.right() + 1, box.center().y()), -1);
+                EXPECT_EQ(refDisplay_item_at(box.center().x(), box.top() - 1), -1);
+            }
+        }
+    }
+    const int ref = doc().openPage.referenceDisplayLists[4][0];
+    doc().openPage.e_txt[ref].Aktiv = false;
+    refDisplay_update_rects();
+    EXPECT_EQ(refDisplay_item_at(100, 100), -1);
+    EXPECT_EQ(refDisplay_item_at(0, 0), -1);
+}

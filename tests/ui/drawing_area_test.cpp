@@ -8,6 +8,7 @@
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/undo_list.h"
+#include "render/check_display.h"
 #include "render/drawing_surface.h"
 #include "render/output_modes.h"
 #include "render/page_entries.h"
@@ -15,6 +16,7 @@
 #include "render/page_view.h"
 #include "render/page_view_services.h"
 #include "render/status_panels.h"
+#include "support/print_project.h"
 #include "ui/pages/drawing_area.h"
 #include "ui/shell/main_form_timers.h"
 
@@ -337,6 +339,51 @@ TEST_F(DrawingAreaInputTest, AViewChangeReplaysAMouseMoveAfterItsPause)
     EXPECT_TRUE(mainFormState.form_moveOK);
     EXPECT_FALSE(m_area.moveOkTimer().isActive());
     install_timer_moveOK(nullptr);
+}
+
+// A cross-reference text on a project page: after the redraw the reference pointer shows over
+// every pixel the text drew, and the drawing pointer beside it.
+TEST_F(DrawingAreaInputTest, ThePointerOverACrossReferenceTextIsTheReferencePointer)
+{
+    measure_project_font_table();
+    struct Restore {
+        bool showRef = programSettings().computerSetting.showRef;
+        ~Restore()
+        {
+            programSettings().computerSetting.showRef = showRef;
+            free_project_font_table();
+        }
+    } restore;
+    programSettings().computerSetting.showRef = true;
+    doc().projectFolder = QStringLiteral("/tmp/project/");
+    // Capitals 20 pixels high, turned, centred on pixel (50, 40): 5 world units a pixel.
+    const int ref = add_textObject(12, QStringLiteral("/3.4"), 250, 200, 100, 5, 90);
+    ASSERT_GE(ref, 0);
+    doc().openPage.e_txt[ref].Aktiv = false;
+    ritaOm(outputMode_screen, 0);
+    const QImage without = drawingSurface().image().copy();
+    doc().openPage.e_txt[ref].Aktiv = true;
+    ritaOm(outputMode_screen, 0);
+    const QImage with = drawingSurface().image().copy();
+
+    int inkPixels = 0;
+    QPoint inside;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y)) {
+                ++inkPixels;
+                inside = { x, y };
+                EXPECT_EQ(refDisplay_item_at(x, y), ref) << x << "," << y;
+            }
+    ASSERT_GT(inkPixels, 20);
+
+    const QPoint beside(90, 70);
+    moveTo(beside);
+    const QImage drawPointer = m_area.cursor().pixmap().toImage();
+    moveTo(inside);
+    EXPECT_NE(m_area.cursor().pixmap().toImage(), drawPointer);
+    moveTo(beside);
+    EXPECT_EQ(m_area.cursor().pixmap().toImage(), drawPointer);
 }
 
 } // namespace
