@@ -14,11 +14,18 @@
 #include "ui/layout/select_layout.h"
 #include "ui/modal_runner.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace
 {
@@ -53,6 +60,56 @@ protected:
     {
         const QTableWidgetItem* item = selectLayout().textGrid()->item(row, column);
         return item ? item->text() : QString();
+    }
+    static QString lang(int n) { return lang_get_text(n, programSettings().languageIndex); }
+
+    // What a right click on a cell of the text grid opened: the popup's name (empty for none)
+    // and whether each of its items was enabled.
+    struct Popup {
+        QString name;
+        std::map<QString, bool> enabled;
+    };
+    // Right-clicks cell (r, c) of the text grid and picks the popup item named `pick`.
+    static Popup rightClick(int r, int c, const QString& pick)
+    {
+        QTableWidget* grid = selectLayout().textGrid();
+        const QPoint at = grid->visualRect(grid->model()->index(r, c)).center();
+        Popup shown;
+        QTimer answer;
+        answer.setSingleShot(true);
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            shown.name = menu->objectName();
+            QAction* chosen = nullptr;
+            for (QAction* action : menu->actions()) {
+                shown.enabled[action->objectName()] = action->isEnabled();
+                if (action->objectName() == pick && action->isEnabled())
+                    chosen = action;
+            }
+            menu->close();
+            if (chosen)
+                chosen->trigger();
+        });
+        answer.start(0);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, grid->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid->viewport(), &event);
+        return shown;
+    }
+    // Types `text` into cell (r, c) of the text grid and presses `key` (none: the edit stays
+    // open).
+    static void type(int r, int c, const QString& text, Qt::Key key = Qt::Key_unknown)
+    {
+        QTableWidget* grid = selectLayout().textGrid();
+        grid->setCurrentCell(r, c);
+        grid->editItem(grid->item(r, c));
+        auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->model()->index(r, c)));
+        ASSERT_NE(editor, nullptr);
+        editor->selectAll();
+        QTest::keyClicks(editor, text);
+        if (key != Qt::Key_unknown)
+            QTest::keyClick(editor, key);
     }
 };
 
@@ -263,4 +320,107 @@ TEST_F(SelectLayoutTest, ALayoutSymbolFromAComponentTakesTheComponentsLayoutSymb
     EXPECT_EQ(editorState().toolMode, 200);
     EXPECT_EQ(layoutPlacementInput().komp_bibID, component);
     EXPECT_EQ(layoutPlacementInput().bibID, symbolA);
+}
+
+// A right click on a text cell offers the choices of that cell; each item writes its value into
+// the row. Automatic placement is offered for a library layout symbol's texts only, and the
+// justification and rotation of an automatic text are not the user's to choose.
+TEST_F(SelectLayoutTest, RightClicksOnTheTextCellsOfferTheirChoices)
+{
+    // The names of the justifications, which the program takes from its language at start-up.
+    struct JustificationNames {
+        std::array<QString*, 6> names { &text20, &text21, &text22, &text23, &text24, &text25 };
+        std::array<QString, 6> before;
+        JustificationNames()
+        {
+            for (size_t k = 0; k < names.size(); ++k) {
+                before[k] = *names[k];
+                *names[k] = lang(20 + int(k));
+            }
+        }
+        ~JustificationNames()
+        {
+            for (size_t k = 0; k < names.size(); ++k)
+                *names[k] = before[k];
+        }
+    } justificationNames;
+    struct Case {
+        const char* name;
+        int column;
+        const char* popup;
+        const char* pick;
+        QString shows; // the cell after the pick
+    };
+    const Case outline[] = {
+        { "shown", TselectLayout::ColShown, "popVisa", "pop2330", lang(2330) },
+        { "justified right", TselectLayout::ColJustX, "tjPopX", "tj3x", lang(22) },
+        { "justified at the bottom", TselectLayout::ColJustY, "tjPopY", "tj3Y", lang(25) },
+        { "turned", TselectLayout::ColRotation, "rotPopup", "rot270", QStringLiteral("270") },
+        { "manual", TselectLayout::ColPlacement, "popAuto", "pop2332", lang(2332) },
+    };
+    ScopedModalHandler outlineHandler([&](QDialog& dialog) {
+        for (const Case& c : outline) {
+            SCOPED_TRACE(c.name);
+            const Popup shown = rightClick(2, c.column, QLatin1String(c.pick));
+            EXPECT_EQ(shown.name, QLatin1String(c.popup));
+            EXPECT_EQ(cell(2, c.column), c.shows);
+            EXPECT_EQ(cell(2, TselectLayout::ColNumber), QStringLiteral("3")); // the row stays
+        }
+        // An outline's texts are always placed by hand.
+        EXPECT_FALSE(
+            rightClick(2, TselectLayout::ColPlacement, QString()).enabled.at(QStringLiteral("pop2333")));
+        EXPECT_TRUE(rightClick(2, TselectLayout::ColX, QString()).name.isEmpty());
+        static_cast<TselectLayout&>(dialog).cancelClick();
+        return dialog.result();
+    });
+    EXPECT_EQ(selectLayout().runNew(0), 2);
+    const LayoutTextRow third = selectLayout().input().texts[2];
+    EXPECT_TRUE(third.visible);
+    EXPECT_EQ(third.just, 9);
+    EXPECT_EQ(third.rotation, 270);
+
+    ScopedModalHandler libraryHandler([](QDialog& dialog) {
+        // The library's text is automatic: no justification or rotation to choose.
+        EXPECT_TRUE(rightClick(0, TselectLayout::ColJustX, QString()).name.isEmpty());
+        EXPECT_TRUE(rightClick(0, TselectLayout::ColRotation, QString()).name.isEmpty());
+        const Popup placement = rightClick(0, TselectLayout::ColPlacement, QStringLiteral("pop2332"));
+        EXPECT_TRUE(placement.enabled.at(QStringLiteral("pop2333")));
+        EXPECT_EQ(cell(0, TselectLayout::ColPlacement), lang(2332));
+        EXPECT_TRUE(selectLayout().textGrid()->item(0, TselectLayout::ColX)->flags() & Qt::ItemIsEditable);
+        EXPECT_EQ(
+            rightClick(0, TselectLayout::ColJustY, QStringLiteral("tj2Y")).name, QStringLiteral("tjPopY"));
+        EXPECT_EQ(cell(0, TselectLayout::ColJustY), lang(24));
+        rightClick(0, TselectLayout::ColPlacement, QStringLiteral("pop2333"));
+        EXPECT_EQ(cell(0, TselectLayout::ColPlacement), lang(2333));
+        static_cast<TselectLayout&>(dialog).cancelClick();
+        return dialog.result();
+    });
+    EXPECT_EQ(selectLayout().runNew(symbolA), 2);
+}
+
+// Typed x, y, height and rotation are normalised when the cursor leaves their cell, and every
+// manual row once more on OK: lengths to the project's decimals, the rotation to a quarter turn.
+TEST_F(SelectLayoutTest, TypedPlacesAreRoundedToTheProjectsDecimals)
+{
+    doc().projectSetting.dec_digits = 2;
+    ScopedModalHandler handler([](QDialog& dialog) {
+        auto& form = static_cast<TselectLayout&>(dialog);
+        type(0, TselectLayout::ColX, QStringLiteral("12.3456"), Qt::Key_Tab);
+        EXPECT_EQ(cell(0, TselectLayout::ColX), QStringLiteral("12.35"));
+        type(0, TselectLayout::ColRotation, QStringLiteral("100"), Qt::Key_Tab);
+        EXPECT_EQ(cell(0, TselectLayout::ColRotation), QStringLiteral("90"));
+        // Still in the cell: the row keeps its value until OK takes what is typed.
+        type(0, TselectLayout::ColHeight, QStringLiteral("3,4567"));
+        EXPECT_EQ(cell(0, TselectLayout::ColHeight), QStringLiteral("2"));
+        form.sizeXEdit()->setValue(40);
+        form.sizeYEdit()->setValue(20);
+        form.okClick();
+        return dialog.result();
+    });
+    ASSERT_EQ(selectLayout().runNew(0), 1);
+    const std::vector<LayoutTextRow> texts = selectLayout().input().texts;
+    EXPECT_DOUBLE_EQ(texts[0].x, 12.35);
+    EXPECT_EQ(texts[0].rotation, 90);
+    EXPECT_DOUBLE_EQ(texts[0].height, 3.46);
+    EXPECT_EQ(cell(0, TselectLayout::ColHeight), QStringLiteral("3.46"));
 }

@@ -16,11 +16,13 @@
 #include "model/store_rows.h"
 #include "model/text_helpers.h"
 #include "model/translation_slots.h"
+#include "render/transforms.h"
 #include "ui/layout/select_komp.h"
 #include "ui/layout/select_komp_layout.h"
 #include "ui/library/preview_form.h"
 #include "ui/library/search_symbib_form.h"
 
+#include <QAbstractItemDelegate>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -29,6 +31,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -189,6 +192,52 @@ TselectLayout::TselectLayout(QWidget* parent)
     connect(m_variants, &QTableWidget::cellDoubleClicked, this, [this] { okClick(); });
     connect(
         m_grid, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) { gridDoubleClicked(r, c); });
+    // A value typed into x, y, height or rotation is normalised when the cursor leaves its cell.
+    connect(m_grid, &QTableWidget::currentCellChanged, this,
+        [this](
+            int, int, int previousRow, int previousColumn) { normaliseCell(previousRow, previousColumn); });
+
+    // The cell popups of the text grid.
+    const auto popup = [this](const char* name) {
+        auto* menu = new QMenu(this);
+        menu->setObjectName(QLatin1String(name));
+        return menu;
+    };
+    const auto item = [this](QMenu* menu, const char* name, const QString& caption,
+                          std::function<void(LayoutTextRow&)> change) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QLatin1String(name));
+        connect(action, &QAction::triggered, this, [this, change] { changePopupRow(change); });
+        return action;
+    };
+    m_tjPopX = popup("tjPopX");
+    m_tjPopY = popup("tjPopY");
+    for (int k = 0; k < 3; ++k) {
+        const QByteArray x = "tj" + QByteArray::number(k + 1) + 'x';
+        const QByteArray y = "tj" + QByteArray::number(k + 1) + 'Y';
+        item(m_tjPopX, x.constData(), text(20 + k),
+            [k](LayoutTextRow& row) { row.just = row.just - (row.just - 1) % 3 + k; });
+        item(m_tjPopY, y.constData(), text(23 + k),
+            [k](LayoutTextRow& row) { row.just = 1 + (row.just - 1) % 3 + 3 * k; });
+    }
+    m_popVisa = popup("popVisa");
+    item(m_popVisa, "pop2330", text(2330), [](LayoutTextRow& row) { row.visible = true; });
+    item(m_popVisa, "pop2331", text(2331), [](LayoutTextRow& row) { row.visible = false; });
+    m_popAuto = popup("popAuto");
+    item(m_popAuto, "pop2332", text(2332), [](LayoutTextRow& row) { row.manual = true; });
+    m_pop2333 = item(m_popAuto, "pop2333", text(2333), [](LayoutTextRow& row) { row.manual = false; });
+    m_rotPopup = popup("rotPopup");
+    for (int turn : { 0, 90, 180, 270 }) {
+        const QByteArray name = "rot" + QByteArray::number(turn);
+        item(m_rotPopup, name.constData(), text(2315 + turn / 90),
+            [turn](LayoutTextRow& row) { row.rotation = turn; });
+    }
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_grid, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        const QModelIndex index = m_grid->indexAt(at);
+        if (QMenu* menu = index.isValid() ? cellPopup(index.row(), index.column()) : nullptr)
+            menu->exec(m_grid->viewport()->mapToGlobal(at));
+    });
 }
 
 QString TselectLayout::text(int n) const
@@ -592,6 +641,81 @@ void TselectLayout::pickPlacedSymbol()
     refresh();
 }
 
+QMenu* TselectLayout::cellPopup(int r, int c)
+{
+    if (r < 0 || r >= m_grid->rowCount())
+        return nullptr;
+    const LayoutTextRow row = rowAt(r);
+    if (row.number < 1)
+        return nullptr;
+    QMenu* menu = nullptr;
+    if (c == ColShown) {
+        menu = m_popVisa;
+    } else if (c == ColPlacement) {
+        // An outline has no automatic places for its texts.
+        m_pop2333->setEnabled(!outlineMode());
+        menu = m_popAuto;
+    } else if (row.manual) {
+        menu = c == ColJustX ? m_tjPopX : c == ColJustY ? m_tjPopY : c == ColRotation ? m_rotPopup : nullptr;
+        if (menu == m_rotPopup)
+            m_grid->setCurrentCell(r, c);
+    }
+    if (menu)
+        m_popupRow = r;
+    return menu;
+}
+
+void TselectLayout::changePopupRow(const std::function<void(LayoutTextRow&)>& change)
+{
+    if (m_popupRow < 0 || m_popupRow >= m_grid->rowCount())
+        return;
+    LayoutTextRow row = rowAt(m_popupRow);
+    if (row.number < 1)
+        return;
+    change(row);
+    replaceRow(m_popupRow, row);
+}
+
+void TselectLayout::replaceRow(int r, const LayoutTextRow& row)
+{
+    const QTableWidgetItem* description = m_grid->item(r, ColDescription);
+    const QString kept = description ? description->text() : QString();
+    m_grid->removeRow(r);
+    addRow(row);
+    m_grid->item(m_grid->rowCount() - 1, ColDescription)->setText(kept);
+    sortGrid();
+    refreshPreview();
+}
+
+void TselectLayout::normaliseCell(int r, int c)
+{
+    if (r < 0 || r >= m_grid->rowCount() || c < ColX || c > ColRotation)
+        return;
+    QTableWidgetItem* cell = m_grid->item(r, c);
+    const QTableWidgetItem* placement = m_grid->item(r, ColPlacement);
+    if (!cell || !placement || placement->text() != text(2332))
+        return;
+    const double value = parse_decimal_text(cell->text());
+    // A text that is no number becomes 0.
+    const double typed = value == kInvalidDecimal ? 0 : value;
+    QString normal;
+    if (c == ColRotation) {
+        normal = QString::number(snap_angle90(round_half_even(typed)));
+    } else {
+        const qint32 factor = get_dec_factor();
+        normal = millimetres(round_half_even(typed * factor) / double(factor));
+    }
+    if (cell->text() != normal)
+        cell->setText(normal);
+}
+
+void TselectLayout::normaliseRows()
+{
+    for (int r = 0; r < m_grid->rowCount(); ++r)
+        for (int c = ColX; c <= ColRotation; ++c)
+            normaliseCell(r, c);
+}
+
 void TselectLayout::gridDoubleClicked(int r, int c)
 {
     LayoutTextRow row = rowAt(r);
@@ -607,10 +731,7 @@ void TselectLayout::gridDoubleClicked(int r, int c)
         row.just = row.just > 6 ? row.just - 6 : row.just + 3;
     else
         return;
-    m_grid->removeRow(r);
-    addRow(row);
-    sortGrid();
-    refreshPreview();
+    replaceRow(r, row);
 }
 
 LayoutSymbolInput TselectLayout::input() const
@@ -649,6 +770,12 @@ void TselectLayout::okClick()
         man_sizeX = qint32(std::lround(m_sizeX->value() * 10000));
         man_sizeY = qint32(std::lround(m_sizeY->value() * 10000));
     }
+    // A value still being typed into a cell counts.
+    if (QWidget* editor = m_grid->indexWidget(m_grid->currentIndex())) {
+        Q_EMIT m_grid->itemDelegate()->commitData(editor);
+        Q_EMIT m_grid->itemDelegate()->closeEditor(editor);
+    }
+    normaliseRows();
     if (bibID_ID > 0 || (man_sizeX > 0 && man_sizeY > 0))
         done(1);
 }

@@ -8,13 +8,16 @@
 #include "render/library_preview.h"
 #include "ui/form_base.h"
 
+#include <functional>
 #include <map>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QTableWidget;
 class QWidget;
@@ -87,6 +90,10 @@ public:
     void showPreview();
     void refreshPreview();
 
+    // The popup a right click on cell (r, c) of the text grid opens, its items enabled as they
+    // apply to that row; null where the cell offers none. Its items change row r.
+    QMenu* cellPopup(int r, int c);
+
     QTableWidget* textGrid() const { return m_grid; }
     QTableWidget* variantGrid() const { return m_variants; }
     QComboBox* rotationCombo() const { return m_rotation; }
@@ -103,6 +110,14 @@ private:
     void chooseVariant();
     void sortGrid();
     void gridDoubleClicked(int r, int c);
+    // Puts `row` in place of grid row r, keeping its description, and refreshes the preview.
+    void replaceRow(int r, const LayoutTextRow& row);
+    // Changes the row the last popup was opened on.
+    void changePopupRow(const std::function<void(LayoutTextRow&)>& change);
+    // Manual rows hold their rotation snapped to a quarter turn and their x, y and height
+    // rounded to the project's decimals: one cell, or every manual row.
+    void normaliseCell(int r, int c);
+    void normaliseRows();
     void pickLayoutSymbol();
     void pickComponent();
     void pickPlacedSymbol();
@@ -129,6 +144,14 @@ private:
     QCheckBox* m_kompSP = nullptr;
     QComboBox* m_rotation = nullptr;
     QTableWidget* m_grid = nullptr;
+    // The cell popups: justification across and down, shown, placement and rotation.
+    QMenu* m_tjPopX = nullptr;
+    QMenu* m_tjPopY = nullptr;
+    QMenu* m_popVisa = nullptr;
+    QMenu* m_popAuto = nullptr;
+    QMenu* m_rotPopup = nullptr;
+    QAction* m_pop2333 = nullptr; // automatic placement: a library layout symbol only
+    int m_popupRow = -1;
     bool m_textEditeringOK = true;
     // The grid input kept across a change of the layout symbol, by text number.
     std::map<int, LayoutTextRow> m_kept;
