@@ -1,5 +1,6 @@
 // The library properties dialog: what each mode shows, the font choice, the OK check that keeps
 // the dialog open, and the new-library and library-settings commands it serves.
+#include "editor/symbol_editor_open.h"
 #include "formats/library/symbib_header_object.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library_fixture.h"
@@ -42,6 +43,9 @@ protected:
         doc().replaceWithFresh();
         openSymbibPath.clear();
         openSymbibObjectType = 0;
+        // No object of an earlier library is open in the editor: the settings command would
+        // open it again in this test's library.
+        symbolEditor() = {};
         untitledSymbibName = QStringLiteral("Untitled");
     }
     static QString text(int n) { return lang_get_text(n, programSettings().languageIndex); }

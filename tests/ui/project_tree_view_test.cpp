@@ -23,9 +23,9 @@
 #include "ui/projectsetup/designation_description_form.h"
 #include "ui/shell/command_dispatch.h"
 #include "ui/shell/main_form_popups.h"
-#include "ui/shell/open_document_ui.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/main_window_texts.h"
+#include "ui/shell/open_document_ui.h"
 #include "ui/shell/shortcuts.h"
 #include "ui/shell/ui_language.h"
 
@@ -50,6 +50,9 @@ protected:
     void SetUp() override
     {
         reset();
+        // Designation groups show their names alone, whatever setting an earlier test left.
+        m_savedSettings = programSettings().computerSetting;
+        programSettings().computerSetting.show_instLocFunc_projectTree = false;
         setMainWindowWidget(&m_form);
         ASSERT_TRUE(attach_project_tree_views(m_form));
         doc().projectFolder = QStringLiteral("/tmp/project/");
@@ -65,6 +68,7 @@ protected:
         m_form.treeForm()->hide();
         setMainWindowWidget(nullptr);
         reset();
+        programSettings().computerSetting = m_savedSettings;
     }
     static void reset()
     {
@@ -98,6 +102,7 @@ protected:
     }
 
     TMain_form m_form;
+    computerSettingRecord_Memory m_savedSettings;
 };
 
 } // namespace
@@ -247,10 +252,14 @@ TEST_F(ProjectTreeViewTest, TheRootPopupsNewPageItemsOpenTheNewPageDialog)
     // They stand in the root popup's new-page submenu.
     QMenu* insert = main_form_popups(m_form).menu(QStringLiteral("Infoga1"));
     ASSERT_NE(insert, nullptr);
-    EXPECT_TRUE(main_form_popups(m_form).menu(QStringLiteral("platsPopup"))->actions().contains(insert->menuAction()));
+    EXPECT_TRUE(main_form_popups(m_form)
+                    .menu(QStringLiteral("platsPopup"))
+                    ->actions()
+                    .contains(insert->menuAction()));
     for (int type = 1; type <= 3; ++type) {
         SCOPED_TRACE(type);
-        EXPECT_TRUE(insert->actions().contains(main_form_popups(m_form).item(QStringLiteral("pop_mnu_%1").arg(type))));
+        EXPECT_TRUE(insert->actions().contains(
+            main_form_popups(m_form).item(QStringLiteral("pop_mnu_%1").arg(type))));
         int shownType = 0;
         ScopedModalHandler handler([&shownType](QDialog& dialog) {
             if (auto* form = qobject_cast<TnewEditPage*>(&dialog))
