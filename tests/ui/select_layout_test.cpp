@@ -424,3 +424,22 @@ TEST_F(SelectLayoutTest, TypedPlacesAreRoundedToTheProjectsDecimals)
     EXPECT_DOUBLE_EQ(texts[0].height, 3.46);
     EXPECT_EQ(cell(0, TselectLayout::ColHeight), QStringLiteral("3.46"));
 }
+
+// A row changed by double click or popup keeps its description, also the one a linked placed
+// symbol gives its texts.
+TEST_F(SelectLayoutTest, AChangedRowKeepsItsDescription)
+{
+    const int symbol = placedSymbol(QStringLiteral("-K1"), 0);
+    ScopedModalHandler handler([](QDialog& dialog) {
+        EXPECT_EQ(cell(0, TselectLayout::ColDescription), lang(1104));
+        Q_EMIT selectLayout().textGrid()->cellDoubleClicked(0, TselectLayout::ColShown);
+        EXPECT_EQ(cell(0, TselectLayout::ColShown), lang(2330));
+        EXPECT_EQ(cell(0, TselectLayout::ColDescription), lang(1104));
+        rightClick(0, TselectLayout::ColShown, QStringLiteral("pop2331"));
+        EXPECT_EQ(cell(0, TselectLayout::ColShown), lang(2331));
+        EXPECT_EQ(cell(0, TselectLayout::ColDescription), lang(1104));
+        static_cast<TselectLayout&>(dialog).cancelClick();
+        return dialog.result();
+    });
+    EXPECT_EQ(selectLayout().runNew(0, 0, symbol), 2);
+}
