@@ -166,7 +166,7 @@ template <class Io, class Settings> void walkBlock(Io& io, Settings& s, BlockLay
             io.text(s.symbolDatabas_A1[k]);
             s.symbolDatabas_A1[k] = make_database_path_absolute(s.symbolDatabas_A1[k]);
         } else {
-            QString path = storedInFolder(programSettings().databaseFolder, s.symbolDatabas_A1[k]);
+            QString path = make_database_path_stored(s.symbolDatabas_A1[k]);
             io.text(path);
         }
         io.integer(s.symbolDatabas_ID1[k]);

@@ -67,7 +67,24 @@ QString make_database_path_absolute(const QString& path)
     const bool driveLetter = path.size() > 2 && path.at(1) == QLatin1Char(':');
     if (path.isEmpty() || path.startsWith(QLatin1Char('/')) || driveLetter)
         return path;
-    return programSettings().databaseFolder + path;
+    return QDir::cleanPath(programSettings().databaseFolder + path);
+}
+
+QString make_database_path_stored(const QString& path)
+{
+    const bool driveLetter = path.size() > 2 && path.at(1) == QLatin1Char(':');
+    if (path.isEmpty() || driveLetter || !path.startsWith(QLatin1Char('/')))
+        return path;
+    const QString clean = QDir::cleanPath(path);
+    const ProgramSettings& settings = programSettings();
+    QString name;
+    if (get_name_in_folder(settings.databaseFolder, clean, name))
+        return name;
+    const QString program = QDir::cleanPath(settings.programFolder);
+    if (!settings.programFolder.isEmpty() && !settings.databaseFolder.isEmpty()
+        && clean.startsWith(program + QLatin1Char('/')))
+        return QDir(settings.databaseFolder).relativeFilePath(clean);
+    return clean;
 }
 
 bool get_name_in_folder(const QString& folder, const QString& path, QString& name)

@@ -24,6 +24,11 @@ bool clear_file(const QString& path);
 // Library paths that are not absolute are relative to databaseFolder; empty stays empty, and a
 // path written on another system with a drive letter ("C:...") is kept as it is.
 QString make_database_path_absolute(const QString& path);
+// A library path as a project file keeps it: the name alone for a library directly in
+// databaseFolder, a path relative to databaseFolder for one elsewhere in the program's folder (so
+// that a program folder copied elsewhere, with its example project, still finds it), and the
+// cleaned absolute path otherwise.
+QString make_database_path_stored(const QString& path);
 // When the path lies directly in the folder (the folder text is its case-sensitive start), the
 // rest of the path as name and true. A rest that holds "/" or "\" (a sub-folder), or a path that
 // does not start with the folder, gives an empty name and false.

@@ -178,11 +178,19 @@ TEST_F(ProjectSettingsBlock, PathsInTheProgramFoldersAreStoredRelative)
         QString stored; // as it appears in the block
         QString readBack; // after reading the block
     };
+    // A program folder copied elsewhere keeps finding the libraries inside it.
+    const ProgramSettings saved = programSettings();
+    programSettings().programFolder = QStringLiteral("/q/");
+    programSettings().databaseFolder = QStringLiteral("/q/Database/");
     const QString db = programSettings().databaseFolder;
     const Case cases[] = {
         { "directly in the database folder", db + "lib.qld", "lib.qld", db + "lib.qld" },
-        { "in a sub-folder", db + "sub/lib.qld", db + "sub/lib.qld", db + "sub/lib.qld" },
+        { "in a sub-folder", db + "sub/lib.qld", "sub/lib.qld", db + "sub/lib.qld" },
+        { "beside it in the program folder", "/q/Example/E/E.qld", "../Example/E/E.qld",
+            "/q/Example/E/E.qld" },
+        { "un-normalised", db + "../Example/E/E.qld", "../Example/E/E.qld", "/q/Example/E/E.qld" },
         { "elsewhere", "/other/lib.qld", "/other/lib.qld", "/other/lib.qld" },
+        { "elsewhere un-normalised", "/other/x/../lib.qld", "/other/lib.qld", "/other/lib.qld" },
         { "drive letter", "C:\\lib\\x.qld", "C:\\lib\\x.qld", "C:\\lib\\x.qld" },
         { "empty", "", "", "" },
     };
@@ -201,6 +209,7 @@ TEST_F(ProjectSettingsBlock, PathsInTheProgramFoldersAreStoredRelative)
         EXPECT_EQ(read.symbolDatabas_A1[1], c.readBack);
         EXPECT_EQ(read.font, QStringLiteral("my.ttf")); // the font is not expanded
     }
+    programSettings() = saved;
     projectSetting_Memory s;
     const QByteArray tahoma = blockOf(s);
     projectSetting_Memory read;

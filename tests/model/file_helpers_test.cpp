@@ -60,6 +60,8 @@ TEST(FileHelpers, DatabasePaths)
     EXPECT_EQ(make_database_path_absolute(QStringLiteral("lib.qld")), QStringLiteral("/q/Database/lib.qld"));
     EXPECT_EQ(make_database_path_absolute(QStringLiteral("sub/lib.qld")),
         QStringLiteral("/q/Database/sub/lib.qld"));
+    EXPECT_EQ(make_database_path_absolute(QStringLiteral("../Example/E/E.qld")),
+        QStringLiteral("/q/Example/E/E.qld"));
     EXPECT_EQ(
         make_database_path_absolute(QStringLiteral("/other/lib.qld")), QStringLiteral("/other/lib.qld"));
     EXPECT_EQ(make_database_path_absolute(QString()), QString());
