@@ -1,7 +1,6 @@
 // The spreadsheet export of list pages: the file name, every list type's heading row and rows
 // as its list page file holds them, escaped texts, and the messages of the export.
 #include "formats/list_page_file.h"
-#include "formats/xls_html_document.h"
 #include "lists/lista_export_xls.h"
 #include "lists/lista_rows.h"
 #include "lists/lista_tables.h"
@@ -13,13 +12,11 @@
 #include "support/page_rows.h"
 #include "support/recorded_messages.h"
 #include "support/shipped_language.h"
+#include "support/xls_sheet.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QUrl>
 #include <functional>
 
 namespace
@@ -28,39 +25,7 @@ namespace
 constexpr qint32 kProject = 4711;
 const QString kTricky = QStringLiteral("K<1> & \"2\"");
 
-using Sheet = QList<QStringList>;
-
-QString unescape(QString text)
-{
-    return text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
-        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
-        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
-}
-
-// The table rows of an export file, each the texts of its cells.
-Sheet readSheet(const QString& path, QString* raw = nullptr)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    const QString text = QString::fromUtf8(bytes.mid(3));
-    if (raw)
-        *raw = text;
-    Sheet rows;
-    bool inTable = false;
-    const QString cellStart = QLatin1String(kXlsTextCellStart);
-    for (const QString& line : text.split(QStringLiteral("\r\n"))) {
-        if (line == QStringLiteral("<table x:str>"))
-            inTable = true;
-        else if (inTable && line == QStringLiteral("  <tr>"))
-            rows.append(QStringList());
-        else if (inTable && line.startsWith(QLatin1String(kXlsTextCellStart))
-            && line.endsWith(QStringLiteral("</td>")))
-            rows.last().append(unescape(line.mid(cellStart.size(), line.size() - cellStart.size() - 5)));
-    }
-    return rows;
-}
+using Sheet = XlsSheet;
 
 class ListaExportXlsTest : public ShippedLanguage
 {
@@ -97,7 +62,7 @@ protected:
     {
         const QString path = m_dir.filePath(QStringLiteral("xlsOutput/P%1.xls").arg(page));
         count = lista_export_xls_file(page, path);
-        sheet = readSheet(path, raw);
+        sheet = read_xls_sheet(path, raw);
         return path;
     }
 
@@ -398,8 +363,7 @@ TEST_F(ListaExportXlsTest, AFileThatCannotBeWrittenIsReportedWithItsPathAndRowsA
 // A spreadsheet program reads the cells back as the list rows hold them (where one is installed).
 TEST_F(ListaExportXlsTest, ASpreadsheetProgramReadsTheCells)
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty())
+    if (spreadsheet_program().isEmpty())
         GTEST_SKIP() << "no spreadsheet program (soffice) installed";
     const int page = addTestPage({ 0, 0, 0, 8, 14, 1, 10 });
     // Designations begin with the installation and location signs; texts that look like formulas,
@@ -416,25 +380,11 @@ TEST_F(ListaExportXlsTest, ASpreadsheetProgramReadsTheCells)
     Sheet sheet;
     qint32 count = 0;
     const QString path = exportPage(page, sheet, count);
-    QProcess calc;
-    calc.start(soffice,
-        { QStringLiteral("--headless"),
-            // A profile of its own: no other run of the program shares or locks it.
-            QStringLiteral("-env:UserInstallation=")
-                + QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("profile"))).toString(),
-            QStringLiteral("--convert-to"), QStringLiteral("csv:Text - txt - csv (StarCalc):9,34,76"),
-            QStringLiteral("--outdir"), m_dir.path(), path });
-    ASSERT_TRUE(calc.waitForFinished(120000));
-    QFile csv(m_dir.filePath(QStringLiteral("P%1.csv").arg(page)));
-    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(csv.readAll()).split(QLatin1Char('\n'));
-    ASSERT_GT(lines.size(), texts.size());
+    ASSERT_TRUE(spreadsheet_to_csv({ path }, m_dir.path()));
+    const Sheet read = read_spreadsheet_csv(m_dir.filePath(QStringLiteral("P%1.csv").arg(page)));
+    ASSERT_GT(read.size(), texts.size());
     for (int row = 1; row <= texts.size(); ++row) {
         SCOPED_TRACE(texts[row - 1].toStdString());
-        const QStringList cells = lines[row].split(QLatin1Char('\t'));
-        ASSERT_EQ(cells.size(), sheet[row].size());
-        for (int i = 0; i < cells.size(); ++i)
-            EXPECT_EQ(QString(cells[i]).remove(QLatin1Char('"')).remove(QLatin1Char('\r')),
-                QString(sheet[row][i]).remove(QLatin1Char('"')));
+        EXPECT_EQ(read[row], sheet[row]);
     }
 }

@@ -21,6 +21,7 @@
 #include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_variant_blocks.h"
 #include "lists/list_service_impl.h"
+#include "lists/lista_export_xls.h"
 #include "lists/lista_generate.h"
 #include "make_example/example_project.h"
 #include "model/bib_id.h"
@@ -29,6 +30,7 @@
 #include "model/copy_buffer_a.h"
 #include "model/editor_state.h"
 #include "model/library_lookups.h"
+#include "model/list_service.h"
 #include "model/open_page.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
@@ -54,9 +56,11 @@
 #include "support/file_bytes.h"
 #include "support/fresh_page_view.h"
 #include "support/project_session_fixture.h"
+#include "support/xls_sheet.h"
 
 #include <QImage>
 #include <QSet>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace
@@ -935,4 +939,48 @@ TEST(ExampleProject, ACablePlacedOnAWireByClickLiesOnItAndIsListed)
     EXPECT_EQ(fixture.shown.errors, QList<int>());
     installListService(lists);
     installCircuitAnalysis(analysis);
+}
+
+// Every list page of the example exported as a spreadsheet reads back in a spreadsheet program
+// cell for cell as the list shows it (where one is installed).
+TEST(ExampleProject, EveryListExportReadsBackInASpreadsheetProgram)
+{
+    if (spreadsheet_program().isEmpty())
+        GTEST_SKIP() << "no spreadsheet program (soffice) installed";
+    ProjectSessionFixture fixture;
+    ASSERT_TRUE(writeAndOpenExample(fixture));
+    QTemporaryDir dir;
+    std::vector<std::pair<QString, XlsSheet>> exports;
+    for (int row = 1; row < rowCount(StoreFamily::pageSummary); ++row) {
+        const pageSummary page = get_pageSummary(row);
+        if (!page.aktiv || !is_lista_type(page.typ))
+            continue;
+        const QString path = dir.filePath(QStringLiteral("L%1.xls").arg(row));
+        if (lista_export_xls_file(row, path) <= 0)
+            continue;
+        exports.emplace_back(path, read_xls_sheet(path));
+    }
+    ASSERT_GE(exports.size(), 10u);
+    QStringList files;
+    for (const auto& e : exports)
+        files << e.first;
+    ASSERT_TRUE(spreadsheet_to_csv(files, dir.path()));
+    for (const auto& [path, written] : exports) {
+        SCOPED_TRACE(path.toStdString());
+        const XlsSheet read = read_spreadsheet_csv(path.chopped(4) + QStringLiteral(".csv"));
+        for (int r = 0; r < written.size(); ++r) {
+            if (written[r].isEmpty())
+                continue; // the empty last row
+            ASSERT_LT(r, read.size());
+            // The sheet is as wide as its widest row: shorter rows end in empty cells.
+            ASSERT_GE(read[r].size(), written[r].size()) << "row " << r;
+            for (int c = written[r].size(); c < read[r].size(); ++c)
+                EXPECT_TRUE(read[r][c].isEmpty()) << "row " << r << " cell " << c;
+            // A table cell's leading and trailing blanks are no text of it in any reader.
+            for (int c = 0; c < written[r].size(); ++c)
+                EXPECT_EQ(read[r][c].toStdString(), written[r][c].trimmed().toStdString())
+                    << "row " << r << " cell " << c;
+        }
+    }
+    EXPECT_EQ(fixture.shown.errors, QList<int>());
 }
