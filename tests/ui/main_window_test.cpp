@@ -577,3 +577,17 @@ TEST(MainWindow, UndoAndRedoHaveCaptionsAndWaitForSteps)
     EXPECT_TRUE(w.form.controlAs<QWidget>(Control::undo_panel)->isEnabled());
     EXPECT_FALSE(w.form.controlAs<QWidget>(Control::redo_panel)->isEnabled());
 }
+
+// A compact ribbon button shows its picture alone: its caption is its tooltip.
+TEST(MainWindow, CompactRibbonButtonsNameTheirCommandInTheirTooltip)
+{
+    Window w;
+    int compact = 0;
+    for (auto* button : w.form.findChildren<RibbonButton*>()) {
+        if (button->caption()->isVisibleTo(button) || button->caption()->text().isEmpty())
+            continue;
+        ++compact;
+        EXPECT_EQ(button->toolTip(), button->caption()->text()) << button->objectName().toStdString();
+    }
+    EXPECT_GT(compact, 0);
+}
