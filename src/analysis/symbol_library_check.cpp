@@ -215,7 +215,17 @@ bool analyseSymbol(int row, pageSymbol_Memory& s, bool log)
 void check_symbol_engravings(const pageSymbol_Memory& s, const QString& designation, bool log)
 {
     const int rows = doc().store.table(StoreFamily::symbolGravyrTyp_v2).rowCount();
-    TerrorMsg& msg = errorMsg();
+    // A finding goes to the check log, or is shown when the page opens for the user.
+    const auto report = [&](qint32 logCode, qint32 errorNr, const QString& engravingName) {
+        if (log) {
+            logg_add(logCode, s.page_Ref, s.x1, s.y1, designation);
+            return;
+        }
+        TerrorMsg& msg = errorMsg();
+        msg.text1 = designation;
+        msg.text2 = engravingName;
+        msg.visa(errorNr, 0);
+    };
     for (const qint32 engravingRow : s.gravyrID) {
         if (engravingRow <= 0 || engravingRow >= rows)
             continue;
@@ -225,24 +235,12 @@ void check_symbol_engravings(const pageSymbol_Memory& s, const QString& designat
         bibID_split(library, record);
         const symbolBib_v200 h = symbib_get_symbolBib(library, record);
         if (h.typ != symbibTyp_engraving) {
-            if (log) {
-                logg_add(1132, s.page_Ref, s.x1, s.y1, designation);
-            } else {
-                msg.text1 = designation;
-                msg.text2 = h.symbolNamn;
-                msg.visa(628, 0);
-            }
+            report(1132, 628, h.symbolNamn);
         } else if ((h.status == 1 || h.status == 2) && h.alternativ > 0) {
             engraving.gravyrID = bibID_make(library, h.alternativ);
             put_symbolGravyrTyp_v2(engravingRow, engraving);
         } else if (h.status == 2) {
-            if (log) {
-                logg_add(1133, s.page_Ref, s.x1, s.y1, designation);
-            } else {
-                msg.text1 = designation;
-                msg.text2 = h.symbolNamn;
-                msg.visa(629, 0);
-            }
+            report(1133, 629, h.symbolNamn);
         } else if (h.status == 1 && log) {
             logg_add(2122, s.page_Ref, s.x1, s.y1, designation);
         }

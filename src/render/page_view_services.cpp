@@ -90,15 +90,14 @@ void update_statusBar(bool full)
     panels.setText(2, lang_get_text(gridShown ? 36 : 37, language));
     panels.setText(
         3, gridShown ? status_length_text(view.gridSize, doc().projectSetting.dec_digits, 3) : QString());
-    panels.setText(4, shown_translation_language());
-    // A tool's length shows again at the next pointer move of that tool.
-    panels.setText(5, QString());
+    update_statusBar_document();
 }
 
 void update_statusBar_document()
 {
     StatusPanels& panels = statusPanels();
     panels.setText(4, shown_translation_language());
+    // A tool's length shows again at the next pointer move of that tool.
     panels.setText(5, QString());
 }
 

@@ -71,6 +71,17 @@ int rowCount(StoreFamily family)
     return doc().store.table(family).rowCount();
 }
 
+// The row of the first page of type `type` of the open project; 0 when there is none.
+int firstPageOfType(qint32 type)
+{
+    for (int row = 1; row < rowCount(StoreFamily::pageSummary); ++row) {
+        const pageSummary page = get_pageSummary(row);
+        if (page.aktiv && page.typ == type)
+            return row;
+    }
+    return 0;
+}
+
 // The row of circuit page `number` of the open project; 0 when there is none.
 int circuitPageRow(int number)
 {
@@ -505,15 +516,7 @@ TEST(ExampleProject, APastedListPageIsFilledAtOnce)
     prepareDrawing();
     ListService* before = listService();
     install_list_service();
-    const auto pageOfType = [](qint32 type) {
-        for (int r = 1; r < rowCount(StoreFamily::pageSummary); ++r) {
-            const pageSummary page = get_pageSummary(r);
-            if (page.aktiv && page.typ == type)
-                return r;
-        }
-        return 0;
-    };
-    const int partsList = pageOfType(17);
+    const int partsList = firstPageOfType(17);
     ASSERT_GT(partsList, 0);
     ASSERT_GT(get_pageSummary(partsList).lista_Antal, 0);
 
@@ -523,11 +526,11 @@ TEST(ExampleProject, APastedListPageIsFilledAtOnce)
     ASSERT_TRUE(copy_page_to_bufferA(partsList));
     ASSERT_TRUE(copy_page_to_bufferA(circuitPageRow(kMainCircuit)));
     erase_page_with_objects(partsList, true);
-    ASSERT_EQ(pageOfType(17), 0);
+    ASSERT_EQ(firstPageOfType(17), 0);
 
     paste_from_source(PasteSource::BufferA, QString(), 0);
 
-    const int pasted = pageOfType(17);
+    const int pasted = firstPageOfType(17);
     ASSERT_GT(pasted, 0);
     EXPECT_GT(get_pageSummary(pasted).lista_Antal, 0);
     EXPECT_EQ(fixture.shown.errors, QList<int>());
@@ -651,12 +654,7 @@ TEST(ExampleProject, EveryListTypeGeneratesAndReadsInItsTemplate)
         { 73, "Motor starter, main circuit" }, { 74, "EX-CT-9" }, { 75, "EX-FC-15" } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type);
-        int row = 0;
-        for (int r = 1; r < rowCount(StoreFamily::pageSummary) && row == 0; ++r) {
-            const pageSummary page = get_pageSummary(r);
-            if (page.aktiv && page.typ == c.type)
-                row = r;
-        }
+        const int row = firstPageOfType(c.type);
         ASSERT_GT(row, 0);
         if (c.type != 3) {
             EXPECT_EQ(generate_lista(0, row, false, false, false, false), c.type);
@@ -928,10 +926,7 @@ TEST(ExampleProject, ACablePlacedOnAWireByClickLiesOnItAndIsListed)
     EXPECT_GT(placed.value1, 0) << "the core lies on the wire";
     EXPECT_GT(placed.value2, 0);
     const QString designation = get_daraCable(placed.cable_Ref).symbolID;
-    int cableList = 0;
-    for (int row = 1; row < rowCount(StoreFamily::pageSummary) && cableList == 0; ++row)
-        if (get_pageSummary(row).aktiv && get_pageSummary(row).typ == 11)
-            cableList = row;
+    const int cableList = firstPageOfType(11);
     ASSERT_GT(cableList, 0);
     EXPECT_EQ(generate_lista(0, cableList, false, false, false, false), 11);
     oppnaSida(1, 0, 1, 1, 0, cableList, 1);
