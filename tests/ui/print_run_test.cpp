@@ -2,13 +2,19 @@
 // the written PDF (checked with qpdf and pdftotext), its outline and cross-reference links, the
 // DXF files (checked with ezdxf), printing through QPrinter into Qt's PDF output, and the
 // stops that must leave the previous export in place.
+#include "analysis/circuit_page_analysis.h"
 #include "formats/library/symbib_pictures.h"
 #include "formats/library_objects_fixture.h"
+#include "layout/annotation_service_impl.h"
+#include "make_example/example_project.h"
+#include "model/annotation_service.h"
 #include "model/batch_errors.h"
 #include "model/bib_id.h"
+#include "model/circuit_analysis_service.h"
 #include "model/column_store.h"
 #include "model/designations.h"
 #include "model/error_service.h"
+#include "model/layout_service.h"
 #include "model/open_page.h"
 #include "model/program_settings.h"
 #include "model/progress_service.h"
@@ -22,11 +28,15 @@
 #include "render/page_entries.h"
 #include "render/project_tree.h"
 #include "render/transforms.h"
+#include "session/project_session.h"
 #include "support/external_tools.h"
 #include "support/list_template.h"
 #include "support/page_rows.h"
 #include "support/print_project.h"
+#include "support/printed_pages.h"
+#include "support/project_session_fixture.h"
 #include "support/recorded_messages.h"
+#include "ui/layout/layout_service_ui.h"
 #include "ui/print/print_run.h"
 
 #include <QBuffer>
@@ -35,10 +45,10 @@
 #include <QFile>
 #include <QImage>
 #include <QPageSize>
-#include <QTransform>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTransform>
 #include <gtest/gtest.h>
 
 namespace
@@ -383,38 +393,6 @@ TEST_F(PrintRunTest, PrinterRunDrawsEveryPageThroughQPrinter)
         EXPECT_TRUE(text.output.contains(QStringLiteral("Page text %1").arg(n))) << text.output.toStdString();
 }
 
-// The first page of a printout as a grey picture (pdftoppm); null when pdftoppm is missing.
-QImage renderedFirstPage(const QString& pdf, const QString& prefix)
-{
-    const ToolRun run = runTool("pdftoppm", { "-r", "24", "-gray", "-singlefile", "-f", "1", "-l", "1", pdf, prefix });
-    return run.ran && run.exitCode == 0 ? QImage(prefix + ".pgm").convertToFormat(QImage::Format_Grayscale8) : QImage();
-}
-
-// The share of one picture's ink that the other lacks within `reach` pixels, both ways.
-double inkMismatch(const QImage& a, const QImage& b, int reach)
-{
-    const auto ink = [](const QImage& image, int x, int y) {
-        return x >= 0 && y >= 0 && x < image.width() && y < image.height() && qGray(image.pixel(x, y)) < 128;
-    };
-    const auto missing = [&](const QImage& from, const QImage& in) {
-        int inked = 0;
-        int lacking = 0;
-        for (int y = 0; y < from.height(); ++y)
-            for (int x = 0; x < from.width(); ++x) {
-                if (!ink(from, x, y))
-                    continue;
-                ++inked;
-                bool found = false;
-                for (int dy = -reach; dy <= reach && !found; ++dy)
-                    for (int dx = -reach; dx <= reach && !found; ++dx)
-                        found = ink(in, x + dx, y + dy);
-                lacking += found ? 0 : 1;
-            }
-        return inked == 0 ? 1.0 : double(lacking) / inked;
-    };
-    return std::max(missing(a, b), missing(b, a));
-}
-
 TEST_F(PrintRunTest, APortraitSheetGetsTheLandscapePageTurnedWhole)
 {
     // The same page printed on landscape paper and on portrait paper, the portrait printout
@@ -436,7 +414,7 @@ TEST_F(PrintRunTest, APortraitSheetGetsTheLandscapePageTurnedWhole)
             ASSERT_EQ(print_projekt_pages(options, { rows.front(), -1, -1 }), 1);
             options.printer = nullptr;
         }
-        printed[i] = renderedFirstPage(path, dir.filePath(QStringLiteral("sheet%1").arg(i)));
+        printed[i] = renderedPdfPage(path, 1, dir.filePath(QStringLiteral("sheet%1").arg(i)));
         if (printed[i].isNull())
             GTEST_SKIP() << "pdftoppm is not installed (tools/setup.sh installs it): printout not compared";
     }
@@ -598,5 +576,75 @@ TEST_F(PrintRunTest, TheOneSheetPrintFitsTheOpenObjectOntoOneSheet)
         if (!text.ran)
             GTEST_SKIP() << "pdftotext is not installed (tools/setup.sh installs it): text not checked";
         EXPECT_TRUE(text.output.contains(QStringLiteral("Page text 1"))) << text.output.toStdString();
+    }
+}
+
+// The example project printed whole on A4 paper left in portrait, the usual default of a
+// printer: every landscape page comes out turned a quarter, lines and texts alike, and turned
+// back it is the page as printed on landscape paper.
+TEST(ExamplePrintout, EveryPageOnPortraitPaperIsTheLandscapePageTurned)
+{
+    ProjectSessionFixture fixture;
+    // The pages are drawn with the services the program installs: contact images from the
+    // analysis, rails, ducts and plates from the layout service, dimensions and revision marks
+    // from the annotation service.
+    CircuitAnalysis* before = installCircuitAnalysis(&circuitAnalysisService());
+    LayoutService* layoutBefore = installLayoutService(&layoutServiceUi());
+    AnnotationService* annotationBefore = installAnnotationService(nullptr);
+    install_annotation_service();
+    ASSERT_TRUE(write_example_project(fixture.root()));
+    close_document();
+    ASSERT_TRUE(open_projekt(programSettings().programFolder + kExampleFolder, kExampleName, false));
+    measure_project_font_table();
+    const QPageLayout::Orientation orientations[2] = { QPageLayout::Landscape, QPageLayout::Portrait };
+    QString pdf[2];
+    int printed[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        pdf[i] = fixture.root() + QStringLiteral("/example%1.pdf").arg(i);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        printer.setOutputFileName(pdf[i]);
+        printer.setPageOrientation(orientations[i]);
+        PrintRunOptions options;
+        options.jobType = printJob_printer;
+        options.printer = &printer;
+        printed[i] = print_projekt_pages(options, {});
+    }
+    installCircuitAnalysis(before);
+    installLayoutService(layoutBefore);
+    installAnnotationService(annotationBefore);
+    free_project_font_table();
+    ASSERT_GE(printed[0], 10);
+    ASSERT_EQ(printed[1], printed[0]);
+    EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
+    // The layout sheet prints the texts of its marking plates and its dimension.
+    bool layoutPrinted = false;
+    for (int page = 1; page <= printed[0] && !layoutPrinted; ++page) {
+        const ToolRun text
+            = runTool("pdftotext", { "-f", QString::number(page), "-l", QString::number(page), pdf[0], "-" });
+        if (!text.ran)
+            GTEST_SKIP() << "pdftotext is not installed (tools/setup.sh installs it): printout not read";
+        if (!text.output.contains(QStringLiteral("Cabinet layout")))
+            continue;
+        layoutPrinted = true;
+        for (const char* shown : { "STOP", "START", "MOTOR", "330" })
+            EXPECT_TRUE(text.output.contains(QLatin1String(shown))) << shown << "\n"
+                                                                    << text.output.toStdString();
+    }
+    EXPECT_TRUE(layoutPrinted);
+    for (int page = 1; page <= printed[0]; ++page) {
+        SCOPED_TRACE(page);
+        const QString prefix = fixture.root() + QStringLiteral("/page%1-").arg(page);
+        const QImage landscape = renderedPdfPage(pdf[0], page, prefix + "L", 40);
+        const QImage portrait = renderedPdfPage(pdf[1], page, prefix + "P", 40);
+        if (landscape.isNull() || portrait.isNull())
+            GTEST_SKIP() << "pdftoppm is not installed (tools/setup.sh installs it): printout not compared";
+        ASSERT_GT(landscape.width(), landscape.height());
+        ASSERT_LT(portrait.width(), portrait.height());
+        const QImage turnedBack = portrait.transformed(QTransform().rotate(-90));
+        ASSERT_EQ(turnedBack.size(), landscape.size());
+        EXPECT_LT(inkMismatch(landscape, turnedBack, 2), 0.05);
     }
 }

@@ -365,6 +365,7 @@ symbolFil textLine(double x, double y, const QString& label)
     symbolFil e = graphic(146, x, y, x, y);
     e.beskrivning = label;
     e.textH = mm(2.5);
+    e.textJust = 7; // standing on its point
     return e;
 }
 
