@@ -203,6 +203,9 @@ TEST_F(ProjectTreeViewTest, AClickOnTheMarkAreaMarksWithoutMovingTheSelection)
     click(itemOfRow(second), Qt::LeftButton, true);
     EXPECT_EQ(count_marked_pages(), 1);
     EXPECT_TRUE(itemOfRow(second)->font(0).bold());
+    // Every node shows its mark box, ticked when marked.
+    EXPECT_FALSE(itemOfRow(first)->icon(0).isNull());
+    EXPECT_NE(itemOfRow(second)->icon(0).cacheKey(), itemOfRow(first)->icon(0).cacheKey());
     EXPECT_EQ(tree()->currentItem(), itemOfRow(first));
     EXPECT_EQ(projectTree().sel.row, first);
 }

@@ -16,8 +16,8 @@
 #include "ui/pages/page_commands.h"
 #include "ui/pages/page_dialogs.h"
 #include "ui/pages/ptree_form.h"
-#include "ui/projectsetup/designation_description_form.h"
 #include "ui/print/print_commands.h"
+#include "ui/projectsetup/designation_description_form.h"
 #include "ui/shell/command_dispatch.h"
 #include "ui/shell/controls.h"
 #include "ui/shell/main_form_popups.h"
@@ -30,6 +30,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QSet>
 #include <QTimer>
 #include <QTreeWidget>
@@ -45,8 +47,10 @@ constexpr int kLibraryNodeRole = Qt::UserRole + 2;
 // The data values from the group node down to a library node: a key that survives a rebuild,
 // kept on the item since a rebuild frees the nodes before the items are made anew.
 constexpr int kLibraryPathRole = Qt::UserRole + 3;
-// The width of the mark area at the left end of a node.
-constexpr int kMarkAreaWidth = 8;
+// The side of the mark box a node shows at its left end; a click on it marks or unmarks the node.
+constexpr int kMarkBoxSide = 12;
+// The mark area: the box and the margin the style leaves around it.
+constexpr int kMarkAreaWidth = kMarkBoxSide + 6;
 
 bool projectOpen()
 {
@@ -102,6 +106,40 @@ bool marked(int image)
     return (image >= 30 && image <= 53) || (image >= 80 && image <= 89);
 }
 
+// The mark box of a node: empty, or ticked when the node is marked.
+QPixmap drawnMarkBox(bool ticked)
+{
+    QPixmap box(kMarkBoxSide, kMarkBoxSide);
+    box.fill(Qt::transparent);
+    QPainter painter(&box);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QColor(90, 90, 90));
+    painter.setBrush(Qt::white);
+    painter.drawRect(QRectF(0.5, 0.5, kMarkBoxSide - 1, kMarkBoxSide - 1));
+    if (ticked) {
+        painter.setPen(QPen(QColor(20, 80, 160), 2));
+        painter.drawPolyline(QPolygonF({ QPointF(2.5, 6), QPointF(5, 9), QPointF(9.5, 3) }));
+    }
+    return box;
+}
+
+QIcon markBox(bool ticked)
+{
+    static const QIcon boxes[2] = { QIcon(drawnMarkBox(false)), QIcon(drawnMarkBox(true)) };
+    return boxes[ticked ? 1 : 0];
+}
+
+// A node's text and mark box; a marked node also shows in bold: the pages that print and the
+// page commands take.
+void showMark(QTreeWidgetItem& item, int image)
+{
+    const bool ticked = marked(image);
+    item.setIcon(0, markBox(ticked));
+    QFont font = item.font(0);
+    font.setBold(ticked);
+    item.setFont(0, font);
+}
+
 TMain_form* mainForm()
 {
     return qobject_cast<TMain_form*>(mainWindowWidget());
@@ -128,12 +166,7 @@ void addItems(QTreeWidgetItem* parent, const ProjectTreeNode& node,
     for (const auto& child : node.children) {
         auto* item = new QTreeWidgetItem(parent, QStringList(shownText(child->text)));
         item->setData(0, kNodeRole, QVariant::fromValue(quintptr(child.get())));
-        // A marked node shows in bold: the pages that print and the page commands take.
-        if (marked(child->image)) {
-            QFont font = item->font(0);
-            font.setBold(true);
-            item->setFont(0, font);
-        }
+        showMark(*item, child->image);
         items.insert(child.get(), item);
         addItems(item, *child, items);
     }
@@ -156,6 +189,7 @@ ProjectTreeView::ProjectTreeView(QTreeWidget* tree)
 {
     setObjectName(QStringLiteral("projectTreeView"));
     tree->setIndentation(35);
+    tree->setIconSize(QSize(kMarkBoxSide, kMarkBoxSide));
     tree->viewport()->installEventFilter(this);
     tree->installEventFilter(this);
     connect(tree, &QTreeWidget::itemDoubleClicked, this, [this] {
@@ -236,6 +270,7 @@ void ProjectTreeView::refill()
         return;
     auto* top = new QTreeWidgetItem(m_tree, QStringList(model.root->text));
     top->setData(0, kNodeRole, QVariant::fromValue(quintptr(model.root.get())));
+    showMark(*top, model.root->image);
     m_items.insert(model.root.get(), top);
     addItems(top, *model.root, m_items);
     top->setExpanded(true);
