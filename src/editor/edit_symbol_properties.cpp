@@ -167,8 +167,6 @@ bool edit_symbol_properties(int row, bool reopen)
     d.symbol_RefID = row;
     d.edit_symbolTyp = s.typ;
     const std::array<bool, 4> sidesBefore { s.plint120, s.plint121, s.plint122, s.plint123 };
-    if (s.typ == 142)
-        d.plintSides = sidesBefore;
     d.symbolID = s.symbolID;
     // 5., 6.
     d.installation = designation_name(s.inst_Ref, true);
@@ -185,6 +183,9 @@ bool edit_symbol_properties(int row, bool reopen)
     ObjectDialogView& view = objectDialogView();
     view.refillDesignationCombos();
     d.on_Activate();
+    // The terminal keeps the sides it has: the library's open sides are only a new terminal's.
+    if (s.typ == 142)
+        d.plintSides = sidesBefore;
     view.showEditPointer(d.x1, d.y1);
     view.hideLibrarySearch();
     d.offline_edit_symbol = s.offline;

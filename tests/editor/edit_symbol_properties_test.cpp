@@ -307,3 +307,21 @@ TEST_F(EditSymbolPropertiesTest, APasteRunThatIsNoBlackBoxOrIsCutShortStoresNoth
     EXPECT_EQ(run_editSymbol_blackBox_pasted(BlackBoxPaste::PagePaste, { symbol, 0, 0, 0, 0 }), 0);
     EXPECT_EQ(familyRowCount<pageSymbol_Memory>(), rows);
 }
+
+// A terminal whose side was closed keeps it when its dialog is opened again and confirmed: the
+// dialog shows the terminal's own sides, not the library's open ones.
+TEST_F(EditSymbolPropertiesTest, AnEditedTerminalKeepsItsClosedSide)
+{
+    const qint32 bib = addLibrarySymbol(142, { libElement(120, QString()), libElement(121, QString()) });
+    TeditSymbolModel& d = openNew(142, bib, QStringLiteral("X1"));
+    d.plintNummer = QStringLiteral("7");
+    d.plintSides = { true, false, true, false };
+    ASSERT_TRUE(tryckOK(d));
+    const qint32 row = d.EDS_filID;
+    std::array<bool, 4> shown {};
+    user.edit = [&shown](TeditSymbolModel& edited) { shown = edited.plintSides; };
+    ASSERT_TRUE(edit_symbol_properties(row, false));
+    EXPECT_EQ(shown, (std::array<bool, 4> { true, false, true, false }));
+    EXPECT_TRUE(get_pageSymbol_Memory(row).plint120);
+    EXPECT_FALSE(get_pageSymbol_Memory(row).plint121);
+}

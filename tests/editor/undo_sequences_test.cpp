@@ -500,10 +500,11 @@ TEST_F(UndoSequencesTest, UndoingEveryStepGivesTheStoreBackAndRedoingGivesTheEdi
 {
     constexpr unsigned kSequences = 300;
     constexpr int kLength = 6;
-    // Sequences whose undo or redo still differs from the store it must give: a wire label
-    // moved off its wire is placed again by the wire it finds (offline, or at the wire's own
-    // point), and a symbol re-created while another one's row is free lands in that row, its
-    // logic rows in another free run.
+    // Sequences whose undo or redo gives a store that differs row by row, by two rules of
+    // re-creation: a wire name comes back by the wire it finds at its place (offline where none
+    // runs, or at the wire's own point), while the name the user moved off its wire had kept its
+    // state; and a symbol re-created while another symbol's row is free lands in that row, its
+    // logic rows in another free run (the undo entries follow it), so two symbols may swap rows.
     const std::set<unsigned> outstanding { 19, 33, 51, 54, 97, 115, 126, 162, 235, 236, 258, 263, 283, 288,
         291 };
     for (unsigned seed = 1; seed <= kSequences; ++seed) {
