@@ -14,6 +14,15 @@ bool add_language_entry(const QString& code, const QString& description, int& co
     return true;
 }
 
+qint32 language_id_of_code(const QString& code)
+{
+    for (int id = 1; id <= kLangNamesRows; ++id) {
+        if (!code.isEmpty() && langNames[size_t(id)].code == code)
+            return id;
+    }
+    return 0;
+}
+
 namespace
 {
 

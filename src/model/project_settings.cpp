@@ -26,6 +26,20 @@ ProjectDefaultTexts project_default_texts(const std::function<QString(int)>& tex
     return t;
 }
 
+void set_interface_page_type_names(
+    projectSetting_Memory& s, const ProjectDefaultTexts& texts, qint32 interfaceLanguage)
+{
+    for (int type = 1; type <= 3; ++type) {
+        for (int slot = 0; slot < kTranslationSlots; ++slot) {
+            QString& name = s.projektPageNameArray[size_t(type)][size_t(slot)];
+            const qint32 language = s.translationLang[size_t(slot)];
+            if (language > 0 && interfaceLanguage > 0 && language != interfaceLanguage && !name.isEmpty())
+                continue;
+            name = texts.pageTypeNames[size_t(type)];
+        }
+    }
+}
+
 projectSetting_Memory new_projectSetting(
     const ProjectDefaultTexts& texts, const computerSettingRecord_Memory& computer)
 {

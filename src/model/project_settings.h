@@ -185,14 +185,20 @@ struct ProjectDefaultTexts {
     QString missingTranslation; // user-interface text 8
 };
 
-// The default texts of a new project read through `text` (a user-interface text by number):
-// the arrow names, the page-type names (types 1-3, 9-19 and 70-75) and the missing-translation
-// mark.
 // The open project's name of page or list type `type` in the translation slot in use; empty for
 // a type without one.
 QString page_type_name(qint32 type);
 
+// The default texts of a new project read through `text` (a user-interface text by number):
+// the arrow names, the page-type names (types 1-3, 9-19 and 70-75) and the missing-translation
+// mark.
 ProjectDefaultTexts project_default_texts(const std::function<QString(int)>& text);
+
+// Gives the drawing page types 1-3 the user-interface names of `texts` in every translation slot
+// of `s`, as a project open does, except a slot of another language than the interface's
+// (`interfaceLanguage`, a language identifier; 0 when unknown) that names the type itself.
+void set_interface_page_type_names(
+    projectSetting_Memory& s, const ProjectDefaultTexts& texts, qint32 interfaceLanguage);
 
 // The settings a new project starts with: every field at its default, the language texts
 // from `texts` and the supplier and cable conductor names from the computer settings.

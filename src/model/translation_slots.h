@@ -26,6 +26,8 @@ extern std::array<languages_mem, kLangNamesRows + 1> langNames;
 // library m that holds the same language. -1 = no matching slot.
 using LibSlotMapRow = std::array<qint32, kTranslationSlots>;
 
+// The identifier of the language with `code` ("sv-SE"); 0 when no row has it.
+qint32 language_id_of_code(const QString& code);
 // Appends (code, description) as row count + 1; refused (false, nothing written) when the
 // table is full.
 bool add_language_entry(const QString& code, const QString& description, int& count);

@@ -9,6 +9,7 @@
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
 #include "model/symbib_state.h"
+#include "model/translation_slots.h"
 #include "platform/byte_stream.h"
 #include "session/lock_file.h"
 #include "session/project_session.h"
@@ -303,11 +304,19 @@ TEST_F(ProjectSession, SaveAsKeepsEverySettingButTheInterfaceNamesOfPageTypes)
     save_projekt_as();
     ASSERT_EQ(doc().projectFolder, f.root() + QStringLiteral("/Renamed/Renamed"));
 
-    // The open gives page types 1-3 the interface language's names; everything else is the
-    // original's, except what names the copy and the backup count its file was written with.
+    // The open gives page types 1-3 the interface language's names in the slots of that language
+    // or of none; a slot of another language keeps its own. Everything else is the original's,
+    // except what names the copy and the backup count its file was written with.
     projectSetting_Memory expected = original;
-    for (int type = 1; type <= 3; ++type)
-        expected.projektPageNameArray[type].fill(projectDefaultTexts.pageTypeNames[type]);
+    const qint32 english = language_id_of_code(QStringLiteral("en-GB"));
+    ASSERT_GT(english, 0);
+    for (int type = 1; type <= 3; ++type) {
+        for (int slot = 0; slot < kTranslationSlots; ++slot) {
+            const qint32 language = original.translationLang[size_t(slot)];
+            if (language == 0 || language == english)
+                expected.projektPageNameArray[type][size_t(slot)] = projectDefaultTexts.pageTypeNames[type];
+        }
+    }
     expected.backup_counter = original.backup_counter + 1;
     const projectSetting_Memory& copy = doc().projectSetting;
     for (int type = 1; type <= 20; ++type) {

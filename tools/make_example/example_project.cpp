@@ -81,15 +81,6 @@ constexpr qint32 mm(double v)
     return qint32(v * 10000 + (v < 0 ? -0.5 : 0.5));
 }
 
-qint32 languageId(const char* code)
-{
-    for (int id = 1; id <= kLanguageCount; ++id) {
-        if (langNames[size_t(id)].code == QLatin1String(code))
-            return id;
-    }
-    return 0;
-}
-
 struct Languages {
     qint32 english = 0;
     qint32 swedish = 0;
@@ -1860,7 +1851,8 @@ bool writeGeneratedProject(const QString& root, const ProjectIdentity& id,
     add_project_header_rows(id.projID);
 
     translation_fill_languages_mem();
-    const Languages lang { languageId("en-GB"), languageId("sv-SE") };
+    const Languages lang { language_id_of_code(QStringLiteral("en-GB")),
+        language_id_of_code(QStringLiteral("sv-SE")) };
     // The project's texts are kept in English and Swedish, in the slots the library uses.
     settings.translationLang[0] = lang.english;
     settings.translationLang[kSwedishSlot] = lang.swedish;

@@ -10,6 +10,7 @@
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/symbib_state.h"
+#include "model/translation_slots.h"
 #include "render/page_view_services.h"
 #include "render/status_panels.h"
 #include "session/project_session.h"
@@ -235,8 +236,9 @@ void update_ui_for_open_document()
         doc().projectSetting.nuProjekt.clear();
     }
     if (project) {
-        for (int type = 1; type <= 3; ++type)
-            doc().projectSetting.projektPageNameArray[type].fill(projectDefaultTexts.pageTypeNames[type]);
+        // Text 6 is the interface language's code.
+        set_interface_page_type_names(doc().projectSetting, projectDefaultTexts,
+            language_id_of_code(lang_get_text(6, programSettings().languageIndex)));
         apply_project_settings_to_ui();
     }
     // Lengths read in the default length unit of library 1: the project's first library, or the
