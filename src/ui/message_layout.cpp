@@ -32,8 +32,10 @@ int fitMessageTextHeight(QTextEdit& box)
 void centreOnMainWindow(QWidget& window)
 {
     processPendingEvents();
+    // A main window not shown yet (the questions of a first start) has no place on the screen.
     QRect area;
-    if (QWidget* main = mainWindowWidget())
+    QWidget* main = mainWindowWidget();
+    if (main && main->isVisible())
         area = main->frameGeometry();
     else if (QScreen* screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();

@@ -19,7 +19,7 @@ inline constexpr int kMessageBottomMargin = 20;
 // round(dpi / 96 × lines × (|font size in points| + 6)) + 20, halves to even. Returns it.
 int fitMessageTextHeight(QTextEdit& box);
 
-// Moves the window to the centre of the main window (of its screen when there is none),
+// Moves the window to the centre of the main window (of the screen while there is none shown),
 // letting pending events run before and after.
 void centreOnMainWindow(QWidget& window);
 

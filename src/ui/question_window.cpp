@@ -45,6 +45,7 @@ int QuestionWindow::visashowmodal(const QuestionWindowContent& question)
     FormShow(question);
     if (question_savedLeft <= 0)
         centreOnMainWindow(*this);
+    m_placedAt = pos();
     m_showing = true;
     ModalRunner::exec(*this);
     m_showing = false;
@@ -125,7 +126,10 @@ void QuestionWindow::keyPressEvent(QKeyEvent* event)
 
 void QuestionWindow::hideEvent(QHideEvent* event)
 {
-    if (question_savedLeft == -1) {
+    // Only a place the user chose is kept: the window manager may shift a window by its frame
+    // when it maps it, which is no move of the user's.
+    const int frameShift = 2 * fontMetrics().height();
+    if (question_savedLeft == -1 && (pos() - m_placedAt).manhattanLength() > frameShift) {
         question_savedLeft = x();
         question_savedTop = y();
     }

@@ -6,6 +6,7 @@
 
 #include <QChar>
 #include <QDialog>
+#include <QPoint>
 
 class QLabel;
 class QPushButton;
@@ -17,7 +18,8 @@ class QuestionWindow : public QDialog, public QuestionWindowView
 public:
     explicit QuestionWindow(QWidget* parent = nullptr);
 
-    // Centres the window on the main window (the first time) and asks the question modally.
+    // Centres the window on the main window (until the user moves it) and asks the question
+    // modally.
     int visashowmodal(const QuestionWindowContent& question) override;
     // True while the window is up (also when a test answers it in its place).
     bool isShowing() const override { return m_showing || isVisible(); }
@@ -35,7 +37,8 @@ public:
     QPushButton* mb3 = nullptr;
     QChar mb1Key, mb2Key, mb3Key; // null: the button has no key
 
-    // Where the user left the window the first time it was hidden; -1 until then.
+    // Where the user left the window the first time it was hidden away from where it opened;
+    // -1 until then.
     int question_savedLeft = -1;
     int question_savedTop = 0;
 
@@ -53,6 +56,7 @@ private:
     bool m_showing = false;
     int m_answer = 0; // the button pressed; 0 until one is
     int m_escape = 0; // the question's Escape answer
+    QPoint m_placedAt; // where the window was put before it showed
 };
 
 // The program's one question window.
