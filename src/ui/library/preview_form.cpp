@@ -82,7 +82,7 @@ TPreview::TPreview(QWidget* parent)
 PreviewCanvas TPreview::canvas()
 {
     const computerSettingRecord_Memory& c = programSettings().computerSetting;
-    return PreviewCanvas { m_image, opaque(c.color32_preview_background),
+    return PreviewCanvas { m_picture, opaque(c.color32_preview_background),
         opaque(c.color32_preview_foreground) };
 }
 
@@ -91,6 +91,9 @@ void TPreview::rensaPreview(bool endUpdate)
     const QSize size(std::max(1, width()), std::max(1, height()));
     if (m_image.size() != size)
         m_image = QImage(size, QImage::Format_RGB32);
+    const QSize inside = (size - 2 * QSize(margin(), margin())).expandedTo(QSize(1, 1));
+    if (m_picture.size() != inside)
+        m_picture = QImage(inside, QImage::Format_RGB32);
     preview_clear(canvas());
     if (endUpdate)
         preview_endupdate();
@@ -107,8 +110,18 @@ void TPreview::setStaysOnTop(bool on)
         show();
 }
 
+int TPreview::margin() const
+{
+    return std::max(3, std::min(width(), height()) / 20);
+}
+
 void TPreview::preview_endupdate()
 {
+    if (!m_image.isNull()) {
+        m_image.fill(canvas().background);
+        QPainter painter(&m_image);
+        painter.drawImage(margin(), margin(), m_picture);
+    }
     update();
 }
 

@@ -72,7 +72,12 @@ private:
     // Redraws the first item that is set, engraving first (SkaleraTimerTimer).
     void redrawCurrent();
 
-    QImage m_image;
+    // The room around the picture, in pixels: text is measured by its height only, so the
+    // glyphs of a label at the picture's edge would otherwise be cut by the window's border.
+    int margin() const;
+
+    QImage m_image; // the window's face: the background with the picture inside its margin
+    QImage m_picture; // what the preview draws, fitted into the window less its margin
     QTimer* m_skaleraTimer = nullptr;
 };
 
