@@ -151,6 +151,8 @@ std::unique_ptr<TblackBoxAnslutning> blackBoxForm;
 // The kinds of the arrow buttons in the order they stand: outgoing then incoming, each
 // down, left, up, right.
 constexpr std::array<qint32, 8> kArrowKinds { 150, 151, 152, 153, 154, 155, 156, 157 };
+constexpr std::array<const char*, 8> kArrowNames { "pilNer_Ut", "pilVanster_Ut", "pilUpp_Ut", "pilHoger_Ut",
+    "pilNer_In", "pilVanster_In", "pilUpp_In", "pilHoger_In" };
 
 } // namespace
 
@@ -164,19 +166,27 @@ TeditCrossRef::TeditCrossRef(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     rk = new QGroupBox(this);
     auto* crosses = new QGridLayout(rk);
-    for (size_t k = 0; k < arrows.size(); ++k)
-        arrows[k] = new QRadioButton(rk);
-    // Two crosses of four: up at the top, left and right beside, down below.
+    // Each button shows the arrow of its direction: down, left, up, right.
+    const char16_t glyphs[] = { u'\u2193', u'\u2190', u'\u2191', u'\u2192' };
+    for (size_t k = 0; k < arrows.size(); ++k) {
+        arrows[k] = new QRadioButton(QString(QChar(glyphs[k % 4])), rk);
+        arrows[k]->setObjectName(QString::fromLatin1(kArrowNames[k]));
+    }
+    // Two crosses of four under their captions: up at the top, left and right beside, down below.
     const auto place = [&](int family, int column) {
         const size_t base = size_t(family * 4);
-        crosses->addWidget(new QLabel(rk), 0, column + 1);
+        auto* caption = new QLabel(rk);
+        caption->setObjectName(QStringLiteral("L%1").arg(1251 + family));
+        caption->setAlignment(Qt::AlignCenter);
+        crosses->addWidget(caption, 0, column, 1, 3);
         crosses->addWidget(arrows[base + 2], 1, column + 1); // up
         crosses->addWidget(arrows[base + 1], 2, column); // left
         crosses->addWidget(arrows[base + 3], 2, column + 2); // right
         crosses->addWidget(arrows[base + 0], 3, column + 1); // down
     };
     place(0, 0);
-    place(1, 3);
+    place(1, 4);
+    crosses->setColumnMinimumWidth(3, fontMetrics().height());
     layout->addWidget(rk);
     auto* fields = new QGridLayout;
     installation = designationCombo(DesignationKind::Installation, this);
@@ -257,10 +267,13 @@ TeditCrossRef::~TeditCrossRef()
 void TeditCrossRef::applyTexts()
 {
     applyButtonTexts();
-    rk->setTitle(text(1250) + QStringLiteral("   ") + text(1251) + QStringLiteral(" / ") + text(1252));
+    rk->setTitle(text(1250));
     for (QLabel* label : findChildren<QLabel*>())
         if (label->objectName().startsWith(QLatin1Char('L')))
             label->setText(text(label->objectName().mid(1).toInt()));
+    // A screen reader names each arrow by its family and its glyph.
+    for (size_t k = 0; k < arrows.size(); ++k)
+        arrows[k]->setAccessibleName(text(k < 4 ? 1251 : 1252) + QLatin1Char(' ') + arrows[k]->text());
     const std::pair<QPushButton*, int> hints[] = { { clearSymbolID, 1254 }, { lastID, 1255 },
         { nastaLediga, 1256 }, { sistaID, 1257 }, { openDB, 1258 }, { openSDB, 1259 } };
     for (const auto& [button, nr] : hints)
