@@ -8,6 +8,7 @@
 #include "ui/message_layout.h"
 #include "ui/modal_runner.h"
 #include "ui/shell/menu_commands.h"
+#include "ui/window_fit.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -77,7 +78,7 @@ void FormBase::keyPressEvent(QKeyEvent* event)
 int show_dialog_centred(QDialog& dialog)
 {
     // Its own size first: a dialog not shown yet has no size of its own to centre by.
-    dialog.adjustSize();
+    fit_window_to_content(dialog);
     centreOnMainWindow(dialog); // lets pending events run before and after
     // The library search window steps aside while another dialog is shown and comes back
     // after it closes.

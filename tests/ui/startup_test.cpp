@@ -1,6 +1,6 @@
 // Start-up and shut-down run for real on the offscreen platform, in a program folder made of
 // the files the build ships: the ready main window, the settings file written back at close,
-// each fatal start-up message, the window placement and the layout reset.
+// each fatal start-up message, the window placement, the dialogs' sizes and the layout reset.
 #include "editor/editor_windows.h"
 #include "editor/layout_object_stores.h"
 #include "editor/property_dialog_view.h"
@@ -28,12 +28,20 @@
 #include "session/session_services.h"
 #include "session/version_check.h"
 #include "ui/analysis/logg_form.h"
+#include "ui/dialogs/edit_symbol_form.h"
+#include "ui/dialogs/object_property_forms.h"
 #include "ui/error_window.h"
+#include "ui/form_base.h"
+#include "ui/layout/select_komp.h"
+#include "ui/library/component_table_form.h"
+#include "ui/library/search_symbib_form.h"
+#include "ui/library/symbol_properties_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/message_windows.h"
 #include "ui/modal_runner.h"
 #include "ui/pages/ptree_form.h"
 #include "ui/progress_window.h"
+#include "ui/projectsetup/designation_editor.h"
 #include "ui/question_window.h"
 #include "ui/shell/command_dispatch.h"
 #include "ui/shell/comp_setting_form.h"
@@ -46,6 +54,7 @@
 #include "ui/shell/startup.h"
 #include "ui/shell/ui_language.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -245,7 +254,8 @@ TEST_F(StartupTest, EveryMenuPopupAndRibbonItemRunsACommandOrAHandler)
         return false;
     };
     QMenu probe;
-    const int menuOwnReceivers = ActionConnections::triggeredReceivers(probe.addAction(QStringLiteral("probe")));
+    const int menuOwnReceivers
+        = ActionConnections::triggeredReceivers(probe.addAction(QStringLiteral("probe")));
     QStringList dead;
     int checked = 0;
     for (const QMenu* menu : form->findChildren<QMenu*>()) {
@@ -253,7 +263,8 @@ TEST_F(StartupTest, EveryMenuPopupAndRibbonItemRunsACommandOrAHandler)
             if (item->isSeparator() || item->menu())
                 continue;
             // The menu bar's items and the popups' command items run their tag's command.
-            const int command = inMenuBar(menu) ? item->property("tag").toInt() : item->property("command").toInt();
+            const int command
+                = inMenuBar(menu) ? item->property("tag").toInt() : item->property("command").toInt();
             ++checked;
             const bool runs = command > 0 ? command_is_handled(command)
                                           : ActionConnections::triggeredReceivers(item) > menuOwnReceivers;
@@ -314,6 +325,64 @@ TEST_F(StartupTest, EveryStartHoldsTheInstanceLockAndTheEndFreesIt)
         EXPECT_FALSE(later.anotherInstanceRunning());
         later.release();
     }
+}
+
+// Every dialog of the program, those made at start-up and those made when first asked for,
+// opens at least as large as its content needs; the question and error windows open centred on
+// the main window, wherever it stands.
+TEST_F(StartupTest, EveryDialogOpensAtItsContentsSizeAndMessagesOnTheMainWindow)
+{
+    ShownWindows shown;
+    ASSERT_TRUE(start(shown));
+    TMain_form& form = *queltStartup.mainForm;
+    editCrossRefForm();
+    editSymbolForm();
+    symbib_symbol_form();
+    selectKomp();
+    editExtDBcomp();
+    searchSymbib();
+    editInstLocFunc();
+    QStringList tooSmall;
+    int walked = 0;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(window);
+        if (!dialog || qobject_cast<QuestionWindow*>(dialog) || qobject_cast<ErrorWindow*>(dialog))
+            continue;
+        ScopedModalHandler handler([&](QDialog& d) {
+            d.show();
+            const QSize needed = d.minimumSizeHint();
+            if (needed.width() > d.width() || needed.height() > d.height())
+                tooSmall << QStringLiteral("%1 %2x%3 needs %4x%5")
+                                .arg(d.objectName())
+                                .arg(d.width())
+                                .arg(d.height())
+                                .arg(needed.width())
+                                .arg(needed.height());
+            d.hide();
+            return 2;
+        });
+        show_dialog_centred(*dialog);
+        ++walked;
+    }
+    EXPECT_GT(walked, 15);
+    EXPECT_TRUE(tooSmall.isEmpty()) << tooSmall.join(QStringLiteral(", ")).toStdString();
+
+    QList<QPoint> offCentre;
+    ScopedModalHandler answer([&](QDialog& d) {
+        offCentre.append(d.frameGeometry().center() - form.frameGeometry().center());
+        if (auto* question = qobject_cast<QuestionWindow*>(&d))
+            question->eMessage_answer(2);
+        return 2;
+    });
+    for (const QPoint& place : { QPoint(40, 30), QPoint(260, 120) }) {
+        form.move(place);
+        errorMsg().visa(24);
+        eMessage().questionNr = 9;
+        eMessage().visashowmodal();
+    }
+    ASSERT_EQ(offCentre.size(), 4);
+    for (const QPoint& off : offCentre)
+        EXPECT_LE(off.manhattanLength(), 2) << off.x() << "," << off.y();
 }
 
 TEST_F(StartupTest, TheComputerSettingsDialogGoesWithTheProgram)

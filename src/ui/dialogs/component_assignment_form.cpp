@@ -8,6 +8,7 @@
 #include "render/page_open.h"
 #include "render/page_view_services.h"
 #include "ui/layout/select_komp.h"
+#include "ui/window_fit.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -172,6 +173,7 @@ int TcompEditing::run()
         model().filters[size_t(c)] = m_filters->item(0, c)->text();
     model().show();
     refreshGrid();
+    fit_filter_columns(*m_filters, *m_grid);
     return showCentred();
 }
 

@@ -10,6 +10,7 @@
 #include "model/project_document.h"
 #include "model/symbib_state.h"
 #include "model/translation_slots.h"
+#include "ui/window_fit.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -130,6 +131,7 @@ int TselectKomp::run(qint32 component, bool layoutInfo, bool logikInfo, int help
     selectKomp_filter();
     if (sortKolumn == -1)
         selectKomp_sort(3);
+    fit_filter_columns(*m_filter, *m_list);
     return showCentred();
 }
 

@@ -5,6 +5,7 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "session/symbib_session.h"
+#include "ui/window_fit.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -181,6 +182,7 @@ int TselectKompLayout::run(PickerMode pickMode, int help)
     setCaptions();
     selected_filID = valdSymbolID;
     fillSymbols();
+    fit_filter_columns(*m_filter, *m_symbols);
     return showCentred();
 }
 

@@ -8,6 +8,7 @@
 #include "session/symbib_session.h"
 #include "ui/library/component_form.h"
 #include "ui/library/library_commands.h"
+#include "ui/window_fit.h"
 
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -224,6 +225,7 @@ bool TeditExtDBcomp::run()
     m_table.show();
     m_copied = 0;
     m_model->reset();
+    fit_filter_columns(*m_filters, *m_view);
     showCentred();
     return m_table.databaseChanged();
 }

@@ -14,6 +14,7 @@
 #include "session/symbib_session.h"
 #include "ui/library/preview_form.h"
 #include "ui/main_window_widget.h"
+#include "ui/window_fit.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -255,10 +256,12 @@ void TsearchSymbib::showModeless(int category)
     sortSearch = category;
     m_modal = false;
     stayOverMainWindow();
-    if (isVisible())
+    if (isVisible()) {
         formShow();
-    else
+    } else {
+        fit_window_to_content(*this);
         show();
+    }
     raise();
 }
 
@@ -363,8 +366,15 @@ void TsearchSymbib::setupColumns()
 
 void TsearchSymbib::applyColumnWidths()
 {
-    const std::vector<int> widths = filter_columnSize[size_t(m_model.category())];
+    const size_t c = size_t(m_model.category());
     QHeaderView* header = m_grid->horizontalHeader();
+    if (!m_columnsFitted[c] && m_model.rowCount() > 0) {
+        std::vector<int>& remembered = filter_columnSize[c];
+        for (size_t k = 0; k < remembered.size() && int(k) < header->count(); ++k)
+            remembered[k] = std::max(remembered[k], fitted_column_width(*header, *m_grid, int(k)));
+        m_columnsFitted[c] = true;
+    }
+    const std::vector<int> widths = filter_columnSize[c];
     for (size_t k = 0; k < widths.size() && k < m_filters.size() && int(k) < header->count(); ++k) {
         header->resizeSection(int(k), widths[k]);
         // The last filter stretches with the last column.

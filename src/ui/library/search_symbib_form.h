@@ -97,7 +97,8 @@ private:
     void formShow();
     void setupColumns();
     // Gives the columns of the category on screen their remembered widths and each filter the
-    // width of its column.
+    // width of its column. The first time a category shows rows, its columns widen to their
+    // texts.
     void applyColumnWidths();
     void fillGrid(qint32 preselect, qint32 extra, bool reportMissing);
     void updatePreview(bool force);
@@ -114,6 +115,7 @@ private:
     QTimer* m_filterTimer = nullptr; // Timer1: re-filters 500 ms after the last key
     QTimer* m_showTimer = nullptr; // TimerShowForm: shows the window again after another dialog
     bool m_modal = false;
+    std::array<bool, 16> m_columnsFitted {}; // per category: widened to the texts once
     bool m_previewShown = false; // the preview window was visible when this window was shown
     int m_sortKolumn = 0; // last column sorted ascending; -1 after a descending sort
     int m_lastCategory = -1;

@@ -1,0 +1,23 @@
+// Sizing windows to what they hold: the size a dialog opens at, and the columns of a list under
+// a row of column filters.
+#pragma once
+
+class QAbstractItemView;
+class QHeaderView;
+class QTableView;
+class QWidget;
+
+// Resizes the window to the size it opens at: what its content asks for, at least its minimum,
+// at least the size it was designed at (its size before the first fitting, grown with the font
+// resolution), wide enough for its title, and no larger than its screen's free area. Its tab
+// widgets stop scrolling their tabs, so the minimum width holds every tab's caption.
+void fit_window_to_content(QWidget& window);
+
+// Widens each shown column of `filters` (whose header titles the columns) to its title and to
+// what `list` shows in it, up to a readable limit; the list's columns follow through the
+// filter header's resize signal.
+void fit_filter_columns(QTableView& filters, const QAbstractItemView& list);
+
+// The width a column of `list` needs for its title in `header` and its texts, up to a
+// readable limit.
+int fitted_column_width(const QHeaderView& header, const QAbstractItemView& list, int column);
