@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLayout>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVariant>
@@ -39,9 +40,16 @@ QSize designSize(QWidget& window)
 
 void fit_window_to_content(QWidget& window)
 {
+    const QScreen* screen = window.screen();
+    const QSize area = screen ? screen->availableGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    // A row of tabs that takes up to two thirds of the screen's width stops scrolling, so the
+    // window's minimum width holds every tab's caption; a longer row keeps its scroll buttons.
     for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {
-        tabs->setUsesScrollButtons(false);
-        tabs->updateGeometry(); // the layouts around it measure it again
+        const bool fits = tabs->tabBar()->sizeHint().width() <= area.width() * 2 / 3;
+        if (tabs->usesScrollButtons() == fits) {
+            tabs->setUsesScrollButtons(!fits);
+            tabs->updateGeometry(); // the layouts around it measure it again
+        }
     }
     window.ensurePolished();
     if (QLayout* layout = window.layout()) {
@@ -53,9 +61,7 @@ void fit_window_to_content(QWidget& window)
     const QFontMetrics metrics(window.font());
     size.setWidth(
         std::max(size.width(), metrics.horizontalAdvance(window.windowTitle()) + 8 * metrics.height()));
-    if (const QScreen* screen = window.screen())
-        size = size.boundedTo(screen->availableGeometry().size());
-    window.resize(size);
+    window.resize(size.boundedTo(area));
 }
 
 int fitted_column_width(const QHeaderView& header, const QAbstractItemView& list, int column)

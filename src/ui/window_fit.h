@@ -9,8 +9,9 @@ class QWidget;
 
 // Resizes the window to the size it opens at: what its content asks for, at least its minimum,
 // at least the size it was designed at (its size before the first fitting, grown with the font
-// resolution), wide enough for its title, and no larger than its screen's free area. Its tab
-// widgets stop scrolling their tabs, so the minimum width holds every tab's caption.
+// resolution), wide enough for its title, and no larger than its screen's free area. A tab row
+// that takes up to two thirds of the screen's width stops scrolling, so the minimum width holds
+// every tab's caption.
 void fit_window_to_content(QWidget& window);
 
 // Widens each shown column of `filters` (whose header titles the columns) to its title and to

@@ -344,27 +344,32 @@ TEST_F(StartupTest, EveryDialogOpensAtItsContentsSizeAndMessagesOnTheMainWindow)
     editInstLocFunc();
     QStringList tooSmall;
     int walked = 0;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        auto* dialog = qobject_cast<QDialog*>(window);
-        if (!dialog || qobject_cast<QuestionWindow*>(dialog) || qobject_cast<ErrorWindow*>(dialog))
-            continue;
-        ScopedModalHandler handler([&](QDialog& d) {
-            d.show();
-            const QSize needed = d.minimumSizeHint();
-            if (needed.width() > d.width() || needed.height() > d.height())
-                tooSmall << QStringLiteral("%1 %2x%3 needs %4x%5")
-                                .arg(d.objectName())
-                                .arg(d.width())
-                                .arg(d.height())
-                                .arg(needed.width())
-                                .arg(needed.height());
-            d.hide();
-            return 2;
-        });
-        show_dialog_centred(*dialog);
-        ++walked;
+    for (int language : { 1, 2 }) {
+        programSettings().languageIndex = language;
+        ASSERT_TRUE(apply_ui_language(language, false));
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QDialog*>(window);
+            if (!dialog || qobject_cast<QuestionWindow*>(dialog) || qobject_cast<ErrorWindow*>(dialog))
+                continue;
+            ScopedModalHandler handler([&](QDialog& d) {
+                d.show();
+                const QSize needed = d.minimumSizeHint();
+                if (needed.width() > d.width() || needed.height() > d.height())
+                    tooSmall << QStringLiteral("%1 in %2: %3x%4 needs %5x%6")
+                                    .arg(d.objectName())
+                                    .arg(language)
+                                    .arg(d.width())
+                                    .arg(d.height())
+                                    .arg(needed.width())
+                                    .arg(needed.height());
+                d.hide();
+                return 2;
+            });
+            show_dialog_centred(*dialog);
+            ++walked;
+        }
     }
-    EXPECT_GT(walked, 15);
+    EXPECT_GT(walked, 30);
     EXPECT_TRUE(tooSmall.isEmpty()) << tooSmall.join(QStringLiteral(", ")).toStdString();
 
     QList<QPoint> offCentre;
