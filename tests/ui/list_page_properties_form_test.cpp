@@ -13,6 +13,7 @@
 #include "model/store_rows.h"
 #include "support/fresh_project.h"
 #include "support/page_rows.h"
+#include "support/project_library.h"
 #include "support/recorded_messages.h"
 #include "support/shipped_language.h"
 #include "ui/library/search_symbib_form.h"
@@ -177,16 +178,7 @@ TEST_F(ListPagePropertiesTest, TheChooseButtonPicksAHeaderOfTheListType)
     revisions.info_symID = 14;
     addObject(1, revisions);
     QTemporaryDir libraries;
-    symbibSaveOptions o;
-    o.isNew = true;
-    o.folder = libraries.path() + QLatin1Char('/');
-    o.name = QStringLiteral("heads");
-    o.now = fixedNow();
-    ASSERT_EQ(symbib_save_container(o), SymbibSaveResult::Saved);
-    const QString path = o.folder + o.name + QStringLiteral(".qld");
-    symbib_reset_slot(1);
-    ASSERT_TRUE(symbib_open_slot(1, path, true));
-    doc().projectSetting.symbolDatabas_A1[1] = path;
+    ASSERT_FALSE(link_saved_library(libraries.path(), QStringLiteral("heads")).isEmpty());
     show();
 
     int listed = -1;

@@ -1,14 +1,23 @@
 // Tests of the page commands' dialogs: a new page through the new and edit page dialog, a
-// taken page number refused, page properties stored, and the grid dialog of the open page.
+// taken page number refused, page properties stored, the drawing header of a type-3 page chosen
+// and removed, and the grid dialog of the open page.
+#include "formats/library/symbib_slot_access.h"
+#include "formats/library/symbib_variant_blocks.h"
+#include "model/bib_id.h"
 #include "model/column_store.h"
 #include "model/designation_lookups.h"
 #include "model/project_document.h"
 #include "model/store_rows.h"
 #include "render/output_modes.h"
+#include "render/page_open.h"
+#include "render/page_store.h"
 #include "render/project_tree.h"
+#include "render/transforms.h"
 #include "session/page_properties.h"
 #include "support/fresh_project.h"
+#include "support/project_library.h"
 #include "support/recorded_messages.h"
+#include "ui/library/search_symbib_form.h"
 #include "ui/modal_runner.h"
 #include "ui/pages/edit_grid_form.h"
 #include "ui/pages/new_edit_page_form.h"
@@ -21,6 +30,9 @@
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace
@@ -147,6 +159,88 @@ TEST_F(PageDialogsTest, PagePropertiesAreChangedAndStored)
     EXPECT_EQ(get_instSummary_name(page.inst_Ref), QStringLiteral("=B2"));
     EXPECT_EQ(page.gridSetting, 25000);
     EXPECT_TRUE(m_messages.errors.isEmpty());
+}
+
+// A cover sheet gets its drawing header through the choose button and the library search
+// window, opens on that header's page format, shows it again in its properties, and loses it
+// through the remove button (it then opens on the project's header for its type).
+TEST_F(PageDialogsTest, ACoverSheetsDrawingHeaderIsChosenShownAndRemoved)
+{
+    installSymbibSlotAccess();
+    // The project's header for pages of type 3 on A3; the cover header on A4.
+    makeLibrary(1);
+    const auto addHead = [](const QString& name, const QString& format, qint32 width) {
+        symbolBib_v200 f = newHeader(kPageFormatTyp, format);
+        f.edit_XSize = width;
+        f.edit_ySize = kStoredA3Height;
+        symbolBib_v200 h = newHeader(kDrawingHeaderTyp, name);
+        h.info_symID = 3;
+        h.info_ioPunkter2 = addObject(1, f);
+        const qint32 id = symbibSlot(1).entryCount();
+        h.start_E1[1] = qint32(symbib_append_variant_block(1, id, 1, h, {}));
+        return addObject(1, h) == id ? bibID_make(1, id) : 0;
+    };
+    const qint32 projectHead = addHead(QStringLiteral("PROJECT"), QStringLiteral("A3"), kStoredA3Width);
+    const qint32 picked = addHead(QStringLiteral("COVER"), QStringLiteral("A4"), 2100000);
+    ASSERT_GT(picked, 0);
+    QTemporaryDir libraries;
+    ASSERT_FALSE(link_saved_library(libraries.path(), QStringLiteral("heads")).isEmpty());
+    doc().projectSetting.pageHeaderFil[3] = projectHead;
+    doc().libraryLoaded = true;
+    // Opening a page does not save the project first.
+    doc().projectSetting.save_option = 0;
+    make_sincos_tables();
+
+    // In the library search window, the row of the cover header is picked with OK.
+    int listed = -1;
+    const auto pickCover = [&](TsearchSymbib& search) {
+        const std::vector<int>& rows = search.model().rows();
+        listed = int(rows.size());
+        for (int r = 0; r < int(rows.size()); ++r)
+            if (symbib_search_lists().entries[size_t(rows[size_t(r)])].bibID == picked)
+                search.dataGrid()->selectRow(r);
+        search.okClick();
+        return search.result();
+    };
+    bool buttonsShown = false;
+    {
+        ScopedModalHandler answer([&](QDialog& dialog) {
+            if (auto* search = qobject_cast<TsearchSymbib*>(&dialog))
+                return pickCover(*search);
+            auto& form = dynamic_cast<TnewEditPage&>(dialog);
+            buttonsShown = !form.bb0->isHidden() && !form.bb1->isHidden();
+            form.bb0->click();
+            return typeAndOk(QStringLiteral("=C"), 1)(dialog);
+        });
+        new_page_dialog(3, false);
+    }
+    EXPECT_TRUE(buttonsShown);
+    EXPECT_EQ(listed, 2);
+    const int row = familyRowCount<pageSummary>() - 1;
+    EXPECT_EQ(get_pageSummary(row).typ, 3);
+    EXPECT_EQ(get_pageSummary(row).header_bibID, picked);
+    oppnaSida(1, 0, 1, 0, 0, row, 1);
+    EXPECT_EQ(doc().pageSetting.ritningsHuvudX, 2100000);
+
+    // Reopened, the properties show the header; the remove button clears it.
+    QString shown;
+    {
+        ScopedModalHandler answer([&](QDialog& dialog) {
+            auto& form = dynamic_cast<TnewEditPage&>(dialog);
+            shown = form.ph_bibIDcap->text();
+            form.bb1->click();
+            EXPECT_EQ(form.ph_bibID, 0);
+            EXPECT_TRUE(form.ph_bibIDcap->text().isEmpty());
+            return typeAndOk(QStringLiteral("=C"), 1)(dialog);
+        });
+        edit_page_properties(row);
+    }
+    EXPECT_EQ(shown, QStringLiteral("COVER"));
+    EXPECT_EQ(get_pageSummary(row).header_bibID, 0);
+    EXPECT_EQ(doc().pageSetting.ritningsHuvudX, kStoredA3Width);
+    EXPECT_EQ(m_messages.errors, QList<int> {});
+    doc().pageSetting = {};
+    symbib_reset_slot(1);
 }
 
 TEST_F(PageDialogsTest, TheGridDialogSetsTheGridOfTheOpenPage)

@@ -18,6 +18,7 @@
 #include "render/transforms.h"
 #include "session/project_session.h"
 #include "session/project_settings_slots.h"
+#include "support/project_library.h"
 #include "support/recorded_messages.h"
 #include "support/shipped_language.h"
 #include "ui/library/search_symbib_form.h"
@@ -559,17 +560,9 @@ TEST_F(ProjectSettingsForm, APickedLibraryObjectLandsInItsField)
     symbolBib_v200 head = newHeader(symbibTyp_drawingHeader, QStringLiteral("HEAD12"));
     head.info_symID = 12;
     const qint32 head12 = addObject(1, head);
-    symbibSaveOptions o;
-    o.isNew = true;
-    o.folder = libraries.path() + QLatin1Char('/');
-    o.name = QStringLiteral("picks");
-    o.now = fixedNow();
-    ASSERT_EQ(symbib_save_container(o), SymbibSaveResult::Saved);
-    const QString path = o.folder + o.name + QStringLiteral(".qld");
-    symbib_reset_slot(1);
-    ASSERT_TRUE(symbib_open_slot(1, path, true));
+    const QString path = link_saved_library(libraries.path(), QStringLiteral("picks"));
+    ASSERT_FALSE(path.isEmpty());
     projectSetting_Memory& s = doc().projectSetting;
-    s.symbolDatabas_A1[1] = path;
     s.DB_use.fill(false);
 
     TprojectSettings& form = shownForm();

@@ -14,14 +14,13 @@
 #include "model/time_stamps.h"
 #include "model/translation_slots.h"
 #include "ui/dialogs/search_commands.h"
-#include "ui/library/search_symbib_form.h"
 #include "ui/main_window_widget.h"
+#include "ui/pages/page_header_row.h"
 #include "ui/pages/page_number_row.h"
 #include "ui/projectsetup/designation_combos.h"
 
 #include <QComboBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -130,23 +129,13 @@ TlistaEgenskaper::TlistaEgenskaper(QWidget* parent)
     numberRow.layout->addWidget(BitBtn1);
     form->addRow(text(1205), numberRow.layout);
 
-    ph_bibIDcap = new QLineEdit(page);
-    ph_bibIDcap->setObjectName(QStringLiteral("ph_bibIDcap"));
-    ph_bibIDcap->setReadOnly(true);
-    ph_bibIDcap->setFocusPolicy(Qt::NoFocus);
-    bb0 = new QToolButton(page);
-    bb0->setObjectName(QStringLiteral("bb0"));
-    bb0->setText(QStringLiteral("..."));
+    const PageHeaderRow headRow = make_page_header_row(page);
+    ph_bibIDcap = headRow.ph_bibIDcap;
+    bb0 = headRow.bb0;
+    bb1 = headRow.bb1;
     connect(bb0, &QToolButton::clicked, this, [this] { bb0Click(); });
-    bb1 = new QToolButton(page);
-    bb1->setObjectName(QStringLiteral("bb1"));
-    bb1->setText(QStringLiteral("X"));
     connect(bb1, &QToolButton::clicked, this, [this] { setHead(0); });
-    auto* headRow = new QHBoxLayout;
-    headRow->addWidget(ph_bibIDcap, 1);
-    headRow->addWidget(bb0);
-    headRow->addWidget(bb1);
-    form->addRow(text(1684), headRow);
+    form->addRow(text(1684), headRow.layout);
 
     for (size_t k = 0; k < sortBox.size(); ++k) {
         sortBox[k] = new QComboBox(page);
@@ -166,7 +155,7 @@ TlistaEgenskaper::TlistaEgenskaper(QWidget* parent)
     modified = dateField(page, "modified");
     generated = dateField(page, "generated");
     form->addRow(text(1683), created);
-    form->addRow(text(1685), modified);
+    form->addRow(text(1286), modified);
     form->addRow(text(1679), generated);
     tabs->addTab(page, text(1680));
 
@@ -257,25 +246,14 @@ bool TlistaEgenskaper::FormShow()
 
 void TlistaEgenskaper::setHead(int bibID)
 {
-    QString name;
-    if (bibID > 0) {
-        qint32 pageType = 0;
-        ritHuvud_get_name(1, bibID, pageType, name);
-    }
-    ph_bibID = name.isEmpty() ? 0 : bibID;
-    ph_bibIDcap->setText(name);
+    ph_bibID = show_page_header(ph_bibIDcap, bibID);
 }
 
 void TlistaEgenskaper::bb0Click()
 {
-    // The library search window's drawing-header mode, listing the heads of the list type.
-    constexpr int kHeadSearch = 8;
-    TsearchSymbib& search = searchSymbib();
-    search.ritningsHuvudTyp = list_typ;
-    search.visaOK = true;
-    const int result = search.pick(kHeadSearch, ph_bibID);
-    if (result == 1)
-        setHead(search.bibID);
+    qint32 picked = 0;
+    if (pick_page_header(list_typ, ph_bibID, picked))
+        setHead(picked);
 }
 
 void TlistaEgenskaper::designationRefs(int& inst, int& loc, int& fn) const

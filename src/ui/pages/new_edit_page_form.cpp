@@ -4,11 +4,11 @@
 #include "model/designation_lookups.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
-#include "model/library_lookups.h"
 #include "model/page_numbers.h"
 #include "model/program_settings.h"
 #include "model/text_helpers.h"
 #include "ui/main_window_widget.h"
+#include "ui/pages/page_header_row.h"
 #include "ui/pages/page_number_row.h"
 #include "ui/projectsetup/designation_combos.h"
 #include "ui/shell/open_document_ui.h"
@@ -79,12 +79,14 @@ TnewEditPage::TnewEditPage(QWidget* parent)
     form->addRow(text(1675), description1);
     form->addRow(text(1676), description2);
 
-    ph_bibIDcap = new QLineEdit(page);
-    ph_bibIDcap->setObjectName(QStringLiteral("ph_bibIDcap"));
-    ph_bibIDcap->setReadOnly(true);
-    ph_bibIDcap->setFocusPolicy(Qt::NoFocus);
+    const PageHeaderRow headRow = make_page_header_row(page);
+    ph_bibIDcap = headRow.ph_bibIDcap;
+    bb0 = headRow.bb0;
+    bb1 = headRow.bb1;
+    connect(bb0, &QToolButton::clicked, this, [this] { bb0Click(); });
+    connect(bb1, &QToolButton::clicked, this, [this] { bb1Click(); });
     m_headerLabel = new QLabel(text(1684), page);
-    form->addRow(m_headerLabel, ph_bibIDcap);
+    form->addRow(m_headerLabel, headRow.layout);
 
     gridSettingOn = new QCheckBox(page);
     gridSettingOn->setObjectName(QStringLiteral("gridSettingOn"));
@@ -129,24 +131,29 @@ void TnewEditPage::designationRefs(int& inst, int& loc, int& fn) const
     designation_combo_refs(installation, location, func, inst, loc, fn);
 }
 
-void TnewEditPage::showHeaderName()
+void TnewEditPage::setHead(qint32 bibID)
 {
-    QString name;
-    if (ph_bibID > 0) {
-        qint32 pageType = 0;
-        ritHuvud_get_name(1, ph_bibID, pageType, name);
-        if (name.isEmpty())
-            ph_bibID = 0;
-    }
-    ph_bibIDcap->setText(name);
+    ph_bibID = show_page_header(ph_bibIDcap, bibID);
+}
+
+void TnewEditPage::bb0Click()
+{
+    qint32 picked = 0;
+    if (pick_page_header(3, ph_bibID, picked))
+        setHead(picked);
+}
+
+void TnewEditPage::bb1Click()
+{
+    setHead(0);
 }
 
 void TnewEditPage::FormShow()
 {
-    showHeaderName();
+    setHead(ph_bibID);
     const bool header = typ == 3;
-    m_headerLabel->setVisible(header);
-    ph_bibIDcap->setVisible(header);
+    for (QWidget* w : std::initializer_list<QWidget*> { m_headerLabel, ph_bibIDcap, bb0, bb1 })
+        w->setVisible(header);
     const bool layout = typ == 2;
     for (QWidget* w : std::initializer_list<QWidget*> { m_layoutXLabel, m_layoutYLabel, layoutX, layoutY })
         w->setVisible(layout);

@@ -36,6 +36,8 @@ public:
     QLineEdit* description1 = nullptr;
     QLineEdit* description2 = nullptr;
     QLineEdit* ph_bibIDcap = nullptr;
+    QToolButton* bb0 = nullptr;
+    QToolButton* bb1 = nullptr;
     QCheckBox* gridSettingOn = nullptr;
     QDoubleSpinBox* gridSet = nullptr;
     QDoubleSpinBox* layoutX = nullptr;
@@ -58,6 +60,11 @@ public:
     // The page number after the highest, and the lowest free one, of the designation typed.
     void sistaIDClick();
     void nastaLedigaClick();
+    // Shows drawing header bibID (dropped to 0 when it has no name).
+    void setHead(qint32 bibID);
+    // Picks a drawing header for pages of type 3 in the library search window; removes it.
+    void bb0Click();
+    void bb1Click();
 
 protected:
     // Ctrl+Enter in a description types the line-break marker instead of confirming.
@@ -66,7 +73,6 @@ protected:
 private:
     // The rows of the typed designation names; 0 for an empty or unknown name.
     void designationRefs(int& inst, int& loc, int& fn) const;
-    void showHeaderName();
 
     QLabel* m_headerLabel = nullptr;
     QLabel* m_gridLabel = nullptr;
