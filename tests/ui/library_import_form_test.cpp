@@ -1,12 +1,14 @@
 // The import from another library driven as a user does: a saved library chosen as the source,
 // every listed object moved to the import list, OK copying them and closing; an object already in
-// the edited library is refused with its message.
+// the edited library is refused with its message; an object that cannot be copied is named and
+// stays listed.
 #include "editor/symbol_editor_open.h"
 #include "editor/symbol_new.h"
 #include "formats/library/symbib_components.h"
 #include "formats/library/symbib_container.h"
 #include "formats/library/symbib_library_import.h"
 #include "formats/library/symbib_slot_access.h"
+#include "formats/library/symbib_variant_blocks.h"
 #include "formats/library_objects_fixture.h"
 #include "model/editor_state.h"
 #include "model/library_lookups.h"
@@ -163,6 +165,51 @@ TEST_F(LibraryImportForm, TheObjectsAComponentRefersToAreOfferedWithIt)
     EXPECT_EQ(k.currency, valuta_find_by_name(1, QStringLiteral("EUR")));
     EXPECT_GT(k.currency, 0);
     EXPECT_EQ(k.group, 0);
+}
+
+// A drawing header whose page format the edited library lacks, imported without that format,
+// cannot be copied: OK names it, it stays on the list and the dialog stays open.
+TEST_F(LibraryImportForm, AHeaderWhosePageFormatIsMissingIsNamedAndStaysListed)
+{
+    const QString withHeader = saveSource(QStringLiteral("headers"), [] {
+        symbolBib_v200 h = newHeader(symbibTyp_drawingHeader, QStringLiteral("LOST"));
+        h.info_symID = 3;
+        h.info_ioPunkter2 = addObject(1, newHeader(symbibTyp_pageFormat, QStringLiteral("B5")));
+        const qint32 id = symbibSlot(1).entryCount();
+        h.start_E1[1]
+            = qint32(symbib_append_variant_block(1, id, 1, h, { element(800, 1, 2, QStringLiteral("T")) }));
+        ASSERT_EQ(addObject(1, h), id);
+    });
+    makeTarget();
+    int afterOk = -1;
+    QStringList listedAfterOk;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        auto& form = static_cast<TdbObjImport&>(dialog);
+        form.openSource(withHeader);
+        form.setFilter(1, QStringLiteral("LOST"));
+        EXPECT_EQ(form.dataGrid()->rowCount(), 1);
+        form.dataGrid()->setCurrentCell(0, 0);
+        // No to the page format it refers to: the header is listed alone.
+        messages.answer = 2;
+        form.selClick();
+        EXPECT_EQ(form.importList().size(), 1u);
+        form.setResult(0);
+        form.okClick();
+        afterOk = form.result();
+        for (int r = 0; r < form.importGrid()->rowCount(); ++r)
+            listedAfterOk << form.importGrid()->item(r, 1)->text();
+        form.cancelClick();
+        return form.result();
+    });
+    EXPECT_EQ(dbObjImport().run(), 2);
+    EXPECT_EQ(afterOk, 0);
+    EXPECT_EQ(listedAfterOk, QStringList { QStringLiteral("LOST") });
+    EXPECT_EQ(messages.questions, QList<int> { 61 });
+    // 130: the source's second language, which the edited library lacks.
+    ASSERT_EQ(messages.errors, (QList<int> { 130, 984 }));
+    EXPECT_TRUE(messages.errorBodies[1].startsWith(QStringLiteral("LOST could not be imported")))
+        << messages.errorBodies[1].toStdString();
+    EXPECT_EQ(ritHuvud_find_by_name(1, QStringLiteral("LOST")), 0);
 }
 
 // The import command ends the tool, takes the symbol being edited into the library first and
