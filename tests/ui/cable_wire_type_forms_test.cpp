@@ -170,15 +170,25 @@ TEST_P(CableWireTypeForms, CreatedEditedCopiedAndPastedThroughTheDialogs)
             EXPECT_EQ(stored.wireRows[0].c7_unit, pack);
         }
 
-        // Edit: the name changes, the row stays.
-        ScopedModalHandler edit(user([](TypeObjectForm& form) {
-            EXPECT_EQ(form.rowGrid()->rowCount(), 1);
-            form.nameEdit()->setText(QStringLiteral("NYM-J"));
-        }));
+        // Edit: the name changes, the row stays. Its size shows with the desktop's decimal
+        // separator, in the grid as in the row dialog, and reads back unchanged.
+        QString sizeCell, sizeShown;
+        ScopedModalHandler edit(user(
+            [&](TypeObjectForm& form) {
+                EXPECT_EQ(form.rowGrid()->rowCount(), 1);
+                sizeCell = form.rowGrid()->item(0, c.typ == symbibTyp_cableType ? 3 : 1)->text();
+                form.rowGrid()->setCurrentCell(0, 0);
+                form.changeButton()->click();
+                form.nameEdit()->setText(QStringLiteral("NYM-J"));
+            },
+            [&](TypeRowForm& row) { sizeShown = row.sizeEdit()->text(); }));
         EXPECT_EQ(symbib_object_edit_command(c.typ, id), id);
+        EXPECT_EQ(sizeCell, shown_decimals(QStringLiteral("1.5")));
+        EXPECT_EQ(sizeShown, shown_decimals(QStringLiteral("1.5")));
         ASSERT_TRUE(symbib_type_object_load(1, c.typ, id, stored));
         EXPECT_EQ(stored.name, QStringLiteral("NYM-J"));
         EXPECT_EQ(stored.cableRows.size() + stored.wireRows.size(), 1u);
+        EXPECT_EQ(stored.cableRows.empty() ? stored.wireRows[0].c1_x100 : stored.cableRows[0].c3_x100, 150);
 
         ASSERT_TRUE(symbib_object_copy_command(c.typ, id));
     }

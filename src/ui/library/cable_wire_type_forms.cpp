@@ -51,9 +51,11 @@ QString unitName(qint32 id)
     return id > 0 ? enhet_get_text(false, 1, id) : QString();
 }
 
+// A value stored in hundredths, without trailing zeros, with the desktop's decimal separator
+// as every number the library dialogs show.
 QString hundredthsText(qint32 value)
 {
-    return QString::number(value / 100.0, 'f', 2).remove(QRegularExpression(QStringLiteral("\\.?0+$")));
+    return shown_decimal_text(value / 100.0);
 }
 
 // Lines without trailing blanks, no leading empty lines, no final line break.
