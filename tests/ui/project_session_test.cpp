@@ -271,6 +271,7 @@ TEST_F(ProjectSession, SaveAsCopiesEveryUnsavedEdit)
 
 TEST_F(ProjectSession, SaveAsKeepsEverySettingButTheInterfaceNamesOfPageTypes)
 {
+    translation_fill_languages_mem(); // the table of languages, as start-up fills it
     const QString folder = f.createProject(QStringLiteral("Named"));
     ASSERT_FALSE(folder.isEmpty());
     ScopedModalHandler handler([this](QDialog& d) { return answerFileDialog(d, f.chosenFile); });
