@@ -38,6 +38,7 @@
 #include "session/project_session.h"
 #include "support/fresh_page_view.h"
 #include "support/project_session_fixture.h"
+#include "support/store_difference.h"
 #include "symbol_dialog_fixture.h"
 
 #include <QImage>
@@ -69,35 +70,11 @@ bool meaningless(StoreFamily family, const columnTable& t, int row, int c)
         && column.element <= 29;
 }
 
-// The first field in which the active rows of two stores differ, as "family row n field: want
-// is got"; empty when every active row of every family is the same. Row 0 (the counters) is
-// left out: undo ids are never given twice, so undo does not take them back.
+// The first field in which the active rows of two stores differ; undo ids are never given
+// twice, so undo does not take the counters back.
 std::string firstDifference(const ProjectColumnStore& want, const ProjectColumnStore& got)
 {
-    for (const StoreFamily family : allStoreFamilies()) {
-        const columnTable& a = want.table(family);
-        const columnTable& b = got.table(family);
-        const std::string where = storeFamilyName(family) + std::string(" row ");
-        for (int row = 1; row < std::max(a.rowCount(), b.rowCount()); ++row) {
-            const bool inA = a.isActiveRecord(row);
-            const bool inB = b.isActiveRecord(row);
-            if (!inA && !inB)
-                continue;
-            if (inA != inB)
-                return where + std::to_string(row) + (inA ? " is gone" : " is new");
-            for (int c = 0; c < a.columnCount(); ++c) {
-                const ColumnInfo& info = a.column(c);
-                const bool text = info.kind == ColumnKind::Text;
-                const QString va = text ? a.texts(c)[row] : QString::number(a.ints(c)[row]);
-                const QString vb = text ? b.texts(c)[row] : QString::number(b.ints(c)[row]);
-                if (va != vb && !(meaningless(family, a, row, c) && meaningless(family, b, row, c)))
-                    return where + std::to_string(row) + " " + info.field + "[" + std::to_string(info.element)
-                        + "/" + std::to_string(info.slot) + "]: " + va.toStdString() + " is "
-                        + vb.toStdString();
-            }
-        }
-    }
-    return {};
+    return firstStoreDifference(want, got, meaningless);
 }
 
 // The property dialogs as a user who changes something and confirms: a text gets a longer

@@ -1,0 +1,923 @@
+// Scenarios as a user works: the program starts as it does for a user, and every step goes
+// through the commands the ribbon and menus run, the dialogs' fields and OK buttons and the
+// drawing area's clicks at points of the page. The first scenario draws a motor circuit in a
+// new project linked to the example library, checks the project, generates its lists, saves,
+// ends the program, starts it again, opens the project and finds it as it was, and writes it as
+// PDF, DXF and spreadsheet files that outside readers take.
+#include "editor/click_state_machine.h"
+#include "editor/symbol_properties.h"
+#include "formats/library/symbib_lookups.h"
+#include "formats/library/symbib_slot.h"
+#include "formats/library/symbib_variant_blocks.h"
+#include "lists/lista_export_xls.h"
+#include "make_example/example_project.h"
+#include "model/check_log.h"
+#include "model/column_store.h"
+#include "model/computer_settings.h"
+#include "model/editor_state.h"
+#include "model/error_service.h"
+#include "model/library_lookups.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "model/question_service.h"
+#include "model/record_families_objects.h"
+#include "model/record_families_pages.h"
+#include "model/store_rows.h"
+#include "model/symbib_state.h"
+#include "platform/instance_lock.h"
+#include "render/project_tree.h"
+#include "session/project_session.h"
+#include "support/external_tools.h"
+#include "support/shipped_language.h"
+#include "support/store_difference.h"
+#include "support/xls_sheet.h"
+#include "ui/dialogs/edit_symbol_form.h"
+#include "ui/dialogs/object_property_forms.h"
+#include "ui/dialogs/text_prop_form.h"
+#include "ui/error_window.h"
+#include "ui/layout/gravyr2layout.h"
+#include "ui/layout/select_komp.h"
+#include "ui/layout/select_komp_layout.h"
+#include "ui/layout/select_layout.h"
+#include "ui/layout/select_skena.h"
+#include "ui/library/search_symbib_form.h"
+#include "ui/library/symbol_properties_form.h"
+#include "ui/modal_runner.h"
+#include "ui/pages/new_edit_page_form.h"
+#include "ui/print/utskrifts_form.h"
+#include "ui/projectsetup/project_settings_form.h"
+#include "ui/question_window.h"
+#include "ui/shell/command_dispatch.h"
+#include "ui/shell/main_form_popups.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/new_project_form.h"
+#include "ui/shell/startup.h"
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iostream>
+#include <map>
+#include <memory>
+
+namespace
+{
+
+// Millimetres on the page as world units.
+constexpr qint32 mm(double v)
+{
+    return qint32(v * 10000 + (v < 0 ? -0.5 : 0.5));
+}
+
+// The command numbers of the ribbon buttons and menu items the scenarios use.
+enum Command {
+    NewProject = 1,
+    OpenProject = 2,
+    Save = 3,
+    ExitProgram = 10,
+    StoreSymbol = 12,
+    NewSymbol = 13,
+    CheckProject = 22,
+    FirstRecentFile = 101,
+    ExportPdf = 301,
+    ExportDxf = 302,
+    Escape = 1013,
+    DrawRectangle = 1050,
+    InsertDimension = 1058,
+    InsertSymbol = 1060,
+    DrawWire = 1064,
+    InsertWireName = 1066,
+    InsertCable = 1068,
+    LayoutSymbolOfPlacedSymbol = 1162,
+    EngravingOfPlacedSymbol = 1164,
+    InsertRail = 1166,
+    InsertDuct = 1167,
+    ConnectionPoint = 1200,
+    NewCircuitPage = 2007,
+    NewLayoutPage = 2008,
+    GenerateAllLists = 2019,
+};
+
+// The list page types the project tree's popup creates.
+constexpr int kListTypes[] = { 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 70, 71, 72, 73, 74, 75 };
+// The page types a new project takes a drawing header for: circuit, layout and every list.
+constexpr int kHeaderTypes[] = { 1, 2, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 70, 71, 72, 73, 74, 75 };
+
+// The text in column 0 of each row of the library search window's list.
+int searchRowNamed(TsearchSymbib& form, const QString& name)
+{
+    const QAbstractItemModel* model = form.dataGrid()->model();
+    for (int r = 0; r < model->rowCount(); ++r)
+        if (name.isEmpty() || model->index(r, 0).data().toString() == name)
+            return r;
+    return -1;
+}
+
+class UserScenario : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // A program folder of the files the build ships, as StartupTest makes it.
+        const QString shipped = QStringLiteral(QUELT_PROGRAM_DIR);
+        for (const char* name : { "Quelt_settings.qls", "Quelt.qll", "Quelt.qll00" })
+            ASSERT_TRUE(QFile::copy(QDir(shipped).filePath(QString::fromLatin1(name)), programFile(name)))
+                << name;
+        qputenv("QUELT_PROGRAM_FOLDER", m_program.path().toUtf8());
+        programSettings().computerSetting = computerSettingRecord_Memory();
+        programInstanceLock() = InstanceLock(programFile("instance.lock"));
+        ModalRunner::setHandler([this](QDialog& d) { return answer(d); });
+    }
+
+    void TearDown() override
+    {
+        end_quelt_program();
+        ModalRunner::clearHandler();
+        qunsetenv("QUELT_PROGRAM_FOLDER");
+        symbib_reset_state();
+    }
+
+    QString programFile(const char* name) const { return m_program.filePath(QString::fromLatin1(name)); }
+
+    // Starts the program; the first start's two offers (the getting-started document and the
+    // example) are declined.
+    void startProgram()
+    {
+        ASSERT_TRUE(quelt_main_block({}));
+        ASSERT_NE(queltStartup.mainForm, nullptr);
+        // The library search closes after each pick (a setting of the computer settings dialog).
+        programSettings().computerSetting.keep_searchSymbib_opened = false;
+        programSettings().computerSetting.arkivera_projektVidAvslut = false;
+        // A new page opens at once.
+        programSettings().computerSetting.openNewPage = true;
+    }
+
+    // The example's library, written by its generator into a folder of its own.
+    QString writeExampleLibrary()
+    {
+        languageFilePath = shippedLanguageFile();
+        programSettings().languageIndex = 2;
+        const bool written = write_example_project(m_libraries.path());
+        languageFilePath.clear();
+        close_document();
+        symbib_reset_state();
+        return written ? m_libraries.path() + QLatin1Char('/') + kExampleFolder + kExampleName + ".qld"
+                       : QString();
+    }
+
+    // The example library written, the program started, and a new project made through New:
+    // its folder and name, then its settings: the example library in slot 1, the drawing headers
+    // of the circuit and layout pages and of every list, the wire name and cable symbols. The
+    // new project's folder with "/"; empty when it failed.
+    QString startWithNewProject(const QString& name)
+    {
+        const QString library = writeExampleLibrary();
+        startProgram();
+        questions.clear(); // the first start's offers
+        expect<TnewProject>([this, name](TnewProject& f) {
+            f.bibliotek->setText(m_projects.path());
+            f.newProj->setText(name);
+            f.skapaClick();
+            return f.result();
+        });
+        expect<TprojectSettings>([this, library](TprojectSettings& f) {
+            // The project font where the machine has it; else one it has.
+            QLineEdit* font = f.lineEdit(QStringLiteral("fontEdit"));
+            if (!QFontDatabase::families().contains(font->text()))
+                font->setText(QFontDatabase::families().value(0));
+            expectFile(library);
+            f.symbol_change(1);
+            for (const int type : kHeaderTypes) {
+                expectSearchPick(QString()); // the library's one header of the type
+                f.ph_change(type);
+            }
+            expectSearchPick(QStringLiteral("WIRE_NUMBER"));
+            f.pick_special_symbol(0);
+            expectSearchPick(QStringLiteral("CABLE"));
+            f.pick_special_symbol(2);
+            f.okClick();
+            return f.result();
+        });
+        command(NewProject);
+        expectAllAnswered("new project");
+        const QString folder = m_projects.path() + QLatin1Char('/') + name + QLatin1Char('/');
+        return !library.isEmpty() && doc().projectFolder == folder + name ? folder : QString();
+    }
+
+    // Export PDF: every page, the file not opened afterwards; the file written.
+    QString exportPdf()
+    {
+        QString file;
+        expect<TutskriftsForm>([&file](TutskriftsForm& f) {
+            f.rb1->setChecked(true);
+            f.openPDF->setChecked(false);
+            file = doc().projectSetting.nuBibliotek + QStringLiteral("pdfOutput/") + f.filename->text()
+                + QStringLiteral(".PDF");
+            f.okClick();
+            return f.result();
+        });
+        command(ExportPdf);
+        expectAllAnswered("PDF export");
+        return file;
+    }
+
+    // Export DXF: every page, the folder not opened afterwards; the files written.
+    QStringList exportDxf()
+    {
+        expect<TutskriftsForm>([](TutskriftsForm& f) {
+            f.rb1->setChecked(true);
+            f.okClick();
+            return f.result();
+        });
+        command(ExportDxf);
+        EXPECT_EQ(questions.size(), 1); // whether to open the folder: no
+        questions.clear();
+        expectAllAnswered("DXF export");
+        QStringList files;
+        QDirIterator it(doc().projectSetting.nuBibliotek + QStringLiteral("dxfOutput"),
+            { QStringLiteral("*.DXF") }, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+        return files;
+    }
+
+    // --- the dialogs, answered in the order the steps expect them
+
+    // The next dialog of class Form is answered by `run`, which returns its result.
+    template <class Form> void expect(std::function<int(Form&)> run)
+    {
+        m_expected.push_back({ [](QDialog& d) { return dynamic_cast<Form*>(&d) != nullptr; },
+            [run](QDialog& d) { return run(*dynamic_cast<Form*>(&d)); },
+            QString::fromLatin1(Form::staticMetaObject.className()) });
+    }
+
+    // The library search window: the row named `name` (the first row for an empty name), OK.
+    void expectSearchPick(const QString& name)
+    {
+        expect<TsearchSymbib>([name](TsearchSymbib& f) {
+            const int row = searchRowNamed(f, name);
+            EXPECT_GE(row, 0) << "no " << name.toStdString() << " in the library search";
+            if (row < 0)
+                return 2;
+            f.dataGrid()->selectRow(row);
+            f.okClick();
+            return f.result();
+        });
+    }
+
+    // The component picker: the component of order number `order`, OK.
+    void expectComponentPick(const QString& order)
+    {
+        expect<TselectKomp>([order](TselectKomp& f) {
+            for (size_t r = 0; r < f.shownRows().size(); ++r)
+                if (std::find(f.shownRows()[r].cells.begin(), f.shownRows()[r].cells.end(), order)
+                    != f.shownRows()[r].cells.end())
+                    f.listGrid()->selectRow(int(r));
+            f.okClick();
+            return f.result();
+        });
+    }
+
+    void expectFile(const QString& path)
+    {
+        expect<QFileDialog>([path](QFileDialog& f) {
+            f.selectFile(path);
+            return 1;
+        });
+    }
+
+    int answer(QDialog& d)
+    {
+        if (auto* question = qobject_cast<QuestionWindow*>(&d)) {
+            questions.append(eMessage().questionNr);
+            question->eMessage_answer(2);
+            return 2;
+        }
+        if (qobject_cast<ErrorWindow*>(&d)) {
+            errors.append(errorMsg().shownNr);
+            return 1;
+        }
+        if (auto* box = qobject_cast<QMessageBox*>(&d)) {
+            unexpected.append(box->text());
+            return 1;
+        }
+        if (!m_expected.empty() && m_expected.front().matches(d)) {
+            const Expected next = std::move(m_expected.front());
+            m_expected.pop_front();
+            return next.run(d);
+        }
+        unexpected.append(QString::fromLatin1(d.metaObject()->className()));
+        return 2;
+    }
+
+    // Every expected dialog came, and nothing else: no message, no question, no other window.
+    void expectAllAnswered(const char* step)
+    {
+        SCOPED_TRACE(step);
+        QStringList left;
+        for (const Expected& e : m_expected)
+            left << e.name;
+        EXPECT_EQ(left, QStringList());
+        m_expected.clear();
+        EXPECT_EQ(errors, QList<int>());
+        EXPECT_EQ(questions, QList<int>());
+        EXPECT_EQ(unexpected, QStringList());
+        errors.clear();
+        questions.clear();
+        unexpected.clear();
+    }
+
+    // --- the user's steps
+
+    void command(int n)
+    {
+        QElapsedTimer t;
+        t.start();
+        command_execute(n);
+        std::cout << "command " << n << " " << t.elapsed() << " ms\n";
+    }
+
+    // A click of the drawing area at (x, y) millimetres on the page.
+    static void click(double x, double y)
+    {
+        editorState().toolCursorPoint = QPoint(mm(x), mm(y));
+        Tavla_Click_Enter(false);
+    }
+
+    // A new page through its command: the page dialog's description, OK; the page opens.
+    int newPage(int command, const QString& description)
+    {
+        expect<TnewEditPage>([description](TnewEditPage& f) {
+            f.description1->setText(description);
+            f.okClick();
+            return f.result();
+        });
+        this->command(command);
+        expectAllAnswered("new page");
+        return doc().pageSetting.ref_nuSida;
+    }
+
+    struct Symbol {
+        const char* name; // in the library
+        double x, y; // millimetres
+        QString designation;
+        QString terminal = {};
+        QString component = {}; // the order number the component tab adds
+        QString plate = {}; // the first line of the marking plate the engraving tab adds
+    };
+
+    // Insert symbol: the library search picks the symbol, a click places it, the symbol dialog
+    // takes the designation, terminal number and component; Escape ends the tool.
+    void placeSymbol(const Symbol& s)
+    {
+        SCOPED_TRACE(s.designation.toStdString() + " " + s.name);
+        expectSearchPick(QLatin1String(s.name));
+        expect<TeditSymbol>([this, s](TeditSymbol& f) {
+            f.symbolID->setText(s.designation);
+            if (!s.terminal.isEmpty())
+                f.plintNummer->setText(s.terminal);
+            if (!s.component.isEmpty()) {
+                expectComponentPick(s.component);
+                f.addK->click();
+            }
+            if (!s.plate.isEmpty()) {
+                expectSearchPick(QStringLiteral("PLATE_2"));
+                f.pb_add_gravyr->click();
+                f.gravyrRader->item(0, 1)->setText(s.plate);
+            }
+            f.okClick();
+            return f.result();
+        });
+        command(InsertSymbol);
+        click(s.x, s.y);
+        command(Escape);
+        expectAllAnswered("place symbol");
+    }
+
+    // The rail or duct dialog: the library's definition `name` through its choose button, the
+    // length, OK; a click places it, Escape ends the tool.
+    template <class Form>
+    void placeRailOrDuct(int command, const QString& name, double length, double x, double y)
+    {
+        expect<Form>([this, name, length](Form& f) {
+            expectSearchPick(name);
+            f.chooseButton()->click();
+            f.setLengthMm(length);
+            f.okClick();
+            return f.result();
+        });
+        this->command(command);
+        click(x, y);
+        this->command(Escape);
+        expectAllAnswered(name.toLatin1().constData());
+    }
+
+    // The placed symbol picker: the row of the placed symbol `designation`, OK.
+    void expectPlacedSymbolPick(const QString& designation)
+    {
+        expect<TselectKompLayout>([designation](TselectKompLayout& f) {
+            const std::vector<PickedSymbolRow>& rows = f.shownSymbols();
+            for (size_t r = 0; r < rows.size(); ++r)
+                if (get_pageSymbol_Memory(rows[r].row).symbolID == designation)
+                    f.symbolGrid()->setCurrentCell(int(r), 1);
+            f.okClick();
+            return f.result();
+        });
+    }
+
+    // The wire tool: a click at each end, Escape.
+    void drawWire(QPointF from, QPointF to)
+    {
+        command(DrawWire);
+        click(from.x(), from.y());
+        click(to.x(), to.y());
+        command(Escape);
+        expectAllAnswered("draw wire");
+    }
+
+    // The project tree's popup on its root: a new list page of `type`.
+    void newListPage(int type)
+    {
+        projectTree().sel = TreeSelection();
+        QAction* item = main_form_popups(*queltStartup.mainForm).item(QStringLiteral("pop_mnu_%1").arg(type));
+        ASSERT_NE(item, nullptr) << type;
+        item->trigger();
+    }
+
+    // The list page of `type`; 0 when there is none.
+    static int listPage(int type)
+    {
+        for (int row = 1; row < familyRowCount<pageSummary>(); ++row)
+            if (get_pageSummary(row).aktiv && get_pageSummary(row).typ == type)
+                return row;
+        return 0;
+    }
+
+    // The project tree's popup on list page `row`: the list as a spreadsheet file, not opened.
+    XlsSheet exportList(int row)
+    {
+        projectTree().sel = TreeSelection();
+        projectTree().sel.kind = get_pageSummary(row).typ;
+        projectTree().sel.row = row;
+        main_form_popups(*queltStartup.mainForm).item(QStringLiteral("popExcel"))->trigger();
+        questions.removeAll(questions.value(0)); // whether to open the file: no
+        exportedLists << xls_file_name(row);
+        return read_xls_sheet(exportedLists.constLast());
+    }
+
+    QList<int> errors;
+    QList<int> questions;
+    QStringList exportedLists; // the spreadsheet files written
+    QStringList unexpected;
+    QTemporaryDir m_program;
+    QTemporaryDir m_libraries;
+    QTemporaryDir m_projects;
+
+private:
+    struct Expected {
+        std::function<bool(QDialog&)> matches;
+        std::function<int(QDialog&)> run;
+        QString name;
+    };
+    std::deque<Expected> m_expected;
+};
+
+// The store's columns that hold the open page's analysis state: they are not saved.
+bool notSaved(StoreFamily, const columnTable& t, int, int c)
+{
+    return t.column(c).storage == ColumnStorage::NotInRecord;
+}
+
+// Whether a row of the sheet holds every one of `cells` among its cells.
+bool hasRow(const XlsSheet& sheet, const QStringList& cells)
+{
+    return std::any_of(sheet.begin(), sheet.end(), [&](const QStringList& row) {
+        return std::all_of(cells.begin(), cells.end(), [&](const QString& c) { return row.contains(c); });
+    });
+}
+
+std::string shown(const XlsSheet& sheet)
+{
+    std::string out;
+    for (const QStringList& row : sheet)
+        out += row.join(QLatin1Char('|')).toStdString() + "\n";
+    return out;
+}
+
+// The PDF file passes qpdf's check, and its text holds each of `texts`.
+void checkPdf(const QString& path, const QStringList& texts)
+{
+    const ToolRun check = runTool(QStringLiteral("qpdf"), { QStringLiteral("--check"), path });
+    if (!check.ran)
+        GTEST_SKIP() << "qpdf is not installed (tools/setup.sh installs it)";
+    EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
+    const ToolRun text
+        = runTool(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") });
+    if (!text.ran)
+        GTEST_SKIP() << "pdftotext is not installed (tools/setup.sh installs it)";
+    for (const QString& t : texts)
+        EXPECT_TRUE(text.output.contains(t)) << t.toStdString();
+}
+
+// Each DXF file reads in a strict reader with nothing to mend; together their texts hold each of
+// `texts`.
+void checkDxf(const QStringList& files, const QStringList& texts)
+{
+    const QString python = pythonWithEzdxf();
+    if (python.isEmpty())
+        GTEST_SKIP() << "Python's ezdxf is not installed (tools/setup.sh installs it)";
+    ASSERT_FALSE(files.isEmpty());
+    const ToolRun check = runTool(python,
+        QStringList { QStringLiteral("-c"),
+            QStringLiteral("import sys\n"
+                           "from ezdxf import recover\n"
+                           "bad = 0\n"
+                           "for path in sys.argv[1:]:\n"
+                           "    doc, auditor = recover.readfile(path)\n"
+                           "    bad += len(auditor.errors)\n"
+                           "    for t in doc.modelspace().query('MTEXT TEXT'):\n"
+                           "        print('TEXT', t.plain_text() if t.dxftype() == 'MTEXT' else t.dxf.text)\n"
+                           "sys.exit(1 if bad else 0)\n") }
+            + files);
+    EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
+    for (const QString& t : texts)
+        EXPECT_TRUE(check.output.contains(t)) << t.toStdString();
+}
+
+// Each spreadsheet file reads back in a spreadsheet program cell for cell as written.
+void checkSpreadsheets(const QStringList& files)
+{
+    if (spreadsheet_program().isEmpty())
+        GTEST_SKIP() << "no spreadsheet program (soffice) installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(spreadsheet_to_csv(files, dir.path()));
+    for (const QString& path : files) {
+        SCOPED_TRACE(path.toStdString());
+        const XlsSheet written = read_xls_sheet(path);
+        const XlsSheet read
+            = read_spreadsheet_csv(dir.filePath(QFileInfo(path).completeBaseName() + QStringLiteral(".csv")));
+        for (int r = 0; r < written.size(); ++r) {
+            if (written[r].isEmpty())
+                continue;
+            ASSERT_LT(r, read.size());
+            for (int c = 0; c < written[r].size(); ++c)
+                EXPECT_EQ(read[r].value(c).toStdString(), written[r][c].trimmed().toStdString())
+                    << "row " << r << " cell " << c;
+        }
+    }
+}
+
+} // namespace
+
+TEST_F(UserScenario, ACircuitDrawnInANewProjectIsCheckedListedSavedReopenedAndExported)
+{
+    const QString projectFolder = startWithNewProject(QStringLiteral("Pump"));
+    ASSERT_FALSE(projectFolder.isEmpty());
+
+    // The motor circuit: from the supply line L1 through the breaker, the contactor's main
+    // contacts and a terminal to the motor; the contactor's coil from the supply line N to a
+    // terminal. The symbols of a column connect where their connection points face each other;
+    // the supply lines are drawn with the wire tool, each starting above its column.
+    const int motorPage = newPage(NewCircuitPage, QStringLiteral("Motor circuit"));
+    ASSERT_GT(motorPage, 0);
+    drawWire({ 100, 20 }, { 300, 20 });
+    drawWire({ 200, 25 }, { 300, 25 });
+    const Symbol motorCircuit[] = {
+        { "CIRCUIT_BREAKER", 100, 55, "Q1", {}, "EX-CB-2" },
+        { "MAIN_CONTACTS", 100, 85, "K1" },
+        { "TERMINAL", 100, 115, "X1", "1" },
+        { "MOTOR_3PH", 100, 150, "M1", {}, "EX-M-15" },
+        { "CONTACTOR_COIL", 200, 85, "K1", {}, "EX-CT-9" },
+        { "TERMINAL", 200, 115, "X1", "2" },
+    };
+    for (const Symbol& s : motorCircuit)
+        placeSymbol(s);
+
+    // The wire between the breaker and the contactor is named L11.
+    expect<TwireEditSpec>([](TwireEditSpec& f) {
+        f.wireNameEdit->setText(QStringLiteral("L11"));
+        f.okClick();
+        return f.result();
+    });
+    command(InsertWireName);
+    click(100, 70);
+    command(Escape);
+    expectAllAnswered("wire name");
+
+    // The motor cable W1 on the wire from the terminal to the motor: its type from the library,
+    // its first core.
+    expect<TeditCable>([this](TeditCable& f) {
+        expectSearchPick(QStringLiteral("MOTOR_CABLE"));
+        f.cabtyp->click();
+        f.kabelID->setCurrentText(QStringLiteral("W1"));
+        f.partSelekt->selectRow(0);
+        f.okClick();
+        return f.result();
+    });
+    command(InsertCable);
+    click(100, 125);
+    command(Escape);
+    expectAllAnswered("cable");
+
+    // The contactor's auxiliary contact switches a lamp on a second page.
+    const int lampPage = newPage(NewCircuitPage, QStringLiteral("Signals"));
+    ASSERT_GT(lampPage, motorPage);
+    drawWire({ 100, 20 }, { 300, 20 });
+    placeSymbol({ "CONTACT_NO", 100, 60, "K1" });
+    placeSymbol({ "SIGNAL_LAMP", 100, 100, "H1" });
+
+    // The project check finds no error and no warning; its tips on the pages name what is left
+    // open: the supply lines' upper sides, the outer poles of the main contacts, the lamp's lower
+    // connection.
+    command(CheckProject);
+    expectAllAnswered("check");
+    QStringList open;
+    for (const CheckFinding& f : logg_findings()) {
+        EXPECT_GE(f.code, 3000) << f.code << " " << f.message.toStdString();
+        if (f.page > 0)
+            open << QStringLiteral("%1 %2").arg(f.page == motorPage ? 1 : 2).arg(f.message);
+    }
+    EXPECT_EQ(open,
+        QStringList({ QStringLiteral("1 A connection point at 100, 20 is not connected."),
+            QStringLiteral("1 A connection point at 200, 25 is not connected."),
+            QStringLiteral("1 A connection of the symbol -K1 is not connected."),
+            QStringLiteral("2 A connection point at 100, 20 is not connected."),
+            QStringLiteral("2 A connection of the symbol -H1 is not connected.") }));
+
+    // The coil is the main symbol of both contacts: each links to it, and its contact groups
+    // name them.
+    std::vector<int> contacts;
+    int coil = 0;
+    for (int row = 1; row < familyRowCount<pageSymbol_Memory>(); ++row) {
+        const pageSymbol_Memory p = get_pageSymbol_Memory(row);
+        if (p.aktiv && p.symbolID == QStringLiteral("K1"))
+            p.typ == 143 ? void(coil = row) : contacts.push_back(row);
+    }
+    ASSERT_GT(coil, 0);
+    ASSERT_EQ(contacts.size(), 2u);
+    QSet<qint32> linked;
+    for (int row = 1; row < familyRowCount<pageLogic>(); ++row) {
+        const pageLogic l = get_pageLogic(row);
+        if (l.aktiv && l.symbol_Ref == coil && l.typ == 112 && l.info_RefID > 0)
+            linked.insert(l.info_RefID);
+    }
+    for (const int contact : contacts) {
+        EXPECT_EQ(get_pageLogic(get_pageSymbol_Memory(contact).logicStart).info_RefID, coil);
+        EXPECT_TRUE(linked.contains(contact)) << contact;
+    }
+
+    // A list page of every type from the project tree's popup, all generated again; each list
+    // as a spreadsheet file.
+    for (const int type : kListTypes)
+        newListPage(type);
+    command(GenerateAllLists);
+    expectAllAnswered("lists");
+    std::map<int, XlsSheet> sheets;
+    for (const int type : kListTypes) {
+        const int row = listPage(type);
+        ASSERT_GT(row, 0) << type;
+        sheets[type] = exportList(row);
+    }
+    expectAllAnswered("spreadsheet export");
+    // The wires in the connection list, by their ends' designations and connections (the wire
+    // name on its wire); the terminals in the terminal list; the cable with its core on the
+    // wire from the terminal to the motor; the components in the parts list.
+    const QList<std::pair<int, QStringList>> rows = {
+        { 10, { "Q1", "2", "K1", "3", "L11" } },
+        { 10, { "K1", "4", "X1", "1" } },
+        { 10, { "X1", "1", "M1", "V" } },
+        { 10, { "K1", "A2", "X1", "2" } },
+        { 10, { "K1", "14", "H1", "X1" } },
+        { 16, { "X1", "1", "K1", "4" } },
+        { 16, { "X1", "1", "M1", "V" } },
+        { 16, { "X1", "2", "K1", "A2" } },
+        { 11, { "W1", "MOTOR_CABLE" } },
+        { 12, { "W1", "X1", "M1", "V", "1" } },
+        { 13, { "Q1", "EX-CB-2" } },
+        { 13, { "K1", "EX-CT-9" } },
+        { 17, { "1", "EX-CB-2" } },
+        { 17, { "1", "EX-M-15" } },
+        { 17, { "1", "EX-CT-9" } },
+        { 73, { "Motor circuit" } },
+        { 73, { "Signals" } },
+    };
+    for (const auto& [type, cells] : rows)
+        EXPECT_TRUE(hasRow(sheets[type], cells)) << type << " " << cells.join(' ').toStdString() << "\n"
+                                                 << shown(sheets[type]);
+    EXPECT_EQ(sheets[10].size(), 1 + 7 + 1) << shown(sheets[10]); // the headings, the wires, the end
+
+    // Saved, the program ended and started again, the project opened from the recent files:
+    // the store is as it was saved (but the open page's analysis state, which is not saved).
+    command(Save);
+    expectAllAnswered("save");
+    EXPECT_FALSE(doc().modified);
+    const ProjectColumnStore saved = doc().store;
+    command(ExitProgram);
+    expectAllAnswered("exit");
+    EXPECT_TRUE(doc().projectFolder.isEmpty());
+    end_quelt_program();
+    startProgram();
+    command(FirstRecentFile);
+    expectAllAnswered("reopen");
+    ASSERT_EQ(doc().projectFolder, projectFolder + QStringLiteral("Pump"));
+    EXPECT_EQ(firstStoreDifference(saved, doc().store, notSaved), std::string());
+
+    // The project as PDF, DXF and spreadsheet files, read by outside programs.
+    const QStringList drawn = { QStringLiteral("Q1"), QStringLiteral("K1"), QStringLiteral("M1"),
+        QStringLiteral("H1"), QStringLiteral("L11"), QStringLiteral("W1") };
+    // The contacts show where their coil lies: page 1, column 3, row 1.
+    checkPdf(exportPdf(), drawn + QStringList { QStringLiteral("Motor circuit"), QStringLiteral("/1.31") });
+    checkDxf(exportDxf(), drawn);
+    checkSpreadsheets(exportedLists);
+}
+
+// A cabinet layout: the devices of a circuit page on a layout page, on a DIN rail under a cable
+// duct, with the contactor's marking plate and the rail's length dimensioned; the lists of the
+// rails, ducts, plates and parts name them, and the PDF and DXF files show them.
+TEST_F(UserScenario, ACabinetLayoutIsDrawnListedAndExported)
+{
+    ASSERT_FALSE(startWithNewProject(QStringLiteral("Cabinet")).isEmpty());
+    ASSERT_GT(newPage(NewCircuitPage, QStringLiteral("Motor starter")), 0);
+    placeSymbol({ "CONTACTOR_COIL", 100, 85, "K1", {}, "EX-CT-9", "MOTOR ON" });
+    placeSymbol({ "MOTOR_PROTECTION", 200, 85, "F1", {}, "EX-MP-4" });
+
+    const int layoutPage = newPage(NewLayoutPage, QStringLiteral("Cabinet"));
+    ASSERT_GT(layoutPage, 0);
+    placeRailOrDuct<TselectSkena>(InsertRail, QStringLiteral("TS35"), 330, 40, 102.5);
+    placeRailOrDuct<TselectKKanal>(InsertDuct, QStringLiteral("DUCT_40X60"), 330, 40, 25);
+    // Each device's layout symbol, from its placed symbol, its component's front on the rail.
+    const std::pair<QString, double> devices[]
+        = { { QStringLiteral("K1"), 60 }, { QStringLiteral("F1"), 120 } };
+    for (const auto& [designation, x] : devices) {
+        expectPlacedSymbolPick(designation);
+        expect<TselectLayout>([](TselectLayout& f) {
+            f.okClick();
+            return f.result();
+        });
+        command(LayoutSymbolOfPlacedSymbol);
+        click(x, 100);
+        command(Escape);
+        expectAllAnswered(designation.toLatin1().constData());
+    }
+    // The contactor's marking plate below the cabinet.
+    expectPlacedSymbolPick(QStringLiteral("K1"));
+    expect<Tgravyr2layout>([](Tgravyr2layout& f) {
+        f.okClick();
+        return f.result();
+    });
+    command(EngravingOfPlacedSymbol);
+    click(60, 200);
+    command(Escape);
+    expectAllAnswered("engraving");
+    // The rail's length, measured above the duct.
+    command(InsertDimension);
+    click(40, 20);
+    click(370, 20);
+    command(Escape);
+    expectAllAnswered("dimension");
+
+    QList<int> placed;
+    for (const int count :
+        { familyRowCount<pageSkena>(), familyRowCount<pageKanal>(), familyRowCount<pageMacroLayoutTyp>(),
+            familyRowCount<pageGravyr>(), familyRowCount<pageMattsattningTyp>() })
+        placed << count - 1;
+    EXPECT_EQ(placed, QList<int>({ 1, 1, 2, 1, 1 }));
+
+    // The lists of the rails, the ducts, the plates and the parts.
+    for (const int type : { 70, 19, 15, 17 })
+        newListPage(type);
+    command(GenerateAllLists);
+    expectAllAnswered("lists");
+    std::map<int, XlsSheet> sheets;
+    for (const int type : { 70, 19, 15, 17 })
+        sheets[type] = exportList(listPage(type));
+    expectAllAnswered("spreadsheet export");
+    // The wires in the connection list, by their ends' designations and connections (the wire
+    // name on its wire); the terminals in the terminal list; the cable with its core on the
+    // wire from the terminal to the motor; the components in the parts list.
+    const QList<std::pair<int, QStringList>> rows = {
+        { 10, { "Q1", "2", "K1", "3", "L11" } },
+        { 10, { "K1", "4", "X1", "1" } },
+        { 10, { "X1", "1", "M1", "V" } },
+        { 10, { "K1", "A2", "X1", "2" } },
+        { 10, { "K1", "14", "H1", "X1" } },
+        { 16, { "X1", "1", "K1", "4" } },
+        { 16, { "X1", "1", "M1", "V" } },
+        { 16, { "X1", "2", "K1", "A2" } },
+        { 11, { "W1", "MOTOR_CABLE" } },
+        { 12, { "W1", "X1", "M1", "V", "1" } },
+        { 13, { "Q1", "EX-CB-2" } },
+        { 13, { "K1", "EX-CT-9" } },
+        { 17, { "1", "EX-CB-2" } },
+        { 17, { "1", "EX-M-15" } },
+        { 17, { "1", "EX-CT-9" } },
+        { 73, { "Motor circuit" } },
+        { 73, { "Signals" } },
+    };
+    for (const auto& [type, cells] : rows)
+        EXPECT_TRUE(hasRow(sheets[type], cells)) << type << " " << cells.join(' ').toStdString() << "\n"
+                                                 << shown(sheets[type]);
+    EXPECT_EQ(sheets[10].size(), 1 + 7 + 1) << shown(sheets[10]); // the headings, the wires, the end
+
+    checkPdf(exportPdf(), { QStringLiteral("Cabinet"), QStringLiteral("MOTOR ON"), QStringLiteral("TS35") });
+    checkDxf(exportDxf(), { QStringLiteral("MOTOR ON") });
+    checkSpreadsheets(exportedLists);
+}
+
+// A symbol made in the symbol editor of the project's library: a new symbol with its graphics
+// and two named connection points, stored and the library saved; the project opened again
+// places it through the symbol dialog, and the placed symbol has its two connections.
+TEST_F(UserScenario, ASymbolMadeInTheSymbolEditorIsPlacedOnAPage)
+{
+    const QString projectFolder = startWithNewProject(QStringLiteral("Valves"));
+    ASSERT_FALSE(projectFolder.isEmpty());
+    const QString library = doc().projectSetting.symbolDatabas_A1[1];
+    command(Save);
+
+    // The library opened through Open; a new symbol of the general kind, 40 mm square.
+    expectFile(library);
+    command(OpenProject);
+    expectAllAnswered("open library");
+    ASSERT_TRUE(doc().projectFolder.isEmpty());
+    expect<Tsymbib_symbol>([](Tsymbib_symbol& f) {
+        const std::vector<qint32> kinds = symbib_symbol_type_codes(1);
+        f.typeBox()->setCurrentIndex(int(std::find(kinds.begin(), kinds.end(), 140) - kinds.begin()));
+        f.nameEdit()->setText(QStringLiteral("VALVE"));
+        f.descriptionEdit()->setText(QStringLiteral("Solenoid valve"));
+        f.xSizeEdit()->setValue(40);
+        f.ySizeEdit()->setValue(40);
+        f.okClick();
+        return f.result();
+    });
+    command(NewSymbol);
+    expectAllAnswered("new symbol");
+    const qint32 valve = symbib_find_objekt_by_name(1, QStringLiteral("VALVE"), 0);
+    ASSERT_GT(valve, 0);
+
+    // Its body, and a connection point above and below it, each named in the point's dialog.
+    command(DrawRectangle);
+    click(15, 15);
+    click(25, 25);
+    command(Escape);
+    for (const auto& [name, y] : { std::pair { "A", 10.0 }, std::pair { "B", 30.0 } }) {
+        expect<TtextProp>([name](TtextProp& f) {
+            f.textEditMemo->setPlainText(QLatin1String(name));
+            f.okClick();
+            return f.result();
+        });
+        command(ConnectionPoint);
+        click(20, y);
+        command(Escape);
+        expectAllAnswered(name);
+    }
+    command(StoreSymbol);
+    command(Save);
+    expectAllAnswered("store and save");
+    std::vector<symbolFil> elements;
+    ASSERT_TRUE(symbib_read_variant(1, valve, 1, elements));
+    QStringList points;
+    for (const symbolFil& e : elements)
+        if (e.typ >= 120 && e.typ <= 123)
+            points << QStringLiteral("%1 %2,%3").arg(e.text).arg(e.x1).arg(e.y1);
+    EXPECT_EQ(points, QStringList({ QStringLiteral("A 0,-100000"), QStringLiteral("B 0,100000") }));
+
+    // The project again, from the recent files; the valve placed on a new page and wired.
+    command(FirstRecentFile);
+    expectAllAnswered("reopen");
+    ASSERT_EQ(doc().projectFolder, projectFolder + QStringLiteral("Valves"));
+    ASSERT_GT(newPage(NewCircuitPage, QStringLiteral("Valves")), 0);
+    placeSymbol({ "VALVE", 100, 100, "Y1" });
+    placeSymbol({ "TERMINAL", 100, 70, "X1", "1" });
+    drawWire({ 100, 71.5 }, { 100, 90 });
+    int row = 0;
+    for (int r = 1; r < familyRowCount<pageSymbol_Memory>() && row == 0; ++r)
+        if (get_pageSymbol_Memory(r).aktiv && get_pageSymbol_Memory(r).symbolID == QStringLiteral("Y1"))
+            row = r;
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(get_pageSymbol_Memory(row).symbol_bibID, valve);
+    command(CheckProject);
+    for (const CheckFinding& f : logg_findings())
+        std::cout << f.code << " " << f.pageText.toStdString() << ": " << f.message.toStdString() << "\n";
+    expectAllAnswered("check");
+}
