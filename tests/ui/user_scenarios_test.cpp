@@ -1,10 +1,13 @@
 // Scenarios as a user works: the program starts as it does for a user, and every step goes
-// through the commands the ribbon and menus run, the dialogs' fields and OK buttons and the
-// drawing area's clicks at points of the page. The first scenario draws a motor circuit in a
-// new project linked to the example library, checks the project, generates its lists, saves,
-// ends the program, starts it again, opens the project and finds it as it was, and writes it as
-// PDF, DXF and spreadsheet files that outside readers take.
+// through the commands the ribbon and menus run, the dialogs' fields and OK buttons, the project
+// tree's popups and the drawing area's clicks at points of the page. Each scenario makes a new
+// project linked to the example library: the first draws a motor circuit on two pages, checks
+// the project, generates every list, saves, ends the program, starts it again, opens the project
+// and finds it as it was, and writes it as PDF, DXF and spreadsheet files that outside readers
+// take; the second lays out a cabinet; the third makes a symbol in the symbol editor and places
+// it.
 #include "editor/click_state_machine.h"
+#include "editor/edit_symbol_model.h"
 #include "editor/symbol_properties.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_slot.h"
@@ -17,6 +20,7 @@
 #include "model/editor_state.h"
 #include "model/error_service.h"
 #include "model/library_lookups.h"
+#include "model/open_page.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/question_service.h"
@@ -27,6 +31,7 @@
 #include "platform/instance_lock.h"
 #include "render/project_tree.h"
 #include "session/project_session.h"
+#include "session/recent_files.h"
 #include "support/external_tools.h"
 #include "support/shipped_language.h"
 #include "support/store_difference.h"
@@ -60,7 +65,6 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QDoubleSpinBox>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -77,9 +81,7 @@
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
-#include <iostream>
 #include <map>
-#include <memory>
 
 namespace
 {
@@ -350,13 +352,7 @@ protected:
 
     // --- the user's steps
 
-    void command(int n)
-    {
-        QElapsedTimer t;
-        t.start();
-        command_execute(n);
-        std::cout << "command " << n << " " << t.elapsed() << " ms\n";
-    }
+    void command(int n) { command_execute(n); }
 
     // A click of the drawing area at (x, y) millimetres on the page.
     static void click(double x, double y)
@@ -402,6 +398,7 @@ protected:
                 f.addK->click();
             }
             if (!s.plate.isEmpty()) {
+                EXPECT_TRUE(f.pageControl->isTabVisible(int(EditSymbolTab::Engravings)));
                 expectSearchPick(QStringLiteral("PLATE_2"));
                 f.pb_add_gravyr->click();
                 f.gravyrRader->item(0, 1)->setText(s.plate);
@@ -753,14 +750,14 @@ TEST_F(UserScenario, ACircuitDrawnInANewProjectIsCheckedListedSavedReopenedAndEx
 }
 
 // A cabinet layout: the devices of a circuit page on a layout page, on a DIN rail under a cable
-// duct, with the contactor's marking plate and the rail's length dimensioned; the lists of the
+// duct, with the breaker's marking plate and the rail's length dimensioned; the lists of the
 // rails, ducts, plates and parts name them, and the PDF and DXF files show them.
 TEST_F(UserScenario, ACabinetLayoutIsDrawnListedAndExported)
 {
     ASSERT_FALSE(startWithNewProject(QStringLiteral("Cabinet")).isEmpty());
     ASSERT_GT(newPage(NewCircuitPage, QStringLiteral("Motor starter")), 0);
-    placeSymbol({ "CONTACTOR_COIL", 100, 85, "K1", {}, "EX-CT-9", "MOTOR ON" });
-    placeSymbol({ "MOTOR_PROTECTION", 200, 85, "F1", {}, "EX-MP-4" });
+    placeSymbol({ "CIRCUIT_BREAKER_3", 100, 55, "Q1", {}, "EX-CB-10", "MAIN SWITCH" });
+    placeSymbol({ "CONTACTOR_COIL", 200, 85, "K1", {}, "EX-CT-9" });
 
     const int layoutPage = newPage(NewLayoutPage, QStringLiteral("Cabinet"));
     ASSERT_GT(layoutPage, 0);
@@ -768,7 +765,7 @@ TEST_F(UserScenario, ACabinetLayoutIsDrawnListedAndExported)
     placeRailOrDuct<TselectKKanal>(InsertDuct, QStringLiteral("DUCT_40X60"), 330, 40, 25);
     // Each device's layout symbol, from its placed symbol, its component's front on the rail.
     const std::pair<QString, double> devices[]
-        = { { QStringLiteral("K1"), 60 }, { QStringLiteral("F1"), 120 } };
+        = { { QStringLiteral("Q1"), 60 }, { QStringLiteral("K1"), 120 } };
     for (const auto& [designation, x] : devices) {
         expectPlacedSymbolPick(designation);
         expect<TselectLayout>([](TselectLayout& f) {
@@ -780,8 +777,8 @@ TEST_F(UserScenario, ACabinetLayoutIsDrawnListedAndExported)
         command(Escape);
         expectAllAnswered(designation.toLatin1().constData());
     }
-    // The contactor's marking plate below the cabinet.
-    expectPlacedSymbolPick(QStringLiteral("K1"));
+    // The breaker's marking plate below the cabinet.
+    expectPlacedSymbolPick(QStringLiteral("Q1"));
     expect<Tgravyr2layout>([](Tgravyr2layout& f) {
         f.okClick();
         return f.result();
@@ -790,6 +787,13 @@ TEST_F(UserScenario, ACabinetLayoutIsDrawnListedAndExported)
     click(60, 200);
     command(Escape);
     expectAllAnswered("engraving");
+    // The plate shows its text on the page.
+    bool plateShown = false;
+    for (int i = 0; i < doc().openPage.textNasta; ++i)
+        plateShown = plateShown
+            || (doc().openPage.e_txt[i].Aktiv
+                && doc().openPage.e_txt[i].Text[0] == QStringLiteral("MAIN SWITCH"));
+    EXPECT_TRUE(plateShown);
     // The rail's length, measured above the duct.
     command(InsertDimension);
     click(40, 20);
@@ -813,36 +817,23 @@ TEST_F(UserScenario, ACabinetLayoutIsDrawnListedAndExported)
     for (const int type : { 70, 19, 15, 17 })
         sheets[type] = exportList(listPage(type));
     expectAllAnswered("spreadsheet export");
-    // The wires in the connection list, by their ends' designations and connections (the wire
-    // name on its wire); the terminals in the terminal list; the cable with its core on the
-    // wire from the terminal to the motor; the components in the parts list.
+    // The rail and the duct with their lengths, the plate with its text, the devices' parts.
     const QList<std::pair<int, QStringList>> rows = {
-        { 10, { "Q1", "2", "K1", "3", "L11" } },
-        { 10, { "K1", "4", "X1", "1" } },
-        { 10, { "X1", "1", "M1", "V" } },
-        { 10, { "K1", "A2", "X1", "2" } },
-        { 10, { "K1", "14", "H1", "X1" } },
-        { 16, { "X1", "1", "K1", "4" } },
-        { 16, { "X1", "1", "M1", "V" } },
-        { 16, { "X1", "2", "K1", "A2" } },
-        { 11, { "W1", "MOTOR_CABLE" } },
-        { 12, { "W1", "X1", "M1", "V", "1" } },
-        { 13, { "Q1", "EX-CB-2" } },
-        { 13, { "K1", "EX-CT-9" } },
-        { 17, { "1", "EX-CB-2" } },
-        { 17, { "1", "EX-M-15" } },
-        { 17, { "1", "EX-CT-9" } },
-        { 73, { "Motor circuit" } },
-        { 73, { "Signals" } },
+        { 70, { "1", "330 mm", "TS35" } },
+        { 19, { "1", "330 mm", "DUCT_40X60" } },
+        { 15, { "Q1", "PLATE_2", "MAIN SWITCH" } },
+        { 17, { "1", "EX-CB-10", "54 mm", "90 mm" } },
+        { 17, { "1", "EX-CT-9", "45 mm", "80 mm" } },
     };
     for (const auto& [type, cells] : rows)
         EXPECT_TRUE(hasRow(sheets[type], cells)) << type << " " << cells.join(' ').toStdString() << "\n"
                                                  << shown(sheets[type]);
-    EXPECT_EQ(sheets[10].size(), 1 + 7 + 1) << shown(sheets[10]); // the headings, the wires, the end
 
-    checkPdf(exportPdf(), { QStringLiteral("Cabinet"), QStringLiteral("MOTOR ON"), QStringLiteral("TS35") });
-    checkDxf(exportDxf(), { QStringLiteral("MOTOR ON") });
-    checkSpreadsheets(exportedLists);
+    // The layout page shows the devices and the dimension; its lists their rows.
+    const QStringList shownTexts = { QStringLiteral("Cabinet"), QStringLiteral("-Q1"), QStringLiteral("-K1"),
+        QStringLiteral("330"), QStringLiteral("DUCT_40X60"), QStringLiteral("TS35") };
+    checkPdf(exportPdf(), shownTexts);
+    checkDxf(exportDxf(), shownTexts);
 }
 
 // A symbol made in the symbol editor of the project's library: a new symbol with its graphics
@@ -902,22 +893,32 @@ TEST_F(UserScenario, ASymbolMadeInTheSymbolEditorIsPlacedOnAPage)
             points << QStringLiteral("%1 %2,%3").arg(e.text).arg(e.x1).arg(e.y1);
     EXPECT_EQ(points, QStringList({ QStringLiteral("A 0,-100000"), QStringLiteral("B 0,100000") }));
 
-    // The project again, from the recent files; the valve placed on a new page and wired.
-    command(FirstRecentFile);
+    // The project again, from its entry in the recent files; the valve placed on a new page and
+    // fed from a terminal above it.
+    const QList<RecentFile> recent = recent_files_to_show();
+    const auto entry = std::find_if(recent.begin(), recent.end(),
+        [&](const RecentFile& f) { return f.path() == projectFolder + QStringLiteral("Valves.qlp"); });
+    ASSERT_NE(entry, recent.end());
+    command(FirstRecentFile + int(entry - recent.begin()));
     expectAllAnswered("reopen");
     ASSERT_EQ(doc().projectFolder, projectFolder + QStringLiteral("Valves"));
     ASSERT_GT(newPage(NewCircuitPage, QStringLiteral("Valves")), 0);
     placeSymbol({ "VALVE", 100, 100, "Y1" });
     placeSymbol({ "TERMINAL", 100, 70, "X1", "1" });
-    drawWire({ 100, 71.5 }, { 100, 90 });
     int row = 0;
     for (int r = 1; r < familyRowCount<pageSymbol_Memory>() && row == 0; ++r)
         if (get_pageSymbol_Memory(r).aktiv && get_pageSymbol_Memory(r).symbolID == QStringLiteral("Y1"))
             row = r;
     ASSERT_GT(row, 0);
     EXPECT_EQ(get_pageSymbol_Memory(row).symbol_bibID, valve);
-    command(CheckProject);
-    for (const CheckFinding& f : logg_findings())
-        std::cout << f.code << " " << f.pageText.toStdString() << ": " << f.message.toStdString() << "\n";
-    expectAllAnswered("check");
+    EXPECT_EQ(get_pageSymbol_Memory(row).connections, 2);
+
+    // The connection list names the wire from the terminal to the valve's point A.
+    newListPage(10);
+    const XlsSheet connections = exportList(listPage(10));
+    expectAllAnswered("connection list");
+    EXPECT_TRUE(hasRow(connections,
+        { QStringLiteral("X1"), QStringLiteral("1"), QStringLiteral("Y1"), QStringLiteral("A") }))
+        << shown(connections);
+    EXPECT_EQ(connections.size(), 1 + 1 + 1) << shown(connections); // the headings, the wire, the end
 }
