@@ -20,7 +20,6 @@
 #include "model/editor_state.h"
 #include "model/error_service.h"
 #include "model/library_lookups.h"
-#include "model/open_page.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/question_service.h"
@@ -787,13 +786,6 @@ TEST_F(UserScenario, ACabinetLayoutIsDrawnListedAndExported)
     click(60, 200);
     command(Escape);
     expectAllAnswered("engraving");
-    // The plate shows its text on the page.
-    bool plateShown = false;
-    for (int i = 0; i < doc().openPage.textNasta; ++i)
-        plateShown = plateShown
-            || (doc().openPage.e_txt[i].Aktiv
-                && doc().openPage.e_txt[i].Text[0] == QStringLiteral("MAIN SWITCH"));
-    EXPECT_TRUE(plateShown);
     // The rail's length, measured above the duct.
     command(InsertDimension);
     click(40, 20);
@@ -829,9 +821,11 @@ TEST_F(UserScenario, ACabinetLayoutIsDrawnListedAndExported)
         EXPECT_TRUE(hasRow(sheets[type], cells)) << type << " " << cells.join(' ').toStdString() << "\n"
                                                  << shown(sheets[type]);
 
-    // The layout page shows the devices and the dimension; its lists their rows.
+    // The layout page shows the devices, the plate's text and the dimension; its lists their
+    // rows.
     const QStringList shownTexts = { QStringLiteral("Cabinet"), QStringLiteral("-Q1"), QStringLiteral("-K1"),
-        QStringLiteral("330"), QStringLiteral("DUCT_40X60"), QStringLiteral("TS35") };
+        QStringLiteral("MAIN SWITCH"), QStringLiteral("330"), QStringLiteral("DUCT_40X60"),
+        QStringLiteral("TS35") };
     checkPdf(exportPdf(), shownTexts);
     checkDxf(exportDxf(), shownTexts);
 }

@@ -350,13 +350,14 @@ std::vector<ExampleSymbol> exampleSymbols()
     };
 }
 
-// A text line of an engraving, labelled for the engraving tab's rows.
+// A text line of an engraving, labelled for the engraving tab's rows, standing on its point
+// left of it: a text without a justification is not drawn.
 symbolFil textLine(double x, double y, const QString& label)
 {
     symbolFil e = graphic(146, x, y, x, y);
     e.beskrivning = label;
     e.textH = mm(2.5);
-    e.textJust = 7; // standing on its point
+    e.textJust = 7;
     return e;
 }
 
@@ -1065,8 +1066,8 @@ std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
             { engravingField::gridStep, mm(1) } });
     if (plate <= 0
         || !addVariantGraphics(plate,
-            { rectangle(0, 0, 30, 12), textLine(2, 8, QStringLiteral("Line 1")),
-                textLine(2, 3, QStringLiteral("Line 2")) }))
+            { rectangle(0, 0, 30, 12), textLine(2, 5, QStringLiteral("Line 1")),
+                textLine(2, 10, QStringLiteral("Line 2")) }))
         return std::nullopt;
     // A 35 mm top-hat rail with its two folds, and a slotted duct 40 mm wide and 60 mm high, both
     // 400 mm long as cut for the cabinet.
