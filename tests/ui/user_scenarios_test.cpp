@@ -107,7 +107,7 @@ enum Command {
     DrawRectangle = 1050,
     InsertDimension = 1058,
     InsertSymbol = 1060,
-    DrawWire = 1064,
+    DrawConnectionLine = 1064,
     InsertWireName = 1066,
     InsertCable = 1068,
     LayoutSymbolOfPlacedSymbol = 1162,
@@ -252,7 +252,7 @@ protected:
             return f.result();
         });
         command(ExportDxf);
-        EXPECT_EQ(questions.size(), 1); // whether to open the folder: no
+        EXPECT_EQ(questions, QList<int> { 67 }); // whether to open the folder: no
         questions.clear();
         expectAllAnswered("DXF export");
         QStringList files;
@@ -383,7 +383,7 @@ protected:
     };
 
     // Insert symbol: the library search picks the symbol, a click places it, the symbol dialog
-    // takes the designation, terminal number and component; Escape ends the tool.
+    // takes the designation, terminal number, component and marking plate; Escape ends the tool.
     void placeSymbol(const Symbol& s)
     {
         SCOPED_TRACE(s.designation.toStdString() + " " + s.name);
@@ -442,14 +442,15 @@ protected:
         });
     }
 
-    // The wire tool: a click at each end, Escape.
-    void drawWire(QPointF from, QPointF to)
+    // The connection line tool: a click at each end, Escape. A horizontal line is a supply
+    // line: the symbols below its start connect to it.
+    void drawConnectionLine(QPointF from, QPointF to)
     {
-        command(DrawWire);
+        command(DrawConnectionLine);
         click(from.x(), from.y());
         click(to.x(), to.y());
         command(Escape);
-        expectAllAnswered("draw wire");
+        expectAllAnswered("connection line");
     }
 
     // The project tree's popup on its root: a new list page of `type`.
@@ -477,7 +478,7 @@ protected:
         projectTree().sel.kind = get_pageSummary(row).typ;
         projectTree().sel.row = row;
         main_form_popups(*queltStartup.mainForm).item(QStringLiteral("popExcel"))->trigger();
-        questions.removeAll(questions.value(0)); // whether to open the file: no
+        questions.removeAll(66); // whether to open the file, asked when it holds rows: no
         exportedLists << xls_file_name(row);
         return read_xls_sheet(exportedLists.constLast());
     }
@@ -593,12 +594,13 @@ TEST_F(UserScenario, ACircuitDrawnInANewProjectIsCheckedListedSavedReopenedAndEx
 
     // The motor circuit: from the supply line L1 through the breaker, the contactor's main
     // contacts and a terminal to the motor; the contactor's coil from the supply line N to a
-    // terminal. The symbols of a column connect where their connection points face each other;
-    // the supply lines are drawn with the wire tool, each starting above its column.
+    // terminal. The symbols of a column connect where their connection points face each other,
+    // and the wires between them are drawn so; the supply lines are drawn with the connection
+    // line tool, each starting above its column.
     const int motorPage = newPage(NewCircuitPage, QStringLiteral("Motor circuit"));
     ASSERT_GT(motorPage, 0);
-    drawWire({ 100, 20 }, { 300, 20 });
-    drawWire({ 200, 25 }, { 300, 25 });
+    drawConnectionLine({ 100, 20 }, { 300, 20 });
+    drawConnectionLine({ 200, 25 }, { 300, 25 });
     const Symbol motorCircuit[] = {
         { "CIRCUIT_BREAKER", 100, 55, "Q1", {}, "EX-CB-2" },
         { "MAIN_CONTACTS", 100, 85, "K1" },
@@ -639,7 +641,7 @@ TEST_F(UserScenario, ACircuitDrawnInANewProjectIsCheckedListedSavedReopenedAndEx
     // The contactor's auxiliary contact switches a lamp on a second page.
     const int lampPage = newPage(NewCircuitPage, QStringLiteral("Signals"));
     ASSERT_GT(lampPage, motorPage);
-    drawWire({ 100, 20 }, { 300, 20 });
+    drawConnectionLine({ 100, 20 }, { 300, 20 });
     placeSymbol({ "CONTACT_NO", 100, 60, "K1" });
     placeSymbol({ "SIGNAL_LAMP", 100, 100, "H1" });
 
