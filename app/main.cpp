@@ -1,12 +1,16 @@
 // The main block: the application object, start-up up to a ready main window, and the
 // message loop. A fatal start-up message ends the program before the loop.
+#include "platform/startup_timing.h"
 #include "ui/shell/startup.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    startupTiming().start();
+    startupTiming().enter(StartupPhase::ApplicationAndForms);
     QApplication app(argc, argv);
+    startupTiming().enter(StartupPhase::Other);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     const int code = quelt_main_block(arguments) ? QApplication::exec() : 1;

@@ -8,6 +8,7 @@
 #include "model/progress_service.h"
 #include "model/project_document.h"
 #include "model/symbib_state.h"
+#include "platform/startup_timing.h"
 #include "platform/stored_color.h"
 #include "render/check_display.h"
 #include "render/dimension_preview.h"
@@ -611,6 +612,7 @@ std::function<void()>& screenRedrawEnd()
 // The screen redraw proper: nothing before the view is set up and zoomed, nor during a run.
 void redrawScreen(bool withPlacementPreview)
 {
+    const StartupPhaseScope phase(StartupPhase::FirstRedraw);
     RenderState& s = renderState();
     if (s.printingActive || !s.viewSetUp || !s.zoomReady)
         return;

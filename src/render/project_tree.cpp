@@ -14,6 +14,7 @@
 #include "model/record_access.h"
 #include "model/record_families_pages.h"
 #include "model/translation_slots.h"
+#include "platform/startup_timing.h"
 
 #include <algorithm>
 #include <functional>
@@ -492,6 +493,7 @@ ProjectTreeNode* addOnePage(int row)
 
 ProjectTreeNode* add_page_node(int row)
 {
+    const StartupPhaseScope phase(StartupPhase::Tree);
     ProjectTree& tree = projectTree();
     ProjectTreeNode* last = nullptr;
     if (row == 0) {

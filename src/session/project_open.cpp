@@ -20,6 +20,7 @@
 #include "platform/fonts.h"
 #include "platform/instance_lock.h"
 #include "platform/pending_events.h"
+#include "platform/startup_timing.h"
 #include "session/autosave.h"
 #include "session/lock_file.h"
 #include "session/project_session.h"
@@ -69,6 +70,7 @@ int checkLibraryVersion(int slot, QString& versionText)
 // can be loaded.
 bool checkLinkedLibraries()
 {
+    const StartupPhaseScope phase(StartupPhase::Libraries);
     bool problem = false;
     doc().libraryLoaded = false;
     for (int slot = 1; slot <= 10; ++slot) {
@@ -134,6 +136,7 @@ bool askForLibraries(bool& cancelled)
 // Step 15: the linked libraries into their slots. False when one could not be opened.
 bool loadLinkedLibraries()
 {
+    const StartupPhaseScope phase(StartupPhase::Libraries);
     qint64 total = 0;
     for (int slot = 1; slot <= 10; ++slot) {
         if (!doc().projectSetting.symbolDatabas_A1[slot].isEmpty())
@@ -346,8 +349,10 @@ void runLoadPass(OpenPass& p, const QString& folder, const QString& name, const 
         p.progressShown = false;
     }
     if (!p.fail && !p.libraryProblem) {
-        if (p.lastPage > 0)
+        if (p.lastPage > 0) {
+            const StartupPhaseScope phase(StartupPhase::PageOpen);
             sessionServices().openPage(p.lastPage, p.lastList, p.lastListID);
+        }
         sessionServices().startMouseMovePause();
     }
 }
@@ -368,6 +373,7 @@ void show_error_over_progress(int nr)
 bool open_projekt(const QString& projectFolder, const QString& projectName, bool isNew)
 {
     (void)isNew;
+    const StartupPhaseScope phase(StartupPhase::ProjectRead);
     // Copies: a new project is opened by its own nuBibliotek and nuProjekt, which the close
     // below lets the window clear.
     const QString folder = projectFolder;

@@ -8,7 +8,9 @@
 #include "editor/tool_preview.h"
 #include "model/editor_state.h"
 #include "model/error_service.h"
+#include "model/project_document.h"
 #include "model/symbib_state.h"
+#include "platform/startup_timing.h"
 #include "render/drawing_surface.h"
 #include "render/output_modes.h"
 #include "render/page_view.h"
@@ -257,10 +259,14 @@ void DrawingArea::syncScrollBars()
 
 void DrawingArea::paintEvent(QPaintEvent* event)
 {
+    const StartupPhaseScope phase(StartupPhase::FirstRedraw);
     QPainter painter(this);
     const QImage& image = drawingSurface().image();
     if (!image.isNull())
         painter.drawImage(event->rect().topLeft(), image, event->rect());
+    // The start-up clock stops once a page is on the screen.
+    if (startupTiming().running() && doc().pageSetting.ref_nuSida >= 1)
+        startupTiming().pageShown();
 }
 
 void DrawingArea::resizeEvent(QResizeEvent* event)

@@ -5,8 +5,8 @@
 #include "editor/click_dispatch.h"
 #include "editor/edit_symbol_properties.h"
 #include "editor/editor_commands.h"
-#include "editor/grips.h"
 #include "editor/editor_services.h"
+#include "editor/grips.h"
 #include "editor/layout_object_stores.h"
 #include "editor/library_element_edit.h"
 #include "editor/object_dialog_view.h"
@@ -42,6 +42,7 @@
 #include "platform/pending_events.h"
 #include "platform/program_folder.h"
 #include "platform/shell.h"
+#include "platform/startup_timing.h"
 #include "platform/stored_color.h"
 #include "render/drawing_surface.h"
 #include "render/edit_pointer.h"
@@ -90,10 +91,10 @@
 #include "ui/pages/list_page_properties_form.h"
 #include "ui/pages/navigation_marker_view.h"
 #include "ui/pages/page_list_editor.h"
-#include "ui/projectsetup/designation_description_form.h"
 #include "ui/pages/project_tree_view.h"
 #include "ui/pages/ptree_form.h"
 #include "ui/progress_window.h"
+#include "ui/projectsetup/designation_description_form.h"
 #include "ui/projectsetup/designation_editor.h"
 #include "ui/projectsetup/io_list_editor.h"
 #include "ui/projectsetup/project_dbs_form.h"
@@ -532,6 +533,7 @@ QString fatalStartupMessage(int nr, const QString& detail)
 
 bool quelt_main_block(const QStringList& arguments)
 {
+    const StartupPhaseScope phase(StartupPhase::ApplicationAndForms);
     // The windows of the message services, before anything can show a message.
     installMessageWindows();
     // 1-3: the splash first, its gauge at 0 of 175, one step.
@@ -615,6 +617,7 @@ void FormCreate(TMain_form& form)
     second_instance_running();
 
     // The settings file: a settings file at all (1), of a version read here (2).
+    const StartupPhaseScope phase(StartupPhase::SettingsAndLanguage);
     const SettingsProbe probe = probe_computer_settings();
     if (probe.status == SettingsFileStatus::CannotOpen || probe.status == SettingsFileStatus::BadMagic) {
         showFatalMessage(1, programSettings().settingsFilePath);
@@ -662,7 +665,10 @@ void quelt_program_start(const QStringList& arguments)
     increaseProgressBar();
     increaseProgressBar();
     // 8: the user-interface language, 86 steps.
-    apply_ui_language(programSettings().languageIndex, true, [] { increaseProgressBar(); });
+    {
+        const StartupPhaseScope phase(StartupPhase::SettingsAndLanguage);
+        apply_ui_language(programSettings().languageIndex, true, [] { increaseProgressBar(); });
+    }
     // 9-10.
     doc().lastOpenedPageRef = -1;
     doc().pageSetting.previousSida.clear();
@@ -696,21 +702,24 @@ void quelt_program_start(const QStringList& arguments)
         queltStartup.commandLineName = name;
     }
     // 14: the window-layout block, read and applied to the forms.
-    const SettingsProbe probe = probe_computer_settings();
-    queltStartup.settingsVersion = probe.version;
-    if (probe.status == SettingsFileStatus::Ok && probe.version.major == 2) {
-        set_default_window_layout();
-        const SettingsFileStatus status = read_window_layout(probe.version);
-        if (status != SettingsFileStatus::UnknownVersion) {
-            applyWindowLayout(form, settingsFileState.windowLayout, olderThan204(probe.version));
-            mainFormState.queltform_lastMinPosX = programSettings().computerSetting.open_left;
-            mainFormState.queltform_lastMinPosY = programSettings().computerSetting.open_top;
-            mainFormState.queltform_lastMinWidth = programSettings().computerSetting.open_width;
-            mainFormState.queltform_lastMinHeight = programSettings().computerSetting.open_height;
-        }
-        if (status != SettingsFileStatus::Ok && status != SettingsFileStatus::UnknownVersion) {
-            errorMsg().text1 = programSettings().settingsFilePath;
-            errorMsg().visa(62);
+    {
+        const StartupPhaseScope phase(StartupPhase::SettingsAndLanguage);
+        const SettingsProbe probe = probe_computer_settings();
+        queltStartup.settingsVersion = probe.version;
+        if (probe.status == SettingsFileStatus::Ok && probe.version.major == 2) {
+            set_default_window_layout();
+            const SettingsFileStatus status = read_window_layout(probe.version);
+            if (status != SettingsFileStatus::UnknownVersion) {
+                applyWindowLayout(form, settingsFileState.windowLayout, olderThan204(probe.version));
+                mainFormState.queltform_lastMinPosX = programSettings().computerSetting.open_left;
+                mainFormState.queltform_lastMinPosY = programSettings().computerSetting.open_top;
+                mainFormState.queltform_lastMinWidth = programSettings().computerSetting.open_width;
+                mainFormState.queltform_lastMinHeight = programSettings().computerSetting.open_height;
+            }
+            if (status != SettingsFileStatus::Ok && status != SettingsFileStatus::UnknownVersion) {
+                errorMsg().text1 = programSettings().settingsFilePath;
+                errorMsg().visa(62);
+            }
         }
     }
     // 15: shortcuts on the menu items, and the window laid out.
