@@ -19,7 +19,7 @@ namespace
 
 // Throttled stepping paints and lets events run at most this often.
 constexpr qint64 kRepaintIntervalMs = 300;
-// taBortFormKLAR keeps the full bars in sight this long.
+// taBortFormKLAR keeps the full bars in sight this long, when the window is up to show them.
 constexpr qint64 kFullBarsMs = 200;
 
 constexpr bool P = true, _ = false;
@@ -274,9 +274,13 @@ void TutskriftProgress::taBortFormKLAR()
         setPosition(bar, maximum(bar));
         showBar(bar, false);
     }
-    const qint64 start = m_clock();
-    while (m_clock() - start < kFullBarsMs)
-        processPendingEvents();
+    // A job done before its window came up (the show delay still running) has no bars in
+    // sight to hold.
+    if (isVisible()) {
+        const qint64 start = m_clock();
+        while (m_clock() - start < kFullBarsMs)
+            processPendingEvents();
+    }
     taBortForm();
 }
 

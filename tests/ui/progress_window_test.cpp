@@ -223,6 +223,19 @@ TEST_F(ProgressWindowTest, FinishedJobShowsFullBarsBeforeHiding)
     EXPECT_TRUE(window().isHidden());
 }
 
+TEST_F(ProgressWindowTest, AJobDoneBeforeItsWindowShowsEndsAtOnce)
+{
+    // The open of a small project ends within the show delay: its window never comes up, and
+    // nothing waits for bars no one sees.
+    w().utskriftTyp = 21; // open a project
+    w().visaForm();
+    w().setClock([this] { return m_now += 50; });
+    w().taBortFormKLAR();
+    EXPECT_LT(m_now, 1200);
+    EXPECT_FALSE(w().isTimerRunning());
+    EXPECT_TRUE(window().isHidden());
+}
+
 TEST_F(ProgressWindowTest, CancelSetsTheFlagUntilTheNextJob)
 {
     w().utskriftTyp = 4;
