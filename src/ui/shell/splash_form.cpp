@@ -1,11 +1,11 @@
 // The splash and About window, with its picture drawn in code.
 #include "ui/shell/splash_form.h"
 
-#include "ui/modal_runner.h"
 #include "platform/pending_events.h"
 #include "platform/shell.h"
 #include "session/version_check.h"
 #include "ui/main_window_widget.h"
+#include "ui/modal_runner.h"
 #include "ui/shell/menu_commands.h"
 
 #include <QApplication>
@@ -215,8 +215,9 @@ void TsplashScreen::increaseProgressBar()
     ++m_tag;
     pg->setValue(qMin(m_tag, pg->maximum()));
     processPendingEvents();
+    // Only the gauge changes from step to step: the picture and texts around it stay painted.
     if (isVisible())
-        repaint();
+        pg->repaint();
 }
 
 void TsplashScreen::turnIntoAboutWindow()
