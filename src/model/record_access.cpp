@@ -54,10 +54,25 @@ QDateTime dateTimeFromText(const QString& text)
         if (!isAsciiDigit(c))
             return QDateTime();
     }
-    const QDateTime dateTime = QDateTime::fromString(text, kTimeStampFormat);
-    if (!dateTime.isValid() || dateTime < timeStampMin() || dateTime > timeStampMax())
+    // The fields read directly: the page dates are read for every page summary a lookup takes,
+    // and a parse through the format string costs several local-time conversions each.
+    const auto field = [&text](int from, int length) {
+        int value = 0;
+        for (int i = from; i < from + length; ++i)
+            value = value * 10 + text[i].digitValue();
+        return value;
+    };
+    const QDate date(field(0, 4), field(4, 2), field(6, 2));
+    const QTime time(field(8, 2), field(10, 2), field(12, 2));
+    if (!date.isValid() || !time.isValid())
         return QDateTime();
-    return dateTime;
+    // Within timeStampMin() to timeStampMax(), both at midnight of 1 January.
+    static const QDate first = timeStampMin().date();
+    static const QDate last = timeStampMax().date();
+    if (date < first || date > last || (date == last && time != QTime(0, 0)))
+        return QDateTime();
+    const QDateTime dateTime(date, time);
+    return dateTime.isValid() ? dateTime : QDateTime();
 }
 
 int firstInactiveRow(const columnTable& table)
