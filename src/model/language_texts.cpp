@@ -1,11 +1,16 @@
-// Language text lookup. Nothing is cached: every lookup reads its index record and its text
-// afresh, with positioned reads checked against the file sizes, so a damaged pair yields the
-// missing-text marker and never a read outside either file. A self-contained lookup uses files
-// of its own, so one made while the opened protocol runs leaves that protocol's files alone.
+// Language text lookup. The bytes of the pair are kept as last read, with the stamps of both
+// files; every lookup checks the stamps and reads the files again when either was replaced or
+// rewritten (or was written just before it was read), so a lookup answers from the pair as it
+// stands on disk, at the cost of two status calls instead of opening and reading both files. Reads are
+// checked against the sizes, so a damaged pair yields the missing-text marker and never a read outside either
+// file. A self-contained lookup keeps a position of its own, so one made while the opened protocol runs
+// leaves that protocol's position alone.
 #include "model/language_texts.h"
 
 #include "platform/byte_stream.h"
+#include "platform/file_stamp.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <array>
 #include <functional>
@@ -18,10 +23,63 @@ namespace
 
 constexpr qint64 kRecordSize = 4 * kLanguageColumns;
 
+// A file modified this recently before it was read may be rewritten within the resolution of
+// the file system's clock and keep its stamp; its bytes are not kept.
+constexpr qint64 kSettledNs = 2'000'000'000;
+
+// One file of the pair as last read, the stamp it had then, and whether it had settled: not
+// modified for a while before the read, so that any later write gives it another stamp.
+struct FileImage {
+    QString path;
+    std::optional<FileStamp> stamp;
+    QByteArray bytes;
+    bool settled = false;
+};
+
+// The file's bytes as they stand now: those kept when its stamp is unchanged since a settled
+// read, else read again. Nullopt when the file does not exist or cannot be read.
+std::optional<QByteArray> currentBytes(FileImage& image, const QString& path)
+{
+    const std::optional<FileStamp> stamp = fileStamp(path);
+    if (!stamp)
+        return std::nullopt;
+    if (image.settled && image.path == path && image.stamp == stamp)
+        return image.bytes;
+    const qint64 readAtNs = QDateTime::currentMSecsSinceEpoch() * 1'000'000;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (bytes.size() != stamp->size)
+        return std::nullopt;
+    image = { path, stamp, bytes, stamp->modifiedNs < readAtNs - kSettledNs };
+    return bytes;
+}
+
+// The index and text files of the pair.
+FileImage& indexImage()
+{
+    static FileImage image;
+    return image;
+}
+FileImage& textImage()
+{
+    static FileImage image;
+    return image;
+}
+
+// A file of a lookup: its bytes when it could be opened, and a read position.
+struct OpenedFile {
+    bool open = false;
+    QByteArray bytes;
+    qint64 position = 0;
+    qint64 size() const { return bytes.size(); }
+};
+
 // The two files of a lookup and the last index record read.
 struct LanguageFiles {
-    QFile index;
-    QFile text;
+    OpenedFile index;
+    OpenedFile text;
     std::array<qint32, kLanguageColumns> record {};
 };
 
@@ -32,17 +90,14 @@ LanguageFiles& openedFiles()
     return state;
 }
 
-// Reads exactly `count` bytes at `offset`; fails when the file is shorter.
-std::optional<ByteReader> readAt(QFile& file, qint64 offset, qint64 count)
+// Reads exactly `count` bytes at `offset` and leaves the position after them; fails when the
+// file is shorter.
+std::optional<ByteReader> readAt(OpenedFile& file, qint64 offset, qint64 count)
 {
-    if (!file.isOpen() || offset < 0 || count < 0 || offset > file.size() - count)
+    if (!file.open || offset < 0 || count < 0 || offset > file.size() - count)
         return std::nullopt;
-    if (!file.seek(offset))
-        return std::nullopt;
-    QByteArray bytes = file.read(count);
-    if (bytes.size() != count)
-        return std::nullopt;
-    return ByteReader(std::move(bytes));
+    file.position = offset + count;
+    return ByteReader(file.bytes.mid(offset, count));
 }
 
 // Reads index record n into the record buffer; false when the index has no such record.
@@ -60,9 +115,9 @@ bool readRecord(LanguageFiles& f, qint64 n)
 
 // Reads the stored text at the text file's current position and leaves the position after
 // it. A count that runs past the end gives an empty text and reads nothing.
-QString readStoredText(QFile& text)
+QString readStoredText(OpenedFile& text)
 {
-    const qint64 start = text.pos();
+    const qint64 start = text.position;
     std::optional<ByteReader> head = readAt(text, start, 2);
     if (!head)
         return {};
@@ -74,6 +129,15 @@ QString readStoredText(QFile& text)
     return value;
 }
 
+// Moves the text file's position to `offset` within the file.
+bool seekText(OpenedFile& text, qint64 offset)
+{
+    if (!text.open || offset < 0 || offset > text.size())
+        return false;
+    text.position = offset;
+    return true;
+}
+
 // The body of every lookup on the open files: the stored text of number n in column L, with
 // column 2 standing in when `fallback` is set; empty when there is none.
 QString lookup(LanguageFiles& f, int n, int L, bool fallback)
@@ -83,7 +147,7 @@ QString lookup(LanguageFiles& f, int n, int L, bool fallback)
     qint32 offset = f.record[L - 1];
     if (offset <= 0 && fallback)
         offset = f.record[kFallbackLanguageColumn - 1];
-    if (offset <= 0 || !f.text.seek(offset))
+    if (offset <= 0 || !seekText(f.text, offset))
         return {};
     return readStoredText(f.text);
 }
@@ -93,17 +157,32 @@ QString orMissing(const QString& text, int n, int L)
     return text.isEmpty() ? lang_missing_text(n, L) : text;
 }
 
+void openFile(OpenedFile& file, FileImage& image, const QString& path)
+{
+    const std::optional<QByteArray> bytes = currentBytes(image, path);
+    file.open = bytes.has_value();
+    file.bytes = bytes.value_or(QByteArray());
+    file.position = 0;
+}
+
 bool openBoth(LanguageFiles& f)
 {
     // Without a language file (the build tools) every text is missing; nothing to open.
     if (languageFilePath.isEmpty())
         return false;
-    f.index.setFileName(languageFilePath);
-    f.text.setFileName(languageFilePath + QStringLiteral("00"));
-    return f.index.open(QIODevice::ReadOnly) && f.text.open(QIODevice::ReadOnly);
+    openFile(f.index, indexImage(), languageFilePath);
+    if (!f.index.open)
+        return false;
+    openFile(f.text, textImage(), languageFilePath + QStringLiteral("00"));
+    return f.text.open;
 }
 
-// Runs `body` on the pair opened for this one call, then closes it.
+void closeFile(OpenedFile& file)
+{
+    file = OpenedFile();
+}
+
+// Runs `body` on the pair opened for this one call.
 QString selfContained(int n, int L, const std::function<QString(LanguageFiles&)>& body)
 {
     LanguageFiles own;
@@ -159,15 +238,15 @@ bool lang_open_files()
     if (!readRecord(f, 0) || f.record[0] != kLanguageFileMagic)
         return false;
     // The stamp is read through the text file's position, as every later read is.
-    if (!f.text.seek(0) || f.text.size() < 4)
+    if (!seekText(f.text, 0) || f.text.size() < 4)
         return false;
     return lang_read_int32() == f.record[1];
 }
 
 void lang_close_files()
 {
-    openedFiles().index.close();
-    openedFiles().text.close();
+    closeFile(openedFiles().index);
+    closeFile(openedFiles().text);
 }
 
 QString lang_get_text_opened(int n, int L)
@@ -198,8 +277,8 @@ bool lang_test_file(const QString& path)
 
 qint32 lang_read_int32()
 {
-    QFile& text = openedFiles().text;
-    std::optional<ByteReader> reader = readAt(text, text.pos(), 4);
+    OpenedFile& text = openedFiles().text;
+    std::optional<ByteReader> reader = readAt(text, text.position, 4);
     return reader ? reader->i32() : 0;
 }
 

@@ -2,6 +2,7 @@
 #include "model/language_texts.h"
 #include "platform/byte_stream.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -196,6 +197,31 @@ TEST_F(LanguageTextsTest, ReadsAtTheTextFilePosition)
     // Validation leaves the text file just after the stamp.
     EXPECT_EQ(lang_read_string(), QStringLiteral("Hello"));
     EXPECT_EQ(lang_read_string(), QStringLiteral("Hejs"));
+}
+
+TEST_F(LanguageTextsTest, AnswersFromThePairAsItStandsNow)
+{
+    // A pair installed long ago, as the program finds its own.
+    const QDateTime installed = QDateTime::currentDateTime().addSecs(-3600);
+    for (const QString& path : { languageFilePath, languageFilePath + QStringLiteral("00") }) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(installed, QFileDevice::FileModificationTime));
+    }
+    EXPECT_EQ(lang_get_text(1, 2), QStringLiteral("Hello"));
+    EXPECT_EQ(lang_get_text(1, 1), QStringLiteral("Hejs"));
+    // The pair rewritten in place with texts of the same length (a new language file installed
+    // over the old one): the next lookup reads it, and a removed file makes every text missing.
+    Pair changed = buildPair();
+    changed.text.replace(4 + 2, 10, QByteArray("H\0e\0y\0!\0!\0", 10));
+    write(changed);
+    EXPECT_EQ(lang_get_text(1, 2), QStringLiteral("Hey!!"));
+    ASSERT_TRUE(lang_open_files());
+    EXPECT_EQ(lang_get_text_opened(1, 2), QStringLiteral("Hey!!"));
+    lang_close_files();
+    QFile::remove(languageFilePath + QStringLiteral("00"));
+    EXPECT_EQ(lang_get_text(1, 2), QStringLiteral("?(1,2)"));
+    EXPECT_FALSE(lang_open_files());
 }
 
 } // namespace
