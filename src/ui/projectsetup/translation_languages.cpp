@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QList>
 #include <QPointer>
+#include <QStandardItemModel>
 
 namespace
 {
@@ -24,11 +25,26 @@ void fillCombo(QComboBox& combo)
 {
     const int languageRow = translation_combo_language(combo);
     combo.clear();
-    combo.addItem(lang_get_text(kNotDefinedText, programSettings().languageIndex), 0);
+    const auto item = [](const QString& text, int row) {
+        auto* entry = new QStandardItem(text);
+        entry->setData(row, Qt::UserRole);
+        return entry;
+    };
+    QList<QStandardItem*> items { item(lang_get_text(kNotDefinedText, programSettings().languageIndex), 0) };
     for (int row = 1; row <= kLangNamesRows; ++row) {
         if (!langNames[size_t(row)].code.isEmpty())
-            combo.addItem(
-                langNames[size_t(row)].code + QStringLiteral(", ") + langNames[size_t(row)].description, row);
+            items.append(
+                item(langNames[size_t(row)].code + QStringLiteral(", ") + langNames[size_t(row)].description,
+                    row));
+    }
+    // All rows in one insertion: the combos are filled at every start, with every language.
+    if (auto* model = qobject_cast<QStandardItemModel*>(combo.model())) {
+        model->invisibleRootItem()->appendRows(items);
+    } else {
+        for (QStandardItem* entry : std::as_const(items)) {
+            combo.addItem(entry->text(), entry->data(Qt::UserRole));
+            delete entry;
+        }
     }
     translation_combo_select(combo, languageRow);
 }
