@@ -28,6 +28,7 @@
 #include "session/session_services.h"
 #include "session/version_check.h"
 #include "ui/analysis/logg_form.h"
+#include "ui/dialogs/conn_form.h"
 #include "ui/dialogs/edit_symbol_form.h"
 #include "ui/dialogs/object_property_forms.h"
 #include "ui/error_window.h"
@@ -390,13 +391,19 @@ TEST_F(StartupTest, EveryDialogOpensAtItsContentsSizeAndMessagesOnTheMainWindow)
         EXPECT_LE(off.manhattanLength(), 2) << off.x() << "," << off.y();
 }
 
-TEST_F(StartupTest, TheComputerSettingsDialogGoesWithTheProgram)
+// The dialogs made on first use go with the program, and the next start makes them anew on its
+// own main window.
+TEST_F(StartupTest, TheDialogsMadeOnFirstUseGoWithTheProgram)
 {
     ShownWindows shown;
     ASSERT_TRUE(start(shown));
-    const QPointer<TcompSettingForm> dialog = &compSettingForm();
+    const QPointer<TcompSettingForm> settings = &compSettingForm();
+    const QPointer<TconnForm> picker = &connForm();
     end_quelt_program();
-    EXPECT_TRUE(dialog.isNull());
+    EXPECT_TRUE(settings.isNull());
+    EXPECT_TRUE(picker.isNull());
+    ASSERT_TRUE(start(shown));
+    EXPECT_EQ(connForm().parent(), queltStartup.mainForm);
 }
 
 TEST_F(StartupTest, TheMenuBarFollowsItsSettingAtOnce)

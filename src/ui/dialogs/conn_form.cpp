@@ -131,12 +131,25 @@ void TconnForm::showEvent(QShowEvent* event)
         b->setFocus();
 }
 
-TconnForm& connForm()
+namespace
+{
+std::unique_ptr<TconnForm>& holder()
 {
     static std::unique_ptr<TconnForm> form;
-    if (!form)
-        form = std::make_unique<TconnForm>(mainWindowWidget());
-    return *form;
+    return form;
+}
+} // namespace
+
+TconnForm& connForm()
+{
+    if (!holder())
+        holder() = std::make_unique<TconnForm>(mainWindowWidget());
+    return *holder();
+}
+
+void destroyConnForm()
+{
+    holder().reset();
 }
 
 int show_connection_type_picker(int current)

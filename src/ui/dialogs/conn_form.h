@@ -30,7 +30,9 @@ private:
     std::array<QToolButton*, 21> m_buttons {};
 };
 
-// The picker of the run, created on first use and kept.
+// The picker of the run, created on first use and kept until the program ends, which destroys
+// it before the main window that is its parent.
 TconnForm& connForm();
+void destroyConnForm();
 // Opens the picker modally on kind `current` (0 for none): the kind picked, else 2.
 int show_connection_type_picker(int current);

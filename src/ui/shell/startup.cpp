@@ -61,6 +61,7 @@
 #include "session/version_check.h"
 #include "ui/analysis/logg_form.h"
 #include "ui/dialogs/cable_name_change_form.h"
+#include "ui/dialogs/conn_form.h"
 #include "ui/dialogs/edit_symbol_form.h"
 #include "ui/dialogs/insert_makro_form.h"
 #include "ui/dialogs/io_terminal_forms.h"
@@ -917,6 +918,7 @@ void end_quelt_program()
     destroySearchSymbib();
     destroyPreviewForm();
     destroyInsertMakro();
+    destroyConnForm();
     destroyEditSymbolForm();
     destroyObjectPropertyForms();
     destroySelectLayout();
