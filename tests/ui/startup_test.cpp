@@ -1,30 +1,39 @@
 // Start-up and shut-down run for real on the offscreen platform, in a program folder made of
 // the files the build ships: the ready main window, the settings file written back at close,
 // each fatal start-up message, the window placement, the dialogs' sizes and the layout reset.
+#include "editor/editor_commands.h"
 #include "editor/editor_windows.h"
 #include "editor/layout_object_stores.h"
 #include "editor/property_dialog_view.h"
 #include "editor/undo_steps.h"
+#include "formats/library/symbib_slot.h"
 #include "formats/settings_byte_file.h"
 #include "formats/settings_file.h"
 #include "formats/web_address_file.h"
 #include "layout/dimension_dialog.h"
 #include "layout/revision_marks.h"
+#include "make_example/example_project.h"
 #include "model/annotation_service.h"
 #include "model/circuit_analysis_service.h"
 #include "model/command_lock.h"
 #include "model/computer_settings.h"
+#include "model/copy_buffer_a.h"
 #include "model/e_global.h"
+#include "model/editor_state.h"
 #include "model/language_texts.h"
 #include "model/layout_service.h"
 #include "model/plain_message_service.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "model/record_families_pages.h"
 #include "platform/byte_stream.h"
 #include "platform/instance_lock.h"
 #include "platform/shell.h"
+#include "render/output_modes.h"
+#include "render/page_open.h"
 #include "render/page_view.h"
 #include "render/page_view_services.h"
+#include "session/project_session.h"
 #include "session/session_services.h"
 #include "session/version_check.h"
 #include "ui/analysis/logg_form.h"
@@ -47,6 +56,7 @@
 #include "ui/shell/command_dispatch.h"
 #include "ui/shell/comp_setting_form.h"
 #include "ui/shell/display_translation.h"
+#include "ui/shell/file_menu_form.h"
 #include "ui/shell/main_form_popups.h"
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/main_window.h"
@@ -55,19 +65,33 @@
 #include "ui/shell/startup.h"
 #include "ui/shell/ui_language.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
+#include <QTabBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QUrl>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -236,10 +260,44 @@ public:
     }
 };
 
+// How many handlers a button's click, toggle, press and release signals have beyond those Qt
+// connects itself (a tool button connects its own press and release).
+class ButtonConnections : public QAbstractButton
+{
+public:
+    static int handlers(const QAbstractButton& button)
+    {
+        static const int toolButtonOwn = signalReceivers(QToolButton());
+        const int own = qobject_cast<const QToolButton*>(&button) ? toolButtonOwn : 0;
+        return signalReceivers(button) - own;
+    }
+
+private:
+    static int signalReceivers(const QAbstractButton& button)
+    {
+        const auto* b = static_cast<const ButtonConnections*>(&button);
+        return b->receivers(SIGNAL(clicked(bool))) + b->receivers(SIGNAL(toggled(bool)))
+            + b->receivers(SIGNAL(pressed())) + b->receivers(SIGNAL(released()));
+    }
+};
+
+// A button Qt makes as part of one of its widgets: a tab bar's scroll arrows, a table's
+// corner, a spin or combo box's parts, a menu bar's overflow arrow.
+bool qtOwnButton(const QAbstractButton& button)
+{
+    for (const QWidget* w = button.parentWidget(); w && !w->isWindow(); w = w->parentWidget())
+        if (qobject_cast<const QTabBar*>(w) || qobject_cast<const QAbstractItemView*>(w)
+            || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QComboBox*>(w)
+            || qobject_cast<const QMenuBar*>(w))
+            return true;
+    return false;
+}
+
 // After the real start-up every item a user can reach runs something: a menu, popup menu or
 // ribbon item that names a command number names one the dispatch handles, and any other item
-// has a handler connected. Separators and submenus are no items.
-TEST_F(StartupTest, EveryMenuPopupAndRibbonItemRunsACommandOrAHandler)
+// has a handler connected; so do the ribbon's tabs, the file menu's items and every button of
+// the window's panels. Separators and submenus are no items.
+TEST_F(StartupTest, EveryMenuPopupRibbonAndPanelItemRunsACommandOrAHandler)
 {
     ShownWindows shown;
     ASSERT_TRUE(start(shown));
@@ -275,10 +333,224 @@ TEST_F(StartupTest, EveryMenuPopupAndRibbonItemRunsACommandOrAHandler)
         }
     }
     for (const RibbonButton* button : form->findChildren<RibbonButton*>())
-        if (button->tag() <= 0 || !command_is_handled(button->tag()))
+        if (!button->onClick || button->tag() <= 0 || !command_is_handled(button->tag()))
             dead << button->objectName() + QStringLiteral(" (command %1)").arg(button->tag());
+    for (const RibbonTabButton* tab : form->findChildren<RibbonTabButton*>())
+        if (!tab->onClick)
+            dead << tab->objectName();
+    // The file menu's items run their tag's command; tag 20 opens the export submenu.
+    for (const FileMenuItem* item : form->findChildren<FileMenuItem*>())
+        if (!item->onClick || (item->tag() != 20 && !command_is_handled(item->tag())))
+            dead << item->objectName() + QStringLiteral(" (command %1)").arg(item->tag());
+    // The buttons of the window's own panels: the window layout panel, the docked and floating
+    // tree and log, the file menu. Buttons Qt makes inside its own widgets are no items.
+    for (const QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+        if (qobject_cast<const QDialog*>(button->window()) || qtOwnButton(*button))
+            continue;
+        ++checked;
+        if (ButtonConnections::handlers(*button) == 0)
+            dead << button->window()->objectName() + QLatin1Char('/') + button->objectName()
+                    + QLatin1Char(' ') + button->text();
+    }
     EXPECT_GT(checked, 300);
     EXPECT_TRUE(dead.isEmpty()) << dead.join(QStringLiteral(", ")).toStdString();
+}
+
+// What a user can see of the program apart from the dialogs and messages: the open project
+// and page, its modified state and undo list, the tool, the cursor, the selection, the view,
+// the copy buffer and clipboard, the windows and panels shown, the files in the program
+// folder and the documents handed to the desktop.
+struct Observable {
+    QString project;
+    int page = 0;
+    bool modified = false;
+    bool canUndo = false;
+    bool canRedo = false;
+    int toolMode = 0;
+    QPoint cursor;
+    int selected = 0;
+    QRect view;
+    QPoint origin;
+    size_t copyBuffer = 0;
+    QString clipboard;
+    QStringList shown;
+    QStringList files;
+    int opened = 0;
+    QString log;
+
+    bool operator==(const Observable&) const = default;
+};
+
+int selectedObjects()
+{
+    const OpenPageState& p = doc().openPage;
+    int n = 0;
+    for (int i = p.objektStart; i < p.objektNasta; ++i)
+        n += p.e_gfx[i].aktiv && p.e_gfx[i].selekt;
+    for (int t = p.textStart; t < p.textNasta; ++t)
+        n += p.e_txt[t].Aktiv && p.e_txt[t].Selekt;
+    for (int b = p.bmpStart; b < p.bmpNasta; ++b)
+        n += p.e_bmp[b].aktiv && p.e_bmp[b].selekt;
+    return n;
+}
+
+Observable observe(const QString& folder, int opened)
+{
+    Observable o;
+    o.project = doc().projectFolder;
+    o.page = doc().pageSetting.ref_nuSida;
+    o.modified = doc().modified;
+    o.canUndo = undoCommandsState().canUndo;
+    o.canRedo = undoCommandsState().canRedo;
+    o.toolMode = editorState().toolMode;
+    o.cursor = editorState().toolCursorPoint;
+    o.selected = selectedObjects();
+    const RenderState& r = renderState();
+    o.view = QRect(QPoint(r.viewLeftX, r.viewTopY), QPoint(r.viewRightX, r.viewBottomY));
+    o.origin = QPoint(r.coordOriginX, r.coordOriginY);
+    o.copyBuffer = copyBufferA().size();
+    o.clipboard = QGuiApplication::clipboard()->text();
+    for (const QWidget* w : queltStartup.mainForm->findChildren<QWidget*>())
+        if (w->isVisible() && !w->objectName().isEmpty())
+            o.shown << w->objectName();
+    for (const QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            o.shown << w->objectName();
+    o.shown.sort();
+    QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QFileInfo f = files.nextFileInfo();
+        o.files << QStringLiteral("%1 %2 %3")
+                       .arg(f.filePath())
+                       .arg(f.size())
+                       .arg(f.lastModified().toMSecsSinceEpoch());
+    }
+    o.files.sort();
+    o.opened = opened;
+    if (const auto* grid = queltStartup.mainForm->findChild<QTableWidget*>(QStringLiteral("loggMMGrid")))
+        for (int row = 0; row < grid->rowCount(); ++row)
+            for (int column = 0; column < grid->columnCount(); ++column)
+                if (const QTableWidgetItem* cell = grid->item(row, column))
+                    o.log += cell->text() + QLatin1Char('|');
+    return o;
+}
+
+// Commands that may do nothing on the example's circuit page opened whole, with nothing
+// selected, nothing copied, the tree and log shown and the pointer in the middle of the page;
+// each range with the reason.
+struct QuietCommands {
+    int first;
+    int last;
+    const char* reason;
+};
+constexpr QuietCommands kQuietCommands[] = {
+    { 5, 5, "library mode only" },
+    { 7, 7, "library mode only" },
+    { 11, 13, "library mode only" },
+    { 102, 114, "no recent file at that place: the list holds the example only" },
+    { 506, 506, "a double click on an empty place without a tool" },
+    { 514, 514, "no grip point that way from the pointer" },
+    { 515, 518, "the whole page shows: nothing to scroll" },
+    { 551, 551, "the tree shows already" },
+    { 552, 552, "the log shows already" },
+    { 1001, 1001, "nothing to undo" },
+    { 1002, 1002, "nothing to redo" },
+    { 1003, 1004, "needs a selection" },
+    { 1006, 1010, "needs a selection" },
+    { 1013, 1013, "no tool to end" },
+    { 1020, 1020, "the whole page shows already" },
+    { 1023, 1023, "the whole page shows already: no further out" },
+    { 1024, 1024, "no earlier view" },
+    { 1034, 1034, "needs a selection" },
+    { 1058, 1058, "layout page only" },
+    { 1072, 1077, "no symbol in the project's user slot (its button is disabled)" },
+    { 1160, 1167, "layout page only" },
+    { 1200, 1210, "symbol editor only" },
+    { 2006, 2006, "no origin set" },
+    { 2009, 2009, "the page selected in the tree is the open one" },
+    { 2013, 2013, "no page opened before" },
+    { 2020, 2020, "library mode only" },
+    { 2022, 2022, "no pages marked in the tree" },
+    { 2030, 2038, "the library tree only: needs a library object selected in it" },
+};
+
+bool allowedToDoNothing(int command)
+{
+    return std::any_of(std::begin(kQuietCommands), std::end(kQuietCommands),
+        [command](const QuietCommands& q) { return command >= q.first && command <= q.last; });
+}
+
+// Every command the dispatch handles, run on the example project's circuit page after the real
+// start-up, shows something: a dialog or message (answered by cancelling it) or a change a user
+// sees. A command that does nothing must have its reason in the table above.
+TEST_F(StartupTest, EveryCommandShowsAnEffectOrIsAllowedToDoNothing)
+{
+    ShownWindows shown;
+    ASSERT_TRUE(start(shown));
+    const QString folder = m_folder->path();
+    ASSERT_TRUE(write_example_project(programSettings().programFolder));
+    close_document();
+    symbib_reset_state();
+    const QString projectFolder = programSettings().programFolder + kExampleFolder;
+    const auto openExamplePage = [&] {
+        close_document();
+        ASSERT_TRUE(open_projekt(projectFolder, kExampleName, false));
+        ASSERT_EQ(get_pageSummary(doc().projectSetting.last_page_page_Ref).typ, 1);
+        oppnaSida(1, 0, 1, 0, 0, doc().projectSetting.last_page_page_Ref, 1);
+    };
+    openExamplePage();
+    int opened = 0;
+    Shell::setOpener([&opened](const QUrl&) {
+        ++opened;
+        return true;
+    });
+    int dialogs = 0;
+    ScopedModalHandler cancel([&dialogs](QDialog& d) {
+        ++dialogs;
+        if (auto* question = qobject_cast<QuestionWindow*>(&d)) {
+            const int answer = question->mb3->isVisibleTo(question) ? 3 : 2;
+            question->eMessage_answer(answer);
+            return answer;
+        }
+        return qobject_cast<QFileDialog*>(&d) ? 0 : 2;
+    });
+    // The exit command ends the program.
+    const QSet<int> skipped = { 10 };
+    QStringList quiet;
+    QStringList allowedButActive;
+    const Observable start = observe(folder, opened);
+    for (const int command : command_numbers_handled()) {
+        if (skipped.contains(command))
+            continue;
+        // The pointer rests in the middle of the page's view.
+        const RenderState& view = renderState();
+        editorState().toolCursorPoint
+            = QPoint((view.viewLeftX + view.viewRightX) / 2, (view.viewTopY + view.viewBottomY) / 2);
+        const Observable before = observe(folder, opened);
+        dialogs = 0;
+        command_execute(command);
+        const Observable after = observe(folder, opened);
+        const bool effect = dialogs > 0 || !(after == before);
+        const bool allowed = allowedToDoNothing(command);
+        if (!effect && !allowed)
+            quiet << QString::number(command) + (command_guard_holds(command) ? " (ran)" : " (refused)");
+        if (effect && allowed)
+            allowedButActive << QString::number(command);
+        // Back to the start: no tool, no extra window, the page as it was opened.
+        cancel_tool();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !start.shown.contains(w->objectName()))
+                w->hide();
+        const Observable now = observe(folder, opened);
+        if (now.project != start.project || now.page != start.page || now.modified
+            || now.canUndo != start.canUndo || now.selected || now.view != start.view
+            || now.origin != start.origin)
+            openExamplePage();
+    }
+    Shell::resetOpener();
+    EXPECT_TRUE(quiet.isEmpty()) << "no effect: " << quiet.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(allowedButActive.isEmpty())
+        << "listed as doing nothing: " << allowedButActive.join(QStringLiteral(", ")).toStdString();
 }
 
 TEST_F(StartupTest, AnOpenedPageShowsTheToolsOfItsType)

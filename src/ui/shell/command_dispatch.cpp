@@ -33,6 +33,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QScrollBar>
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <optional>
@@ -221,10 +222,8 @@ const QList<CommandRow>& commandTable()
         { 2015, 2015, G::Visible, Control::menuBar_Page, [](int) { copy_erase_pages(1); } },
         { 2016, 2016, G::Visible, Control::menuBar_Page, [](int) { Click_paste_meny(false); } },
         { 2017, 2017, G::Visible, Control::menuBar_Page, [](int) { copy_erase_pages(2); } },
-        { 2018, 2018, G::Visible, Control::menuBar_Page,
-            [](int) { generate_lista_pages_command(true); } },
-        { 2019, 2019, G::Visible, Control::menuBar_Page,
-            [](int) { generate_lista_pages_command(false); } },
+        { 2018, 2018, G::Visible, Control::menuBar_Page, [](int) { generate_lista_pages_command(true); } },
+        { 2019, 2019, G::Visible, Control::menuBar_Page, [](int) { generate_lista_pages_command(false); } },
         { 2020, 2020, G::Visible, Control::importKomponenter_panel, op(importeraKOmponenter) },
         { 2021, 2021, G::Always, std::nullopt, [](int) { editPages_dialog(false); } },
         { 2022, 2022, G::Always, std::nullopt, [](int) { editPages_dialog(true); } },
@@ -305,6 +304,16 @@ bool command_guard_holds(int commandID)
 bool command_is_handled(int commandID)
 {
     return findRow(commandID) != nullptr;
+}
+
+QList<int> command_numbers_handled()
+{
+    QList<int> numbers;
+    for (const CommandRow& row : commandTable())
+        for (int n = row.first; n <= row.last; ++n)
+            numbers.append(n);
+    std::sort(numbers.begin(), numbers.end());
+    return numbers;
 }
 
 void command_execute(int commandID)

@@ -3,6 +3,8 @@
 // out, behind the guard of the control that offers it.
 #pragma once
 
+#include <QList>
+
 class TMain_form;
 
 // Makes `form` the window whose controls the guards read, and routes its ribbon and menu
@@ -23,3 +25,5 @@ bool command_busy();
 void command_execute(int commandID);
 // Whether command_execute has a handler for `commandID` (whatever its guard says now).
 bool command_is_handled(int commandID);
+// Every command number command_execute has a handler for, ascending.
+QList<int> command_numbers_handled();
