@@ -343,10 +343,15 @@ TEST_F(StartupTest, EveryMenuPopupRibbonAndPanelItemRunsACommandOrAHandler)
         if (!item->onClick || (item->tag() != 20 && !command_is_handled(item->tag())))
             dead << item->objectName() + QStringLiteral(" (command %1)").arg(item->tag());
     // The buttons of the window's own panels: the window layout panel, the docked and floating
-    // tree and log, the file menu. Buttons Qt makes inside its own widgets are no items.
-    for (const QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
-        if (qobject_cast<const QDialog*>(button->window()) || qtOwnButton(*button))
-            continue;
+    // tree and log, the file menu; and the connection kind picker's tool buttons. Buttons Qt
+    // makes inside its own widgets are no items.
+    QList<const QAbstractButton*> buttons;
+    for (const QAbstractButton* button : form->findChildren<QAbstractButton*>())
+        if (!qobject_cast<const QDialog*>(button->window()) && !qtOwnButton(*button))
+            buttons << button;
+    for (const QToolButton* kind : connForm().findChildren<QToolButton*>())
+        buttons << kind;
+    for (const QAbstractButton* button : buttons) {
         ++checked;
         if (ButtonConnections::handlers(*button) == 0)
             dead << button->window()->objectName() + QLatin1Char('/') + button->objectName()
