@@ -378,7 +378,7 @@ void clearHeaderPageDates()
     columnTable& pages = doc().store.table(StoreFamily::pageSummary);
     for (int column = 0; column < pages.columnCount(); ++column) {
         if (pages.column(column).storage == ColumnStorage::DateTimeText)
-            pages.texts(column)[0].clear();
+            pages.texts(column).set(0, QString());
     }
 }
 

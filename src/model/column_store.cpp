@@ -6,6 +6,7 @@
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace
@@ -91,6 +92,68 @@ int storeFamilySectionTag(StoreFamily family)
     return kFamilies[static_cast<int>(family)].sectionTag;
 }
 
+void TextColumn::giveStorage()
+{
+    m_values.reserve(std::max(m_reserved, m_rows + 1));
+    m_values.resize(m_rows);
+}
+
+void TextColumn::set(std::size_t row, const QString& text)
+{
+    Q_ASSERT(row < m_rows);
+    if (m_values.empty()) {
+        if (text.isEmpty())
+            return;
+        giveStorage();
+    }
+    m_values[row] = text;
+}
+
+void TextColumn::push_back(QString text)
+{
+    if (m_values.empty()) {
+        if (text.isEmpty()) {
+            ++m_rows;
+            return;
+        }
+        giveStorage();
+    }
+    m_values.push_back(std::move(text));
+    ++m_rows;
+}
+
+void TextColumn::emplace_back()
+{
+    if (!m_values.empty())
+        m_values.emplace_back();
+    ++m_rows;
+}
+
+void TextColumn::reserve(std::size_t rows)
+{
+    m_reserved = std::max(m_reserved, rows);
+    if (!m_values.empty())
+        m_values.reserve(rows);
+}
+
+void TextColumn::release()
+{
+    std::vector<QString>().swap(m_values);
+    m_rows = 0;
+    m_reserved = 0;
+}
+
+bool TextColumn::operator==(const TextColumn& other) const
+{
+    if (m_rows != other.m_rows)
+        return false;
+    for (std::size_t row = 0; row < m_rows; ++row) {
+        if ((*this)[row] != other[row])
+            return false;
+    }
+    return true;
+}
+
 columnTable::columnTable(std::vector<ColumnInfo> layout)
     : m_layout(std::move(layout))
 {
@@ -120,7 +183,7 @@ int columnTable::appendEmptyRow()
 {
     for (std::vector<qint32>& column : m_ints)
         column.push_back(0);
-    for (std::vector<QString>& column : m_texts)
+    for (TextColumn& column : m_texts)
         column.emplace_back();
     return rowCount() - 1;
 }
@@ -130,8 +193,8 @@ void columnTable::clear()
     // Give the memory back: a project of a million rows should not hold it after it is gone.
     for (std::vector<qint32>& column : m_ints)
         std::vector<qint32>().swap(column);
-    for (std::vector<QString>& column : m_texts)
-        std::vector<QString>().swap(column);
+    for (TextColumn& column : m_texts)
+        column.release();
 }
 
 void columnTable::reserve(int rows)
@@ -140,7 +203,7 @@ void columnTable::reserve(int rows)
         return;
     for (std::vector<qint32>& column : m_ints)
         column.reserve(static_cast<std::size_t>(rows));
-    for (std::vector<QString>& column : m_texts)
+    for (TextColumn& column : m_texts)
         column.reserve(static_cast<std::size_t>(rows));
 }
 

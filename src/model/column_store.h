@@ -7,6 +7,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -67,6 +68,46 @@ struct ColumnInfo {
     ColumnStorage storage = ColumnStorage::Plain;
 };
 
+// One text column. In a large project most text columns are empty in every row (the translation
+// slots no language uses), so a column holds only its row count until a text that is not empty
+// is written to it; from then on it holds one QString per row. Reads never allocate; rows are
+// written with set() or appended, so that a read through a writable column cannot make it grow.
+class TextColumn
+{
+public:
+    std::size_t size() const { return m_rows; }
+    bool empty() const { return m_rows == 0; }
+    // True once a text that is not empty has been written: the column then holds every row.
+    bool hasStorage() const { return !m_values.empty(); }
+
+    // The text of a row; every row of a column without storage reads as the empty text.
+    const QString& operator[](std::size_t row) const
+    {
+        Q_ASSERT(row < m_rows);
+        return m_values.empty() ? s_empty : m_values[row];
+    }
+    // Writes the text of a row; an empty text written to a column without storage adds none.
+    void set(std::size_t row, const QString& text);
+    void push_back(QString text);
+    // Appends an empty row.
+    void emplace_back();
+    // Room for `rows` rows, taken when the column gets its storage.
+    void reserve(std::size_t rows);
+    // Empties the column and gives its memory back.
+    void release();
+
+    // True when both columns hold the same rows, with storage or without.
+    bool operator==(const TextColumn& other) const;
+
+private:
+    void giveStorage();
+
+    static inline const QString s_empty {};
+    std::size_t m_rows = 0;
+    std::size_t m_reserved = 0;
+    std::vector<QString> m_values; // empty while every row is empty, else one text per row
+};
+
 // The columns of one family. All columns always have the same number of rows: rows are only
 // appended to all columns together and emptied all together; they never move or disappear.
 class columnTable
@@ -93,12 +134,12 @@ public:
         return m_ints[m_slotOf[column]];
     }
     // The column of a text field.
-    std::vector<QString>& texts(int column)
+    TextColumn& texts(int column)
     {
         Q_ASSERT(m_layout[column].kind == ColumnKind::Text);
         return m_texts[m_slotOf[column]];
     }
-    const std::vector<QString>& texts(int column) const
+    const TextColumn& texts(int column) const
     {
         Q_ASSERT(m_layout[column].kind == ColumnKind::Text);
         return m_texts[m_slotOf[column]];
@@ -125,7 +166,7 @@ private:
     std::vector<ColumnInfo> m_layout;
     std::vector<int> m_slotOf; // column -> index into m_ints or m_texts by its kind
     std::vector<std::vector<qint32>> m_ints;
-    std::vector<std::vector<QString>> m_texts;
+    std::vector<TextColumn> m_texts;
 };
 
 // The 22 tables, created at program start in store order and never freed.

@@ -15,7 +15,7 @@ constexpr int kFirstDescriptionColumn = 2; // slot s in column 2 + s
 int findByName(StoreFamily family, const QString& name)
 {
     const columnTable& table = doc().store.table(family);
-    const std::vector<QString>& names = table.texts(kNameColumn);
+    const TextColumn& names = table.texts(kNameColumn);
     for (int row = 1; row < table.rowCount(); ++row) {
         if (table.isActiveRecord(row) && names[size_t(row)] == name)
             return row;

@@ -134,9 +134,9 @@ public:
 
     void intColumn(const char*, qint32& v, int) { m_table.ints(m_col++)[m_row] = v; }
     void boolColumn(const char*, bool& v, int) { m_table.ints(m_col++)[m_row] = v ? 1 : 0; }
-    void textColumn(const char*, QString& v, int, int) { m_table.texts(m_col++)[m_row] = v; }
-    void pageNumberColumn(const char*, qint32& v) { m_table.texts(m_col++)[m_row] = pageNumberText(v); }
-    void dateTimeColumn(const char*, QDateTime& v) { m_table.texts(m_col++)[m_row] = dateTimeText(v); }
+    void textColumn(const char*, QString& v, int, int) { m_table.texts(m_col++).set(m_row, v); }
+    void pageNumberColumn(const char*, qint32& v) { m_table.texts(m_col++).set(m_row, pageNumberText(v)); }
+    void dateTimeColumn(const char*, QDateTime& v) { m_table.texts(m_col++).set(m_row, dateTimeText(v)); }
     void notInRecordColumn(const char*, qint32) { ++m_col; }
 
 private:

@@ -250,7 +250,7 @@ TEST_F(ProjectFileReader, ValuesTheFileNormalises)
         ASSERT_GE(column, 0);
         const bool isText = table.column(column).kind == ColumnKind::Text;
         if (isText)
-            table.texts(column)[c.row] = c.held;
+            table.texts(column).set(c.row, c.held);
         else
             table.ints(column)[c.row] = c.value;
         const std::optional<QByteArray> image = build_project_file_image();

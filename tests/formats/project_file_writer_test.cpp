@@ -63,7 +63,7 @@ TEST_F(ProjectFileWriter, FailedSaveReportsError59AndChangesNothing)
 TEST_F(ProjectFileWriter, TextTooLongForTheFileFailsTheSave)
 {
     columnTable& texts = doc().store.table(StoreFamily::pageText);
-    texts.texts(texts.columnIndex("text", 0, 0))[1] = QString(70000, QLatin1Char('x'));
+    texts.texts(texts.columnIndex("text", 0, 0)).set(1, QString(70000, QLatin1Char('x')));
     EXPECT_FALSE(build_project_file_image().has_value());
     EXPECT_EQ(write_project_file(path), kProjectWriteError);
     EXPECT_FALSE(QFile::exists(path));

@@ -218,7 +218,7 @@ TEST_F(ColumnStoreTest, ClearingEmptiesEveryTableAndLaterWritesAreIgnored)
 TEST_F(ColumnStoreTest, PageNumbersAreKeptAsDecimalText)
 {
     const int column = doc().store.table(StoreFamily::pageSummary).columnIndex("sidnummer");
-    std::vector<QString>& texts = doc().store.table(StoreFamily::pageSummary).texts(column);
+    TextColumn& texts = doc().store.table(StoreFamily::pageSummary).texts(column);
     pageSummary page = active<pageSummary>();
     page.sidnummer = -12;
     add_pageSummary(page);
@@ -242,7 +242,7 @@ TEST_F(ColumnStoreTest, PageNumbersAreKeptAsDecimalText)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        texts[0] = QString::fromLatin1(c.text);
+        texts.set(0, QString::fromLatin1(c.text));
         EXPECT_EQ(get_pageSummary(0).sidnummer, c.number);
     }
 }
@@ -262,11 +262,10 @@ TEST_F(ColumnStoreTest, PageDatesAreKeptAsTimeStampText)
     EXPECT_TRUE(read.modified.isNull());
     EXPECT_TRUE(read.list_created.isNull());
 
-    std::vector<QString>& created
-        = doc().store.table(StoreFamily::pageSummary).texts(table.columnIndex("created"));
+    TextColumn& created = doc().store.table(StoreFamily::pageSummary).texts(table.columnIndex("created"));
     for (const char* text : { "2024030907050", "2024130907050A", "20241309070501", "x" }) {
         SCOPED_TRACE(text);
-        created[0] = QString::fromLatin1(text);
+        created.set(0, QString::fromLatin1(text));
         EXPECT_TRUE(get_pageSummary(0).created.isNull());
     }
 }
@@ -323,7 +322,7 @@ TEST_F(ColumnStoreTest, DirectColumnWritesAreSeenByGet)
 
     symbols.ints(symbols.columnIndex("groupAntal", 7))[1] = 42;
     symbols.ints(symbols.columnIndex("DIP_setting", 3))[1] = 1;
-    symbols.texts(symbols.columnIndex("symbolID"))[1] = QStringLiteral("-K7");
+    symbols.texts(symbols.columnIndex("symbolID")).set(1, QStringLiteral("-K7"));
 
     const pageSymbol_Memory read = get_pageSymbol_Memory(1);
     EXPECT_EQ(read.groupAntal[6], 42);
@@ -332,6 +331,51 @@ TEST_F(ColumnStoreTest, DirectColumnWritesAreSeenByGet)
     EXPECT_TRUE(symbols.isActiveRecord(1));
     EXPECT_FALSE(symbols.isActiveRecord(0));
     EXPECT_FALSE(symbols.isActiveRecord(2));
+}
+
+TEST_F(ColumnStoreTest, TextColumnsTakeStorageOnlyForTheirFirstText)
+{
+    add_project_header_rows(7);
+    pageText text = active<pageText>();
+    text.text[0] = QStringLiteral("Motor");
+    add_pageText(text);
+    add_pageText(text);
+    columnTable& table = doc().store.table(StoreFamily::pageText);
+    const TextColumn& base = table.texts(table.columnIndex("text", 0, 0));
+    const TextColumn& third = table.texts(table.columnIndex("text", 0, 3));
+    EXPECT_TRUE(base.hasStorage());
+    EXPECT_FALSE(third.hasStorage());
+    EXPECT_EQ(third.size(), 3u);
+    EXPECT_TRUE(third[2].isEmpty());
+
+    // Reads through a writable table and empty writes leave a column without storage.
+    put_pageText(1, get_pageText(1));
+    table.texts(table.columnIndex("text", 0, 3)).set(0, QString());
+    EXPECT_EQ(table.texts(table.columnIndex("text", 0, 3))[1], QString());
+    EXPECT_FALSE(third.hasStorage());
+
+    text.text[3] = QStringLiteral("Moteur");
+    put_pageText(2, text);
+    EXPECT_TRUE(third.hasStorage());
+    EXPECT_EQ(get_pageText(2).text[3], QStringLiteral("Moteur"));
+    EXPECT_TRUE(get_pageText(1).text[3].isEmpty());
+    EXPECT_EQ(get_pageText(2).text[0], QStringLiteral("Motor"));
+    EXPECT_EQ(table.appendEmptyRow(), 3);
+    EXPECT_TRUE(get_pageText(3).text[3].isEmpty());
+
+    // A column with storage equals one without while their rows read the same.
+    TextColumn withStorage;
+    TextColumn without;
+    withStorage.push_back(QStringLiteral("x"));
+    withStorage.set(0, QString());
+    without.emplace_back();
+    EXPECT_TRUE(withStorage == without);
+    without.push_back(QStringLiteral("y"));
+    EXPECT_FALSE(withStorage == without);
+
+    clear_project_lists();
+    EXPECT_FALSE(base.hasStorage());
+    EXPECT_EQ(base.size(), 0u);
 }
 
 TEST_F(ColumnStoreTest, AnEmptyRowReadsAsTheEmptiedRecord)

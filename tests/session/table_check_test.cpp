@@ -51,7 +51,7 @@ TEST(TableCheck, HeaderRowsOfANewProjectPassAndAForeignOneFails)
     EXPECT_TRUE(check_project_tables(QStringLiteral("/p/A.qlp"), false));
     EXPECT_EQ(get_pageMattsattningTyp(0).typ, kSessionProjID);
 
-    doc().store.table(StoreFamily::instSummary).texts(1)[0] = QStringLiteral("7");
+    doc().store.table(StoreFamily::instSummary).texts(1).set(0, QStringLiteral("7"));
     EXPECT_FALSE(check_project_tables(QStringLiteral("/p/A.qlp"), false));
     EXPECT_EQ(f.shown.errors, QList<int> { 44 });
     EXPECT_EQ(errorMsg().text1, QStringLiteral("/p/A.qlp00"));
