@@ -16,8 +16,10 @@ bool add_language_entry(const QString& code, const QString& description, int& co
 
 qint32 language_id_of_code(const QString& code)
 {
+    if (code.isEmpty())
+        return 0;
     for (int id = 1; id <= kLangNamesRows; ++id) {
-        if (!code.isEmpty() && langNames[size_t(id)].code == code)
+        if (langNames[size_t(id)].code == code)
             return id;
     }
     return 0;
