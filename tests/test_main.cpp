@@ -5,10 +5,17 @@
 #include <gtest/gtest.h>
 
 #ifdef QUELT_TEST_WIDGETS
+#include "model/copy_buffer_a.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
+#include "render/project_tree.h"
+#include "ui/main_window_widget.h"
 #include "ui/message_windows.h"
 #include "ui/shell/main_form_timers.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QPointer>
 #include <QTest>
 #include <QWindow>
 using TestApplication = QApplication;
@@ -19,10 +26,31 @@ using TestApplication = QApplication;
 // Ctrl still held reset the window layout at start-up.
 class FreshProgramState : public ::testing::EmptyTestEventListener
 {
+    // Each test starts as the program does: no document open (a fresh one, as a close leaves
+    // it), the settings not yet read, no project tree, nothing copied. A test that opens a
+    // project without the windows' services, changes a setting or copies leaves nothing behind
+    // for the next.
+    void OnTestStart(const ::testing::TestInfo&) override
+    {
+        doc().replaceWithFresh();
+        programSettings() = ProgramSettings();
+        clear_projektMMTree();
+        copyBufferA().clear();
+        QApplication::clipboard()->clear();
+    }
+
     void OnTestEnd(const ::testing::TestInfo&) override
     {
         uninstallMessageWindows();
         mainFormState = MainFormState();
+        // The main window's dialogs made while no main window stood belong to nobody. Deleting
+        // one deletes the windows it owns, so each is held by a guard until its turn.
+        QList<QPointer<QWidget>> unowned;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (!window->parentWidget() && window->property(kMainWindowDialogProperty).toBool())
+                unowned.append(window);
+        for (const QPointer<QWidget>& window : unowned)
+            delete window.data();
         if (QGuiApplication::queryKeyboardModifiers() != Qt::NoModifier) {
             QWindow window;
             for (const Qt::Key key : { Qt::Key_Control, Qt::Key_Shift, Qt::Key_Alt })

@@ -1,8 +1,10 @@
 // The dialog base: Enter runs the OK handler except in a multi-line field, Escape and closing
 // run the cancel handler, and the OK handler decides whether the dialog closes.
 #include "ui/form_base.h"
+#include "ui/main_window_widget.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -70,4 +72,24 @@ TEST(FormBase, EnterRunsTheOkHandlerOutsideMultiLineFieldsAndEscapeCancels)
     form.reject();
     EXPECT_EQ(form.result(), 2);
     form.hide();
+}
+
+// A main window's dialog is its child and goes with it; one made before the window stood is
+// replaced by the window's own, so a new main window starts with dialogs that remember nothing.
+TEST(MainWindowDialog, BelongsToTheStandingMainWindow)
+{
+    QPointer<QDialog> slot;
+    QPointer<QDialog> early = &mainWindowDialog(slot);
+    EXPECT_EQ(early->parentWidget(), nullptr);
+    EXPECT_EQ(&mainWindowDialog(slot), early.data());
+    {
+        QWidget window;
+        setMainWindowWidget(&window);
+        QDialog& own = mainWindowDialog(slot);
+        EXPECT_TRUE(early.isNull());
+        EXPECT_EQ(own.parentWidget(), &window);
+        EXPECT_EQ(&mainWindowDialog(slot), &own);
+    }
+    EXPECT_TRUE(slot.isNull());
+    EXPECT_EQ(mainWindowWidget(), nullptr);
 }

@@ -72,7 +72,5 @@ void TeditGrid::apply_grid_preset(double millimetres)
 TeditGrid& editGrid()
 {
     static QPointer<TeditGrid> form;
-    if (!form)
-        form = new TeditGrid(mainWindowWidget());
-    return *form;
+    return mainWindowDialog(form);
 }

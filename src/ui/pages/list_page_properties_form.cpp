@@ -376,9 +376,6 @@ void TlistaEgenskaper::keyPressEvent(QKeyEvent* event)
 
 TlistaEgenskaper& listaEgenskaper()
 {
-    // Made a child of the main window, so it goes with it.
     static QPointer<TlistaEgenskaper> form;
-    if (!form)
-        form = new TlistaEgenskaper(mainWindowWidget());
-    return *form;
+    return mainWindowDialog(form);
 }

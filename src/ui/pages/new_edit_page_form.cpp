@@ -263,9 +263,6 @@ void TnewEditPage::nastaLedigaClick()
 
 TnewEditPage& newEditPage()
 {
-    // Made a child of the main window, so it goes with it.
     static QPointer<TnewEditPage> form;
-    if (!form)
-        form = new TnewEditPage(mainWindowWidget());
-    return *form;
+    return mainWindowDialog(form);
 }

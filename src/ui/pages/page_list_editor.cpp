@@ -351,9 +351,6 @@ void TeditPages::showPopup(const QPoint& pos)
 
 TeditPages& editPages()
 {
-    // Made a child of the main window, so it goes with it.
     static QPointer<TeditPages> form;
-    if (!form)
-        form = new TeditPages(mainWindowWidget());
-    return *form;
+    return mainWindowDialog(form);
 }

@@ -217,7 +217,5 @@ void TeditInstLocFunc::cancelClick()
 TeditInstLocFunc& editInstLocFunc()
 {
     static QPointer<TeditInstLocFunc> form;
-    if (!form)
-        form = new TeditInstLocFunc(mainWindowWidget());
-    return *form;
+    return mainWindowDialog(form);
 }

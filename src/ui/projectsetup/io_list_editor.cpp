@@ -245,9 +245,6 @@ bool TeditIOlista::eventFilter(QObject* watched, QEvent* event)
 
 TeditIOlista& editIOlista()
 {
-    // Made a child of the main window, so it goes with it.
     static QPointer<TeditIOlista> form;
-    if (!form)
-        form = new TeditIOlista(mainWindowWidget());
-    return *form;
+    return mainWindowDialog(form);
 }

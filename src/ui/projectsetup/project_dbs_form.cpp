@@ -204,9 +204,7 @@ void TprojectDBs::keyPressEvent(QKeyEvent* event)
 TprojectDBs& projectDBs()
 {
     static QPointer<TprojectDBs> form;
-    if (!form)
-        form = new TprojectDBs(mainWindowWidget());
-    return *form;
+    return mainWindowDialog(form);
 }
 
 int projectDBs_show()
