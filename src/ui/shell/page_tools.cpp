@@ -199,7 +199,6 @@ PageToolsInput currentPageToolsInput()
     const bool projectOpen = !doc().projectFolder.isEmpty();
     const bool libraryOpen = !openSymbibPath.isEmpty();
     in.pageActive = pageActive;
-    in.printerAvailable = queltStartup.printerAvailable;
     // A page of the project or an object of the library fills the drawing area.
     const bool projectPage = projectOpen && pageActive && page.ref_nuSida > 0;
     in.libraryObject = libraryOpen && !projectOpen && pageActive;
@@ -207,6 +206,8 @@ PageToolsInput currentPageToolsInput()
     in.libraryTranslatable = in.libraryOpen && symbibSlot(1).entryCount() > 2;
     in.openPageType = projectPage ? page.nuSidaTyp : 0;
     in.libraryObjectType = in.libraryObject ? openSymbibObjectType : 0;
+    // The printer decides the print tools of a drawing header alone.
+    in.printerAvailable = in.libraryObjectType == 198 && printerAvailable();
     in.circuit = in.openPageType == 1;
     in.layout = in.openPageType == 2;
     in.list = between(in.openPageType, 10, 19) || between(in.openPageType, 70, 79);

@@ -18,7 +18,7 @@ struct PageToolsInput {
     int openPageType = 0; // nuSidaTyp of the open page
     int libraryObjectType = 0; // type code of the library object open for editing
     bool pageActive = false;
-    bool printerAvailable = false;
+    bool printerAvailable = false; // asked of the system only while a drawing header is open
     int pageUpPage = 0; // pageUpSida_ID
     int pageDownPage = 0; // pageDownSida_ID
     std::array<int, 3> openPageRef = { 0, 0, 0 }; // ref_nuSida, ref_NuLista, ref_NuListaID

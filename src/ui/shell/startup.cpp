@@ -532,6 +532,13 @@ QString fatalStartupMessage(int nr, const QString& detail)
         .join(QLatin1Char('\n'));
 }
 
+bool printerAvailable()
+{
+    if (!queltStartup.printerAvailable)
+        queltStartup.printerAvailable = !QPrinterInfo::availablePrinterNames().isEmpty();
+    return *queltStartup.printerAvailable;
+}
+
 bool quelt_main_block(const QStringList& arguments)
 {
     const StartupPhaseScope phase(StartupPhase::ApplicationAndForms);
@@ -605,7 +612,7 @@ void FormCreate(TMain_form& form)
     set_program_folders(resolveProgramFolder());
     settingsByteFile.path = programSettings().settingsFilePath;
     programSettings().computerSetting.commandAntal = 0; // no shortcut works until the settings are read
-    queltStartup.printerAvailable = !QPrinterInfo::availablePrinterNames().isEmpty();
+    queltStartup.printerAvailable.reset();
     programSettings().languageIndex = kLanguageIndexUnset;
     create_lista_tables();
     form.quelt_program_started = false;

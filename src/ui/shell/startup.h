@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class MainFormTimers;
 class QWidget;
@@ -19,8 +20,8 @@ class TsplashScreen;
 struct QueltStartup {
     // Set after a fatal start-up message; the main block then ends the program.
     bool startupFailed = false;
-    // At least one printer is installed.
-    bool printerAvailable = false;
+    // At least one printer is installed: unknown until printerAvailable() first asks.
+    std::optional<bool> printerAvailable;
     TsplashScreen* splash = nullptr;
     TMain_form* mainForm = nullptr;
     // The dialog and tool windows of the program that exist, in their order of creation.
@@ -33,6 +34,10 @@ struct QueltStartup {
     SettingsFileVersion settingsVersion;
 };
 extern QueltStartup queltStartup;
+
+// Whether at least one printer is installed. The system's printer list is read the first time
+// this run asks (loading the print support takes a while), and kept for the rest of the run.
+bool printerAvailable();
 
 // The forms the main block creates after the main form, in order: numbers 2 to 75. Those
 // not yet part of the program are counted all the same, so the splash takes its steps.
