@@ -4,6 +4,7 @@
 #include "model/e_global.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
+#include "ui/first_show.h"
 #include "ui/message_layout.h"
 #include "ui/modal_runner.h"
 
@@ -26,13 +27,16 @@ ErrorWindow::ErrorWindow(QWidget* parent)
     setObjectName(QStringLiteral("errorMsg"));
     setModal(true);
     fraga1 = new QLabel(this);
-    fraga1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(34, 34));
     fraga1->setGeometry(16, kMessageTextTop, 34, 34);
     fraga2 = new QLabel(this);
-    fraga2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     fraga2->setGeometry(16, kMessageTextTop, 32, 32);
     fraga1->hide();
     fraga2->hide();
+    // The standard icons come from the icon theme, read when a message first shows.
+    on_first_show(*this, [this] {
+        fraga1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(34, 34));
+        fraga2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
+    });
     errorText = new QTextEdit(this);
     makeMessageTextBox(*errorText);
     errorText->setGeometry(kMessageTextLeft, kMessageTextTop, kMessageTextWidth, 40);

@@ -5,6 +5,7 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "session/session_services.h"
+#include "ui/first_show.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -32,15 +33,17 @@ ProgressWindow::ProgressWindow(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
     setObjectName(QStringLiteral("utskriftProgress"));
-    const QPixmap tick = style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(16, 16);
     for (int i = 0; i < 6; ++i) {
         const int top = kRowTop + i * kRowStep;
         labels[i] = new QLabel(this);
         labels[i]->setGeometry(kLabelLeft, top, kLabelWidth, kBarHeight);
         bilder[i] = new QLabel(this);
-        bilder[i]->setPixmap(tick);
         bilder[i]->setGeometry(kLabelLeft - 20, top + 1, 16, 16);
         bilder[i]->hide();
+        // The tick comes from the icon theme, read when a stage's tick first shows.
+        on_first_show(*bilder[i], [this, bild = bilder[i]] {
+            bild->setPixmap(style()->standardIcon(QStyle::SP_DialogApplyButton).pixmap(16, 16));
+        });
         QProgressBar* bar = new QProgressBar(this);
         bar->setTextVisible(false);
         bar->setGeometry(kBarLeft, top, kBarWidth, kBarHeight);

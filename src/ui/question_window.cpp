@@ -2,6 +2,7 @@
 #include "ui/question_window.h"
 
 #include "model/program_settings.h"
+#include "ui/first_show.h"
 #include "ui/message_layout.h"
 #include "ui/modal_runner.h"
 
@@ -17,7 +18,9 @@ QuestionWindow::QuestionWindow(QWidget* parent)
     setObjectName(QStringLiteral("eMessage"));
     setModal(true);
     fraga1 = new QLabel(this);
-    fraga1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
+    // The standard icon comes from the icon theme, read when a question first shows.
+    on_first_show(*this,
+        [this] { fraga1->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32)); });
     fraga1->setGeometry(16, kMessageTextTop, 32, 32);
     memo = new QTextEdit(this);
     makeMessageTextBox(*memo);

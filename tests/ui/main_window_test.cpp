@@ -295,6 +295,8 @@ TEST(MainWindow, HomePageButtonShowsItsCaptionUnderThePicture)
     auto* caption = w.form.controlAs<QLabel>(QStringLiteral("web_text"));
     ASSERT_TRUE(button && picture && caption);
     ASSERT_FALSE(caption->text().isEmpty());
+    // The picture is drawn as its tab first shows.
+    EXPECT_FALSE(picture->pixmap().isNull());
     saveShot(w.form, "ribbon_web");
     EXPECT_FALSE(picture->geometry().intersects(caption->geometry()));
     // The whole wrapped caption fits inside the button.

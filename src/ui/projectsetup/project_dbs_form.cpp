@@ -9,6 +9,7 @@
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/question_service.h"
+#include "ui/first_show.h"
 #include "ui/main_window_widget.h"
 #include "ui/shell/project_commands.h"
 #include "ui/shell/ui_language.h"
@@ -69,13 +70,18 @@ TprojectDBs::TprojectDBs(QWidget* parent)
         m_edits[size_t(n)]->setAutoFillBackground(true);
         m_buttons[size_t(n)] = new QToolButton(this);
         m_buttons[size_t(n)]->setObjectName(QStringLiteral("bb%1").arg(n));
-        m_buttons[size_t(n)]->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
         connect(m_buttons[size_t(n)], &QToolButton::clicked, this, [this, n] { projectDBs_change_row(n); });
         grid->addWidget(m_labels[size_t(n)], n - 1, 0);
         grid->addWidget(m_edits[size_t(n)], n - 1, 1);
         grid->addWidget(m_buttons[size_t(n)], n - 1, 2);
     }
     grid->setColumnStretch(1, 1);
+    // The folder icon comes from the icon theme, read when the form first shows.
+    on_first_show(*this, [this] {
+        const QIcon folder = style()->standardIcon(QStyle::SP_DirOpenIcon);
+        for (int n = 1; n <= kSlots; ++n)
+            m_buttons[size_t(n)]->setIcon(folder);
+    });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttonRow());

@@ -2,6 +2,7 @@
 #include "ui/shell/file_menu_form.h"
 
 #include "platform/pending_events.h"
+#include "ui/first_show.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/shell_pictures.h"
 #include "ui/shell/ui_language.h"
@@ -93,7 +94,10 @@ FileMenuItem::FileMenuItem(const QString& name, int tag, int height, bool pictur
         auto* pic = new QLabel(this);
         pic->setObjectName(stemOf(name) + QStringLiteral("_pic"));
         pic->setProperty("tag", tag);
-        pic->setPixmap(ribbonPicture(QString::fromLatin1(pictureStemForTag(tag))).scaled(24, 24));
+        // The menu opens on the user's click: its pictures are drawn when it first does.
+        on_first_show(*this, [pic, tag] {
+            pic->setPixmap(ribbonPicture(QString::fromLatin1(pictureStemForTag(tag))).scaled(24, 24));
+        });
         pic->setGeometry(8, (height - 24) / 2, 24, 24);
         pic->setAttribute(Qt::WA_TransparentForMouseEvents);
         textLeft = 44;

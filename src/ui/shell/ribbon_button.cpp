@@ -1,6 +1,7 @@
 // Ribbon buttons and tab selectors.
 #include "ui/shell/ribbon_button.h"
 
+#include "ui/first_show.h"
 #include "ui/shell/shell_pictures.h"
 
 #include <QEvent>
@@ -20,7 +21,8 @@ RibbonButton::RibbonButton(const QString& stem, int command, bool hasPicture, QW
         m_pic = new QLabel(this);
         m_pic->setObjectName(stem + QStringLiteral("_pic"));
         m_pic->setProperty("tag", command);
-        m_pic->setPixmap(ribbonPicture(stem));
+        // Most buttons lie on ribbon tabs not chosen: a picture is drawn once its button shows.
+        on_first_show(*this, [this, stem] { m_pic->setPixmap(ribbonPicture(stem)); });
         m_pic->setFixedSize(16, 16);
         m_pic->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
