@@ -1,5 +1,6 @@
 // The dialog base: Enter runs the OK handler except in a multi-line field, Escape and closing
-// run the cancel handler, and the OK handler decides whether the dialog closes.
+// run the cancel handler, and the OK handler decides whether the dialog closes. The main
+// window's dialogs belong to the window that stands.
 #include "ui/form_base.h"
 #include "ui/main_window_widget.h"
 
