@@ -1,10 +1,10 @@
 // Language text lookup. The bytes of the pair are kept as last read, with the stamps of both
 // files; every lookup checks the stamps and reads the files again when either was replaced or
 // rewritten (or was written just before it was read), so a lookup answers from the pair as it
-// stands on disk, at the cost of two status calls instead of opening and reading both files. Reads are
-// checked against the sizes, so a damaged pair yields the missing-text marker and never a read outside either
-// file. A self-contained lookup keeps a position of its own, so one made while the opened protocol runs
-// leaves that protocol's position alone.
+// stands on disk, at the cost of two status calls instead of opening and reading both files.
+// Reads are checked against the sizes, so a damaged pair yields the missing-text marker and
+// never a read outside either file. A self-contained lookup keeps a position of its own, so one
+// made while the opened protocol runs leaves that protocol's position alone.
 #include "model/language_texts.h"
 
 #include "platform/byte_stream.h"
