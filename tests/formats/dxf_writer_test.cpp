@@ -200,7 +200,7 @@ TEST(DxfWriterTest, WrittenFilePassesAnAudit)
 {
     const QString python = pythonWithEzdxf();
     if (python.isEmpty())
-        GTEST_SKIP() << "Python's ezdxf is not installed (tools/setup.sh installs it): no audit";
+        FAIL() << "Python's ezdxf is not installed (tools/setup.sh installs it): no audit";
     QTemporaryDir dir;
     const QString path = dir.filePath("PAGE.DXF");
     QFile file(path);

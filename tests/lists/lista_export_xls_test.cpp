@@ -364,7 +364,7 @@ TEST_F(ListaExportXlsTest, AFileThatCannotBeWrittenIsReportedWithItsPathAndRowsA
 TEST_F(ListaExportXlsTest, ASpreadsheetProgramReadsTheCells)
 {
     if (spreadsheet_program().isEmpty())
-        GTEST_SKIP() << "no spreadsheet program (soffice) installed";
+        FAIL() << "no spreadsheet program (soffice) is installed (tools/setup.sh installs it)";
     const int page = addTestPage({ 0, 0, 0, 8, 14, 1, 10 });
     // Designations begin with the installation and location signs; texts that look like formulas,
     // numbers or dates stay the texts they are.

@@ -88,7 +88,7 @@ TEST(PdfDocumentTest, SampleDocumentIsValidAndHoldsItsText)
 
     const ToolRun check = runTool("qpdf", { "--check", path });
     if (!check.ran)
-        GTEST_SKIP() << "qpdf is not installed (tools/setup.sh installs it): PDF not checked";
+        FAIL() << "qpdf is not installed (tools/setup.sh installs it): PDF not checked";
     EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
     EXPECT_FALSE(check.output.contains("WARNING", Qt::CaseInsensitive)) << check.output.toStdString();
     const ToolRun pages = runTool("qpdf", { "--show-npages", path });
@@ -96,7 +96,7 @@ TEST(PdfDocumentTest, SampleDocumentIsValidAndHoldsItsText)
 
     const ToolRun text = runTool("pdftotext", { path, "-" });
     if (!text.ran)
-        GTEST_SKIP() << "pdftotext is not installed (tools/setup.sh installs it): text not checked";
+        FAIL() << "pdftotext is not installed (tools/setup.sh installs it): text not checked";
     EXPECT_TRUE(text.output.contains(QStringLiteral("Motor M1 \u00e5\u00e4\u00f6")))
         << text.output.toStdString();
 }

@@ -67,7 +67,7 @@ TEST(PdfOutputTest, ConnectedLinesFormOnePathAndAFilledArrowheadIsFilled)
     ASSERT_TRUE(pdf.save(path));
     const QString content = uncompressed(path, dir);
     if (content.isEmpty())
-        GTEST_SKIP() << "qpdf is not installed (tools/setup.sh installs it): content not read";
+        FAIL() << "qpdf is not installed (tools/setup.sh installs it): content not read";
     EXPECT_EQ(content.count(QStringLiteral(" m\n")), 3);
     EXPECT_EQ(content.count(QStringLiteral(" l\n")), 5);
     EXPECT_EQ(content.count(QStringLiteral("\nS\n")), 2);
@@ -106,7 +106,7 @@ TEST(PdfOutputTest, ExportOfTwoPagesWithTextsPictureOutlinesAndLinksIsValid)
 
     const ToolRun check = runTool("qpdf", { "--check", path });
     if (!check.ran)
-        GTEST_SKIP() << "qpdf is not installed (tools/setup.sh installs it): PDF not checked";
+        FAIL() << "qpdf is not installed (tools/setup.sh installs it): PDF not checked";
     EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
     EXPECT_FALSE(check.output.contains("WARNING", Qt::CaseInsensitive)) << check.output.toStdString();
     // Each line of text is one text object of its own, with nothing written around it.
@@ -119,7 +119,7 @@ TEST(PdfOutputTest, ExportOfTwoPagesWithTextsPictureOutlinesAndLinksIsValid)
 
     const ToolRun text = runTool("pdftotext", { "-layout", path, "-" });
     if (!text.ran)
-        GTEST_SKIP() << "pdftotext is not installed (tools/setup.sh installs it): text not checked";
+        FAIL() << "pdftotext is not installed (tools/setup.sh installs it): text not checked";
     const QString words = text.output;
     EXPECT_EQ(words.count("First line"), 2) << words.toStdString();
     EXPECT_LT(words.indexOf("First line"), words.indexOf("Second line"));
@@ -140,7 +140,7 @@ TEST(PdfOutputTest, JustifiedBottomTextEndsOnItsAnchor)
     ASSERT_TRUE(pdf.save(path));
     const ToolRun box = runTool("pdftotext", { "-bbox", path, "-" });
     if (!box.ran)
-        GTEST_SKIP() << "pdftotext is not installed (tools/setup.sh installs it): not measured";
+        FAIL() << "pdftotext is not installed (tools/setup.sh installs it): not measured";
     // -bbox gives each word's box in points from the page's top left.
     const auto word = [&](const QString& text) {
         const QRegularExpression re(

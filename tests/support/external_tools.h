@@ -1,5 +1,6 @@
-// Test helpers that check written files with outside tools (qpdf, pdftotext, Python's ezdxf)
-// when they are installed; the setup script installs them, so CI always runs these checks.
+// Test helpers that check written files with outside tools (qpdf, pdftotext, Python's ezdxf).
+// The setup script installs them; a test whose tool is missing fails rather than skipping, so
+// that no check is silently lost.
 #pragma once
 
 #include <QFile>

@@ -789,7 +789,7 @@ TEST(ExampleProject, EveryPageExportsAsDxfThatAStrictReaderTakes)
 {
     const QString python = pythonWithEzdxf();
     if (python.isEmpty())
-        GTEST_SKIP() << "Python's ezdxf is not installed (tools/setup.sh installs it)";
+        FAIL() << "Python's ezdxf is not installed (tools/setup.sh installs it)";
     ProjectSessionFixture fixture;
     // The pages are analysed as in the program: contact images and their texts are drawn.
     CircuitAnalysis* before = installCircuitAnalysis(&circuitAnalysisService());
@@ -941,7 +941,7 @@ TEST(ExampleProject, ACablePlacedOnAWireByClickLiesOnItAndIsListed)
 TEST(ExampleProject, EveryListExportReadsBackInASpreadsheetProgram)
 {
     if (spreadsheet_program().isEmpty())
-        GTEST_SKIP() << "no spreadsheet program (soffice) installed";
+        FAIL() << "no spreadsheet program (soffice) is installed (tools/setup.sh installs it)";
     ProjectSessionFixture fixture;
     ASSERT_TRUE(writeAndOpenExample(fixture));
     QTemporaryDir dir;

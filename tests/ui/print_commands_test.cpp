@@ -146,7 +146,7 @@ TEST_F(PrintCommandsTest, WrittenPdfIsOpenedWhenAsked)
 TEST_F(PrintCommandsTest, PdfInfoIsTrimmedAndDatedAndOnlyARunOfPagesHasOutlines)
 {
     if (!runTool(QStringLiteral("pdfinfo"), { QStringLiteral("-v") }).ran)
-        GTEST_SKIP() << "pdfinfo is not installed (tools/setup.sh installs it)";
+        FAIL() << "pdfinfo is not installed (tools/setup.sh installs it)";
     struct Case {
         const char* name;
         bool currentPage;

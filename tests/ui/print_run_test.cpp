@@ -147,7 +147,7 @@ TEST_F(PrintRunTest, WholeProjectPdfIsValidWithPageTextsOutlineAndLinkToItsTarge
     const QString path = options.pdfFileName;
     const ToolRun check = runTool("qpdf", { "--check", path });
     if (!check.ran)
-        GTEST_SKIP() << "qpdf is not installed (tools/setup.sh installs it): PDF not checked";
+        FAIL() << "qpdf is not installed (tools/setup.sh installs it): PDF not checked";
     EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
     EXPECT_FALSE(check.output.contains("WARNING", Qt::CaseInsensitive)) << check.output.toStdString();
 
@@ -181,7 +181,7 @@ TEST_F(PrintRunTest, WholeProjectPdfIsValidWithPageTextsOutlineAndLinkToItsTarge
 
     const ToolRun text = runTool("pdftotext", { "-layout", path, "-" });
     if (!text.ran)
-        GTEST_SKIP() << "pdftotext is not installed (tools/setup.sh installs it): text not checked";
+        FAIL() << "pdftotext is not installed (tools/setup.sh installs it): text not checked";
     for (int n = 1; n <= kPages; ++n)
         EXPECT_TRUE(text.output.contains(QStringLiteral("Page text %1").arg(n))) << text.output.toStdString();
     EXPECT_TRUE(text.output.contains("See page three"));
@@ -298,7 +298,7 @@ TEST_F(PrintRunTest, DxfFilesPassTheAuditAndHoldThePagesLinesAndTexts)
     ASSERT_EQ(files.size(), kPages);
     const QString python = pythonWithEzdxf();
     if (python.isEmpty())
-        GTEST_SKIP() << "Python's ezdxf is not installed (tools/setup.sh installs it): DXF not audited";
+        FAIL() << "Python's ezdxf is not installed (tools/setup.sh installs it): DXF not audited";
     for (const QString& file : files) {
         SCOPED_TRACE(file.toStdString());
         const ToolRun audit = runTool(python,
@@ -384,11 +384,11 @@ TEST_F(PrintRunTest, PrinterRunDrawsEveryPageThroughQPrinter)
 
     const ToolRun pages = runTool("qpdf", { "--show-npages", path });
     if (!pages.ran)
-        GTEST_SKIP() << "qpdf is not installed (tools/setup.sh installs it): printout not checked";
+        FAIL() << "qpdf is not installed (tools/setup.sh installs it): printout not checked";
     EXPECT_EQ(pages.output.trimmed(), QString::number(kPages));
     const ToolRun text = runTool("pdftotext", { "-layout", path, "-" });
     if (!text.ran)
-        GTEST_SKIP() << "pdftotext is not installed (tools/setup.sh installs it): text not checked";
+        FAIL() << "pdftotext is not installed (tools/setup.sh installs it): text not checked";
     for (int n = 1; n <= kPages; ++n)
         EXPECT_TRUE(text.output.contains(QStringLiteral("Page text %1").arg(n))) << text.output.toStdString();
 }
@@ -416,7 +416,7 @@ TEST_F(PrintRunTest, APortraitSheetGetsTheLandscapePageTurnedWhole)
         }
         printed[i] = renderedPdfPage(path, 1, dir.filePath(QStringLiteral("sheet%1").arg(i)));
         if (printed[i].isNull())
-            GTEST_SKIP() << "pdftoppm is not installed (tools/setup.sh installs it): printout not compared";
+            FAIL() << "pdftoppm is not installed (tools/setup.sh installs it): printout not compared";
     }
     ASSERT_GT(printed[0].width(), printed[0].height());
     ASSERT_LT(printed[1].width(), printed[1].height());
@@ -539,7 +539,7 @@ TEST_F(PrintRunTest, MarkedPdfOutlineHasOnlyTheGroupsOfMarkedPages)
     ASSERT_EQ(print_projekt_pages(options, {}), 1);
     const ToolRun outlines = runTool("qpdf", { "--json", "--json-key=outlines", options.pdfFileName });
     if (!outlines.ran)
-        GTEST_SKIP() << "qpdf is not installed (tools/setup.sh installs it): outline not checked";
+        FAIL() << "qpdf is not installed (tools/setup.sh installs it): outline not checked";
     EXPECT_TRUE(outlines.output.contains("\"title\": \"North\"")) << outlines.output.toStdString();
     EXPECT_FALSE(outlines.output.contains("South")) << outlines.output.toStdString();
 }
@@ -574,7 +574,7 @@ TEST_F(PrintRunTest, TheOneSheetPrintFitsTheOpenObjectOntoOneSheet)
         EXPECT_LE(kA3Height / s.printScale, shortSide + 1);
         const ToolRun text = runTool("pdftotext", { "-layout", path, "-" });
         if (!text.ran)
-            GTEST_SKIP() << "pdftotext is not installed (tools/setup.sh installs it): text not checked";
+            FAIL() << "pdftotext is not installed (tools/setup.sh installs it): text not checked";
         EXPECT_TRUE(text.output.contains(QStringLiteral("Page text 1"))) << text.output.toStdString();
     }
 }
@@ -625,7 +625,7 @@ TEST(ExamplePrintout, EveryPageOnPortraitPaperIsTheLandscapePageTurned)
         const ToolRun text
             = runTool("pdftotext", { "-f", QString::number(page), "-l", QString::number(page), pdf[0], "-" });
         if (!text.ran)
-            GTEST_SKIP() << "pdftotext is not installed (tools/setup.sh installs it): printout not read";
+            FAIL() << "pdftotext is not installed (tools/setup.sh installs it): printout not read";
         if (!text.output.contains(QStringLiteral("Cabinet layout")))
             continue;
         layoutPrinted = true;
@@ -640,7 +640,7 @@ TEST(ExamplePrintout, EveryPageOnPortraitPaperIsTheLandscapePageTurned)
         const QImage landscape = renderedPdfPage(pdf[0], page, prefix + "L", 40);
         const QImage portrait = renderedPdfPage(pdf[1], page, prefix + "P", 40);
         if (landscape.isNull() || portrait.isNull())
-            GTEST_SKIP() << "pdftoppm is not installed (tools/setup.sh installs it): printout not compared";
+            FAIL() << "pdftoppm is not installed (tools/setup.sh installs it): printout not compared";
         ASSERT_GT(landscape.width(), landscape.height());
         ASSERT_LT(portrait.width(), portrait.height());
         const QImage turnedBack = portrait.transformed(QTransform().rotate(-90));

@@ -217,7 +217,8 @@ TEST_F(UiLanguage, SwitchingTheLanguageRelabelsTheMainWindow)
 TEST_F(UiLanguage, SwedishBringsQtsOwnTextsOnceAndEnglishTakesThemAway)
 {
     if (qtTranslationFile(1).isEmpty())
-        GTEST_SKIP() << "Qt's Swedish translations are not installed (qt6-translations-l10n)";
+        FAIL()
+            << "Qt's Swedish translations are not installed (tools/setup.sh installs qt6-translations-l10n)";
     const auto fileDialogOpen = [] { return QCoreApplication::translate("QFileDialog", "Open"); };
     const auto translators
         = [] { return qApp->findChildren<QTranslator*>(Qt::FindDirectChildrenOnly).size(); };

@@ -527,12 +527,12 @@ void checkPdf(const QString& path, const QStringList& texts)
 {
     const ToolRun check = runTool(QStringLiteral("qpdf"), { QStringLiteral("--check"), path });
     if (!check.ran)
-        GTEST_SKIP() << "qpdf is not installed (tools/setup.sh installs it)";
+        FAIL() << "qpdf is not installed (tools/setup.sh installs it)";
     EXPECT_EQ(check.exitCode, 0) << check.output.toStdString();
     const ToolRun text
         = runTool(QStringLiteral("pdftotext"), { QStringLiteral("-layout"), path, QStringLiteral("-") });
     if (!text.ran)
-        GTEST_SKIP() << "pdftotext is not installed (tools/setup.sh installs it)";
+        FAIL() << "pdftotext is not installed (tools/setup.sh installs it)";
     for (const QString& t : texts)
         EXPECT_TRUE(text.output.contains(t)) << t.toStdString();
 }
@@ -543,7 +543,7 @@ void checkDxf(const QStringList& files, const QStringList& texts)
 {
     const QString python = pythonWithEzdxf();
     if (python.isEmpty())
-        GTEST_SKIP() << "Python's ezdxf is not installed (tools/setup.sh installs it)";
+        FAIL() << "Python's ezdxf is not installed (tools/setup.sh installs it)";
     ASSERT_FALSE(files.isEmpty());
     const ToolRun check = runTool(python,
         QStringList { QStringLiteral("-c"),
@@ -566,7 +566,7 @@ void checkDxf(const QStringList& files, const QStringList& texts)
 void checkSpreadsheets(const QStringList& files)
 {
     if (spreadsheet_program().isEmpty())
-        GTEST_SKIP() << "no spreadsheet program (soffice) installed";
+        FAIL() << "no spreadsheet program (soffice) is installed (tools/setup.sh installs it)";
     QTemporaryDir dir;
     ASSERT_TRUE(spreadsheet_to_csv(files, dir.path()));
     for (const QString& path : files) {
