@@ -8,7 +8,7 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${QUELT_FUZZ_BUILD_DIR:-$root/build-fuzz}"
 seconds="${1:-10}"
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DQUELT_BUILD_FUZZ=ON -DQUELT_BUILD_TESTS=OFF >/dev/null
+  -DQUELT_BUILD_FUZZ=ON -DQUELT_BUILD_TESTS=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
 targets=()
 for source in "$root"/fuzz/*_fuzz.cpp; do
   name="$(basename "$source" _fuzz.cpp)"

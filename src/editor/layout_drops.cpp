@@ -347,7 +347,9 @@ void showDraggedEnd(int g, bool startHandle, bool alongX, int coordinate)
     own.aktiv = true;
     // The main entry keeps its end in x2 whichever way it runs.
     (startHandle ? first(own) : own.x2) += coordinate;
-    for (int n : startHandle ? std::initializer_list<int> { 1, 3 } : std::initializer_list<int> { 2, 4 })
+    // The end lines that follow this handle: entries 1 and 3 for the start, 2 and 4 for the end.
+    const std::array<int, 2> endLines = startHandle ? std::array { 1, 3 } : std::array { 2, 4 };
+    for (int n : endLines)
         if (objektRecord* f = follower(n)) {
             f->aktiv = true;
             first(*f) += coordinate;

@@ -46,6 +46,14 @@ constexpr int kArrowNameText = 2060;
 // The page type of a drawing header that serves other headers as their template.
 constexpr int kTemplatePageType = 9;
 
+// The header returned where a reference names no usable object.
+symbolBib_v200 noObject()
+{
+    symbolBib_v200 none;
+    none.typ = -1;
+    return none;
+}
+
 bool isSymbolKind(qint32 t)
 {
     return (t >= 140 && t <= 145) || t == 148 || t == 149;
@@ -124,7 +132,7 @@ symbolBib_v200 pageFormatOf(qint32 format)
 {
     const qint32 id = bibID_get_record(format);
     if (format <= 0 || bibID_get_library(format) != 1 || id < 2 || !symbibSlot(1).hasEntry(id))
-        return symbolBib_v200 { .typ = -1 };
+        return noObject();
     return symbib_get_symbolBib(1, id);
 }
 
@@ -134,11 +142,11 @@ symbolBib_v200 layTemplateHeader(qint32 format)
 {
     const qint32 id = bibID_get_record(format);
     if (bibID_get_library(format) < 2 || id < 2 || !symbibSlot(1).hasEntry(id))
-        return symbolBib_v200 { .typ = -1 };
+        return noObject();
     const symbolBib_v200 t = symbib_get_symbolBib(1, id);
     if (t.typ != symbibTyp_drawingHeader || t.info_symID != kTemplatePageType
         || !load_libSymbol_graphics(false, bibID_make(1, id), 1, true, kTemplatePageType))
-        return symbolBib_v200 { .typ = -1 };
+        return noObject();
     // What the editor stores starts after the template.
     OpenPageState& open = doc().openPage;
     open.objektStart = open.objektNasta;

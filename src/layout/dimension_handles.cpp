@@ -87,8 +87,8 @@ void hideText(int t)
 struct PointerFollowers {
     bool horizontal = true;
     qint32 moving = 0;
-    std::vector<DimensionDragEntry> entries;
-    std::vector<DimensionDragText> texts;
+    std::vector<DimensionDragEntry> entries {};
+    std::vector<DimensionDragText> texts {};
 
     void entry(int i, bool first, bool second)
     {

@@ -22,13 +22,6 @@ LibSlotMapRow unmappedRow()
     return row;
 }
 
-std::array<LibSlotMapRow, kLibrarySlots + 1> unmappedMap()
-{
-    std::array<LibSlotMapRow, kLibrarySlots + 1> map;
-    map.fill(unmappedRow());
-    return map;
-}
-
 bool isSlot(int n)
 {
     return n >= 0 && n < kTranslationSlots;

@@ -163,8 +163,9 @@ TEST_F(CablePartsTest, TheProjectCheckReportsEachDamagedPart)
         EXPECT_TRUE(analyse_page_cables_texts(true));
         EXPECT_TRUE(shown.errors.isEmpty());
         EXPECT_EQ(codes(), c.codes);
-        if (!c.symbolMissing)
+        if (!c.symbolMissing) {
             EXPECT_EQ(texts(), c.texts);
+        }
         // A part drawn from its symbol records the wire it lies on; a placeholder none.
         const pageKabelPart after = get_pageKabelPart(row);
         EXPECT_EQ(after.value1 > 0 && after.value2 > 0, !c.symbolMissing && c.onWire);

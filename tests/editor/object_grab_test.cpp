@@ -54,7 +54,7 @@ TEST_F(ObjectGrabTest, EachKindIsGrabbedWhereItCanBe)
             { 500000, 120000 }, 214, { 100000, 120000 } },
         { "layout outline at a corner: the rectangle entry is stretched",
             [] {
-                const int outline = selected(graphicEntry(205, 900000, 900000));
+                selected(graphicEntry(205, 900000, 900000));
                 add(graphicEntry(0, 0, 0));
                 add(graphicEntry(0, 0, 0));
                 return add(graphicEntry(0, 100000, 100000, 300000, 200000));

@@ -222,8 +222,9 @@ protected:
             const pageLogic l = get_pageLogic(i);
             if (!l.aktiv)
                 continue;
-            if (l.group == 99999)
+            if (l.group == 99999) {
                 EXPECT_TRUE(l.info_RefID == 0 || get_pageLogic(l.info_RefID).aktiv);
+            }
             EXPECT_TRUE(l.connectionRef == 0 || get_pageLogic(l.connectionRef).aktiv);
             EXPECT_FALSE(l.group < 99990 && l.symbol_Ref == symbolRow);
             EXPECT_FALSE(l.group == 99998 && l.symbol_Ref == crossRefRow);
@@ -306,8 +307,9 @@ TEST_F(ObjectDeleteTest, DeletedSymbolsAndCrossReferencesLeaveNoRowPointingAtThe
             delete_pageSymbol(sym, false);
             EXPECT_FALSE(get_pageSymbol_Memory(sym).aktiv);
             expectNoRowPointsAt(sym, -1);
-            if (ioSymbol)
+            if (ioSymbol) {
                 EXPECT_TRUE(get_IOlistTyp(otherRow).aktiv);
+            }
             // The cross reference that shares the symbol's row number keeps its logic rows.
             EXPECT_TRUE(get_pageLogic(get_crossRefSymbol(cross).logicStart).aktiv);
         }

@@ -116,8 +116,9 @@ TEST_F(ObjectPopupsTest, TheHitTestNamesThePartAndItsOwner)
         clickAt(c.click.x(), c.click.y());
         const std::optional<int> hit = find_object_at_click(true);
         EXPECT_EQ(hit, c.reference) << c.name;
-        if (hit)
+        if (hit) {
             EXPECT_EQ(owner_of_object_reference(*hit), symbol) << c.name;
+        }
     }
     // Without a project nothing is a placed object on a drawing page; in the library's symbol
     // editor the parts of an engraving or layout symbol have owners, other symbols' do not.

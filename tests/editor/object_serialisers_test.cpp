@@ -544,7 +544,7 @@ std::vector<FamilyCase> families(qint32 plate)
         if (core == QStringLiteral("BN"))
             part.editableStart = textRow;
     }
-    copiedKabelPart cablePart { part, {}, { QStringLiteral("BN"), QStringLiteral("BK") } };
+    copiedKabelPart cablePart { part, {}, { QStringLiteral("BN"), QStringLiteral("BK") }, {} };
     cablePart.part.aktiv = false;
     cablePart.part.page_Ref = 0;
     cablePart.part.cable_Ref = 0;
@@ -836,8 +836,9 @@ TEST_F(ObjectSerialisersTest, APictureCarriesItsFullPathOnlyIntoBufferA)
         EXPECT_EQ(c.table->front().typ, 11);
         EXPECT_EQ(c.table->front().x2, c.x2);
         EXPECT_EQ(c.table->front().text, QStringLiteral("motor.jpg"));
-        if (c.records == 2)
+        if (c.records == 2) {
             EXPECT_EQ(c.table->back().text, QStringLiteral("/projects/p1/Bitmap\\motor.jpg"));
+        }
         pageText back;
         CopyRunSource source { *c.table, 0, 0, 0, 0 };
         ASSERT_TRUE(read_pageText_bitmap(source, back));

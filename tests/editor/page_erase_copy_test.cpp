@@ -214,8 +214,9 @@ TEST_F(PageEraseCopyTest, ACopiedPageIsPastedWithItsTextsInTheSlotsOfTheirLangua
         for (int s = 0; s < 3; ++s)
             EXPECT_EQ(q.beskrivning1[s], c.expectedSlots[s]) << s;
         const int deSlot = c.expectedSlots[1] == "de" ? 1 : c.expectedSlots[2] == "de" ? 2 : -1;
-        if (deSlot > 0)
+        if (deSlot > 0) {
             EXPECT_EQ(q.sidTexter[19][deSlot], QStringLiteral("text 20 de"));
+        }
     }
 }
 

@@ -87,8 +87,9 @@ TEST_F(SymbolNew, EveryKindGetsItsDefaultVariantsAndStoresBack)
             std::vector<symbolFil> elements;
             ASSERT_TRUE(symbib_read_variant(1, id, v, elements)) << "variant " << v;
             EXPECT_LT(h.start_E1[size_t(v)], objectPosition);
-            if (v == 1)
+            if (v == 1) {
                 EXPECT_EQ(elements.size(), c.firstVariantElements);
+            }
         }
 
         ASSERT_TRUE(symbib_oppnaSymbol(false, true, id, 1));

@@ -212,8 +212,9 @@ TEST_F(TextPropertiesTest, ANewTextGoesIntoTheSlotInUseAndArmsTheTextTool)
     EXPECT_EQ(editorState().grabbedObject, -1);
     EXPECT_EQ(t.Text[2], QStringLiteral("Pump"));
     for (int slot = 1; slot < 16; ++slot)
-        if (slot != 2)
+        if (slot != 2) {
             EXPECT_TRUE(t.Text[size_t(slot)].isEmpty()) << slot;
+        }
     EXPECT_EQ(t.Size, 50000);
     EXPECT_EQ(t.Rot, 90);
     EXPECT_EQ(t.Just, 1);

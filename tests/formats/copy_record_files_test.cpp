@@ -270,8 +270,9 @@ TEST(CopyRecordFiles, RefusesOtherFilesAndRecordsCutShort)
         EXPECT_EQ(get_copyRecord_file_size(path), c.size);
         EXPECT_EQ(read_makro_header(path), c.headerEnd);
         std::vector<copyRecord_Memory> all;
-        if (c.headerEnd >= 0 || c.format == copyRecordFormat_refused)
+        if (c.headerEnd >= 0 || c.format == copyRecordFormat_refused) {
             EXPECT_FALSE(read_copyRecord_file_all(c.bytes, std::max<qint64>(c.headerEnd, 0), all));
+        }
         if (c.format == copyRecordFormat_refused) {
             QString description = QStringLiteral("left over");
             EXPECT_FALSE(read_makro_description(path, description));
@@ -373,15 +374,17 @@ TEST(CopyRecordFiles, WritesSeveralRecordsAllOrNone)
         SCOPED_TRACE(path.toStdString());
         const QByteArray before = fileBytes(path);
         EXPECT_EQ(write_copyRecords_file(-1, bad, path), path == fixed); // the record format cuts texts
-        if (path == stream)
+        if (path == stream) {
             EXPECT_EQ(fileBytes(path), before); // not even the first record
+        }
         writeBytes(path, before);
         const qint64 first = read_makro_header(path) + (path == fixed ? 1 : 0);
         ASSERT_TRUE(write_copyRecords_file(-1, good, path));
         std::vector<copyRecord_Memory> back;
         ASSERT_TRUE(read_copyRecord_file_all(fileBytes(path), first, back));
         ASSERT_EQ(back.size(), good.size());
-        for (size_t i = 0; i < good.size(); ++i)
+        for (size_t i = 0; i < good.size(); ++i) {
             EXPECT_EQ(back[i].typ, good[i].typ);
+        }
     }
 }

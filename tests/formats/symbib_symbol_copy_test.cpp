@@ -125,8 +125,9 @@ TEST_F(SymbolCopyTest, ASymbolCopiedToASecondLibraryIsPastedWithItsVariants)
         const bool present = v == 1 || v == 3;
         EXPECT_EQ(symbib_read_variant(1, pasted, v, back), present);
         EXPECT_EQ(h.start_E1[size_t(v)] > 0, present);
-        if (present)
+        if (present) {
             EXPECT_EQ(back, stored[size_t(v)]);
+        }
     }
 }
 

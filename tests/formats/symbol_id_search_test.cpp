@@ -406,7 +406,8 @@ TEST_F(SymbolIdSearchTest, AUseLeadsToItsObjectsPageAndPointWhenTheObjectIsThere
         SCOPED_TRACE(c.name);
         const std::optional<LibraryUsePlace> place = symbolIDsearch_use_place(c.subKind, c.row);
         ASSERT_EQ(place.has_value(), c.place.has_value());
-        if (place)
+        if (place) {
             EXPECT_EQ(std::tuple(place->page, place->x, place->y), *c.place);
+        }
     }
 }

@@ -319,8 +319,8 @@ TEST_F(DimensionTest, EndLinesOfAPageWithoutAScaleAreStoredUnscaled)
     EXPECT_EQ(get_pageMattsattningTyp(row).stoppEndlinje, 40000);
 }
 
-// The open page shows the stored dimension `row`, selected, at one pixel per millimetre.
-int showSelected(int row)
+// The open page shows the test's one stored dimension, selected, at one pixel per millimetre.
+int showSelected()
 {
     renderState().zoomFactor = 10000;
     OpenPageState& open = doc().openPage;
@@ -334,7 +334,7 @@ int showSelected(int row)
 TEST_F(DimensionTest, DraggingTheStartHandleStoresTheNewStartAndIsUndone)
 {
     const int row = addRecord(horizontal(0, 500000), false);
-    showSelected(row);
+    showSelected();
     // The start point lies at pixel (0, 50).
     ASSERT_GE(mattsattning_hit_handles(0, 50, false), 0);
     EXPECT_EQ(editorState().toolMode, 227);
@@ -354,7 +354,7 @@ TEST_F(DimensionTest, AMovedSeparatorKeepsTheSumOfItsTwoSegments)
     d.pil_Pos[1] = 200000;
     d.pil_Pos[2] = 300000;
     const int row = addRecord(d, false);
-    showSelected(row);
+    showSelected();
     // The first separator stands at 10 mm; it may move between the start and the second.
     ASSERT_GE(mattsattning_hit_handles(10, 50, false), 0);
     EXPECT_EQ(editorState().toolMode, 231);
@@ -373,7 +373,7 @@ TEST_F(DimensionTest, AMovedSeparatorKeepsTheSumOfItsTwoSegments)
     EXPECT_EQ(get_pageMattsattningTyp(row).pil_Pos[0], 150000);
     EXPECT_EQ(get_pageMattsattningTyp(row).pil_Pos[1], 150000);
     // It never reaches its neighbour.
-    showSelected(row);
+    showSelected();
     ASSERT_GE(mattsattning_hit_handles(15, 50, false), 0);
     click_layout_drop(QPoint(900000, 500000));
     d = get_pageMattsattningTyp(row);
@@ -391,7 +391,7 @@ TEST_F(DimensionTest, TheTextsOfADraggedSeparatorAndChainEndShowTheirValuesWhile
     for (bool& automatic : d.pil_Auto)
         automatic = true;
     const int row = addRecord(d, false);
-    const int n = showSelected(row);
+    const int n = showSelected();
     const OpenPageState& open = doc().openPage;
     const int texts = open.e_gfx[n].y2; // the hidden main text; the segments follow it
     const auto segment = [&](int k) { return open.e_txt[texts + k]; };
@@ -411,7 +411,7 @@ TEST_F(DimensionTest, TheTextsOfADraggedSeparatorAndChainEndShowTheirValuesWhile
 
     // The chain's end, from 60 mm to 70 mm: the last segment shows 40 mm while it moves, and the
     // drop keeps it so, with the line's end at the drop.
-    const int m = showSelected(row);
+    const int m = showSelected();
     const int last = open.e_gfx[m].y2 + 3;
     ASSERT_GE(mattsattning_hit_handles(60, 50, false), 0);
     EXPECT_EQ(s.toolMode, 236);
@@ -430,8 +430,8 @@ TEST_F(DimensionTest, TheTextsOfADraggedSeparatorAndChainEndShowTheirValuesWhile
 
 TEST_F(DimensionTest, AnUnselectedDimensionOffersNoHandles)
 {
-    const int row = addRecord(horizontal(0, 500000), false);
-    const int n = showSelected(row);
+    addRecord(horizontal(0, 500000), false);
+    const int n = showSelected();
     doc().openPage.e_gfx[n].selekt = false;
     EXPECT_EQ(mattsattning_hit_handles(0, 50, false), -1);
     EXPECT_EQ(editorState().toolMode, 0);
@@ -445,7 +445,7 @@ TEST_F(DimensionTest, AMovedDimensionTakesItsArrowsAndManualTextsAlong)
     d.pil_manTextPosX[0] = 300000;
     d.pil_manTextPosY[0] = 450000;
     const int row = addRecord(d, false);
-    const int n = showSelected(row);
+    const int n = showSelected();
     doc().openPage.e_gfx[n].x1 += 100000;
     doc().openPage.e_gfx[n].y1 += 50000;
     store_moved_mattsattning(n);
@@ -639,8 +639,9 @@ TEST_F(LibraryDimensionTest, ALayoutSymbolsDimensionIsShownAndStoredBackByteForB
         const std::vector<symbolFil> first = storedElements(id);
         // The dimension's texts are no elements of their own.
         EXPECT_EQ(first.size(), elements.size());
-        if (!automatic)
+        if (!automatic) {
             EXPECT_EQ(first, elements);
+        }
 
         // Open and store again: nothing of it moves.
         ASSERT_TRUE(symbib_oppnaSymbol(false, true, id, 1));

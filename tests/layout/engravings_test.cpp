@@ -345,8 +345,9 @@ TEST_F(EngravingTest, APlatesDimensionIsDrawnWithTheEngravingAndTheElementsAfter
     for (int i = anchor + 1; i < p.objektInserted; ++i) {
         EXPECT_EQ(p.e_gfx[i].refID, anchor) << i;
         kinds.push_back(p.e_gfx[i].typ);
-        if (p.e_gfx[i].typ == 221)
+        if (p.e_gfx[i].typ == 221) {
             EXPECT_EQ(QPoint(p.e_gfx[i].x1, p.e_gfx[i].y1), QPoint(30000, 40000)) << "kept as defined";
+        }
     }
     ASSERT_FALSE(kinds.empty());
     EXPECT_EQ(kinds.front(), 221);

@@ -223,8 +223,9 @@ TEST_F(DesignationLinksTest, ContactsLinkToTheLastMainSymbolWithAMatchingGroup)
         rebuild_parentChild_links(1, 1, QStringLiteral("K1"));
         const int main = c.expectedMain < 0 ? 0 : mains[c.expectedMain];
         EXPECT_EQ(contactLink(contact), main);
-        if (main > 0)
+        if (main > 0) {
             EXPECT_EQ(groupLink(main, c.expectedGroup), contact);
+        }
     }
 }
 

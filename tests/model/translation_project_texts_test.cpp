@@ -112,8 +112,9 @@ TEST_F(TranslationProjectTextsTest, AChangedTextIsStoredInItsSlot)
         QString text;
     };
     const Edit edits[] = { { "t", 1, "Moteur" }, { "in", 2, "Anlage" }, { "pd3", 1, "  Client  " } };
-    for (const Edit& e : edits)
+    for (const Edit& e : edits) {
         ASSERT_TRUE(rows.setText(rowOf(rows, e.kind), e.column, e.text));
+    }
 
     const TranslationWriteResult result = translation_write_project_texts(rows);
     EXPECT_EQ(result.written, 3);
@@ -172,6 +173,17 @@ int addSymbol(qint32 typ, const QString& guid)
     return add_pageSymbol_Memory(s);
 }
 
+// An active logic row; a label row names its symbol, its kind (146, 147) and its text row.
+int addLogic(int symbol = 0, qint32 typ = 0, int connectionRef = 0)
+{
+    pageLogic l;
+    l.aktiv = true;
+    l.symbol_Ref = symbol;
+    l.typ = typ;
+    l.connectionRef = connectionRef;
+    return add_pageLogic(l);
+}
+
 } // namespace
 
 TEST_F(TranslationProjectTextsTest, EveryKindRoundTripsThroughTheRows)
@@ -181,14 +193,18 @@ TEST_F(TranslationProjectTextsTest, EveryKindRoundTripsThroughTheRows)
     const KindCase cases[] = {
         { "kk",
             [&] {
-                cableRow = add_daraCable({ .aktiv = true, .kommentar = base, .guid = "{k}" });
+                daraCable cable;
+                cable.aktiv = true;
+                cable.kommentar = base;
+                cable.guid = "{k}";
+                cableRow = add_daraCable(cable);
                 add_pageKabelPart({ .aktiv = true, .page_Ref = 1, .cable_Ref = cableRow, .core = 1 });
             },
             [&] { return get_daraCable(cableRow).kommentar; } },
         { "ws",
             [&] {
-                const int a = add_pageLogic({ .aktiv = true });
-                const int b = add_pageLogic({ .aktiv = true });
+                const int a = addLogic();
+                const int b = addLogic();
                 specRow = add_pageWireSpec({ .aktiv = true,
                     .typ = 162,
                     .wireKommentar = base,
@@ -219,15 +235,18 @@ TEST_F(TranslationProjectTextsTest, EveryKindRoundTripsThroughTheRows)
                 t.symbol_Ref = symbol;
                 t.text = base;
                 labelTextRow = add_pageText(t);
-                s.logicStart = add_pageLogic(
-                    { .aktiv = true, .symbol_Ref = symbol, .typ = 146, .connectionRef = labelTextRow });
+                s.logicStart = addLogic(symbol, 146, labelTextRow);
                 put_pageSymbol_Memory(symbol, s);
             },
             [&] { return get_pageText(labelTextRow).text; } },
         { "li",
             [&] {
                 const int symbol = addSymbol(148, "{io}");
-                ioRow = add_IOlistTyp({ .aktiv = true, .ref_EDS = symbol, .IObeskrivning = base });
+                IOlistTyp io;
+                io.aktiv = true;
+                io.ref_EDS = symbol;
+                io.IObeskrivning = base;
+                ioRow = add_IOlistTyp(io);
             },
             [&] { return get_IOlistTyp(ioRow).IObeskrivning; } },
         { "ls3",
@@ -242,7 +261,10 @@ TEST_F(TranslationProjectTextsTest, EveryKindRoundTripsThroughTheRows)
             },
             [&] { return get_pageMacroLayoutTyp(macroRow).texter[2].manText; } },
     };
-    add_pageSummary({ .aktiv = true, .guid = "{p}" });
+    pageSummary page;
+    page.aktiv = true;
+    page.guid = "{p}";
+    add_pageSummary(page);
     for (const KindCase& c : cases) {
         SCOPED_TRACE(c.kind);
         c.build();
@@ -264,8 +286,7 @@ TEST_F(TranslationProjectTextsTest, EveryKindRoundTripsThroughTheRows)
 
 TEST_F(TranslationProjectTextsTest, OnlyTheLeadingWireSpecificationIsListedAndItsCommentReachesItsPotential)
 {
-    const auto logicRow = [] { return add_pageLogic({ .aktiv = true }); };
-    const int a = logicRow(), b = logicRow(), c = logicRow(), d = logicRow();
+    const int a = addLogic(), b = addLogic(), c = addLogic(), d = addLogic();
     const auto spec = [](qint32 typ, int back, int forw, const QString& comment, const QString& guid) {
         return add_pageWireSpec({ .aktiv = true,
             .typ = typ,
@@ -323,9 +344,8 @@ TEST_F(TranslationProjectTextsTest, ALabelIsWrittenToTheTextItWasReadFrom)
     const int ownRow = add_pageText(own);
     pageSymbol_Memory s = get_pageSymbol_Memory(symbol);
     s.editableText = 2;
-    s.logicStart
-        = add_pageLogic({ .aktiv = true, .symbol_Ref = symbol, .typ = 146, .connectionRef = foreignRow });
-    add_pageLogic({ .aktiv = true, .symbol_Ref = symbol, .typ = 147, .connectionRef = ownRow });
+    s.logicStart = addLogic(symbol, 146, foreignRow);
+    addLogic(symbol, 147, ownRow);
     put_pageSymbol_Memory(symbol, s);
 
     TranslationRows rows = translation_collect_project_texts();

@@ -434,8 +434,9 @@ TEST_F(PageFrameTest, MissingTranslationsOfAHeaderAreLoggedOncePerCheck)
         for (int i = 0; i < doc().openPage.textNasta; ++i)
             shown.push_back(doc().openPage.e_txt[i].Text[0]);
         EXPECT_EQ(shown, c.shown);
-        if (c.pageType == 16)
+        if (c.pageType == 16) {
             EXPECT_TRUE(doc().openPage.e_txt[0].Move);
+        }
     }
     logg_clear();
 }

@@ -222,8 +222,9 @@ TEST_F(SessionFlows, ChangesMadeByTheOpenKeepTheProjectModified)
         const QString name = QString::fromLatin1(c.name).replace(QLatin1Char(' '), QLatin1Char('_'));
         const QString folder = f.createProject(name);
         ASSERT_FALSE(folder.isEmpty());
-        if (c.removeListFile)
+        if (c.removeListFile) {
             ASSERT_TRUE(QFile::remove(folder + QStringLiteral("Data/P2.qlp21")));
+        }
         f.shown = {};
 
         ASSERT_TRUE(open_projekt(folder, name, false));
@@ -283,8 +284,13 @@ TEST_F(SessionFlows, AProjectOfAnEarlier2xVersionOpensRepairedWhenItNeedsIt)
         SCOPED_TRACE(name.toStdString());
         QByteArray olderFile;
         f.beforeWriting = [&] {
-            for (qint32 group : { 99997, 99999 }) // a pair row, then a chain row
-                add_pageLogic(pageLogic { .aktiv = true, .group = group, .pageRef = 1 });
+            for (qint32 group : { 99997, 99999 }) { // a pair row, then a chain row
+                pageLogic row;
+                row.aktiv = true;
+                row.group = group;
+                row.pageRef = 1;
+                add_pageLogic(row);
+            }
             olderFile = build_project_file_image_of_version2(c.minor, c.build).value_or(QByteArray());
         };
         const QString folder = f.createProject(name);

@@ -116,8 +116,9 @@ TEST_F(SymbibDefaultCheck, DefaultsReferencesAndVariantBlocks)
         EXPECT_EQ(symbib_check_default_refs(cancelled), c.result);
         EXPECT_FALSE(cancelled);
         EXPECT_EQ(messages.errors, c.errors);
-        if (!c.text2.isEmpty())
+        if (!c.text2.isEmpty()) {
             EXPECT_EQ(errorMsg().text2, c.text2);
+        }
         EXPECT_EQ(utskriftProgress().utskriftTyp, 0);
     }
 }

@@ -757,13 +757,15 @@ TEST(ExampleProject, LayoutPageHoldsTheCabinetDevices)
     int rails = 0, ducts = 0, plates = 0;
     for (int row = 1; row < familyRowCount<pageSkena>(); ++row) {
         const pageSkena r = get_pageSkena(row);
-        if (r.aktiv && r.page_Ref == layoutPage && ++rails)
+        if (r.aktiv && r.page_Ref == layoutPage && ++rails) {
             EXPECT_EQ(symbib_get_symbolBib(1, r.value1).typ, symbibTyp_dinRail);
+        }
     }
     for (int row = 1; row < familyRowCount<pageKanal>(); ++row) {
         const pageKanal k = get_pageKanal(row);
-        if (k.aktiv && k.page_Ref == layoutPage && ++ducts)
+        if (k.aktiv && k.page_Ref == layoutPage && ++ducts) {
             EXPECT_EQ(symbib_get_symbolBib(1, k.value1).typ, symbibTyp_cableDuct);
+        }
     }
     for (int row = 1; row < familyRowCount<pageGravyr>(); ++row) {
         const pageGravyr g = get_pageGravyr(row);

@@ -432,8 +432,9 @@ TEST_F(LibraryKindForms, ARailsAlternativeIsCheckedAndItsPreviewShowsTheRailBein
         EXPECT_EQ(enabledForStatus, c.status != 0);
         EXPECT_EQ(messages.errors, c.errors);
         EXPECT_EQ(edited, c.stored < 0 ? 0 : old);
-        if (c.stored >= 0)
+        if (c.stored >= 0) {
             EXPECT_EQ(symbib_get_symbolBib(1, old).alternativ, c.stored);
+        }
     }
 
     // The preview takes whole millimetres of length and width and every line as typed, and a

@@ -100,8 +100,9 @@ TEST_F(ListPagePropertiesTest, RefusalsLeaveThePageAndTheDesignationsAsTheyWere)
         c.edit(form());
         form().okClick();
         EXPECT_EQ(m_messages.errors, QList<int> { c.error });
-        if (!c.text1.isEmpty())
+        if (!c.text1.isEmpty()) {
             EXPECT_EQ(errorMsg().text1, c.text1);
+        }
         EXPECT_EQ(form().result(), 0);
         EXPECT_EQ(get_pageSummary(m_list), before);
         EXPECT_EQ(familyRowCount<locSummary>(), 1) << "no location was created";

@@ -211,8 +211,9 @@ TEST(MainWindow, PageToolsFollowWhatIsOpenAndSurviveTheLock)
                     : open.open == Open::LibraryObject              ? e.library
                                                                     : e.nothing;
                 EXPECT_EQ(w.form.controlEnabled(e.control), enabled);
-                if (e.visible)
+                if (e.visible) {
                     EXPECT_EQ(w.form.controlVisible(e.control), open.open == Open::CircuitPage);
+                }
             }
             EXPECT_EQ(w.form.controlVisible(menuBar_Kretsschema), open.open == Open::CircuitPage);
             EXPECT_EQ(w.form.controlVisible(menuBar_symbib), open.open == Open::LibraryObject);
@@ -440,8 +441,9 @@ TEST(MainWindow, ToolsAtASideShowEveryButtonWithItsWholeCaption)
                     EXPECT_LE(r.bottom(), viewport->height()) << name;
                 else
                     EXPECT_GE(r.top(), 0) << name;
-                if (button->caption()->isVisible() && button->captionWidth() > 0)
+                if (button->caption()->isVisible() && button->captionWidth() > 0) {
                     EXPECT_LE(button->caption()->x() + button->captionWidth(), button->width()) << name;
+                }
             }
         }
     }

@@ -92,8 +92,9 @@ TEST_F(NavigationMarkerTest, TheJumpListGoesBackAndForth)
         popups.item(QStringLiteral("navigera1_%1").arg(s.item))->trigger();
         EXPECT_EQ(doc().pageSetting.ref_nuSida, s.page);
         EXPECT_EQ(logMarkerPoint.x, s.marker.x());
-        if (s.marker.x() != -1)
+        if (s.marker.x() != -1) {
             EXPECT_EQ(logMarkerPoint.y, s.marker.y());
+        }
     }
 }
 

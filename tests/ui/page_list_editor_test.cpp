@@ -96,8 +96,9 @@ TEST_F(PageListEditorTest, EditsMarkDuplicatesAndUnknownNames)
         // OK is refused while a row is red and then writes nothing.
         const pageSummary before = get_pageSummary(m_pages[0]);
         EXPECT_EQ(model().store(), c.red.isEmpty());
-        if (!c.red.isEmpty())
+        if (!c.red.isEmpty()) {
             EXPECT_EQ(get_pageSummary(m_pages[0]), before);
+        }
     }
 }
 
