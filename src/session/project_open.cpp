@@ -44,7 +44,6 @@ namespace
 
 const QString kCurrentVersionText = QStringLiteral("2.3.2");
 constexpr int kOpenProgressJob = 21;
-constexpr int kLibraryHelpTopic = 125;
 constexpr int kLockNotWrittenError = 976;
 constexpr int kUpgradeCutFileError = 56;
 

@@ -12,7 +12,6 @@ namespace
 {
 
 constexpr int kErrorNoFont = 294;
-constexpr int kErrorLanguages = 541;
 constexpr int kErrorLineType = 581;
 constexpr qint32 kLibrary = 1;
 
