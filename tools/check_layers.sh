@@ -7,32 +7,27 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 layers=(platform model formats session render editor analysis lists layout components ui)
 widget_headers='Q(Abstract[A-Za-z]*|Action|ActionGroup|Application|BoxLayout|ButtonGroup|CheckBox|ColorDialog|ComboBox|Dialog|DialogButtonBox|DockWidget|DoubleSpinBox|FileDialog|Form[A-Za-z]*|Frame|GridLayout|GroupBox|HBoxLayout|HeaderView|InputDialog|Label|LineEdit|ListWidget|MainWindow|Menu|MenuBar|MessageBox|Print[A-Za-z]*|ProgressBar|PushButton|RadioButton|ScrollArea|ScrollBar|SpinBox|Splitter|StackedWidget|StatusBar|Style|TabWidget|TableWidget|TextEdit|ToolButton|TreeWidget|VBoxLayout|Widget|WidgetAction)'
 
-rank() {
-  local i
-  for i in "${!layers[@]}"; do
-    [ "${layers[$i]}" = "$1" ] && { echo "$i"; return; }
-  done
-  echo -1
-}
-
 status=0
-for i in "${!layers[@]}"; do
-  layer="${layers[$i]}"
+# One pass over every include of src/: a file's layer is its folder under src/, the included
+# header's layer the first folder of its path.
+order="${layers[*]}"
+if ! grep -rnE '^#include "[a-z_]+/' --include='*.h' --include='*.cpp' "$root/src" \
+    | awk -v order="$order" -v root="$root/" '
+      BEGIN { n = split(order, names, " "); for (i = 1; i <= n; i++) rank[names[i]] = i }
+      {
+        split($0, parts, ":"); file = parts[1]; line = parts[2]
+        rel = substr(file, length(root) + 1)          # src/<layer>/...
+        split(rel, dirs, "/"); layer = dirs[2]
+        match($0, /#include "[a-z_]+\//); target = substr($0, RSTART + 10, RLENGTH - 11)
+        if (!(layer in rank)) next
+        if (!(target in rank)) { print rel ":" line ": includes a header outside the layers: " target; bad = 1 }
+        else if (rank[target] > rank[layer]) { print rel ":" line ": layer " layer " includes the higher layer " target; bad = 1 }
+      }
+      END { exit bad }'; then
+  status=1
+fi
+for layer in "${layers[@]}"; do
   [ -d "$root/src/$layer" ] || continue
-  while IFS= read -r hit; do
-    file="${hit%%:*}"
-    rest="${hit#*:}"
-    line="${rest%%:*}"
-    target="$(sed -E 's/^[0-9]+:#include "([a-z_]+)\/.*/\1/' <<<"$rest")"
-    r="$(rank "$target")"
-    if [ "$r" -lt 0 ]; then
-      echo "${file#$root/}:$line: includes a header outside the layers: $target"
-      status=1
-    elif [ "$r" -gt "$i" ]; then
-      echo "${file#$root/}:$line: layer $layer includes the higher layer $target"
-      status=1
-    fi
-  done < <(grep -rnE '^#include "[a-z_]+/' --include='*.h' --include='*.cpp' "$root/src/$layer" || true)
   if [ "$layer" != ui ]; then
     if grep -rnE "^#include <(QtWidgets/|QtPrintSupport/)?${widget_headers}>" --include='*.h' \
         --include='*.cpp' "$root/src/$layer"; then
