@@ -41,28 +41,18 @@ void showCut(TakeResult result)
         redraw_screen();
 }
 
-// Selects the entry `key` of the array that `scope` names, so that a scoped copy takes it: the
-// object a popup was opened on need not have been selected. False when there is no such
-// active entry.
-bool select_grabbed_entry(SelectionScope scope, int key)
+// Whether the array that `scope` names holds an active entry `key`: the object a popup was
+// opened on may have gone since (a reload), and then the popup's command does nothing.
+bool grabbed_entry_active(SelectionScope scope, int key)
 {
-    OpenPageState& p = doc().openPage;
+    const OpenPageState& p = doc().openPage;
     switch (scope) {
     case SelectionScope::Graphic:
-        if (!p.e_gfx.inRange(key) || !p.e_gfx[key].aktiv)
-            return false;
-        p.e_gfx[key].selekt = true;
-        return true;
+        return p.e_gfx.inRange(key) && p.e_gfx[key].aktiv;
     case SelectionScope::Text:
-        if (!p.e_txt.inRange(key) || !p.e_txt[key].Aktiv)
-            return false;
-        p.e_txt[key].Selekt = true;
-        return true;
+        return p.e_txt.inRange(key) && p.e_txt[key].Aktiv;
     case SelectionScope::Picture:
-        if (!p.e_bmp.inRange(key) || !p.e_bmp[key].aktiv)
-            return false;
-        p.e_bmp[key].selekt = true;
-        return true;
+        return p.e_bmp.inRange(key) && p.e_bmp[key].aktiv;
     case SelectionScope::All:
         break;
     }
@@ -173,7 +163,7 @@ void markeraAllt()
 void popup_object_command(ObjectCommand command, SelectionScope scope)
 {
     const int key = editorState().grabbedObject;
-    if (!select_grabbed_entry(scope, key))
+    if (!grabbed_entry_active(scope, key))
         return;
     const bool library = libraryObjectOpen();
     switch (command) {

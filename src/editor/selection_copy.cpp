@@ -203,9 +203,13 @@ bool isPlainGraphic(qint32 typ)
 bool selection_entry_taken(
     bool aktiv, bool selekt, bool all, SelectionScope scope, SelectionScope which, int key, int index)
 {
-    if (!aktiv || (!all && !selekt))
+    if (!aktiv)
         return false;
-    return scope == SelectionScope::All || (scope == which && key == index);
+    // A single-entry scope names its entry itself (the object a popup was opened on): it is
+    // taken whether or not it is selected, so that the command leaves the selection as it was.
+    if (scope != SelectionScope::All)
+        return scope == which && key == index;
+    return all || selekt;
 }
 
 std::optional<QPoint> selection_origin(bool all, SelectionScope scope, int key)

@@ -16,8 +16,9 @@ inline constexpr qint32 kNoSelectionOrigin = 2147483646;
 // text or picture with index `key` of the open page's arrays.
 enum class SelectionScope { All = 0, Graphic = 1, Text = 2, Picture = 3 };
 
-// Whether entry `index` of the array that `which` names takes part in a scope: it is active and
-// selected (or `all`), and the scope takes every entry or this one.
+// Whether entry `index` of the array that `which` names takes part in a scope: it is active, and
+// either the scope takes every selected entry (every entry with `all`) or it names this one, which
+// is taken whether or not it is selected.
 bool selection_entry_taken(
     bool aktiv, bool selekt, bool all, SelectionScope scope, SelectionScope which, int key, int index);
 

@@ -46,6 +46,17 @@ protected:
         m_messages.answer = 2;
         addHeaderRows();
     }
+    // Starts again from an empty page 3 with an empty undo list and no tool.
+    static void freshPage()
+    {
+        doc().replaceWithFresh();
+        doc().pageSetting.undoFile = QStringLiteral("/quelt/page.undo");
+        doc().pageSetting.nuSidaTyp = 1;
+        doc().pageSetting.ref_nuSida = 3;
+        addHeaderRows();
+        reset_undoList();
+        editorState() = {};
+    }
     // Row 0 of each family is its header, never an object.
     static void addHeaderRows()
     {
@@ -223,13 +234,7 @@ TEST_F(BufferCommandsTest, ObjectPopupCommandsActOnTheGrabbedObjectOnly)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        doc().replaceWithFresh();
-        doc().pageSetting.undoFile = QStringLiteral("/quelt/page.undo");
-        doc().pageSetting.nuSidaTyp = 1;
-        doc().pageSetting.ref_nuSida = 3;
-        addHeaderRows();
-        reset_undoList();
-        editorState() = {};
+        freshPage();
         copyBufferA().clear();
         m_messages.questions.clear();
         programSettings().computerSetting.askBeforeDelete = true;
@@ -254,6 +259,52 @@ TEST_F(BufferCommandsTest, ObjectPopupCommandsActOnTheGrabbedObjectOnly)
             EXPECT_EQ(m_messages.questions, QList<int> { 5 }) << "one object, not the selection";
         }
         cancel_tool();
+    }
+}
+
+// A popup command on an object nobody selected leaves the selection as it found it: the
+// ribbon's Erase afterwards takes what the user had selected, never the popup's object.
+TEST_F(BufferCommandsTest, APopupCommandLeavesTheSelectionAsItFoundIt)
+{
+    struct Case {
+        const char* name;
+        ObjectCommand command;
+        int answer; // to the erase question
+        bool selectionKept; // a paste drop reloads the page, which ends the selection
+    };
+    const Case cases[] = {
+        { "copy", ObjectCommand::Copy, 1, true },
+        { "duplicate, dropped", ObjectCommand::Duplicate, 1, false },
+        { "move, dropped", ObjectCommand::Move, 1, true },
+        { "erase, answered no", ObjectCommand::Erase, 2, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshPage();
+        programSettings().computerSetting.askBeforeDelete = true;
+        m_messages.answer = c.answer;
+        const int selected = addGraphic(2, 100000, 100000, 300000, 100000);
+        const int grabbed = addGraphic(3, 100000, 400000, 300000, 500000, false);
+        const int selectedRow = doc().openPage.e_gfx[selected].filID;
+        const int grabbedRow = doc().openPage.e_gfx[grabbed].filID;
+        editorState().grabbedObject = grabbed;
+
+        popup_object_command(c.command, SelectionScope::Graphic);
+        if (editorState().toolMode == 21)
+            place_paste_at_click(600000, 600000, false);
+        if (editorState().toolMode == 23) {
+            editorState().dragPoint = QPoint(0, 200000);
+            drop_moved_selection();
+        }
+        if (c.selectionKept) {
+            EXPECT_FALSE(doc().openPage.e_gfx[grabbed].selekt);
+            EXPECT_TRUE(doc().openPage.e_gfx[selected].selekt);
+        }
+
+        programSettings().computerSetting.askBeforeDelete = false;
+        Click_erase();
+        EXPECT_TRUE(getRecord<pageGrafik>(grabbedRow).aktiv) << "the popup's object stays";
+        EXPECT_EQ(getRecord<pageGrafik>(selectedRow).aktiv, !c.selectionKept);
     }
 }
 
