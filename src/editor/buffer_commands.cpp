@@ -3,6 +3,7 @@
 #include "editor/buffer_commands.h"
 
 #include "editor/editor_commands.h"
+#include "editor/editor_services.h"
 #include "editor/grips.h"
 #include "editor/library_element_edit.h"
 #include "editor/move_selection.h"
@@ -24,6 +25,8 @@ namespace
 
 // The questions erase asks before it removes anything (when the computer setting says so).
 constexpr qint32 kQuestionEraseSelection = 2;
+// The tool that holds pasted copies at the pointer until a click drops them.
+constexpr int kPasteTool = 21;
 
 // The edit commands of the symbol editor work on the elements of the library object.
 bool libraryObjectOpen()
@@ -188,14 +191,20 @@ void popup_object_command(ObjectCommand command, SelectionScope scope)
         else
             start_move_scope(scope, key, false);
         break;
-    case ObjectCommand::Duplicate:
+    case ObjectCommand::Duplicate: {
+        // The copy hangs at the pointer by its origin: the pointer goes to the object's origin,
+        // so that the copy starts over the object it was taken from.
+        const std::optional<QPoint> origin = selection_origin(false, scope, key);
         if (library) {
             if (library_copy_selection(true, false, true, key, scope))
                 library_paste(true);
         } else if (copy_selection(true, false, CopyDestination::BufferB, {}, scope, key)) {
             paste_from_source(PasteSource::BufferB, {}, 0);
         }
+        if (editorState().toolMode == kPasteTool && origin)
+            move_cursor_to_point(origin->x(), origin->y());
         break;
+    }
     }
     set_undo_captions();
 }

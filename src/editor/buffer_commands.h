@@ -33,6 +33,7 @@ void markeraAllt();
 // The edit commands of the object popups. Each acts on the one object the popup was opened on
 // (`grabbedObject`: a graphic object, text or picture index by `scope`), whether or not it is
 // selected, and leaves the selection as it found it: cut and copy to copy buffer A, erase after
-// question 5, move with the move tool, duplicate through copy buffer B and the paste tool.
+// question 5, move with the move tool, duplicate through copy buffer B and the paste tool, the
+// pointer put on the object so that the copy starts over it.
 enum class ObjectCommand { Cut, Copy, Erase, Move, Duplicate };
 void popup_object_command(ObjectCommand command, SelectionScope scope);

@@ -308,6 +308,36 @@ TEST_F(BufferCommandsTest, APopupCommandLeavesTheSelectionAsItFoundIt)
     }
 }
 
+// Duplicate from an object's popup puts the pointer on the object's origin, where the copy
+// hangs by its own origin: the copy starts over the object, and a click there drops it on it.
+TEST_F(BufferCommandsTest, APopupDuplicateStartsOverTheObject)
+{
+    struct Case {
+        const char* name;
+        SelectionScope scope;
+        QPoint origin;
+    };
+    const Case cases[] = {
+        { "a rectangle drawn from its lower right corner", SelectionScope::Graphic, { 200000, 300000 } },
+        { "a text", SelectionScope::Text, { 150000, 250000 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        freshPage();
+        editorState().toolCursorPoint = QPoint(900000, 900000); // where the menu item was clicked
+        const int rect = addGraphic(3, 500000, 600000, 200000, 300000, false);
+        const int text = addText(150000, 250000, QStringLiteral("pump"));
+        doc().openPage.e_txt[text].Selekt = false;
+        editorState().grabbedObject = c.scope == SelectionScope::Text ? text : rect;
+
+        popup_object_command(ObjectCommand::Duplicate, c.scope);
+
+        ASSERT_EQ(editorState().toolMode, 21);
+        EXPECT_EQ(editorState().toolCursorPoint, c.origin);
+        cancel_tool();
+    }
+}
+
 TEST_F(BufferCommandsTest, CutThenPasteRestoresTheObjectsAtTheDropPoint)
 {
     addGraphic(2, 100000, 200000, 300000, 200000);
