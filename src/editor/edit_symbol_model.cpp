@@ -1105,6 +1105,11 @@ void TeditSymbolModel::on_Activate()
         lineTypeIndex = 0;
         symbol_Header.info_connections = 0;
         reset_All(true);
+        // The sizes stay as the dialog last had them, but a text of no height is never drawn:
+        // such a size starts as a new text's.
+        for (BlackBoxTextPlacement& p : placement)
+            if (p.size <= 0)
+                p.size = kNewTextHeight / 10000.0;
         break;
     case editSymbol_editBlackBox:
         load_blackBox_connections();

@@ -2,6 +2,7 @@
 // tables, and its opening by mode, so that paste, undo and tests drive it without a window.
 #pragma once
 
+#include "editor/text_properties.h"
 #include "model/symbib_types.h"
 #include "model/translation_array.h"
 
@@ -75,7 +76,7 @@ inline constexpr int kEditSymbolTabs = 8;
 // One of the four designation texts of a black box placed by hand (installation, location, ID,
 // cross reference): sizes and positions in millimetres as the fields show them.
 struct BlackBoxTextPlacement {
-    double size = 0;
+    double size = kNewTextHeight / 10000.0; // millimetres
     int justIndex = 0; // combo index; stored + 1
     int rotation = 0;
     double x = 0;

@@ -15,6 +15,9 @@ struct TextPropLayout {
     bool translationMark = false;
 };
 
+// The height a new text starts with, world units (2 mm).
+inline constexpr int kNewTextHeight = 20000;
+
 struct TtextPropModel {
     // Set by the caller: the open page's type (64 a library object), the kind of the library
     // object being edited and the list type of a drawing header.
@@ -32,7 +35,7 @@ struct TtextPropModel {
     QString caption;
     int helpContext = 420;
     // In and out: height in world units, justification 1-9 (1-3 the top row), rotation.
-    int res_size = 20000;
+    int res_size = kNewTextHeight;
     int res_just = 5;
     int res_rot = 0;
     // The numbered texts a new text of kind 112 or 115-118 may belong to: the list's items,

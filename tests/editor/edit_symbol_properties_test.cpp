@@ -1,6 +1,7 @@
 // Editing a placed symbol as one undo step (before and after entries, or nothing on cancel),
 // the dialog's opening by mode, the project's default library objects set once per kind, and
 // black boxes stored from a paste source.
+#include "analysis/black_boxes.h"
 #include "editor/edit_symbol_properties.h"
 #include "editor/object_dialog_view.h"
 #include "formats/library/symbib_components.h"
@@ -76,6 +77,48 @@ TEST_F(EditSymbolPropertiesTest, ANewBlackBoxHasNoLibraryObjectOfTheSymbolEdited
     const pageSymbol_Memory stored = get_pageSymbol_Memory(editSymbol().EDS_filID);
     EXPECT_EQ(stored.typ, 10);
     EXPECT_EQ(stored.symbol_bibID, 0);
+}
+
+// A new black box shows the ID and cross reference the user ticks: its texts start at a new
+// text's height, also when the dialog last showed a box stored without text sizes.
+TEST_F(EditSymbolPropertiesTest, ANewBlackBoxShowsItsIdAtANewTextsHeight)
+{
+    struct Case {
+        const char* name;
+        bool afterBoxWithoutSizes;
+    };
+    const Case cases[] = { { "the dialog's first box", false }, { "after a box without sizes", true } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        editSymbol() = TeditSymbolModel();
+        if (c.afterBoxWithoutSizes) {
+            pageSymbol_Memory bare;
+            bare.aktiv = true;
+            bare.typ = 10;
+            bare.page_Ref = kTestPageRow;
+            bare.symbolID = QStringLiteral("B");
+            user.confirm = false;
+            edit_symbol_properties(add_pageSymbol_Memory(bare), false);
+            user.confirm = true;
+        }
+        user.edit = [](TeditSymbolModel& d) {
+            d.symbolID = QStringLiteral("A");
+            d.visaSymbolID = true;
+            d.visaKorsreferens = true;
+        };
+        const int i = append_objektRecord(graphicEntry(10, 300000, 300000, 600000, 500000));
+        ASSERT_TRUE(run_editSymbol_blackBox(i));
+        const pageSymbol_Memory stored = get_pageSymbol_Memory(editSymbol().EDS_filID);
+        // The size of each text block: installation, location, ID, cross reference.
+        for (int element : { 5, 10, 15, 25 })
+            EXPECT_EQ(stored.groupAntal[size_t(element - 1)], 20000) << element;
+
+        const int rect = add_blackBox_objects(editSymbol().EDS_filID, false);
+        ASSERT_GE(rect, 0);
+        const textRecord& id = doc().openPage.e_txt[doc().openPage.e_gfx[rect + 1].x2];
+        EXPECT_TRUE(id.Text[0].endsWith(QStringLiteral("A"))) << id.Text[0].toStdString();
+        EXPECT_EQ(id.Size, 20000);
+    }
 }
 
 TEST_F(EditSymbolPropertiesTest, ConfirmedEditIsOneUndoStepAndCancelLeavesNone)
