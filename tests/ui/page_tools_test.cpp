@@ -30,7 +30,7 @@ PageToolsInput libraryObject(int type)
 
 } // namespace
 
-TEST(PageTools, NothingOpenLeavesOnlyPaste)
+TEST(PageTools, NothingOpenLeavesNothingToPasteInto)
 {
     const PageToolsState s = compute_page_tools({});
     EXPECT_FALSE(s.isVisible(Control::insert_symbol_panel));
@@ -38,11 +38,27 @@ TEST(PageTools, NothingOpenLeavesOnlyPaste)
     using enum Control;
     for (Control c : { cut103_panel, copy104_text, erase106_pic, edit109_panel, rect151_panel,
              bitmap158_panel, SelectAll111_panel, sok116_panel, nextPage_panel, lastPage_panel,
-             lastOpenedPage_panel, printNow_panel, printProj_panel, EgenskaperSida140_panel })
+             lastOpenedPage_panel, printNow_panel, printProj_panel, EgenskaperSida140_panel, paste105_panel,
+             menuBar_paste, pasteSpecial_panel })
         EXPECT_FALSE(s.isEnabled(c)) << controlName(c).toStdString();
-    EXPECT_TRUE(s.isEnabled(Control::paste105_panel));
-    EXPECT_TRUE(s.isEnabled(Control::menuBar_paste));
     EXPECT_FALSE(s.isVisible(Control::menuBar_skapaMakro)); // hidden, not only disabled
+}
+
+// Without a page open, paste still makes the pages copied into a project, or the objects copied
+// into a library.
+TEST(PageTools, AProjectOrLibraryWithoutAPageTakesAPaste)
+{
+    for (bool project : { true, false }) {
+        SCOPED_TRACE(project);
+        PageToolsInput in;
+        in.projectOpen = project;
+        in.libraryOpen = !project;
+        const PageToolsState s = compute_page_tools(in);
+        EXPECT_TRUE(s.isEnabled(Control::paste105_panel));
+        EXPECT_TRUE(s.isEnabled(Control::menuBar_paste));
+        EXPECT_TRUE(s.isEnabled(Control::pasteSpecial_panel));
+        EXPECT_FALSE(s.isEnabled(Control::cut103_panel));
+    }
 }
 
 TEST(PageTools, PageTypeThreeCanBePrinted)

@@ -16,6 +16,7 @@
 #include "session/recent_files.h"
 #include "session/session_services.h"
 #include "support/project_session_fixture.h"
+#include "ui/analysis/logg_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/modal_runner.h"
 #include "ui/projectsetup/project_dbs_form.h"
@@ -32,6 +33,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -440,6 +442,31 @@ TEST(OpenDocumentUi, CommandsFollowWhatIsOpenFromTheFirstShow)
         EXPECT_FALSE(form.controls().isVisible(c));
     }
     setMainWindowWidget(nullptr);
+}
+
+// Paste and the log's Update need a document: with nothing open they are disabled, and they
+// follow the project as it opens and closes.
+TEST_F(ProjectSession, PasteAndTheLogsUpdateFollowTheOpenProject)
+{
+    using enum Control;
+    const auto enabled = [this] {
+        std::vector<bool> states { form.controlEnabled(paste105_panel), form.controlEnabled(menuBar_paste),
+            form.controlEnabled(pasteSpecial_panel),
+            form.controlAs<QPushButton>(QStringLiteral("loggUpdate"))->isEnabled() };
+        if (form.logForm())
+            states.push_back(form.logForm()->loggUpdate->isEnabled());
+        return states;
+    };
+    const auto all = [](bool on, size_t n) { return std::vector<bool>(n, on); };
+    const size_t n = enabled().size();
+    EXPECT_EQ(enabled(), all(false, n));
+    const QString folder = f.createProject(QStringLiteral("Pump"));
+    ASSERT_FALSE(folder.isEmpty());
+    openThroughCommand(folder + QStringLiteral("Pump.qlp"));
+    ASSERT_FALSE(doc().projectFolder.isEmpty());
+    EXPECT_EQ(enabled(), all(true, n));
+    close_document();
+    EXPECT_EQ(enabled(), all(false, n));
 }
 
 TEST_F(ProjectSession, DialogsStartInTheFolderLastUsed)

@@ -146,7 +146,7 @@ const QList<CommandRow>& commandTable()
         { 1002, 1002, G::Enabled, Control::redo_panel, op(menu_redo) },
         { 1003, 1003, G::Enabled, Control::cut103_panel, op(Click_Cut) },
         { 1004, 1004, G::Enabled, Control::copy104_panel, [](int) { Click_Copy(false); } },
-        { 1005, 1005, G::Always, std::nullopt, [](int) { Click_paste_meny(false); } },
+        { 1005, 1005, G::Enabled, Control::paste105_panel, [](int) { Click_paste_meny(false); } },
         { 1006, 1006, G::Enabled, Control::erase106_panel, op(Click_erase) },
         { 1007, 1007, G::Enabled, Control::move107_panel, op(Click_move) },
         { 1008, 1008, G::Enabled, Control::dupl108_panel, op(Click_duplicate) },
@@ -162,7 +162,7 @@ const QList<CommandRow>& commandTable()
         { 1024, 1024, G::Enabled, Control::zoom_last305_panel, op(zoom_last) },
         // Copy and paste that also use the system clipboard; the copy follows the copy button.
         { 1034, 1034, G::Enabled, Control::copy104_panel, [](int) { Click_Copy(true); } },
-        { 1035, 1035, G::Always, std::nullopt, [](int) { Click_paste_meny(true); } },
+        { 1035, 1035, G::Enabled, Control::pasteSpecial_panel, [](int) { Click_paste_meny(true); } },
         { 1050, 1050, G::Enabled, Control::rect151_panel, [](int) { menu_newGraphics(1); } },
         { 1051, 1051, G::Enabled, Control::line152_panel, [](int) { menu_newGraphics(2); } },
         { 1052, 1052, G::Enabled, Control::pil157_panel, [](int) { menu_newGraphics(7); } },

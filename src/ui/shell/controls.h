@@ -16,6 +16,7 @@
     QUELT_BUTTON(cut103)                                                                                     \
     QUELT_BUTTON(copy104)                                                                                    \
     QUELT_BUTTON(paste105)                                                                                   \
+    QUELT_BUTTON(pasteSpecial)                                                                               \
     QUELT_BUTTON(erase106)                                                                                   \
     QUELT_BUTTON(move107)                                                                                    \
     QUELT_BUTTON(dupl108)                                                                                    \

@@ -15,16 +15,19 @@
 #include "render/status_panels.h"
 #include "session/project_session.h"
 #include "session/recent_files.h"
+#include "ui/analysis/logg_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/pages/ptree_form.h"
 #include "ui/shell/file_menu_form.h"
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/page_tools.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTreeWidget>
 
 OpenDocumentUi openDocumentUi;
@@ -118,6 +121,16 @@ void applyVisibility(TMain_form& form, bool project, bool library)
         third->move((project ? 2 : 1) * kRibbonTabWidth, third->y());
     if (!project && form.visibleMenuPanel() == 2)
         form.select_menuPanel(1);
+    // Paste needs something to paste into: the page tools again for what is open now.
+    const PageToolsInput now = currentPageToolsInput();
+    form.show_page_tools(now.circuit, now.layout, now.list, now.libraryObject);
+    // The log's Update runs the project check, which needs a project.
+    QList<QPushButton*> updates { form.controlAs<QPushButton>(QStringLiteral("loggUpdate")) };
+    if (form.logForm())
+        updates.append(form.logForm()->loggUpdate);
+    for (QPushButton* update : updates)
+        if (update)
+            update->setEnabled(project);
 }
 
 void setTreeImages(TMain_form& form, bool library)

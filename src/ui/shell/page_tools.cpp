@@ -118,7 +118,10 @@ PageToolsState compute_page_tools(const PageToolsInput& in)
     b.enableButton({ cut103_panel, copy104_panel, erase106_panel, move107_panel, dupl108_panel, edit109_panel,
                        editRev119_panel },
         editing);
-    b.enableButton({ paste105_panel }, true);
+    // Paste makes objects on a page or in the library, or new pages of the project: it needs a
+    // page, a project or a library open.
+    b.enableButton(
+        { paste105_panel, pasteSpecial_panel }, D || S || P3 || E || in.projectOpen || in.libraryOpen);
     b.enable({ menuBar_cut }, b.enabled(cut103_panel));
     b.enable({ menuBar_copy }, b.enabled(copy104_panel));
     b.enable({ menuBar_paste }, b.enabled(paste105_panel));
@@ -202,6 +205,7 @@ PageToolsInput currentPageToolsInput()
     // A page of the project or an object of the library fills the drawing area.
     const bool projectPage = projectOpen && pageActive && page.ref_nuSida > 0;
     in.libraryObject = libraryOpen && !projectOpen && pageActive;
+    in.projectOpen = projectOpen;
     in.libraryOpen = libraryOpen && !projectOpen;
     in.libraryTranslatable = in.libraryOpen && symbibSlot(1).entryCount() > 2;
     in.openPageType = projectPage ? page.nuSidaTyp : 0;
