@@ -5,9 +5,11 @@
 #include "editor/selection_copy.h"
 #include "model/copy_buffer_a.h"
 #include "model/designation_lookups.h"
+#include "model/error_service.h"
 #include "model/list_service.h"
 #include "model/page_numbers.h"
 #include "model/project_document.h"
+#include "model/project_settings.h"
 #include "model/record_families_pages.h"
 #include "model/translation_slots.h"
 #include "render/page_open.h"
@@ -18,6 +20,8 @@ namespace
 {
 
 constexpr int kSlots = kTranslationSlots - 1; // the translation slots 1 to 15
+// A list page of that type exists already with the designation.
+constexpr int kListPageExistsError = 41;
 
 copyRecord_Memory blockRecord(qint32 ordinal, const QString& text = QString(), qint32 languageId = 0)
 {
@@ -105,8 +109,13 @@ int paste_page(int index, int& type)
     if (pageRecord.typ != kPageCopyPageTyp
         || static_cast<int>(copyBufferA().size()) < index + kPageCopyBlockRecords)
         return 0;
-    if (is_lista_type(type) && exists_page_of_typ(pageRecord.x1, pageRecord.y1, pageRecord.x2, type))
+    if (is_lista_type(type) && exists_page_of_typ(pageRecord.x1, pageRecord.y1, pageRecord.x2, type)) {
+        // A list is made from the project's own data, once per designation: the user learns
+        // why no page came.
+        errorMsg().text1 = page_type_name(type);
+        errorMsg().visa(kListPageExistsError);
         return 0;
+    }
 
     NewEditPageFields fields;
     fields.installation = recordAt(index + 23).text;

@@ -21,5 +21,6 @@ void append_page_copy_header();
 bool copy_page_to_bufferA(int row);
 // Creates a page from the block whose page record is at `index` of copy buffer A; `type` gets
 // the page type read. Returns the new pageSummary row, 0 when nothing was created (no page
-// record there, a list page of that kind already exists, or the page could not be written).
+// record there, a list page of that kind already exists, which error 41 says, or the page
+// could not be written).
 int paste_page(int index, int& type);

@@ -1,5 +1,6 @@
 // Tests of the page commands of the main window that move the view and set the coordinate
 // origin at the mouse pointer, and of copying and erasing the pages marked in the project tree.
+#include "editor/buffer_commands.h"
 #include "model/column_store.h"
 #include "model/copy_buffer_a.h"
 #include "model/project_document.h"
@@ -147,6 +148,19 @@ TEST_F(MarkedPagesTest, CopyTakesTheMarkedPagesAndEraseAsksFirst)
     // Nothing marked: the message says how pages are marked.
     copy_erase_pages(2);
     EXPECT_EQ(messages.errors, QList<int> { 48 });
+}
+
+// The tree's Copy on a list page, then Paste: the project has that list already, and the
+// user is told so instead of seeing nothing happen.
+TEST_F(MarkedPagesTest, AListPageCopiedAndPastedIntoItsOwnProjectSaysTheListExists)
+{
+    ScopedMessageWindows messages;
+    copy_erase_pages(m_rows[1], true, false);
+    ASSERT_EQ(copyBufferA()[0].x1, 1);
+    const int pages = doc().store.table(StoreFamily::pageSummary).rowCount();
+    Click_paste_meny(false);
+    EXPECT_EQ(messages.errors, QList<int> { 41 });
+    EXPECT_EQ(doc().store.table(StoreFamily::pageSummary).rowCount(), pages);
 }
 
 } // namespace
