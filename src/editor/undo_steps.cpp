@@ -186,8 +186,10 @@ void set_undo_captions()
         state.redoCaption = lang_get_text_opened(kRedoCaptionText, language);
         copyRecord_Memory header;
         get_undoRecord(0, header);
-        state.canRedo = stepCaption(header.x2, false, language, state.redoCaption);
-        state.canUndo = stepCaption(header.y2, true, language, state.undoCaption);
+        // A step of another page than the one shown is neither undone nor redone from here.
+        const bool ofOpenPage = undoList_serves_open_page();
+        state.canRedo = stepCaption(header.x2, false, language, state.redoCaption) && ofOpenPage;
+        state.canUndo = stepCaption(header.y2, true, language, state.undoCaption) && ofOpenPage;
     }
     lang_close_files();
     shownState = state;

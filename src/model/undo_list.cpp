@@ -29,6 +29,22 @@ void forget_undoList()
     reset_undoList();
 }
 
+bool undoList_serves_open_page()
+{
+    const pageSetting_Memory& page = doc().pageSetting;
+    // The symbol editor empties the list for each library object it opens.
+    if (page.nuSidaTyp == 64 || page.nuSidaTyp == 65)
+        return true;
+    const UndoListOwner& owner = undoListOwner();
+    if (owner.sharedUndoPage == 0 && owner.pageUndoFile.isEmpty())
+        return true;
+    if (page.nuSidaTyp < 1 || page.nuSidaTyp > 9)
+        return false;
+    if (!owner.pageUndoFile.isEmpty())
+        return owner.pageUndoFile == page.undoFile;
+    return owner.sharedUndoPage == page.ref_nuSida;
+}
+
 int undoRecordCount()
 {
     return int(undoList().size());

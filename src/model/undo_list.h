@@ -26,3 +26,8 @@ UndoListOwner& undoListOwner();
 // The document closes: the list is emptied and belongs to no page, so that no step of one
 // document is ever undone or redone in the next, nor written into the old page's file.
 void forget_undoList();
+// Whether the steps of the list are those of what the drawing area shows: the library object
+// of the symbol editor, or the drawing page whose steps the list holds. A list page, or
+// another page than the list's, has no step to undo or redo there. A list that belongs to no
+// page yet holds no page's steps.
+bool undoList_serves_open_page();

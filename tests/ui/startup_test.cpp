@@ -1,10 +1,12 @@
 // Start-up and shut-down run for real on the offscreen platform, in a program folder made of
 // the files the build ships: the ready main window, the settings file written back at close,
 // each fatal start-up message, the window placement, the dialogs' sizes and the layout reset.
+#include "editor/click_state_machine.h"
 #include "editor/editor_commands.h"
 #include "editor/editor_windows.h"
 #include "editor/layout_object_stores.h"
 #include "editor/property_dialog_view.h"
+#include "editor/tool_setters.h"
 #include "editor/undo_steps.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/settings_byte_file.h"
@@ -25,6 +27,7 @@
 #include "model/plain_message_service.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "platform/byte_stream.h"
 #include "platform/instance_lock.h"
@@ -556,6 +559,64 @@ TEST_F(StartupTest, EveryCommandShowsAnEffectOrIsAllowedToDoNothing)
     EXPECT_TRUE(quiet.isEmpty()) << "no effect: " << quiet.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(allowedButActive.isEmpty())
         << "listed as doing nothing: " << allowedButActive.join(QStringLiteral(", ")).toStdString();
+}
+
+// Undo and redo offer the steps of the page shown. A list page shows none of the circuit
+// page's steps, which wait for it; another drawing page empties the shared list.
+TEST_F(StartupTest, UndoAndRedoOfferTheStepsOfThePageShown)
+{
+    ShownWindows shown;
+    ASSERT_TRUE(start(shown));
+    ASSERT_TRUE(write_example_project(programSettings().programFolder));
+    close_document();
+    symbib_reset_state();
+    ASSERT_TRUE(open_projekt(programSettings().programFolder + kExampleFolder, kExampleName, false));
+    int circuit = 0;
+    int cover = 0;
+    int list = 0;
+    for (int row = 1; row < doc().store.table(StoreFamily::pageSummary).rowCount(); ++row) {
+        const pageSummary p = get_pageSummary(row);
+        if (!p.aktiv)
+            continue;
+        if (p.typ == 1 && circuit == 0)
+            circuit = row;
+        else if (p.typ == 3 && cover == 0)
+            cover = row;
+        else if (p.typ >= 10 && p.typ <= 16 && list == 0)
+            list = row;
+    }
+    ASSERT_TRUE(circuit > 0 && cover > 0 && list > 0);
+    const auto open = [](int row, int sheet) { oppnaSida(1, 0, 1, sheet, 0, row, 1); };
+    const auto lines = [] {
+        int n = 0;
+        for (int row = 1; row < doc().store.table(StoreFamily::pageGrafik).rowCount(); ++row)
+            n += get_pageGrafik(row).aktiv;
+        return n;
+    };
+    open(circuit, -1);
+    const int before = lines();
+    menu_newGraphics(2);
+    for (const QPoint at : { QPoint(2000000, 2000000), QPoint(2500000, 2000000) }) {
+        editorState().toolCursorPoint = at;
+        Tavla_Click_Enter(false);
+    }
+    ASSERT_EQ(lines(), before + 1);
+    EXPECT_TRUE(undoCommandsState().canUndo);
+
+    open(list, 1);
+    EXPECT_FALSE(undoCommandsState().canUndo) << "the list page has no step";
+    command_execute(1001);
+    EXPECT_EQ(lines(), before + 1);
+
+    open(circuit, -1);
+    ASSERT_TRUE(undoCommandsState().canUndo) << "the circuit page's step waited";
+    command_execute(1001);
+    EXPECT_EQ(lines(), before);
+    EXPECT_TRUE(undoCommandsState().canRedo);
+
+    open(cover, -1);
+    EXPECT_FALSE(undoCommandsState().canUndo);
+    EXPECT_FALSE(undoCommandsState().canRedo);
 }
 
 TEST_F(StartupTest, AnOpenedPageShowsTheToolsOfItsType)

@@ -374,10 +374,12 @@ void installShellHooks(TMain_form& form)
     install_layout_service();
     QObject::connect(&doc(), &ProjectDocument::modifiedChanged, &form, show_save_state);
     QObject::connect(&doc(), &ProjectDocument::saveEnabledChanged, &form, show_save_state);
-    // The ribbon and menu tools of the kind of page that the drawing area shows.
+    // The ribbon and menu tools of the kind of page that the drawing area shows, and undo and
+    // redo for the steps of that page (opening another page may have emptied the list).
     QObject::connect(&doc(), &ProjectDocument::pageViewChanged, &form, [&form] {
         const PageToolsInput in = currentPageToolsInput();
         form.show_page_tools(in.circuit, in.layout, in.list, in.libraryObject);
+        set_undo_captions();
     });
     follow_open_document(&form);
     install_command_dispatch(form);
