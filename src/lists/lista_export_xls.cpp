@@ -299,7 +299,7 @@ qint32 exportRows(XlsHtmlDocument& sheet, qint32 page, qint32 listType)
                 numbers({ { 1610, 1618 }, { 1620, 1628 }, { 1630, 1650 } }), true, true },
             &get_type1000_row, &lista16_cellText);
     case 17:
-        return exportSuppliers(sheet, page, 17, kListaKindPartsItem, { { 3400, 3415 } },
+        return exportSuppliers(sheet, page, 17, kListaKindPartsItem, { { 3400, 3415 }, { 3418, 3419 } },
             { { 1700, 1715 }, { 1718, 1719 } }, { { 3420, 3446 } }, { { 1720, 1746 } }, &get_type1700a_row,
             &lista17a_cellText, &get_type1700b_row, &lista17b_cellText);
     case 18:
@@ -318,11 +318,11 @@ qint32 exportRows(XlsHtmlDocument& sheet, qint32 page, qint32 listType)
                 numbers({ { 7000, 7002 }, { 7010, 7012 } }) },
             &get_type7000_row, &lista70_cellText);
     case 71:
-        return exportSuppliers(sheet, page, 71, kListaKindWireItem, { { 3800, 3815 } },
+        return exportSuppliers(sheet, page, 71, kListaKindWireItem, { { 3800, 3815 }, { 3818, 3819 } },
             { { 7100, 7115 }, { 7118, 7119 } }, { { 3820, 3841 } }, { { 7120, 7141 } }, &get_type7100a_row,
             &lista71a_cellText, &get_type7100b_row, &lista71b_cellText);
     case 72:
-        return exportSuppliers(sheet, page, 72, kListaKindCableItem, { { 3900, 3915 } },
+        return exportSuppliers(sheet, page, 72, kListaKindCableItem, { { 3900, 3915 }, { 3918, 3919 } },
             { { 7200, 7215 }, { 7218, 7219 } }, { { 3920, 3944 } }, { { 7220, 7244 } }, &get_type7200a_row,
             &lista72a_cellText, &get_type7200b_row, &lista72b_cellText);
     case 73:

@@ -250,6 +250,8 @@ TEST_F(ListaExportXlsTest, APartsListGivesEachSupplierWithItsItems)
     supplier.projID = kProject;
     supplier.foretag_bibID = 5;
     supplier.t00_10[0][0] = kTricky;
+    supplier.t18 = QStringLiteral("EUR");
+    supplier.t19 = QStringLiteral("EUR, Euro");
     append_type1700a_row(supplier);
     for (const qint32 company : { 5, 6 }) {
         type1700b item;
@@ -264,8 +266,8 @@ TEST_F(ListaExportXlsTest, APartsListGivesEachSupplierWithItsItems)
     qint32 count = 0;
     exportPage(page, sheet, count);
     ASSERT_EQ(sheet.size(), 5);
-    EXPECT_EQ(sheet[0].size(), 16);
-    EXPECT_EQ(sheet[1].size(), 18); // two cells stand under no heading
+    EXPECT_EQ(sheet[0].size(), 18);
+    EXPECT_EQ(sheet[1].size(), 18);
     EXPECT_EQ(sheet[1][0], kTricky);
     EXPECT_EQ(sheet[2].size(), 27);
     EXPECT_EQ(sheet[3][2], QStringLiteral("P5"));
@@ -277,6 +279,44 @@ TEST_F(ListaExportXlsTest, APartsListGivesEachSupplierWithItsItems)
     exportPage(empty, sheet, count);
     EXPECT_EQ(count, 0);
     EXPECT_EQ(sheet, Sheet { QStringList() });
+}
+
+// Every cell of a supplier row stands under a heading: the currency and the currency with its
+// description have theirs after the price date.
+TEST_F(ListaExportXlsTest, EverySupplierCellHasItsHeading)
+{
+    struct Case {
+        const char* name;
+        int type;
+        std::function<void(const listaSupplierRow&)> append;
+    };
+    const Case cases[] = {
+        { "parts list", 17, [](const listaSupplierRow& r) { append_type1700a_row(r); } },
+        { "wire bill of material", 71, [](const listaSupplierRow& r) { append_type7100a_row(r); } },
+        { "cable bill of material", 72, [](const listaSupplierRow& r) { append_type7200a_row(r); } },
+    };
+    int number = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int page = addTestPage({ 0, 0, 0, number++, c.type, 1, 10 });
+        clear_listaTable();
+        listaSupplierRow supplier;
+        supplier.projID = kProject;
+        supplier.foretag_bibID = 5;
+        supplier.t18 = QStringLiteral("EUR");
+        supplier.t19 = QStringLiteral("EUR, Euro");
+        c.append(supplier);
+        saveRows(page, c.type, 1);
+        Sheet sheet;
+        qint32 count = 0;
+        exportPage(page, sheet, count);
+        ASSERT_GE(sheet.size(), 2);
+        ASSERT_EQ(sheet[0].size(), sheet[1].size()) << sheet[0].join(QLatin1Char('|')).toStdString();
+        EXPECT_FALSE(sheet[0].contains(QString())) << sheet[0].join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(sheet[0].mid(16), (QStringList { QStringLiteral("Currency"),
+                                        QStringLiteral("Currency with description") }));
+        EXPECT_EQ(sheet[1].mid(16), (QStringList { QStringLiteral("EUR"), QStringLiteral("EUR, Euro") }));
+    }
 }
 
 TEST_F(ListaExportXlsTest, FileNamesAreCleanedDesignationsNumberAndListName)
