@@ -31,6 +31,7 @@
 #include "session/project_session.h"
 #include "support/external_tools.h"
 #include "support/list_template.h"
+#include "support/open_example.h"
 #include "support/page_rows.h"
 #include "support/print_project.h"
 #include "support/printed_pages.h"
@@ -585,17 +586,8 @@ TEST_F(PrintRunTest, TheOneSheetPrintFitsTheOpenObjectOntoOneSheet)
 TEST(ExamplePrintout, EveryPageOnPortraitPaperIsTheLandscapePageTurned)
 {
     ProjectSessionFixture fixture;
-    // The pages are drawn with the services the program installs: contact images from the
-    // analysis, rails, ducts and plates from the layout service, dimensions and revision marks
-    // from the annotation service.
-    CircuitAnalysis* before = installCircuitAnalysis(&circuitAnalysisService());
-    LayoutService* layoutBefore = installLayoutService(&layoutServiceUi());
-    AnnotationService* annotationBefore = installAnnotationService(nullptr);
-    install_annotation_service();
-    ASSERT_TRUE(write_example_project(fixture.root()));
-    close_document();
-    ASSERT_TRUE(open_projekt(programSettings().programFolder + kExampleFolder, kExampleName, false));
-    measure_project_font_table();
+    OpenExample example(fixture);
+    ASSERT_TRUE(example.opened);
     const QPageLayout::Orientation orientations[2] = { QPageLayout::Landscape, QPageLayout::Portrait };
     QString pdf[2];
     int printed[2] = {};
@@ -612,10 +604,6 @@ TEST(ExamplePrintout, EveryPageOnPortraitPaperIsTheLandscapePageTurned)
         options.printer = &printer;
         printed[i] = print_projekt_pages(options, {});
     }
-    installCircuitAnalysis(before);
-    installLayoutService(layoutBefore);
-    installAnnotationService(annotationBefore);
-    free_project_font_table();
     ASSERT_GE(printed[0], 10);
     ASSERT_EQ(printed[1], printed[0]);
     EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
