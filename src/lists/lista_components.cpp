@@ -434,7 +434,34 @@ bool sortFixed(qint32 id, bool pollCancel)
     return !cancelled;
 }
 
+// Puts the rows of a bill by placement in the order its sheets show: the head rows by the sort
+// keys of page `pageRow` (none for 0), each followed by its placement rows, and the positions
+// numbered in that order. The page's keys compare head rows only, so the head rows are first
+// gathered ahead of the placement rows. False when the user cancelled.
+bool placeInOrder(qint32 pageRow, bool showSort)
+{
+    if (!sortFixed(kListaSortPlacementByKind, showSort))
+        return false;
+    if (pageRow > 0) {
+        set_lista_loaded(pageRow, 75);
+        bool pageSortCancelled = false;
+        sort_lista(pageRow, 75, pageSortCancelled, showSort);
+        if (pageSortCancelled)
+            return false;
+    }
+    numberPositions();
+    return sortFixed(kListaSortPlacementByPosition, showSort);
+}
+
 } // namespace
+
+bool resort_lista75(qint32 pageRow, bool showProgress)
+{
+    qint32 magic = 0;
+    if (read_lista_file(pageRow, 75, magic) <= 0)
+        return true;
+    return placeInOrder(pageRow, showProgress);
+}
 
 ListaOutcome generate_lista75(bool checkMode, qint32 pageRow, qint32 inst, qint32 loc, bool progress)
 {
@@ -500,17 +527,7 @@ ListaOutcome generate_lista75(bool checkMode, qint32 pageRow, qint32 inst, qint3
     if (!sortFixed(kListaSortPlacementByComponent, showSort))
         return ListaOutcome::cancelled;
     blankRepeated(list.projID());
-    if (!sortFixed(kListaSortPlacementByKind, showSort))
-        return ListaOutcome::cancelled;
-    if (!checkMode) {
-        set_lista_loaded(pageRow, 75);
-        bool pageSortCancelled = false;
-        sort_lista(pageRow, 75, pageSortCancelled, showSort);
-        if (pageSortCancelled)
-            return ListaOutcome::cancelled;
-    }
-    numberPositions();
-    if (!sortFixed(kListaSortPlacementByPosition, showSort))
+    if (!placeInOrder(checkMode ? 0 : pageRow, showSort))
         return ListaOutcome::cancelled;
     if (checkMode)
         return ListaOutcome::done;

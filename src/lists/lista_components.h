@@ -18,3 +18,7 @@ bool fill_lista74_page(qint32 sheetIndex);
 // Lists every row when the template has a placement cell (7504 to 7509), else only the head
 // rows of the components.
 bool fill_lista75_page(qint32 sheetIndex);
+
+// Reads the rows of bill by placement page `pageRow` and puts them in order again by the page's
+// sort keys, renumbering the positions; the caller saves them. False when the user cancelled.
+bool resort_lista75(qint32 pageRow, bool showProgress);

@@ -4,7 +4,9 @@
 
 #include "formats/library/lista_templates.h"
 #include "formats/list_page_file.h"
+#include "lists/lista_components.h"
 #include "lists/lista_generators.h"
+#include "lists/lista_pages.h"
 #include "lists/lista_sort.h"
 #include "model/error_service.h"
 #include "model/lista_table.h"
@@ -325,10 +327,16 @@ bool resort_lista_page(qint32 pageRow)
         return false;
     if (type == 12)
         return sort_lista12(pageRow, true);
-    if (!sortedByDriver(type))
-        return true;
+    // The engraving list is put in order as it is built: it is built again.
+    if (type == 15)
+        return generate_lista(15, pageRow, false, false, false, true) == 15;
+    if (type == 73)
+        return resort_lista73(pageRow);
     bool cancelled = false;
-    sort_lista(pageRow, type, cancelled, true);
+    if (type == 75)
+        cancelled = !resort_lista75(pageRow, true);
+    else
+        sort_lista(pageRow, type, cancelled, true);
     if (cancelled) {
         clear_listaTable();
         return true;

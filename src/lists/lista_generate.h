@@ -40,7 +40,8 @@ void generate_lista_pages_command(bool onlyMarked);
 qint32 create_lista_page(qint32 listType, qint32 inst, qint32 loc, qint32 func);
 
 // Sorts the generated rows of list page `pageRow` again by its sort keys and saves them; a
-// cancelled sort leaves the list page file as it was. False when the sort or the file failed.
+// cancelled sort leaves the list page file as it was. The engraving list, which is put in order
+// as it is built, is generated again. False when the sort, the generation or the file failed.
 bool resort_lista_page(qint32 pageRow);
 // Writes listaTable as the list page file of page `pageRow`.
 bool save_lista_file(qint32 pageRow, qint32 listType);

@@ -437,6 +437,31 @@ ListaOutcome generate_lista73(
     return ListaOutcome::done;
 }
 
+bool resort_lista73(qint32 pageRow)
+{
+    qint32 magic = 0;
+    const qint32 n = read_lista_file(pageRow, kTableOfPages, magic);
+    if (n <= 0)
+        return true;
+    // The miniatures of a table written by an older version are read by the layout its file
+    // names: such a table is built anew rather than written in today's layout.
+    if (magic != listaMagic_pages)
+        return generate_lista(kTableOfPages, pageRow, false, false, false, true) == kTableOfPages;
+    std::vector<type7300> rows;
+    rows.reserve(size_t(n));
+    for (qint32 i = 0; i < n; ++i)
+        rows.push_back(get_type7300_row(i));
+    sort_lista73_rows(rows, pageRow);
+    clear_listaTable73();
+    for (const type7300& row : rows)
+        append_type7300_row73(row);
+    const bool written = write_lista73_file(pageRow, -1);
+    clear_listaTable73();
+    listaTables().lista_loadedPageID = -1;
+    clear_listaTable();
+    return written;
+}
+
 bool fill_lista73_page(qint32 sheetIndex)
 {
     const pageSetting_Memory& p = doc().pageSetting;

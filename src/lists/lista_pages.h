@@ -21,6 +21,10 @@ QString lista73_snapshot_file_name(qint32 pageRow);
 // 7 the pages' order in the project tree.
 void sort_lista73_rows(std::vector<type7300>& rows, qint32 pageRow);
 
+// Sorts the rows of table-of-pages page `pageRow` again by its sort keys and writes them; each
+// row keeps its miniature. False when the file could not be written.
+bool resort_lista73(qint32 pageRow);
+
 // Fills sheet `sheetIndex` (from 0) of the open table of pages: its rows in the template's grid of
 // cells. False (error 23 follows) when the snapshot file is missing or unreadable or the template
 // has no rows per sheet.

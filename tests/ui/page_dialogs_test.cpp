@@ -1,11 +1,17 @@
 // Tests of the page commands' dialogs: a new page through the new and edit page dialog, a
 // taken page number refused, page properties stored, the drawing header of a type-3 page chosen
-// and removed, and the grid dialog of the open page.
+// and removed, the grid dialog of the open page, and the example's list pages sorted again
+// through their properties.
 #include "formats/library/symbib_slot_access.h"
+#include "formats/list_page_file.h"
 #include "formats/library/symbib_variant_blocks.h"
+#include "lists/lista_rows.h"
 #include "model/bib_id.h"
 #include "model/column_store.h"
 #include "model/designation_lookups.h"
+#include "model/lista_table.h"
+#include "model/record_families_objects.h"
+#include "model/record_families_pages.h"
 #include "model/project_document.h"
 #include "model/store_rows.h"
 #include "render/output_modes.h"
@@ -15,11 +21,13 @@
 #include "render/transforms.h"
 #include "session/page_properties.h"
 #include "support/fresh_project.h"
+#include "support/open_example.h"
 #include "support/project_library.h"
 #include "support/recorded_messages.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/modal_runner.h"
 #include "ui/pages/edit_grid_form.h"
+#include "ui/pages/list_page_properties_form.h"
 #include "ui/pages/new_edit_page_form.h"
 #include "ui/pages/page_commands.h"
 #include "ui/pages/page_dialogs.h"
@@ -348,4 +356,97 @@ TEST_F(PageDialogsTest, TheNewPageDialogPresetsTheDesignationOfTheTreeGroupOrThe
         EXPECT_EQ(preset, c.preset);
     }
     projectTree().sel = {};
+}
+
+// The example's lists that put their rows in order as they are built: changing only their sort
+// keys in the list page properties puts the rows in the new order at once. The bill of materials
+// by placement orders its components with their placements below them; the engraving list is
+// built again (it then shows a designation changed since); the table of pages keeps its rows and
+// their miniatures and orders them by the pages' places in the project tree.
+TEST(ExampleListPageProperties, ChangingOnlyTheSortKeysPutsTheRowsInTheNewOrderAtOnce)
+{
+    ProjectSessionFixture fixture;
+    OpenExample example(fixture);
+    ASSERT_TRUE(example.opened);
+    const auto pageOfType = [](qint32 type) {
+        for (int row = 1; row < familyRowCount<pageSummary>(); ++row)
+            if (get_pageSummary(row).aktiv && get_pageSummary(row).typ == type)
+                return row;
+        return 0;
+    };
+    // The rows of a list page as its file holds them, each shown by `cell`.
+    const auto rowsOf = [](int page, qint32 type, const std::function<QString(int)>& cell) {
+        clear_listaTable();
+        listaTables().lista_loadedPageID = -1;
+        qint32 magic = 0;
+        const qint32 n = read_lista_file(page, type, magic);
+        QStringList rows;
+        for (int i = 0; i < n; ++i) {
+            const QString shown = cell(i);
+            if (!shown.isNull())
+                rows << shown;
+        }
+        return rows;
+    };
+    struct Case {
+        const char* name;
+        qint32 type;
+        int key;
+        std::function<void()> meanwhile; // a change of the project since the list was built
+        std::function<QString(int)> cell; // a null text leaves the row out
+        QStringList rows;
+    };
+    const Case cases[] = {
+        { "bill of materials by placement, by order number", 75, 3, [] {},
+            [](int i) {
+                const type7500 r = get_type7500_row(i);
+                return r.t7500 >= 1 ? r.t13 : QStringLiteral("  ") + r.t7504;
+            },
+            { "EX-CB-10", "EX-CB-2", "EX-CT-9", "EX-FC-15", "EX-M-15", "EX-MP-4", "EX-PB-G", "EX-PB-R",
+                "EX-PLC-DI4", "EX-TB-4", "  X0", "  X0", "  X0", "  X1", "  X1", "  X1", "  X2", "  X2",
+                "  X2", "  X2" } },
+        { "engraving list, by designation", 15, 3,
+            [] {
+                for (int row = 1; row < familyRowCount<pageSymbol_Memory>(); ++row) {
+                    pageSymbol_Memory s = get_pageSymbol_Memory(row);
+                    if (s.aktiv && s.symbolID == QLatin1String("Q1")) {
+                        s.symbolID = QStringLiteral("T1");
+                        put_pageSymbol_Memory(row, s);
+                    }
+                }
+            },
+            [](int i) { return get_type1500_row(i).t1502; }, { "S0", "S1", "T1" } },
+        { "table of pages, by the place in the tree", 73, 7,
+            [] {
+                // The second page moves behind every other page in the tree.
+                pageSummary second = get_pageSummary(2);
+                second.sidnummer = 90;
+                put_pageSummary(2, second, true);
+                add_page_node(0);
+            },
+            [](int i) { return i < 2 ? QString::number(get_type7300_row(i).t7303filID) : QString(); },
+            { "1", "3" } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int page = pageOfType(c.type);
+        ASSERT_GT(page, 0);
+        c.meanwhile();
+        const pageSummary before = get_pageSummary(page);
+        ScopedModalHandler handler([&c](QDialog& dialog) {
+            auto& form = dynamic_cast<TlistaEgenskaper&>(dialog);
+            form.setResult(0);
+            form.sortBox[0]->setCurrentIndex(c.key);
+            for (int k = 1; k < 4; ++k)
+                form.sortBox[size_t(k)]->setCurrentIndex(0);
+            form.okClick();
+            return form.result();
+        });
+        lista_properties_dialog(page, c.type);
+        EXPECT_EQ(get_pageSummary(page).lista_Sort_1, c.key);
+        EXPECT_EQ(get_pageSummary(page).lista_Antal, before.lista_Antal);
+        EXPECT_EQ(rowsOf(page, c.type, c.cell), c.rows);
+    }
+    EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
+    close_document();
 }

@@ -117,12 +117,15 @@ void lista_properties_dialog(int row, int type)
     form.helpContext = 260;
     if (!form.FormShow() || form.showCentred() != 1)
         return;
-    delete_page_node(row);
     if (form.skapaNeed) {
+        delete_page_node(row);
         generate_lista(form.list_typ, row, true, false, false, true);
     } else {
+        // The page keeps its place in the tree while its rows are sorted: a table of pages
+        // orders its own sheets by it.
         if (form.sortNeed && !resort_lista_page(row))
             errorMsg().visa(21);
+        delete_page_node(row);
         add_page_node(row);
         sort_projektMMTree();
     }
