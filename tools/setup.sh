@@ -14,6 +14,8 @@ packages=(
   xvfb xauth
   # the tests' checks of written PDF and DXF files
   qpdf poppler-utils python3-ezdxf
+  # ezdxf's drawing add-on, which renders the DXF pages to compare them with the PDF pages
+  python3-matplotlib
   # the spreadsheet export's check that a spreadsheet program reads its cells
   libreoffice-calc-nogui
   # the fuzz targets' smoke run

@@ -127,7 +127,9 @@ void DxfWriter::mtext(int x, int y, long double height, int justification, int r
     pair(10, integerText(x));
     pair(20, integerText(static_cast<long long>(m_page.flipHeight) - y));
     pair(40, dxfShortDecimal(static_cast<double>(height)));
-    pair(41, "-1");
+    // Reference width 0: the text is never wrapped, its lines break only where it says so. A
+    // negative width is no width at all, and readers then wrap at every blank.
+    pair(41, "0");
     pair(71, integerText(justification));
     pair(72, "5");
     // A group value holds at most 250 characters: a longer text goes first in 250-character

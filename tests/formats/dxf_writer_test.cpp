@@ -94,7 +94,7 @@ TEST(DxfWriterTest, LinesAndTextsAreEntitiesWithRunningHandles)
             "100000", "20", "2770000", "11", "300000", "21", "2570000", "0", "MTEXT" }));
     EXPECT_EQ(after(e, { "MTEXT" }, 21),
         QStringList({ "5", "81", "100", "AcDbEntity", "8", "0", "100", "AcDbMText", "10", "100000", "20",
-            "2870000", "40", "35000", "41", "-1", "71", "7", "72", "5", "1" }));
+            "2870000", "40", "35000", "41", "0", "71", "7", "72", "5", "1" }));
     // Rotation 0 has no direction; 90 points up.
     EXPECT_EQ(after(e, { "1", "K1" }, 2), QStringList({ "0", "MTEXT" }));
     EXPECT_EQ(after(e, { "1", "Up" }, 7), QStringList({ "11", "0", "21", "1", "31", "0", "0" }));

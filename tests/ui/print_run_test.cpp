@@ -25,6 +25,7 @@
 #include "platform/fonts.h"
 #include "render/font_metrics.h"
 #include "render/output_modes.h"
+#include "render/page_open.h"
 #include "render/page_entries.h"
 #include "render/project_tree.h"
 #include "render/transforms.h"
@@ -634,5 +635,96 @@ TEST(ExamplePrintout, EveryPageOnPortraitPaperIsTheLandscapePageTurned)
         const QImage turnedBack = portrait.transformed(QTransform().rotate(-90));
         ASSERT_EQ(turnedBack.size(), landscape.size());
         EXPECT_LT(inkMismatch(landscape, turnedBack, 2), 0.05);
+    }
+}
+
+// Every page of the example as a DXF file: each file reads without an error, and rendered by
+// ezdxf's drawing add-on it shows what the page's PDF shows; texts keep their lines (a reader
+// that wrapped them would break them at every blank and stack the words).
+TEST(ExampleDxf, EveryPageRendersAsItsPdfPage)
+{
+    ProjectSessionFixture fixture;
+    OpenExample example(fixture);
+    ASSERT_TRUE(example.opened);
+    const QString dxfFolder = fixture.root() + QStringLiteral("/dxf/");
+    ASSERT_TRUE(QDir().mkpath(dxfFolder));
+    PrintRunOptions options;
+    options.pdfFileName = fixture.root() + QStringLiteral("/example.pdf");
+    options.dxfFolder = dxfFolder;
+    // The DXF files in the order of the pages, as the run opens them.
+    QStringList files;
+    options.openPage = [&files, &dxfFolder](const PageReference& page, bool wireSpecs) {
+        oppnaSida(0, 0, wireSpecs ? 1 : 0, page.ref_NuLista, page.ref_NuListaID, page.ref_nuSida, 1);
+        const QString file = dxf_page_file_name(dxfFolder, page, false);
+        if (!files.contains(file))
+            files << file;
+    };
+    options.jobType = printJob_pdf;
+    const int pages = print_projekt_pages(options, {});
+    ASSERT_GE(pages, 10);
+    files.clear();
+    options.jobType = printJob_dxf;
+    ASSERT_EQ(print_projekt_pages(options, {}), pages);
+    ASSERT_EQ(files.size(), pages);
+    EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
+
+    const QString python = pythonWithEzdxf();
+    if (python.isEmpty())
+        GTEST_SKIP() << "Python's ezdxf is not installed (tools/setup.sh installs it): DXF not rendered";
+    // Each file read by ezdxf's recovering reader, its errors listed, and its model space drawn
+    // at the PDF rendering's size, the page's size in world units (1/10000 mm) being the active
+    // viewport's extent. The add-on draws light on a dark ground, as a drawing program shows
+    // model space; the picture is turned into ink on paper below.
+    const char* script = R"(
+import sys
+import matplotlib
+matplotlib.use('Agg')
+import matplotlib.pyplot as plt
+from ezdxf import recover
+from ezdxf.addons.drawing import RenderContext, Frontend
+from ezdxf.addons.drawing.matplotlib import MatplotlibBackend
+dpi = int(sys.argv[1])
+for path in sys.argv[2:]:
+    doc, auditor = recover.readfile(path)
+    for e in auditor.errors: print('ERROR', path, e.message)
+    vport = doc.viewports.get('*Active')[0]
+    w, h = 2 * vport.dxf.center[0], 2 * vport.dxf.center[1]
+    fig = plt.figure(figsize=(w / 254000, h / 254000), dpi=dpi)
+    ax = fig.add_axes([0, 0, 1, 1])
+    ax.set_axis_off()
+    ctx = RenderContext(doc)
+    Frontend(ctx, MatplotlibBackend(ax, adjust_figure=False)).draw_layout(doc.modelspace())
+    ax.set_aspect('auto')
+    ax.set_xlim(0, w)
+    ax.set_ylim(0, h)
+    fig.savefig(path + '.png', dpi=dpi, facecolor=ctx.current_layout_properties.background_color)
+    plt.close(fig)
+    print('DRAWN', path)
+)";
+    constexpr int kDpi = 40;
+    // A few files per run, each run well within the tool's time limit.
+    for (qsizetype first = 0; first < files.size(); first += 4) {
+        QStringList arguments { QStringLiteral("-c"), QString::fromLatin1(script), QString::number(kDpi) };
+        arguments += files.mid(first, 4);
+        const ToolRun render = runTool(python, arguments);
+        ASSERT_TRUE(render.ran);
+        ASSERT_EQ(render.exitCode, 0) << render.output.toStdString();
+        EXPECT_FALSE(render.output.contains(QStringLiteral("ERROR"))) << render.output.toStdString();
+    }
+    for (int page = 1; page <= pages; ++page) {
+        const QString file = files[page - 1];
+        SCOPED_TRACE(file.toStdString());
+        const QImage pdf = renderedPdfPage(
+            options.pdfFileName, page, fixture.root() + QStringLiteral("/page%1").arg(page), kDpi);
+        if (pdf.isNull())
+            GTEST_SKIP() << "pdftoppm is not installed (tools/setup.sh installs it): pages not compared";
+        QImage dxf = QImage(file + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
+        ASSERT_FALSE(dxf.isNull());
+        dxf.invertPixels();
+        ASSERT_LE(std::abs(dxf.width() - pdf.width()), 1);
+        ASSERT_LE(std::abs(dxf.height() - pdf.height()), 1);
+        // The two draw their texts in different fonts: ink counts as met within 4 pixels (2.5 mm).
+        // A page whose texts are broken into a word per line misses far more.
+        EXPECT_LT(inkMismatch(pdf, dxf, 4), 0.08);
     }
 }
