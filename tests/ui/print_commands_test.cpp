@@ -128,6 +128,56 @@ TEST_F(PrintCommandsTest, DxfRunsOfferTheFilesWrittenAndOtherwiseSayWhy)
     }
 }
 
+// A choice that names no page is refused by the form with the reason; nothing is run, and the
+// form stays open for another choice.
+TEST_F(PrintCommandsTest, AChoiceOfNoPageIsRefusedWithItsReason)
+{
+    QDir(dir.path()).mkpath(QStringLiteral("dxfOutput"));
+    struct Case {
+        const char* name;
+        std::function<void()> project;
+        std::function<void(TutskriftsForm&)> choose;
+        int error;
+    };
+    const Case cases[] = {
+        { "marked pages, none marked", [] {}, [](TutskriftsForm& f) { f.rb2->setChecked(true); }, 48 },
+        { "all pages of a project without pages",
+            [this] {
+                for (const int row : rows) {
+                    pageSummary page = get_pageSummary(row);
+                    page.aktiv = false;
+                    put_pageSummary(row, page, false);
+                }
+                clear_projektMMTree();
+            },
+            [](TutskriftsForm& f) { f.rb1->setChecked(true); }, 1140 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.project();
+        for (const int jobType : { 1, 2, 3 }) {
+            SCOPED_TRACE(jobType);
+            messages.errors.clear();
+            messages.questions.clear();
+            int result = -1;
+            ScopedModalHandler handler([&c, &result](QDialog& dialog) {
+                auto& form = dynamic_cast<TutskriftsForm&>(dialog);
+                form.setResult(0);
+                c.choose(form);
+                form.okClick();
+                result = form.result();
+                return result;
+            });
+            utskriftProjekt(jobType);
+            EXPECT_EQ(result, 0);
+            EXPECT_EQ(messages.errors, QList<int> { c.error });
+            EXPECT_TRUE(messages.questions.isEmpty());
+        }
+        EXPECT_TRUE(QDir(dir.path() + "/dxfOutput").entryList(QDir::Files).isEmpty());
+        EXPECT_TRUE(QDir(dir.path() + "/pdfOutput").entryList(QDir::Files).isEmpty());
+    }
+}
+
 TEST_F(PrintCommandsTest, WrittenPdfIsOpenedWhenAsked)
 {
     ScopedModalHandler handler(acceptForm([](TutskriftsForm& form) {

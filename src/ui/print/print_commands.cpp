@@ -28,7 +28,6 @@ namespace
 {
 
 constexpr int kDxfDone = 67; // question: pages exported, open the folder?
-constexpr int kDxfNotWritten = 700;
 constexpr int kBatchStop = 90; // error: the run stopped on a page with a message
 
 QString joined(const QString& a, const QString& b)
@@ -135,16 +134,10 @@ int run_print_command(int jobType)
     const PrintRunOptions options = optionsFromForm(form);
     const int count = runAndReturn(options, before, before);
     // 10-12. A failed PDF run leaves the previous file as it was (the document is renamed over
-    // it only when written whole); a written one may be opened. DXF files are offered when at
-    // least one was written: a run that wrote none has failed.
+    // it only when written whole); a written one may be opened. Written DXF files are offered;
+    // a file that could not be written was told by its page.
     if (jobType == 2 && count > 0 && form.openPDF->isChecked())
         Shell::openFile(options.pdfFileName);
-    if (jobType == 3 && count == 0) {
-        // Nothing was chosen that gives a file, or every page failed without a word.
-        errorMsg().text1 = QDir::toNativeSeparators(options.dxfFolder);
-        errorMsg().text2 = QDir::toNativeSeparators(options.dxfFolder);
-        errorMsg().visa(kDxfNotWritten);
-    }
     if (jobType == 3 && count > 0) {
         eMessage().questionNr = kDxfDone;
         eMessage().str1 = QString::number(count);

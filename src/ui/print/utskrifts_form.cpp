@@ -3,6 +3,7 @@
 
 #include "model/batch_errors.h"
 #include "model/designations.h"
+#include "model/error_service.h"
 #include "model/file_helpers.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
@@ -23,6 +24,10 @@
 
 namespace
 {
+
+// "No page is marked: ..." and "The project has no page to output."
+constexpr int kErrorNoPageMarked = 48;
+constexpr int kErrorNoPage = 1140;
 
 QString text(int n)
 {
@@ -173,6 +178,13 @@ void TutskriftsForm::okClick()
 {
     if (utskriftsTyp == 2 && !is_valid_file_name(filename->text()))
         return;
+    // A choice that names no page gives no output: say so, and let the user choose again.
+    const bool current = rb3->isChecked() && rb3->isEnabled();
+    const int chosen = current ? 1 : rb2->isChecked() ? antalMarkeradeSidor : antalAllaSidor;
+    if (chosen <= 0) {
+        errorMsg().visa(rb2->isChecked() ? kErrorNoPageMarked : kErrorNoPage);
+        return;
+    }
     done(1);
 }
 
