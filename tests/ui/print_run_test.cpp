@@ -395,6 +395,44 @@ TEST_F(PrintRunTest, PrinterRunDrawsEveryPageThroughQPrinter)
         EXPECT_TRUE(text.output.contains(QStringLiteral("Page text %1").arg(n))) << text.output.toStdString();
 }
 
+// A printer job goes by the project's name, a single page's job by the project and the page:
+// the printer queue shows it, and a printout into a file carries it as its title.
+TEST_F(PrintRunTest, APrinterJobIsNamedAfterTheProjectAndItsSinglePage)
+{
+    PageReference second;
+    second.ref_nuSida = rows[1];
+    struct Case {
+        const char* name;
+        PrintChoice choice;
+        int pages;
+        QString title;
+    };
+    const Case cases[] = {
+        { "all pages", PrintChoice::AllPages, kPages, QStringLiteral("Plant") },
+        { "the current page", PrintChoice::CurrentPage, 1, QStringLiteral("Plant 2") },
+        { "every sheet of one page", PrintChoice::AllSheetsOfPage, 1, QStringLiteral("Plant 2") },
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("job%1.pdf").arg(n++));
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        options.jobType = printJob_printer;
+        options.printer = &printer;
+        options.choice = c.choice;
+        ASSERT_EQ(print_projekt_pages(options, second), c.pages);
+        options.printer = nullptr;
+        EXPECT_EQ(printer.docName(), c.title);
+        const ToolRun info = runTool("pdfinfo", { path });
+        if (!info.ran)
+            GTEST_SKIP() << "pdfinfo is not installed (tools/setup.sh installs it): title not read";
+        EXPECT_TRUE(info.output.contains(QRegularExpression(QStringLiteral("(?m)^Title: +%1$").arg(c.title))))
+            << info.output.toStdString();
+    }
+}
+
 TEST_F(PrintRunTest, APortraitSheetGetsTheLandscapePageTurnedWhole)
 {
     // The same page printed on landscape paper and on portrait paper, the portrait printout

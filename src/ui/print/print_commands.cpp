@@ -1,6 +1,8 @@
 // The print command: fills and shows the print form, runs the job and reports its outcome.
 #include "ui/print/print_commands.h"
 
+#include "editor/symbol_editor_open.h"
+#include "formats/library/symbib_object_reader.h"
 #include "model/batch_errors.h"
 #include "model/error_service.h"
 #include "model/program_settings.h"
@@ -188,6 +190,7 @@ void print_library_object()
     QPrintDialog dialog(&printer, mainWindowWidget());
     if (ModalRunner::exec(dialog) != QDialog::Accepted)
         return;
+    printer.setDocName(symbib_get_symbolBib(1, symbolEditor().openSymbibObjekt).symbolNamn);
     print_page_on_one_sheet(printer);
     ritaOm(outputMode_screen, false);
 }

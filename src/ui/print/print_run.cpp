@@ -195,7 +195,10 @@ bool PrintRun::startJob()
     switch (m_options.jobType) {
     case printJob_printer:
         renderState().hitTestOn = false;
-        if (!m_options.printer || !m_painter.begin(m_options.printer))
+        if (!m_options.printer)
+            return false;
+        m_options.printer->setDocName(print_job_title(m_options.choice, m_current));
+        if (!m_painter.begin(m_options.printer))
             return false;
         m_printer = std::make_unique<PrinterOutput>(m_painter);
         targets.printer = m_printer.get();
@@ -590,6 +593,25 @@ QString dxf_page_file_name(const QString& folder, const PageReference& page, boo
 bool dxf_export_page(const QString& folder, const PageReference& page, bool folderTree)
 {
     return dxf_write_open_page(dxf_page_file_name(folder, page, folderTree));
+}
+
+QString print_page_file_title(const PageReference& page)
+{
+    const QString name = get_page_designation(page.ref_nuSida, page.ref_NuLista, page.ref_NuListaID, true);
+    return name.isEmpty() ? QStringLiteral("Ref-") + QString::number(page.ref_nuSida) : name;
+}
+
+QString print_job_title(PrintChoice choice, const PageReference& current)
+{
+    const QString project = doc().projectSetting.nuProjekt;
+    if (choice != PrintChoice::CurrentPage && choice != PrintChoice::AllSheetsOfPage)
+        return project;
+    // Every sheet of a list page prints under the list page's own designation.
+    PageReference page = current;
+    if (choice == PrintChoice::AllSheetsOfPage)
+        page.ref_NuLista = page.ref_NuListaID = -1;
+    const QString title = print_page_file_title(page);
+    return project.isEmpty() ? title : project + QLatin1Char(' ') + title;
 }
 
 int print_projekt_pages(const PrintRunOptions& options, const PageReference& current)

@@ -44,6 +44,14 @@ struct PrintRunOptions {
 // or written. A PDF is written only when the run completes, replacing the file as a whole.
 int print_projekt_pages(const PrintRunOptions& options, const PageReference& current);
 
+// The file name part of a page: its designation with "-" for the designation signs, or "Ref-"
+// and its row when it has none.
+QString print_page_file_title(const PageReference& page);
+
+// The name a printer job goes by in the printer queue and as a printed file's title: the
+// project's name, followed for a single page or list by that page's designation.
+QString print_job_title(PrintChoice choice, const PageReference& current);
+
 // Prints the open page, or the library object open in the symbol editor, scaled onto one sheet
 // of `printer` (its long side along the page's width); false when the job could not start.
 bool print_page_on_one_sheet(QPrinter& printer);

@@ -9,6 +9,7 @@
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "ui/modal_runner.h"
+#include "ui/print/print_run.h"
 #include "ui/print/printer_caps.h"
 
 #include <QCheckBox>
@@ -146,11 +147,7 @@ void TutskriftsForm::FormShow()
 void TutskriftsForm::set_pdf_file_name()
 {
     if (rb3->isChecked()) {
-        const PageReference page = openPageReference();
-        QString name = get_page_designation(page.ref_nuSida, page.ref_NuLista, page.ref_NuListaID, true);
-        if (name.isEmpty())
-            name = QStringLiteral("Ref-") + QString::number(page.ref_nuSida);
-        filename->setText(name);
+        filename->setText(print_page_file_title(openPageReference()));
     } else {
         filename->setText(doc().projectSetting.nuProjekt);
     }
