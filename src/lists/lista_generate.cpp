@@ -9,6 +9,7 @@
 #include "lists/lista_pages.h"
 #include "lists/lista_sort.h"
 #include "model/error_service.h"
+#include "model/language_texts.h"
 #include "model/lista_table.h"
 #include "model/number_helpers.h"
 #include "model/page_numbers.h"
@@ -21,6 +22,7 @@
 #include "model/translation_slots.h"
 #include "render/page_open.h"
 #include "render/project_tree.h"
+#include "render/status_panels.h"
 
 #include <QDateTime>
 #include <exception>
@@ -40,6 +42,8 @@ constexpr qint32 kErrorNoListPage = 31;
 constexpr qint32 kErrorNoMarkedListPage = 38;
 // "The list template ##1 is missing."
 constexpr qint32 kErrorNoTemplate = 544;
+// The status bar's "##1 list pages generated."
+constexpr qint32 kTextListsGenerated = 12200;
 
 bool sortedByDriver(qint32 type)
 {
@@ -256,8 +260,12 @@ qint32 generate_all_lista_pages(bool onlyMarked, bool countOnly, bool ownProgres
 
 void generate_lista_pages_command(bool onlyMarked)
 {
-    if (generate_all_lista_pages(onlyMarked, false, true) == 0)
+    const qint32 count = generate_all_lista_pages(onlyMarked, false, true);
+    if (count == 0)
         errorMsg().visa(onlyMarked ? kErrorNoMarkedListPage : kErrorNoListPage);
+    else if (count > 0)
+        statusPanels().setText(kStatusNotePanel,
+            lang_get_text_params(kTextListsGenerated, programSettings().languageIndex, QString::number(count)));
 }
 
 qint32 create_lista_page(qint32 listType, qint32 inst, qint32 loc, qint32 func)

@@ -10,6 +10,10 @@ inline constexpr int kStatusPanelCount = 6;
 // The least widths of the panels in pixels.
 inline constexpr std::array<int, kStatusPanelCount> kStatusPanelWidths { 100, 100, 30, 80, 200, 1 };
 
+// The last panel: a note on what the last command did (where its output went), or a length
+// the current tool measures.
+inline constexpr int kStatusNotePanel = 5;
+
 // The panel texts. The status bar widget shows them; it asks to be told of each change.
 class StatusPanels
 {

@@ -7,11 +7,14 @@
 #include "platform/shell.h"
 #include "render/output_modes.h"
 #include "render/project_tree.h"
+#include "render/status_panels.h"
 #include "support/cancelling_window.h"
 #include "support/external_tools.h"
 #include "support/print_project.h"
 #include "support/recorded_messages.h"
+#include "support/shipped_language.h"
 #include "ui/modal_runner.h"
+#include "ui/print/print_commands.h"
 #include "ui/print/utskrifts_form.h"
 #include "ui/shell/menu_commands.h"
 
@@ -19,6 +22,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -30,11 +34,12 @@ namespace
 
 constexpr int kPages = 3;
 
-class PrintCommandsTest : public ::testing::Test
+class PrintCommandsTest : public ShippedLanguage
 {
 protected:
     void SetUp() override
     {
+        ShippedLanguage::SetUp();
         // The run walks the project tree: none of an earlier test's project stands in it.
         clear_projektMMTree();
         rows = make_print_project(dir.path(), QStringLiteral("Plant"), kPages);
@@ -52,6 +57,7 @@ protected:
         clear_project_lists();
         doc().replaceWithFresh();
         renderState() = {};
+        ShippedLanguage::TearDown();
     }
 
     // Accepts the print form after `fill` has set it up as a user would; records what it showed.
@@ -176,6 +182,38 @@ TEST_F(PrintCommandsTest, AChoiceOfNoPageIsRefusedWithItsReason)
         EXPECT_TRUE(QDir(dir.path() + "/dxfOutput").entryList(QDir::Files).isEmpty());
         EXPECT_TRUE(QDir(dir.path() + "/pdfOutput").entryList(QDir::Files).isEmpty());
     }
+}
+
+// After a run the status bar says how many pages went where: into the PDF file, into the file
+// the printer prints to, or to the printer.
+TEST_F(PrintCommandsTest, TheStatusBarSaysWhereThePagesWent)
+{
+    QPrinter& printer = programPrinter();
+    const QString printed = dir.path() + "/printed.pdf";
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(printed);
+    struct Case {
+        const char* name;
+        int jobType;
+        QString note;
+    };
+    const Case cases[] = {
+        { "PDF", 2,
+            QStringLiteral("3 pages written to the PDF file %1.").arg(dir.path() + "/pdfOutput/Plant.PDF") },
+        { "printed into a file", 1, QStringLiteral("3 pages printed into the file %1.").arg(printed) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        statusPanels().setText(kStatusNotePanel, QString());
+        ScopedModalHandler handler(acceptForm([](TutskriftsForm& form) {
+            form.rb1->setChecked(true);
+            form.openPDF->setChecked(false);
+        }));
+        utskriftProjekt(c.jobType);
+        EXPECT_EQ(statusPanels().text(kStatusNotePanel), c.note);
+    }
+    printer.setOutputFileName(QString());
+    printer.setOutputFormat(QPrinter::NativeFormat);
 }
 
 TEST_F(PrintCommandsTest, WrittenPdfIsOpenedWhenAsked)

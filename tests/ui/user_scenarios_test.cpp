@@ -29,6 +29,7 @@
 #include "model/symbib_state.h"
 #include "platform/instance_lock.h"
 #include "render/project_tree.h"
+#include "render/status_panels.h"
 #include "session/project_session.h"
 #include "session/recent_files.h"
 #include "support/external_tools.h"
@@ -240,6 +241,10 @@ protected:
         });
         command(ExportPdf);
         expectAllAnswered("PDF export");
+        // The status bar says where the file went.
+        EXPECT_TRUE(statusPanels().text(kStatusNotePanel).endsWith(
+            QStringLiteral(" pages written to the PDF file %1.").arg(file)))
+            << statusPanels().text(kStatusNotePanel).toStdString();
         return file;
     }
 
@@ -691,6 +696,7 @@ TEST_F(UserScenario, ACircuitDrawnInANewProjectIsCheckedListedSavedReopenedAndEx
         newListPage(type);
     command(GenerateAllLists);
     expectAllAnswered("lists");
+    EXPECT_EQ(statusPanels().text(kStatusNotePanel), QStringLiteral("16 list pages generated."));
     std::map<int, XlsSheet> sheets;
     for (const int type : kListTypes) {
         const int row = listPage(type);
@@ -879,6 +885,8 @@ TEST_F(UserScenario, ASymbolMadeInTheSymbolEditorIsPlacedOnAPage)
         expectAllAnswered(name);
     }
     command(StoreSymbol);
+    EXPECT_EQ(statusPanels().text(kStatusNotePanel),
+        QStringLiteral("VALVE stored in the library %1.").arg(openSymbibPath));
     command(Save);
     expectAllAnswered("store and save");
     std::vector<symbolFil> elements;

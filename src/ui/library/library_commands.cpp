@@ -24,6 +24,7 @@
 #include "render/font_metrics.h"
 #include "render/page_view_services.h"
 #include "render/picture_cache.h"
+#include "render/status_panels.h"
 #include "session/project_session.h"
 #include "session/symbib_library_edit.h"
 #include "session/symbib_library_settings.h"
@@ -46,6 +47,7 @@
 
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
 #include <QInputDialog>
 #include <algorithm>
 
@@ -220,8 +222,15 @@ void symbib_new_symbol_command(qint32 kind)
 
 void symbib_store_symbol_command()
 {
-    if (symbolEditor().openSymbibObjekt > 0 && symbib_store_symbol(1, true))
-        symbib_set_changed(true);
+    const qint32 object = symbolEditor().openSymbibObjekt;
+    if (object <= 0 || !symbib_store_symbol(1, true))
+        return;
+    symbib_set_changed(true);
+    // "##1 stored in the library ##2."
+    constexpr int kTextObjectStored = 12204;
+    statusPanels().setText(kStatusNotePanel,
+        lang_get_text_params(kTextObjectStored, programSettings().languageIndex,
+            symbib_get_symbolBib(1, object).symbolNamn, QDir::toNativeSeparators(openSymbibPath)));
 }
 
 qint32 searchSymbib_choose(int sortMode, qint32 preselected, qint32 pageType)

@@ -5,6 +5,7 @@
 #include "formats/library/symbib_object_reader.h"
 #include "model/batch_errors.h"
 #include "model/error_service.h"
+#include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/progress_service.h"
 #include "model/project_document.h"
@@ -12,6 +13,7 @@
 #include "platform/shell.h"
 #include "render/output_modes.h"
 #include "render/page_view_services.h"
+#include "render/status_panels.h"
 #include "ui/main_window_widget.h"
 #include "ui/modal_runner.h"
 #include "ui/print/print_run.h"
@@ -31,6 +33,10 @@ namespace
 
 constexpr int kDxfDone = 67; // question: pages exported, open the folder?
 constexpr int kBatchStop = 90; // error: the run stopped on a page with a message
+// The status bar's notes of where the pages went.
+constexpr int kTextPrinted = 12201;
+constexpr int kTextPrintedToFile = 12202;
+constexpr int kTextPdfWritten = 12203;
 
 QString joined(const QString& a, const QString& b)
 {
@@ -92,6 +98,26 @@ int runAndReturn(const PrintRunOptions& options, const PageReference& run, const
     return count;
 }
 
+// Tells in the status bar where a run's `count` pages went: the PDF file, the file the printer
+// printed into, or the printer.
+void tellOutput(const PrintRunOptions& options, int count)
+{
+    if (count <= 0)
+        return;
+    const int language = programSettings().languageIndex;
+    const QString pages = QString::number(count);
+    QString note;
+    if (options.jobType == printJob_pdf)
+        note = lang_get_text_params(kTextPdfWritten, language, pages, QDir::toNativeSeparators(options.pdfFileName));
+    else if (options.jobType == printJob_printer && options.printer && !options.printer->outputFileName().isEmpty())
+        note = lang_get_text_params(
+            kTextPrintedToFile, language, pages, QDir::toNativeSeparators(options.printer->outputFileName()));
+    else if (options.jobType == printJob_printer && options.printer)
+        note = lang_get_text_params(kTextPrinted, language, pages, options.printer->printerName());
+    if (!note.isEmpty())
+        statusPanels().setText(kStatusNotePanel, note);
+}
+
 } // namespace
 
 QPrinter& programPrinter()
@@ -135,6 +161,7 @@ int run_print_command(int jobType)
     ritaOm(outputMode_screen, false);
     const PrintRunOptions options = optionsFromForm(form);
     const int count = runAndReturn(options, before, before);
+    tellOutput(options, count);
     // 10-12. A failed PDF run leaves the previous file as it was (the document is renamed over
     // it only when written whole); a written one may be opened. Written DXF files are offered;
     // a file that could not be written was told by its page.
@@ -179,7 +206,9 @@ int print_all_sheets_of_page(int pageRow)
     options.printer = &printer;
     PageReference page;
     page.ref_nuSida = pageRow;
-    return runAndReturn(options, page, openPageReference());
+    const int count = runAndReturn(options, page, openPageReference());
+    tellOutput(options, count);
+    return count;
 }
 
 void print_library_object()
