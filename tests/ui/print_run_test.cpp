@@ -427,7 +427,7 @@ TEST_F(PrintRunTest, APrinterJobIsNamedAfterTheProjectAndItsSinglePage)
         EXPECT_EQ(printer.docName(), c.title);
         const ToolRun info = runTool("pdfinfo", { path });
         if (!info.ran)
-            GTEST_SKIP() << "pdfinfo is not installed (tools/setup.sh installs it): title not read";
+            FAIL() << "pdfinfo is not installed (tools/setup.sh installs it): title not read";
         EXPECT_TRUE(info.output.contains(QRegularExpression(QStringLiteral("(?m)^Title: +%1$").arg(c.title))))
             << info.output.toStdString();
     }
@@ -708,7 +708,7 @@ TEST(ExampleDxf, EveryPageRendersAsItsPdfPage)
 
     const QString python = pythonWithEzdxf();
     if (python.isEmpty())
-        GTEST_SKIP() << "Python's ezdxf is not installed (tools/setup.sh installs it): DXF not rendered";
+        FAIL() << "Python's ezdxf is not installed (tools/setup.sh installs it): DXF not rendered";
     // Each file read by ezdxf's recovering reader, its errors listed, and its model space drawn
     // at the PDF rendering's size, the page's size in world units (1/10000 mm) being the active
     // viewport's extent. The add-on draws light on a dark ground, as a drawing program shows
@@ -755,7 +755,7 @@ for path in sys.argv[2:]:
         const QImage pdf = renderedPdfPage(
             options.pdfFileName, page, fixture.root() + QStringLiteral("/page%1").arg(page), kDpi);
         if (pdf.isNull())
-            GTEST_SKIP() << "pdftoppm is not installed (tools/setup.sh installs it): pages not compared";
+            FAIL() << "pdftoppm is not installed (tools/setup.sh installs it): pages not compared";
         QImage dxf = QImage(file + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
         ASSERT_FALSE(dxf.isNull());
         dxf.invertPixels();
