@@ -15,8 +15,9 @@ struct ToolRun {
     QString output; // standard output and standard error together
 };
 
-// Runs `program` with `arguments`; ran is false when the program is not installed.
-inline ToolRun runTool(const QString& program, const QStringList& arguments)
+// Runs `program` with `arguments`; ran is false when the program is not installed or did not
+// end within `timeoutMs`.
+inline ToolRun runTool(const QString& program, const QStringList& arguments, int timeoutMs = 60000)
 {
     ToolRun run;
     const QString path = QStandardPaths::findExecutable(program);
@@ -25,7 +26,7 @@ inline ToolRun runTool(const QString& program, const QStringList& arguments)
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.start(path, arguments);
-    if (!process.waitForFinished(60000))
+    if (!process.waitForFinished(timeoutMs))
         return run;
     run.ran = true;
     run.exitCode = process.exitCode();

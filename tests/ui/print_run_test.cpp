@@ -740,15 +740,14 @@ for path in sys.argv[2:]:
     print('DRAWN', path)
 )";
     constexpr int kDpi = 40;
-    // A few files per run, each run well within the tool's time limit.
-    for (qsizetype first = 0; first < files.size(); first += 4) {
-        QStringList arguments { QStringLiteral("-c"), QString::fromLatin1(script), QString::number(kDpi) };
-        arguments += files.mid(first, 4);
-        const ToolRun render = runTool(python, arguments);
-        ASSERT_TRUE(render.ran);
-        ASSERT_EQ(render.exitCode, 0) << render.output.toStdString();
-        EXPECT_FALSE(render.output.contains(QStringLiteral("ERROR"))) << render.output.toStdString();
-    }
+    QStringList arguments { QStringLiteral("-c"), QString::fromLatin1(script), QString::number(kDpi) };
+    arguments += files;
+    // Drawing every page takes a while on a busy machine.
+    constexpr int kRenderTimeoutMs = 15 * 60 * 1000;
+    const ToolRun render = runTool(python, arguments, kRenderTimeoutMs);
+    ASSERT_TRUE(render.ran);
+    ASSERT_EQ(render.exitCode, 0) << render.output.toStdString();
+    EXPECT_FALSE(render.output.contains(QStringLiteral("ERROR"))) << render.output.toStdString();
     for (int page = 1; page <= pages; ++page) {
         const QString file = files[page - 1];
         SCOPED_TRACE(file.toStdString());
