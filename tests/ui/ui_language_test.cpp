@@ -126,6 +126,36 @@ TEST_F(UiLanguage, CommandListKeepsItsOrderAndItsShortcutsOnALanguageChange)
     EXPECT_TRUE(programSettings().computerSetting.commandShortcut[3].isEmpty());
 }
 
+// The keyboard cursor commands move the cursor point down (501, and 511 to the next grip
+// point), up (502, 512), left (503, 513) and right (504, 514); the shortcut table names each by
+// the way it moves, in both languages.
+TEST_F(UiLanguage, TheCommandListNamesTheCursorCommandsByTheirDirection)
+{
+    struct Case {
+        qint32 command;
+        const char* english;
+        const char* swedish;
+    };
+    const Case cases[] = { { 501, "down", "ner" }, { 502, "up", "upp" }, { 503, "left", "vänster" },
+        { 504, "right", "höger" }, { 511, "down", "ner" }, { 512, "up", "upp" }, { 513, "left", "vänster" },
+        { 514, "right", "höger" } };
+    for (const int language : { 1, 2 }) {
+        computerSettingRecord_Memory& settings = programSettings().computerSetting;
+        rebuild_command_list(
+            settings, UiTexts { [language](int n) { return lang_get_text(n, language); } }, true);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.command);
+            const QString word = QString::fromUtf8(language == 1 ? c.swedish : c.english);
+            int entry = 1;
+            while (entry < settings.commandAntal && settings.commandID[entry] != c.command)
+                ++entry;
+            ASSERT_EQ(settings.commandID[entry], c.command);
+            EXPECT_TRUE(settings.commandText[entry].endsWith(QLatin1Char(' ') + word))
+                << settings.commandText[entry].toStdString();
+        }
+    }
+}
+
 TEST_F(UiLanguage, StartupPassMakesAllSplashStepsAndFillsTheVariables)
 {
     int steps = 0;
