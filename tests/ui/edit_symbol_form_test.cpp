@@ -8,6 +8,7 @@
 #include "ui/shell/main_window.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -65,6 +66,35 @@ TEST_F(EditSymbolFormTest, ShowsTheModelAndStoresWhatTheUserTyped)
     ASSERT_GT(row, 0);
     EXPECT_EQ(get_pageSymbol_Memory(row).symbolID, QStringLiteral("K2"));
     EXPECT_EQ(logicRowsOf(row)[1].text, QStringLiteral("out"));
+}
+
+// A terminal's dialog names the four sides its boxes make connectable, and a side ticked
+// there is the one stored.
+TEST_F(EditSymbolFormTest, TheTerminalSideBoxesNameTheirSides)
+{
+    const qint32 bib = addLibrarySymbol(
+        142, { libElement(120, QStringLiteral("1")), libElement(122, QStringLiteral("2")) });
+    TeditSymbolModel& d = openNew(142, bib, QStringLiteral("X1"));
+    QStringList captions;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        auto* form = dynamic_cast<TeditSymbol*>(&dialog);
+        if (!form)
+            return 2;
+        for (QCheckBox* side : form->plintSides) {
+            EXPECT_TRUE(side->isVisibleTo(form));
+            captions << side->text();
+        }
+        form->plintNummer->setText(QStringLiteral("1"));
+        form->plintSides[3]->setChecked(true); // left
+        form->okClick();
+        return form->result();
+    });
+    ASSERT_EQ(objectDialogsUi().showEditSymbol(), 1);
+    EXPECT_EQ(captions,
+        (QStringList {
+            QStringLiteral("Up"), QStringLiteral("Right"), QStringLiteral("Down"), QStringLiteral("Left") }));
+    ASSERT_GT(d.EDS_filID, 0);
+    EXPECT_TRUE(get_pageSymbol_Memory(d.EDS_filID).plint123);
 }
 
 TEST_F(EditSymbolFormTest, IoGridPastesTabSeparatedText)

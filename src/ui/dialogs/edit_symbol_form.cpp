@@ -62,6 +62,8 @@ constexpr int kErrorFifthEngraving = 39;
 constexpr int kSortEngravings = 15;
 constexpr int kSortSymbols = 11;
 constexpr int kHelpIoTerminalPicker = 5070;
+// The names of a terminal's sides up, right, down and left (connection kinds 120 to 123).
+constexpr int kTerminalSideTexts[4] = { 12700, 12701, 12702, 12703 };
 // Properties of the widgets whose keys the dialog watches.
 constexpr const char* kTakesMarker = "takesLineBreakMarker";
 
@@ -239,7 +241,7 @@ TeditSymbol::TeditSymbol(QWidget* parent)
     bbChild = new QCheckBox(this);
     auto* sides = new QHBoxLayout;
     for (int k = 0; k < 4; ++k) {
-        plintSides[size_t(k)] = new QCheckBox(QString::number(120 + k), this);
+        plintSides[size_t(k)] = new QCheckBox(this);
         sides->addWidget(plintSides[size_t(k)]);
     }
     openSDB = new QPushButton(QStringLiteral("..."), this);
@@ -528,6 +530,9 @@ void TeditSymbol::applyTexts()
     rb_man->setText(text(1396));
     gAntalLabel->setText(text(1392));
     gNoteLabel->setText(text(1393));
+    // A terminal's connectable sides in the order of their connection kinds 120 to 123.
+    for (int k = 0; k < 4; ++k)
+        plintSides[size_t(k)]->setText(text(kTerminalSideTexts[k]));
     // The unnamed labels in the order they were made.
     QList<QLabel*> labels = findChildren<QLabel*>();
     labels.removeIf([](const QLabel* label) { return !label->objectName().isEmpty(); });
