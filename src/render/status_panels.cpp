@@ -1,6 +1,7 @@
 // The status bar panels of the page view and the texts they show.
 #include "render/status_panels.h"
 
+#include "model/number_helpers.h"
 #include "model/project_document.h"
 #include "render/page_view.h"
 
@@ -30,7 +31,7 @@ QString status_length_text(int worldUnits, int decDigits, int width)
     if (decDigits == 0)
         number = QString::number(static_cast<qint64>(std::nearbyint(value)));
     else if (decDigits >= 1 && decDigits <= 4)
-        number = QString::asprintf("%*.*f", width, decDigits, value);
+        number = shown_number_text(value, 'f', decDigits).rightJustified(width);
     else
         return {};
     return number + QLatin1Char(' ') + projectUnitText;

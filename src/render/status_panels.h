@@ -36,8 +36,9 @@ StatusPanels& statusPanels();
 extern QString projectUnitText;
 
 // A length in world units (1/10000 mm) as the status bar shows it: in millimetres with
-// `decDigits` decimals (0 rounds to a whole number) in a field of at least `width` characters,
-// then a blank and the unit. Empty for a decimal setting outside 0..4.
+// `decDigits` decimals (0 rounds to a whole number) and the desktop's decimal separator, in a
+// field of at least `width` characters, then a blank and the unit. Empty for a decimal setting
+// outside 0..4.
 QString status_length_text(int worldUnits, int decDigits, int width);
 
 // Shows the cursor point minus the coordinate origin in panels 0 (x) and 1 (y).

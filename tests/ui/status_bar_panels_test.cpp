@@ -14,6 +14,7 @@
 #include "render/page_view_services.h"
 #include "render/status_panels.h"
 #include "support/main_form_page_view.h"
+#include "support/shown_numbers.h"
 #include "ui/main_window_widget.h"
 #include "ui/modal_runner.h"
 #include "ui/pages/drawing_area.h"
@@ -55,7 +56,9 @@ protected:
 
 } // namespace
 
-TEST(StatusPanelsTest, LengthsFollowTheProjectDecimals)
+// Lengths show the project's decimals with the desktop's decimal separator, as every number of
+// the program does: under a Swedish or German desktop with a comma.
+TEST(StatusPanelsTest, LengthsFollowTheProjectDecimalsAndTheDesktopsSeparator)
 {
     projectUnitText = QStringLiteral("mm");
     struct Case {
@@ -67,13 +70,20 @@ TEST(StatusPanelsTest, LengthsFollowTheProjectDecimals)
     const Case cases[] = {
         // Whole numbers round halves to even.
         { 25000, 0, 4, "2 mm" }, { 15000, 0, 4, "2 mm" }, { 12345, 1, 4, " 1.2 mm" },
-        { 12345, 4, 3, "1.2345 mm" }, { -5000, 2, 4, "-0.50 mm" },
-        { 5000, 7, 4, "" }, // no such decimal setting
+        { 12345, 4, 3, "1.2345 mm" }, { -5000, 2, 4, "-0.50 mm" }, { 175000, 4, 4, "17.5000 mm" },
+        { 100000, 1, 3, "10.0 mm" }, { 5000, 7, 4, "" }, // no such decimal setting
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.shown);
-        EXPECT_EQ(status_length_text(c.worldUnits, c.digits, c.width), QString::fromLatin1(c.shown));
+    const QLocale desktop;
+    for (const QLocale& locale :
+        { QLocale(QLocale::English), QLocale(QLocale::Swedish), QLocale(QLocale::German) }) {
+        QLocale::setDefault(locale);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.shown);
+            EXPECT_EQ(status_length_text(c.worldUnits, c.digits, c.width),
+                shown_decimals(QString::fromLatin1(c.shown)));
+        }
     }
+    QLocale::setDefault(desktop);
     projectUnitText = QStringLiteral("?");
 }
 
@@ -102,8 +112,8 @@ TEST_F(StatusBarPanelsTest, ACursorMoveShowsItsPointFromTheOrigin)
     renderState().coordOriginY = 50;
     const QPoint world = track_cursor(30, 20);
     ASSERT_EQ(world, QPoint(300, 200));
-    EXPECT_EQ(panel(0), QStringLiteral("0.02 mm"));
-    EXPECT_EQ(panel(1), QStringLiteral("0.01 mm"));
+    EXPECT_EQ(panel(0), shown_decimals(QStringLiteral("0.02 mm")));
+    EXPECT_EQ(panel(1), shown_decimals(QStringLiteral("0.01 mm")));
 }
 
 TEST_F(StatusBarPanelsTest, TheGridPanelsFollowThePageGrid)
@@ -119,7 +129,7 @@ TEST_F(StatusBarPanelsTest, TheGridPanelsFollowThePageGrid)
         bool cursorKept;
     };
     const Case cases[] = {
-        { "grid on", true, 25000, true, text(36), QStringLiteral("2.50 mm"), true },
+        { "grid on", true, 25000, true, text(36), shown_decimals(QStringLiteral("2.50 mm")), true },
         { "grid off", false, 25000, true, text(37), QString(), true },
         { "no drawing page", true, 25000, false, text(37), QString(), false },
     };
@@ -151,7 +161,7 @@ TEST_F(StatusBarPanelsTest, DoubleClickOnTheGridPanelSwitchesThePageGrid)
         EXPECT_EQ(get_pageSummary(row).gridSettingOn, on);
         EXPECT_EQ(renderState().gridOn, on);
         EXPECT_EQ(panel(2), text(on ? 36 : 37));
-        EXPECT_EQ(panel(3), on ? QStringLiteral("5.00 mm") : QString());
+        EXPECT_EQ(panel(3), on ? shown_decimals(QStringLiteral("5.00 mm")) : QString());
     }
     clear_project_lists();
 }
@@ -204,7 +214,7 @@ TEST_F(StatusBarPanelsTest, TheGridPanelsSwitchAndSetTheGridOfTheLibraryObjectIn
     EXPECT_EQ(entry.edit_gridOn, 1);
     EXPECT_EQ(entry.edit_gridSetting, 12500);
     EXPECT_EQ(symbib_get_symbolBib(1, id).edit_gridSetting, 12500) << "the header reads the index";
-    EXPECT_EQ(panel(3), QStringLiteral("1.25 mm"));
+    EXPECT_EQ(panel(3), shown_decimals(QStringLiteral("1.25 mm")));
     {
         ScopedModalHandler cancel([](QDialog&) { return 2; });
         StatusBar1DblClick(m_form, 3);
