@@ -8,6 +8,8 @@
 #include "ui/message_layout.h"
 #include "ui/modal_runner.h"
 #include "ui/shell/menu_commands.h"
+#include "ui/shell/ui_language.h"
+#include "ui/ui_text_table.h"
 #include "ui/window_fit.h"
 
 #include <QHBoxLayout>
@@ -33,6 +35,8 @@ FormBase::FormBase(QWidget* parent)
     connect(m_cancel, &QPushButton::clicked, this, [this] { cancelClick(); });
     connect(m_help, &QPushButton::clicked, this, [this] { show_help_context(helpContext); });
     applyButtonTexts();
+    register_ui_language_window(
+        QStringLiteral("FormBase"), this, [this](const UiTexts&) { applyButtonTexts(); });
 }
 
 void FormBase::applyButtonTexts()
@@ -53,6 +57,13 @@ QHBoxLayout* FormBase::buttonRow()
         m_row->addWidget(m_help);
     }
     return m_row;
+}
+
+UiTextTable& FormBase::uiTexts()
+{
+    if (!m_texts)
+        m_texts = new UiTextTable(this, QString::fromLatin1(metaObject()->className()));
+    return *m_texts;
 }
 
 int FormBase::showCentred()

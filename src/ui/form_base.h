@@ -8,6 +8,7 @@
 class QHBoxLayout;
 class QKeyEvent;
 class QPushButton;
+class UiTextTable;
 
 class FormBase : public QDialog
 {
@@ -32,7 +33,8 @@ public:
     QPushButton* cancelButton() const { return m_cancel; }
     QPushButton* helpButton() const { return m_help; }
 
-    // Puts the standard captions of the user-interface language on OK, Cancel and Help.
+    // Puts the standard captions of the user-interface language on OK, Cancel and Help; the
+    // language pass does it again after every change of the language.
     void applyButtonTexts();
 
 public Q_SLOTS:
@@ -41,6 +43,9 @@ public Q_SLOTS:
 protected:
     // The row of OK, Cancel and Help at the bottom right, for the subclass's layout.
     QHBoxLayout* buttonRow();
+    // The texts of the form's own controls by number, which follow the interface language;
+    // made on first use, under the form's class name.
+    UiTextTable& uiTexts();
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -48,6 +53,7 @@ private:
     QPushButton* m_cancel = nullptr;
     QPushButton* m_help = nullptr;
     QHBoxLayout* m_row = nullptr;
+    UiTextTable* m_texts = nullptr;
 };
 
 // Shows any dialog the way every form is shown (see FormBase::showCentred).

@@ -11,6 +11,7 @@
 #include "ui/modal_runner.h"
 #include "ui/print/print_run.h"
 #include "ui/print/printer_caps.h"
+#include "ui/ui_text_table.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -60,16 +61,17 @@ TutskriftsForm::TutskriftsForm(QPrinter& printer, QWidget* parent)
     setObjectName(QStringLiteral("utskriftsForm"));
     rb1 = new QRadioButton(this);
     rb2 = new QRadioButton(this);
-    rb3 = new QRadioButton(text(2503), this);
+    UiTextTable& texts = uiTexts();
+    rb3 = texts.caption(new QRadioButton(this), 2503);
     rb1->setChecked(true);
-    cb_genLists = new QCheckBox(text(2504), this);
-    printWiretyp = new QCheckBox(text(2505), this);
-    check_Tree = new QCheckBox(text(2506), this);
+    cb_genLists = texts.caption(new QCheckBox(this), 2504);
+    printWiretyp = texts.caption(new QCheckBox(this), 2505);
+    check_Tree = texts.caption(new QCheckBox(this), 2506);
     check_Tree->setChecked(true);
-    check_Cross = new QCheckBox(text(2507), this);
+    check_Cross = texts.caption(new QCheckBox(this), 2507);
     check_Cross->setChecked(true);
-    check_underscore = new QCheckBox(text(2508), this);
-    openPDF = new QCheckBox(text(2509), this);
+    check_underscore = texts.caption(new QCheckBox(this), 2508);
+    openPDF = texts.caption(new QCheckBox(this), 2509);
 
     pdfGroup = new QGroupBox(QStringLiteral("PDF"), this);
     title = new QLineEdit(pdfGroup);
@@ -78,25 +80,25 @@ TutskriftsForm::TutskriftsForm(QPrinter& printer, QWidget* parent)
     keywords = new QLineEdit(pdfGroup);
     filename = new QLineEdit(pdfGroup);
     auto* pdfLayout = new QFormLayout(pdfGroup);
-    pdfLayout->addRow(text(2510), title);
-    pdfLayout->addRow(text(2511), subject);
-    pdfLayout->addRow(text(2512), author);
-    pdfLayout->addRow(text(2516), keywords);
+    pdfLayout->addRow(texts.label(2510, pdfGroup), title);
+    pdfLayout->addRow(texts.label(2511, pdfGroup), subject);
+    pdfLayout->addRow(texts.label(2512, pdfGroup), author);
+    pdfLayout->addRow(texts.label(2516, pdfGroup), keywords);
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(filename);
     fileRow->addWidget(new QLabel(QStringLiteral(".PDF"), pdfGroup));
-    pdfLayout->addRow(text(2517), fileRow);
+    pdfLayout->addRow(texts.label(2517, pdfGroup), fileRow);
 
-    printGroup = new QGroupBox(text(2518), this);
+    printGroup = texts.caption(new QGroupBox(this), 2518);
     selPrinter = new QLineEdit(printGroup);
     selPrinter->setReadOnly(true);
     v1 = new QLabel(printGroup);
     v2 = new QLabel(printGroup);
-    pSetupButton = new QPushButton(text(2531), printGroup);
+    pSetupButton = texts.caption(new QPushButton(printGroup), 2531);
     auto* printLayout = new QFormLayout(printGroup);
-    printLayout->addRow(text(2518), selPrinter);
-    printLayout->addRow(text(2519), v1);
-    printLayout->addRow(text(2530), v2);
+    printLayout->addRow(texts.label(2518, printGroup), selPrinter);
+    printLayout->addRow(texts.label(2519, printGroup), v1);
+    printLayout->addRow(texts.label(2530, printGroup), v2);
     printLayout->addRow(QString(), pSetupButton);
 
     auto* layout = new QVBoxLayout(this);
@@ -104,7 +106,6 @@ TutskriftsForm::TutskriftsForm(QPrinter& printer, QWidget* parent)
              check_underscore, openPDF, cb_genLists, pdfGroup, printGroup })
         layout->addWidget(w);
     layout->addLayout(buttonRow());
-    applyButtonTexts();
 
     for (QRadioButton* rb : { rb1, rb2, rb3 })
         connect(rb, &QRadioButton::toggled, this, [this](bool on) {

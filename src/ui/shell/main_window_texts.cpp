@@ -7,6 +7,7 @@
 #include "ui/shell/main_form_popups.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/ribbon_button.h"
+#include "ui/ui_text_table.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -167,20 +168,6 @@ QString latin(const char* s)
     return QString::fromLatin1(s);
 }
 
-void setCaption(QObject* o, const QString& text)
-{
-    if (auto* menu = qobject_cast<QMenu*>(o))
-        menu->setTitle(text);
-    else if (auto* action = qobject_cast<QAction*>(o))
-        action->setText(text);
-    else if (auto* button = qobject_cast<QAbstractButton*>(o))
-        button->setText(text);
-    else if (auto* label = qobject_cast<QLabel*>(o))
-        label->setText(text);
-    else if (auto* widget = qobject_cast<QWidget*>(o))
-        widget->setWindowTitle(text);
-}
-
 QString captionOf(const QObject* o)
 {
     if (auto* menu = qobject_cast<const QMenu*>(o))
@@ -233,7 +220,7 @@ struct Pass {
         return popups.menu(name);
     }
     QObject* c(const char* name) const { return c(latin(name)); }
-    void caption(const char* name, const QString& text) const { setCaption(c(name), text); }
+    void caption(const char* name, const QString& text) const { set_ui_caption(c(name), text); }
     void hint(const char* name, const QString& text) const { setHint(c(name), text); }
     QString captionOf(const char* name) const { return ::captionOf(c(name)); }
     QString ribbonCaption(const char* stem) const { return captionOf((std::string(stem) + "_text").c_str()); }

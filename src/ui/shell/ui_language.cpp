@@ -49,18 +49,35 @@ const char* const kFormOrder[] = { "TeditDesc", "TblackBoxAnslutning", "TeditPag
 // The floating file menu is applied with the main window.
 const QString kFileMenuForm = QStringLiteral("TformXMenu");
 
-QList<QPair<QString, UiLanguageRetranslate>>& registeredForms()
+// One registered retranslation: of a form class by name, or of one window for as long as its
+// owner lives (several windows may share a form name).
+struct RegisteredForm {
+    QString name;
+    UiLanguageRetranslate retranslate;
+    const QObject* owner = nullptr;
+};
+
+QList<RegisteredForm>& registeredForms()
 {
-    static QList<QPair<QString, UiLanguageRetranslate>> forms;
-    return forms;
+    // Never destroyed: the dialogs made on first use are destroyed at exit, in no order with
+    // this list, and each takes its entry out when it goes.
+    static auto* forms = new QList<RegisteredForm>;
+    return *forms;
 }
 
-const UiLanguageRetranslate* registered(const QString& name)
+// Runs every retranslation registered under `name`.
+bool runRegistered(const QString& name, const UiTexts& t)
 {
-    for (const auto& [formName, retranslate] : registeredForms())
-        if (formName == name)
-            return &retranslate;
-    return nullptr;
+    bool ran = false;
+    // A retranslation may make or remove windows: walk a copy.
+    const QList<RegisteredForm> forms = registeredForms();
+    for (const RegisteredForm& form : forms) {
+        if (form.name == name) {
+            form.retranslate(t);
+            ran = true;
+        }
+    }
+    return ran;
 }
 
 bool inFormOrder(const QString& name)
@@ -190,12 +207,21 @@ QString qtTranslationFile(int languageColumn)
 void register_ui_language_form(const QString& formName, UiLanguageRetranslate retranslate)
 {
     unregister_ui_language_form(formName);
-    registeredForms().append({ formName, std::move(retranslate) });
+    registeredForms().append({ formName, std::move(retranslate), nullptr });
 }
 
 void unregister_ui_language_form(const QString& formName)
 {
-    registeredForms().removeIf([&](const auto& entry) { return entry.first == formName; });
+    registeredForms().removeIf(
+        [&](const RegisteredForm& entry) { return entry.name == formName && !entry.owner; });
+}
+
+void register_ui_language_window(const QString& formName, QObject* owner, UiLanguageRetranslate retranslate)
+{
+    registeredForms().append({ formName, std::move(retranslate), owner });
+    QObject::connect(owner, &QObject::destroyed, [owner] {
+        registeredForms().removeIf([owner](const RegisteredForm& entry) { return entry.owner == owner; });
+    });
 }
 
 void set_ui_text_variables(const UiTexts& t)
@@ -269,8 +295,7 @@ bool apply_ui_language(int languageColumn, bool atStartup, const std::function<v
             apply_log_window_texts(*form, t);
         step();
         // 6. The floating file menu, the tree window, then the main window.
-        if (const UiLanguageRetranslate* fileMenu = registered(kFileMenuForm))
-            (*fileMenu)(t);
+        runRegistered(kFileMenuForm, t);
         step();
         if (form)
             apply_tree_window_texts(*form, t);
@@ -283,13 +308,15 @@ bool apply_ui_language(int languageColumn, bool atStartup, const std::function<v
         }
         // 7. The other forms in their fixed order, then any form outside that list.
         for (const char* name : kFormOrder) {
-            if (const UiLanguageRetranslate* retranslate = registered(QLatin1String(name)))
-                (*retranslate)(t);
+            runRegistered(QLatin1String(name), t);
             step();
         }
-        for (const auto& [name, retranslate] : registeredForms())
-            if (!inFormOrder(name))
-                retranslate(t);
+        QStringList others;
+        for (const RegisteredForm& form : registeredForms())
+            if (!inFormOrder(form.name) && !others.contains(form.name))
+                others.append(form.name);
+        for (const QString& name : others)
+            runRegistered(name, t);
         applyStandardButtonTexts(t);
         step();
     } // 8. The closer shuts the language files here.

@@ -7,6 +7,8 @@
 #include <QString>
 #include <functional>
 
+class QObject;
+
 // How many times the pass advances the splash gauge when run at start-up.
 inline constexpr int kUiLanguageSplashSteps = 86;
 
@@ -39,6 +41,10 @@ using UiLanguageRetranslate = std::function<void(const UiTexts&)>;
 // after the listed forms. A form unregisters when it is destroyed.
 void register_ui_language_form(const QString& formName, UiLanguageRetranslate retranslate);
 void unregister_ui_language_form(const QString& formName);
+// Registers the retranslation of one window of the form class `formName` for as long as
+// `owner` lives; it runs in the form order like the registered forms. Several windows may share
+// a form name (the cable and the wire type dialogs are one class).
+void register_ui_language_window(const QString& formName, QObject* owner, UiLanguageRetranslate retranslate);
 
 // Applies language column `languageColumn` (1-12) to every form, the text variables, the page
 // type names and the command list. At start-up (`atStartup`) the shortcut texts of the

@@ -1,0 +1,67 @@
+// The print form: its texts in the interface language after the user switches it.
+#include "model/language_texts.h"
+#include "model/program_settings.h"
+#include "support/shipped_language.h"
+#include "ui/print/utskrifts_form.h"
+#include "ui/shell/ui_language.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+class UtskriftsFormTest : public ShippedLanguage
+{
+protected:
+    void SetUp() override
+    {
+        ShippedLanguage::SetUp();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Landscape, QMarginsF()));
+    }
+    void TearDown() override
+    {
+        QLocale::setDefault(m_desktop);
+        programSettings().languageIndex = 2;
+        apply_ui_language(2, false);
+        ShippedLanguage::TearDown();
+    }
+    QPrinter printer { QPrinter::HighResolution };
+
+private:
+    QLocale m_desktop;
+};
+
+} // namespace
+
+// A print form made in English speaks Swedish after the interface is switched to it: its
+// choices, options, groups, labels and buttons.
+TEST_F(UtskriftsFormTest, TheFormFollowsALanguageChange)
+{
+    TutskriftsForm form(printer);
+    form.utskriftsTyp = 1;
+    form.FormShow();
+    programSettings().languageIndex = 1;
+    ASSERT_TRUE(apply_ui_language(1, false));
+    form.FormShow();
+    const auto swedish = [](int n) { return lang_get_text(n, 1); };
+    EXPECT_EQ(form.rb3->text(), swedish(2503));
+    EXPECT_EQ(form.printWiretyp->text(), swedish(2505));
+    EXPECT_EQ(form.printGroup->title(), swedish(2518));
+    EXPECT_EQ(form.pSetupButton->text(), swedish(2531));
+    EXPECT_EQ(form.cancelButton()->text(), swedish(1101));
+    EXPECT_EQ(form.helpButton()->text(), swedish(1102));
+    const auto labels = form.printGroup->findChildren<QLabel*>();
+    EXPECT_TRUE(std::any_of(
+        labels.cbegin(), labels.cend(), [&](const QLabel* l) { return l->text() == swedish(2519); }));
+}
