@@ -1,4 +1,5 @@
-// The print form: its texts in the interface language after the user switches it.
+// The print form: its paper sizes shown as the program shows numbers, and its texts in the
+// interface language after the user switches it.
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "support/shipped_language.h"
@@ -43,6 +44,26 @@ private:
 };
 
 } // namespace
+
+// The paper of the printer shows in whole millimetres where it has no tenths, with at most one
+// decimal, and with the desktop's decimal separator: "297  ,  210 mm", never "297.0".
+TEST_F(UtskriftsFormTest, ThePaperShowsAsTheProgramShowsNumbers)
+{
+    for (const QLocale& locale :
+        { QLocale(QLocale::English), QLocale(QLocale::Swedish), QLocale(QLocale::German) }) {
+        SCOPED_TRACE(locale.name().toStdString());
+        QLocale::setDefault(locale);
+        TutskriftsForm form(printer);
+        form.utskriftsTyp = 1;
+        form.FormShow();
+        const QString number
+            = QStringLiteral("-?\\d+(%1\\d)?").arg(QRegularExpression::escape(locale.decimalPoint()));
+        const QRegularExpression shown(QStringLiteral("^%1  ,  %1 mm$").arg(number));
+        EXPECT_TRUE(shown.match(form.v1->text()).hasMatch()) << form.v1->text().toStdString();
+        EXPECT_TRUE(shown.match(form.v2->text()).hasMatch()) << form.v2->text().toStdString();
+        EXPECT_TRUE(form.v1->text().startsWith(QStringLiteral("297  ,  ")));
+    }
+}
 
 // A print form made in English speaks Swedish after the interface is switched to it: its
 // choices, options, groups, labels and buttons.

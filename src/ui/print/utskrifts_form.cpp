@@ -6,6 +6,7 @@
 #include "model/error_service.h"
 #include "model/file_helpers.h"
 #include "model/language_texts.h"
+#include "model/number_helpers.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "ui/modal_runner.h"
@@ -18,11 +19,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace
 {
@@ -30,6 +33,8 @@ namespace
 // "No page is marked: ..." and "The project has no page to output."
 constexpr int kErrorNoPageMarked = 48;
 constexpr int kErrorNoPage = 1140;
+// Shown for the paper of a printer that gives no usable sheet.
+constexpr int kNoPaperText = 12704;
 
 QString text(int n)
 {
@@ -41,10 +46,15 @@ QString textWithCount(int n, int count)
     return lang_get_text_params(n, programSettings().languageIndex, QString::number(count), QString());
 }
 
+// A length in millimetres with at most one decimal, as the program shows numbers.
+QString millimetre(double value)
+{
+    return shown_number_text(std::round(value * 10) / 10, 'f', QLocale::FloatingPointShortest);
+}
+
 QString millimetres(double a, double b)
 {
-    return QString::number(a, 'f', 1) + QStringLiteral("  ,  ") + QString::number(b, 'f', 1)
-        + QStringLiteral(" mm");
+    return millimetre(a) + QStringLiteral("  ,  ") + millimetre(b) + QStringLiteral(" mm");
 }
 
 } // namespace
@@ -164,7 +174,7 @@ void TutskriftsForm::show_printer_paper_info()
 {
     const PaperInfo info = grafik_get_paperInfo_from_printer(printer_caps(m_printer));
     if (info.width == -1) {
-        v1->setText(QStringLiteral("n/a"));
+        v1->setText(text(kNoPaperText));
         v2->clear();
         return;
     }
