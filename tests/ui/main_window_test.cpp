@@ -582,16 +582,35 @@ TEST(MainWindow, UndoAndRedoHaveCaptionsAndWaitForSteps)
     EXPECT_FALSE(w.form.controlAs<QWidget>(Control::redo_panel)->isEnabled());
 }
 
-// A compact ribbon button shows its picture alone: its caption is its tooltip.
+// A compact ribbon button shows its picture alone: its tooltip names its command, also where the
+// button has no caption at all (the insert tools, the connection graphics, the layout tools),
+// and adds the command's shortcut when it has one.
 TEST(MainWindow, CompactRibbonButtonsNameTheirCommandInTheirTooltip)
 {
     Window w;
+    computerSettingRecord_Memory& settings = programSettings().computerSetting;
+    for (int i = 1; i <= settings.commandAntal; ++i)
+        settings.commandShortcut[i].clear();
     int compact = 0;
+    QStringList unnamed;
     for (auto* button : w.form.findChildren<RibbonButton*>()) {
-        if (button->caption()->isVisibleTo(button) || button->caption()->text().isEmpty())
+        if (button->caption()->isVisibleTo(button) && !button->caption()->text().isEmpty())
             continue;
         ++compact;
-        EXPECT_EQ(button->toolTip(), button->caption()->text()) << button->objectName().toStdString();
+        if (button->shownHint().isEmpty())
+            unnamed << button->objectName();
     }
-    EXPECT_GT(compact, 0);
+    EXPECT_GT(compact, 60);
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.join(QLatin1Char(' ')).toStdString();
+
+    auto* insertSymbol = w.form.findChild<RibbonButton*>(QStringLiteral("insert_symbol_panel"));
+    ASSERT_NE(insertSymbol, nullptr);
+    const QString name = lang_get_text_params(421, 2, lang_get_text(200, 2).toLower(), QString());
+    EXPECT_EQ(insertSymbol->shownHint(), name);
+    for (int i = 1; i <= settings.commandAntal; ++i)
+        if (settings.commandID[i] == 1060)
+            settings.commandShortcut[i] = QStringLiteral("F5");
+    EXPECT_EQ(insertSymbol->shownHint(), name + QStringLiteral(" (F5)"));
+    for (int i = 1; i <= settings.commandAntal; ++i)
+        settings.commandShortcut[i].clear();
 }

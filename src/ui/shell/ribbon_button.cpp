@@ -1,14 +1,18 @@
 // Ribbon buttons and tab selectors.
 #include "ui/shell/ribbon_button.h"
 
+#include "model/program_settings.h"
 #include "ui/first_show.h"
 #include "ui/shell/shell_pictures.h"
+#include "ui/shell/shortcuts.h"
 
 #include <QEvent>
+#include <QHelpEvent>
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QToolTip>
 
 RibbonButton::RibbonButton(const QString& stem, int command, bool hasPicture, QWidget* parent)
     : QFrame(parent)
@@ -38,8 +42,6 @@ void RibbonButton::setCaption(const QString& caption)
     m_text->setText(caption);
     if (!m_text->wordWrap())
         m_text->adjustSize();
-    if (m_compact)
-        setToolTip(caption);
     placeChildren();
 }
 
@@ -47,8 +49,34 @@ void RibbonButton::setCompact(bool compact)
 {
     m_compact = compact;
     m_text->setVisible(!compact);
-    setToolTip(compact ? m_text->text() : QString());
     placeChildren();
+}
+
+QString RibbonButton::shownHint() const
+{
+    QString hint = toolTip();
+    if (hint.isEmpty() && m_compact)
+        hint = m_text->text();
+    const QKeySequence keys = command_shortcut(programSettings().computerSetting, shortcut_command_of(m_tag));
+    if (keys.isEmpty())
+        return hint;
+    if (hint.isEmpty())
+        hint = m_text->text();
+    if (hint.isEmpty())
+        return {};
+    return hint + QStringLiteral(" (") + keys.toString(QKeySequence::NativeText) + QLatin1Char(')');
+}
+
+bool RibbonButton::event(QEvent* event)
+{
+    if (event->type() != QEvent::ToolTip)
+        return QFrame::event(event);
+    const QString hint = shownHint();
+    if (hint.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), hint, this);
+    return true;
 }
 
 void RibbonButton::setPictureCentred(bool centred)

@@ -19,8 +19,12 @@ public:
     int tag() const { return m_tag; }
 
     void setCaption(const QString& caption);
-    // Compact buttons hide their caption (it becomes the hint) and show the picture at left 3.
+    // Compact buttons hide their caption and show the picture at left 3.
     void setCompact(bool compact);
+    // The tooltip the button shows: its hint (the panel's tool tip), or on a compact button
+    // its caption, followed by the shortcut of its command in brackets; a button that shows
+    // its caption and has no hint shows the caption with the shortcut, or nothing without one.
+    QString shownHint() const;
     // A centred picture sits at the top middle with the caption wrapped under it: for a
     // button as tall as the ribbon.
     void setPictureCentred(bool centred);
@@ -36,6 +40,7 @@ protected:
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void placeChildren();

@@ -83,6 +83,31 @@ QKeySequence shortcut_menu_value(const computerSettingRecord_Memory& settings, i
     return QKeySequence(QKeyCombination(mods, Qt::Key(qtKey)));
 }
 
+qint32 shortcut_command_of(qint32 tag)
+{
+    switch (tag) {
+    case 10631:
+        return 1063;
+    case 10651:
+        return 1065;
+    default:
+        return tag;
+    }
+}
+
+QKeySequence command_shortcut(const computerSettingRecord_Memory& settings, qint32 command)
+{
+    const int count = std::clamp(settings.commandAntal, 0, kCommandListSize);
+    for (int i = 1; i <= count; ++i) {
+        if (settings.commandID[i] != command)
+            continue;
+        const QKeySequence keys = shortcut_menu_value(settings, i);
+        if (!keys.isEmpty())
+            return keys;
+    }
+    return {};
+}
+
 void apply_shortcuts_to_menus(TMain_form& form)
 {
     const auto setShortcut = [&form](const char* name, const QKeySequence& keys) {

@@ -34,6 +34,13 @@ qint32 shortcut_find_command(bool shift, bool ctrl, bool alt, quint16 key);
 // The menu shortcut of command-list entry `entry` (1-based); empty for none.
 QKeySequence shortcut_menu_value(const computerSettingRecord_Memory& settings, int entry);
 
+// The command whose shortcut a control with command number `tag` shows: the layout page's
+// copies of the macro and revision-mark commands (10631, 10651) show the circuit's (1063, 1065).
+qint32 shortcut_command_of(qint32 tag);
+// The shortcut that runs `command`: that of the first command-list entry of the command whose
+// shortcut names a key; empty for none.
+QKeySequence command_shortcut(const computerSettingRecord_Memory& settings, qint32 command);
+
 // Gives the main-menu items the shortcuts of entries 1 to 139 of the command list. The items
 // show them; the key handler runs them.
 void apply_shortcuts_to_menus(TMain_form& form);
