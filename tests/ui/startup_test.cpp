@@ -29,6 +29,7 @@
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
+#include "model/symbib_types.h"
 #include "platform/byte_stream.h"
 #include "platform/instance_lock.h"
 #include "platform/shell.h"
@@ -40,21 +41,52 @@
 #include "session/session_services.h"
 #include "session/version_check.h"
 #include "ui/analysis/logg_form.h"
+#include "ui/dialogs/component_assignment_form.h"
 #include "ui/dialogs/conn_form.h"
+#include "ui/dialogs/edit_bitmap_form.h"
 #include "ui/dialogs/edit_symbol_form.h"
+#include "ui/dialogs/gfx_egenskaper_form.h"
+#include "ui/dialogs/insert_makro_form.h"
+#include "ui/dialogs/makro_besk_form.h"
 #include "ui/dialogs/object_property_forms.h"
+#include "ui/dialogs/small_text_forms.h"
+#include "ui/dialogs/text_prop_form.h"
 #include "ui/error_window.h"
 #include "ui/form_base.h"
+#include "ui/grid_table_view.h"
+#include "ui/layout/dimension_form.h"
+#include "ui/layout/gravyr2layout.h"
 #include "ui/layout/select_komp.h"
+#include "ui/layout/select_komp_layout.h"
+#include "ui/layout/select_layout.h"
+#include "ui/layout/select_skena.h"
+#include "ui/library/cable_wire_type_forms.h"
+#include "ui/library/component_form.h"
+#include "ui/library/component_import_form.h"
 #include "ui/library/component_table_form.h"
+#include "ui/library/drawing_head_form.h"
+#include "ui/library/layout_variant_text_form.h"
+#include "ui/library/library_import_form.h"
+#include "ui/library/library_object_form.h"
+#include "ui/library/library_properties_form.h"
+#include "ui/library/picture_form.h"
 #include "ui/library/search_symbib_form.h"
+#include "ui/library/select_e1bitmap_form.h"
 #include "ui/library/symbol_properties_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/message_windows.h"
 #include "ui/modal_runner.h"
+#include "ui/pages/edit_grid_form.h"
+#include "ui/pages/list_page_properties_form.h"
+#include "ui/pages/new_edit_page_form.h"
+#include "ui/pages/page_list_editor.h"
 #include "ui/pages/ptree_form.h"
+#include "ui/print/print_commands.h"
 #include "ui/progress_window.h"
 #include "ui/projectsetup/designation_editor.h"
+#include "ui/projectsetup/io_list_editor.h"
+#include "ui/projectsetup/project_dbs_form.h"
+#include "ui/projectsetup/project_settings_form.h"
 #include "ui/question_window.h"
 #include "ui/shell/command_dispatch.h"
 #include "ui/shell/comp_setting_form.h"
@@ -63,10 +95,14 @@
 #include "ui/shell/main_form_popups.h"
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/new_project_form.h"
+#include "ui/shell/project_archive_form.h"
+#include "ui/shell/project_restore_form.h"
 #include "ui/shell/ribbon_button.h"
 #include "ui/shell/splash_form.h"
 #include "ui/shell/startup.h"
 #include "ui/shell/ui_language.h"
+#include "ui/translation/translation_editor.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -80,6 +116,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -88,7 +125,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QStackedWidget>
 #include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -727,6 +767,79 @@ TEST_F(StartupTest, EveryDialogOpensAtItsContentsSizeAndMessagesOnTheMainWindow)
     ASSERT_EQ(offCentre.size(), 4);
     for (const QPoint& off : offCentre)
         EXPECT_LE(off.manhattanLength(), 2) << off.x() << "," << off.y();
+}
+
+// Shows `dialog` with `grid` on screen: the tab page that holds the grid is the chosen one.
+void showWithGrid(QDialog& dialog, QWidget& grid)
+{
+    for (QWidget* w = &grid; w && w != &dialog; w = w->parentWidget()) {
+        if (auto* pages = qobject_cast<QStackedWidget*>(w->parentWidget()))
+            pages->setCurrentWidget(w);
+        if (w->isHidden())
+            w->show();
+    }
+    dialog.show();
+}
+
+// The column widths a user leaves in the grids the settings file remembers, and the size of
+// the symbol dialog, are there again after the program is closed and started anew.
+TEST_F(StartupTest, TheColumnWidthsAndSizesTheUserLeavesAreThereAfterARestart)
+{
+    const auto child = [](QDialog& d, const char* name) {
+        return d.findChild<QAbstractItemView*>(QString::fromLatin1(name));
+    };
+    TmattsattningForm dimension;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run == 0 ? "the user's widths" : "after a restart");
+        ShownWindows shown;
+        ASSERT_TRUE(start(shown));
+        TmattsattningFormWidget dimensionDialog(dimension);
+        TeditTranslation translationEditor;
+        // Each grid with the column the user widens.
+        const struct {
+            QDialog* dialog;
+            QAbstractItemView* grid;
+            int column;
+        } shownGrids[] = {
+            { &editSymbolForm(), editSymbolForm().connectionGrid, 2 },
+            { &editSymbolForm(), editSymbolForm().kompLista, 4 },
+            { &editSymbolForm(), editSymbolForm().DIP_grid, 0 },
+            { &compSettingForm(), compSettingForm().shortcutGrid, 1 },
+            { &selectLayout(), child(selectLayout(), "layoutGrid"), 1 },
+            { &selectLayout(), child(selectLayout(), "manTexter"), 5 },
+            { &gravyr2layout(), child(gravyr2layout(), "gravyrSkylt"), 2 },
+            { &gravyr2layout(), child(gravyr2layout(), "gravyrRader"), 0 },
+            { &editIOlista(), editIOlista().ioGrid(), 2 },
+            { &editInstLocFunc(), child(editInstLocFunc(), "editInst"), 2 },
+            { &editInstLocFunc(), child(editInstLocFunc(), "editFunc"), 3 },
+            { &dimensionDialog, dimensionDialog.positionerXY, 4 },
+            { &translationEditor, &translationEditor.grid(), 0 },
+        };
+        for (size_t k = 0; k < std::size(shownGrids); ++k) {
+            auto [dialog, grid, column] = shownGrids[k];
+            ASSERT_NE(grid, nullptr) << k;
+            auto* table = qobject_cast<QTableView*>(grid);
+            ASSERT_NE(table, nullptr) << k;
+            // The symbol dialog's grids get their columns when they are filled.
+            if (auto* filled = qobject_cast<QTableWidget*>(grid); filled && filled->columnCount() <= column + 1)
+                filled->setColumnCount(column + 2);
+            showWithGrid(*dialog, *grid);
+            const int width = 61 + 7 * int(k);
+            if (run == 0)
+                table->setColumnWidth(column, width);
+            else
+                EXPECT_EQ(table->columnWidth(column), width) << k;
+            dialog->hide();
+        }
+        editSymbolForm().show();
+        if (run == 0)
+            editSymbolForm().resize(777, 666);
+        else
+            EXPECT_EQ(editSymbolForm().size(), QSize(777, 666));
+        editSymbolForm().hide();
+        ASSERT_TRUE(queltStartup.mainForm->close());
+        end_quelt_program();
+    }
 }
 
 // The dialogs made on first use go with the program, and the next start makes them anew on its

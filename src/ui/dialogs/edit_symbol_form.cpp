@@ -5,6 +5,7 @@
 #include "editor/edit_symbol_model.h"
 #include "editor/edit_symbol_store.h"
 #include "editor/io_grid_clipboard.h"
+#include "formats/settings_file.h"
 #include "model/designation_lookups.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
@@ -13,6 +14,7 @@
 #include "model/question_service.h"
 #include "model/text_helpers.h"
 #include "render/edit_pointer.h"
+#include "ui/column_widths.h"
 #include "ui/dialogs/cable_name_change_form.h"
 #include "ui/dialogs/io_terminal_forms.h"
 #include "ui/dialogs/object_property_forms.h"
@@ -495,6 +497,18 @@ TeditSymbol::TeditSymbol(QWidget* parent)
             new CellKeysDelegate(this, takesMarker, [this](bool ok) { ok ? okClick() : cancelClick(); }));
     setMinimumSize(600, 580);
     resize(640, 600);
+    // The widths and the size the user left, kept in the settings file.
+    GridColumnWidths& widths = settingsFileState.windowLayout.columns;
+    keep_column_widths(connectionGrid, 2, widths.connectionGrid);
+    keep_column_widths(grid1, 1, widths.grid1);
+    keep_column_widths(symbolTextGrid, 1, widths.symbolTextGrid);
+    keep_column_widths(kompLista, 1, widths.kompLista);
+    keep_column_widths(editModule, 3, widths.editModule);
+    keep_column_widths(gravyrSelekt, 1, widths.gravyrSelekt);
+    keep_column_widths(gravyrRader, 0, widths.symbolGravyrRader);
+    keep_column_widths(DIP_grid, 0, widths.DIP_grid);
+    keep_window_size(this, settingsFileState.windowLayout.editSymbolWidth,
+        settingsFileState.windowLayout.editSymbolHeight);
     applyTexts();
     register_ui_language_form(QStringLiteral("TeditSymbol"), [this](const UiTexts&) {
         applyTexts();

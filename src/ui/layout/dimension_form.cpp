@@ -2,11 +2,13 @@
 // each change checked by the layout layer's dimension form rules.
 #include "ui/layout/dimension_form.h"
 
+#include "formats/settings_file.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/project_settings.h"
+#include "ui/column_widths.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -116,6 +118,8 @@ TmattsattningFormWidget::TmattsattningFormWidget(TmattsattningForm& form, QWidge
     positionerXY->setObjectName(QStringLiteral("positionerXY"));
     positionerXY->setColumnCount(Columns);
     positionerXY->verticalHeader()->hide();
+    // The settings file keeps six widths, for these six columns in order.
+    keep_column_widths(positionerXY, 0, settingsFileState.windowLayout.columns.positionerXY);
     addRow = new QPushButton(this);
     sorteraKnapp = new QPushButton(this);
     removeRow = new QPushButton(this);

@@ -8,6 +8,7 @@
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_variant_blocks.h"
+#include "formats/settings_file.h"
 #include "model/bib_id.h"
 #include "model/designations.h"
 #include "model/editor_state.h"
@@ -19,6 +20,7 @@
 #include "model/translation_slots.h"
 #include "render/page_open.h"
 #include "render/page_view_services.h"
+#include "ui/column_widths.h"
 #include "ui/layout/layout_service_ui.h"
 #include "ui/layout/select_komp_layout.h"
 #include "ui/library/preview_form.h"
@@ -104,6 +106,8 @@ Tgravyr2layout::Tgravyr2layout(QWidget* parent)
     m_count->setRange(1, 9999);
     m_rows = new QTableWidget(0, 2, this);
     m_rows->setObjectName(QStringLiteral("gravyrRader"));
+    keep_column_widths(m_plate, 0, settingsFileState.windowLayout.columns.gravyrSkylt);
+    keep_column_widths(m_rows, 0, settingsFileState.windowLayout.columns.layoutGravyrRader);
     m_rows->verticalHeader()->hide();
     m_rows->horizontalHeader()->hide();
     m_rows->horizontalHeader()->setStretchLastSection(true);

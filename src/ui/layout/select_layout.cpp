@@ -4,6 +4,7 @@
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_reader.h"
+#include "formats/settings_file.h"
 #include "model/bib_id.h"
 #include "model/designations.h"
 #include "model/error_service.h"
@@ -17,6 +18,7 @@
 #include "model/text_helpers.h"
 #include "model/translation_slots.h"
 #include "render/transforms.h"
+#include "ui/column_widths.h"
 #include "ui/layout/select_komp.h"
 #include "ui/layout/select_komp_layout.h"
 #include "ui/library/preview_form.h"
@@ -118,6 +120,8 @@ TselectLayout::TselectLayout(QWidget* parent)
     m_variants->verticalHeader()->hide();
     m_grid = new QTableWidget(0, ColumnCount, this);
     m_grid->setObjectName(QStringLiteral("manTexter"));
+    keep_column_widths(m_variants, 0, settingsFileState.windowLayout.columns.layoutGrid);
+    keep_column_widths(m_grid, 1, settingsFileState.windowLayout.columns.manTexter);
     m_grid->setColumnHidden(ColNumber, true);
     QStringList headers { QString() };
     for (int n = 2319; n <= 2328; ++n)

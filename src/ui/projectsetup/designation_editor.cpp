@@ -2,10 +2,12 @@
 // OK and the merge of equally named designations.
 #include "ui/projectsetup/designation_editor.h"
 
+#include "formats/settings_file.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/question_service.h"
+#include "ui/column_widths.h"
 #include "ui/main_window_widget.h"
 #include "ui/shell/ui_language.h"
 
@@ -87,6 +89,29 @@ TeditInstLocFunc::TeditInstLocFunc(QWidget* parent)
         });
         m_grids[size_t(kind)] = grid;
         m_tabs->addTab(grid, QString());
+    }
+    // Columns 2 and 3 of each grid, as the settings file keeps them once it has them: until
+    // then the grids keep the widths they are made with.
+    for (DesignationKind kind : kKinds) {
+        QTableWidget* grid = m_grids[size_t(kind)];
+        const auto columnsOf = [](std::array<qint32, 6>& all, DesignationKind k) {
+            return std::span<qint32>(all.data() + 2 * int(k), 2);
+        };
+        on_show_and_hide(
+            grid,
+            [grid, kind, columnsOf] {
+                if (auto& widths = settingsFileState.windowLayout.instLocFuncColumns)
+                    give_column_widths(*grid, 2, columnsOf(*widths, kind));
+            },
+            [this, grid, kind, columnsOf] {
+                auto& widths = settingsFileState.windowLayout.instLocFuncColumns;
+                if (!widths) {
+                    widths = std::array<qint32, 6> {};
+                    for (DesignationKind other : kKinds)
+                        take_column_widths(*m_grids[size_t(other)], 2, columnsOf(*widths, other));
+                }
+                take_column_widths(*grid, 2, columnsOf(*widths, kind));
+            });
     }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);

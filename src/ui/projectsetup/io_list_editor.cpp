@@ -2,6 +2,7 @@
 // dialog.
 #include "ui/projectsetup/io_list_editor.h"
 
+#include "formats/settings_file.h"
 #include "model/crossref_addresses.h"
 #include "model/designations.h"
 #include "model/language_texts.h"
@@ -13,6 +14,7 @@
 #include "model/store_rows.h"
 #include "model/text_helpers.h"
 #include "model/translation_slots.h"
+#include "ui/column_widths.h"
 #include "ui/dialogs/small_text_forms.h"
 #include "ui/grid_table_view.h"
 #include "ui/main_window_widget.h"
@@ -174,6 +176,7 @@ TeditIOlista::TeditIOlista(QWidget* parent)
     m_grid->setModel(m_model);
     m_grid->setColumnHidden(0, true);
     m_grid->horizontalHeader()->setStretchLastSection(true);
+    keep_column_widths(m_grid, 1, settingsFileState.windowLayout.columns.ioGrid);
     m_grid->horizontalHeader()->setSectionsClickable(true);
     m_grid->verticalHeader()->setDefaultSectionSize(18);
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, m_model, &IoListModel::titleClicked);

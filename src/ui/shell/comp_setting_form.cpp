@@ -15,6 +15,7 @@
 #include "platform/key_codes.h"
 #include "platform/stored_color.h"
 #include "session/version_check.h"
+#include "ui/column_widths.h"
 #include "ui/main_window_widget.h"
 #include "ui/modal_runner.h"
 #include "ui/shell/main_window.h"
@@ -308,7 +309,7 @@ TcompSettingForm::TcompSettingForm(QWidget* parent)
     layout6->addWidget(m_gridHint);
     shortcutGrid = new QTableWidget(0, 3, ts6);
     shortcutGrid->setColumnHidden(0, true);
-    shortcutGrid->setColumnWidth(1, 100);
+    keep_column_widths(shortcutGrid, 1, settingsFileState.windowLayout.columns.shortcutGrid);
     shortcutGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     shortcutGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     shortcutGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -1,6 +1,7 @@
 // The translation editor window and its grid model.
 #include "ui/translation/translation_editor.h"
 
+#include "formats/settings_file.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
@@ -9,6 +10,7 @@
 #include "model/translation_project_texts.h"
 #include "model/translation_slots.h"
 #include "session/translation_texts.h"
+#include "ui/column_widths.h"
 #include "ui/grid_table_view.h"
 #include "ui/shell/project_commands.h"
 
@@ -159,6 +161,7 @@ TeditTranslation::TeditTranslation(QWidget* parent)
     m_grid->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->verticalHeader()->setDefaultSectionSize(17);
+    keep_all_column_widths(m_grid, settingsFileState.windowLayout.translationFilterColumns);
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_grid, &QWidget::customContextMenuRequested, this, &TeditTranslation::showPopup);
     layout->addWidget(m_grid, 1);

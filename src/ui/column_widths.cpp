@@ -1,0 +1,112 @@
+// Column widths and window sizes of the settings file, given to their grids and windows when
+// they show and taken back when they hide.
+#include "ui/column_widths.h"
+
+#include <QAbstractItemView>
+#include <QEvent>
+#include <QHeaderView>
+#include <QObject>
+#include <QTableView>
+#include <QWidget>
+
+namespace
+{
+
+// Runs `shown` when the watched widget shows and `hidden` when it hides.
+class ShowHideWatch : public QObject
+{
+public:
+    ShowHideWatch(QWidget* watched, std::function<void()> shown, std::function<void()> hidden)
+        : QObject(watched)
+        , m_shown(std::move(shown))
+        , m_hidden(std::move(hidden))
+    {
+        watched->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            m_shown();
+        else if (event->type() == QEvent::Hide)
+            m_hidden();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_shown;
+    std::function<void()> m_hidden;
+};
+
+} // namespace
+
+void on_show_and_hide(QWidget* widget, std::function<void()> shown, std::function<void()> hidden)
+{
+    new ShowHideWatch(widget, std::move(shown), std::move(hidden));
+}
+
+void give_column_widths(QAbstractItemView& grid, int firstColumn, std::span<const qint32> widths)
+{
+    auto* table = qobject_cast<QTableView*>(&grid);
+    if (!table)
+        return;
+    for (size_t k = 0; k < widths.size(); ++k) {
+        const int column = firstColumn + int(k);
+        if (widths[k] > 0 && column < table->horizontalHeader()->count())
+            table->setColumnWidth(column, widths[k]);
+    }
+}
+
+void take_column_widths(const QAbstractItemView& grid, int firstColumn, std::span<qint32> widths)
+{
+    const auto* table = qobject_cast<const QTableView*>(&grid);
+    if (!table)
+        return;
+    const QHeaderView* header = table->horizontalHeader();
+    for (size_t k = 0; k < widths.size(); ++k) {
+        const int column = firstColumn + int(k);
+        if (column < header->count() && !header->isSectionHidden(column))
+            widths[k] = header->sectionSize(column);
+    }
+}
+
+void keep_column_widths(QAbstractItemView* grid, int firstColumn, std::span<qint32> widths)
+{
+    on_show_and_hide(
+        grid, [grid, firstColumn, widths] { give_column_widths(*grid, firstColumn, widths); },
+        [grid, firstColumn, widths] { take_column_widths(*grid, firstColumn, widths); });
+}
+
+void keep_all_column_widths(QAbstractItemView* grid, std::optional<std::vector<qint32>>& widths)
+{
+    on_show_and_hide(
+        grid,
+        [grid, &widths] {
+            if (widths)
+                give_column_widths(*grid, 0, *widths);
+        },
+        [grid, &widths] {
+            const auto* table = qobject_cast<const QTableView*>(grid);
+            if (!table)
+                return;
+            std::vector<qint32> taken(size_t(table->horizontalHeader()->count()), 0);
+            for (size_t k = 0; k < taken.size() && widths && k < widths->size(); ++k)
+                taken[k] = (*widths)[k];
+            take_column_widths(*grid, 0, taken);
+            widths = std::move(taken);
+        });
+}
+
+void keep_window_size(QWidget* window, std::optional<qint32>& width, std::optional<qint32>& height)
+{
+    on_show_and_hide(
+        window,
+        [window, &width, &height] {
+            if (width && height && *width > 0 && *height > 0)
+                window->resize(*width, *height);
+        },
+        [window, &width, &height] {
+            width = window->width();
+            height = window->height();
+        });
+}

@@ -1,0 +1,34 @@
+// The column widths and window sizes the computer settings file remembers, applied to their
+// grids and windows: each grid gets its widths when it shows and gives the user's widths back
+// when it hides, so that the settings file writes them at the end of the run and the next
+// start shows the grid as the user left it.
+#pragma once
+
+#include <QtGlobal>
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+class QAbstractItemView;
+class QWidget;
+
+// Runs `shown` each time `widget` shows and `hidden` each time it hides.
+void on_show_and_hide(QWidget* widget, std::function<void()> shown, std::function<void()> hidden);
+
+// Gives columns `firstColumn`, `firstColumn` + 1, ... of `grid` the widths (as many as there
+// are); a width below 1 is not applied.
+void give_column_widths(QAbstractItemView& grid, int firstColumn, std::span<const qint32> widths);
+// Takes the widths of those columns as the user left them; a hidden column keeps its width.
+void take_column_widths(const QAbstractItemView& grid, int firstColumn, std::span<qint32> widths);
+
+// Keeps columns `firstColumn`, `firstColumn` + 1, ... of `grid` at `widths`: given when the grid
+// shows, taken back when it hides. The storage must outlive the grid.
+void keep_column_widths(QAbstractItemView* grid, int firstColumn, std::span<qint32> widths);
+
+// Keeps every column of `grid` at `widths` (column 0 on), as many as both have; the user's
+// widths of all the grid's columns are taken back. Nothing is applied while `widths` is empty.
+void keep_all_column_widths(QAbstractItemView* grid, std::optional<std::vector<qint32>>& widths);
+
+// Keeps the size of `window` at `width` and `height` once both were stored.
+void keep_window_size(QWidget* window, std::optional<qint32>& width, std::optional<qint32>& height);
