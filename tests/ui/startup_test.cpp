@@ -805,6 +805,7 @@ TEST_F(StartupTest, TheColumnWidthsAndSizesTheUserLeavesAreThereAfterARestart)
             { &editSymbolForm(), editSymbolForm().kompLista, 4 },
             { &editSymbolForm(), editSymbolForm().DIP_grid, 0 },
             { &compSettingForm(), compSettingForm().shortcutGrid, 1 },
+            { &insertMakro(), insertMakro().filerGrid, 2 },
             { &selectLayout(), child(selectLayout(), "layoutGrid"), 1 },
             { &selectLayout(), child(selectLayout(), "manTexter"), 5 },
             { &gravyr2layout(), child(gravyr2layout(), "gravyrSkylt"), 2 },

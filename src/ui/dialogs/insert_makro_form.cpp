@@ -9,6 +9,7 @@
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/time_stamps.h"
+#include "ui/column_widths.h"
 #include "ui/dialog_keys.h"
 #include "ui/form_base.h"
 #include "ui/library/preview_form.h"
@@ -133,6 +134,7 @@ TinsertMakro::TinsertMakro(QWidget* parent)
     bibliotek->setHeaderHidden(true);
 
     filerGrid = new QTableWidget(2, kColumns, this);
+    keep_column_widths(filerGrid, 1, settingsFileState.windowLayout.columns.filerGrid);
     filerGrid->setObjectName(QStringLiteral("filerGrid"));
     filerGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     filerGrid->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -327,21 +329,15 @@ void TinsertMakro::hideEvent(QHideEvent* event)
 {
     if (TPreview* preview = previewFormIfCreated(); preview && preview->isVisible())
         preview->hide();
-    // The folder and the column widths are kept for the next use and the settings file.
-    WindowLayout& layout = settingsFileState.windowLayout;
-    layout.macroFolder = m_folder;
-    for (int c = 1; c < kColumns; ++c)
-        layout.columns.filerGrid[size_t(c - 1)] = filerGrid->columnWidth(c);
+    // The folder is kept for the next use and the settings file.
+    settingsFileState.windowLayout.macroFolder = m_folder;
     QDialog::hideEvent(event);
 }
 
 int TinsertMakro::run()
 {
     applyTexts();
-    const WindowLayout& layout = settingsFileState.windowLayout;
-    for (int c = 1; c < kColumns; ++c)
-        filerGrid->setColumnWidth(c, layout.columns.filerGrid[size_t(c - 1)]);
-    QString start = layout.macroFolder;
+    QString start = settingsFileState.windowLayout.macroFolder;
     if (start.isEmpty() || !QFileInfo(start).isDir())
         start = programSettings().programFolder;
     m_drive = drive->currentText();
