@@ -33,6 +33,10 @@ public:
     QPushButton* cancelButton() const { return m_cancel; }
     QPushButton* helpButton() const { return m_help; }
 
+    // The texts of the form's own controls by number, which follow the interface language;
+    // made on first use, under the form's class name.
+    UiTextTable& uiTexts();
+
     // Puts the standard captions of the user-interface language on OK, Cancel and Help; the
     // language pass does it again after every change of the language.
     void applyButtonTexts();
@@ -43,9 +47,7 @@ public Q_SLOTS:
 protected:
     // The row of OK, Cancel and Help at the bottom right, for the subclass's layout.
     QHBoxLayout* buttonRow();
-    // The texts of the form's own controls by number, which follow the interface language;
-    // made on first use, under the form's class name.
-    UiTextTable& uiTexts();
+
     void keyPressEvent(QKeyEvent* event) override;
 
 private:

@@ -5,6 +5,7 @@
 
 #include "ui/shell/ui_language.h"
 
+#include <QLabel> // label() gives a label its callers put in their layouts
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -14,7 +15,6 @@
 
 class QAbstractItemView;
 class QComboBox;
-class QLabel;
 class QTabWidget;
 class QWidget;
 

@@ -769,6 +769,190 @@ TEST_F(StartupTest, EveryDialogOpensAtItsContentsSizeAndMessagesOnTheMainWindow)
         EXPECT_LE(off.manhattanLength(), 2) << off.x() << "," << off.y();
 }
 
+// The English text of every number whose Swedish text differs from it and that is no Swedish
+// text of another number: what a dialog of the Swedish interface must not show.
+QSet<QString> englishOnlyTexts()
+{
+    QSet<QString> english;
+    QSet<QString> swedish;
+    if (lang_open_files()) {
+        for (int n = 1; n < 20000; ++n) {
+            const QString en = lang_get_text_opened_exact(n, 2).trimmed();
+            const QString sv = lang_get_text_opened_exact(n, 1).trimmed();
+            if (en.startsWith(QStringLiteral("?(")) || sv.startsWith(QStringLiteral("?(")))
+                continue;
+            swedish.insert(sv);
+            if (!en.isEmpty() && en != sv)
+                english.insert(en);
+        }
+    }
+    lang_close_files();
+    return english - swedish;
+}
+
+struct ShownText {
+    const QWidget* control;
+    QString text;
+};
+
+// The texts a dialog shows as it stands: its title, and of each control it shows the caption,
+// hint, list items, tab captions or column headings.
+QList<ShownText> textsShownBy(const QDialog& dialog)
+{
+    QList<ShownText> shown;
+    const auto add = [&shown](const QWidget* w, const QString& text) {
+        if (!text.trimmed().isEmpty())
+            shown.append({ w, text.trimmed() });
+    };
+    add(&dialog, dialog.windowTitle());
+    for (const QWidget* w : dialog.findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(&dialog))
+            continue;
+        add(w, w->toolTip());
+        if (auto* label = qobject_cast<const QLabel*>(w))
+            add(w, label->text());
+        else if (auto* button = qobject_cast<const QAbstractButton*>(w))
+            add(w, QString(button->text()).remove(QLatin1Char('&')));
+        else if (auto* group = qobject_cast<const QGroupBox*>(w))
+            add(w, group->title());
+        if (auto* tabs = qobject_cast<const QTabWidget*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                if (tabs->isTabVisible(i))
+                    add(w, tabs->tabText(i));
+        } else if (auto* list = qobject_cast<const QComboBox*>(w)) {
+            for (int i = 0; i < list->count(); ++i)
+                add(w, list->itemText(i));
+        } else if (auto* view = qobject_cast<const QAbstractItemView*>(w); view && view->model()) {
+            const auto* table = qobject_cast<const QTableView*>(view);
+            for (int c = 0; c < view->model()->columnCount(); ++c)
+                if (!table || !table->isColumnHidden(c))
+                    add(w, view->model()->headerData(c, Qt::Horizontal).toString());
+        }
+    }
+    return shown;
+}
+
+// Makes every dialog of the program that is made on first use.
+void makeEveryDialog()
+{
+    editCrossRefForm();
+    editCableForm();
+    wireEditSpecForm();
+    blackBoxAnslutningForm();
+    editSymbolForm();
+    symbib_symbol_form();
+    selectKomp();
+    selectKompLayout();
+    selectLayout();
+    selectSkena();
+    selectKKanal();
+    gravyr2layout();
+    editExtDBcomp();
+    searchSymbib();
+    editInstLocFunc();
+    symBibProp();
+    ritHuvud_form();
+    dbObjImport();
+    dBimport();
+    compEditing();
+    editKomponent();
+    editSymbibBitmap();
+    editSymLayoutU();
+    selectE1bitmapForm();
+    formArkivera();
+    formRestore();
+    newProject();
+    projectSettingsForm();
+    projectDBs();
+    editIOlista();
+    gfxEgenskaperForm();
+    textPropForm();
+    insertMakro();
+    makroBesk();
+    connForm();
+    editBitmapForm();
+    kompSymbolForm();
+    formText();
+    utskriftsForm();
+    editPages();
+    editGrid();
+    listaEgenskaper();
+    newEditPage();
+    compSettingForm();
+    for (qint32 typ : { symbibTyp_company, symbibTyp_currency, symbibTyp_componentGroup, symbibTyp_unit,
+             symbibTyp_pageFormat, symbibTyp_dinRail, symbibTyp_cableDuct, symbibTyp_engraving })
+        library_object_form(typ);
+    for (qint32 typ : { symbibTyp_cableType, symbibTyp_wireType })
+        type_object_form(typ);
+}
+
+QList<QDialog*> everyDialog()
+{
+    QList<QDialog*> dialogs;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(window);
+            dialog && !qobject_cast<QuestionWindow*>(dialog) && !qobject_cast<ErrorWindow*>(dialog))
+            dialogs.append(dialog);
+    return dialogs;
+}
+
+// A user who starts in English, opens the dialogs and then switches the interface to Swedish
+// in the computer settings meets no English text in any dialog afterwards, and no caption that
+// is a bare number.
+TEST_F(StartupTest, AfterASwitchToSwedishNoDialogShowsAnEnglishText)
+{
+    ShownWindows shown;
+    ASSERT_TRUE(start(shown));
+    ASSERT_EQ(programSettings().languageIndex, 2);
+    makeEveryDialog();
+    {
+        ScopedModalHandler handler([](QDialog& d) {
+            d.show();
+            d.hide();
+            return 2;
+        });
+        for (QDialog* dialog : everyDialog())
+            show_dialog_centred(*dialog);
+    }
+    {
+        // The language list of the computer settings names Swedish "1. ...".
+        ScopedModalHandler pick([](QDialog& d) {
+            auto& settings = dynamic_cast<TcompSettingForm&>(d);
+            settings.langCB->setCurrentIndex(
+                settings.langCB->findText(QStringLiteral("1."), Qt::MatchStartsWith));
+            settings.okClick();
+            return d.result();
+        });
+        command_execute(9);
+    }
+    ASSERT_EQ(programSettings().languageIndex, 1);
+
+    const QSet<QString> english = englishOnlyTexts();
+    ASSERT_GT(english.size(), 1000);
+    QStringList found;
+    int walked = 0;
+    for (QDialog* dialog : everyDialog()) {
+        ScopedModalHandler handler([&](QDialog& d) {
+            d.show();
+            for (const ShownText& t : textsShownBy(d)) {
+                // A tool button's caption is a glyph ("...", "X", "1" for the lowest free number).
+                const bool number = qobject_cast<const QAbstractButton*>(t.control)
+                    && !qobject_cast<const QToolButton*>(t.control)
+                    && std::all_of(t.text.cbegin(), t.text.cend(), [](QChar c) { return c.isDigit(); });
+                if (english.contains(t.text) || number)
+                    found << QStringLiteral("%1/%2: %3").arg(d.objectName(), t.control->objectName(), t.text);
+            }
+            d.hide();
+            return 2;
+        });
+        show_dialog_centred(*dialog);
+        ++walked;
+    }
+    EXPECT_GT(walked, 50);
+    EXPECT_TRUE(found.isEmpty()) << found.size() << " English texts:\n"
+                                 << found.join(QLatin1Char('\n')).toStdString();
+}
+
 // Shows `dialog` with `grid` on screen: the tab page that holds the grid is the chosen one.
 void showWithGrid(QDialog& dialog, QWidget& grid)
 {
@@ -822,7 +1006,8 @@ TEST_F(StartupTest, TheColumnWidthsAndSizesTheUserLeavesAreThereAfterARestart)
             auto* table = qobject_cast<QTableView*>(grid);
             ASSERT_NE(table, nullptr) << k;
             // The symbol dialog's grids get their columns when they are filled.
-            if (auto* filled = qobject_cast<QTableWidget*>(grid); filled && filled->columnCount() <= column + 1)
+            if (auto* filled = qobject_cast<QTableWidget*>(grid);
+                filled && filled->columnCount() <= column + 1)
                 filled->setColumnCount(column + 2);
             showWithGrid(*dialog, *grid);
             const int width = 61 + 7 * int(k);

@@ -8,6 +8,7 @@
 #include "render/page_open.h"
 #include "render/page_view_services.h"
 #include "ui/layout/select_komp.h"
+#include "ui/ui_text_table.h"
 #include "ui/window_fit.h"
 
 #include <QCloseEvent>
@@ -75,11 +76,10 @@ TcompEditing::TcompEditing(QWidget* parent)
 {
     setObjectName(QStringLiteral("TcompEditing"));
     helpContext = 572;
-    const int L = language();
     auto* top = new QHBoxLayout;
-    auto* copyButton = new QPushButton(lang_get_text(1171, L), this);
+    auto* copyButton = uiTexts().caption(new QPushButton(this), 1171);
     copyButton->setObjectName(QStringLiteral("Button1"));
-    auto* removeButton = new QPushButton(lang_get_text(1172, L), this);
+    auto* removeButton = uiTexts().caption(new QPushButton(this), 1172);
     removeButton->setObjectName(QStringLiteral("Button2"));
     for (QPushButton* b : { copyButton, removeButton }) {
         b->setAutoDefault(false);
@@ -94,10 +94,9 @@ TcompEditing::TcompEditing(QWidget* parent)
     m_filters->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_filters->setFixedHeight(m_filters->horizontalHeader()->sizeHint().height() + 24);
     const int titles[] = { 1104, 1105, 1107, 2401, 1419 };
-    for (int c = 0; c < 5; ++c) {
-        m_filters->setHorizontalHeaderItem(c, new QTableWidgetItem(lang_get_text(titles[c], L)));
+    for (int c = 0; c < 5; ++c)
         m_filters->setItem(0, c, new QTableWidgetItem(QStringLiteral("*")));
-    }
+    uiTexts().headings(m_filters, 0, { titles[0], titles[1], titles[2], titles[3], titles[4] });
     m_grid = new QTableWidget(0, kColumns, this);
     m_grid->setObjectName(QStringLiteral("dataGrid"));
     m_grid->horizontalHeader()->hide();

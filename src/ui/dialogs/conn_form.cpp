@@ -6,6 +6,7 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "ui/main_window_widget.h"
+#include "ui/ui_text_table.h"
 
 #include <QGridLayout>
 #include <QPainter>
@@ -23,11 +24,6 @@ constexpr int kCancelText = 1101;
 constexpr int kFirstKind = 32;
 constexpr int kLastKind = 52;
 constexpr int kPictureSize = 16;
-
-QString text(int n)
-{
-    return lang_get_text(n, programSettings().languageIndex);
-}
 
 // The edge point of direction typ (120 up, 121 right, 122 down, 123 left) of the picture.
 QPointF edgePoint(int typ)
@@ -82,7 +78,7 @@ TconnForm::TconnForm(QWidget* parent)
     : FormBase(parent)
 {
     setObjectName(QStringLiteral("connForm"));
-    setWindowTitle(text(kCaption));
+    uiTexts().caption(this, kCaption);
     auto* column = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     column->addLayout(grid);
@@ -107,7 +103,7 @@ TconnForm::TconnForm(QWidget* parent)
     okButton()->hide();
     helpButton()->hide();
     cancelButton()->setObjectName(QStringLiteral("av"));
-    cancelButton()->setText(text(kCancelText));
+    uiTexts().caption(cancelButton(), kCancelText);
 }
 
 QToolButton* TconnForm::button(int kind) const

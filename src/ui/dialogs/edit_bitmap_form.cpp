@@ -6,6 +6,7 @@
 #include "model/program_settings.h"
 #include "ui/form_base.h"
 #include "ui/main_window_widget.h"
+#include "ui/ui_text_table.h"
 
 #include <QDir>
 #include <QFrame>
@@ -40,7 +41,7 @@ TeditBitmap::TeditBitmap(QWidget* parent)
     setFileMode(QFileDialog::ExistingFile);
     setAcceptMode(QFileDialog::AcceptOpen);
     setNameFilter(QStringLiteral("*.jpg *.jpeg *.png *.bmp"));
-    setWindowTitle(lang_get_text(kCaption, programSettings().languageIndex));
+    (new UiTextTable(this, QStringLiteral("TeditBitmap")))->caption(this, kCaption);
     auto* panel = new QFrame(this);
     panel->setFrameShape(QFrame::StyledPanel);
     auto* panelLayout = new QVBoxLayout(panel);

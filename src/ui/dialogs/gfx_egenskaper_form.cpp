@@ -6,6 +6,7 @@
 #include "model/number_helpers.h"
 #include "model/program_settings.h"
 #include "ui/main_window_widget.h"
+#include "ui/ui_text_table.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -38,14 +39,18 @@ TgfxEgenskaper::TgfxEgenskaper(QWidget* parent)
     : FormBase(parent)
 {
     setObjectName(QStringLiteral("TgfxEgenskaper"));
-    setWindowTitle(text(kCaption));
+    uiTexts().caption(this, kCaption);
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(text(kTypeLabel), this), 0, 0);
+    grid->addWidget(uiTexts().label(kTypeLabel, this), 0, 0);
     typ_CB = new QComboBox(this);
     typ_CB->setObjectName(QStringLiteral("typ_CB"));
     for (size_t n = 0; n < TgfxEgenskaperModel::kTypes.size(); ++n)
-        typ_CB->addItem(text(kFirstTypeItem + int(n)));
+        typ_CB->addItem(QString());
+    uiTexts().other([this](const UiTexts& t) {
+        for (int n = 0; n < typ_CB->count(); ++n)
+            typ_CB->setItemText(n, t(kFirstTypeItem + n));
+    });
     grid->addWidget(typ_CB, 0, 1, 1, 3);
     connect(typ_CB, &QComboBox::currentIndexChanged, this, &TgfxEgenskaper::typ_CBChange);
     const char* const names[] = { "x1_edit", "y1_edit", "x2_edit", "y2_edit", "x3_edit", "y3_edit" };
@@ -55,7 +60,8 @@ TgfxEgenskaper::TgfxEgenskaper(QWidget* parent)
         edits[size_t(n)]->setObjectName(QString::fromLatin1(names[n]));
         edits[size_t(n)]->setRange(-214748, 214748);
         edits[size_t(n)]->setDecimals(4);
-        edits[size_t(n)]->setSuffix(QLatin1Char(' ') + text(kUnitText));
+        uiTexts().other([edit = edits[size_t(n)]](
+                            const UiTexts& t) { edit->setSuffix(QLatin1Char(' ') + t(kUnitText)); });
         connect(edits[size_t(n)], &QDoubleSpinBox::valueChanged, this, &TgfxEgenskaper::editChange);
         grid->addWidget(labels[size_t(n)], 1 + n / 2, (n % 2) * 2);
         grid->addWidget(edits[size_t(n)], 1 + n / 2, (n % 2) * 2 + 1);
@@ -65,17 +71,17 @@ TgfxEgenskaper::TgfxEgenskaper(QWidget* parent)
     infoValue->setObjectName(QStringLiteral("infoValue"));
     grid->addWidget(d0, 4, 0);
     grid->addWidget(infoValue, 4, 1);
-    grid->addWidget(new QLabel(text(kLineTypeLabel), this), 5, 0);
+    grid->addWidget(uiTexts().label(kLineTypeLabel, this), 5, 0);
     lt_combo = new QComboBox(this);
     lt_combo->setObjectName(QStringLiteral("lt_combo"));
     grid->addWidget(lt_combo, 5, 1, 1, 3);
-    dipLabel = new QLabel(text(kDipLabel), this);
+    dipLabel = uiTexts().label(kDipLabel, this);
     grid->addWidget(dipLabel, 6, 0);
     DIP_combo = new QComboBox(this);
     DIP_combo->setObjectName(QStringLiteral("DIP_combo"));
     grid->addWidget(DIP_combo, 6, 1);
-    DIP_rb_ON = new QRadioButton(text(4444), this);
-    DIP_rb_OFF = new QRadioButton(text(4445), this);
+    DIP_rb_ON = uiTexts().caption(new QRadioButton(this), 4444);
+    DIP_rb_OFF = uiTexts().caption(new QRadioButton(this), 4445);
     DIP_rb_ON->setChecked(true);
     grid->addWidget(DIP_rb_ON, 6, 2);
     grid->addWidget(DIP_rb_OFF, 6, 3);

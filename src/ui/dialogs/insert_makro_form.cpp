@@ -14,6 +14,7 @@
 #include "ui/form_base.h"
 #include "ui/library/preview_form.h"
 #include "ui/shell/menu_commands.h"
+#include "ui/shell/ui_language.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -189,6 +190,8 @@ TinsertMakro::TinsertMakro(QWidget* parent)
             previewRow(row);
     });
     applyTexts();
+    register_ui_language_window(
+        QStringLiteral("TinsertMakro"), this, [this](const UiTexts&) { applyTexts(); });
     emptyGrid();
 }
 

@@ -6,6 +6,7 @@
 #include "model/project_document.h"
 #include "model/translation_slots.h"
 #include "ui/main_window_widget.h"
+#include "ui/shell/ui_language.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -49,6 +50,8 @@ TselectIOplint::TselectIOplint(QWidget* parent)
     setMinimumWidth(350);
     resize(760, 360);
     applyTexts();
+    register_ui_language_window(
+        QStringLiteral("TselectIOplint"), this, [this](const UiTexts&) { applyTexts(); });
 }
 
 void TselectIOplint::applyTexts()

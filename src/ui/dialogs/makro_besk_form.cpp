@@ -5,6 +5,7 @@
 #include "model/program_settings.h"
 #include "ui/dialog_keys.h"
 #include "ui/shell/menu_commands.h"
+#include "ui/shell/ui_language.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -57,6 +58,7 @@ TmakroBesk::TmakroBesk(QWidget* parent)
     connect(av, &QPushButton::clicked, this, &TmakroBesk::avClick);
     connect(hlp, &QPushButton::clicked, this, &TmakroBesk::hlpClick);
     applyTexts();
+    register_ui_language_window(QStringLiteral("TmakroBesk"), this, [this](const UiTexts&) { applyTexts(); });
 }
 
 void TmakroBesk::applyTexts()

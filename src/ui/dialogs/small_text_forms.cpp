@@ -7,6 +7,8 @@
 #include "model/text_helpers.h"
 #include "render/status_panels.h"
 #include "ui/main_window_widget.h"
+#include "ui/shell/ui_language.h"
+#include "ui/ui_text_table.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -59,6 +61,8 @@ TkompSymbol::TkompSymbol(QWidget* parent)
     layout->addLayout(buttonRow());
     helpContext = 3330;
     applyTexts();
+    register_ui_language_window(
+        QStringLiteral("TkompSymbol"), this, [this](const UiTexts&) { applyTexts(); });
 }
 
 void TkompSymbol::applyTexts()
@@ -109,8 +113,7 @@ TformText::TformText(QWidget* parent)
     mtext->installEventFilter(this);
     layout->addWidget(mtext, 1);
     layout->addLayout(buttonRow());
-    applyButtonTexts();
-    setWindowTitle(text(11090));
+    uiTexts().caption(this, 11090);
     resize(420, 260);
 }
 

@@ -15,6 +15,7 @@
 #include "render/page_open.h"
 #include "render/page_view_services.h"
 #include "ui/main_window_widget.h"
+#include "ui/shell/ui_language.h"
 
 #include <QAction>
 #include <QApplication>
@@ -246,6 +247,8 @@ TsymbolIDsearch::TsymbolIDsearch(QWidget* parent)
     });
     resize(720, 480);
     applyTexts();
+    register_ui_language_window(
+        QStringLiteral("TsymbolIDsearch"), this, [this](const UiTexts&) { applyTexts(); });
 }
 
 TsymbolIDsearch::~TsymbolIDsearch() = default;

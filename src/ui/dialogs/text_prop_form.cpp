@@ -9,6 +9,7 @@
 #include "model/text_helpers.h"
 #include "ui/dialogs/zc_label.h"
 #include "ui/main_window_widget.h"
+#include "ui/ui_text_table.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
@@ -46,7 +47,7 @@ TtextProp::TtextProp(QWidget* parent)
 {
     setObjectName(QStringLiteral("TtextProp"));
     auto* layout = new QVBoxLayout(this);
-    auto* textLabel = new QLabel(text(2560), this);
+    auto* textLabel = uiTexts().label(2560, this);
     textEditMemo = new QPlainTextEdit(this);
     textEditMemo->setObjectName(QStringLiteral("textEditMemo"));
     textEditMemo->installEventFilter(this);
@@ -62,10 +63,10 @@ TtextProp::TtextProp(QWidget* parent)
     m_rows = new QFormLayout;
     tBesk = new QLineEdit(this);
     tBesk->setObjectName(QStringLiteral("tBesk"));
-    m_rows->addRow(text(2561), tBesk);
+    m_rows->addRow(uiTexts().label(2561, this), tBesk);
     rel15 = new QListWidget(this);
     rel15->setObjectName(QStringLiteral("rel15"));
-    m_rows->addRow(text(2562), rel15);
+    m_rows->addRow(uiTexts().label(2562, this), rel15);
     cb_110 = new QComboBox(this);
     cb_110->setObjectName(QStringLiteral("cb_110"));
     L8 = new QLabel(this);
@@ -73,27 +74,27 @@ TtextProp::TtextProp(QWidget* parent)
     typBox = new QComboBox(this);
     typBox->setObjectName(QStringLiteral("typBox"));
     typBox->setMaxVisibleItems(30);
-    m_rows->addRow(text(2563), typBox);
+    m_rows->addRow(uiTexts().label(2563, this), typBox);
     connect(typBox, &QComboBox::currentIndexChanged, this, &TtextProp::typBoxChange);
     layout->addLayout(m_rows);
 
     auto* lower = new QHBoxLayout;
     auto* heightBox = new QVBoxLayout;
-    heightBox->addWidget(new QLabel(text(2564), this));
+    heightBox->addWidget(uiTexts().label(2564, this));
     auto* heightRow = new QHBoxLayout;
     heightEdit = new QDoubleSpinBox(this);
     heightEdit->setObjectName(QStringLiteral("heightEdit"));
     heightEdit->setDecimals(4);
     heightEdit->setRange(0.0001, 99999);
     heightEdit->setValue(2);
-    m1 = new QLabel(text(kUnitText), this);
+    m1 = uiTexts().label(kUnitText, this);
     heightRow->addWidget(heightEdit);
     heightRow->addWidget(m1);
     heightBox->addLayout(heightRow);
     heightBox->addStretch();
     lower->addLayout(heightBox);
 
-    auto* justBox = new QGroupBox(text(2565), this);
+    auto* justBox = uiTexts().caption(new QGroupBox(this), 2565);
     auto* justGrid = new QGridLayout(justBox);
     auto* justGroup = new QButtonGroup(this);
     for (int n = 0; n < 9; ++n) {
@@ -105,7 +106,7 @@ TtextProp::TtextProp(QWidget* parent)
     rb[4]->setChecked(true);
     lower->addWidget(justBox);
 
-    auto* rotPanel = new QGroupBox(text(2566), this);
+    auto* rotPanel = uiTexts().caption(new QGroupBox(this), 2566);
     rotPanel->setObjectName(QStringLiteral("rotPanel"));
     auto* rotGrid = new QGridLayout(rotPanel);
     auto* rotGroup = new QButtonGroup(this);

@@ -26,11 +26,13 @@
 #include "ui/library/preview_form.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/line_break_keys.h"
+#include "ui/ui_text_table.h"
 
 #include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -77,28 +79,27 @@ Tgravyr2layout::Tgravyr2layout(QWidget* parent)
 {
     setObjectName(QStringLiteral("Tgravyr2layout"));
     setWindowFlag(Qt::Tool);
-    text2329 = text(2329);
+    uiTexts().other([this](const UiTexts& t) { text2329 = t(2329); });
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("gravyrNamn"));
     m_name->setReadOnly(true);
     m_choose = new QPushButton(QStringLiteral("..."), this);
     m_choose->setObjectName(QStringLiteral("bb3"));
-    m_choose->setToolTip(text(2307));
+    uiTexts().hint(m_choose, 2307);
     m_symbol = new QLineEdit(this);
     m_symbol->setObjectName(QStringLiteral("symbolID"));
     m_symbol->setReadOnly(true);
     m_chooseSymbol = new QPushButton(QStringLiteral("..."), this);
     m_chooseSymbol->setObjectName(QStringLiteral("bb2"));
-    m_chooseSymbol->setToolTip(text(1515));
+    uiTexts().hint(m_chooseSymbol, 1515);
     m_detachSymbol = new QPushButton(QStringLiteral("X"), this);
     m_detachSymbol->setObjectName(QStringLiteral("bb2R"));
-    m_detachSymbol->setToolTip(text(1516));
+    uiTexts().hint(m_detachSymbol, 1516);
     m_plate = new QTableWidget(1, 6, this);
     m_plate->setObjectName(QStringLiteral("gravyrSkylt"));
     m_plate->verticalHeader()->hide();
     m_plate->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_plate->setHorizontalHeaderLabels(
-        { text(1409), text(1411), text(1412), text(1413), text(1403), text(1407) });
+    uiTexts().headings(m_plate, 0, { 1409, 1411, 1412, 1413, 1403, 1407 });
     m_plate->setFixedHeight(m_plate->horizontalHeader()->sizeHint().height() + m_plate->rowHeight(0) + 4);
     m_count = new QDoubleSpinBox(this);
     m_count->setObjectName(QStringLiteral("gAntal"));
@@ -117,7 +118,7 @@ Tgravyr2layout::Tgravyr2layout(QWidget* parent)
     // Engraving lines and notes may run over several lines of text.
     insert_line_break_on_ctrl_enter(m_note);
     insert_line_break_on_ctrl_enter(m_rows);
-    m_preview = new QPushButton(text(1103), this);
+    m_preview = uiTexts().caption(new QPushButton(this), 1103);
     m_preview->setObjectName(QStringLiteral("fg"));
 
     auto* nameRow = new QHBoxLayout;
@@ -128,19 +129,19 @@ Tgravyr2layout::Tgravyr2layout(QWidget* parent)
     symbolRow->addWidget(m_chooseSymbol);
     symbolRow->addWidget(m_detachSymbol);
     m_form = new QFormLayout;
-    m_form->addRow(text(1517), nameRow);
-    m_form->addRow(text(1109), symbolRow);
+    m_form->addRow(uiTexts().label(1517, this), nameRow);
+    m_form->addRow(uiTexts().label(1109, this), symbolRow);
     m_form->addRow(m_plate);
-    m_form->addRow(text(1518), m_count);
+    m_form->addRow(uiTexts().label(1518, this), m_count);
     m_form->addRow(m_rows);
-    m_form->addRow(text(1519), m_note);
+    m_form->addRow(uiTexts().label(1519, this), m_note);
     auto* column = new QVBoxLayout(this);
     column->addLayout(m_form);
     QHBoxLayout* buttons = buttonRow();
     buttons->insertWidget(0, m_preview);
     column->addLayout(buttons);
     applyButtonTexts();
-    setWindowTitle(text(295));
+    uiTexts().caption(this, 295);
     resize(596, 339);
 
     connect(m_choose, &QPushButton::clicked, this, [this] { chooseDefinition(); });

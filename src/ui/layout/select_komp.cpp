@@ -10,6 +10,7 @@
 #include "model/project_document.h"
 #include "model/symbib_state.h"
 #include "model/translation_slots.h"
+#include "ui/ui_text_table.h"
 #include "ui/window_fit.h"
 
 #include <QHeaderView>
@@ -84,10 +85,9 @@ TselectKomp::TselectKomp(QWidget* parent)
     setObjectName(QStringLiteral("TselectKomp"));
     m_filter->setObjectName(QStringLiteral("searchDB"));
     m_list->setObjectName(QStringLiteral("kompDB"));
-    QStringList headers;
-    for (int n : kHeaders)
-        headers.append(n > 0 ? text(n) : QString());
-    m_filter->setHorizontalHeaderLabels(headers);
+    uiTexts().headings(m_filter, 0,
+        { kHeaders[0], kHeaders[1], kHeaders[2], kHeaders[3], kHeaders[4], kHeaders[5], kHeaders[6],
+            kHeaders[7], kHeaders[8] });
     m_filter->verticalHeader()->hide();
     m_filter->setFixedHeight(m_filter->horizontalHeader()->sizeHint().height() + m_filter->rowHeight(0) + 4);
     for (int c = 0; c < kKompColumns; ++c)

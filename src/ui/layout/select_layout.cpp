@@ -23,6 +23,7 @@
 #include "ui/layout/select_komp_layout.h"
 #include "ui/library/preview_form.h"
 #include "ui/library/search_symbib_form.h"
+#include "ui/ui_text_table.h"
 
 #include <QAbstractItemDelegate>
 #include <QCheckBox>
@@ -110,6 +111,8 @@ TselectLayout::TselectLayout(QWidget* parent)
     m_kompSP->setObjectName(QStringLiteral("komp_SP"));
     m_rotation = new QComboBox(this);
     m_rotation->setObjectName(QStringLiteral("rotationCombo"));
+    uiTexts().items(m_rotation, { 2315, 2316, 2317, 2318 });
+    uiTexts().caption(this, [](const UiTexts& t) { return t.params(1202, t(227)); });
     m_midPanel = new QWidget(this);
     m_filBeskrivning = readOnlyEdit("filBeskrivning", m_midPanel);
     m_variants = new QTableWidget(0, 2, m_midPanel);
@@ -123,20 +126,19 @@ TselectLayout::TselectLayout(QWidget* parent)
     keep_column_widths(m_variants, 0, settingsFileState.windowLayout.columns.layoutGrid);
     keep_column_widths(m_grid, 1, settingsFileState.windowLayout.columns.manTexter);
     m_grid->setColumnHidden(ColNumber, true);
-    QStringList headers { QString() };
-    for (int n = 2319; n <= 2328; ++n)
-        headers.append(text(n));
-    m_grid->setHorizontalHeaderLabels(headers);
-    m_variants->setHorizontalHeaderLabels({ text(2313), text(2314) });
-    m_skenaBryt->setText(text(2302));
-    m_kompCB->setText(text(2306));
-    m_kompSP->setText(text(2342));
-    m_bb1->setToolTip(text(2311));
-    m_bb1R->setToolTip(text(2312));
-    m_bb2->setToolTip(text(1515));
-    m_bb2R->setToolTip(text(2308));
-    m_bb3->setToolTip(text(2309));
-    m_bb3R->setToolTip(text(2310));
+    uiTexts().headings(m_grid, 1, { 2319, 2320, 2321, 2322, 2323, 2324, 2325, 2326, 2327, 2328 });
+    // A change of the interface language forgets the texts kept from the last use.
+    uiTexts().other([this](const UiTexts&) { m_kept.clear(); });
+    uiTexts().headings(m_variants, 0, { 2313, 2314 });
+    uiTexts().caption(m_skenaBryt, 2302);
+    uiTexts().caption(m_kompCB, 2306);
+    uiTexts().caption(m_kompSP, 2342);
+    uiTexts().hint(m_bb1, 2311);
+    uiTexts().hint(m_bb1R, 2312);
+    uiTexts().hint(m_bb2, 1515);
+    uiTexts().hint(m_bb2R, 2308);
+    uiTexts().hint(m_bb3, 2309);
+    uiTexts().hint(m_bb3R, 2310);
     m_grid->verticalHeader()->hide();
 
     auto withButtons = [this](QLineEdit* edit, std::initializer_list<QPushButton*> buttons) {
@@ -147,29 +149,29 @@ TselectLayout::TselectLayout(QWidget* parent)
         return row;
     };
     auto* form = new QFormLayout;
-    form->addRow(new QLabel(text(1107), this), withButtons(m_symbolIDfull, { m_bb2, m_bb2R }));
-    form->addRow(new QLabel(text(227), this), withButtons(m_layoutSymbolNamn, { m_bb1, m_bb1R }));
-    form->addRow(new QLabel(text(2300), this), withButtons(m_kompRef, { m_bb3, m_bb3R }));
+    form->addRow(uiTexts().label(1107, this), withButtons(m_symbolIDfull, { m_bb2, m_bb2R }));
+    form->addRow(uiTexts().label(227, this), withButtons(m_layoutSymbolNamn, { m_bb1, m_bb1R }));
+    form->addRow(uiTexts().label(2300, this), withButtons(m_kompRef, { m_bb3, m_bb3R }));
     auto* size = new QHBoxLayout;
     size->addWidget(m_sizeX);
     m_sizeSeparator = new QLabel(QStringLiteral("x"), this);
     size->addWidget(m_sizeSeparator);
     size->addWidget(m_sizeY);
-    m_sizeLabel = new QLabel(text(2301), this);
+    m_sizeLabel = uiTexts().label(2301, this);
     form->addRow(m_sizeLabel, size);
     form->addRow(m_skenaBryt);
     auto* mid = new QFormLayout(m_midPanel);
     mid->setContentsMargins(0, 0, 0, 0);
-    mid->addRow(new QLabel(text(2303), m_midPanel), m_filBeskrivning);
-    mid->addRow(new QLabel(text(2304), m_midPanel), m_variants);
+    mid->addRow(uiTexts().label(2303, this), m_filBeskrivning);
+    mid->addRow(uiTexts().label(2304, this), m_variants);
     form->addRow(m_midPanel);
-    form->addRow(new QLabel(text(2305), this), m_rotation);
+    form->addRow(uiTexts().label(2305, this), m_rotation);
     form->addRow(m_kompCB);
     form->addRow(m_kompSP);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(m_grid, 1);
-    m_fg = new QPushButton(text(1103), this);
+    m_fg = uiTexts().caption(new QPushButton(this), 1103);
     m_fg->setObjectName(QStringLiteral("fg"));
     QHBoxLayout* buttons = buttonRow();
     buttons->insertWidget(1, m_fg);
@@ -207,33 +209,33 @@ TselectLayout::TselectLayout(QWidget* parent)
         menu->setObjectName(QLatin1String(name));
         return menu;
     };
-    const auto item = [this](QMenu* menu, const char* name, const QString& caption,
-                          std::function<void(LayoutTextRow&)> change) {
-        QAction* action = menu->addAction(caption);
-        action->setObjectName(QLatin1String(name));
-        connect(action, &QAction::triggered, this, [this, change] { changePopupRow(change); });
-        return action;
-    };
+    const auto item
+        = [this](QMenu* menu, const char* name, int caption, std::function<void(LayoutTextRow&)> change) {
+              QAction* action = uiTexts().caption(menu->addAction(QString()), caption);
+              action->setObjectName(QLatin1String(name));
+              connect(action, &QAction::triggered, this, [this, change] { changePopupRow(change); });
+              return action;
+          };
     m_tjPopX = popup("tjPopX");
     m_tjPopY = popup("tjPopY");
     for (int k = 0; k < 3; ++k) {
         const QByteArray x = "tj" + QByteArray::number(k + 1) + 'x';
         const QByteArray y = "tj" + QByteArray::number(k + 1) + 'Y';
-        item(m_tjPopX, x.constData(), text(20 + k),
+        item(m_tjPopX, x.constData(), 20 + k,
             [k](LayoutTextRow& row) { row.just = row.just - (row.just - 1) % 3 + k; });
-        item(m_tjPopY, y.constData(), text(23 + k),
+        item(m_tjPopY, y.constData(), 23 + k,
             [k](LayoutTextRow& row) { row.just = 1 + (row.just - 1) % 3 + 3 * k; });
     }
     m_popVisa = popup("popVisa");
-    item(m_popVisa, "pop2330", text(2330), [](LayoutTextRow& row) { row.visible = true; });
-    item(m_popVisa, "pop2331", text(2331), [](LayoutTextRow& row) { row.visible = false; });
+    item(m_popVisa, "pop2330", 2330, [](LayoutTextRow& row) { row.visible = true; });
+    item(m_popVisa, "pop2331", 2331, [](LayoutTextRow& row) { row.visible = false; });
     m_popAuto = popup("popAuto");
-    item(m_popAuto, "pop2332", text(2332), [](LayoutTextRow& row) { row.manual = true; });
-    m_pop2333 = item(m_popAuto, "pop2333", text(2333), [](LayoutTextRow& row) { row.manual = false; });
+    item(m_popAuto, "pop2332", 2332, [](LayoutTextRow& row) { row.manual = true; });
+    m_pop2333 = item(m_popAuto, "pop2333", 2333, [](LayoutTextRow& row) { row.manual = false; });
     m_rotPopup = popup("rotPopup");
     for (int turn : { 0, 90, 180, 270 }) {
         const QByteArray name = "rot" + QByteArray::number(turn);
-        item(m_rotPopup, name.constData(), text(2315 + turn / 90),
+        item(m_rotPopup, name.constData(), 2315 + turn / 90,
             [turn](LayoutTextRow& row) { row.rotation = turn; });
     }
     m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -850,12 +852,6 @@ TselectLayout& selectLayout()
     std::unique_ptr<TselectLayout>& form = instance();
     if (!form) {
         form = std::make_unique<TselectLayout>();
-        form->rotationCombo()->addItems({ lang_get_text(2315, programSettings().languageIndex),
-            lang_get_text(2316, programSettings().languageIndex),
-            lang_get_text(2317, programSettings().languageIndex),
-            lang_get_text(2318, programSettings().languageIndex) });
-        form->setWindowTitle(lang_get_text_params(
-            1202, programSettings().languageIndex, lang_get_text(227, programSettings().languageIndex)));
     }
     return *form;
 }

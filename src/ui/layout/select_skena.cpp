@@ -19,6 +19,7 @@
 #include "ui/layout/layout_service_ui.h"
 #include "ui/library/preview_form.h"
 #include "ui/library/search_symbib_form.h"
+#include "ui/ui_text_table.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -102,12 +103,12 @@ RailDuctForm::RailDuctForm(qint32 kind, int searchCategory, int missingError, QW
     m_lengthCaption->setObjectName(QStringLiteral("n0"));
     m_unit = new QLabel(this);
     m_unit->setObjectName(QStringLiteral("m0"));
-    m_preview = new QPushButton(text(1103), this);
+    m_preview = uiTexts().caption(new QPushButton(this), 1103);
     m_preview->setObjectName(QStringLiteral("fg"));
     for (size_t i = 0; i < m_rotations.size(); ++i)
         m_rotations[i] = new QRadioButton(this);
     m_rotations[0]->setChecked(true);
-    str_missing = text(2329);
+    uiTexts().other([this](const UiTexts& t) { str_missing = t(2329); });
 
     auto* grid = new QGridLayout;
     grid->addWidget(m_name, 0, 0);
@@ -235,7 +236,7 @@ TselectSkena::TselectSkena(QWidget* parent)
     static constexpr std::array<const char*, 4> names { "rb0", "rb90", "rb180", "rb270" };
     for (size_t i = 0; i < m_rotations.size(); ++i) {
         m_rotations[i]->setObjectName(QLatin1String(names[i]));
-        m_rotations[i]->setText(text(2350 + int(i)));
+        uiTexts().caption(m_rotations[i], 2350 + int(i));
     }
     setLengthMm(200);
     resize(451, 272);
@@ -274,16 +275,14 @@ TselectKKanal::TselectKKanal(QWidget* parent)
     static constexpr std::array<const char*, 4> names { "gr0", "gr90", "gr180", "gr270" };
     for (size_t i = 0; i < m_rotations.size(); ++i) {
         m_rotations[i]->setObjectName(QLatin1String(names[i]));
-        m_rotations[i]->setText(text(2261 + int(i)));
+        uiTexts().caption(m_rotations[i], 2261 + int(i));
     }
     kanalUtseende = new QComboBox(this);
     kanalUtseende->setObjectName(QStringLiteral("kanalUtseende"));
-    for (int n = 1640; n <= 1647; ++n)
-        kanalUtseende->addItem(text(n));
+    uiTexts().items(kanalUtseende, { 1640, 1641, 1642, 1643, 1644, 1645, 1646, 1647 });
     textUtseende = new QComboBox(this);
     textUtseende->setObjectName(QStringLiteral("textUtseende"));
-    for (int n = 1630; n <= 1635; ++n)
-        textUtseende->addItem(text(n));
+    uiTexts().items(textUtseende, { 1630, 1631, 1632, 1633, 1634, 1635 });
     kanalUtseende->setCurrentIndex(1);
     textUtseende->setCurrentIndex(1);
     auto* grid = static_cast<QGridLayout*>(commonLayout());
@@ -292,7 +291,7 @@ TselectKKanal::TselectKKanal(QWidget* parent)
     const std::array<int, 3> captions { 2265, 2266, 1610 };
     const std::array<QWidget*, 3> fields { nullptr, kanalUtseende, textUtseende };
     for (size_t i = 0; i < captions.size(); ++i) {
-        auto* label = new QLabel(text(captions[i]), this);
+        auto* label = uiTexts().label(captions[i], this);
         label->setObjectName(QStringLiteral("n%1").arg(i + 1));
         looks->addWidget(label, int(i), 0);
         if (fields[i])

@@ -14,6 +14,7 @@
 #include "model/time_stamps.h"
 #include "ui/library/library_reference_field.h"
 #include "ui/modal_runner.h"
+#include "ui/ui_text_table.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -93,7 +94,7 @@ TypeRowForm::TypeRowForm(qint32 typ, QWidget* parent)
         auto* e = new QLineEdit(this);
         e->setObjectName(name);
         e->setMaxLength(maxLength);
-        form->addRow(lang_get_text(label, m_language), e);
+        form->addRow(uiTexts().label(label, this), e);
         return e;
     };
 
@@ -111,14 +112,14 @@ TypeRowForm::TypeRowForm(qint32 typ, QWidget* parent)
     }
     const int sizeLength = typ == symbibTyp_cableType ? 8 : 20;
     m_size = addNumber(1579, 2, sizeLength, 0.01, &typeRowValues::size);
-    form->addRow(lang_get_text(1579, m_language), m_size);
-    form->addRow(lang_get_text(1580, m_language),
+    form->addRow(uiTexts().label(1579, this), m_size);
+    form->addRow(uiTexts().label(1580, this),
         unitRow(m_sizeUnit, QStringLiteral("enhetSize"), QStringLiteral("enhetS"), &typeRowValues::sizeUnit));
     if (typ == symbibTyp_cableType) {
         m_conductors = addNumber(1581, 0, 3, 1, &typeRowValues::conductors);
-        m_earth = new QCheckBox(lang_get_text(1582, m_language), this);
+        m_earth = uiTexts().caption(new QCheckBox(this), 1582);
         m_earth->setObjectName(QStringLiteral("jord"));
-        m_screen = new QCheckBox(lang_get_text(1583, m_language), this);
+        m_screen = uiTexts().caption(new QCheckBox(this), 1583);
         m_screen->setObjectName(QStringLiteral("skarm"));
         auto* row = new QHBoxLayout;
         row->addWidget(m_conductors);
@@ -126,22 +127,24 @@ TypeRowForm::TypeRowForm(qint32 typ, QWidget* parent)
         row->addWidget(m_earth);
         row->addWidget(new QLabel(QStringLiteral("+"), this));
         row->addWidget(m_screen);
-        form->addRow(lang_get_text(1581, m_language), row);
+        form->addRow(uiTexts().label(1581, this), row);
     }
     m_pack = addNumber(1584, 0, 8, 1, &typeRowValues::pack);
-    form->addRow(lang_get_text(1584, m_language), m_pack);
-    form->addRow(lang_get_text(1592, m_language),
+    form->addRow(uiTexts().label(1584, this), m_pack);
+    form->addRow(uiTexts().label(1592, this),
         unitRow(m_packUnit, QStringLiteral("enhet"), QStringLiteral("enhMb"), &typeRowValues::packUnit));
     m_price = addNumber(1585, 2, 8, 0, &typeRowValues::price);
     m_discount = addNumber(1586, 2, 8, 0, &typeRowValues::discount);
-    form->addRow(lang_get_text(1585, m_language), m_price);
-    form->addRow(lang_get_text(1586, m_language) + QStringLiteral(" %"), m_discount);
+    form->addRow(uiTexts().label(1585, this), m_price);
+    form->addRow(
+        uiTexts().caption(new QLabel(this), [](const UiTexts& t) { return t(1586) + QStringLiteral(" %"); }),
+        m_discount);
     m_unitPrice = new QLabel(this);
     m_unitPrice->setObjectName(QStringLiteral("utrakning"));
-    form->addRow(lang_get_text(1593, m_language), m_unitPrice);
+    form->addRow(uiTexts().label(1593, this), m_unitPrice);
     m_outer = addNumber(1589, 2, 8, 0.01, &typeRowValues::outer);
-    form->addRow(lang_get_text(1589, m_language), m_outer);
-    form->addRow(lang_get_text(1580, m_language),
+    form->addRow(uiTexts().label(1589, this), m_outer);
+    form->addRow(uiTexts().label(1580, this),
         unitRow(m_outerUnit, QStringLiteral("enhetYttre"),
             typ == symbibTyp_cableType ? QStringLiteral("yttreS") : QStringLiteral("enhetY"),
             &typeRowValues::outerUnit));
@@ -299,32 +302,32 @@ TypeObjectForm::TypeObjectForm(qint32 typ, QWidget* parent)
     m_name = new QLineEdit(this);
     m_name->setObjectName(QStringLiteral("kabelnamn"));
     m_name->setMaxLength(30);
-    form->addRow(lang_get_text(cable() ? 1560 : 2520, m_language), m_name);
+    form->addRow(uiTexts().label(cable() ? 1560 : 2520, this), m_name);
     m_memo = new QPlainTextEdit(this);
     m_memo->setObjectName(QStringLiteral("tech"));
-    form->addRow(lang_get_text(1561, m_language), m_memo);
+    form->addRow(uiTexts().label(1561, this), m_memo);
     m_created = new QLabel(this);
     m_created->setObjectName(QStringLiteral("created"));
     m_modified = new QLabel(this);
     m_modified->setObjectName(QStringLiteral("modified"));
-    form->addRow(lang_get_text(5263, m_language), m_created);
-    form->addRow(lang_get_text(5264, m_language), m_modified);
+    form->addRow(uiTexts().label(5263, this), m_created);
+    form->addRow(uiTexts().label(5264, this), m_modified);
 
     // The references: maker, supplier and currency each with a pick and a clear button.
-    const auto reference = [&](QLineEdit*& field, const QString& name, const QString& pickName,
-                               const QString& clearName, int text, int category,
-                               qint32 symbibTypeObject::*id) {
-        field = new QLineEdit(this);
-        field->setObjectName(name);
-        QPushButton* pick = library_dialog_button(this, pickName, library_pick_caption);
-        QPushButton* clear = library_dialog_button(this, clearName, library_clear_caption);
-        library_connect_pick(
-            pick, category, [this, id] { return m_object.*id; },
-            [this, id](qint32 chosen) { referenceChanged(id, chosen); });
-        connect(clear, &QPushButton::clicked, this, [this, id] { referenceChanged(id, 0); });
-        form->addRow(lang_get_text(text, m_language), library_reference_row(this, field, { pick, clear }));
-        return std::pair { pick, clear };
-    };
+    const auto reference
+        = [&](QLineEdit*& field, const QString& name, const QString& pickName, const QString& clearName,
+              int text, int category, qint32 symbibTypeObject::*id) {
+              field = new QLineEdit(this);
+              field->setObjectName(name);
+              QPushButton* pick = library_dialog_button(this, pickName, library_pick_caption);
+              QPushButton* clear = library_dialog_button(this, clearName, library_clear_caption);
+              library_connect_pick(
+                  pick, category, [this, id] { return m_object.*id; },
+                  [this, id](qint32 chosen) { referenceChanged(id, chosen); });
+              connect(clear, &QPushButton::clicked, this, [this, id] { referenceChanged(id, 0); });
+              form->addRow(uiTexts().label(text, this), library_reference_row(this, field, { pick, clear }));
+              return std::pair { pick, clear };
+          };
     const auto maker = reference(m_maker, QStringLiteral("tillverkare"), QStringLiteral("tillvClick"),
         QStringLiteral("tillvDel"), 1562, librarySearch::company, &symbibTypeObject::maker);
     const auto supplier = reference(m_supplier, QStringLiteral("leverantor"), QStringLiteral("levMb"),
@@ -337,14 +340,13 @@ TypeObjectForm::TypeObjectForm(qint32 typ, QWidget* parent)
 
     m_status = new QComboBox(this);
     m_status->setObjectName(QStringLiteral("statusCB"));
-    for (int s = 0; s < 3; ++s)
-        m_status->addItem(lang_get_text(1280 + s, m_language));
+    uiTexts().items(m_status, { 1280, 1281, 1282 });
     connect(m_status, &QComboBox::currentIndexChanged, this, [this] { updateAlternative(); });
-    form->addRow(lang_get_text(5262, m_language), m_status);
+    form->addRow(uiTexts().label(5262, this), m_status);
     m_alternative = new QLineEdit(this);
     m_alternative->setObjectName(QStringLiteral("altSymbol"));
     m_alternative->setMaxLength(20);
-    m_alternativeLabel = new QLabel(lang_get_text(1564, m_language), this);
+    m_alternativeLabel = uiTexts().label(1564, this);
     QPushButton* altPick = library_dialog_button(this, QStringLiteral("altClick"), library_pick_caption);
     library_connect_pick(
         altPick, cable() ? librarySearch::cableType : librarySearch::wireType,
@@ -360,14 +362,13 @@ TypeObjectForm::TypeObjectForm(qint32 typ, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     if (cable()) {
-        m_numbered = new QCheckBox(lang_get_text(1566, m_language), this);
+        m_numbered = uiTexts().caption(new QCheckBox(this), 1566);
         m_numbered->setObjectName(QStringLiteral("nummerKabel"));
-        layout->addWidget(new QLabel(lang_get_text(1565, m_language), this));
+        layout->addWidget(uiTexts().label(1565, this));
         layout->addWidget(m_numbered);
         m_conductorGrid = new QTableWidget(0, 2, this);
         m_conductorGrid->setObjectName(QStringLiteral("kabelFarg"));
-        m_conductorGrid->setHorizontalHeaderLabels(
-            { lang_get_text(1590, m_language), lang_get_text(1591, m_language) });
+        uiTexts().headings(m_conductorGrid, 0, { 1590, 1591 });
         m_conductorGrid->verticalHeader()->hide();
         layout->addWidget(m_conductorGrid);
         // Switching numbering off and on keeps the names typed while it was off.
@@ -380,10 +381,10 @@ TypeObjectForm::TypeObjectForm(qint32 typ, QWidget* parent)
     }
 
     auto* buttons = new QHBoxLayout;
-    m_add = library_dialog_button(this, QStringLiteral("b_add"), lang_get_text(1567, m_language));
-    m_duplicate = library_dialog_button(this, QStringLiteral("b_dpl"), lang_get_text(1568, m_language));
-    m_change = library_dialog_button(this, QStringLiteral("b_chg"), lang_get_text(1569, m_language));
-    m_delete = library_dialog_button(this, QStringLiteral("b_del"), lang_get_text(1570, m_language));
+    m_add = uiTexts().caption(library_dialog_button(this, QStringLiteral("b_add"), QString()), 1567);
+    m_duplicate = uiTexts().caption(library_dialog_button(this, QStringLiteral("b_dpl"), QString()), 1568);
+    m_change = uiTexts().caption(library_dialog_button(this, QStringLiteral("b_chg"), QString()), 1569);
+    m_delete = uiTexts().caption(library_dialog_button(this, QStringLiteral("b_del"), QString()), 1570);
     for (QPushButton* b : { m_add, m_duplicate, m_change, m_delete })
         buttons->addWidget(b);
     buttons->addStretch();
@@ -399,10 +400,12 @@ TypeObjectForm::TypeObjectForm(qint32 typ, QWidget* parent)
                                                    2541, 1586, 1587, 1588, 1589, 1580 };
     m_rows = new QTableWidget(0, int(headers.size()), this);
     m_rows->setObjectName(QStringLiteral("kabeltyper"));
-    QStringList labels;
-    for (int h : headers)
-        labels << (h > 0 ? lang_get_text(h, m_language) : QString());
-    m_rows->setHorizontalHeaderLabels(labels);
+    uiTexts().other([grid = QPointer<QTableWidget>(m_rows), headers](const UiTexts& t) {
+        if (!grid)
+            return;
+        for (size_t c = 0; c < headers.size(); ++c)
+            grid->model()->setHeaderData(int(c), Qt::Horizontal, headers[c] > 0 ? t(headers[c]) : QString());
+    });
     m_rows->setColumnHidden(0, true);
     m_rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_rows->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -18,6 +18,7 @@
 #include "ui/library/library_commands.h"
 #include "ui/library/library_object_form.h"
 #include "ui/library/library_reference_field.h"
+#include "ui/ui_text_table.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -72,7 +73,6 @@ TeditKomponent::TeditKomponent(QWidget* parent)
     setObjectName(QStringLiteral("TeditKomponent"));
     m_language = programSettings().languageIndex;
     helpContext = 2810;
-    const int L = m_language;
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("pc1"));
 
@@ -101,11 +101,15 @@ TeditKomponent::TeditKomponent(QWidget* parent)
     m_partNumber = line("partNummer");
     m_tech1 = line("tech1");
     m_tech2 = line("tech2");
-    f1->addRow(lang_get_text(1321, L), m_description);
-    f1->addRow(lang_get_text(1322, L), m_order);
-    f1->addRow(lang_get_text(1323, L), m_partNumber);
-    f1->addRow(lang_get_text(1324, L) + QStringLiteral(" 1"), m_tech1);
-    f1->addRow(lang_get_text(1324, L) + QStringLiteral(" 2"), m_tech2);
+    f1->addRow(uiTexts().label(1321, this), m_description);
+    f1->addRow(uiTexts().label(1322, this), m_order);
+    f1->addRow(uiTexts().label(1323, this), m_partNumber);
+    f1->addRow(
+        uiTexts().caption(new QLabel(this), [](const UiTexts& t) { return t(1324) + QStringLiteral(" 1"); }),
+        m_tech1);
+    f1->addRow(
+        uiTexts().caption(new QLabel(this), [](const UiTexts& t) { return t(1324) + QStringLiteral(" 2"); }),
+        m_tech2);
     m_maker = line("tillverkare");
     m_supplier = line("leverantor");
     m_group = line("grupp");
@@ -118,10 +122,11 @@ TeditKomponent::TeditKomponent(QWidget* parent)
     auto* groupPick = button("bbGroup", pickText);
     auto* groupClear = button("BitBtn2", clearText);
     auto* groupNew = button("BitBtn3", newText);
-    f1->addRow(lang_get_text(1325, L), reference(m_maker, makerPick, makerClear, makerNew));
-    f1->addRow(lang_get_text(1326, L), reference(m_supplier, supplierPick, supplierClear, supplierNew));
-    f1->addRow(lang_get_text(220, L), reference(m_group, groupPick, groupClear, groupNew));
-    m_pages->addTab(p1, lang_get_text(1320, L));
+    f1->addRow(uiTexts().label(1325, this), reference(m_maker, makerPick, makerClear, makerNew));
+    f1->addRow(uiTexts().label(1326, this), reference(m_supplier, supplierPick, supplierClear, supplierNew));
+    f1->addRow(uiTexts().label(220, this), reference(m_group, groupPick, groupClear, groupNew));
+    m_pages->addTab(p1, QString());
+    uiTexts().tab(m_pages, p1, 1320);
 
     // Page 2: sizes and the symbols that draw the component.
     auto* p2 = new QWidget(this);
@@ -145,18 +150,19 @@ TeditKomponent::TeditKomponent(QWidget* parent)
     m_sizeX = sx;
     m_sizeY = sy;
     m_weight = w;
-    f2->addRow(lang_get_text(1328, L), sxRow);
-    f2->addRow(lang_get_text(1329, L), syRow);
-    f2->addRow(lang_get_text(1330, L), wRow);
+    f2->addRow(uiTexts().label(1328, this), sxRow);
+    f2->addRow(uiTexts().label(1329, this), syRow);
+    f2->addRow(uiTexts().label(1330, this), wRow);
     m_symbol = line("symbolNamn");
     m_layout = line("layoutNamn");
     auto* symbolPick = button("sMB", pickText);
     auto* symbolClear = button("logikRad", clearText);
     auto* layoutPick = button("BitBtn1", pickText);
     auto* layoutClear = button("symRadera", clearText);
-    f2->addRow(lang_get_text(1331, L), reference(m_symbol, symbolPick, symbolClear, nullptr));
-    f2->addRow(lang_get_text(1332, L), reference(m_layout, layoutPick, layoutClear, nullptr));
-    m_pages->addTab(p2, lang_get_text(1327, L));
+    f2->addRow(uiTexts().label(1331, this), reference(m_symbol, symbolPick, symbolClear, nullptr));
+    f2->addRow(uiTexts().label(1332, this), reference(m_layout, layoutPick, layoutClear, nullptr));
+    m_pages->addTab(p2, QString());
+    uiTexts().tab(m_pages, p2, 1327);
 
     // Page 3: price.
     auto* p3 = new QWidget(this);
@@ -164,12 +170,14 @@ TeditKomponent::TeditKomponent(QWidget* parent)
     m_pack = line("pack", 8);
     m_price = line("pris", 11);
     m_discount = line("rabatt", 8);
-    f3->addRow(lang_get_text(1334, L), m_pack);
-    f3->addRow(lang_get_text(1335, L), m_price);
-    f3->addRow(lang_get_text(1336, L) + QStringLiteral(" %"), m_discount);
+    f3->addRow(uiTexts().label(1334, this), m_pack);
+    f3->addRow(uiTexts().label(1335, this), m_price);
+    f3->addRow(
+        uiTexts().caption(new QLabel(this), [](const UiTexts& t) { return t(1336) + QStringLiteral(" %"); }),
+        m_discount);
     m_currency = line("valuta");
     auto* currencyPick = button("bbValuta", pickText);
-    f3->addRow(lang_get_text(219, L), reference(m_currency, currencyPick, nullptr, nullptr));
+    f3->addRow(uiTexts().label(219, this), reference(m_currency, currencyPick, nullptr, nullptr));
     m_unitPriceTitle = new QLabel(this);
     m_unitPriceTitle->setObjectName(QStringLiteral("L20"));
     m_unitPrice = new QLabel(this);
@@ -181,26 +189,27 @@ TeditKomponent::TeditKomponent(QWidget* parent)
     f3->addRow(m_unitPriceTitle, m_unitPrice);
     f3->addRow(m_defaultUnitPriceTitle, m_defaultUnitPrice);
     m_priceDate = new QLabel(this);
-    f3->addRow(lang_get_text(1287, L), m_priceDate);
-    m_pages->addTab(p3, lang_get_text(1333, L));
+    f3->addRow(uiTexts().label(1287, this), m_priceDate);
+    m_pages->addTab(p3, QString());
+    uiTexts().tab(m_pages, p3, 1333);
 
     // Page 4: status, alternative and dates.
     auto* p4 = new QWidget(this);
     auto* f4 = new QFormLayout(p4);
     m_status = new QComboBox(this);
     m_status->setObjectName(QStringLiteral("statusCB"));
-    for (int s = 0; s < 3; ++s)
-        m_status->addItem(lang_get_text(1280 + s, L));
-    f4->addRow(lang_get_text(1283, L), m_status);
+    uiTexts().items(m_status, { 1280, 1281, 1282 });
+    f4->addRow(uiTexts().label(1283, this), m_status);
     m_alternative = line("altSymbol", 20);
     auto* altPick = button("altKomp", pickText);
-    f4->addRow(lang_get_text(1337, L), reference(m_alternative, altPick, nullptr, nullptr));
+    f4->addRow(uiTexts().label(1337, this), reference(m_alternative, altPick, nullptr, nullptr));
     m_alternative->setReadOnly(false);
     m_created = new QLabel(this);
     m_modified = new QLabel(this);
-    f4->addRow(lang_get_text(5263, L), m_created);
-    f4->addRow(lang_get_text(5264, L), m_modified);
-    m_pages->addTab(p4, lang_get_text(1283, L));
+    f4->addRow(uiTexts().label(5263, this), m_created);
+    f4->addRow(uiTexts().label(5264, this), m_modified);
+    m_pages->addTab(p4, QString());
+    uiTexts().tab(m_pages, p4, 1283);
 
     auto* v = new QVBoxLayout(this);
     v->addWidget(m_pages);

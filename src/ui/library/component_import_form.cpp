@@ -6,6 +6,7 @@
 #include "model/question_service.h"
 #include "ui/grid_table_view.h"
 #include "ui/shell/project_commands.h"
+#include "ui/ui_text_table.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -101,12 +102,12 @@ void ComponentImportModel::reset()
 TdBimport::TdBimport(QWidget* parent)
     : FormBase(parent)
 {
+    uiTexts().caption(this, 118);
     setObjectName(QStringLiteral("TdBimport"));
     helpContext = 2040;
-    const int L = language();
     auto* top = new QHBoxLayout;
     auto button = [&](const char* name, int text) {
-        auto* b = new QPushButton(lang_get_text(text, L), this);
+        auto* b = uiTexts().caption(new QPushButton(this), text);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
         top->addWidget(b);
@@ -117,12 +118,12 @@ TdBimport::TdBimport(QWidget* parent)
     auto* mbAll = button("mbAll", 4462);
     auto* mbNone = button("mbNone", 4463);
     auto* mbImp = button("mbImp", 4466);
-    auto* l0 = new QLabel(lang_get_text(4467, L), this);
+    auto* l0 = uiTexts().label(4467, this);
     l0->setObjectName(QStringLiteral("l0"));
     top->addWidget(l0);
     m_cb1 = new QComboBox(this);
     m_cb1->setObjectName(QStringLiteral("cb1"));
-    m_cb1->addItems({ lang_get_text(4468, L), lang_get_text(4469, L), lang_get_text(4470, L) });
+    uiTexts().items(m_cb1, { 4468, 4469, 4470 });
     m_cb1->setCurrentIndex(1);
     top->addWidget(m_cb1);
     top->addStretch();
@@ -180,8 +181,6 @@ TdBimport::TdBimport(QWidget* parent)
 
 bool TdBimport::run()
 {
-    applyButtonTexts();
-    setWindowTitle(lang_get_text(118, language()));
     tree_needs_update = false;
     m_model->reset();
     showCentred();

@@ -8,6 +8,7 @@
 #include "session/symbib_session.h"
 #include "ui/library/component_form.h"
 #include "ui/library/library_commands.h"
+#include "ui/ui_text_table.h"
 #include "ui/window_fit.h"
 
 #include <QFileDialog>
@@ -135,10 +136,9 @@ TeditExtDBcomp::TeditExtDBcomp(QWidget* parent)
 {
     setObjectName(QStringLiteral("TeditExtDBcomp"));
     helpContext = 2050;
-    const int L = language();
     auto* top = new QHBoxLayout;
     auto button = [&](const char* name, int text) {
-        auto* b = new QPushButton(lang_get_text(text, L), this);
+        auto* b = uiTexts().caption(new QPushButton(this), text);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
         top->addWidget(b);
@@ -155,11 +155,12 @@ TeditExtDBcomp::TeditExtDBcomp(QWidget* parent)
     m_filters->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_filters->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_filters->setFixedHeight(m_filters->horizontalHeader()->sizeHint().height() + 24);
-    for (int c = 0; c < extDBcomp_columns; ++c) {
-        m_filters->setHorizontalHeaderItem(
-            c, new QTableWidgetItem(lang_get_text(extDBcomp_title_text(c), L)));
+    for (int c = 0; c < extDBcomp_columns; ++c)
         m_filters->setItem(0, c, new QTableWidgetItem(QStringLiteral("*")));
-    }
+    uiTexts().other([filters = QPointer<QTableWidget>(m_filters)](const UiTexts& t) {
+        for (int c = 0; filters && c < extDBcomp_columns; ++c)
+            filters->setHorizontalHeaderItem(c, new QTableWidgetItem(t(extDBcomp_title_text(c))));
+    });
     m_model = new ComponentTableModel(m_table, this);
     m_view = new QTableView(this);
     m_view->setObjectName(QStringLiteral("dataGrid"));

@@ -11,6 +11,7 @@
 #include "ui/library/library_commands.h"
 #include "ui/library/library_kind_forms.h"
 #include "ui/library/library_object_form.h"
+#include "ui/ui_text_table.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -51,7 +52,6 @@ TritH_prop::TritH_prop(QWidget* parent)
     : FormBase(parent)
     , m_language(programSettings().languageIndex)
 {
-    const auto text = [this](int n) { return lang_get_text(n, m_language); };
     m_tabs = new QTabWidget(this);
     m_tabs->setObjectName(QStringLiteral("tbsheet"));
     std::array<QFormLayout*, 5> forms {};
@@ -60,7 +60,9 @@ TritH_prop::TritH_prop(QWidget* parent)
         auto* page = new QWidget(m_tabs);
         page->setObjectName(QStringLiteral("ts%1").arg(p));
         forms[size_t(p)] = new QFormLayout(page);
-        m_tabs->addTab(page, captions[p] ? text(captions[p]) : QString());
+        m_tabs->addTab(page, QString());
+        if (captions[p])
+            uiTexts().tab(m_tabs, page, captions[p]);
     }
 
     // General: name, description, page type, page reference, status and grid.
@@ -74,31 +76,30 @@ TritH_prop::TritH_prop(QWidget* parent)
     connect(m_pageTypes, &QComboBox::currentIndexChanged, this, [this] { LBox_byta(); });
     m_pText = new QLabel(this);
     m_pText->setObjectName(QStringLiteral("pText"));
-    auto* bb1 = new QPushButton(text(5273), this);
+    auto* bb1 = uiTexts().caption(new QPushButton(this), 5273);
     bb1->setObjectName(QStringLiteral("bb1"));
     connect(bb1, &QPushButton::clicked, this, [this] { choosePageFormat(); });
     m_pMallText = new QLabel(this);
     m_pMallText->setObjectName(QStringLiteral("pMallText"));
-    auto* bb2 = new QPushButton(text(5273), this);
+    auto* bb2 = uiTexts().caption(new QPushButton(this), 5273);
     bb2->setObjectName(QStringLiteral("bb2"));
     connect(bb2, &QPushButton::clicked, this, [this] { chooseTemplate(); });
     for (QPushButton* b : { bb1, bb2 })
         b->setAutoDefault(false);
     m_status = new QComboBox(this);
     m_status->setObjectName(QStringLiteral("statusCB"));
-    for (int s = 0; s < 3; ++s)
-        m_status->addItem(text(1280 + s));
-    m_grid = new QCheckBox(text(5274), this);
+    uiTexts().items(m_status, { 1280, 1281, 1282 });
+    m_grid = uiTexts().caption(new QCheckBox(this), 5274);
     m_grid->setObjectName(QStringLiteral("cb_grid"));
     QFormLayout* general = forms[General];
-    general->addRow(text(5251), m_name);
-    general->addRow(text(5266), m_description);
-    general->addRow(text(5271), m_pageTypes);
+    general->addRow(uiTexts().label(5251, this), m_name);
+    general->addRow(uiTexts().label(5266, this), m_description);
+    general->addRow(uiTexts().label(5271, this), m_pageTypes);
     auto* formatRow = new QHBoxLayout;
     formatRow->addWidget(m_pText, 1);
     formatRow->addWidget(bb1);
-    general->addRow(text(5272), formatRow);
-    auto* templateLabel = new QLabel(text(11202), this);
+    general->addRow(uiTexts().label(5272, this), formatRow);
+    auto* templateLabel = uiTexts().label(11202, this);
     auto* templateRow = new QWidget(this);
     auto* templateLayout = new QHBoxLayout(templateRow);
     templateLayout->setContentsMargins(0, 0, 0, 0);
@@ -106,15 +107,15 @@ TritH_prop::TritH_prop(QWidget* parent)
     templateLayout->addWidget(bb2);
     general->addRow(templateLabel, templateRow);
     m_templateRow = { templateLabel, templateRow };
-    general->addRow(text(5262), m_status);
+    general->addRow(uiTexts().label(5262, this), m_status);
     general->addRow(QString(), m_grid);
 
     // The numbers of every page, each with its unit label when it is a length.
-    m_pmBox = new QCheckBox(text(2275), this);
+    m_pmBox = uiTexts().caption(new QCheckBox(this), 2275);
     m_pmBox->setObjectName(QStringLiteral("pmBox"));
     connect(m_pmBox, &QCheckBox::toggled, this, [this](bool on) { set_margin_use(on); });
     for (int i = 0; i < 4; ++i) {
-        m_list12[size_t(i)] = new QCheckBox(text(4642 + i), this);
+        m_list12[size_t(i)] = uiTexts().caption(new QCheckBox(this), 4642 + i);
         m_list12[size_t(i)]->setObjectName(
             i == 0 ? QStringLiteral("list12CB") : QStringLiteral("list12CB%1").arg(i + 1));
     }
@@ -122,10 +123,10 @@ TritH_prop::TritH_prop(QWidget* parent)
         for (size_t i = 1; i < 4; ++i)
             m_list12[i]->setEnabled(!on);
     });
-    m_list17 = new QCheckBox(text(4646), this);
+    m_list17 = uiTexts().caption(new QCheckBox(this), 4646);
     m_list17->setObjectName(QStringLiteral("list17CB"));
     connect(m_list17, &QCheckBox::toggled, this, [this] { LBox_byta(); });
-    m_createGroups = new QCheckBox(text(2217), this);
+    m_createGroups = uiTexts().caption(new QCheckBox(this), 2217);
     m_createGroups->setObjectName(QStringLiteral("skapaG"));
     m_gridHeading = new QLabel(this);
     forms[Grid]->addRow(m_gridHeading);
@@ -153,7 +154,7 @@ TritH_prop::TritH_prop(QWidget* parent)
             m_unitLabels.append(unit);
             layout->addWidget(unit);
         }
-        auto* label = new QLabel(text(v.labelText), this);
+        auto* label = uiTexts().label(v.labelText, this);
         forms[size_t(v.page)]->addRow(label, row);
         m_valueLabels.insert(control, label);
         m_valueLabels.insert(control + QLatin1Char('+'), row);
@@ -163,9 +164,9 @@ TritH_prop::TritH_prop(QWidget* parent)
             m_rowLabels = new QComboBox(this);
             m_rowLabels->setObjectName(QStringLiteral("cbY"));
             for (QComboBox* box : { m_columnLabels, m_rowLabels })
-                box->addItems({ text(4653), text(4654) });
-            forms[Frame]->addRow(text(5283), m_columnLabels);
-            forms[Frame]->addRow(text(5284), m_rowLabels);
+                uiTexts().items(box, { 4653, 4654 });
+            forms[Frame]->addRow(uiTexts().label(5283, this), m_columnLabels);
+            forms[Frame]->addRow(uiTexts().label(5284, this), m_rowLabels);
         }
     }
     forms[Grid]->addRow(m_createGroups);
@@ -174,8 +175,8 @@ TritH_prop::TritH_prop(QWidget* parent)
     m_created->setObjectName(QStringLiteral("created"));
     m_modified = new QLabel(this);
     m_modified->setObjectName(QStringLiteral("modified"));
-    forms[Dates]->addRow(text(5263), m_created);
-    forms[Dates]->addRow(text(5264), m_modified);
+    forms[Dates]->addRow(uiTexts().label(5263, this), m_created);
+    forms[Dates]->addRow(uiTexts().label(5264, this), m_modified);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);

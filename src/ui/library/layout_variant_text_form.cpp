@@ -4,6 +4,7 @@
 #include "model/error_service.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
+#include "ui/ui_text_table.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
@@ -29,7 +30,7 @@ TeditSymLayoutU::TeditSymLayoutU(QWidget* parent)
     helpContext = 3070;
     m_text->setObjectName(QStringLiteral("beskrivning"));
     auto* form = new QFormLayout;
-    form->addRow(lang_get_text(1459, programSettings().languageIndex), m_text);
+    form->addRow(uiTexts().label(1459, this), m_text);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttonRow());

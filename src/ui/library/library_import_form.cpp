@@ -12,6 +12,7 @@
 #include "model/question_service.h"
 #include "model/translation_slots.h"
 #include "ui/shell/project_commands.h"
+#include "ui/ui_text_table.h"
 
 #include <QDateTime>
 #include <QFileDialog>
@@ -110,14 +111,13 @@ TdbObjImport& dbObjImport()
 TdbObjImport::TdbObjImport(QWidget* parent)
     : FormBase(parent)
 {
-    const int L = language();
     setObjectName(QStringLiteral("TdbObjImport"));
-    setWindowTitle(lang_get_text(11020, L));
+    uiTexts().caption(this, 11020);
     setMinimumSize(500, 300);
     resize(848, 619);
     helpContext = 2062;
 
-    auto* choose = new QPushButton(lang_get_text(11021, L), this);
+    auto* choose = uiTexts().caption(new QPushButton(this), 11021);
     choose->setObjectName(QStringLiteral("bS"));
     m_source = new QLabel(this);
     auto* top = new QHBoxLayout;
@@ -125,10 +125,8 @@ TdbObjImport::TdbObjImport(QWidget* parent)
     top->addWidget(m_source, 1);
 
     auto* filters = new QGridLayout;
-    QStringList headers;
     for (int c = 0; c < 3; ++c) {
-        headers << lang_get_text(11001 + c, L);
-        filters->addWidget(new QLabel(headers.back(), this), 0, c);
+        filters->addWidget(uiTexts().label(11001 + c, this), 0, c);
         m_filter[c] = new QLineEdit(QStringLiteral("*"), this);
         filters->addWidget(m_filter[c], 1, c);
     }
@@ -141,7 +139,7 @@ TdbObjImport::TdbObjImport(QWidget* parent)
 
     m_data = makeGrid(this);
     m_data->setObjectName(QStringLiteral("dataGrid"));
-    m_data->setHorizontalHeaderLabels(headers);
+    uiTexts().headings(m_data, 0, { 11001, 11002, 11003 });
     m_data->setSortingEnabled(true);
     connect(m_data, &QTableWidget::cellDoubleClicked, this, [this] { selClick(); });
 
@@ -158,7 +156,7 @@ TdbObjImport::TdbObjImport(QWidget* parent)
     for (const auto& m : moves) {
         auto* b = new QPushButton(QString::fromLatin1(m.text), this);
         b->setObjectName(QString::fromLatin1(m.name));
-        b->setToolTip(lang_get_text(m.hint, L));
+        uiTexts().hint(b, m.hint);
         connect(b, &QPushButton::clicked, this, m.handler);
         buttons->addWidget(b);
     }
@@ -166,9 +164,9 @@ TdbObjImport::TdbObjImport(QWidget* parent)
 
     m_import = makeGrid(this);
     m_import->setObjectName(QStringLiteral("importGrid"));
-    m_import->setHorizontalHeaderLabels(headers);
+    uiTexts().headings(m_import, 0, { 11001, 11002, 11003 });
     auto* right = new QVBoxLayout;
-    right->addWidget(new QLabel(lang_get_text(11022, L), this));
+    right->addWidget(uiTexts().label(11022, this));
     right->addWidget(m_import);
 
     auto* left = new QVBoxLayout;

@@ -8,6 +8,7 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "ui/library/preview_form.h"
+#include "ui/ui_text_table.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -52,7 +53,7 @@ void hidePreview()
 // The preview button, put in the button row `row` before the help button.
 QPushButton* addPreviewButton(LibraryObjectForm& form, QHBoxLayout* row)
 {
-    auto* button = new QPushButton(lang_get_text(kPreviewButtonText, programSettings().languageIndex), &form);
+    auto* button = form.uiTexts().caption(new QPushButton(&form), kPreviewButtonText);
     button->setObjectName(QStringLiteral("fg"));
     button->setAutoDefault(false);
     row->insertWidget(row->indexOf(form.helpButton()), button);
@@ -101,7 +102,7 @@ TeditValuta::TeditValuta(QWidget* parent)
     addStatusAndDates();
     m_rateDate = new QLabel(this);
     m_rateDate->setObjectName(QStringLiteral("priceMod"));
-    form()->addRow(lang_get_text(5268, m_language), m_rateDate);
+    form()->addRow(uiTexts().label(5268, this), m_rateDate);
     finishLayout();
 }
 
@@ -168,7 +169,12 @@ TskenaEgenskaper::TskenaEgenskaper(QWidget* parent)
     addValueRow(dinRailField::length, 2365, 0.001, 400.0, lengthUnitLabel(QStringLiteral("unit1")));
     const double lineDefaults[] = { 5.0, 30.0, 0.0, 0.0, 0.0, 0.0 };
     for (int line = dinRailField::line1; line <= dinRailField::line6; ++line)
-        addValueRow(line, lineLabel(line), 0.0, lineDefaults[line - dinRailField::line1],
+        addValueRow(line,
+            uiTexts().caption(new QLabel(this),
+                [line](const UiTexts& t) {
+                    return t.params(2366, QString::number(line - dinRailField::line1 + 1));
+                }),
+            0.0, lineDefaults[line - dinRailField::line1],
             lengthUnitLabel(QStringLiteral("k%1").arg(line - dinRailField::line1 + 1)));
     addChoiceRow(dinRailField::rotation, 2367, { 2350, 2351, 2352, 2353 });
     withAlternative(kRailSearch);

@@ -96,6 +96,7 @@ protected:
 
 private:
     QString lineLabel(int line) const;
+
     QPushButton* m_fg = nullptr;
 };
 

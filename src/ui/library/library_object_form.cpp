@@ -19,6 +19,7 @@
 #include "ui/library/picture_form.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/modal_runner.h"
+#include "ui/ui_text_table.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -86,16 +87,15 @@ void LibraryObjectForm::addTextRow(int field, int labelText, bool multiLine)
     edit->setObjectName(QStringLiteral("text%1").arg(field));
     m_texts[size_t(field)] = edit;
     m_textLabels[size_t(field)] = labelText;
-    m_form->addRow(lang_get_text(labelText, m_language), edit);
+    m_form->addRow(uiTexts().label(labelText, this), edit);
 }
 
 void LibraryObjectForm::addValueRow(int value, int labelText, double minimum, double initial, QLabel* unit)
 {
-    addValueRow(value, lang_get_text(labelText, m_language), minimum, initial, unit);
+    addValueRow(value, uiTexts().label(labelText, this), minimum, initial, unit);
 }
 
-void LibraryObjectForm::addValueRow(
-    int value, const QString& label, double minimum, double initial, QLabel* unit)
+void LibraryObjectForm::addValueRow(int value, QLabel* label, double minimum, double initial, QLabel* unit)
 {
     auto* edit = new QDoubleSpinBox(this);
     edit->setObjectName(QStringLiteral("value%1").arg(value));
@@ -126,15 +126,20 @@ void LibraryObjectForm::addChoiceRow(int value, int labelText, const std::vector
     auto* box = new QComboBox(this);
     box->setObjectName(QStringLiteral("value%1").arg(value));
     for (int text : itemTexts)
-        box->addItem(lang_get_text(text, m_language));
+        uiTexts().other([box = QPointer<QComboBox>(box), text, item = box->count()](const UiTexts& t) {
+            if (box && item < box->count())
+                box->setItemText(item, t(text));
+            else if (box)
+                box->addItem(t(text));
+        });
     box->setCurrentIndex(0);
     m_choices[size_t(value)] = box;
-    m_form->addRow(lang_get_text(labelText, m_language), box);
+    m_form->addRow(uiTexts().label(labelText, this), box);
 }
 
 void LibraryObjectForm::addCheckRow(int value, int captionText, bool ticked)
 {
-    auto* box = new QCheckBox(lang_get_text(captionText, m_language), this);
+    auto* box = uiTexts().caption(new QCheckBox(this), captionText);
     box->setObjectName(QStringLiteral("value%1").arg(value));
     box->setChecked(ticked);
     m_checks[size_t(value)] = box;
@@ -145,13 +150,12 @@ void LibraryObjectForm::addStatusAndDates()
 {
     m_status = new QComboBox(this);
     m_status->setObjectName(QStringLiteral("statusCB"));
-    for (int s = 0; s < 3; ++s)
-        m_status->addItem(lang_get_text(1280 + s, m_language));
+    uiTexts().items(m_status, { 1280, 1281, 1282 });
     connect(m_status, &QComboBox::currentIndexChanged, this, [this](int index) {
         enableAlternative(index);
         statusChanged(index);
     });
-    m_form->addRow(lang_get_text(5262, m_language), m_status);
+    m_form->addRow(uiTexts().label(5262, this), m_status);
     if (m_altCategory != 0) {
         m_altSymbol = new QLineEdit(this);
         m_altSymbol->setObjectName(QStringLiteral("altSymbol"));
@@ -163,14 +167,14 @@ void LibraryObjectForm::addStatusAndDates()
         auto* row = new QHBoxLayout;
         row->addWidget(m_altSymbol);
         row->addWidget(m_altClick);
-        m_form->addRow(lang_get_text(kAlternativeLabelText, m_language), row);
+        m_form->addRow(uiTexts().label(kAlternativeLabelText, this), row);
     }
     m_created = new QLabel(this);
     m_created->setObjectName(QStringLiteral("created"));
     m_modified = new QLabel(this);
     m_modified->setObjectName(QStringLiteral("modified"));
-    m_form->addRow(lang_get_text(5263, m_language), m_created);
-    m_form->addRow(lang_get_text(5264, m_language), m_modified);
+    m_form->addRow(uiTexts().label(5263, this), m_created);
+    m_form->addRow(uiTexts().label(5264, this), m_modified);
 }
 
 void LibraryObjectForm::finishLayout()

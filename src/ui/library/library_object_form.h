@@ -64,7 +64,7 @@ protected:
     // and the two dates. `multiLine` gives a text field that takes several lines.
     void addTextRow(int field, int labelText, bool multiLine = false);
     void addValueRow(int value, int labelText, double minimum, double initial, QLabel* unit = nullptr);
-    void addValueRow(int value, const QString& label, double minimum, double initial, QLabel* unit = nullptr);
+    void addValueRow(int value, QLabel* label, double minimum, double initial, QLabel* unit = nullptr);
     // A label for beside a length field: it shows the library's length unit each time the
     // dialog opens.
     QLabel* lengthUnitLabel(const QString& objectName);

@@ -10,6 +10,7 @@
 #include "ui/library/search_symbib_form.h"
 #include "ui/modal_runner.h"
 #include "ui/projectsetup/translation_languages.h"
+#include "ui/ui_text_table.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -91,14 +92,15 @@ TsymBibProp::TsymBibProp(QWidget* parent)
         }
     });
     descriptionLayout->addWidget(m_description);
-    m_tabs->addTab(descriptionPage, text(2380));
+    m_tabs->addTab(descriptionPage, QString());
+    uiTexts().tab(m_tabs, descriptionPage, 2380);
 
     // Defaults: the font and the seven references.
     auto* defaultsPage = new QWidget(m_tabs);
     auto* defaults = new QGridLayout(defaultsPage);
     const auto pickerRow
         = [&](int row, const char* labelName, const char* editName, const char* buttonName, int labelText) {
-              auto* label = new QLabel(text(labelText), defaultsPage);
+              auto* label = uiTexts().caption(new QLabel(defaultsPage), labelText);
               label->setObjectName(QString::fromLatin1(labelName));
               auto* edit = new QLineEdit(defaultsPage);
               edit->setObjectName(QString::fromLatin1(editName));
@@ -122,13 +124,14 @@ TsymBibProp::TsymBibProp(QWidget* parent)
         connect(button, &QPushButton::clicked, this, [this, k] { referenceClick(k); });
     }
     defaults->setRowStretch(row, 1);
-    m_tabs->addTab(defaultsPage, text(2381));
+    m_tabs->addTab(defaultsPage, QString());
+    uiTexts().tab(m_tabs, defaultsPage, 2381);
 
     // Line types.
     auto* linePage = new QWidget(m_tabs);
     auto* lines = new QGridLayout(linePage);
     for (int c = 0; c < 4; ++c)
-        lines->addWidget(new QLabel(text(11120 + c), linePage), 0, c + 1);
+        lines->addWidget(uiTexts().caption(new QLabel(linePage), 11120 + c), 0, c + 1);
     for (int i = 1; i <= symBibProp_lineTypes; ++i) {
         lines->addWidget(new QLabel(QString::number(i) + QLatin1Char('.'), linePage), i, 0);
         auto* name = new QLineEdit(linePage);
@@ -145,7 +148,8 @@ TsymBibProp::TsymBibProp(QWidget* parent)
         }
     }
     lines->setRowStretch(symBibProp_lineTypes + 1, 1);
-    m_tabs->addTab(linePage, text(11124));
+    m_tabs->addTab(linePage, QString());
+    uiTexts().tab(m_tabs, linePage, 11124);
 
     // Dates.
     auto* datesPage = new QWidget(m_tabs);
@@ -154,15 +158,19 @@ TsymBibProp::TsymBibProp(QWidget* parent)
     m_created->setObjectName(QStringLiteral("created"));
     m_modified = new QLabel(datesPage);
     m_modified->setObjectName(QStringLiteral("modified"));
-    dates->addRow(text(1285), m_created);
-    dates->addRow(text(1286), m_modified);
-    m_tabs->addTab(datesPage, text(1284));
+    dates->addRow(uiTexts().label(1285, this), m_created);
+    dates->addRow(uiTexts().label(1286, this), m_modified);
+    m_tabs->addTab(datesPage, QString());
+    uiTexts().tab(m_tabs, datesPage, 1284);
 
     // Translation languages: list 1 the base language, lists 2 to 16 the further ones.
     m_translationsPage = new QWidget(m_tabs);
     auto* translations = new QGridLayout(m_translationsPage);
     for (int n = 1; n <= symbib_translation_slots; ++n) {
-        auto* label = new QLabel(text(n == 1 ? 11093 : 11092), m_translationsPage);
+        // The base language, then "Translation 1" to "Translation 15".
+        auto* label = uiTexts().caption(new QLabel(m_translationsPage), [n](const UiTexts& t) {
+            return n == 1 ? t(11093) : t(11092) + QLatin1Char(' ') + QString::number(n - 1);
+        });
         label->setObjectName(QStringLiteral("translate%1").arg(n));
         auto* combo = new QComboBox(m_translationsPage);
         combo->setObjectName(QStringLiteral("transBox%1").arg(n));
@@ -171,7 +179,8 @@ TsymBibProp::TsymBibProp(QWidget* parent)
         translations->addWidget(label, n - 1, 0);
         translations->addWidget(combo, n - 1, 1);
     }
-    m_tabs->addTab(m_translationsPage, text(11092));
+    m_tabs->addTab(m_translationsPage, QString());
+    uiTexts().tab(m_tabs, m_translationsPage, 11092);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);

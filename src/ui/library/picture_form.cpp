@@ -14,6 +14,7 @@
 #include "session/symbib_session.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/library_object_form.h"
+#include "ui/ui_text_table.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -67,7 +68,6 @@ TeditSymbibBitmap::TeditSymbibBitmap(QWidget* parent)
     setObjectName(QStringLiteral("TeditSymbibBitmap"));
     helpContext = 2210;
     m_language = programSettings().languageIndex;
-    const int L = m_language;
     auto* form = new QFormLayout;
     auto line = [this](const char* name, int maxLength) {
         auto* e = new QLineEdit(this);
@@ -77,22 +77,21 @@ TeditSymbibBitmap::TeditSymbibBitmap(QWidget* parent)
     };
     m_name = line("bitmapNamn", 254);
     m_description = line("beskrivning", 254);
-    form->addRow(lang_get_text(1374, L), m_name);
-    form->addRow(lang_get_text(1375, L), m_description);
+    form->addRow(uiTexts().label(1374, this), m_name);
+    form->addRow(uiTexts().label(1375, this), m_description);
     m_status = new QComboBox(this);
     m_status->setObjectName(QStringLiteral("statusCB"));
-    for (int s = 0; s < 3; ++s)
-        m_status->addItem(lang_get_text(1280 + s, L));
-    form->addRow(lang_get_text(1283, L), m_status);
+    uiTexts().items(m_status, { 1280, 1281, 1282 });
+    form->addRow(uiTexts().label(1283, this), m_status);
     m_fileName = line("filNamn2", 1024);
     m_fileName->setReadOnly(true);
-    auto* choose = new QPushButton(lang_get_text(1369, L), this);
+    auto* choose = uiTexts().caption(new QPushButton(this), 1369);
     choose->setObjectName(QStringLiteral("cabtyp"));
     choose->setAutoDefault(false);
     auto* fileRow = new QHBoxLayout;
     fileRow->addWidget(m_fileName, 1);
     fileRow->addWidget(choose);
-    form->addRow(lang_get_text(1379, L), fileRow);
+    form->addRow(uiTexts().label(1379, this), fileRow);
     m_sizeInfo = new QLabel(this);
     m_sizeInfo->setObjectName(QStringLiteral("sizeInfo"));
     form->addRow(QString(), m_sizeInfo);
@@ -106,7 +105,7 @@ TeditSymbibBitmap::TeditSymbibBitmap(QWidget* parent)
     formatRow->addWidget(m_pageFormat, 1);
     formatRow->addWidget(pickFormat);
     formatRow->addWidget(m_pageSize);
-    form->addRow(lang_get_text(1376, L), formatRow);
+    form->addRow(uiTexts().label(1376, this), formatRow);
     auto size = [this](const char* name) {
         auto* s = new QDoubleSpinBox(this);
         s->setObjectName(QString::fromLatin1(name));
@@ -117,12 +116,12 @@ TeditSymbibBitmap::TeditSymbibBitmap(QWidget* parent)
     };
     m_width = size("bredd");
     m_height = size("hojd");
-    form->addRow(lang_get_text(1377, L), m_width);
-    form->addRow(lang_get_text(1378, L), m_height);
+    form->addRow(uiTexts().label(1377, this), m_width);
+    form->addRow(uiTexts().label(1378, this), m_height);
     m_created = new QLabel(this);
     m_modified = new QLabel(this);
-    form->addRow(lang_get_text(5263, L), m_created);
-    form->addRow(lang_get_text(5264, L), m_modified);
+    form->addRow(uiTexts().label(5263, this), m_created);
+    form->addRow(uiTexts().label(5264, this), m_modified);
     m_preview = new QLabel(this);
     m_preview->setObjectName(QStringLiteral("image1"));
     m_preview->setFixedSize(kPreviewSide, kPreviewSide);

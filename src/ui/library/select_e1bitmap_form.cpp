@@ -7,6 +7,7 @@
 #include "model/program_settings.h"
 #include "render/picture_cache.h"
 #include "ui/main_window_widget.h"
+#include "ui/shell/ui_language.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -82,6 +83,8 @@ TselectE1bitmap::TselectE1bitmap(QWidget* parent)
     layout->addLayout(buttonRow());
     resize(kMinimumWidth, kMinimumHeight);
     applyTexts();
+    register_ui_language_window(
+        QStringLiteral("TselectE1bitmap"), this, [this](const UiTexts&) { applyTexts(); });
 
     connect(m_grid, &QTableWidget::itemSelectionChanged, this, [this] { selectRow(m_grid->currentRow()); });
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {

@@ -9,6 +9,7 @@
 #include "ui/library/library_kind_forms.h"
 #include "ui/library/library_object_form.h"
 #include "ui/library/search_symbib_form.h"
+#include "ui/ui_text_table.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -72,22 +73,23 @@ Tsymbib_symbol::Tsymbib_symbol(QWidget* parent)
     m_typ = new QComboBox(general);
     m_typ->setObjectName(QStringLiteral("cb_typ"));
     m_typ->setMaxVisibleItems(15);
-    form1->addRow(text(2401), m_typ);
+    form1->addRow(uiTexts().label(2401, this), m_typ);
     m_name = lineEdit(general, "snamn", symbibSymbol_nameLength);
-    m_nameLabel = new QLabel(text(2402), general);
+    m_nameLabel = uiTexts().caption(new QLabel(general), 2402);
     form1->addRow(m_nameLabel, m_name);
     m_id = lineEdit(general, "sID", symbibSymbol_idLength);
-    m_idLabel = new QLabel(text(2404), general);
+    m_idLabel = uiTexts().caption(new QLabel(general), 2404);
     form1->addRow(m_idLabel, m_id);
     m_description = lineEdit(general, "sBesk", symbibSymbol_descriptionLength);
-    form1->addRow(text(2403), m_description);
-    m_plintAllow2 = new QCheckBox(text(2411), general);
+    form1->addRow(uiTexts().label(2403, this), m_description);
+    m_plintAllow2 = uiTexts().caption(new QCheckBox(general), 2411);
     m_plintAllow2->setObjectName(QStringLiteral("plintAllow2"));
     form1->addRow(m_plintAllow2);
-    m_forceIOtext = new QCheckBox(text(2412), general);
+    m_forceIOtext = uiTexts().caption(new QCheckBox(general), 2412);
     m_forceIOtext->setObjectName(QStringLiteral("forceIOtext"));
     form1->addRow(m_forceIOtext);
-    m_tabs->addTab(general, text(2400));
+    m_tabs->addTab(general, QString());
+    uiTexts().tab(m_tabs, general, 2400);
 
     auto* area = new QWidget(m_tabs);
     auto* grid = new QGridLayout(area);
@@ -97,34 +99,35 @@ Tsymbib_symbol::Tsymbib_symbol(QWidget* parent)
     const std::pair<int, QDoubleSpinBox*> rows[] = { { 2406, m_xSize }, { 2407, m_ySize }, { 2408, m_grid } };
     int row = 0;
     for (const auto& [label, edit] : rows) {
-        grid->addWidget(new QLabel(text(label), area), row, 0);
+        grid->addWidget(uiTexts().caption(new QLabel(area), label), row, 0);
         grid->addWidget(edit, row, 1);
         auto* unit = new QLabel(area);
         m_units.append(unit);
         grid->addWidget(unit, row, 2);
         ++row;
     }
-    m_gridOn = new QCheckBox(text(36), area);
+    m_gridOn = uiTexts().caption(new QCheckBox(area), 36);
     m_gridOn->setObjectName(QStringLiteral("gridOn"));
     grid->addWidget(m_gridOn, row, 1);
     grid->setRowStretch(row + 1, 1);
-    m_tabs->addTab(area, text(2405));
+    m_tabs->addTab(area, QString());
+    uiTexts().tab(m_tabs, area, 2405);
 
     m_statusTab = new QWidget(m_tabs);
     auto* form3 = new QFormLayout(m_statusTab);
     m_status = new QComboBox(m_statusTab);
     m_status->setObjectName(QStringLiteral("statusCB"));
-    for (int s = 0; s <= 2; ++s)
-        m_status->addItem(text(1280 + s));
-    form3->addRow(text(1283), m_status);
+    uiTexts().items(m_status, { 1280, 1281, 1282 });
+    form3->addRow(uiTexts().label(1283, this), m_status);
     auto* altRow = new QHBoxLayout;
     m_altSymbol = lineEdit(m_statusTab, "altSymbol", symbibSymbol_nameLength);
     m_altClick = new QPushButton(QStringLiteral("..."), m_statusTab);
     m_altClick->setObjectName(QStringLiteral("altClick"));
     altRow->addWidget(m_altSymbol);
     altRow->addWidget(m_altClick);
-    form3->addRow(text(2409), altRow);
-    m_tabs->addTab(m_statusTab, text(1283));
+    form3->addRow(uiTexts().label(2409, this), altRow);
+    m_tabs->addTab(m_statusTab, QString());
+    uiTexts().tab(m_tabs, m_statusTab, 1283);
 
     m_datesTab = new QWidget(m_tabs);
     auto* form4 = new QFormLayout(m_datesTab);
@@ -132,9 +135,10 @@ Tsymbib_symbol::Tsymbib_symbol(QWidget* parent)
     m_created->setObjectName(QStringLiteral("created"));
     m_modified = new QLabel(m_datesTab);
     m_modified->setObjectName(QStringLiteral("modified"));
-    form4->addRow(text(1285), m_created);
-    form4->addRow(text(1286), m_modified);
-    m_tabs->addTab(m_datesTab, text(1284));
+    form4->addRow(uiTexts().label(1285, this), m_created);
+    form4->addRow(uiTexts().label(1286, this), m_modified);
+    m_tabs->addTab(m_datesTab, QString());
+    uiTexts().tab(m_tabs, m_datesTab, 1284);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);

@@ -5,6 +5,7 @@
 #include "model/program_settings.h"
 #include "ui/main_window_widget.h"
 #include "ui/shell/open_document_ui.h"
+#include "ui/ui_text_table.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -18,8 +19,7 @@ TeditGrid::TeditGrid(QWidget* parent)
     : FormBase(parent)
 {
     setObjectName(QStringLiteral("editGrid"));
-    const int language = programSettings().languageIndex;
-    setWindowTitle(lang_get_text(2075, language));
+    uiTexts().caption(this, 2075);
     gridSettingOn = new QCheckBox(this);
     gridSettingOn->setObjectName(QStringLiteral("gridSettingOn"));
     gridSet = new QDoubleSpinBox(this);
@@ -30,11 +30,11 @@ TeditGrid::TeditGrid(QWidget* parent)
     m_unit = new QLabel(QStringLiteral("x"), this);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(lang_get_text(2070, language), this), 0, 0);
+    grid->addWidget(uiTexts().label(2070, this), 0, 0);
     grid->addWidget(gridSettingOn, 0, 1);
     grid->addWidget(gridSet, 0, 2);
     grid->addWidget(m_unit, 0, 3);
-    grid->addWidget(new QLabel(lang_get_text(2076, language), this), 1, 0);
+    grid->addWidget(uiTexts().label(2076, this), 1, 0);
     auto* quick = new QHBoxLayout;
     const char* names[] = { "mb10", "mb5", "mb25", "mb1", "mb0" };
     for (int i = 0; i < 5; ++i) {

@@ -18,6 +18,7 @@
 #include "ui/pages/page_header_row.h"
 #include "ui/pages/page_number_row.h"
 #include "ui/projectsetup/designation_combos.h"
+#include "ui/ui_text_table.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -103,19 +104,19 @@ TlistaEgenskaper::TlistaEgenskaper(QWidget* parent)
     installation = new_designation_combo(page, "installation", DesignationKind::Installation);
     location = new_designation_combo(page, "location", DesignationKind::Location);
     funcCombo = new_designation_combo(page, "funcCombo", DesignationKind::Function);
-    form->addRow(text(1104), installation);
-    form->addRow(text(1105), location);
-    form->addRow(text(1106), funcCombo);
+    form->addRow(uiTexts().label(1104, this), installation);
+    form->addRow(uiTexts().label(1105, this), location);
+    form->addRow(uiTexts().label(1106, this), funcCombo);
 
     listTyp = new QComboBox(page);
     listTyp->setObjectName(QStringLiteral("listTyp"));
     connect(listTyp, &QComboBox::currentIndexChanged, this, [this](int i) { list_typ = listTypeOfItem(i); });
-    form->addRow(text(1681), listTyp);
+    form->addRow(uiTexts().label(1681, this), listTyp);
 
     sidStart = new QSpinBox(page);
     sidStart->setObjectName(QStringLiteral("sidStart"));
     sidStart->setRange(0, 99999999);
-    const PageNumberRow numberRow = make_page_number_row(page, sidStart);
+    const PageNumberRow numberRow = make_page_number_row(page, sidStart, uiTexts());
     nastaLediga = numberRow.nastaLediga;
     sistaID = numberRow.sistaID;
     connect(nastaLediga, &QToolButton::clicked, this, [this] { nastaLedigaClick(); });
@@ -124,56 +125,60 @@ TlistaEgenskaper::TlistaEgenskaper(QWidget* parent)
     auto* BitBtn1 = new QToolButton(page);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setText(QStringLiteral("?"));
-    BitBtn1->setToolTip(text(1688));
+    uiTexts().hint(BitBtn1, 1688);
     connect(BitBtn1, &QToolButton::clicked, this, [] { show_modeEditSymbol(2, false); });
     numberRow.layout->addWidget(BitBtn1);
-    form->addRow(text(1205), numberRow.layout);
+    form->addRow(uiTexts().label(1205, this), numberRow.layout);
 
-    const PageHeaderRow headRow = make_page_header_row(page);
+    const PageHeaderRow headRow = make_page_header_row(page, uiTexts());
     ph_bibIDcap = headRow.ph_bibIDcap;
     bb0 = headRow.bb0;
     bb1 = headRow.bb1;
     connect(bb0, &QToolButton::clicked, this, [this] { bb0Click(); });
     connect(bb1, &QToolButton::clicked, this, [this] { setHead(0); });
-    form->addRow(text(1684), headRow.layout);
+    form->addRow(uiTexts().label(1684, this), headRow.layout);
 
     for (size_t k = 0; k < sortBox.size(); ++k) {
         sortBox[k] = new QComboBox(page);
         sortBox[k]->setObjectName(QStringLiteral("sortBox%1").arg(k + 1));
         sortBox[k]->setMaxVisibleItems(15);
-        form->addRow(k == 0 ? text(1682) : QString(), sortBox[k]);
+        if (k == 0)
+            form->addRow(uiTexts().label(1682, this), sortBox[k]);
+        else
+            form->addRow(QString(), sortBox[k]);
     }
 
     description1 = new QLineEdit(page);
     description1->setObjectName(QStringLiteral("description1"));
     description2 = new QLineEdit(page);
     description2->setObjectName(QStringLiteral("description2"));
-    form->addRow(text(1675), description1);
-    form->addRow(text(1676), description2);
+    form->addRow(uiTexts().label(1675, this), description1);
+    form->addRow(uiTexts().label(1676, this), description2);
 
     created = dateField(page, "created");
     modified = dateField(page, "modified");
     generated = dateField(page, "generated");
-    form->addRow(text(1683), created);
-    form->addRow(text(1286), modified);
-    form->addRow(text(1679), generated);
-    tabs->addTab(page, text(1680));
+    form->addRow(uiTexts().label(1683, this), created);
+    form->addRow(uiTexts().label(1286, this), modified);
+    form->addRow(uiTexts().label(1679, this), generated);
+    tabs->addTab(page, QString());
+    uiTexts().tab(tabs, page, 1680);
 
     egnaTexter = new QStandardItemModel(kPageOwnTexts, 1, this);
-    const QString heading = text(2074).trimmed();
-    egnaTexter->setHorizontalHeaderLabels({ heading });
+    uiTexts().other(
+        [this](const UiTexts& t) { egnaTexter->setHorizontalHeaderLabels({ t(2074).trimmed() }); });
     for (int k = 0; k < kPageOwnTexts; ++k)
         egnaTexter->setVerticalHeaderItem(k, new QStandardItem(QString::number(k + 1)));
     m_texts = new QTableView(tabs);
     m_texts->setObjectName(QStringLiteral("egnaTexter"));
     m_texts->setModel(egnaTexter);
     m_texts->horizontalHeader()->setStretchLastSection(true);
-    tabs->addTab(m_texts, text(2073));
+    tabs->addTab(m_texts, QString());
+    uiTexts().tab(tabs, m_texts, 2073);
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(tabs);
     column->addLayout(buttonRow());
-    applyButtonTexts();
     helpContext = 260;
 }
 

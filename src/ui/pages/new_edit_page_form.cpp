@@ -12,6 +12,7 @@
 #include "ui/pages/page_number_row.h"
 #include "ui/projectsetup/designation_combos.h"
 #include "ui/shell/open_document_ui.h"
+#include "ui/ui_text_table.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -47,45 +48,42 @@ TnewEditPage::TnewEditPage(QWidget* parent)
     : FormBase(parent)
 {
     setObjectName(QStringLiteral("newEditPage"));
-    const int language = programSettings().languageIndex;
-    const auto text = [language](int n) { return lang_get_text(n, language); };
-
     auto* tabs = new QTabWidget(this);
     auto* page = new QWidget(tabs);
     auto* form = new QFormLayout(page);
     installation = new_designation_combo(page, "installation", DesignationKind::Installation);
     location = new_designation_combo(page, "location", DesignationKind::Location);
     func = new_designation_combo(page, "func", DesignationKind::Function);
-    form->addRow(text(1104), installation);
-    form->addRow(text(1105), location);
-    form->addRow(text(1106), func);
+    form->addRow(uiTexts().label(1104, this), installation);
+    form->addRow(uiTexts().label(1105, this), location);
+    form->addRow(uiTexts().label(1106, this), func);
 
     pageNumber = new QDoubleSpinBox(page);
     pageNumber->setObjectName(QStringLiteral("pageNumber"));
     pageNumber->setDecimals(0);
     pageNumber->setRange(0, 99999999);
     pageNumber->setValue(1);
-    const PageNumberRow numberRow = make_page_number_row(page, pageNumber);
+    const PageNumberRow numberRow = make_page_number_row(page, pageNumber, uiTexts());
     nastaLediga = numberRow.nastaLediga;
     sistaID = numberRow.sistaID;
     connect(nastaLediga, &QToolButton::clicked, this, [this] { nastaLedigaClick(); });
     connect(sistaID, &QToolButton::clicked, this, [this] { sistaIDClick(); });
-    form->addRow(text(1205), numberRow.layout);
+    form->addRow(uiTexts().label(1205, this), numberRow.layout);
 
     description1 = new QLineEdit(page);
     description1->setObjectName(QStringLiteral("description1"));
     description2 = new QLineEdit(page);
     description2->setObjectName(QStringLiteral("description2"));
-    form->addRow(text(1675), description1);
-    form->addRow(text(1676), description2);
+    form->addRow(uiTexts().label(1675, this), description1);
+    form->addRow(uiTexts().label(1676, this), description2);
 
-    const PageHeaderRow headRow = make_page_header_row(page);
+    const PageHeaderRow headRow = make_page_header_row(page, uiTexts());
     ph_bibIDcap = headRow.ph_bibIDcap;
     bb0 = headRow.bb0;
     bb1 = headRow.bb1;
     connect(bb0, &QToolButton::clicked, this, [this] { bb0Click(); });
     connect(bb1, &QToolButton::clicked, this, [this] { bb1Click(); });
-    m_headerLabel = new QLabel(text(1684), page);
+    m_headerLabel = uiTexts().caption(new QLabel(page), 1684);
     form->addRow(m_headerLabel, headRow.layout);
 
     gridSettingOn = new QCheckBox(page);
@@ -96,30 +94,37 @@ TnewEditPage::TnewEditPage(QWidget* parent)
     auto* gridRow = new QHBoxLayout;
     gridRow->addWidget(gridSettingOn);
     gridRow->addWidget(gridSet, 1);
-    m_gridLabel = new QLabel(text(2070), page);
+    m_gridLabel = uiTexts().caption(new QLabel(page), 2070);
     form->addRow(m_gridLabel, gridRow);
 
     layoutX = lengthEdit(page, "layoutX", 0.1, 1200.0);
     layoutY = lengthEdit(page, "layoutY", 0.1, 800.0);
-    m_layoutXLabel = new QLabel(text(2071), page);
-    m_layoutYLabel = new QLabel(text(2072), page);
+    m_layoutXLabel = uiTexts().caption(new QLabel(page), 2071);
+    m_layoutYLabel = uiTexts().caption(new QLabel(page), 2072);
     form->addRow(m_layoutXLabel, layoutX);
     form->addRow(m_layoutYLabel, layoutY);
-    tabs->addTab(page, text(1680));
+    tabs->addTab(page, QString());
+    uiTexts().tab(tabs, page, 1680);
 
     egnaTexter = new QTableWidget(kPageOwnTexts, 2, tabs);
     egnaTexter->setObjectName(QStringLiteral("egnaTexter"));
     egnaTexter->verticalHeader()->hide();
     egnaTexter->horizontalHeader()->setStretchLastSection(true);
-    const QString heading = text(2074).trimmed();
-    egnaTexter->setHorizontalHeaderLabels({ QString(), heading });
     for (int k = 0; k < kPageOwnTexts; ++k) {
-        auto* title = new QTableWidgetItem(heading + QLatin1Char(' ') + QString::number(k + 1));
+        auto* title = new QTableWidgetItem;
         title->setFlags(Qt::ItemIsEnabled);
         egnaTexter->setItem(k, 0, title);
         egnaTexter->setItem(k, 1, new QTableWidgetItem);
     }
-    tabs->addTab(egnaTexter, text(2073));
+    // The own texts are named by their heading and number: "Text 1", "Text 2", ...
+    uiTexts().other([this](const UiTexts& t) {
+        const QString heading = t(2074).trimmed();
+        egnaTexter->setHorizontalHeaderLabels({ QString(), heading });
+        for (int k = 0; k < kPageOwnTexts; ++k)
+            egnaTexter->item(k, 0)->setText(heading + QLatin1Char(' ') + QString::number(k + 1));
+    });
+    tabs->addTab(egnaTexter, QString());
+    uiTexts().tab(tabs, egnaTexter, 2073);
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(tabs);

@@ -5,12 +5,13 @@
 #include "model/library_lookups.h"
 #include "model/program_settings.h"
 #include "ui/library/search_symbib_form.h"
+#include "ui/ui_text_table.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QToolButton>
 
-PageHeaderRow make_page_header_row(QWidget* parent)
+PageHeaderRow make_page_header_row(QWidget* parent, UiTextTable& texts)
 {
     PageHeaderRow row;
     row.ph_bibIDcap = new QLineEdit(parent);
@@ -20,11 +21,11 @@ PageHeaderRow make_page_header_row(QWidget* parent)
     row.bb0 = new QToolButton(parent);
     row.bb0->setObjectName(QStringLiteral("bb0"));
     row.bb0->setText(QStringLiteral("..."));
-    row.bb0->setToolTip(lang_get_text(1684, programSettings().languageIndex));
+    texts.hint(row.bb0, 1684);
     row.bb1 = new QToolButton(parent);
     row.bb1->setObjectName(QStringLiteral("bb1"));
     row.bb1->setText(QStringLiteral("X"));
-    row.bb1->setToolTip(lang_get_text(1685, programSettings().languageIndex));
+    texts.hint(row.bb1, 1685);
     row.layout = new QHBoxLayout;
     row.layout->addWidget(row.ph_bibIDcap, 1);
     row.layout->addWidget(row.bb0);

@@ -8,6 +8,7 @@ class QHBoxLayout;
 class QLineEdit;
 class QToolButton;
 class QWidget;
+class UiTextTable;
 
 struct PageHeaderRow {
     QLineEdit* ph_bibIDcap = nullptr;
@@ -16,8 +17,9 @@ struct PageHeaderRow {
     QHBoxLayout* layout = nullptr;
 };
 
-// The read-only name edit and the two buttons, with their hints; the caller connects them.
-PageHeaderRow make_page_header_row(QWidget* parent);
+// The read-only name edit and the two buttons, with their hints in `texts` of the dialog; the
+// caller connects them.
+PageHeaderRow make_page_header_row(QWidget* parent, UiTextTable& texts);
 
 // Shows drawing header bibID's name in `caption` and returns the header kept: bibID, or 0 when
 // it is missing or no drawing header (the caption is then empty).

@@ -5,17 +5,18 @@
 #include "model/language_texts.h"
 #include "model/page_numbers.h"
 #include "model/program_settings.h"
+#include "ui/ui_text_table.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>
 
-PageNumberRow make_page_number_row(QWidget* parent, QWidget* numberEdit)
+PageNumberRow make_page_number_row(QWidget* parent, QWidget* numberEdit, UiTextTable& texts)
 {
-    const auto button = [parent](const char* name, const char* caption, int hint) {
+    const auto button = [parent, &texts](const char* name, const char* caption, int hint) {
         auto* b = new QToolButton(parent);
         b->setObjectName(QString::fromLatin1(name));
         b->setText(QString::fromLatin1(caption));
-        b->setToolTip(lang_get_text(hint, programSettings().languageIndex));
+        texts.hint(b, hint);
         return b;
     };
     PageNumberRow row;

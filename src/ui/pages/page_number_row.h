@@ -7,6 +7,7 @@
 class QHBoxLayout;
 class QToolButton;
 class QWidget;
+class UiTextTable;
 
 struct PageNumberRow {
     QToolButton* nastaLediga = nullptr;
@@ -14,8 +15,9 @@ struct PageNumberRow {
     QHBoxLayout* layout = nullptr;
 };
 
-// The row of `numberEdit` and the two buttons, with their hints; the caller connects them.
-PageNumberRow make_page_number_row(QWidget* parent, QWidget* numberEdit);
+// The row of `numberEdit` and the two buttons, with their hints in `texts` of the dialog; the
+// caller connects them.
+PageNumberRow make_page_number_row(QWidget* parent, QWidget* numberEdit, UiTextTable& texts);
 
 // The number a button proposes for the designation: the lowest free one, or the one after the
 // highest. False, after error 18, when the highest is the largest 32-bit number.

@@ -72,6 +72,7 @@ TutskriftsForm::TutskriftsForm(QPrinter& printer, QWidget* parent)
     rb1 = new QRadioButton(this);
     rb2 = new QRadioButton(this);
     UiTextTable& texts = uiTexts();
+    texts.other([this](const UiTexts&) { applyTitle(); });
     rb3 = texts.caption(new QRadioButton(this), 2503);
     rb1->setChecked(true);
     cb_genLists = texts.caption(new QCheckBox(this), 2504);
@@ -135,7 +136,7 @@ void TutskriftsForm::FormShow()
 
     const bool printerJob = utskriftsTyp == 1;
     const bool pdfJob = utskriftsTyp == 2;
-    setWindowTitle(text(printerJob ? 2513 : pdfJob ? 2514 : 2515));
+    applyTitle();
     pdfGroup->setVisible(pdfJob);
     printGroup->setVisible(printerJob);
     pSetupButton->setVisible(printerJob);
@@ -153,6 +154,11 @@ void TutskriftsForm::FormShow()
     } else {
         check_Cross->setChecked(false);
     }
+}
+
+void TutskriftsForm::applyTitle()
+{
+    setWindowTitle(text(utskriftsTyp == 1 ? 2513 : utskriftsTyp == 2 ? 2514 : 2515));
 }
 
 void TutskriftsForm::set_pdf_file_name()

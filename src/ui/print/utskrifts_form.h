@@ -56,6 +56,8 @@ public:
 
 private:
     void RBSelection();
+    // The title by job type: print, PDF or DXF.
+    void applyTitle();
 
     QPrinter& m_printer;
     bool m_crossChecked = true;

@@ -22,6 +22,7 @@
 #include "ui/projectsetup/translation_languages.h"
 #include "ui/shell/log_panel.h"
 #include "ui/shell/project_commands.h"
+#include "ui/shell/ui_language.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -261,6 +262,8 @@ TprojectSettings::TprojectSettings(QWidget* parent)
     layout->addWidget(pc1);
     layout->addLayout(buttonRow());
     applyTexts();
+    register_ui_language_window(
+        QStringLiteral("TprojectSettings"), this, [this](const UiTexts&) { applyTexts(); });
     set_projectSettings_dialog(this);
 }
 

@@ -20,6 +20,7 @@
 #include "ui/modal_runner.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/startup_layout.h"
+#include "ui/shell/ui_language.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -348,6 +349,9 @@ TcompSettingForm::TcompSettingForm(QWidget* parent)
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
     installEventFilter(this);
+    apply_language();
+    register_ui_language_window(
+        QStringLiteral("TcompSettingForm"), this, [this](const UiTexts&) { apply_language(); });
 }
 
 void TcompSettingForm::apply_language()
@@ -386,8 +390,6 @@ void TcompSettingForm::FormShow()
         (this->*field.control)->setChecked(s.*field.setting);
     for (const NumberField& field : kNumberFields)
         (this->*field.control)->setValue(s.*field.setting);
-    if (ffC->count() == 0)
-        apply_language();
     ffC->setCurrentIndex(s.capsLockFocus);
     fgC->setCurrentIndex(s.capsLockLostFocus);
     for (int i = 0; i < kColorPanels; ++i) {

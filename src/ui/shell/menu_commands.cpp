@@ -84,7 +84,6 @@ bool saveOpenLibrary()
 void project_new()
 {
     TnewProject& form = newProject();
-    form.setWindowTitle(lang_get_text(2083, programSettings().languageIndex));
     form.helpContext = 100;
     form.applyTexts();
     if (!projekt_ask_save_changes(true) || !symbib_ask_save_changes(true))

@@ -9,6 +9,7 @@
 #include "ui/modal_runner.h"
 #include "ui/shell/menu_commands.h"
 #include "ui/shell/project_commands.h"
+#include "ui/shell/ui_language.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -91,10 +92,13 @@ TnewProject::TnewProject(QWidget* parent)
     connect(tillvRad, &QPushButton::clicked, this, &TnewProject::tillvRadClick);
     connect(bibliotekBB, &QPushButton::clicked, this, &TnewProject::bibliotekBBClick);
     applyTexts();
+    register_ui_language_window(
+        QStringLiteral("TnewProject"), this, [this](const UiTexts&) { applyTexts(); });
 }
 
 void TnewProject::applyTexts()
 {
+    setWindowTitle(text(2083));
     bibliotekLabel->setText(text(2080));
     newProjLabel->setText(text(2081));
     skapa->setText(text(2082));

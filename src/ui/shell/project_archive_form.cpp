@@ -7,6 +7,7 @@
 #include "model/program_settings.h"
 #include "ui/form_base.h"
 #include "ui/shell/menu_commands.h"
+#include "ui/shell/ui_language.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -49,6 +50,8 @@ TformArkivera::TformArkivera(QWidget* parent)
     setMinimumWidth(460);
     connect(sb_med, &QCheckBox::clicked, this, &TformArkivera::sb_medClick);
     applyTexts();
+    register_ui_language_window(
+        QStringLiteral("TformArkivera"), this, [this](const UiTexts&) { applyTexts(); });
 }
 
 void TformArkivera::applyTexts()

@@ -15,6 +15,7 @@
 #include "ui/main_window_widget.h"
 #include "ui/shell/menu_commands.h"
 #include "ui/shell/project_commands.h"
+#include "ui/shell/ui_language.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -86,6 +87,8 @@ TformRestore::TformRestore(QWidget* parent)
     setMinimumWidth(460);
     connect(browse, &QPushButton::clicked, this, &TformRestore::browseClick);
     applyTexts();
+    register_ui_language_window(
+        QStringLiteral("TformRestore"), this, [this](const UiTexts&) { applyTexts(); });
 }
 
 void TformRestore::applyTexts()

@@ -7,9 +7,9 @@
 #include "ui/shell/shortcuts.h"
 
 #include <QEvent>
-#include <QHelpEvent>
 #include <QFontMetrics>
 #include <QGraphicsOpacityEffect>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QToolTip>
