@@ -54,7 +54,9 @@ protected:
 
 } // namespace
 
-TEST_F(LibraryPropertiesForm, ANewLibraryAsksNoReferencesAndNoLanguages)
+// A new library asks for its languages but for no references, and has no dates yet; the
+// settings of a library show everything.
+TEST_F(LibraryPropertiesForm, ANewLibraryAsksNoReferencesAndHasNoDatesYet)
 {
     TsymBibProp& form = symBibProp();
     for (const int mode : { 0, 1 }) {
@@ -62,7 +64,14 @@ TEST_F(LibraryPropertiesForm, ANewLibraryAsksNoReferencesAndNoLanguages)
         form.symbib_prop_set_mode(mode);
         EXPECT_EQ(form.windowTitle(),
             lang_get_text_params(mode == 0 ? 1200 : 1202, programSettings().languageIndex, text(54)));
-        EXPECT_EQ(form.pages()->isTabVisible(4), mode == 1);
+        QStringList shownTabs;
+        for (int t = 0; t < form.pages()->count(); ++t)
+            if (form.pages()->isTabVisible(t))
+                shownTabs << form.pages()->tabText(t);
+        QStringList expected { text(2380), text(2381), text(11124), text(11092) };
+        if (mode == 1)
+            expected << text(1284);
+        EXPECT_EQ(shownTabs, expected);
         for (int k = 0; k < 7; ++k)
             EXPECT_EQ(!form.referenceEdit(k)->isHidden(), mode == 1);
         EXPECT_FALSE(form.fontEdit()->isHidden());

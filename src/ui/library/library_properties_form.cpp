@@ -33,8 +33,9 @@ namespace
 constexpr int kErrorFontMissing = 547;
 constexpr int kFontPixelHeight = 16;
 constexpr int kLibraryText = 54;
-constexpr int kTranslationsPage = 4; // the pages in order: description, defaults, line types,
-                                     // dates, translations
+// The pages in order: description, defaults, line types, translations, dates; a new library has
+// no dates yet.
+constexpr int kDatesPage = 4;
 
 QString text(int nr)
 {
@@ -151,18 +152,6 @@ TsymBibProp::TsymBibProp(QWidget* parent)
     m_tabs->addTab(linePage, QString());
     uiTexts().tab(m_tabs, linePage, 11124);
 
-    // Dates.
-    auto* datesPage = new QWidget(m_tabs);
-    auto* dates = new QFormLayout(datesPage);
-    m_created = new QLabel(datesPage);
-    m_created->setObjectName(QStringLiteral("created"));
-    m_modified = new QLabel(datesPage);
-    m_modified->setObjectName(QStringLiteral("modified"));
-    dates->addRow(uiTexts().label(1285, this), m_created);
-    dates->addRow(uiTexts().label(1286, this), m_modified);
-    m_tabs->addTab(datesPage, QString());
-    uiTexts().tab(m_tabs, datesPage, 1284);
-
     // Translation languages: list 1 the base language, lists 2 to 16 the further ones.
     m_translationsPage = new QWidget(m_tabs);
     auto* translations = new QGridLayout(m_translationsPage);
@@ -182,6 +171,18 @@ TsymBibProp::TsymBibProp(QWidget* parent)
     m_tabs->addTab(m_translationsPage, QString());
     uiTexts().tab(m_tabs, m_translationsPage, 11092);
 
+    // Dates.
+    auto* datesPage = new QWidget(m_tabs);
+    auto* dates = new QFormLayout(datesPage);
+    m_created = new QLabel(datesPage);
+    m_created->setObjectName(QStringLiteral("created"));
+    m_modified = new QLabel(datesPage);
+    m_modified->setObjectName(QStringLiteral("modified"));
+    dates->addRow(uiTexts().label(1285, this), m_created);
+    dates->addRow(uiTexts().label(1286, this), m_modified);
+    m_tabs->addTab(datesPage, QString());
+    uiTexts().tab(m_tabs, datesPage, 1284);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_tabs);
     layout->addLayout(buttonRow());
@@ -192,7 +193,7 @@ void TsymBibProp::symbib_prop_set_mode(int mode)
     m_mode = mode;
     setWindowTitle(
         lang_get_text_params(mode == 0 ? 1200 : 1202, programSettings().languageIndex, text(kLibraryText)));
-    m_tabs->setTabVisible(kTranslationsPage, mode == 1);
+    m_tabs->setTabVisible(kDatesPage, mode == 1);
     for (const QList<QWidget*>& controls : m_referenceRows) {
         for (QWidget* w : controls)
             w->setVisible(mode == 1);
