@@ -2,14 +2,17 @@
 // 3,000 cable types with rows, 2,000 units), then measures what the program does with it most:
 // opening the container, looking objects up by reference and by name, hitting the graphics
 // cache, and saving.
-#include "model/bib_id.h"
-#include "model/library_lookups.h"
-#include "formats/library_objects_fixture.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot_access.h"
+#include "formats/library_objects_fixture.h"
+#include "model/bib_id.h"
+#include "model/library_lookups.h"
+#include "support/resident_memory.h"
 
+#include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace
@@ -131,6 +134,42 @@ void BM_SaveLibrary(benchmark::State& state)
         benchmark::DoNotOptimize(lib.save());
 }
 BENCHMARK(BM_SaveLibrary)->Unit(benchmark::kMillisecond);
+
+// A library of 1.95 MB whose index points 1.9 GB into its stream of zeros: refused before it is
+// inflated that far (resident memory grows by what the counter shows, in kB).
+void BM_RefuseAnIndexPointingFarAway(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    // Slot 1, the one a library is saved from: this benchmark runs last.
+    makeLibrary(1);
+    const qint32 lamp = addSymbol(1, newHeader(160, QStringLiteral("Lamp")), symbib_count_variants(160));
+    symbibSaveOptions o;
+    o.isNew = true;
+    o.folder = dir.path() + QLatin1Char('/');
+    o.name = QStringLiteral("Far");
+    o.now = fixedNow();
+    symbib_save_container(o);
+    const QString path = dir.filePath(QStringLiteral("Far.qld"));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)) {
+        state.SkipWithError("the library could not be saved");
+        return;
+    }
+    const QByteArray far = containerWithZerosBefore(file.readAll(), 1, lamp, qint64(1900) << 20);
+    file.resize(0);
+    file.seek(0);
+    file.write(far);
+    file.close();
+    double grown = 0;
+    for (auto _ : state) {
+        const double before = residentKilobytes();
+        benchmark::DoNotOptimize(symbib_open_slot(4, path, true));
+        grown = std::max(grown, residentKilobytes() - before);
+    }
+    state.counters["file_MB"] = double(far.size()) / (1 << 20);
+    state.counters["resident_kB"] = grown;
+}
+BENCHMARK(BM_RefuseAnIndexPointingFarAway)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -6,8 +6,10 @@
 #include "formats/library/symbib_items.h"
 #include "formats/library/symbib_object_writer.h"
 #include "formats/library/symbib_variant_blocks.h"
+#include "support/deflated_zeros.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 inline QDateTime fixedNow()
 {
@@ -68,4 +70,32 @@ inline qint32 addSymbol(int n, symbolBib_v200 h, int variants)
         h.start_E1[size_t(v)] = qint32(symbib_append_variant_block(
             n, id, v, h, { element(1, 100 * v, 200), element(7, 0, 5, QStringLiteral("-K")) }));
     return addObject(n, h);
+}
+
+// The container file `saved` of the library in slot n with `zeros` zero bytes put into its
+// stream before the blocks of object `id` (its object block and its variant blocks, which come
+// last), the index moved along: a file of little more than the library's size whose stream
+// inflates to the zeros as well.
+inline QByteArray containerWithZerosBefore(const QByteArray& saved, int n, qint32 id, qint64 zeros)
+{
+    const symbib_slot& slot = symbibSlot(n);
+    const symbibIndexEntry& entry = slot.index[size_t(id)];
+    const int variants = symbib_count_variants(entry.typ);
+    qint32 first = entry.streamPosition;
+    for (int k = 1; k <= variants; ++k)
+        first = std::min(first, entry.start_E1[size_t(k)]);
+    ByteReader in(saved);
+    ByteWriter file;
+    for (int i = 0; i < slot.entryCount(); ++i) {
+        indexObjekt_record record;
+        container_decode_record(in, record);
+        if (i == id) {
+            record.streamPosition += qint32(zeros);
+            for (int k = 1; k <= variants; ++k)
+                record.start_E1[size_t(k)] += qint32(zeros);
+        }
+        container_encode_record(file, record);
+    }
+    file.writeBytes(deflateWithZeros(slot.stream.left(first), zeros, slot.stream.mid(first)));
+    return file.take();
 }

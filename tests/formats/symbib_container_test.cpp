@@ -2,7 +2,9 @@
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_variant_blocks.h"
 #include "library_fixture.h"
+#include "support/deflated_zeros.h"
 #include "support/file_bytes.h"
+#include "support/resident_memory.h"
 
 #include <QDir>
 #include <QFile>
@@ -373,56 +375,6 @@ TEST_F(SymbibContainer, DamagedContainersFailCleanly)
     }
 }
 
-// A zlib stream of `head` followed by `zeros` zero bytes, built without ever holding or
-// deflating all of them: after a full flush the deflater starts afresh, so every whole MiB of
-// zeros deflates to the same bytes, which are repeated; the checksum at the end is combined
-// from the pieces' checksums.
-QByteArray deflateWithZeros(const QByteArray& head, qint64 zeros)
-{
-    constexpr qint64 kChunk = 1 << 20;
-    const QByteArray zeroChunk(kChunk, '\0');
-    z_stream z {};
-    EXPECT_EQ(deflateInit(&z, Z_BEST_COMPRESSION), Z_OK);
-    QByteArray out;
-    const auto feed = [&](const char* data, qint64 size, int flush) {
-        char buffer[1 << 16];
-        z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
-        z.avail_in = uInt(size);
-        do {
-            z.next_out = reinterpret_cast<Bytef*>(buffer);
-            z.avail_out = sizeof buffer;
-            deflate(&z, flush);
-            out.append(buffer, qsizetype(sizeof buffer - z.avail_out));
-        } while (z.avail_out == 0);
-    };
-    feed(head.constData(), head.size(), Z_FULL_FLUSH);
-    uLong checksum = adler32(
-        adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(head.constData()), uInt(head.size()));
-    const qint64 chunks = zeros / kChunk;
-    if (chunks > 0) {
-        const qsizetype before = out.size();
-        feed(zeroChunk.constData(), kChunk, Z_FULL_FLUSH);
-        const QByteArray deflatedChunk = out.mid(before);
-        const uLong chunkChecksum = adler32(
-            adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(zeroChunk.constData()), uInt(kChunk));
-        checksum = adler32_combine(checksum, chunkChecksum, kChunk);
-        for (qint64 i = 1; i < chunks; ++i) {
-            out.append(deflatedChunk);
-            checksum = adler32_combine(checksum, chunkChecksum, kChunk);
-        }
-    }
-    const qint64 rest = zeros % kChunk;
-    feed(zeroChunk.constData(), rest, Z_FINISH);
-    checksum = adler32_combine(checksum,
-        adler32(adler32(0, nullptr, 0), reinterpret_cast<const Bytef*>(zeroChunk.constData()), uInt(rest)),
-        rest);
-    deflateEnd(&z);
-    // The stream ends with its checksum, big-endian.
-    for (int k = 0; k < 4; ++k)
-        out[out.size() - 4 + k] = char((checksum >> (24 - 8 * k)) & 0xff);
-    return out;
-}
-
 TEST_F(SymbibContainer, StreamGoingOnBeyondItsIndexIsRefusedWithoutInflatingIt)
 {
     // A library whose last block is a symbol's object block; its index records, then a
@@ -456,6 +408,40 @@ TEST_F(SymbibContainer, StreamGoingOnBeyondItsIndexIsRefusedWithoutInflatingIt)
         writeAll(path, file.data());
         EXPECT_EQ(symbib_open_slot(2, path, true), c.opens);
         EXPECT_EQ(symbibSlot(2).stream.size(), c.opens ? stream.size() : 0);
+    }
+}
+
+// A small file whose index points far into its stream, with nothing but zeros before the block
+// it points at: the bytes that belong to no object outweigh the objects, and the library is
+// refused before the stream is inflated that far. Bytes between blocks in proportion to them
+// (a block left from an earlier store) keep the library readable.
+TEST_F(SymbibContainer, AnIndexPointingFarBeyondItsObjectsIsRefusedWithoutInflatingThere)
+{
+    makeLibrary(1);
+    const qint32 lamp = addSymbol(1, newHeader(160, QStringLiteral("Lamp")), symbib_count_variants(160));
+    ASSERT_EQ(symbib_save_container(saveAs(QStringLiteral("lib"))), SymbibSaveResult::Saved);
+    const QByteArray good = readAll(folder + QStringLiteral("lib.qld"));
+    const qint64 streamSize = symbibSlot(1).stream.size();
+    const QString path = folder + QStringLiteral("far.qld");
+
+    struct Case {
+        const char* name;
+        qint64 zeros; // before the lamp's blocks
+        bool opens;
+    };
+    const Case cases[] = {
+        { "no gap", 0, true },
+        { "a gap of a left block's size", 2000, true },
+        // About 256 KB on disk; the reader that inflates up to the position takes 256 MiB.
+        { "256 MiB of zeros before the block", qint64(1) << 28, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeAll(path, containerWithZerosBefore(good, 1, lamp, c.zeros));
+        const double before = residentKilobytes();
+        EXPECT_EQ(symbib_open_slot(2, path, true), c.opens);
+        EXPECT_LT(residentKilobytes() - before, 64 * 1024) << "kB more resident";
+        EXPECT_EQ(symbibSlot(2).stream.size(), c.opens ? streamSize + c.zeros : 0);
     }
 }
 

@@ -113,26 +113,55 @@ struct IndexedBlock {
     int variant = 0;
 };
 
-// The block that starts last in the stream; the header object at position 1 when no entry
-// points further. Entries of deleted objects (type 0) point nowhere.
-IndexedBlock lastIndexedBlock(const symbib_slot& slot)
+// Every block the index points at, in the order of their positions, the library header
+// object at position 1 first: the object block of every entry that holds an object (deleted
+// ones, of type 0, point nowhere) and each variant block it names.
+std::vector<IndexedBlock> indexedBlocks(const symbib_slot& slot)
 {
-    IndexedBlock last { 1, 0, 0 };
-    const auto consider = [&last](qint64 position, qint32 id, int variant) {
-        if (position > last.position)
-            last = { position, id, variant };
-    };
+    std::vector<IndexedBlock> blocks { { 1, 0, 0 } };
     for (int i = 2; i < slot.entryCount(); ++i) {
         const symbibIndexEntry& e = slot.index[size_t(i)];
         if (e.typ == 0)
             continue;
-        consider(e.streamPosition, i, 0);
+        blocks.push_back({ e.streamPosition, i, 0 });
         const int variants = symbib_count_variants(e.typ);
-        for (int k = 1; k <= variants; ++k)
-            consider(e.start_E1[size_t(k)], i, k);
+        for (int k = 1; k <= variants; ++k) {
+            if (e.start_E1[size_t(k)] >= 1)
+                blocks.push_back({ e.start_E1[size_t(k)], i, k });
+        }
     }
-    return last;
+    std::stable_sort(blocks.begin(), blocks.end(),
+        [](const IndexedBlock& a, const IndexedBlock& b) { return a.position < b.position; });
+    return blocks;
 }
+
+// Reading blocks moves the texts of the last object read and the slot's read position; this
+// puts them back as they were when it goes.
+class ReadStateKept
+{
+public:
+    explicit ReadStateKept(int n)
+        : m_slot(symbibSlot(n))
+        , m_texts(symbibState().texts)
+        , m_lastObject(symbibState().symbib_lastObject)
+        , m_position(m_slot.position)
+    {
+    }
+    ~ReadStateKept()
+    {
+        symbibState().texts = m_texts;
+        symbibState().symbib_lastObject = m_lastObject;
+        m_slot.position = m_position;
+    }
+    ReadStateKept(const ReadStateKept&) = delete;
+    ReadStateKept& operator=(const ReadStateKept&) = delete;
+
+private:
+    symbib_slot& m_slot;
+    symbibObjectTexts m_texts;
+    symbibLastObject m_lastObject;
+    qint64 m_position;
+};
 
 // Where `block` ends in slot n's stream, or -1 when it does not read; then `cut` tells whether
 // the stream stopped inside it.
@@ -161,39 +190,66 @@ qint64 indexedBlockEnd(int n, const IndexedBlock& block, bool& cut)
     return read ? in.pos() : -1;
 }
 
-// Inflates the object stream of slot n, whose index is read, no further than the end of the
-// block the index points at last: the stream holds the leading byte, the header object and the
-// blocks one after another, each appended at its end, and what the last object carries after
-// its end mark (cable and wire rows, picture bytes) belongs to its block. A stream that goes on
-// beyond that block, or stops inside it, is damaged. The output grows in doubling steps, each
-// followed by one attempt to read the last block, so the reading stays linear in its size.
+// Inflates the object stream of slot n, whose index is read, and reads every block the index
+// points at, in the order the index places them: the stream holds the leading byte, the header
+// object and the blocks one after another, each appended at its end, and what the last object
+// carries after its end mark (cable and wire rows, picture bytes) belongs to its block. Each
+// block must read whole and name its entry. Bytes between two blocks belong to no object; once
+// they outweigh the blocks read (beyond a small allowance) the stream is out of proportion to
+// what its index needs, and it is refused before it is inflated any further: a small file
+// whose index points far away cannot make the reader expand gigabytes. A stream that goes on
+// beyond its last block is damaged. The output grows in doubling steps, so the reading stays
+// linear in its size.
 std::optional<QByteArray> inflateIndexedStream(int n, const QByteArray& data)
 {
     symbib_slot& slot = symbibSlot(n);
-    const IndexedBlock last = lastIndexedBlock(slot);
-    if (last.position >= kMaxStreamSize)
+    const std::vector<IndexedBlock> blocks = indexedBlocks(slot);
+    if (blocks.back().position >= kMaxStreamSize)
         return std::nullopt;
+    const ReadStateKept kept(n);
     StreamInflater z(data);
-    qint64 limit = std::min(last.position + kInflateChunk, kMaxStreamSize);
-    for (;;) {
-        if (!z.inflateUpTo(limit))
-            return std::nullopt;
-        slot.stream = z.output();
-        bool cut = false;
-        const qint64 end = indexedBlockEnd(n, last, cut);
-        // The slot lets go of the output before it grows again, so it is never copied.
-        slot.stream.clear();
-        if (end >= 0) {
-            // Nothing may follow the last block: one byte more of room shows whether the
-            // stream ends there.
-            if (z.output().size() > end || !z.inflateUpTo(end + 1) || !z.ended() || z.output().size() > end)
-                return std::nullopt;
-            return z.output();
+    qint64 limit = 0;
+    // Grows the output beyond `size` bytes, as far as the stream holds them.
+    const auto inflateBeyond = [&](qint64 size) {
+        if (z.output().size() > size || z.ended())
+            return true;
+        limit = std::min(std::max(2 * limit, size + kInflateChunk), kMaxStreamSize);
+        return z.inflateUpTo(limit);
+    };
+    // Where `block` ends, inflating as far as reading it needs; -1 when it does not read.
+    const auto blockEnd = [&](const IndexedBlock& block) -> qint64 {
+        if (!inflateBeyond(block.position))
+            return -1;
+        for (;;) {
+            slot.stream = z.output();
+            bool cut = false;
+            const qint64 end = indexedBlockEnd(n, block, cut);
+            // The slot lets go of the output before it grows again, so it is never copied.
+            slot.stream.clear();
+            if (end >= 0 || !cut || z.ended() || limit >= kMaxStreamSize)
+                return end;
+            if (!inflateBeyond(z.output().size()))
+                return -1;
         }
-        if (!cut || z.ended() || limit >= kMaxStreamSize)
+    };
+    qint64 objectBytes = 0; // bytes of the blocks read
+    qint64 strayBytes = 0; // bytes between them
+    qint64 next = 1; // where the block after the ones read would start
+    for (const IndexedBlock& block : blocks) {
+        strayBytes += std::max<qint64>(block.position - next, 0);
+        if (strayBytes > objectBytes + kInflateChunk)
             return std::nullopt;
-        limit = std::min(2 * limit, kMaxStreamSize);
+        const qint64 end = blockEnd(block);
+        if (end < 0)
+            return std::nullopt;
+        objectBytes += end - block.position;
+        next = std::max(next, end);
     }
+    // Nothing may follow the last block: one byte more of room shows whether the stream ends
+    // there.
+    if (z.output().size() > next || !z.inflateUpTo(next + 1) || !z.ended() || z.output().size() > next)
+        return std::nullopt;
+    return z.output();
 }
 
 // Every block the index points at reads whole inside the stream and names its entry: a file
@@ -202,11 +258,8 @@ std::optional<QByteArray> inflateIndexedStream(int n, const QByteArray& data)
 // position as they were.
 bool blocksReadWhole(int n)
 {
-    SymbibState& state = symbibState();
-    const symbibObjectTexts texts = state.texts;
-    const symbibLastObject lastObject = state.symbib_lastObject;
-    symbib_slot& slot = symbibSlot(n);
-    const qint64 position = slot.position;
+    const ReadStateKept kept(n);
+    const symbib_slot& slot = symbibSlot(n);
     bool whole = true;
     for (int i = 2; i < slot.entryCount() && whole; ++i) {
         const symbibIndexEntry& e = slot.index[size_t(i)];
@@ -217,9 +270,6 @@ bool blocksReadWhole(int n)
         for (int k = 1; k <= variants && whole; ++k)
             whole = e.start_E1[size_t(k)] < 1 || symbib_get_block_size(n, k, i) > 0;
     }
-    state.texts = texts;
-    state.symbib_lastObject = lastObject;
-    slot.position = position;
     return whole;
 }
 
@@ -403,7 +453,8 @@ bool symbib_load_container_bytes(int n, const QByteArray& bytes)
     bool ok = readContainer(n, bytes, compressed);
     if (ok && !compressed)
         ok = symbib_convert_old_header(n) && positionsInside(symbibSlot(n));
-    ok = ok && blocksReadWhole(n);
+    // A compressed stream had its blocks read while it was inflated.
+    ok = ok && (compressed || blocksReadWhole(n));
     if (!ok)
         symbib_reset_slot(n);
     return ok;
