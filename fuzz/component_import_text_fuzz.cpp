@@ -6,11 +6,14 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    const QList<QStringList> rows
-        = component_import_text_rows(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)));
-    // Every row the reader gives holds at least one field.
-    for (const QStringList& row : rows)
-        if (row.isEmpty())
+    const ComponentImportLimits limits;
+    const std::optional<QList<QStringList>> rows = component_import_text_rows(
+        QByteArray(reinterpret_cast<const char*>(data), qsizetype(size)), limits);
+    if (!rows)
+        return 0;
+    // Every row the reader gives holds at least one field, and no more than a row may.
+    for (const QStringList& row : *rows)
+        if (row.isEmpty() || row.size() > limits.columns)
             __builtin_trap();
     return 0;
 }

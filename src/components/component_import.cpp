@@ -24,6 +24,20 @@ namespace
 {
 
 constexpr int kFileNotReadError = 119;
+// The rows of an emptied grid: the field row and four rows marked no.
+constexpr int kResetRows = 5;
+// "The file ##1 is too large for a component list: ..." with the limits.
+constexpr int kFileTooLargeError = 1100;
+
+// Whether the rows of a spreadsheet fit the grid: no row wider than a row may be, and the rows,
+// each as wide as the widest, within the fields a list may hold.
+bool withinLimits(const QList<QStringList>& rows, const ComponentImportLimits& limits)
+{
+    qsizetype widest = 0;
+    for (const QStringList& row : rows)
+        widest = std::max(widest, row.size());
+    return widest <= limits.columns && qint64(rows.size()) * widest <= limits.cells;
+}
 
 QString text(int n)
 {
@@ -51,6 +65,15 @@ QString fieldCaption(int field)
     return caption;
 }
 
+// The header texts of the fields cifDescription to cifTech2.
+QStringList fieldCaptions()
+{
+    QStringList captions;
+    for (int f = cifDescription; f < cifCount; ++f)
+        captions << excelImport_caption_text(fieldCaption(f));
+    return captions;
+}
+
 // The limits of the staging fields: sizes and weight in millimetres and kilograms with four
 // decimals, price and discount with two.
 constexpr double kMaxSize = 21000;
@@ -65,6 +88,10 @@ struct RunState {
     int slot;
     QDateTime now;
     std::array<int, cifCount> column {};
+    // The mark of a row to import, looked up once for the run.
+    QString yesText = markText(true);
+
+    bool marked(int r) const { return grid.isMarked(r, yesText) && grid.holdsData(r); }
 
     QString cellOf(int field, int r) const
     {
@@ -113,13 +140,80 @@ void showError(int nr, const QString& one = {}, const QString& two = {}, const Q
     errorMsg().visa(nr);
 }
 
+// The numbers of row r that are mapped (sizes, weight, pack, price, discount) into `c`, each
+// limited to what its field holds. False at the first cell that is no usable number, with its
+// error (337 to 341) and the cell.
+bool readRowNumbers(const RunState& s, int r, komponentRecord& c, int& error, QString& badCell)
+{
+    struct Decimal {
+        int field;
+        int error;
+        double maximum;
+        double scale;
+        qint32 komponentRecord::*value;
+    };
+    // A cell that is no number is its own failure; any number is limited to what its field holds.
+    static constexpr Decimal kDecimals[] = {
+        { cifSizeX, 337, kMaxSize, 10000, &komponentRecord::sizeX },
+        { cifSizeY, 337, kMaxSize, 10000, &komponentRecord::sizeY },
+        { cifWeight, 338, kMaxSize, 10000, &komponentRecord::weight },
+        { cifPrice, 340, komponent_max_price, 100, &komponentRecord::price },
+        { cifDiscount, 341, komponent_max_price, 100, &komponentRecord::discount },
+    };
+    const auto fail = [&](int nr, const QString& cell) {
+        error = nr;
+        badCell = cell;
+        return false;
+    };
+    for (const Decimal& d : kDecimals) {
+        // The pack quantity is read between the weight and the price.
+        if (d.field == cifPrice && s.mapped(cifPack)) {
+            const QString cell = s.cellOf(cifPack, r);
+            const qint32 n = get_number_value(cell);
+            if (n == 0)
+                return fail(339, cell);
+            c.pack = std::clamp<qint32>(n, 1, 99999999);
+        }
+        if (!s.mapped(d.field))
+            continue;
+        const QString cell = s.cellOf(d.field, r);
+        const double x = parse_decimal_text(cell);
+        if (x == kInvalidDecimal || !std::isfinite(x))
+            return fail(d.error, cell);
+        c.*d.value = scaledClamped(x, d.maximum, d.scale);
+    }
+    return true;
+}
+
+// Whether the marked row r is one the run will import, as far as can be told before anything
+// is stored: it holds data, its numbers are usable, and it is no existing component that the
+// run keeps as it is.
+bool mayBeImported(const RunState& s, ExistingComponents existing, int r)
+{
+    if (!s.marked(r))
+        return false;
+    komponentRecord c;
+    int error = 0;
+    QString cell;
+    if (!readRowNumbers(s, r, c, error, cell))
+        return false;
+    if (existing != ExistingComponents::Keep)
+        return true;
+    const QString maker = s.cellOf(cifMaker, r).trimmed();
+    const qint32 makerId = maker.isEmpty() ? 0 : foretag_find_by_text(s.slot, maker);
+    return (!maker.isEmpty() && makerId == 0)
+        || symbib_find_duplicate_name(s.slot, s.cellOf(cifOrderNumber, r), symbibTyp_component, 0, makerId)
+        <= 0;
+}
+
 // The first pass: the makers, suppliers and currencies the marked rows name and the library lacks
-// are created after asking. False when no component may be stored in this run.
-bool createMissingReferences(RunState& s)
+// are created after asking, only for rows the run may import: a row that is refused creates
+// nothing. False when no component may be stored in this run.
+bool createMissingReferences(RunState& s, ExistingComponents existing)
 {
     bool goAhead = true;
     for (int r = 1; r < s.grid.rowCount(); ++r) {
-        if (!s.grid.isYes(r))
+        if (!mayBeImported(s, existing, r))
             continue;
         const QString description = s.cellOf(cifDescription, r);
         // Makers are still looked at after a failed store, suppliers and currencies are not.
@@ -168,6 +262,17 @@ RowOutcome importRow(RunState& s, ExistingComponents existing, int r)
     bool priceChanged = false;
     const QString description = s.cellOf(cifDescription, r);
     const QString orderNumber = s.cellOf(cifOrderNumber, r);
+    // A number that is not usable refuses the row first, with its error: the first pass created
+    // no maker or supplier for such a row, so looking them up would refuse it without a word.
+    {
+        komponentRecord numbers;
+        int error = 0;
+        QString cell;
+        if (!readRowNumbers(s, r, numbers, error, cell)) {
+            showError(error, description, cell);
+            return RowOutcome::NotImported;
+        }
+    }
 
     auto company = [&](int field, qint32& reference) {
         if (!s.mapped(field))
@@ -214,57 +319,13 @@ RowOutcome importRow(RunState& s, ExistingComponents existing, int r)
             c.partNumber = s.cellOf(cifPartNumber, r);
         company(cifSupplier, c.supplier);
     }
-    struct Decimal {
-        int field;
-        int error;
-        double maximum;
-        double scale;
-        qint32 komponentRecord::*value;
-    };
-    static constexpr Decimal kDecimals[] = {
-        { cifSizeX, 337, kMaxSize, 10000, &komponentRecord::sizeX },
-        { cifSizeY, 337, kMaxSize, 10000, &komponentRecord::sizeY },
-        { cifWeight, 338, kMaxSize, 10000, &komponentRecord::weight },
-    };
-    for (const Decimal& d : kDecimals) {
-        if (!good || !s.mapped(d.field))
-            continue;
-        const QString cell = s.cellOf(d.field, r);
-        const double x = parse_decimal_text(cell);
-        if (x == kInvalidDecimal || !std::isfinite(x)) {
-            showError(d.error, description, cell);
-            good = false;
-        } else {
-            c.*d.value = scaledClamped(x, d.maximum, d.scale);
-        }
-    }
-    if (good && s.mapped(cifPack)) {
-        const QString cell = s.cellOf(cifPack, r);
-        const qint32 n = get_number_value(cell);
-        if (n == 0) {
-            showError(339, description, cell);
-            good = false;
-        } else {
-            const qint32 pack = std::clamp<qint32>(n, 1, 99999999);
-            priceChanged = priceChanged || (update && pack != loaded.pack);
-            c.pack = pack;
-        }
-    }
-    // A cell that is no number is its own failure; any number is limited to what a price can hold.
-    for (auto [field, error, value] : { std::tuple { cifPrice, 340, &komponentRecord::price },
-             std::tuple { cifDiscount, 341, &komponentRecord::discount } }) {
-        if (!good || !s.mapped(field))
-            continue;
-        const QString cell = s.cellOf(field, r);
-        const double x = parse_decimal_text(cell);
-        if (x == kInvalidDecimal || !std::isfinite(x)) {
-            showError(error, description, cell);
-            good = false;
-            continue;
-        }
-        const qint32 scaled = scaledClamped(x, komponent_max_price, 100);
-        priceChanged = priceChanged || (update && scaled != loaded.*value);
-        c.*value = scaled;
+    if (good) {
+        // The numbers were found usable above; now they go into the component.
+        int error = 0;
+        QString cell;
+        readRowNumbers(s, r, c, error, cell);
+        priceChanged
+            = update && (c.pack != loaded.pack || c.price != loaded.price || c.discount != loaded.discount);
     }
     if (s.mapped(cifCurrency)) {
         const QString cell = s.cellOf(cifCurrency, r);
@@ -329,10 +390,7 @@ QString excelImport_field_caption(int field)
 
 QString excelImport_match_field(const QString& cellText)
 {
-    for (int f = cifDescription; f < cifCount; ++f)
-        if (cellText == excelImport_field_caption(f))
-            return cellText;
-    return {};
+    return fieldCaptions().contains(cellText) ? cellText : QString();
 }
 
 QString ComponentImportGrid::cell(int c, int r) const
@@ -378,7 +436,12 @@ void ComponentImportGrid::setRowCount(int rows)
 
 bool ComponentImportGrid::isYes(int r) const
 {
-    return r >= 1 && r < rowCount() && cell(0, r) == markText(true);
+    return isMarked(r, markText(true));
+}
+
+bool ComponentImportGrid::isMarked(int r, const QString& yesText) const
+{
+    return r >= 1 && r < rowCount() && m_cells[r][0] == yesText;
 }
 
 void ComponentImportGrid::excelImport_set_row_yes(int r)
@@ -431,68 +494,84 @@ void ComponentImportGrid::excelImport_reset_grid(int columns)
     m_cells.clear();
     m_columns = 0;
     setColumnCount(columns);
-    setRowCount(5);
+    setRowCount(kResetRows);
     m_cells[0][0] = text(4464);
-    for (int r = 1; r <= 4; ++r)
+    for (int r = 1; r < kResetRows; ++r)
         excelImport_set_row_no(r);
 }
 
-void ComponentImportGrid::excelImport_split_line(int row, const QString& line)
+void ComponentImportGrid::fillFromTextRows(QList<QStringList> rows)
 {
-    const QStringList fields = component_import_split_line(line);
-    for (int k = 0; k < fields.size(); ++k) {
-        if (k + 1 >= m_columns)
-            setColumnCount(k + 2);
-        if (!fields[k].isEmpty())
-            setCell(k + 1, row, fields[k]);
-    }
+    // The grid keeps the rows of a reset however short the file.
+    const int gridRows = std::max(kResetRows, int(rows.size()) + 1);
+    placeRows(std::move(rows), gridRows);
 }
 
-void ComponentImportGrid::fillFromTextRows(const QList<QStringList>& rows)
+void ComponentImportGrid::fillFromSpreadsheet(QList<QStringList> rows)
 {
-    excelImport_reset_grid(2);
-    for (int i = 1; i <= rows.size(); ++i) {
-        if (i == rowCount())
-            appendRow();
-        excelImport_set_row_no(i);
-        excelImport_split_line(i, rows[i - 1].join(QLatin1Char(';')));
-    }
+    const int gridRows = int(rows.size()) + 1;
+    placeRows(std::move(rows), gridRows);
 }
 
-void ComponentImportGrid::fillFromSpreadsheet(const QList<QStringList>& rows)
+void ComponentImportGrid::placeRows(QList<QStringList> rows, int gridRows)
 {
     excelImport_reset_grid(2);
-    int columns = 0;
+    qsizetype columns = 0;
     for (const QStringList& row : rows)
-        columns = std::max(columns, int(row.size()));
-    setRowCount(int(rows.size()) + 1);
-    setColumnCount(columns + 1);
-    for (int r = 1; r <= rows.size(); ++r) {
-        excelImport_set_row_no(r);
-        for (int c = 1; c <= rows[r - 1].size(); ++c)
-            setCell(c, r, rows[r - 1][c - 1]);
-    }
+        columns = std::max(columns, row.size());
+    setColumnCount(int(columns) + 1);
+    // The fields go in as the reader split them: field k of a line into column k of its row,
+    // which is marked no; the grid rows after the file's are empty and marked no.
+    const QString noText = markText(false);
+    QList<QStringList> cells;
+    cells.reserve(std::max<qsizetype>(gridRows, rows.size() + 1));
+    cells.append(m_cells[0]);
+    const auto markedRow = [&](QStringList& fields) {
+        QStringList row;
+        row.reserve(m_columns);
+        row.append(noText);
+        for (QString& field : fields)
+            row.append(std::move(field));
+        row.resize(m_columns);
+        return row;
+    };
+    for (QStringList& fields : rows)
+        cells.append(markedRow(fields));
+    QStringList none;
+    while (cells.size() < gridRows)
+        cells.append(markedRow(none));
+    m_cells = std::move(cells);
+}
+
+bool ComponentImportGrid::holdsData(int r) const
+{
+    if (r < 1 || r >= rowCount())
+        return false;
+    const QStringList& cells = m_cells[r];
+    return std::any_of(
+        cells.begin() + 1, cells.end(), [](const QString& t) { return !t.trimmed().isEmpty(); });
 }
 
 void ComponentImportGrid::excelImport_map_first_row()
 {
     if (rowCount() <= 1)
         return;
+    // The captions are looked up once, not once per column.
+    const QStringList captions = fieldCaptions();
     for (int c = 1; c < m_columns; ++c) {
-        const QString field = excelImport_match_field(cell(c, 1));
-        if (!field.isEmpty())
-            setCell(c, 0, field);
+        const QString text = cell(c, 1);
+        if (!text.isEmpty() && captions.contains(text))
+            setCell(c, 0, text);
     }
 }
 
 void ComponentImportGrid::markAll(bool yes)
 {
-    for (int r = 1; r < rowCount(); ++r) {
-        if (yes)
-            excelImport_set_row_yes(r);
-        else
-            excelImport_set_row_no(r);
-    }
+    // A row without data is never marked: it holds no component.
+    const QString yesText = markText(true);
+    const QString noText = markText(false);
+    for (int r = 1; r < rowCount(); ++r)
+        m_cells[r][0] = yes && holdsData(r) ? yesText : noText;
 }
 
 ComponentImportGrid& componentImportGrid()
@@ -503,27 +582,38 @@ ComponentImportGrid& componentImportGrid()
 
 int excelImport_read_file(ComponentImportGrid& grid, const QString& path)
 {
-    if (path.endsWith(QLatin1String("xls"))) {
-        const SpreadsheetCells cells = read_spreadsheet_cells(path);
-        if (!cells.ok) {
-            grid.excelImport_reset_grid(2);
-            showError(kFileNotReadError, path);
-            return -1;
+    const bool spreadsheet = path.endsWith(QLatin1String("xls"));
+    if (!spreadsheet && !path.endsWith(QLatin1String("csv")))
+        return 0;
+    const ComponentImportLimits limits;
+    QList<QStringList> rows;
+    ComponentImportRead read = ComponentImportRead::NotRead;
+    if (spreadsheet) {
+        SpreadsheetCells cells = read_spreadsheet_cells(path);
+        if (cells.ok) {
+            rows = std::move(cells.rows);
+            read = withinLimits(rows, limits) ? ComponentImportRead::Read : ComponentImportRead::TooLarge;
         }
-        grid.fillFromSpreadsheet(cells.rows);
-        return 1;
+    } else {
+        read = component_import_read_text_file(path, rows, limits);
     }
-    if (path.endsWith(QLatin1String("csv"))) {
-        QList<QStringList> rows;
-        if (!component_import_read_text_file(path, rows)) {
-            grid.excelImport_reset_grid(2);
-            showError(kFileNotReadError, path);
-            return -1;
-        }
-        grid.fillFromTextRows(rows);
-        return 1;
+    switch (read) {
+    case ComponentImportRead::Read:
+        break;
+    case ComponentImportRead::NotRead:
+        grid.excelImport_reset_grid(2);
+        showError(kFileNotReadError, path);
+        return -1;
+    case ComponentImportRead::TooLarge:
+        grid.excelImport_reset_grid(2);
+        showError(kFileTooLargeError, path, QString::number(limits.columns), QString::number(limits.cells));
+        return -1;
     }
-    return 0;
+    if (spreadsheet)
+        grid.fillFromSpreadsheet(std::move(rows));
+    else
+        grid.fillFromTextRows(std::move(rows));
+    return 1;
 }
 
 ComponentImportResult excelImport_run(
@@ -539,12 +629,13 @@ ComponentImportResult excelImport_run(
                 if (grid.cell(c, 0) == caption)
                     s.column[size_t(f)] = c;
         }
-        run = createMissingReferences(s);
+        run = createMissingReferences(s, existing);
     }
     if (run) {
         int r = 1;
         while (r < grid.rowCount()) {
-            if (!grid.isYes(r)) {
+            // A row without data is no component, marked or not.
+            if (!s.marked(r)) {
                 ++r;
                 continue;
             }
@@ -563,7 +654,7 @@ ComponentImportResult excelImport_run(
             }
             // A stored row leaves the grid, so the next row takes its index; the last row of a
             // two-row grid is emptied instead and is no longer marked.
-            if (grid.rowCount() == before && !grid.isYes(r))
+            if (grid.rowCount() == before && !grid.isMarked(r, s.yesText))
                 continue;
             if (grid.rowCount() == before)
                 ++r;

@@ -51,6 +51,8 @@ public:
     void setRowCount(int rows);
 
     bool isYes(int r) const; // the row is marked for import
+    // The same with the mark text `yesText` looked up already (for loops over many rows).
+    bool isMarked(int r, const QString& yesText) const;
     void excelImport_set_row_yes(int r);
     void excelImport_set_row_no(int r);
     void toggleMark(int r);
@@ -60,17 +62,21 @@ public:
     void excelImport_remove_row(int r);
     // Five rows, the header cells from 1 on emptied, `columns` columns, rows 1 to 4 marked no.
     void excelImport_reset_grid(int columns);
-    // Row `row` from the fields of a line: field k into column k, an empty field leaving the cell.
-    void excelImport_split_line(int row, const QString& line);
-    // The rows of a text file or a spreadsheet into the grid (the reset done first).
-    void fillFromTextRows(const QList<QStringList>& rows);
-    void fillFromSpreadsheet(const QList<QStringList>& rows);
+    // The rows of a text file or a spreadsheet into the grid (the reset done first), each
+    // marked no: field k of a row into column k, as the reader split it. After a text file the
+    // grid keeps at least five rows; after a spreadsheet it has one row per sheet row.
+    void fillFromTextRows(QList<QStringList> rows);
+    void fillFromSpreadsheet(QList<QStringList> rows);
     // Assigns the columns whose row-1 text is a field's header text.
     void excelImport_map_first_row();
-    // Marks rows 1 to the last yes or no.
+    // Marks every row no, or every row that holds data yes (a row without data stays no).
     void markAll(bool yes);
+    // Whether row r holds some text besides its mark.
+    bool holdsData(int r) const;
 
 private:
+    void placeRows(QList<QStringList> rows, int gridRows);
+
     QList<QStringList> m_cells;
     int m_columns = 0;
 };

@@ -8,13 +8,29 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
-// The fields of one line, each without its leading and trailing blanks and control characters.
-// A quoted field's line breaks split nothing here.
-QStringList component_import_split_line(const QString& line);
+// The most a component list may hold: far more than any supplier's list, and little enough that
+// the import's grid of such a list is made in a moment. A row may have `columns` fields; the
+// rows, each counted as wide as the widest, may hold `cells` fields in all.
+struct ComponentImportLimits {
+    qint64 columns = 1000;
+    qint64 cells = 1'000'000;
+};
 
-// The rows of a file's bytes (lines ended by CR LF, LF or CR outside quotes) split into fields.
-QList<QStringList> component_import_text_rows(const QByteArray& bytes);
+// The rows of a file's bytes (lines ended by CR LF, LF or CR outside quotes) split into fields,
+// each without its leading and trailing blanks and control characters. A quote that nothing
+// closes opens no quoted field: that field runs to the end of its line. Nothing when the rows
+// go beyond `limits` (the reading stops there).
+std::optional<QList<QStringList>> component_import_text_rows(
+    const QByteArray& bytes, const ComponentImportLimits& limits = {});
 
-// Reads the file at `path` into rows; false when it cannot be opened or read.
-bool component_import_read_text_file(const QString& path, QList<QStringList>& rows);
+enum class ComponentImportRead {
+    Read,
+    NotRead, // the file cannot be opened or read
+    TooLarge, // the file or its rows go beyond the limits
+};
+
+// Reads the file at `path` into rows.
+ComponentImportRead component_import_read_text_file(
+    const QString& path, QList<QStringList>& rows, const ComponentImportLimits& limits = {});

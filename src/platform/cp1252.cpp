@@ -15,11 +15,13 @@ constexpr char16_t kHighTable[32] = {
 
 QString cp1252ToUnicode(const QByteArray& bytes)
 {
-    QString text;
-    text.reserve(bytes.size());
-    for (char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        text.append(QChar(b >= 0x80 && b <= 0x9F ? kHighTable[b - 0x80] : char16_t(b)));
+    // Latin-1 in one go, then the bytes where Windows-1252 differs from it.
+    QString text = QString::fromLatin1(bytes);
+    QChar* chars = text.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = chars[i].unicode();
+        if (u >= 0x80 && u <= 0x9F)
+            chars[i] = QChar(kHighTable[u - 0x80]);
     }
     return text;
 }

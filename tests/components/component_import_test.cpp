@@ -6,6 +6,7 @@
 #include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_slot_access.h"
 #include "formats/library_objects_fixture.h"
+#include "model/error_service.h"
 #include "model/library_lookups.h"
 #include "model/library_slot_access.h"
 #include "model/symbib_state.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace
 {
@@ -88,14 +90,57 @@ TEST(ComponentImportTextTest, LinesSplitAtEverySemicolonOutsideQuotedFields)
             { { "12\" screen", "x\"y" } } },
         // What a spreadsheet's "CSV UTF-8" writes: the byte-order mark, quoted fields with ";",
         // doubled quotes and a line break, non-Latin text.
-        { "CSV UTF-8 with its mark", "\xEF\xBB\xBF" + QByteArray("Order no;\"Text; long\"\r\n") + relay.toUtf8()
+        { "CSV UTF-8 with its mark",
+            "\xEF\xBB\xBF" + QByteArray("Order no;\"Text; long\"\r\n") + relay.toUtf8()
                 + QByteArray(";\"Say \"\"hi\"\"\nthen\"\r\n"),
             { { "Order no", "Text; long" }, { relay, "Say \"hi\"\nthen" } } },
         { "UTF-8 without the mark", QString::fromUtf8("Ωmega;Wärme").toUtf8(),
             { { QString::fromUtf8("Ωmega"), QString::fromUtf8("Wärme") } } },
     };
     for (const Case& c : cases)
-        EXPECT_EQ(component_import_text_rows(c.bytes), c.rows) << c.name;
+        EXPECT_EQ(component_import_text_rows(c.bytes), std::optional(c.rows)) << c.name;
+}
+
+// A field that opens with a quote and never closes takes in its line, not the rest of the file.
+TEST(ComponentImportTextTest, AQuoteThatNothingClosesEndsAtItsLineEnd)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QList<QStringList> rows;
+    };
+    const Case cases[] = {
+        { "one unclosed field", "K-3;\"Cable 5 m;Acme\r\nK-4;Lamp",
+            { { "K-3", "Cable 5 m;Acme" }, { "K-4", "Lamp" } } },
+        { "an unclosed field in the last lines", "K-1;x\n\"a;b\nK-2;y",
+            { { "K-1", "x" }, { "a;b" }, { "K-2", "y" } } },
+        { "an empty quoted field", "\"\";x", { { "", "x" } } },
+        { "a later field closes an earlier one", "\"a\nb\";c\n\"d", { { "a\nb", "c" }, { "d" } } },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(component_import_text_rows(c.bytes), std::optional(c.rows)) << c.name;
+}
+
+// A list may have so many columns and so many fields in all (each row counted as wide as the
+// widest); the reading stops at the first row beyond them.
+TEST(ComponentImportTextTest, RowsBeyondTheLimitsAreRefused)
+{
+    const ComponentImportLimits limits { 3, 6 };
+    struct Case {
+        QByteArray bytes;
+        bool read;
+    };
+    const Case cases[] = {
+        { "a;b;c", true },
+        { "a;b;c;d", false },
+        { ";;;", false },
+        { "a;b\nc;d\ne;f", true },
+        { "a;b\nc;d\ne;f\ng", false },
+        { "a\nb;c;d", true },
+        { "a\nb\nc;d;e", false },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(component_import_text_rows(c.bytes, limits).has_value(), c.read) << c.bytes.constData();
 }
 
 TEST_F(ComponentImportTest, GridFromTextKeepsFiveRowsAndLeavesEmptyFieldsAlone)
@@ -109,6 +154,82 @@ TEST_F(ComponentImportTest, GridFromTextKeepsFiveRowsAndLeavesEmptyFieldsAlone)
     EXPECT_EQ(grid.cell(3, 2), "");
     for (int r = 1; r <= 4; ++r)
         EXPECT_FALSE(grid.isYes(r));
+}
+
+// A file of two million columns (2 MB of ";") is refused at once with the limits, the grid
+// left empty, rather than held in memory and looked at column by column.
+TEST_F(ComponentImportTest, AFileBeyondTheLimitsIsRefusedWithThem)
+{
+    EXPECT_EQ(excelImport_read_file(grid, write("wide.csv", QByteArray(2 * 1024 * 1024, ';'))), -1);
+    EXPECT_EQ(windows.errors, QList<int> { 1100 });
+    EXPECT_EQ(errorMsg().text2, QStringLiteral("1000"));
+    EXPECT_EQ(grid.columnCount(), 2);
+    EXPECT_EQ(grid.rowCount(), 5);
+    // As wide as a list may be, it is read.
+    EXPECT_EQ(excelImport_read_file(grid, write("widest.csv", QByteArray(999, ';'))), 1);
+    EXPECT_EQ(grid.columnCount(), 1001);
+}
+
+// The fields reach the grid as the reader split them, quoted ";" and all; a refused row creates
+// no company and no currency; rows without data are neither marked nor imported.
+TEST_F(ComponentImportTest, QuotedFieldsReachTheGridAndARefusedRowCreatesNothing)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString description; // of K-1
+        int created;
+        QList<int> errors;
+    };
+    const Case cases[] = {
+        // The price of K-2 is no number: its row is refused, and its new maker and currency are
+        // neither asked for nor made.
+        { "CSV UTF-8 with its mark and CR LF",
+            "\xEF\xBB\xBF"
+                + QString::fromUtf8("K-1;\"Kontaktor 3-pol; 9 A\";Acme;1245,50;EUR\r\n"
+                                    "K-2;Relä;Newco;abc;SEK\r\n")
+                      .toUtf8(),
+            QStringLiteral("Kontaktor 3-pol; 9 A"), 1, { 340, 334 } },
+        { "Windows-1252 with LF and a doubled quote",
+            "K-1;\"Kabel 3\"\"; 5 m\";Acme;1245,50;EUR\nK-2;Rel\xe4;Newco;abc;SEK\n",
+            QStringLiteral("Kabel 3\"; 5 m"), 1, { 340, 334 } },
+        // K-2's description runs to its line end; the next line is K-1's own.
+        { "a quote that nothing closes", "K-2;\"Rel\xe4;Newco;abc;SEK\nK-1;Kontaktor;Acme;1245,50;EUR\n",
+            QStringLiteral("Kontaktor"), 2, { 334 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Each file into a library of its own.
+        TearDown();
+        SetUp();
+        windows.errors.clear();
+        windows.questions.clear();
+        windows.answer = 1; // yes, create what is missing
+        ASSERT_EQ(excelImport_read_file(grid, write("list.csv", c.bytes)), 1);
+        const QList<int> fields = { cifOrderNumber, cifDescription, cifMaker, cifPrice, cifCurrency };
+        for (int k = 0; k < fields.size(); ++k)
+            grid.setCell(k + 1, 0, excelImport_field_caption(fields[k]));
+        grid.markAll(true);
+        EXPECT_EQ(grid.rowCount(), 5);
+        EXPECT_TRUE(grid.isYes(1));
+        EXPECT_TRUE(grid.isYes(2));
+        EXPECT_FALSE(grid.isYes(3)); // no data: never marked
+        EXPECT_FALSE(grid.isYes(4));
+        grid.excelImport_set_row_yes(4); // nor imported when marked by hand
+
+        const ComponentImportResult r = excelImport_run(grid, ExistingComponents::Ask, kSlot, fixedNow());
+        EXPECT_EQ(r.created, c.created);
+        EXPECT_EQ(r.notImported, 2 - c.created);
+        EXPECT_EQ(windows.questions, QList<int> {});
+        EXPECT_EQ(windows.errors, c.errors);
+        const komponentRecord k1 = component("K-1", acme);
+        EXPECT_EQ(k1.description[0], c.description);
+        EXPECT_EQ(k1.price, 124550);
+        EXPECT_EQ(k1.currency, euro);
+        for (const char* company : { "Newco", "9 A", "Rel\u00e4" })
+            EXPECT_EQ(foretag_find_by_text(kSlot, QString::fromUtf8(company)), 0) << company;
+        EXPECT_EQ(valuta_find_by_name(kSlot, QStringLiteral("SEK")), 0);
+    }
 }
 
 TEST_F(ComponentImportTest, FileNamesChooseTheReaderCaseSensitively)
