@@ -17,6 +17,7 @@
 #include <limits>
 #include <optional>
 #include <tuple>
+#include <utility>
 
 QString versionServerAddress;
 QString versionFileAddress;
@@ -33,6 +34,9 @@ constexpr int kNoWebSiteAddress = 971;
 struct VersionCheckState {
     QPointer<QTimer> timer;
     int pendingFetches = 0;
+    // A newer version the start-up check was told of while another message was on screen: it is
+    // asked about once that message has gone, without a second request.
+    std::optional<VersionFileValues> heldAnswer;
 };
 
 VersionCheckState& state()
@@ -182,11 +186,17 @@ void timerVersionCheckTimer()
         arm_version_check_timer();
         return;
     }
+    if (const std::optional<VersionFileValues> held = std::exchange(state().heldAnswer, std::nullopt)) {
+        askAboutNewerVersion(*held);
+        return;
+    }
     read_version_file([](bool valid, const VersionFileValues& announced) {
         if (!valid || compare_with_running_version(announced) != VersionComparison::Newer)
             return;
-        // The answer came while another message is on screen: ask once it has gone.
+        // The answer came while another message is on screen: it is kept and asked about once
+        // that message has gone.
         if (messageWindowShowing()) {
+            state().heldAnswer = announced;
             arm_version_check_timer();
             return;
         }

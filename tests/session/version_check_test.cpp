@@ -51,12 +51,24 @@ struct Shown {
     QStringList opened;
 };
 
+// Runs the event loop until the answer of the check under way has been handled.
+void waitUntilHandled()
+{
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop] {
+        if (!version_check_pending())
+            loop.quit();
+    });
+    poll.start(1);
+    loop.exec();
+}
+
 Shown runCheck(const QByteArray& versionFile, const std::function<void()>& check, int answer = 1)
 {
     VersionServer server(versionFile);
     set_version_addresses(server.address());
     Shown shown;
-    QEventLoop loop;
     ScopedMessageWindows windows;
     windows.onQuestion = [&](const QuestionWindowContent& question) {
         const TeMessage& m = eMessage();
@@ -80,14 +92,7 @@ Shown runCheck(const QByteArray& versionFile, const std::function<void()>& check
     });
     check();
     EXPECT_TRUE(version_check_pending());
-    // The event loop runs until the answer has been handled.
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, &loop, [&loop] {
-        if (!version_check_pending())
-            loop.quit();
-    });
-    poll.start(1);
-    loop.exec();
+    waitUntilHandled();
     EXPECT_EQ(server.requests().size(), 1);
     Shell::resetOpener();
     set_version_addresses(QString());
@@ -255,4 +260,27 @@ TEST(VersionCheck, TimerWaitsWhileAMessageWindowIsShown)
     EXPECT_FALSE(version_check_pending());
     windows.showing = false;
     timerVersionCheck().stop();
+}
+
+// The start-up check whose answer arrives while another message is on screen asks about the
+// newer version once that message has gone, with the answer it has: one request, not two.
+TEST(VersionCheck, AnAnswerThatWaitsForAMessageIsNotFetchedAgain)
+{
+    VersionServer server("2\r\n4\r\n0\r\n2025\r\n1\r\n15\r\n");
+    set_version_addresses(server.address());
+    ScopedMessageWindows windows;
+
+    timerVersionCheckTimer();
+    windows.showing = true; // a message comes up before the answer
+    waitUntilHandled();
+    EXPECT_TRUE(windows.questions.isEmpty());
+    EXPECT_TRUE(timerVersionCheck().isActive());
+
+    windows.showing = false;
+    timerVersionCheckTimer(); // the timer fires again
+    waitUntilHandled();
+    EXPECT_EQ(windows.questions, QList<int> { 8 });
+    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_FALSE(timerVersionCheck().isActive());
+    set_version_addresses(QString());
 }
