@@ -417,7 +417,7 @@ QString extDBcomp_html_text(const QString& text)
     return xls_html_text(text);
 }
 
-int ComponentTable::exportXls(const QString& path, int languageIndex) const
+int ComponentTable::exportXls(const QString& path, int languageIndex, int* error) const
 {
     if (objectId(0) <= 0)
         return 0;
@@ -444,5 +444,5 @@ int ComponentTable::exportXls(const QString& path, int languageIndex) const
         sheet.nextRow();
         ++written;
     }
-    return writeFileAtomically(path, sheet.bytes()) ? written : -1;
+    return writeFileAtomically(path, sheet.bytes(), error) ? written : -1;
 }

@@ -90,8 +90,9 @@ public:
 
     // Writes the rows shown to `path` as an HTML table in UTF-8 with its byte-order mark and CR LF
     // line ends: the number of component rows written, -1 when the file cannot be written (the
-    // file that was there stays). Nothing is written and 0 returned when no row shows a component.
-    int exportXls(const QString& path, int languageIndex) const;
+    // file that was there stays; `error`, when given, gets the system's reason). Nothing is
+    // written and 0 returned when no row shows a component.
+    int exportXls(const QString& path, int languageIndex, int* error = nullptr) const;
 
 private:
     bool storeRow(int tableRow, const QDateTime& now);

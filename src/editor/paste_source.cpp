@@ -23,6 +23,7 @@
 #include "model/designation_lookups.h"
 #include "model/editor_state.h"
 #include "model/error_service.h"
+#include "model/file_helpers.h"
 #include "model/language_texts.h"
 #include "model/list_service.h"
 #include "model/open_page.h"
@@ -30,6 +31,7 @@
 #include "model/progress_service.h"
 #include "model/project_document.h"
 #include "model/record_access.h"
+#include "platform/files.h"
 #include "render/page_frame.h"
 #include "render/page_open.h"
 #include "render/status_panels.h"
@@ -40,6 +42,7 @@
 #include <QUuid>
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <limits>
 #include <optional>
 #include <tuple>
@@ -609,8 +612,11 @@ bool fetchPastedPicture(const std::vector<copyRecord_Memory>& records, size_t in
         errorMsg().visa(kPictureUnreadableError);
         return false;
     }
-    if (!QDir().mkpath(folder) || !QFile::copy(source, target)) {
+    // A link of that name (one that points nowhere) is no picture; it is never written through.
+    int error = 0;
+    if (!QDir().mkpath(folder) || !copyFileNoReplace(source, target, &error)) {
         errorMsg().text1 = target;
+        errorMsg().text2 = file_failure_reason(error != 0 ? error : errno);
         errorMsg().visa(kFileNotWrittenError);
         return false;
     }

@@ -6,6 +6,7 @@
 #include "model/file_helpers.h"
 #include "platform/byte_stream.h"
 #include "platform/cp1252.h"
+#include "platform/files.h"
 
 #include <QDate>
 #include <QStringList>
@@ -371,10 +372,15 @@ bool read_macroFileHeader(ByteReader& reader, macroFileHeader& header)
     return true;
 }
 
-bool create_macro_file(const QString& path, const macroFileHeader& header)
+bool create_macro_file(const QString& path, const macroFileHeader& header, int* error)
 {
     ByteWriter writer;
-    return write_macroFileHeader(writer, header) && writer.saveAtomically(path);
+    if (!write_macroFileHeader(writer, header) || !writer.ok()) {
+        if (error)
+            *error = 0;
+        return false;
+    }
+    return writeFileAtomically(path, writer.data(), error);
 }
 
 bool read_makro_description(const QString& path, QString& text)

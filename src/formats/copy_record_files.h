@@ -78,8 +78,9 @@ bool write_macroFileHeader(ByteWriter& writer, const macroFileHeader& header);
 // Reads the stream header that starts at the reader's position; false when it is cut short or the
 // magic is missing.
 bool read_macroFileHeader(ByteReader& reader, macroFileHeader& header);
-// Creates `path` anew holding only the header, replacing any file of that name atomically.
-bool create_macro_file(const QString& path, const macroFileHeader& header);
+// Creates `path` anew holding only the header, replacing any file of that name atomically;
+// `error`, when given, gets the system's reason of a failure.
+bool create_macro_file(const QString& path, const macroFileHeader& header, int* error = nullptr);
 
 // The description of a macro file: the text of record 0 (record format) or the header's text
 // (stream format); false and empty when the file is refused or cut short.

@@ -5,6 +5,11 @@
 #include <QByteArray>
 #include <QString>
 
+struct FileFailure;
+
+// The name a previous project file has in the "Backup" folder while a save is under way.
+inline const QString kKeptBackupSuffix = QStringLiteral(".part");
+
 // The backup numbered `number` of the project file `projectFile`: the project's "Backup"
 // folder, the project file's name, "~" and the number in decimal.
 QString projectBackupPath(const QString& projectFile, qint64 number);
@@ -13,7 +18,15 @@ QString projectBackupPath(const QString& projectFile, qint64 number);
 // file next to the project file first; only then is the previous project file kept as backup
 // number `counter`, backup number `counter - keep` deleted (when counter >= keep) and the
 // temporary file renamed over the project file. When any step before that rename fails
-// (temporary file not writable, no "Backup" folder, ...) the result is false and the project
-// file and every backup are as they were. The first save of a project makes no backup.
-bool replaceProjectFileWithBackup(
-    const QString& projectFile, const QByteArray& image, qint32 counter, qint32 keep);
+// (temporary file not writable, no "Backup" folder, ...) the result is false, `failure` (when
+// given) names the file and the system's reason, and the project file and every backup are as
+// they were. The first save of a project makes no backup. A project file that is a symbolic
+// link is replaced by the new file; its backup holds the bytes the link showed.
+bool replaceProjectFileWithBackup(const QString& projectFile, const QByteArray& image, qint32 counter,
+    qint32 keep, FileFailure* failure = nullptr);
+
+// Removes what writes that never finished (a program killed in the middle of a save) left in
+// the project folder `folder` (ending with "/") of the project `name`: the temporary files of
+// the project file and of the files in "Data" and "Backup", and a previous project file kept
+// in "Backup" that never got its backup number.
+void remove_unfinished_save_files(const QString& folder, const QString& name);

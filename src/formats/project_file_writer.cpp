@@ -8,6 +8,7 @@
 #include "model/e_global.h"
 #include "model/project_document.h"
 #include "platform/byte_stream.h"
+#include "platform/files.h"
 
 std::optional<QByteArray> build_project_file_image()
 {
@@ -55,13 +56,16 @@ std::optional<QByteArray> build_project_file_image_of_version2(int minor, int bu
     return out.take();
 }
 
-int write_project_file(const QString& path)
+int write_project_file(const QString& path, FileFailure* failure)
 {
     const std::optional<QByteArray> image = build_project_file_image();
-    if (!image || image->size() < 4)
+    if (!image || image->size() < 4) {
+        if (failure)
+            *failure = { path, 0 };
         return kProjectWriteError;
+    }
     if (!replaceProjectFileWithBackup(path, *image, doc().projectSetting.backup_counter,
-            doc().projectSetting.backup_save_number_of_files))
+            doc().projectSetting.backup_save_number_of_files, failure))
         return kProjectWriteError;
     ++doc().projectSetting.backup_counter;
     return 0;

@@ -6,6 +6,8 @@
 #include <QString>
 #include <optional>
 
+struct FileFailure;
+
 // The version triple the program writes, and the format marker after it (the letter O).
 inline constexpr qint32 kProjectFileVersionA = 2;
 inline constexpr qint32 kProjectFileVersionB = 3;
@@ -32,6 +34,7 @@ std::optional<QByteArray> build_project_file_image_of_version2(int minor, int bu
 // Writes the open project to `path` (the project folder + nuProjekt + ".qlp"), keeping the
 // previous file as backup number backup_counter in the "Backup" folder and deleting the one
 // backup_save_number_of_files older. On success backup_counter grows by one and the result
-// is 0; otherwise the result is error 59 and the project file, the backups and
-// backup_counter are as they were.
-int write_project_file(const QString& path);
+// is 0; otherwise the result is error 59, `failure` (when given) names the file that could not
+// be written and the system's reason (code 0: the image could not be built), and the project
+// file, the backups and backup_counter are as they were.
+int write_project_file(const QString& path, FileFailure* failure = nullptr);

@@ -373,13 +373,13 @@ QString xls_file_name(qint32 pageRow)
     return doc().projectSetting.nuBibliotek + QStringLiteral("xlsOutput/") + name + QStringLiteral(".xls");
 }
 
-qint32 lista_export_xls_file(qint32 pageRow, const QString& path)
+qint32 lista_export_xls_file(qint32 pageRow, const QString& path, int* error)
 {
-    if (!canReplaceFile(path))
+    if (!canReplaceFile(path, error))
         return -1;
     XlsHtmlDocument sheet;
     const qint32 count = exportRows(sheet, pageRow, get_pageSummary(pageRow).typ);
-    return writeFileAtomically(path, sheet.bytes()) ? count : -1;
+    return writeFileAtomically(path, sheet.bytes(), error) ? count : -1;
 }
 
 void lista_export_xls(qint32 pageRow)
@@ -387,9 +387,11 @@ void lista_export_xls(qint32 pageRow)
     if (pageRow <= 0 || pageRow >= familyRowCount<pageSummary>())
         return;
     const QString path = xls_file_name(pageRow);
-    const qint32 count = lista_export_xls_file(pageRow, path);
+    int error = 0;
+    const qint32 count = lista_export_xls_file(pageRow, path, &error);
     if (count < 0) {
         errorMsg().text1 = path;
+        errorMsg().text2 = file_failure_reason(error);
         errorMsg().visa(kErrorFileNotWritten);
         return;
     }

@@ -17,5 +17,6 @@ QString xls_file_name(qint32 pageRow);
 QString xls_heading_text(const QString& text);
 
 // Writes the export of `pageRow` to `path` without asking anything; the number of rows counted
-// as exported, or -1 when the file could not be written.
-qint32 lista_export_xls_file(qint32 pageRow, const QString& path);
+// as exported, or -1 when the file could not be written (`error`, when given, gets the
+// system's reason).
+qint32 lista_export_xls_file(qint32 pageRow, const QString& path, int* error = nullptr);

@@ -3,11 +3,15 @@
 
 #include "model/e_global.h"
 #include "model/error_service.h"
+#include "model/language_texts.h"
 #include "model/program_settings.h"
+#include "platform/files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -31,15 +35,62 @@ bool createFolder(const QString& path)
             std::filesystem::path(QFile::encodeName(path).toStdString()), error))
         return true;
     // No error code means the folder was there already.
-    if (!error)
-        error = std::make_error_code(std::errc::file_exists);
     errorMsg().text1 = path;
-    errorMsg().text2 = QString::fromLocal8Bit(error.message().c_str());
+    errorMsg().text2 = file_failure_reason(error ? error.value() : EEXIST);
     errorMsg().visa(kFolderNotCreatedError);
     return false;
 }
 
+// The texts of the reasons a file operation fails, by the system's error number.
+struct FailureText {
+    int code;
+    int text;
+};
+constexpr FailureText kFailureTexts[] = {
+    { ENOSPC, 12000 },
+    { EACCES, 12001 },
+    { EPERM, 12001 },
+    { EROFS, 12002 },
+    { EDQUOT, 12003 },
+    { ENOENT, 12004 },
+    { ENOTDIR, 12004 },
+    { EISDIR, 12005 },
+    { EIO, 12006 },
+    { EFBIG, 12007 },
+    { ENAMETOOLONG, 12008 },
+    { EEXIST, 12009 },
+    { 0, 12010 },
+    { EBUSY, 12012 },
+    { ETXTBSY, 12012 },
+};
+constexpr int kOtherFailureText = 12011;
+
 } // namespace
+
+QString file_failure_reason(int code)
+{
+    const int language = programSettings().languageIndex;
+    for (const FailureText& known : kFailureTexts) {
+        if (known.code == code)
+            return lang_get_text(known.text, language);
+    }
+    // The system's own name and description of the error, which no locale translates.
+    const char* name = ::strerrorname_np(code);
+    const char* description = ::strerrordesc_np(code);
+    QString system = QString::number(code);
+    if (name)
+        system = QString::fromLatin1(name)
+            + (description ? QStringLiteral(": ") + QString::fromLatin1(description) : QString());
+    return lang_get_text_params(kOtherFailureText, language, system);
+}
+
+QString write_failure_reason(const QString& path)
+{
+    // A few kilobytes: an empty file can still be made on a full disk.
+    FileReplacement probe(path);
+    probe.write(QByteArray(8192, '\0'));
+    return file_failure_reason(probe.error());
+}
 
 bool file_exists(const QString& path)
 {

@@ -49,6 +49,15 @@ bool is_plain_file_name(const QString& name);
 // folders can travel between systems.
 QString remove_invalid_filename_chars(const QString& text);
 
+// Why a file operation failed, in the user's language, from the system's error number (errno):
+// "no space is left on the disk", "permission is denied", ... The same under every desktop
+// locale; 0 (a failure that was not the file system's) says the data could not be stored.
+QString file_failure_reason(int code);
+// Why a file cannot be written at `path` now, for a failure whose reason did not come back
+// with it: a temporary file of a few kilobytes is written beside it and removed again, and
+// the reason it fails for is given (the reason for 0 when it succeeds).
+QString write_failure_reason(const QString& path);
+
 // Creates the project folder (path without trailing "/") and then its seven sub-folders, in the
 // order of projectSubFolders. The first creation that fails (also because the folder exists)
 // stops the sequence, shows error 40 with the folder's path (text1) and the system's reason

@@ -1,10 +1,11 @@
-// Atomic file replacement over QSaveFile and renames that never replace a file.
+// Atomic file replacement through a temporary file and rename, and renames that never replace
+// a file. Written on the POSIX calls themselves, so that a failure keeps the system's reason.
 #include "platform/files.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -14,6 +15,10 @@
 namespace
 {
 
+// A temporary file is named after its target: "<name>.<6 letters or digits>.part".
+constexpr int kRandomLength = 6;
+const char kTemporarySuffix[] = ".part";
+
 mode_t currentUmask()
 {
     const mode_t mask = ::umask(0);
@@ -21,67 +26,213 @@ mode_t currentUmask()
     return mask;
 }
 
+QByteArray folderOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+QByteArray randomPart()
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray part(kRandomLength, '\0');
+    for (char& c : part)
+        c = letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+    return part;
+}
+
+// Creates a new, private temporary file beside `target`; its descriptor, or -1 with errno.
+int createTemporaryBeside(const QByteArray& target, QByteArray& name)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = target + '.' + randomPart() + kTemporarySuffix;
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    const char* data = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, data, size_t(left));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        data += n;
+        left -= n;
+    }
+    return true;
+}
+
+bool readWholeFile(const QString& path, QByteArray& bytes, int* error)
+{
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = errno != 0 ? errno : EIO;
+        return false;
+    }
+    bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError) {
+        if (error)
+            *error = EIO;
+        return false;
+    }
+    return true;
+}
+
+bool failWith(int* error, int code)
+{
+    if (error)
+        *error = code;
+    return false;
+}
+
 } // namespace
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes)
+FileReplacement::FileReplacement(const QString& path)
+    : m_path(path)
 {
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    const bool existed = QFile::exists(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    // The temporary file is private (0600); a new file gets the mode the user's umask gives,
-    // as any program's new file would (a replaced file keeps its own mode).
-    if (!existed && ::fchmod(file.handle(), 0666 & ~currentUmask()) != 0) {
-        file.cancelWriting();
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.flush() || ::fsync(file.handle()) != 0) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
-bool writeNewFileAtomically(const QString& target, const QByteArray& bytes)
+FileReplacement::~FileReplacement()
 {
-    if (QFile::exists(target))
-        return false;
-    QTemporaryFile temp(QFileInfo(target).absolutePath() + QStringLiteral("/.new_XXXXXX"));
-    if (!temp.open() || ::fchmod(temp.handle(), 0666 & ~currentUmask()) != 0)
-        return false;
-    if (temp.write(bytes) != bytes.size() || !temp.flush() || ::fsync(temp.handle()) != 0)
-        return false;
-    temp.close();
-    if (!renameNoReplace(temp.fileName(), target))
-        return false;
-    temp.setAutoRemove(false);
+    if (m_fd >= 0)
+        ::close(m_fd);
+    if (!m_temporary.isEmpty())
+        ::unlink(m_temporary.constData());
+}
+
+bool FileReplacement::fail(int code)
+{
+    m_error = code != 0 ? code : EIO;
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    if (!m_temporary.isEmpty())
+        ::unlink(m_temporary.constData());
+    m_temporary.clear();
+    return false;
+}
+
+bool FileReplacement::write(const QByteArray& bytes)
+{
+    if (m_error != 0 || m_fd >= 0 || !m_temporary.isEmpty())
+        return fail(m_error != 0 ? m_error : EINVAL);
+    const QByteArray target = QFile::encodeName(m_path);
+    struct stat existing {
+    };
+    const bool exists = ::lstat(target.constData(), &existing) == 0;
+    const bool isFile = exists && S_ISREG(existing.st_mode);
+    if (exists && S_ISDIR(existing.st_mode))
+        return fail(EISDIR);
+    // A file the user made read-only is not replaced behind their back.
+    if (isFile && ::access(target.constData(), W_OK) != 0)
+        return fail(errno);
+    m_fd = createTemporaryBeside(target, m_temporary);
+    if (m_fd < 0) {
+        m_temporary.clear();
+        return fail(errno);
+    }
+    const mode_t mode = isFile ? existing.st_mode & 07777 : 0666 & ~currentUmask();
+    if (::fchmod(m_fd, mode) != 0 || !writeAll(m_fd, bytes) || ::fsync(m_fd) != 0)
+        return fail(errno);
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0)
+        return fail(errno);
     return true;
 }
 
-bool canReplaceFile(const QString& path)
+bool FileReplacement::commit()
 {
-    QSaveFile file(path);
-    file.setDirectWriteFallback(false);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.cancelWriting();
+    if (m_error != 0 || m_temporary.isEmpty())
+        return fail(m_error != 0 ? m_error : EINVAL);
+    const QByteArray target = QFile::encodeName(m_path);
+    if (::rename(m_temporary.constData(), target.constData()) != 0)
+        return fail(errno);
+    m_temporary.clear();
+    // The rename is done; a folder that cannot be flushed does not undo it.
+    syncFolder(QFile::decodeName(folderOf(target)));
     return true;
 }
 
-bool copyFileAtomically(const QString& source, const QString& target)
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, int* error)
 {
-    QFile in(source);
-    if (!in.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError)
-        return false;
-    return writeFileAtomically(target, bytes);
+    FileReplacement file(path);
+    if (file.write(bytes) && file.commit())
+        return true;
+    return failWith(error, file.error());
+}
+
+bool canReplaceFile(const QString& path, int* error)
+{
+    const QByteArray target = QFile::encodeName(path);
+    struct stat existing {
+    };
+    if (::lstat(target.constData(), &existing) == 0) {
+        if (S_ISDIR(existing.st_mode))
+            return failWith(error, EISDIR);
+        if (S_ISREG(existing.st_mode) && ::access(target.constData(), W_OK) != 0)
+            return failWith(error, errno);
+    }
+    QByteArray name;
+    const int fd = createTemporaryBeside(target, name);
+    if (fd < 0)
+        return failWith(error, errno);
+    ::close(fd);
+    ::unlink(name.constData());
+    return true;
+}
+
+bool copyFileAtomically(const QString& source, const QString& target, int* error)
+{
+    QByteArray bytes;
+    return readWholeFile(source, bytes, error) && writeFileAtomically(target, bytes, error);
+}
+
+bool writeNewFileAtomically(const QString& target, const QByteArray& bytes, int* error)
+{
+    if (QFileInfo(target).exists() || isSymbolicLink(target))
+        return failWith(error, EEXIST);
+    const QByteArray name = QFile::encodeName(target);
+    QByteArray temporary;
+    const int fd = createTemporaryBeside(name, temporary);
+    if (fd < 0)
+        return failWith(error, errno);
+    bool ok = ::fchmod(fd, 0666 & ~currentUmask()) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
+    int code = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        code = errno;
+    }
+    if (ok && !renameNoReplace(QFile::decodeName(temporary), target)) {
+        ok = false;
+        code = errno;
+    }
+    if (!ok) {
+        ::unlink(temporary.constData());
+        return failWith(error, code != 0 ? code : EIO);
+    }
+    syncFolder(QFile::decodeName(folderOf(name)));
+    return true;
+}
+
+bool copyFileNoReplace(const QString& source, const QString& target, int* error)
+{
+    QByteArray bytes;
+    return readWholeFile(source, bytes, error) && writeNewFileAtomically(target, bytes, error);
 }
 
 bool renameNoReplace(const QString& source, const QString& target)
@@ -98,4 +249,30 @@ bool renameNoReplace(const QString& source, const QString& target)
     if (::link(from.constData(), to.constData()) != 0)
         return false;
     return ::unlink(from.constData()) == 0;
+}
+
+bool isUnfinishedWriteName(const QString& fileName)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("^.+\\.[A-Za-z0-9]{%1}%2$")
+            .arg(kRandomLength)
+            .arg(QRegularExpression::escape(QLatin1String(kTemporarySuffix))));
+    return pattern.match(fileName).hasMatch();
+}
+
+bool isSymbolicLink(const QString& path)
+{
+    struct stat info {
+    };
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+bool syncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
 }

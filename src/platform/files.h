@@ -1,23 +1,75 @@
 // File operations the formats rely on: atomic replace, copy, rename that never replaces.
+// No write ever goes through a symbolic link: a link where a file is written is replaced by
+// the new file, so that a link placed in a project folder cannot make the program write over
+// a file somewhere else. A failure reports the system's error number (errno) when asked.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 
+// Where a file operation failed: the file and the system's error number (0 when the failure
+// was not the file system's).
+struct FileFailure {
+    QString path;
+    int code = 0;
+};
+
+// A file being replaced: the new content goes to a temporary file beside it, flushed to disk,
+// and takes the file's name only at commit(). Until then the file keeps what it held; a write
+// that is not committed leaves nothing behind. A new file gets the mode the user's umask
+// gives, a replaced file keeps its own mode.
+class FileReplacement
+{
+public:
+    explicit FileReplacement(const QString& path);
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    // Writes the whole new content and flushes it to disk; false on any failure.
+    bool write(const QByteArray& bytes);
+    // Renames the written file over the target (a link there is replaced, not followed) and
+    // flushes the folder, so that the new name survives a power cut.
+    bool commit();
+    // The system's error number of the step that failed; 0 while nothing failed.
+    int error() const { return m_error; }
+    const QString& path() const { return m_path; }
+
+private:
+    bool fail(int code);
+
+    QString m_path;
+    QByteArray m_temporary; // empty when there is none
+    int m_fd = -1;
+    int m_error = 0;
+};
+
 // Writes `bytes` to a temporary file in the folder of `path`, flushes it to disk and renames
-// it over `path`. On any failure `path` keeps what it held before and false is returned.
-bool writeFileAtomically(const QString& path, const QByteArray& bytes);
-// Whether writeFileAtomically could replace `path` now: the file (when it exists) is writable
+// it over `path`. On any failure `path` keeps what it held before, false is returned and
+// `error` (when given) gets the system's error number.
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, int* error = nullptr);
+// Whether writeFileAtomically could replace `path` now: a file there (not a link) is writable
 // and a temporary file can be made beside it. Nothing is changed.
-bool canReplaceFile(const QString& path);
+bool canReplaceFile(const QString& path, int* error = nullptr);
 
 // Copies a file, replacing the target atomically; false when the source cannot be read.
-bool copyFileAtomically(const QString& source, const QString& target);
+bool copyFileAtomically(const QString& source, const QString& target, int* error = nullptr);
 
 // Writes a file that must not exist yet: the bytes go to a temporary file in the same folder,
-// flushed to disk, which then takes the name only when no file holds it. The new file gets the
-// mode the user's umask gives. False, with nothing left behind, on any failure.
-bool writeNewFileAtomically(const QString& target, const QByteArray& bytes);
+// flushed to disk, which then takes the name only when no file (and no link) holds it. The
+// new file gets the mode the user's umask gives. False, with nothing left behind, on any
+// failure.
+bool writeNewFileAtomically(const QString& target, const QByteArray& bytes, int* error = nullptr);
+// Copies `source` to `target` only when nothing holds the name `target`, as writeNewFileAtomically.
+bool copyFileNoReplace(const QString& source, const QString& target, int* error = nullptr);
 
 // Renames `source` to `target` only when `target` does not exist.
 bool renameNoReplace(const QString& source, const QString& target);
+
+// Whether `fileName` (a name without folder) is the temporary file of a write that never
+// finished: a FileReplacement of a program killed before its commit.
+bool isUnfinishedWriteName(const QString& fileName);
+// Whether `path` is a symbolic link (a dangling one too).
+bool isSymbolicLink(const QString& path);
+// Flushes the folder's entries (names made, renamed or removed) to disk.
+bool syncFolder(const QString& folder);

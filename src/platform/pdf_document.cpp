@@ -393,8 +393,13 @@ QByteArray PdfDocument::bytes()
     return d->failed ? QByteArray() : result;
 }
 
-bool PdfDocument::save(const QString& path)
+bool PdfDocument::save(const QString& path, int* error)
 {
     const QByteArray pdf = bytes();
-    return !pdf.isEmpty() && writeFileAtomically(path, pdf);
+    if (pdf.isEmpty()) {
+        if (error)
+            *error = 0;
+        return false;
+    }
+    return writeFileAtomically(path, pdf, error);
 }

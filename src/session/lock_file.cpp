@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QUuid>
 #include <optional>
@@ -59,6 +60,13 @@ std::function<bool(qint64)>& instanceProbe()
 bool instanceRunning(qint64 pid)
 {
     return instanceProbe() ? instanceProbe()(pid) : programProcessRunning(pid);
+}
+
+// Whether another running process of the program wrote the lock.
+bool heldByOtherProcess(const LockHolder& holder)
+{
+    return holder.process != 0 && holder.process != QCoreApplication::applicationPid()
+        && instanceRunning(holder.process);
 }
 
 // The holder of the complete lock at `path`; nothing when there is no complete lock.
@@ -159,7 +167,13 @@ QStringList read_lock_file_lines(const QByteArray& bytes)
     return lines;
 }
 
-bool write_lock_file()
+bool lock_held_by_other_instance(const QString& path)
+{
+    const std::optional<LockHolder> holder = completeLockHolder(path);
+    return holder && holder->installation == installationIdentity() && heldByOtherProcess(*holder);
+}
+
+bool write_lock_file(int* error)
 {
     if (doc().projectSetting.nuBibliotek.isEmpty() || doc().projectSetting.nuProjekt.isEmpty())
         return false;
@@ -167,11 +181,9 @@ bool write_lock_file()
         = projectLockFilePath(doc().projectSetting.nuBibliotek, doc().projectSetting.nuProjekt);
     // Another instance here holds the project too (the user went on at question 68): its lock
     // stays, so that closing the project in this instance leaves the other one guarded.
-    const std::optional<LockHolder> holder = completeLockHolder(path);
-    if (holder && holder->installation == installationIdentity()
-        && holder->process != QCoreApplication::applicationPid() && instanceRunning(holder->process))
+    if (lock_held_by_other_instance(path))
         return true;
-    return writeFileAtomically(path, make_lock_file_text(QDateTime::currentDateTime()));
+    return writeFileAtomically(path, make_lock_file_text(QDateTime::currentDateTime()), error);
 }
 
 bool check_lock_file(const QString& path)
@@ -194,14 +206,17 @@ bool check_lock_file(const QString& path)
         error.visa(47);
         return false;
     }
-    // The instance that started first holds the instance lock and does not see later ones;
-    // a lock written by another running instance tells it just as well.
-    const bool heldByOtherInstance = holder.process != 0
-        && holder.process != QCoreApplication::applicationPid() && instanceRunning(holder.process);
-    if (!second_instance_running() && !heldByOtherInstance)
+    // A lock that names its process is held while that process runs: a lock left by a
+    // program that was killed opens silently, also while other instances run elsewhere. A
+    // lock of an earlier version names none: any second instance may hold it.
+    const bool held = holder.process != 0 ? heldByOtherProcess(holder) : second_instance_running();
+    if (!held)
         return true;
+    // The question names the project: its file beside the "Data" folder of the lock.
+    const QFileInfo lock(path);
     TeMessage& question = eMessage();
-    question.str1 = path;
+    question.str1 = QDir::toNativeSeparators(QDir::cleanPath(
+        lock.absolutePath() + QStringLiteral("/../") + lock.completeBaseName() + QStringLiteral(".qlp")));
     question.questionNr = 68;
     question.visashowmodal();
     return question.svar == 1;

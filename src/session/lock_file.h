@@ -43,13 +43,18 @@ QByteArray make_lock_file_text(const QDateTime& now);
 QStringList read_lock_file_lines(const QByteArray& bytes);
 
 // Writes the lock of the open project (nuBibliotek, nuProjekt) as one complete file; true only
-// when the lock is on disk afterwards. The lock of another running instance of this
-// installation (opened here after question 68) stays as it is: that instance removes it.
-bool write_lock_file();
+// when the lock is on disk afterwards (`error`, when given, gets the system's reason
+// otherwise). The lock of another running instance of this installation (opened here after
+// question 68) stays as it is: that instance removes it.
+bool write_lock_file(int* error = nullptr);
+// Whether the complete lock at `path` was written by another running instance of this
+// installation.
+bool lock_held_by_other_instance(const QString& path);
 // True when the open of the project whose lock is at `path` may go on: no lock, an incomplete
-// lock, or this installation's own lock with no second instance running. Another
-// installation's lock shows error 47 and gives false; this installation's lock while a second
-// instance runs asks question 68 and gives true only for yes.
+// lock, or this installation's own lock that no other running instance holds. Another
+// installation's lock shows error 47 and gives false; this installation's lock held by
+// another running instance (the process the lock names, or any second instance for a lock
+// that names none) asks question 68, naming the project, and gives true only for yes.
 bool check_lock_file(const QString& path);
 // Deletes the open project's lock when this process wrote it (same installation, same process).
 // Nothing when no project is open; the lock of another installation or of another instance

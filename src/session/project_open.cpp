@@ -3,6 +3,7 @@
 #include "formats/library/symbib_container.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library_file_probes.h"
+#include "formats/project_backups.h"
 #include "formats/project_file_reader.h"
 #include "formats/project_upgrade_v1.h"
 #include "model/bib_id.h"
@@ -35,9 +36,6 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
-#include <QSaveFile>
-#include <cerrno>
-#include <cstring>
 
 namespace
 {
@@ -247,29 +245,17 @@ bool checkSubFolders(const QString& folder)
     return ok;
 }
 
-// Why a file cannot be written at `path`, in the system's words: a save of it is tried and
-// given up, so nothing is left behind.
-QString writeFailureReason(const QString& path)
-{
-    if (QFileInfo(path).isDir())
-        return QString::fromLocal8Bit(std::strerror(EISDIR));
-    QSaveFile probe(path);
-    if (!probe.open(QIODevice::WriteOnly))
-        return probe.errorString();
-    probe.cancelWriting();
-    return QString::fromLocal8Bit(std::strerror(EIO));
-}
-
 // Step 24: the lock of the project; a lock that cannot be written (a read-only project
 // folder, a full disk) refuses the open with the reason.
 bool writeProjectLock(const QString& folder, const QString& name)
 {
-    if (write_lock_file())
+    int error = 0;
+    if (write_lock_file(&error))
         return true;
     const QString path = projectLockFilePath(folder, name);
     errorMsg().text1 = folder + name + projectExtension;
     errorMsg().text2 = path;
-    errorMsg().text3 = writeFailureReason(path);
+    errorMsg().text3 = file_failure_reason(error);
     show_error_over_progress(kLockNotWrittenError);
     return false;
 }
@@ -468,6 +454,10 @@ bool open_projekt(const QString& projectFolder, const QString& projectName, bool
     // 35: the result.
     if (!p.fail) {
         remove_entries_of_erased_pages();
+        // What a save killed half-way left behind goes, unless another running instance
+        // holds the project and may be saving it now.
+        if (!lock_held_by_other_instance(projectLockFilePath(folder, name)))
+            remove_unfinished_save_files(folder, name);
         sessionServices().setProjectTreesEnabled(true);
         return true;
     }

@@ -104,10 +104,14 @@ bool save_projekt(bool force)
     bool saved = false;
     try {
         const QString path = openProjectFile();
-        const int error = write_project_file(path);
+        FileFailure failure;
+        const int error = write_project_file(path, &failure);
         saved = error == 0;
         if (!saved) {
-            errorMsg().text1 = path;
+            // Which file could not be written, and the system's reason.
+            errorMsg().text1 = QDir::toNativeSeparators(path);
+            errorMsg().text2 = QDir::toNativeSeparators(failure.path.isEmpty() ? path : failure.path);
+            errorMsg().text3 = file_failure_reason(failure.code);
             errorMsg().visa(error);
         }
     } catch (...) {

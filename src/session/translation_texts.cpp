@@ -10,6 +10,7 @@
 #include "formats/library/symbib_variant_texts.h"
 #include "formats/translation_file.h"
 #include "model/error_service.h"
+#include "model/file_helpers.h"
 #include "model/language_texts.h"
 #include "model/number_helpers.h"
 #include "model/program_settings.h"
@@ -395,9 +396,11 @@ QString translation_export_file(const TranslationRows& rows, QString fileName, b
         keyHeading.prepend(QLatin1String("GUID "));
     const QByteArray bytes = translation_file_bytes(
         rows, keyHeading, uiText(kKindHeadingText), translation_language_headings(rows, library));
-    if (!writeFileAtomically(fileName, bytes)) {
-        // The file was not written: say so instead of telling how many rows it holds.
+    int error = 0;
+    if (!writeFileAtomically(fileName, bytes, &error)) {
+        // The file was not written: say so, and why, instead of telling how many rows it holds.
         errorMsg().text1 = fileName;
+        errorMsg().text2 = file_failure_reason(error);
         errorMsg().visa(kErrorFileNotWritten);
         return {};
     }

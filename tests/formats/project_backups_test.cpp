@@ -1,19 +1,17 @@
 // Rotating backups and the replacement of the project file through a temporary file.
 #include "formats/project_backups.h"
+#include "platform/files.h"
+#include "support/file_bytes.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace
 {
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QStringList folderEntries(const QString& folder)
 {
@@ -95,4 +93,90 @@ TEST(ProjectBackups, FailedSaveLeavesProjectFileAndBackupsAsTheyWere)
         EXPECT_EQ(folderEntries(f.backup), backupsBefore);
         EXPECT_EQ(readAll(f.project), projectBefore);
     }
+}
+
+// A project file that is a link to a file elsewhere: the save replaces the link with the new
+// file, the file it pointed to keeps its bytes, and the backup holds those bytes itself, not a
+// second name of the link.
+TEST(ProjectBackups, ALinkedProjectFileIsReplacedAndItsBytesBackedUp)
+{
+    ProjectFolder f;
+    QTemporaryDir elsewhere;
+    const QString decoy = elsewhere.filePath(QStringLiteral("decoy.qlp"));
+    writeAll(decoy, "v4");
+    ASSERT_TRUE(QFile::link(decoy, f.project));
+
+    ASSERT_TRUE(replaceProjectFileWithBackup(f.project, "v5", 5, 1));
+    EXPECT_EQ(readAll(decoy), QByteArray("v4"));
+    EXPECT_FALSE(isSymbolicLink(f.project));
+    EXPECT_EQ(readAll(f.project), QByteArray("v5"));
+    const QString backup = projectBackupPath(f.project, 5);
+    EXPECT_FALSE(isSymbolicLink(backup));
+    EXPECT_EQ(readAll(backup), QByteArray("v4"));
+    // The backup stays what the project was when the file the link named changes later.
+    writeAll(decoy, "changed");
+    EXPECT_EQ(readAll(backup), QByteArray("v4"));
+}
+
+TEST(ProjectBackups, AFailedSaveNamesTheFileAndTheReason)
+{
+    struct Case {
+        const char* name;
+        void (*breakIt)(ProjectFolder&);
+        QString failedFile; // in the project folder
+        int error;
+    };
+    const Case cases[] = {
+        { "no Backup folder", [](ProjectFolder& f) { QDir(f.backup).removeRecursively(); },
+            QStringLiteral("Backup/P.qlp~6.part"), ENOENT },
+        { "project file path is a folder",
+            [](ProjectFolder& f) {
+                QFile::remove(f.project);
+                QDir(f.dir.path()).mkpath(QStringLiteral("P.qlp/x"));
+            },
+            QStringLiteral("P.qlp"), EISDIR },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ProjectFolder f;
+        ASSERT_TRUE(replaceProjectFileWithBackup(f.project, "v5", 5, 1));
+        c.breakIt(f);
+        FileFailure failure;
+        EXPECT_FALSE(replaceProjectFileWithBackup(f.project, "v6", 6, 1, &failure));
+        EXPECT_EQ(failure.path, f.dir.filePath(c.failedFile));
+        EXPECT_EQ(failure.code, c.error);
+    }
+}
+
+// What a save killed half-way leaves goes at the next open; the user's own files and the files
+// of another project in the folder stay.
+TEST(ProjectBackups, UnfinishedSaveFilesAreRemoved)
+{
+    ProjectFolder f;
+    QDir(f.dir.path()).mkdir(QStringLiteral("Data"));
+    struct Entry {
+        const char* name;
+        bool removed;
+    };
+    const Entry entries[] = {
+        { "P.qlp", false },
+        { "P.qlp.a1B2c3.part", true }, // the project file's temporary file
+        { "P.qlp.backup", false },
+        { "Other.qlp.a1B2c3.part", false }, // another project's
+        { "notes.txt", false },
+        { "Data/P2.qlp21", false },
+        { "Data/P2.qlp21.Zz09yx.part", true },
+        { "Data/Pump.qlp22.000000.part", true },
+        { "Backup/P.qlp~5", false },
+        { "Backup/P.qlp~6.part", true }, // the previous file kept, never numbered
+        { "Backup/P.qlp~6.part.q1w2e3.part", true },
+        { "Backup/Other.qlp~6.part", false },
+    };
+    for (const Entry& e : entries) {
+        QFile file(f.dir.filePath(QLatin1String(e.name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << e.name;
+    }
+    remove_unfinished_save_files(f.dir.path() + QLatin1Char('/'), QStringLiteral("P"));
+    for (const Entry& e : entries)
+        EXPECT_EQ(QFileInfo::exists(f.dir.filePath(QLatin1String(e.name))), !e.removed) << e.name;
 }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -93,6 +94,112 @@ TEST(Files, RenameNeverReplaces)
     EXPECT_TRUE(renameNoReplace(a, b));
     EXPECT_EQ(readAll(b), QByteArray("A"));
     EXPECT_FALSE(QFile::exists(a));
+}
+
+// A link where a file is written is replaced by the new file: the file it points to, wherever
+// it lies, keeps its bytes. A writer that must not replace anything leaves the link alone.
+TEST(Files, WritesReplaceALinkAndNeverTheFileItPointsTo)
+{
+    struct Case {
+        const char* name;
+        bool (*write)(const QString& path, const QString& source);
+        bool replaces; // the link is replaced by the new file (else the write is refused)
+    };
+    const Case cases[] = {
+        { "atomic write",
+            [](const QString& path, const QString&) { return writeFileAtomically(path, "new"); }, true },
+        { "atomic copy",
+            [](const QString& path, const QString& source) { return copyFileAtomically(source, path); },
+            true },
+        { "replacement in two steps",
+            [](const QString& path, const QString&) {
+                FileReplacement file(path);
+                return file.write("new") && file.commit();
+            },
+            true },
+        { "new file", [](const QString& path, const QString&) { return writeNewFileAtomically(path, "new"); },
+            false },
+        { "copy that never replaces",
+            [](const QString& path, const QString& source) { return copyFileNoReplace(source, path); },
+            false },
+    };
+    for (const Case& c : cases) {
+        for (const bool dangling : { false, true }) {
+            SCOPED_TRACE(std::string(c.name) + (dangling ? ", link to no file" : ", link to a file"));
+            QTemporaryDir project;
+            QTemporaryDir elsewhere;
+            const QString decoy = elsewhere.filePath(QStringLiteral("decoy.txt"));
+            if (!dangling) {
+                ASSERT_TRUE(writeFileAtomically(decoy, "precious"));
+            }
+            const QString source = project.filePath(QStringLiteral("source.txt"));
+            ASSERT_TRUE(writeFileAtomically(source, "new"));
+            const QString path = project.filePath(QStringLiteral("P2.qlp21"));
+            ASSERT_TRUE(QFile::link(decoy, path));
+
+            EXPECT_EQ(c.write(path, source), c.replaces);
+            EXPECT_EQ(QFileInfo::exists(decoy), !dangling);
+            if (!dangling) {
+                EXPECT_EQ(readAll(decoy), QByteArray("precious"));
+            }
+            EXPECT_EQ(isSymbolicLink(path), !c.replaces);
+            if (c.replaces) {
+                EXPECT_EQ(readAll(path), QByteArray("new"));
+            }
+            // No temporary file is left beside it.
+            EXPECT_EQ(QDir(project.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
+        }
+    }
+}
+
+TEST(Files, FailuresGiveTheSystemsReason)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        QString path;
+        int error;
+    };
+    const Case cases[] = {
+        { "missing folder", dir.filePath(QStringLiteral("no/a.txt")), ENOENT },
+        { "a folder of that name", dir.path(), EISDIR },
+        { "a name too long", dir.filePath(QString(300, QLatin1Char('n'))), ENAMETOOLONG },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int error = 0;
+        EXPECT_FALSE(writeFileAtomically(c.path, "x", &error));
+        EXPECT_EQ(error, c.error);
+        error = 0;
+        EXPECT_FALSE(canReplaceFile(c.path, &error));
+        EXPECT_EQ(error, c.error);
+    }
+    // A new file where one exists.
+    const QString existing = dir.filePath(QStringLiteral("a.qla"));
+    ASSERT_TRUE(writeFileAtomically(existing, "a"));
+    int error = 0;
+    EXPECT_FALSE(writeNewFileAtomically(existing, "b", &error));
+    EXPECT_EQ(error, EEXIST);
+}
+
+// The temporary file a write leaves when the program is killed before its commit is known by its
+// name, so that the next open of the project can remove it; other names are not.
+TEST(Files, UnfinishedWritesAreKnownByTheirNames)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Pump.qlp"));
+    {
+        FileReplacement file(path);
+        ASSERT_TRUE(file.write("image"));
+        const QStringList temporary = QDir(dir.path()).entryList(QDir::Files);
+        ASSERT_EQ(temporary.size(), 1);
+        EXPECT_TRUE(isUnfinishedWriteName(temporary[0])) << temporary[0].toStdString();
+        EXPECT_TRUE(temporary[0].startsWith(QStringLiteral("Pump.qlp.")));
+    }
+    // Not committed: nothing is left, the file was never made.
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
+    for (const char* name : { "Pump.qlp", "Pump.qlp.backup", "notes.part", "Pump.qlp~3.part", "a.b.part" })
+        EXPECT_FALSE(isUnfinishedWriteName(QLatin1String(name))) << name;
 }
 
 TEST(Cp1252, MapsTheHighRangeBothWays)

@@ -2,13 +2,18 @@
 // that an instance removes only its own lock.
 #include "model/e_global.h"
 #include "model/project_document.h"
+#include "platform/instance_lock.h"
 #include "session/lock_file.h"
 #include "session/project_session.h"
 #include "support/project_session_fixture.h"
+#include "support/recorded_messages.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace
 {
@@ -172,6 +177,60 @@ TEST(LockFile, AnInstanceRemovesOnlyItsOwnLock)
     setInstanceProcessProbe({});
     QFile::remove(path);
     doc().projectFolder.clear();
+}
+
+// The lock names the process that wrote it: a lock left by an instance that was killed opens
+// without a question also while another instance runs on the computer (which holds some other
+// project); the lock of an instance that runs asks question 68, naming the project.
+TEST(LockFile, OnlyTheRunningProcessTheLockNamesHoldsIt)
+{
+    ProjectSessionFixture f;
+    const QString folder = f.createProject(QStringLiteral("Held"));
+    ASSERT_FALSE(folder.isEmpty());
+    const QString path = projectLockFilePath(folder, QStringLiteral("Held"));
+    // Another instance runs: it holds the instance lock this process asks about.
+    QTemporaryDir runtime;
+    InstanceLock other(runtime.filePath(QStringLiteral("instance.lock")));
+    ASSERT_FALSE(other.anotherInstanceRunning());
+    InstanceLock mine = std::exchange(
+        programInstanceLock(), InstanceLock(runtime.filePath(QStringLiteral("instance.lock"))));
+    ASSERT_TRUE(second_instance_running());
+    const qint64 running = QCoreApplication::applicationPid() + 1;
+    setInstanceProcessProbe([&](qint64 pid) { return pid == running; });
+    ScopedMessageWindows windows;
+    QStringList asked;
+    windows.onQuestion = [&](const QuestionWindowContent& q) {
+        asked << q.text;
+        return 2;
+    };
+    const QByteArray own = installationIdentity().toUtf8();
+    const QByteArray rest = "\r\nAB\r\nAnna Berg\r\n20240102030405\r\n678910\r\n";
+    struct Case {
+        const char* name;
+        QByteArray lock;
+        bool mayOpen;
+        QList<int> questions;
+    };
+    const Case cases[] = {
+        { "killed instance", own + " 4194305" + rest, true, {} },
+        { "running instance", own + ' ' + QByteArray::number(running) + rest, false, { 68 } },
+        // A lock of an earlier version names no process: any second instance may hold it.
+        { "no process named", own + rest, false, { 68 } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(writeFile(path, c.lock));
+        windows.questions.clear();
+        asked.clear();
+        EXPECT_EQ(check_lock_file(path), c.mayOpen);
+        EXPECT_EQ(windows.questions, c.questions);
+        for (const QString& text : std::as_const(asked))
+            EXPECT_TRUE(text.contains(QDir::toNativeSeparators(folder + QStringLiteral("Held.qlp"))))
+                << text.toStdString();
+    }
+    setInstanceProcessProbe({});
+    programInstanceLock() = std::move(mine);
+    QFile::remove(path);
 }
 
 } // namespace

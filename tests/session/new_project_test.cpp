@@ -4,6 +4,7 @@
 #include "formats/project_settings_block.h"
 #include "model/column_store.h"
 #include "model/e_global.h"
+#include "model/file_helpers.h"
 #include "model/project_document.h"
 #include "platform/byte_stream.h"
 #include "session/new_project.h"
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <cerrno>
-#include <cstring>
 #include <gtest/gtest.h>
 
 namespace
@@ -244,7 +244,7 @@ TEST_F(NewProject, AFolderThatCannotBeCreatedIsReportedWithTheReason)
         EXPECT_EQ(create_new_project(c.parent, c.projectName, QString()), NewProjectResult::Refused);
         EXPECT_EQ(shown.numbers, (std::vector<qint32> { 40, kNewProjectFailedError }));
         ASSERT_FALSE(shown.text2.isEmpty());
-        EXPECT_EQ(shown.text2.front(), QString::fromLocal8Bit(std::strerror(c.reason)));
+        EXPECT_EQ(shown.text2.front(), file_failure_reason(c.reason));
         EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     }
 }

@@ -5,6 +5,7 @@
 #include "formats/v1_project_fixture.h"
 #include "model/copy_buffer_a.h"
 #include "model/error_service.h"
+#include "model/file_helpers.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
@@ -15,13 +16,13 @@
 #include "support/project_session_fixture.h"
 #include "support/recording_session_services.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <cerrno>
-#include <cstring>
 #include <gtest/gtest.h>
 
 namespace
@@ -202,8 +203,81 @@ TEST_F(SessionFlows, ALockThatCannotBeWrittenRefusesTheOpenWithTheReason)
     EXPECT_EQ(f.shown.errors, QList<int> { 976 });
     EXPECT_EQ(errorMsg().text1, folder + QStringLiteral("Dry.qlp"));
     EXPECT_EQ(errorMsg().text2, lock);
-    EXPECT_EQ(errorMsg().text3, QString::fromLocal8Bit(std::strerror(EISDIR)));
+    EXPECT_EQ(errorMsg().text3, file_failure_reason(EISDIR));
     EXPECT_TRUE(doc().projectFolder.isEmpty());
+}
+
+// A save that fails says which file could not be written and why, and keeps the project modified.
+TEST_F(SessionFlows, AFailedSaveNamesTheFileAndTheReason)
+{
+    const QString folder = f.createProject(QStringLiteral("Full"));
+    ASSERT_FALSE(folder.isEmpty());
+    ASSERT_TRUE(open_projekt(folder, QStringLiteral("Full"), false));
+    ASSERT_TRUE(QDir(folder + QStringLiteral("Backup")).removeRecursively());
+    projektChanged(true);
+    f.shown = {};
+
+    EXPECT_FALSE(save_projekt(false));
+
+    EXPECT_EQ(f.shown.errors, QList<int> { 59 });
+    EXPECT_EQ(errorMsg().text1, folder + QStringLiteral("Full.qlp"));
+    EXPECT_EQ(errorMsg().text2,
+        folder + QStringLiteral("Backup/Full.qlp~%1.part").arg(doc().projectSetting.backup_counter));
+    EXPECT_EQ(errorMsg().text3, file_failure_reason(ENOENT));
+    EXPECT_FALSE(file_failure_reason(ENOENT).isEmpty());
+    EXPECT_TRUE(doc().modified);
+    close_document();
+}
+
+// A save killed half-way leaves a whole new project file under a temporary name and the previous
+// file kept in "Backup" without its number; the next open removes both. An open that is refused,
+// or one that goes on while another running instance holds the project, leaves them.
+TEST_F(SessionFlows, AnOpenRemovesWhatAKilledSaveLeftBehind)
+{
+    const QString folder = f.createProject(QStringLiteral("Killed"));
+    ASSERT_FALSE(folder.isEmpty());
+    const QStringList leftovers = { folder + QStringLiteral("Killed.qlp.Ab12Cd.part"),
+        folder + QStringLiteral("Backup/Killed.qlp~3.part") };
+    const auto leaveThem = [&] {
+        for (const QString& path : leftovers) {
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("a whole project");
+        }
+    };
+    const QString lock = projectLockFilePath(folder, QStringLiteral("Killed"));
+    const qint64 otherInstance = QCoreApplication::applicationPid() + 1;
+    setInstanceProcessProbe([&](qint64 pid) { return pid == otherInstance; });
+    struct Case {
+        const char* name;
+        QByteArray lock; // empty: none
+        int answer; // to question 68
+        bool opens;
+        bool removed;
+    };
+    const QByteArray otherLock = installationIdentity().toUtf8() + ' ' + QByteArray::number(otherInstance)
+        + "\r\nCD\r\nCarl Dahl\r\n20240102030405\r\n678910\r\n";
+    const Case cases[] = {
+        { "open", {}, 2, true, true },
+        { "open refused at question 68", otherLock, 2, false, false },
+        { "another instance holds the project", otherLock, 1, true, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        leaveThem();
+        if (!c.lock.isEmpty()) {
+            QFile file(lock);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(c.lock);
+        }
+        f.questionAnswer = c.answer;
+        EXPECT_EQ(open_projekt(folder, QStringLiteral("Killed"), false), c.opens);
+        for (const QString& path : leftovers)
+            EXPECT_EQ(QFile::exists(path), !c.removed) << path.toStdString();
+        close_document();
+        QFile::remove(lock);
+    }
+    setInstanceProcessProbe({});
 }
 
 TEST_F(SessionFlows, ChangesMadeByTheOpenKeepTheProjectModified)

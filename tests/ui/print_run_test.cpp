@@ -14,6 +14,7 @@
 #include "model/column_store.h"
 #include "model/designations.h"
 #include "model/error_service.h"
+#include "model/file_helpers.h"
 #include "model/layout_service.h"
 #include "model/open_page.h"
 #include "model/program_settings.h"
@@ -31,6 +32,7 @@
 #include "render/transforms.h"
 #include "session/project_session.h"
 #include "support/external_tools.h"
+#include "support/file_bytes.h"
 #include "support/list_template.h"
 #include "support/open_example.h"
 #include "support/page_rows.h"
@@ -51,6 +53,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTransform>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace
@@ -59,12 +62,6 @@ namespace
 constexpr int kA3Width = 4200000; // 420 mm in world units
 constexpr int kA3Height = 2970000;
 constexpr int kPages = 3;
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class PrintRunTest : public ::testing::Test
 {
@@ -252,6 +249,31 @@ TEST_F(PrintRunTest, StoppedRunKeepsThePreviousPdf)
         EXPECT_LE(opened, 2);
     }
     EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+// A PDF file that cannot be written stops the run with a message that names the file and the
+// reason; a PDF file that is a link is replaced, the file it points to keeps its bytes.
+TEST_F(PrintRunTest, APdfFileThatCannotBeWrittenIsNamedWithTheReason)
+{
+    options.jobType = printJob_pdf;
+    options.pdfFileName = dir.filePath(QStringLiteral("pdfOutput/missing/Plant.PDF"));
+    EXPECT_EQ(print_projekt_pages(options, {}), -1);
+    EXPECT_EQ(messages.errors, QList<int> { 32 });
+    EXPECT_EQ(errorMsg().text1, options.pdfFileName);
+    EXPECT_EQ(errorMsg().text2, file_failure_reason(ENOENT));
+    EXPECT_FALSE(renderState().printingActive);
+
+    QTemporaryDir elsewhere;
+    const QString decoy = elsewhere.filePath(QStringLiteral("decoy.txt"));
+    writeAll(decoy, "precious");
+    options.pdfFileName = dir.filePath(QStringLiteral("pdfOutput/Plant.PDF"));
+    ASSERT_TRUE(QFile::link(decoy, options.pdfFileName));
+    messages.errors.clear();
+    EXPECT_EQ(print_projekt_pages(options, {}), kPages);
+    EXPECT_TRUE(messages.errors.isEmpty());
+    EXPECT_EQ(readAll(decoy), QByteArray("precious"));
+    EXPECT_FALSE(QFileInfo(options.pdfFileName).isSymLink());
+    EXPECT_TRUE(readAll(options.pdfFileName).startsWith("%PDF"));
 }
 
 // With its box ticked, a run generates the list pages again before the output and walks their

@@ -2,19 +2,29 @@
 // temporary folder, with the main window on the offscreen platform following the document as
 // start-up connects it. With
 // QUELT_SCREENSHOT_DIR set, pictures of the window are saved there.
+#include "editor/undo_steps.h"
+#include "formats/archive_restore.h"
 #include "formats/project_settings_block.h"
+#include "lists/lista_export_xls.h"
+#include "make_example/example_project.h"
 #include "model/column_store.h"
+#include "model/copy_buffer_a.h"
 #include "model/e_global.h"
+#include "model/list_service.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
+#include "model/store_rows.h"
 #include "model/symbib_state.h"
 #include "model/translation_slots.h"
+#include "model/undo_list.h"
 #include "platform/byte_stream.h"
 #include "session/lock_file.h"
 #include "session/project_session.h"
 #include "session/recent_files.h"
 #include "session/session_services.h"
+#include "session/table_check.h"
+#include "support/file_bytes.h"
 #include "support/project_session_fixture.h"
 #include "ui/analysis/logg_form.h"
 #include "ui/main_window_widget.h"
@@ -36,6 +46,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -148,6 +159,128 @@ TEST_F(ProjectSession, OpensThroughTheOpenCommandAndClosesWithItsLock)
     EXPECT_EQ(edit_decimals(), 4);
     EXPECT_EQ(openDocumentUi.gridSteps[2].caption, QStringLiteral("2.5"));
     saveShot(form, "project_after_close");
+}
+
+// A project folder from someone else may hold links where the program writes its files. Each
+// file the program writes there is made a link to a file outside the folder; opening the
+// example project, working in it and closing it leave that file as it was, and the program's
+// own file takes the link's place.
+TEST_F(ProjectSession, NoFileOfTheProjectFolderIsWrittenThroughALink)
+{
+    // The example's first circuit page and first list page.
+    struct Pages {
+        int drawing = 0;
+        int list = 0;
+        QString listFile; // the list page's file, below the project folder
+    } pages;
+    using Path = std::function<QString(const QString& folder)>;
+    using Work = std::function<void(const QString& folder)>;
+    struct Case {
+        const char* name;
+        Path file;
+        bool linkedWhenOpen; // the link is made once the project is open (its name needs it)
+        int answer; // to every question (41: the list page is generated again)
+        Work work;
+    };
+    const auto inFolder
+        = [](const QString& file) { return [file](const QString& folder) { return folder + file; }; };
+    const Work nothing = [](const QString&) {};
+    const Case cases[] = {
+        { "lock file", inFolder(QStringLiteral("Data/") + kExampleName + QStringLiteral(".qlp22")), false, 2,
+            nothing },
+        { "list page file", [&](const QString& folder) { return folder + pages.listFile; }, false, 1,
+            nothing },
+        { "project file and its backup", inFolder(kExampleName + QStringLiteral(".qlp")), false, 2,
+            [](const QString&) {
+                projektChanged(true);
+                EXPECT_TRUE(save_projekt(false));
+            } },
+        { "undo file of a page",
+            [&](const QString& folder) {
+                return folder + QStringLiteral("Data/P%1.qlp20").arg(pages.drawing);
+            },
+            false, 2,
+            [&](const QString&) {
+                // Undo steps kept per page: turned on for the session, as the settings dialog does.
+                doc().projectSetting.undoRedoPerSida = true;
+                sessionServices().openPage(pages.drawing, 0, 0);
+                doc().pageSetting.loggNr = begin_undoStep();
+                ASSERT_GT(doc().pageSetting.loggNr, 0);
+                copyRecord_Memory step;
+                step.aktiv = true;
+                step.loggNr = doc().pageSetting.loggNr;
+                step.undoTyp = 1000;
+                ASSERT_TRUE(put_undoRecord(-1, step));
+                commit_undoStep();
+            } },
+        { "spreadsheet export", [&](const QString&) { return xls_file_name(pages.list); }, true, 2,
+            [&](const QString&) { lista_export_xls(pages.list); } },
+        // The open reads and removes the restore information: the link is made after it.
+        { "archive restore information", inFolder(QStringLiteral("Data/RestoreInfo.info")), true, 2,
+            [&](const QString& folder) {
+                RestoreInfo info;
+                info.listPages = { pages.list };
+                EXPECT_TRUE(write_restore_info(folder, info));
+            } },
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(write_example_project(f.root()));
+        const QString folder = f.root() + QLatin1Char('/') + kExampleFolder;
+        for (int row = 1; row < familyRowCount<pageSummary>(); ++row) {
+            const pageSummary page = get_pageSummary(row);
+            if (page.aktiv && page.typ == 1 && pages.drawing == 0)
+                pages.drawing = row;
+            if (page.aktiv && is_lista_type(page.typ) && pages.list == 0)
+                pages.list = row;
+        }
+        ASSERT_GT(pages.drawing, 0);
+        ASSERT_GT(pages.list, 0);
+        const pageSummary list = get_pageSummary(pages.list);
+        pages.listFile
+            = list_page_files(QStringLiteral("Data/P"), pages.list, list.typ, list.list_infoMisc).value(0);
+        close_document();
+        const QString decoy = f.root() + QStringLiteral("/decoy%1.bin").arg(++n);
+        QByteArray decoyBytes = "precious bytes of another program";
+        QString file;
+        // The file outside holds bytes that are no file of the program's; for the project file,
+        // which the open must read through the link, the project's own bytes.
+        const auto link = [&] {
+            file = c.file(folder);
+            ASSERT_FALSE(file.isEmpty());
+            if (file == folder + kExampleName + QStringLiteral(".qlp"))
+                decoyBytes = readAll(file);
+            QFile::remove(file);
+            writeAll(decoy, decoyBytes);
+            ASSERT_TRUE(QFile::link(decoy, file));
+        };
+        if (!c.linkedWhenOpen)
+            link();
+        f.questionAnswer = c.answer;
+        f.shown = {};
+
+        openThroughCommand(folder + kExampleName + QStringLiteral(".qlp"));
+        ASSERT_EQ(doc().projectFolder, folder + kExampleName);
+        EXPECT_TRUE(f.shown.errors.isEmpty()) << f.shown.errors.first();
+        // Only a list page file that is no list file asks whether to generate the list again.
+        EXPECT_EQ(f.shown.questions, c.answer == 1 ? QList<int> { 41 } : QList<int> {});
+        const qint32 counter = doc().projectSetting.backup_counter;
+        if (c.linkedWhenOpen)
+            link();
+        c.work(folder);
+        EXPECT_TRUE(f.shown.errors.isEmpty()) << f.shown.errors.first();
+        close_document();
+
+        EXPECT_EQ(readAll(decoy), decoyBytes);
+        EXPECT_FALSE(QFileInfo(file).isSymLink());
+        if (file == folder + kExampleName + QStringLiteral(".qlp")) {
+            // The backup holds the project as it was, not a second name of the link.
+            const QString kept = folder + QStringLiteral("Backup/%1.qlp~%2").arg(kExampleName).arg(counter);
+            EXPECT_FALSE(QFileInfo(kept).isSymLink());
+            EXPECT_EQ(readAll(kept), decoyBytes);
+        }
+    }
 }
 
 TEST_F(ProjectSession, RefusedOpensLeaveNoProjectOpen)

@@ -3,6 +3,7 @@
 
 #include "formats/library/symbib_search_lists.h"
 #include "model/error_service.h"
+#include "model/file_helpers.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "session/symbib_session.h"
@@ -384,9 +385,11 @@ void TeditExtDBcomp::editComponent()
 void TeditExtDBcomp::exportTo(const QString& chosen)
 {
     const QString path = extDBcomp_export_name(chosen);
-    const int written = m_table.exportXls(path, language());
+    int error = 0;
+    const int written = m_table.exportXls(path, language(), &error);
     errorMsg().text1 = path;
     if (written < 0) {
+        errorMsg().text2 = file_failure_reason(error);
         errorMsg().visa(57);
         return;
     }

@@ -6,6 +6,7 @@
 #include "lists/lista_generate.h"
 #include "model/designation_lookups.h"
 #include "model/designations.h"
+#include "model/error_service.h"
 #include "model/file_helpers.h"
 #include "model/open_page.h"
 #include "model/program_settings.h"
@@ -40,6 +41,8 @@ constexpr int kPicturePass = 0;
 constexpr int kOutputPass = 1;
 // The progress window's kind of a one-sheet print.
 constexpr int kOneSheetJob = 12;
+// "The PDF file ##1 could not be written (##2)."
+constexpr int kPdfNotWritten = 32;
 
 // Keeps the run state on for exactly the run, also when an exception leaves it: the redraw
 // ignores the screen meanwhile, and the printer turn and the output targets are restored.
@@ -228,11 +231,19 @@ void PrintRun::endJob()
     }
     if (m_pdf && !m_stopped) {
         m_pdf->finish();
-        // The document replaces the file only once it is written whole.
-        if (m_count > 0 && !m_pdfDocument->save(m_options.pdfFileName))
+        // The document replaces the file only once it is written whole; a file that cannot be
+        // written is named with the reason, the previous one staying as it was.
+        int error = 0;
+        if (m_count > 0 && !m_pdfDocument->save(m_options.pdfFileName, &error)) {
             m_stopped = true;
-        else
+            utskriftProgress().pausForm();
+            errorMsg().text1 = QDir::toNativeSeparators(m_options.pdfFileName);
+            errorMsg().text2 = file_failure_reason(error);
+            errorMsg().visa(kPdfNotWritten);
+            utskriftProgress().reShowForm();
+        } else {
             utskriftProgress().progress4_stepIt(1);
+        }
     }
 }
 

@@ -9,7 +9,6 @@
 #include "model/copy_buffer_a.h"
 #include "model/crossref_addresses.h"
 #include "model/designation_links.h"
-#include "model/error_service.h"
 #include "model/file_helpers.h"
 #include "model/project_document.h"
 #include "model/translation_slots.h"
@@ -27,7 +26,6 @@
 namespace
 {
 
-constexpr int kProjectNotSaved = 59;
 constexpr int kLibrariesTab = 2;
 
 // What the settings were before the dialog, to see what OK changed.
@@ -135,9 +133,8 @@ bool projektSettings_dialog(bool isNew)
             delete_page_undoFiles();
             s.undoRedoPerSida = perPage;
             reopened = open_projekt(s.nuBibliotek, s.nuProjekt, isNew);
-        } else {
-            errorMsg().visa(kProjectNotSaved);
         }
+        // A save that failed has said why (error 59 with the file and the reason).
     }
     // 5.
     if (!reopened && !doc().projectFolder.isEmpty()) {

@@ -7,6 +7,7 @@
 #include "formats/copy_record_files.h"
 #include "model/e_global.h"
 #include "model/error_service.h"
+#include "model/file_helpers.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
@@ -77,15 +78,18 @@ void mnu_skapaMakro()
     header.initials = programSettings().computerSetting.anvandare_initialer;
     header.fullName = programSettings().computerSetting.anvandare_fullname;
     header.created = QDateTime::currentDateTime();
-    if (!create_macro_file(path, header)) {
+    int error = 0;
+    if (!create_macro_file(path, header, &error)) {
         // Nothing is appended to a file that does not hold the header.
         errorMsg().text1 = path;
+        errorMsg().text2 = file_failure_reason(error);
         errorMsg().visa(kFileNotWritten);
         return;
     }
     if (!copy_selection(true, true, CopyDestination::File, path)) {
         // The file keeps its header alone: say so rather than leave an empty macro unnoticed.
         errorMsg().text1 = path;
+        errorMsg().text2 = write_failure_reason(path);
         errorMsg().visa(kFileNotWritten);
     }
 }
