@@ -12,6 +12,7 @@
 #include "model/progress_service.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
+#include "platform/files.h"
 #include "platform/pending_events.h"
 
 #include <QDir>
@@ -34,16 +35,6 @@ constexpr int kListCachesRebuiltNotice = 952;
 QString staged(const QString& path)
 {
     return path + QChar(kStagedSuffixChar);
-}
-
-bool writeWholeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
-    return written && file.error() == QFileDevice::NoError;
 }
 
 // Replaces `to` by `from` in one rename: `to` holds either its old or its new content.
@@ -94,13 +85,13 @@ V1StepFiles::~V1StepFiles()
 
 bool V1StepFiles::stageSettings(const QByteArray& record)
 {
-    return writeWholeFile(staged(m_files.settings()), record);
+    return writeFileAtomically(staged(m_files.settings()), record);
 }
 
 bool V1StepFiles::stage(const QString& path, const QByteArray& bytes)
 {
     m_tables << path;
-    return writeWholeFile(staged(path), bytes);
+    return writeFileAtomically(staged(path), bytes);
 }
 
 bool V1StepFiles::commit()
@@ -141,13 +132,16 @@ void finish_interrupted_upgrade_step(const V1ProjectFiles& files)
 bool set_project_file_version(const QString& path, int major, int minor, int build)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite))
+    if (!file.open(QIODevice::ReadOnly))
         return false;
-    QByteArray triple(12, '\0');
-    qToLittleEndian(qint32(major), triple.data());
-    qToLittleEndian(qint32(minor), triple.data() + 4);
-    qToLittleEndian(qint32(build), triple.data() + 8);
-    return file.seek(0) && file.write(triple) == triple.size() && file.flush();
+    QByteArray bytes = file.readAll();
+    file.close();
+    if (bytes.size() < 12)
+        bytes.resize(12, '\0');
+    qToLittleEndian(qint32(major), bytes.data());
+    qToLittleEndian(qint32(minor), bytes.data() + 4);
+    qToLittleEndian(qint32(build), bytes.data() + 8);
+    return writeFileAtomically(path, bytes);
 }
 
 // ---- The originals and cut files ----
@@ -173,27 +167,51 @@ void note_v1_cut_record_file(const QString& path, qsizetype size, int recordSize
 namespace
 {
 
-// Copies each file of `from` that `filter` names into `to`, unless a file of that name is there.
-bool copyMissing(const QDir& from, const QString& filter, const QString& to)
+// The project's files as they are before the upgrade changes any of them, copied into the
+// originals folder just before the first change: an upgrade that gives up before it changes a
+// file leaves the project folder as it was. A file already kept by an earlier, interrupted
+// upgrade keeps that copy.
+class OriginalsKeeper
 {
-    if (!QDir().mkpath(to))
-        return false;
-    bool ok = true;
-    for (const QString& name : from.entryList({ filter }, QDir::Files)) {
-        const QString target = to + name;
-        if (!QFileInfo::exists(target))
-            ok = QFile::copy(from.filePath(name), target) && ok;
+public:
+    explicit OriginalsKeeper(const V1ProjectFiles& files)
+        : m_from(files.folder)
+        , m_to(v1_originals_folder(files))
+        , m_project(QDir(files.folder).entryList({ files.name + QStringLiteral(".qlp*") }, QDir::Files))
+        , m_pages(QDir(files.folder + QStringLiteral("Data"))
+                      .entryList({ QStringLiteral("P*.qlp*") }, QDir::Files))
+    {
     }
-    return ok;
-}
 
-bool keepOriginals(const V1ProjectFiles& files)
-{
-    const QString kept = v1_originals_folder(files);
-    return copyMissing(QDir(files.folder), files.name + QStringLiteral(".qlp*"), kept)
-        && copyMissing(QDir(files.folder + QStringLiteral("Data")), QStringLiteral("P*.qlp*"),
-            kept + QStringLiteral("Data/"));
-}
+    bool keep()
+    {
+        if (!m_kept)
+            m_kept = copyMissing(m_from, m_project, m_to)
+                && copyMissing(m_from + QStringLiteral("Data/"), m_pages, m_to + QStringLiteral("Data/"));
+        return m_kept;
+    }
+
+private:
+    // Copies each of `names` from the folder `from` into `to`, unless a file of that name is there.
+    static bool copyMissing(const QString& from, const QStringList& names, const QString& to)
+    {
+        if (!QDir().mkpath(to))
+            return false;
+        bool ok = true;
+        for (const QString& name : names) {
+            const QString target = to + name;
+            if (!QFileInfo::exists(target))
+                ok = copyFileNoReplace(from + name, target) && ok;
+        }
+        return ok;
+    }
+
+    QString m_from;
+    QString m_to;
+    QStringList m_project;
+    QStringList m_pages;
+    bool m_kept = false;
+};
 
 } // namespace
 
@@ -207,17 +225,16 @@ V1UpgradeResult run_project_upgrade_v1(const V1ProjectFiles& files)
     if (version->major != 1)
         return V1UpgradeResult::NothingToDo;
     v1_cut_record_files().clear();
-    if (!keepOriginals(files))
-        return V1UpgradeResult::Failed;
     finish_interrupted_upgrade_step(files);
     version = read_v1_version(files.settings());
     if (!version)
         return V1UpgradeResult::NotOpened;
+    OriginalsKeeper originals(files);
     const bool projectFile = version->minor == 2;
     if (!projectFile) {
         while (!(version->minor == 1 && version->build == 9)) {
             const V1Step* step = v1_step_from(*version);
-            if (!step || !run_v1_step(*step, files))
+            if (!step || !run_v1_step(*step, files, [&] { return originals.keep(); }))
                 return V1UpgradeResult::Failed;
             version = step->to;
         }
@@ -238,6 +255,8 @@ V1UpgradeResult run_project_upgrade_v1(const V1ProjectFiles& files)
         if (!converted)
             return V1UpgradeResult::Failed;
     }
+    if (!originals.keep())
+        return V1UpgradeResult::Failed;
     delete_old_list_files(files.folder);
     return V1UpgradeResult::Upgraded;
 }

@@ -318,7 +318,7 @@ const V1Step* v1_step_from(const V1Version& version)
     return nullptr;
 }
 
-bool run_v1_step(const V1Step& step, const V1ProjectFiles& files)
+bool run_v1_step(const V1Step& step, const V1ProjectFiles& files, const std::function<bool()>& beforeCommit)
 {
     QFile settingsFile(files.settings());
     if (!settingsFile.open(QIODevice::ReadOnly))
@@ -333,7 +333,8 @@ bool run_v1_step(const V1Step& step, const V1ProjectFiles& files)
     putI32(record, 4, step.to.minor);
     putI32(record, 8, step.to.build);
     V1StepFiles staging(files);
-    return staging.stageSettings(record) && step.tables(staging, files, record) && staging.commit();
+    return staging.stageSettings(record) && step.tables(staging, files, record)
+        && (!beforeCommit || beforeCommit()) && staging.commit();
 }
 
 std::vector<int> v1_table_file_numbers()

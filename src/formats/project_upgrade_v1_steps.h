@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -47,7 +48,10 @@ struct V1Step {
 // The step whose source version is `version`; nullptr when there is none.
 const V1Step* v1_step_from(const V1Version& version);
 // Runs one step: reads the settings record, stages the new files and commits them.
-bool run_v1_step(const V1Step& step, const V1ProjectFiles& files);
+// `beforeCommit` (when given) runs once everything is staged, before the first file is
+// replaced; false from it gives the step up with the files as they were.
+bool run_v1_step(
+    const V1Step& step, const V1ProjectFiles& files, const std::function<bool()>& beforeCommit = {});
 
 // The numbers of the project-wide table files of version 1.1.9 (".qlp00" and so on).
 std::vector<int> v1_table_file_numbers();

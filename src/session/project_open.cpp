@@ -227,22 +227,33 @@ bool judgeVersion(const QString& projectPath, const QString& folder, const QStri
     }
 }
 
-// Step 5: the sub-folders; the output folders are made again, "Bitmap" and "Data" must be there.
+bool isRequiredSubFolder(const QString& sub)
+{
+    return sub == QStringLiteral("Bitmap") || sub == QStringLiteral("Data");
+}
+
+// Step 5: the sub-folders "Bitmap" and "Data" must be there.
 bool checkSubFolders(const QString& folder)
 {
     bool ok = true;
     for (const QString& sub : projectSubFolders) {
         const QString path = folder + sub;
-        if (QFileInfo(path).isDir())
-            continue;
-        if (sub == QStringLiteral("Bitmap") || sub == QStringLiteral("Data")) {
+        if (isRequiredSubFolder(sub) && !QFileInfo(path).isDir()) {
             ok = false;
             showError(63, path);
-        } else {
-            QDir().mkpath(path);
         }
     }
     return ok;
+}
+
+// The output folders and "Backup" that are missing are made again once the open goes ahead,
+// before anything is saved into them: an open that is refused leaves the folder as it was.
+void makeMissingSubFolders(const QString& folder)
+{
+    for (const QString& sub : projectSubFolders) {
+        if (!isRequiredSubFolder(sub) && !QFileInfo(folder + sub).isDir())
+            QDir().mkpath(folder + sub);
+    }
 }
 
 // Step 24: the lock of the project; a lock that cannot be written (a read-only project
@@ -288,6 +299,8 @@ void runLoadPass(OpenPass& p, const QString& folder, const QString& name, const 
         p.fail = true;
     if (!p.fail && project_needs_fixup(p.major, p.minor, p.build) && !fixup_old_project())
         p.fail = true;
+    if (!p.fail && p.converted && !p.libraryProblem)
+        makeMissingSubFolders(folder);
     // The files of a typed-file project go once it is saved in the current format; until then
     // the next open converts them again.
     if (!p.fail && p.converted && !p.libraryProblem && save_projekt(false) && p.typedFiles)
@@ -454,6 +467,7 @@ bool open_projekt(const QString& projectFolder, const QString& projectName, bool
     // 35: the result.
     if (!p.fail) {
         remove_entries_of_erased_pages();
+        makeMissingSubFolders(folder);
         // What a save killed half-way left behind goes, unless another running instance
         // holds the project and may be saving it now.
         if (!lock_held_by_other_instance(projectLockFilePath(folder, name)))

@@ -18,12 +18,14 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <cerrno>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace
 {
@@ -49,6 +51,22 @@ private:
     }
     QObject m_context;
 };
+
+// Every entry below `folder`, folders too, with the bytes of each file.
+std::map<QString, QByteArray> folderTree(const QString& folder)
+{
+    std::map<QString, QByteArray> tree;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        tree[path.mid(folder.size())] = it.fileInfo().isDir() || !file.open(QIODevice::ReadOnly)
+            ? QByteArray("<folder>")
+            : file.readAll();
+    }
+    return tree;
+}
 
 class SessionFlows : public ::testing::Test
 {
@@ -387,6 +405,47 @@ TEST_F(SessionFlows, AProjectOfAnEarlier2xVersionOpensRepairedWhenItNeedsIt)
         EXPECT_EQ(services.calls.contains(QStringLiteral("openPageForUpgrade 1")), c.repaired);
         close_document();
     }
+}
+
+// A refused open changes nothing on disk: an old project whose upgrade is declined, or fails on
+// its damaged settings record, gets no copies of its files and no folders made for it.
+TEST_F(SessionFlows, ARefusedOpenOfAnOldProjectChangesNothingOnDisk)
+{
+    struct Case {
+        const char* name;
+        int answer; // to question 65
+        bool cutSettings; // the settings record cut in half
+        QList<int> errors;
+    };
+    const Case cases[] = {
+        { "upgrade declined", 2, false, {} },
+        { "settings record cut in half", 1, true, { 105 } },
+    };
+    const QString name = v1fixture::kName;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = typedProject();
+        ASSERT_FALSE(folder.isEmpty());
+        // A project of 1.0.2 had no "Backup" and no "qlaOutput" folder; the output folders are
+        // made again only for a project that opens.
+        for (const char* sub : { "Backup", "qlaOutput", "pdfOutput", "dxfOutput", "xlsOutput" })
+            ASSERT_TRUE(QDir(folder + QLatin1String(sub)).removeRecursively());
+        const QString settings = folder + name + QStringLiteral(".qlp");
+        if (c.cutSettings) {
+            ASSERT_TRUE(QFile::resize(settings, QFileInfo(settings).size() / 2));
+        }
+        const std::map<QString, QByteArray> before = folderTree(folder);
+        f.shown = {};
+        f.questionAnswer = c.answer;
+
+        EXPECT_FALSE(open_projekt(folder, name, false));
+
+        EXPECT_EQ(f.shown.questions, QList<int> { 65 });
+        EXPECT_EQ(f.shown.errors, c.errors);
+        EXPECT_EQ(folderTree(folder), before);
+        QDir(folder).removeRecursively();
+    }
+    clear_project_lists();
 }
 
 // The upgrade keeps the project's files as they were in the backup folder, and names a record
