@@ -94,6 +94,14 @@ bool copyPictures(const QString& sourceFolder, const QString& targetFolder)
 
 } // namespace
 
+void show_project_not_saved(const QString& failedFile, int code)
+{
+    errorMsg().text1 = QDir::toNativeSeparators(openProjectFile());
+    errorMsg().text2 = QDir::toNativeSeparators(failedFile);
+    errorMsg().text3 = file_failure_reason(code);
+    errorMsg().visa(kProjectWriteError);
+}
+
 bool save_projekt(bool force)
 {
     if (doc().saveInProgress && !force)
@@ -105,15 +113,9 @@ bool save_projekt(bool force)
     try {
         const QString path = openProjectFile();
         FileFailure failure;
-        const int error = write_project_file(path, &failure);
-        saved = error == 0;
-        if (!saved) {
-            // Which file could not be written, and the system's reason.
-            errorMsg().text1 = QDir::toNativeSeparators(path);
-            errorMsg().text2 = QDir::toNativeSeparators(failure.path.isEmpty() ? path : failure.path);
-            errorMsg().text3 = file_failure_reason(failure.code);
-            errorMsg().visa(error);
-        }
+        saved = write_project_file(path, &failure) == 0;
+        if (!saved)
+            show_project_not_saved(failure.path.isEmpty() ? path : failure.path, failure.code);
     } catch (...) {
         saved = false;
     }

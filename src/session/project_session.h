@@ -48,6 +48,9 @@ void show_error_over_progress(int nr);
 // Saves the open project into its project file; false when not saved. Unless `force`, nothing
 // happens while another save runs.
 bool save_projekt(bool force);
+// Error 59: the open project could not be saved because `failedFile` could not be written, for
+// the system's reason `code` (errno; 0 when the data could not be stored).
+void show_project_not_saved(const QString& failedFile, int code);
 // pageSummary row `row` gets modified := now and the user's initials; marks the project modified.
 void stamp_page_modified(int row);
 // Copies the open project, with its unsaved changes, to the folder `folder` + `name` + "/" as

@@ -7,6 +7,8 @@
 #include "make_example/example_project.h"
 #include "model/bib_id.h"
 #include "model/column_store.h"
+#include "model/error_service.h"
+#include "model/file_helpers.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
@@ -43,6 +45,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -433,6 +436,10 @@ TEST_F(ProjectSettingsForm, ANewProjectThatCannotBeSavedStaysOpenWithTheSettings
 
     doc().saveInProgress = false;
     EXPECT_EQ(messages.errors, QList<int>({ 59 }));
+    // The message names the project file and says that it is in use.
+    EXPECT_EQ(errorMsg().text2,
+        doc().projectSetting.nuBibliotek + doc().projectSetting.nuProjekt + QStringLiteral(".qlp"));
+    EXPECT_EQ(errorMsg().text3, file_failure_reason(EBUSY));
     EXPECT_EQ(doc().projectFolder, folder);
     EXPECT_EQ(doc().projectSetting.projektNamn, QStringLiteral("Press line"));
     EXPECT_TRUE(doc().modified);

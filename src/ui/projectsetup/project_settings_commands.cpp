@@ -9,6 +9,7 @@
 #include "model/copy_buffer_a.h"
 #include "model/crossref_addresses.h"
 #include "model/designation_links.h"
+#include "model/e_global.h"
 #include "model/file_helpers.h"
 #include "model/project_document.h"
 #include "model/translation_slots.h"
@@ -22,6 +23,7 @@
 #include "ui/shell/open_document_ui.h"
 
 #include <algorithm>
+#include <cerrno>
 
 namespace
 {
@@ -127,14 +129,18 @@ bool projektSettings_dialog(bool isNew)
     //    and the settings are applied to it below.
     bool reopened = false;
     if (isNew || s.undoRedoPerSida != before.undoRedoPerSida) {
+        // While another save runs this one is refused without a word: it is said here.
+        const bool anotherSave = doc().saveInProgress;
         if (save_projekt(false)) {
             // The undo files of the other way of keeping undo steps are gone; the choice stays.
             const bool perPage = s.undoRedoPerSida;
             delete_page_undoFiles();
             s.undoRedoPerSida = perPage;
             reopened = open_projekt(s.nuBibliotek, s.nuProjekt, isNew);
+        } else if (anotherSave) {
+            show_project_not_saved(s.nuBibliotek + s.nuProjekt + projectExtension, EBUSY);
         }
-        // A save that failed has said why (error 59 with the file and the reason).
+        // A save that failed otherwise has said which file and why.
     }
     // 5.
     if (!reopened && !doc().projectFolder.isEmpty()) {
