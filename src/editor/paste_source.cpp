@@ -31,6 +31,8 @@
 #include "model/progress_service.h"
 #include "model/project_document.h"
 #include "model/record_access.h"
+#include "model/store_row_helpers.h"
+#include "model/store_rows.h"
 #include "platform/files.h"
 #include "render/page_frame.h"
 #include "render/page_open.h"
@@ -440,7 +442,35 @@ void addTerminalLogic(copiedSymbol& c)
     }
 }
 
-// Stores a pasted symbol read from its run at the drop point with its logic rows; the row.
+// The IO rows of a pasted IO symbol, stored at a free run of the IO list by the numbers the run
+// gives them and owned by symbol `row`; they link to their module or IO point only through the
+// relink after the store, never through the links the copy carried.
+void storeSymbolIO(copiedSymbol& c, int row)
+{
+    pageSymbol_Memory& s = c.symbol;
+    const int rows = std::clamp(s.ioPunkter2 + s.ioAnslutningar, 0, kSymbolIoRows);
+    s.IOStart = 0;
+    if (rows == 0)
+        return;
+    s.IOStart = next_free_IOlistTyp_run(rows);
+    if (s.IOStart <= 0)
+        s.IOStart = familyRowCount<IOlistTyp>();
+    std::vector<IOlistTyp> written(static_cast<size_t>(rows));
+    for (const copiedSymbolIO& io : c.io) {
+        if (io.number >= 1 && io.number <= rows)
+            written[size_t(io.number - 1)] = io.row;
+    }
+    for (int k = 0; k < rows; ++k) {
+        IOlistTyp& io = written[size_t(k)];
+        io.aktiv = true;
+        io.ref_EDS = row;
+        io.refIO_EDS = 0;
+        io.refIO_EDO = 0;
+        writeRecordAt(s.IOStart + k, io);
+    }
+}
+
+// Stores a pasted symbol read from its run at the drop point with its logic and IO rows; the row.
 int storeSymbol(copiedSymbol& c)
 {
     pageSymbol_Memory& s = c.symbol;
@@ -474,6 +504,7 @@ int storeSymbol(copiedSymbol& c)
         if (s.logicStart == 0)
             s.logicStart = logicRow;
     }
+    storeSymbolIO(c, row);
     putRecord(row, s);
     return row;
 }

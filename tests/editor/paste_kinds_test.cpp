@@ -148,6 +148,22 @@ protected:
         place_paste_at_click(x, y, false);
     }
 
+    // Copies placed symbol `row` into a new circuit macro file `name` of the test's folder and
+    // removes it from the page, as a cut into a macro does; the file's path, empty when the file
+    // could not be made.
+    QString cutSymbolToMacro(int row, const QString& name)
+    {
+        const QString path = m_dir.filePath(name);
+        macroFileHeader h;
+        h.pageType = 1;
+        if (!create_macro_file(path, h))
+            return {};
+        set_currentCopyTarget(path);
+        copy_pageSymbol(path, row, 0, 0, 0, 1);
+        delete_pageSymbol(row, false);
+        return path;
+    }
+
     QTemporaryDir m_dir;
     QString m_path;
     qint32 m_crossRefSymbol = 0, m_cableSymbol = 0, m_connectionSymbol = 0, m_cableType = 0;
@@ -268,13 +284,8 @@ TEST_F(PasteKindsTest, APastedSymbolKeepsTheCountsThePageCheckComparesWithItsLib
     const pageSymbol_Memory original = get_pageSymbol_Memory(row);
     ASSERT_EQ(original.connections, 2);
     statusPanels().setText(5, QString());
-    const QString path = m_dir.filePath(QStringLiteral("symbol.qlm"));
-    macroFileHeader h;
-    h.pageType = 1;
-    ASSERT_TRUE(create_macro_file(path, h));
-    set_currentCopyTarget(path);
-    copy_pageSymbol(path, row, 0, 0, 0, 1);
-    delete_pageSymbol(row, false);
+    const QString path = cutSymbolToMacro(row, QStringLiteral("symbol.qlm"));
+    ASSERT_FALSE(path.isEmpty());
     paste_from_source(PasteSource::MacroFile, path, kSymbolLibrary);
     ASSERT_EQ(editorState().toolMode, 21);
     place_paste_at_click(500000, 500000, false);
@@ -297,6 +308,48 @@ TEST_F(PasteKindsTest, APastedSymbolKeepsTheCountsThePageCheckComparesWithItsLib
     EXPECT_TRUE(both[1].offline);
     EXPECT_FALSE(statusPanels().text(5).isEmpty());
     statusPanels().setText(5, QString());
+}
+
+// An IO point symbol cut and pasted back takes up its terminals' rows in the IO list of its
+// module again, as a placed one does: each row names the other.
+TEST_F(PasteKindsTest, APastedIOPointIsLinkedToItsModulesIOListRows)
+{
+    std::vector<symbolFil> moduleElements = standardElements();
+    moduleElements.push_back(libElement(114, QStringLiteral("I1"), QStringLiteral("input 1")));
+    moduleElements.push_back(libElement(114, QStringLiteral("I2"), QStringLiteral("input 2")));
+    TeditSymbolModel& module = openNew(148, addLibrarySymbol(148, moduleElements), QStringLiteral("A1"));
+    module.editModule.setCell(1, 4, QStringLiteral("X1:1"));
+    module.editModule.setCell(2, 4, QStringLiteral("X1:2"));
+    ASSERT_TRUE(tryckOK(module)) << messages.errors.value(0);
+    const int moduleRow = module.EDS_filID;
+    // The point's one IO connection (a connection with an IO row reference).
+    const qint32 pointSymbol = addLibrarySymbol(149, { libElement(120, QString(), QStringLiteral("point"), 1) });
+    TeditSymbolModel& point = openNew(149, pointSymbol, QStringLiteral("A1"), 300000, 50000);
+    point.editModule.setCell(1, 4, QStringLiteral("X1:2"));
+    ASSERT_TRUE(tryckOK(point)) << messages.errors.value(0);
+    const int pointRow = point.EDS_filID;
+    const auto ioRow = [](int symbolRow, int k) {
+        return get_IOlistTyp(get_pageSymbol_Memory(symbolRow).IOStart + k);
+    };
+
+    const QString path = cutSymbolToMacro(pointRow, QStringLiteral("point.qlm"));
+    ASSERT_FALSE(path.isEmpty());
+    ASSERT_EQ(ioRow(moduleRow, 1).refIO_EDS, 0);
+    paste_from_source(PasteSource::MacroFile, path, kSymbolLibrary);
+    place_paste_at_click(600000, 500000, false);
+
+    int pasted = 0;
+    for (int row = 1; row < familyRowCount<pageSymbol_Memory>(); ++row) {
+        const pageSymbol_Memory s = get_pageSymbol_Memory(row);
+        if (s.aktiv && s.typ == 149)
+            pasted = row;
+    }
+    ASSERT_GT(pasted, 0);
+    ASSERT_FALSE(get_pageSymbol_Memory(pasted).offline);
+    EXPECT_EQ(ioRow(pasted, 0).refIO_EDS, moduleRow);
+    EXPECT_EQ(ioRow(pasted, 0).refIO_EDO, get_pageSymbol_Memory(moduleRow).IOStart + 1);
+    EXPECT_EQ(ioRow(moduleRow, 1).refIO_EDS, pasted);
+    EXPECT_EQ(ioRow(moduleRow, 0).refIO_EDS, 0);
 }
 
 // A picture copied in another project comes with its file: the paste copies it into this
