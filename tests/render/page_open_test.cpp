@@ -5,6 +5,8 @@
 #include "model/bib_id.h"
 #include "model/circuit_analysis_service.h"
 #include "model/copy_buffer_a.h"
+#include "model/editor_state.h"
+#include "model/layout_service.h"
 #include "formats/library/symbib_object_reader.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
@@ -293,10 +295,13 @@ TEST_F(PageOpenTest, PerPageUndoKeepsTheStepsOfEachPageInItsOwnFile)
 
 } // namespace
 
-TEST_F(PageOpenTest, ALayoutPageEnlargesItsFrameToTheLayoutArea)
+namespace
 {
-    // A layout page twice as wide as the frame and three times as high: the larger factor wins
-    // and the other axis is widened to the frame's proportions, so the whole area fits.
+
+// The layout pages' default frame, drawn like the circuit pages' one; then a layout page of
+// the given area.
+int addLayoutPage(qint32 layoutX, qint32 layoutY)
+{
     symbolBib_v200 header = newHeader(kDrawingHeaderTyp, QStringLiteral("Layout frame"));
     header.info_symID = 2;
     header.info_ioPunkter2
@@ -311,9 +316,18 @@ TEST_F(PageOpenTest, ALayoutPageEnlargesItsFrameToTheLayoutArea)
     layout.aktiv = true;
     layout.typ = 2;
     layout.sidnummer = 9;
-    layout.layoutX = 2 * kPageX;
-    layout.layoutY = 3 * kPageY;
-    const int page = add_pageSummary(layout);
+    layout.layoutX = layoutX;
+    layout.layoutY = layoutY;
+    return add_pageSummary(layout);
+}
+
+} // namespace
+
+TEST_F(PageOpenTest, ALayoutPageEnlargesItsFrameToTheLayoutArea)
+{
+    // A layout page twice as wide as the frame and three times as high: the larger factor wins
+    // and the other axis is widened to the frame's proportions, so the whole area fits.
+    const int page = addLayoutPage(2 * kPageX, 3 * kPageY);
     ScopedMessageWindows messages;
 
     oppnaSida(1, 0, 1, 0, 0, page, 1);
@@ -377,4 +391,82 @@ TEST_F(PageOpenTest, ASymbolUnlikeItsLibraryStopsOnlyTheLogicOfThePage)
         EXPECT_EQ(analysis.steps, expected);
     }
     installCircuitAnalysis(before);
+}
+
+namespace
+{
+
+// The layout objects of a layout page as a layout layer builds them, whose engravings are built
+// or not as the test says; the other layout objects are always built.
+class EngravingLayout : public LayoutService
+{
+public:
+    bool engravingsBuilt = true;
+    int engravingPasses = 0;
+    bool drawPageMacroLayout(bool) override { return true; }
+    bool updateLayoutObjectsFromLibrary() override { return false; }
+    void insertLayoutObject(int, qint32) override { }
+    bool editLayoutSymbolProperties(int) override { return false; }
+    bool layoutSymbolHasManualTexts(int) override { return false; }
+    bool resetLayoutSymbolTexts(int) override { return false; }
+    bool checkPageKabelkanal(bool) override { return true; }
+    bool checkPageSkena(bool) override { return true; }
+    void insertSkena() override { }
+    void insertKabelkanal() override { }
+    bool editSkenaProperties(bool, int) override { return false; }
+    bool editKabelkanalProperties(bool, int) override { return false; }
+    bool drawPageGravyr(bool) override
+    {
+        ++engravingPasses;
+        return engravingsBuilt;
+    }
+    void insertGravyr() override { }
+    void insertSymbolGravyr() override { }
+    bool editGravyrProperties(int) override { return false; }
+};
+
+} // namespace
+
+// A layout page whose engravings cannot be built is not shown half built: its view is closed,
+// as for a page whose frame is missing.
+TEST_F(PageOpenTest, ALayoutPageWhoseEngravingsCannotBeBuiltIsNotShown)
+{
+    const int page = addLayoutPage(kPageX, kPageY);
+    EngravingLayout layout;
+    LayoutService* before = installLayoutService(&layout);
+    for (const bool built : { true, false }) {
+        SCOPED_TRACE(built);
+        renderState().viewSetUp = false;
+        doc().projectSetting.last_page_page_Ref = 0;
+        layout.engravingPasses = 0;
+        layout.engravingsBuilt = built;
+        oppnaSida(1, 0, 1, 0, 0, page, 1);
+        EXPECT_EQ(layout.engravingPasses, 1);
+        EXPECT_EQ(renderState().viewSetUp, built);
+        EXPECT_EQ(doc().projectSetting.last_page_page_Ref, built ? page : 0);
+    }
+    installLayoutService(before);
+}
+
+// A tool armed, a drag begun or a cable placement under way on the page left behind does not go
+// on into the page opened next: its first click starts afresh.
+TEST_F(PageOpenTest, NoToolDragOrCablePlacementGoesOnIntoTheNextPage)
+{
+    const int first = addPage(1);
+    const int second = addPage(2);
+    oppnaSida(1, 0, 1, 0, 0, first, 1);
+    ASSERT_TRUE(renderState().viewSetUp);
+    EditorState& editor = editorState();
+    editor.toolMode = 2; // a line, its first point given
+    editor.dragStart = QPoint(120, 80);
+    editor.editCable_nextFreePart = true;
+
+    oppnaSida(1, 0, 1, 0, 0, second, 1);
+
+    ASSERT_EQ(doc().pageSetting.ref_nuSida, second);
+    ASSERT_TRUE(renderState().viewSetUp);
+    EXPECT_EQ(editor.toolMode, 0);
+    EXPECT_EQ(editor.dragStart, QPoint(-1, -1));
+    EXPECT_FALSE(editor.editCable_nextFreePart);
+    editorState() = {};
 }
