@@ -8,6 +8,8 @@
 #include "support/recording_session_services.h"
 
 #include <QFile>
+#include <QStringList>
+#include <QtGlobal>
 #include <gtest/gtest.h>
 #include <stdexcept>
 
@@ -29,6 +31,8 @@ public:
     void autoSave() override
     {
         busyDuringJob = busyDuringJob && doc().saveInProgress;
+        if (saveThrows)
+            throw std::runtime_error("disk full");
         ++saves;
     }
     void autoArchive() override
@@ -40,7 +44,7 @@ public:
     }
 
     bool tool = false, mainActive = true, open = true, modified = true;
-    bool archiveThrows = false, busyDuringJob = true;
+    bool archiveThrows = false, saveThrows = false, busyDuringJob = true;
     qint32 archiveEvery = 0, saveEvery = 3;
     int saves = 0, archives = 0;
 };
@@ -61,6 +65,28 @@ protected:
     qint64 now = 0;
     FakeEnvironment env;
     SaveTimers timers { [this] { return now; }, env };
+};
+
+// The warnings the program logs while the scope lasts; the earlier handler is put back.
+class LoggedWarnings
+{
+public:
+    LoggedWarnings()
+    {
+        s_lines.clear();
+        m_before = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext&, const QString& text) {
+            if (type == QtWarningMsg)
+                s_lines << text;
+        });
+    }
+    ~LoggedWarnings() { qInstallMessageHandler(m_before); }
+    LoggedWarnings(const LoggedWarnings&) = delete;
+    LoggedWarnings& operator=(const LoggedWarnings&) = delete;
+    QStringList lines() const { return s_lines; }
+
+private:
+    static inline QStringList s_lines;
+    QtMessageHandler m_before = nullptr;
 };
 
 QByteArray readFile(const QString& path)
@@ -172,6 +198,38 @@ TEST_F(Autosave, AFailingArchiveStopsOnlyTheArchiveCycle)
     at(2 * kMinute + 10000);
     EXPECT_EQ(env.saves, 2);
     EXPECT_EQ(env.archives, 0);
+}
+
+// A job that fails interrupts no one: no window, the autosave cycle goes on, and the log gets
+// one line that names the job and why it failed.
+TEST_F(Autosave, AFailingJobLeavesALineInTheLog)
+{
+    struct Case {
+        const char* name;
+        bool saveThrows, archiveThrows;
+        QStringList logged;
+    };
+    const Case cases[] = {
+        { "autosave", true, false, { "The autosave failed: disk full" } },
+        { "automatic archive", false, true, { "The automatic archive failed: disk full" } },
+        { "both jobs succeed", false, false, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint64 start = now;
+        env.archiveEvery = 1;
+        env.saveEvery = 1;
+        env.saveThrows = c.saveThrows;
+        env.archiveThrows = c.archiveThrows;
+        timers.arm();
+        LoggedWarnings log;
+        at(start + kMinute);
+        at(start + kMinute + 5000);
+        EXPECT_EQ(log.lines(), c.logged);
+        EXPECT_FALSE(doc().saveInProgress);
+        // The next autosave interval is counted all the same.
+        EXPECT_TRUE(timers.saveTimer.enabled);
+    }
 }
 
 TEST(ProgramAutosave, SavesTheModifiedProjectIntoItsFileWhileTheMainWindowIsActive)
