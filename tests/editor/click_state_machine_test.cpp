@@ -348,6 +348,53 @@ TEST_F(ClickStateMachineTest, ABlackBoxTextDropThatIsNotStoredLeavesNoUndoStep)
     EXPECT_TRUE(undoKinds().empty());
 }
 
+// A black box resized by a corner grip stores its new corners as one change step; a box whose
+// row cannot be written (it names no stored row) leaves no step to undo and the page unchanged.
+TEST_F(ClickStateMachineTest, AResizedBlackBoxIsOneStepOnlyWhenItsRowIsStored)
+{
+    // The box's row follows the header row of its family in each case's fresh store.
+    constexpr int boxRow = 1;
+    struct Case {
+        const char* name;
+        int filID;
+        std::vector<qint32> undoKinds;
+    };
+    const Case cases[] = {
+        { "a stored box", boxRow, { undoTyp_changed, undoTyp_changed + kUndoAfterChange } },
+        { "a box without a stored row", boxRow + 1, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        add_pageSymbol_Memory(pageSymbol_Memory {});
+        pageSymbol_Memory stored;
+        stored.aktiv = true;
+        stored.typ = 10;
+        stored.x1 = 10000;
+        stored.y1 = 10000;
+        stored.groupAntal[0] = 50000;
+        stored.groupAntal[1] = 40000;
+        ASSERT_EQ(add_pageSymbol_Memory(stored), boxRow);
+        doc().pageModified = false;
+        objektRecord box = graphicEntry(10, 10000, 10000, 50000, 40000);
+        box.filID = c.filID;
+        const int index = add(box);
+        // The corner grip took the box's lower right corner; the upper left one stays.
+        editorState().toolMode = 10;
+        editorState().grabbedObject = index;
+        editorState().dragStart = QPoint(10000, 10000);
+        clickAtPoint(70000, 60000);
+        EXPECT_EQ(undoKinds(), c.undoKinds);
+        EXPECT_EQ(doc().pageModified, !c.undoKinds.empty());
+        EXPECT_EQ(editorState().toolMode, 0);
+        const pageSymbol_Memory after = get_pageSymbol_Memory(boxRow);
+        const bool resized = c.filID == boxRow;
+        EXPECT_EQ(QPoint(after.groupAntal[0], after.groupAntal[1]),
+            resized ? QPoint(70000, 60000) : QPoint(50000, 40000));
+        TearDown();
+    }
+}
+
 } // namespace
 
 TEST_F(ClickStateMachineTest, ALibraryElementDrawnOrStretchedIsRecordedAsAnElementEntry)
