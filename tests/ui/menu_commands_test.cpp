@@ -5,22 +5,28 @@
 #include "formats/library_fixture.h"
 #include "formats/project_archive.h"
 #include "model/column_store.h"
+#include "model/designation_lookups.h"
 #include "model/e_global.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "model/record_families_pages.h"
+#include "model/store_rows.h"
 #include "model/symbib_state.h"
 #include "platform/byte_stream.h"
 #include "platform/help.h"
 #include "platform/shell.h"
+#include "render/page_open.h"
 #include "session/project_session.h"
 #include "session/recent_files.h"
 #include "session/symbib_session.h"
+#include "support/open_example.h"
 #include "support/shipped_language.h"
 #include "support/symbol_editor_fixture.h"
 #include "ui/error_window.h"
 #include "ui/main_window_widget.h"
 #include "ui/message_windows.h"
 #include "ui/modal_runner.h"
+#include "ui/projectsetup/designation_editor.h"
 #include "ui/shell/command_dispatch.h"
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/main_window.h"
@@ -36,6 +42,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -419,4 +426,75 @@ TEST_F(LibraryTranslation, TheOpenSymbolIsStoredFirstAndOpenedAgainWithItsNewTex
     EXPECT_EQ(textOfKind(6)->Text[2], QStringLiteral("Spule"));
     EXPECT_EQ(textOfKind(133)->Text[0], QStringLiteral("-K9"));
     EXPECT_TRUE(doc().modified);
+}
+
+// The designation editor and the translation editor change what the open page shows: after
+// their OK the page is opened again, with the new installation name and the new description.
+TEST(ExampleMenuCommands, TheDesignationAndTranslationEditorsOpenThePageAgain)
+{
+    ProjectSessionFixture fixture;
+    OpenExample example(fixture);
+    ASSERT_TRUE(example.opened);
+    fixture.questionAnswer = 1;
+    // The example's first circuit page, given an installation and saved.
+    int page = 0;
+    for (int row = 1; row < familyRowCount<pageSummary>() && page == 0; ++row) {
+        if (get_pageSummary(row).aktiv && get_pageSummary(row).typ == 1)
+            page = row;
+    }
+    ASSERT_GT(page, 0);
+    const int installation = add_instSummary({ true, "A1", {}, {} });
+    pageSummary summary = get_pageSummary(page);
+    summary.inst_Ref = installation;
+    put_pageSummary(page, summary, true);
+    ASSERT_TRUE(save_projekt(true));
+    oppnaSida(1, 0, 1, 0, 0, page, 1);
+    ASSERT_EQ(doc().pageSetting.ref_nuSida, page);
+    ASSERT_EQ(doc().pageSetting.nuInstallation, QStringLiteral("A1"));
+
+    // The installation renamed in the designation editor.
+    {
+        ScopedModalHandler rename([installation](QDialog& dialog) {
+            auto* editor = qobject_cast<TeditInstLocFunc*>(&dialog);
+            if (!editor)
+                return 2;
+            QTableWidget* grid = editor->grid(DesignationKind::Installation);
+            for (int r = 0; r < grid->rowCount(); ++r) {
+                if (grid->item(r, TeditInstLocFunc::RowColumn)->text() == QString::number(installation))
+                    grid->item(r, TeditInstLocFunc::NameColumn)->setText(QStringLiteral("B2"));
+            }
+            editor->okClick();
+            return editor->result();
+        });
+        instlocFunc120Click();
+    }
+    EXPECT_EQ(get_instSummary_name(installation), QStringLiteral("B2"));
+    EXPECT_EQ(doc().pageSetting.ref_nuSida, page);
+    EXPECT_EQ(doc().pageSetting.nuInstallation, QStringLiteral("B2"));
+
+    // The page's description, as the page shows it, changed in the translation editor.
+    const QString description = doc().pageSetting.nuPageBeskrivning1;
+    ASSERT_FALSE(description.isEmpty());
+    const QString changed = description + QStringLiteral(" (new)");
+    bool listed = false;
+    {
+        ScopedModalHandler translate([&](QDialog& dialog) {
+            auto* form = qobject_cast<TeditTranslation*>(&dialog);
+            if (!form)
+                return 2;
+            TranslationTableModel& model = form->model();
+            for (int r = 0; r < model.rowCount() && !listed; ++r) {
+                for (int column = 1; column < model.columnCount() && !listed; ++column) {
+                    if (model.index(r, column).data().toString() == description)
+                        listed = model.setData(model.index(r, column), changed, Qt::EditRole);
+                }
+            }
+            form->okClick();
+            return form->result();
+        });
+        translation_edit_project();
+    }
+    ASSERT_TRUE(listed) << "the page's description is not listed for translation";
+    EXPECT_EQ(doc().pageSetting.ref_nuSida, page);
+    EXPECT_EQ(doc().pageSetting.nuPageBeskrivning1, changed);
 }
