@@ -31,6 +31,7 @@
 #include "render/project_tree.h"
 #include "render/transforms.h"
 #include "session/project_session.h"
+#include "support/cancelling_window.h"
 #include "support/external_tools.h"
 #include "support/file_bytes.h"
 #include "support/list_template.h"
@@ -639,6 +640,24 @@ TEST_F(PrintRunTest, TheOneSheetPrintFitsTheOpenObjectOntoOneSheet)
             FAIL() << "pdftotext is not installed (tools/setup.sh installs it): text not checked";
         EXPECT_TRUE(text.output.contains(QStringLiteral("Page text 1"))) << text.output.toStdString();
     }
+}
+
+// The cancel button of the progress window works inside the one sheet: the sheet drawn so far is
+// aborted instead of being sent to the printer, the print reports that it did not print, and the
+// job ends.
+TEST_F(PrintRunTest, ACancelledOneSheetPrintSendsNothingToThePrinter)
+{
+    openTestPage(rows.front());
+    CancellingWindow cancelling([] { return renderState().outputMode == outputMode_printerFit; });
+    ProgressWindowView* before = utskriftProgress().installWindow(&cancelling);
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("cancelled.pdf")));
+    const bool printed = print_page_on_one_sheet(printer);
+    utskriftProgress().installWindow(before);
+    EXPECT_FALSE(printed);
+    EXPECT_FALSE(renderState().printingActive);
+    EXPECT_EQ(utskriftProgress().utskriftTyp, 0);
 }
 
 // The example project printed whole on A4 paper left in portrait, the usual default of a
