@@ -1,20 +1,41 @@
 // The library commands of the symbol editor: choosing an object from the list opens it in the
-// editor, and storing writes the editor's drawing into the library and marks it changed.
+// editor, and storing writes the editor's drawing into the library and marks it changed; the
+// library tree's copy and paste of a drawing header; a library opened for editing while the
+// library search window stays open.
 #include "editor/symbol_editor_open.h"
+#include "formats/library/drawing_head_properties.h"
+#include "formats/library/symbib_container.h"
+#include "formats/library/symbib_slot_access.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library_fixture.h"
+#include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/symbib_state.h"
+#include "render/library_tree.h"
+#include "session/symbib_library_edit.h"
 #include "support/symbol_editor_fixture.h"
+#include "ui/library/drawing_head_form.h"
 #include "ui/library/library_commands.h"
+#include "ui/library/search_symbib_form.h"
 #include "ui/library/symbol_properties_form.h"
+#include "ui/main_window_widget.h"
 #include "ui/modal_runner.h"
+#include "ui/pages/project_tree_view.h"
+#include "ui/pages/ptree_form.h"
+#include "ui/shell/command_dispatch.h"
+#include "ui/shell/main_form_popups.h"
+#include "ui/shell/main_window.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QDoubleSpinBox>
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
 #include <gtest/gtest.h>
 
 namespace
@@ -145,6 +166,142 @@ TEST_F(LibraryCommands, ANewSymbolIsCreatedFromThePropertiesDialogOpenedAndStore
         EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.first();
     }
     destroySymbolPropertiesForm();
+}
+
+// The library tree in the tree window, with its popups, over the library open for editing.
+class LibraryTreeCommands : public SymbolEditorLibraryTest
+{
+protected:
+    void SetUp() override
+    {
+        SymbolEditorLibraryTest::SetUp();
+        // The library lookups of the dialogs reach slot 1 as start-up connects them.
+        installSymbibSlotAccess();
+        setMainWindowWidget(&m_form);
+        // The popup items run their commands as start-up connects them.
+        install_command_dispatch(m_form);
+        ASSERT_TRUE(attach_project_tree_views(m_form));
+        m_form.show_pTree_form(false);
+        m_form.treeForm()->resize(300, 500);
+    }
+    void TearDown() override
+    {
+        m_form.treeForm()->hide();
+        symbib_tree_clear();
+        destroyDrawingHeadForm();
+        setMainWindowWidget(nullptr);
+        SymbolEditorLibraryTest::TearDown();
+    }
+    QTreeWidget* tree() const { return m_form.treeForm()->projektMMTree; }
+    // A right click on the node's item; its popup is closed again, its items stay armed.
+    void rightClick(SymbibTreeNode* node, const char* popup)
+    {
+        ProjectTreeView* view = tree()->findChild<ProjectTreeView*>();
+        QTreeWidgetItem* item = view->itemOf(node);
+        ASSERT_NE(item, nullptr);
+        tree()->scrollToItem(item);
+        view->mouseDown(Qt::RightButton, tree()->visualItemRect(item).center());
+        QMenu* menu = main_form_popups(m_form).menu(QLatin1String(popup));
+        ASSERT_NE(menu, nullptr);
+        menu->hide();
+    }
+    void trigger(const char* item) { main_form_popups(m_form).item(QLatin1String(item))->trigger(); }
+
+    TMain_form m_form;
+};
+
+// Copy on a drawing header's node and Paste on the drawing headers' group make a new header of
+// the name typed into its dialog, with the copied header's page type and drawing.
+TEST_F(LibraryTreeCommands, ADrawingHeaderCopiedInTheTreeIsPastedWithItsDrawing)
+{
+    symbolBib_v200 a4 = newHeader(symbibTyp_pageFormat, QStringLiteral("A4"));
+    a4.edit_XSize = 2970000;
+    a4.edit_ySize = 2100000;
+    const qint32 pageFormat = addObject(1, a4);
+    drawingHeadProperties frame = drawing_head_defaults(1, pageFormat);
+    frame.name = QStringLiteral("FRAME A4");
+    drawingHeadGraphics drawing;
+    drawing.pasted = true;
+    symbolFil border = element(2, 0, 10000);
+    border.x2 = 2970000;
+    border.y2 = 10000;
+    drawing.block1 = { border, element(7, 50000, 50000, QStringLiteral("Plant")) };
+    const qint32 original = drawing_head_store(0, frame, QDateTime::currentDateTime(), drawing);
+    ASSERT_GE(original, 2);
+    symbib_tree_rebuild();
+    SymbibTreeNode* headers = libraryTree().nodes.root(13);
+    ASSERT_NE(headers, nullptr);
+
+    rightClick(headers->child(1)->child(original), "ritHnew_Pop");
+    trigger("ritHnew_Pop_k");
+    EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.first();
+
+    const qint32 next = symbibSlot(1).entryCount();
+    QString offeredName;
+    ScopedModalHandler paste([&offeredName](QDialog& dialog) {
+        auto* form = qobject_cast<TritH_prop*>(&dialog);
+        if (!form)
+            return 2;
+        offeredName = form->nameEdit()->text();
+        form->nameEdit()->setText(QStringLiteral("FRAME COPY"));
+        form->okClick();
+        return form->result();
+    });
+    rightClick(headers, "symbibPop");
+    trigger("symbibPop_paste");
+
+    EXPECT_EQ(offeredName, QStringLiteral("FRAME A4"));
+    ASSERT_EQ(symbibSlot(1).entryCount(), next + 1) << "no header was pasted";
+    const symbolBib_v200 pasted = symbib_get_symbolBib(1, next);
+    EXPECT_EQ(pasted.typ, symbibTyp_drawingHeader);
+    EXPECT_EQ(pasted.symbolNamn, QStringLiteral("FRAME COPY"));
+    EXPECT_EQ(pasted.info_symID, 1);
+    std::vector<symbolFil> copied, stored;
+    ASSERT_TRUE(symbib_read_variant(1, original, 1, stored));
+    ASSERT_TRUE(symbib_read_variant(1, next, 1, copied));
+    ASSERT_EQ(copied.size(), stored.size());
+    for (size_t k = 0; k < stored.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(copied[k].typ, stored[k].typ);
+        EXPECT_EQ(QPoint(copied[k].x2, copied[k].y2), QPoint(stored[k].x2, stored[k].y2));
+        EXPECT_EQ(copied[k].text, stored[k].text);
+    }
+    EXPECT_TRUE(doc().modified);
+}
+
+// With the computer setting that keeps the library search window open, the window may stand
+// open when a library is opened for editing: the open hides it, since it lists the objects of
+// the libraries it was filled from, and it stays hidden.
+TEST_F(LibraryCommands, ALibraryOpenedForEditingHidesTheSearchWindowKeptOpen)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    symbibSaveOptions o;
+    o.isNew = true;
+    o.folder = folder.path() + QLatin1Char('/');
+    o.name = QStringLiteral("parts");
+    ASSERT_EQ(symbib_save_container(o), SymbibSaveResult::Saved);
+    resetAll();
+
+    const bool keptBefore = programSettings().computerSetting.keep_searchSymbib_opened;
+    programSettings().computerSetting.keep_searchSymbib_opened = true;
+    TsearchSymbib& search = searchSymbib();
+    search.showModeless(11);
+    ASSERT_TRUE(search.isVisible());
+
+    symbib_open_library(o.folder, o.name);
+
+    EXPECT_EQ(openSymbibPath, o.folder + o.name + QStringLiteral(".qld"));
+    EXPECT_FALSE(search.isVisible());
+    // Nothing brings it back a moment later, as a dialog that hid it would.
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 300)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_FALSE(search.isVisible());
+    destroySearchSymbib();
+    symbib_release_edit_lock();
+    programSettings().computerSetting.keep_searchSymbib_opened = keptBefore;
 }
 
 } // namespace
