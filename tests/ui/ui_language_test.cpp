@@ -244,6 +244,26 @@ TEST_F(UiLanguage, SwitchingTheLanguageRelabelsTheMainWindow)
         main_form_popups(form).item(QStringLiteral("pop8_9"))->text());
 }
 
+// A company node under the cable types or the wire types offers a new type of its group, made
+// with that company as maker.
+TEST_F(UiLanguage, TheCompanyNodesOfTheTypeGroupsOfferANewTypeOfTheirGroup)
+{
+    struct Case {
+        int language;
+        const char* item;
+        const char* caption;
+    };
+    const Case cases[] = { { 2, "fPop4_1", "New cable type" }, { 2, "fPop5_1", "New wire type" },
+        { 1, "fPop4_1", "Ny kabeltyp" }, { 1, "fPop5_1", "Ny ledningstyp" } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        ASSERT_TRUE(apply_ui_language(c.language, false));
+        EXPECT_EQ(
+            main_form_popups(form).item(QString::fromLatin1(c.item))->text(), QString::fromUtf8(c.caption));
+    }
+    apply_ui_language(2, false);
+}
+
 TEST_F(UiLanguage, SwedishBringsQtsOwnTextsOnceAndEnglishTakesThemAway)
 {
     if (qtTranslationFile(1).isEmpty())

@@ -306,8 +306,8 @@ struct Pass {
         caption("pop9_8", captionOf("pop8_8"));
         caption("pop9_9", captionOf("pop8_9"));
         caption("pop9_10", captionOf("pop8_10"));
-        caption("fPop4_1", t(640) + QLatin1Char(' ') + t.lower(4656));
-        caption("fPop5_1", t(640) + QLatin1Char(' ') + t.lower(4657));
+        caption("fPop4_1", t(640) + QLatin1Char(' ') + t.lower(222));
+        caption("fPop5_1", t(640) + QLatin1Char(' ') + t.lower(224));
     }
 
     void otherControls() const
