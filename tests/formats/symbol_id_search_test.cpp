@@ -238,6 +238,53 @@ TEST_F(SymbolIdSearchTest, ComponentsOfASymbolGiveOneRowEachUpToTheFirstEmptyEnt
     symbib_reset_state();
 }
 
+// The component columns show the project's translation in use, whatever slot the library
+// editor showed last.
+TEST_F(SymbolIdSearchTest, ComponentTextsFollowTheProjectsTranslationInUse)
+{
+    symbib_reset_state();
+    makeLibrary(1, { { 2, 46 } }); // the library keeps language 46 in its slot 2
+    symbolBib_v200 h = newHeader(191, QStringLiteral("ORD-1"));
+    h.beskrivning[0] = QStringLiteral("Contactor");
+    h.beskrivning[2] = QStringLiteral("Kontaktor");
+    const qint32 contactor = addObject(1, h);
+    pageSymbol_Memory s;
+    s.aktiv = true;
+    s.typ = 140;
+    s.symbolID = QStringLiteral("-K1");
+    s.page_Ref = page7;
+    s.kompLista = { contactor };
+    s.kompAntal = { 1 };
+    add_pageSymbol_Memory(s);
+    // Project slot 1 is language 46.
+    doc().projectFolder = QStringLiteral("/tmp/project/");
+    doc().projectSetting.translationLang[1] = 46;
+    doc().libSlotMap[1][1] = 2;
+    struct Case {
+        const char* name;
+        qint32 projectSlot;
+        int editorSlot;
+        QString shown;
+    };
+    const Case cases[] = {
+        { "project slot 1, editor slot 0", 1, 0, QStringLiteral("Kontaktor") },
+        { "project slot 0, editor slot 2", 0, 2, QStringLiteral("Contactor") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc().projectSetting.useTranslation = c.projectSlot;
+        symbib_useTranslation = c.editorSlot;
+        symbolIDsearch_add_symbols(true);
+        ASSERT_EQ(rowsOf(6).size(), 1u);
+        EXPECT_EQ(rowsOf(6)[0].col[3], c.shown) << "show mode 0";
+        symbolIDsearch_add_components();
+        ASSERT_EQ(rowsOf(6).size(), 1u);
+        EXPECT_EQ(rowsOf(6)[0].col[3], c.shown) << "show mode 6";
+        searchTable_delete_kind(-1);
+    }
+    symbib_reset_state();
+}
+
 TEST_F(SymbolIdSearchTest, ACableGivesARowPerConductorWithThePagePositionsOfItsParts)
 {
     symbib_reset_state();

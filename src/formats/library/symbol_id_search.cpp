@@ -73,10 +73,11 @@ template <class F> void forEachOnlineSymbol(std::initializer_list<qint32> kinds,
     }
 }
 
-// A library text in the slot its library shows.
+// A library text in the translation slot in use: the open project's (through its library's slot
+// map), or the library editor's when only a library is open.
 QString libraryText(qint32 bibID, const symbibTexts16& texts)
 {
-    return translation_get_text(bibID_get_library(bibID), symbib_useTranslation, texts);
+    return translation_get_text(bibID_get_library(bibID), -1, texts);
 }
 
 // The components of a placed symbol: kompLista[k] up to the first empty entry, each read with
