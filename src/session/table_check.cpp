@@ -71,9 +71,12 @@ int checkHeaderRow(const TableCheck& check)
         return table.texts(column)[0] == QString::number(doc().projectSetting.projID) ? 0 : 44;
     if (table.ints(column)[0] == doc().projectSetting.projID)
         return 0;
-    // A dimension header that was never made active is repaired in place.
+    // A dimension header that was never made active is repaired in place, through the store's
+    // put so that the project counts as changed and the repair is saved.
     if (check.family == StoreFamily::pageMattsattningTyp && table.ints(0)[0] == 0) {
-        table.ints(column)[0] = doc().projectSetting.projID;
+        pageMattsattningTyp header = get_pageMattsattningTyp(0);
+        header.typ = doc().projectSetting.projID;
+        put_pageMattsattningTyp(0, header);
         return 0;
     }
     return 44;

@@ -71,6 +71,9 @@ QString ProjectSessionFixture::createProject(const QString& name)
     pageSummary list = circuit;
     list.typ = 10;
     list.sidnummer = 2;
+    // The paging of a list without a template, as the project tree keeps it: an open changes
+    // nothing in this project.
+    list.lista_Max = -1;
     const int listRow = add_pageSummary(list);
     // A list file header: signature, project id, a further value, a row count.
     QByteArray header;

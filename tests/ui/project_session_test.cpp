@@ -2,9 +2,14 @@
 // temporary folder, with the main window on the offscreen platform following the document as
 // start-up connects it. With
 // QUELT_SCREENSHOT_DIR set, pictures of the window are saved there.
+#include "editor/edit_symbol_model.h"
+#include "editor/graphic_object_edit.h"
+#include "editor/text_properties.h"
 #include "editor/undo_steps.h"
 #include "formats/archive_restore.h"
 #include "formats/project_settings_block.h"
+#include "layout/dimension_dialog.h"
+#include "layout/dimension_geometry.h"
 #include "lists/lista_export_xls.h"
 #include "make_example/example_project.h"
 #include "model/column_store.h"
@@ -13,6 +18,7 @@
 #include "model/list_service.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "model/store_rows.h"
 #include "model/symbib_state.h"
@@ -498,6 +504,28 @@ TEST_F(ProjectSession, SaveWritesTheStampOfTheModifiedPageAndClearsModified)
     close_document();
     ASSERT_TRUE(open_projekt(folder, QStringLiteral("Stamp"), false));
     EXPECT_EQ(get_pageSummary(1).modified_anvandare_initialer, QStringLiteral("AB"));
+}
+
+// The open repairs a dimension header row that carries another project id: the project opens
+// modified, with Save enabled, and the saved file opens clean.
+TEST_F(ProjectSession, AnOpenThatRepairsAHeaderRowLeavesTheProjectToBeSaved)
+{
+    f.beforeWriting = [] {
+        columnTable& dimensions = doc().store.table(StoreFamily::pageMattsattningTyp);
+        dimensions.ints(dimensions.columnIndex("typ"))[0] = 7;
+    };
+    const QString folder = f.createProject(QStringLiteral("Repair"));
+    f.beforeWriting = nullptr;
+    ASSERT_TRUE(open_projekt(folder, QStringLiteral("Repair"), false));
+    EXPECT_TRUE(f.shown.errors.isEmpty());
+    EXPECT_EQ(get_pageMattsattningTyp(0).typ, kSessionProjID);
+    EXPECT_TRUE(doc().modified);
+    EXPECT_TRUE(form.controlEnabled(Control::saveFile_Panel));
+    ASSERT_TRUE(save_projekt(false));
+    close_document();
+    ASSERT_TRUE(open_projekt(folder, QStringLiteral("Repair"), false));
+    EXPECT_EQ(get_pageMattsattningTyp(0).typ, kSessionProjID);
+    EXPECT_FALSE(doc().modified);
 }
 
 TEST_F(ProjectSession, SaveQuestionAnswers)

@@ -237,8 +237,8 @@ void update_ui_for_open_document()
     if (form)
         setTreeImages(*form, library);
     addOpenDocumentToRecentFiles(project, library);
-    // Save waits for the first change.
-    projektChanged(false);
+    // The modified state is the open's own: what the open changed (a repaired table, a replaced
+    // font, an older format) is still to be saved, and Save follows it below.
     if (form) {
         applyVisibility(*form, project, library);
         form->titleLabel()->setText(open_document_caption());
