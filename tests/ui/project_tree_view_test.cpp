@@ -9,8 +9,10 @@
 #include "model/lista_table.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "render/page_open.h"
+#include "render/page_view_services.h"
 #include "render/project_tree.h"
 #include "support/page_rows.h"
 #include "support/recorded_messages.h"
@@ -405,4 +407,57 @@ TEST_F(ProjectTreeViewTest, TheListPopupsExportItemWritesTheListAsASpreadsheet)
     ScopedModalHandler noOpen([](QDialog&) { return 2; });
     main_form_popups(m_form).item(QStringLiteral("popExcel"))->trigger();
     EXPECT_TRUE(QFile::exists(xls_file_name(list)));
+}
+
+// Regenerate on a list page's node: the list page open before is opened again; with no page
+// open (none opened yet, or the one shown was erased), the list opens at its first sheet;
+// another open page stays open.
+TEST_F(ProjectTreeViewTest, RegeneratingAListOpensItWhenNoPageWasOpen)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Data")));
+    doc().projectSetting.nuBibliotek = folder.path() + QLatin1Char('/');
+    const int drawing = addPage(0, 1);
+    const int erased = addPage(0, 2);
+    const int list = addPage(0, 4, 14);
+    revRefSymbol mark;
+    mark.aktiv = true;
+    mark.typ = 164;
+    mark.page_Ref = drawing;
+    mark.revision_nr = QStringLiteral("A");
+    add_revRefSymbol(mark);
+    add_page_node(0);
+    sort_projektMMTree();
+    struct Case {
+        const char* name;
+        int openBefore; // 0: none opened since the project opened
+        bool erase; // the page shown is erased before the list is regenerated
+        int openAfter;
+    };
+    const Case cases[] = { { "no page opened", 0, false, list }, { "the list open", list, false, list },
+        { "a drawing page open", drawing, false, drawing }, { "the page shown erased", erased, true, list } };
+    ScopedModalHandler noDialog([](QDialog&) { return 2; });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc().pageSetting = {};
+        if (c.openBefore > 0)
+            oppnaSida(1, 0, 1, 1, 0, c.openBefore, 1);
+        ASSERT_EQ(doc().pageSetting.ref_nuSida, c.openBefore);
+        if (c.erase) {
+            pageSummary page = get_pageSummary(c.openBefore);
+            page.aktiv = false;
+            put_pageSummary(c.openBefore, page, true);
+            close_page_view();
+            add_page_node(0);
+        }
+        click(itemOfRow(list), Qt::RightButton);
+        main_form_popups(m_form).menu(QStringLiteral("listaPopup"))->hide();
+        main_form_popups(m_form).item(QStringLiteral("pop9_5"))->trigger();
+        EXPECT_EQ(get_pageSummary(list).lista_Antal, 1);
+        EXPECT_EQ(doc().pageSetting.ref_nuSida, c.openAfter);
+        if (c.openAfter == list) {
+            EXPECT_EQ(doc().pageSetting.ref_NuLista, 1);
+        }
+    }
 }

@@ -6,6 +6,7 @@
 #include "lists/lista_export_xls.h"
 #include "lists/lista_generate.h"
 #include "model/project_document.h"
+#include "model/record_families_pages.h"
 #include "model/symbib_state.h"
 #include "render/library_tree.h"
 #include "render/page_open.h"
@@ -451,7 +452,9 @@ bool attach_project_tree_views(TMain_form& form)
         if (sel.row > 0)
             lista_export_xls(sel.row);
     });
-    // Regenerating the list of a list page, which then shows its new rows and sheets.
+    // Regenerating the list of a list page, which then shows its new rows and sheets: the open
+    // list page again at its sheet, or, when no page was open, the list at its first sheet (of
+    // its first company entry).
     runOnSelection("pop9_5", [](const TreeSelection& sel) {
         if (sel.row <= 0)
             return;
@@ -459,8 +462,17 @@ bool attach_project_tree_views(TMain_form& form)
         generate_lista(0, sel.row, true, false, false, true);
         projectTree().notifyChanged();
         const pageSetting_Memory& open = doc().pageSetting;
-        if (open.ref_nuSida == sel.row)
+        // The page shown last may have been erased since: then no page is open.
+        const bool pageOpen = open.ref_nuSida > 0 && get_pageSummary(open.ref_nuSida).aktiv;
+        if (pageOpen && open.ref_nuSida == sel.row) {
             oppnaSida(1, 0, 0, open.ref_NuLista, open.ref_NuListaID, sel.row, 0);
+        } else if (!pageOpen) {
+            TreeSelection firstSheet = sel;
+            firstSheet.lista = -1;
+            const TreePageTarget target = tree_selection_target(firstSheet);
+            if (target.row > 0)
+                open_tree_page(target.row, target.lista, target.listaID);
+        }
     });
     // The new drawing pages of the root and group popup: circuit, layout, other drawing page.
     for (int type = 1; type <= 3; ++type) {
