@@ -4,9 +4,12 @@
 #include "editor/black_box_connection_model.h"
 #include "editor/edit_cable_model.h"
 #include "editor/edit_crossref_model.h"
+#include "editor/object_popups.h"
 #include "editor/symbol_dialog_fixture.h"
+#include "editor/symbol_new.h"
 #include "editor/wire_edit_spec_model.h"
 #include "formats/library_objects_fixture.h"
+#include "support/shipped_language.h"
 #include "ui/dialogs/edit_symbol_form.h"
 #include "ui/dialogs/object_property_forms.h"
 #include "ui/modal_runner.h"
@@ -16,12 +19,16 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -192,6 +199,51 @@ TEST_F(ObjectPropertyFormsTest, WireFormShowsTheSideItWasOpenedFor)
     EXPECT_EQ(objectDialogsUi().showWireEditSpec(), 1);
     EXPECT_EQ(wireEditSpec().wireNameEdit, QStringLiteral("55"));
     EXPECT_EQ(wireEditSpec().wireNameDefEdit, 0);
+}
+
+// The symbol, cable and wire dialogs mark the texts they keep per translation language while
+// the project has translation languages.
+TEST_F(ObjectPropertyFormsTest, TranslatedTextsAreMarkedWhenTheProjectHasTranslationLanguages)
+{
+    struct Dialog {
+        const char* name;
+        std::function<std::vector<QLabel*>()> show; // fills the dialog; its marks
+    };
+    const Dialog dialogs[] = {
+        { "symbol",
+            [] {
+                TeditSymbol& form = editSymbolForm();
+                form.loadFromModel(TeditSymbolModel());
+                return std::vector<QLabel*>(form.translationMarks.begin(), form.translationMarks.end());
+            } },
+        { "cable",
+            [] {
+                editCableForm().loadFromModel(TeditCableModel());
+                return std::vector<QLabel*> { editCableForm().sh_t1 };
+            } },
+        { "wire",
+            [] {
+                wireEditSpecForm().loadFromModel(TwireEditSpecModel());
+                return std::vector<QLabel*> { wireEditSpecForm().sh_t1 };
+            } },
+    };
+    const QString folder = doc().projectFolder;
+    doc().projectFolder = QStringLiteral("/tmp/Plant");
+    for (const bool translated : { false, true }) {
+        SCOPED_TRACE(translated);
+        doc().projectSetting.translationLang[1] = translated ? 46 : 0;
+        for (const Dialog& dialog : dialogs) {
+            SCOPED_TRACE(dialog.name);
+            for (QLabel* mark : dialog.show()) {
+                ASSERT_NE(mark, nullptr);
+                EXPECT_EQ(!mark->isHidden(), translated) << mark->objectName().toStdString();
+                EXPECT_FALSE(mark->toolTip().isEmpty());
+            }
+        }
+    }
+    doc().projectSetting.translationLang[1] = 0;
+    doc().projectFolder = folder;
+    destroyEditSymbolForm();
 }
 
 TEST_F(ObjectPropertyFormsTest, BlackBoxConnectionFormHasTwoModes)

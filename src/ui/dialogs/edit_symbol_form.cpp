@@ -28,7 +28,9 @@
 #include "ui/main_window_widget.h"
 #include "ui/projectsetup/designation_combos.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/open_document_ui.h"
 #include "ui/shell/ui_language.h"
+#include "ui/translation_mark.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -400,8 +402,17 @@ TeditSymbol::TeditSymbol(QWidget* parent)
     gNoteLabel = new QLabel(engravings);
     gNoteLabel->setObjectName(QStringLiteral("gNoteLabel"));
     engravingFields->addRow(gAntalLabel, gAntal);
-    engravingFields->addRow(gNoteLabel, gNote);
+    translationMarks[1] = new_translation_mark(engravings, "sh_t2");
+    auto* noteRow = new QHBoxLayout;
+    noteRow->addWidget(gNote, 1);
+    noteRow->addWidget(translationMarks[1]);
+    engravingFields->addRow(gNoteLabel, noteRow);
     engravingLayout->addLayout(engravingFields);
+    translationMarks[2] = new_translation_mark(engravings, "sh_t3");
+    auto* linesMark = new QHBoxLayout;
+    linesMark->addStretch();
+    linesMark->addWidget(translationMarks[2]);
+    engravingLayout->addLayout(linesMark);
     gravyrRader = newGrid(engravings);
     connect(gravyrRader, &QTableWidget::cellChanged, this, [this](int row, int col) {
         QTableWidgetItem* item = gravyrRader->item(row, col);
@@ -439,8 +450,24 @@ TeditSymbol::TeditSymbol(QWidget* parent)
         if (item->text() != snapped)
             item->setText(snapped);
     });
+    // A grid whose last column holds translated texts, under its mark.
+    const auto markedGrid = [this](QTableWidget* grid, QLabel* mark) {
+        auto* tab = new QWidget(this);
+        auto* column = new QVBoxLayout(tab);
+        column->setContentsMargins(0, 0, 0, 0);
+        auto* marks = new QHBoxLayout;
+        marks->addStretch();
+        marks->addWidget(mark);
+        column->addLayout(marks);
+        column->addWidget(grid, 1);
+        return tab;
+    };
+    translationMarks[0] = new_translation_mark(this, "sh_t1");
+    translationMarks[3] = new_translation_mark(this, "sh_t4");
+    QWidget* texts = markedGrid(symbolTextGrid, translationMarks[0]);
+    QWidget* io = markedGrid(editModule, translationMarks[3]);
     QWidget* tabs[kEditSymbolTabs]
-        = { connectionGrid, grid1, symbolTextGrid, components, editModule, engravings, placement, DIP_grid };
+        = { connectionGrid, grid1, texts, components, io, engravings, placement, DIP_grid };
     for (QWidget* tab : tabs)
         pageControl->addTab(tab, QString());
     layout->addWidget(pageControl, 1);
@@ -558,6 +585,8 @@ void TeditSymbol::applyTexts()
 void TeditSymbol::loadFromModel(const TeditSymbolModel& d)
 {
     setWindowTitle(d.caption);
+    for (QLabel* mark : translationMarks)
+        show_translation_mark(mark);
     installation->setCurrentText(d.installation);
     location->setCurrentText(d.location);
     symbolID->setText(d.symbolID);

@@ -68,6 +68,9 @@ public:
     QSpinBox* gAntal = nullptr;
     QLabel* gAntalLabel = nullptr;
     QLabel* gNoteLabel = nullptr;
+    // The marks of the texts kept per translation language: the value column of the texts, the
+    // IO descriptions, the engraving's note and its lines.
+    std::array<QLabel*, 4> translationMarks {}; // sh_t1 .. sh_t4
     QLineEdit* gNote = nullptr;
     QPushButton* pb_add_gravyr = nullptr;
     QPushButton* pb_change_gravyr = nullptr;

@@ -17,6 +17,7 @@
 #include "ui/main_window_widget.h"
 #include "ui/projectsetup/designation_combos.h"
 #include "ui/shell/ui_language.h"
+#include "ui/translation_mark.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -378,6 +379,8 @@ TeditCable::TeditCable(QWidget* parent)
             fields->addWidget(button, row, 6);
     }
     fields->addWidget(kabeltyp, 9, 1, 1, 5);
+    sh_t1 = new_translation_mark(this, "sh_t1");
+    fields->addWidget(sh_t1, 7, 6);
     layout->addLayout(fields);
     pc1 = new QTabWidget(this);
     partSelekt = newGrid(this);
@@ -525,6 +528,7 @@ void TeditCable::loadFromModel(const TeditCableModel& d)
     symBibEdit->setText(d.symBibEdit);
     cabLength->setValue(d.cabLength);
     beskrivning->setText(d.beskrivning);
+    show_translation_mark(sh_t1);
     TextGrid cores = d.partSelekt;
     cores.setCell(0, 0, text(1927));
     cores.setCell(0, 1, text(1928));
@@ -621,7 +625,11 @@ TwireEditSpec::TwireEditSpec(QWidget* parent)
         form->addRow(label, field);
     };
     addRow(specLayout, spec, 1473, typeRow);
-    addRow(specLayout, spec, 1474, descriptionEdit1);
+    sh_t1 = new_translation_mark(spec, "sh_t1");
+    auto* descriptionRow = new QHBoxLayout;
+    descriptionRow->addWidget(descriptionEdit1, 1);
+    descriptionRow->addWidget(sh_t1);
+    addRow(specLayout, spec, 1474, descriptionRow);
     addRow(specLayout, spec, 1475, wireLengthEdit);
     // Order, size, maker, supplier, outer diameter; then the two colours.
     const int dataTexts[] = { 1480, 1479, 1476, 1478, 1477 };
@@ -746,6 +754,7 @@ void TwireEditSpec::loadFromModel(const TwireEditSpecModel& d)
     wireNameEdit->setText(d.wireNameEdit);
     wireNameDefEdit->setCurrentIndex(std::clamp(d.wireNameDefEdit, 0, 5));
     descriptionEdit1->setText(d.descriptionEdit1);
+    show_translation_mark(sh_t1);
     wireLengthEdit->setValue(d.wireLengthEdit);
     symBibEdit->setText(d.symBibEdit);
     pc1->setTabVisible(0, d.nameTabVisible);

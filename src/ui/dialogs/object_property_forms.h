@@ -65,6 +65,7 @@ public:
     QLineEdit* symBibEdit = nullptr;
     QDoubleSpinBox* cabLength = nullptr;
     QLineEdit* beskrivning = nullptr;
+    QLabel* sh_t1 = nullptr; // the comment is kept per translation language
     QLabel* kabelnamn = nullptr;
     QLabel* kabeltyp = nullptr;
     QTabWidget* pc1 = nullptr;
@@ -99,6 +100,7 @@ public:
     QLabel* kabelnamn = nullptr;
     QPushButton* BitBtn1 = nullptr;
     QLineEdit* descriptionEdit1 = nullptr;
+    QLabel* sh_t1 = nullptr; // the comment is kept per translation language
     QDoubleSpinBox* wireLengthEdit = nullptr;
     QLabel* totalPris = nullptr;
     QLineEdit* symBibEdit = nullptr;

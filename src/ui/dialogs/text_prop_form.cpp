@@ -9,6 +9,8 @@
 #include "model/text_helpers.h"
 #include "ui/dialogs/zc_label.h"
 #include "ui/main_window_widget.h"
+#include "ui/shell/open_document_ui.h"
+#include "ui/translation_mark.h"
 #include "ui/ui_text_table.h"
 
 #include <QButtonGroup>
@@ -51,8 +53,7 @@ TtextProp::TtextProp(QWidget* parent)
     textEditMemo = new QPlainTextEdit(this);
     textEditMemo->setObjectName(QStringLiteral("textEditMemo"));
     textEditMemo->installEventFilter(this);
-    sh_t1 = new QLabel(QStringLiteral("\u25CF"), this);
-    sh_t1->setObjectName(QStringLiteral("sh_t1"));
+    sh_t1 = new_translation_mark(this, "sh_t1");
     auto* textRow = new QHBoxLayout;
     textRow->addWidget(textLabel);
     textRow->addStretch();

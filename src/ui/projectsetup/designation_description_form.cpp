@@ -4,8 +4,9 @@
 #include "model/designation_merge.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
-#include "model/translation_slots.h"
+#include "ui/line_break_keys.h"
 #include "ui/shell/ui_language.h"
+#include "ui/translation_mark.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -88,7 +89,7 @@ bool TeditDesc::FormShow()
     m_description->setText(row->description);
     m_shownShort = row->name;
     m_shownDescription = row->description;
-    m_translated->setVisible(translation_count_languages() > 0);
+    show_translation_mark(m_translated);
     return true;
 }
 
