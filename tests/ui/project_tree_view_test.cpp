@@ -409,6 +409,64 @@ TEST_F(ProjectTreeViewTest, TheListPopupsExportItemWritesTheListAsASpreadsheet)
     EXPECT_TRUE(QFile::exists(xls_file_name(list)));
 }
 
+// Ctrl+Enter in the group's description types the line-break marker and leaves the dialog
+// open; OK stores the description with it.
+TEST_F(ProjectTreeViewTest, CtrlEnterInTheGroupDescriptionTypesALineBreak)
+{
+    addPage(1, 1);
+    add_page_node(0);
+    sort_projektMMTree();
+    click(tree()->topLevelItem(0)->child(0), Qt::RightButton);
+    main_form_popups(m_form).menu(QStringLiteral("platsPopup"))->hide();
+    int resultAfterKey = -1;
+    {
+        ScopedModalHandler handler([&](QDialog& dialog) {
+            auto* form = qobject_cast<TeditDesc*>(&dialog);
+            if (!form)
+                return 2;
+            QLineEdit* description = form->descriptionEdit();
+            description->setText(QStringLiteral("Pump station"));
+            description->end(false);
+            QKeyEvent ctrlEnter(QEvent::KeyPress, Qt::Key_Return, Qt::ControlModifier);
+            QCoreApplication::sendEvent(description, &ctrlEnter);
+            resultAfterKey = form->result();
+            description->insert(QStringLiteral("North"));
+            form->okClick();
+            return form->result();
+        });
+        main_form_popups(m_form).item(QStringLiteral("N606"))->trigger();
+    }
+    EXPECT_EQ(resultAfterKey, 0) << "the dialog stays open";
+    EXPECT_EQ(get_funcSummary(1).beskrivning1[0], QStringLiteral("Pump station") + QChar(0x00A4) + "North");
+}
+
+// The list page popup's export item writes the list page's rows as a spreadsheet file.
+TEST_F(ProjectTreeViewTest, TheListPopupsExportItemWritesTheListAsASpreadsheet)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Data")));
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("xlsOutput")));
+    doc().projectSetting.nuBibliotek = folder.path() + QLatin1Char('/');
+    const int list = addPage(0, 4, 14);
+    clear_listaTable();
+    type1400 row;
+    row.projID = doc().projectSetting.projID;
+    row.t1400 = QStringLiteral("A");
+    append_type1400_row(row);
+    ASSERT_TRUE(write_lista_file(list, 14, -1));
+    listaTables().lista_loadedPageID = -1;
+    add_page_node(0);
+    sort_projektMMTree();
+    click(itemOfRow(list), Qt::RightButton);
+    QMenu* listMenu = main_form_popups(m_form).menu(QStringLiteral("listaPopup"));
+    ASSERT_NE(listMenu, nullptr);
+    listMenu->hide();
+    ScopedModalHandler noOpen([](QDialog&) { return 2; });
+    main_form_popups(m_form).item(QStringLiteral("popExcel"))->trigger();
+    EXPECT_TRUE(QFile::exists(xls_file_name(list)));
+}
+
 // Regenerate on a list page's node: the list page open before is opened again; with no page
 // open (none opened yet, or the one shown was erased), the list opens at its first sheet;
 // another open page stays open.

@@ -46,8 +46,9 @@ TeditDesc::TeditDesc(QWidget* parent)
     m_descriptionLabel->setObjectName(QStringLiteral("m1"));
     m_description = new QLineEdit(this);
     m_description->setObjectName(QStringLiteral("description"));
-    m_translated = new QLabel(QStringLiteral("*"), this);
-    m_translated->setObjectName(QStringLiteral("sh_t1"));
+    // A description may run over several lines: Ctrl+Enter types the line-break marker.
+    insert_line_break_on_ctrl_enter(m_description);
+    m_translated = new_translation_mark(this, "sh_t1");
     auto* descriptionRow = new QHBoxLayout;
     descriptionRow->addWidget(m_description, 1);
     descriptionRow->addWidget(m_translated);
