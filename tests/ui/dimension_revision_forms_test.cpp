@@ -53,7 +53,7 @@ TEST_F(DimensionFormTest, AStartBeyondTheArrowIsRefusedAndComesBack)
     form.absStart->setText(QStringLiteral("30"));
     Q_EMIT form.absStart->editingFinished();
     EXPECT_EQ(m_messages.errors, QList<int> { 276 });
-    EXPECT_EQ(form.absStart->text(), QStringLiteral("0.0000"));
+    EXPECT_EQ(form.absStart->text(), QStringLiteral("0.0")); // the project's one decimal
     EXPECT_EQ(m_form.absStart, 0);
 }
 

@@ -33,8 +33,16 @@
 #include "support/file_bytes.h"
 #include "support/project_session_fixture.h"
 #include "ui/analysis/logg_form.h"
+#include "ui/dialogs/edit_symbol_form.h"
+#include "ui/dialogs/gfx_egenskaper_form.h"
+#include "ui/dialogs/text_prop_form.h"
+#include "ui/layout/dimension_form.h"
+#include "ui/layout/select_layout.h"
+#include "ui/layout/select_skena.h"
 #include "ui/main_window_widget.h"
 #include "ui/modal_runner.h"
+#include "ui/pages/edit_grid_form.h"
+#include "ui/pages/new_edit_page_form.h"
 #include "ui/projectsetup/project_dbs_form.h"
 #include "ui/shell/file_menu_form.h"
 #include "ui/shell/main_form_timers.h"
@@ -46,9 +54,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -628,6 +638,93 @@ TEST_F(ProjectSession, PasteAndTheLogsUpdateFollowTheOpenProject)
     EXPECT_EQ(enabled(), all(true, n));
     close_document();
     EXPECT_EQ(enabled(), all(false, n));
+}
+
+// The dialogs that show sizes show them with the project's decimals (4 with no project); the
+// page dialog shows the project's designation signs in front of its designation boxes.
+TEST(OpenDocumentUi, TheDialogsThatShowSizesShowTheProjectsDecimals)
+{
+    doc().replaceWithFresh();
+    struct Dialog {
+        const char* name;
+        std::function<QDoubleSpinBox*()> show; // shows the dialog, cancelled; its size edit
+    };
+    const auto shown = [](const std::function<void()>& open, QWidget& form, const char* edit) {
+        ScopedModalHandler cancel([](QDialog&) { return 2; });
+        open();
+        return form.findChild<QDoubleSpinBox*>(QString::fromLatin1(edit));
+    };
+    const Dialog dialogs[] = {
+        { "text",
+            [&] {
+                TtextPropModel d;
+                return shown([&] { textPropForm().showModel(d); }, textPropForm(), "heightEdit");
+            } },
+        { "graphics",
+            [&] {
+                TgfxEgenskaperModel d;
+                return shown([&] { gfxEgenskaperForm().showModel(d); }, gfxEgenskaperForm(), "x1_edit");
+            } },
+        { "DIN rail", [&] { return shown([] { selectSkena().run(); }, selectSkena(), "lengd"); } },
+        { "cable duct", [&] { return shown([] { selectKKanal().run(1200); }, selectKKanal(), "lengd"); } },
+        { "layout symbol",
+            [&] { return shown([] { selectLayout().runNew(0, 0, 0); }, selectLayout(), "sizeX"); } },
+        { "grid",
+            [&] {
+                editGrid().FormShow();
+                return editGrid().gridSet;
+            } },
+        { "symbol",
+            [&] {
+                editSymbolForm().loadFromModel(TeditSymbolModel());
+                return editSymbolForm().auto_mellan;
+            } },
+    };
+    struct Case {
+        const char* name;
+        bool project;
+        qint32 digits;
+        int shown;
+    };
+    const Case cases[] = { { "no project", false, 1, 4 }, { "a project of 2 decimals", true, 2, 2 },
+        { "a project of no decimals", true, 0, 0 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc().projectFolder = c.project ? QStringLiteral("/tmp/Plant") : QString();
+        doc().projectSetting.dec_digits = c.digits;
+        for (const Dialog& d : dialogs) {
+            SCOPED_TRACE(d.name);
+            QDoubleSpinBox* edit = d.show();
+            ASSERT_NE(edit, nullptr);
+            EXPECT_EQ(edit->decimals(), c.shown);
+            // A size that must be above 0 cannot be rounded down to 0.
+            if (edit->minimum() >= 0 && QByteArray(d.name) != "layout symbol") {
+                EXPECT_GT(edit->minimum(), 0.0);
+            }
+        }
+        TmattsattningForm dimension;
+        pageMattsattningTyp record;
+        record.aktiv = true;
+        record.typ = dimensionKind_horizontal;
+        record.langd = 125000;
+        mattsattning_form_fill(dimension, 1, record);
+        TmattsattningFormWidget widget(dimension);
+        widget.FormShow();
+        EXPECT_EQ(widget.absSlut->text(), QString::number(12.5, 'f', c.shown)) << "dimension";
+    }
+    doc().projectSetting.sign_inst = QStringLiteral("=");
+    doc().projectSetting.sign_loc = QStringLiteral("+");
+    doc().projectSetting.sign_func = QStringLiteral("#");
+    newEditPage().FormShow();
+    EXPECT_EQ(newEditPage().A1->text(), QStringLiteral("="));
+    EXPECT_EQ(newEditPage().A2->text(), QStringLiteral("+"));
+    EXPECT_EQ(newEditPage().A4->text(), QStringLiteral("#"));
+    doc().replaceWithFresh();
+    destroyTextPropForm();
+    destroyGfxEgenskaperForm();
+    destroySelectSkena();
+    destroySelectLayout();
+    destroyEditSymbolForm();
 }
 
 TEST_F(ProjectSession, DialogsStartInTheFolderLastUsed)

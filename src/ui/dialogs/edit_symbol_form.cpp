@@ -620,6 +620,7 @@ void TeditSymbol::loadFromModel(const TeditSymbolModel& d)
     rb_auto->setChecked(!d.manualPlacement);
     rb_man->setChecked(d.manualPlacement);
     designationMode->setValue(d.designationMode);
+    show_edit_decimals(auto_mellan);
     auto_mellan->setValue(d.autoSpacing);
     lt_combo->clear();
     for (const QString& entry : d.lineTypeEntries)

@@ -6,6 +6,7 @@
 #include "model/number_helpers.h"
 #include "model/program_settings.h"
 #include "ui/main_window_widget.h"
+#include "ui/shell/open_document_ui.h"
 #include "ui/ui_text_table.h"
 
 #include <QComboBox>
@@ -142,6 +143,7 @@ int TgfxEgenskaper::showModel(TgfxEgenskaperModel& d)
     const qint32 values[] = { d.res_x1, d.res_y1, d.res_x2, d.res_y2, d.res_x3, d.res_y3 };
     for (int n = 0; n < 6; ++n) {
         const QSignalBlocker block(edits[size_t(n)]);
+        show_edit_decimals(edits[size_t(n)]);
         edits[size_t(n)]->setValue(values[n] / 10000.0);
     }
     lt_combo->clear();

@@ -187,6 +187,7 @@ int TtextProp::showModel(TtextPropModel& d)
         rel15->addItem(text(n));
     if (d.res_relativ >= 0 && d.res_relativ < rel15->count())
         rel15->setCurrentRow(d.res_relativ);
+    show_edit_decimals(heightEdit);
     heightEdit->setValue(d.res_size / 10000.0);
     if (d.res_just >= 1 && d.res_just <= 9)
         rb[size_t(d.res_just - 1)]->setChecked(true);

@@ -9,6 +9,7 @@
 #include "model/project_document.h"
 #include "model/project_settings.h"
 #include "ui/column_widths.h"
+#include "ui/shell/open_document_ui.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -35,9 +36,10 @@ int L()
     return programSettings().languageIndex;
 }
 
+// A length as the dialog shows it: with the project's decimals.
 QString number(double v)
 {
-    return QString::number(v, 'f', 4);
+    return QString::number(v, 'f', edit_decimals());
 }
 
 // A number as the user typed it: a decimal point or comma.

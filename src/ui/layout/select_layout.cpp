@@ -23,6 +23,7 @@
 #include "ui/layout/select_komp_layout.h"
 #include "ui/library/preview_form.h"
 #include "ui/library/search_symbib_form.h"
+#include "ui/shell/open_document_ui.h"
 #include "ui/ui_text_table.h"
 
 #include <QAbstractItemDelegate>
@@ -251,9 +252,16 @@ QString TselectLayout::text(int n) const
     return lang_get_text(n, programSettings().languageIndex);
 }
 
+void TselectLayout::showSizeDecimals()
+{
+    for (QDoubleSpinBox* box : { m_sizeX, m_sizeY })
+        show_edit_decimals(box);
+}
+
 int TselectLayout::runNew(qint32 libraryObject, qint32 component, qint32 symbol)
 {
     applyButtonTexts();
+    showSizeDecimals();
     filID_EDM = 0;
     bibID = libraryObject;
     bibID_ID = libraryObject > 0 ? -1 : 0;
@@ -277,6 +285,7 @@ int TselectLayout::runNew(qint32 libraryObject, qint32 component, qint32 symbol)
 int TselectLayout::runEdit(int row)
 {
     applyButtonTexts();
+    showSizeDecimals();
     const pageMacroLayoutTyp m = get_pageMacroLayoutTyp(row);
     if (!m.aktiv)
         return 2;

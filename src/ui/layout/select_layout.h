@@ -102,6 +102,8 @@ public:
 
 private:
     QString text(int n) const;
+    // The size edits show the project's decimals.
+    void showSizeDecimals();
     bool outlineMode() const { return bibID < 1; }
     void keepGrid();
     void addRow(const LayoutTextRow& row);

@@ -19,6 +19,7 @@
 #include "ui/layout/layout_service_ui.h"
 #include "ui/library/preview_form.h"
 #include "ui/library/search_symbib_form.h"
+#include "ui/shell/open_document_ui.h"
 #include "ui/ui_text_table.h"
 
 #include <QComboBox>
@@ -158,6 +159,13 @@ double RailDuctForm::lengthMm() const
     return m_length->value();
 }
 
+int RailDuctForm::showDialog()
+{
+    show_edit_decimals(m_length);
+    showChoice();
+    return showCentred();
+}
+
 bool RailDuctForm::chosen() const
 {
     return bibID > 0;
@@ -245,8 +253,7 @@ TselectSkena::TselectSkena(QWidget* parent)
 int TselectSkena::run()
 {
     setWindowTitle(caption(bibID != 0 ? kCaptionEdit : kCaptionNew, kRailGroupName));
-    showChoice();
-    return showCentred();
+    return showDialog();
 }
 
 void TselectSkena::refreshPreview(bool force)
@@ -307,8 +314,7 @@ TselectKKanal::TselectKKanal(QWidget* parent)
 int TselectKKanal::run(int captionText)
 {
     setWindowTitle(caption(captionText, kDuctGroupName));
-    showChoice();
-    return showCentred();
+    return showDialog();
 }
 
 void TselectKKanal::definitionShown(const symbolBib_v200* header)

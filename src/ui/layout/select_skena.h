@@ -52,6 +52,8 @@ protected:
     // Redraws the preview window when it is open (or when `force`).
     virtual void refreshPreview(bool force) = 0;
     bool chosen() const;
+    // Shows the dialog with the chosen definition and the length in the project's decimals.
+    int showDialog();
     QLayout* commonLayout() const { return m_layout; }
     std::array<QRadioButton*, 4> m_rotations {};
     void hideEvent(QHideEvent* event) override;

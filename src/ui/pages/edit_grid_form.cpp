@@ -55,7 +55,7 @@ TeditGrid::TeditGrid(QWidget* parent)
 void TeditGrid::FormShow()
 {
     m_unit->setText(openDocumentUi.unitText);
-    gridSet->setDecimals(edit_decimals());
+    show_edit_decimals(gridSet);
     for (int i = 0; i < 5; ++i) {
         quickButtons[i]->setText(openDocumentUi.gridSteps[i].caption);
         m_quickSteps[i] = openDocumentUi.gridSteps[i].step;

@@ -6,6 +6,7 @@
 #include "model/language_texts.h"
 #include "model/page_numbers.h"
 #include "model/program_settings.h"
+#include "model/project_document.h"
 #include "model/text_helpers.h"
 #include "ui/main_window_widget.h"
 #include "ui/pages/page_header_row.h"
@@ -18,6 +19,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -54,9 +56,19 @@ TnewEditPage::TnewEditPage(QWidget* parent)
     installation = new_designation_combo(page, "installation", DesignationKind::Installation);
     location = new_designation_combo(page, "location", DesignationKind::Location);
     func = new_designation_combo(page, "func", DesignationKind::Function);
-    form->addRow(uiTexts().label(1104, this), installation);
-    form->addRow(uiTexts().label(1105, this), location);
-    form->addRow(uiTexts().label(1106, this), func);
+    // Each designation box follows the project's sign of its kind.
+    const auto withSign = [page](QLabel*& sign, const char* name, QComboBox* box) {
+        sign = new QLabel(page);
+        sign->setObjectName(QString::fromLatin1(name));
+        sign->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        auto* row = new QHBoxLayout;
+        row->addWidget(sign);
+        row->addWidget(box, 1);
+        return row;
+    };
+    form->addRow(uiTexts().label(1104, this), withSign(A1, "A1", installation));
+    form->addRow(uiTexts().label(1105, this), withSign(A2, "A2", location));
+    form->addRow(uiTexts().label(1106, this), withSign(A4, "A4", func));
 
     pageNumber = new QDoubleSpinBox(page);
     pageNumber->setObjectName(QStringLiteral("pageNumber"));
@@ -155,6 +167,10 @@ void TnewEditPage::bb1Click()
 
 void TnewEditPage::FormShow()
 {
+    const projectSetting_Memory& settings = doc().projectSetting;
+    A1->setText(settings.sign_inst);
+    A2->setText(settings.sign_loc);
+    A4->setText(settings.sign_func);
     setHead(ph_bibID);
     const bool header = typ == 3;
     for (QWidget* w : std::initializer_list<QWidget*> { m_headerLabel, ph_bibIDcap, bb0, bb1 })

@@ -30,6 +30,10 @@ public:
     QComboBox* installation = nullptr;
     QComboBox* location = nullptr;
     QComboBox* func = nullptr;
+    // The project's designation signs in front of the boxes: installation, location, function.
+    QLabel* A1 = nullptr;
+    QLabel* A2 = nullptr;
+    QLabel* A4 = nullptr;
     QDoubleSpinBox* pageNumber = nullptr;
     QToolButton* nastaLediga = nullptr;
     QToolButton* sistaID = nullptr;

@@ -24,11 +24,13 @@
 #include "ui/shell/page_tools.h"
 
 #include <QAction>
+#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <cmath>
 
 OpenDocumentUi openDocumentUi;
 
@@ -193,6 +195,15 @@ QString open_document_caption()
 int edit_decimals()
 {
     return doc().projectFolder.isEmpty() ? 4 : qBound(0, doc().projectSetting.dec_digits, 4);
+}
+
+void show_edit_decimals(QDoubleSpinBox* edit)
+{
+    const bool positive = edit->minimum() > 0;
+    const int digits = edit_decimals();
+    edit->setDecimals(digits);
+    if (positive)
+        edit->setMinimum(std::pow(10.0, -digits));
 }
 
 void clear_user_symbol_hints()
