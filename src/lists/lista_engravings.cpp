@@ -682,16 +682,21 @@ ListaOutcome generate_lista15(bool checkMode, qint32 pageRow, qint32 inst, qint3
         clear_listaTable();
         return ListaOutcome::cancelled;
     }
+    // The plates are collected: the first stage is ticked off.
+    walk.stageDone(1);
     // 6.
     set_lista_loaded(pageRow, kEngravingList);
     bool sortCancelled = false;
     sort_lista(pageRow, kEngravingList, sortCancelled, progress);
     if (sortCancelled)
         return ListaOutcome::cancelled;
+    walk.showAgain();
+    walk.stageDone(2);
     // 7-8. The sheets: the list page counts them.
     const qint32 sheets = layOutPlates(area, walk);
     if (sheets == 0 && listaTable().rowCount() > 0)
         return ListaOutcome::cancelled;
+    walk.stageDone(3);
     if (!set_lista_count(pageRow, listaTable().rowCount() > 0 ? sheets : 0, 0))
         return ListaOutcome::failed;
     set_lista_loaded(pageRow, kEngravingList);

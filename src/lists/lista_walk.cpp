@@ -10,6 +10,7 @@
 
 ListaWalkProgress::ListaWalkProgress(bool shown, qint32 maximum, qint32 job)
     : m_shown(shown)
+    , m_job(job)
 {
     if (!m_shown)
         return;
@@ -25,6 +26,22 @@ void ListaWalkProgress::nextStage(ProgressBar bar, qint32 maximum)
     m_bar = bar;
     if (m_shown)
         utskriftProgress().setMaximum(bar, qMax(maximum, 0));
+}
+
+void ListaWalkProgress::stageDone(int stage)
+{
+    if (m_shown)
+        utskriftProgress().stageDone(stage);
+}
+
+void ListaWalkProgress::showAgain()
+{
+    TutskriftProgress& window = utskriftProgress();
+    // A nested job that ended leaves no job kind; without one this job is still the one shown.
+    if (!m_shown || window.utskriftTyp != 0)
+        return;
+    window.utskriftTyp = m_job;
+    window.visaForm();
 }
 
 ListaWalkProgress::~ListaWalkProgress()

@@ -21,6 +21,11 @@ public:
     static constexpr qint32 kListaGenerationJob = 8;
     // The next stage steps `bar` (prep1 or progress2), from 0 to `maximum`.
     void nextStage(ProgressBar bar, qint32 maximum);
+    // Stage `stage` (1 to 6) has ended: the window ticks it off.
+    void stageDone(int stage);
+    // A job nested in this one (a sort with its own window) has ended and taken the window with
+    // it: this job's window shows again, with the stages it has ticked off.
+    void showAgain();
     ~ListaWalkProgress();
     ListaWalkProgress(const ListaWalkProgress&) = delete;
     ListaWalkProgress& operator=(const ListaWalkProgress&) = delete;
@@ -30,6 +35,7 @@ public:
 
 private:
     bool m_shown;
+    qint32 m_job;
     bool m_cancelled = false;
     ProgressBar m_bar = ProgressBar::prep1;
 };

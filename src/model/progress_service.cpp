@@ -169,8 +169,12 @@ bool TutskriftProgress::startsAnotherJob(bool direct) const
 void TutskriftProgress::prepare(bool direct)
 {
     m_cancelled = false;
-    if (startsAnotherJob(direct))
+    const bool anotherJob = startsAnotherJob(direct);
+    if (anotherJob)
         m_jobs.push_back(utskriftTyp);
+    // A job starts with no stage ticked off; one shown again keeps its ticks.
+    if (anotherJob && m_jobs.size() == 1)
+        m_stagesDone = {};
     m_nestedJobEnded = false;
     if (!disable_done) {
         disable_all_objects();
@@ -180,6 +184,29 @@ void TutskriftProgress::prepare(bool direct)
         m_bars[size_t(bar)].value = 0;
         showBar(bar, false);
     }
+    showStagesDone();
+}
+
+// The ticks belong to the outermost job: a job nested in it shows none.
+void TutskriftProgress::showStagesDone()
+{
+    if (!m_window)
+        return;
+    for (int stage = 1; stage <= kProgressBars; ++stage)
+        m_window->showStageDone(stage, m_jobs.size() == 1 && m_stagesDone[size_t(stage - 1)]);
+}
+
+void TutskriftProgress::stageDone(int stage)
+{
+    if (stage < 1 || stage > kProgressBars || m_jobs.empty())
+        return;
+    m_stagesDone[size_t(stage - 1)] = true;
+    showStagesDone();
+}
+
+bool TutskriftProgress::isStageDone(int stage) const
+{
+    return stage >= 1 && stage <= kProgressBars && m_stagesDone[size_t(stage - 1)];
 }
 
 // The window takes the title of the running job's kind; kind 0 leaves it as it is.

@@ -44,6 +44,8 @@ public:
     virtual bool isFormVisible() const = 0;
     // Shows a bar's position and maximum; `paintNow` paints it at once.
     virtual void showBar(ProgressBar bar, qint32 value, qint32 maximum, bool paintNow) = 0;
+    // Shows or hides the tick beside label `stage` (1 to 6) that marks a finished stage.
+    virtual void showStageDone(int stage, bool shown) { (void)stage, (void)shown; }
 };
 
 class TutskriftProgress
@@ -99,6 +101,11 @@ public:
     void progress1_new_stepIt(qint32 nr);
     void progress2_new_stepIt(qint32 nr);
 
+    // Marks stage `stage` (1 to 6) of the running job as finished: a tick shows beside its
+    // label while the job runs (a job nested in it shows none).
+    void stageDone(int stage);
+    bool isStageDone(int stage) const;
+
     // The bars' positions (a job starts them at 0) and maxima (100 until set).
     void setMaximum(ProgressBar bar, qint32 maximum);
     qint32 value(ProgressBar bar) const;
@@ -123,6 +130,7 @@ private:
     void showTitle();
     void showNow();
     void showBar(ProgressBar bar, bool paintNow);
+    void showStagesDone();
     void setPosition(ProgressBar bar, qint32 value);
     void stepImmediate(ProgressBar bar, qint32 nr, bool setOnNonPositive);
     void stepThrottled(ProgressBar bar, qint32 nr);
@@ -130,6 +138,7 @@ private:
     ProgressWindowView* m_window = nullptr;
     QTimer m_showProgress;
     std::array<Bar, kProgressBars> m_bars;
+    std::array<bool, kProgressBars> m_stagesDone {};
     Clock m_clock;
     bool m_cancelled = false;
     // Kinds of the jobs running one inside the other, the innermost last; the commands come

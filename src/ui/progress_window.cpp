@@ -94,6 +94,16 @@ void ProgressWindow::showBar(ProgressBar bar, qint32 value, qint32 maximum, bool
         b->repaint();
 }
 
+void ProgressWindow::showStageDone(int stage, bool shown)
+{
+    if (stage < 1 || stage > int(bilder.size()))
+        return;
+    QLabel* tick = bilder[size_t(stage - 1)];
+    tick->setVisible(shown);
+    if (shown)
+        tick->repaint();
+}
+
 void ProgressWindow::FormShow(qint32 utskriftTyp)
 {
     for (QLabel* label : labels)

@@ -23,6 +23,7 @@ public:
     void hideForm() override;
     bool isFormVisible() const override { return !isHidden(); }
     void showBar(ProgressBar bar, qint32 value, qint32 maximum, bool paintNow) override;
+    void showStageDone(int stage, bool shown) override;
 
     // Lays the window out for the job kind: the labels and bars it shows, the cancel button.
     void FormShow(qint32 utskriftTyp);

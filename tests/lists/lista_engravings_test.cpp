@@ -14,6 +14,7 @@
 #include "model/column_store.h"
 #include "model/lista_table.h"
 #include "model/open_page.h"
+#include "model/progress_service.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
@@ -156,6 +157,48 @@ TEST_F(ListaEngravingsTest, EqualPlatesFillAColumnThenTheNextThenANewSheet)
         { "K4", 0, 40, 40 }, { "K5", 1, 0, 0 }, { "K6", 1, 0, 40 }, { "K7", 1, 40, 0 } };
     EXPECT_EQ(plates(), expected);
     EXPECT_EQ(get_pageSummary(m_list).lista_Antal, 2);
+    EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+// The generation runs in three stages, each ticked off in the progress window as it ends: the
+// plates collected, sorted, laid out on the sheets. The sort's own window in between takes the
+// ticks away; the generation's window comes back with them.
+TEST_F(ListaEngravingsTest, EachStageIsTickedOffInTheProgressWindowAsItEnds)
+{
+    class StageWindow : public ProgressWindowView
+    {
+    public:
+        void setTitle(const QString&) override { }
+        void setCancellable(bool) override { }
+        void showForm(qint32, bool) override { }
+        void hideForm() override { }
+        bool isFormVisible() const override { return false; }
+        void showBar(ProgressBar, qint32, qint32, bool) override { }
+        void showStageDone(int stage, bool shown) override
+        {
+            if (shown && std::find(firstShown.begin(), firstShown.end(), stage) == firstShown.end())
+                firstShown.push_back(stage);
+            if (shown && !ticked[size_t(stage)])
+                ++shows;
+            ticked[size_t(stage)] = shown;
+        }
+        std::vector<int> firstShown;
+        std::array<bool, 7> ticked {};
+        int shows = 0;
+    };
+    const qint32 p = plate(30, 30);
+    for (const char* id : { "K3", "K1", "K2" })
+        engraved(QString::fromLatin1(id), p);
+    StageWindow window;
+    ProgressWindowView* before = utskriftProgress().installWindow(&window);
+    ScopedMessageWindows messages;
+    ASSERT_GT(generate_lista(0, m_list, false, false, false, true), 0);
+    utskriftProgress().installWindow(before);
+    EXPECT_EQ(window.firstShown, (std::vector<int> { 1, 2, 3 }));
+    EXPECT_EQ(window.ticked, (std::array<bool, 7> { false, true, true, true, false, false, false }));
+    // Stage 1 showed twice: before the sort and again after it.
+    EXPECT_EQ(window.shows, 4);
+    EXPECT_EQ(utskriftProgress().utskriftTyp, 0);
     EXPECT_TRUE(messages.errors.isEmpty());
 }
 

@@ -248,4 +248,25 @@ TEST_F(ProgressWindowTest, CancelSetsTheFlagUntilTheNextJob)
     EXPECT_FALSE(w().isCancelled());
 }
 
+// A job of stages ticks each stage off beside its label; the next job starts without ticks.
+TEST_F(ProgressWindowTest, AFinishedStageShowsItsTickUntilTheNextJob)
+{
+    const auto ticks = [] {
+        std::vector<bool> shown;
+        for (QLabel* bild : window().bilder)
+            shown.push_back(!bild->isHidden());
+        return shown;
+    };
+    w().utskriftTyp = 10;
+    w().visaFormDirekt();
+    EXPECT_EQ(ticks(), std::vector<bool>(6, false));
+    w().stageDone(1);
+    w().stageDone(2);
+    EXPECT_EQ(ticks(), (std::vector<bool> { true, true, false, false, false, false }));
+    w().taBortForm();
+    w().utskriftTyp = 10;
+    w().visaFormDirekt();
+    EXPECT_EQ(ticks(), std::vector<bool>(6, false));
+}
+
 } // namespace
