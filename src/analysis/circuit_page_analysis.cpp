@@ -28,6 +28,7 @@ public:
     {
         return analyse_circuit_connections(log, withWireSpecs, syncWires);
     }
+    void reportSymbolConnections() override { report_symbol_connections(); }
     bool checkPlacedSymbols(bool log) override
     {
         // Both steps always run, so every symbol and cross reference is drawn even when the

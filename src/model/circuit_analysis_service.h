@@ -17,6 +17,9 @@ public:
     // open circuit page: the logic build, pairing, wire names and specifications, line types and
     // wire objects. False when a step failed. Not run when a symbol differs from its library.
     virtual bool analyseOpenCircuitPage(bool log, bool withWireSpecs, bool syncWires) = 0;
+    // For a page whose logic is not built (a symbol differs from its library object): reports
+    // the connection findings of the placed symbols by the logic the page last stored.
+    virtual void reportSymbolConnections() { }
     // Checks the placed symbols of the open circuit page against their library objects before
     // their graphics are laid (moving withdrawn ones to their alternatives). False when some
     // symbol differs from its library object: the logic of the page is then not built.

@@ -74,8 +74,12 @@ bool analyse_circuit_page(bool log, bool withWireSpecs, bool syncWires)
     // specifications and the wire objects only when every symbol is as in its library.
     if (analysis != nullptr)
         analysis->addSymbolObjects(log);
-    if (!symbolsAsInLibrary)
+    if (!symbolsAsInLibrary) {
+        // The connection findings of every symbol are reported also without the logic build.
+        if (analysis != nullptr)
+            analysis->reportSymbolConnections();
         return false;
+    }
     return analysis == nullptr || analysis->analyseOpenCircuitPage(log, withWireSpecs, syncWires);
 }
 

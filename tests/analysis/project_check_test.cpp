@@ -7,7 +7,9 @@
 #include "model/program_settings.h"
 #include "model/progress_service.h"
 #include "model/project_document.h"
+#include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
+#include "model/store_rows.h"
 #include "render/page_open.h"
 #include "render/page_store.h"
 #include "session/project_session.h"
@@ -17,6 +19,7 @@
 #include "support/shipped_language.h"
 
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 #include <tuple>
@@ -185,6 +188,47 @@ TEST(ProjectCheck, ExampleProjectChecksWithOnlyTheTipsItsDescriptionNames)
     EXPECT_TRUE(doc().projectSetting.projektData[2][0].contains(QStringLiteral("tips")));
     EXPECT_TRUE(fixture.shown.errors.isEmpty());
     EXPECT_TRUE(fixture.shown.questions.isEmpty());
+    close_document();
+    installCircuitAnalysis(before);
+    logg_clear();
+}
+
+// A terminal that differs from its library symbol keeps the logic of its page from being built;
+// the other symbols of that page still get their connection findings: the PLC module's spare
+// inputs stay reported beside the terminal's error.
+TEST(ProjectCheck, ASymbolUnlikeItsLibraryLeavesTheConnectionFindingsOfItsPage)
+{
+    ProjectSessionFixture fixture;
+    ASSERT_TRUE(write_example_project(fixture.root()));
+    close_document();
+    CircuitAnalysis* before = installCircuitAnalysis(&circuitAnalysisService());
+    ASSERT_TRUE(open_projekt(programSettings().programFolder + kExampleFolder, kExampleName, false));
+    int module = 0;
+    int terminal = 0;
+    for (int row = 1; row < familyRowCount<pageSymbol_Memory>(); ++row) {
+        const pageSymbol_Memory s = get_pageSymbol_Memory(row);
+        if (s.aktiv && s.symbolID == QStringLiteral("A1"))
+            module = row;
+    }
+    ASSERT_GT(module, 0);
+    const int plcPage = get_pageSymbol_Memory(module).page_Ref;
+    for (int row = 1; row < familyRowCount<pageSymbol_Memory>() && terminal == 0; ++row) {
+        const pageSymbol_Memory s = get_pageSymbol_Memory(row);
+        if (s.aktiv && s.typ == 142 && s.page_Ref == plcPage)
+            terminal = row;
+    }
+    ASSERT_GT(terminal, 0);
+    pageSymbol_Memory changed = get_pageSymbol_Memory(terminal);
+    changed.connections += 1;
+    put_pageSymbol_Memory(terminal, changed);
+
+    kontrollera_projekt();
+    std::vector<Finding> onPlcPage;
+    for (const CheckFinding& f : logg_findings())
+        if (f.page == plcPage)
+            onPlcPage.emplace_back(f.code, f.page);
+    EXPECT_NE(std::find(onPlcPage.begin(), onPlcPage.end(), Finding { 1113, plcPage }), onPlcPage.end());
+    EXPECT_NE(std::find(onPlcPage.begin(), onPlcPage.end(), Finding { 3103, plcPage }), onPlcPage.end());
     close_document();
     installCircuitAnalysis(before);
     logg_clear();
