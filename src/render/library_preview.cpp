@@ -569,6 +569,12 @@ void preview_draw_duct(const PreviewCanvas& canvas, const PreviewDuct& duct, int
     const int x2 = across ? b + B : a + L;
     const int y2 = across ? a + L : b + B;
     drawFitted(canvas, extent, {}, {}, [&](DeviceOutput& out) {
+        // The drawing's render state ends with the preview: the open page keeps its own.
+        if (duct.layoutScale > 0) {
+            renderState().layoutScale = duct.layoutScale;
+            doc().pageSetting.nuSidaTyp = 2;
+            set_drawing_metrics();
+        }
         draw_kanal_outline(out, rotation, duct.ductAppearance, duct.textAppearance, x1, y1, x2, y2,
             duct.height, duct.textHeight, B, L);
     });

@@ -110,19 +110,12 @@ struct PreviewDuct {
     int textHeight = 0;
     int ductAppearance = 0;
     int textAppearance = 0;
+    // Above 0: the duct is drawn as on a layout page of this layout scale, whatever page is
+    // open (a duct being defined in the library); 0 keeps the open page's.
+    long double layoutScale = 0;
 };
 void preview_draw_duct(const PreviewCanvas& canvas, const PreviewDuct& duct, int rotation);
 
-// One manual text of a plain layout box: position, height, turn and justification in world
-// units, relative to the box's corner.
-struct PreviewBoxText {
-    int x = 0;
-    int y = 0;
-    int height = 0;
-    int rotation = 0;
-    int justification = 0;
-    QString text;
-};
 // The plain box (0, 0) to (sizeX, sizeY) of a layout object without library symbol, turned by
 // `rotation`, with its shown manual texts.
 void preview_draw_layout_box(const PreviewCanvas& canvas, int sizeX, int sizeY, int rotation,

@@ -159,6 +159,43 @@ bool hiddenAsDeleted(qint32 status)
     return programSettings().computerSetting.doNotShowDeletedDB && status == 2;
 }
 
+// The groups whose object nodes stand under sub-group nodes (symbol kinds, manufacturers, page
+// types); the others keep them directly under the group node.
+bool hasSubGroups(int group)
+{
+    return group == 1 || group == 2 || group == 10 || group == 12 || group == 13;
+}
+
+// The node of object `id` in group `group`; nullptr when it has none.
+SymbibTreeNode* objectNode(int group, qint32 id)
+{
+    SymbibTreeNode* groupNode = libraryTree().nodes.root(group);
+    if (!groupNode)
+        return nullptr;
+    if (!hasSubGroups(group))
+        return groupNode->child(id);
+    for (auto& sub : groupNode->children)
+        if (SymbibTreeNode* node = sub->child(id))
+            return node;
+    return nullptr;
+}
+
+// Removes the node of object `id` of `group`: through symbib_tree_delete_node where the tree
+// removes objects, directly under the group node in the groups whose objects are only ever
+// given a new text and image.
+void removeObjectNode(int group, qint32 id)
+{
+    LibraryTree& tree = libraryTree();
+    if (hasSubGroups(group) || group == 6) {
+        symbib_tree_delete_node(tree.nodes, id, group);
+        return;
+    }
+    auto& list = tree.nodes.root(group)->children;
+    const auto at = std::find_if(list.begin(), list.end(), [id](const auto& c) { return c->data == id; });
+    if (at != list.end())
+        list.erase(at);
+}
+
 } // namespace
 
 void LibraryTree::selectNode(SymbibTreeNode* node)
@@ -261,6 +298,57 @@ void symbib_tree_sort()
 {
     sortLevel(libraryTree().nodes.roots);
     libraryTree().notifyChanged();
+}
+
+bool symbib_tree_show_object(qint32 id)
+{
+    if (!symbib_valid_slot(1) || id < 1 || id >= symbibSlot(1).entryCount())
+        return false;
+    const int group = symbib_tree_group_of(symbib_get_index_typ(1, id));
+    LibraryTree& tree = libraryTree();
+    if (group == 0 || !tree.nodes.root(group))
+        return false;
+    // Where the selection and the last click stood, as the node's own or one of its children by
+    // its data value.
+    struct Held {
+        bool onNode = false;
+        bool onChild = false;
+        qint32 childData = 0;
+    };
+    const auto held = [](const SymbibTreeNode* n, const SymbibTreeNode* node) {
+        Held h;
+        h.onNode = node && n == node;
+        h.onChild = node && n && n->parent == node;
+        h.childData = h.onChild ? n->data : 0;
+        return h;
+    };
+    SymbibTreeNode* before = objectNode(group, id);
+    const Held selected = held(tree.selected, before);
+    const Held clicked = held(tree.sel.node, before);
+    if (before) {
+        if (selected.onNode || selected.onChild)
+            tree.selected = nullptr;
+        if (clicked.onNode || clicked.onChild)
+            tree.sel = {};
+        removeObjectNode(group, id);
+    }
+    SymbibTreeNode* after = hiddenAsDeleted(symbib_get_index_status(1, id))
+        ? nullptr
+        : symbib_tree_add_node(tree.nodes, bibID_make(1, id), group);
+    const auto heldNode = [after](const Held& h) -> SymbibTreeNode* {
+        if (!after)
+            return nullptr;
+        SymbibTreeNode* child = h.onChild ? after->child(h.childData) : nullptr;
+        return child ? child : after;
+    };
+    if (clicked.onNode || clicked.onChild) {
+        if (SymbibTreeNode* node = heldNode(clicked))
+            symbib_tree_decode(node);
+    }
+    symbib_tree_sort();
+    if (selected.onNode || selected.onChild)
+        tree.selectNode(heldNode(selected));
+    return after != nullptr;
 }
 
 bool symbib_tree_update_node(

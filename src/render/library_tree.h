@@ -55,6 +55,12 @@ void symbib_tree_build_groups();
 bool symbib_tree_rebuild();
 // Sorts every level of the tree by node text and tells the views.
 void symbib_tree_sort();
+// Brings the node of object `id` of slot 1 in step with the object as stored, after a library
+// editor created, changed or pasted it: its node (with its children) goes and comes again where
+// the object now belongs, or goes for good when the tree hides it as deleted. The rest of the
+// tree stays as it is; a selection on the node, or on one of its children, stays on it. False
+// for an object the tree does not show.
+bool symbib_tree_show_object(qint32 id);
 // Sets the text and image of object `id` of group `group` (or, for a layout symbol, of its
 // variant `variant`); true when its node was found. `description`, when not empty, follows the
 // name after ", ". A symbol or layout symbol set to status 2 loses its variant nodes.

@@ -5,6 +5,7 @@
 #include "formats/library/symbib_container.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_object_reader.h"
+#include "formats/library/symbib_search_lists.h"
 #include "model/file_helpers.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
@@ -74,11 +75,15 @@ void symbib_set_changed(bool flag)
         if (flag && libraryUntitled())
             enable = false;
         // A header entry without save counter never matches the file on disk, so the slot is
-        // read anew, and the search lists rebuild themselves, after every change.
+        // read anew after every change.
         symbib_slot& slot = symbibSlot(1);
         if (slot.entryCount() > 0)
             slot.index[0].revision = 0;
     }
+    // The search lists rebuild at every change: the save counter stays 0 once the library is
+    // changed and would not tell a second change from the first.
+    if (flag)
+        searchSymbib_invalidate_lists();
     // Unsaved project changes keep Save enabled whatever the library says.
     if (!doc().projectFolder.isEmpty() && doc().modified)
         enable = true;

@@ -384,6 +384,27 @@ TEST_F(LibraryPreviewTest, RailsAndDuctsAreFittedWithAFifthAsMargin)
     EXPECT_EQ(bottom, int(std::lround(1200 / (1400.0 / 30))) + 1);
 }
 
+// A duct being defined is drawn as on a layout page of the scale it asks for, whatever page is
+// open: as the same duct on such a page, and the open page keeps its own scale and type.
+TEST_F(LibraryPreviewTest, ADuctDrawnAtItsOwnLayoutScaleLooksAsOnSuchALayoutPage)
+{
+    PreviewDuct duct { 400000, 100000, 60000, 0, 3, 0 }; // hatched across
+    const auto picture = [&](long double pageScale, int pageType, long double ductScale) {
+        renderState().layoutScale = pageScale;
+        doc().pageSetting.nuSidaTyp = pageType;
+        duct.layoutScale = ductScale;
+        QImage image = blankImage(80, 30);
+        preview_draw_duct(canvasOn(image), duct, 0);
+        EXPECT_EQ(renderState().layoutScale, pageScale);
+        EXPECT_EQ(doc().pageSetting.nuSidaTyp, pageType);
+        return pictureOf(image);
+    };
+    const std::vector<std::string> onALayoutPage = picture(6, 2, 0);
+    const std::vector<std::string> inTheEditor = picture(1, 0, 0);
+    ASSERT_NE(onALayoutPage, inTheEditor);
+    EXPECT_EQ(picture(1, 0, 6), onALayoutPage);
+}
+
 TEST_F(LibraryPreviewTest, DrawsTheLibraryPictureOfASymbolUnderItsLines)
 {
     QTemporaryDir temp;

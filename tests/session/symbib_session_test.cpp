@@ -1,6 +1,7 @@
 // The changed mark of the open library with the Save command's state, and the reload of
 // project libraries that another program saved anew after the project read them.
 #include "formats/library/symbib_object_reader.h"
+#include "formats/library/symbib_search_lists.h"
 #include "formats/library_fixture.h"
 #include "model/project_document.h"
 #include "model/symbib_state.h"
@@ -123,6 +124,23 @@ TEST_F(SymbibSession, DrawingHeaderEditorsMarkTheLibraryTheSameWay)
     EXPECT_FALSE(doc().modified);
     EXPECT_FALSE(symbolEditChanged);
     EXPECT_EQ(states.seen, (QList<bool> { true, false }));
+}
+
+// Each change of the library open for editing rebuilds the library search lists, the second as
+// well as the first: a symbol withdrawn after another one leaves the lists too.
+TEST_F(SymbibSession, EveryChangeOfTheEditedLibraryRebuildsTheSearchLists)
+{
+    makeLibrary(1);
+    addObject(1, newHeader(140, QStringLiteral("K1")));
+    openSymbibPath = QStringLiteral("/libs/own.qld");
+    doc().projectSetting.symbolDatabas_A1[1] = openSymbibPath;
+    ASSERT_TRUE(searchSymbib_fill_lists(11, false, false));
+    for (const char* change : { "first change", "second change" }) {
+        SCOPED_TRACE(change);
+        symbib_set_changed(true);
+        EXPECT_TRUE(searchSymbib_fill_lists(11, false, false));
+        EXPECT_FALSE(searchSymbib_fill_lists(11, false, false)) << "no change since";
+    }
 }
 
 TEST_F(SymbibSession, ProjectLibrarySavedAnewOnDiskIsReloaded)

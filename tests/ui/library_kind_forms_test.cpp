@@ -7,6 +7,7 @@
 #include "formats/library_objects_fixture.h"
 #include "model/library_lookups.h"
 #include "model/symbib_state.h"
+#include "render/library_tree.h"
 #include "support/recorded_messages.h"
 #include "support/shipped_language.h"
 #include "ui/library/library_commands.h"
@@ -471,6 +472,41 @@ TEST_F(LibraryKindForms, ARailsAlternativeIsCheckedAndItsPreviewShowsTheRailBein
         EXPECT_DOUBLE_EQ(duct->valueEdit(value)->minimum(), 0.1);
     }
     destroyPreviewForm();
+}
+
+// A library editor puts the one node of its object into the tree, without building the tree
+// again: the node the user selected stays selected, also when it is the one edited.
+TEST_F(LibraryKindForms, AnEditorPutsItsOneNodeIntoTheTreeAndKeepsTheSelection)
+{
+    const qint32 acme = addCompany(1, QStringLiteral("Acme"));
+    symbib_tree_rebuild();
+    LibraryTree& tree = libraryTree();
+    SymbibTreeNode* companyNode = tree.nodes.root(3)->child(acme);
+    ASSERT_NE(companyNode, nullptr);
+    tree.selectNode(companyNode);
+    symbib_tree_decode(companyNode);
+
+    // A new unit: the company stays selected, its node untouched; the unit has its node.
+    ScopedModalHandler newUnit(user([&](LibraryObjectForm& form) {
+        type(form, unitField::shortName, QStringLiteral("mm"));
+        type(form, unitField::description, QStringLiteral("Millimetre"));
+    }));
+    const qint32 unit = symbibPop_addClick(symbib_object_kind(symbibTyp_unit)->treeGroup);
+    ASSERT_GT(unit, 1);
+    EXPECT_EQ(tree.selected, companyNode);
+    ASSERT_NE(tree.nodes.root(11)->child(unit), nullptr);
+    EXPECT_TRUE(tree.nodes.root(11)->child(unit)->text.startsWith(QStringLiteral("mm")));
+
+    // The selected company renamed: the selection stays on its node, which shows the new name.
+    ScopedModalHandler rename(
+        user([&](LibraryObjectForm& form) { type(form, companyField::name, QStringLiteral("Zeta")); }));
+    ASSERT_EQ(symbib_object_edit_command(symbibTyp_company, acme), acme);
+    ASSERT_NE(tree.selected, nullptr);
+    EXPECT_EQ(tree.selected->data, acme);
+    EXPECT_EQ(tree.selected, tree.nodes.root(3)->child(acme));
+    EXPECT_EQ(tree.sel.node, tree.selected);
+    EXPECT_TRUE(tree.selected->text.contains(QStringLiteral("Zeta"))) << tree.selected->text.toStdString();
+    symbib_tree_clear();
 }
 
 // The engraving's outline and grid boxes are stored with it, its alternative is checked, and a

@@ -503,7 +503,7 @@ qint32 komponent_ny(qint32 maker)
     const qint32 id = komponent_spara(kLibrary, 0, record, priceChanged, true, QDateTime::currentDateTime());
     if (id > 0) {
         symbib_set_changed(true);
-        symbib_tree_rebuild();
+        symbib_tree_show_object(id);
     }
     return id;
 }
@@ -513,7 +513,6 @@ qint32 komponent_edit(qint32 id)
     komponentRecord record;
     if (!komponent_load(kLibrary, id, record))
         return 0;
-    const komponentRecord before = record;
     bool priceChanged = false;
     if (!editKomponent().run(record, TeditKomponent::Mode::Edit, priceChanged))
         return 0;
@@ -521,9 +520,7 @@ qint32 komponent_edit(qint32 id)
         = komponent_spara(kLibrary, id, record, priceChanged, true, QDateTime::currentDateTime());
     if (stored > 0) {
         symbib_set_changed(true);
-        if (record.maker != before.maker || record.orderNumber != before.orderNumber
-            || record.description != before.description || record.status != before.status)
-            symbib_tree_rebuild();
+        symbib_tree_show_object(stored);
     }
     return stored;
 }
@@ -548,7 +545,7 @@ qint32 komponent_paste_command()
     const qint32 id = komponent_spara(kLibrary, 0, record, true, true, QDateTime::currentDateTime());
     if (id > 0) {
         symbib_set_changed(true);
-        symbib_tree_rebuild();
+        symbib_tree_show_object(id);
     }
     return id;
 }

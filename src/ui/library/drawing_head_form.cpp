@@ -390,7 +390,7 @@ qint32 ritHuvud_new(qint32 pageType)
     const qint32 id = drawing_head_store(0, p, QDateTime::currentDateTime());
     if (id > 0) {
         symbib_set_changed(true);
-        symbib_tree_rebuild();
+        symbib_tree_show_object(id);
     }
     return id;
 }
@@ -402,14 +402,12 @@ qint32 ritHuvud_edit(qint32 id)
         return 0;
     TritH_prop& form = ritHuvud_form();
     form.helpContext = drawing_head_help_context(p.pageType);
-    const drawingHeadProperties before = p;
     if (!form.run(p, id))
         return 0;
     const qint32 stored = drawing_head_store(id, p, QDateTime::currentDateTime());
     if (stored > 0) {
         symbib_set_changed(true);
-        if (p.name != before.name || p.status != before.status)
-            symbib_tree_rebuild();
+        symbib_tree_show_object(stored);
     }
     return stored;
 }

@@ -216,7 +216,7 @@ void symbib_new_symbol_command(qint32 kind)
     if (id <= 0)
         return;
     symbib_set_changed(true);
-    symbib_tree_rebuild();
+    symbib_tree_show_object(id);
     symbib_oppnaSymbol(true, false, id, 1);
 }
 
@@ -315,12 +315,11 @@ bool isTypeObjectKind(qint32 typ)
     return typ == symbibTyp_cableType || typ == symbibTyp_wireType;
 }
 
-// After a store: the library shows as unsaved, and the tree shows the object.
-void storedIntoLibrary(bool treeChanged)
+// After a store: the library shows as unsaved, and the tree shows the object as stored.
+void storedIntoLibrary(qint32 id)
 {
     symbib_set_changed(true);
-    if (treeChanged)
-        symbib_tree_rebuild();
+    symbib_tree_show_object(id);
 }
 
 // Shows error `error` (with the layout symbol's type name) unless it is 0; true for 0.
@@ -423,7 +422,7 @@ bool layoutSym_new_variant_command(qint32 id)
     int variant = 0;
     if (!shownError(layoutSym_add_variant(1, id, QDateTime::currentDateTime(), variant)))
         return false;
-    storedIntoLibrary(true);
+    storedIntoLibrary(id);
     return true;
 }
 
@@ -432,7 +431,7 @@ bool layoutSym_paste_variant_command(qint32 id)
     int variant = 0;
     if (!shownError(layoutSym_paste_variant(id, QDateTime::currentDateTime(), variant)))
         return false;
-    storedIntoLibrary(true);
+    storedIntoLibrary(id);
     return true;
 }
 
@@ -452,7 +451,7 @@ bool layoutSym_remove_variant_command(qint32 id, int variant)
     eMessage().visashowmodal();
     if (eMessage().svar != 1 || !layoutSym_delete_variant(1, id, variant, QDateTime::currentDateTime()))
         return false;
-    storedIntoLibrary(true);
+    storedIntoLibrary(id);
     return true;
 }
 
@@ -468,7 +467,7 @@ bool layoutSym_edit_variant_text_command(qint32 id, int variant)
         errorMsg().visa(307);
         return false;
     }
-    storedIntoLibrary(true);
+    storedIntoLibrary(id);
     return true;
 }
 
@@ -519,7 +518,7 @@ qint32 symbibPop_addClick(int group)
         id = symbib_object_new(
             typ, library_object_dialog(typ, LibraryObjectMode::New), QDateTime::currentDateTime());
     if (id > 0)
-        storedIntoLibrary(true);
+        storedIntoLibrary(id);
     return id;
 }
 
@@ -534,14 +533,14 @@ qint32 symbib_object_edit_command(qint32 typ, qint32 id)
     if (typ == symbibTyp_layoutSymbol) {
         const qint32 stored = layoutSym_edit_header(id);
         if (stored > 0)
-            storedIntoLibrary(true);
+            storedIntoLibrary(stored);
         return stored;
     }
     if (isTypeObjectKind(typ)) {
         bool treeChanged = false;
         const qint32 stored = kabelDB_edit(typ, id, treeChanged);
         if (stored > 0)
-            storedIntoLibrary(treeChanged);
+            storedIntoLibrary(stored);
         return stored;
     }
     if (!symbib_object_kind(typ))
@@ -549,7 +548,7 @@ qint32 symbib_object_edit_command(qint32 typ, qint32 id)
     const symbibObjectEdit edit = symbib_object_edit(
         typ, id, library_object_dialog(typ, LibraryObjectMode::Edit), QDateTime::currentDateTime());
     if (edit.id > 0)
-        storedIntoLibrary(edit.treeChanged);
+        storedIntoLibrary(edit.id);
     return edit.id;
 }
 
@@ -599,7 +598,7 @@ qint32 symbib_object_paste_command()
         id = symbib_object_paste(
             library_object_dialog(first.typ, LibraryObjectMode::Paste), QDateTime::currentDateTime());
     if (id > 0)
-        storedIntoLibrary(true);
+        storedIntoLibrary(id);
     return id;
 }
 

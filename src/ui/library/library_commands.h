@@ -4,7 +4,7 @@
 #pragma once
 
 #include "formats/library/symbib_search_lists.h" // searchSymbib_reset_lists
-#include "render/library_tree.h" // symbib_tree_rebuild, symbib_tree_update_texts
+#include "render/library_tree.h" // symbib_tree_rebuild, symbib_tree_show_object, symbib_tree_update_texts
 
 #include <QString>
 #include <QtGlobal>

@@ -30,6 +30,8 @@ constexpr int kDuctSearch = 14;
 constexpr int kEngravingSearch = 15;
 constexpr double kLargestDuctSize = 210000.0;
 constexpr int kPreviewButtonText = 1103;
+// The layout scale a duct being defined is previewed at.
+constexpr double kDuctDefinitionLayoutScale = 6.0;
 
 // A length typed in millimetres, in world units.
 qint32 toWorld(double millimetres)
@@ -297,6 +299,8 @@ void TkanalEgenskaper::showPreview(bool forced)
     preview.kanalEgenskaper_res_textHojd = toWorld(valueEdit(F::textHeight)->value());
     preview.kanalEgenskaper_res_kanalUtseende = ductLook;
     preview.kanalEgenskaper_res_textUtseende = textLook;
+    // A duct being defined is drawn as on a layout page, whatever the symbol editor shows.
+    preview.kanalEgenskaper_layoutScale = kDuctDefinitionLayoutScale;
     preview.selectKanalEgenskaperUppdatera();
 }
 

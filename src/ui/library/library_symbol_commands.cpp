@@ -141,7 +141,7 @@ bool symbib_symbol_edit(bool paste, qint32 id)
             pasted = true;
         } else {
             symbib_set_changed(true);
-            symbib_tree_rebuild();
+            symbib_tree_show_object(id);
         }
     }
     if (openDeleted) {
@@ -173,7 +173,7 @@ qint32 symbib_paste_symbol_command()
         return 0;
     }
     symbib_set_changed(true);
-    symbib_tree_rebuild();
+    symbib_tree_show_object(id);
     return id;
 }
 
@@ -187,7 +187,7 @@ void symbib_make_rotated_variants()
     m.questionNr = kRotatedVariantsQuestion;
     m.visashowmodal();
     if (m.svar == 1 && symbib_store_rotated_variants(sel.row, sel.lista > 0 ? int(sel.lista) : 1) > 0)
-        symbib_tree_rebuild();
+        symbib_tree_show_object(sel.row);
     reopen(open);
 }
 
@@ -229,10 +229,11 @@ namespace
 // A new object of the selected company's making; the tree shows it.
 void newObjectOfCompany(qint32 (*create)(qint32 maker))
 {
-    if (create(libraryTree().sel.row) <= 0)
+    const qint32 id = create(libraryTree().sel.row);
+    if (id <= 0)
         return;
     symbib_set_changed(true);
-    symbib_tree_rebuild();
+    symbib_tree_show_object(id);
 }
 
 } // namespace

@@ -279,7 +279,7 @@ qint32 storePicture(qint32 id, const bitmapRecord& record)
     }
     if (stored > 0) {
         symbib_set_changed(true);
-        symbib_tree_rebuild();
+        symbib_tree_show_object(stored);
     }
     return stored;
 }

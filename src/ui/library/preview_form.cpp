@@ -173,6 +173,7 @@ void TPreview::selectKanalEgenskaperUppdatera()
     duct.textHeight = kanalEgenskaper_res_textHojd;
     duct.ductAppearance = kanalEgenskaper_res_kanalUtseende;
     duct.textAppearance = kanalEgenskaper_res_textUtseende;
+    duct.layoutScale = kanalEgenskaper_layoutScale;
     preview_draw_duct(canvas(), duct, rotation);
     preview_endupdate();
 }
@@ -232,6 +233,7 @@ void TPreview::clearSelectors()
     selectSkenaBibID = 0;
     selectSkenaBibID_langd = 0;
     selectKanalEgenskaperID = 0;
+    kanalEgenskaper_layoutScale = 0;
     makroFilnamn.clear();
 }
 

@@ -36,6 +36,8 @@ public:
     qint32 kanalEgenskaper_res_textHojd = 0;
     qint32 kanalEgenskaper_res_kanalUtseende = 0;
     qint32 kanalEgenskaper_res_textUtseende = 0;
+    // The layout scale the duct is drawn at; 0: the open page's.
+    double kanalEgenskaper_layoutScale = 0;
     QString makroFilnamn; // macro file (".qlm") to show
     qint32 makro_sID = 0; // library slot of the macro's library references
 
