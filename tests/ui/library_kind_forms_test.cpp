@@ -18,6 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
@@ -507,6 +508,43 @@ TEST_F(LibraryKindForms, AnEditorPutsItsOneNodeIntoTheTreeAndKeepsTheSelection)
     EXPECT_EQ(tree.sel.node, tree.selected);
     EXPECT_TRUE(tree.selected->text.contains(QStringLiteral("Zeta"))) << tree.selected->text.toStdString();
     symbib_tree_clear();
+}
+
+// An engraving's dialog shows the status, alternative and date rows for a stored engraving only:
+// a new or pasted one has none yet.
+TEST_F(LibraryKindForms, TheEngravingDialogShowsStatusAndDatesOnlyForAStoredOne)
+{
+    const int group = symbib_object_kind(symbibTyp_engraving)->treeGroup;
+    qint32 stored = 0;
+    struct Case {
+        const char* name;
+        std::function<qint32()> open;
+        bool shown;
+    };
+    const Case cases[] = {
+        { "new", [&] { return stored = symbibPop_addClick(group); }, false },
+        { "edited", [&] { return symbib_object_edit_command(symbibTyp_engraving, stored); }, true },
+        { "pasted",
+            [&] {
+                EXPECT_TRUE(symbib_object_copy_command(symbibTyp_engraving, stored));
+                return symbib_object_paste_command();
+            },
+            false },
+        { "new again", [&] { return symbibPop_addClick(group); }, false },
+    };
+    int copy = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<bool> visible;
+        ScopedModalHandler handler(user([&](LibraryObjectForm& form) {
+            for (QWidget* w : std::initializer_list<QWidget*> {
+                     form.statusBox(), form.alternativeEdit(), form.createdLabel(), form.modifiedLabel() })
+                visible.push_back(w->isVisibleTo(&form));
+            type(form, engravingField::name, QStringLiteral("PLATE %1").arg(++copy));
+        }));
+        EXPECT_GT(c.open(), 1);
+        EXPECT_EQ(visible, std::vector<bool>(4, c.shown));
+    }
 }
 
 // The engraving's outline and grid boxes are stored with it, its alternative is checked, and a

@@ -331,6 +331,11 @@ TgravyrEgenskaper::TgravyrEgenskaper(QWidget* parent)
     finishLayout();
 }
 
+void TgravyrEgenskaper::afterShow(const symbibObjectRecord&, LibraryObjectMode mode)
+{
+    showStatusAndDates(mode == LibraryObjectMode::Edit);
+}
+
 bool TgravyrEgenskaper::kindCheck()
 {
     using namespace engravingField;

@@ -168,6 +168,7 @@ void LibraryObjectForm::addStatusAndDates()
         row->addWidget(m_altSymbol);
         row->addWidget(m_altClick);
         m_form->addRow(uiTexts().label(kAlternativeLabelText, this), row);
+        m_altRow = row;
     }
     m_created = new QLabel(this);
     m_created->setObjectName(QStringLiteral("created"));
@@ -175,6 +176,15 @@ void LibraryObjectForm::addStatusAndDates()
     m_modified->setObjectName(QStringLiteral("modified"));
     m_form->addRow(uiTexts().label(5263, this), m_created);
     m_form->addRow(uiTexts().label(5264, this), m_modified);
+}
+
+void LibraryObjectForm::showStatusAndDates(bool shown)
+{
+    m_form->setRowVisible(m_status, shown);
+    if (m_altRow)
+        m_form->setRowVisible(m_altRow, shown);
+    m_form->setRowVisible(m_created, shown);
+    m_form->setRowVisible(m_modified, shown);
 }
 
 void LibraryObjectForm::finishLayout()

@@ -13,6 +13,7 @@ class QComboBox;
 class QDoubleSpinBox;
 class QFormLayout;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -77,6 +78,8 @@ protected:
     // Gives the kind an alternative row after its status, picked in search category `category`.
     // Called before addStatusAndDates.
     void withAlternative(int category) { m_altCategory = category; }
+    // Shows or hides the rows of addStatusAndDates: the status, the alternative and the dates.
+    void showStatusAndDates(bool shown);
     QFormLayout* form() const { return m_form; }
     // Puts the layout together; called at the end of each kind's constructor.
     void finishLayout();
@@ -118,6 +121,7 @@ private:
     int m_altCategory = 0;
     QLineEdit* m_altSymbol = nullptr;
     QPushButton* m_altClick = nullptr;
+    QLayout* m_altRow = nullptr;
     QLabel* m_created = nullptr;
     QLabel* m_modified = nullptr;
     QFormLayout* m_form = nullptr;
