@@ -390,7 +390,35 @@ void preview_draw_fitted(const PreviewCanvas& canvas, const PreviewExtent& exten
     drawFitted(canvas, extent, {}, {}, [&](DeviceOutput& out) { draw(out, -extent.minX, -extent.minY); });
 }
 
-bool preview_draw_symbol(const PreviewCanvas& canvas, qint32 bibID, int variant, int rotation)
+namespace
+{
+
+// The text number (1 to 9) of a symbol text element the layout symbol dialog sets; 0 for the
+// other kinds.
+int dialogTextNumber(int kind)
+{
+    if (kind >= 130 && kind <= 136)
+        return kind - 129;
+    if (kind == 142)
+        return 8;
+    if (kind == 204)
+        return 9;
+    return 0;
+}
+
+// The dialog's text of `number`; nullptr when it has no row of that number.
+const PreviewSymbolText* dialogText(const std::vector<PreviewSymbolText>& texts, int number)
+{
+    for (const PreviewSymbolText& t : texts)
+        if (t.number == number)
+            return &t;
+    return nullptr;
+}
+
+} // namespace
+
+bool preview_draw_symbol(const PreviewCanvas& canvas, qint32 bibID, int variant, int rotation,
+    const std::vector<PreviewSymbolText>* dialogTexts)
 {
     int slot = symbolGraphicsCache_find(bibID, variant);
     if (slot == 0)
@@ -435,16 +463,32 @@ bool preview_draw_symbol(const PreviewCanvas& canvas, qint32 bibID, int variant,
             it.text = e.text.isEmpty() ? QString::number(kind) : e.text;
             it.x1 = connection ? e.x2 : e.x1;
             it.y1 = connection ? e.y2 : e.y1;
-            punkt1_rotation(it.x1, it.y1, 0, 0, rotation);
-            it.rotation = e.textRot + rotation;
+            it.rotation = e.textRot;
             it.justification = e.textJust;
+            int height = e.textH;
+            // The dialog's text of this number, at the element's place or its own.
+            if (const int number = dialogTexts ? dialogTextNumber(kind) : 0; number > 0) {
+                const PreviewSymbolText* t = dialogText(*dialogTexts, number);
+                if (!t || !t->shown || t->place.text.isEmpty())
+                    continue;
+                it.text = t->place.text;
+                if (t->ownPlace) {
+                    it.x1 = t->place.x;
+                    it.y1 = t->place.y;
+                    it.rotation = t->place.rotation;
+                    it.justification = t->place.justification;
+                    height = t->place.height;
+                }
+            }
+            punkt1_rotation(it.x1, it.y1, 0, 0, rotation);
+            it.rotation += rotation;
             // Connection labels keep their measured height; element texts are drawn at whole
             // steps of the layout scale.
-            it.height = connection ? round_half_even(e.textH * layoutScale)
-                                   : round_half_even(round_half_even(e.textH / layoutScale) * layoutScale);
+            it.height = connection ? round_half_even(height * layoutScale)
+                                   : round_half_even(round_half_even(height / layoutScale) * layoutScale);
             if (kind != 66)
                 addTextExtent(extent,
-                    PreviewItem { it.isText, kind, it.x1, it.y1, 0, 0, 0, 0, e.textH, it.rotation,
+                    PreviewItem { it.isText, kind, it.x1, it.y1, 0, 0, 0, 0, height, it.rotation,
                         it.justification, it.text },
                     layoutScale);
             items.push_back(it);

@@ -78,9 +78,34 @@ void preview_clear(const PreviewCanvas& canvas);
 void preview_draw_fitted(const PreviewCanvas& canvas, const PreviewExtent& extent,
     const std::function<void(DeviceOutput&, int dx, int dy)>& draw);
 
+// One manual text of a plain layout box: position, height, turn and justification in world
+// units, relative to the box's corner.
+struct PreviewBoxText {
+    int x = 0;
+    int y = 0;
+    int height = 0;
+    int rotation = 0;
+    int justification = 0;
+    QString text;
+};
+
+// A text of a layout symbol as the layout symbol dialog sets it: text number 1 to 9 (the
+// symbol's text elements of kinds 130 to 136, 142 and 204 in turn), shown or hidden, at the
+// element's own place or at the dialog's (world units from the symbol's origin).
+struct PreviewSymbolText {
+    int number = 0;
+    bool shown = true;
+    bool ownPlace = false; // the place, height, turn and justification of `place` count
+    PreviewBoxText place; // place.text is the text shown in either case
+};
+
 // Draws variant `variant` of library symbol `bibID` turned by `rotation` (0, 90, 180, 270),
-// fitted. False when the variant is neither cached nor loadable; the picture is then empty.
-bool preview_draw_symbol(const PreviewCanvas& canvas, qint32 bibID, int variant, int rotation);
+// fitted. With `dialogTexts`, the symbol's numbered text elements show the dialog's texts
+// instead of the library's: a number the dialog has no row for, a hidden text and an empty one
+// are not drawn. False when the variant is neither cached nor loadable; the picture is then
+// empty.
+bool preview_draw_symbol(const PreviewCanvas& canvas, qint32 bibID, int variant, int rotation,
+    const std::vector<PreviewSymbolText>* dialogTexts = nullptr);
 
 // Draws engraving `bibID` in its own coordinates with its text lines; an empty entry n of
 // `textLines` (1..15) is filled with `defaultLine` + " " + n and keeps it. False when the

@@ -197,6 +197,63 @@ TEST_F(LibraryPreviewTest, DrawsASymbolFittedIntoThePicture)
     }
 }
 
+// A layout symbol previewed from its dialog shows the dialog's texts: a number without a row, a
+// hidden text and an empty one are not drawn, a shown one is drawn with the dialog's text, at
+// the element's place or at the dialog's own. The texts reach beyond the frame, so the fit
+// shows which were drawn and how long they are.
+TEST_F(LibraryPreviewTest, ALayoutSymbolShowsTheTextsOfItsDialog)
+{
+    const symbolFil frame = graphic(1, 0, 0, 10000, 10000);
+    symbolFil text = element(130, 8000, 8000); // text number 1
+    text.text = QStringLiteral("LIB");
+    text.textH = 5000;
+    text.textJust = 1;
+    const qint32 bare = symbolOf({ frame });
+    const qint32 id = symbolOf({ frame, text });
+    const auto picture = [this](qint32 symbol, const std::vector<PreviewSymbolText>* texts) {
+        QImage image = blankImage(60, 30);
+        EXPECT_TRUE(preview_draw_symbol(canvasOn(image), symbol, 1, 0, texts));
+        return pictureOf(image);
+    };
+    const auto row = [](int number, bool shown, const QString& shownText, bool own = false) {
+        PreviewSymbolText t;
+        t.number = number;
+        t.shown = shown;
+        t.ownPlace = own;
+        t.place.text = shownText;
+        t.place.x = 30000;
+        t.place.y = 0;
+        t.place.height = 5000;
+        t.place.justification = 1;
+        return t;
+    };
+    const std::vector<std::string> frameOnly = picture(bare, nullptr);
+    const std::vector<std::string> library = picture(id, nullptr);
+    ASSERT_NE(library, frameOnly);
+    struct Case {
+        const char* name;
+        std::vector<PreviewSymbolText> texts;
+        bool textDrawn;
+    };
+    const Case cases[] = {
+        { "hidden", { row(1, false, QStringLiteral("LIB")) }, false },
+        { "no row of its number", { row(2, true, QStringLiteral("LIB")) }, false },
+        { "empty", { row(1, true, QString()) }, false },
+        { "the dialog's text", { row(1, true, QStringLiteral("DIALOG")) }, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<std::string> shown = picture(id, &c.texts);
+        EXPECT_EQ(shown == frameOnly, !c.textDrawn);
+        EXPECT_NE(shown, library);
+    }
+    // At the dialog's own place the text stands elsewhere than at the element's.
+    const std::vector<PreviewSymbolText> atElement { row(1, true, QStringLiteral("DIALOG")) };
+    const std::vector<PreviewSymbolText> atOwnPlace { row(1, true, QStringLiteral("DIALOG"), true) };
+    EXPECT_NE(picture(id, &atOwnPlace), picture(id, &atElement));
+    EXPECT_NE(picture(id, &atOwnPlace), frameOnly);
+}
+
 TEST_F(LibraryPreviewTest, TurnsASymbolBeforeFittingIt)
 {
     // A line along x turned a quarter becomes a line along y, fitted by its height.

@@ -820,6 +820,27 @@ std::vector<PreviewBoxText> TselectLayout::shownManualTexts() const
     return texts;
 }
 
+std::vector<PreviewSymbolText> TselectLayout::symbolPreviewTexts() const
+{
+    const auto world = [](double mm) { return int(std::lround(mm * 10000)); };
+    std::vector<PreviewSymbolText> texts;
+    for (int r = 0; r < m_grid->rowCount(); ++r) {
+        const LayoutTextRow row = rowAt(r);
+        PreviewSymbolText t;
+        t.number = row.number;
+        t.shown = row.visible;
+        t.ownPlace = row.manual;
+        t.place.x = world(row.x);
+        t.place.y = world(row.y);
+        t.place.height = world(row.height);
+        t.place.rotation = row.rotation;
+        t.place.justification = row.just;
+        t.place.text = row.text;
+        texts.push_back(t);
+    }
+    return texts;
+}
+
 void TselectLayout::showPreview()
 {
     TPreview& preview = previewForm();
@@ -863,6 +884,11 @@ TselectLayout& selectLayout()
         form = std::make_unique<TselectLayout>();
     }
     return *form;
+}
+
+TselectLayout* selectLayoutIfCreated()
+{
+    return instance().get();
 }
 
 void destroySelectLayout()

@@ -85,6 +85,9 @@ protected:
 public:
     // The texts the preview of an outline shows: the shown rows with a text, in 1/10 mm.
     std::vector<PreviewBoxText> shownManualTexts() const;
+    // The texts the preview of a library layout symbol shows in place of the library's: every
+    // row of the grid, its place and height in world units.
+    std::vector<PreviewSymbolText> symbolPreviewTexts() const;
     // Shows the layout symbol or outline in the preview window (the preview button), and keeps
     // it up to date while it is visible.
     void showPreview();
@@ -161,4 +164,6 @@ private:
 
 // The dialog, created on first use and kept for the program run.
 TselectLayout& selectLayout();
+// The dialog when it was created; nullptr before its first use.
+TselectLayout* selectLayoutIfCreated();
 void destroySelectLayout();

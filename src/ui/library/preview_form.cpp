@@ -9,6 +9,7 @@
 #include "model/program_settings.h"
 #include "ui/layout/select_layout.h"
 #include "ui/library/library_kind_forms.h"
+#include "ui/library/search_symbib_form.h"
 
 #include <QPainter>
 #include <QScreen>
@@ -128,7 +129,14 @@ void TPreview::preview_endupdate()
 void TPreview::symbolUppdatera()
 {
     rensaPreview(false);
-    if (!preview_draw_symbol(canvas(), symbolBibID, symbolBibID_ID, rotation))
+    // While the layout symbol dialog is up (and the library search window is not), the symbol
+    // shows the texts the user set there.
+    const TselectLayout* layoutDialog = selectLayoutIfCreated();
+    const TsearchSymbib* search = searchSymbibIfCreated();
+    const bool dialogTexts = layoutDialog && layoutDialog->isVisible() && !(search && search->isVisible());
+    const std::vector<PreviewSymbolText> texts
+        = dialogTexts ? layoutDialog->symbolPreviewTexts() : std::vector<PreviewSymbolText> {};
+    if (!preview_draw_symbol(canvas(), symbolBibID, symbolBibID_ID, rotation, dialogTexts ? &texts : nullptr))
         errorMsg().visa(24);
     preview_endupdate();
 }
