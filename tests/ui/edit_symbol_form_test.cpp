@@ -3,6 +3,7 @@
 #include "editor/symbol_dialog_fixture.h"
 #include "ui/dialogs/cable_name_change_form.h"
 #include "ui/dialogs/edit_symbol_form.h"
+#include "ui/library/preview_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/modal_runner.h"
 #include "ui/shell/main_window.h"
@@ -219,6 +220,51 @@ TEST_F(EditSymbolFormTest, EngravingRowsTypedOnTheTabAreStored)
     EXPECT_EQ(g.antal2, 3);
     EXPECT_EQ(g.gravyrKommentar[slot], QStringLiteral("front door"));
     EXPECT_EQ(g.textRad[0][slot], QStringLiteral("A\u00a4B"));
+}
+
+// The arrow keys in the engraving list show the engraving the row moved to, as a click does,
+// keeping what was typed for the one before; an edited line redraws an open preview.
+TEST_F(EditSymbolFormTest, TheArrowKeysInTheEngravingListShowTheEngravingMovedTo)
+{
+    symbolBib_v200 plate = newHeader(symbibTyp_engraving, QStringLiteral("PLATE"));
+    const qint32 id = symbibSlot(kSymbolLibrary).entryCount();
+    plate.start_E1[1] = qint32(symbib_append_variant_block(
+        kSymbolLibrary, id, 1, plate, { libElement(146, QString(), QStringLiteral("top")) }));
+    const qint32 engraving = bibID_make(kSymbolLibrary, addObject(kSymbolLibrary, plate));
+    const qint32 bib = addLibrarySymbol(140, standardElements());
+    TeditSymbolModel& d = openNew(140, bib, QStringLiteral("K1"));
+    ASSERT_TRUE(d.gravyr_add(engraving));
+    ASSERT_TRUE(d.gravyr_add(engraving));
+    TeditSymbol& form = editSymbolForm();
+    form.loadFromModel(d);
+    ASSERT_EQ(form.gravyrSelekt->rowCount(), 2);
+    // The second engraving is shown; the user types its count and note, then moves up.
+    ASSERT_EQ(d.nu_gravyr_row, 2);
+    form.gAntal->setValue(7);
+    form.gNote->setText(QStringLiteral("second"));
+    struct Step {
+        Qt::Key key;
+        int row;
+        int count;
+        QString note;
+    };
+    const Step steps[]
+        = { { Qt::Key_Up, 1, 1, QString() }, { Qt::Key_Down, 2, 7, QStringLiteral("second") } };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.row);
+        form.gravyrSelekt->setCurrentCell(step.row - 1, 1); // where the key moved the row
+        QKeyEvent release(QEvent::KeyRelease, step.key, Qt::NoModifier);
+        QCoreApplication::sendEvent(form.gravyrSelekt, &release);
+        EXPECT_EQ(d.nu_gravyr_row, step.row);
+        EXPECT_EQ(form.gAntal->value(), step.count);
+        EXPECT_EQ(form.gNote->text(), step.note);
+    }
+
+    form.pb_preview_gravyr->click();
+    ASSERT_TRUE(previewForm().isVisible());
+    form.gravyrRader->item(0, 1)->setText(QStringLiteral("PUMP"));
+    EXPECT_EQ(previewForm().textRader[1], QStringLiteral("PUMP"));
+    previewForm().hide();
 }
 
 TEST_F(EditSymbolFormTest, TheRenameDialogShowsTheOldDesignationAndStoresTheNewOne)

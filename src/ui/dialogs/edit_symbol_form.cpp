@@ -387,6 +387,8 @@ TeditSymbol::TeditSymbol(QWidget* parent)
     connect(pb_preview_gravyr, &QPushButton::clicked, this, &TeditSymbol::pb_preview_gravyr_click);
     connect(gravyrSelekt, &QTableWidget::cellClicked, this,
         [this](int row, int) { gravyrSelekt_select(row + 1); });
+    // The arrow keys choose another engraving as a click does.
+    gravyrSelekt->installEventFilter(this);
     connect(
         gravyrSelekt, &QTableWidget::cellDoubleClicked, this, [this](int, int) { pb_change_gravyr_click(); });
     auto* engravingFields = new QFormLayout;
@@ -421,6 +423,13 @@ TeditSymbol::TeditSymbol(QWidget* parent)
         const QString one = text_crlf_to_marker(item->text());
         if (one != item->text())
             item->setText(one);
+        // An open preview shows the engraving with the edited line.
+        TeditSymbolModel& d = editSymbol();
+        if (d.nu_gravyr_row >= 1 && d.gravyrSelekt.cell(d.nu_gravyr_row, 0).toInt() > 0
+            && previewFormIfCreated() && previewFormIfCreated()->isVisible()) {
+            engravingToModel(d);
+            showEngravingPreview(d, false);
+        }
     });
     engravingLayout->addWidget(gravyrRader, 1);
     auto* placement = new QWidget(this);
@@ -943,6 +952,12 @@ void TeditSymbol::openSDB_click()
 
 bool TeditSymbol::eventFilter(QObject* watched, QEvent* event)
 {
+    // Up or Down released in the engraving list shows the engraving the row moved to.
+    if (watched == gravyrSelekt && event->type() == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Up || key == Qt::Key_Down) && gravyrSelekt->currentRow() >= 0)
+            gravyrSelekt_select(gravyrSelekt->currentRow() + 1);
+    }
     // Ctrl+Enter in the engraving note types the line-break marker.
     if (watched == gNote && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
