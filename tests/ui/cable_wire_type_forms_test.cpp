@@ -434,6 +434,65 @@ TEST_P(CableWireTypeForms, PickButtonsChooseTheReferencesThatOkStores)
     openSymbibPath = openBefore;
 }
 
+// The row dialog shows the price per unit in the type's currency and, when that is not the
+// library's default currency, in the default one too, each after its currency's name; both
+// follow the price as it is typed.
+TEST_P(CableWireTypeForms, TheRowDialogShowsThePricePerUnitInTheTypesAndTheDefaultCurrency)
+{
+    const TypeCase& c = GetParam();
+    const qint32 euro = addCurrency(1, QStringLiteral("EUR"), 1, 11); // 1 EUR = 11 SEK
+    struct Shown {
+        QString priceCurrency, unitPrice, unitPriceCurrency;
+        bool defaultShown = false;
+        QString defaultPrice, defaultCurrency, unitPriceTyped, defaultPriceTyped;
+        bool operator==(const Shown&) const = default;
+    };
+    struct Case {
+        const char* name;
+        qint32 currency;
+        Shown expected;
+    };
+    const Case cases[] = {
+        { "in the default currency", currency, { "SEK", "9.00", "SEK", false, "", "", "18.00", "" } },
+        { "in another currency", euro, { "EUR", "9.00", "EUR", true, "99.00", "SEK", "18.00", "198.00" } },
+    };
+    int n = 0;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        const qint32 id = storeTypeObject(c.typ, QStringLiteral("T%1").arg(++n), k.currency, unit, pack);
+        Shown shown;
+        ScopedModalHandler handler(user(
+            [&](TypeObjectForm& form) {
+                form.rowGrid()->setCurrentCell(0, 0);
+                form.changeButton()->click();
+            },
+            [&](TypeRowForm& row) {
+                row.packEdit()->setText(QStringLiteral("100"));
+                row.priceEdit()->setText(QStringLiteral("1000"));
+                row.discountEdit()->setText(QStringLiteral("10"));
+                shown.priceCurrency = row.priceCurrencyLabel()->text();
+                shown.unitPrice = row.unitPriceLabel()->text();
+                shown.unitPriceCurrency = row.unitPriceCurrencyLabel()->text();
+                shown.defaultShown = row.defaultUnitPriceRow()->isVisibleTo(&row);
+                if (shown.defaultShown) {
+                    shown.defaultPrice = row.defaultUnitPriceLabel()->text();
+                    shown.defaultCurrency = row.defaultCurrencyLabel()->text();
+                }
+                row.priceEdit()->setText(QStringLiteral("2000"));
+                shown.unitPriceTyped = row.unitPriceLabel()->text();
+                if (shown.defaultShown)
+                    shown.defaultPriceTyped = row.defaultUnitPriceLabel()->text();
+            }));
+        EXPECT_EQ(symbib_object_edit_command(c.typ, id), id);
+        Shown expected = k.expected;
+        for (QString* amount : { &expected.unitPrice, &expected.defaultPrice, &expected.unitPriceTyped,
+                 &expected.defaultPriceTyped })
+            *amount = shown_decimals(*amount);
+        EXPECT_EQ(shown, expected) << shown.unitPrice.toStdString() << " "
+                                   << shown.defaultPrice.toStdString();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, CableWireTypeForms,
     ::testing::Values(
         TypeCase { "cable", symbibTyp_cableType, 10 }, TypeCase { "wire", symbibTyp_wireType, 12 }),

@@ -135,13 +135,29 @@ TypeRowForm::TypeRowForm(qint32 typ, QWidget* parent)
         unitRow(m_packUnit, QStringLiteral("enhet"), QStringLiteral("enhMb"), &typeRowValues::packUnit));
     m_price = addNumber(1585, 2, 8, 0, &typeRowValues::price);
     m_discount = addNumber(1586, 2, 8, 0, &typeRowValues::discount);
-    form->addRow(uiTexts().label(1585, this), m_price);
+    // A field followed by the name of the currency it is in.
+    const auto inCurrency = [this](QWidget* field, QLabel*& currency, const char* name) {
+        currency = new QLabel(this);
+        currency->setObjectName(QString::fromLatin1(name));
+        auto* row = new QWidget(this);
+        auto* layout = new QHBoxLayout(row);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(field, 1);
+        layout->addWidget(currency);
+        return row;
+    };
+    form->addRow(uiTexts().label(1585, this), inCurrency(m_price, m_priceCurrency, "valutaPris"));
     form->addRow(
         uiTexts().caption(new QLabel(this), [](const UiTexts& t) { return t(1586) + QStringLiteral(" %"); }),
         m_discount);
     m_unitPrice = new QLabel(this);
     m_unitPrice->setObjectName(QStringLiteral("utrakning"));
-    form->addRow(uiTexts().label(1593, this), m_unitPrice);
+    form->addRow(
+        uiTexts().label(1593, this), inCurrency(m_unitPrice, m_unitPriceCurrency, "valutaUtrakning"));
+    m_defaultUnitPrice = new QLabel(this);
+    m_defaultUnitPrice->setObjectName(QStringLiteral("styckprisSEK"));
+    m_defaultPriceRow = inCurrency(m_defaultUnitPrice, m_defaultCurrency, "valutaStandard");
+    form->addRow(QString(), m_defaultPriceRow);
     m_outer = addNumber(1589, 2, 8, 0.01, &typeRowValues::outer);
     form->addRow(uiTexts().label(1589, this), m_outer);
     form->addRow(uiTexts().label(1580, this),
@@ -206,15 +222,22 @@ void TypeRowForm::showUnitPrice()
     const bool ok = symbib_type_scale_text(m_pack->text(), 1, 0, pack) == 0
         && symbib_type_scale_text(m_price->text(), 0, 2, price) == 0
         && symbib_type_scale_text(m_discount->text(), 0, 2, discount) == 0;
-    m_unitPrice->setText(ok ? price_per_unit_text(pack, price, discount, m_factor) : QStringLiteral("?"));
+    // In the type's own currency, and converted into the library's default one.
+    m_unitPrice->setText(ok ? price_per_unit_text(pack, price, discount, 1.0) : QStringLiteral("?"));
+    m_defaultUnitPrice->setText(
+        ok ? price_per_unit_text(pack, price, discount, m_factor) : QStringLiteral("?"));
 }
 
-bool TypeRowForm::run(typeRowValues& row, int titleText, double currencyFactor, bool& priceChanged)
+bool TypeRowForm::run(typeRowValues& row, int titleText, const TypeRowCurrency& currency, bool& priceChanged)
 {
     m_language = programSettings().languageIndex;
     applyButtonTexts();
     setWindowTitle(lang_get_text(titleText, m_language));
-    m_factor = currencyFactor;
+    m_factor = currency.factor;
+    m_priceCurrency->setText(currency.name);
+    m_unitPriceCurrency->setText(currency.name);
+    m_defaultCurrency->setText(currency.defaultName);
+    m_defaultPriceRow->setVisible(!currency.defaultName.isEmpty());
     m_row = row;
     if (m_row.sizeUnit == 0)
         m_row.sizeUnit = defaultReference(6, symbibTyp_unit);
@@ -636,6 +659,21 @@ void TypeObjectForm::setReference(qint32 symbibTypeObject::*reference, qint32 id
         m_factor = m_object.currency > 0 ? valuta_get_rate(1, m_object.currency) : 1.0;
 }
 
+TypeRowCurrency TypeObjectForm::rowCurrency() const
+{
+    const auto nameOf = [](qint32 id) {
+        QString name, text;
+        return id > 0 && symbib_currency_texts(1, id, name, text) ? name : QString();
+    };
+    TypeRowCurrency currency;
+    currency.name = nameOf(m_object.currency);
+    currency.factor = m_factor;
+    const qint32 standard = defaultReference(1, symbibTyp_currency);
+    if (standard != m_object.currency)
+        currency.defaultName = nameOf(standard);
+    return currency;
+}
+
 void TypeObjectForm::referenceChanged(qint32 symbibTypeObject::*reference, qint32 id)
 {
     setReference(reference, id);
@@ -781,7 +819,7 @@ void TypeObjectForm::addRow(bool duplicate)
         values = rowValues(r);
     }
     bool priceChanged = false;
-    if (!m_rowForm->run(values, 1575, m_factor, priceChanged))
+    if (!m_rowForm->run(values, 1575, rowCurrency(), priceChanged))
         return;
     m_lastRow = values;
     const qint32 number = ++m_object.highestRow;
@@ -800,7 +838,7 @@ void TypeObjectForm::changeRow()
         return;
     typeRowValues values = rowValues(r);
     bool priceChanged = false;
-    if (!m_rowForm->run(values, 1576, m_factor, priceChanged))
+    if (!m_rowForm->run(values, 1576, rowCurrency(), priceChanged))
         return;
     m_lastRow = values;
     putRow(r, number, values);

@@ -36,6 +36,15 @@ struct typeRowValues {
     qint32 outerUnit = 0;
 };
 
+// The currency a type's prices are in: its name, its exchange factor into the library's default
+// currency, and the name of that default currency when it is another one (empty when the
+// type's own currency is the default one).
+struct TypeRowCurrency {
+    QString name;
+    double factor = 1;
+    QString defaultName;
+};
+
 // The row dialog (`TkabelDBtyp` for cable types, `TwireDBtyp` for wire types). Sizes, price and
 // discount are typed as decimals with "." or ","; the OK check refuses a text that is not a number
 // and a value whose stored hundredths do not fit 32 bits, naming the field.
@@ -45,9 +54,10 @@ class TypeRowForm : public FormBase
 public:
     explicit TypeRowForm(qint32 typ, QWidget* parent = nullptr);
 
-    // Shows `row` (a unit of 0 shows the library's default), and on OK leaves the entered values
-    // in it and gives true. `priceChanged` is set when price, discount or package changed.
-    bool run(typeRowValues& row, int titleText, double currencyFactor, bool& priceChanged);
+    // Shows `row` (a unit of 0 shows the library's default) with its prices in `currency`, and
+    // on OK leaves the entered values in it and gives true. `priceChanged` is set when price,
+    // discount or package changed.
+    bool run(typeRowValues& row, int titleText, const TypeRowCurrency& currency, bool& priceChanged);
 
     QLineEdit* nameEdit() const { return m_name; }
     QLineEdit* orderEdit() const { return m_order; }
@@ -61,7 +71,14 @@ public:
     QLineEdit* priceEdit() const { return m_price; }
     QLineEdit* discountEdit() const { return m_discount; }
     QLineEdit* outerEdit() const { return m_outer; }
+    // The price per unit in the type's currency, and in the library's default currency (shown
+    // only when that is another one), each followed by its currency's name.
     QLabel* unitPriceLabel() const { return m_unitPrice; }
+    QLabel* defaultUnitPriceLabel() const { return m_defaultUnitPrice; }
+    QLabel* priceCurrencyLabel() const { return m_priceCurrency; }
+    QLabel* unitPriceCurrencyLabel() const { return m_unitPriceCurrency; }
+    QLabel* defaultCurrencyLabel() const { return m_defaultCurrency; }
+    QWidget* defaultUnitPriceRow() const { return m_defaultPriceRow; }
     // The size, package and outer-size units, each picked in the library search window.
     QLineEdit* sizeUnitEdit() const { return m_sizeUnit; }
     QLineEdit* packUnitEdit() const { return m_packUnit; }
@@ -105,6 +122,11 @@ private:
     QLineEdit* m_packUnit = nullptr;
     QLineEdit* m_outerUnit = nullptr;
     QLabel* m_unitPrice = nullptr;
+    QLabel* m_defaultUnitPrice = nullptr;
+    QLabel* m_priceCurrency = nullptr;
+    QLabel* m_unitPriceCurrency = nullptr;
+    QLabel* m_defaultCurrency = nullptr;
+    QWidget* m_defaultPriceRow = nullptr;
     std::vector<NumberField> m_numbers;
     typeRowValues m_row;
     double m_factor = 1;
@@ -166,6 +188,8 @@ private:
     void setReference(qint32 symbibTypeObject::*reference, qint32 id);
     // The same for a pick or clear button, which also shows the rows' prices in a new currency.
     void referenceChanged(qint32 symbibTypeObject::*reference, qint32 id);
+    // The currency the row dialog shows the prices in.
+    TypeRowCurrency rowCurrency() const;
     void showReferences();
     void addRow(bool duplicate);
     void changeRow();
