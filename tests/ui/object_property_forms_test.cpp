@@ -273,3 +273,41 @@ TEST_F(ObjectPropertyFormsTest, BlackBoxConnectionFormHasTwoModes)
     EXPECT_TRUE(form.anslutning->isVisibleTo(&form));
     EXPECT_EQ(form.anslutning->maxLength(), TblackBoxAnslutningModel::kNameLength);
 }
+
+// The eight cross-reference variants as a new cross-reference symbol draws them: each is named,
+// in the turn menu and in the dialog, by the way its arrow points; an outgoing arrow points away
+// from the side its wire connects on, an incoming one towards it.
+TEST_F(ShippedLanguage, EachCrossReferenceIsNamedByTheArrowItDraws)
+{
+    const std::vector<std::vector<symbolFil>> variants = symbib_new_symbol_variants(158);
+    ASSERT_EQ(variants.size(), 8u);
+    // Directions in the order down, left, up, right, as in the texts and the glyphs.
+    const char* const words[] = { "down", "left", "up", "right" };
+    const QChar glyphs[] = { QChar(0x2193), QChar(0x2190), QChar(0x2191), QChar(0x2192) };
+    const auto direction = [](qint32 dx, qint32 dy) {
+        if (std::abs(dy) > std::abs(dx))
+            return dy > 0 ? 0 : 2;
+        return dx < 0 ? 1 : 3;
+    };
+    TeditCrossRef& dialog = editCrossRefForm();
+    for (int v = 1; v <= 8; ++v) {
+        SCOPED_TRACE(v);
+        const std::vector<symbolFil>& elements = variants[size_t(v - 1)];
+        const auto find = [&](qint32 typ) {
+            return *std::find_if(
+                elements.begin(), elements.end(), [typ](const symbolFil& e) { return e.typ == typ; });
+        };
+        const symbolFil arrow = find(7); // tip (x1, y1), corner (x2, y2)
+        const int drawn = direction(arrow.x1 - arrow.x2, arrow.y1 - arrow.y2);
+        const QString caption = lang_get_text(kTurnCaptionCrossRef + v - 1, 2);
+        EXPECT_TRUE(caption.endsWith(QStringLiteral("arrow ") + QLatin1String(words[drawn])))
+            << caption.toStdString();
+        EXPECT_EQ(caption.startsWith(QStringLiteral("Incoming")), v >= 5);
+        EXPECT_EQ(dialog.arrows[size_t(v - 1)]->text(), QString(glyphs[drawn]));
+        // The side the connection point lies on, from the symbol's origin.
+        const symbolFil connection = find(149 + v);
+        const int side = direction(connection.x1, connection.y1);
+        EXPECT_EQ(side == drawn, v >= 5);
+    }
+    destroyObjectPropertyForms();
+}

@@ -167,23 +167,30 @@ TeditCrossRef::TeditCrossRef(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     rk = new QGroupBox(this);
     auto* crosses = new QGridLayout(rk);
-    // Each button shows the arrow of its direction: down, left, up, right.
+    // Each button shows the arrow its symbol draws. The names go by the side the wire comes
+    // from: an outgoing arrow points away from its wire, an incoming one the other way, so
+    // the incoming "down" draws its arrow up.
     const char16_t glyphs[] = { u'\u2193', u'\u2190', u'\u2191', u'\u2192' };
     for (size_t k = 0; k < arrows.size(); ++k) {
-        arrows[k] = new QRadioButton(QString(QChar(glyphs[k % 4])), rk);
+        const size_t drawn = k < 4 ? k : (k + 2) % 4;
+        arrows[k] = new QRadioButton(QString(QChar(glyphs[drawn])), rk);
         arrows[k]->setObjectName(QString::fromLatin1(kArrowNames[k]));
     }
-    // Two crosses of four under their captions: up at the top, left and right beside, down below.
+    // Two crosses of four under their captions, each button where its arrow points: up at the
+    // top, left and right beside, down below.
     const auto place = [&](int family, int column) {
         const size_t base = size_t(family * 4);
+        const auto pointing = [&](size_t direction) {
+            return arrows[base + (family == 0 ? direction : (direction + 2) % 4)];
+        };
         auto* caption = new QLabel(rk);
         caption->setObjectName(QStringLiteral("L%1").arg(1251 + family));
         caption->setAlignment(Qt::AlignCenter);
         crosses->addWidget(caption, 0, column, 1, 3);
-        crosses->addWidget(arrows[base + 2], 1, column + 1); // up
-        crosses->addWidget(arrows[base + 1], 2, column); // left
-        crosses->addWidget(arrows[base + 3], 2, column + 2); // right
-        crosses->addWidget(arrows[base + 0], 3, column + 1); // down
+        crosses->addWidget(pointing(2), 1, column + 1); // up
+        crosses->addWidget(pointing(1), 2, column); // left
+        crosses->addWidget(pointing(3), 2, column + 2); // right
+        crosses->addWidget(pointing(0), 3, column + 1); // down
     };
     place(0, 0);
     place(1, 4);
