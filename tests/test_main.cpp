@@ -7,6 +7,7 @@
 #ifdef QUELT_TEST_WIDGETS
 #include "model/copy_buffer_a.h"
 #include "model/program_settings.h"
+#include "model/undo_list.h"
 #include "model/project_document.h"
 #include "render/project_tree.h"
 #include "ui/main_window_widget.h"
@@ -27,12 +28,13 @@ using TestApplication = QApplication;
 class FreshProgramState : public ::testing::EmptyTestEventListener
 {
     // Each test starts as the program does: no document open (a fresh one, as a close leaves
-    // it), the settings not yet read, no project tree, nothing copied. A test that opens a
-    // project without the windows' services, changes a setting or copies leaves nothing behind
-    // for the next.
+    // it), the settings not yet read, no project tree, no undo list of a page, nothing copied.
+    // A test that opens a project without the windows' services, changes a setting or copies
+    // leaves nothing behind for the next.
     void OnTestStart(const ::testing::TestInfo&) override
     {
         doc().replaceWithFresh();
+        forget_undoList();
         programSettings() = ProgramSettings();
         clear_projektMMTree();
         copyBufferA().clear();
