@@ -395,8 +395,13 @@ QString runName(std::size_t row)
 }
 
 // A wire name comes back with its undo id, number and format, its installation and location
-// found by name (or created): on a named potential as a copy of that name, offline where no
-// wire runs through its place; the page's analysis then links it to the potential it stands on.
+// found by name (or created). The run does not carry whether the name was offline or which way
+// it stood: the row the walk erased still holds the name as it was, and it comes back in that
+// row and that state at the run's place (on its wire, or offline as the user had left it).
+// Steps are taken back and done again in order, so the page around it is the page it stood on.
+// Without that row it is placed again: on a named potential as a copy of that name, offline and
+// upright where no wire runs through its place. The page's analysis then links it to the potential it
+// stands on.
 int recreateWireName(std::size_t row)
 {
     // The run alone: the row it names may hold another object by now.
@@ -414,15 +419,13 @@ int recreateWireName(std::size_t row)
     p.instRef = instRowOf(runName(row + 1));
     p.locRef = locRowOf(runName(row + 2));
     p.number = w.wireNumber;
-    // The run does not carry whether the name was offline: an erased row that still holds it
-    // tells, and such a name comes back as it was.
     const int oldRow = entryAt(row).undoFilID;
     const pageWire old
         = oldRow > 0 && oldRow < familyRowCount<pageWire>() ? getRecord<pageWire>(oldRow) : pageWire {};
     qint32 newRow = 0;
-    if (!old.aktiv && old.symbolUndoID == w.symbolUndoID && old.offline) {
+    if (!old.aktiv && w.symbolUndoID > 0 && old.symbolUndoID == w.symbolUndoID) {
         PageWireFields f;
-        f.offline = true;
+        f.offline = old.offline;
         f.x = w.x1;
         f.y = w.y1;
         f.variant = old.symbol_bibID_ID;
@@ -433,6 +436,7 @@ int recreateWireName(std::size_t row)
         f.location = p.locRef;
         f.undoID = w.symbolUndoID;
         f.typ = w.typ;
+        newRow = oldRow;
         store_pageWire(newRow, f);
     } else {
         newRow = place_wireName(p);

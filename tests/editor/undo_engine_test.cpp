@@ -819,9 +819,9 @@ public:
     bool analyseOpenCircuitPage(bool, bool, bool) override { return true; }
 };
 
-// A wire name brought back by redo where no wire runs any more stays on the page, offline and
-// upright, with its number.
-TEST_F(UndoEngineTest, RedoOfAWireNameWhereNoWireRunsKeepsItOffline)
+// A wire name that stood where no wire runs (the user moved it off its wire) comes back by redo
+// as it stood: on the page, not offline, its way and its number.
+TEST_F(UndoEngineTest, RedoOfAWireNameWhereNoWireRunsBringsItBackAsItStood)
 {
     step([] {
         pageWire w;
@@ -843,8 +843,8 @@ TEST_F(UndoEngineTest, RedoOfAWireNameWhereNoWireRunsKeepsItOffline)
     installCircuitAnalysis(before);
     const pageWire w = getRecord<pageWire>(1);
     EXPECT_TRUE(w.aktiv);
-    EXPECT_TRUE(w.offline);
-    EXPECT_EQ(w.symbol_bibID_ID, 1);
+    EXPECT_FALSE(w.offline);
+    EXPECT_EQ(w.symbol_bibID_ID, 2);
     EXPECT_EQ(w.wireNumber, QStringLiteral("L9"));
     EXPECT_EQ(w.symbolUndoID, 21);
 }

@@ -214,6 +214,12 @@ protected:
         for (int k = 0; k < length; ++k)
             runEdit(Edit(pick(int(Edit::kCount))));
         const ProjectColumnStore after = doc().store;
+        for (int r = 1; r < doc().store.table(StoreFamily::pageWire).rowCount(); ++r) {
+            const pageWire w = get_pageWire(r);
+            if (w.aktiv)
+                fprintf(stderr, "DBG seed %u after edits wire row %d (%d,%d) offline %d orientation %d\n", seed, r, w.x1, w.y1,
+                    w.offline, circuitAnalysis()->wireThroughPoint(w.x1, w.y1).orientation);
+        }
         const auto failure = [&](const char* stage, const std::string& difference) {
             std::string out = "seed " + std::to_string(seed) + ": " + stage + ": " + difference + "\nedits:";
             for (const std::string& line : m_log)
@@ -502,6 +508,14 @@ TEST_F(UndoSequencesTest, EditsThatOnceDifferedAfterUndoOrRedo)
     const std::pair<unsigned, int> sequences[] = { { 13, 1 }, { 41, 1 }, { 43, 1 }, { 100, 1 }, { 173, 6 } };
     for (const auto& [seed, length] : sequences) {
         const std::string failure = runSequence(seed, length);
+        EXPECT_TRUE(failure.empty()) << failure;
+    }
+}
+
+TEST_F(UndoSequencesTest, ScratchOutstanding)
+{
+    for (unsigned seed : { 19u, 33u, 51u, 54u, 97u, 115u, 126u, 162u, 235u, 236u, 258u, 263u, 283u, 288u, 291u }) {
+        const std::string failure = runSequence(seed, 6);
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }
