@@ -247,6 +247,21 @@ bool isSingleEntryKind(qint32 undoTyp)
         || undoTyp == undoTyp_cable + kUndoAfterChange;
 }
 
+// A symbol, cross reference or cable part moved: one entry with the place before and after.
+bool isSinglePositionMove(const copyRecord_Memory& e)
+{
+    return hasSinglePositionEntry(undoGroupOf(e.typ))
+        && (e.undoTyp == undoTyp_moved || e.undoTyp == undoTyp_moved + kUndoAfterChange);
+}
+
+// The row after the entry at `row`: a one-entry kind is that entry alone, every other kind the
+// run of its object.
+Row entryEnd(Row row)
+{
+    const copyRecord_Memory e = entryAt(row);
+    return isSinglePositionMove(e) || isSingleEntryKind(e.undoTyp) ? row + 1 : undo_runEnd(row);
+}
+
 // Applies the entry at `row` in the walk's direction; the row after what it consumed.
 Row applyEntry(Row row, Walk& walk)
 {
@@ -255,9 +270,7 @@ Row applyEntry(Row row, Walk& walk)
     if (is_element_undoKind(e.undoTyp))
         return undo_applyElementEntry(row, undo);
     const UndoGroup group = undoGroupOf(e.typ);
-    const bool singleMove = hasSinglePositionEntry(group)
-        && (e.undoTyp == undoTyp_moved || e.undoTyp == undoTyp_moved + kUndoAfterChange);
-    if (singleMove) {
+    if (isSinglePositionMove(e)) {
         if (e.undoTyp == (undo ? undoTyp_moved : undoTyp_moved + kUndoAfterChange))
             restorePosition(group, e, e.x1, e.y1, e.x2, e.y2);
         return row + 1;
@@ -269,7 +282,7 @@ Row applyEntry(Row row, Walk& walk)
             applySingle(e, walk.direction);
         return row + 1;
     }
-    const Row end = undo_runEnd(row);
+    const Row end = entryEnd(row);
     if (e.undoTyp == undoTyp_gravyr_record || e.undoTyp == undoTyp_gravyr_record + kUndoAfterChange) {
         // Undo puts back the state before, redo the state after.
         if (e.undoTyp == (undo ? undoTyp_gravyr_record : undoTyp_gravyr_record + kUndoAfterChange))
@@ -333,7 +346,7 @@ void placeWireLabels(Row first, qint32 step, Direction direction)
         const copyRecord_Memory e = entryAt(row);
         if (!e.aktiv || e.loggNr != step)
             break;
-        const Row end = undo_runEnd(row);
+        const Row end = entryEnd(row);
         const bool placed = undo
             ? (e.undoTyp == undoTyp_moved || e.undoTyp == undoTyp_changed || e.undoTyp == undoTyp_deleted)
             : (e.undoTyp == undoTyp_created || e.undoTyp == undoTyp_moved + kUndoAfterChange
