@@ -1,9 +1,10 @@
 // Undo and redo over random edit sequences on the example's main circuit page: each sequence of
 // edits goes through the entry points the user's clicks, commands and dialogs reach (placing,
 // drawing, moving, turning, duplicating, erasing, pasting, property dialogs confirmed with OK);
-// undoing every step must give back the store as it was before, field for field, and redoing
-// every step the store as it was after. Sequences are seeded; a failure names the seed, the
-// edits and the first field that differs.
+// undoing every step must give back the store as it was before, object for object and field for
+// field, and redoing every step the store as it was after. Objects are matched by identity, so
+// that one re-created in another free row counts as the same. Sequences are seeded; a failure
+// names the seed, the edits and the first field that differs.
 #include "analysis/circuit_page_analysis.h"
 #include "editor/buffer_commands.h"
 #include "editor/click_state_machine.h"
@@ -44,7 +45,6 @@
 #include <QImage>
 #include <gtest/gtest.h>
 #include <random>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -70,11 +70,11 @@ bool meaningless(StoreFamily family, const columnTable& t, int row, int c)
         && column.element <= 29;
 }
 
-// The first field in which the active rows of two stores differ; undo ids are never given
-// twice, so undo does not take the counters back.
+// The first field in which the objects of two stores differ; undo ids are never given twice,
+// so undo does not take the counters back.
 std::string firstDifference(const ProjectColumnStore& want, const ProjectColumnStore& got)
 {
-    return firstStoreDifference(want, got, meaningless);
+    return firstObjectDifference(want, got, meaningless);
 }
 
 // The property dialogs as a user who changes something and confirms: a text gets a longer
@@ -214,12 +214,6 @@ protected:
         for (int k = 0; k < length; ++k)
             runEdit(Edit(pick(int(Edit::kCount))));
         const ProjectColumnStore after = doc().store;
-        for (int r = 1; r < doc().store.table(StoreFamily::pageWire).rowCount(); ++r) {
-            const pageWire w = get_pageWire(r);
-            if (w.aktiv)
-                fprintf(stderr, "DBG seed %u after edits wire row %d (%d,%d) offline %d orientation %d\n", seed, r, w.x1, w.y1,
-                    w.offline, circuitAnalysis()->wireThroughPoint(w.x1, w.y1).orientation);
-        }
         const auto failure = [&](const char* stage, const std::string& difference) {
             std::string out = "seed " + std::to_string(seed) + ": " + stage + ": " + difference + "\nedits:";
             for (const std::string& line : m_log)
@@ -483,16 +477,7 @@ TEST_F(UndoSequencesTest, UndoingEveryStepGivesTheStoreBackAndRedoingGivesTheEdi
 {
     constexpr unsigned kSequences = 300;
     constexpr int kLength = 6;
-    // Sequences whose undo or redo gives a store that differs row by row, by two rules of
-    // re-creation: a wire name comes back by the wire it finds at its place (offline where none
-    // runs, or at the wire's own point), while the name the user moved off its wire had kept its
-    // state; and a symbol re-created while another symbol's row is free lands in that row, its
-    // logic rows in another free run (the undo entries follow it), so two symbols may swap rows.
-    const std::set<unsigned> outstanding { 19, 33, 51, 54, 97, 115, 126, 162, 235, 236, 258, 263, 283, 288,
-        291 };
     for (unsigned seed = 1; seed <= kSequences; ++seed) {
-        if (outstanding.contains(seed))
-            continue;
         const std::string failure = runSequence(seed, kLength);
         ASSERT_TRUE(failure.empty()) << failure;
     }
@@ -501,21 +486,15 @@ TEST_F(UndoSequencesTest, UndoingEveryStepGivesTheStoreBackAndRedoingGivesTheEdi
 // Edits that once left the store different after undo or redo: a terminal turned with its
 // sides closed to its new connections, a duplicated symbol stored offline beside the one it
 // copies, a renamed main symbol whose undo cut its contacts' links, a black box given the
-// terminal number of the last terminal edited, and a main symbol renamed away from a contact
-// that still linked to it.
+// terminal number of the last terminal edited, a main symbol renamed away from a contact
+// that still linked to it, wire names on their wire that redo brought back offline, and a
+// window of symbols and wire names moved whose undo left a name out.
 TEST_F(UndoSequencesTest, EditsThatOnceDifferedAfterUndoOrRedo)
 {
-    const std::pair<unsigned, int> sequences[] = { { 13, 1 }, { 41, 1 }, { 43, 1 }, { 100, 1 }, { 173, 6 } };
+    const std::pair<unsigned, int> sequences[]
+        = { { 13, 1 }, { 41, 1 }, { 43, 1 }, { 100, 1 }, { 173, 6 }, { 19, 6 }, { 258, 6 } };
     for (const auto& [seed, length] : sequences) {
         const std::string failure = runSequence(seed, length);
-        EXPECT_TRUE(failure.empty()) << failure;
-    }
-}
-
-TEST_F(UndoSequencesTest, ScratchOutstanding)
-{
-    for (unsigned seed : { 19u, 33u, 51u, 54u, 97u, 115u, 126u, 162u, 235u, 236u, 258u, 263u, 283u, 288u, 291u }) {
-        const std::string failure = runSequence(seed, 6);
         EXPECT_TRUE(failure.empty()) << failure;
     }
 }
