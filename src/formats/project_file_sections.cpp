@@ -11,6 +11,7 @@
 
 #include <QtEndian>
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
@@ -254,199 +255,428 @@ int arrowCount(qint32 pilar)
     return std::clamp<qint32>(pilar, 0, kMaxArrows);
 }
 
-// A row is written in two passes over the same walk: one that counts its bytes and one that
-// encodes them into room made for the whole row, which keeps large projects fast to save.
-class RowSizeCounter
-{
-public:
-    void u8(quint8) { m_size += 1; }
-    void i32(qint32) { m_size += 4; }
-    void text(const QString& value)
-    {
-        if (value.size() > 0xFFFF)
-            m_tooLong = true;
-        m_size += 2 + 2 * qint64(value.size());
-    }
-    qint64 size() const { return m_size; }
-    bool tooLong() const { return m_tooLong; }
+// How the writer sees a section's row: the items in runs of one kind, each run's columns resolved
+// to their data once per section, so that a row is encoded without a lookup or a choice per item.
+// Items that are always written as zero bytes (spare flags, reserved values, the texts of a slot
+// not in use and text columns that hold no text) become runs of zeros.
+enum class WriteOp : quint8 { Flags, Integers, Zeros, Text, DateText, LowByte, PageNumber, ProjectId, JumpMarkPair, Arrows };
 
-private:
-    qint64 m_size = 0;
-    bool m_tooLong = false;
+struct WriteStep {
+    WriteOp op;
+    int count; // items of a Flags or Integers run, bytes of a Zeros run, else 1
+    int first; // the step's first entry in WritePlan::ints or WritePlan::texts
 };
 
-class RowEncoder
-{
-public:
-    explicit RowEncoder(char* out)
-        : m_out(out)
-    {
-    }
-    void u8(quint8 value) { *m_out++ = char(value); }
-    void i32(qint32 value)
-    {
-        qToLittleEndian(value, m_out);
-        m_out += 4;
-    }
-    void text(const QString& value)
-    {
-        const qsizetype units = value.size();
-        qToLittleEndian(quint16(units), m_out);
-        qToLittleEndian<quint16>(value.utf16(), units, m_out + 2);
-        m_out += 2 + 2 * units;
-    }
-
-private:
-    char* m_out;
+struct WritePlan {
+    std::vector<WriteStep> steps;
+    std::vector<const qint32*> ints; // Arrows: `pilar`, then per arrow its flag and three values
+    std::vector<const TextColumn*> texts;
+    qint64 fixedRowBytes = 0; // the bytes of a written row that do not depend on its values
+    int dateTexts = 0; // DateText steps: absent from row 0
+    bool variableRows = false; // jump marks or arrows
 };
 
-template <class Sink>
-void walkRow(Sink& out, const columnTable& table, const SectionLayout& layout, int row,
-    const projectSetting_Memory& settings)
+WritePlan writePlan(const SectionLayout& layout, const columnTable& table, const projectSetting_Memory& settings)
 {
-    static const QString empty;
-    auto flag = [&](int column) { out.u8(table.ints(column)[row] == 1 ? 1 : 0); };
-    auto integer = [&](int column) { out.i32(table.ints(column)[row]); };
+    WritePlan plan;
+    auto add = [&](WriteOp op, int count) {
+        const bool run = op == WriteOp::Flags || op == WriteOp::Integers || op == WriteOp::Zeros;
+        if (run && !plan.steps.empty() && plan.steps.back().op == op) {
+            plan.steps.back().count += count;
+            return;
+        }
+        const bool textStep = op == WriteOp::Text || op == WriteOp::DateText || op == WriteOp::PageNumber;
+        plan.steps.push_back({ op, count, int(textStep ? plan.texts.size() : plan.ints.size()) });
+    };
+    auto intColumn = [&](WriteOp op, int column) {
+        add(op, 1);
+        plan.ints.push_back(table.ints(column).data());
+    };
+    auto textColumn = [&](WriteOp op, int column) {
+        add(op, 1);
+        plan.texts.push_back(&table.texts(column));
+    };
+    auto text = [&](int column, bool written) {
+        if (written && table.texts(column).hasStorage())
+            textColumn(WriteOp::Text, column);
+        else
+            add(WriteOp::Zeros, 2);
+    };
     for (const FileItem& item : layout.items) {
         switch (item.kind) {
         case FileItemKind::Flag:
-            flag(item.column);
+            intColumn(WriteOp::Flags, item.column);
+            plan.fixedRowBytes += 1;
             break;
         case FileItemKind::SpareFlag:
         case FileItemKind::IgnoredFlag:
-            out.u8(0);
+            add(WriteOp::Zeros, 1);
+            plan.fixedRowBytes += 1;
             break;
         case FileItemKind::Integer:
-            integer(item.column);
+            intColumn(WriteOp::Integers, item.column);
+            plan.fixedRowBytes += 4;
             break;
         case FileItemKind::Text:
-            out.text(table.texts(item.column)[row]);
+            text(item.column, true);
+            plan.fixedRowBytes += 2;
             break;
         case FileItemKind::SlotText:
-            out.text(item.slot == 0 || settings.translationLang[item.slot] != 0
-                    ? table.texts(item.column)[row]
-                    : empty);
+            text(item.column, item.slot == 0 || settings.translationLang[item.slot] != 0);
+            plan.fixedRowBytes += 2;
             break;
         case FileItemKind::LowByte:
-            out.u8(quint8(table.ints(item.column)[row] & 0xFF));
+            intColumn(WriteOp::LowByte, item.column);
+            plan.fixedRowBytes += 1;
             break;
         case FileItemKind::Reserved:
-            out.i32(0);
+            add(WriteOp::Zeros, 4);
+            plan.fixedRowBytes += 4;
             break;
         case FileItemKind::PageNumber:
-            out.i32(pageNumberFromText(table.texts(item.column)[row]));
+            textColumn(WriteOp::PageNumber, item.column);
+            plan.fixedRowBytes += 4;
             break;
         case FileItemKind::DateText:
-            if (row > 0)
-                out.text(table.texts(item.column)[row]);
+            textColumn(WriteOp::DateText, item.column);
+            plan.fixedRowBytes += 2;
+            ++plan.dateTexts;
             break;
         case FileItemKind::JumpMarkPair:
-            if (table.ints(kGrafikKindColumn)[row] == kJumpMarkKind) {
-                integer(item.column);
-                integer(item.column + 1);
-            }
+            add(WriteOp::JumpMarkPair, 1);
+            for (int column : { kGrafikKindColumn, item.column, item.column + 1 })
+                plan.ints.push_back(table.ints(column).data());
+            plan.variableRows = true;
             break;
-        case FileItemKind::Arrows: {
-            const int arrows = arrowCount(table.ints(item.column)[row]);
-            for (int k = 1; k <= arrows; ++k) {
-                flag(item.column + k);
-                integer(item.column + kMaxArrows + k);
-                integer(item.column + 2 * kMaxArrows + k);
-                integer(item.column + 3 * kMaxArrows + k);
+        case FileItemKind::Arrows:
+            intColumn(WriteOp::Arrows, item.column);
+            for (int k = 1; k <= kMaxArrows; ++k) {
+                for (int group = 0; group < 4; ++group)
+                    plan.ints.push_back(table.ints(item.column + group * kMaxArrows + k).data());
             }
+            plan.variableRows = true;
             break;
-        }
         case FileItemKind::ProjectId:
-            out.i32(row == 0 ? settings.projID : table.ints(item.column)[row]);
+            intColumn(WriteOp::ProjectId, item.column);
+            plan.fixedRowBytes += 4;
             break;
         }
     }
+    return plan;
 }
 
-// Writes one row after its `aktiv` flag; false when a text is too long for a text item.
-bool writeRow(ByteWriter& out, const columnTable& table, const SectionLayout& layout, int row,
-    const projectSetting_Memory& settings)
+// Whether a row carries its fields: active rows, the header row and every row of the
+// designation sections; any other row is its `aktiv` byte alone.
+bool rowWrittenInFull(const SectionLayout& layout, const std::vector<qint32>& aktiv, int row)
 {
-    RowSizeCounter counter;
-    walkRow(counter, table, layout, row, settings);
-    if (counter.tooLong()) {
-        out.fail();
-        return false;
+    return aktiv[row] == 1 || row == 0 || layout.inactiveRowsInFull;
+}
+
+// The exact size of the section in the file; -1 when a text is too long for its count.
+qint64 sectionBytes(const SectionLayout& layout, const columnTable& table, const WritePlan& plan)
+{
+    const std::vector<qint32>& aktiv = table.ints(0);
+    const int rows = table.rowCount();
+    qint64 bytes = 4 + qint64(rows) + 1 + (layout.tag == kTextSectionTag ? 4 : 0);
+    for (int row = 0; row < rows; ++row) {
+        if (!rowWrittenInFull(layout, aktiv, row))
+            continue;
+        bytes += plan.fixedRowBytes;
+        if (row == 0)
+            bytes -= 2 * qint64(plan.dateTexts);
+        if (!plan.variableRows)
+            continue;
+        for (const WriteStep& step : plan.steps) {
+            const qint32* const* ints = plan.ints.data() + step.first;
+            if (step.op == WriteOp::JumpMarkPair && ints[0][row] == kJumpMarkKind)
+                bytes += 8;
+            else if (step.op == WriteOp::Arrows)
+                bytes += 13 * qint64(arrowCount(ints[0][row]));
+        }
     }
-    RowEncoder encoder(out.appendUninitialized(counter.size()));
-    walkRow(encoder, table, layout, row, settings);
-    return true;
+    // The characters of the texts.
+    for (const WriteStep& step : plan.steps) {
+        if (step.op != WriteOp::Text && step.op != WriteOp::DateText)
+            continue;
+        const TextColumn& column = *plan.texts[step.first];
+        for (int row = step.op == WriteOp::DateText ? 1 : 0; row < rows; ++row) {
+            if (!rowWrittenInFull(layout, aktiv, row))
+                continue;
+            const qsizetype units = column[row].size();
+            if (units > 0xFFFF)
+                return -1;
+            bytes += 2 * qint64(units);
+        }
+    }
+    return bytes;
 }
 
-void appendEmpty(columnTable& table, int column)
+char* putI32(char* out, qint32 value)
 {
-    if (table.column(column).kind == ColumnKind::Text)
-        table.texts(column).emplace_back();
-    else
-        table.ints(column).push_back(0);
+    qToLittleEndian(value, out);
+    return out + 4;
 }
 
-QString readText(ByteReader& in, const SectionLayout& layout)
+char* putText(char* out, const QString& value)
 {
-    return layout.byteTexts ? read_project_byte_text(in) : in.string16();
+    const qsizetype units = value.size();
+    qToLittleEndian(quint16(units), out);
+    if (units > 0)
+        qToLittleEndian<quint16>(value.constData(), units, out + 2);
+    return out + 2 + 2 * units;
 }
 
-void readRow(ByteReader& in, columnTable& table, const SectionLayout& layout, int row)
+// Encodes the fields of one row after its `aktiv` byte.
+char* encodeRow(char* out, const WritePlan& plan, int row, qint32 projID)
 {
+    for (const WriteStep& step : plan.steps) {
+        const qint32* const* ints = plan.ints.data() + step.first;
+        switch (step.op) {
+        case WriteOp::Flags:
+            for (int k = 0; k < step.count; ++k)
+                *out++ = ints[k][row] == 1 ? 1 : 0;
+            break;
+        case WriteOp::Integers:
+            for (int k = 0; k < step.count; ++k)
+                out = putI32(out, ints[k][row]);
+            break;
+        case WriteOp::Zeros:
+            std::memset(out, 0, size_t(step.count));
+            out += step.count;
+            break;
+        case WriteOp::Text:
+            out = putText(out, (*plan.texts[step.first])[row]);
+            break;
+        case WriteOp::DateText:
+            if (row > 0)
+                out = putText(out, (*plan.texts[step.first])[row]);
+            break;
+        case WriteOp::LowByte:
+            *out++ = char(ints[0][row] & 0xFF);
+            break;
+        case WriteOp::PageNumber:
+            out = putI32(out, pageNumberFromText((*plan.texts[step.first])[row]));
+            break;
+        case WriteOp::ProjectId:
+            out = putI32(out, row == 0 ? projID : ints[0][row]);
+            break;
+        case WriteOp::JumpMarkPair:
+            if (ints[0][row] == kJumpMarkKind) {
+                out = putI32(out, ints[1][row]);
+                out = putI32(out, ints[2][row]);
+            }
+            break;
+        case WriteOp::Arrows: {
+            const int arrows = arrowCount(ints[0][row]);
+            for (int k = 0; k < arrows; ++k) {
+                const qint32* const* arrow = ints + 1 + 4 * k;
+                *out++ = arrow[0][row] == 1 ? 1 : 0;
+                for (int v = 1; v <= 3; ++v)
+                    out = putI32(out, arrow[v][row]);
+            }
+            break;
+        }
+        }
+    }
+    return out;
+}
+
+// How the reader sees a section's row: the items in runs of one kind, each run's columns resolved
+// once per section, so that a run of flags or integers is bounds-checked and appended at once.
+enum class ReadOp : quint8 { Flags, Integers, Skip, Texts, DateText, LowByte, PageNumber, JumpMarkPair, Arrows };
+
+struct ReadStep {
+    ReadOp op;
+    int count; // items of a Flags, Integers or Texts run, bytes of a Skip, else 1
+    int first; // the step's first entry in ReadPlan::ints or ReadPlan::texts
+};
+
+struct ReadPlan {
+    std::vector<ReadStep> steps;
+    std::vector<std::vector<qint32>*> ints; // Arrows: `pilar`, then per arrow its flag and three values
+    std::vector<TextColumn*> texts;
+    std::vector<std::vector<qint32>*> unstoredInts;
+    std::vector<TextColumn*> unstoredTexts;
+    TextColumn* newGuids = nullptr;
+};
+
+ReadPlan readPlan(const SectionLayout& layout, columnTable& table)
+{
+    ReadPlan plan;
+    auto add = [&](ReadOp op, int count) {
+        const bool run = op == ReadOp::Flags || op == ReadOp::Integers || op == ReadOp::Skip || op == ReadOp::Texts;
+        if (run && !plan.steps.empty() && plan.steps.back().op == op) {
+            plan.steps.back().count += count;
+            return;
+        }
+        const bool textStep = op == ReadOp::Texts || op == ReadOp::DateText || op == ReadOp::PageNumber;
+        plan.steps.push_back({ op, count, int(textStep ? plan.texts.size() : plan.ints.size()) });
+    };
+    auto intColumn = [&](ReadOp op, int column) {
+        add(op, 1);
+        plan.ints.push_back(&table.ints(column));
+    };
+    auto textColumn = [&](ReadOp op, int column) {
+        add(op, 1);
+        plan.texts.push_back(&table.texts(column));
+    };
     for (const FileItem& item : layout.items) {
         switch (item.kind) {
         case FileItemKind::Flag:
         case FileItemKind::SpareFlag:
-            table.ints(item.column).push_back(in.u8() == 1 ? 1 : 0);
+            intColumn(ReadOp::Flags, item.column);
             break;
         case FileItemKind::Integer:
         case FileItemKind::ProjectId:
-            table.ints(item.column).push_back(in.i32());
+            intColumn(ReadOp::Integers, item.column);
             break;
         case FileItemKind::Text:
         case FileItemKind::SlotText:
-            table.texts(item.column).push_back(readText(in, layout));
+            textColumn(ReadOp::Texts, item.column);
             break;
         case FileItemKind::LowByte:
-            table.ints(item.column).push_back(in.u8());
+            intColumn(ReadOp::LowByte, item.column);
             break;
         case FileItemKind::Reserved:
-            in.skip(4);
+            add(ReadOp::Skip, 4);
             break;
         case FileItemKind::IgnoredFlag:
-            in.skip(1);
+            add(ReadOp::Skip, 1);
             break;
         case FileItemKind::PageNumber:
-            table.texts(item.column).push_back(pageNumberText(in.i32()));
+            textColumn(ReadOp::PageNumber, item.column);
             break;
         case FileItemKind::DateText:
-            table.texts(item.column).push_back(row > 0 ? readText(in, layout) : QString());
+            textColumn(ReadOp::DateText, item.column);
             break;
-        case FileItemKind::JumpMarkPair: {
-            const bool present = table.ints(kGrafikKindColumn).back() == kJumpMarkKind;
-            table.ints(item.column).push_back(present ? in.i32() : 0);
-            table.ints(item.column + 1).push_back(present ? in.i32() : 0);
+        case FileItemKind::JumpMarkPair:
+            add(ReadOp::JumpMarkPair, 1);
+            for (int column : { kGrafikKindColumn, item.column, item.column + 1 })
+                plan.ints.push_back(&table.ints(column));
+            break;
+        case FileItemKind::Arrows:
+            intColumn(ReadOp::Arrows, item.column);
+            for (int k = 1; k <= kMaxArrows; ++k) {
+                for (int group = 0; group < 4; ++group)
+                    plan.ints.push_back(&table.ints(item.column + group * kMaxArrows + k));
+            }
             break;
         }
-        case FileItemKind::Arrows: {
-            const int arrows = arrowCount(table.ints(item.column).back());
-            for (int k = 1; k <= kMaxArrows; ++k) {
-                const bool stored = k <= arrows;
-                table.ints(item.column + k).push_back(stored && in.u8() == 1 ? 1 : 0);
-                table.ints(item.column + kMaxArrows + k).push_back(stored ? in.i32() : 0);
-                table.ints(item.column + 2 * kMaxArrows + k).push_back(stored ? in.i32() : 0);
-                table.ints(item.column + 3 * kMaxArrows + k).push_back(stored ? in.i32() : 0);
+    }
+    for (int column : layout.unstoredColumns) {
+        if (table.column(column).kind == ColumnKind::Text)
+            plan.unstoredTexts.push_back(&table.texts(column));
+        else
+            plan.unstoredInts.push_back(&table.ints(column));
+    }
+    if (layout.newGuidColumn >= 0)
+        plan.newGuids = &table.texts(layout.newGuidColumn);
+    return plan;
+}
+
+// The next `count` bytes, or nullptr when fewer are left (the reader then fails): one bounds
+// check for a run of items that are decoded together.
+const char* readSpan(ByteReader& in, qint64 count)
+{
+    const char* bytes = in.data().constData() + in.pos();
+    return in.skip(count) ? bytes : nullptr;
+}
+
+// Reads `count` texts into their columns. Most texts of a large file are empty (the slots of
+// languages not in use): their zero count is all there is to read.
+bool readTexts(ByteReader& in, const SectionLayout& layout, TextColumn* const* columns, int count)
+{
+    for (int k = 0; k < count; ++k) {
+        QString text;
+        if (layout.byteTexts) {
+            text = read_project_byte_text(in);
+        } else {
+            const char* count = readSpan(in, 2);
+            if (!count)
+                return false;
+            const quint16 units = qFromLittleEndian<quint16>(count);
+            if (units > 0 && !in.readUtf16Units(units, text))
+                return false;
+        }
+        if (text.isEmpty())
+            columns[k]->emplace_back();
+        else
+            columns[k]->push_back(std::move(text));
+    }
+    return in.ok();
+}
+
+// Appends the fields of one row after its `aktiv` flag; false when the data ends early (the
+// columns may then be uneven).
+bool readRow(ByteReader& in, const SectionLayout& layout, const ReadPlan& plan, int row)
+{
+    for (const ReadStep& step : plan.steps) {
+        std::vector<qint32>* const* ints = plan.ints.data() + step.first;
+        switch (step.op) {
+        case ReadOp::Flags: {
+            const char* bytes = readSpan(in, step.count);
+            if (!bytes)
+                return false;
+            for (int k = 0; k < step.count; ++k)
+                ints[k]->push_back(bytes[k] == 1 ? 1 : 0);
+            break;
+        }
+        case ReadOp::Integers: {
+            const char* bytes = readSpan(in, 4 * qint64(step.count));
+            if (!bytes)
+                return false;
+            for (int k = 0; k < step.count; ++k)
+                ints[k]->push_back(qFromLittleEndian<qint32>(bytes + 4 * k));
+            break;
+        }
+        case ReadOp::Skip:
+            if (!in.skip(step.count))
+                return false;
+            break;
+        case ReadOp::Texts:
+            if (!readTexts(in, layout, plan.texts.data() + step.first, step.count))
+                return false;
+            break;
+        case ReadOp::DateText:
+            if (row == 0)
+                plan.texts[step.first]->emplace_back();
+            else if (!readTexts(in, layout, plan.texts.data() + step.first, 1))
+                return false;
+            break;
+        case ReadOp::LowByte:
+            ints[0]->push_back(in.u8());
+            break;
+        case ReadOp::PageNumber:
+            plan.texts[step.first]->push_back(pageNumberText(in.i32()));
+            break;
+        case ReadOp::JumpMarkPair: {
+            const bool present = ints[0]->back() == kJumpMarkKind;
+            ints[1]->push_back(present ? in.i32() : 0);
+            ints[2]->push_back(present ? in.i32() : 0);
+            break;
+        }
+        case ReadOp::Arrows: {
+            const int arrows = arrowCount(ints[0]->back());
+            for (int k = 0; k < kMaxArrows; ++k) {
+                std::vector<qint32>* const* arrow = ints + 1 + 4 * k;
+                const bool stored = k < arrows;
+                arrow[0]->push_back(stored && in.u8() == 1 ? 1 : 0);
+                for (int v = 1; v <= 3; ++v)
+                    arrow[v]->push_back(stored ? in.i32() : 0);
             }
             break;
         }
         }
         if (!in.ok())
-            return;
+            return false;
     }
-    for (int column : layout.unstoredColumns)
-        appendEmpty(table, column);
-    if (layout.newGuidColumn >= 0)
-        table.texts(layout.newGuidColumn).push_back(new_guid_text());
+    for (std::vector<qint32>* column : plan.unstoredInts)
+        column->push_back(0);
+    for (TextColumn* column : plan.unstoredTexts)
+        column->emplace_back();
+    if (plan.newGuids)
+        plan.newGuids->push_back(new_guid_text());
+    return true;
 }
 
 // The fewest bytes an active row of the layout takes (every text empty).
@@ -491,18 +721,29 @@ const std::vector<SectionLayout>& projectFileSections()
 bool writeProjectSection(ByteWriter& out, const SectionLayout& layout, const projectSetting_Memory& settings)
 {
     const columnTable& table = doc().store.table(layout.family);
+    const WritePlan plan = writePlan(layout, table, settings);
+    // The section's size is known before its bytes are made, so that it is encoded straight
+    // into its place in the stream.
+    const qint64 bytes = sectionBytes(layout, table, plan);
+    if (bytes < 0) {
+        out.fail();
+        return false;
+    }
+    char* const start = out.appendUninitialized(bytes);
     const std::vector<qint32>& aktiv = table.ints(0);
     const int rows = table.rowCount();
-    out.writeI32(rows);
+    char* o = putI32(start, rows);
     for (int row = 0; row < rows; ++row) {
-        const bool active = aktiv[row] == 1;
-        out.writeBool(active);
-        if ((active || row == 0 || layout.inactiveRowsInFull) && !writeRow(out, table, layout, row, settings))
-            return false;
+        *o++ = aktiv[row] == 1 ? 1 : 0;
+        if (rowWrittenInFull(layout, aktiv, row))
+            o = encodeRow(o, plan, row, settings.projID);
     }
-    out.writeU8(layout.tag);
+    *o++ = char(layout.tag);
     if (layout.tag == kTextSectionTag)
-        out.writeI32(0);
+        o = putI32(o, 0);
+    // The size and the encoding walk the same plan; a difference would be a fault of this file.
+    if (o != start + bytes)
+        out.fail();
     return out.ok();
 }
 
@@ -517,15 +758,17 @@ bool readProjectSection(ByteReader& in, const SectionLayout& layout, qint64& cel
     const qint64 columns = table.columnCount();
     table.reserve(int(
         std::min({ qint64(rows), in.remaining() / minimumActiveRowBytes(layout), cellBudget / columns })));
+    const ReadPlan plan = readPlan(layout, table);
     std::vector<qint32>& aktiv = table.ints(0);
-    for (qint32 row = 0; row < rows && in.ok(); ++row) {
+    for (qint32 row = 0; row < rows; ++row) {
         const bool active = in.u8() == 1;
         cellBudget -= columns;
         if (!in.ok() || cellBudget < 0)
             return false;
         if (active || row == 0 || layout.inactiveRowsInFull) {
             aktiv.push_back(active ? 1 : 0);
-            readRow(in, table, layout, row);
+            if (!readRow(in, layout, plan, row))
+                return false;
         } else {
             table.appendEmptyRow();
         }

@@ -110,8 +110,9 @@ bool ByteReader::readUtf16Units(qint64 count, QString& value)
         return false;
     }
     if (count == 0)
-        return true; // stays null: resizing a null string to 0 would allocate
-    value.resize(count);
+        return true; // stays null: a string of no units would allocate
+    // Exactly the room the text needs: resize would round it up for growth.
+    value = QString(count, Qt::Uninitialized);
     qFromLittleEndian<quint16>(b, count, value.data());
     return true;
 }
