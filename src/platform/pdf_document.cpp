@@ -1,15 +1,95 @@
-// PdfDocument over libharu; the TrueType file of a family comes from fontconfig.
+// PdfDocument over libharu; the TrueType file of a family comes from fontconfig. The pages'
+// content streams are written by PdfContentStream and handed to libharu whole when a page is
+// complete; libharu keeps the document's objects, fonts, pictures, links and outlines.
 #include "platform/pdf_document.h"
 
 #include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/fonts.h"
+#include "platform/pdf_content.h"
 
 #include <QMap>
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <deque>
+#include <future>
+#include <thread>
 #include <fontconfig/fontconfig.h>
 #include <hpdf.h>
+#include <hpdf_pages.h>
 #include <numbers>
+#include <zlib.h>
+
+namespace
+{
+
+// What libharu allows of a font size and a text (its own limits, kept so that a document
+// fails where it failed when libharu wrote each operator).
+constexpr float kLargestFontSize = 600;
+constexpr qsizetype kLongestText = 65535;
+
+// A page's compressed content, read by libharu when it writes the document.
+struct PageContent {
+    QByteArray bytes;
+    HPDF_UINT position = 0;
+};
+
+HPDF_STATUS readPageContent(HPDF_Stream stream, HPDF_BYTE* out, HPDF_UINT* size)
+{
+    // As libharu's own streams read: what is asked for, or what is left and the end.
+    auto* content = static_cast<PageContent*>(stream->attr);
+    const HPDF_UINT asked = *size;
+    const HPDF_UINT count = std::min(asked, HPDF_UINT(content->bytes.size()) - content->position);
+    std::memcpy(out, content->bytes.constData() + content->position, count);
+    content->position += count;
+    *size = count;
+    return count < asked ? HPDF_STREAM_EOF : HPDF_OK;
+}
+
+HPDF_STATUS seekPageContent(HPDF_Stream stream, HPDF_INT position, HPDF_WhenceMode mode)
+{
+    auto* content = static_cast<PageContent*>(stream->attr);
+    const qint64 base = mode == HPDF_SEEK_CUR ? content->position
+        : mode == HPDF_SEEK_END                ? content->bytes.size()
+                                               : 0;
+    const qint64 target = base + position;
+    if (target < 0 || target > content->bytes.size())
+        return HPDF_STREAM_EOF;
+    content->position = HPDF_UINT(target);
+    return HPDF_OK;
+}
+
+HPDF_INT32 tellPageContent(HPDF_Stream stream)
+{
+    return HPDF_INT32(static_cast<PageContent*>(stream->attr)->position);
+}
+
+HPDF_UINT32 pageContentSize(HPDF_Stream stream)
+{
+    return HPDF_UINT32(static_cast<PageContent*>(stream->attr)->bytes.size());
+}
+
+// The filter entry of a content stream compressed here, written as libharu writes its own.
+HPDF_STATUS writeFlateFilter(HPDF_Dict, HPDF_Stream stream)
+{
+    return HPDF_Stream_WriteStr(stream, "/Filter [ /FlateDecode ]\012");
+}
+
+// The content of a page as libharu compresses it: deflate at zlib's default level.
+QByteArray compressContent(const std::string& content)
+{
+    uLongf size = compressBound(uLong(content.size()));
+    QByteArray compressed(qsizetype(size), Qt::Uninitialized);
+    if (compress2(reinterpret_cast<Bytef*>(compressed.data()), &size,
+            reinterpret_cast<const Bytef*>(content.data()), uLong(content.size()), Z_DEFAULT_COMPRESSION)
+        != Z_OK)
+        return {};
+    compressed.resize(qsizetype(size));
+    return compressed;
+}
+
+} // namespace
 
 struct PdfDocument::Impl {
     HPDF_Doc doc = nullptr;
@@ -20,8 +100,81 @@ struct PdfDocument::Impl {
     std::vector<HPDF_Image> images;
     std::vector<HPDF_Outline> outlines;
     QHash<QString, int> destinations;
+    PdfContentStream content; // of the current page
+    // Pages whose content is being compressed, oldest first.
+    struct Compressing {
+        HPDF_Page page;
+        std::future<QByteArray> content;
+    };
+    std::deque<Compressing> compressing;
+    std::deque<PageContent> pageContents; // of the finished pages, until the document goes
+    bool pathOpen = false; // a path is being built: only lines and its painting may follow
     bool namesWritten = false;
     bool failed = false;
+
+    // A finished page's content is compressed beside the drawing of the next pages: the one
+    // piece of the export that needs no program state, and the larger part of its time. As
+    // many pages as the machine has cores are compressed at once.
+    void finishPage()
+    {
+        if (!page)
+            return;
+        pathOpen = false;
+        if (content.isEmpty())
+            return;
+        auto compress = [raw = content.take()] { return compressContent(raw); };
+        try {
+            compressing.push_back({ page, std::async(std::launch::async, std::move(compress)) });
+        } catch (const std::exception&) {
+            // No thread to be had: the page is compressed here.
+            std::promise<QByteArray> done;
+            done.set_value(compress());
+            compressing.push_back({ page, done.get_future() });
+        }
+        const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
+        while (compressing.size() > cores)
+            handOverOldest();
+    }
+
+    // Waits for every page still being compressed and hands it to libharu.
+    void finishAllPages()
+    {
+        finishPage();
+        while (!compressing.empty())
+            handOverOldest();
+    }
+
+    void handOverOldest()
+    {
+        Compressing oldest = std::move(compressing.front());
+        compressing.pop_front();
+        QByteArray compressed;
+        try {
+            compressed = oldest.content.get();
+        } catch (const std::exception&) {
+        }
+        if (compressed.isEmpty() || !handOver(oldest.page, std::move(compressed)))
+            failed = true;
+    }
+
+    // Makes the compressed content the page's content stream, which libharu then writes as it
+    // is, with the filter entry that says how it was compressed.
+    bool handOver(HPDF_Page target, QByteArray compressed)
+    {
+        PageContent& kept = pageContents.emplace_back();
+        kept.bytes = std::move(compressed);
+        HPDF_Stream reader = HPDF_CallbackReader_New(
+            doc->mmgr, readPageContent, seekPageContent, tellPageContent, pageContentSize, &kept);
+        if (!reader)
+            return false;
+        auto* attr = static_cast<HPDF_PageAttr>(target->attr);
+        HPDF_Stream_Free(attr->contents->stream);
+        attr->contents->stream = reader;
+        attr->stream = reader;
+        attr->contents->filter = HPDF_STREAM_FILTER_NONE;
+        attr->contents->write_fn = writeFlateFilter;
+        return true;
+    }
 };
 
 namespace
@@ -92,6 +245,7 @@ int PdfDocument::addPage(double width, double height)
 {
     if (!d->doc)
         return -1;
+    d->finishPage();
     d->page = HPDF_AddPage(d->doc);
     if (!d->page)
         return -1;
@@ -118,32 +272,50 @@ double PdfDocument::pageHeight() const
 
 void PdfDocument::setLineWidth(double width)
 {
-    if (d->page)
-        HPDF_Page_SetLineWidth(d->page, static_cast<HPDF_REAL>(width));
+    if (!d->page)
+        return;
+    // A width inside a path, or below 0, is no valid graphics state.
+    if (d->pathOpen || width < 0) {
+        d->failed = true;
+        return;
+    }
+    d->content.lineWidth(static_cast<float>(width));
 }
 
 void PdfDocument::moveTo(double x, double y)
 {
-    if (d->page)
-        HPDF_Page_MoveTo(d->page, static_cast<HPDF_REAL>(x), static_cast<HPDF_REAL>(y));
+    if (!d->page)
+        return;
+    d->content.moveTo(static_cast<float>(x), static_cast<float>(y));
+    d->pathOpen = true;
 }
 
 void PdfDocument::lineTo(double x, double y)
 {
-    if (d->page)
-        HPDF_Page_LineTo(d->page, static_cast<HPDF_REAL>(x), static_cast<HPDF_REAL>(y));
+    if (!d->page)
+        return;
+    // A line needs the point a moveTo began its path at.
+    if (!d->pathOpen) {
+        d->failed = true;
+        return;
+    }
+    d->content.lineTo(static_cast<float>(x), static_cast<float>(y));
 }
 
 void PdfDocument::stroke()
 {
-    if (d->page && HPDF_Page_GetGMode(d->page) == HPDF_GMODE_PATH_OBJECT)
-        HPDF_Page_Stroke(d->page);
+    if (!d->page || !d->pathOpen)
+        return;
+    d->content.stroke();
+    d->pathOpen = false;
 }
 
 void PdfDocument::closeFillStroke()
 {
-    if (d->page && HPDF_Page_GetGMode(d->page) == HPDF_GMODE_PATH_OBJECT)
-        HPDF_Page_ClosePathFillStroke(d->page);
+    if (!d->page || !d->pathOpen)
+        return;
+    d->content.closeFillStroke();
+    d->pathOpen = false;
 }
 
 QString trueTypeFileOfFamily(const QString& family)
@@ -222,14 +394,30 @@ void PdfDocument::text(double x, double y, double size, double rotation, const Q
     const QByteArray bytes = ansi(clean);
     if (bytes.isEmpty())
         return;
+    const auto fontSize = static_cast<float>(size);
+    // A text begins outside any path; the size and the length are within the format's limits.
+    if (d->pathOpen || fontSize > kLargestFontSize || bytes.size() > kLongestText) {
+        d->failed = true;
+        return;
+    }
+    const char* fontName = HPDF_Page_GetLocalFontName(d->page, d->font);
+    if (!fontName) {
+        d->failed = true;
+        return;
+    }
     const double a = rotation * std::numbers::pi / 180.0;
-    const auto c = static_cast<HPDF_REAL>(std::cos(a));
-    const auto s = static_cast<HPDF_REAL>(std::sin(a));
-    HPDF_Page_BeginText(d->page);
-    HPDF_Page_SetFontAndSize(d->page, d->font, static_cast<HPDF_REAL>(size));
-    HPDF_Page_SetTextMatrix(d->page, c, s, -s, c, static_cast<HPDF_REAL>(x), static_cast<HPDF_REAL>(y));
-    HPDF_Page_ShowText(d->page, bytes.constData());
-    HPDF_Page_EndText(d->page);
+    const auto c = static_cast<float>(std::cos(a));
+    const auto s = static_cast<float>(std::sin(a));
+    // The width also marks the characters as used, so that the embedded font holds their
+    // glyphs; a text of no width is not shown.
+    const HPDF_TextWidth width = HPDF_Font_TextWidth(
+        d->font, reinterpret_cast<const HPDF_BYTE*>(bytes.constData()), static_cast<HPDF_UINT>(bytes.size()));
+    d->content.beginText();
+    d->content.fontAndSize(fontName, fontSize);
+    d->content.textMatrix(c, s, -s, c, static_cast<float>(x), static_cast<float>(y));
+    if (width.width > 0)
+        d->content.showText(bytes);
+    d->content.endText();
 }
 
 PdfImage PdfDocument::addJpeg(const QByteArray& jpegBytes)
@@ -272,8 +460,13 @@ void PdfDocument::drawImage(const PdfImage& image, double x, double y, double wi
 {
     if (!d->page || image.id < 0 || image.id >= static_cast<int>(d->images.size()))
         return;
-    HPDF_Page_DrawImage(d->page, d->images[image.id], static_cast<HPDF_REAL>(x), static_cast<HPDF_REAL>(y),
-        static_cast<HPDF_REAL>(width), static_cast<HPDF_REAL>(height));
+    const char* name = d->pathOpen ? nullptr : HPDF_Page_GetXObjectName(d->page, d->images[image.id]);
+    if (!name) {
+        d->failed = true;
+        return;
+    }
+    d->content.drawImage(name, static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+        static_cast<float>(height));
 }
 
 namespace
@@ -370,6 +563,9 @@ QByteArray PdfDocument::bytes()
 {
     if (!d->doc || d->failed || d->pages.empty())
         return {};
+    d->finishAllPages();
+    if (d->failed)
+        return {};
     if (!d->namesWritten) {
         d->namesWritten = true;
         if (!writeNamedDestinations(d->doc, d->pages, d->destinations))
@@ -378,17 +574,13 @@ QByteArray PdfDocument::bytes()
     if (HPDF_SaveToStream(d->doc) != HPDF_OK)
         return {};
     HPDF_ResetStream(d->doc);
-    QByteArray result;
-    HPDF_BYTE buffer[8192];
-    for (;;) {
-        HPDF_UINT32 size = sizeof buffer;
-        const HPDF_STATUS status = HPDF_ReadFromStream(d->doc, buffer, &size);
-        result.append(reinterpret_cast<const char*>(buffer), static_cast<qsizetype>(size));
-        if (status == HPDF_STREAM_EOF)
-            break;
-        if (status != HPDF_OK)
-            return {};
-    }
+    // The whole document in one read, into room of its size.
+    QByteArray result(static_cast<qsizetype>(HPDF_GetStreamSize(d->doc)), Qt::Uninitialized);
+    HPDF_UINT32 size = static_cast<HPDF_UINT32>(result.size());
+    const HPDF_STATUS status
+        = HPDF_ReadFromStream(d->doc, reinterpret_cast<HPDF_BYTE*>(result.data()), &size);
+    if ((status != HPDF_OK && status != HPDF_STREAM_EOF) || size != static_cast<HPDF_UINT32>(result.size()))
+        return {};
     HPDF_ResetError(d->doc);
     return d->failed ? QByteArray() : result;
 }
