@@ -2,9 +2,11 @@
 // objects, the builders that append them, and the kind rules of each library object type.
 #include "editor/symbol_editor_elements.h"
 
+#include "editor/symbol_editor_open.h"
 #include "formats/library/symbib_slot.h"
 #include "model/open_page.h"
 #include "model/project_document.h"
+#include "render/transforms.h"
 
 #include <initializer_list>
 
@@ -259,13 +261,42 @@ int symbib_element_to_object(const symbolFil& e, qint32 dx, qint32 dy)
     return append_objektRecord(g);
 }
 
+bool symbib_is_anchored_text(qint32 kind)
+{
+    return inKinds(kind, { { 1500, 1599 }, { 7300, 7399 } });
+}
+
+QPoint symbib_frame_anchor(const HeaderCellFrame& frame, qint32 anchor)
+{
+    // How much of the width and of the height lies between the corner and the anchor: none,
+    // half or whole (the halves rounded as the list filling rounds them on the sheet).
+    static constexpr struct {
+        int w, h; // 0 none, 1 half, 2 whole
+    } kParts[8] = { { 0, 0 }, { 2, 0 }, { 2, 2 }, { 0, 2 }, { 1, 0 }, { 2, 1 }, { 1, 2 }, { 0, 1 } };
+    if (anchor < 0 || anchor > 7)
+        return { frame.x, frame.y };
+    const auto part = [](int k, qint32 whole) {
+        return k == 2 ? qint64(whole) : (k == 1 ? qint64(round_half_even(whole / 2.0L)) : 0);
+    };
+    return { int(frame.x + part(kParts[anchor].w, frame.w)), int(frame.y + part(kParts[anchor].h, frame.h)) };
+}
+
 int symbib_element_to_text_placed(const symbolFil& e, qint32 dx, qint32 dy, qint32 symbolKind)
 {
     const bool atSecondPoint = e.typ == 141 || e.typ == 145 || (e.typ >= 150 && e.typ <= 157) || e.typ == 160
         || e.typ == 162 || (e.typ == 142 && symbolKind == 142);
-    textRecord t = textOf(e, 1, atSecondPoint ? e.x2 + dx : e.x1 + dx, atSecondPoint ? e.y2 + dy : e.y1 + dy);
+    const bool anchored = symbolKind == symbibTyp_drawingHeader && symbib_is_anchored_text(e.typ);
+    QPoint at(e.x1 + dx, e.y1 + dy);
+    if (atSecondPoint)
+        at = QPoint(e.x2 + dx, e.y2 + dy);
+    else if (anchored)
+        at = symbib_frame_anchor(symbolEditor().ritHuvud_frame, e.x2) + QPoint(e.x1, e.y1);
+    textRecord t = textOf(e, 1, at.x(), at.y());
     t.RefID = e.typ;
     t.FilID = e.ref_ID;
+    // The anchor goes back into the element when the header is stored.
+    if (anchored)
+        t.refSida = e.x2;
     const int index = append_textRecord(t);
     if (index < 0)
         return -1;

@@ -5,6 +5,7 @@
 
 #include "model/symbib_types.h"
 
+#include <QPoint>
 #include <QtGlobal>
 
 // What an element of a variant block becomes in the symbol editor.
@@ -24,10 +25,27 @@ enum class ElementTarget {
 // them) in a library object of type `objectTyp`.
 ElementTarget symbib_element_target(const symbolFil& element, qint32 objectTyp);
 
+// The frame of a drawing header's label cells while the header is open in the editor: the first
+// cell's corner and size. The texts of the cells (kinds 1500-1599 and 7300-7399) stand at a
+// corner or edge middle of it, which they keep in `refSida` while they are edited.
+struct HeaderCellFrame {
+    qint32 x = 0;
+    qint32 y = 0;
+    qint32 w = 0;
+    qint32 h = 0;
+};
+
+// Whether a text of kind `kind` in a drawing header stands at an anchor point of the cell frame.
+bool symbib_is_anchored_text(qint32 kind);
+// Anchor point `anchor` of the frame: 0 top left, 1 top right, 2 bottom right, 3 bottom left,
+// 4 to 7 the middles of the top, right, bottom and left edges; any other number the corner.
+QPoint symbib_frame_anchor(const HeaderCellFrame& frame, qint32 anchor);
+
 // Appends the graphic object of an element at origin (dx, dy); its e_gfx index, -1 when the
 // page arrays are full. Connection points append their label text (and its description).
 int symbib_element_to_object(const symbolFil& element, qint32 dx, qint32 dy);
-// Appends the active text record of a text element (position by kind) and, for the kinds that
+// Appends the active text record of a text element (position by kind; a cell text of a drawing
+// header at the anchor of `symbolEditor().ritHuvud_frame` its `x2` names) and, for the kinds that
 // keep one, its description record; the index of the text, -1 when the arrays are full.
 int symbib_element_to_text_placed(const symbolFil& element, qint32 dx, qint32 dy, qint32 symbolKind);
 // Appends a picture of a symbol: counted only when `isBitmap` or slot 1's entry `ref_ID` is a

@@ -204,6 +204,11 @@ bool applyDrawingHeader(symbolBib_v200 h, int variant)
     p.marginBottom = marked ? h.info_groupAntal[24] : 0;
     p.marginLef = marked ? h.info_groupAntal[25] : 0;
     p.marginUse = marked && h.info_groupAntal[26] == 1;
+    // The first label cell of the engraving list and the table of pages, where the cell texts
+    // stand while the header is edited.
+    if (list == 15 || list == 73)
+        symbolEditor().ritHuvud_frame
+            = { h.info_groupAntal[12], h.info_groupAntal[13], h.info_groupAntal[14], h.info_groupAntal[15] };
     editorState().headerListTyp = list;
     std::copy_n(
         h.info_groupAntal.begin(), editorState().headerValues.size(), editorState().headerValues.begin());
@@ -373,6 +378,7 @@ bool symbib_oppnaSymbol(bool saveFirst, bool quiet, qint32 id, int variant)
     bool declined = false;
     // 4.
     resetArrays();
+    s.ritHuvud_frame = {};
     // The dimension table holds the dimensions of the object open (library mode has no project
     // whose dimensions it could hold), under an empty header row.
     clear_pageMattsattning_lists();

@@ -2,6 +2,7 @@
 // the open page's arrays (graphics, texts, pictures) and the dimension table.
 #pragma once
 
+#include "editor/symbol_editor_elements.h"
 #include "model/record_families_objects.h"
 #include "model/symbib_types.h"
 
@@ -30,6 +31,8 @@ struct SymbolEditorState {
     qint32 res_kompRiktning = 0;
     qint32 res_antalTestRader = 0;
     qint32 res_kompAvstand = 0;
+    // The label cell frame of a drawing header; all zero for every other object.
+    HeaderCellFrame ritHuvud_frame;
 };
 SymbolEditorState& symbolEditor();
 

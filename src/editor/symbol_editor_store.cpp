@@ -408,6 +408,12 @@ void appendRemainingTexts(std::vector<symbolFil>& out, qint32 typ, int slot)
             continue;
         symbolFil e = textElement(i, k);
         e.x2 = typ == 198 ? t.refSida : 0;
+        // A cell text keeps its place from the anchor it names, not from the header's corner.
+        if (typ == symbibTyp_drawingHeader && symbib_is_anchored_text(k)) {
+            const QPoint anchor = symbib_frame_anchor(symbolEditor().ritHuvud_frame, t.refSida);
+            e.x1 = t.X1 - anchor.x();
+            e.y1 = t.Y1 - anchor.y();
+        }
         if (k == 146) {
             e.x2 = ++line;
             e.beskrivning = descriptionOf(i);

@@ -2,6 +2,7 @@
 // file, with reference cells that lead to the row's page, and the fillers per list type.
 #include "lists/lista_fill.h"
 
+#include "editor/symbol_editor_elements.h"
 #include "formats/list_page_file.h"
 #include "lists/lista14.h"
 #include "lists/lista_cables.h"
@@ -21,7 +22,6 @@
 #include "model/project_document.h"
 #include "model/project_settings.h"
 #include "render/project_tree.h"
-#include "render/transforms.h"
 
 #include <functional>
 #include <optional>
@@ -80,21 +80,15 @@ bool lista_append_placed_cell(const textRecord& cell, qint32 x, qint32 y, qint32
     OpenPageState& open = doc().openPage;
     if (!decltype(open.e_txt)::inRange(open.textNasta))
         return false;
-    const qint32 halfW = round_half_even(w / 2.0L);
-    const qint32 halfH = round_half_even(h / 2.0L);
-    // The offsets from the cell's corner by the corner or edge middle the cell object keeps.
-    static constexpr struct {
-        int w, h; // 0 none, 1 half, 2 whole
-    } anchors[8] = { { 0, 0 }, { 2, 0 }, { 2, 2 }, { 0, 2 }, { 1, 0 }, { 2, 1 }, { 1, 2 }, { 0, 1 } };
     textRecord copy = cell;
     copy.Aktiv = true;
     copy.Move = false;
     copy.Text[0] = text;
+    // The cell object keeps the corner or edge middle of the cell it stands at.
     if (cell.FilID >= 0 && cell.FilID < 8) {
-        const auto part
-            = [](int k, qint32 whole, qint32 half) { return k == 2 ? whole : (k == 1 ? half : 0); };
-        copy.X1 += x + part(anchors[cell.FilID].w, w, halfW);
-        copy.Y1 += y + part(anchors[cell.FilID].h, h, halfH);
+        const QPoint anchor = symbib_frame_anchor({ x, y, w, h }, cell.FilID);
+        copy.X1 += anchor.x();
+        copy.Y1 += anchor.y();
     }
     if (ref) {
         copy.typ = ref->typ;

@@ -12,6 +12,7 @@
 #include "model/symbib_state.h"
 #include "support/symbol_editor_fixture.h"
 
+#include <QPoint>
 #include <gtest/gtest.h>
 
 namespace
@@ -442,6 +443,77 @@ TEST_F(SymbolEditorOpen, ADrawingHeaderComesBackByteForByteWithItsFrameAndListVa
     ASSERT_TRUE(symbib_read_variant(1, id, 1, stored));
     EXPECT_EQ(stored, elements);
     EXPECT_EQ(blockBody(id, 1), before);
+}
+
+// The cell texts of the engraving list and of the table of pages stand at a corner or edge
+// middle of the first label cell (the anchor their element keeps in x2): the editor shows them
+// there, and storing the header gives back the bytes it had, anchors included. A text moved in
+// the editor keeps its anchor and moves from there.
+TEST_F(SymbolEditorOpen, ACellTextStandsAtItsAnchorAndKeepsIt)
+{
+    symbolBib_v200 format = newHeader(189, QStringLiteral("A3"));
+    format.edit_XSize = 4200000;
+    format.edit_ySize = 2970000;
+    const qint32 formatId = addObject(1, format);
+    // The first cell at (10,000, 20,000), 30,001 wide (its half rounds to the even 15,000) and
+    // 20,003 high (half 10,002).
+    const QPoint corner(10000, 20000);
+    const qint32 w = 30001, h = 20003;
+    const QPoint anchors[8] = { corner, corner + QPoint(w, 0), corner + QPoint(w, h), corner + QPoint(0, h),
+        corner + QPoint(15000, 0), corner + QPoint(w, 10002), corner + QPoint(15000, h),
+        corner + QPoint(0, 10002) };
+    for (const qint32 listType : { 15, 73 }) {
+        SCOPED_TRACE(listType);
+        symbolBib_v200 header = newHeader(198, QStringLiteral("CELLS"));
+        header.info_symID = listType;
+        header.info_ioPunkter2 = formatId;
+        auto& g = header.info_groupAntal;
+        g[10] = 4000000; // the area's right and bottom limits
+        g[11] = 2500000;
+        g[12] = corner.x();
+        g[13] = corner.y();
+        g[14] = w;
+        g[15] = h;
+        const qint32 firstKind = listType == 15 ? 1500 : 7300;
+        std::vector<symbolFil> elements;
+        for (qint32 anchor = 0; anchor < 8; ++anchor) {
+            symbolFil cell = textEl(firstKind + anchor, 1000 * anchor, 1500, QStringLiteral("cell"));
+            cell.x2 = anchor;
+            elements.push_back(cell);
+        }
+        const qint32 id = symbibSlot(1).entryCount();
+        header.start_E1[1] = qint32(symbib_append_variant_block(1, id, 1, header, elements));
+        ASSERT_EQ(addObject(1, header), id);
+        const QByteArray before = blockBody(id, 1);
+
+        ASSERT_TRUE(symbib_oppnaSymbol(false, true, id, 1));
+        const OpenPageState& open = doc().openPage;
+        std::vector<int> cells;
+        for (int i = open.textStart; i < open.textNasta; ++i) {
+            if (open.e_txt[i].Aktiv)
+                cells.push_back(i);
+        }
+        ASSERT_EQ(cells.size(), 8u);
+        for (qint32 anchor = 0; anchor < 8; ++anchor) {
+            const textRecord& t = open.e_txt[cells[size_t(anchor)]];
+            EXPECT_EQ(QPoint(t.X1, t.Y1), anchors[anchor] + QPoint(1000 * anchor, 1500))
+                << "anchor " << anchor;
+        }
+        ASSERT_TRUE(symbib_store_symbol(1, false));
+        EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.first();
+        EXPECT_EQ(blockBody(id, 1), before);
+
+        // The bottom right cell text moved 2 mm right in the editor, as the move tool leaves it.
+        ASSERT_TRUE(symbib_oppnaSymbol(false, true, id, 1));
+        doc().openPage.e_txt[cells[2]].X1 += 20000;
+        ASSERT_TRUE(symbib_store_symbol(1, false));
+        std::vector<symbolFil> stored;
+        ASSERT_TRUE(symbib_read_variant(1, id, 1, stored));
+        ASSERT_EQ(stored.size(), elements.size());
+        EXPECT_EQ(stored[2].x2, 2);
+        EXPECT_EQ(stored[2].x1, 2000 + 20000);
+        EXPECT_EQ(stored[2].y1, 1500);
+    }
 }
 
 TEST(SymbolEditorKindRules, TextKindsBySymbolType)
