@@ -243,6 +243,57 @@ TEST(ExampleProject, WritesTheSameBytesEveryTime)
     EXPECT_EQ(readAll(folder + QStringLiteral(".qld")), library);
 }
 
+namespace
+{
+
+// The parts of library slot n's stream that no index entry accounts for (the header object,
+// each object's block and each variant block of it), as "position+length" ranges.
+std::string unaccountedBytes(int n)
+{
+    const symbib_slot& slot = symbibSlot(n);
+    std::vector<bool> covered(size_t(slot.stream.size()), false);
+    const auto mark = [&covered](qint64 from, qint64 to) {
+        for (qint64 i = std::max<qint64>(from, 0); i < to && i < qint64(covered.size()); ++i)
+            covered[size_t(i)] = true;
+    };
+    mark(0, 1); // the stream's first byte, 250
+    if (symbib_get_symbolBib(n, 0).typ > 0)
+        mark(1, symbibSlot(n).position);
+    for (qint32 id = 2; id < slot.entryCount(); ++id) {
+        const symbibIndexEntry& entry = slot.index[size_t(id)];
+        if (entry.typ <= 0)
+            continue;
+        mark(entry.streamPosition, symbib_object_block_end(n, id));
+        for (int v = 1; v <= symbib_count_variants(entry.typ) && v <= 8; ++v) {
+            const qint32 at = entry.start_E1[size_t(v)];
+            if (at > 0)
+                mark(at, at + symbib_get_block_size(n, v, id));
+        }
+    }
+    QStringList gaps;
+    for (size_t i = 0; i < covered.size();) {
+        size_t end = i;
+        while (end < covered.size() && !covered[end])
+            ++end;
+        if (end > i)
+            gaps.append(QStringLiteral("%1+%2").arg(i).arg(end - i));
+        i = end + 1;
+    }
+    return gaps.join(QStringLiteral(", ")).toStdString();
+}
+
+} // namespace
+
+// Every byte of the shipped library belongs to the header object, to an object's block or to a
+// variant block an index entry points to: a reader that walks the stream meets nothing else.
+TEST(ExampleProject, EveryByteOfItsLibraryBelongsToAnIndexedBlock)
+{
+    ProjectSessionFixture fixture;
+    ASSERT_TRUE(writeAndOpenExample(fixture));
+    ASSERT_GT(symbibSlot(1).stream.size(), 1);
+    EXPECT_EQ(unaccountedBytes(1), "");
+}
+
 // Page 1 opens on the drawing area with the frame's lines, the page's connection lines after it
 // and the placed symbols after those, each kept; the zone marks and labels spread along the
 // borders, one per column and row.

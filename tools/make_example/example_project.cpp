@@ -381,10 +381,14 @@ symbolFil upwardDesignationField()
     return e;
 }
 
-// Appends variant 1's graphics block of object `id` and points the object's index entry at it.
+// Gives object `id` variant 1's graphics block and points the object's index entry at it. A block
+// the object's store gave it (the default drawing of a new header, layout symbol or cable) is
+// replaced, as the symbol store replaces it: no superseded block stays in the library.
 bool addVariantGraphics(qint32 id, const std::vector<symbolFil>& elements)
 {
     symbolBib_v200 header = symbib_get_symbolBib(kLibrarySlot, id);
+    if (header.start_E1[1] > 0)
+        return symbib_replace_variant(kLibrarySlot, id, 1, elements, kExampleTime);
     const qint64 position = symbib_append_variant_block(kLibrarySlot, id, 1, header, elements);
     if (position <= 0)
         return false;
