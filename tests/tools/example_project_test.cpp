@@ -20,6 +20,8 @@
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_variant_blocks.h"
+#include "formats/project_file_reader.h"
+#include "formats/project_file_writer.h"
 #include "lists/list_service_impl.h"
 #include "lists/lista_export_xls.h"
 #include "lists/lista_generate.h"
@@ -52,6 +54,7 @@
 #include "session/project_session.h"
 #include "session/symbib_default_check.h"
 #include "session/symbib_library_settings.h"
+#include "session/table_check.h"
 #include "support/external_tools.h"
 #include "support/file_bytes.h"
 #include "support/fresh_page_view.h"
@@ -292,6 +295,44 @@ TEST(ExampleProject, EveryByteOfItsLibraryBelongsToAnIndexedBlock)
     ASSERT_TRUE(writeAndOpenExample(fixture));
     ASSERT_GT(symbibSlot(1).stream.size(), 1);
     EXPECT_EQ(unaccountedBytes(1), "");
+}
+
+// The shipped project files need no repair: read as they are, the table check the open runs
+// passes and changes nothing, so that the project written again is the same bytes. The example and
+// a generated project alike.
+TEST(ExampleProject, ItsProjectFilesPassTheTableCheckWithNothingToRepair)
+{
+    ProjectSessionFixture fixture;
+    const QString bench = fixture.root() + QStringLiteral("/Bench2/");
+    ASSERT_TRUE(write_bench_project(fixture.root(), bench, 2));
+    close_document();
+    symbib_reset_state();
+    ASSERT_TRUE(write_example_project(fixture.root()));
+    close_document();
+    symbib_reset_state();
+    const QString example = fixture.root() + QLatin1Char('/') + kExampleFolder;
+    const std::pair<QString, QString> projects[]
+        = { { example, kExampleName + QStringLiteral(".qlp") }, { bench, QStringLiteral("Bench2.qlp") } };
+    for (const auto& [folder, file] : projects) {
+        SCOPED_TRACE(file.toStdString());
+        const QByteArray shipped = readAll(folder + file);
+        ASSERT_FALSE(shipped.isEmpty());
+        qint32 major = 0, minor = 0, build = 0;
+        ASSERT_EQ(read_project_file(folder, file, false, major, minor, build), 0);
+        // What the open sets besides the file's contents: where the project is and its name.
+        doc().projectSetting.nuBibliotek = folder;
+        doc().projectSetting.nuProjekt = QFileInfo(file).completeBaseName();
+        EXPECT_TRUE(check_project_tables(folder + file, false));
+        EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
+        EXPECT_TRUE(fixture.shown.questions.isEmpty());
+        // The file holds the backup count of the save that wrote it; the writer counts one on
+        // for the save it makes.
+        --doc().projectSetting.backup_counter;
+        const std::optional<QByteArray> again = build_project_file_image();
+        ASSERT_TRUE(again);
+        EXPECT_TRUE(*again == shipped);
+        close_document();
+    }
 }
 
 // Page 1 opens on the drawing area with the frame's lines, the page's connection lines after it

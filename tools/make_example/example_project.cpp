@@ -401,12 +401,16 @@ bool addVariantGraphics(qint32 id, const std::vector<symbolFil>& elements)
 // the command opens them in is left as it was.
 bool addTurnedVariants(qint32 id)
 {
+    // The editor holds the dimensions of the symbol it opens in the project's dimension table,
+    // whose header row carries the project's id.
     const pageSetting_Memory page = doc().pageSetting;
+    const columnTable dimensions = doc().store.table(StoreFamily::pageMattsattningTyp);
     const bool turned = symbib_store_rotated_variants(id, 1) == 3;
     symbolEditor() = SymbolEditorState();
     openSymbibObjectType = 0;
     clear_open_page_arrays();
     doc().pageSetting = page;
+    doc().store.table(StoreFamily::pageMattsattningTyp) = dimensions;
     // The store dates the change; the example's dates are fixed.
     symbolBib_v200 h = symbib_get_symbolBib(kLibrarySlot, id);
     h.modified = symbib_dayCount(kExampleTime);
