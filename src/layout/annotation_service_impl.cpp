@@ -7,6 +7,8 @@
 #include "layout/dimension_geometry.h"
 #include "layout/dimension_handles.h"
 #include "layout/engravings.h"
+#include "layout/layout_symbols.h"
+#include "layout/rails_ducts.h"
 #include "layout/revision_marks.h"
 #include "model/annotation_service.h"
 #include "model/open_page.h"
@@ -20,6 +22,10 @@ class AnnotationServiceImpl : public AnnotationService
 public:
     bool drawPageRevisions(bool checkMode) override { return draw_revision_marks(checkMode); }
     void rebuildDimensions(bool all) override { build_page_dimensions(all); }
+    bool drawPageMacroLayout(bool checkMode) override { return draw_page_macroLayout(checkMode); }
+    bool checkPageKabelkanal(bool checkMode) override { return check_page_kabelkanal(checkMode); }
+    bool checkPageSkena(bool checkMode) override { return check_page_skena(checkMode); }
+    bool drawPageGravyr(bool checkMode) override { return draw_page_gravyr(checkMode); }
     qint32 insertRevisionAtPoint(qint32 x, qint32 y, qint32 bibID) override
     {
         return insert_revision_mark(x, y, bibID);

@@ -1,4 +1,4 @@
-// The layout layer's dimensions and revision marks behind the annotation service.
+// The layout layer's layout and annotation objects behind the annotation service.
 #pragma once
 
 // Installs the service for the lower layers (start-up).

@@ -1,6 +1,8 @@
-// Dimensions and revision marks as the layers below the layout objects reach them: the page
-// open builds them, the editor places and changes them. The layout layer implements it and the
-// start-up installs it; without one (tests of the layers below) pages show neither.
+// The layout and annotation objects as the layers below the layout layer reach them: the page
+// open builds the layout symbols, cable ducts, DIN rails, engravings, dimensions and revision
+// marks, the editor places and changes dimensions and revision marks. The layout layer
+// implements it and the start-up installs it; without one (tests of the layers below) pages
+// show none of them.
 #pragma once
 
 #include "model/copy_record.h"
@@ -19,6 +21,15 @@ public:
     virtual bool drawPageRevisions(bool checkMode) = 0;
     // Builds the dimensions of the open page (of every page with `all`).
     virtual void rebuildDimensions(bool all) = 0;
+    // Builds the layout symbols of the open layout page; false when one differs from its placed
+    // symbol or component.
+    virtual bool drawPageMacroLayout(bool checkMode) = 0;
+    // Build the cable ducts and DIN rails of the open layout page; false when one was given a
+    // pending question (its definition was withdrawn).
+    virtual bool checkPageKabelkanal(bool checkMode) = 0;
+    virtual bool checkPageSkena(bool checkMode) = 0;
+    // Builds the engravings of the open layout page; false when they could not be built.
+    virtual bool drawPageGravyr(bool checkMode) = 0;
     // The revision dialog for a new mark at (x, y); the new row, or 0 when cancelled.
     virtual qint32 insertRevisionAtPoint(qint32 x, qint32 y, qint32 bibID) = 0;
     // The revision dialog for mark `row`, with undo.

@@ -1,6 +1,7 @@
-// The layout objects as the page open and the drawing editor reach them: the layout layer
-// builds them, the ui installs the service once at start-up; without one (tests of the layers
-// below) a layout page shows its frame and own objects alone and nothing is placed.
+// Placing and editing layout objects as the drawing editor reaches them, and the questions a
+// layout page asks when its objects differ from the library: the ui installs the service once
+// at start-up; without one (tests of the layers below) nothing is placed. The page open builds
+// the layout objects through the annotation service.
 #pragma once
 
 #include <QPoint>
@@ -10,9 +11,6 @@ class LayoutService
 {
 public:
     virtual ~LayoutService() = default;
-    // Builds the layout symbols of the open layout page; false when one differs from its placed
-    // symbol or component.
-    virtual bool drawPageMacroLayout(bool checkMode) = 0;
     // Asks the open layout page's pending questions; true when a record was changed.
     virtual bool updateLayoutObjectsFromLibrary() = 0;
     // Starts placing a layout symbol: `bibID` the library layout symbol picked in the library
@@ -27,10 +25,6 @@ public:
     // Makes every text of the layout symbol in `row` automatic and shown, as one undo step;
     // false (no step kept) for an outline or a cleared row.
     virtual bool resetLayoutSymbolTexts(int row) = 0;
-    // Build the cable ducts and DIN rails of the open layout page; false when one was given a
-    // pending question (its definition was withdrawn).
-    virtual bool checkPageKabelkanal(bool checkMode) = 0;
-    virtual bool checkPageSkena(bool checkMode) = 0;
     // The insert commands of a DIN rail and a cable duct: the dialog, then the floating rail or
     // duct that the next click places.
     virtual void insertSkena() = 0;
@@ -39,8 +33,6 @@ public:
     // undo step of its own. True when the record was changed.
     virtual bool editSkenaProperties(bool withUndo, int row) = 0;
     virtual bool editKabelkanalProperties(bool withUndo, int row) = 0;
-    // Builds the engravings of the open layout page; false when they could not be built.
-    virtual bool drawPageGravyr(bool checkMode) = 0;
     // The insert command of a free engraving and the properties of the engraving in `row`.
     virtual void insertGravyr() = 0;
     // The insert command of a placed symbol's engraving: the symbol and engraving are picked

@@ -4,6 +4,7 @@
 
 #include "formats/library/symbib_object_reader.h"
 #include "formats/page_undo_file.h"
+#include "model/annotation_service.h"
 #include "model/batch_errors.h"
 #include "model/bib_id.h"
 #include "model/copy_buffer_a.h"
@@ -129,19 +130,19 @@ QString libraryObjectName(qint32 bibID)
     return id >= 2 ? symbib_get_symbolBib(bibID_get_library(bibID), id).symbolNamn : QString();
 }
 
-// The layout symbols of the open layout page, built by the installed layout service; false when
-// one differs from its placed symbol or component. Without a service none are built.
+// The layout symbols of the open layout page, built by the installed annotation service; false
+// when one differs from its placed symbol or component. Without a service none are built.
 bool layoutSymbolsPass(bool checkMode)
 {
-    LayoutService* layout = layoutService();
+    AnnotationService* layout = annotationService();
     return layout == nullptr || layout->drawPageMacroLayout(checkMode);
 }
 
-// The cable ducts, then the DIN rails of the open layout page, built by the layout service;
+// The cable ducts, then the DIN rails of the open layout page, built by the annotation service;
 // false when one of them was given a pending question. Without a service none are built.
 bool ductsAndRailsPass(bool checkMode)
 {
-    LayoutService* layout = layoutService();
+    AnnotationService* layout = annotationService();
     if (layout == nullptr)
         return true;
     const bool ducts = layout->checkPageKabelkanal(checkMode);
@@ -149,11 +150,11 @@ bool ductsAndRailsPass(bool checkMode)
     return ducts && rails;
 }
 
-// The engravings of the open layout page, built by the layout service; false when they
+// The engravings of the open layout page, built by the annotation service; false when they
 // could not be built. Without a service none are built.
 bool engravingsPass(bool checkMode)
 {
-    LayoutService* layout = layoutService();
+    AnnotationService* layout = annotationService();
     return layout == nullptr || layout->drawPageGravyr(checkMode);
 }
 

@@ -532,6 +532,10 @@ public:
     std::vector<std::pair<qint32, qint32>> offsets;
     bool drawPageRevisions(bool) override { return true; }
     void rebuildDimensions(bool) override { }
+    bool drawPageMacroLayout(bool) override { return true; }
+    bool checkPageKabelkanal(bool) override { return true; }
+    bool checkPageSkena(bool) override { return true; }
+    bool drawPageGravyr(bool) override { return true; }
     qint32 insertRevisionAtPoint(qint32, qint32, qint32) override { return 0; }
     void editRevision(int) override { }
     bool dimensionHandleHit(const QPoint&) override { return false; }

@@ -33,11 +33,6 @@ constexpr int kHelpPlacedSymbolPicker = 610;
 
 } // namespace
 
-bool LayoutServiceUi::drawPageMacroLayout(bool checkMode)
-{
-    return draw_page_macroLayout(checkMode);
-}
-
 bool LayoutServiceUi::updateLayoutObjectsFromLibrary()
 {
     return update_layout_objects_from_library();
@@ -177,16 +172,6 @@ bool LayoutServiceUi::resetLayoutSymbolTexts(int row)
     return true;
 }
 
-bool LayoutServiceUi::checkPageKabelkanal(bool checkMode)
-{
-    return check_page_kabelkanal(checkMode);
-}
-
-bool LayoutServiceUi::checkPageSkena(bool checkMode)
-{
-    return check_page_skena(checkMode);
-}
-
 void LayoutServiceUi::insertSkena()
 {
     infoga_skena_dialog();
@@ -205,11 +190,6 @@ bool LayoutServiceUi::editSkenaProperties(bool withUndo, int row)
 bool LayoutServiceUi::editKabelkanalProperties(bool withUndo, int row)
 {
     return edit_kabelkanal_properties(withUndo, row);
-}
-
-bool LayoutServiceUi::drawPageGravyr(bool checkMode)
-{
-    return draw_page_gravyr(checkMode);
 }
 
 void LayoutServiceUi::insertGravyr()

@@ -1,5 +1,5 @@
-// The layout service the program installs at start-up: the layout layer's page-open pass and
-// comparison, and the placing of layout symbols through the layout symbol dialog.
+// The layout service the program installs at start-up: the comparison of a layout page with the
+// library, and the placing and editing of layout objects through their dialogs.
 #pragma once
 
 #include "layout/layout_symbols.h"
@@ -8,19 +8,15 @@
 class LayoutServiceUi : public LayoutService
 {
 public:
-    bool drawPageMacroLayout(bool checkMode) override;
     bool updateLayoutObjectsFromLibrary() override;
     void insertLayoutObject(int way, qint32 bibID) override;
     bool editLayoutSymbolProperties(int row) override;
     bool layoutSymbolHasManualTexts(int row) override;
     bool resetLayoutSymbolTexts(int row) override;
-    bool checkPageKabelkanal(bool checkMode) override;
-    bool checkPageSkena(bool checkMode) override;
     void insertSkena() override;
     void insertKabelkanal() override;
     bool editSkenaProperties(bool withUndo, int row) override;
     bool editKabelkanalProperties(bool withUndo, int row) override;
-    bool drawPageGravyr(bool checkMode) override;
     void insertGravyr() override;
     void insertSymbolGravyr() override;
     bool editGravyrProperties(int row) override;
