@@ -784,6 +784,27 @@ TEST(ExampleProject, ASymbolOpenedAfterTheTableOfPagesShowsNoMiniatures)
     openSymbibObjectType = 0;
 }
 
+// The shipped table of pages was generated once every page was complete, opening each page as
+// the program opens it: the cabinet layout's miniature shows its dimension and the texts of its
+// marking plates.
+TEST(ExampleProject, TheTableOfPagesShowsTheCabinetLayoutsObjects)
+{
+    ProjectSessionFixture fixture;
+    ASSERT_TRUE(writeAndOpenExample(fixture));
+    prepareDrawing();
+    const int row = firstPageOfType(73);
+    ASSERT_GT(row, 0);
+    oppnaSida(1, 0, 1, 1, 0, row, 1);
+    ASSERT_EQ(doc().pageSetting.ref_nuSida, row);
+    QStringList shown;
+    for (int i = 0; i < doc().openPage.textNasta; ++i) {
+        if (doc().openPage.e_txt[i].Aktiv)
+            shown.append(shownText(i));
+    }
+    for (const char* text : { "330", "MOTOR", "STOP" })
+        EXPECT_TRUE(shown.contains(QLatin1String(text))) << text;
+}
+
 // No text of the project's settings or of the library's objects is a language text that was
 // missing when the example was made.
 TEST(ExampleProject, NoTextIsAMissingLanguageText)

@@ -31,6 +31,7 @@
 #include "formats/library_file_probes.h"
 #include "formats/project_file_writer.h"
 #include "formats/project_settings_block.h"
+#include "layout/annotation_service_impl.h"
 #include "layout/dimension_commands.h"
 #include "layout/dimension_geometry.h"
 #include "layout/engravings.h"
@@ -39,6 +40,7 @@
 #include "layout/revision_marks.h"
 #include "lists/list_service_impl.h"
 #include "lists/lista_generate.h"
+#include "model/annotation_service.h"
 #include "model/circuit_analysis_service.h"
 #include "model/column_store.h"
 #include "model/designation_links.h"
@@ -1747,7 +1749,12 @@ bool addLayoutPage(const ExampleLibrary& library)
 // names, and the table of pages last, when every page is there.
 bool addListPages(const ExampleLibrary& library)
 {
+    // The lists open the pages as the program opens them: circuit pages with their wires, layout
+    // pages with their layout objects and dimensions (the table of pages draws what it sees).
     install_list_service();
+    CircuitAnalysis* analysis = installCircuitAnalysis(&circuitAnalysisService());
+    AnnotationService* annotations = annotationService();
+    install_annotation_service();
     bool& openNewPage = programSettings().computerSetting.openNewPage;
     const bool openedBefore = openNewPage;
     openNewPage = false;
@@ -1788,6 +1795,8 @@ bool addListPages(const ExampleLibrary& library)
         }
     }
     openNewPage = openedBefore;
+    installAnnotationService(annotations);
+    installCircuitAnalysis(analysis);
     doc().pageSetting.ref_nuSida = 0;
     return created;
 }
@@ -1854,6 +1863,8 @@ bool writeGeneratedProject(const QString& root, const ProjectIdentity& id,
         return false;
     if (create_new_project(parent, id.name, QString()) != NewProjectResult::Created)
         return false;
+    // The project is open as the program holds an open project: its pages show their texts.
+    doc().projectFolder = id.folder + id.name;
     projectSetting_Memory& settings = doc().projectSetting;
     settings.projID = id.projID;
     clear_project_lists();

@@ -4,11 +4,15 @@
 #include "make_example/example_project.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The pages are opened and their texts measured as the program draws them: with fonts, on
+    // no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     bool number = false;
     const int pages = argc == 3 ? QString::fromLocal8Bit(argv[2]).toInt(&number) : 0;
     if (!number || pages < 1) {

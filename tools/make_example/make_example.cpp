@@ -2,7 +2,7 @@
 // Usage: make_example <program folder>
 #include "make_example/example_project.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
 
 int main(int argc, char** argv)
@@ -11,7 +11,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: make_example <program folder>\n");
         return 2;
     }
-    QCoreApplication app(argc, argv);
+    // The pages are opened and their texts measured as the program draws them: with fonts, on
+    // no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     if (!write_example_project(QString::fromLocal8Bit(argv[1]))) {
         std::fprintf(stderr, "make_example: cannot write the example into %s\n", argv[1]);
         return 1;
