@@ -49,6 +49,7 @@
 #include "render/page_open.h"
 #include "render/page_view.h"
 #include "render/project_tree.h"
+#include "render/text_drawing.h"
 #include "render/text_fields.h"
 #include "render/transforms.h"
 #include "session/project_session.h"
@@ -782,6 +783,53 @@ TEST(ExampleProject, ASymbolOpenedAfterTheTableOfPagesShowsNoMiniatures)
     EXPECT_TRUE(listPageExtras().miniatures.empty());
     symbolEditor() = SymbolEditorState();
     openSymbibObjectType = 0;
+}
+
+namespace
+{
+
+// The texts of the open page whose letters run into another text's, as "text / text" pairs.
+QStringList overlappingTexts()
+{
+    const OpenPageState& open = doc().openPage;
+    std::vector<std::pair<int, QRect>> lines;
+    for (int i = open.textStart; i < open.textNasta; ++i) {
+        for (const QRect& r : page_textObjekt_line_boxes(i))
+            lines.emplace_back(i, r);
+    }
+    QStringList pairs;
+    for (size_t a = 0; a < lines.size(); ++a) {
+        for (size_t b = a + 1; b < lines.size(); ++b) {
+            if (lines[a].first != lines[b].first && lines[a].second.intersects(lines[b].second))
+                pairs.append(shownText(lines[a].first) + QStringLiteral(" / ") + shownText(lines[b].first));
+        }
+    }
+    return pairs;
+}
+
+} // namespace
+
+// On the circuit pages of the example and of a generated project every text reads on its own:
+// the turned feed terminals' designations and numbers do not run into each other.
+TEST(ExampleProject, NoTwoTextsOfACircuitPageOverlap)
+{
+    ProjectSessionFixture fixture;
+    CircuitAnalysis* before = installCircuitAnalysis(&circuitAnalysisService());
+    const QString bench = fixture.root() + QStringLiteral("/Bench1/");
+    ASSERT_TRUE(write_bench_project(fixture.root(), bench, 1));
+    close_document();
+    symbib_reset_state();
+    ASSERT_TRUE(open_projekt(bench, QStringLiteral("Bench1"), false));
+    prepareDrawing();
+    oppnaSida(1, 0, 1, 0, 0, circuitPageRow(2), 1);
+    EXPECT_EQ(overlappingTexts().join(QStringLiteral(", ")).toStdString(), "") << "Bench1";
+    ASSERT_TRUE(writeAndOpenExample(fixture));
+    prepareDrawing();
+    for (const int number : { kMainCircuit, kControlCircuit, kPlcPage }) {
+        oppnaSida(1, 0, 1, 0, 0, circuitPageRow(number), 1);
+        EXPECT_EQ(overlappingTexts().join(QStringLiteral(", ")).toStdString(), "") << "page " << number;
+    }
+    installCircuitAnalysis(before);
 }
 
 // The shipped table of pages was generated once every page was complete, opening each page as

@@ -1343,15 +1343,16 @@ std::vector<ExamplePage> examplePages()
 {
     const double p = kPolePitch;
     return {
+        // The feed terminals stand 10 mm apart: a turned terminal's number reads down from it.
         { QStringLiteral("Motor starter, main circuit"), QStringLiteral("Motorstart, huvudkrets"), 100,
-            { { 11, -70, 30, "X0", "L1", {}, 2 }, { 11, -70, 36, "X0", "L2", {}, 2 },
-                { 11, -70, 42, "X0", "L3", {}, 2 }, { 9, 0, 65, "Q1", "", { "MOTOR", "MOTOR" } },
+            { { 11, -70, 30, "X0", "L1", {}, 2 }, { 11, -70, 40, "X0", "L2", {}, 2 },
+                { 11, -70, 50, "X0", "L3", {}, 2 }, { 9, 0, 65, "Q1", "", { "MOTOR", "MOTOR" } },
                 { 1, 0, 90, "K1" }, { 10, 0, 115, "F1" }, { 11, -p, 135, "X1", "1" },
                 { 11, 0, 135, "X1", "2" }, { 11, p, 135, "X1", "3" },
                 { 7, 0, 170, "M1", "", {}, 1, {}, "FIELD" } },
             { { -p, 77.5, "L11" }, { 0, 77.5, "L12" }, { p, 77.5, "L13" } },
             // The first phase runs on to the control circuit's page, the others end at their drop.
-            { { 42, -p, 30 }, { 33, 0, 36 }, { 33, p, 42 } } },
+            { { 42, -p, 30 }, { 33, 0, 40 }, { 33, p, 50 } } },
         { QStringLiteral("Motor starter, control circuit"), QStringLiteral("Motorstart, styrkrets"), 80,
             { { 8, 0, 50, "F2" }, { 3, 0, 70, "F1" },
                 { 5, 0, 90, "S0", "", { "STOP", "STOPP" }, 1, {}, "DOOR" },
@@ -1973,8 +1974,8 @@ ExamplePage benchPage(int n, int count)
     return { QStringLiteral("Motor %1, main circuit; motor %2, control circuit").arg(i, before),
         QStringLiteral("Motor %1, huvudkrets; motor %2, styrkrets").arg(i, before), 80,
         { { 11, -60, 30, QStringLiteral("XF") + i, QStringLiteral("L1"), {}, 2 },
-            { 11, -60, 36, QStringLiteral("XF") + i, QStringLiteral("L2"), {}, 2 },
-            { 11, -60, 42, QStringLiteral("XF") + i, QStringLiteral("L3"), {}, 2 },
+            { 11, -60, 40, QStringLiteral("XF") + i, QStringLiteral("L2"), {}, 2 },
+            { 11, -60, 50, QStringLiteral("XF") + i, QStringLiteral("L3"), {}, 2 },
             { 9, 0, 65, QStringLiteral("Q") + i }, { 1, 0, 90, QStringLiteral("K") + i },
             { 10, 0, 115, QStringLiteral("F") + i },
             { 11, -p, 135, QStringLiteral("X") + i, QStringLiteral("1") },
@@ -1992,7 +1993,7 @@ ExamplePage benchPage(int n, int count)
             { control, 122.5, QStringLiteral("%1.04").arg(i) } },
         // The first phase runs on along the page to the control circuit, the others end at their
         // drop.
-        { { 42, -p, 30 }, { 33, 0, 36 }, { 33, p, 42 }, { 33, control, 30 } } };
+        { { 42, -p, 30 }, { 33, 0, 40 }, { 33, p, 50 }, { 33, control, 30 } } };
 }
 
 } // namespace
