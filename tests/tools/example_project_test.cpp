@@ -22,10 +22,12 @@
 #include "formats/library/symbib_variant_blocks.h"
 #include "formats/project_file_reader.h"
 #include "formats/project_file_writer.h"
+#include "layout/annotation_service_impl.h"
 #include "lists/list_service_impl.h"
 #include "lists/lista_export_xls.h"
 #include "lists/lista_generate.h"
 #include "make_example/example_project.h"
+#include "model/annotation_service.h"
 #include "model/bib_id.h"
 #include "model/check_log.h"
 #include "model/column_store.h"
@@ -943,6 +945,27 @@ TEST(ExampleProject, LayoutPageHoldsTheCabinetDevices)
     oppnaSida(1, 0, 1, 0, 0, layoutPage, 1);
     EXPECT_EQ(doc().pageSetting.ref_nuSida, layoutPage);
     EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
+}
+
+// The cabinet layout's horizontal dimension shows its value reading along its line.
+TEST(ExampleProject, TheLayoutsDimensionReadsAlongItsLine)
+{
+    ProjectSessionFixture fixture;
+    ASSERT_TRUE(writeAndOpenExample(fixture));
+    prepareDrawing();
+    AnnotationService* before = annotationService();
+    install_annotation_service();
+    oppnaSida(1, 0, 1, 0, 0, firstPageOfType(2), 1);
+    int values = 0;
+    const OpenPageState& open = doc().openPage;
+    for (int i = open.textStart; i < open.textNasta; ++i) {
+        if (!open.e_txt[i].Aktiv || shownText(i) != QStringLiteral("330"))
+            continue;
+        ++values;
+        EXPECT_EQ(open.e_txt[i].Rot, 0);
+    }
+    EXPECT_EQ(values, 1);
+    installAnnotationService(before);
 }
 
 // Every page of the example exports as a DXF file that a strict reader takes whole: recovery

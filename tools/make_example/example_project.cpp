@@ -1665,8 +1665,10 @@ bool addCabinetParts(const ExampleLibrary& library, int page)
             return false;
         x += 45;
     }
-    // The rail's length, measured above the duct.
+    // The rail's length, measured above the duct, its value reading along the line as the dimension
+    // tool's settings turn it.
     mattsattning_reset_toolDefaults();
+    editorState().dimensionTool.textRotation = 0;
     editorState().dimensionDragMin.reset();
     editorState().dimensionDragMax.reset();
     if (create_mattsattning_from_points(mm(40), mm(20), mm(370), mm(24)) <= 0)
