@@ -16,6 +16,7 @@
 #include "model/open_page.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "model/project_settings.h"
 #include "model/question_service.h"
 #include "model/record_access.h"
 #include "model/record_families_objects.h"
@@ -41,6 +42,12 @@
 
 namespace
 {
+
+// The frame could not be read, or no drawing header is chosen for the page's type; the project
+// settings' tab of the drawing headers, which the second message names.
+constexpr int kDrawingHeaderUnreadableError = 543;
+constexpr int kNoDrawingHeaderError = 1160;
+constexpr int kDrawingHeadersTabText = 2132;
 
 bool isDrawingType(int type)
 {
@@ -128,6 +135,25 @@ QString libraryObjectName(qint32 bibID)
 {
     const qint32 id = bibID_get_record(bibID);
     return id >= 2 ? symbib_get_symbolBib(bibID_get_library(bibID), id).symbolNamn : QString();
+}
+
+// Why the open page has no frame: no drawing header is chosen for its page type (the message
+// names the type and the project settings' tab where one is chosen), or the header chosen
+// could not be read.
+void reportMissingFrame(qint32 header, int type)
+{
+    TerrorMsg& error = errorMsg();
+    const QString page = doc().pageSetting.nuInstLocFuncSida;
+    if (header <= 0) {
+        error.text1 = page_type_name(type);
+        error.text2 = page;
+        error.text3 = lang_get_text(kDrawingHeadersTabText, programSettings().languageIndex);
+        error.visa(kNoDrawingHeaderError);
+        return;
+    }
+    error.text1 = libraryObjectName(header);
+    error.text2 = page;
+    error.visa(kDrawingHeaderUnreadableError);
 }
 
 // The layout symbols of the open layout page, built by the installed annotation service; false
@@ -334,11 +360,8 @@ PageBuildFollowUp buildPage(const PageOpenArguments& a, bool& opened)
         const int variant = (type == 17 || type == 71 || type == 72) && a.listaID >= 2 ? 2 : 1;
         if (!load_libSymbol_graphics(a.checkMode, header, variant, true, type)) {
             failed = true;
-            if (!a.checkMode) {
-                errorMsg().text1 = libraryObjectName(header);
-                errorMsg().text2 = p.nuInstLocFuncSida;
-                errorMsg().visa(543);
-            }
+            if (!a.checkMode)
+                reportMissingFrame(header, type);
         }
     }
     if (!failed) {

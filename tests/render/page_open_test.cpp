@@ -217,14 +217,37 @@ TEST_F(PageOpenTest, GuardsKeepThePageFromOpening)
     doc().saveInProgress = false;
 }
 
+// A page without its frame does not open. With no drawing header chosen for its type the
+// message names the type and the page (and the project settings' tab where one is chosen); a
+// header that cannot be read is named by its own message.
 TEST_F(PageOpenTest, MissingFrameClosesTheViewWithItsMessage)
 {
+    struct Case {
+        const char* name;
+        qint32 header;
+        QList<int> errors; // the last one is the page's
+        QString text1;
+    };
+    const Case cases[] = {
+        { "no drawing header chosen", 0, { 1160 }, QStringLiteral("Circuit diagram") },
+        { "a header that is not in the library (the loader says so first)", 999, { 917, 543 }, QString() },
+    };
     const int page = addPage(1);
-    doc().projectSetting.pageHeaderFil[1] = 0;
-    ScopedMessageWindows messages;
-    oppnaSida(1, 0, 1, 0, 0, page, 1);
-    EXPECT_EQ(messages.errors, QList<int>({ 543 }));
-    EXPECT_FALSE(renderState().viewSetUp);
+    doc().projectSetting.projektPageNameArray[1].fill(QStringLiteral("Circuit diagram"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc().projectSetting.pageHeaderFil[1] = c.header;
+        ScopedMessageWindows messages;
+        messages.onError = [&c](qint32 nr) {
+            if (nr != c.errors.last())
+                return;
+            EXPECT_EQ(errorMsg().text1, c.text1);
+            EXPECT_EQ(errorMsg().text2, QStringLiteral("1"));
+        };
+        oppnaSida(1, 0, 1, 0, 0, page, 1);
+        EXPECT_EQ(messages.errors, c.errors);
+        EXPECT_FALSE(renderState().viewSetUp);
+    }
 }
 
 TEST_F(PageOpenTest, BuildRepeatsOnlyAfterAChangeAndAtMostAFewTimes)

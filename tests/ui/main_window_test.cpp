@@ -582,6 +582,29 @@ TEST(MainWindow, UndoAndRedoHaveCaptionsAndWaitForSteps)
     EXPECT_FALSE(w.form.controlAs<QWidget>(Control::redo_panel)->isEnabled());
 }
 
+// On a circuit page of a project that names no wire specification symbol, the disabled tool's
+// tooltip says where the symbol is chosen; once the project names one, it is the tool's own.
+TEST(MainWindow, ASpecialSymbolToolWithoutItsSymbolSaysWhereItIsChosen)
+{
+    Window w;
+    auto* tool = w.form.controlAs<RibbonButton>(Control::wireSpec_panel);
+    ASSERT_NE(tool, nullptr);
+    const QString own = tool->shownHint();
+    const QString tab = lang_get_text(2149, 2);
+    doc().projectFolder = QStringLiteral("/p/Project");
+    doc().projectSetting.wireSpec_symbol_bibID = 0;
+    w.form.show_page_tools(true, false, false, false);
+    EXPECT_FALSE(tool->isEnabled());
+    EXPECT_TRUE(tool->shownHint().startsWith(own)) << tool->shownHint().toStdString();
+    EXPECT_TRUE(tool->shownHint().contains(tab)) << tool->shownHint().toStdString();
+
+    doc().projectSetting.wireSpec_symbol_bibID = 12;
+    w.form.show_page_tools(true, false, false, false);
+    EXPECT_TRUE(tool->isEnabled());
+    EXPECT_EQ(tool->shownHint(), own);
+    doc().replaceWithFresh();
+}
+
 // A compact ribbon button shows its picture alone: its tooltip names its command, also where the
 // button has no caption at all (the insert tools, the connection graphics, the layout tools),
 // and adds the command's shortcut when it has one.

@@ -90,6 +90,30 @@ TEST(PageTools, CircuitPageFollowsTheConfiguredSpecialSymbols)
     EXPECT_FALSE(s.isEnabled(Control::insertRev_layout_panel));
 }
 
+// A special-symbol tool without its symbol is disabled on a circuit page and says what it lacks;
+// off circuit pages it lacks nothing (it is hidden there).
+TEST(PageTools, ASpecialSymbolToolWithoutItsSymbolSaysWhatItLacks)
+{
+    using Lack = PageToolsState::Lack;
+    const PageToolsInput circuit = circuitPage(); // only the wire name symbol is chosen
+    PageToolsInput layout;
+    layout.layout = true;
+    layout.openPageType = 2;
+    const PageToolsState onCircuit = compute_page_tools(circuit);
+    const PageToolsState onLayout = compute_page_tools(layout);
+    using enum Control;
+    for (Control c : { wireSpec_panel, insertCable_panel, insertTerminal_panel, insertBBterminal_panel,
+             insertCrossRef_panel }) {
+        SCOPED_TRACE(controlName(c).toStdString());
+        EXPECT_FALSE(onCircuit.isEnabled(c));
+        EXPECT_EQ(onCircuit.lack(c), Lack::SpecialSymbol);
+        EXPECT_EQ(onLayout.lack(c), Lack::Nothing);
+    }
+    EXPECT_TRUE(onCircuit.isEnabled(wireName_panel));
+    EXPECT_EQ(onCircuit.lack(wireName_panel), Lack::Nothing);
+    EXPECT_EQ(onCircuit.lack(cut103_panel), Lack::Unjudged);
+}
+
 TEST(PageTools, ListPageAllowsSearchAndNavigationOnly)
 {
     PageToolsInput in;

@@ -140,6 +140,8 @@ private:
     void setTitleButtonHover(int tag, bool hover);
     void panelButtonHover(int tag, bool hover);
     void applyPageTools(const PageToolsState& state);
+    // What a ribbon tool lacks (a project setting), shown in its tooltip.
+    void showLack(Control c, PageToolsState::Lack lack);
     void layoutEdges();
     void applyBounds(const QRect& bounds);
     void setEdgeCursors(bool sizing);

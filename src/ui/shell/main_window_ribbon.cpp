@@ -1,5 +1,7 @@
 // The main window's ribbon: tab pages, hover, layout, the command lock around long
 // operations, and the page tools applied to the widgets.
+#include "model/language_texts.h"
+#include "model/program_settings.h"
 #include "model/project_document.h"
 #include "render/page_view_services.h"
 #include "ui/shell/main_form_timers.h"
@@ -12,6 +14,10 @@
 
 namespace
 {
+
+// The hint of a special-symbol tool without its symbol, and the project settings' tab it names.
+constexpr int kSpecialSymbolLackingText = 12300;
+constexpr int kSpecialSymbolsTabText = 2149;
 
 // The file-menu items and page buttons that the command lock remembers.
 const Control kLockedPanels[]
@@ -240,6 +246,22 @@ void TMain_form::applyPageTools(const PageToolsState& state)
             setControlVisible(c, state.visible[i] == Switch::On);
         if (state.enabled[i] != Switch::Unset)
             setControlEnabled(c, state.enabled[i] == Switch::On);
+        if (state.lacks[i] != PageToolsState::Lack::Unjudged)
+            showLack(c, state.lacks[i]);
     }
     layoutRibbonScroll();
+}
+
+void TMain_form::showLack(Control c, PageToolsState::Lack lack)
+{
+    auto* button = controlAs<RibbonButton>(c);
+    if (!button)
+        return;
+    if (lack == PageToolsState::Lack::Nothing) {
+        button->setLack(QString());
+        return;
+    }
+    const int language = programSettings().languageIndex;
+    button->setLack(lang_get_text_params(
+        kSpecialSymbolLackingText, language, lang_get_text(kSpecialSymbolsTabText, language)));
 }

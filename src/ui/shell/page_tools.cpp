@@ -38,6 +38,14 @@ public:
             enable({ panel, buttonText(panel), buttonPicture(panel) }, on);
     }
     bool enabled(Control c) const { return m_s.isEnabled(c); }
+    // A tool of the project's special symbols: usable on a circuit page once the project names
+    // its symbol; until then its hint says where the symbol is chosen.
+    void specialSymbol(Control c, bool circuit, int symbol)
+    {
+        using Lack = PageToolsState::Lack;
+        enable({ c }, circuit && symbol > 0);
+        m_s.lacks[controlIndex(c)] = circuit && symbol <= 0 ? Lack::SpecialSymbol : Lack::Nothing;
+    }
 
 private:
     PageToolsState& m_s;
@@ -73,12 +81,12 @@ PageToolsState compute_page_tools(const PageToolsInput& in)
                insert_C52_panel, insert_Cxx_panel },
         C);
 
-    b.enable({ wireName_panel }, C && in.wireNameSymbol > 0);
-    b.enable({ wireSpec_panel }, C && in.wireSpecSymbol > 0);
-    b.enable({ insertCable_panel }, C && in.cableSymbol > 0);
-    b.enable({ insertTerminal_panel }, C && in.terminalSymbol > 0);
-    b.enable({ insertBBterminal_panel }, C && in.blackboxSymbol > 0);
-    b.enable({ insertCrossRef_panel }, C && in.crossRefSymbol > 0);
+    b.specialSymbol(wireName_panel, C, in.wireNameSymbol);
+    b.specialSymbol(wireSpec_panel, C, in.wireSpecSymbol);
+    b.specialSymbol(insertCable_panel, C, in.cableSymbol);
+    b.specialSymbol(insertTerminal_panel, C, in.terminalSymbol);
+    b.specialSymbol(insertBBterminal_panel, C, in.blackboxSymbol);
+    b.specialSymbol(insertCrossRef_panel, C, in.crossRefSymbol);
     b.enable({ insertRev_panel }, C);
     b.enable({ insertRev_layout_panel }, L);
     const Control userPanels[6] = { insertUser1_panel, insertUser2_panel, insertUser3_panel,

@@ -39,10 +39,14 @@ struct PageToolsState {
     enum class Switch : signed char { Unset, Off, On };
     std::array<Switch, kControlCount> visible {};
     std::array<Switch, kControlCount> enabled {};
+    // What a tool that needs a project setting lacks; its hint says where that is chosen.
+    enum class Lack : signed char { Unjudged, Nothing, SpecialSymbol };
+    std::array<Lack, kControlCount> lacks {};
     bool statusBarForView = false; // the status bar shows the view's fields (D or E)
 
     bool isEnabled(Control c) const { return enabled[controlIndex(c)] == Switch::On; }
     bool isVisible(Control c) const { return visible[controlIndex(c)] == Switch::On; }
+    Lack lack(Control c) const { return lacks[controlIndex(c)]; }
 };
 
 PageToolsState compute_page_tools(const PageToolsInput& in);

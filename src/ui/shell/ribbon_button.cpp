@@ -58,13 +58,15 @@ QString RibbonButton::shownHint() const
     if (hint.isEmpty() && m_compact)
         hint = m_text->text();
     const QKeySequence keys = command_shortcut(programSettings().computerSetting, shortcut_command_of(m_tag));
-    if (keys.isEmpty())
+    if (!keys.isEmpty()) {
+        if (hint.isEmpty())
+            hint = m_text->text();
+        if (!hint.isEmpty())
+            hint += QStringLiteral(" (") + keys.toString(QKeySequence::NativeText) + QLatin1Char(')');
+    }
+    if (m_lack.isEmpty())
         return hint;
-    if (hint.isEmpty())
-        hint = m_text->text();
-    if (hint.isEmpty())
-        return {};
-    return hint + QStringLiteral(" (") + keys.toString(QKeySequence::NativeText) + QLatin1Char(')');
+    return hint.isEmpty() ? m_lack : hint + QLatin1Char('\n') + m_lack;
 }
 
 bool RibbonButton::event(QEvent* event)

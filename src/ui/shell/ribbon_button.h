@@ -24,7 +24,10 @@ public:
     // The tooltip the button shows: its hint (the panel's tool tip), or on a compact button
     // its caption, followed by the shortcut of its command in brackets; a button that shows
     // its caption and has no hint shows the caption with the shortcut, or nothing without one.
+    // After it, on a line of its own, what the button lacks to be usable (a project setting).
     QString shownHint() const;
+    // What the button lacks to be usable; empty when it lacks nothing.
+    void setLack(const QString& lack) { m_lack = lack; }
     // A centred picture sits at the top middle with the caption wrapped under it: for a
     // button as tall as the ribbon.
     void setPictureCentred(bool centred);
@@ -50,6 +53,7 @@ private:
     int m_tag = 0;
     bool m_compact = false;
     bool m_centred = false;
+    QString m_lack;
 };
 
 // A tab selector of the ribbon (tags 1-3 horizontal, 11-13 vertical).
