@@ -10,6 +10,11 @@ void setMainWindowWidget(QWidget* window);
 // The main window, or nullptr before the shell has one.
 QWidget* mainWindowWidget();
 
+// Makes `window`, a window without a parent widget, a transient of `owner` (the main window
+// when nullptr): the window manager keeps it above its owner instead of behind it, whatever the
+// stacking rules of the desktop. Nothing without an owner.
+void stay_over_window(QWidget& window, QWidget* owner = nullptr);
+
 // Marks a dialog made by mainWindowDialog: one made while no main window stood is owned by
 // nobody, and whoever ends such a run (a test) deletes it through this mark.
 inline constexpr char kMainWindowDialogProperty[] = "mainWindowDialog";

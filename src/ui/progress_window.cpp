@@ -6,6 +6,7 @@
 #include "model/program_settings.h"
 #include "session/session_services.h"
 #include "ui/first_show.h"
+#include "ui/main_window_widget.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -76,7 +77,11 @@ void ProgressWindow::showForm(qint32 utskriftTyp, bool layOut)
 {
     if (layOut)
         FormShow(utskriftTyp);
+    // The window lives for the whole run; as the main window's transient it shows above the
+    // main window (maximised or not) under every window manager, not behind it.
+    stay_over_window(*this);
     show();
+    raise();
     repaint();
 }
 

@@ -5,6 +5,7 @@
 #include "model/program_settings.h"
 #include "support/counting_command_lock.h"
 #include "support/shipped_language.h"
+#include "ui/main_window_widget.h"
 #include "ui/message_windows.h"
 #include "ui/modal_runner.h"
 #include "ui/progress_window.h"
@@ -14,6 +15,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 
 namespace
 {
@@ -113,6 +115,24 @@ TEST_F(ProgressWindowTest, ShownAtOnceTheWindowTakesTheJobsTitle)
     w().utskriftTyp = 4;
     w().visaForm();
     EXPECT_TRUE(window().avbryt->isEnabled());
+}
+
+// The window belongs to the main window: the window manager keeps it above the (maximised)
+// main window, so that the job's progress and its cancel button are in sight.
+TEST_F(ProgressWindowTest, ShowsAboveTheMainWindow)
+{
+    QWidget main;
+    main.show();
+    QWidget* before = mainWindowWidget();
+    setMainWindowWidget(&main);
+    w().utskriftTyp = 11;
+    w().visaForm();
+    w().showProgressTimer();
+    ASSERT_FALSE(window().isHidden());
+    ASSERT_NE(window().windowHandle(), nullptr);
+    EXPECT_EQ(window().windowHandle()->transientParent(), main.windowHandle());
+    w().taBortForm();
+    setMainWindowWidget(before);
 }
 
 TEST_F(ProgressWindowTest, WaitsWhileAMessageIsUp)

@@ -10,11 +10,11 @@
 #include "ui/layout/select_layout.h"
 #include "ui/library/library_kind_forms.h"
 #include "ui/library/search_symbib_form.h"
+#include "ui/main_window_widget.h"
 
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
-#include <QWindow>
 #include <algorithm>
 #include <memory>
 
@@ -51,10 +51,7 @@ PreviewRail skenaEgenskaper_preview_rail()
 // windows instead of behind the main window.
 void placeBeside(TPreview& preview, QWidget& caller)
 {
-    caller.winId();
-    preview.winId();
-    if (preview.windowHandle() && caller.windowHandle())
-        preview.windowHandle()->setTransientParent(caller.windowHandle());
+    stay_over_window(preview, &caller);
     const QRect frame = caller.frameGeometry();
     const QRect screen = caller.screen() ? caller.screen()->availableGeometry() : QRect();
     const int width = preview.frameGeometry().width();

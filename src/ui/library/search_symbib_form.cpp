@@ -25,7 +25,6 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <memory>
 
 namespace
@@ -269,13 +268,7 @@ void TsearchSymbib::stayOverMainWindow()
 {
     // The window lives for the whole run without a parent widget; as a transient of the main
     // window the window manager keeps it above the drawing instead of behind it.
-    QWidget* main = mainWindowWidget();
-    if (!main || main == this)
-        return;
-    winId();
-    main->winId();
-    if (QWindow* own = windowHandle())
-        own->setTransientParent(main->windowHandle());
+    stay_over_window(*this);
 }
 
 void TsearchSymbib::showEvent(QShowEvent* event)
