@@ -11,7 +11,9 @@
 #include "render/text_fields.h"
 #include "render/transforms.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace
 {
@@ -125,6 +127,17 @@ qint64 lista73_write_snapshot(ByteWriter& w)
     const projectSetting_Memory& ps = doc().projectSetting;
     const OpenPageState& open = doc().openPage;
     const bool layout = p.nuSidaTyp == sidaTyp_layout;
+    // A sheet of a table of pages is taken without the miniatures in its cells: a miniature of
+    // it then shows its frame and cell texts, and no sheet that shows it holds the objects of
+    // every page behind those cells, which would pass the objects a page may hold.
+    std::vector<bool> miniatureText(size_t(std::max(open.textNasta, 0)));
+    std::vector<bool> miniaturePicture(size_t(std::max(open.bmpNasta, 0)));
+    for (const ListMiniature& m : listPageExtras().miniatures) {
+        for (int i = std::max(m.firstText, 0); i < std::min(m.endText, open.textNasta); ++i)
+            miniatureText[size_t(i)] = true;
+        for (int i = std::max(m.firstPicture, 0); i < std::min(m.endPicture, open.bmpNasta); ++i)
+            miniaturePicture[size_t(i)] = true;
+    }
     w.writeI32(p.headerX);
     w.writeI32(p.headerY);
     w.writeI32(layout ? p.layoutX : 0);
@@ -137,7 +150,7 @@ qint64 lista73_write_snapshot(ByteWriter& w)
     }
     for (int i = 0; i < open.textNasta; ++i) {
         const textRecord& t = open.e_txt[i];
-        if (!t.Aktiv)
+        if (!t.Aktiv || miniatureText[size_t(i)])
             continue;
         const QString text = get_textObjekt_fieldText(i);
         if (text.isEmpty())
@@ -152,7 +165,7 @@ qint64 lista73_write_snapshot(ByteWriter& w)
     }
     for (int i = 0; i < open.bmpNasta; ++i) {
         const bmpRecord& b = open.e_bmp[i];
-        if (!b.aktiv || (b.typ != kPlacedPicture && b.typ != kSymbolPicture))
+        if (!b.aktiv || miniaturePicture[size_t(i)] || (b.typ != kPlacedPicture && b.typ != kSymbolPicture))
             continue;
         w.writeU8(quint8(b.typ));
         for (const qint32 v : { b.x1, b.y1, b.xSize, b.ySize, b.rot })
@@ -179,8 +192,11 @@ bool lista73_replay_miniature(
     if (!in.ok())
         return false;
     const MiniatureScale m = miniatureScale(headerX, headerY, layoutX, layoutY, cell);
+    const OpenPageState& open = doc().openPage;
     ListMiniature miniature;
     miniature.scale = m.s1 * m.s2;
+    miniature.firstText = open.textNasta;
+    miniature.firstPicture = open.bmpNasta;
     while (in.more()) {
         const quint8 k = in.u8();
         if (k == kEndRecord)
@@ -248,6 +264,8 @@ bool lista73_replay_miniature(
             break;
         miniature.objects.push_back(o);
     }
+    miniature.endText = open.textNasta;
+    miniature.endPicture = open.bmpNasta;
     listPageExtras().miniatures.push_back(std::move(miniature));
     return true;
 }

@@ -15,7 +15,8 @@ inline constexpr qint64 kLista73SnapshotHeaderSize = 16;
 void lista73_write_snapshot_header(ByteWriter& stream, qint32 projID);
 
 // Appends the open page's snapshot: its header sizes, its active graphic objects, its shown texts
-// and its pictures, then the end byte. Returns where the snapshot begins.
+// and its pictures, then the end byte; the miniatures replayed into the cells of a table of pages
+// are left out. Returns where the snapshot begins.
 qint64 lista73_write_snapshot(ByteWriter& stream);
 
 // A cell of the table of pages: its corner and size in world units.

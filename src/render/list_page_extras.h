@@ -20,6 +20,10 @@ struct ListDrawObject {
 struct ListMiniature {
     long double scale = 1;
     std::vector<ListDrawObject> objects;
+    // The texts and pictures the miniature added to the open page: e_txt indexes from firstText
+    // to before endText, e_bmp indexes from firstPicture to before endPicture.
+    int firstText = 0, endText = 0;
+    int firstPicture = 0, endPicture = 0;
 };
 
 struct ListPageExtras {

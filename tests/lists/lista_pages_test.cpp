@@ -189,6 +189,41 @@ TEST_F(ListaPagesTest, ASheetShowsEachPageInItsCellAsAMiniatureWithItsNumber)
     EXPECT_EQ(line->x2, kCellX + 82000);
 }
 
+// The table's own sheet is among its rows: its miniature shows the sheet's frame and cell texts,
+// not once more the miniatures of the pages in its cells. Shown again inside it, a sheet full of
+// the table's own sheets would hold the objects of every page behind them, past what a page
+// may hold.
+TEST_F(ListaPagesTest, TheTablesOwnSheetIsTakenWithoutTheMiniaturesInItsCells)
+{
+    for (size_t i = 0; i < m_pages.size(); ++i) {
+        pageText t;
+        t.aktiv = true;
+        t.page_Ref = m_pages[i];
+        t.typ = 1;
+        t.x1 = 100000;
+        t.y1 = 100000;
+        t.textH = 50000;
+        t.text[0] = QStringLiteral("Text of page %1").arg(i + 1);
+        add_pageText(t);
+    }
+    ScopedMessageWindows messages;
+    ASSERT_GT(generate_lista(0, m_toc, false, false, false, false), 0);
+    ASSERT_EQ(pageNumbers(), (QStringList { "1", "2", "3", "9.1" }));
+    oppnaSida(0, 0, 1, 1, 0, m_toc, 0);
+    ASSERT_EQ(doc().pageSetting.ref_nuSida, m_toc);
+    EXPECT_TRUE(messages.errors.isEmpty());
+
+    // Each page's text shows once on the sheet, in the page's own cell.
+    const OpenPageState& open = doc().openPage;
+    for (size_t i = 0; i < m_pages.size(); ++i) {
+        const QString text = QStringLiteral("Text of page %1").arg(i + 1);
+        int shown = 0;
+        for (int t = 0; t < open.textNasta; ++t)
+            shown += open.e_txt[t].Aktiv && open.e_txt[t].Text[0] == text;
+        EXPECT_EQ(shown, 1) << text.toStdString();
+    }
+}
+
 TEST_F(ListaPagesTest, ADamagedSnapshotEndsItsMiniatureWhereItBreaks)
 {
     ByteWriter w;
