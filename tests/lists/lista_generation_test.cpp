@@ -1,12 +1,17 @@
 // The list generation driver with the revision list, the sort of list rows by their keys, and
 // the filling of a list page's template cells from its rows.
+#include "analysis/circuit_page_analysis.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/list_page_file.h"
+#include "lists/list_service_impl.h"
 #include "lists/lista14.h"
 #include "lists/lista_fill.h"
 #include "lists/lista_generate.h"
 #include "lists/lista_rows.h"
 #include "lists/lista_sort.h"
+#include "lists/lista_tables.h"
+#include "make_example/example_project.h"
+#include "model/circuit_analysis_service.h"
 #include "model/column_store.h"
 #include "model/open_page.h"
 #include "model/program_settings.h"
@@ -14,15 +19,23 @@
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
+#include "model/store_rows.h"
+#include "render/page_open.h"
 #include "render/project_tree.h"
+#include "session/project_session.h"
 #include "support/cancelling_window.h"
 #include "support/file_bytes.h"
 #include "support/list_template.h"
 #include "support/page_rows.h"
+#include "support/project_session_fixture.h"
 #include "support/recorded_messages.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <map>
+#include <set>
 #include <gtest/gtest.h>
 
 namespace
@@ -363,4 +376,85 @@ TEST_F(ListaGenerationTest, AListPageIsCreatedOnlyWithItsTemplate)
     EXPECT_EQ(get_pageSummary(row).typ, 13);
     EXPECT_EQ(get_pageSummary(row).lista_Max, 10);
     symbib_reset_state();
+}
+
+namespace
+{
+
+// The list page files of the project's Data folder by name, with their bytes.
+std::map<QString, QByteArray> listFiles()
+{
+    std::map<QString, QByteArray> files;
+    QDirIterator it(doc().projectSetting.nuBibliotek + QStringLiteral("Data"), { QStringLiteral("*.qlp21") },
+        QDir::Files);
+    while (it.hasNext()) {
+        it.next();
+        files[it.fileName()] = readAll(it.filePath());
+    }
+    return files;
+}
+
+// The rows of the table of pages `page` without the time and the user of each page's last list
+// generation, which the runs set.
+std::vector<type7300> tableOfPagesRows(int page)
+{
+    qint32 magic = 0;
+    listaTables().lista_loadedPageID = -1;
+    const qint32 n = read_lista_file(page, 73, magic);
+    std::vector<type7300> rows;
+    for (qint32 i = 0; i < n; ++i) {
+        type7300 row = get_type7300_row(i);
+        row.t7311.clear();
+        row.t7314.clear();
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+} // namespace
+
+// "Generate all lists" run twice on the example, which has a list page of every type, gives the
+// same list page files the second time: nothing a generation writes feeds the next one.
+TEST(ListaGenerateAll, GeneratingEveryListAgainGivesTheSameFiles)
+{
+    ProjectSessionFixture fixture;
+    ASSERT_TRUE(write_example_project(fixture.root()));
+    close_document();
+    symbib_reset_state();
+    ASSERT_TRUE(open_projekt(programSettings().programFolder + kExampleFolder, kExampleName, false));
+    CircuitAnalysis* analysis = installCircuitAnalysis(&circuitAnalysisService());
+    install_list_service();
+    add_page_node(0);
+    std::set<qint32> types;
+    int tableOfPages = 0;
+    for (int row = 1; row < familyRowCount<pageSummary>(); ++row) {
+        const pageSummary page = get_pageSummary(row);
+        if (page.aktiv && is_lista_type(page.typ))
+            types.insert(page.typ);
+        if (page.aktiv && page.typ == 73)
+            tableOfPages = row;
+    }
+    EXPECT_EQ(types.size(), 16u);
+    ASSERT_GT(tableOfPages, 0);
+
+    std::map<QString, QByteArray> files[2];
+    std::vector<type7300> tables[2];
+    for (int run = 0; run < 2; ++run) {
+        generate_lista_pages_command(false);
+        files[run] = listFiles();
+        tables[run] = tableOfPagesRows(tableOfPages);
+    }
+    installCircuitAnalysis(analysis);
+    EXPECT_EQ(fixture.shown.errors, QList<int>());
+    ASSERT_EQ(files[0].size(), files[1].size());
+    const QString rowsFile = QFileInfo(lista_file_name(tableOfPages, 73)).fileName();
+    for (const auto& [name, bytes] : files[0]) {
+        SCOPED_TRACE(name.toStdString());
+        if (name == rowsFile)
+            continue;
+        EXPECT_EQ(files[1][name].size(), bytes.size());
+        EXPECT_TRUE(files[1][name] == bytes);
+    }
+    EXPECT_FALSE(tables[0].empty());
+    EXPECT_TRUE(tables[0] == tables[1]);
 }
