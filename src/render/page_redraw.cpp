@@ -583,7 +583,7 @@ void redraw_page_on_image(QImage& image, bool withPlacementPreview)
             if (page.e_txt[i].Aktiv)
                 draw_page_textObjekt(out, i);
     }
-    if (page.objektNasta > 0 && !utskriftProgress().isCancelled()) {
+    if (page.objektNasta > 0) {
         setDrawingMetrics();
         drawObjects(out);
         draw_list_page_extras(out);

@@ -11,13 +11,16 @@
 #include "model/record_families_pages.h"
 #include "model/store_rows.h"
 #include "render/page_open.h"
+#include "render/page_redraw.h"
 #include "render/page_store.h"
 #include "session/project_session.h"
 #include "support/circuit_rows.h"
+#include "support/fresh_page_view.h"
 #include "support/page_rows.h"
 #include "support/project_session_fixture.h"
 #include "support/shipped_language.h"
 
+#include <QImage>
 #include <QTimer>
 #include <algorithm>
 #include <functional>
@@ -229,6 +232,40 @@ TEST(ProjectCheck, ASymbolUnlikeItsLibraryLeavesTheConnectionFindingsOfItsPage)
             onPlcPage.emplace_back(f.code, f.page);
     EXPECT_NE(std::find(onPlcPage.begin(), onPlcPage.end(), Finding { 1113, plcPage }), onPlcPage.end());
     EXPECT_NE(std::find(onPlcPage.begin(), onPlcPage.end(), Finding { 3103, plcPage }), onPlcPage.end());
+    close_document();
+    installCircuitAnalysis(before);
+    logg_clear();
+}
+
+// A cancelled check reopens the page that was open, drawn whole: its lines and symbols as well as
+// its texts, as before the check.
+TEST(ProjectCheck, ACancelledCheckLeavesTheOpenPageDrawnWhole)
+{
+    ProjectSessionFixture fixture;
+    ASSERT_TRUE(write_example_project(fixture.root()));
+    close_document();
+    CircuitAnalysis* before = installCircuitAnalysis(&circuitAnalysisService());
+    ASSERT_TRUE(open_projekt(programSettings().programFolder + kExampleFolder, kExampleName, false));
+    prepare_fresh_page_view();
+    programSettings().computerSetting.color32_background = 0xffffff;
+    programSettings().computerSetting.color32_foreground = 0;
+    programSettings().computerSetting.color32_empty = 0xffffff;
+    const int page = doc().projectSetting.last_page_page_Ref;
+    oppnaSida(1, 0, 1, 0, 0, page, 1);
+    ASSERT_EQ(doc().pageSetting.ref_nuSida, page);
+    // The page in black on white, as the screen shows it.
+    const auto drawn = [] {
+        QImage image(420, 297, QImage::Format_RGB32);
+        redraw_page_on_image(image, false);
+        return image;
+    };
+    const QImage beforeCheck = drawn();
+
+    // The cancel button is pressed while the first page is checked.
+    QTimer::singleShot(0, [] { utskriftProgress().avbrytClick(); });
+    kontrollera_projekt();
+    ASSERT_EQ(doc().pageSetting.ref_nuSida, page);
+    EXPECT_TRUE(drawn() == beforeCheck);
     close_document();
     installCircuitAnalysis(before);
     logg_clear();
