@@ -259,7 +259,8 @@ void check_pages(bool openPages)
     TutskriftProgress& progress = utskriftProgress();
     progress.utskriftTyp = kProjectCheckProgressJob;
     progress.visaForm();
-    progress.setMaximum(ProgressBar::progress1, std::max(rows, 1));
+    // Job kind 11 shows the one bar prep1.
+    progress.setMaximum(ProgressBar::prep1, std::max(rows, 1));
     const std::array<qint32, 80>& headers = doc().projectSetting.pageHeaderFil;
     for (int row = 1; row < rows; ++row) {
         const pageSummary page = get_pageSummary(row);
@@ -281,7 +282,7 @@ void check_pages(bool openPages)
             if (ListService* lists = listService(); lists && isCheckedListPage(page.typ))
                 lists->checkListaPage(row);
         }
-        progress.progress1_new_stepIt(1);
+        progress.prep1_new_stepIt(1);
         processPendingEvents();
         if (progress.isCancelled())
             break;

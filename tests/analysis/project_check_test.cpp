@@ -23,6 +23,7 @@
 #include <QImage>
 #include <QTimer>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <gtest/gtest.h>
 #include <tuple>
@@ -168,6 +169,45 @@ TEST(ProjectCheck, CancelStopsAfterTheCurrentPageAndKeepsItsFindings)
     const std::vector<Finding> expected = { { 1050, 1 }, { 1040, 1 } };
     EXPECT_EQ(loggedFindings(), expected);
     EXPECT_EQ(utskriftProgress().utskriftTyp, 0);
+    logg_clear();
+    freshProject();
+}
+
+// The check's progress shows on the bar its window shows, moving page by page to the end.
+TEST(ProjectCheck, TheProgressBarInSightMovesWithThePages)
+{
+    // Records the positions each bar is shown at.
+    class RecordingWindow : public ProgressWindowView
+    {
+    public:
+        void setTitle(const QString&) override { }
+        void setCancellable(bool) override { }
+        void showForm(qint32, bool) override { }
+        void hideForm() override { }
+        bool isFormVisible() const override { return false; }
+        void showBar(ProgressBar bar, qint32 value, qint32, bool) override
+        {
+            positions[size_t(bar)].push_back(value);
+        }
+        std::array<std::vector<qint32>, kProgressBars> positions;
+    };
+    freshProject();
+    for (int i = 0; i < 3; ++i)
+        addTestPage({ 0, 0, 0, i + 1, 3 });
+    RecordingWindow window;
+    ProgressWindowView* before = utskriftProgress().installWindow(&window);
+    window.positions = {};
+    check_pages(false);
+    utskriftProgress().installWindow(before);
+    const ProgressJobKind* kind = progressJobKind(kProjectCheckProgressJob);
+    ASSERT_NE(kind, nullptr);
+    for (int bar = 0; bar < 5; ++bar) {
+        SCOPED_TRACE(bar);
+        const std::vector<qint32>& shown = window.positions[size_t(bar)];
+        const qint32 last = shown.empty() ? 0 : shown.back();
+        // The page rows 1 to 3 step the bar in sight to 3; the others stay at 0.
+        EXPECT_EQ(last, kind->bars[size_t(bar)] ? 3 : 0);
+    }
     logg_clear();
     freshProject();
 }
