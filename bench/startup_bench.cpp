@@ -5,21 +5,11 @@
 // project is make_bench_project's; the program folder holds the files the build ships, and its
 // first start (whose two questions are answered once) is not measured.
 // Arg: the project's circuit pages. Counters: the milliseconds of each phase of a start.
-#include "formats/settings_file.h"
 #include "make_example/example_project.h"
-#include "model/computer_settings.h"
-#include "model/program_settings.h"
 #include "offscreen_main.h"
-#include "platform/instance_lock.h"
-#include "platform/startup_timing.h"
-#include "ui/modal_runner.h"
-#include "ui/shell/main_window.h"
-#include "ui/shell/startup.h"
+#include "program_session.h"
 
 #include <QApplication>
-#include <QDeadlineTimer>
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -35,18 +25,8 @@ bool startToFirstPage(const QStringList& arguments, int answer, int& shownWindow
         ++shownWindows;
         return answer;
     });
-    startupTiming().start();
-    if (!quelt_main_block(arguments)) {
-        end_quelt_program();
-        return false;
-    }
-    const QDeadlineTimer deadline(10000);
-    while (startupTiming().running() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    const bool shown = !startupTiming().running();
-    if (queltStartup.mainForm)
-        queltStartup.mainForm->close();
-    end_quelt_program();
+    const bool shown = start_bench_program(arguments);
+    end_bench_program();
     return shown;
 }
 
@@ -54,28 +34,16 @@ void BM_StartToFirstPage(benchmark::State& state)
 {
     const int pages = int(state.range(0));
     QTemporaryDir folder;
-    const QString shipped = QCoreApplication::applicationDirPath();
-    const QString program = folder.filePath(QStringLiteral("program"));
-    QDir().mkpath(program);
-    for (const char* name : { "Quelt_settings.qls", "Quelt.qll", "Quelt.qll00" }) {
-        const QString file = QString::fromLatin1(name);
-        if (!QFile::copy(shipped + QLatin1Char('/') + file, program + QLatin1Char('/') + file)) {
-            state.SkipWithError("the program's run-time files are not beside the benchmark");
-            return;
-        }
-    }
     const QString name = QStringLiteral("Bench%1").arg(pages);
     const QString project = folder.filePath(name);
-    if (!write_bench_project(shipped, project, pages)) {
+    if (!write_bench_project(QCoreApplication::applicationDirPath(), project, pages)) {
         state.SkipWithError("the project could not be written");
         return;
     }
-    qputenv("QUELT_PROGRAM_FOLDER", program.toUtf8());
-    programSettings().computerSetting = computerSettingRecord_Memory();
-    resetSettingsFileState();
-    // The instance lock in the benchmark's folder: a program running beside it is no other
-    // instance of this one.
-    programInstanceLock() = InstanceLock(folder.filePath(QStringLiteral("instance.lock")));
+    if (!make_bench_program_folder(folder.path())) {
+        state.SkipWithError("the program's run-time files are not beside the benchmark");
+        return;
+    }
     const QStringList arguments { project + QLatin1Char('/') + name + QStringLiteral(".qlp") };
 
     // The first start asks its two questions (answered no) and writes the settings back.
