@@ -4,7 +4,6 @@
 
 #include "analysis/display_objects.h"
 #include "analysis/library_texts.h"
-#include "analysis/open_page_rows.h"
 #include "model/check_log.h"
 #include "model/crossref_addresses.h"
 #include "model/designation_lookups.h"
@@ -13,6 +12,7 @@
 #include "model/language_texts.h"
 #include "model/library_lookups.h"
 #include "model/open_page.h"
+#include "model/open_page_rows.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"

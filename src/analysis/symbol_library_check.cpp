@@ -3,7 +3,6 @@
 #include "analysis/symbol_library_check.h"
 
 #include "analysis/display_objects.h"
-#include "analysis/open_page_rows.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_object_reader.h"
 #include "model/bib_id.h"
@@ -13,6 +12,7 @@
 #include "model/language_texts.h"
 #include "model/library_lookups.h"
 #include "model/open_page.h"
+#include "model/open_page_rows.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/question_service.h"

@@ -4,7 +4,6 @@
 
 #include "analysis/display_objects.h"
 #include "analysis/library_texts.h"
-#include "analysis/open_page_rows.h"
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_type_caches.h"
@@ -14,6 +13,7 @@
 #include "model/language_texts.h"
 #include "model/number_helpers.h"
 #include "model/open_page.h"
+#include "model/open_page_rows.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/translation_slots.h"

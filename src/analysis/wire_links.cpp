@@ -4,10 +4,10 @@
 #include "analysis/wire_links.h"
 
 #include "analysis/end_pairing.h"
-#include "analysis/open_page_rows.h"
 #include "analysis/potentials.h"
 #include "model/check_log.h"
 #include "model/open_page.h"
+#include "model/open_page_rows.h"
 #include "model/project_document.h"
 #include "model/record_access.h"
 #include "model/record_families_pages.h"

@@ -4,8 +4,8 @@
 #include "analysis/wire_name_sync.h"
 
 #include "analysis/logic_columns.h"
-#include "analysis/open_page_rows.h"
 #include "model/designation_lookups.h"
+#include "model/open_page_rows.h"
 #include "model/question_service.h"
 #include "model/record_families_pages.h"
 #include "model/wire_numbers.h"

@@ -3,13 +3,12 @@
 #include "analysis/wire_spec_sync.h"
 
 #include "analysis/logic_columns.h"
-#include "analysis/open_page_rows.h"
 #include "analysis/wire_checks.h"
 #include "model/language_texts.h"
 #include "model/number_helpers.h"
+#include "model/open_page_rows.h"
 #include "model/program_settings.h"
 #include "model/question_service.h"
-
 
 namespace
 {

@@ -7,6 +7,7 @@
 #include "model/column_store.h"
 #include "model/list_service.h"
 #include "model/open_page.h"
+#include "model/open_page_rows.h"
 #include "model/placed_object_editing.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
@@ -55,20 +56,15 @@ bool analyse_circuit_page(bool log, bool withWireSpecs, bool syncWires)
     const bool symbolsAsInLibrary = analysis == nullptr || analysis->checkPlacedSymbols(log);
     // The placed symbols of the page are laid with their library graphics, so the page shows
     // them.
-    const columnTable& symbols = doc().store.table(StoreFamily::pageSymbol_Memory);
-    const int page = doc().pageSetting.ref_nuSida;
     // Each group goes after the frame and the page's own objects, not over them.
     OpenPageState& open = doc().openPage;
     open.objektInserted = open.objektNasta;
-    for (int row = 1; row < symbols.rowCount(); ++row) {
-        if (!symbols.isActiveRecord(row))
-            continue;
-        const pageSymbol_Memory symbol = get_pageSymbol_Memory(row);
+    forEachOnOpenPage<pageSymbol_Memory>([](int row, const pageSymbol_Memory& symbol) {
         // A black box is drawn as its frame, never with a library object's graphics.
-        if (symbol.page_Ref == page && symbol.typ != 10)
+        if (symbol.typ != 10)
             add_libSymbol_graphics(
                 true, symbol.x1, symbol.y1, std::max(symbol.symbol_bibID_ID, 1), row, symbol.symbol_bibID);
-    }
+    });
     // The black boxes and the symbols' display objects (designations, terminals, cross
     // references) with their reports, for every symbol; the connection logic, wire names and
     // specifications and the wire objects only when every symbol is as in its library.
