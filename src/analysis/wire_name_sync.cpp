@@ -10,6 +10,9 @@
 #include "model/record_families_pages.h"
 #include "model/wire_numbers.h"
 
+#include <unordered_map>
+#include <vector>
+
 namespace
 {
 
@@ -56,15 +59,18 @@ QString newNumber(int row, const pageWire& w)
     return make_wireNumber(w.wireNameDef > 0 ? w.wireNameDef : -1, w.x1, w.y1, row);
 }
 
-// Every active, online name anywhere in the project, in row order.
-template <class F> void forEachOnlineName(F f)
+// Every active, online name anywhere in the project designated `d`, in row order. The number
+// column is compared first: the names of a large project mostly differ in it, and those are
+// not read whole.
+template <class F> void forEachOnlineNameOf(const WireDesignation& d, F f)
 {
     const columnTable& table = doc().store.table(StoreFamily::pageWire);
+    const TextColumn& numbers = table.texts(table.columnIndex("wireNumber"));
     for (int row = 1; row < table.rowCount(); ++row) {
-        if (!table.isActiveRecord(row))
+        if (!table.isActiveRecord(row) || numbers[size_t(row)] != d.number)
             continue;
         pageWire w = get_pageWire(row);
-        if (!w.offline)
+        if (!w.offline && designationOf(w) == d)
             f(row, w);
     }
 }
@@ -73,8 +79,8 @@ template <class F> void forEachOnlineName(F f)
 
 void rename_wireNames_on_page(qint32 page, const WireDesignation& from, const WireDesignation& to)
 {
-    forEachOnlineName([&](int row, pageWire& w) {
-        if (w.page_Ref == page && designationOf(w) == from) {
+    forEachOnlineNameOf(from, [&](int row, pageWire& w) {
+        if (w.page_Ref == page) {
             setDesignation(w, to);
             putRecord(row, w, false);
         }
@@ -107,9 +113,8 @@ void sync_wireNames()
         if (w.offline || (w.logic_back != 0 && w.logic_forw != 0))
             return;
         bool repeated = false;
-        forEachOnlineName([&](int other, const pageWire& o) {
-            repeated = repeated || (other != row && designationOf(o) == designationOf(w));
-        });
+        forEachOnlineNameOf(
+            designationOf(w), [&](int other, const pageWire&) { repeated = repeated || other != row; });
         if (repeated) {
             w.wireNumber = newNumber(row, w);
             putRecord(row, w, false);
@@ -160,6 +165,17 @@ void resolve_wireName_conflicts()
 {
     const qint32 openPage = doc().pageSetting.ref_nuSida;
     LogicColumns logic;
+    // The logic rows that lead to a name, by the row of the name on this page that labels their
+    // potential: one walk over the project's logic rather than one for every name of the page.
+    std::unordered_map<int, std::vector<int>> potentialRows;
+    forEachOnOpenPage<pageWire>([&](int row, pageWire&) { potentialRows[row]; });
+    for (int r = 1; r < logic.rowCount(); ++r) {
+        if (!logic.active(r) || logic.wireRef(r) <= 0)
+            continue;
+        const auto it = potentialRows.find(logic.wireRef_subPage(r));
+        if (it != potentialRows.end())
+            it->second.push_back(r);
+    }
     forEachOnOpenPage<pageWire>([&](int row, pageWire&) {
         const pageWire i = get_pageWire(row);
         if (i.offline || i.typ != 160)
@@ -167,8 +183,8 @@ void resolve_wireName_conflicts()
         // 1. The same designation on another page, on another potential: renumbered, all of
         // them with one new number.
         QString renumbered;
-        forEachOnlineName([&](int other, pageWire& j) {
-            if (j.page_Ref == openPage || !(designationOf(j) == designationOf(i)))
+        forEachOnlineNameOf(designationOf(i), [&](int other, pageWire& j) {
+            if (j.page_Ref == openPage)
                 return;
             const bool onPotential = j.logic_back != 0
                 && (logic.wireRef_subPage(j.logic_back) == row || logic.wireRef_subPage(j.logic_forw) == row);
@@ -182,9 +198,7 @@ void resolve_wireName_conflicts()
         // 2. The names of other pages on this potential take this name's designation, unless
         // theirs is real and this one's temporary.
         bool decided = false;
-        for (int r = 1; r < logic.rowCount(); ++r) {
-            if (!logic.active(r) || logic.wireRef(r) <= 0 || logic.wireRef_subPage(r) != row)
-                continue;
+        for (const int r : potentialRows[row]) {
             const pageWire w = get_pageWire(logic.wireRef(r));
             if (designationOf(w) == designationOf(i))
                 continue;
