@@ -38,6 +38,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QWindow>
@@ -210,6 +211,28 @@ TEST_F(ProjectTreeViewTest, AClickOnTheMarkAreaMarksWithoutMovingTheSelection)
     EXPECT_NE(itemOfRow(second)->icon(0).cacheKey(), itemOfRow(first)->icon(0).cacheKey());
     EXPECT_EQ(tree()->currentItem(), itemOfRow(first));
     EXPECT_EQ(projectTree().sel.row, first);
+}
+
+// Ticking a page far below the open one leaves the tree scrolled where the user has it.
+TEST_F(ProjectTreeViewTest, AMarkLeavesTheTreeScrolledWhereItWas)
+{
+    const int first = addPage(1, 1);
+    int last = first;
+    for (int number = 2; number <= 80; ++number)
+        last = addPage(1, number);
+    add_page_node(0);
+    doubleClick(itemOfRow(first));
+    ASSERT_EQ(doc().pageSetting.ref_nuSida, first);
+    QScrollBar* bar = tree()->verticalScrollBar();
+    click(itemOfRow(last), Qt::LeftButton, true);
+    ASSERT_EQ(count_marked_pages(), 1);
+    ASSERT_GT(bar->value(), 0);
+    const int scrolled = bar->value();
+    tree()->scrollToItem(itemOfRow(last));
+    EXPECT_EQ(bar->value(), scrolled);
+    click(itemOfRow(last - 1), Qt::LeftButton, true);
+    EXPECT_EQ(count_marked_pages(), 2);
+    EXPECT_EQ(bar->value(), scrolled);
 }
 
 TEST_F(ProjectTreeViewTest, ACompanyEntryOfAMarkedListActsOnItsListPage)

@@ -33,6 +33,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QSet>
 #include <QTimer>
 #include <QTreeWidget>
@@ -324,9 +325,13 @@ void ProjectTreeView::mouseDown(Qt::MouseButton button, const QPoint& viewportPo
     QTreeWidgetItem* item = m_tree->itemAt(viewportPos);
     const QRect rect = item ? m_tree->visualItemRect(item) : QRect();
     if (item && viewportPos.x() < rect.left() + kMarkAreaWidth) {
-        // The mark area: the selection stays where it was.
-        if (button == Qt::LeftButton)
+        // The mark area: the selection stays where it was, and so does the part of the tree in
+        // sight (the tree is filled anew with the marks, which would scroll it to the open page).
+        if (button == Qt::LeftButton) {
+            const int scrolled = m_tree->verticalScrollBar()->value();
             toggle_tree_mark(nodeOf(item));
+            m_tree->verticalScrollBar()->setValue(scrolled);
+        }
         if (QTreeWidgetItem* current = m_items.value(model.sel.node))
             m_tree->setCurrentItem(current);
         return;
