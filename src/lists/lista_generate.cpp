@@ -388,7 +388,7 @@ bool set_lista_count(qint32 pageRow, qint32 count, qint32 info)
 
 qint32 get_page_sidnummer(qint32 pageRow)
 {
-    return get_pageSummary(pageRow).sidnummer;
+    return get_pageSummary_numbers(pageRow).sidnummer;
 }
 
 qint32 lista_type_of_treeImage(qint32 image)

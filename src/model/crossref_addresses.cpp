@@ -237,8 +237,8 @@ QString get_crossRef_address(
         return QString();
     pageSummary reference;
     if (referencePageRow > 0)
-        reference = get_pageSummary(referencePageRow);
-    return crossRef_address_of_page(get_pageSummary(pageRow), reference, x, y, pageOffset);
+        reference = get_pageSummary_numbers(referencePageRow);
+    return crossRef_address_of_page(get_pageSummary_numbers(pageRow), reference, x, y, pageOffset);
 }
 
 QString crossRef_address_of_page(

@@ -55,6 +55,7 @@ QString get_cached_row_label(double y, int slot);
 // page part alone.
 QString get_crossRef_address(
     qint32 symbolRow, qint32 pageRow, qint32 referencePageRow, qint32 x, qint32 y, qint32 pageOffset);
-// The same for a page and a reference page already read (an empty record: no reference page).
+// The same for a page and a reference page already read (an empty record: no reference page);
+// only their numbers are used.
 QString crossRef_address_of_page(
     const pageSummary& page, const pageSummary& reference, qint32 x, qint32 y, qint32 pageOffset);

@@ -43,7 +43,7 @@ bool writePlaceParts(const PlaceAndIdentifier& place, qint32 referencePageRow, b
         instWritten = place.instRef > 0;
         locWritten = place.locRef > 0;
     } else {
-        const pageSummary page = get_pageSummary(referencePageRow);
+        const pageSummary page = get_pageSummary_numbers(referencePageRow);
         if (place.instRef > 0 && place.instRef != page.inst_Ref) {
             instWritten = true;
             locWritten = !locName.isEmpty();

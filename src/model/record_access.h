@@ -99,26 +99,39 @@ private:
     }
 };
 
-// Reads row `row` of every column into the record's fields.
+// Reads row `row` of every column into the record's fields; with `numbersOnly`, only the
+// integer, boolean and page number columns, leaving the texts and dates as they are.
 class RowReader : public ColumnVisitor<RowReader>
 {
 public:
-    RowReader(const columnTable& table, int row)
+    RowReader(const columnTable& table, int row, bool numbersOnly = false)
         : m_table(table)
         , m_row(row)
+        , m_numbersOnly(numbersOnly)
     {
     }
 
     void intColumn(const char*, qint32& v, int) { v = m_table.ints(m_col++)[m_row]; }
     void boolColumn(const char*, bool& v, int) { v = m_table.ints(m_col++)[m_row] == 1; }
-    void textColumn(const char*, QString& v, int, int) { v = m_table.texts(m_col++)[m_row]; }
+    void textColumn(const char*, QString& v, int, int)
+    {
+        if (!m_numbersOnly)
+            v = m_table.texts(m_col)[m_row];
+        ++m_col;
+    }
     void pageNumberColumn(const char*, qint32& v) { v = pageNumberFromText(m_table.texts(m_col++)[m_row]); }
-    void dateTimeColumn(const char*, QDateTime& v) { v = dateTimeFromText(m_table.texts(m_col++)[m_row]); }
+    void dateTimeColumn(const char*, QDateTime& v)
+    {
+        if (!m_numbersOnly)
+            v = dateTimeFromText(m_table.texts(m_col)[m_row]);
+        ++m_col;
+    }
     void notInRecordColumn(const char*, qint32) { ++m_col; }
 
 private:
     const columnTable& m_table;
     int m_row;
+    bool m_numbersOnly;
     int m_col = 0;
 };
 
@@ -188,8 +201,9 @@ template <class R> std::vector<ColumnInfo> recordColumnLayout()
 }
 
 // Row `row` of R's table as a record; the record with every field empty and `aktiv` false
-// when the row is negative or at or past the row count.
-template <class R> R getRecord(int row)
+// when the row is negative or at or past the row count. With `numbersOnly` its texts and dates
+// stay empty: for lookups by the thousand that need neither, which would copy and convert them.
+template <class R> R getRecord(int row, bool numbersOnly = false)
 {
     const columnTable& table = doc().store.table(R::family);
     R record {};
@@ -198,7 +212,7 @@ template <class R> R getRecord(int row)
         visitColumns(record, emptier);
         return record;
     }
-    RowReader reader(table, row);
+    RowReader reader(table, row, numbersOnly);
     visitColumns(record, reader);
     return record;
 }

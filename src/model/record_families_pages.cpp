@@ -90,6 +90,10 @@ pageSummary get_pageSummary(int i)
 {
     return getRecord<pageSummary>(i);
 }
+pageSummary get_pageSummary_numbers(int i)
+{
+    return getRecord<pageSummary>(i, true);
+}
 void put_pageSummary(int i, const pageSummary& record, bool markModified)
 {
     putRecord(i, record, markModified);

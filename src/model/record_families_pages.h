@@ -428,6 +428,9 @@ int add_or_reuse_funcSummary(const funcSummary& record);
 int create_function_by_name(const QString& name);
 
 pageSummary get_pageSummary(int i);
+// The page's numbers only: its designations, number, type, header, list counts and sizes; its
+// descriptions, texts, dates, users and GUID stay empty. For lookups by the thousand.
+pageSummary get_pageSummary_numbers(int i);
 // The page list editor passes markModified false; every other caller true.
 void put_pageSummary(int i, const pageSummary& record, bool markModified);
 int add_pageSummary(const pageSummary& record);
