@@ -31,19 +31,19 @@ qint32 scaled(double value, double factor)
 struct PutFields {
     ListaTable& t;
     int row;
-    void key(int c, qint32 v) { t.key(c, row) = v; }
+    void key(int c, qint32 v) { t.setKey(c, row, v); }
     void keyOnly(int c, qint32 v) { key(c, v); }
-    void num(int c, qint32 v) { t.num(c, row) = v; }
+    void num(int c, qint32 v) { t.setNum(c, row, v); }
     void numOnly(int c, qint32 v) { num(c, v); }
-    void text(int c, const QString& v) { t.text(c, row) = v; }
-    void intText(int c, qint32 v) { t.text(c, row) = QString::number(v); }
+    void text(int c, const QString& v) { t.setText(c, row, v); }
+    void intText(int c, qint32 v) { t.setText(c, row, QString::number(v)); }
     void leadingIntText(int c, qint32 v) { intText(c, v); }
-    void trans(int c, const translationArray15& v) { t.trans(c, row) = v; }
-    void price(int c, double v) { t.num(c, row) = scaled(v, 100); }
-    void factor(int c, double v) { t.num(c, row) = scaled(v, 10000); }
-    void flag(int c, bool v) { t.key(c, row) = v ? 1 : 0; }
-    void gravyrText(int line, const translationArray15& v) { t.gravyrText(line, row) = v; }
-    void gravyrNum(int group, int line, qint32 v) { t.gravyrNum(group, line, row) = v; }
+    void trans(int c, const translationArray15& v) { t.setTrans(c, row, v); }
+    void price(int c, double v) { t.setNum(c, row, scaled(v, 100)); }
+    void factor(int c, double v) { t.setNum(c, row, scaled(v, 10000)); }
+    void flag(int c, bool v) { t.setKey(c, row, v ? 1 : 0); }
+    void gravyrText(int line, const translationArray15& v) { t.setGravyrText(line, row, v); }
+    void gravyrNum(int group, int line, qint32 v) { t.setGravyrNum(group, line, row, v); }
 };
 
 // Reads the fields of a record back from one row; the values kept only for the generators
@@ -359,9 +359,9 @@ template <class R> void putRow(ListaTable& table, int row, const R& record, std:
     R copy = record;
     PutFields f { table, row };
     fields(f, copy);
-    table.key(0, row) = record.projID;
+    table.setKey(0, row, record.projID);
     if (kind)
-        table.key(1, row) = *kind;
+        table.setKey(1, row, *kind);
 }
 
 // Reads `row` back; an empty record with projID kListaNoRow outside the rows or when `kind`

@@ -1,6 +1,7 @@
 // The list data tables: column-wise row storage and the loaded-page bookkeeping.
 #include "model/lista_table.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -18,35 +19,38 @@ ListaTable::ListaTable(int transColumns, bool gravyr)
 
 template <typename F> void ListaTable::forEachColumn(F f)
 {
-    auto used = [&f](auto& group) {
-        for (auto& c : group) {
-            if (!c.empty())
-                f(c);
-        }
+    auto all = [&f](auto& group) {
+        for (auto& c : group)
+            f(c);
     };
-    used(m_key);
-    used(m_text);
-    used(m_trans);
-    used(m_num);
-    used(m_gravyrText);
-    used(m_gravyrNum);
+    all(m_key);
+    all(m_text);
+    all(m_trans);
+    all(m_num);
+    all(m_gravyrText);
+    all(m_gravyrNum);
 }
 
 int ListaTable::appendRow()
 {
-    forEachColumn([](auto& c) { c.emplace_back(); });
     return m_rows++;
 }
 
 void ListaTable::insertRow(int row)
 {
-    forEachColumn([row](auto& c) { c.emplace(c.begin() + row); });
+    forEachColumn([row](auto& c) {
+        if (size_t(row) < c.size())
+            c.emplace(c.begin() + row);
+    });
     ++m_rows;
 }
 
 void ListaTable::deleteRow(int row)
 {
-    forEachColumn([row](auto& c) { c.erase(c.begin() + row); });
+    forEachColumn([row](auto& c) {
+        if (size_t(row) < c.size())
+            c.erase(c.begin() + row);
+    });
     --m_rows;
 }
 
@@ -54,7 +58,16 @@ void ListaTable::swapRows(int a, int b)
 {
     if (a < 0 || b < 0 || a >= m_rows || b >= m_rows || a == b)
         return;
-    forEachColumn([a, b](auto& c) { std::swap(c[a], c[b]); });
+    const size_t low = size_t(std::min(a, b));
+    const size_t high = size_t(std::max(a, b));
+    forEachColumn([a, b, low, high](auto& c) {
+        // Two rows past the column's end are both empty already.
+        if (low >= c.size())
+            return;
+        if (high >= c.size())
+            c.resize(high + 1);
+        std::swap(c[size_t(a)], c[size_t(b)]);
+    });
 }
 
 void ListaTable::clear()
@@ -67,7 +80,10 @@ void ListaTable::truncate(int rows)
 {
     if (rows < 0 || rows >= m_rows)
         return;
-    forEachColumn([rows](auto& c) { c.resize(rows); });
+    forEachColumn([rows](auto& c) {
+        if (size_t(rows) < c.size())
+            c.resize(size_t(rows));
+    });
     m_rows = rows;
 }
 

@@ -57,6 +57,21 @@ public:
     int transColumns() const { return int(m_trans.size()); }
     bool hasGravyr() const { return !m_gravyrText.empty(); }
 
+    // Writes one cell; an empty value (0, an empty text) past the rows its column keeps takes no
+    // memory: generators write every field of every row, most of them empty.
+    void setKey(int column, int row, qint32 v) { put(m_key[column], row, v); }
+    void setText(int column, int row, const QString& v) { put(m_text[column], row, v); }
+    void setTrans(int column, int row, const translationArray15& v) { put(m_trans[column], row, v); }
+    void setNum(int column, int row, qint32 v) { put(m_num[column], row, v); }
+    void setGravyrText(int line, int row, const translationArray15& v)
+    {
+        put(m_gravyrText[line - 1], row, v);
+    }
+    void setGravyrNum(int group, int line, int row, qint32 v)
+    {
+        put(m_gravyrNum[group * kListaGravyrRows + line - 1], row, v);
+    }
+
     qint32& key(int column, int row) { return cell(m_key[column], row); }
     qint32 key(int column, int row) const { return cell(m_key[column], row); }
     QString& text(int column, int row) { return cell(m_text[column], row); }
@@ -81,20 +96,27 @@ public:
     }
 
 private:
-    // A column takes memory only once a row writes to it: until then it is empty and reads as
-    // 0 or the empty text in every row. Every other column holds exactly rowCount() elements.
+    // A column keeps its rows up to the last one written to and no further: the rows past its
+    // end read as 0 or the empty text. So an appended row takes no memory until a cell of it is
+    // written, and a column that is never written takes none at all.
     template <typename T> T& cell(std::vector<T>& column, int row)
     {
-        if (column.empty())
-            column.resize(size_t(m_rows));
+        if (size_t(row) >= column.size())
+            column.resize(size_t(row) + 1);
         return column[size_t(row)];
     }
     template <typename T> const T& cell(const std::vector<T>& column, int row) const
     {
         static const T empty {};
-        return column.empty() ? empty : column[size_t(row)];
+        return size_t(row) < column.size() ? column[size_t(row)] : empty;
     }
-    // Calls `f` on every column that holds rows.
+    template <typename T> void put(std::vector<T>& column, int row, const T& value)
+    {
+        if (size_t(row) >= column.size() && value == T {})
+            return;
+        cell(column, row) = value;
+    }
+    // Calls `f` on every column.
     template <typename F> void forEachColumn(F f);
 
     int m_rows = 0;

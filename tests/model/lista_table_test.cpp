@@ -2,6 +2,7 @@
 // loaded-page bookkeeping, and the strict decimal parse of its integer texts.
 #include "model/lista_table.h"
 
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
@@ -71,6 +72,42 @@ TEST_F(ListaTableTest, RowOperationsKeepEveryColumnAligned)
     t.truncate(1);
     EXPECT_EQ(t.rowCount(), 1);
     EXPECT_EQ(rowText(0), QStringLiteral("0///0/"));
+}
+
+// The generators write every field of every row, most of them empty: a column keeps rows only
+// up to its last written cell, and the row operations keep each value in its row across that end.
+TEST_F(ListaTableTest, RowOperationsKeepValuesAcrossTheLastWrittenRowOfAColumn)
+{
+    ListaTable& t = listaTable();
+    for (int i = 0; i < 5; ++i)
+        append_lista_row();
+    t.setText(5, 1, QStringLiteral("a"));
+    t.setNum(7, 0, 7);
+    // Empty values past a column's written rows: nothing to keep.
+    t.setKey(1, 3, 0);
+    t.setTrans(3, 2, translationArray15 {});
+    t.setGravyrText(4, 4, translationArray15 {});
+    const auto rows = [&t] {
+        QStringList all;
+        for (int row = 0; row < t.rowCount(); ++row)
+            all << rowText(row);
+        return all.join(QLatin1Char(' '));
+    };
+    EXPECT_EQ(rows(), QStringLiteral("0///7/ 0/a//0/ 0///0/ 0///0/ 0///0/"));
+    swap_lista_rows(1, 4); // into a row past the text column's written rows
+    EXPECT_EQ(rows(), QStringLiteral("0///7/ 0///0/ 0///0/ 0///0/ 0/a//0/"));
+    swap_lista_rows(2, 3);
+    insert_lista_row(0);
+    EXPECT_EQ(rows(), QStringLiteral("0///0/ 0///7/ 0///0/ 0///0/ 0///0/ 0/a//0/"));
+    delete_lista_row(1);
+    EXPECT_EQ(rows(), QStringLiteral("0///0/ 0///0/ 0///0/ 0///0/ 0/a//0/"));
+    // An empty value in a written row replaces what the row held.
+    t.setText(5, 4, QString());
+    t.setKey(1, 4, 3);
+    EXPECT_EQ(rowText(4), QStringLiteral("3///0/"));
+    t.truncate(2);
+    EXPECT_EQ(append_lista_row(), 2);
+    EXPECT_EQ(rows(), QStringLiteral("0///0/ 0///0/ 0///0/"));
 }
 
 TEST_F(ListaTableTest, ClearingForgetsTheLoadedPageAndCountsRowsByKindAndNumber)
