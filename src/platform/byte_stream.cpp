@@ -174,8 +174,10 @@ void ByteWriter::writeDouble(double value)
 
 void ByteWriter::writeUtf16Units(const QString& value)
 {
-    for (QChar c : value)
-        writeU16(c.unicode());
+    // In one piece: a list page file writes hundreds of thousands of texts.
+    if (value.isEmpty())
+        return;
+    qToLittleEndian<quint16>(value.utf16(), value.size(), appendUninitialized(2 * value.size()));
 }
 
 bool ByteWriter::writeString16(const QString& value)
