@@ -6,6 +6,7 @@
 // never a read outside either file. A self-contained lookup keeps a position of its own, so one
 // made while the opened protocol runs leaves that protocol's position alone.
 #include "model/language_texts.h"
+#include "model/object_caption.h"
 
 #include "platform/byte_stream.h"
 #include "platform/file_stamp.h"
@@ -217,6 +218,38 @@ QString lang_replace_placeholders(
     return result;
 }
 
+namespace
+{
+
+constexpr int kSwedishColumn = 1;
+constexpr int kNewNeuterCaption = 12705;
+
+// The last parts of the Swedish object nouns that are neuter ("ett symbolbibliotek"); a compound
+// takes the gender of its last part.
+const char16_t* const kSwedishNeuterEndings[] = { u"bibliotek", u"objekt", u"schema", u"företag",
+    u"format", u"huvud", u"blad", u"parti", u"namn", u"projekt" };
+
+bool isObjectCaption(int n)
+{
+    return (n >= 1200 && n <= 1203) || n == 1370;
+}
+
+} // namespace
+
+int lang_object_caption(int n, int L, QString& noun)
+{
+    if (L != kSwedishColumn || !isObjectCaption(n) || noun.isEmpty())
+        return n;
+    if (noun.size() < 2 || !noun.at(1).isUpper())
+        noun[0] = noun.at(0).toLower();
+    if (n != 1200 && n != 1370)
+        return n;
+    for (const char16_t* ending : kSwedishNeuterEndings)
+        if (noun.endsWith(QStringView(ending)))
+            return kNewNeuterCaption;
+    return n;
+}
+
 QString lang_get_text(int n, int L)
 {
     return selfContained(n, L, [&](LanguageFiles& f) { return lookup(f, n, L, true); });
@@ -225,8 +258,11 @@ QString lang_get_text(int n, int L)
 QString lang_get_text_params(
     int n, int L, const QString& s1, const QString& s2, const QString& s3, const QString& s4)
 {
-    return selfContained(n, L,
-        [&](LanguageFiles& f) { return lang_replace_placeholders(lookup(f, n, L, true), s1, s2, s3, s4); });
+    QString noun = s1;
+    const int text = lang_object_caption(n, L, noun);
+    return selfContained(text, L, [&](LanguageFiles& f) {
+        return lang_replace_placeholders(lookup(f, text, L, true), noun, s2, s3, s4);
+    });
 }
 
 bool lang_open_files()
@@ -262,7 +298,9 @@ QString lang_get_text_opened_exact(int n, int L)
 QString lang_get_text_params_opened(
     int n, int L, const QString& s1, const QString& s2, const QString& s3, const QString& s4)
 {
-    return orMissing(lang_replace_placeholders(lookup(openedFiles(), n, L, true), s1, s2, s3, s4), n, L);
+    QString noun = s1;
+    const int text = lang_object_caption(n, L, noun);
+    return orMissing(lang_replace_placeholders(lookup(openedFiles(), text, L, true), noun, s2, s3, s4), text, L);
 }
 
 bool lang_test_file(const QString& path)

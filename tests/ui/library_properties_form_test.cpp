@@ -10,6 +10,7 @@
 #include "model/symbib_state.h"
 #include "model/translation_slots.h"
 #include "support/recorded_messages.h"
+#include "support/shipped_language.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/library_properties_form.h"
 #include "ui/modal_runner.h"
@@ -176,4 +177,43 @@ TEST_F(LibraryPropertiesForm, TheSettingsCommandRewritesTheHeaderOrChangesNothin
     EXPECT_EQ(symbibLang[1][3], 2);
     for (int id = 2; id <= 7; ++id)
         EXPECT_GT(symbib_get_symbolBib(1, id).typ, 0) << id;
+}
+
+// In Swedish an object's caption names its noun in lower case, and a neuter noun takes "Nytt":
+// the new-library dialog is "Nytt symbolbibliotek". English captions keep the noun as it is.
+TEST_F(LibraryPropertiesForm, CaptionsNameTheirObjectAsTheLanguageSpellsIt)
+{
+    struct Case {
+        int caption;
+        int language;
+        int noun;
+        const char* expected;
+    };
+    const Case cases[] = {
+        { 1200, 1, 54, "Nytt symbolbibliotek" },
+        { 1202, 1, 54, "Redigera symbolbibliotek" },
+        { 1200, 1, 200, "Ny symbol" },
+        { 1200, 1, 218, "Ny komponent" },
+        { 1200, 1, 227, "Nytt layoutobjekt" },
+        { 1203, 1, 217, "Skapa företag" },
+        { 1203, 1, 230, "Skapa kretsschema" },
+        { 1201, 1, 228, "Klistra in DIN-skena" },
+        { 1370, 1, 216, "Nytt sidformat" },
+        { 1200, 2, 54, "New Symbol library" },
+    };
+    const QString languageFile = languageFilePath;
+    languageFilePath = shippedLanguageFile();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        EXPECT_EQ(lang_get_text_params(c.caption, c.language, lang_get_text(c.noun, c.language)),
+            QString::fromUtf8(c.expected));
+    }
+
+    const int language = programSettings().languageIndex;
+    programSettings().languageIndex = 1;
+    TsymBibProp& form = symBibProp();
+    form.symbib_prop_set_mode(0);
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Nytt symbolbibliotek"));
+    programSettings().languageIndex = language;
+    languageFilePath = languageFile;
 }

@@ -37,7 +37,7 @@ QString text(int n)
 // "Create circuit diagram", "New cover sheet", "Edit layout": a caption with the page type's name.
 QString page_caption(int captionText, int type)
 {
-    return text(captionText).replace(QStringLiteral("##1"), text(229 + type));
+    return lang_get_text_params(captionText, programSettings().languageIndex, text(229 + type));
 }
 
 } // namespace
