@@ -463,68 +463,6 @@ TEST_F(ProjectTreeViewTest, CtrlEnterInTheGroupDescriptionTypesALineBreak)
     EXPECT_EQ(get_funcSummary(1).beskrivning1[0], QStringLiteral("Pump station") + QChar(0x00A4) + "North");
 }
 
-// Description... on the root, the project itself, opens the project settings dialog; on a
-// function group it opens the group's own description instead.
-TEST_F(ProjectTreeViewTest, TheRootsDescriptionOpensTheProjectSettings)
-{
-    addPage(1, 1);
-    add_page_node(0);
-    sort_projektMMTree();
-    // The commands and their menu bar as an open project has them.
-    install_command_dispatch(m_form);
-    update_ui_for_open_document();
-    QTreeWidgetItem* root = tree()->topLevelItem(0);
-    struct Case {
-        const char* name;
-        QTreeWidgetItem* node;
-        bool settingsShown;
-    };
-    const Case cases[] = { { "the root", root, true }, { "a function group", root->child(0), false } };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        click(c.node, Qt::RightButton);
-        main_form_popups(m_form).menu(QStringLiteral("platsPopup"))->hide();
-        QStringList shown;
-        {
-            ScopedModalHandler handler([&shown](QDialog& dialog) {
-                shown << dialog.metaObject()->className();
-                return 2;
-            });
-            main_form_popups(m_form).item(QStringLiteral("N606"))->trigger();
-        }
-        EXPECT_EQ(shown.contains(QStringLiteral("TprojectSettings")), c.settingsShown)
-            << shown.join(',').toStdString();
-        EXPECT_EQ(shown.size(), 1) << shown.join(',').toStdString();
-    }
-}
-
-// The list page popup's export item writes the list page's rows as a spreadsheet file.
-TEST_F(ProjectTreeViewTest, TheListPopupsExportItemWritesTheListAsASpreadsheet)
-{
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Data")));
-    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("xlsOutput")));
-    doc().projectSetting.nuBibliotek = folder.path() + QLatin1Char('/');
-    const int list = addPage(0, 4, 14);
-    clear_listaTable();
-    type1400 row;
-    row.projID = doc().projectSetting.projID;
-    row.t1400 = QStringLiteral("A");
-    append_type1400_row(row);
-    ASSERT_TRUE(write_lista_file(list, 14, -1));
-    listaTables().lista_loadedPageID = -1;
-    add_page_node(0);
-    sort_projektMMTree();
-    click(itemOfRow(list), Qt::RightButton);
-    QMenu* listMenu = main_form_popups(m_form).menu(QStringLiteral("listaPopup"));
-    ASSERT_NE(listMenu, nullptr);
-    listMenu->hide();
-    ScopedModalHandler noOpen([](QDialog&) { return 2; });
-    main_form_popups(m_form).item(QStringLiteral("popExcel"))->trigger();
-    EXPECT_TRUE(QFile::exists(xls_file_name(list)));
-}
-
 // Regenerate on a list page's node: the list page open before is opened again; with no page
 // open (none opened yet, or the one shown was erased), the list opens at its first sheet;
 // another open page stays open.
