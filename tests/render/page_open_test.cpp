@@ -6,7 +6,7 @@
 #include "model/circuit_analysis_service.h"
 #include "model/copy_buffer_a.h"
 #include "model/editor_state.h"
-#include "model/layout_service.h"
+#include "model/annotation_service.h"
 #include "formats/library/symbib_object_reader.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
@@ -419,33 +419,35 @@ TEST_F(PageOpenTest, ASymbolUnlikeItsLibraryStopsOnlyTheLogicOfThePage)
 namespace
 {
 
-// The layout objects of a layout page as a layout layer builds them, whose engravings are built
-// or not as the test says; the other layout objects are always built.
-class EngravingLayout : public LayoutService
+// The layout objects of a layout page as the layout layer builds them, whose engravings are
+// built or not as the test says; the other layout objects are always built.
+class EngravingLayout : public AnnotationService
 {
 public:
     bool engravingsBuilt = true;
     int engravingPasses = 0;
+    bool drawPageRevisions(bool) override { return true; }
+    void rebuildDimensions(bool) override { }
     bool drawPageMacroLayout(bool) override { return true; }
-    bool updateLayoutObjectsFromLibrary() override { return false; }
-    void insertLayoutObject(int, qint32) override { }
-    bool editLayoutSymbolProperties(int) override { return false; }
-    bool layoutSymbolHasManualTexts(int) override { return false; }
-    bool resetLayoutSymbolTexts(int) override { return false; }
     bool checkPageKabelkanal(bool) override { return true; }
     bool checkPageSkena(bool) override { return true; }
-    void insertSkena() override { }
-    void insertKabelkanal() override { }
-    bool editSkenaProperties(bool, int) override { return false; }
-    bool editKabelkanalProperties(bool, int) override { return false; }
     bool drawPageGravyr(bool) override
     {
         ++engravingPasses;
         return engravingsBuilt;
     }
-    void insertGravyr() override { }
-    void insertSymbolGravyr() override { }
-    bool editGravyrProperties(int) override { return false; }
+    qint32 insertRevisionAtPoint(qint32, qint32, qint32) override { return 0; }
+    void editRevision(int) override { }
+    bool dimensionHandleHit(const QPoint&) override { return false; }
+    void storeMoved(int) override { }
+    void stagePastedDimension(const pageMattsattningTyp&) override { }
+    int storePastedDimension(const pageMattsattningTyp&) override { return 0; }
+    int storePastedRevision(const std::vector<copyRecord_Memory>&, size_t, qint32, qint32, qint32) override
+    {
+        return 0;
+    }
+    void dimensionPopupCommand(int, int, int) override { }
+    int buildLibraryDimension(const std::vector<symbolFil>&, int, int i, qint32, qint32) override { return i; }
 };
 
 } // namespace
@@ -456,7 +458,7 @@ TEST_F(PageOpenTest, ALayoutPageWhoseEngravingsCannotBeBuiltIsNotShown)
 {
     const int page = addLayoutPage(kPageX, kPageY);
     EngravingLayout layout;
-    LayoutService* before = installLayoutService(&layout);
+    AnnotationService* before = installAnnotationService(&layout);
     for (const bool built : { true, false }) {
         SCOPED_TRACE(built);
         renderState().viewSetUp = false;
@@ -468,7 +470,7 @@ TEST_F(PageOpenTest, ALayoutPageWhoseEngravingsCannotBeBuiltIsNotShown)
         EXPECT_EQ(renderState().viewSetUp, built);
         EXPECT_EQ(doc().projectSetting.last_page_page_Ref, built ? page : 0);
     }
-    installLayoutService(before);
+    installAnnotationService(before);
 }
 
 // A tool armed, a drag begun or a cable placement under way on the page left behind does not go
