@@ -254,7 +254,7 @@ TEST_F(UiLanguage, TheCompanyNodesOfTheTypeGroupsOfferANewTypeOfTheirGroup)
         const char* caption;
     };
     const Case cases[] = { { 2, "fPop4_1", "New cable type" }, { 2, "fPop5_1", "New wire type" },
-        { 1, "fPop4_1", "Ny kabeltyp" }, { 1, "fPop5_1", "Ny ledningstyp" } };
+        { 1, "fPop4_1", "Ny kabeltyp" }, { 1, "fPop5_1", "Ny ledartyp" } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
         ASSERT_TRUE(apply_ui_language(c.language, false));
