@@ -5,6 +5,7 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "session/symbib_session.h"
+#include "ui/shell/ui_language.h"
 #include "ui/window_fit.h"
 
 #include <QApplication>
@@ -147,6 +148,10 @@ TselectKompLayout::TselectKompLayout(QWidget* parent)
     });
     connect(m_symbols, &QTableWidget::cellDoubleClicked, this, [this] { symbolDoubleClick(); });
     connect(m_details, &QTableWidget::cellDoubleClicked, this, [this] { okClick(); });
+    setCaptions();
+    // The captions follow a change of the interface language also while the picker stands.
+    register_ui_language_window(
+        QStringLiteral("TselectKompLayout"), this, [this](const UiTexts&) { setCaptions(); });
 }
 
 PickerMode TselectKompLayout::mode() const
