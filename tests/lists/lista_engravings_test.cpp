@@ -8,7 +8,6 @@
 #include "lists/lista_generate.h"
 #include "lists/lista_rows.h"
 #include "lists/lista_tables.h"
-#include "model/annotation_service.h"
 #include "model/bib_id.h"
 #include "model/check_log.h"
 #include "model/column_store.h"
@@ -20,6 +19,7 @@
 #include "model/record_families_pages.h"
 #include "model/undo_list.h"
 #include "support/page_rows.h"
+#include "support/quiet_annotation_service.h"
 #include "support/recorded_messages.h"
 #include "support/shown_numbers.h"
 
@@ -526,27 +526,10 @@ namespace
 
 // Builds a plate's dimension as one line and one text at the insertion counters and records
 // where it was asked to.
-class OneLineDimensions : public AnnotationService
+class OneLineDimensions : public QuietAnnotationService
 {
 public:
     std::vector<std::pair<qint32, qint32>> offsets;
-    bool drawPageRevisions(bool) override { return true; }
-    void rebuildDimensions(bool) override { }
-    bool drawPageMacroLayout(bool) override { return true; }
-    bool checkPageKabelkanal(bool) override { return true; }
-    bool checkPageSkena(bool) override { return true; }
-    bool drawPageGravyr(bool) override { return true; }
-    qint32 insertRevisionAtPoint(qint32, qint32, qint32) override { return 0; }
-    void editRevision(int) override { }
-    bool dimensionHandleHit(const QPoint&) override { return false; }
-    void storeMoved(int) override { }
-    void stagePastedDimension(const pageMattsattningTyp&) override { }
-    int storePastedDimension(const pageMattsattningTyp&) override { return 0; }
-    int storePastedRevision(const std::vector<copyRecord_Memory>&, size_t, qint32, qint32, qint32) override
-    {
-        return 0;
-    }
-    void dimensionPopupCommand(int, int, int) override { }
     int buildLibraryDimension(
         const std::vector<symbolFil>& elements, int, int i, qint32 ox, qint32 oy) override
     {

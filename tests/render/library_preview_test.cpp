@@ -4,7 +4,6 @@
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_pictures.h"
 #include "formats/library_objects_fixture.h"
-#include "model/annotation_service.h"
 #include "model/open_page.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
@@ -14,6 +13,7 @@
 #include "render/open_page_model.h"
 #include "render/output_modes.h"
 #include "render/picture_cache.h"
+#include "support/quiet_annotation_service.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -69,26 +69,9 @@ protected:
 
 // Builds a dimension as one line along its length at the insertion counters, as the layout
 // dimension builder appends its entries there.
-class LineDimensions : public AnnotationService
+class LineDimensions : public QuietAnnotationService
 {
 public:
-    bool drawPageRevisions(bool) override { return true; }
-    void rebuildDimensions(bool) override { }
-    bool drawPageMacroLayout(bool) override { return true; }
-    bool checkPageKabelkanal(bool) override { return true; }
-    bool checkPageSkena(bool) override { return true; }
-    bool drawPageGravyr(bool) override { return true; }
-    qint32 insertRevisionAtPoint(qint32, qint32, qint32) override { return 0; }
-    void editRevision(int) override { }
-    bool dimensionHandleHit(const QPoint&) override { return false; }
-    void storeMoved(int) override { }
-    void stagePastedDimension(const pageMattsattningTyp&) override { }
-    int storePastedDimension(const pageMattsattningTyp&) override { return 0; }
-    int storePastedRevision(const std::vector<copyRecord_Memory>&, size_t, qint32, qint32, qint32) override
-    {
-        return 0;
-    }
-    void dimensionPopupCommand(int, int, int) override { }
     int buildLibraryDimension(const std::vector<symbolFil>& elements, int, int i, qint32, qint32) override
     {
         const symbolFil& d = elements[size_t(i)];

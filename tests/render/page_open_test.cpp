@@ -6,7 +6,6 @@
 #include "model/circuit_analysis_service.h"
 #include "model/copy_buffer_a.h"
 #include "model/editor_state.h"
-#include "model/annotation_service.h"
 #include "formats/library/symbib_object_reader.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
@@ -22,6 +21,7 @@
 #include "render/page_view.h"
 #include "render/transforms.h"
 #include "support/recorded_messages.h"
+#include "support/quiet_annotation_service.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -421,33 +421,16 @@ namespace
 
 // The layout objects of a layout page as the layout layer builds them, whose engravings are
 // built or not as the test says; the other layout objects are always built.
-class EngravingLayout : public AnnotationService
+class EngravingLayout : public QuietAnnotationService
 {
 public:
     bool engravingsBuilt = true;
     int engravingPasses = 0;
-    bool drawPageRevisions(bool) override { return true; }
-    void rebuildDimensions(bool) override { }
-    bool drawPageMacroLayout(bool) override { return true; }
-    bool checkPageKabelkanal(bool) override { return true; }
-    bool checkPageSkena(bool) override { return true; }
     bool drawPageGravyr(bool) override
     {
         ++engravingPasses;
         return engravingsBuilt;
     }
-    qint32 insertRevisionAtPoint(qint32, qint32, qint32) override { return 0; }
-    void editRevision(int) override { }
-    bool dimensionHandleHit(const QPoint&) override { return false; }
-    void storeMoved(int) override { }
-    void stagePastedDimension(const pageMattsattningTyp&) override { }
-    int storePastedDimension(const pageMattsattningTyp&) override { return 0; }
-    int storePastedRevision(const std::vector<copyRecord_Memory>&, size_t, qint32, qint32, qint32) override
-    {
-        return 0;
-    }
-    void dimensionPopupCommand(int, int, int) override { }
-    int buildLibraryDimension(const std::vector<symbolFil>&, int, int i, qint32, qint32) override { return i; }
 };
 
 } // namespace
