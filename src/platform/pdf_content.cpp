@@ -127,21 +127,23 @@ void PdfContentStream::lineWidth(float width)
 
 void PdfContentStream::moveTo(float x, float y)
 {
-    char line[32];
-    char* p = writeReal(line, x);
-    *p++ = ' ';
-    p = writeReal(p, y);
-    p = putText(p, " m\n");
-    append(line, p);
+    point(x, y, 'm');
 }
 
 void PdfContentStream::lineTo(float x, float y)
+{
+    point(x, y, 'l');
+}
+
+void PdfContentStream::point(float x, float y, char op)
 {
     char line[32];
     char* p = writeReal(line, x);
     *p++ = ' ';
     p = writeReal(p, y);
-    p = putText(p, " l\n");
+    *p++ = ' ';
+    *p++ = op;
+    *p++ = '\n';
     append(line, p);
 }
 

@@ -38,6 +38,8 @@ public:
     static char* writeReal(char* out, float value);
 
 private:
+    // "x y op", the path operators that take one point.
+    void point(float x, float y, char op);
     void append(const char* begin, const char* end) { m_bytes.append(begin, std::size_t(end - begin)); }
 
     std::string m_bytes;
