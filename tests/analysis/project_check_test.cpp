@@ -212,15 +212,33 @@ TEST(ProjectCheck, TheProgressBarInSightMovesWithThePages)
     freshProject();
 }
 
+// The example project written by its generator and opened with the circuit analysis the
+// program installs; closed again after the test.
+class ExampleCheck : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(write_example_project(fixture.root()));
+        close_document();
+        installCircuitAnalysis(&circuitAnalysisService());
+        ASSERT_TRUE(open_projekt(programSettings().programFolder + kExampleFolder, kExampleName, false));
+    }
+    void TearDown() override
+    {
+        close_document();
+        installCircuitAnalysis(before);
+        logg_clear();
+    }
+
+    ProjectSessionFixture fixture;
+    CircuitAnalysis* const before = circuitAnalysis();
+};
+
 // The example project checks without an error or a warning: its description names the two tips
 // the check gives (the row sign, the spare inputs of the PLC module).
-TEST(ProjectCheck, ExampleProjectChecksWithOnlyTheTipsItsDescriptionNames)
+TEST_F(ExampleCheck, ExampleProjectChecksWithOnlyTheTipsItsDescriptionNames)
 {
-    ProjectSessionFixture fixture;
-    ASSERT_TRUE(write_example_project(fixture.root()));
-    close_document();
-    CircuitAnalysis* before = installCircuitAnalysis(&circuitAnalysisService());
-    ASSERT_TRUE(open_projekt(programSettings().programFolder + kExampleFolder, kExampleName, false));
     kontrollera_projekt();
     std::vector<qint32> codes;
     for (const CheckFinding& f : logg_findings()) {
@@ -231,21 +249,13 @@ TEST(ProjectCheck, ExampleProjectChecksWithOnlyTheTipsItsDescriptionNames)
     EXPECT_TRUE(doc().projectSetting.projektData[2][0].contains(QStringLiteral("tips")));
     EXPECT_TRUE(fixture.shown.errors.isEmpty());
     EXPECT_TRUE(fixture.shown.questions.isEmpty());
-    close_document();
-    installCircuitAnalysis(before);
-    logg_clear();
 }
 
 // A terminal that differs from its library symbol keeps the logic of its page from being built;
 // the other symbols of that page still get their connection findings: the PLC module's spare
 // inputs stay reported beside the terminal's error.
-TEST(ProjectCheck, ASymbolUnlikeItsLibraryLeavesTheConnectionFindingsOfItsPage)
+TEST_F(ExampleCheck, ASymbolUnlikeItsLibraryLeavesTheConnectionFindingsOfItsPage)
 {
-    ProjectSessionFixture fixture;
-    ASSERT_TRUE(write_example_project(fixture.root()));
-    close_document();
-    CircuitAnalysis* before = installCircuitAnalysis(&circuitAnalysisService());
-    ASSERT_TRUE(open_projekt(programSettings().programFolder + kExampleFolder, kExampleName, false));
     int module = 0;
     int terminal = 0;
     for (int row = 1; row < familyRowCount<pageSymbol_Memory>(); ++row) {
@@ -272,20 +282,12 @@ TEST(ProjectCheck, ASymbolUnlikeItsLibraryLeavesTheConnectionFindingsOfItsPage)
             onPlcPage.emplace_back(f.code, f.page);
     EXPECT_NE(std::find(onPlcPage.begin(), onPlcPage.end(), Finding { 1113, plcPage }), onPlcPage.end());
     EXPECT_NE(std::find(onPlcPage.begin(), onPlcPage.end(), Finding { 3103, plcPage }), onPlcPage.end());
-    close_document();
-    installCircuitAnalysis(before);
-    logg_clear();
 }
 
 // A cancelled check reopens the page that was open, drawn whole: its lines and symbols as well as
 // its texts, as before the check.
-TEST(ProjectCheck, ACancelledCheckLeavesTheOpenPageDrawnWhole)
+TEST_F(ExampleCheck, ACancelledCheckLeavesTheOpenPageDrawnWhole)
 {
-    ProjectSessionFixture fixture;
-    ASSERT_TRUE(write_example_project(fixture.root()));
-    close_document();
-    CircuitAnalysis* before = installCircuitAnalysis(&circuitAnalysisService());
-    ASSERT_TRUE(open_projekt(programSettings().programFolder + kExampleFolder, kExampleName, false));
     prepare_fresh_page_view();
     programSettings().computerSetting.color32_background = 0xffffff;
     programSettings().computerSetting.color32_foreground = 0;
@@ -306,9 +308,6 @@ TEST(ProjectCheck, ACancelledCheckLeavesTheOpenPageDrawnWhole)
     kontrollera_projekt();
     ASSERT_EQ(doc().pageSetting.ref_nuSida, page);
     EXPECT_TRUE(drawn() == beforeCheck);
-    close_document();
-    installCircuitAnalysis(before);
-    logg_clear();
 }
 
 TEST(ProjectCheck, OpensEveryCircuitPageWithLoggingAndReopensTheOpenPage)
