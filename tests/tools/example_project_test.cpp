@@ -290,14 +290,27 @@ std::string unaccountedBytes(int n)
 
 } // namespace
 
+// The page count of the generated project the shipped-file checks run on: a project of
+// industrial size, with a cable on every third page.
+constexpr int kBenchPages = 50;
+
 // Every byte of the shipped library belongs to the header object, to an object's block or to a
-// variant block an index entry points to: a reader that walks the stream meets nothing else.
+// variant block an index entry points to: a reader that walks the stream meets nothing else. The
+// example's library and a generated project's alike.
 TEST(ExampleProject, EveryByteOfItsLibraryBelongsToAnIndexedBlock)
 {
     ProjectSessionFixture fixture;
     ASSERT_TRUE(writeAndOpenExample(fixture));
     ASSERT_GT(symbibSlot(1).stream.size(), 1);
-    EXPECT_EQ(unaccountedBytes(1), "");
+    EXPECT_EQ(unaccountedBytes(1), "") << "example";
+
+    const QString bench = fixture.root() + QStringLiteral("/Bench/");
+    ASSERT_TRUE(write_bench_project(fixture.root(), bench, kBenchPages));
+    close_document();
+    symbib_reset_state();
+    ASSERT_TRUE(open_projekt(bench, QStringLiteral("Bench"), false));
+    ASSERT_GT(symbibSlot(1).stream.size(), 1);
+    EXPECT_EQ(unaccountedBytes(1), "") << "generated project";
 }
 
 // The shipped project files need no repair: read as they are, the table check the open runs
@@ -306,8 +319,8 @@ TEST(ExampleProject, EveryByteOfItsLibraryBelongsToAnIndexedBlock)
 TEST(ExampleProject, ItsProjectFilesPassTheTableCheckWithNothingToRepair)
 {
     ProjectSessionFixture fixture;
-    const QString bench = fixture.root() + QStringLiteral("/Bench2/");
-    ASSERT_TRUE(write_bench_project(fixture.root(), bench, 2));
+    const QString bench = fixture.root() + QStringLiteral("/Bench/");
+    ASSERT_TRUE(write_bench_project(fixture.root(), bench, kBenchPages));
     close_document();
     symbib_reset_state();
     ASSERT_TRUE(write_example_project(fixture.root()));
@@ -315,7 +328,7 @@ TEST(ExampleProject, ItsProjectFilesPassTheTableCheckWithNothingToRepair)
     symbib_reset_state();
     const QString example = fixture.root() + QLatin1Char('/') + kExampleFolder;
     const std::pair<QString, QString> projects[]
-        = { { example, kExampleName + QStringLiteral(".qlp") }, { bench, QStringLiteral("Bench2.qlp") } };
+        = { { example, kExampleName + QStringLiteral(".qlp") }, { bench, QStringLiteral("Bench.qlp") } };
     for (const auto& [folder, file] : projects) {
         SCOPED_TRACE(file.toStdString());
         const QByteArray shipped = readAll(folder + file);
