@@ -182,3 +182,12 @@ void cancel_tool()
     s.dragPoint = QPoint(-1, -1);
     s.grabbedObject = 0;
 }
+
+void arm_paste_tool()
+{
+    EditorState& s = editorState();
+    s.toolMode = 21;
+    s.dragStart.setX(0);
+    s.dragPoint.setX(-1);
+    s.lastShownPoint = QPoint(-1, -1);
+}

@@ -10,3 +10,9 @@
 
 // Ends the current tool and the selection.
 void cancel_tool();
+
+// Makes the paste tool current, the staged copies hanging at the pointer: no drop point yet and
+// nothing of them drawn, so that the next point draws them, also the point the last preview was
+// shown at (a duplicate puts the pointer on the object it copied, where the previous duplicate
+// of it was shown).
+void arm_paste_tool();

@@ -787,10 +787,7 @@ void library_paste(bool fromBufferB)
         return;
     }
     pendingLibraryPaste().armed = true;
-    EditorState& s = editorState();
-    s.toolMode = 21;
-    s.dragStart.setX(0);
-    s.dragPoint.setX(-1);
+    arm_paste_tool();
 }
 
 bool library_paste_pending()

@@ -898,10 +898,7 @@ void paste_from_source(PasteSource source, const QString& macroFile, qint32 macr
         return;
     }
     p.armed = true;
-    EditorState& s = editorState();
-    s.toolMode = 21;
-    s.dragStart.setX(0);
-    s.dragPoint.setX(-1);
+    arm_paste_tool();
     if (refused)
         errorMsg().visa(kRefusedOnPageTypeError);
 }

@@ -310,6 +310,8 @@ TEST_F(BufferCommandsTest, APopupCommandLeavesTheSelectionAsItFoundIt)
 
 // Duplicate from an object's popup puts the pointer on the object's origin, where the copy
 // hangs by its own origin: the copy starts over the object, and a click there drops it on it.
+// It shows there at once, also when the user duplicates the same object again after Escape
+// (the point the last copy was shown at).
 TEST_F(BufferCommandsTest, APopupDuplicateStartsOverTheObject)
 {
     struct Case {
@@ -328,13 +330,19 @@ TEST_F(BufferCommandsTest, APopupDuplicateStartsOverTheObject)
         const int rect = addGraphic(3, 500000, 600000, 200000, 300000, false);
         const int text = addText(150000, 250000, QStringLiteral("pump"));
         doc().openPage.e_txt[text].Selekt = false;
-        editorState().grabbedObject = c.scope == SelectionScope::Text ? text : rect;
+        for (const char* time : { "first", "again" }) {
+            SCOPED_TRACE(time);
+            editorState().grabbedObject = c.scope == SelectionScope::Text ? text : rect;
 
-        popup_object_command(ObjectCommand::Duplicate, c.scope);
+            popup_object_command(ObjectCommand::Duplicate, c.scope);
 
-        ASSERT_EQ(editorState().toolMode, 21);
-        EXPECT_EQ(editorState().toolCursorPoint, c.origin);
-        cancel_tool();
+            ASSERT_EQ(editorState().toolMode, 21);
+            EXPECT_EQ(editorState().toolCursorPoint, c.origin);
+            // The preview of the copy was drawn at the origin.
+            EXPECT_EQ(editorState().dragPoint, c.origin);
+            cancel_tool();
+            editorState().toolCursorPoint = QPoint(900000, 900000);
+        }
     }
 }
 

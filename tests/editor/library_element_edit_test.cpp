@@ -322,3 +322,23 @@ TEST_F(LibraryElementEditTest, DuplicateLeavesCopyBufferAAndArmsThePasteFromB)
     EXPECT_FALSE(copyRecordTables().bufferB.empty());
     EXPECT_EQ(editorState().toolMode, 21);
 }
+
+// Duplicate from an element's popup shows the copy over the element at once, also when the
+// same element is duplicated again after Escape (the point the last copy was shown at).
+TEST_F(LibraryElementEditTest, APopupDuplicateShowsTheCopyOverTheElementEveryTime)
+{
+    const int line = addElement(2, { 300000, 100000 }, { 100000, 200000 }, false);
+    for (const char* time : { "first", "again" }) {
+        SCOPED_TRACE(time);
+        editorState().toolCursorPoint = QPoint(900000, 900000); // where the menu item was clicked
+        editorState().grabbedObject = line;
+
+        popup_object_command(ObjectCommand::Duplicate, SelectionScope::Graphic);
+
+        ASSERT_EQ(editorState().toolMode, 21);
+        EXPECT_EQ(editorState().toolCursorPoint, QPoint(100000, 100000));
+        // The preview of the copy was drawn there.
+        EXPECT_EQ(editorState().dragPoint, QPoint(100000, 100000));
+        cancel_tool();
+    }
+}
