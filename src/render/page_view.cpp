@@ -7,7 +7,10 @@
 #include "render/drawing_surface.h"
 #include "render/output_modes.h"
 #include "render/page_view_services.h"
+#include "render/library_preview.h"
 #include "render/status_panels.h"
+#include "render/text_drawing.h"
+#include "render/text_fields.h"
 #include "render/transforms.h"
 
 #include <algorithm>
@@ -28,6 +31,67 @@ int pageWidth()
 int pageHeight()
 {
     return doc().pageSetting.ritningsHuvudY;
+}
+
+// The symbol editor shows one library object on its object area. Its elements may lie outside
+// that area (a designation left of a narrow symbol, a text moved off it), so its view reaches
+// everything the object draws.
+bool symbolEditorView()
+{
+    return !openSymbibPath.isEmpty() && doc().pageSetting.nuSidaTyp == 64;
+}
+
+// v rounded away from the area to whole grid steps, so that the view's edges stay on the grid.
+int floorToStep(int v, int step)
+{
+    const int q = v / step;
+    return (q * step > v ? q - 1 : q) * step;
+}
+
+int ceilToStep(int v, int step)
+{
+    const int q = v / step;
+    return (q * step < v ? q + 1 : q) * step;
+}
+
+// The object area widened by the box of every active entry of the open library object.
+ViewRect drawingLimits()
+{
+    const OpenPageState& p = doc().openPage;
+    PreviewExtent extent;
+    preview_extent(extent, 1, 0, 0, pageWidth(), pageHeight());
+    for (int i = 0; i < p.objektNasta; ++i) {
+        const objektRecord& e = p.e_gfx[i];
+        if (!e.aktiv)
+            continue;
+        // Shapes reach over both points; every other entry stands at its first point.
+        if ((e.typ >= 1 && e.typ <= 9) || e.typ == 18 || e.typ == 201)
+            preview_extent(extent, e.typ, e.x1, e.y1, e.x2, e.y2);
+        else
+            preview_extent(extent, 1, e.x1, e.y1, e.x1, e.y1);
+    }
+    for (int i = 0; i < p.textNasta; ++i) {
+        const textRecord& t = p.e_txt[i];
+        if (!t.Aktiv)
+            continue;
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        preview_text_box(t.X1, t.Y1, t.Rot, t.Just, textObjekt_height(i), get_textObjekt_text(i), x1, y1, x2, y2);
+        preview_extent(extent, 1, x1, y1, x2, y2);
+    }
+    for (int i = 0; i < p.bmpNasta; ++i) {
+        const bmpRecord& b = p.e_bmp[i];
+        if (b.aktiv)
+            preview_extent(extent, 1, b.x1, b.y1, b.x1 + b.xSize, b.y1 + b.ySize);
+    }
+    const int step = std::max(renderState().gridStep, 1);
+    return { floorToStep(extent.minX, step), floorToStep(extent.minY, step), ceilToStep(extent.maxX, step),
+        ceilToStep(extent.maxY, step) };
+}
+
+// v kept within lo..hi.
+int keptIn(int v, int lo, int hi)
+{
+    return std::clamp(v, lo, std::max(lo, hi));
 }
 
 ViewRect currentView()
@@ -67,33 +131,34 @@ void viewChanged()
     start_timer_moveOK();
 }
 
-// The edge `pixels` surface pixels after `start`, at most the page size.
-int visibleEdge(int pixels, int start, int pageSize)
+// The edge `pixels` surface pixels after `start`, at most `limit`.
+int visibleEdge(int pixels, int start, int limit)
 {
     const long double edge = std::nearbyint(pixels * renderState().zoomFactor) + start;
-    return int(std::min<long double>(edge, pageSize));
+    return int(std::min<long double>(edge, limit));
 }
 
-// The range of one scroll bar over a view from viewStart to viewEnd on a page of pageSize.
-ScrollBarRange scrollRange(int viewStart, int viewEnd, int pageSize)
+// The range of one scroll bar over a view from viewStart to viewEnd within limitStart to
+// limitEnd; positions count grid steps from limitStart.
+ScrollBarRange scrollRange(int viewStart, int viewEnd, int limitStart, int limitEnd)
 {
-    if (viewStart == 0 && viewEnd == pageSize)
+    if (viewStart == limitStart && viewEnd == limitEnd)
         return {};
     const int step = std::max(renderState().gridStep, 1);
     const int pageStep = std::max((viewEnd - viewStart) / step, 1);
-    return { true, std::max(pageSize / step - pageStep, 0), pageStep, viewStart / step };
+    return { true, std::max((limitEnd - limitStart) / step - pageStep, 0), pageStep, (viewStart - limitStart) / step };
 }
 
-// Moves the view along one axis to `position` grid steps, keeping it on the page; false when
-// it did not move.
-bool scrollTo(int position, const ScrollBarRange& range, int& viewStart, int& viewEnd)
+// Moves the view along one axis to `position` grid steps from limitStart, keeping it within the
+// limits; false when it did not move.
+bool scrollTo(int position, const ScrollBarRange& range, int limitStart, int& viewStart, int& viewEnd)
 {
     if (!range.enabled)
         return false;
     const int step = std::max(renderState().gridStep, 1);
     position = std::clamp(position, 0, range.maximum);
-    const int start = position * step;
-    const int end = (position + range.pageStep) * step;
+    const int start = limitStart + position * step;
+    const int end = limitStart + (position + range.pageStep) * step;
     if (start == viewStart && end == viewEnd)
         return false;
     forget_drag_point();
@@ -104,12 +169,13 @@ bool scrollTo(int position, const ScrollBarRange& range, int& viewStart, int& vi
 }
 
 // One axis of a zoom about a fixed point: the new start so that `pixel` keeps showing the world
-// point it shows now, with the view's new size kept on the page.
-int zoomStartAbout(int pixel, int viewStart, int newSize, int pageSize, long double newZoom)
+// point it shows now, with the view's new size kept within limitStart to limitEnd.
+int zoomStartAbout(int pixel, int viewStart, int newSize, int limitStart, int limitEnd, long double newZoom)
 {
     const long double world = viewStart + pixel * renderState().zoomFactor;
     const long double start = world - pixel * newZoom;
-    return int(std::clamp<long double>(std::nearbyint(start), 0, std::max(pageSize - newSize, 0)));
+    return int(std::clamp<long double>(
+        std::nearbyint(start), limitStart, std::max(limitEnd - newSize, limitStart)));
 }
 
 } // namespace
@@ -118,6 +184,13 @@ PageViewState& pageView()
 {
     static PageViewState state;
     return state;
+}
+
+ViewRect view_limits()
+{
+    if (symbolEditorView())
+        return drawingLimits();
+    return { 0, 0, pageWidth(), pageHeight() };
 }
 
 namespace
@@ -136,7 +209,7 @@ void setup_page_view(int pageType)
 {
     if (pageType == 64 || pageType == 65)
         doc().pageSetting.nuSidaTyp = 64;
-    setView({ 0, 0, pageWidth(), pageHeight() });
+    setView(view_limits());
     pageView().rememberedView = ViewRect();
     pageActive = (pageType >= 1 && pageType <= 19) || pageType == 60 || (pageType >= 70 && pageType <= 79)
         || ((pageType == 64 || pageType == 65) && editableLibraryObject(openSymbibObjectType));
@@ -163,8 +236,9 @@ void rescale_view()
     if (s.zoomFactor == 0)
         s.zoomFactor = 1e-07L;
     s.zoomReady = true;
-    s.visibleRightX = visibleEdge(s.surfaceWidth, s.viewLeftX, pageWidth());
-    s.visibleBottomY = visibleEdge(s.surfaceHeight, s.viewTopY, pageHeight());
+    const ViewRect limits = view_limits();
+    s.visibleRightX = visibleEdge(s.surfaceWidth, s.viewLeftX, limits.rightX);
+    s.visibleBottomY = visibleEdge(s.surfaceHeight, s.viewTopY, limits.bottomY);
 }
 
 void resize_page_view(int width, int height)
@@ -189,8 +263,9 @@ ViewRect shown_view()
 
 void show_view(const ViewRect& view)
 {
-    const ViewRect kept { std::clamp(view.leftX, 0, pageWidth()), std::clamp(view.topY, 0, pageHeight()),
-        std::clamp(view.rightX, 0, pageWidth()), std::clamp(view.bottomY, 0, pageHeight()) };
+    const ViewRect l = view_limits();
+    const ViewRect kept { keptIn(view.leftX, l.leftX, l.rightX), keptIn(view.topY, l.topY, l.bottomY),
+        keptIn(view.rightX, l.leftX, l.rightX), keptIn(view.bottomY, l.topY, l.bottomY) };
     if (kept.rightX <= kept.leftX || kept.bottomY <= kept.topY || sameView(kept, currentView()))
         return;
     setView(kept);
@@ -200,7 +275,7 @@ void show_view(const ViewRect& view)
 void zoom_e()
 {
     forget_drag_point();
-    const ViewRect whole { 0, 0, pageWidth(), pageHeight() };
+    const ViewRect whole = view_limits();
     if (sameView(currentView(), whole))
         return;
     remember_view();
@@ -236,8 +311,9 @@ void zoom_out()
     // At least one world unit, so that a view narrower than ten units still grows.
     const int dx = std::max((v.rightX - v.leftX) / 10, 1);
     const int dy = std::max((v.bottomY - v.topY) / 10, 1);
-    setView({ std::clamp(v.leftX - dx, 0, pageWidth()), std::clamp(v.topY - dy, 0, pageHeight()),
-        std::clamp(v.rightX + dx, 0, pageWidth()), std::clamp(v.bottomY + dy, 0, pageHeight()) });
+    const ViewRect l = view_limits();
+    setView({ keptIn(v.leftX - dx, l.leftX, l.rightX), keptIn(v.topY - dy, l.topY, l.bottomY),
+        keptIn(v.rightX + dx, l.leftX, l.rightX), keptIn(v.bottomY + dy, l.topY, l.bottomY) });
     viewChanged();
 }
 
@@ -266,8 +342,9 @@ void zoom_in_at_mouse(int px, int py)
     forget_drag_point();
     remember_view();
     const long double newZoom = renderState().zoomFactor * kWheelZoomShare;
-    const int left = zoomStartAbout(px, v.leftX, newWidth, pageWidth(), newZoom);
-    const int top = zoomStartAbout(py, v.topY, newHeight, pageHeight(), newZoom);
+    const ViewRect l = view_limits();
+    const int left = zoomStartAbout(px, v.leftX, newWidth, l.leftX, l.rightX, newZoom);
+    const int top = zoomStartAbout(py, v.topY, newHeight, l.topY, l.bottomY, newZoom);
     setView({ left, top, left + newWidth, top + newHeight });
     viewChanged();
 }
@@ -275,25 +352,27 @@ void zoom_in_at_mouse(int px, int py)
 ScrollBarRange horizontal_scroll_range()
 {
     const RenderState& s = renderState();
-    return scrollRange(s.viewLeftX, s.viewRightX, pageWidth());
+    const ViewRect l = view_limits();
+    return scrollRange(s.viewLeftX, s.viewRightX, l.leftX, l.rightX);
 }
 
 ScrollBarRange vertical_scroll_range()
 {
     const RenderState& s = renderState();
-    return scrollRange(s.viewTopY, s.viewBottomY, pageHeight());
+    const ViewRect l = view_limits();
+    return scrollRange(s.viewTopY, s.viewBottomY, l.topY, l.bottomY);
 }
 
 bool scroll_view_x(int position)
 {
     RenderState& s = renderState();
-    return scrollTo(position, horizontal_scroll_range(), s.viewLeftX, s.viewRightX);
+    return scrollTo(position, horizontal_scroll_range(), view_limits().leftX, s.viewLeftX, s.viewRightX);
 }
 
 bool scroll_view_y(int position)
 {
     RenderState& s = renderState();
-    return scrollTo(position, vertical_scroll_range(), s.viewTopY, s.viewBottomY);
+    return scrollTo(position, vertical_scroll_range(), view_limits().topY, s.viewTopY, s.viewBottomY);
 }
 
 bool set_coordOrigin_at_pixel(int px, int py)

@@ -25,9 +25,14 @@ struct PageViewState {
 // The program's one page view.
 PageViewState& pageView();
 
+// The part of the world the view may show: the page; in the symbol editor the object area
+// widened, in whole grid steps, to everything the open object draws, so that no element of it
+// lies out of sight or out of reach of the pointer.
+ViewRect view_limits();
+
 // Prepares the view for an opened page of type `pageType` (64 and 65: a library object in the
-// symbol editor): shows the whole page, forgets the remembered view, sets pageActive and
-// rescales.
+// symbol editor): shows the whole of view_limits(), forgets the remembered view, sets
+// pageActive and rescales.
 void setup_page_view(int pageType);
 // Computes zoomFactor and the visible edges from the view and the surface size.
 void rescale_view();
@@ -42,11 +47,11 @@ ViewRect shown_view();
 void show_view(const ViewRect& view);
 
 // The view commands. Each ends with a rescale, a redraw and the pause of mouse moves.
-// The whole page.
+// The whole of view_limits().
 void zoom_e();
 // A tenth off each side, about the centre.
 void zoom_in();
-// A tenth added to each side, kept on the page.
+// A tenth added to each side, kept within view_limits().
 void zoom_out();
 // Swaps the view and the remembered view.
 void zoom_last();

@@ -4,6 +4,7 @@
 
 #include "model/project_document.h"
 #include "render/output_modes.h"
+#include "render/page_view.h"
 
 #include <algorithm>
 #include <cmath>
@@ -120,12 +121,29 @@ void rotate_printer_points(int& x1, int& y1, int& x2, int& y2)
     x2 = turnedX2;
 }
 
+namespace
+{
+
+// The right and bottom edges a point may take: the page's, or the view's limits beyond them
+// where an object in the symbol editor draws there.
+int rightEdge()
+{
+    return std::max(doc().pageSetting.ritningsHuvudX, view_limits().rightX);
+}
+
+int bottomEdge()
+{
+    return std::max(doc().pageSetting.ritningsHuvudY, view_limits().bottomY);
+}
+
+} // namespace
+
 int mouse_x_to_world(int px)
 {
     const RenderState& s = renderState();
     const int w = round_half_even(px * s.zoomFactor);
     const long double snapped = snapToStep(w, s.gridStep) + s.viewLeftX;
-    return int(std::min<long double>(snapped, doc().pageSetting.ritningsHuvudX));
+    return int(std::min<long double>(snapped, rightEdge()));
 }
 
 int mouse_y_to_world(int py)
@@ -133,7 +151,7 @@ int mouse_y_to_world(int py)
     const RenderState& s = renderState();
     const int w = round_half_even(py * s.zoomFactor);
     const long double snapped = snapToStep(w, s.gridStep) + s.viewTopY;
-    return int(std::min<long double>(snapped, doc().pageSetting.ritningsHuvudY));
+    return int(std::min<long double>(snapped, bottomEdge()));
 }
 
 namespace
@@ -157,13 +175,13 @@ int snapToVisibleGrid(int v, int pageSize, int viewStart, int visibleEnd)
 int snap_x_to_grid(int x)
 {
     const RenderState& s = renderState();
-    return snapToVisibleGrid(x, doc().pageSetting.ritningsHuvudX, s.viewLeftX, s.visibleRightX);
+    return snapToVisibleGrid(x, rightEdge(), s.viewLeftX, s.visibleRightX);
 }
 
 int snap_y_to_grid(int y)
 {
     const RenderState& s = renderState();
-    return snapToVisibleGrid(y, doc().pageSetting.ritningsHuvudY, s.viewTopY, s.visibleBottomY);
+    return snapToVisibleGrid(y, bottomEdge(), s.viewTopY, s.visibleBottomY);
 }
 
 void make_sincos_tables()

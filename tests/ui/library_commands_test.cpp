@@ -11,8 +11,14 @@
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/symbib_state.h"
+#include "render/drawing_surface.h"
 #include "render/library_tree.h"
+#include "render/output_modes.h"
+#include "render/page_view.h"
+#include "render/text_drawing.h"
+#include "render/transforms.h"
 #include "session/symbib_library_edit.h"
+#include "support/print_project.h"
 #include "support/symbol_editor_fixture.h"
 #include "ui/library/drawing_head_form.h"
 #include "ui/library/library_commands.h"
@@ -20,6 +26,7 @@
 #include "ui/library/symbol_properties_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/modal_runner.h"
+#include "ui/pages/page_commands.h"
 #include "ui/pages/project_tree_view.h"
 #include "ui/pages/ptree_form.h"
 #include "ui/shell/command_dispatch.h"
@@ -165,6 +172,85 @@ TEST_F(LibraryCommands, ANewSymbolIsCreatedFromThePropertiesDialogOpenedAndStore
         symbib_store_symbol_command();
         EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.first();
     }
+    destroySymbolPropertiesForm();
+}
+
+// Makes a new symbol of `kind` through its properties dialog, `size` mm wide and high.
+void newSymbolOfSize(qint32 kind, const QString& name, double size)
+{
+    ScopedModalHandler answer([&](QDialog& dialog) {
+        auto& form = dynamic_cast<Tsymbib_symbol&>(dialog);
+        form.nameEdit()->setText(name);
+        form.xSizeEdit()->setValue(size);
+        form.ySizeEdit()->setValue(size);
+        form.okClick();
+        return form.result();
+    });
+    symbib_new_symbol_command(kind);
+}
+
+// The pixels of the drawing surface inside `box` that are not the background's.
+int inkIn(const QRect& box)
+{
+    const QImage& image = drawingSurface().image();
+    const QRgb background = QRgb(programSettings().computerSetting.color32_background | 0xff000000u);
+    int ink = 0;
+    for (int y = std::max(box.top(), 0); y <= std::min(box.bottom(), image.height() - 1); ++y)
+        for (int x = std::max(box.left(), 0); x <= std::min(box.right(), image.width() - 1); ++x)
+            ink += image.pixel(x, y) != background ? 1 : 0;
+    return ink;
+}
+
+// The smallest new contact has its designation 10 mm left of the origin in the middle of its
+// 20 mm object area, right-aligned, so wholly left of the area: the editor shows it when the
+// symbol opens, a zoom step draws it larger, and the whole view brings it back.
+TEST_F(LibraryCommands, TheSymbolEditorShowsAndZoomsToADesignationOutsideTheObjectArea)
+{
+    make_sincos_tables();
+    measure_project_font_table();
+    struct Restore {
+        computerSettingRecord_Memory settings = programSettings().computerSetting;
+        ~Restore()
+        {
+            programSettings().computerSetting = settings;
+            free_project_font_table();
+        }
+    } restore;
+    programSettings().computerSetting.color32_background = 0xffffff;
+    programSettings().computerSetting.color32_foreground = 0;
+    resize_page_view(800, 600);
+    newSymbolOfSize(141, QStringLiteral("NARROW"), 20);
+    ASSERT_GT(symbolEditor().openSymbibObjekt, 0);
+    const OpenPageState& page = doc().openPage;
+    int designation = -1;
+    for (int i = 0; i < page.textNasta; ++i)
+        if (page.e_txt[i].Aktiv && page.e_txt[i].RefID == 133)
+            designation = i;
+    ASSERT_GE(designation, 0);
+    ASSERT_LT(page.e_txt[designation].X1, doc().pageSetting.ritningsHuvudX / 2);
+
+    // Where the right-aligned text stands on the surface: left of its anchor, about three of its
+    // heights long, short of the area's edge at the anchor.
+    const textRecord& text = page.e_txt[designation];
+    const auto textBox = [&text] {
+        return QRect(world_to_device_point(text.X1 - 3 * text.Size, text.Y1 - text.Size),
+            world_to_device_point(text.X1 - text.Size / 4, text.Y1 + text.Size));
+    };
+    const QRect surface(0, 0, 800, 600);
+    const QRect opened = textBox();
+    EXPECT_TRUE(surface.contains(opened)) << opened.x() << "," << opened.y();
+    const int shown = inkIn(opened);
+    EXPECT_GT(shown, 0);
+
+    const long double scale = renderState().zoomFactor;
+    zoom_in_step();
+    EXPECT_LT(renderState().zoomFactor, scale);
+    EXPECT_GT(inkIn(textBox()), shown);
+
+    zoom_e();
+    EXPECT_EQ(renderState().zoomFactor, scale);
+    EXPECT_EQ(textBox(), opened);
+    EXPECT_EQ(inkIn(opened), shown);
     destroySymbolPropertiesForm();
 }
 
