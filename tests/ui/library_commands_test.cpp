@@ -254,6 +254,27 @@ TEST_F(LibraryCommands, TheSymbolEditorShowsAndZoomsToADesignationOutsideTheObje
     destroySymbolPropertiesForm();
 }
 
+// A new layout symbol, made with the add item of the layout symbols' group, opens in the symbol
+// editor on its first variant, as a new symbol does.
+TEST_F(LibraryCommands, ANewLayoutSymbolOpensInTheSymbolEditor)
+{
+    ScopedModalHandler answer([](QDialog& dialog) {
+        auto& form = dynamic_cast<Tsymbib_symbol&>(dialog);
+        form.nameEdit()->setText(QStringLiteral("PLATE"));
+        form.okClick();
+        return form.result();
+    });
+    constexpr int kLayoutSymbolGroup = 6;
+    const qint32 id = symbibPop_addClick(kLayoutSymbolGroup);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(symbib_get_index_typ(1, id), symbibTyp_layoutSymbol);
+    EXPECT_EQ(symbolEditor().openSymbibObjekt, id);
+    EXPECT_EQ(symbolEditor().openSymbibVariant, 1);
+    EXPECT_EQ(openSymbibObjectType, symbibTyp_layoutSymbol);
+    EXPECT_TRUE(messages.errors.isEmpty());
+    destroySymbolPropertiesForm();
+}
+
 // The library tree in the tree window, with its popups, over the library open for editing.
 class LibraryTreeCommands : public SymbolEditorLibraryTest
 {

@@ -517,8 +517,12 @@ qint32 symbibPop_addClick(int group)
     else if (typ != 0)
         id = symbib_object_new(
             typ, library_object_dialog(typ, LibraryObjectMode::New), QDateTime::currentDateTime());
-    if (id > 0)
-        storedIntoLibrary(id);
+    if (id <= 0)
+        return id;
+    storedIntoLibrary(id);
+    // A new layout symbol opens in the symbol editor on its first variant, as a new symbol does.
+    if (group == kLayoutSymbolGroup)
+        symbib_oppnaSymbol(true, false, id, 1);
     return id;
 }
 
