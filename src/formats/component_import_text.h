@@ -31,6 +31,8 @@ enum class ComponentImportRead {
     TooLarge, // the file or its rows go beyond the limits
 };
 
-// Reads the file at `path` into rows.
+// Reads the file at `path` into rows. The file is read from its start in growing pieces, and
+// one beyond the limits is refused as soon as the bytes read show it, unread and undecoded past
+// them.
 ComponentImportRead component_import_read_text_file(
     const QString& path, QList<QStringList>& rows, const ComponentImportLimits& limits = {});

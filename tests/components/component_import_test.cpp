@@ -11,6 +11,7 @@
 #include "model/library_slot_access.h"
 #include "model/symbib_state.h"
 #include "support/recorded_messages.h"
+#include "support/resident_memory.h"
 #include "support/xls_bytes.h"
 
 #include <QFile>
@@ -168,6 +169,57 @@ TEST_F(ComponentImportTest, AFileBeyondTheLimitsIsRefusedWithThem)
     // As wide as a list may be, it is read.
     EXPECT_EQ(excelImport_read_file(grid, write("widest.csv", QByteArray(999, ';'))), 1);
     EXPECT_EQ(grid.columnCount(), 1001);
+}
+
+// A file is read from its start and refused as soon as what was read is beyond the limits: a
+// 64 MB list of short rows is refused with its first megabytes in memory, not the whole file
+// and its text. What only the rest of a file settles (a quoted field running on past what was
+// read, the row that goes beyond the limits at the end) is read as the whole file says.
+TEST_F(ComponentImportTest, AFileIsRefusedFromTheStartThatIsBeyondTheLimits)
+{
+    struct Case {
+        const char* name;
+        QByteArray start;
+        QByteArray repeated; // this many times after the start
+        qint64 times;
+        QByteArray end;
+        int rows; // 0: refused
+        bool boundedMemory; // refused within 16 MB more memory at the peak
+    };
+    const QByteArray thousandFields = QByteArray(999, ';') + '\n';
+    const Case cases[] = {
+        { "64 MB of short rows", {}, "a;b;c;d;e;f;g;h;i;j\n", ((qint64(64) << 20) - 32) / 20, {}, 0, true },
+        // As the first megabyte alone, the unclosed quote would end at its line, and the lines
+        // after it would be far wider than a row may be.
+        { "a quoted field running past the first megabyte", "K-1;\"", QByteArray(1200, ';') + '\n', 1000,
+            "\";Acme\n", 1, false },
+        { "a thousand rows of a thousand fields", {}, thousandFields, 1000, {}, 1000, false },
+        { "a row more at the end", {}, thousandFields, 1000, "a\n", 0, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(QStringLiteral("list.csv"));
+        {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(c.start);
+            for (qint64 k = 0; k < c.times; ++k)
+                f.write(c.repeated);
+            f.write(c.end);
+        }
+        windows.errors.clear();
+        const bool peakKnown = resetPeakResidentMemory();
+        const double before = peakResidentKilobytes();
+        EXPECT_EQ(excelImport_read_file(grid, path), c.rows > 0 ? 1 : -1);
+        if (c.boundedMemory && peakKnown) {
+            EXPECT_LT(peakResidentKilobytes() - before, 16 * 1024) << "kB more at the peak";
+        }
+        EXPECT_EQ(windows.errors, c.rows > 0 ? QList<int> {} : QList<int> { 1100 });
+        EXPECT_EQ(grid.rowCount(), std::max(5, c.rows + 1));
+        if (c.rows == 1) {
+            EXPECT_EQ(grid.cell(3, 1), QStringLiteral("Acme"));
+        }
+    }
 }
 
 // The fields reach the grid as the reader split them, quoted ";" and all; a refused row creates
