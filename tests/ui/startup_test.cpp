@@ -42,14 +42,17 @@
 #include "session/version_check.h"
 #include "ui/analysis/logg_form.h"
 #include "ui/dialogs/component_assignment_form.h"
+#include "ui/dialogs/cable_name_change_form.h"
 #include "ui/dialogs/conn_form.h"
 #include "ui/dialogs/edit_bitmap_form.h"
 #include "ui/dialogs/edit_symbol_form.h"
 #include "ui/dialogs/gfx_egenskaper_form.h"
 #include "ui/dialogs/insert_makro_form.h"
+#include "ui/dialogs/io_terminal_forms.h"
 #include "ui/dialogs/makro_besk_form.h"
 #include "ui/dialogs/object_property_forms.h"
 #include "ui/dialogs/small_text_forms.h"
+#include "ui/dialogs/symbol_id_search_form.h"
 #include "ui/dialogs/text_prop_form.h"
 #include "ui/error_window.h"
 #include "ui/form_base.h"
@@ -69,6 +72,7 @@
 #include "ui/library/library_import_form.h"
 #include "ui/library/library_object_form.h"
 #include "ui/library/library_properties_form.h"
+#include "ui/library/preview_form.h"
 #include "ui/library/picture_form.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/library/select_e1bitmap_form.h"
@@ -83,6 +87,7 @@
 #include "ui/pages/ptree_form.h"
 #include "ui/print/print_commands.h"
 #include "ui/progress_window.h"
+#include "ui/projectsetup/designation_description_form.h"
 #include "ui/projectsetup/designation_editor.h"
 #include "ui/projectsetup/io_list_editor.h"
 #include "ui/projectsetup/project_dbs_form.h"
@@ -290,6 +295,33 @@ TEST_F(StartupTest, ConnectsEveryServiceSignalHandlerAndControl)
     EXPECT_EQ(programSettings().versionServerAddress, QStringLiteral("http://127.0.0.1:9"));
     EXPECT_EQ(versionFileAddress, QStringLiteral("http://127.0.0.1:9/Version/Aktuell.txt"));
     programSettings().versionServerAddress.clear();
+}
+
+// Start-up makes only the windows it may show itself: every dialog and tool window is made when
+// it is first shown, on the main window.
+TEST_F(StartupTest, MakesNoDialogOrToolWindowBeforeItIsFirstShown)
+{
+    end_quelt_program(); // no window of an earlier test stays
+    ShownWindows shown;
+    ASSERT_TRUE(start(shown));
+    struct Case {
+        const char* name;
+        const QWidget* made;
+    };
+    const Case cases[] = {
+        { "library search window", searchSymbibIfCreated() },
+        { "library properties dialog", symBibPropIfCreated() },
+        { "designation rename dialog", cableNameChangeFormIfCreated() },
+        { "object ID search window", symbolIDsearchIfCreated() },
+        { "terminal strip window", plintFormVisaIfCreated() },
+        { "multi-line text dialog", formTextIfCreated() },
+        { "symbol dialog", editSymbolFormIfCreated() },
+        { "library preview", previewFormIfCreated() },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.made, nullptr) << c.name;
+    EXPECT_EQ(editSymbolForm().parent(), queltStartup.mainForm);
+    EXPECT_EQ(symbolIDsearch().parent(), queltStartup.mainForm);
 }
 
 // How many receivers the item's triggered signal has (the count QObject keeps for its
@@ -721,6 +753,21 @@ TEST_F(StartupTest, EveryDialogOpensAtItsContentsSizeAndMessagesOnTheMainWindow)
     editExtDBcomp();
     searchSymbib();
     editInstLocFunc();
+    editDesc();
+    projectDBs();
+    editPages();
+    insertMakro();
+    compSettingForm();
+    symBibProp();
+    kompSymbolForm();
+    cableNameChangeForm();
+    listaEgenskaper();
+    selectIOplint();
+    previewForm();
+    plintFormVisa();
+    symbolIDsearch();
+    editIOlista();
+    formText();
     QStringList tooSmall;
     int walked = 0;
     for (int language : { 1, 2 }) {

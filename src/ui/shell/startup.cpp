@@ -161,87 +161,16 @@ protected:
     }
 };
 
-// The forms whose classes exist: those the core holds once, and the computer settings dialog.
-// The tree and log windows belong to the main form and are created with it.
+// The forms made at start: the message and progress windows, which start-up itself may show.
+// The tree and log windows belong to the main form and are created with it. Every other form
+// is made when it is first shown.
 QWidget* createErrorMsg()
 {
     return &errorWindow();
 }
-QWidget* createCompSettingForm()
-{
-    return &compSettingForm();
-}
-QWidget* createSearchSymbib()
-{
-    return &searchSymbib();
-}
-QWidget* createEditSymbol()
-{
-    return &editSymbolForm();
-}
-QWidget* createCableNameChange()
-{
-    return &cableNameChangeForm();
-}
-QWidget* createSymbolIDsearch()
-{
-    return &symbolIDsearch();
-}
-QWidget* createSelectIOplint()
-{
-    return &selectIOplint();
-}
-QWidget* createPlintFormVisa()
-{
-    return &plintFormVisa();
-}
-QWidget* createSymBibProp()
-{
-    return &symBibProp();
-}
-QWidget* createKompSymbol()
-{
-    return &kompSymbolForm();
-}
-QWidget* createFormText()
-{
-    return &formText();
-}
-QWidget* createInsertMakro()
-{
-    return &insertMakro();
-}
-QWidget* createPreview()
-{
-    return &previewForm();
-}
 QWidget* createEMessage()
 {
     return &questionWindow();
-}
-QWidget* createProjectDBs()
-{
-    return &projectDBs();
-}
-QWidget* createEditInstLocFunc()
-{
-    return &editInstLocFunc();
-}
-QWidget* createEditDesc()
-{
-    return &editDesc();
-}
-QWidget* createEditPages()
-{
-    return &editPages();
-}
-QWidget* createListaEgenskaper()
-{
-    return &listaEgenskaper();
-}
-QWidget* createEditIOlista()
-{
-    return &editIOlista();
 }
 QWidget* createUtskriftProgress()
 {
@@ -429,29 +358,29 @@ const QList<StartupFormEntry>& startupForms()
         { "TeditClipboard", nullptr },
         { "TeditTranslation", nullptr },
         { "TformMaxTest", nullptr },
-        { "TeditDesc", createEditDesc },
+        { "TeditDesc", nullptr },
         // From here on each form is followed by a splash step.
         { "TqueltDebug", nullptr },
-        { "TprojectDBs", createProjectDBs },
-        { "TeditPages", createEditPages },
+        { "TprojectDBs", nullptr },
+        { "TeditPages", nullptr },
         { "TformXMenu", nullptr },
         { "TpTree", mainFormTree },
         { "TloggForm", mainFormLog },
-        { "TinsertMakro", createInsertMakro },
+        { "TinsertMakro", nullptr },
         { "TmakroBesk", nullptr },
         { "TerrorMsg", createErrorMsg },
         { "TeditBitmap", nullptr },
         { "TconnForm", nullptr },
-        { "TcompSettingForm", createCompSettingForm },
+        { "TcompSettingForm", nullptr },
         { "TeMessage", createEMessage },
         { "TritH_prop", nullptr },
-        { "TsymBibProp", createSymBibProp },
+        { "TsymBibProp", nullptr },
         { "Tsymbib_symbol", nullptr },
-        { "TkompSymbol", createKompSymbol },
+        { "TkompSymbol", nullptr },
         { "TeditForetag", nullptr },
         { "TeditKomponent", nullptr },
         { "TeditValuta", nullptr },
-        { "TsearchSymbib", createSearchSymbib },
+        { "TsearchSymbib", nullptr },
         { "TeditKompGroup", nullptr },
         { "TeditSymLayoutU", nullptr },
         { "TskenaEgenskaper", nullptr },
@@ -467,31 +396,31 @@ const QList<StartupFormEntry>& startupForms()
         { "TeditPFormat", nullptr },
         { "TselectE1bitmap", nullptr },
         { "TnewProject", nullptr },
-        { "TeditSymbol", createEditSymbol },
+        { "TeditSymbol", nullptr },
         { "TnewEditPage", nullptr },
         { "TtextProp", nullptr },
         { "TprojectSettings", nullptr },
         { "TwireEditSpec", nullptr },
         { "TeditCable", nullptr },
-        { "TcableNameChange", createCableNameChange },
+        { "TcableNameChange", nullptr },
         { "TselectKomp", nullptr },
-        { "TlistaEgenskaper", createListaEgenskaper },
-        { "TselectIOplint", createSelectIOplint },
+        { "TlistaEgenskaper", nullptr },
+        { "TselectIOplint", nullptr },
         { "TeditCrossRef", nullptr },
-        { "TPreview", createPreview },
-        { "TplintFormVisa", createPlintFormVisa },
+        { "TPreview", nullptr },
+        { "TplintFormVisa", nullptr },
         { "TblackBoxAnslutning", nullptr },
         { "TselectLayout", nullptr },
         { "TselectSkena", nullptr },
         { "TmattsattningForm", nullptr },
         { "TselectKKanal", nullptr },
         { "TselectKompLayout", nullptr },
-        { "TsymbolIDsearch", createSymbolIDsearch },
+        { "TsymbolIDsearch", nullptr },
         { "TutskriftsForm", nullptr },
         { "TutskriftProgress", createUtskriftProgress },
         { "TformArkivera", nullptr },
         { "TformRestore", nullptr },
-        { "TeditIOlista", createEditIOlista },
+        { "TeditIOlista", nullptr },
         { "Tgravyr2layout", nullptr },
         { "TeditRevision", nullptr },
         { "TcompEditing", nullptr },
@@ -499,8 +428,8 @@ const QList<StartupFormEntry>& startupForms()
         { "TeditExtDBcomp", nullptr },
         { "TdbObjImport", nullptr },
         { "TeditGrid", nullptr },
-        { "TeditInstLocFunc", createEditInstLocFunc },
-        { "TformText", createFormText },
+        { "TeditInstLocFunc", nullptr },
+        { "TformText", nullptr },
     };
     return forms;
 }
@@ -984,12 +913,6 @@ QStringList startup_wiring_gaps()
         QStringLiteral("version check addresses"));
 
     TMain_form* form = queltStartup.mainForm;
-    need(searchSymbibIfCreated() != nullptr, QStringLiteral("library search window"));
-    need(symBibPropIfCreated() != nullptr, QStringLiteral("library properties dialog"));
-    need(cableNameChangeFormIfCreated() != nullptr, QStringLiteral("designation rename dialog"));
-    need(symbolIDsearchIfCreated() != nullptr, QStringLiteral("object ID search window"));
-    need(plintFormVisaIfCreated() != nullptr, QStringLiteral("terminal strip window"));
-    need(formTextIfCreated() != nullptr, QStringLiteral("multi-line text dialog"));
     need(form != nullptr, QStringLiteral("main window"));
     if (!form)
         return gaps;

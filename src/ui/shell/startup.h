@@ -39,11 +39,12 @@ extern QueltStartup queltStartup;
 // this run asks (loading the print support takes a while), and kept for the rest of the run.
 bool printerAvailable();
 
-// The forms the main block creates after the main form, in order: numbers 2 to 75. Those
-// not yet part of the program are counted all the same, so the splash takes its steps.
+// The forms the main block creates after the main form, in order: numbers 2 to 75. Each
+// takes its splash step; only those that start-up itself may show are made here, the others
+// when they are first shown.
 struct StartupFormEntry {
     const char* name;
-    QWidget* (*create)(); // nullptr while the form is not part of the program
+    QWidget* (*create)(); // nullptr for a form made when it is first shown
 };
 const QList<StartupFormEntry>& startupForms();
 
