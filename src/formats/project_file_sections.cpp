@@ -582,9 +582,42 @@ const char* readSpan(ByteReader& in, qint64 count)
     return in.skip(count) ? bytes : nullptr;
 }
 
+// True when `text` holds exactly the `units` little-endian UTF-16 code units at `bytes`.
+bool holdsUnits(const QString& text, const char* bytes, qsizetype units)
+{
+    if (text.size() != units)
+        return false;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    return std::memcmp(text.constData(), bytes, std::size_t(2 * units)) == 0;
+#else
+    for (qsizetype k = 0; k < units; ++k) {
+        if (text.at(k).unicode() != qFromLittleEndian<quint16>(bytes + 2 * k))
+            return false;
+    }
+    return true;
+#endif
+}
+
+// The text of `units` UTF-16 code units (units > 0) at `bytes`, sharing the string of the text
+// read before it or of the text above it in its column when it is equal to one of them. Rows
+// repeat their texts (one name in several columns of a row, one type down a run of rows): a
+// shared text is neither allocated when it is read nor freed when the project closes.
+QString decodeText(const char* bytes, qsizetype units, const TextColumn& column, QString& previous)
+{
+    if (holdsUnits(previous, bytes, units))
+        return previous;
+    if (!column.empty() && holdsUnits(column[column.size() - 1], bytes, units))
+        return previous = column[column.size() - 1];
+    previous = QString(units, Qt::Uninitialized);
+    qFromLittleEndian<quint16>(bytes, units, previous.data());
+    return previous;
+}
+
 // Reads `count` texts into their columns. Most texts of a large file are empty (the slots of
-// languages not in use): their zero count is all there is to read.
-bool readTexts(ByteReader& in, const SectionLayout& layout, TextColumn* const* columns, int count)
+// languages not in use): their zero count is all there is to read. `previous` is the last text
+// that was not empty.
+bool readTexts(
+    ByteReader& in, const SectionLayout& layout, QString& previous, TextColumn* const* columns, int count)
 {
     for (int k = 0; k < count; ++k) {
         QString text;
@@ -595,8 +628,12 @@ bool readTexts(ByteReader& in, const SectionLayout& layout, TextColumn* const* c
             if (!count)
                 return false;
             const quint16 units = qFromLittleEndian<quint16>(count);
-            if (units > 0 && !in.readUtf16Units(units, text))
-                return false;
+            if (units > 0) {
+                const char* bytes = readSpan(in, 2 * qint64(units));
+                if (!bytes)
+                    return false;
+                text = decodeText(bytes, units, *columns[k], previous);
+            }
         }
         if (text.isEmpty())
             columns[k]->emplace_back();
@@ -608,7 +645,7 @@ bool readTexts(ByteReader& in, const SectionLayout& layout, TextColumn* const* c
 
 // Appends the fields of one row after its `aktiv` flag; false when the data ends early (the
 // columns may then be uneven).
-bool readRow(ByteReader& in, const SectionLayout& layout, const ReadPlan& plan, int row)
+bool readRow(ByteReader& in, const SectionLayout& layout, const ReadPlan& plan, QString& previousText, int row)
 {
     for (const ReadStep& step : plan.steps) {
         std::vector<qint32>* const* ints = plan.ints.data() + step.first;
@@ -634,13 +671,13 @@ bool readRow(ByteReader& in, const SectionLayout& layout, const ReadPlan& plan, 
                 return false;
             break;
         case ReadOp::Texts:
-            if (!readTexts(in, layout, plan.texts.data() + step.first, step.count))
+            if (!readTexts(in, layout, previousText, plan.texts.data() + step.first, step.count))
                 return false;
             break;
         case ReadOp::DateText:
             if (row == 0)
                 plan.texts[step.first]->emplace_back();
-            else if (!readTexts(in, layout, plan.texts.data() + step.first, 1))
+            else if (!readTexts(in, layout, previousText, plan.texts.data() + step.first, 1))
                 return false;
             break;
         case ReadOp::LowByte:
@@ -759,6 +796,7 @@ bool readProjectSection(ByteReader& in, const SectionLayout& layout, qint64& cel
     table.reserve(int(
         std::min({ qint64(rows), in.remaining() / minimumActiveRowBytes(layout), cellBudget / columns })));
     const ReadPlan plan = readPlan(layout, table);
+    QString previousText;
     std::vector<qint32>& aktiv = table.ints(0);
     for (qint32 row = 0; row < rows; ++row) {
         const bool active = in.u8() == 1;
@@ -767,7 +805,7 @@ bool readProjectSection(ByteReader& in, const SectionLayout& layout, qint64& cel
             return false;
         if (active || row == 0 || layout.inactiveRowsInFull) {
             aktiv.push_back(active ? 1 : 0);
-            if (!readRow(in, layout, plan, row))
+            if (!readRow(in, layout, plan, previousText, row))
                 return false;
         } else {
             table.appendEmptyRow();

@@ -206,3 +206,58 @@ TEST(ProjectFileSections, DeletedRowIsOneZeroByte)
     EXPECT_FALSE(readProjectSection(again, sectionOf(StoreFamily::pageKanal), budget));
     clear_project_lists();
 }
+
+// A text read equal to the text read before it, or to the text above it in its column, shares
+// that string; texts that differ in one unit or in length read as they were written.
+TEST(ProjectFileSections, EqualTextsReadShareOneString)
+{
+    const StoreFamily family = StoreFamily::pageSymbol_Memory;
+    const SectionLayout& layout = sectionOf(family);
+    std::vector<int> textColumns;
+    for (const FileItem& item : layout.items)
+        if (item.kind == FileItemKind::Text)
+            textColumns.push_back(item.column);
+    ASSERT_GE(textColumns.size(), 3u);
+    const int last = textColumns.back();
+    textColumns.pop_back();
+    // Every text column of a row but the last holds the row's text; the last holds "z" in every
+    // record, so that each row's first text follows a different one.
+    const QStringList rowTexts = { QString(), QStringLiteral("ab"), QStringLiteral("ab"), QStringLiteral("ac"),
+        QStringLiteral("abc"), QStringLiteral("a\u00e4") };
+    const QString z = QStringLiteral("z");
+    clear_project_lists();
+    columnTable& table = doc().store.table(family);
+    for (const QString& text : rowTexts) {
+        const int row = table.appendEmptyRow();
+        table.ints(0)[row] = row == 0 ? 0 : 1;
+        for (int column : textColumns)
+            table.texts(column).set(row, text);
+        table.texts(last).set(row, row == 0 ? QString() : z);
+    }
+    ByteWriter out;
+    ASSERT_TRUE(writeProjectSection(out, layout, projectSetting_Memory()));
+
+    clear_project_lists();
+    ByteReader in(out.data());
+    qint64 budget = 1'000'000;
+    ASSERT_TRUE(readProjectSection(in, layout, budget));
+    EXPECT_TRUE(in.atEnd());
+    ASSERT_EQ(table.rowCount(), rowTexts.size());
+    const auto unitsOf = [&table](int column, int row) { return table.texts(column)[row].constData(); };
+    for (int row = 0; row < table.rowCount(); ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(table.texts(last)[row], row == 0 ? QString() : z);
+        for (int column : textColumns) {
+            EXPECT_EQ(table.texts(column)[row], rowTexts[row]);
+            if (row > 0) {
+                EXPECT_EQ(unitsOf(column, row), unitsOf(textColumns[0], row));
+            }
+        }
+        if (row > 1) {
+            EXPECT_EQ(unitsOf(last, row), unitsOf(last, 1));
+        }
+    }
+    // Row 2 repeats row 1 after a "z".
+    EXPECT_EQ(unitsOf(textColumns[0], 2), unitsOf(textColumns[0], 1));
+    clear_project_lists();
+}
