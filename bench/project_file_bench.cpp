@@ -104,6 +104,12 @@ void BM_ReadProjectFile(benchmark::State& state)
     qint32 major = 0, minor = 0, build = 0;
     int result = -1;
     for (auto _ : state) {
+        // The program reads a project file into an empty store: opening a project first closes
+        // the one open, which frees it. Freeing the project of the previous iteration is that
+        // close, not the read.
+        state.PauseTiming();
+        clear_project_lists();
+        state.ResumeTiming();
         result = read_project_file_bytes(image, false, major, minor, build);
         benchmark::DoNotOptimize(result);
     }
