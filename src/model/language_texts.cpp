@@ -231,7 +231,7 @@ const char16_t* const kSwedishNeuterEndings[] = { u"bibliotek", u"objekt", u"sch
 
 bool isObjectCaption(int n)
 {
-    return (n >= 1200 && n <= 1203) || n == 1370;
+    return (n >= 1200 && n <= 1203) || n == 1370 || n == 2233;
 }
 
 } // namespace

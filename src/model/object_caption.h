@@ -4,7 +4,7 @@
 #include <QString>
 
 // The captions "New ##1", "Paste ##1", "Edit ##1" and "Create ##1" (texts 1200 to 1203, and
-// 1370 "New ##1") name an object kind by a noun that the texts spell capitalised, as a heading.
+// 1370 "New ##1") and the library search window's "Select ##1" (2233) name an object kind by a noun that the texts spell capitalised, as a heading.
 // In Swedish (column 1) the noun stands in lower case inside the caption (an abbreviation such as
 // "DIN-skena" keeps its capitals), and a neuter noun takes "Nytt" (text 12705) in place of "Ny".
 // Returns the text number to use and puts the noun in its place in the caption; any other text

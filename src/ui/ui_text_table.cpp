@@ -20,7 +20,7 @@ namespace
 UiTexts currentTexts()
 {
     const int language = programSettings().languageIndex;
-    return UiTexts { [language](int n) { return lang_get_text(n, language); } };
+    return UiTexts { [language](int n) { return lang_get_text(n, language); }, language };
 }
 
 } // namespace

@@ -200,6 +200,8 @@ TEST_F(LibraryPropertiesForm, CaptionsNameTheirObjectAsTheLanguageSpellsIt)
         { 1201, 1, 228, "Klistra in DIN-skena" },
         { 1370, 1, 216, "Nytt sidformat" },
         { 1200, 2, 54, "New Symbol library" },
+        { 2233, 1, 225, "Välj ritningshuvud" }, // the library search window's caption
+        { 2233, 2, 225, "Select Drawing head" },
     };
     const QString languageFile = languageFilePath;
     languageFilePath = shippedLanguageFile();

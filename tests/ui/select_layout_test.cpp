@@ -443,3 +443,21 @@ TEST_F(SelectLayoutTest, AChangedRowKeepsItsDescription)
     });
     EXPECT_EQ(selectLayout().runNew(0, 0, symbol), 2);
 }
+
+TEST_F(SelectLayoutTest, TheTitleNamesTheLayoutObjectByTheGrammarOfTheInterfaceLanguage)
+{
+    struct Case {
+        int language;
+        QString title;
+    };
+    const Case cases[] = {
+        { 1, QStringLiteral("Redigera layoutobjekt") }, // a noun inside a Swedish title is lower case
+        { 2, QStringLiteral("Edit Layout object") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        programSettings().languageIndex = c.language;
+        destroySelectLayout();
+        EXPECT_EQ(selectLayout().windowTitle(), c.title);
+    }
+}

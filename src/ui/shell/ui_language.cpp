@@ -7,6 +7,7 @@
 #include "model/e_global.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
+#include "model/object_caption.h"
 #include "model/program_settings.h"
 #include "model/symbib_state.h"
 #include "model/text_variables.h"
@@ -187,7 +188,9 @@ struct OpenLanguageFiles {
 QString UiTexts::params(
     int n, const QString& s1, const QString& s2, const QString& s3, const QString& s4) const
 {
-    return lang_replace_placeholders(lookup(n), s1, s2, s3, s4);
+    QString noun = s1;
+    const int text = lang_object_caption(n, column, noun);
+    return lang_replace_placeholders(lookup(text), noun, s2, s3, s4);
 }
 
 QString qtTranslationFile(int languageColumn)
@@ -282,7 +285,7 @@ bool apply_ui_language(int languageColumn, bool atStartup, const std::function<v
             if (atStartup && splashStep)
                 splashStep();
         };
-        const UiTexts t { [languageColumn](int n) { return lang_get_text_opened(n, languageColumn); } };
+        const UiTexts t { [languageColumn](int n) { return lang_get_text_opened(n, languageColumn); }, languageColumn };
         auto* form = qobject_cast<TMain_form*>(mainWindowWidget());
 
         set_ui_text_variables(t); // 2

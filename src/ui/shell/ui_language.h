@@ -24,8 +24,11 @@ extern QString applicationHelpFile;
 // applied column; tests bind it to anything.
 struct UiTexts {
     std::function<QString(int n)> lookup;
+    // The language column `lookup` reads (0 when it stands for no column): the object captions
+    // follow that language's grammar (object_caption.h).
+    int column = 0;
     QString operator()(int n) const { return lookup(n); }
-    // Text n with ##1 to ##4 replaced.
+    // Text n with ##1 to ##4 replaced; an object caption names its object as lang_get_text_params does.
     QString params(int n, const QString& s1, const QString& s2 = {}, const QString& s3 = {},
         const QString& s4 = {}) const;
     // Text n in lower case.
