@@ -4,6 +4,7 @@
 #include "formats/library/symbib_slot_access.h"
 #include "formats/library_file_probes.h"
 #include "formats/library_fixture.h"
+#include "formats/project_settings_block.h"
 #include "make_example/example_project.h"
 #include "model/bib_id.h"
 #include "model/column_store.h"
@@ -41,6 +42,7 @@
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTableView>
@@ -617,6 +619,62 @@ TEST_F(ProjectSettingsForm, APickedLibraryObjectLandsInItsField)
         // The libraries switched on for the search are switched back.
         EXPECT_EQ(s.DB_use, (std::array<bool, 11> {}));
     }
+}
+
+// A library linked a moment ago is searched by the header pickers at once, and a picker with
+// nothing to offer says why: no drawing head in the libraries at all, or none of the page type.
+TEST_F(ProjectSettingsForm, AHeaderPickerSearchesTheLibraryJustLinkedAndSaysWhyItIsEmpty)
+{
+    languageFilePath = shippedLanguageFile();
+    programSettings().languageIndex = 2;
+    ASSERT_TRUE(lang_test_file(languageFilePath));
+    const ProjectDefaultTexts namesBefore = projectDefaultTexts;
+    projectDefaultTexts.pageTypeNames[1] = QStringLiteral("Circuit");
+    const QString noHeads = writeLibrary(QStringLiteral("noheads"), 1);
+    makeLibrary(1);
+    symbolBib_v200 head = newHeader(symbibTyp_drawingHeader, QStringLiteral("HEAD12"));
+    head.info_symID = 12;
+    addObject(1, head);
+    const QString heads = link_saved_library(libraries.path(), QStringLiteral("heads"));
+    symbib_reset_slot(1);
+    doc().projectSetting.symbolDatabas_A1[1].clear();
+
+    TprojectSettings& form = shownForm();
+    struct Case {
+        const char* name;
+        QString library; // linked into slot 1 in the dialog, without OK
+        int pageType;
+        int listed;
+        QString note; // empty: hidden
+    };
+    const Case cases[] = {
+        { "a library without drawing heads", noHeads, 12, 0,
+            QStringLiteral("The libraries in use hold no object of the kind \"Drawing head\".") },
+        { "a drawing head of the page type", heads, 12, 1, QString() },
+        { "drawing heads of other page types only", heads, 1, 0,
+            QStringLiteral("The libraries in use hold no drawing head for the page type \"Circuit\".") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(projectSettings_change_slot(1, c.library), SlotChange::Loaded);
+        int listed = -1;
+        QString note;
+        ScopedModalHandler handler([&](QDialog& d) {
+            auto* search = qobject_cast<TsearchSymbib*>(&d);
+            if (!search)
+                return 2;
+            listed = search->model().rowCount();
+            note = search->nothingNote()->isVisibleTo(search) ? search->nothingNote()->text() : QString();
+            return 2;
+        });
+        form.ph_change(c.pageType);
+        EXPECT_EQ(listed, c.listed);
+        EXPECT_EQ(note, c.note);
+    }
+    form.cancelClick();
+    projectDefaultTexts = namesBefore;
+    languageFilePath.clear();
+    programSettings().languageIndex = kLanguageIndexUnset;
 }
 
 TEST_F(ProjectSettingsForm, TheOpenerListsTheLocationsAndPutsTheSearchWindowAside)

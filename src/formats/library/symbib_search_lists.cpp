@@ -345,7 +345,7 @@ std::vector<int> searchSymbib_filter(const SymbibSearchLists& lists, const Symbi
             continue;
         if (nameFilter != QLatin1String("*") && !match_wildcard_upper(e.nameKey, nameFilter))
             continue;
-        if (filter.category == 8 && e.extra != filter.ritningsHuvudTyp)
+        if (filter.category == 8 && filter.ritningsHuvudTyp >= 0 && e.extra != filter.ritningsHuvudTyp)
             continue;
         bool shown = true;
         for (const Test& t : tests) {
@@ -365,6 +365,19 @@ std::vector<int> searchSymbib_filter(const SymbibSearchLists& lists, const Symbi
             rows.push_back(int(i));
     }
     return rows;
+}
+
+SymbibSearchNothing searchSymbib_nothing_to_offer(
+    const SymbibSearchLists& lists, int category, qint32 ritningsHuvudTyp, const QString& symbolType)
+{
+    if (searchSymbib_filter(lists, { category, {}, -1 }).empty())
+        return SymbibSearchNothing::NoObjectOfKind;
+    if (category == 8 && searchSymbib_filter(lists, { category, {}, ritningsHuvudTyp }).empty())
+        return SymbibSearchNothing::NoHeaderOfPageType;
+    if (category == 11 && !symbolType.isEmpty()
+        && searchSymbib_filter(lists, { category, { QStringLiteral("*"), symbolType }, 0 }).empty())
+        return SymbibSearchNothing::NoSymbolOfType;
+    return SymbibSearchNothing::No;
 }
 
 void searchSymbib_sort(const SymbibSearchLists& lists, std::vector<int>& rows, int column, bool ascending)

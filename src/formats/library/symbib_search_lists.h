@@ -62,13 +62,20 @@ const SymbibSearchCategory& searchSymbib_category(int c);
 struct SymbibSearchFilter {
     int category = 0;
     std::vector<QString> texts;
-    qint32 ritningsHuvudTyp = 0; // category 8: the drawing header type listed
+    qint32 ritningsHuvudTyp = 0; // category 8: the drawing header type listed (-1: every type)
 };
 
 // Positions of the entries the filter shows, in list order: the category's kinds, libraries in
 // use in the project, the name filter on the name without its library prefix, the other text
 // filters by wildcard and the number filters by value.
 std::vector<int> searchSymbib_filter(const SymbibSearchLists& lists, const SymbibSearchFilter& filter);
+
+// Why category c offers nothing to choose, whatever the user's filter texts: the libraries in use
+// hold no object of its kind; or (category 8) drawing headers only of other page types; or
+// (category 11, opened on one symbol type by its opener) no symbol of that type.
+enum class SymbibSearchNothing { No, NoObjectOfKind, NoHeaderOfPageType, NoSymbolOfType };
+SymbibSearchNothing searchSymbib_nothing_to_offer(
+    const SymbibSearchLists& lists, int category, qint32 ritningsHuvudTyp, const QString& symbolType);
 
 // Sorts entry positions by the text of list column `column`, ascending or descending; numbers
 // sort by value when both texts start with one, so "9" comes before "10". Stable.

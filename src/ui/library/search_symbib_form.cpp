@@ -4,6 +4,7 @@
 
 #include "editor/tool_setters.h"
 #include "formats/library/symbib_object_reader.h"
+#include "formats/project_settings_block.h"
 #include "model/bib_id.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
@@ -18,6 +19,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -168,6 +170,11 @@ TsearchSymbib::TsearchSymbib(QWidget* parent)
     // The last column takes the room the others leave, so no empty band stands beside the list.
     m_grid->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(m_grid);
+    m_nothingNote = new QLabel(this);
+    m_nothingNote->setObjectName(QStringLiteral("nothingNote"));
+    m_nothingNote->setWordWrap(true);
+    m_nothingNote->hide();
+    layout->addWidget(m_nothingNote);
     m_preview = new QPushButton(this);
     m_preview->setObjectName(QStringLiteral("fg"));
     m_preview->setAutoDefault(false);
@@ -298,6 +305,7 @@ void TsearchSymbib::formShow()
     symbib_check_symbib_revision();
     searchSymbib_fill_lists(sortSearch, false, false);
     fillGrid(filter_forvald_bibID[size_t(c)], filter_forvald_bibID_ID[size_t(c)], true);
+    showWhyNothing();
     sortColumn(1);
     selectFirstRowWhenNone();
     m_lastCategory = c;
@@ -394,6 +402,34 @@ void TsearchSymbib::fillGrid(qint32 preselect, qint32 extra, bool reportMissing)
     }
     if (reportMissing)
         errorMsg().visa(620);
+}
+
+void TsearchSymbib::showWhyNothing()
+{
+    const int L = language();
+    const int c = searchSymbib_category(sortSearch).kind;
+    const QString typeFilter = c == 11 ? logiksymbolTypSortering : QString();
+    QString note;
+    switch (searchSymbib_nothing_to_offer(symbib_search_lists(), c, ritningsHuvudTyp, typeFilter)) {
+    case SymbibSearchNothing::No:
+        break;
+    case SymbibSearchNothing::NoObjectOfKind:
+        note = lang_get_text_params(12600, L, lang_get_text(searchSymbib_category(c).captionTextNr, L));
+        break;
+    case SymbibSearchNothing::NoHeaderOfPageType: {
+        const auto& names = projectDefaultTexts.pageTypeNames;
+        const QString pageType = ritningsHuvudTyp > 0 && size_t(ritningsHuvudTyp) < names.size()
+            ? names[size_t(ritningsHuvudTyp)]
+            : QString::number(ritningsHuvudTyp);
+        note = lang_get_text_params(12601, L, pageType);
+        break;
+    }
+    case SymbibSearchNothing::NoSymbolOfType:
+        note = lang_get_text_params(12602, L, typeFilter);
+        break;
+    }
+    m_nothingNote->setText(note);
+    m_nothingNote->setVisible(!note.isEmpty());
 }
 
 void TsearchSymbib::sortColumn(int column)

@@ -12,6 +12,7 @@
 #include <vector>
 
 class QHBoxLayout;
+class QLabel;
 class QLineEdit;
 class QTableView;
 class QTimer;
@@ -81,6 +82,8 @@ public:
     QTableView* dataGrid() const { return m_grid; }
     SearchSymbibModel& model() { return m_model; }
     QPushButton* previewButton() const { return m_preview; }
+    // The note under the list that says why the window has nothing to offer; hidden otherwise.
+    QLabel* nothingNote() const { return m_nothingNote; }
     // Sorts by data column `column` (1 = the name): ascending, or descending when it is the
     // column last sorted ascending.
     void sortColumn(int column);
@@ -102,6 +105,8 @@ private:
     void applyColumnWidths();
     void fillGrid(qint32 preselect, qint32 extra, bool reportMissing);
     void updatePreview(bool force);
+    // Shows in the note why the libraries in use give this window nothing to list, or hides it.
+    void showWhyNothing();
     // Makes the first row current when no row is.
     void selectFirstRowWhenNone();
     int currentEntry() const;
@@ -112,6 +117,7 @@ private:
     QHBoxLayout* m_filterRow = nullptr;
     std::vector<QLineEdit*> m_filters;
     QPushButton* m_preview = nullptr;
+    QLabel* m_nothingNote = nullptr;
     QTimer* m_filterTimer = nullptr; // Timer1: re-filters 500 ms after the last key
     QTimer* m_showTimer = nullptr; // TimerShowForm: shows the window again after another dialog
     bool m_modal = false;
