@@ -58,6 +58,7 @@ constexpr qint32 kFileNotWrittenError = 57;
 constexpr qint32 kPictureUnreadableError = 958;
 constexpr qint32 kPasteProgressJob = 5;
 constexpr int kPastedOfflineText = 4240;
+constexpr int kOnePastedOfflineText = 12603;
 constexpr qint32 kCircuitPage = 1;
 constexpr qint32 kLayoutPage = 2;
 
@@ -1107,6 +1108,6 @@ void place_paste_at_click(int x, int y, bool pagePaste)
     // The arrow the page shows at such a symbol is explained where the user looks next.
     if (offline > 0)
         statusPanels().setText(5,
-            lang_get_text_params(
-                kPastedOfflineText, programSettings().languageIndex, QString::number(offline)));
+            lang_get_text_params(offline == 1 ? kOnePastedOfflineText : kPastedOfflineText,
+                programSettings().languageIndex, QString::number(offline)));
 }

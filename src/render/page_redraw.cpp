@@ -30,6 +30,7 @@
 #include "render/screen_output.h"
 #include "render/selection_marks.h"
 #include "render/shape_primitives.h"
+#include "render/status_panels.h"
 #include "render/text_drawing.h"
 #include "render/text_fields.h"
 #include "render/transforms.h"
@@ -654,6 +655,10 @@ void ritaOm(int mode, bool withPlacementPreview)
     }
     if (mode != outputMode_screen)
         return;
+    // A note in the status bar speaks of the drawing as it was: a new drawing of the page ends
+    // it. The drawings of a placing tool's preview leave it, as the tool writes its own there.
+    if (!withPlacementPreview)
+        statusPanels().setText(kStatusNotePanel, QString());
     redrawScreen(withPlacementPreview);
     if (!withPlacementPreview && !s.printingActive && screenRedrawEnd())
         screenRedrawEnd()();

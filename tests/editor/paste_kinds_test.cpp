@@ -306,7 +306,13 @@ TEST_F(PasteKindsTest, APastedSymbolKeepsTheCountsThePageCheckComparesWithItsLib
     const std::vector<pageSymbol_Memory> both = activeRows<pageSymbol_Memory>();
     ASSERT_EQ(both.size(), 2u);
     EXPECT_TRUE(both[1].offline);
-    EXPECT_FALSE(statusPanels().text(5).isEmpty());
+    EXPECT_EQ(statusPanels().text(5),
+        QStringLiteral("1 pasted object has a designation in use: an arrow marks it, and it is offline until "
+                       "it gets a free designation."));
+    // Undone, the paste is gone, and the note about it with it.
+    menu_undo();
+    EXPECT_EQ(activeRows<pageSymbol_Memory>().size(), 1u);
+    EXPECT_TRUE(statusPanels().text(5).isEmpty()) << statusPanels().text(5).toStdString();
     statusPanels().setText(5, QString());
 }
 
