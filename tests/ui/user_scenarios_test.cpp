@@ -447,6 +447,21 @@ protected:
         });
     }
 
+    // Layout object from a placed symbol: the placed symbol `designation` in the picker, the
+    // layout symbol dialog as it comes, OK; a click at (x, y) places it, Escape ends the tool.
+    void placeLayoutSymbolOf(const QString& designation, double x, double y)
+    {
+        expectPlacedSymbolPick(designation);
+        expect<TselectLayout>([](TselectLayout& f) {
+            f.okClick();
+            return f.result();
+        });
+        command(LayoutSymbolOfPlacedSymbol);
+        click(x, y);
+        command(Escape);
+        expectAllAnswered(designation.toLatin1().constData());
+    }
+
     // The connection line tool: a click at each end, Escape. A horizontal line is a supply
     // line: the symbols below its start connect to it.
     void drawConnectionLine(QPointF from, QPointF to)
@@ -773,17 +788,8 @@ TEST_F(UserScenario, ACabinetLayoutIsDrawnListedAndExported)
     // Each device's layout symbol, from its placed symbol, its component's front on the rail.
     const std::pair<QString, double> devices[]
         = { { QStringLiteral("Q1"), 60 }, { QStringLiteral("K1"), 120 } };
-    for (const auto& [designation, x] : devices) {
-        expectPlacedSymbolPick(designation);
-        expect<TselectLayout>([](TselectLayout& f) {
-            f.okClick();
-            return f.result();
-        });
-        command(LayoutSymbolOfPlacedSymbol);
-        click(x, 100);
-        command(Escape);
-        expectAllAnswered(designation.toLatin1().constData());
-    }
+    for (const auto& [designation, x] : devices)
+        placeLayoutSymbolOf(designation, x, 100);
     // The breaker's marking plate below the cabinet.
     expectPlacedSymbolPick(QStringLiteral("Q1"));
     expect<Tgravyr2layout>([](Tgravyr2layout& f) {
@@ -836,6 +842,22 @@ TEST_F(UserScenario, ACabinetLayoutIsDrawnListedAndExported)
         QStringLiteral("TS35") };
     checkPdf(exportPdf(), shownTexts);
     checkDxf(exportDxf(), shownTexts);
+}
+
+// A terminal of the example library goes on a layout page as its component's front, as a
+// device does: the component picker takes it without a message.
+TEST_F(UserScenario, ATerminalGoesOnTheLayoutPageAsItsComponentsFront)
+{
+    ASSERT_FALSE(startWithNewProject(QStringLiteral("Terminals")).isEmpty());
+    ASSERT_GT(newPage(NewCircuitPage, QStringLiteral("Supply")), 0);
+    placeSymbol({ "TERMINAL", 100, 70, "X1", "1", "EX-TB-4" });
+    ASSERT_GT(newPage(NewLayoutPage, QStringLiteral("Cabinet")), 0);
+    placeLayoutSymbolOf(QStringLiteral("X1"), 60, 100);
+
+    ASSERT_EQ(familyRowCount<pageMacroLayoutTyp>(), 2);
+    const pageMacroLayoutTyp placed = get_pageMacroLayoutTyp(1);
+    EXPECT_TRUE(placed.aktiv);
+    EXPECT_EQ(symbib_get_objekt_name(false, placed.bibID), QStringLiteral("EX-TB-4"));
 }
 
 // A symbol made in the symbol editor of the project's library: a new symbol with its graphics

@@ -923,7 +923,7 @@ struct ExampleComponent {
     QString swedish;
     QString technical;
     qint32 price; // hundredths of the currency
-    double width = 0, height = 0; // the device's front in the cabinet, in millimetres; 0: not in it
+    double width = 0, height = 0; // the device's front in the cabinet, in millimetres; 0: none
 };
 
 std::vector<ExampleComponent> exampleComponents()
@@ -945,7 +945,7 @@ std::vector<ExampleComponent> exampleComponents()
         { "S1", 4, "EX-PB-G", QStringLiteral("Push button, normally open, green"),
             QStringLiteral("Tryckknapp, slutande, grön"), QStringLiteral("1 NO"), 1200 },
         { "X1", 11, "EX-TB-4", QStringLiteral("Terminal block 4 mm²"), QStringLiteral("Plint 4 mm²"),
-            QStringLiteral("4 mm²"), 150 },
+            QStringLiteral("4 mm²"), 150, 6.2, 45 },
         { "A1", 13, "EX-PLC-DI4", QStringLiteral("PLC digital input module, 4 inputs 24 V DC"),
             QStringLiteral("PLC digital ingångsmodul, 4 ingångar 24 V DC"), QStringLiteral("24 V DC"), 9500,
             35, 90 },
@@ -1129,7 +1129,9 @@ std::optional<ExampleLibrary> buildLibrary(const Languages& lang)
         if (id <= 0 || (c.width > 0 && layout <= 0))
             return std::nullopt;
         library.components.emplace_back(symbol, id);
-        if (layout > 0)
+        // Terminals have a front for the user to place on a layout page; the example's cabinet
+        // shows the devices only.
+        if (layout > 0 && !terminal)
             library.layoutSymbols.push_back({ c.designation, id, layout, c.height });
     }
     library.drawingHeader = addDrawingHeader(lang, pageFormat);
