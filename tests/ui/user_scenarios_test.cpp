@@ -27,6 +27,7 @@
 #include "model/record_families_pages.h"
 #include "model/store_rows.h"
 #include "model/symbib_state.h"
+#include "model/translation_slots.h"
 #include "platform/instance_lock.h"
 #include "render/project_tree.h"
 #include "render/status_panels.h"
@@ -118,6 +119,7 @@ enum Command {
     ConnectionPoint = 1200,
     NewCircuitPage = 2007,
     NewLayoutPage = 2008,
+    OpenNextPage = 2012,
     GenerateAllLists = 2019,
 };
 
@@ -842,6 +844,25 @@ TEST_F(UserScenario, ACabinetLayoutIsDrawnListedAndExported)
         QStringLiteral("TS35") };
     checkPdf(exportPdf(), shownTexts);
     checkDxf(exportDxf(), shownTexts);
+}
+
+// A page made while another stays open is that page's next page at once: the ribbon's next page
+// button is enabled and leads to it.
+TEST_F(UserScenario, APageMadeWhileAnotherStaysOpenIsItsNextPageAtOnce)
+{
+    ASSERT_FALSE(startWithNewProject(QStringLiteral("Pages")).isEmpty());
+    const int first = newPage(NewCircuitPage, QStringLiteral("First"));
+    ASSERT_GT(first, 0);
+    programSettings().computerSetting.openNewPage = false;
+    ASSERT_EQ(newPage(NewCircuitPage, QStringLiteral("Second")), first);
+
+    auto* next = queltStartup.mainForm->controlAs<QWidget>(Control::nextPage_panel);
+    ASSERT_NE(next, nullptr);
+    EXPECT_TRUE(next->isEnabled());
+    command(OpenNextPage);
+    EXPECT_NE(doc().pageSetting.ref_nuSida, first);
+    EXPECT_EQ(get_pageSummary(doc().pageSetting.ref_nuSida).beskrivning1[size_t(projectTranslationSlot())],
+        QStringLiteral("Second"));
 }
 
 // A terminal of the example library goes on a layout page as its component's front, as a

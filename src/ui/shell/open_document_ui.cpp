@@ -12,6 +12,7 @@
 #include "model/symbib_state.h"
 #include "model/translation_slots.h"
 #include "render/page_view_services.h"
+#include "render/project_tree.h"
 #include "render/status_panels.h"
 #include "session/project_session.h"
 #include "session/recent_files.h"
@@ -291,6 +292,19 @@ void follow_open_document(QObject* context)
     });
     // The project tree shows the pages: built again whenever they change.
     QObject::connect(document, &ProjectDocument::pagesChanged, context, [] { add_page_node(0); });
+    // A page added to the tree, taken from it or moved in it changes the open page's previous and
+    // next page: the page commands follow at once, not only at the next page open.
+    auto* form = qobject_cast<TMain_form*>(context);
+    QObject::connect(&projectTree(), &ProjectTree::changed, context, [form] {
+        const pageSetting_Memory& page = doc().pageSetting;
+        if (doc().projectFolder.isEmpty() || page.ref_nuSida <= 0)
+            return;
+        select_page_node(false, true, page.ref_nuSida, page.ref_NuLista, page.ref_NuListaID);
+        if (form) {
+            const PageToolsInput now = currentPageToolsInput();
+            form->show_page_tools(now.circuit, now.layout, now.list, now.libraryObject);
+        }
+    });
 }
 
 void install_project_session(TMain_form& form)
