@@ -11,6 +11,7 @@
 #include "ui/pages/ptree_form.h"
 #include "ui/shell/file_menu_form.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/open_document_ui.h"
 #include "ui/shell/ribbon_button.h"
 #include "ui/shell/ui_language.h"
 
@@ -98,6 +99,18 @@ TEST(MainWindow, TabsSwitchPagesAndUnderlineTheVerticalTab)
     saveShot(w.form, "ribbon_tab3");
     w.form.select_menuPanel(7); // no such tab: the page stays
     EXPECT_EQ(w.form.visibleMenuPanel(), 3);
+}
+
+// A document opened or closed starts on the first tab, whichever tab was shown before.
+TEST(MainWindow, ADocumentSwitchShowsTheFirstTab)
+{
+    Window w;
+    for (const int shown : { 2, 3 }) {
+        SCOPED_TRACE(shown);
+        w.form.select_menuPanel(shown);
+        update_ui_for_open_document();
+        EXPECT_EQ(w.form.visibleMenuPanel(), 1);
+    }
 }
 
 TEST(MainWindow, LockRestoresOnlyWhatWasEnabled)

@@ -253,6 +253,8 @@ void update_ui_for_open_document()
     // font, an older format) is still to be saved, and Save follows it below.
     if (form) {
         applyVisibility(*form, project, library);
+        // Whatever tab was shown for the document before, the one now open starts on the first.
+        form->select_menuPanel(1);
         form->titleLabel()->setText(open_document_caption());
         form->setWindowTitle(form->titleLabel()->text());
     }
