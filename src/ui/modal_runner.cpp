@@ -1,10 +1,23 @@
 // Modal windows, shown for real or answered by an installed handler.
 #include "ui/modal_runner.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDialog>
 #include <QMessageBox>
 
 namespace {
+
+// The list of a completer (a file dialog's file name field offers one as the user types) is a
+// window of its own: left open when its dialog closes, it would stand over whatever comes next.
+void hideCompleterLists(QDialog& dialog)
+{
+    for (QCompleter* completer : dialog.findChildren<QCompleter*>()) {
+        QAbstractItemView* list = completer->popup();
+        if (list && list->isVisible())
+            list->hide();
+    }
+}
 
 ModalRunner::Handler& installedHandler()
 {
@@ -20,9 +33,12 @@ int ModalRunner::exec(QDialog& dialog)
         const int result = handler(dialog);
         dialog.setResult(result);
         dialog.hide();
+        hideCompleterLists(dialog);
         return result;
     }
-    return dialog.exec();
+    const int result = dialog.exec();
+    hideCompleterLists(dialog);
+    return result;
 }
 
 void ModalRunner::setHandler(Handler handler)

@@ -1,0 +1,43 @@
+// The one runner of modal windows: what it leaves on the screen when a window closes.
+#include "ui/modal_runner.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// A file dialog closed while its file name field shows its completions takes the list with it.
+TEST(ModalRunner, AFileDialogClosedWithItsCompletionsOpenTakesThemAway)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFileDialog dialog(nullptr, QStringLiteral("Open"), dir.path());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QAbstractItemView* shownList = nullptr;
+    bool listShown = false;
+    ModalRunner::setHandler([&](QDialog& d) {
+        d.show();
+        auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (!name)
+            return 0;
+        // The completions as the user typed "Ex" in a folder holding "Example1" and "Example2".
+        name->setCompleter(
+            new QCompleter({ QStringLiteral("Example1"), QStringLiteral("Example2") }, name));
+        name->setFocus();
+        name->completer()->setCompletionPrefix(QStringLiteral("Ex"));
+        name->completer()->complete();
+        QApplication::processEvents();
+        shownList = name->completer()->popup();
+        listShown = shownList->isVisible();
+        return 1;
+    });
+    ModalRunner::exec(dialog);
+    ModalRunner::clearHandler();
+    ASSERT_NE(shownList, nullptr);
+    EXPECT_TRUE(listShown);
+    EXPECT_FALSE(shownList->isVisible());
+}
