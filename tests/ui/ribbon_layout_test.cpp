@@ -72,6 +72,29 @@ TEST(RibbonLayout, HorizontalGroupsFollowTheirCaptions)
     EXPECT_EQ(l.geometry.value(QStringLiteral("instlocFunc120")).width(), 60);
 }
 
+// The web button's caption wraps under its picture: the button takes its caption's width less the
+// picture's room, but never less than the caption's longest word, which cannot wrap.
+TEST(RibbonLayout, TheCaptionUnderThePictureKeepsItsLongestWordWhole)
+{
+    struct Case {
+        const char* caption;
+        int captionWidth;
+        int longestWord;
+        int width;
+    };
+    const Case cases[] = {
+        { "Home page", 65, 38, 65 + 20 - 25 }, // wraps into two lines that fit
+        { "Hemsida", 50, 50, 50 + 2 }, // one word: as wide as the word and its insets
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        const RibbonLayout l = layoutHorizontalRibbon(
+            [&](const QString& stem) { return stem == QLatin1String("web") ? c.captionWidth : 40; },
+            [&](const QString& stem) { return stem == QLatin1String("web") ? c.longestWord : 40; });
+        EXPECT_EQ(l.geometry.value(QStringLiteral("web")).width(), c.width);
+    }
+}
+
 TEST(RibbonLayout, VerticalColumns)
 {
     const auto widths = [](const QString&) { return 50; };

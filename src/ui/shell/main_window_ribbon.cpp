@@ -131,7 +131,12 @@ void TMain_form::placeRibbonButtons(const RibbonLayout& layout, bool vertical)
 void TMain_form::adjust_button_sizes()
 {
     placeRibbonButtons(
-        layoutHorizontalRibbon([this](const QString& stem) { return captionWidth(stem); }), false);
+        layoutHorizontalRibbon([this](const QString& stem) { return captionWidth(stem); },
+            [this](const QString& stem) {
+                const RibbonButton* b = m_ribbonButtons.value(stem);
+                return b ? b->longestWordWidth() : 0;
+            }),
+        false);
 }
 
 void TMain_form::layoutRibbonScroll()

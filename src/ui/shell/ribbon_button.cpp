@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QToolTip>
+#include <algorithm>
 
 RibbonButton::RibbonButton(const QString& stem, int command, bool hasPicture, QWidget* parent)
     : QFrame(parent)
@@ -97,6 +98,15 @@ void RibbonButton::setBackground(const QColor& colour)
 int RibbonButton::captionWidth() const
 {
     return m_text->text().isEmpty() ? 0 : QFontMetrics(m_text->font()).horizontalAdvance(m_text->text());
+}
+
+int RibbonButton::longestWordWidth() const
+{
+    const QFontMetrics metrics(m_text->font());
+    int widest = 0;
+    for (const QString& word : m_text->text().split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        widest = std::max(widest, metrics.horizontalAdvance(word));
+    return widest;
 }
 
 void RibbonButton::placeChildren()

@@ -33,6 +33,8 @@ public:
     void setPictureCentred(bool centred);
     void setBackground(const QColor& colour);
     int captionWidth() const;
+    // The width of the caption's longest word, the narrowest a wrapped caption can stand in.
+    int longestWordWidth() const;
 
     std::function<void(int tag)> onClick;
     std::function<void(int tag, bool hover)> onHover;

@@ -213,7 +213,10 @@ const std::vector<Group> kTab3 = {
     { { "checkNow", "om" }, Width::Captions, 250, true },
 };
 
-int groupWidth(const Group& g, const CaptionWidth& captionWidth)
+// The caption under a centred picture is drawn one pixel in from each edge of its button.
+constexpr int kCentredCaptionInset = 2;
+
+int groupWidth(const Group& g, const CaptionWidth& captionWidth, const CaptionWidth& longestWordWidth)
 {
     std::vector<int> w;
     for (const char* stem : g.stems)
@@ -224,8 +227,12 @@ int groupWidth(const Group& g, const CaptionWidth& captionWidth)
         return 250;
     case Width::Compact:
         return kCompactWidth;
-    case Width::Web:
-        return buttonWidth1(w[0], g.cap) - 25;
+    case Width::Web: {
+        const int width = buttonWidth1(w[0], g.cap) - 25;
+        if (!longestWordWidth)
+            return width;
+        return std::max(width, longestWordWidth(QString::fromLatin1(g.stems[0])) + kCentredCaptionInset);
+    }
     case Width::Own: {
         for (const char* stem : g.stems)
             width = std::max(width, ribbonOwnWidth(*findRibbonButton(QString::fromLatin1(stem)), 0));
@@ -243,7 +250,8 @@ int groupWidth(const Group& g, const CaptionWidth& captionWidth)
     return width;
 }
 
-void layoutTab(const std::vector<Group>& groups, const CaptionWidth& captionWidth, RibbonLayout& out)
+void layoutTab(const std::vector<Group>& groups, const CaptionWidth& captionWidth,
+    const CaptionWidth& longestWordWidth, RibbonLayout& out)
 {
     const int sepHeight = 3 * kRibbonButtonHeight;
     int left = kRibbonFirstLeft;
@@ -252,7 +260,7 @@ void layoutTab(const std::vector<Group>& groups, const CaptionWidth& captionWidt
     int restartLeft = kRibbonFirstLeft;
     bool first = true;
     for (const Group& g : groups) {
-        const int width = groupWidth(g, captionWidth);
+        const int width = groupWidth(g, captionWidth, longestWordWidth);
         if (first) {
             left = kRibbonFirstLeft;
         } else if (g.separatorBefore) {
@@ -452,12 +460,12 @@ int ribbonOwnWidth(const RibbonButtonDef& def, int captionWidth)
     return captionWidth + (def.hasPicture ? 35 : 10);
 }
 
-RibbonLayout layoutHorizontalRibbon(const CaptionWidth& captionWidth)
+RibbonLayout layoutHorizontalRibbon(const CaptionWidth& captionWidth, const CaptionWidth& longestWordWidth)
 {
     RibbonLayout out;
-    layoutTab(kTab1, captionWidth, out);
-    layoutTab(kTab2, captionWidth, out);
-    layoutTab(kTab3, captionWidth, out);
+    layoutTab(kTab1, captionWidth, longestWordWidth, out);
+    layoutTab(kTab2, captionWidth, longestWordWidth, out);
+    layoutTab(kTab3, captionWidth, longestWordWidth, out);
     return out;
 }
 

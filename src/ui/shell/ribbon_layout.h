@@ -47,7 +47,10 @@ struct RibbonLayout {
 // Caption width of a button's text, in pixels.
 using CaptionWidth = std::function<int(const QString& stem)>;
 
-RibbonLayout layoutHorizontalRibbon(const CaptionWidth& captionWidth);
+// The horizontal layout. `longestWordWidth` gives the width of the longest word of a caption
+// that wraps under its centred picture: such a button is never narrower, so that no word of its
+// caption is cut (none given: no such minimum).
+RibbonLayout layoutHorizontalRibbon(const CaptionWidth& captionWidth, const CaptionWidth& longestWordWidth = {});
 
 // The vertical layout over a tool panel: column start `columnLeft`, width of full-width
 // buttons `columnWidth`, the width of the vertical tab panel, and whether a library is open
