@@ -40,7 +40,9 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -97,6 +99,17 @@ protected:
         ASSERT_TRUE(rect.isValid());
         const QPoint at = markArea ? QPoint(rect.left() + 2, rect.center().y()) : rect.center();
         view()->mouseDown(button, at);
+    }
+    // The main window's key handling with the shortcuts the program ships with (the settings go
+    // back at the end of the test).
+    MainFormKeys& useShippedKeys()
+    {
+        computerSettingRecord_Memory& settings = programSettings().computerSetting;
+        rebuild_command_list(settings, UiTexts { [](int) { return QStringLiteral("x"); } }, true);
+        set_shipped_shortcuts(settings);
+        install_command_dispatch(m_form);
+        m_form.quelt_program_started = true;
+        return install_main_form_keys(m_form);
     }
     void doubleClick(QTreeWidgetItem* item)
     {
@@ -160,13 +173,7 @@ TEST_F(ProjectTreeViewTest, ShippedPageKeysOpenTheNextAndThePreviousPage)
     const int first = addPage(1, 1);
     const int second = addPage(1, 2);
     add_page_node(0);
-    computerSettingRecord_Memory& settings = programSettings().computerSetting;
-    const computerSettingRecord_Memory saved = settings;
-    rebuild_command_list(settings, UiTexts { [](int) { return QStringLiteral("x"); } }, true);
-    set_shipped_shortcuts(settings);
-    install_command_dispatch(m_form);
-    MainFormKeys& keys = install_main_form_keys(m_form);
-    m_form.quelt_program_started = true;
+    MainFormKeys& keys = useShippedKeys();
 
     doubleClick(itemOfRow(first));
     ASSERT_EQ(doc().pageSetting.ref_nuSida, first);
@@ -179,7 +186,74 @@ TEST_F(ProjectTreeViewTest, ShippedPageKeysOpenTheNextAndThePreviousPage)
         EXPECT_TRUE(static_cast<QObject&>(keys).eventFilter(m_form.windowHandle(), &event));
         EXPECT_EQ(doc().pageSetting.ref_nuSida, press.opens);
     }
-    settings = saved;
+}
+
+// The arrows and Page Up/Down carry shipped shortcuts, yet while the user is in a tree (the tree
+// window's or the docked one) they move the tree's selection; in the drawing they run their
+// commands. The keys go to the window as the window system delivers them.
+TEST_F(ProjectTreeViewTest, NavigationKeysMoveInAFocusedTreeAndRunShortcutsElsewhere)
+{
+    std::vector<int> rows;
+    for (int number = 1; number <= 60; ++number)
+        rows.push_back(addPage(1, number));
+    add_page_node(0);
+    useShippedKeys();
+
+    for (const bool docked : { false, true }) {
+        SCOPED_TRACE(docked ? "docked tree" : "tree window");
+        if (docked) {
+            m_form.pTrad_dockWindow(true);
+            m_form.resize(1000, 700);
+            m_form.show();
+        }
+        QTreeWidget* tree = docked ? m_form.controlAs<QTreeWidget>(QStringLiteral("projektMMTree"))
+                                   : m_form.treeForm()->projektMMTree;
+        QWindow* window = tree->window()->windowHandle();
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(active_project_tree_view()->tree(), tree);
+        const auto itemOf = [&](int row) {
+            return active_project_tree_view()->itemOf(
+                projectTree().nodesInOrder()[size_t(find_page_node_index(row))]);
+        };
+        open_tree_page(rows[0], -1, -1);
+        ASSERT_EQ(doc().pageSetting.ref_nuSida, rows[0]);
+        tree->setCurrentItem(itemOf(rows[0]));
+        tree->setFocus();
+        ASSERT_EQ(window->focusObject(), tree);
+
+        // The place of an item among all the tree's items, top to bottom.
+        const auto place = [&](const QTreeWidgetItem* item) {
+            int n = 0;
+            for (QTreeWidgetItemIterator it(tree); *it; ++it, ++n) {
+                if (*it == item)
+                    return n;
+            }
+            return -1;
+        };
+        const auto current = [&] { return place(tree->currentItem()); };
+        QTest::keyClick(window, Qt::Key_Down);
+        EXPECT_EQ(tree->currentItem(), itemOf(rows[1]));
+        QTest::keyClick(window, Qt::Key_PageDown);
+        const int pageDown = current();
+        EXPECT_GT(pageDown, place(itemOf(rows[2]))); // a page of the tree further down
+        QTest::keyClick(window, Qt::Key_Up);
+        EXPECT_EQ(current(), pageDown - 1);
+        QTest::keyClick(window, Qt::Key_PageUp);
+        EXPECT_LT(current(), pageDown - 2);
+        EXPECT_GE(current(), 0);
+        // The tree keeps ignoring Home and End.
+        QTreeWidgetItem* before = tree->currentItem();
+        QTest::keyClick(window, Qt::Key_End);
+        EXPECT_EQ(tree->currentItem(), before);
+        // Moving in the tree opens nothing.
+        EXPECT_EQ(doc().pageSetting.ref_nuSida, rows[0]);
+
+        // In the drawing Page Down is the next page again.
+        m_form.drawingSurface()->setFocus();
+        QTest::keyClick(m_form.windowHandle(), Qt::Key_PageDown);
+        EXPECT_EQ(doc().pageSetting.ref_nuSida, rows[1]);
+    }
+    m_form.hide();
 }
 
 TEST_F(ProjectTreeViewTest, APickForThePageButtonClosesTheTreeWindowAgain)

@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QTreeWidget>
 #include <QWindow>
 #include <algorithm>
 
@@ -33,6 +34,16 @@ void takeWord(QString& text, QLatin1String word, bool& flag)
 constexpr int kMenuShortcutEntries = 139;
 // The erase command (ribbon, menu and the Delete key).
 constexpr qint32 kEraseCommand = 1006;
+
+// The keys a focused project tree moves its selection with (Page Up and Down, the arrows). The
+// shipped shortcuts give them to the drawing's cursor and page commands; while the user is in
+// the tree they are the tree's. Home and End are not among them: the tree ignores them.
+bool isTreeNavigationKey(quint16 code, Qt::KeyboardModifiers mods)
+{
+    if (mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    return code == 33 || code == 34 || (code >= 37 && code <= 40);
+}
 
 } // namespace
 
@@ -187,6 +198,8 @@ bool MainFormKeys::eventFilter(QObject* watched, QEvent* event)
     auto* key = static_cast<QKeyEvent*>(event);
     const Qt::KeyboardModifiers mods = key->modifiers();
     const quint16 code = KeyCodes::fromKeyEvent(*key);
+    if (isTreeNavigationKey(code, mods) && projectTreeHasFocus(watched))
+        return false;
     if (formKeyDownPress(code, mods.testFlag(Qt::ControlModifier), mods.testFlag(Qt::AltModifier),
             mods.testFlag(Qt::ShiftModifier)))
         return true;
@@ -194,6 +207,20 @@ bool MainFormKeys::eventFilter(QObject* watched, QEvent* event)
     // key codes. Keys without a character (arrows, Delete, ...) still reach the focused control.
     const QString text = key->text();
     return m_form && watched == m_form->windowHandle() && !text.isEmpty() && text.at(0).isPrint();
+}
+
+bool MainFormKeys::projectTreeHasFocus(QObject* watchedWindow) const
+{
+    auto* window = qobject_cast<QWindow*>(watchedWindow);
+    if (!m_form || !window)
+        return false;
+    // The window passes its keys on to its focus object, whether or not it is the active one.
+    const QObject* focus = window->focusObject();
+    if (!focus)
+        return false;
+    if (focus == m_form->control(QStringLiteral("projektMMTree")))
+        return true;
+    return m_form->treeForm() && focus == m_form->treeForm()->projektMMTree;
 }
 
 MainFormKeys& install_main_form_keys(TMain_form& form)

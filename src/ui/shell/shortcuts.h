@@ -64,6 +64,8 @@ protected:
 
 private:
     void watchWindowOf(QWidget* widget);
+    // The key goes to one of the project trees: the watched window's focus is on it.
+    bool projectTreeHasFocus(QObject* watchedWindow) const;
 
     QPointer<TMain_form> m_form;
 };
