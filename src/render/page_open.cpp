@@ -422,11 +422,12 @@ PageBuildFollowUp buildPage(const PageOpenArguments& a, bool& opened)
             && open.bmpNasta == open.bmpStart;
     }
     // 21. The view and the drawing.
-    if (!failed && p.ref_nuSida > 0) {
-        if (a.interactive) {
-            setup_page_view(type);
-            ritaOm(outputMode_screen, false);
-        }
+    // Only a page opened for the user becomes the page the project opens on: the jobs that open
+    // pages on their way (lists, the check, printing and exports, page copies) leave it alone,
+    // or a save on their return would store the last page they passed.
+    if (!failed && p.ref_nuSida > 0 && a.interactive) {
+        setup_page_view(type);
+        ritaOm(outputMode_screen, false);
         projectSetting_Memory& s = doc().projectSetting;
         if (s.last_page_page_Ref != p.ref_nuSida || s.last_page_list != p.ref_NuLista
             || s.last_page_listID != p.ref_NuListaID) {

@@ -1,11 +1,13 @@
 // Tests of the print commands: the form preset by the command, and what follows a run (the PDF
 // opened, question 67 after DXF files were written, an error or nothing when none was).
+#include "formats/project_file_reader.h"
 #include "model/column_store.h"
 #include "model/progress_service.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
 #include "platform/shell.h"
 #include "render/output_modes.h"
+#include "render/page_open.h"
 #include "render/project_tree.h"
 #include "render/status_panels.h"
 #include "support/cancelling_window.h"
@@ -227,6 +229,33 @@ TEST_F(PrintCommandsTest, WrittenPdfIsOpenedWhenAsked)
     const QString pdf = dir.path() + "/pdfOutput/Plant.PDF";
     EXPECT_TRUE(QFileInfo::exists(pdf));
     EXPECT_EQ(opened, QStringList({ pdf }));
+}
+
+// A run over every page opens each page on its way. With unsaved changes, the return to the page
+// the user had open saves the project (the project saves at every change of page): the project
+// then still opens on that page, not on the last page the run passed.
+TEST_F(PrintCommandsTest, ARunOverAllPagesLeavesTheProjectToOpenOnThePageTheUserHadOpen)
+{
+    for (const int job : { 2, 3 }) {
+        SCOPED_TRACE(job == 2 ? "PDF" : "DXF");
+        for (const char* folder : { "Data", "Backup", "dxfOutput" })
+            QDir(dir.path()).mkpath(QLatin1String(folder));
+        const QString projectFile = dir.path() + QStringLiteral("/Plant.qlp");
+        QFile::remove(projectFile);
+        doc().projectSetting.save_option = 1;
+        oppnaSida(1, 0, 1, -1, -1, rows[0], 1);
+        ASSERT_EQ(doc().pageSetting.ref_nuSida, rows[0]);
+        projektChanged(true);
+        ScopedModalHandler handler(acceptForm([](TutskriftsForm& form) { form.rb1->setChecked(true); }));
+        utskriftProjekt(job);
+        EXPECT_EQ(doc().pageSetting.ref_nuSida, rows[0]);
+        ASSERT_TRUE(QFileInfo::exists(projectFile));
+        EXPECT_FALSE(doc().modified);
+        // The next start reads the page to open from the file.
+        qint32 major = 0, minor = 0, build = 0;
+        ASSERT_EQ(read_project_file(projectFile, QString(), true, major, minor, build), 0);
+        EXPECT_EQ(doc().projectSetting.last_page_page_Ref, rows[0]);
+    }
 }
 
 // The PDF's information is trimmed and dated; the current page alone gets no outlines even
