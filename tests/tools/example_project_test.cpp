@@ -61,6 +61,7 @@
 #include "support/external_tools.h"
 #include "support/file_bytes.h"
 #include "support/fresh_page_view.h"
+#include "support/print_project.h"
 #include "support/project_session_fixture.h"
 #include "support/xls_sheet.h"
 
@@ -803,13 +804,19 @@ TEST(ExampleProject, ASymbolOpenedAfterTheTableOfPagesShowsNoMiniatures)
 namespace
 {
 
-// The texts of the open page whose letters run into another text's, as "text / text" pairs.
-QStringList overlappingTexts()
+// The texts of the open page whose letters run into another text's, as "text / text" pairs. The
+// texts are measured as shown: a drawing header's fields with their values. `withFrame` takes in
+// the texts of the page's drawing header, laid on the page before its own.
+QStringList overlappingTexts(bool withFrame = false)
 {
     const OpenPageState& open = doc().openPage;
     std::vector<std::pair<int, QRect>> lines;
-    for (int i = open.textStart; i < open.textNasta; ++i) {
-        for (const QRect& r : page_textObjekt_line_boxes(i))
+    for (int i = withFrame ? 0 : open.textStart; i < open.textNasta; ++i) {
+        const textRecord& t = open.e_txt[i];
+        if (!t.Aktiv)
+            continue;
+        for (const QRect& r :
+            textObjekt_line_boxes(t.X1, t.Y1, textObjekt_height(i), t.Rot, shownText(i), t.Just))
             lines.emplace_back(i, r);
     }
     QStringList pairs;
@@ -844,6 +851,28 @@ TEST(ExampleProject, NoTwoTextsOfACircuitPageOverlap)
         oppnaSida(1, 0, 1, 0, 0, circuitPageRow(number), 1);
         EXPECT_EQ(overlappingTexts().join(QStringLiteral(", ")).toStdString(), "") << "page " << number;
     }
+    installCircuitAnalysis(before);
+}
+
+// The title block shows "Page <number> of <count>". A list sheet's number carries the sheet
+// ("1015-109" on the table of pages of a generated 1,000-page project): long numbers still stand
+// clear of the word "of".
+TEST(ExampleProject, LongPageNumbersInTheTitleBlockStandClearOfTheWordOf)
+{
+    ProjectSessionFixture fixture;
+    CircuitAnalysis* before = installCircuitAnalysis(&circuitAnalysisService());
+    ASSERT_TRUE(writeAndOpenExample(fixture));
+    prepareDrawing();
+    // Texts measured in the project font, as the screen and the outputs draw them.
+    measure_project_font_table();
+    oppnaSida(1, 0, 1, 0, 0, circuitPageRow(kMainCircuit), 1);
+    for (const char* number : { "1015", "1015-109", "99999-999" }) {
+        SCOPED_TRACE(number);
+        doc().pageSetting.nuSidnummer = QLatin1String(number);
+        EXPECT_TRUE(pageShows(QLatin1String(number)));
+        EXPECT_EQ(overlappingTexts(true).join(QStringLiteral(", ")).toStdString(), "");
+    }
+    free_project_font_table();
     installCircuitAnalysis(before);
 }
 

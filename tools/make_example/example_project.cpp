@@ -524,10 +524,11 @@ std::vector<symbolFil> frameElements(
     frameText(e, lang, 252, 285, QStringLiteral("Drawn by"), QStringLiteral("Ritad av"));
     e.push_back(headerField(912, 272, 285)); // the initials of who made the page
     e.push_back(headerField(909, 290, 285)); // and when
+    // The page number of a list sheet carries the sheet ("1015-109"): it has 26 mm before "of".
     frameText(e, lang, 332, 285, QStringLiteral("Page"), QStringLiteral("Sida"));
     e.push_back(headerField(903, 345, 285));
-    frameText(e, lang, 360, 285, QStringLiteral("of"), QStringLiteral("av"));
-    e.push_back(headerField(950, 367, 285)); // the project's count of pages
+    frameText(e, lang, 372, 285, QStringLiteral("of"), QStringLiteral("av"));
+    e.push_back(headerField(950, 379, 285)); // the project's count of pages
     return e;
 }
 
