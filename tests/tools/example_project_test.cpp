@@ -32,6 +32,7 @@
 #include "model/check_log.h"
 #include "model/column_store.h"
 #include "model/copy_buffer_a.h"
+#include "model/e_global.h"
 #include "model/editor_state.h"
 #include "model/library_lookups.h"
 #include "model/list_service.h"
@@ -68,6 +69,7 @@
 #include <QImage>
 #include <QSet>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -873,6 +875,41 @@ TEST(ExampleProject, LongPageNumbersInTheTitleBlockStandClearOfTheWordOf)
         EXPECT_EQ(overlappingTexts(true).join(QStringLiteral(", ")).toStdString(), "");
     }
     free_project_font_table();
+    installCircuitAnalysis(before);
+}
+
+// The jobs that open every page on their way (list generation, the project check) return to the
+// page the user had open; with unsaved changes that return saves the project (it saves at every
+// page open). The saved project then still opens on the user's page, not on one the job passed.
+TEST(ExampleProject, JobsOverAllPagesLeaveTheProjectToOpenOnTheUsersPage)
+{
+    ProjectSessionFixture fixture;
+    CircuitAnalysis* before = installCircuitAnalysis(&circuitAnalysisService());
+    ASSERT_TRUE(writeAndOpenExample(fixture));
+    prepareDrawing();
+    doc().projectSetting.save_option = 1;
+    const QString projectFile
+        = doc().projectSetting.nuBibliotek + doc().projectSetting.nuProjekt + projectExtension;
+    const int page = circuitPageRow(kControlCircuit);
+    const struct {
+        const char* name;
+        std::function<void()> run;
+    } jobs[] = { { "generate all lists", [] { generate_lista_pages_command(false); } },
+        { "project check", [] { kontrollera_projekt(); } } };
+    for (const auto& job : jobs) {
+        SCOPED_TRACE(job.name);
+        oppnaSida(1, 0, 1, 0, 0, page, 1);
+        projektChanged(true);
+        job.run();
+        EXPECT_EQ(doc().pageSetting.ref_nuSida, page);
+        EXPECT_FALSE(doc().modified);
+        // The next start takes the page to open from the file.
+        const projectSetting_Memory open = doc().projectSetting;
+        qint32 major = 0, minor = 0, build = 0;
+        ASSERT_EQ(read_project_file(projectFile, QString(), true, major, minor, build), 0);
+        EXPECT_EQ(doc().projectSetting.last_page_page_Ref, page);
+        doc().projectSetting = open;
+    }
     installCircuitAnalysis(before);
 }
 
