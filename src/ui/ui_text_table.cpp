@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTableWidget>
 
 namespace
 {
@@ -76,9 +77,15 @@ void UiTextTable::headings(QAbstractItemView* grid, int first, std::initializer_
     add([grid = QPointer<QAbstractItemView>(grid), first, numbers = QList<int>(texts)](const UiTexts& t) {
         if (!grid || !grid->model())
             return;
-        for (int k = 0; k < numbers.size(); ++k)
+        // A table widget keeps a heading only in a heading item: without one its model refuses
+        // the text and the column shows its number.
+        auto* table = qobject_cast<QTableWidget*>(grid.data());
+        for (int k = 0; k < numbers.size(); ++k) {
+            if (table && first + k < table->columnCount() && !table->horizontalHeaderItem(first + k))
+                table->setHorizontalHeaderItem(first + k, new QTableWidgetItem);
             grid->model()->setHeaderData(
                 first + k, Qt::Horizontal, numbers[k] > 0 ? t(numbers[k]) : QString());
+        }
     });
 }
 

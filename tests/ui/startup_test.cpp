@@ -133,8 +133,10 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QHeaderView>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTreeView>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -870,7 +872,12 @@ QList<ShownText> textsShownBy(const QDialog& dialog)
             for (int i = 0; i < list->count(); ++i)
                 add(w, list->itemText(i));
         } else if (auto* view = qobject_cast<const QAbstractItemView*>(w); view && view->model()) {
+            // The headings a table or tree shows above its columns.
             const auto* table = qobject_cast<const QTableView*>(view);
+            const auto* tree = qobject_cast<const QTreeView*>(view);
+            if ((table && table->horizontalHeader()->isHidden()) || (tree && tree->isHeaderHidden())
+                || (!table && !tree))
+                continue;
             for (int c = 0; c < view->model()->columnCount(); ++c)
                 if (!table || !table->isColumnHidden(c))
                     add(w, view->model()->headerData(c, Qt::Horizontal).toString());
@@ -982,9 +989,11 @@ TEST_F(StartupTest, AfterASwitchToSwedishNoDialogShowsAnEnglishText)
         ScopedModalHandler handler([&](QDialog& d) {
             d.show();
             for (const ShownText& t : textsShownBy(d)) {
-                // A tool button's caption is a glyph ("...", "X", "1" for the lowest free number).
-                const bool number = qobject_cast<const QAbstractButton*>(t.control)
-                    && !qobject_cast<const QToolButton*>(t.control)
+                // A tool button's caption is a glyph ("...", "X", "1" for the lowest free number);
+                // a grid's heading that is a bare number is a column left without its text.
+                const bool number = ((qobject_cast<const QAbstractButton*>(t.control)
+                                         && !qobject_cast<const QToolButton*>(t.control))
+                                        || qobject_cast<const QAbstractItemView*>(t.control))
                     && std::all_of(t.text.cbegin(), t.text.cend(), [](QChar c) { return c.isDigit(); });
                 if (english.contains(t.text) || number)
                     found << QStringLiteral("%1/%2: %3").arg(d.objectName(), t.control->objectName(), t.text);

@@ -426,8 +426,10 @@ TypeObjectForm::TypeObjectForm(qint32 typ, QWidget* parent)
     uiTexts().other([grid = QPointer<QTableWidget>(m_rows), headers](const UiTexts& t) {
         if (!grid)
             return;
-        for (size_t c = 0; c < headers.size(); ++c)
-            grid->model()->setHeaderData(int(c), Qt::Horizontal, headers[c] > 0 ? t(headers[c]) : QString());
+        QStringList labels;
+        for (const int n : headers)
+            labels << (n > 0 ? t(n) : QString());
+        grid->setHorizontalHeaderLabels(labels);
     });
     m_rows->setColumnHidden(0, true);
     m_rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
