@@ -7,6 +7,7 @@
 #include "formats/library_file_probes.h"
 #include "model/bib_id.h"
 #include "model/file_helpers.h"
+#include "model/language_texts.h"
 #include "model/list_service.h"
 #include "model/progress_service.h"
 #include "model/project_document.h"
@@ -129,6 +130,8 @@ double& checkLayoutScale()
 
 void kontrollera_projekt()
 {
+    // The findings' texts are looked up by the thousand; no language file changes meanwhile.
+    const LanguagePairHeld languageHeld;
     checkLayoutScale() = -1;
     const OpenPageReference open = currentOpenPage();
     logg_clear();

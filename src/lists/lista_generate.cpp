@@ -116,6 +116,8 @@ ListaOutcome generateChecked(
     qint32 listType, qint32 row, bool checkOnly, bool contentsFlag, bool showProgress, qint32& error)
 {
     const QDateTime t0 = QDateTime::currentDateTime();
+    // A list's cells look their texts up by the thousand; no language file changes meanwhile.
+    const LanguagePairHeld languageHeld;
     error = kErrorGenerate;
     if (row <= 0 || row >= familyRowCount<pageSummary>())
         return ListaOutcome::failed;

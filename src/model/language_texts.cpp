@@ -2,6 +2,8 @@
 // files; every lookup checks the stamps and reads the files again when either was replaced or
 // rewritten (or was written just before it was read), so a lookup answers from the pair as it
 // stands on disk, at the cost of two status calls instead of opening and reading both files.
+// A long run that looks texts up by the thousand holds the pair: its lookups check the stamps
+// once, at the first of them, and then answer from the bytes read then.
 // Reads are checked against the sizes, so a damaged pair yields the missing-text marker and
 // never a read outside either file. A self-contained lookup keeps a position of its own, so one
 // made while the opened protocol runs leaves that protocol's position alone.
@@ -35,17 +37,26 @@ struct FileImage {
     std::optional<FileStamp> stamp;
     QByteArray bytes;
     bool settled = false;
+    // Read (or found unchanged) while the pair is held: lookups take the bytes unchecked.
+    bool held = false;
 };
+
+// How many LanguagePairHeld live.
+int pairHolds = 0;
 
 // The file's bytes as they stand now: those kept when its stamp is unchanged since a settled
 // read, else read again. Nullopt when the file does not exist or cannot be read.
 std::optional<QByteArray> currentBytes(FileImage& image, const QString& path)
 {
+    if (pairHolds > 0 && image.held && image.path == path)
+        return image.bytes;
     const std::optional<FileStamp> stamp = fileStamp(path);
     if (!stamp)
         return std::nullopt;
-    if (image.settled && image.path == path && image.stamp == stamp)
+    if (image.settled && image.path == path && image.stamp == stamp) {
+        image.held = pairHolds > 0;
         return image.bytes;
+    }
     const qint64 readAtNs = QDateTime::currentMSecsSinceEpoch() * 1'000'000;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -53,7 +64,7 @@ std::optional<QByteArray> currentBytes(FileImage& image, const QString& path)
     QByteArray bytes = file.readAll();
     if (bytes.size() != stamp->size)
         return std::nullopt;
-    image = { path, stamp, bytes, stamp->modifiedNs < readAtNs - kSettledNs };
+    image = { path, stamp, bytes, stamp->modifiedNs < readAtNs - kSettledNs, pairHolds > 0 };
     return bytes;
 }
 
@@ -192,6 +203,18 @@ QString selfContained(int n, int L, const std::function<QString(LanguageFiles&)>
 }
 
 } // namespace
+
+LanguagePairHeld::LanguagePairHeld()
+{
+    ++pairHolds;
+}
+
+LanguagePairHeld::~LanguagePairHeld()
+{
+    // The next lookup checks the stamps again.
+    if (--pairHolds == 0)
+        indexImage().held = textImage().held = false;
+}
 
 QString lang_missing_text(int n, int L)
 {

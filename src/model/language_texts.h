@@ -21,6 +21,19 @@ QString lang_get_text(int n, int L);
 QString lang_get_text_params(
     int n, int L, const QString& s1, const QString& s2 = {}, const QString& s3 = {}, const QString& s4 = {});
 
+// While one lives, the self-contained lookups check the pair's stamps only at the first of
+// them and answer from the bytes read then: for a long run (generating lists, checking the
+// project) that looks texts up by the thousand and during which no language file is
+// installed. Holds may nest; at the end of the last one the lookups check the stamps again.
+class LanguagePairHeld
+{
+public:
+    LanguagePairHeld();
+    ~LanguagePairHeld();
+    LanguagePairHeld(const LanguagePairHeld&) = delete;
+    LanguagePairHeld& operator=(const LanguagePairHeld&) = delete;
+};
+
 // The opened protocol for callers that fetch many texts: lang_open_files, any number of
 // _opened lookups, then lang_close_files, which the caller always calls.
 // Opens both files and checks the pair (magic and matching stamps); what it opened stays

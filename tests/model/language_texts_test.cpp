@@ -225,3 +225,32 @@ TEST_F(LanguageTextsTest, AnswersFromThePairAsItStandsNow)
 }
 
 } // namespace
+
+namespace
+{
+
+// A long run holds the pair: its lookups answer from the pair as its first lookup found it,
+// even as the files change (here: rewritten, then removed), and once the hold ends the next
+// lookup sees the pair as it stands again.
+TEST_F(LanguageTextsTest, AHeldPairAnswersAsItsFirstLookupFoundIt)
+{
+    Pair changed = buildPair();
+    changed.text.replace(4 + 2, 10, QByteArray("H\0e\0y\0!\0!\0", 10));
+    {
+        const LanguagePairHeld held;
+        EXPECT_EQ(lang_get_text(1, 2), QStringLiteral("Hello"));
+        write(changed);
+        EXPECT_EQ(lang_get_text(1, 2), QStringLiteral("Hello"));
+        {
+            const LanguagePairHeld nested;
+            QFile::remove(languageFilePath + QStringLiteral("00"));
+            EXPECT_EQ(lang_get_text(1, 1), QStringLiteral("Hejs"));
+        }
+        EXPECT_EQ(lang_get_text_params(7, 2, QStringLiteral("x")), QStringLiteral("x"));
+    }
+    EXPECT_EQ(lang_get_text(1, 2), QStringLiteral("?(1,2)"));
+    write(changed);
+    EXPECT_EQ(lang_get_text(1, 2), QStringLiteral("Hey!!"));
+}
+
+} // namespace
