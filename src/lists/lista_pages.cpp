@@ -24,6 +24,7 @@
 #include "model/store_rows.h"
 #include "model/time_stamps.h"
 #include "model/translation_slots.h"
+#include "platform/file_stamp.h"
 #include "platform/files.h"
 #include "render/output_modes.h"
 #include "render/page_open.h"
@@ -33,6 +34,7 @@
 
 #include <QFile>
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -220,8 +222,44 @@ qint32 provisionalSnapshot(ByteWriter& w)
     return qint32(position);
 }
 
+// The snapshot file of a table of pages as last read, with its stamp. Each sheet of a table
+// draws its miniatures from the whole file, and a run that opens every sheet (generating the
+// tables, printing or exporting all pages) would otherwise read the file once per sheet.
+struct SnapshotImage {
+    QString path;
+    std::optional<FileStamp> stamp;
+    QByteArray bytes;
+};
+
+SnapshotImage& snapshotImage()
+{
+    static SnapshotImage image;
+    return image;
+}
+
+// The snapshot file's bytes as they stand now: those kept while its stamp is unchanged, else
+// read again. Nullopt when the file does not exist or cannot be read.
+std::optional<QByteArray> snapshotBytes(const QString& path)
+{
+    SnapshotImage& image = snapshotImage();
+    const std::optional<FileStamp> stamp = fileStamp(path);
+    if (!stamp)
+        return std::nullopt;
+    if (image.stamp == stamp && image.path == path)
+        return image.bytes;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    // A file that changed while it was read is not kept.
+    image = bytes.size() == stamp->size ? SnapshotImage { path, stamp, bytes } : SnapshotImage {};
+    return bytes;
+}
+
 bool saveTable(const TableOfPages& t)
 {
+    // The file is written anew: what was kept of it goes.
+    snapshotImage() = {};
     clear_listaTable73();
     for (const type7300& row : t.rows)
         append_type7300_row73(row);
@@ -468,10 +506,10 @@ bool fill_lista73_page(qint32 sheetIndex)
     // 1-3.
     qint32 magic = 0;
     const qint32 count = read_lista_file(p.ref_nuSida, kTableOfPages, magic);
-    QFile file(lista73_snapshot_file_name(p.ref_nuSida));
-    if (!file.open(QIODevice::ReadOnly))
+    const std::optional<QByteArray> snapshots = snapshotBytes(lista73_snapshot_file_name(p.ref_nuSida));
+    if (!snapshots)
         return false;
-    const QByteArray stream = file.readAll();
+    const QByteArray& stream = *snapshots;
     if (stream.size() < 3 || p.listRaderMax == 0)
         return false;
     // The grid of cells that the template's header gave the page: the first cell's corner, the
