@@ -864,7 +864,8 @@ bool sort_lista12(qint32 pageRow, bool showProgress)
 bool sort_lista12_main(qint32 pageRow, bool showProgress)
 {
     TutskriftProgress& window = utskriftProgress();
-    if (showProgress) {
+    const bool ownWindow = lista_opens_own_window(showProgress);
+    if (ownWindow) {
         window.utskriftTyp = kSortJob;
         window.visaForm();
     }
@@ -892,7 +893,7 @@ bool sort_lista12_main(qint32 pageRow, bool showProgress)
     else
         set_lista_count(pageRow, listaTable().rowCount(), 1);
     const bool written = write_lista_file(pageRow, 12, -1);
-    if (showProgress)
+    if (ownWindow)
         window.taBortForm();
     return written;
 }
@@ -900,7 +901,8 @@ bool sort_lista12_main(qint32 pageRow, bool showProgress)
 bool sort_lista12_subtables(qint32 pageRow, bool showProgress)
 {
     TutskriftProgress& window = utskriftProgress();
-    if (showProgress) {
+    const bool ownWindow = lista_opens_own_window(showProgress);
+    if (ownWindow) {
         window.utskriftTyp = kSortJob;
         window.visaForm();
     }
@@ -916,7 +918,7 @@ bool sort_lista12_subtables(qint32 pageRow, bool showProgress)
     }
     const bool written = write_lista_file(pageRow, kListaIdCableA, a);
     clear_listaTable();
-    if (showProgress)
+    if (ownWindow)
         window.taBortForm();
     return written;
 }

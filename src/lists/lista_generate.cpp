@@ -8,6 +8,7 @@
 #include "lists/lista_generators.h"
 #include "lists/lista_pages.h"
 #include "lists/lista_sort.h"
+#include "lists/lista_walk.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
 #include "model/lista_table.h"
@@ -210,6 +211,8 @@ qint32 generate_all_lista_pages(bool onlyMarked, bool countOnly, bool ownProgres
 {
     const pageSetting_Memory openPage = doc().pageSetting;
     const std::vector<ProjectTreeNode*> nodes = projectTree().nodesInOrder();
+    // One window for the whole run, which each list's generation steps.
+    const ListaRunProgress window(ownProgress && !countOnly);
     qint32 count = 0;
     bool failed = false;
     std::set<int> generated;

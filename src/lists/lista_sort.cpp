@@ -4,6 +4,7 @@
 
 #include "formats/list_page_file.h"
 #include "lists/lista_rows.h"
+#include "lists/lista_walk.h"
 #include "model/filters.h"
 #include "model/lista_table.h"
 #include "model/number_helpers.h"
@@ -592,7 +593,8 @@ bool sort_lista(qint32 pageOrId, qint32 listType, bool& cancelled, bool showProg
     if (n <= 1)
         return true;
     TutskriftProgress& progress = utskriftProgress();
-    if (showProgress) {
+    const bool ownWindow = lista_opens_own_window(showProgress);
+    if (ownWindow) {
         progress.utskriftTyp = 9;
         progress.visaForm();
     }
@@ -600,7 +602,7 @@ bool sort_lista(qint32 pageOrId, qint32 listType, bool& cancelled, bool showProg
     const qint32 pageKeys[4] = { page.lista_Sort_1, page.lista_Sort_2, page.lista_Sort_3, page.lista_Sort_4 };
     if (!sort_lista_rows(listType, pageKeys, showProgress))
         cancelled = true;
-    if (showProgress)
+    if (ownWindow)
         progress.taBortForm();
     return true;
 }

@@ -8,29 +8,79 @@
 #include "model/progress_service.h"
 #include "model/store_rows.h"
 
+namespace
+{
+
+// The run whose window the generations inside it step; none when 0.
+int runsShown = 0;
+
+} // namespace
+
+ListaRunProgress::ListaRunProgress(bool shown)
+    : m_shown(shown)
+{
+    if (!m_shown)
+        return;
+    TutskriftProgress& window = utskriftProgress();
+    window.utskriftTyp = ListaWalkProgress::kListaGenerationJob;
+    window.setMaximum(ProgressBar::prep1, 1);
+    window.visaForm();
+    ++runsShown;
+}
+
+ListaRunProgress::~ListaRunProgress()
+{
+    if (!m_shown)
+        return;
+    --runsShown;
+    utskriftProgress().taBortForm();
+}
+
+bool ListaRunProgress::running()
+{
+    return runsShown > 0;
+}
+
+bool lista_opens_own_window(bool showProgress)
+{
+    return showProgress && !ListaRunProgress::running();
+}
+
 ListaWalkProgress::ListaWalkProgress(bool shown, qint32 maximum, qint32 job)
     : m_shown(shown)
+    , m_ownWindow(lista_opens_own_window(shown))
     , m_job(job)
 {
     if (!m_shown)
         return;
     TutskriftProgress& window = utskriftProgress();
-    window.utskriftTyp = job;
     // The job's first bar, the one a generation of kind 8 shows.
     window.setMaximum(ProgressBar::prep1, qMax(maximum, 0));
+    if (!m_ownWindow) {
+        window.prep1_stepIt(0);
+        return;
+    }
+    window.utskriftTyp = job;
     window.visaForm();
 }
 
 void ListaWalkProgress::nextStage(ProgressBar bar, qint32 maximum)
 {
+    if (!m_shown)
+        return;
+    // A run's window shows one bar: each stage fills it again.
+    if (!m_ownWindow) {
+        utskriftProgress().setMaximum(ProgressBar::prep1, qMax(maximum, 0));
+        utskriftProgress().prep1_stepIt(0);
+        return;
+    }
     m_bar = bar;
-    if (m_shown)
-        utskriftProgress().setMaximum(bar, qMax(maximum, 0));
+    utskriftProgress().setMaximum(bar, qMax(maximum, 0));
 }
 
 void ListaWalkProgress::stageDone(int stage)
 {
-    if (m_shown)
+    if (m_ownWindow)
         utskriftProgress().stageDone(stage);
 }
 
@@ -38,7 +88,7 @@ void ListaWalkProgress::showAgain()
 {
     TutskriftProgress& window = utskriftProgress();
     // A nested job that ended leaves no job kind; without one this job is still the one shown.
-    if (!m_shown || window.utskriftTyp != 0)
+    if (!m_ownWindow || window.utskriftTyp != 0)
         return;
     window.utskriftTyp = m_job;
     window.visaForm();
@@ -46,7 +96,7 @@ void ListaWalkProgress::showAgain()
 
 ListaWalkProgress::~ListaWalkProgress()
 {
-    if (m_shown)
+    if (m_ownWindow)
         utskriftProgress().taBortForm();
 }
 

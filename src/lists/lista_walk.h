@@ -11,8 +11,32 @@
 #include <QHash>
 #include <QtGlobal>
 
+// The one progress window of a run that generates many lists ("Generate all lists"): shown
+// after the job kind's delay from the run's start and kept up until the run ends. While it
+// lives, every generation and sort asked to show progress steps this window's bar instead of
+// opening and closing a window of its own, so the window neither vanishes between the lists nor
+// waits its delay again for each of them.
+class ListaRunProgress
+{
+public:
+    explicit ListaRunProgress(bool shown);
+    ~ListaRunProgress();
+    ListaRunProgress(const ListaRunProgress&) = delete;
+    ListaRunProgress& operator=(const ListaRunProgress&) = delete;
+    // Whether a run's window is up (or waiting its delay) for the generations inside it.
+    static bool running();
+
+private:
+    bool m_shown;
+};
+
+// Whether a generation or sort asked to show progress opens a window of its own: not inside a
+// run that shows one for it.
+bool lista_opens_own_window(bool showProgress);
+
 // The progress window of one generation, shown only when asked for: job kind 8 with its one
 // bar, or a job of stages (the engraving list's kind 10) whose stages step bars of their own.
+// Inside a run's window (ListaRunProgress) it steps that window's bar, from 0 for each stage.
 class ListaWalkProgress
 {
 public:
@@ -35,6 +59,7 @@ public:
 
 private:
     bool m_shown;
+    bool m_ownWindow;
     qint32 m_job;
     bool m_cancelled = false;
     ProgressBar m_bar = ProgressBar::prep1;

@@ -411,6 +411,19 @@ std::vector<type7300> tableOfPagesRows(int page)
     return rows;
 }
 
+// Opens the example, which has a list page of every type, in `fixture` with its project tree
+// and the services a generation needs; `analysis` is the circuit analysis to put back after.
+void openExampleWithLists(ProjectSessionFixture& fixture, CircuitAnalysis*& analysis)
+{
+    ASSERT_TRUE(write_example_project(fixture.root()));
+    close_document();
+    symbib_reset_state();
+    ASSERT_TRUE(open_projekt(programSettings().programFolder + kExampleFolder, kExampleName, false));
+    analysis = installCircuitAnalysis(&circuitAnalysisService());
+    install_list_service();
+    add_page_node(0);
+}
+
 } // namespace
 
 // "Generate all lists" run twice on the example, which has a list page of every type, gives the
@@ -418,13 +431,8 @@ std::vector<type7300> tableOfPagesRows(int page)
 TEST(ListaGenerateAll, GeneratingEveryListAgainGivesTheSameFiles)
 {
     ProjectSessionFixture fixture;
-    ASSERT_TRUE(write_example_project(fixture.root()));
-    close_document();
-    symbib_reset_state();
-    ASSERT_TRUE(open_projekt(programSettings().programFolder + kExampleFolder, kExampleName, false));
-    CircuitAnalysis* analysis = installCircuitAnalysis(&circuitAnalysisService());
-    install_list_service();
-    add_page_node(0);
+    CircuitAnalysis* analysis = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openExampleWithLists(fixture, analysis));
     std::set<qint32> types;
     int tableOfPages = 0;
     for (int row = 1; row < familyRowCount<pageSummary>(); ++row) {
@@ -457,4 +465,50 @@ TEST(ListaGenerateAll, GeneratingEveryListAgainGivesTheSameFiles)
     }
     EXPECT_FALSE(tables[0].empty());
     EXPECT_TRUE(tables[0] == tables[1]);
+}
+
+// "Generate all lists" keeps one progress window up for its whole run: it shows once (here as
+// soon as a bar is set while its delay runs, as if the delay had passed) and goes only when the
+// run ends, not between the lists nor between a list and its sort.
+TEST(ListaGenerateAll, OneProgressWindowStaysUpForTheWholeRun)
+{
+    class ShowingWindow : public ProgressWindowView
+    {
+    public:
+        void setTitle(const QString&) override { }
+        void setCancellable(bool) override { }
+        void showForm(qint32, bool) override
+        {
+            visible = true;
+            ++shows;
+        }
+        void hideForm() override
+        {
+            visible = false;
+            ++hides;
+        }
+        bool isFormVisible() const override { return visible; }
+        void showBar(ProgressBar, qint32, qint32, bool paintNow) override
+        {
+            paints += paintNow ? 1 : 0;
+            if (!visible && utskriftProgress().isTimerRunning())
+                utskriftProgress().showProgressTimer();
+        }
+        bool visible = false;
+        int shows = 0, hides = 0, paints = 0;
+    };
+    ProjectSessionFixture fixture;
+    CircuitAnalysis* analysis = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openExampleWithLists(fixture, analysis));
+    ShowingWindow window;
+    ProgressWindowView* before = utskriftProgress().installWindow(&window);
+    generate_lista_pages_command(false);
+    utskriftProgress().installWindow(before);
+    installCircuitAnalysis(analysis);
+    EXPECT_EQ(fixture.shown.errors, QList<int>());
+    EXPECT_GT(window.paints, 16) << "the bar moves as the lists are generated";
+    EXPECT_EQ(window.shows, 1);
+    EXPECT_EQ(window.hides, 1);
+    EXPECT_FALSE(window.visible);
+    EXPECT_EQ(utskriftProgress().utskriftTyp, 0);
 }
