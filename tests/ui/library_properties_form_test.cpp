@@ -15,6 +15,7 @@
 #include "ui/library/library_properties_form.h"
 #include "ui/modal_runner.h"
 #include "ui/projectsetup/translation_languages.h"
+#include "ui/ui_text_table.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -60,6 +61,9 @@ protected:
 TEST_F(LibraryPropertiesForm, ANewLibraryAsksNoReferencesAndHasNoDatesYet)
 {
     TsymBibProp& form = symBibProp();
+    // An earlier test may have made the form in another language: it shows the texts of the
+    // language in use now, as after a language pass.
+    form.uiTexts().apply();
     for (const int mode : { 0, 1 }) {
         SCOPED_TRACE(mode);
         form.symbib_prop_set_mode(mode);
