@@ -24,5 +24,8 @@ public:
         return 0;
     }
     void dimensionPopupCommand(int, int, int) override { }
-    int buildLibraryDimension(const std::vector<symbolFil>&, int, int i, qint32, qint32) override { return i; }
+    int buildLibraryDimension(const std::vector<symbolFil>&, int, int i, qint32, qint32) override
+    {
+        return i;
+    }
 };

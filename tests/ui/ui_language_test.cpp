@@ -204,11 +204,17 @@ TEST_F(UiLanguage, WithoutLanguageFilesNothingChanges)
 TEST_F(UiLanguage, RegisteredFormsRunInTheFormOrder)
 {
     QStringList ran;
-    register_ui_language_form(QStringLiteral("Tgravyr2layout"), [&](const UiTexts&) { ran << "last"; });
-    register_ui_language_form(QStringLiteral("TeditDesc"), [&](const UiTexts&) { ran << "first"; });
-    apply_ui_language(2, false);
-    unregister_ui_language_form(QStringLiteral("Tgravyr2layout"));
-    unregister_ui_language_form(QStringLiteral("TeditDesc"));
+    {
+        // Registered under owners of the test's own, so the program's forms of these names keep
+        // their registrations.
+        QObject last;
+        QObject first;
+        register_ui_language_window(
+            QStringLiteral("Tgravyr2layout"), &last, [&](const UiTexts&) { ran << "last"; });
+        register_ui_language_window(
+            QStringLiteral("TeditDesc"), &first, [&](const UiTexts&) { ran << "first"; });
+        apply_ui_language(2, false);
+    }
     EXPECT_EQ(ran, QStringList({ "first", "last" }));
 }
 
