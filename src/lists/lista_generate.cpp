@@ -179,8 +179,17 @@ ListaOutcome generate_lista_outcome(
         add_page_node(pageRow);
         sort_projektMMTree();
     }
-    if (error > 0)
+    if (error > 0) {
+        // Inside a run's window the message is not shown beside a bar that no longer moves:
+        // the window steps aside while the message is up.
+        TutskriftProgress& window = utskriftProgress();
+        const bool inRun = ListaRunProgress::running();
+        if (inRun)
+            window.pausForm();
         errorMsg().visa(error);
+        if (inRun)
+            window.reShowForm();
+    }
     return outcome;
 }
 

@@ -424,6 +424,38 @@ void openExampleWithLists(ProjectSessionFixture& fixture, CircuitAnalysis*& anal
     add_page_node(0);
 }
 
+// A progress window that records its shows and hides and shows itself as soon as a bar is
+// set while its delay runs, as if the delay had passed.
+class ShowingWindow : public ProgressWindowView
+{
+public:
+    // Pressed after this many painted steps (0: never).
+    int cancelAfterPaints = 0;
+    void setTitle(const QString&) override { }
+    void setCancellable(bool) override { }
+    void showForm(qint32, bool) override
+    {
+        visible = true;
+        ++shows;
+    }
+    void hideForm() override
+    {
+        visible = false;
+        ++hides;
+    }
+    bool isFormVisible() const override { return visible; }
+    void showBar(ProgressBar, qint32, qint32, bool paintNow) override
+    {
+        paints += paintNow ? 1 : 0;
+        if (cancelAfterPaints > 0 && paints == cancelAfterPaints)
+            utskriftProgress().avbrytClick();
+        if (!visible && utskriftProgress().isTimerRunning())
+            utskriftProgress().showProgressTimer();
+    }
+    bool visible = false;
+    int shows = 0, hides = 0, paints = 0;
+};
+
 } // namespace
 
 // "Generate all lists" run twice on the example, which has a list page of every type, gives the
@@ -472,31 +504,6 @@ TEST(ListaGenerateAll, GeneratingEveryListAgainGivesTheSameFiles)
 // run ends, not between the lists nor between a list and its sort.
 TEST(ListaGenerateAll, OneProgressWindowStaysUpForTheWholeRun)
 {
-    class ShowingWindow : public ProgressWindowView
-    {
-    public:
-        void setTitle(const QString&) override { }
-        void setCancellable(bool) override { }
-        void showForm(qint32, bool) override
-        {
-            visible = true;
-            ++shows;
-        }
-        void hideForm() override
-        {
-            visible = false;
-            ++hides;
-        }
-        bool isFormVisible() const override { return visible; }
-        void showBar(ProgressBar, qint32, qint32, bool paintNow) override
-        {
-            paints += paintNow ? 1 : 0;
-            if (!visible && utskriftProgress().isTimerRunning())
-                utskriftProgress().showProgressTimer();
-        }
-        bool visible = false;
-        int shows = 0, hides = 0, paints = 0;
-    };
     ProjectSessionFixture fixture;
     CircuitAnalysis* analysis = nullptr;
     ASSERT_NO_FATAL_FAILURE(openExampleWithLists(fixture, analysis));
@@ -509,6 +516,28 @@ TEST(ListaGenerateAll, OneProgressWindowStaysUpForTheWholeRun)
     EXPECT_GT(window.paints, 16) << "the bar moves as the lists are generated";
     EXPECT_EQ(window.shows, 1);
     EXPECT_EQ(window.hides, 1);
+    EXPECT_FALSE(window.visible);
+    EXPECT_EQ(utskriftProgress().utskriftTyp, 0);
+}
+
+// A list cancelled inside "Generate all lists" tells so with the run's window out of the way,
+// and the run's window goes with the run.
+TEST(ListaGenerateAll, ACancelInsideTheRunIsToldWithTheWindowOutOfTheWay)
+{
+    ProjectSessionFixture fixture;
+    CircuitAnalysis* analysis = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openExampleWithLists(fixture, analysis));
+    ShowingWindow window;
+    window.cancelAfterPaints = 3;
+    ScopedMessageWindows messages;
+    bool windowUpAtTheMessage = true;
+    messages.onError = [&](qint32) { windowUpAtTheMessage = window.visible; };
+    ProgressWindowView* before = utskriftProgress().installWindow(&window);
+    generate_lista_pages_command(false);
+    utskriftProgress().installWindow(before);
+    installCircuitAnalysis(analysis);
+    EXPECT_EQ(messages.errors, QList<int> { 957 });
+    EXPECT_FALSE(windowUpAtTheMessage);
     EXPECT_FALSE(window.visible);
     EXPECT_EQ(utskriftProgress().utskriftTyp, 0);
 }
