@@ -37,6 +37,7 @@
 #include "render/page_open.h"
 #include "render/page_view.h"
 #include "render/page_view_services.h"
+#include "render/status_panels.h"
 #include "session/project_session.h"
 #include "session/session_services.h"
 #include "session/version_check.h"
@@ -980,6 +981,9 @@ TEST_F(StartupTest, AfterASwitchToSwedishNoDialogShowsAnEnglishText)
         command_execute(9);
     }
     ASSERT_EQ(programSettings().languageIndex, 1);
+    // The status bar says whether the grid is on in Swedish at once.
+    const QString grid = statusPanels().text(2);
+    EXPECT_TRUE(grid == lang_get_text(36, 1) || grid == lang_get_text(37, 1)) << grid.toStdString();
 
     const QSet<QString> english = englishOnlyTexts();
     ASSERT_GT(english.size(), 1000);

@@ -12,9 +12,11 @@
 #include "model/symbib_state.h"
 #include "model/text_variables.h"
 #include "model/ui_text_variables.h"
+#include "render/page_view_services.h"
 #include "ui/main_window_widget.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/main_window_texts.h"
+#include "ui/shell/page_tools.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -332,5 +334,10 @@ bool apply_ui_language(int languageColumn, bool atStartup, const std::function<v
         splashStep();
     if (auto* form = qobject_cast<TMain_form*>(mainWindowWidget()))
         form->adjust_button_sizes();
+    // The status bar's own texts (the grid on or off) follow at once, not at its next update.
+    if (!atStartup) {
+        const PageToolsInput shown = currentPageToolsInput();
+        update_statusBar(shown.circuit || shown.layout || shown.libraryObject);
+    }
     return true;
 }
