@@ -17,13 +17,10 @@
 #include "ui/shell/editor_windows_ui.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QFileSystemModel>
 #include <QFile>
 #include <QKeyEvent>
 #include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace
@@ -175,39 +172,3 @@ TEST_F(InsertMakroFormTest, TheInsertMacroCommandPastesTheChosenFileOntoThePage)
     EXPECT_EQ(p.e_gfx[p.objektNasta].typ, 2);
     EXPECT_EQ(p.e_gfx[p.objektNasta].x2, 100000);
 }
-
-// The folder tree opens at the folder listed, scrolled into view, however deep it lies and however
-// many folders stand before it.
-TEST_F(InsertMakroFormTest, TheFolderTreeOpensAtTheFolderListed)
-{
-    QDir dir(m_dir.path());
-    for (int k = 0; k < 60; ++k)
-        ASSERT_TRUE(dir.mkpath(QStringLiteral("deep/a%1").arg(k, 2, 10, QLatin1Char('0'))));
-    ASSERT_TRUE(dir.mkpath(QStringLiteral("deep/z_macros")));
-    const QString folder = m_dir.filePath(QStringLiteral("deep/z_macros"));
-    settingsFileState.windowLayout.macroFolder = folder;
-    TinsertMakro& picker = insertMakro();
-    QString current;
-    bool inView = false;
-    ScopedModalHandler handler([&](QDialog& dialog) {
-        auto& form = static_cast<TinsertMakro&>(dialog);
-        QTreeView* tree = form.bibliotek;
-        const auto shown = [&] {
-            const QModelIndex index = tree->currentIndex();
-            return index.isValid() && tree->viewport()->rect().contains(tree->visualRect(index));
-        };
-        QElapsedTimer clock;
-        clock.start();
-        while (!shown() && clock.elapsed() < 5000)
-            QApplication::processEvents(QEventLoop::AllEvents, 20);
-        inView = shown();
-        const auto* model = static_cast<const QFileSystemModel*>(tree->model());
-        current = model->filePath(tree->currentIndex());
-        form.avClick();
-        return form.result();
-    });
-    picker.run();
-    EXPECT_EQ(current, folder);
-    EXPECT_TRUE(inView);
-}
-

@@ -180,12 +180,6 @@ TinsertMakro::TinsertMakro(QWidget* parent)
     connect(fB, &QPushButton::clicked, this, &TinsertMakro::fBClick);
     connect(av, &QPushButton::clicked, this, &TinsertMakro::avClick);
     connect(drive, &QComboBox::activated, this, [this] { driveChange(); });
-    // The folder model reads the folders on the way to the one listed in the background: the
-    // tree scrolls to it again as each of them arrives, and once the window shows.
-    connect(m_folders, &QFileSystemModel::directoryLoaded, this, [this](const QString& loaded) {
-        if (m_folder.startsWith(loaded))
-            revealFolder();
-    });
     connect(bibliotek, &QTreeView::clicked, this,
         [this](const QModelIndex& index) { setFolder(m_folders->filePath(index)); });
     connect(filerGrid, &QTableWidget::cellDoubleClicked, this, [this] { iBClick(); });
@@ -253,17 +247,12 @@ void TinsertMakro::hamtaFiler()
 void TinsertMakro::setFolder(const QString& path)
 {
     m_folder = path;
-    revealFolder();
+    const QModelIndex index = m_folders->index(path);
+    if (index.isValid()) {
+        bibliotek->setCurrentIndex(index);
+        bibliotek->scrollTo(index);
+    }
     hamtaFiler();
-}
-
-void TinsertMakro::revealFolder()
-{
-    const QModelIndex index = m_folders->index(m_folder);
-    if (!index.isValid())
-        return;
-    bibliotek->setCurrentIndex(index);
-    bibliotek->scrollTo(index, QAbstractItemView::PositionAtCenter);
 }
 
 void TinsertMakro::driveChange()
@@ -337,12 +326,6 @@ void TinsertMakro::keyPressEvent(QKeyEvent* event)
     if (!take_ok_cancel_key(
             event, [this] { iBClick(); }, [this] { avClick(); }))
         QDialog::keyPressEvent(event);
-}
-
-void TinsertMakro::showEvent(QShowEvent* event)
-{
-    QDialog::showEvent(event);
-    revealFolder();
 }
 
 void TinsertMakro::hideEvent(QHideEvent* event)

@@ -78,13 +78,10 @@ public Q_SLOTS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
 
 private:
     void emptyGrid();
-    // Selects the folder listed in the folder tree and scrolls it into view.
-    void revealFolder();
     QString m_folder;
     QString m_drive;
     QFileSystemModel* m_folders = nullptr;
