@@ -18,6 +18,7 @@
 #include "support/fresh_page_view.h"
 #include "support/page_rows.h"
 #include "support/project_session_fixture.h"
+#include "support/quiet_progress_window.h"
 #include "support/shipped_language.h"
 
 #include <QImage>
@@ -177,14 +178,9 @@ TEST(ProjectCheck, CancelStopsAfterTheCurrentPageAndKeepsItsFindings)
 TEST(ProjectCheck, TheProgressBarInSightMovesWithThePages)
 {
     // Records the positions each bar is shown at.
-    class RecordingWindow : public ProgressWindowView
+    class RecordingWindow : public QuietProgressWindow
     {
     public:
-        void setTitle(const QString&) override { }
-        void setCancellable(bool) override { }
-        void showForm(qint32, bool) override { }
-        void hideForm() override { }
-        bool isFormVisible() const override { return false; }
         void showBar(ProgressBar bar, qint32 value, qint32, bool) override
         {
             positions[size_t(bar)].push_back(value);

@@ -20,6 +20,7 @@
 #include "model/undo_list.h"
 #include "support/page_rows.h"
 #include "support/quiet_annotation_service.h"
+#include "support/quiet_progress_window.h"
 #include "support/recorded_messages.h"
 #include "support/shown_numbers.h"
 
@@ -165,15 +166,9 @@ TEST_F(ListaEngravingsTest, EqualPlatesFillAColumnThenTheNextThenANewSheet)
 // ticks away; the generation's window comes back with them.
 TEST_F(ListaEngravingsTest, EachStageIsTickedOffInTheProgressWindowAsItEnds)
 {
-    class StageWindow : public ProgressWindowView
+    class StageWindow : public QuietProgressWindow
     {
     public:
-        void setTitle(const QString&) override { }
-        void setCancellable(bool) override { }
-        void showForm(qint32, bool) override { }
-        void hideForm() override { }
-        bool isFormVisible() const override { return false; }
-        void showBar(ProgressBar, qint32, qint32, bool) override { }
         void showStageDone(int stage, bool shown) override
         {
             if (shown && std::find(firstShown.begin(), firstShown.end(), stage) == firstShown.end())

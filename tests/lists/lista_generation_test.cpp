@@ -28,6 +28,7 @@
 #include "support/list_template.h"
 #include "support/page_rows.h"
 #include "support/project_session_fixture.h"
+#include "support/quiet_progress_window.h"
 #include "support/recorded_messages.h"
 
 #include <QDir>
@@ -426,13 +427,11 @@ void openExampleWithLists(ProjectSessionFixture& fixture, CircuitAnalysis*& anal
 
 // A progress window that records its shows and hides and shows itself as soon as a bar is
 // set while its delay runs, as if the delay had passed.
-class ShowingWindow : public ProgressWindowView
+class ShowingWindow : public QuietProgressWindow
 {
 public:
     // Pressed after this many painted steps (0: never).
     int cancelAfterPaints = 0;
-    void setTitle(const QString&) override { }
-    void setCancellable(bool) override { }
     void showForm(qint32, bool) override
     {
         visible = true;

@@ -2,11 +2,11 @@
 // time a bar moves while `when` holds.
 #pragma once
 
-#include "model/progress_service.h"
+#include "support/quiet_progress_window.h"
 
 #include <functional>
 
-class CancellingWindow : public ProgressWindowView
+class CancellingWindow : public QuietProgressWindow
 {
 public:
     CancellingWindow() = default;
@@ -14,11 +14,6 @@ public:
         : m_when(std::move(when))
     {
     }
-    void setTitle(const QString&) override { }
-    void setCancellable(bool) override { }
-    void showForm(qint32, bool) override { }
-    void hideForm() override { }
-    bool isFormVisible() const override { return false; }
     void showBar(ProgressBar, qint32, qint32, bool) override
     {
         if (!m_when || m_when())
