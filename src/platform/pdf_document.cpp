@@ -70,6 +70,13 @@ HPDF_UINT32 pageContentSize(HPDF_Stream stream)
     return HPDF_UINT32(static_cast<PageContent*>(stream->attr)->bytes.size());
 }
 
+// Appends what libharu writes of the document to the QByteArray the stream was made with.
+HPDF_STATUS appendToDocument(HPDF_Stream stream, const HPDF_BYTE* bytes, HPDF_UINT size)
+{
+    static_cast<QByteArray*>(stream->attr)->append(reinterpret_cast<const char*>(bytes), qsizetype(size));
+    return HPDF_OK;
+}
+
 // The filter entry of a content stream compressed here, written as libharu writes its own.
 HPDF_STATUS writeFlateFilter(HPDF_Dict, HPDF_Stream stream)
 {
@@ -571,17 +578,24 @@ QByteArray PdfDocument::bytes()
         if (!writeNamedDestinations(d->doc, d->pages, d->destinations))
             return {};
     }
-    if (HPDF_SaveToStream(d->doc) != HPDF_OK)
+    // libharu writes the document straight into one array: its memory stream would copy every
+    // byte twice more, one byte at a time, and hold the file twice over.
+    QByteArray result;
+    qsizetype expected = 1 << 16;
+    for (const PageContent& content : d->pageContents)
+        expected += content.bytes.size();
+    result.reserve(expected);
+    HPDF_Stream writer = HPDF_CallbackWriter_New(d->doc->mmgr, appendToDocument, &result);
+    if (!writer)
         return {};
-    HPDF_ResetStream(d->doc);
-    // The whole document in one read, into room of its size.
-    QByteArray result(static_cast<qsizetype>(HPDF_GetStreamSize(d->doc)), Qt::Uninitialized);
-    HPDF_UINT32 size = static_cast<HPDF_UINT32>(result.size());
-    const HPDF_STATUS status
-        = HPDF_ReadFromStream(d->doc, reinterpret_cast<HPDF_BYTE*>(result.data()), &size);
-    if ((status != HPDF_OK && status != HPDF_STREAM_EOF) || size != static_cast<HPDF_UINT32>(result.size()))
+    if (d->doc->stream)
+        HPDF_Stream_Free(d->doc->stream);
+    d->doc->stream = writer;
+    const HPDF_STATUS status = HPDF_SaveToStream(d->doc);
+    d->doc->stream = nullptr;
+    HPDF_Stream_Free(writer);
+    if (status != HPDF_OK)
         return {};
-    HPDF_ResetError(d->doc);
     return d->failed ? QByteArray() : result;
 }
 
