@@ -14,6 +14,15 @@ public:
     bool isEmpty() const { return m_bytes.empty(); }
     // Hands the stream over and leaves it empty.
     std::string take() { return std::exchange(m_bytes, std::string()); }
+    // Writes what follows into `buffer` (emptied first) when the stream is empty, so that its
+    // room serves again.
+    void reuse(std::string buffer)
+    {
+        if (!m_bytes.empty())
+            return;
+        buffer.clear();
+        m_bytes = std::move(buffer);
+    }
 
     void lineWidth(float width); // w
     void moveTo(float x, float y); // m

@@ -108,12 +108,22 @@ struct PdfDocument::Impl {
     std::vector<HPDF_Outline> outlines;
     QHash<QString, int> destinations;
     PdfContentStream content; // of the current page
+    // What compressing a page gives back: the compressed content, and the page's own buffer,
+    // emptied, for a later page to be written into.
+    struct Compressed {
+        QByteArray content;
+        std::string buffer;
+    };
     // Pages whose content is being compressed, oldest first.
     struct Compressing {
         HPDF_Page page;
-        std::future<QByteArray> content;
+        std::future<Compressed> content;
     };
     std::deque<Compressing> compressing;
+    // Content buffers back from compression. A page's content is most of a megabyte, and a
+    // buffer that grows afresh for every page costs more in copies and first touches of new
+    // memory than the writing of the operators does.
+    std::vector<std::string> spareBuffers;
     std::deque<PageContent> pageContents; // of the finished pages, until the document goes
     bool pathOpen = false; // a path is being built: only lines and its painting may follow
     bool namesWritten = false;
@@ -129,18 +139,26 @@ struct PdfDocument::Impl {
         pathOpen = false;
         if (content.isEmpty())
             return;
-        auto compress = [raw = content.take()] { return compressContent(raw); };
+        auto compress = [raw = content.take()]() mutable {
+            QByteArray compressed = compressContent(raw);
+            raw.clear();
+            return Compressed { std::move(compressed), std::move(raw) };
+        };
         try {
             compressing.push_back({ page, std::async(std::launch::async, std::move(compress)) });
         } catch (const std::exception&) {
             // No thread to be had: the page is compressed here.
-            std::promise<QByteArray> done;
+            std::promise<Compressed> done;
             done.set_value(compress());
             compressing.push_back({ page, done.get_future() });
         }
         const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
         while (compressing.size() > cores)
             handOverOldest();
+        if (!spareBuffers.empty()) {
+            content.reuse(std::move(spareBuffers.back()));
+            spareBuffers.pop_back();
+        }
     }
 
     // Waits for every page still being compressed and hands it to libharu.
@@ -155,12 +173,14 @@ struct PdfDocument::Impl {
     {
         Compressing oldest = std::move(compressing.front());
         compressing.pop_front();
-        QByteArray compressed;
+        Compressed compressed;
         try {
             compressed = oldest.content.get();
         } catch (const std::exception&) {
         }
-        if (compressed.isEmpty() || !handOver(oldest.page, std::move(compressed)))
+        if (compressed.buffer.capacity() > 0)
+            spareBuffers.push_back(std::move(compressed.buffer));
+        if (compressed.content.isEmpty() || !handOver(oldest.page, std::move(compressed.content)))
             failed = true;
     }
 

@@ -9,7 +9,9 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <thread>
 
 namespace
 {
@@ -142,6 +144,36 @@ TEST(PdfDocumentTest, FailedSaveKeepsThePreviousFile)
         EXPECT_EQ(readAll(path), "previous");
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList { "kept.pdf" });
+}
+
+TEST(PdfDocumentTest, EachPageOfAManyPageDocumentHoldsOnlyWhatWasDrawnOnIt)
+{
+    // More pages than pages compressed at once, so that later pages are written into the room
+    // of earlier ones.
+    const int pageCount = 3 * int(std::max(1u, std::thread::hardware_concurrency())) + 2;
+    QTemporaryDir dir;
+    const QString path = dir.filePath("pages.pdf");
+    PdfDocument pdf;
+    for (int i = 1; i <= pageCount; ++i) {
+        ASSERT_EQ(pdf.addPage(300, 200), i - 1);
+        ASSERT_TRUE(pdf.setFont("Tahoma"));
+        // Earlier pages hold more than later ones, so a page written into an earlier page's
+        // room would show what was left there.
+        for (int line = 0; line < pageCount - i + 1; ++line)
+            pdf.text(20, 180 - 4 * line, 3, 0, QStringLiteral("Page %1").arg(i));
+    }
+    ASSERT_TRUE(pdf.save(path));
+    const ToolRun text = runTool("pdftotext", { path, "-" });
+    if (!text.ran)
+        FAIL() << "pdftotext is not installed (tools/setup.sh installs it): text not checked";
+    const QStringList pages = text.output.split(QChar('\f'));
+    ASSERT_GE(pages.size(), pageCount);
+    for (int i = 1; i <= pageCount; ++i) {
+        SCOPED_TRACE(i);
+        const QStringList lines = pages[i - 1].split(QChar('\n'), Qt::SkipEmptyParts);
+        EXPECT_EQ(lines.size(), pageCount - i + 1);
+        EXPECT_EQ(lines.count(QStringLiteral("Page %1").arg(i)), lines.size());
+    }
 }
 
 TEST(PdfDocumentTest, DamagedJpegIsLeftOutAndTheDocumentStaysSound)
