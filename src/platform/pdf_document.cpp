@@ -83,13 +83,18 @@ HPDF_STATUS writeFlateFilter(HPDF_Dict, HPDF_Stream stream)
     return HPDF_Stream_WriteStr(stream, "/Filter [ /FlateDecode ]\012");
 }
 
-// The content of a page as libharu compresses it: deflate at zlib's default level.
+// The deflate level of the page contents. zlib's default level (6) takes about three times as
+// long as level 3 on a dense circuit page, for a file some 12 % smaller; the compression is most
+// of what an export costs, so the faster level is taken.
+constexpr int kContentCompressionLevel = 3;
+
+// The content of a page, deflated.
 QByteArray compressContent(const std::string& content)
 {
     uLongf size = compressBound(uLong(content.size()));
     QByteArray compressed(qsizetype(size), Qt::Uninitialized);
     if (compress2(reinterpret_cast<Bytef*>(compressed.data()), &size,
-            reinterpret_cast<const Bytef*>(content.data()), uLong(content.size()), Z_DEFAULT_COMPRESSION)
+            reinterpret_cast<const Bytef*>(content.data()), uLong(content.size()), kContentCompressionLevel)
         != Z_OK)
         return {};
     compressed.resize(qsizetype(size));
