@@ -2,6 +2,7 @@
 #include "platform/pdf_content.h"
 
 #include <QtGlobal>
+#include <array>
 #include <cstring>
 
 namespace
@@ -74,6 +75,49 @@ char* writeRealDigitsAsLibharu(char* out, char* const start, qint32 whole, qint3
     return *out == 0 ? out : out + 1;
 }
 
+// "00" to "99", the digits of each number below 100.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs {};
+    for (int i = 0; i < 100; ++i) {
+        pairs[std::size_t(2 * i)] = char('0' + i / 10);
+        pairs[std::size_t(2 * i + 1)] = char('0' + i % 10);
+    }
+    return pairs;
+}();
+
+// Writes the two digits of `value` (below 100).
+void putDigitPair(char* out, quint32 value)
+{
+    std::memcpy(out, kDigitPairs.data() + 2 * value, 2);
+}
+
+// Writes `value` (below 100000) without leading zeros; returns the end.
+char* writeWholeNumber(char* out, quint32 value)
+{
+    if (value < 10) {
+        *out = char('0' + value);
+        return out + 1;
+    }
+    if (value < 100) {
+        putDigitPair(out, value);
+        return out + 2;
+    }
+    if (value < 1000) {
+        *out = char('0' + value / 100);
+        putDigitPair(out + 1, value % 100);
+        return out + 3;
+    }
+    if (value < 10000) {
+        putDigitPair(out, value / 100);
+        putDigitPair(out + 2, value % 100);
+        return out + 4;
+    }
+    *out = char('0' + value / 10000);
+    putDigitPair(out + 1, value / 100 % 100);
+    putDigitPair(out + 3, value % 100);
+    return out + 5;
+}
+
 } // namespace
 
 char* PdfContentStream::writeReal(char* out, float value)
@@ -89,31 +133,22 @@ char* PdfContentStream::writeReal(char* out, float value)
         *out++ = '-';
         value = -value;
     }
-    qint32 whole = qint32(double(value) + 0.000005);
-    qint32 fraction = qint32(float(double(value - float(whole)) + 0.000005) * 100000.0f);
+    const qint32 whole = qint32(double(value) + 0.000005);
+    const qint32 fraction = qint32(float(double(value - float(whole)) + 0.000005) * 100000.0f);
     if (fraction < 0 || fraction > 99999)
         return writeRealDigitsAsLibharu(out, start, whole, fraction);
-    // The whole part, then the decimals without their trailing zeros.
-    char digits[5];
-    int count = 0;
-    do {
-        digits[count++] = char('0' + whole % 10);
-        whole /= 10;
-    } while (whole > 0);
-    while (count > 0)
-        *out++ = digits[--count];
+    // The whole part (at most 32767), then the decimals without their trailing zeros. Digits go
+    // two at a time from a table: a page holds hundreds of thousands of coordinates.
+    out = writeWholeNumber(out, quint32(whole));
     if (fraction == 0)
         return out;
-    int decimals = 5;
-    while (fraction % 10 == 0) {
-        fraction /= 10;
-        --decimals;
-    }
     *out = '.';
-    for (int i = decimals; i > 0; --i) {
-        out[i] = char('0' + fraction % 10);
-        fraction /= 10;
-    }
+    out[1] = char('0' + fraction / 10000);
+    putDigitPair(out + 2, quint32(fraction / 100 % 100));
+    putDigitPair(out + 4, quint32(fraction % 100));
+    int decimals = 5;
+    while (out[decimals] == '0')
+        --decimals;
     return out + decimals + 1;
 }
 
