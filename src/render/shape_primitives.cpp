@@ -132,10 +132,21 @@ void draw_arc(DeviceOutput& out, int x1, int y1, int x2, int y2, int cx, int cy,
     // 4. and 5.
     bool first = true;
     int px = 0, py = 0;
+    // Cosine and sine in double are several times cheaper than in long double and differ from
+    // them by less than (|angle| + 1) * 2^-53, so r times either rounds to the same integer unless
+    // it lies within about r * 1e-12 of a half; there the long double value decides as before.
+    const long double margin = (r + 1) * 1e-12L;
+    auto coordinate = [&](long double rad, double cheap, long double (*exact)(long double)) {
+        const long double v = r * cheap;
+        if (std::abs(v - std::floor(v) - 0.5L) < margin)
+            return round_half_even(r * exact(rad));
+        return round_half_even(v);
+    };
     auto plot = [&](long double a) {
         const long double rad = a / kDegrees;
-        const int x = cx + round_half_even(r * std::cos(rad));
-        const int y = cy + round_half_even(r * std::sin(rad));
+        const double radCheap = static_cast<double>(rad);
+        const int x = cx + coordinate(rad, std::cos(radCheap), [](long double t) { return std::cos(t); });
+        const int y = cy + coordinate(rad, std::sin(radCheap), [](long double t) { return std::sin(t); });
         if (!first)
             out.line(px, py, x, y);
         first = false;
