@@ -615,32 +615,43 @@ QString decodeText(const char* bytes, qsizetype units, const TextColumn& column,
 
 // Reads `count` texts into their columns. Most texts of a large file are empty (the slots of
 // languages not in use): their zero count is all there is to read. `previous` is the last text
-// that was not empty.
+// that was not empty. The texts are walked on the data in hand, each count and each text checked
+// against its end, and the reader moves once past them all.
 bool readTexts(
     ByteReader& in, const SectionLayout& layout, QString& previous, TextColumn* const* columns, int count)
 {
-    for (int k = 0; k < count; ++k) {
-        QString text;
-        if (layout.byteTexts) {
-            text = read_project_byte_text(in);
-        } else {
-            const char* count = readSpan(in, 2);
-            if (!count)
-                return false;
-            const quint16 units = qFromLittleEndian<quint16>(count);
-            if (units > 0) {
-                const char* bytes = readSpan(in, 2 * qint64(units));
-                if (!bytes)
-                    return false;
-                text = decodeText(bytes, units, *columns[k], previous);
-            }
+    if (layout.byteTexts) {
+        for (int k = 0; k < count; ++k) {
+            QString text = read_project_byte_text(in);
+            if (text.isEmpty())
+                columns[k]->emplace_back();
+            else
+                columns[k]->push_back(std::move(text));
         }
-        if (text.isEmpty())
-            columns[k]->emplace_back();
-        else
-            columns[k]->push_back(std::move(text));
+        return in.ok();
     }
-    return in.ok();
+    const char* const start = in.data().constData() + in.pos();
+    const char* const end = start + in.remaining();
+    const char* p = start;
+    for (int k = 0; k < count; ++k) {
+        if (end - p < 2) {
+            in.fail();
+            return false;
+        }
+        const quint16 units = qFromLittleEndian<quint16>(p);
+        p += 2;
+        if (units == 0) {
+            columns[k]->emplace_back();
+            continue;
+        }
+        if (end - p < 2 * qint64(units)) {
+            in.fail();
+            return false;
+        }
+        columns[k]->push_back(decodeText(p, units, *columns[k], previous));
+        p += 2 * qint64(units);
+    }
+    return in.skip(p - start);
 }
 
 // Appends the fields of one row after its `aktiv` flag; false when the data ends early (the
