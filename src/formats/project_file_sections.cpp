@@ -574,13 +574,47 @@ ReadPlan readPlan(const SectionLayout& layout, columnTable& table)
     return plan;
 }
 
-// The next `count` bytes, or nullptr when fewer are left (the reader then fails): one bounds
-// check for a run of items that are decoded together.
-const char* readSpan(ByteReader& in, qint64 count)
+// A row's bytes walked on the data in hand: each run of items is checked against the end of the
+// data on a local pointer, and the reader is moved only where an item is read through it and at
+// the end of the row, not once per run.
+class RowBytes
 {
-    const char* bytes = in.data().constData() + in.pos();
-    return in.skip(count) ? bytes : nullptr;
-}
+public:
+    explicit RowBytes(ByteReader& in)
+        : m_in(in)
+    {
+        resume();
+    }
+    // The next `count` bytes, or nullptr when fewer are left.
+    const char* take(qint64 count)
+    {
+        if (m_end - m_next < count)
+            return nullptr;
+        const char* bytes = m_next;
+        m_next += count;
+        return bytes;
+    }
+    // Moves the reader to where the walk stands, for an item read through it.
+    bool sync()
+    {
+        const bool moved = m_in.skip(m_next - m_synced);
+        m_synced = m_next;
+        return moved;
+    }
+    // Carries on from where the reader stands.
+    void resume()
+    {
+        m_synced = m_next = m_in.data().constData() + m_in.pos();
+        m_end = m_in.data().constData() + m_in.size();
+    }
+    ByteReader& reader() { return m_in; }
+
+private:
+    ByteReader& m_in;
+    const char* m_synced = nullptr;
+    const char* m_next = nullptr;
+    const char* m_end = nullptr;
+};
 
 // True when `text` holds exactly the `units` little-endian UTF-16 code units at `bytes`.
 bool holdsUnits(const QString& text, const char* bytes, qsizetype units)
@@ -615,12 +649,14 @@ QString decodeText(const char* bytes, qsizetype units, const TextColumn& column,
 
 // Reads `count` texts into their columns. Most texts of a large file are empty (the slots of
 // languages not in use): their zero count is all there is to read. `previous` is the last text
-// that was not empty. The texts are walked on the data in hand, each count and each text checked
-// against its end, and the reader moves once past them all.
+// that was not empty.
 bool readTexts(
-    ByteReader& in, const SectionLayout& layout, QString& previous, TextColumn* const* columns, int count)
+    RowBytes& bytes, const SectionLayout& layout, QString& previous, TextColumn* const* columns, int count)
 {
     if (layout.byteTexts) {
+        ByteReader& in = bytes.reader();
+        if (!bytes.sync())
+            return false;
         for (int k = 0; k < count; ++k) {
             QString text = read_project_byte_text(in);
             if (text.isEmpty())
@@ -628,69 +664,75 @@ bool readTexts(
             else
                 columns[k]->push_back(std::move(text));
         }
+        bytes.resume();
         return in.ok();
     }
-    const char* const start = in.data().constData() + in.pos();
-    const char* const end = start + in.remaining();
-    const char* p = start;
     for (int k = 0; k < count; ++k) {
-        if (end - p < 2) {
-            in.fail();
+        const char* unitCount = bytes.take(2);
+        if (!unitCount)
             return false;
-        }
-        const quint16 units = qFromLittleEndian<quint16>(p);
-        p += 2;
+        const quint16 units = qFromLittleEndian<quint16>(unitCount);
         if (units == 0) {
             columns[k]->emplace_back();
             continue;
         }
-        if (end - p < 2 * qint64(units)) {
-            in.fail();
+        const char* text = bytes.take(2 * qint64(units));
+        if (!text)
             return false;
-        }
-        columns[k]->push_back(decodeText(p, units, *columns[k], previous));
-        p += 2 * qint64(units);
+        columns[k]->push_back(decodeText(text, units, *columns[k], previous));
     }
-    return in.skip(p - start);
+    return true;
 }
 
 // Appends the fields of one row after its `aktiv` flag; false when the data ends early (the
 // columns may then be uneven).
 bool readRow(ByteReader& in, const SectionLayout& layout, const ReadPlan& plan, QString& previousText, int row)
 {
+    RowBytes bytes(in);
+    auto fail = [&in] {
+        in.fail();
+        return false;
+    };
     for (const ReadStep& step : plan.steps) {
         std::vector<qint32>* const* ints = plan.ints.data() + step.first;
         switch (step.op) {
         case ReadOp::Flags: {
-            const char* bytes = readSpan(in, step.count);
-            if (!bytes)
-                return false;
+            const char* flags = bytes.take(step.count);
+            if (!flags)
+                return fail();
             for (int k = 0; k < step.count; ++k)
-                ints[k]->push_back(bytes[k] == 1 ? 1 : 0);
-            break;
+                ints[k]->push_back(flags[k] == 1 ? 1 : 0);
+            continue;
         }
         case ReadOp::Integers: {
-            const char* bytes = readSpan(in, 4 * qint64(step.count));
-            if (!bytes)
-                return false;
+            const char* values = bytes.take(4 * qint64(step.count));
+            if (!values)
+                return fail();
             for (int k = 0; k < step.count; ++k)
-                ints[k]->push_back(qFromLittleEndian<qint32>(bytes + 4 * k));
-            break;
+                ints[k]->push_back(qFromLittleEndian<qint32>(values + 4 * k));
+            continue;
         }
         case ReadOp::Skip:
-            if (!in.skip(step.count))
-                return false;
-            break;
+            if (!bytes.take(step.count))
+                return fail();
+            continue;
         case ReadOp::Texts:
-            if (!readTexts(in, layout, previousText, plan.texts.data() + step.first, step.count))
-                return false;
-            break;
+            if (!readTexts(bytes, layout, previousText, plan.texts.data() + step.first, step.count))
+                return fail();
+            continue;
         case ReadOp::DateText:
             if (row == 0)
                 plan.texts[step.first]->emplace_back();
-            else if (!readTexts(in, layout, previousText, plan.texts.data() + step.first, 1))
-                return false;
+            else if (!readTexts(bytes, layout, previousText, plan.texts.data() + step.first, 1))
+                return fail();
+            continue;
+        default:
             break;
+        }
+        // The items below are read through the reader itself.
+        if (!bytes.sync())
+            return false;
+        switch (step.op) {
         case ReadOp::LowByte:
             ints[0]->push_back(in.u8());
             break;
@@ -714,10 +756,15 @@ bool readRow(ByteReader& in, const SectionLayout& layout, const ReadPlan& plan, 
             }
             break;
         }
+        default:
+            break;
         }
         if (!in.ok())
             return false;
+        bytes.resume();
     }
+    if (!bytes.sync())
+        return false;
     for (std::vector<qint32>* column : plan.unstoredInts)
         column->push_back(0);
     for (TextColumn* column : plan.unstoredTexts)
