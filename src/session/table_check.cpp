@@ -190,13 +190,22 @@ QStringList list_page_files(const QString& prefix, int row, qint32 typ, qint32 l
 
 bool check_list_page_file(const QString& path, bool report)
 {
-    std::optional<ByteReader> file = ByteReader::fromFile(path);
+    // Only the header is judged, so only the header is read: a list page of a large project
+    // runs to tens of megabytes, and every list page is checked at each open.
+    constexpr qint64 kHeaderBytes = 16;
+    QFile handle(path);
+    std::optional<ByteReader> file;
+    if (handle.open(QIODevice::ReadOnly)) {
+        QByteArray header = handle.read(kHeaderBytes);
+        if (handle.error() == QFileDevice::NoError)
+            file.emplace(std::move(header));
+    }
     if (!file) {
         if (report)
             showError(45, path);
         return false;
     }
-    if (file->size() < 16)
+    if (file->size() < kHeaderBytes)
         return true; // too short to carry a header: nothing to judge
     const qint32 signature = file->i32();
     const qint32 projID = file->i32();
@@ -230,7 +239,7 @@ bool check_project_tables(const QString& projectPath, bool oldVersion)
         const QString prefix = doc().projectSetting.nuBibliotek + QStringLiteral("Data/P");
         const int pages = doc().store.table(StoreFamily::pageSummary).rowCount();
         for (int row = 1; row < pages; ++row) {
-            const pageSummary page = get_pageSummary(row);
+            const pageSummary page = get_pageSummary_numbers(row);
             if (!page.aktiv || (page.typ >= 1 && page.typ <= 3))
                 continue;
             const PageCheck result = checkListPage(prefix, row, page);
