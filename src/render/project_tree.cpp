@@ -332,7 +332,10 @@ bool isCompanyEntryNode(const ProjectTreeNode* node)
 
 QString pageNodeText(int row)
 {
-    const pageSummary p = get_pageSummary(row);
+    // The page's texts are read only when its description goes into the node: a full row of
+    // the page table costs several times its numbers, and the tree reads every page.
+    const bool withDescription = programSettings().computerSetting.show_PageDesc;
+    const pageSummary p = withDescription ? get_pageSummary(row) : get_pageSummary_numbers(row);
     const int slot = projectTranslationSlot();
     QString text = QString::number(p.sidnummer).rightJustified(8, QLatin1Char('_'));
     const projectSetting_Memory& ps = doc().projectSetting;
@@ -343,7 +346,7 @@ QString pageNodeText(int row)
         listName = ps.projektExtListNameArray[size_t(p.typ)][size_t(slot)];
     if (!listName.isEmpty())
         text += QStringLiteral(", ") + listName;
-    if (programSettings().computerSetting.show_PageDesc && !p.beskrivning1[size_t(slot)].isEmpty())
+    if (withDescription && !p.beskrivning1[size_t(slot)].isEmpty())
         text += QStringLiteral(", ") + p.beskrivning1[size_t(slot)];
     return text;
 }
@@ -368,7 +371,7 @@ ProjectTreeNode* add_node_in_groups(
     ProjectTree& tree = projectTree();
     if (!tree.root || pageText.isEmpty())
         return nullptr;
-    const pageSummary p = get_pageSummary(row);
+    const pageSummary p = get_pageSummary_numbers(row);
     ProjectTreeNode* level = tree.root.get();
     const QString inst = groupText(p.inst_Ref, get_instSummary_name, get_instSummary_texts);
     if (!inst.isEmpty())
@@ -470,14 +473,15 @@ std::vector<CompanyListRow> companyListRows(int row, const pageSummary& p, const
 
 ProjectTreeNode* addOnePage(int row)
 {
-    const pageSummary p = get_pageSummary(row);
+    const pageSummary p = get_pageSummary_numbers(row);
     if (!p.aktiv)
         return nullptr;
     if (inRange(p.typ, 1, 9))
         return add_node_in_groups(row, p.typ, pageNodeText(row), {}, 0, 0);
     if (!isListType(p.typ))
         return nullptr;
-    pageSummary list = p;
+    // The whole row: the paging may be stored back into it.
+    pageSummary list = get_pageSummary(row);
     const ListPaging paging = syncListPaging(row, list);
     if (isCompanyListType(p.typ))
         return add_company_list_nodes(row, companyListRows(row, list, paging));
