@@ -161,6 +161,35 @@ TEST_F(ProjectTreeTest, ListPagesTakeTheirPagingFromTheirTemplate)
     }
 }
 
+// A page's description shows in its node only when the tree is set to show descriptions, and a
+// list page whose paging the tree stores back keeps its texts.
+TEST_F(ProjectTreeTest, NodesShowDescriptionsWhenAskedAndStoredPagingKeepsThePageTexts)
+{
+    const int circuit = addPage(0, 0, 0, 7);
+    const int list = addPage(0, 0, 0, 1, 10, 50, 7); // stored paging differs from its template's
+    for (const int row : { circuit, list }) {
+        pageSummary page = get_pageSummary(row);
+        page.beskrivning1[0] = QStringLiteral("Motors %1").arg(row);
+        page.beskrivning2[0] = QStringLiteral("Second %1").arg(row);
+        put_pageSummary(row, page, false);
+    }
+    const QString circuitText = QStringLiteral("_______7");
+    doc().projectSetting.projektPageNameArray[10][0] = QStringLiteral("Parts");
+    const QString listText = QStringLiteral("_______1, Parts");
+    for (const bool shown : { false, true }) {
+        SCOPED_TRACE(shown ? "descriptions shown" : "descriptions not shown");
+        programSettings().computerSetting.show_PageDesc = shown;
+        add_page_node(0);
+        const QString circuitSuffix = shown ? QStringLiteral(", Motors %1").arg(circuit) : QString();
+        const QString listSuffix = shown ? QStringLiteral(", Motors %1").arg(list) : QString();
+        EXPECT_EQ(nodeAt(find_page_node_index(circuit))->text, circuitText + circuitSuffix);
+        EXPECT_EQ(nodeAt(find_page_node_index(list))->text, listText + listSuffix);
+        EXPECT_EQ(get_pageSummary(list).lista_Max, 20);
+        EXPECT_EQ(get_pageSummary(list).beskrivning1[0], QStringLiteral("Motors %1").arg(list));
+        EXPECT_EQ(get_pageSummary(list).beskrivning2[0], QStringLiteral("Second %1").arg(list));
+    }
+}
+
 TEST_F(ProjectTreeTest, PagesWithEqualNumbersKeepTheirOwnNodesFoundByRow)
 {
     const int first = addPage(0, 0, 1, 4);
