@@ -259,7 +259,9 @@ qint32 generate_all_lista_pages(bool onlyMarked, bool countOnly, bool ownProgres
         }
     }
     if (!countOnly && !generated.empty()) {
-        // The sheets of a regenerated list change with its row count.
+        // The sheets of a regenerated list change with its row count. The views fill
+        // themselves once, after the last node is in place.
+        const ProjectTreeChangesHeld held;
         for (const int row : generated) {
             delete_page_node(row);
             add_page_node(row);

@@ -289,6 +289,29 @@ void ProjectTree::selectNode(ProjectTreeNode* node)
     Q_EMIT selectionChanged();
 }
 
+void ProjectTree::notifyChanged()
+{
+    if (m_changesHeld > 0) {
+        m_changePending = true;
+        return;
+    }
+    Q_EMIT changed();
+}
+
+ProjectTreeChangesHeld::ProjectTreeChangesHeld()
+{
+    ++projectTree().m_changesHeld;
+}
+
+ProjectTreeChangesHeld::~ProjectTreeChangesHeld()
+{
+    ProjectTree& tree = projectTree();
+    if (--tree.m_changesHeld > 0 || !tree.m_changePending)
+        return;
+    tree.m_changePending = false;
+    Q_EMIT tree.changed();
+}
+
 ProjectTree& projectTree()
 {
     static ProjectTree tree;

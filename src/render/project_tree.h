@@ -47,11 +47,28 @@ public:
     std::vector<ProjectTreeNode*> nodesInOrder() const;
     // Selects `node` and tells the views.
     void selectNode(ProjectTreeNode* node);
-    void notifyChanged() { Q_EMIT changed(); }
+    // Tells the views that the nodes changed; while changes are held, once when they are let go.
+    void notifyChanged();
 
 Q_SIGNALS:
     void changed();
     void selectionChanged();
+
+private:
+    friend class ProjectTreeChangesHeld;
+    int m_changesHeld = 0;
+    bool m_changePending = false;
+};
+
+// Holds the tree's change notices while it lives, and gives one at its end if anything changed:
+// a job that rebuilds many page nodes lets the views fill themselves once, not once per node.
+class ProjectTreeChangesHeld
+{
+public:
+    ProjectTreeChangesHeld();
+    ~ProjectTreeChangesHeld();
+    ProjectTreeChangesHeld(const ProjectTreeChangesHeld&) = delete;
+    ProjectTreeChangesHeld& operator=(const ProjectTreeChangesHeld&) = delete;
 };
 
 ProjectTree& projectTree();

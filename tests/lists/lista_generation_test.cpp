@@ -519,6 +519,33 @@ TEST(ListaGenerateAll, OneProgressWindowStaysUpForTheWholeRun)
     EXPECT_EQ(utskriftProgress().utskriftTyp, 0);
 }
 
+// "Generate all lists" rebuilds the nodes of every list it regenerated, and the tree views fill
+// themselves once at the end, not twice per list: the tree tells one change, and holds then
+// what a tree built anew from the pages holds.
+TEST(ListaGenerateAll, TheTreeTellsItsChangeOnceWithEveryListsSheetsInPlace)
+{
+    ProjectSessionFixture fixture;
+    CircuitAnalysis* analysis = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openExampleWithLists(fixture, analysis));
+    int changes = 0;
+    const QMetaObject::Connection counting
+        = QObject::connect(&projectTree(), &ProjectTree::changed, [&changes] { ++changes; });
+    generate_lista_pages_command(false);
+    QObject::disconnect(counting);
+    installCircuitAnalysis(analysis);
+    EXPECT_EQ(fixture.shown.errors, QList<int>());
+    EXPECT_EQ(changes, 1);
+    const auto texts = [] {
+        QStringList out;
+        for (const ProjectTreeNode* node : projectTree().nodesInOrder())
+            out << QStringLiteral("%1 %2 %3").arg(node->text).arg(node->image).arg(node->data);
+        return out;
+    };
+    const QStringList afterRun = texts();
+    add_page_node(0);
+    EXPECT_EQ(afterRun, texts());
+}
+
 // A list cancelled inside "Generate all lists" tells so with the run's window out of the way,
 // and the run's window goes with the run.
 TEST(ListaGenerateAll, ACancelInsideTheRunIsToldWithTheWindowOutOfTheWay)
