@@ -229,6 +229,12 @@ void TutskriftProgress::visaForm()
         if (m_window)
             m_window->setCancellable(kind->cancellable);
     }
+    startShowTimer();
+}
+
+void TutskriftProgress::startShowTimer()
+{
+    m_showDueTick = m_clock() + m_showProgress.interval();
     m_showProgress.start();
 }
 
@@ -256,7 +262,7 @@ void TutskriftProgress::showProgressTimer()
     m_showProgress.stop();
     // Never over an open question or error: try again after the same delay.
     if (eMessage().isShowing() || errorMsg().isShowing()) {
-        m_showProgress.start();
+        startShowTimer();
         return;
     }
     showNow();
@@ -323,7 +329,7 @@ void TutskriftProgress::pausForm()
 void TutskriftProgress::reShowForm()
 {
     if (paus_timerEnabled) {
-        m_showProgress.start();
+        startShowTimer();
     } else if (paus_formVisible && m_window) {
         m_window->showForm(utskriftTyp, false);
     }
@@ -348,6 +354,10 @@ void TutskriftProgress::stepThrottled(ProgressBar bar, qint32 nr)
     Bar& b = m_bars[size_t(bar)];
     b.value = std::clamp(nr <= 0 ? -nr : b.value + nr, 0, b.maximum);
     const qint64 now = m_clock();
+    // A job busy between its steps lets the show timer fire only at its next repaint, up to
+    // 300 ms late: the first step after the delay shows the window itself.
+    if (m_showProgress.isActive() && now >= m_showDueTick)
+        showProgressTimer();
     if (now < nextRepaintTick) {
         showBar(bar, false);
         return;

@@ -126,6 +126,8 @@ private:
     };
 
     void prepare(bool direct);
+    // Starts the show delay, due at m_showDueTick by the clock.
+    void startShowTimer();
     bool startsAnotherJob(bool direct) const;
     void showTitle();
     void showNow();
@@ -137,6 +139,7 @@ private:
 
     ProgressWindowView* m_window = nullptr;
     QTimer m_showProgress;
+    qint64 m_showDueTick = 0;
     std::array<Bar, kProgressBars> m_bars;
     std::array<bool, kProgressBars> m_stagesDone {};
     Clock m_clock;

@@ -229,6 +229,30 @@ TEST_F(ProgressWindowTest, ThrottledStepsLetEventsRunAtMostEvery300Ms)
     EXPECT_EQ(window().prep1->value() + window().progress[0]->value(), 6);
 }
 
+// A job that steps its bar only now and then still shows its window when the delay has passed:
+// the first step after the delay shows it, even within 300 ms of the last repaint, and the
+// window then takes the bar's position.
+TEST_F(ProgressWindowTest, TheFirstStepAfterTheDelayShowsTheWindow)
+{
+    w().utskriftTyp = 8;
+    w().visaForm();
+    w().setMaximum(ProgressBar::prep1, 100);
+    struct Step {
+        qint64 at;
+        bool shown;
+    };
+    // Shown 500 ms after visaForm (at 1000), though the step at 1400 repainted 100 ms before.
+    const Step steps[] = { { 1000, false }, { 1400, false }, { 1499, false }, { 1500, true }, { 1510, true } };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.at);
+        m_now = s.at;
+        w().prep1_new_stepIt(1);
+        EXPECT_EQ(window().isVisible(), s.shown);
+    }
+    EXPECT_FALSE(w().isTimerRunning());
+    EXPECT_EQ(window().prep1->value(), 5);
+}
+
 TEST_F(ProgressWindowTest, FinishedJobShowsFullBarsBeforeHiding)
 {
     w().utskriftTyp = 2;
