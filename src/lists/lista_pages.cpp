@@ -460,7 +460,11 @@ ListaOutcome generate_lista73(
             const auto first = std::find_if(t.rows.begin(), t.rows.end(),
                 [pageRow](const type7300& r) { return r.t7303filID == pageRow; });
             listaTables().lista_loadedPageID = -1;
+            // The table's own sheets are opened one by one for their miniatures: a stage of
+            // its own on the bar. The table is written already, so a cancel waits for its end.
+            walk.nextStage(ProgressBar::prep1, ownSheets);
             for (qint32 s = 1; s <= ownSheets && first + (s - 1) < t.rows.end(); ++s) {
+                walk.step();
                 oppnaSida(0, 0, 1, s, 0, pageRow, 0);
                 if (doc().pageSetting.ref_nuSida == pageRow)
                     (first + (s - 1))->grafik_filePos = qint32(lista73_write_snapshot(t.snapshots));
