@@ -45,6 +45,7 @@ constexpr qint32 kErrorNoMarkedListPage = 38;
 constexpr qint32 kErrorNoTemplate = 544;
 // The status bar's "##1 list pages generated."
 constexpr qint32 kTextListsGenerated = 12200;
+constexpr qint32 kTextOneListGenerated = 12301;
 
 bool sortedByDriver(qint32 type)
 {
@@ -281,7 +282,8 @@ void generate_lista_pages_command(bool onlyMarked)
         errorMsg().visa(onlyMarked ? kErrorNoMarkedListPage : kErrorNoListPage);
     else if (count > 0)
         statusPanels().setText(kStatusNotePanel,
-            lang_get_text_params(kTextListsGenerated, programSettings().languageIndex, QString::number(count)));
+            lang_get_text_params(count == 1 ? kTextOneListGenerated : kTextListsGenerated,
+                programSettings().languageIndex, QString::number(count)));
 }
 
 qint32 create_lista_page(qint32 listType, qint32 inst, qint32 loc, qint32 func)

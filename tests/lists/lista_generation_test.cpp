@@ -22,6 +22,7 @@
 #include "model/store_rows.h"
 #include "render/page_open.h"
 #include "render/project_tree.h"
+#include "render/status_panels.h"
 #include "session/project_session.h"
 #include "support/cancelling_window.h"
 #include "support/file_bytes.h"
@@ -30,6 +31,7 @@
 #include "support/project_session_fixture.h"
 #include "support/quiet_progress_window.h"
 #include "support/recorded_messages.h"
+#include "support/shipped_language.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -173,6 +175,23 @@ TEST_F(ListaGenerationTest, TheGenerateCommandsSayWhenThereIsNothingToGenerate)
     add_page_node(0);
     generate_lista_pages_command(false);
     EXPECT_EQ(messages.errors, QList<int> { 31 });
+}
+
+// The status bar tells how many list pages the command generated; a single one in the singular.
+TEST_F(ListaGenerationTest, TheGenerateCommandTellsHowManyListPagesItGenerated)
+{
+    ScopedMessageWindows messages;
+    languageFilePath = shippedLanguageFile();
+    programSettings().languageIndex = 2;
+    ASSERT_TRUE(lang_test_file(languageFilePath));
+    add_page_node(0);
+    statusPanels().setText(kStatusNotePanel, QString());
+    generate_lista_pages_command(false);
+    const QString note = statusPanels().text(kStatusNotePanel);
+    languageFilePath.clear();
+    programSettings().languageIndex = kLanguageIndexUnset;
+    EXPECT_TRUE(messages.errors.isEmpty());
+    EXPECT_EQ(note, QStringLiteral("1 list page generated."));
 }
 
 TEST_F(ListaGenerationTest, RefusesPagesThatAreNoListOfTheType)

@@ -187,25 +187,32 @@ TEST_F(PrintCommandsTest, AChoiceOfNoPageIsRefusedWithItsReason)
 }
 
 // After a run the status bar says how many pages went where: into the PDF file, into the file
-// the printer prints to, or to the printer.
+// the printer prints to, or to the printer; a single page in the singular.
 TEST_F(PrintCommandsTest, TheStatusBarSaysWhereThePagesWent)
 {
     QPrinter& printer = programPrinter();
     const QString printed = dir.path() + "/printed.pdf";
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(printed);
+    const QString pdf = dir.path() + "/pdfOutput/Plant.PDF";
     struct Case {
         const char* name;
+        int pages;
         int jobType;
         QString note;
     };
     const Case cases[] = {
-        { "PDF", 2,
-            QStringLiteral("3 pages written to the PDF file %1.").arg(dir.path() + "/pdfOutput/Plant.PDF") },
-        { "printed into a file", 1, QStringLiteral("3 pages printed into the file %1.").arg(printed) },
+        { "PDF", kPages, 2, QStringLiteral("3 pages written to the PDF file %1.").arg(pdf) },
+        { "printed into a file", kPages, 1, QStringLiteral("3 pages printed into the file %1.").arg(printed) },
+        { "one page to PDF", 1, 2, QStringLiteral("1 page written to the PDF file %1.").arg(pdf) },
+        { "one page printed into a file", 1, 1, QStringLiteral("1 page printed into the file %1.").arg(printed) },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        if (c.pages != int(rows.size())) {
+            clear_projektMMTree();
+            rows = make_print_project(dir.path(), QStringLiteral("Plant"), c.pages);
+        }
         statusPanels().setText(kStatusNotePanel, QString());
         ScopedModalHandler handler(acceptForm([](TutskriftsForm& form) {
             form.rb1->setChecked(true);

@@ -33,10 +33,13 @@ namespace
 
 constexpr int kDxfDone = 67; // question: pages exported, open the folder?
 constexpr int kBatchStop = 90; // error: the run stopped on a page with a message
-// The status bar's notes of where the pages went.
+// The status bar's notes of where the pages went; a single page has its own text.
 constexpr int kTextPrinted = 12201;
 constexpr int kTextPrintedToFile = 12202;
 constexpr int kTextPdfWritten = 12203;
+constexpr int kTextOnePrinted = 12302;
+constexpr int kTextOnePrintedToFile = 12303;
+constexpr int kTextOnePdfWritten = 12304;
 
 QString joined(const QString& a, const QString& b)
 {
@@ -106,14 +109,17 @@ void tellOutput(const PrintRunOptions& options, int count)
         return;
     const int language = programSettings().languageIndex;
     const QString pages = QString::number(count);
+    const bool one = count == 1;
     QString note;
     if (options.jobType == printJob_pdf)
-        note = lang_get_text_params(kTextPdfWritten, language, pages, QDir::toNativeSeparators(options.pdfFileName));
+        note = lang_get_text_params(one ? kTextOnePdfWritten : kTextPdfWritten, language, pages,
+            QDir::toNativeSeparators(options.pdfFileName));
     else if (options.jobType == printJob_printer && options.printer && !options.printer->outputFileName().isEmpty())
-        note = lang_get_text_params(
-            kTextPrintedToFile, language, pages, QDir::toNativeSeparators(options.printer->outputFileName()));
+        note = lang_get_text_params(one ? kTextOnePrintedToFile : kTextPrintedToFile, language, pages,
+            QDir::toNativeSeparators(options.printer->outputFileName()));
     else if (options.jobType == printJob_printer && options.printer)
-        note = lang_get_text_params(kTextPrinted, language, pages, options.printer->printerName());
+        note = lang_get_text_params(
+            one ? kTextOnePrinted : kTextPrinted, language, pages, options.printer->printerName());
     if (!note.isEmpty())
         statusPanels().setText(kStatusNotePanel, note);
 }
