@@ -225,6 +225,27 @@ TEST_F(PrintCommandsTest, TheStatusBarSaysWhereThePagesWent)
     printer.setOutputFormat(QPrinter::NativeFormat);
 }
 
+// A printer run with no printer to print on (nor a file to print into) says so and prints
+// nothing, where it ended without a word.
+TEST_F(PrintCommandsTest, APrinterRunWithNoPrinterToPrintOnSaysSo)
+{
+    QPrinter& printer = programPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString());
+    statusPanels().setText(kStatusNotePanel, QString());
+    messages.errors.clear();
+    bool shown = false;
+    ScopedModalHandler handler(acceptForm([&shown](TutskriftsForm& form) {
+        shown = true;
+        form.rb1->setChecked(true);
+    }));
+    utskriftProjekt(1);
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(messages.errors, QList<int> { 1161 });
+    EXPECT_TRUE(statusPanels().text(kStatusNotePanel).isEmpty());
+}
+
 TEST_F(PrintCommandsTest, WrittenPdfIsOpenedWhenAsked)
 {
     ScopedModalHandler handler(acceptForm([](TutskriftsForm& form) {

@@ -33,6 +33,7 @@ namespace
 
 constexpr int kDxfDone = 67; // question: pages exported, open the folder?
 constexpr int kBatchStop = 90; // error: the run stopped on a page with a message
+constexpr int kNoPrinter = 1161; // error: a printer run with no printer to print on
 // The status bar's notes of where the pages went; a single page has its own text.
 constexpr int kTextPrinted = 12201;
 constexpr int kTextPrintedToFile = 12202;
@@ -74,6 +75,13 @@ PrintRunOptions optionsFromForm(const TutskriftsForm& form)
     o.dxfFolderTree = o.outlines;
     o.printer = &programPrinter();
     return o;
+}
+
+// The printer prints somewhere: to a named printer, or into a file.
+bool hasPrintTarget(const QPrinter& printer)
+{
+    return printer.outputFormat() == QPrinter::NativeFormat ? !printer.printerName().isEmpty()
+                                                             : !printer.outputFileName().isEmpty();
 }
 
 // Runs the job over the pages `run` names; an exception inside it counts as a failed run.
@@ -163,9 +171,15 @@ int run_print_command(int jobType)
     if (form.showCentred() != 1)
         return 0;
 
+    // A printer run needs a printer, or a file the printer prints into: without either its
+    // start fails and the run would end without a word.
+    const PrintRunOptions options = optionsFromForm(form);
+    if (jobType == printJob_printer && !hasPrintTarget(*options.printer)) {
+        errorMsg().visa(kNoPrinter);
+        return 0;
+    }
     // 6-9. The run, and back to the page that was open.
     ritaOm(outputMode_screen, false);
-    const PrintRunOptions options = optionsFromForm(form);
     const int count = runAndReturn(options, before, before);
     tellOutput(options, count);
     // 10-12. A failed PDF run leaves the previous file as it was (the document is renamed over
