@@ -156,6 +156,30 @@ TEST_F(UiLanguage, TheCommandListNamesTheCursorCommandsByTheirDirection)
     }
 }
 
+// Commands named by an object kind in lower case keep an abbreviation in capitals.
+TEST_F(UiLanguage, TheCommandListKeepsAnAbbreviationInCapitals)
+{
+    struct Case {
+        int language;
+        qint32 command;
+        const char* text;
+    };
+    const Case cases[] = { { 2, 1166, "Insert DIN rail" }, { 1, 1166, "Infoga DIN-skena" },
+        { 2, 1167, "Insert cable duct" }, { 1, 1167, "Infoga kabelkanal" }, { 2, 2007, "New circuit diagram" } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        computerSettingRecord_Memory& settings = programSettings().computerSetting;
+        const int language = c.language;
+        rebuild_command_list(
+            settings, UiTexts { [language](int n) { return lang_get_text(n, language); } }, true);
+        int entry = 1;
+        while (entry < settings.commandAntal && settings.commandID[entry] != c.command)
+            ++entry;
+        ASSERT_EQ(settings.commandID[entry], c.command);
+        EXPECT_EQ(settings.commandText[entry], QString::fromUtf8(c.text));
+    }
+}
+
 TEST_F(UiLanguage, StartupPassMakesAllSplashStepsAndFillsTheVariables)
 {
     int steps = 0;

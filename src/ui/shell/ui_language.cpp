@@ -187,6 +187,25 @@ struct OpenLanguageFiles {
 
 } // namespace
 
+QString UiTexts::lower(int n) const
+{
+    QString text = lookup(n);
+    qsizetype start = 0;
+    while (start < text.size()) {
+        qsizetype end = text.indexOf(QLatin1Char(' '), start);
+        if (end < 0)
+            end = text.size();
+        bool abbreviation = false;
+        for (qsizetype i = start + 1; i < end && !abbreviation; ++i)
+            abbreviation = text.at(i).isUpper();
+        if (!abbreviation)
+            for (qsizetype i = start; i < end; ++i)
+                text[i] = text.at(i).toLower();
+        start = end + 1;
+    }
+    return text;
+}
+
 QString UiTexts::params(
     int n, const QString& s1, const QString& s2, const QString& s3, const QString& s4) const
 {

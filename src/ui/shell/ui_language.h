@@ -31,8 +31,9 @@ struct UiTexts {
     // Text n with ##1 to ##4 replaced; an object caption names its object as lang_get_text_params does.
     QString params(int n, const QString& s1, const QString& s2 = {}, const QString& s3 = {},
         const QString& s4 = {}) const;
-    // Text n in lower case.
-    QString lower(int n) const { return lookup(n).toLower(); }
+    // Text n in lower case, to stand inside a caption ("New circuit diagram"); a word with a
+    // capital after its first letter is an abbreviation and keeps its spelling ("Insert DIN rail").
+    QString lower(int n) const;
 };
 
 // One form's share of the pass; run while the language files are open.
