@@ -622,7 +622,8 @@ TEST_F(ProjectSettingsForm, APickedLibraryObjectLandsInItsField)
 }
 
 // A library linked a moment ago is searched by the header pickers at once, and a picker with
-// nothing to offer says why: no drawing head in the libraries at all, or none of the page type.
+// nothing to offer says why: no drawing head in the libraries at all, none of the page type, or
+// a name filter kept from the last search that hides them.
 TEST_F(ProjectSettingsForm, AHeaderPickerSearchesTheLibraryJustLinkedAndSaysWhyItIsEmpty)
 {
     languageFilePath = shippedLanguageFile();
@@ -646,6 +647,7 @@ TEST_F(ProjectSettingsForm, AHeaderPickerSearchesTheLibraryJustLinkedAndSaysWhyI
         int pageType;
         int listed;
         QString note; // empty: hidden
+        QString nameFilter = QStringLiteral("*");
     };
     const Case cases[] = {
         { "a library without drawing heads", noHeads, 12, 0,
@@ -653,10 +655,16 @@ TEST_F(ProjectSettingsForm, AHeaderPickerSearchesTheLibraryJustLinkedAndSaysWhyI
         { "a drawing head of the page type", heads, 12, 1, QString() },
         { "drawing heads of other page types only", heads, 1, 0,
             QStringLiteral("The libraries in use hold no drawing head for the page type \"Circuit\".") },
+        { "a drawing head hidden by the name filter kept from the last search", heads, 12, 0,
+            QStringLiteral("No object matches the filters above the list. Type * in a filter to show all."),
+            QStringLiteral("OTHER*") },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_EQ(projectSettings_change_slot(1, c.library), SlotChange::Loaded);
+        std::vector<QString>& headFilters = searchSymbib().filter_visaSort[8];
+        headFilters.resize(std::max<size_t>(headFilters.size(), 1), QStringLiteral("*"));
+        headFilters[0] = c.nameFilter;
         int listed = -1;
         QString note;
         ScopedModalHandler handler([&](QDialog& d) {
@@ -668,6 +676,7 @@ TEST_F(ProjectSettingsForm, AHeaderPickerSearchesTheLibraryJustLinkedAndSaysWhyI
             return 2;
         });
         form.ph_change(c.pageType);
+        headFilters[0] = QStringLiteral("*");
         EXPECT_EQ(listed, c.listed);
         EXPECT_EQ(note, c.note);
     }

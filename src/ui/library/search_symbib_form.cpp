@@ -428,6 +428,10 @@ void TsearchSymbib::showWhyNothing()
         note = lang_get_text_params(12602, L, typeFilter);
         break;
     }
+    // The libraries hold what the list shows, but the filters kept from the last search of the
+    // kind hide all of it.
+    if (note.isEmpty() && m_model.rows().empty())
+        note = lang_get_text(12305, L);
     m_nothingNote->setText(note);
     m_nothingNote->setVisible(!note.isEmpty());
 }
@@ -466,6 +470,7 @@ void TsearchSymbib::refilter()
     m_sortKolumn = 0;
     sortColumn(s <= 0 ? 1 : s);
     selectFirstRowWhenNone();
+    showWhyNothing();
 }
 
 void TsearchSymbib::selectFirstRowWhenNone()
