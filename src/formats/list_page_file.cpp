@@ -6,6 +6,7 @@
 #include "platform/byte_stream.h"
 #include "platform/files.h"
 
+#include <QtEndian>
 #include <initializer_list>
 #include <vector>
 
@@ -346,21 +347,55 @@ qint32 intValue(const ListaTable& t, Col c, int row)
     return c.group == Group::Key ? t.key(c.index, row) : t.num(c.index, row);
 }
 
-bool writeRow(ByteWriter& w, const ListaTable& t, int row, const Layout& layout, bool translated)
+// One row's bytes, gathered before they join the file image in one piece: a row holds hundreds
+// of small values, most of them empty texts, and each append to the image costs more than the
+// value it appends.
+class RowBytes
 {
+public:
+    void clear() { m_bytes.clear(); }
+    const char* data() const { return m_bytes.data(); }
+    qint64 size() const { return qint64(m_bytes.size()); }
+
+    void i32(qint32 v) { qToLittleEndian(quint32(v), grow(4)); }
+    // A 16-bit count and the UTF-16 units; false for a text longer than 65,535 units.
+    bool string16(const QString& v)
+    {
+        const qsizetype n = v.size();
+        if (n > 0xFFFF)
+            return false;
+        qToLittleEndian(quint16(n), grow(2));
+        if (n > 0)
+            qToLittleEndian<quint16>(v.constData(), n, grow(2 * size_t(n)));
+        return true;
+    }
+
+private:
+    char* grow(size_t n)
+    {
+        const size_t at = m_bytes.size();
+        m_bytes.resize(at + n);
+        return m_bytes.data() + at;
+    }
+    std::vector<char> m_bytes;
+};
+
+bool writeRow(RowBytes& w, const ListaTable& t, int row, const Layout& layout, bool translated)
+{
+    w.clear();
     for (const Item& item : layout) {
         switch (item.enc) {
         case Enc::Int:
         case Enc::Flag:
             for (Col c : item.cols)
-                w.writeI32(intValue(t, c, row));
+                w.i32(intValue(t, c, row));
             break;
         case Enc::IntText:
             for (Col c : item.cols) {
                 const std::optional<qint32> v = parse_lista_decimal(t.text(c.index, row));
                 if (!v)
                     return false;
-                w.writeI32(*v);
+                w.i32(*v);
             }
             break;
         case Enc::Text:
@@ -369,33 +404,38 @@ bool writeRow(ByteWriter& w, const ListaTable& t, int row, const Layout& layout,
                 // A decimal text that holds no number would make the file unreadable.
                 if (item.enc == Enc::DecText && !parse_lista_decimal(t.text(c.index, row)))
                     return false;
-                w.writeString16(t.text(c.index, row));
+                if (!w.string16(t.text(c.index, row)))
+                    return false;
             }
             break;
         case Enc::Trans:
             for (int s = 0; s < (translated ? kTranslationSlots : 1); ++s) {
-                for (Col c : item.cols)
-                    w.writeString16(t.trans(c.index, row)[s]);
+                for (Col c : item.cols) {
+                    if (!w.string16(t.trans(c.index, row)[s]))
+                        return false;
+                }
             }
             break;
         case Enc::GravyrTexts:
             for (int line = 1; line <= kListaGravyrRows; ++line) {
-                for (int s = 0; s < (translated ? kTranslationSlots : 1); ++s)
-                    w.writeString16(t.gravyrText(line, row)[s]);
+                for (int s = 0; s < (translated ? kTranslationSlots : 1); ++s) {
+                    if (!w.string16(t.gravyrText(line, row)[s]))
+                        return false;
+                }
             }
             break;
         case Enc::GravyrNums:
             for (int line = 1; line <= kListaGravyrRows; ++line) {
                 for (int g = 0; g < kListaGravyrNumGroups; ++g)
-                    w.writeI32(t.gravyrNum(g, line, row));
+                    w.i32(t.gravyrNum(g, line, row));
             }
             break;
         case Enc::Tag:
-            w.writeI32(item.tag);
+            w.i32(item.tag);
             break;
         }
     }
-    return w.ok();
+    return true;
 }
 
 // ---- reading ----
@@ -547,6 +587,7 @@ std::optional<QByteArray> encode_lista_file(
     const int pagesTransBase = table.transColumns() == 2 ? 0 : 1;
     const std::optional<RowFormat> first = rowFormat(listId, false, pagesTransBase);
     const std::optional<RowFormat> second = rowFormat(listId, true, pagesTransBase);
+    RowBytes bytes;
     for (int row = 0; row < rows && first; ++row) {
         const qint32 kind = table.key(1, row);
         const RowFormat* format = &*first;
@@ -560,8 +601,9 @@ std::optional<QByteArray> encode_lista_file(
             // The cable core list and the cable list's sub-tables take only the rows of their kind.
             continue;
         }
-        if (!writeRow(w, table, row, format->layout, listId != kListaIdCableB))
+        if (!writeRow(bytes, table, row, format->layout, listId != kListaIdCableB))
             return std::nullopt;
+        w.writeBytes(bytes.data(), bytes.size());
     }
     w.writeI32(listaFile_endMark);
     if (!w.ok())
