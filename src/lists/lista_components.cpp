@@ -21,6 +21,7 @@
 #include "model/store_rows.h"
 
 #include <QHash>
+#include <optional>
 
 namespace
 {
@@ -37,14 +38,14 @@ struct Placement {
     QString designation;
 };
 
-Placement symbolPlacement(int row, const pageSymbol_Memory& s, qint32 listPage)
+Placement symbolPlacement(int row, const pageSymbol_Memory& s, qint32 listPage, ListaPageAddresses& pages)
 {
     Placement p;
     p.inst = get_instSummary_name(s.inst_Ref);
     p.loc = get_locSummary_name(s.loc_Ref);
     p.id = s.symbolID;
-    p.address = get_crossRef_address(0, s.page_Ref, listPage, s.x1, s.y1, 0);
-    p.pageNo = get_page_sidnummer(s.page_Ref);
+    p.address = pages.address(s.page_Ref, s.x1, s.y1);
+    p.pageNo = pages.pageNumber(s.page_Ref);
     p.page = s.page_Ref;
     p.x = s.x1;
     p.y = s.y1;
@@ -144,6 +145,7 @@ ListaOutcome generate_lista13(bool checkMode, qint32 pageRow, qint32 inst, qint3
     clear_listaTable();
     ListaPageScope scope(inst, loc);
     ListaComponentReader components;
+    ListaPageAddresses pages(pageRow);
     Lista13 list(doc().projectSetting.projID);
     const auto addSlots = [&](int row, const pageSymbol_Memory& s) {
         const int slots = lista_component_slots(s);
@@ -151,7 +153,7 @@ ListaOutcome generate_lista13(bool checkMode, qint32 pageRow, qint32 inst, qint3
             logSymbol(kLogNoComponent, row, s);
         if (slots == 0)
             return;
-        list.setPlacement(symbolPlacement(row, s, pageRow));
+        list.setPlacement(symbolPlacement(row, s, pageRow, pages));
         const bool joins = s.typ == 142 || s.typ == 143;
         for (int k = 0; k < slots; ++k) {
             const qint32 component = s.kompLista[size_t(k)];
@@ -474,18 +476,23 @@ ListaOutcome generate_lista75(bool checkMode, qint32 pageRow, qint32 inst, qint3
         clear_listaTable();
         ListaPageScope scope(inst, loc);
         ListaComponentReader components;
+        ListaPageAddresses pages(pageRow);
         // Pass A: the installed slots, each a placement row; pass B: the installed layout symbols.
         for (int row = 1; row < symbols && !walk.cancelled(); ++row) {
             const pageSymbol_Memory s = get_pageSymbol_Memory(row);
             if (lista_carries_components(s.typ) && scope.containsSymbol(s)) {
                 const int slots = lista_component_slots(s);
                 bool anyInstalled = false;
+                // Every slot's row gives the symbol's placement: it is worked out once.
+                std::optional<Placement> placement;
                 for (int k = 0; k < slots; ++k) {
                     if (s.kompAntal[size_t(k)] <= 0)
                         continue;
                     anyInstalled = true;
+                    if (!placement)
+                        placement = symbolPlacement(row, s, pageRow, pages);
                     list.add(components, s.kompLista[size_t(k)], s.spareAntal[size_t(k)],
-                        s.kompAntal[size_t(k)], symbolPlacement(row, s, pageRow));
+                        s.kompAntal[size_t(k)], *placement);
                 }
                 if (checkMode && !anyInstalled)
                     logSymbol(kLogNoSpare, row, s);

@@ -51,6 +51,7 @@ class SymbolEnds
 public:
     explicit SymbolEnds(qint32 listPage)
         : m_listPage(listPage)
+        , m_pages(listPage)
     {
     }
     const SymbolEnd& get(qint32 row)
@@ -60,15 +61,17 @@ public:
             return *it;
         SymbolEnd e;
         e.s = get_pageSymbol_Memory(row);
-        e.crossRef = get_crossRef_address(0, e.s.page_Ref, m_listPage, e.s.x1, e.s.y1, 0);
+        e.crossRef = m_pages.address(e.s.page_Ref, e.s.x1, e.s.y1);
         e.instName = get_instSummary_name(e.s.inst_Ref);
         e.locName = get_locSummary_name(e.s.loc_Ref);
         e.designation = get_objekt_designation(row, 0, 0, m_listPage, false);
         return *m_ends.insert(row, e);
     }
+    qint32 pageNumber(qint32 page) { return m_pages.pageNumber(page); }
 
 private:
     qint32 m_listPage;
+    ListaPageAddresses m_pages;
     QHash<qint32, SymbolEnd> m_ends;
 };
 
@@ -107,7 +110,6 @@ struct ConnectionGeneration {
     LogicColumns logic;
     std::unordered_set<ConnectionKey, ConnectionKeyHash> listed;
     QHash<qint32, type1000> wireSpecs; // the wire part of a row per wire specification
-    QHash<qint32, qint32> pageNumbers;
     // The connection rows of each black box, gathered in one pass over the page logic.
     QHash<qint32, std::vector<qint32>> blackBoxRows;
     bool blackBoxRowsRead = false;
@@ -133,13 +135,7 @@ struct ConnectionGeneration {
     {
     }
 
-    qint32 pageNumber(qint32 page)
-    {
-        auto it = pageNumbers.find(page);
-        if (it == pageNumbers.end())
-            it = pageNumbers.insert(page, get_page_sidnummer(page));
-        return *it;
-    }
+    qint32 pageNumber(qint32 page) { return ends.pageNumber(page); }
 };
 
 // The walk of list 10 and 16 from logic row `start`; appends one row per end found and gives

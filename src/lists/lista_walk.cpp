@@ -4,6 +4,7 @@
 #include "lists/lista_cell_rules.h"
 #include "lists/lista_connections.h"
 #include "lists/lista_generate.h"
+#include "model/crossref_addresses.h"
 #include "model/lista_table.h"
 #include "model/progress_service.h"
 #include "model/store_rows.h"
@@ -111,6 +112,32 @@ bool ListaWalkProgress::step()
         m_cancelled = window.isCancelled();
     }
     return m_cancelled;
+}
+
+ListaPageAddresses::ListaPageAddresses(qint32 listPage)
+{
+    if (listPage > 0)
+        m_listPage = get_pageSummary_numbers(listPage);
+}
+
+const pageSummary& ListaPageAddresses::numbers(qint32 page)
+{
+    auto it = m_pages.find(page);
+    if (it == m_pages.end())
+        it = m_pages.insert(page, get_pageSummary_numbers(page));
+    return *it;
+}
+
+QString ListaPageAddresses::address(qint32 page, qint32 x, qint32 y)
+{
+    if (page <= 0 || page >= familyRowCount<pageSummary>())
+        return QString();
+    return crossRef_address_of_page(numbers(page), m_listPage, x, y, 0);
+}
+
+qint32 ListaPageAddresses::pageNumber(qint32 page)
+{
+    return numbers(page).sidnummer;
 }
 
 bool ListaPageScope::contains(qint32 pageRow)

@@ -87,6 +87,25 @@ private:
     QHash<qint32, bool> m_pages;
 };
 
+// The cross-reference addresses and page numbers that a list's rows give of the pages their
+// objects lie on: each page's numbers are read once per list, not once per row.
+class ListaPageAddresses
+{
+public:
+    // Addresses as seen from list page `listPage`.
+    explicit ListaPageAddresses(qint32 listPage);
+    // The address of point (x, y) of page `page` (no position for x below 0); the empty text
+    // for a page that does not exist.
+    QString address(qint32 page, qint32 x, qint32 y);
+    // The page's number.
+    qint32 pageNumber(qint32 page);
+
+private:
+    const pageSummary& numbers(qint32 page);
+    pageSummary m_listPage;
+    QHash<qint32, pageSummary> m_pages;
+};
+
 // The end of a generation that is not a check: a cancelled one keeps the page's previous list;
 // otherwise the row count and `info` are stored and the rows marked as the page's, for the
 // driver to sort and save.
