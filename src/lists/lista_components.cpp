@@ -105,10 +105,14 @@ public:
         const auto it = m_rows.constFind(keyOf(component));
         if (it == m_rows.cend())
             return false;
-        type1300 row = get_type1300_row(*it);
+        // The row as stored, read at its first join: a join changes only its quantity and total.
+        auto joined = m_joined.find(*it);
+        if (joined == m_joined.end())
+            joined = m_joined.insert(*it, get_type1300_row(*it));
+        type1300& row = *joined;
         row.t1310 += quantity;
         row.t28 = lista_component_total_text(row, row.t1310);
-        put_type1300_row(*it, row);
+        put_type1300_fields(*it, row, { &row.t1310, &row.t28 });
         return true;
     }
     void newRow(const ListaComponent& c, qint32 quantity)
@@ -133,6 +137,7 @@ private:
     qint32 m_projID;
     type1300 m_row;
     QHash<Key, int> m_rows;
+    QHash<int, type1300> m_joined;
 };
 
 } // namespace
@@ -360,17 +365,25 @@ public:
         row.t7500 = 1;
         append_type7500_row(row);
     }
-    // Writes every row's component totals and its total price.
+    // Writes every row's component totals and its total price. The rows of a component hold
+    // the same component columns, so its totals and total price are worked out once.
     void writeTotals()
     {
         const int n = listaTable().rowCount();
+        QHash<qint32, type7500> totals;
         for (int r = 0; r < n; ++r) {
-            type7500 row = get_type7500_row(r);
-            const ComponentTotals t = m_totals.value(row.komp_bibID);
-            row.t7500 = t.installed;
-            row.t7501 = t.spare;
-            row.t28 = lista_component_total_text(row, row.t7500);
-            put_type7500_row(r, row);
+            type7500 row;
+            get_type7500_fields(r, row, { &row.komp_bibID });
+            auto it = totals.find(row.komp_bibID);
+            if (it == totals.end()) {
+                row = get_type7500_row(r);
+                const ComponentTotals t = m_totals.value(row.komp_bibID);
+                row.t7500 = t.installed;
+                row.t7501 = t.spare;
+                row.t28 = lista_component_total_text(row, row.t7500);
+                it = totals.insert(row.komp_bibID, row);
+            }
+            put_type7500_fields(r, *it, { &it->t7500, &it->t7501, &it->t28 });
         }
     }
     qint32 components() const { return qint32(m_totals.size()); }
@@ -387,9 +400,13 @@ void blankRepeated(qint32 projID)
     const int n = listaTable().rowCount();
     qint32 previous = 0;
     for (int r = 0; r < n; ++r) {
-        type7500 row = get_type7500_row(r);
+        type7500 row;
+        get_type7500_fields(r, row, { &row.komp_bibID });
         const qint32 component = row.komp_bibID;
         if (r > 0 && component == previous) {
+            get_type7500_fields(r, row,
+                { &row.t7502, &row.t7503, &row.t7504, &row.t7505, &row.t7505_pageNo, &row.t7505_ref_EDP,
+                    &row.t7505_x, &row.t7505_y, &row.t7507, &row.t7508, &row.t7509 });
             type7500 blank;
             blank.komp_bibID = component;
             blank.projID = projID;
@@ -418,14 +435,18 @@ void numberPositions()
     const int n = table.rowCount();
     QHash<qint32, qint32> positions;
     for (int r = 0; r < n; ++r) {
-        const type7500 row = get_type7500_row(r);
+        type7500 row;
+        get_type7500_fields(r, row, { &row.t7500, &row.komp_bibID });
         if (row.t7500 < 0)
             break;
         if (!positions.contains(row.komp_bibID))
             positions.insert(row.komp_bibID, qint32(positions.size()) + 1);
     }
-    for (int r = 0; r < n; ++r)
-        table.num(14, r) = positions.value(get_type7500_row(r).komp_bibID);
+    for (int r = 0; r < n; ++r) {
+        type7500 row;
+        get_type7500_fields(r, row, { &row.komp_bibID });
+        table.num(14, r) = positions.value(row.komp_bibID);
+    }
 }
 
 // Sorts by a fixed key; false when the user cancelled through the shown progress window.

@@ -356,9 +356,9 @@ qint32 placementKind(const type7500& r)
 // Writes every field of `record` into `row`, with the row kind where the record has one.
 template <class R> void putRow(ListaTable& table, int row, const R& record, std::optional<qint32> kind)
 {
-    R copy = record;
     PutFields f { table, row };
-    fields(f, copy);
+    // The field lists take the record to read and to fill alike; a put only reads it.
+    fields(f, const_cast<R&>(record));
     table.setKey(0, row, record.projID);
     if (kind)
         table.setKey(1, row, *kind);
@@ -376,6 +376,83 @@ template <class R> R getRow(const ListaTable& table, int row, std::optional<qint
     fields(f, record);
     record.projID = table.key(0, row);
     return record;
+}
+
+// Passes on to `F` only the fields of a record that `named` holds the addresses of: a few
+// fields of a row read or written by the one field list, without the others.
+template <class F> struct NamedFields {
+    F f;
+    ListaFieldNames named;
+    // Calls `pass` when `field` is one of the named ones.
+    template <class P> void passOn(const void* field, P pass)
+    {
+        if (std::find(named.begin(), named.end(), field) != named.end())
+            pass();
+    }
+    void key(int c, auto& v)
+    {
+        passOn(&v, [&] { f.key(c, v); });
+    }
+    void keyOnly(int c, auto& v)
+    {
+        passOn(&v, [&] { f.keyOnly(c, v); });
+    }
+    void num(int c, auto& v)
+    {
+        passOn(&v, [&] { f.num(c, v); });
+    }
+    void numOnly(int c, auto& v)
+    {
+        passOn(&v, [&] { f.numOnly(c, v); });
+    }
+    void text(int c, auto& v)
+    {
+        passOn(&v, [&] { f.text(c, v); });
+    }
+    void intText(int c, auto& v)
+    {
+        passOn(&v, [&] { f.intText(c, v); });
+    }
+    void leadingIntText(int c, auto& v)
+    {
+        passOn(&v, [&] { f.leadingIntText(c, v); });
+    }
+    void trans(int c, auto& v)
+    {
+        passOn(&v, [&] { f.trans(c, v); });
+    }
+    void price(int c, auto& v)
+    {
+        passOn(&v, [&] { f.price(c, v); });
+    }
+    void factor(int c, auto& v)
+    {
+        passOn(&v, [&] { f.factor(c, v); });
+    }
+    void flag(int c, auto& v)
+    {
+        passOn(&v, [&] { f.flag(c, v); });
+    }
+    void gravyrText(int line, auto& v)
+    {
+        passOn(&v, [&] { f.gravyrText(line, v); });
+    }
+    void gravyrNum(int group, int line, auto& v)
+    {
+        passOn(&v, [&] { f.gravyrNum(group, line, v); });
+    }
+};
+
+template <class R> void putNamed(int row, const R& record, ListaFieldNames named)
+{
+    NamedFields<PutFields> f { { listaTable(), row }, named };
+    fields(f, const_cast<R&>(record));
+}
+
+template <class R> void getNamed(int row, R& record, ListaFieldNames named)
+{
+    NamedFields<GetFields> f { { listaTable(), row }, named };
+    fields(f, record);
 }
 
 } // namespace
@@ -470,6 +547,11 @@ type1300 get_type1300_row(int row)
     return getRow<type1300>(listaTable(), row, std::nullopt);
 }
 
+void put_type1300_fields(int row, const type1300& record, ListaFieldNames named)
+{
+    putNamed(row, record, named);
+}
+
 void put_type1400_row(int row, const type1400& record)
 {
     putRow(listaTable(), row, record, std::nullopt);
@@ -483,6 +565,11 @@ void append_type1400_row(const type1400& record)
 type1400 get_type1400_row(int row)
 {
     return getRow<type1400>(listaTable(), row, std::nullopt);
+}
+
+void get_type1400_fields(int row, type1400& record, ListaFieldNames named)
+{
+    getNamed(row, record, named);
 }
 
 void put_type1500_row(int row, const type1500& record)
@@ -663,6 +750,18 @@ void append_type7500_row(const type7500& record)
 type7500 get_type7500_row(int row)
 {
     return getRow<type7500>(listaTable(), row, std::nullopt);
+}
+
+void put_type7500_fields(int row, const type7500& record, ListaFieldNames named)
+{
+    putNamed(row, record, named);
+    if (std::find(named.begin(), named.end(), &record.t7500) != named.end())
+        listaTable().setKey(1, row, placementKind(record));
+}
+
+void get_type7500_fields(int row, type7500& record, ListaFieldNames named)
+{
+    getNamed(row, record, named);
 }
 
 void put_type7300_row(int row, const type7300& record, qint32 extra)

@@ -4,10 +4,16 @@
 
 #include "lists/lista_records.h"
 
+#include <initializer_list>
+
 // A put writes the record into the existing row `row` of listaTable, including its row kind;
 // an append adds a row and puts the record there. A get reads row `row` back; outside the rows,
 // or for a row of another kind where the record has one of several kinds, it gives an empty
 // record with projID kListaNoRow.
+
+// Fields of a record named by their addresses in it (`{ &r.t1310, &r.t28 }`), for the puts and
+// gets that touch only those fields of an existing row and leave the others as they are.
+using ListaFieldNames = std::initializer_list<const void*>;
 
 void put_type1000_row(int row, const type1000& record);
 void append_type1000_row(const type1000& record);
@@ -27,9 +33,11 @@ type1200b get_type1200b_row(int row);
 void put_type1300_row(int row, const type1300& record);
 void append_type1300_row(const type1300& record);
 type1300 get_type1300_row(int row);
+void put_type1300_fields(int row, const type1300& record, ListaFieldNames named);
 void put_type1400_row(int row, const type1400& record);
 void append_type1400_row(const type1400& record);
 type1400 get_type1400_row(int row);
+void get_type1400_fields(int row, type1400& record, ListaFieldNames named);
 void put_type1500_row(int row, const type1500& record);
 void append_type1500_row(const type1500& record);
 type1500 get_type1500_row(int row);
@@ -66,6 +74,9 @@ type7400 get_type7400_row(int row);
 void put_type7500_row(int row, const type7500& record);
 void append_type7500_row(const type7500& record);
 type7500 get_type7500_row(int row);
+// Writing t7500 writes the row kind it gives too.
+void put_type7500_fields(int row, const type7500& record, ListaFieldNames named);
+void get_type7500_fields(int row, type7500& record, ListaFieldNames named);
 
 // The table of pages: into listaTable with `extra` (the magic of the file a row was read from)
 // in key column 3, or into listaTable73.

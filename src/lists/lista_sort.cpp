@@ -243,22 +243,29 @@ KeyValue keyValue(KeyReader& r, qint32 type, qint32 key, int row)
         return {};
     }
     case 14: {
-        const type1400 c = get_type1400_row(row);
+        // A key reads only its own fields of the row.
+        type1400 c;
+        const auto field = [&](auto& f) -> auto&
+        {
+            get_type1400_fields(row, c, { &f });
+            return f;
+        };
         switch (key) {
         case 1:
-            return r.text(c.t1400);
+            return r.text(field(c.t1400));
         case 2:
-            return r.text(c.t1403);
+            return r.text(field(c.t1403));
         case 3:
-            return r.text(c.t1404);
+            return r.text(field(c.t1404));
         case 4:
-            return r.text(c.t1405);
+            return r.text(field(c.t1405));
         case 5:
-            return r.integer(c.t1406_int);
+            return r.integer(field(c.t1406_int));
         case 6:
+            get_type1400_fields(row, c, { &c.t1407_ref_EDP, &c.t1407_x, &c.t1407_y });
             return r.position(c.t1407_ref_EDP, c.t1407_x, c.t1407_y);
         case 7:
-            return r.pageOrder(c.t1407_ref_EDP);
+            return r.pageOrder(field(c.t1407_ref_EDP));
         }
         return {};
     }
@@ -378,22 +385,29 @@ KeyValue keyValue(KeyReader& r, qint32 type, qint32 key, int row)
         }
         return {};
     }
-    case 75:
+    case 75: {
+        type7500 c;
+        const auto field = [&](auto& f) -> auto&
+        {
+            get_type7500_fields(row, c, { &f });
+            return f;
+        };
         switch (key) {
         case 1:
-            return r.text(get_type7500_row(row).t11[0]);
+            return r.text(field(c.t11)[0]);
         case 2:
-            return r.text(get_type7500_row(row).t12);
+            return r.text(field(c.t12));
         case 3:
-            return r.text(get_type7500_row(row).t13);
+            return r.text(field(c.t13));
         case 997:
             return r.integer(table.num(14, row));
         case 998:
             return r.integer(table.key(2, row));
         case 999:
-            return r.text(get_type7500_row(row).t7507);
+            return r.text(field(c.t7507));
         }
         return {};
+    }
     }
     return {};
 }

@@ -230,3 +230,42 @@ TEST_F(ListaRowsTest, GetsCheckTheRowKindAndTheRowRange)
     EXPECT_EQ(listaTable().key(1, 0), kListaKindPlacementRow);
     EXPECT_EQ(count_lista_numbered_rows(), 1);
 }
+
+// The puts and gets of named fields touch those fields of a filled row and no other; a put of
+// the placement list's installed total gives the row the kind that total makes.
+TEST_F(ListaRowsTest, NamedFieldsArePutAndGotAloneInAFilledRow)
+{
+    fillRow(listaTable().appendRow(), 1, kListaKindPlacementHead);
+    const type7500 before = get_type7500_row(0);
+    type7500 changed = before;
+    changed.t7500 = -1;
+    changed.t28 = QStringLiteral("12.50 EUR");
+    changed.t11[0] = QStringLiteral("not to be written");
+    put_type7500_fields(0, changed, { &changed.t7500, &changed.t28 });
+    type7500 expected = before;
+    expected.t7500 = -1;
+    expected.t28 = QStringLiteral("12.50 EUR");
+    EXPECT_EQ(get_type7500_row(0), expected);
+    EXPECT_EQ(listaTable().key(1, 0), kListaKindPlacementRow);
+
+    type7500 read;
+    get_type7500_fields(0, read, { &read.komp_bibID, &read.t7507 });
+    type7500 onlyNamed;
+    onlyNamed.komp_bibID = before.komp_bibID;
+    onlyNamed.t7507 = before.t7507;
+    EXPECT_EQ(read, onlyNamed);
+
+    type1300 component = get_type1300_row(0);
+    const type1300 componentBefore = component;
+    component.t1310 = 42;
+    component.t1302 = QStringLiteral("not to be written");
+    put_type1300_fields(0, component, { &component.t1310 });
+    type1300 componentExpected = componentBefore;
+    componentExpected.t1310 = 42;
+    EXPECT_EQ(get_type1300_row(0), componentExpected);
+
+    type1400 revision;
+    get_type1400_fields(0, revision, { &revision.t1407_x });
+    EXPECT_EQ(revision.t1407_x, get_type1400_row(0).t1407_x);
+    EXPECT_EQ(revision.t1400, QString());
+}
