@@ -26,6 +26,14 @@ protected:
             .arg(t.num(7, row))
             .arg(t.gravyrText(4, row)[0]);
     }
+    // Every row as rowText gives it, separated by blanks.
+    static QString rows()
+    {
+        QStringList all;
+        for (int row = 0; row < listaTable().rowCount(); ++row)
+            all << rowText(row);
+        return all.join(QLatin1Char(' '));
+    }
 };
 
 } // namespace
@@ -87,12 +95,6 @@ TEST_F(ListaTableTest, RowOperationsKeepValuesAcrossTheLastWrittenRowOfAColumn)
     t.setKey(1, 3, 0);
     t.setTrans(3, 2, translationArray15 {});
     t.setGravyrText(4, 4, translationArray15 {});
-    const auto rows = [&t] {
-        QStringList all;
-        for (int row = 0; row < t.rowCount(); ++row)
-            all << rowText(row);
-        return all.join(QLatin1Char(' '));
-    };
     EXPECT_EQ(rows(), QStringLiteral("0///7/ 0/a//0/ 0///0/ 0///0/ 0///0/"));
     swap_lista_rows(1, 4); // into a row past the text column's written rows
     EXPECT_EQ(rows(), QStringLiteral("0///7/ 0///0/ 0///0/ 0///0/ 0/a//0/"));
@@ -123,12 +125,6 @@ TEST_F(ListaTableTest, PermutingRowsMovesEveryColumnAndTheEmptyRowsPastAColumnsE
     t.trans(3, 0)[2] = QStringLiteral("b");
     t.num(7, 3) = 7;
     t.gravyrText(4, 2)[0] = QStringLiteral("g");
-    const auto rows = [&t] {
-        QStringList all;
-        for (int row = 0; row < t.rowCount(); ++row)
-            all << rowText(row);
-        return all.join(QLatin1Char(' '));
-    };
     EXPECT_EQ(rows(), QStringLiteral("10//b/0/ 0/a//0/ 0///0/g 0///7/"));
     permute_lista_rows({ 3, 2, 0, 1 });
     EXPECT_EQ(rows(), QStringLiteral("0///7/ 0///0/g 10//b/0/ 0/a//0/"));
