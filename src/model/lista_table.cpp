@@ -70,29 +70,6 @@ void ListaTable::swapRows(int a, int b)
     });
 }
 
-void ListaTable::permuteRows(const std::vector<int>& order)
-{
-    if (int(order.size()) != m_rows)
-        return;
-    forEachColumn([&order](auto& c) {
-        if (c.empty())
-            return;
-        // The rows past the column's end are empty: the new column ends at its last row that
-        // takes a kept one.
-        size_t end = 0;
-        for (size_t i = 0; i < order.size(); ++i) {
-            if (size_t(order[i]) < c.size())
-                end = i + 1;
-        }
-        std::remove_reference_t<decltype(c)> moved(end);
-        for (size_t i = 0; i < end; ++i) {
-            if (size_t(order[i]) < c.size())
-                moved[i] = std::move(c[size_t(order[i])]);
-        }
-        c = std::move(moved);
-    });
-}
-
 void ListaTable::clear()
 {
     forEachColumn([](auto& c) { c.clear(); });
@@ -139,11 +116,6 @@ void delete_lista_row(int row)
 void swap_lista_rows(int a, int b)
 {
     listaTable().swapRows(a, b);
-}
-
-void permute_lista_rows(const std::vector<int>& order)
-{
-    listaTable().permuteRows(order);
 }
 
 void swap_lista73_rows(int a, int b)

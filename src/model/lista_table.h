@@ -49,9 +49,6 @@ public:
     void deleteRow(int row);
     // Exchanges two rows; does nothing unless both are below rowCount().
     void swapRows(int a, int b);
-    // Puts the rows in a new order: row i becomes the row that was at order[i]. `order` holds
-    // each row index below rowCount() once.
-    void permuteRows(const std::vector<int>& order);
     // Removes every row, keeping the columns.
     void clear();
     // Drops the rows from `rows` on (a failed load taking back what it appended).
@@ -160,7 +157,6 @@ int append_lista73_row();
 void insert_lista_row(int row);
 void delete_lista_row(int row);
 void swap_lista_rows(int a, int b);
-void permute_lista_rows(const std::vector<int>& order);
 void swap_lista73_rows(int a, int b);
 
 // Empties listaTable and forgets which page it held.

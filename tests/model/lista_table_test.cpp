@@ -112,29 +112,6 @@ TEST_F(ListaTableTest, RowOperationsKeepValuesAcrossTheLastWrittenRowOfAColumn)
     EXPECT_EQ(rows(), QStringLiteral("0///0/ 0///0/ 0///0/"));
 }
 
-// A sort puts the rows in their new order column by column: every kind of column moves, the rows
-// past a column's last written cell move as empty rows, and an order of the wrong length is
-// refused.
-TEST_F(ListaTableTest, PermutingRowsMovesEveryColumnAndTheEmptyRowsPastAColumnsEnd)
-{
-    ListaTable& t = listaTable();
-    for (int i = 0; i < 4; ++i)
-        append_lista_row();
-    t.key(1, 0) = 10;
-    t.text(5, 1) = QStringLiteral("a");
-    t.trans(3, 0)[2] = QStringLiteral("b");
-    t.num(7, 3) = 7;
-    t.gravyrText(4, 2)[0] = QStringLiteral("g");
-    EXPECT_EQ(rows(), QStringLiteral("10//b/0/ 0/a//0/ 0///0/g 0///7/"));
-    permute_lista_rows({ 3, 2, 0, 1 });
-    EXPECT_EQ(rows(), QStringLiteral("0///7/ 0///0/g 10//b/0/ 0/a//0/"));
-    // Written after the move, a cell of a row that came from past its column's end.
-    t.text(5, 0) = QStringLiteral("c");
-    EXPECT_EQ(rows(), QStringLiteral("0/c//7/ 0///0/g 10//b/0/ 0/a//0/"));
-    permute_lista_rows({ 0, 1 });
-    EXPECT_EQ(rows(), QStringLiteral("0/c//7/ 0///0/g 10//b/0/ 0/a//0/"));
-}
-
 TEST_F(ListaTableTest, ClearingForgetsTheLoadedPageAndCountsRowsByKindAndNumber)
 {
     ListaTable& t = listaTable();
