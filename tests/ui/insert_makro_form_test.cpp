@@ -18,9 +18,13 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTreeView>
 #include <gtest/gtest.h>
 
 namespace
@@ -171,4 +175,52 @@ TEST_F(InsertMakroFormTest, TheInsertMacroCommandPastesTheChosenFileOntoThePage)
     ASSERT_EQ(p.objektInserted - p.objektNasta, 1);
     EXPECT_EQ(p.e_gfx[p.objektNasta].typ, 2);
     EXPECT_EQ(p.e_gfx[p.objektNasta].x2, 100000);
+}
+
+// The folder tree opens at the folder listed and keeps it in view while the folder model loads the
+// folders on its way in the background and sorts them, however many folders come before it; once
+// the user scrolls the tree, it stays where the user put it.
+TEST_F(InsertMakroFormTest, TheFolderTreeKeepsTheFolderListedInViewUntilTheUserScrolls)
+{
+    QDir dir(m_dir.path());
+    for (int k = 0; k < 60; ++k)
+        ASSERT_TRUE(dir.mkpath(QStringLiteral("deep/a%1").arg(k, 2, 10, QLatin1Char('0'))));
+    ASSERT_TRUE(dir.mkpath(QStringLiteral("deep/z_macros")));
+    const QString deep = m_dir.filePath(QStringLiteral("deep"));
+    const QString folder = deep + QStringLiteral("/z_macros");
+    settingsFileState.windowLayout.macroFolder = folder;
+    TinsertMakro& picker = insertMakro();
+    bool loadedAndInView = false;
+    QString current;
+    int scrolledTo = -1;
+    int afterSort = -1;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        auto& form = static_cast<TinsertMakro&>(dialog);
+        form.show();
+        QTreeView* tree = form.bibliotek;
+        auto* model = static_cast<QFileSystemModel*>(tree->model());
+        const auto endState = [&] {
+            const QModelIndex index = tree->currentIndex();
+            // `deep` read and sorted: its 60 other folders before the one listed, which the tree
+            // showed first as the only one.
+            return index.isValid() && index.row() == 60
+                && model->rowCount(index.parent()) == 61
+                && tree->viewport()->rect().contains(tree->visualRect(index));
+        };
+        loadedAndInView = QTest::qWaitFor(endState, 30000);
+        current = model->filePath(tree->currentIndex());
+        // The user drags the scroll bar to the top; a later sort of the model leaves the tree there.
+        tree->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
+        scrolledTo = tree->verticalScrollBar()->value();
+        model->sort(0, Qt::DescendingOrder);
+        QCoreApplication::processEvents();
+        afterSort = tree->verticalScrollBar()->value();
+        form.avClick();
+        return form.result();
+    });
+    picker.run();
+    EXPECT_TRUE(loadedAndInView);
+    EXPECT_EQ(current, folder);
+    EXPECT_EQ(scrolledTo, 0);
+    EXPECT_EQ(afterSort, 0);
 }

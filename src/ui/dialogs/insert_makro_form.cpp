@@ -25,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -180,8 +181,20 @@ TinsertMakro::TinsertMakro(QWidget* parent)
     connect(fB, &QPushButton::clicked, this, &TinsertMakro::fBClick);
     connect(av, &QPushButton::clicked, this, &TinsertMakro::avClick);
     connect(drive, &QComboBox::activated, this, [this] { driveChange(); });
-    connect(bibliotek, &QTreeView::clicked, this,
-        [this](const QModelIndex& index) { setFolder(m_folders->filePath(index)); });
+    // The folder model reads the folders on the way to the one listed in the background and
+    // sorts each after it arrived: the tree scrolls to the folder again after every such change.
+    connect(m_folders, &QFileSystemModel::directoryLoaded, this, [this] { revealFolderLater(); });
+    connect(m_folders, &QAbstractItemModel::rowsInserted, this, [this] { revealFolderLater(); });
+    connect(m_folders, &QAbstractItemModel::layoutChanged, this, [this] { revealFolderLater(); });
+    // The user's own scrolling, clicking or keying in the tree ends the following.
+    connect(bibliotek->verticalScrollBar(), &QScrollBar::actionTriggered, this,
+        [this] { m_followFolder = false; });
+    bibliotek->installEventFilter(this);
+    bibliotek->viewport()->installEventFilter(this);
+    connect(bibliotek, &QTreeView::clicked, this, [this](const QModelIndex& index) {
+        setFolder(m_folders->filePath(index));
+        m_followFolder = false;
+    });
     connect(filerGrid, &QTableWidget::cellDoubleClicked, this, [this] { iBClick(); });
     connect(filerGrid, &QTableWidget::currentCellChanged, this, [this](int row) {
         // A selection previews only while the preview is shown and no listing runs.
@@ -247,12 +260,49 @@ void TinsertMakro::hamtaFiler()
 void TinsertMakro::setFolder(const QString& path)
 {
     m_folder = path;
-    const QModelIndex index = m_folders->index(path);
-    if (index.isValid()) {
-        bibliotek->setCurrentIndex(index);
-        bibliotek->scrollTo(index);
-    }
+    m_followFolder = true;
+    revealFolder();
     hamtaFiler();
+}
+
+void TinsertMakro::revealFolder()
+{
+    if (!m_followFolder)
+        return;
+    const QModelIndex index = m_folders->index(m_folder);
+    if (!index.isValid())
+        return;
+    bibliotek->setCurrentIndex(index);
+    bibliotek->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
+
+void TinsertMakro::revealFolderLater()
+{
+    if (!m_followFolder || m_revealQueued)
+        return;
+    m_revealQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_revealQueued = false;
+            revealFolder();
+        },
+        Qt::QueuedConnection);
+}
+
+bool TinsertMakro::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::KeyPress:
+    case QEvent::Wheel:
+        m_followFolder = false;
+        break;
+    default:
+        break;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void TinsertMakro::driveChange()
@@ -328,8 +378,16 @@ void TinsertMakro::keyPressEvent(QKeyEvent* event)
         QDialog::keyPressEvent(event);
 }
 
+void TinsertMakro::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The tree has its size only now.
+    revealFolder();
+}
+
 void TinsertMakro::hideEvent(QHideEvent* event)
 {
+    m_followFolder = false;
     if (TPreview* preview = previewFormIfCreated(); preview && preview->isVisible())
         preview->hide();
     // The folder is kept for the next use and the settings file.

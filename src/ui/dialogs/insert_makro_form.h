@@ -55,7 +55,8 @@ public:
 
     // The folder listed.
     QString folder() const { return m_folder; }
-    // Points the picker at `path` and lists its macros (bibliotekChange).
+    // Points the picker at `path`, keeps it in view in the folder tree and lists its macros
+    // (bibliotekChange).
     void setFolder(const QString& path);
     // Lists the folder again (F5, and every show).
     void hamtaFiler();
@@ -78,11 +79,23 @@ public Q_SLOTS:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void emptyGrid();
+    // Selects the folder listed in the folder tree and scrolls it into view, while the tree
+    // follows it.
+    void revealFolder();
+    // Reveals the folder once the events in hand are done (the model's change of the moment
+    // has reached the tree by then); several requests make one.
+    void revealFolderLater();
     QString m_folder;
+    // The tree keeps the folder listed in view as the folder model loads and sorts the folders
+    // on its way, until the user scrolls, clicks or keys in the tree.
+    bool m_followFolder = false;
+    bool m_revealQueued = false;
     QString m_drive;
     QFileSystemModel* m_folders = nullptr;
 };
