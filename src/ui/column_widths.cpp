@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QTableView>
 #include <QWidget>
+#include <algorithm>
 
 namespace
 {
@@ -45,19 +46,38 @@ void on_show_and_hide(QWidget* widget, std::function<void()> shown, std::functio
     new ShowHideWatch(widget, std::move(shown), std::move(hidden));
 }
 
-void give_column_widths(QAbstractItemView& grid, int firstColumn, std::span<const qint32> widths)
+namespace
+{
+
+// The width a column shows for the stored `width`: a column still at its default (one the user
+// never sized) is at least as wide as its heading in the interface language, so that a first
+// start does not show headings cut; a width the user chose is shown as it is.
+int shown_width(
+    const QHeaderView& header, int column, qint32 width, std::span<const qint32> defaults, size_t k)
+{
+    if (k < defaults.size() && width == defaults[k])
+        return std::max(int(width), header.sectionSizeHint(column));
+    return width;
+}
+
+} // namespace
+
+void give_column_widths(QAbstractItemView& grid, int firstColumn, std::span<const qint32> widths,
+    std::span<const qint32> defaults)
 {
     auto* table = qobject_cast<QTableView*>(&grid);
     if (!table)
         return;
+    const QHeaderView* header = table->horizontalHeader();
     for (size_t k = 0; k < widths.size(); ++k) {
         const int column = firstColumn + int(k);
-        if (widths[k] > 0 && column < table->horizontalHeader()->count())
-            table->setColumnWidth(column, widths[k]);
+        if (widths[k] > 0 && column < header->count())
+            table->setColumnWidth(column, shown_width(*header, column, widths[k], defaults, k));
     }
 }
 
-void take_column_widths(const QAbstractItemView& grid, int firstColumn, std::span<qint32> widths)
+void take_column_widths(const QAbstractItemView& grid, int firstColumn, std::span<qint32> widths,
+    std::span<const qint32> defaults)
 {
     const auto* table = qobject_cast<const QTableView*>(&grid);
     if (!table)
@@ -65,16 +85,24 @@ void take_column_widths(const QAbstractItemView& grid, int firstColumn, std::spa
     const QHeaderView* header = table->horizontalHeader();
     for (size_t k = 0; k < widths.size(); ++k) {
         const int column = firstColumn + int(k);
-        if (column < header->count() && !header->isSectionHidden(column))
-            widths[k] = header->sectionSize(column);
+        if (column >= header->count() || header->isSectionHidden(column))
+            continue;
+        // A default column widened to its heading and left so stays unsized by the user.
+        const int size = header->sectionSize(column);
+        if (widths[k] > 0 && size != widths[k]
+            && size == shown_width(*header, column, widths[k], defaults, k))
+            continue;
+        widths[k] = size;
     }
 }
 
-void keep_column_widths(QAbstractItemView* grid, int firstColumn, std::span<qint32> widths)
+void keep_column_widths(
+    QAbstractItemView* grid, int firstColumn, std::span<qint32> widths, std::span<const qint32> defaults)
 {
     on_show_and_hide(
-        grid, [grid, firstColumn, widths] { give_column_widths(*grid, firstColumn, widths); },
-        [grid, firstColumn, widths] { take_column_widths(*grid, firstColumn, widths); });
+        grid,
+        [grid, firstColumn, widths, defaults] { give_column_widths(*grid, firstColumn, widths, defaults); },
+        [grid, firstColumn, widths, defaults] { take_column_widths(*grid, firstColumn, widths, defaults); });
 }
 
 void keep_all_column_widths(QAbstractItemView* grid, std::optional<std::vector<qint32>>& widths)

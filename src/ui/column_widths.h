@@ -4,6 +4,8 @@
 // start shows the grid as the user left it.
 #pragma once
 
+#include "formats/window_layout.h"
+
 #include <QtGlobal>
 #include <functional>
 #include <optional>
@@ -13,18 +15,27 @@
 class QAbstractItemView;
 class QWidget;
 
+// The widths a fresh settings file holds: a grid column still at its default was never sized.
+inline const GridColumnWidths kDefaultGridColumnWidths {};
+
 // Runs `shown` each time `widget` shows and `hidden` each time it hides.
 void on_show_and_hide(QWidget* widget, std::function<void()> shown, std::function<void()> hidden);
 
 // Gives columns `firstColumn`, `firstColumn` + 1, ... of `grid` the widths (as many as there
-// are); a width below 1 is not applied.
-void give_column_widths(QAbstractItemView& grid, int firstColumn, std::span<const qint32> widths);
-// Takes the widths of those columns as the user left them; a hidden column keeps its width.
-void take_column_widths(const QAbstractItemView& grid, int firstColumn, std::span<qint32> widths);
+// are); a width below 1 is not applied. A width equal to its entry in `defaults` (a column the
+// user never sized) is shown at least as wide as the column's heading.
+void give_column_widths(QAbstractItemView& grid, int firstColumn, std::span<const qint32> widths,
+    std::span<const qint32> defaults = {});
+// Takes the widths of those columns as the user left them; a hidden column keeps its width, and
+// so does a default column the user left at the width its heading gave it.
+void take_column_widths(const QAbstractItemView& grid, int firstColumn, std::span<qint32> widths,
+    std::span<const qint32> defaults = {});
 
 // Keeps columns `firstColumn`, `firstColumn` + 1, ... of `grid` at `widths`: given when the grid
-// shows, taken back when it hides. The storage must outlive the grid.
-void keep_column_widths(QAbstractItemView* grid, int firstColumn, std::span<qint32> widths);
+// shows, taken back when it hides. `defaults` are the widths a fresh settings file holds for
+// them. The storage must outlive the grid.
+void keep_column_widths(
+    QAbstractItemView* grid, int firstColumn, std::span<qint32> widths, std::span<const qint32> defaults);
 
 // Keeps every column of `grid` at `widths` (column 0 on), as many as both have; the user's
 // widths of all the grid's columns are taken back. Nothing is applied while `widths` is empty.

@@ -3,6 +3,7 @@
 // each fatal start-up message, the window placement, the dialogs' sizes and the layout reset.
 #include "editor/click_state_machine.h"
 #include "editor/editor_commands.h"
+#include "editor/edit_symbol_model.h"
 #include "editor/editor_windows.h"
 #include "editor/layout_object_stores.h"
 #include "editor/property_dialog_view.h"
@@ -42,6 +43,7 @@
 #include "session/session_services.h"
 #include "session/version_check.h"
 #include "ui/analysis/logg_form.h"
+#include "ui/column_widths.h"
 #include "ui/dialogs/component_assignment_form.h"
 #include "ui/dialogs/cable_name_change_form.h"
 #include "ui/dialogs/conn_form.h"
@@ -146,6 +148,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <span>
 
 namespace
 {
@@ -1086,6 +1089,71 @@ TEST_F(StartupTest, TheColumnWidthsAndSizesTheUserLeavesAreThereAfterARestart)
         ASSERT_TRUE(queltStartup.mainForm->close());
         end_quelt_program();
     }
+}
+
+// A fresh program folder's column widths are narrower than some headings: a column the user never
+// sized shows its whole heading and is still unsized after the dialog closes, while a width the
+// user chose, narrower than its heading, is shown as it is.
+TEST_F(StartupTest, AColumnTheUserNeverSizedShowsItsWholeHeading)
+{
+    ShownWindows shown;
+    ASSERT_TRUE(start(shown));
+    const auto child = [](QDialog& d, const char* name) {
+        return qobject_cast<QTableView*>(d.findChild<QAbstractItemView*>(QString::fromLatin1(name)));
+    };
+    GridColumnWidths& stored = settingsFileState.windowLayout.columns;
+    stored.manTexter[4] = 30; // the user's own width for column 5
+    TeditSymbolModel symbol;
+    symbol.reset_kompLista(); // the component grid's headings
+    editSymbolForm().loadFromModel(symbol);
+    const struct {
+        QDialog* dialog;
+        QTableView* grid;
+        int firstColumn;
+        std::span<const qint32> widths;
+        std::span<const qint32> defaults;
+    } grids[] = {
+        { &editSymbolForm(), editSymbolForm().kompLista, 1, stored.kompLista,
+            kDefaultGridColumnWidths.kompLista },
+        { &selectLayout(), child(selectLayout(), "manTexter"), 1, stored.manTexter,
+            kDefaultGridColumnWidths.manTexter },
+        { &selectLayout(), child(selectLayout(), "layoutGrid"), 0, stored.layoutGrid,
+            kDefaultGridColumnWidths.layoutGrid },
+    };
+    int widened = 0;
+    for (size_t g = 0; g < std::size(grids); ++g) {
+        auto [dialog, grid, firstColumn, widths, defaults] = grids[g];
+        ASSERT_NE(grid, nullptr) << g;
+        const int lastColumn = firstColumn + int(widths.size()) - 1;
+        if (auto* filled = qobject_cast<QTableWidget*>(grid); filled && filled->columnCount() <= lastColumn)
+            filled->setColumnCount(lastColumn + 1);
+        std::vector<size_t> widenedColumns;
+        showWithGrid(*dialog, *grid);
+        const QHeaderView* header = grid->horizontalHeader();
+        for (size_t k = 0; k < widths.size(); ++k) {
+            const int column = firstColumn + int(k);
+            const QString heading = grid->model()->headerData(column, Qt::Horizontal).toString();
+            SCOPED_TRACE(heading.toStdString());
+            if (grid->isColumnHidden(column))
+                continue;
+            if (widths[k] == 30) {
+                EXPECT_EQ(grid->columnWidth(column), 30);
+                continue;
+            }
+            EXPECT_FALSE(heading.isEmpty());
+            EXPECT_GE(grid->columnWidth(column), header->sectionSizeHint(column));
+            // Widened to its heading (the stretched last column is sized by the window).
+            if (grid->columnWidth(column) > widths[k]
+                && grid->columnWidth(column) == header->sectionSizeHint(column))
+                widenedColumns.push_back(k);
+        }
+        dialog->hide();
+        // Shown wider for its heading but left so: still at the default when the dialog closes.
+        for (size_t k : widenedColumns)
+            EXPECT_EQ(widths[k], defaults[k]) << g << " " << k;
+        widened += int(widenedColumns.size());
+    }
+    EXPECT_GT(widened, 0);
 }
 
 // The dialogs made on first use go with the program, and the next start makes them anew on its

@@ -535,14 +535,14 @@ TeditSymbol::TeditSymbol(QWidget* parent)
     resize(640, 600);
     // The widths and the size the user left, kept in the settings file.
     GridColumnWidths& widths = settingsFileState.windowLayout.columns;
-    keep_column_widths(connectionGrid, 2, widths.connectionGrid);
-    keep_column_widths(grid1, 1, widths.grid1);
-    keep_column_widths(symbolTextGrid, 1, widths.symbolTextGrid);
-    keep_column_widths(kompLista, 1, widths.kompLista);
-    keep_column_widths(editModule, 3, widths.editModule);
-    keep_column_widths(gravyrSelekt, 1, widths.gravyrSelekt);
-    keep_column_widths(gravyrRader, 0, widths.symbolGravyrRader);
-    keep_column_widths(DIP_grid, 0, widths.DIP_grid);
+    keep_column_widths(connectionGrid, 2, widths.connectionGrid, kDefaultGridColumnWidths.connectionGrid);
+    keep_column_widths(grid1, 1, widths.grid1, kDefaultGridColumnWidths.grid1);
+    keep_column_widths(symbolTextGrid, 1, widths.symbolTextGrid, kDefaultGridColumnWidths.symbolTextGrid);
+    keep_column_widths(kompLista, 1, widths.kompLista, kDefaultGridColumnWidths.kompLista);
+    keep_column_widths(editModule, 3, widths.editModule, kDefaultGridColumnWidths.editModule);
+    keep_column_widths(gravyrSelekt, 1, widths.gravyrSelekt, kDefaultGridColumnWidths.gravyrSelekt);
+    keep_column_widths(gravyrRader, 0, widths.symbolGravyrRader, kDefaultGridColumnWidths.symbolGravyrRader);
+    keep_column_widths(DIP_grid, 0, widths.DIP_grid, kDefaultGridColumnWidths.DIP_grid);
     keep_window_size(this, settingsFileState.windowLayout.editSymbolWidth,
         settingsFileState.windowLayout.editSymbolHeight);
     applyTexts();

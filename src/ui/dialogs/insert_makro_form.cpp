@@ -136,7 +136,8 @@ TinsertMakro::TinsertMakro(QWidget* parent)
     bibliotek->setHeaderHidden(true);
 
     filerGrid = new QTableWidget(2, kColumns, this);
-    keep_column_widths(filerGrid, 1, settingsFileState.windowLayout.columns.filerGrid);
+    keep_column_widths(
+        filerGrid, 1, settingsFileState.windowLayout.columns.filerGrid, kDefaultGridColumnWidths.filerGrid);
     filerGrid->setObjectName(QStringLiteral("filerGrid"));
     filerGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     filerGrid->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -121,7 +121,8 @@ TmattsattningFormWidget::TmattsattningFormWidget(TmattsattningForm& form, QWidge
     positionerXY->setColumnCount(Columns);
     positionerXY->verticalHeader()->hide();
     // The settings file keeps six widths, for these six columns in order.
-    keep_column_widths(positionerXY, 0, settingsFileState.windowLayout.columns.positionerXY);
+    keep_column_widths(positionerXY, 0, settingsFileState.windowLayout.columns.positionerXY,
+        kDefaultGridColumnWidths.positionerXY);
     addRow = new QPushButton(this);
     sorteraKnapp = new QPushButton(this);
     removeRow = new QPushButton(this);

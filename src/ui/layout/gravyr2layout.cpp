@@ -107,8 +107,10 @@ Tgravyr2layout::Tgravyr2layout(QWidget* parent)
     m_count->setRange(1, 9999);
     m_rows = new QTableWidget(0, 2, this);
     m_rows->setObjectName(QStringLiteral("gravyrRader"));
-    keep_column_widths(m_plate, 0, settingsFileState.windowLayout.columns.gravyrSkylt);
-    keep_column_widths(m_rows, 0, settingsFileState.windowLayout.columns.layoutGravyrRader);
+    keep_column_widths(
+        m_plate, 0, settingsFileState.windowLayout.columns.gravyrSkylt, kDefaultGridColumnWidths.gravyrSkylt);
+    keep_column_widths(m_rows, 0, settingsFileState.windowLayout.columns.layoutGravyrRader,
+        kDefaultGridColumnWidths.layoutGravyrRader);
     m_rows->verticalHeader()->hide();
     m_rows->horizontalHeader()->hide();
     m_rows->horizontalHeader()->setStretchLastSection(true);

@@ -124,8 +124,10 @@ TselectLayout::TselectLayout(QWidget* parent)
     m_variants->verticalHeader()->hide();
     m_grid = new QTableWidget(0, ColumnCount, this);
     m_grid->setObjectName(QStringLiteral("manTexter"));
-    keep_column_widths(m_variants, 0, settingsFileState.windowLayout.columns.layoutGrid);
-    keep_column_widths(m_grid, 1, settingsFileState.windowLayout.columns.manTexter);
+    keep_column_widths(m_variants, 0, settingsFileState.windowLayout.columns.layoutGrid,
+        kDefaultGridColumnWidths.layoutGrid);
+    keep_column_widths(
+        m_grid, 1, settingsFileState.windowLayout.columns.manTexter, kDefaultGridColumnWidths.manTexter);
     m_grid->setColumnHidden(ColNumber, true);
     uiTexts().headings(m_grid, 1, { 2319, 2320, 2321, 2322, 2323, 2324, 2325, 2326, 2327, 2328 });
     // A change of the interface language forgets the texts kept from the last use.

@@ -176,7 +176,8 @@ TeditIOlista::TeditIOlista(QWidget* parent)
     m_grid->setModel(m_model);
     m_grid->setColumnHidden(0, true);
     m_grid->horizontalHeader()->setStretchLastSection(true);
-    keep_column_widths(m_grid, 1, settingsFileState.windowLayout.columns.ioGrid);
+    keep_column_widths(
+        m_grid, 1, settingsFileState.windowLayout.columns.ioGrid, kDefaultGridColumnWidths.ioGrid);
     m_grid->horizontalHeader()->setSectionsClickable(true);
     m_grid->verticalHeader()->setDefaultSectionSize(18);
     connect(m_grid->horizontalHeader(), &QHeaderView::sectionClicked, m_model, &IoListModel::titleClicked);

@@ -310,7 +310,8 @@ TcompSettingForm::TcompSettingForm(QWidget* parent)
     layout6->addWidget(m_gridHint);
     shortcutGrid = new QTableWidget(0, 3, ts6);
     shortcutGrid->setColumnHidden(0, true);
-    keep_column_widths(shortcutGrid, 1, settingsFileState.windowLayout.columns.shortcutGrid);
+    keep_column_widths(shortcutGrid, 1, settingsFileState.windowLayout.columns.shortcutGrid,
+        kDefaultGridColumnWidths.shortcutGrid);
     shortcutGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     shortcutGrid->setSelectionMode(QAbstractItemView::SingleSelection);
     shortcutGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
