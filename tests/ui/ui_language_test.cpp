@@ -15,6 +15,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
 #include <QLabel>
 #include <QMenu>
 #include <QSet>
@@ -315,6 +317,27 @@ TEST_F(UiLanguage, SwedishBringsQtsOwnTextsOnceAndEnglishTakesThemAway)
     ASSERT_TRUE(apply_ui_language(2, false));
     EXPECT_EQ(fileDialogOpen(), QStringLiteral("Open"));
     EXPECT_EQ(translators(), before);
+}
+
+// Qt's Swedish catalogue lacks some of the file dialog's labels; they follow the interface
+// language all the same, in the dialog as the user sees it.
+TEST_F(UiLanguage, TheFileDialogsLabelsSpeakTheInterfaceLanguage)
+{
+    struct Case {
+        int column;
+        const char* lookIn;
+        const char* computer;
+    };
+    for (const Case& c : { Case { 1, "Leta i:", "Dator" }, Case { 2, "Look in:", "Computer" } }) {
+        SCOPED_TRACE(c.column);
+        ASSERT_TRUE(apply_ui_language(c.column, false));
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto* lookIn = dialog.findChild<QLabel*>(QStringLiteral("lookInLabel"));
+        ASSERT_NE(lookIn, nullptr);
+        EXPECT_EQ(lookIn->text(), QString::fromUtf8(c.lookIn));
+        EXPECT_EQ(QFileSystemModel().myComputer().toString(), QString::fromUtf8(c.computer));
+    }
 }
 
 TEST_F(UiLanguage, StandardButtonsOfQtsDialogsSpeakTheInterfaceLanguage)

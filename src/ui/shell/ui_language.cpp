@@ -27,6 +27,8 @@
 #include <QPair>
 #include <QTranslator>
 
+#include <tuple>
+
 bool quelt_screen_size_low = false;
 bool manualLanguageWarned = false;
 QString applicationHelpFile;
@@ -123,9 +125,9 @@ void applyQtTranslation(int languageColumn)
 }
 
 // The captions of the standard buttons of the system's own dialogs (file, colour and message
-// boxes), by the texts Qt asks for, in the interface language: taken from the program's own
-// language texts, so they exist in every language the program speaks, also where Qt ships no
-// catalogue of its own for them.
+// boxes) and the file dialog's labels Qt's own catalogues lack, by the texts Qt asks for, in the
+// interface language: taken from the program's own language texts, so they exist in every
+// language the program speaks, also where Qt ships no catalogue of its own for them.
 class StandardButtonTexts final : public QTranslator
 {
 public:
@@ -142,23 +144,31 @@ public:
             { "Yes to &All", 1113 }, { "N&o to All", 1114 }, { "Abort", 1115 }, { "Retry", 1116 },
             { "Ignore", 1117 }, { "Discard", 1118 }, { "Apply", 1119 }, { "Reset", 1120 },
             { "Restore Defaults", 1121 }, { "&Yes", 1122 }, { "&No", 1123 } };
+        // Texts of the file dialog that Qt's Swedish catalogue leaves in English.
+        static const std::tuple<const char*, const char*, int> kFileDialog[] = {
+            { "QFileDialog", "Look in:", 12306 }, { "QFileSystemModel", "Computer", 12307 } };
         m_texts.clear();
         for (const auto& [source, n] : kButtons)
-            m_texts.insert(QString::fromLatin1(source), t(n));
+            m_texts.insert(key("QPlatformTheme", source), t(n));
+        for (const auto& [context, source, n] : kFileDialog)
+            m_texts.insert(key(context, source), t(n));
     }
 
     bool isEmpty() const override { return m_texts.isEmpty(); }
 
     QString translate(const char* context, const char* sourceText, const char*, int) const override
     {
-        if (qstrcmp(context, "QPlatformTheme") != 0)
-            return {};
-        return m_texts.value(QString::fromLatin1(sourceText));
+        return m_texts.value(key(context, sourceText));
     }
 
     static constexpr QLatin1StringView kStandardButtonTranslatorName { "quelt_standard_buttons" };
 
 private:
+    static QString key(const char* context, const char* sourceText)
+    {
+        return QString::fromLatin1(context) + QLatin1Char('\n') + QString::fromLatin1(sourceText);
+    }
+
     QHash<QString, QString> m_texts;
 };
 
