@@ -12,10 +12,12 @@
 #include "ui/shell/main_window_texts.h"
 #include "ui/shell/ui_language.h"
 
+#include <QAbstractFileIconProvider>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QMenu>
@@ -327,8 +329,10 @@ TEST_F(UiLanguage, TheFileDialogsLabelsSpeakTheInterfaceLanguage)
         int column;
         const char* lookIn;
         const char* computer;
+        const char* folder;
     };
-    for (const Case& c : { Case { 1, "Leta i:", "Dator" }, Case { 2, "Look in:", "Computer" } }) {
+    for (const Case& c : { Case { 1, "Leta i:", "Dator", "Mapp" },
+             Case { 2, "Look in:", "Computer", "Folder" } }) {
         SCOPED_TRACE(c.column);
         ASSERT_TRUE(apply_ui_language(c.column, false));
         QFileDialog dialog;
@@ -337,6 +341,8 @@ TEST_F(UiLanguage, TheFileDialogsLabelsSpeakTheInterfaceLanguage)
         ASSERT_NE(lookIn, nullptr);
         EXPECT_EQ(lookIn->text(), QString::fromUtf8(c.lookIn));
         EXPECT_EQ(QFileSystemModel().myComputer().toString(), QString::fromUtf8(c.computer));
+        EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(QDir::tempPath())),
+            QString::fromUtf8(c.folder));
     }
 }
 

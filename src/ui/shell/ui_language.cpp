@@ -146,7 +146,8 @@ public:
             { "Restore Defaults", 1121 }, { "&Yes", 1122 }, { "&No", 1123 } };
         // Texts of the file dialog that Qt's Swedish catalogue leaves in English.
         static const std::tuple<const char*, const char*, int> kFileDialog[] = {
-            { "QFileDialog", "Look in:", 12306 }, { "QFileSystemModel", "Computer", 12307 } };
+            { "QFileDialog", "Look in:", 12306 }, { "QFileSystemModel", "Computer", 12307 },
+            { "QAbstractFileIconProvider", "Folder", 12308 } };
         m_texts.clear();
         for (const auto& [source, n] : kButtons)
             m_texts.insert(key("QPlatformTheme", source), t(n));
