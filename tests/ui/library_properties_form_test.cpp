@@ -106,6 +106,7 @@ TEST_F(LibraryPropertiesForm, TheNewLibraryCommandBuildsTheLibraryFromTheDialog)
     ScopedModalHandler handler([&](QDialog& dialog) {
         auto& form = dynamic_cast<TsymBibProp&>(dialog);
         ++shows;
+        EXPECT_EQ(form.focusWidget(), form.descriptionEdit()) << "typing starts in the description";
         firstLineType = form.lineTextEdit(1)->text();
         // A line type without its gap keeps the dialog open with the trimmed texts.
         form.descriptionEdit()->setPlainText(QStringLiteral("  Motor symbols  "));

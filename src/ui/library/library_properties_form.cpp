@@ -208,6 +208,8 @@ bool TsymBibProp::run(symBibPropDialog& dialog)
     symBibProp_show(m_dialog);
     showFields();
     m_tabs->setCurrentIndex(0);
+    // Typing starts in the description, so a first key never presses a button by accident.
+    m_description->setFocus();
     setResult(0);
     if (showCentred() != 1)
         return false;
