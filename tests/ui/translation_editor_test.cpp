@@ -1,20 +1,25 @@
 // Tests of the translation editor window: the grid over the project's texts, editing a cell,
 // the delayed filter, copy and paste of cells, and OK writing the changed texts back only after
-// the question.
+// the question; with no translation language a note says where one is chosen.
 #include "model/column_store.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
 #include "support/recorded_messages.h"
+#include "support/shipped_language.h"
 #include "ui/grid_table_view.h"
 #include "ui/translation/translation_editor.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QScreen>
 #include <gtest/gtest.h>
 
 namespace
 {
+
+constexpr int kSwedish = 1;
 
 class TranslationEditorTest : public ::testing::Test
 {
@@ -133,4 +138,52 @@ TEST_F(TranslationEditorTest, OpensLargeEnoughForTheGrid)
     const QSize screen = form.screen()->availableGeometry().size() * 2 / 3;
     EXPECT_GE(form.width(), std::min(900, screen.width()));
     EXPECT_GE(form.height(), std::min(600, screen.height()));
+}
+
+TEST_F(TranslationEditorTest, WithoutATranslationLanguageANoteSaysWhereToChooseOne)
+{
+    // The interface is in Swedish: the note comes in it, naming the settings tab.
+    const QString languageFile = languageFilePath;
+    const int interfaceLanguage = programSettings().languageIndex;
+    languageFilePath = shippedLanguageFile();
+    programSettings().languageIndex = kSwedish;
+    struct Case {
+        const char* name;
+        bool symbib;
+        bool languages;
+        int noteText; // 0: no note
+    };
+    const Case cases[] = {
+        { "project with languages", false, true, 0 },
+        { "project without languages", false, false, 12309 },
+        { "library without languages", true, false, 12310 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.languages)
+            doc().projectSetting.translationLang = {};
+        TeditTranslation form;
+        form.symbib = c.symbib;
+        form.loadTexts();
+        auto* note = form.findChild<QLabel*>(QStringLiteral("noLanguageNote"));
+        ASSERT_NE(note, nullptr);
+        EXPECT_EQ(note->isVisibleTo(&form), c.noteText != 0);
+        if (c.noteText != 0) {
+            EXPECT_EQ(
+                note->text(), lang_get_text_params(c.noteText, kSwedish, lang_get_text(11092, kSwedish)));
+            EXPECT_TRUE(note->text().contains(QStringLiteral("Översättningar")));
+        }
+        // Nothing to translate: the grid, its filters and export/import are disabled.
+        EXPECT_EQ(form.grid().isEnabled(), c.languages);
+        for (QAbstractButton* button : form.findChildren<QAbstractButton*>()) {
+            const QString caption = button->text();
+            if (caption == lang_get_text(11152, kSwedish) || caption == lang_get_text(11153, kSwedish)
+                || caption == lang_get_text(11156, kSwedish)) {
+                SCOPED_TRACE(caption.toStdString());
+                EXPECT_EQ(button->isEnabled(), c.languages);
+            }
+        }
+    }
+    programSettings().languageIndex = interfaceLanguage;
+    languageFilePath = languageFile;
 }

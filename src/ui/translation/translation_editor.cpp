@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -38,6 +39,9 @@ constexpr int kExportTitle = 11154;
 constexpr int kOnlyEmptyRowsText = 11156;
 constexpr int kFileFilterText = 11160;
 constexpr int kContextHeading = 11161;
+constexpr int kNoProjectLanguageText = 12309;
+constexpr int kNoLibraryLanguageText = 12310;
+constexpr int kTranslationsTabText = 11092;
 constexpr int kQuestionWriteProject = 76;
 constexpr int kQuestionWriteLibrary = 79;
 
@@ -138,14 +142,20 @@ TeditTranslation::TeditTranslation(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
 
     auto* top = new QHBoxLayout;
-    auto* exportButton = new QPushButton(uiText(kExportText), this);
-    auto* importButton = new QPushButton(uiText(kImportText), this);
+    m_exportButton = new QPushButton(uiText(kExportText), this);
+    m_importButton = new QPushButton(uiText(kImportText), this);
     m_onlyEmptyRows = new QCheckBox(uiText(kOnlyEmptyRowsText), this);
-    top->addWidget(exportButton);
-    top->addWidget(importButton);
+    top->addWidget(m_exportButton);
+    top->addWidget(m_importButton);
     top->addWidget(m_onlyEmptyRows);
     top->addStretch();
     layout->addLayout(top);
+
+    m_noLanguageNote = new QLabel(this);
+    m_noLanguageNote->setObjectName(QStringLiteral("noLanguageNote"));
+    m_noLanguageNote->setWordWrap(true);
+    m_noLanguageNote->hide();
+    layout->addWidget(m_noLanguageNote);
 
     m_filterRow = new QWidget(this);
     new QHBoxLayout(m_filterRow);
@@ -172,8 +182,8 @@ TeditTranslation::TeditTranslation(QWidget* parent)
     m_filterTimer->setSingleShot(true);
     m_filterTimer->setInterval(kFilterDelayMs);
     connect(m_filterTimer, &QTimer::timeout, this, &TeditTranslation::applyFilters);
-    connect(exportButton, &QPushButton::clicked, this, &TeditTranslation::exportTextsClick);
-    connect(importButton, &QPushButton::clicked, this, &TeditTranslation::importTextsClick);
+    connect(m_exportButton, &QPushButton::clicked, this, &TeditTranslation::exportTextsClick);
+    connect(m_importButton, &QPushButton::clicked, this, &TeditTranslation::importTextsClick);
     connect(m_onlyEmptyRows, &QCheckBox::toggled, this, &TeditTranslation::applyFilters);
     connect(
         m_grid->horizontalHeader(), &QHeaderView::sectionClicked, m_model, &TranslationTableModel::sortBy);
@@ -184,8 +194,10 @@ void TeditTranslation::loadTexts()
     projectTreeNeedUpdate = false;
     TranslationRows rows = symbib ? translation_collect_library_texts() : translation_collect_project_texts();
     QStringList names;
+    bool hasLanguage = false;
     for (int slot : rows.columnSlots()) {
         const qint32 language = rows.languageOfSlot(slot);
+        hasLanguage = hasLanguage || language != 0;
         if (!symbib)
             names << doc().projectSetting.translationLangDesc[std::size_t(slot)];
         else
@@ -198,6 +210,21 @@ void TeditTranslation::loadTexts()
     m_onlyEmptyRows->setChecked(false);
     m_model->setRows(std::move(rows), names);
     rebuildFilterRow();
+    showLanguageState(hasLanguage);
+}
+
+void TeditTranslation::showLanguageState(bool hasLanguage)
+{
+    if (!hasLanguage) {
+        const int language = programSettings().languageIndex;
+        m_noLanguageNote->setText(
+            lang_get_text_params(symbib ? kNoLibraryLanguageText : kNoProjectLanguageText, language,
+                lang_get_text(kTranslationsTabText, language)));
+    }
+    m_noLanguageNote->setVisible(!hasLanguage);
+    for (QWidget* control : std::initializer_list<QWidget*> {
+             m_grid, m_filterRow, m_onlyEmptyRows, m_exportButton, m_importButton })
+        control->setEnabled(hasLanguage);
 }
 
 void TeditTranslation::rebuildFilterRow()

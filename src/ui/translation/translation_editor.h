@@ -10,7 +10,9 @@
 
 class GridTableView;
 class QCheckBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QTimer;
 
 // The grid's model: column 0 the context, 1.. the language columns; rows in grid order.
@@ -76,8 +78,15 @@ private:
     QWidget* m_filterRow = nullptr;
     std::vector<QLineEdit*> m_filters;
     QCheckBox* m_onlyEmptyRows = nullptr;
+    QPushButton* m_exportButton = nullptr;
+    QPushButton* m_importButton = nullptr;
+    // Says where the languages are chosen while the project or library has none.
+    QLabel* m_noLanguageNote = nullptr;
     QTimer* m_filterTimer = nullptr;
 
     void rebuildFilterRow();
+    // With no translation language there is nothing to translate: the note shows and the grid,
+    // its filters, the check box, export and import are disabled.
+    void showLanguageState(bool hasLanguage);
     void showPopup(const QPoint& pos);
 };
