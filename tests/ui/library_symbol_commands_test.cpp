@@ -83,4 +83,23 @@ TEST_F(SymbibPopTest, TheAddItemNamesTheFamilyInLowerCase)
     }
 }
 
+TEST_F(SymbibPopTest, TheSwedishAddItemTakesTheNounsGender)
+{
+    programSettings().languageIndex = 1;
+    struct Case {
+        int lista;
+        const char* caption;
+    };
+    const Case cases[] = {
+        { 2, "Ny komponent" },
+        { 3, "Nytt företag" },
+        { 6, "Nytt layoutobjekt" },
+        { 13, "Nytt ritningshuvud" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.caption);
+        EXPECT_EQ(symbibPopPopup(c.lista, 0).addCaption, QString::fromUtf8(c.caption));
+    }
+}
+
 } // namespace

@@ -35,7 +35,8 @@ constexpr int kSymbolGroupText = 200;
 constexpr int kSymbolPropertiesHelp = 3220;
 constexpr int kStoreFailedError = 29;
 constexpr int kRotatedVariantsQuestion = 14;
-constexpr int kAddText = 640;
+// "New ##1": the noun's gender picks the Swedish "Ny" or "Nytt".
+constexpr int kNewObjectCaption = 1200;
 constexpr int kAddWithoutNameText = 641;
 constexpr int kPasteButtonText = 105;
 
@@ -195,8 +196,9 @@ SymbibPopState symbibPopPopup(int lista, qint32 row)
 {
     SymbibPopState st;
     const QString name = familyName(lista, row);
-    st.addCaption = name.isEmpty() ? text(kAddWithoutNameText) + QLatin1Char(' ')
-                                   : text(kAddText) + QLatin1Char(' ') + name.toLower();
+    st.addCaption = name.isEmpty()
+        ? text(kAddWithoutNameText) + QLatin1Char(' ')
+        : lang_get_text_params(kNewObjectCaption, programSettings().languageIndex, name.toLower());
     st.pasteVisible = !name.isEmpty() && bufferFitsGroup(lista);
     if (st.pasteVisible)
         st.pasteCaption = text(kPasteButtonText) + QLatin1Char(' ') + name.toLower();
