@@ -116,7 +116,7 @@ TEST_F(UiLanguage, CommandListKeepsItsOrderAndItsShortcutsOnALanguageChange)
         const char* text;
     };
     const Entry entries[]
-        = { { 1, 1001, "#1084" }, { 22, 2007, "#132 #230" }, { 40, 1060, "#170 #200" }, { 59, 1132, "#421" },
+        = { { 1, 1001, "#1084" }, { 22, 2007, "#1200" }, { 40, 1060, "#170 #200" }, { 59, 1132, "#421" },
               { 124, 301, "#64 - #65" }, { 126, 0, "" }, { 139, 108, "#50 8" }, { 152, 2026, "#11159" } };
     for (const Entry& e : entries) {
         SCOPED_TRACE(e.entry);
@@ -160,7 +160,8 @@ TEST_F(UiLanguage, TheCommandListNamesTheCursorCommandsByTheirDirection)
     }
 }
 
-// Commands named by an object kind in lower case keep an abbreviation in capitals.
+// Commands named by an object kind in lower case keep an abbreviation in capitals; a Swedish
+// neuter noun takes "Nytt".
 TEST_F(UiLanguage, TheCommandListKeepsAnAbbreviationInCapitals)
 {
     struct Case {
@@ -169,13 +170,14 @@ TEST_F(UiLanguage, TheCommandListKeepsAnAbbreviationInCapitals)
         const char* text;
     };
     const Case cases[] = { { 2, 1166, "Insert DIN rail" }, { 1, 1166, "Infoga DIN-skena" },
-        { 2, 1167, "Insert cable duct" }, { 1, 1167, "Infoga kabelkanal" }, { 2, 2007, "New circuit diagram" } };
+        { 2, 1167, "Insert cable duct" }, { 1, 1167, "Infoga kabelkanal" },
+        { 2, 2007, "New circuit diagram" }, { 1, 2007, "Nytt kretsschema" }, { 1, 2008, "Ny layout" } };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         computerSettingRecord_Memory& settings = programSettings().computerSetting;
         const int language = c.language;
         rebuild_command_list(
-            settings, UiTexts { [language](int n) { return lang_get_text(n, language); } }, true);
+            settings, UiTexts { [language](int n) { return lang_get_text(n, language); }, language }, true);
         int entry = 1;
         while (entry < settings.commandAntal && settings.commandID[entry] != c.command)
             ++entry;
@@ -331,8 +333,8 @@ TEST_F(UiLanguage, TheFileDialogsLabelsSpeakTheInterfaceLanguage)
         const char* computer;
         const char* folder;
     };
-    for (const Case& c : { Case { 1, "Leta i:", "Dator", "Mapp" },
-             Case { 2, "Look in:", "Computer", "Folder" } }) {
+    for (const Case& c :
+        { Case { 1, "Leta i:", "Dator", "Mapp" }, Case { 2, "Look in:", "Computer", "Folder" } }) {
         SCOPED_TRACE(c.column);
         ASSERT_TRUE(apply_ui_language(c.column, false));
         QFileDialog dialog;
@@ -341,8 +343,7 @@ TEST_F(UiLanguage, TheFileDialogsLabelsSpeakTheInterfaceLanguage)
         ASSERT_NE(lookIn, nullptr);
         EXPECT_EQ(lookIn->text(), QString::fromUtf8(c.lookIn));
         EXPECT_EQ(QFileSystemModel().myComputer().toString(), QString::fromUtf8(c.computer));
-        EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(QDir::tempPath())),
-            QString::fromUtf8(c.folder));
+        EXPECT_EQ(QAbstractFileIconProvider().type(QFileInfo(QDir::tempPath())), QString::fromUtf8(c.folder));
     }
 }
 

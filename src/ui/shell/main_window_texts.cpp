@@ -200,10 +200,12 @@ QString hintOf(const QObject* o)
     return {};
 }
 
-// "<text n> <text m in lower case>": the new-page captions.
-QString withLowerName(const UiTexts& t, int n, int m)
+// "New <text m in lower case>": the new-page captions; a Swedish neuter noun takes "Nytt"
+// ("Nytt kretsschema").
+QString newPageCaption(const UiTexts& t, int m)
 {
-    return t(n) + QLatin1Char(' ') + t.lower(m);
+    constexpr int kNewObjectCaption = 1200;
+    return t.params(kNewObjectCaption, t.lower(m));
 }
 
 struct Pass {
@@ -240,8 +242,8 @@ struct Pass {
                 caption("menuBar_undo", t(81));
                 caption("menuBar_redo", t(82));
             } else if (m == 2) {
-                caption("menuBar_create_circuit", withLowerName(t, 132, 230));
-                caption("menuBar_create_layout", withLowerName(t, 133, 231));
+                caption("menuBar_create_circuit", newPageCaption(t, 230));
+                caption("menuBar_create_layout", newPageCaption(t, 231));
             } else if (m == 4) {
                 for (int i = 1; i <= 6; ++i)
                     caption(
@@ -270,8 +272,8 @@ struct Pass {
         }
         for (const Named& n : kRibbonCaptions)
             form.setRibbonCaption(latin(n.name), t(n.text));
-        form.setRibbonCaption(QStringLiteral("newLayout133"), withLowerName(t, 133, 231));
-        form.setRibbonCaption(QStringLiteral("newKrets"), withLowerName(t, 132, 230));
+        form.setRibbonCaption(QStringLiteral("newLayout133"), newPageCaption(t, 231));
+        form.setRibbonCaption(QStringLiteral("newKrets"), newPageCaption(t, 230));
         form.setRibbonCaption(QStringLiteral("help"), t.params(331, QStringLiteral("Quelt")));
         form.setRibbonCaption(QStringLiteral("undo"), t(81));
         form.setRibbonCaption(QStringLiteral("redo"), t(82));
@@ -370,8 +372,8 @@ QList<QPair<qint32, QString>> command_list_entries(const UiTexts& t)
         { 1007, 107 }, { 1008, 108 }, { 1009, 109 }, { 1010, 119 }, { 1011, 116 }, { 1013, 110 },
         { 1012, 111 }, { 2001, 117 }, { 2002, 115 }, { 2003, 112 }, { 2020, 118 }, { 2004, 120 },
         { 2005, 113 }, { 2006, 114 }, { 2009, 131 } });
-    add(2007, withLowerName(t, 132, 230));
-    add(2008, withLowerName(t, 133, 231));
+    add(2007, newPageCaption(t, 230));
+    add(2008, newPageCaption(t, 231));
     plain({ { 2018, 134 }, { 2019, 135 }, { 2014, 136 }, { 2015, 137 }, { 2016, 138 }, { 2017, 139 },
         { 2010, 140 }, { 1050, 151 }, { 1051, 152 }, { 1053, 154 }, { 1054, 155 }, { 1055, 156 },
         { 1052, 157 }, { 1057, 158 }, { 1056, 159 }, { 1058, 160 } });
