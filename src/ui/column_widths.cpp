@@ -121,6 +121,11 @@ void keep_all_column_widths(QAbstractItemView* grid, std::optional<std::vector<q
             for (size_t k = 0; k < taken.size() && widths && k < widths->size(); ++k)
                 taken[k] = (*widths)[k];
             take_column_widths(*grid, 0, taken);
+            // A stretched last column is as wide as the window leaves it, not as the user chose:
+            // kept, that width would push the columns after it out of view where the grid next
+            // shows more columns (another project's or library's languages).
+            if (!taken.empty() && table->horizontalHeader()->stretchLastSection())
+                taken.back() = 0;
             widths = std::move(taken);
         });
 }

@@ -1,6 +1,7 @@
 // Tests of the translation editor window: the grid over the project's texts, editing a cell,
 // the delayed filter, copy and paste of cells, and OK writing the changed texts back only after
 // the question; with no translation language a note says where one is chosen.
+#include "formats/settings_file.h"
 #include "model/column_store.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
@@ -186,4 +187,35 @@ TEST_F(TranslationEditorTest, WithoutATranslationLanguageANoteSaysWhereToChooseO
     }
     programSettings().languageIndex = interfaceLanguage;
     languageFilePath = languageFile;
+}
+
+TEST_F(TranslationEditorTest, TheWidthOfAStretchedLastColumnIsNotKeptForTheNextGrid)
+{
+    // A project without languages shows the context and one base column, stretched over a wide
+    // window; the next grid, with a further language, shows every column within its view.
+    settingsFileState.windowLayout.translationFilterColumns.reset();
+    const auto languages = doc().projectSetting.translationLang;
+    doc().projectSetting.translationLang = {};
+    {
+        TeditTranslation wide;
+        wide.loadTexts();
+        wide.resize(1500, 610);
+        wide.show();
+        QApplication::processEvents();
+        wide.hide();
+    }
+    doc().projectSetting.translationLang = languages;
+    TeditTranslation form;
+    form.loadTexts();
+    form.resize(944, 610);
+    form.show();
+    QApplication::processEvents();
+    GridTableView& grid = form.grid();
+    ASSERT_EQ(form.model().columnCount(), 3);
+    for (int column = 0; column < 3; ++column) {
+        SCOPED_TRACE(column);
+        EXPECT_LT(grid.columnViewportPosition(column), grid.viewport()->width());
+    }
+    form.hide();
+    settingsFileState.windowLayout.translationFilterColumns.reset();
 }
