@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFontDatabase>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -222,5 +223,37 @@ TEST_F(LibraryPropertiesForm, CaptionsNameTheirObjectAsTheLanguageSpellsIt)
     form.symbib_prop_set_mode(0);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Nytt symbolbibliotek"));
     programSettings().languageIndex = language;
+    languageFilePath = languageFile;
+}
+
+// The translations tab names its rows as the project settings name theirs: the base language,
+// then the numbered translation slots.
+TEST_F(LibraryPropertiesForm, TheTranslationRowsAreNumberedSlots)
+{
+    struct Case {
+        int language;
+        const char* label;
+        const char* expected;
+    };
+    const Case cases[] = {
+        { 1, "translate1", "Grundspråk" },
+        { 1, "translate2", "Översättningsplats 1" },
+        { 1, "translate16", "Översättningsplats 15" },
+        { 2, "translate2", "Translation slot 1" },
+    };
+    const QString languageFile = languageFilePath;
+    const int language = programSettings().languageIndex;
+    languageFilePath = shippedLanguageFile();
+    TsymBibProp& form = symBibProp();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        programSettings().languageIndex = c.language;
+        form.uiTexts().apply();
+        const auto* label = form.findChild<QLabel*>(QString::fromLatin1(c.label));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->text(), QString::fromUtf8(c.expected));
+    }
+    programSettings().languageIndex = language;
+    form.uiTexts().apply();
     languageFilePath = languageFile;
 }

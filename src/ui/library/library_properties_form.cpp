@@ -33,6 +33,7 @@ namespace
 constexpr int kErrorFontMissing = 547;
 constexpr int kFontPixelHeight = 16;
 constexpr int kLibraryText = 54;
+constexpr int kTranslationSlotText = 2124;
 // The pages in order: description, defaults, line types, translations, dates; a new library has
 // no dates yet.
 constexpr int kDatesPage = 4;
@@ -156,9 +157,10 @@ TsymBibProp::TsymBibProp(QWidget* parent)
     m_translationsPage = new QWidget(m_tabs);
     auto* translations = new QGridLayout(m_translationsPage);
     for (int n = 1; n <= symbib_translation_slots; ++n) {
-        // The base language, then "Translation 1" to "Translation 15".
+        // The base language, then "Translation slot 1" to "Translation slot 15", as the project
+        // settings name their slots.
         auto* label = uiTexts().caption(new QLabel(m_translationsPage), [n](const UiTexts& t) {
-            return n == 1 ? t(11093) : t(11092) + QLatin1Char(' ') + QString::number(n - 1);
+            return n == 1 ? t(11093) : t.params(kTranslationSlotText, QString::number(n - 1));
         });
         label->setObjectName(QStringLiteral("translate%1").arg(n));
         auto* combo = new QComboBox(m_translationsPage);
