@@ -535,7 +535,9 @@ TEST_F(SymbibContainer, InUseMarkAndCurrentSlot)
     EXPECT_EQ(marked.mid(88 + 20, 4), QByteArray("\xFF\xE0\xF5\x05", 4));
     marked.replace(88 + 20, 4, QByteArray(4, '\0'));
     EXPECT_EQ(marked, before);
+    // A library that was never saved gets no empty file of its name.
     EXPECT_FALSE(container_put_inUse(0, folder, QStringLiteral("nothing")));
+    EXPECT_FALSE(QFile::exists(folder + QStringLiteral("nothing.qld")));
 
     ASSERT_TRUE(symbib_open_slot(3, path, true));
     EXPECT_EQ(symbibSlot(3).index[1].info_symID, symbib_inUse_mark);

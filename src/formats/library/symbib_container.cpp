@@ -499,7 +499,8 @@ qint64 container_get_file_size(const QString& path)
 bool container_put_inUse(qint32 value, const QString& folder, const QString& name)
 {
     QFile file(folder + name + QStringLiteral(".qld"));
-    if (!file.open(QIODevice::ReadWrite))
+    // Only an existing library takes the mark: a library never saved has no file to create.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
         return false;
     ByteReader in(file.read(2 * kRecordSize));
     indexObjekt_record record0, record1;
