@@ -132,14 +132,17 @@ QIcon markBox(bool ticked)
 }
 
 // A node's text and mark box; a marked node also shows in bold: the pages that print and the
-// page commands take.
+// page commands take. Only a marked node carries a font of its own; the others show in the
+// tree's font.
 void showMark(QTreeWidgetItem& item, int image)
 {
     const bool ticked = marked(image);
     item.setIcon(0, markBox(ticked));
-    QFont font = item.font(0);
-    font.setBold(ticked);
-    item.setFont(0, font);
+    if (ticked) {
+        QFont font = item.font(0);
+        font.setBold(true);
+        item.setFont(0, font);
+    }
 }
 
 TMain_form* mainForm()
@@ -162,16 +165,21 @@ QString shownText(const QString& text)
     return text.mid(fill);
 }
 
-void addItems(QTreeWidgetItem* parent, const ProjectTreeNode& node,
-    QHash<const ProjectTreeNode*, QTreeWidgetItem*>& items)
+// The item of a node and of every node below it, made while no tree holds them: an item's data
+// set outside a tree tells no view of the change.
+QTreeWidgetItem* makeItems(
+    const ProjectTreeNode& node, QHash<const ProjectTreeNode*, QTreeWidgetItem*>& items)
 {
-    for (const auto& child : node.children) {
-        auto* item = new QTreeWidgetItem(parent, QStringList(shownText(child->text)));
-        item->setData(0, kNodeRole, QVariant::fromValue(quintptr(child.get())));
-        showMark(*item, child->image);
-        items.insert(child.get(), item);
-        addItems(item, *child, items);
-    }
+    auto* item = new QTreeWidgetItem(QStringList(shownText(node.text)));
+    item->setData(0, kNodeRole, QVariant::fromValue(quintptr(&node)));
+    showMark(*item, node.image);
+    items.insert(&node, item);
+    QList<QTreeWidgetItem*> children;
+    children.reserve(qsizetype(node.children.size()));
+    for (const auto& child : node.children)
+        children.append(makeItems(*child, items));
+    item->addChildren(children);
+    return item;
 }
 
 void runOnSelection(const char* item, const std::function<void(const TreeSelection&)>& action)
@@ -270,11 +278,11 @@ void ProjectTreeView::refill()
     m_tree->clear();
     if (!model.root)
         return;
-    auto* top = new QTreeWidgetItem(m_tree, QStringList(model.root->text));
-    top->setData(0, kNodeRole, QVariant::fromValue(quintptr(model.root.get())));
-    showMark(*top, model.root->image);
-    m_items.insert(model.root.get(), top);
-    addItems(top, *model.root, m_items);
+    // The whole tree goes into the view in one insertion.
+    QTreeWidgetItem* top = makeItems(*model.root, m_items);
+    // The project's name shows whole, a leading "_" included.
+    top->setText(0, model.root->text);
+    m_tree->addTopLevelItem(top);
     top->setExpanded(true);
     for (auto it = m_items.cbegin(); it != m_items.cend(); ++it) {
         if (expanded.contains(it.key()))
