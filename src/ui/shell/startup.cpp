@@ -128,6 +128,7 @@
 #include <QMenu>
 #include <QPrinterInfo>
 #include <QScrollBar>
+#include <QThreadPool>
 #include <QTimer>
 #include <QTreeWidget>
 #include <cstdlib>
@@ -473,6 +474,13 @@ bool printerAvailable()
 bool quelt_main_block(const QStringList& arguments)
 {
     const StartupPhaseScope phase(StartupPhase::ApplicationAndForms);
+    // Qt's raster painting splits a fill of many spans (and a large image conversion) over the
+    // global thread pool, one piece per core, and waits for every piece. Each such wait lasts
+    // until every helper thread has had its turn on a processor, which on a busy machine takes
+    // far longer than the fill: the splash picture alone took eight threads and some sixty
+    // waits. The program paints on one thread and gives the pool no work of its own, so one
+    // helper thread is enough.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     // The windows of the message services, before anything can show a message.
     installMessageWindows();
     // 1-3: the splash first, its gauge at 0 of 175, one step.
