@@ -59,11 +59,11 @@ struct GetFields {
     void intText(int c, qint32& v) { v = parse_lista_decimal(t.text(c, row)).value_or(0); }
     // The cable's length, cores and parts: the digits up to the first other character.
     void leadingIntText(int c, qint32& v) { v = get_number_value(t.text(c, row)); }
-    void trans(int c, translationArray15& v) { v = t.trans(c, row); }
+    void trans(int c, translationArray15& v) { v = t.trans(c, row).toArray(); }
     void price(int c, double& v) { v = t.num(c, row) / 100.0; }
     void factor(int c, double& v) { v = t.num(c, row) / 10000.0; }
     void flag(int c, bool& v) { v = t.key(c, row) == 1; }
-    void gravyrText(int line, translationArray15& v) { v = t.gravyrText(line, row); }
+    void gravyrText(int line, translationArray15& v) { v = t.gravyrText(line, row).toArray(); }
     void gravyrNum(int group, int line, qint32& v) { v = t.gravyrNum(group, line, row); }
 };
 

@@ -2,8 +2,142 @@
 #include "model/lista_table.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <utility>
+
+namespace
+{
+
+const QString& emptyText()
+{
+    static const QString empty;
+    return empty;
+}
+
+// Texts that share their characters are equal without comparing them: a list's generator
+// copies the base text into the slots it does not translate.
+bool sameText(const QString& a, const QString& b)
+{
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+}
+
+} // namespace
+
+ListaTransCell::ListaTransCell(const ListaTransCell& other)
+    : m_base(other.m_base)
+    , m_kinds(other.m_kinds)
+{
+    const int n = other.ownCount();
+    if (n > 0) {
+        m_own = std::make_unique<QString[]>(size_t(n));
+        std::copy(other.m_own.get(), other.m_own.get() + n, m_own.get());
+    }
+}
+
+ListaTransCell& ListaTransCell::operator=(const ListaTransCell& other)
+{
+    if (this != &other)
+        *this = ListaTransCell(other);
+    return *this;
+}
+
+int ListaTransCell::ownIndex(int slot) const
+{
+    return std::popcount(m_kinds & kOwnBits & ((1u << shift(slot)) - 1u));
+}
+
+int ListaTransCell::ownCount() const
+{
+    return std::popcount(m_kinds & kOwnBits);
+}
+
+const QString& ListaTransCell::operator[](int slot) const
+{
+    if (slot == 0)
+        return m_base;
+    switch (kind(slot)) {
+    case AsBase:
+        return m_base;
+    case Own:
+        return m_own[size_t(ownIndex(slot))];
+    default:
+        return emptyText();
+    }
+}
+
+void ListaTransCell::set(int slot, QString v)
+{
+    if (slot == 0) {
+        // The slots that hold the base text keep the text they held.
+        if ((m_kinds & ~kOwnBits) != 0 && !sameText(v, m_base)) {
+            translationArray15 all = toArray();
+            all[0] = std::move(v);
+            assign(all);
+        } else {
+            m_base = std::move(v);
+        }
+        return;
+    }
+    const Kind was = kind(slot);
+    const Kind now = v.isEmpty() ? Empty : sameText(v, m_base) ? AsBase : Own;
+    if (was == Own && now == Own) {
+        m_own[size_t(ownIndex(slot))] = std::move(v);
+        return;
+    }
+    if (was != Own && now != Own) {
+        m_kinds = (m_kinds & ~(3u << shift(slot))) | (quint32(now) << shift(slot));
+        return;
+    }
+    // A slot gains or loses its own text: the own texts are laid out again.
+    translationArray15 all = toArray();
+    all[size_t(slot)] = std::move(v);
+    assign(all);
+}
+
+void ListaTransCell::assign(const translationArray15& v)
+{
+    m_base = v[0];
+    quint32 kinds = 0;
+    int own = 0;
+    for (int slot = 1; slot < kTranslationSlots; ++slot) {
+        const QString& text = v[size_t(slot)];
+        const Kind k = text.isEmpty() ? Empty : sameText(text, m_base) ? AsBase : Own;
+        kinds |= quint32(k) << shift(slot);
+        own += k == Own ? 1 : 0;
+    }
+    m_kinds = kinds;
+    if (own == 0) {
+        m_own.reset();
+        return;
+    }
+    m_own = std::make_unique<QString[]>(size_t(own));
+    int i = 0;
+    for (int slot = 1; slot < kTranslationSlots; ++slot) {
+        if (kind(slot) == Own)
+            m_own[size_t(i++)] = v[size_t(slot)];
+    }
+}
+
+translationArray15 ListaTransCell::toArray() const
+{
+    translationArray15 v;
+    v[0] = m_base;
+    int i = 0;
+    for (int slot = 1; slot < kTranslationSlots; ++slot) {
+        switch (kind(slot)) {
+        case AsBase:
+            v[size_t(slot)] = m_base;
+            break;
+        case Own:
+            v[size_t(slot)] = m_own[size_t(i++)];
+            break;
+        default:
+            break;
+        }
+    }
+    return v;
+}
 
 ListaTable::ListaTable(int transColumns, bool gravyr)
     : m_key(kListaKeyColumns)

@@ -6,7 +6,10 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <array>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Column groups of a list data table.
@@ -31,6 +34,65 @@ inline constexpr qint32 kListaKindCableSupplier = 72001;
 inline constexpr qint32 kListaKindCableItem = 72002;
 inline constexpr qint32 kListaKindPlacementHead = 75001;
 inline constexpr qint32 kListaKindPlacementRow = 75002;
+
+// One translated cell of a list data table: the texts of the 16 translation slots. A list
+// cell mostly holds its base text (slot 0) in every slot, or the base text alone, so the cell
+// keeps the base text once, two bits per other slot saying whether it is empty, the base text or
+// a text of its own, and only the own texts. A cell takes 40 bytes where 16 texts would take
+// 384: the lists of a large project write tens of thousands of rows of several such columns.
+class ListaTransCell
+{
+public:
+    // A slot of a cell written through the table's non-const accessor.
+    class Slot
+    {
+    public:
+        Slot(ListaTransCell& cell, int slot)
+            : m_cell(cell)
+            , m_slot(slot)
+        {
+        }
+        Slot& operator=(QString v)
+        {
+            m_cell.set(m_slot, std::move(v));
+            return *this;
+        }
+        operator const QString&() const { return std::as_const(m_cell)[m_slot]; }
+
+    private:
+        ListaTransCell& m_cell;
+        int m_slot;
+    };
+
+    ListaTransCell() = default;
+    ListaTransCell(const ListaTransCell& other);
+    ListaTransCell(ListaTransCell&&) noexcept = default;
+    ListaTransCell& operator=(const ListaTransCell& other);
+    ListaTransCell& operator=(ListaTransCell&&) noexcept = default;
+
+    // The text of `slot` (0 to 15).
+    const QString& operator[](int slot) const;
+    Slot operator[](int slot) { return Slot(*this, slot); }
+    void set(int slot, QString v);
+    // Every slot at once, and back.
+    void assign(const translationArray15& v);
+    translationArray15 toArray() const;
+
+private:
+    // What a slot from 1 on holds, two bits per slot in m_kinds (slot 1 in the lowest two).
+    enum Kind : quint32 { Empty = 0, AsBase = 1, Own = 2 };
+    static constexpr quint32 kOwnBits = 0xAAAAAAAAu;
+    static int shift(int slot) { return 2 * (slot - 1); }
+    Kind kind(int slot) const { return Kind((m_kinds >> shift(slot)) & 3u); }
+    // The index in m_own of the own text of `slot`: the own slots before it.
+    int ownIndex(int slot) const;
+    int ownCount() const;
+
+    QString m_base;
+    quint32 m_kinds = 0;
+    // The own texts, in slot order.
+    std::unique_ptr<QString[]> m_own;
+};
 
 // One list data table: every column has the same number of rows, numbered from 0. A new row
 // holds 0 in every integer column and the empty text in every text column.
@@ -61,11 +123,11 @@ public:
     // memory: generators write every field of every row, most of them empty.
     void setKey(int column, int row, qint32 v) { put(m_key[column], row, v); }
     void setText(int column, int row, const QString& v) { put(m_text[column], row, v); }
-    void setTrans(int column, int row, const translationArray15& v) { put(m_trans[column], row, v); }
+    void setTrans(int column, int row, const translationArray15& v) { putTrans(m_trans[column], row, v); }
     void setNum(int column, int row, qint32 v) { put(m_num[column], row, v); }
     void setGravyrText(int line, int row, const translationArray15& v)
     {
-        put(m_gravyrText[line - 1], row, v);
+        putTrans(m_gravyrText[line - 1], row, v);
     }
     void setGravyrNum(int group, int line, int row, qint32 v)
     {
@@ -76,16 +138,13 @@ public:
     qint32 key(int column, int row) const { return cell(m_key[column], row); }
     QString& text(int column, int row) { return cell(m_text[column], row); }
     const QString& text(int column, int row) const { return cell(m_text[column], row); }
-    translationArray15& trans(int column, int row) { return cell(m_trans[column], row); }
-    const translationArray15& trans(int column, int row) const { return cell(m_trans[column], row); }
+    ListaTransCell& trans(int column, int row) { return cell(m_trans[column], row); }
+    const ListaTransCell& trans(int column, int row) const { return cell(m_trans[column], row); }
     qint32& num(int column, int row) { return cell(m_num[column], row); }
     qint32 num(int column, int row) const { return cell(m_num[column], row); }
     // Engraving text row `line` (1 to 15) and value `group` (0 to 3) of text row `line`.
-    translationArray15& gravyrText(int line, int row) { return cell(m_gravyrText[line - 1], row); }
-    const translationArray15& gravyrText(int line, int row) const
-    {
-        return cell(m_gravyrText[line - 1], row);
-    }
+    ListaTransCell& gravyrText(int line, int row) { return cell(m_gravyrText[line - 1], row); }
+    const ListaTransCell& gravyrText(int line, int row) const { return cell(m_gravyrText[line - 1], row); }
     qint32& gravyrNum(int group, int line, int row)
     {
         return cell(m_gravyrNum[group * kListaGravyrRows + line - 1], row);
@@ -116,15 +175,21 @@ private:
             return;
         cell(column, row) = value;
     }
+    void putTrans(std::vector<ListaTransCell>& column, int row, const translationArray15& value)
+    {
+        if (size_t(row) >= column.size() && value == translationArray15 {})
+            return;
+        cell(column, row).assign(value);
+    }
     // Calls `f` on every column.
     template <typename F> void forEachColumn(F f);
 
     int m_rows = 0;
     std::vector<std::vector<qint32>> m_key;
     std::vector<std::vector<QString>> m_text;
-    std::vector<std::vector<translationArray15>> m_trans;
+    std::vector<std::vector<ListaTransCell>> m_trans;
     std::vector<std::vector<qint32>> m_num;
-    std::vector<std::vector<translationArray15>> m_gravyrText;
+    std::vector<std::vector<ListaTransCell>> m_gravyrText;
     std::vector<std::vector<qint32>> m_gravyrNum;
 };
 

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace
 {
@@ -152,5 +153,48 @@ TEST_F(ListaTableTest, DecimalTextsAreOnlyWhatAnIntegerConversionWrites)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(parse_lista_decimal(QString::fromUtf8(c.text)), c.value);
+    }
+}
+
+// A translated cell gives back every slot as written, whatever the order of the writes: a
+// slot that held the base text keeps it when the base text changes afterwards, and a slot
+// that gains or loses a text of its own leaves the others as they were.
+TEST(ListaTransCellTest, EverySlotReadsBackAsWrittenInAnyOrder)
+{
+    struct Write {
+        int slot;
+        const char* text;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Write> writes;
+    };
+    const Case cases[] = {
+        { "base, then the base text in slot 3 and a translation in slot 7",
+            { { 0, "Motor" }, { 3, "Motor" }, { 7, "Moteur" } } },
+        { "slots before the base text, then a new base text",
+            { { 5, "Motor" }, { 0, "Motor" }, { 9, "Motore" }, { 0, "Drive" } } },
+        { "a translation emptied again and the base text written over a translation",
+            { { 0, "Motor" }, { 2, "Moteur" }, { 15, "Mootori" }, { 2, "" }, { 15, "Motor" } } },
+        { "every slot its own text, then the base text changed",
+            { { 0, "a" }, { 1, "b" }, { 2, "c" }, { 3, "d" }, { 4, "e" }, { 5, "f" }, { 6, "g" },
+                { 7, "h" }, { 8, "i" }, { 9, "j" }, { 10, "k" }, { 11, "l" }, { 12, "m" }, { 13, "n" },
+                { 14, "o" }, { 15, "p" }, { 0, "q" }, { 8, "q" } } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ListaTransCell cell;
+        translationArray15 expected;
+        for (const Write& w : c.writes) {
+            cell[w.slot] = QString::fromUtf8(w.text);
+            expected[size_t(w.slot)] = QString::fromUtf8(w.text);
+        }
+        EXPECT_EQ(cell.toArray(), expected);
+        const ListaTransCell copy = cell;
+        for (int s = 0; s < kTranslationSlots; ++s)
+            EXPECT_EQ(copy[s], expected[size_t(s)]) << "slot " << s;
+        ListaTransCell assigned;
+        assigned.assign(expected);
+        EXPECT_EQ(assigned.toArray(), expected);
     }
 }
