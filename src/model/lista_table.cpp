@@ -173,8 +173,8 @@ int ListaTable::appendRow()
 void ListaTable::insertRow(int row)
 {
     forEachColumn([row](auto& c) {
-        if (size_t(row) < c.size())
-            c.emplace(c.begin() + row);
+        if (row < c.size())
+            c.emplace(row);
     });
     ++m_rows;
 }
@@ -182,8 +182,8 @@ void ListaTable::insertRow(int row)
 void ListaTable::deleteRow(int row)
 {
     forEachColumn([row](auto& c) {
-        if (size_t(row) < c.size())
-            c.erase(c.begin() + row);
+        if (row < c.size())
+            c.remove(row);
     });
     --m_rows;
 }
@@ -192,15 +192,15 @@ void ListaTable::swapRows(int a, int b)
 {
     if (a < 0 || b < 0 || a >= m_rows || b >= m_rows || a == b)
         return;
-    const size_t low = size_t(std::min(a, b));
-    const size_t high = size_t(std::max(a, b));
+    const int low = std::min(a, b);
+    const int high = std::max(a, b);
     forEachColumn([a, b, low, high](auto& c) {
         // Two rows past the column's end are both empty already.
         if (low >= c.size())
             return;
         if (high >= c.size())
             c.resize(high + 1);
-        std::swap(c[size_t(a)], c[size_t(b)]);
+        std::swap(c[a], c[b]);
     });
 }
 
@@ -215,8 +215,8 @@ void ListaTable::truncate(int rows)
     if (rows < 0 || rows >= m_rows)
         return;
     forEachColumn([rows](auto& c) {
-        if (size_t(rows) < c.size())
-            c.resize(size_t(rows));
+        if (rows < c.size())
+            c.resize(rows);
     });
     m_rows = rows;
 }

@@ -4,6 +4,7 @@
 
 #include "model/translation_array.h"
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 #include <array>
@@ -93,6 +94,8 @@ private:
     // The own texts, in slot order.
     std::unique_ptr<QString[]> m_own;
 };
+// A cell moves as its bytes: a column grows in place of being copied cell by cell.
+Q_DECLARE_TYPEINFO(ListaTransCell, Q_RELOCATABLE_TYPE);
 
 // One list data table: every column has the same number of rows, numbered from 0. A new row
 // holds 0 in every integer column and the empty text in every text column.
@@ -155,29 +158,32 @@ public:
     }
 
 private:
+    // A column's cells move as bytes when it grows (a list of a large project has tens of
+    // thousands of rows), and a large column grows in place.
+    template <typename T> using Column = QList<T>;
     // A column keeps its rows up to the last one written to and no further: the rows past its
     // end read as 0 or the empty text. So an appended row takes no memory until a cell of it is
     // written, and a column that is never written takes none at all.
-    template <typename T> T& cell(std::vector<T>& column, int row)
+    template <typename T> T& cell(Column<T>& column, int row)
     {
-        if (size_t(row) >= column.size())
-            column.resize(size_t(row) + 1);
-        return column[size_t(row)];
+        if (row >= column.size())
+            column.resize(row + 1);
+        return column[row];
     }
-    template <typename T> const T& cell(const std::vector<T>& column, int row) const
+    template <typename T> const T& cell(const Column<T>& column, int row) const
     {
         static const T empty {};
-        return size_t(row) < column.size() ? column[size_t(row)] : empty;
+        return row < column.size() ? column[row] : empty;
     }
-    template <typename T> void put(std::vector<T>& column, int row, const T& value)
+    template <typename T> void put(Column<T>& column, int row, const T& value)
     {
-        if (size_t(row) >= column.size() && value == T {})
+        if (row >= column.size() && value == T {})
             return;
         cell(column, row) = value;
     }
-    void putTrans(std::vector<ListaTransCell>& column, int row, const translationArray15& value)
+    void putTrans(Column<ListaTransCell>& column, int row, const translationArray15& value)
     {
-        if (size_t(row) >= column.size() && value == translationArray15 {})
+        if (row >= column.size() && value == translationArray15 {})
             return;
         cell(column, row).assign(value);
     }
@@ -185,12 +191,12 @@ private:
     template <typename F> void forEachColumn(F f);
 
     int m_rows = 0;
-    std::vector<std::vector<qint32>> m_key;
-    std::vector<std::vector<QString>> m_text;
-    std::vector<std::vector<ListaTransCell>> m_trans;
-    std::vector<std::vector<qint32>> m_num;
-    std::vector<std::vector<ListaTransCell>> m_gravyrText;
-    std::vector<std::vector<qint32>> m_gravyrNum;
+    std::vector<Column<qint32>> m_key;
+    std::vector<Column<QString>> m_text;
+    std::vector<Column<ListaTransCell>> m_trans;
+    std::vector<Column<qint32>> m_num;
+    std::vector<Column<ListaTransCell>> m_gravyrText;
+    std::vector<Column<qint32>> m_gravyrNum;
 };
 
 // The two list data tables and what they hold. Program-wide: created at start-up, emptied,
