@@ -465,24 +465,6 @@ int compareValues(const KeyValue& a, const KeyValue& b)
     return 0;
 }
 
-// Moves the table's rows so that position i holds the row that was at order[i].
-void applyOrder(const std::vector<int>& order)
-{
-    const int n = int(order.size());
-    std::vector<int> at(static_cast<size_t>(n)), where(static_cast<size_t>(n));
-    std::iota(at.begin(), at.end(), 0);
-    std::iota(where.begin(), where.end(), 0);
-    for (int i = 0; i < n; ++i) {
-        const int j = where[size_t(order[size_t(i)])];
-        if (j == i)
-            continue;
-        swap_lista_rows(i, j);
-        std::swap(at[size_t(i)], at[size_t(j)]);
-        where[size_t(at[size_t(i)])] = i;
-        where[size_t(at[size_t(j)])] = j;
-    }
-}
-
 // The exchange sort of a bill by placement's head rows: two neighbouring rows of kind 75001 in
 // the wrong order by the keys' values change places; false when cancelled.
 bool sortNeighbouringHeadRows(std::vector<KeyValue>& values, int keyCount, bool pollCancel)
@@ -590,7 +572,7 @@ bool sort_lista_rows(qint32 listType, const qint32 (&keys)[4], bool pollCancel)
     } catch (const SortCancelled&) {
         return false;
     }
-    applyOrder(order);
+    listaTable().permuteRows(order);
     return true;
 }
 

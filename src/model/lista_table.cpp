@@ -204,6 +204,46 @@ void ListaTable::swapRows(int a, int b)
     });
 }
 
+void ListaTable::permuteRows(const std::vector<int>& order)
+{
+    if (int(order.size()) != m_rows)
+        return;
+    // The permutation's cycles, found once for all columns: each cycle's rows in the order
+    // their values move (row i takes the value of order[i]), each cycle ended by -1.
+    std::vector<int> cycles;
+    std::vector<bool> seen(order.size(), false);
+    for (int start = 0; start < m_rows; ++start) {
+        if (seen[size_t(start)] || order[size_t(start)] == start)
+            continue;
+        for (int row = start; !seen[size_t(row)]; row = order[size_t(row)]) {
+            seen[size_t(row)] = true;
+            cycles.push_back(row);
+        }
+        cycles.push_back(-1);
+    }
+    if (cycles.empty())
+        return;
+    forEachColumn([this, &cycles](auto& c) {
+        // A column that holds no row keeps holding none.
+        if (c.isEmpty())
+            return;
+        if (c.size() < m_rows)
+            c.resize(m_rows);
+        auto* cells = c.data();
+        for (size_t i = 0; i < cycles.size(); ++i) {
+            const int first = cycles[i];
+            auto held = std::move(cells[first]);
+            int row = first;
+            for (; cycles[i + 1] != -1; ++i) {
+                cells[row] = std::move(cells[cycles[i + 1]]);
+                row = cycles[i + 1];
+            }
+            cells[row] = std::move(held);
+            ++i; // past the cycle's end mark
+        }
+    });
+}
+
 void ListaTable::clear()
 {
     forEachColumn([](auto& c) { c.clear(); });

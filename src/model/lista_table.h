@@ -114,6 +114,9 @@ public:
     void deleteRow(int row);
     // Exchanges two rows; does nothing unless both are below rowCount().
     void swapRows(int a, int b);
+    // Puts the rows in a new order: row i then holds the row that was at order[i]. `order`
+    // holds each row index once. Each column is reordered in place, one column at a time.
+    void permuteRows(const std::vector<int>& order);
     // Removes every row, keeping the columns.
     void clear();
     // Drops the rows from `rows` on (a failed load taking back what it appended).

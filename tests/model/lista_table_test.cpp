@@ -113,6 +113,25 @@ TEST_F(ListaTableTest, RowOperationsKeepValuesAcrossTheLastWrittenRowOfAColumn)
     EXPECT_EQ(rows(), QStringLiteral("0///0/ 0///0/ 0///0/"));
 }
 
+// A new row order moves every column's cells with their rows, also in columns written only in
+// some rows, and a column never written stays empty.
+TEST_F(ListaTableTest, ANewRowOrderMovesEveryColumnWithItsRows)
+{
+    ListaTable& t = listaTable();
+    for (int i = 0; i < 6; ++i)
+        append_lista_row();
+    for (int row = 0; row < 6; ++row)
+        t.setKey(1, row, row + 1);
+    t.setText(5, 1, QStringLiteral("b"));
+    t.setNum(7, 3, 4);
+    t.trans(3, 0)[2] = QStringLiteral("a");
+    t.gravyrText(4, 5)[0] = QStringLiteral("f");
+    // Two cycles (0 -> 3 -> 5, 1 <-> 4) and a row that stays (2).
+    const std::vector<int> order { 3, 4, 2, 5, 1, 0 };
+    t.permuteRows(order);
+    EXPECT_EQ(rows(), QStringLiteral("4///4/ 5///0/ 3///0/ 6///0/f 2/b//0/ 1//a/0/"));
+}
+
 TEST_F(ListaTableTest, ClearingForgetsTheLoadedPageAndCountsRowsByKindAndNumber)
 {
     ListaTable& t = listaTable();
@@ -177,9 +196,9 @@ TEST(ListaTransCellTest, EverySlotReadsBackAsWrittenInAnyOrder)
         { "a translation emptied again and the base text written over a translation",
             { { 0, "Motor" }, { 2, "Moteur" }, { 15, "Mootori" }, { 2, "" }, { 15, "Motor" } } },
         { "every slot its own text, then the base text changed",
-            { { 0, "a" }, { 1, "b" }, { 2, "c" }, { 3, "d" }, { 4, "e" }, { 5, "f" }, { 6, "g" },
-                { 7, "h" }, { 8, "i" }, { 9, "j" }, { 10, "k" }, { 11, "l" }, { 12, "m" }, { 13, "n" },
-                { 14, "o" }, { 15, "p" }, { 0, "q" }, { 8, "q" } } },
+            { { 0, "a" }, { 1, "b" }, { 2, "c" }, { 3, "d" }, { 4, "e" }, { 5, "f" }, { 6, "g" }, { 7, "h" },
+                { 8, "i" }, { 9, "j" }, { 10, "k" }, { 11, "l" }, { 12, "m" }, { 13, "n" }, { 14, "o" },
+                { 15, "p" }, { 0, "q" }, { 8, "q" } } },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
