@@ -38,7 +38,7 @@ struct Placement {
     QString designation;
 };
 
-Placement symbolPlacement(int row, const pageSymbol_Memory& s, qint32 listPage, ListaPageAddresses& pages)
+Placement symbolPlacement(const pageSymbol_Memory& s, ListaPageAddresses& pages)
 {
     Placement p;
     p.inst = get_instSummary_name(s.inst_Ref);
@@ -49,7 +49,7 @@ Placement symbolPlacement(int row, const pageSymbol_Memory& s, qint32 listPage, 
     p.page = s.page_Ref;
     p.x = s.x1;
     p.y = s.y1;
-    p.designation = get_objekt_designation(row, 0, 0, listPage, false);
+    p.designation = get_place_designation(s.inst_Ref, s.loc_Ref, s.symbolID, pages.listPage(), false);
     return p;
 }
 
@@ -158,7 +158,7 @@ ListaOutcome generate_lista13(bool checkMode, qint32 pageRow, qint32 inst, qint3
             logSymbol(kLogNoComponent, row, s);
         if (slots == 0)
             return;
-        list.setPlacement(symbolPlacement(row, s, pageRow, pages));
+        list.setPlacement(symbolPlacement(s, pages));
         const bool joins = s.typ == 142 || s.typ == 143;
         for (int k = 0; k < slots; ++k) {
             const qint32 component = s.kompLista[size_t(k)];
@@ -511,7 +511,7 @@ ListaOutcome generate_lista75(bool checkMode, qint32 pageRow, qint32 inst, qint3
                         continue;
                     anyInstalled = true;
                     if (!placement)
-                        placement = symbolPlacement(row, s, pageRow, pages);
+                        placement = symbolPlacement(s, pages);
                     list.add(components, s.kompLista[size_t(k)], s.spareAntal[size_t(k)],
                         s.kompAntal[size_t(k)], *placement);
                 }

@@ -50,8 +50,7 @@ class SymbolEnds
 {
 public:
     explicit SymbolEnds(qint32 listPage)
-        : m_listPage(listPage)
-        , m_pages(listPage)
+        : m_pages(listPage)
     {
     }
     const SymbolEnd& get(qint32 row)
@@ -64,13 +63,14 @@ public:
         e.crossRef = m_pages.address(e.s.page_Ref, e.s.x1, e.s.y1);
         e.instName = get_instSummary_name(e.s.inst_Ref);
         e.locName = get_locSummary_name(e.s.loc_Ref);
-        e.designation = get_objekt_designation(row, 0, 0, m_listPage, false);
+        if (row > 0)
+            e.designation
+                = get_place_designation(e.s.inst_Ref, e.s.loc_Ref, e.s.symbolID, m_pages.listPage(), false);
         return *m_ends.insert(row, e);
     }
     qint32 pageNumber(qint32 page) { return m_pages.pageNumber(page); }
 
 private:
-    qint32 m_listPage;
     ListaPageAddresses m_pages;
     QHash<qint32, SymbolEnd> m_ends;
 };

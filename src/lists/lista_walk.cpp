@@ -116,7 +116,8 @@ bool ListaWalkProgress::step()
 
 ListaPageAddresses::ListaPageAddresses(qint32 listPage)
 {
-    if (listPage > 0)
+    m_hasListPage = listPage > 0;
+    if (m_hasListPage)
         m_listPage = get_pageSummary_numbers(listPage);
 }
 

@@ -99,9 +99,13 @@ public:
     QString address(qint32 page, qint32 x, qint32 y);
     // The page's number.
     qint32 pageNumber(qint32 page);
+    // The list page's numbers, the reference page of the list's designations; nullptr when
+    // the list is seen from no page.
+    const pageSummary* listPage() const { return m_hasListPage ? &m_listPage : nullptr; }
 
 private:
     const pageSummary& numbers(qint32 page);
+    bool m_hasListPage = false;
     pageSummary m_listPage;
     QHash<qint32, pageSummary> m_pages;
 };

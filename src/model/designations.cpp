@@ -13,6 +13,8 @@
 #include "model/record_families_pages.h"
 #include "model/text_helpers.h"
 
+#include <optional>
+
 namespace
 {
 
@@ -29,27 +31,33 @@ QString breakAfter(bool lineBreaks)
     return lineBreaks ? QString(kLineBreakMarker) : QString();
 }
 
+// The page a designation is seen from: only its installation and location are read.
+std::optional<pageSummary> referencePageOf(qint32 referencePageRow)
+{
+    if (referencePageRow <= 0)
+        return std::nullopt;
+    return get_pageSummary_numbers(referencePageRow);
+}
+
 // The installation and location parts of an object's designation, and whether any was
 // written. Without a reference page every part with a reference is written; with one, only
 // the parts that differ from the page's.
-bool writePlaceParts(const PlaceAndIdentifier& place, qint32 referencePageRow, bool lineBreaks, QString& text)
+bool writePlaceParts(
+    const PlaceAndIdentifier& place, const pageSummary* referencePage, bool lineBreaks, QString& text)
 {
     const projectSetting_Memory& ps = doc().projectSetting;
     const QString instName = get_instSummary_name(place.instRef);
     const QString locName = get_locSummary_name(place.locRef);
     bool instWritten = false;
     bool locWritten = false;
-    if (referencePageRow <= 0) {
+    if (!referencePage) {
         instWritten = place.instRef > 0;
         locWritten = place.locRef > 0;
+    } else if (place.instRef > 0 && place.instRef != referencePage->inst_Ref) {
+        instWritten = true;
+        locWritten = !locName.isEmpty();
     } else {
-        const pageSummary page = get_pageSummary_numbers(referencePageRow);
-        if (place.instRef > 0 && place.instRef != page.inst_Ref) {
-            instWritten = true;
-            locWritten = !locName.isEmpty();
-        } else {
-            locWritten = place.locRef > 0 && place.locRef != page.loc_Ref;
-        }
+        locWritten = place.locRef > 0 && place.locRef != referencePage->loc_Ref;
     }
     if (instWritten) {
         text += ps.sign_inst + instName + breakAfter(lineBreaks);
@@ -111,8 +119,6 @@ QString get_terminal_plintNr(qint32 symbolRow)
 QString get_objekt_designation(
     qint32 symbolRow, qint32 cableRow, qint32 layoutRow, qint32 referencePageRow, bool lineBreaks)
 {
-    doc().designationInstText.clear();
-    doc().designationLocText.clear();
     PlaceAndIdentifier place;
     if (symbolRow > 0) {
         const pageSymbol_Memory s = get_pageSymbol_Memory(symbolRow);
@@ -128,11 +134,23 @@ QString get_objekt_designation(
         const daraCable c = get_daraCable(cableRow);
         place = { c.inst_Ref, c.loc_Ref, c.symbolID };
     } else {
+        doc().designationInstText.clear();
+        doc().designationLocText.clear();
         return QString();
     }
+    const std::optional<pageSummary> referencePage = referencePageOf(referencePageRow);
+    return get_place_designation(place.instRef, place.locRef, place.identifier,
+        referencePage ? &*referencePage : nullptr, lineBreaks);
+}
+
+QString get_place_designation(qint32 instRef, qint32 locRef, const QString& identifier,
+    const pageSummary* referencePage, bool lineBreaks)
+{
+    doc().designationInstText.clear();
+    doc().designationLocText.clear();
     QString text;
-    writePlaceParts(place, referencePageRow, lineBreaks, text);
-    return text + doc().projectSetting.sign_sID + place.identifier;
+    writePlaceParts({ instRef, locRef, identifier }, referencePage, lineBreaks, text);
+    return text + doc().projectSetting.sign_sID + identifier;
 }
 
 QString get_crossRefSymbol_designation(qint32 crossRefRow, qint32 referencePageRow, bool lineBreaks)
@@ -140,9 +158,10 @@ QString get_crossRefSymbol_designation(qint32 crossRefRow, qint32 referencePageR
     doc().designationInstText.clear();
     doc().designationLocText.clear();
     const crossRefSymbol c = get_crossRefSymbol(crossRefRow);
+    const std::optional<pageSummary> referencePage = referencePageOf(referencePageRow);
     QString text;
-    if (writePlaceParts(
-            { c.inst_Ref_not_used, c.loc_Ref_not_used, c.symbolID }, referencePageRow, lineBreaks, text))
+    if (writePlaceParts({ c.inst_Ref_not_used, c.loc_Ref_not_used, c.symbolID },
+            referencePage ? &*referencePage : nullptr, lineBreaks, text))
         text += doc().projectSetting.sign_sID;
     return doc().projectSetting.crossID_prefix + text + c.symbolID + doc().projectSetting.crossID_suffix;
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QtGlobal>
 
+struct pageSummary;
+
 // The installation and location names that the last get_objekt_designation or
 // get_crossRefSymbol_designation wrote; the circuit analysis reads them afterwards.
 
@@ -17,6 +19,12 @@ QString get_terminal_plintNr(qint32 symbolRow);
 // "¤" after each designation part.
 QString get_objekt_designation(
     qint32 symbolRow, qint32 cableRow, qint32 layoutRow, qint32 referencePageRow, bool lineBreaks);
+// The designation get_objekt_designation gives an object of installation `instRef` and location
+// `locRef` with the identifier `identifier`, seen from the reference page `referencePage` (whose
+// installation and location references are read; nullptr for none): for a caller that holds the
+// object's fields and the reference page already, as the list generators do for every row.
+QString get_place_designation(qint32 instRef, qint32 locRef, const QString& identifier,
+    const pageSummary* referencePage, bool lineBreaks);
 QString get_crossRefSymbol_designation(qint32 crossRefRow, qint32 referencePageRow, bool lineBreaks);
 // `listPage` -1: no list page number; `dashes` writes "-" in place of every sign.
 QString get_page_designation(qint32 pageRow, qint32 listPage, qint32 listSubPage, bool dashes);

@@ -19,6 +19,40 @@ protected:
         : ComponentListFixture(ListType)
     {
     }
+    // Installation A1 with locations L1 and L2; the list page lies in A1, and on the drawing page
+    // K1 in A1, K2 in A1 at L2, both with a relay.
+    void placeInInstallationA1()
+    {
+        instSummary a1;
+        a1.aktiv = true;
+        a1.installation = QStringLiteral("A1");
+        const int inst = add_instSummary(a1);
+        for (const char* name : { "L1", "L2" }) {
+            locSummary l;
+            l.aktiv = true;
+            l.location = QString::fromLatin1(name);
+            add_locSummary(l);
+        }
+        pageSummary list = get_pageSummary(m_list);
+        list.inst_Ref = inst;
+        put_pageSummary(m_list, list, false);
+        const qint32 relay = addComponent(QStringLiteral("Relay"), 100, 1, m_euro, 0);
+        for (const auto& [id, loc] : { std::pair { "K1", 0 }, std::pair { "K2", 2 } }) {
+            const int row = addSymbol(10, { { relay, 1, 0 } }, QString::fromLatin1(id));
+            pageSymbol_Memory s = get_pageSymbol_Memory(row);
+            s.inst_Ref = inst;
+            s.loc_Ref = loc;
+            put_pageSymbol_Memory(row, s);
+        }
+    }
+    // The designation column of every generated row.
+    static QStringList designations()
+    {
+        QStringList all;
+        for (int row = 0; row < listaTable().rowCount(); ++row)
+            all << (ListType == 13 ? get_type1300_row(row).t1305 : get_type7500_row(row).t7507);
+        return all;
+    }
 };
 
 using ListaComponentListTest = ComponentListTest<13>;
@@ -26,6 +60,22 @@ using ListaSparePartsTest = ComponentListTest<74>;
 using ListaPlacementTest = ComponentListTest<75>;
 
 } // namespace
+
+TEST_F(ListaComponentListTest, DesignationsLeaveOutWhatTheListPageShares)
+{
+    this->placeInInstallationA1();
+    ASSERT_TRUE(generate());
+    // The list page's installation is left out, another location is written.
+    EXPECT_EQ(designations(), (QStringList { "-K1", "+L2-K2" }));
+}
+
+TEST_F(ListaPlacementTest, DesignationsLeaveOutWhatTheListPageShares)
+{
+    this->placeInInstallationA1();
+    ASSERT_TRUE(generate());
+    // The placements in the order of their designations.
+    EXPECT_EQ(designations(), (QStringList { "+L2-K2", "-K1" }));
+}
 
 TEST_F(ListaComponentListTest, TerminalsOfOneStripJoinAndBlackBoxesDoNot)
 {
