@@ -22,6 +22,7 @@
 
 #include <QHash>
 #include <optional>
+#include <utility>
 
 namespace
 {
@@ -97,6 +98,8 @@ public:
         m_row.t1303_x = p.x;
         m_row.t1303_y = p.y;
         m_row.t1305 = p.designation;
+        const QChar sep(0x1F);
+        m_placementKey = p.inst + sep + p.loc + sep + p.id;
     }
     // Adds to the row of the same installation, location, symbol ID and component; false when
     // there is none.
@@ -127,15 +130,13 @@ public:
     qint32 added = 0;
 
 private:
-    // Installation, location, symbol ID and component, joined by a separator no name holds.
-    using Key = QString;
-    Key keyOf(qint32 component) const
-    {
-        const QChar sep(0x1F);
-        return m_row.t1300 + sep + m_row.t1301 + sep + m_row.t1302 + sep + QString::number(component);
-    }
+    // Installation, location and symbol ID, joined by a separator no name holds, and the
+    // component. The placement part is joined once per placement, not once per slot.
+    using Key = std::pair<QString, qint32>;
+    Key keyOf(qint32 component) const { return { m_placementKey, component }; }
     qint32 m_projID;
     type1300 m_row;
+    QString m_placementKey;
     QHash<Key, int> m_rows;
     QHash<int, type1300> m_joined;
 };
