@@ -8,6 +8,8 @@
 #include "model/project_document.h"
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+#include <sys/resource.h>
 
 namespace
 {
@@ -72,6 +74,21 @@ void fillProject()
     }
 }
 
+// The minor page faults of the process so far: fresh memory the kernel maps on first touch.
+long pageFaults()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// The bytes the process has allocated and not freed.
+double heapInUseMB()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
 const QByteArray& projectImage()
 {
     static const QByteArray image = [] {
@@ -103,19 +120,25 @@ void BM_ReadProjectFile(benchmark::State& state)
     const QByteArray& image = projectImage();
     qint32 major = 0, minor = 0, build = 0;
     int result = -1;
+    long faults = 0;
     for (auto _ : state) {
         // The program reads a project file into an empty store: opening a project first closes
         // the one open, which frees it. Freeing the project of the previous iteration is that
         // close, not the read.
         state.PauseTiming();
         clear_project_lists();
+        const long faultsBefore = pageFaults();
         state.ResumeTiming();
         result = read_project_file_bytes(image, false, major, minor, build);
         benchmark::DoNotOptimize(result);
+        faults += pageFaults() - faultsBefore;
     }
     if (result != 0)
         state.SkipWithError("the generated project did not read back");
     state.counters["file_MB"] = double(image.size()) / (1024.0 * 1024.0);
+    state.counters["page_faults"] = benchmark::Counter(double(faults), benchmark::Counter::kAvgIterations);
+    // What the project read takes in memory, the file image itself included.
+    state.counters["heap_MB"] = heapInUseMB();
 }
 BENCHMARK(BM_ReadProjectFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 
