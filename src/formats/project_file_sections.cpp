@@ -8,6 +8,7 @@
 #include "model/project_document.h"
 #include "model/record_access.h"
 #include "platform/byte_stream.h"
+#include "platform/text_blocks.h"
 
 #include <QtEndian>
 #include <algorithm>
@@ -632,26 +633,30 @@ bool holdsUnits(const QString& text, const char* bytes, qsizetype units)
 #endif
 }
 
+// What the texts of a section share while it is read.
+struct SectionTexts {
+    TextBlocks blocks; // the characters of the texts read
+    QString previous; // the last text read that was not empty
+};
+
 // The text of `units` UTF-16 code units (units > 0) at `bytes`, sharing the string of the text
 // read before it or of the text above it in its column when it is equal to one of them. Rows
 // repeat their texts (one name in several columns of a row, one type down a run of rows): a
-// shared text is neither allocated when it is read nor freed when the project closes.
-QString decodeText(const char* bytes, qsizetype units, const TextColumn& column, QString& previous)
+// shared text takes no room of its own.
+QString decodeText(const char* bytes, qsizetype units, const TextColumn& column, SectionTexts& texts)
 {
+    QString& previous = texts.previous;
     if (holdsUnits(previous, bytes, units))
         return previous;
     if (!column.empty() && holdsUnits(column[column.size() - 1], bytes, units))
         return previous = column[column.size() - 1];
-    previous = QString(units, Qt::Uninitialized);
-    qFromLittleEndian<quint16>(bytes, units, previous.data());
-    return previous;
+    return previous = texts.blocks.fromLittleEndian(bytes, units);
 }
 
 // Reads `count` texts into their columns. Most texts of a large file are empty (the slots of
-// languages not in use): their zero count is all there is to read. `previous` is the last text
-// that was not empty.
+// languages not in use): their zero count is all there is to read.
 bool readTexts(
-    RowBytes& bytes, const SectionLayout& layout, QString& previous, TextColumn* const* columns, int count)
+    RowBytes& bytes, const SectionLayout& layout, SectionTexts& texts, TextColumn* const* columns, int count)
 {
     if (layout.byteTexts) {
         ByteReader& in = bytes.reader();
@@ -679,14 +684,14 @@ bool readTexts(
         const char* text = bytes.take(2 * qint64(units));
         if (!text)
             return false;
-        columns[k]->push_back(decodeText(text, units, *columns[k], previous));
+        columns[k]->push_back(decodeText(text, units, *columns[k], texts));
     }
     return true;
 }
 
 // Appends the fields of one row after its `aktiv` flag; false when the data ends early (the
 // columns may then be uneven).
-bool readRow(ByteReader& in, const SectionLayout& layout, const ReadPlan& plan, QString& previousText, int row)
+bool readRow(ByteReader& in, const SectionLayout& layout, const ReadPlan& plan, SectionTexts& texts, int row)
 {
     RowBytes bytes(in);
     auto fail = [&in] {
@@ -717,13 +722,13 @@ bool readRow(ByteReader& in, const SectionLayout& layout, const ReadPlan& plan, 
                 return fail();
             continue;
         case ReadOp::Texts:
-            if (!readTexts(bytes, layout, previousText, plan.texts.data() + step.first, step.count))
+            if (!readTexts(bytes, layout, texts, plan.texts.data() + step.first, step.count))
                 return fail();
             continue;
         case ReadOp::DateText:
             if (row == 0)
                 plan.texts[step.first]->emplace_back();
-            else if (!readTexts(bytes, layout, previousText, plan.texts.data() + step.first, 1))
+            else if (!readTexts(bytes, layout, texts, plan.texts.data() + step.first, 1))
                 return fail();
             continue;
         default:
@@ -854,7 +859,7 @@ bool readProjectSection(ByteReader& in, const SectionLayout& layout, qint64& cel
     table.reserve(int(
         std::min({ qint64(rows), in.remaining() / minimumActiveRowBytes(layout), cellBudget / columns })));
     const ReadPlan plan = readPlan(layout, table);
-    QString previousText;
+    SectionTexts texts;
     std::vector<qint32>& aktiv = table.ints(0);
     for (qint32 row = 0; row < rows; ++row) {
         const bool active = in.u8() == 1;
@@ -863,7 +868,7 @@ bool readProjectSection(ByteReader& in, const SectionLayout& layout, qint64& cel
             return false;
         if (active || row == 0 || layout.inactiveRowsInFull) {
             aktiv.push_back(active ? 1 : 0);
-            if (!readRow(in, layout, plan, previousText, row))
+            if (!readRow(in, layout, plan, texts, row))
                 return false;
         } else {
             table.appendEmptyRow();
