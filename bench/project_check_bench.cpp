@@ -2,8 +2,9 @@
 // user waits for them: the program started on the project, each command run as its ribbon
 // button runs it, with the progress window, every page opened and every list checked or
 // generated, the check log's grids filled and the open page drawn again at the end.
-// Counters: the milliseconds until the progress window showed, and the longest time the window
-// stood still (no bar painted, from the command's start to its end).
+// Counters: the milliseconds until the progress window showed, the longest time the window
+// stood still (no bar painted, from the command's start to its end), and the longest time the
+// shown window stood still (from its showing, between two bar paints, to its hiding).
 #include "make_example/example_project.h"
 #include "model/check_log.h"
 #include "offscreen_main.h"
@@ -73,8 +74,8 @@ private:
     const char* m_error = nullptr;
 };
 
-// Watches the progress window while a command runs: when it first showed, and the longest time
-// between two paints of its bars.
+// Watches the progress window while a command runs: when it first showed, the longest time
+// between two paints of its bars, and the longest such time while the window was up.
 class ProgressWatch : public QObject
 {
 public:
@@ -92,17 +93,34 @@ public:
             bar->removeEventFilter(this);
     }
     // Ends the watch at the command's end.
-    void end() { still(); }
+    void end()
+    {
+        still();
+        if (m_shownSince >= 0)
+            stillShown(double(m_clock.nsecsElapsed()) / 1e6);
+    }
     double shownAfterMs() const { return m_shownAfter; }
     double longestStillMs() const { return m_longestStill; }
+    double longestStillShownMs() const { return m_longestStillShown; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == &progressWindow() && event->type() == QEvent::Show && m_shownAfter < 0)
-            m_shownAfter = double(m_clock.nsecsElapsed()) / 1e6;
-        if (watched != &progressWindow() && event->type() == QEvent::Paint)
+        const double now = double(m_clock.nsecsElapsed()) / 1e6;
+        if (watched == &progressWindow() && event->type() == QEvent::Show) {
+            if (m_shownAfter < 0)
+                m_shownAfter = now;
+            m_shownSince = now;
+        }
+        if (watched == &progressWindow() && event->type() == QEvent::Hide && m_shownSince >= 0) {
+            stillShown(now);
+            m_shownSince = -1;
+        }
+        if (watched != &progressWindow() && event->type() == QEvent::Paint) {
             still();
+            if (m_shownSince >= 0)
+                stillShown(now);
+        }
         return false;
     }
 
@@ -118,10 +136,19 @@ private:
         m_longestStill = std::max(m_longestStill, now - m_lastPaint);
         m_lastPaint = now;
     }
+    // A bar painted, or the window hid, at `now` while the window was up.
+    void stillShown(double now)
+    {
+        m_longestStillShown = std::max(m_longestStillShown, now - m_shownSince);
+        m_shownSince = now;
+    }
     QElapsedTimer m_clock;
     double m_shownAfter = -1;
     double m_longestStill = 0;
     double m_lastPaint = 0;
+    double m_longestStillShown = 0;
+    // When the window last showed or a bar of the shown window was painted; -1 while hidden.
+    double m_shownSince = -1;
 };
 
 void runCommand(benchmark::State& state, int command)
@@ -131,16 +158,18 @@ void runCommand(benchmark::State& state, int command)
         state.SkipWithError(p.error());
         return;
     }
-    double shownAfter = 0, longestStill = 0;
+    double shownAfter = 0, longestStill = 0, longestStillShown = 0;
     for (auto _ : state) {
         ProgressWatch watch;
         command_execute(command);
         watch.end();
         shownAfter = std::max(shownAfter, watch.shownAfterMs());
         longestStill = std::max(longestStill, watch.longestStillMs());
+        longestStillShown = std::max(longestStillShown, watch.longestStillShownMs());
     }
     state.counters["progress_shown_after_ms"] = shownAfter;
     state.counters["longest_still_ms"] = longestStill;
+    state.counters["longest_still_shown_ms"] = longestStillShown;
     state.counters["findings"] = double(logg_findings().size());
     state.counters["windows_shown"] = p.windowsShown;
 }
