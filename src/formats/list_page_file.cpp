@@ -545,14 +545,15 @@ qint32 loadedCount(qint32 listId, qint32& magic)
 }
 
 // Writes `table` as the file of list `listId` of `page`, through a temporary file.
-bool writeTableFile(const ListaTable& table, qint32 page, qint32 listId, qint32 count)
+bool writeTableFile(
+    const ListaTable& table, qint32 page, qint32 listId, qint32 count, const ListaFileStep& step)
 {
     const QString path = lista_file_name(page, listId);
     if (path.isEmpty())
         return false;
     const std::optional<QByteArray> bytes
-        = encode_lista_file(table, listId, count, doc().projectSetting.projID);
-    return bytes && writeFileAtomically(path, *bytes);
+        = encode_lista_file(table, listId, count, doc().projectSetting.projID, step);
+    return bytes && writeFileAtomically(path, *bytes, nullptr, step);
 }
 
 } // namespace
@@ -568,7 +569,7 @@ QString lista_file_name(qint32 page, qint32 listId)
 }
 
 std::optional<QByteArray> encode_lista_file(
-    const ListaTable& table, qint32 listId, qint32 count, qint32 projID)
+    const ListaTable& table, qint32 listId, qint32 count, qint32 projID, const ListaFileStep& step)
 {
     const int rows = table.rowCount();
     ByteWriter w;
@@ -589,6 +590,8 @@ std::optional<QByteArray> encode_lista_file(
     const std::optional<RowFormat> second = rowFormat(listId, true, pagesTransBase);
     RowBytes bytes;
     for (int row = 0; row < rows && first; ++row) {
+        if (step)
+            step();
         const qint32 kind = table.key(1, row);
         const RowFormat* format = &*first;
         if (isCompanyList(listId)) {
@@ -677,12 +680,12 @@ qint32 read_lista_file(qint32 page, qint32 listId, qint32& magic)
     return count;
 }
 
-bool write_lista_file(qint32 page, qint32 listId, qint32 count)
+bool write_lista_file(qint32 page, qint32 listId, qint32 count, const ListaFileStep& step)
 {
-    return writeTableFile(listaTable(), page, listId, count);
+    return writeTableFile(listaTable(), page, listId, count, step);
 }
 
-bool write_lista73_file(qint32 page, qint32 count)
+bool write_lista73_file(qint32 page, qint32 count, const ListaFileStep& step)
 {
-    return writeTableFile(listaTables().listaTable73, page, 73, count);
+    return writeTableFile(listaTables().listaTable73, page, 73, count, step);
 }

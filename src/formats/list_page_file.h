@@ -7,7 +7,12 @@
 #include <QByteArray>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <optional>
+
+// Called now and then while a long list page file is encoded and written (once per row and once
+// per piece written): a progress window's step.
+using ListaFileStep = std::function<void()>;
 
 // Magics: in which layout a file's rows are stored.
 inline constexpr qint32 listaMagic_oneLang = 0x4ED7EC2; // every translated field one text
@@ -31,15 +36,15 @@ qint32 read_lista_file(qint32 page, qint32 listId, qint32& magic);
 // Writes listaTable as the file of list `listId` of page `page`; `count` is the first count to
 // declare, -1 for the table's row count. The file is replaced atomically: on any failure the
 // previous file stays as it was.
-bool write_lista_file(qint32 page, qint32 listId, qint32 count);
+bool write_lista_file(qint32 page, qint32 listId, qint32 count, const ListaFileStep& step = {});
 // Writes listaTable73 as the table of pages' "A" file of page `page`.
-bool write_lista73_file(qint32 page, qint32 count);
+bool write_lista73_file(qint32 page, qint32 count, const ListaFileStep& step = {});
 
 // The bytes of a list page file of `table` for `listId` with project identity `projID`; nullopt
 // when a row cannot be stored (a text over 65,535 UTF-16 units, a decimal column that holds no
 // number).
-std::optional<QByteArray> encode_lista_file(
-    const ListaTable& table, qint32 listId, qint32 count, qint32 projID);
+std::optional<QByteArray> encode_lista_file(const ListaTable& table, qint32 listId, qint32 count,
+    qint32 projID, const ListaFileStep& step = {});
 // Parses the bytes of a list page file of `listId` for the project `projID` and appends its rows
 // to listaTable; the first count, or 0 when the bytes are not such a file (the rows appended
 // are taken back then). `magic` receives the file's magic, or 0.

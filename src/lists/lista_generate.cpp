@@ -114,6 +114,14 @@ void keepPreviousList(qint32 row, const pageSummary& before)
     clear_listaTable();
 }
 
+// Saves the generated list as a stage of its own on the bar, which a long list's encoding and
+// writing step. The file is written whole even when the user cancels meanwhile.
+bool saveStepped(qint32 row, qint32 type, bool showProgress)
+{
+    ListaWalkProgress saving(showProgress, listaTable().rowCount());
+    return save_lista_file(row, type, [&saving] { saving.step(); });
+}
+
 ListaOutcome generateChecked(
     qint32 listType, qint32 row, bool checkOnly, bool contentsFlag, bool showProgress, qint32& error)
 {
@@ -155,7 +163,7 @@ ListaOutcome generateChecked(
         keepPreviousList(row, before);
         return ListaOutcome::cancelled;
     }
-    if (savedByDriver(type) && !save_lista_file(row, type)) {
+    if (savedByDriver(type) && !saveStepped(row, type, showProgress)) {
         error = kErrorSort;
         keepPreviousList(row, before);
         return ListaOutcome::failed;
@@ -370,7 +378,7 @@ bool resort_lista_page(qint32 pageRow)
     return save_lista_file(pageRow, type);
 }
 
-bool save_lista_file(qint32 pageRow, qint32 listType)
+bool save_lista_file(qint32 pageRow, qint32 listType, const ListaFileStep& step)
 {
     qint32 count = -1;
     if (listType == 17)
@@ -379,7 +387,7 @@ bool save_lista_file(qint32 pageRow, qint32 listType)
         count = count_lista_rows_of_kind(kListaKindWireSupplier);
     else if (listType == 72)
         count = count_lista_rows_of_kind(kListaKindCableSupplier);
-    return write_lista_file(pageRow, listType, count);
+    return write_lista_file(pageRow, listType, count, step);
 }
 
 bool lista_row_filter(qint32 li, qint32 ll, qint32 lf, qint32 oi, qint32 ol, qint32 of)

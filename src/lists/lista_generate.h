@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 // What a generator or a generation came to.
 enum class ListaOutcome {
@@ -43,8 +44,8 @@ qint32 create_lista_page(qint32 listType, qint32 inst, qint32 loc, qint32 func);
 // cancelled sort leaves the list page file as it was. The engraving list, which is put in order
 // as it is built, is generated again. False when the sort, the generation or the file failed.
 bool resort_lista_page(qint32 pageRow);
-// Writes listaTable as the list page file of page `pageRow`.
-bool save_lista_file(qint32 pageRow, qint32 listType);
+// Writes listaTable as the list page file of page `pageRow`; `step` as the file writer's.
+bool save_lista_file(qint32 pageRow, qint32 listType, const std::function<void()>& step = {});
 // Whether an object at (oi, ol, of) belongs on a list page at (li, ll, lf).
 bool lista_row_filter(qint32 li, qint32 ll, qint32 lf, qint32 oi, qint32 ol, qint32 of);
 // Stores the list's row count and per-list value in the page, marking the project modified.

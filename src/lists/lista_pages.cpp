@@ -256,16 +256,20 @@ std::optional<QByteArray> snapshotBytes(const QString& path)
     return bytes;
 }
 
-bool saveTable(const TableOfPages& t)
+// Writes the table's rows and snapshots: a stage of its own on the bar, which the rows' encoding
+// and the files' writing step.
+bool saveTable(const TableOfPages& t, ListaWalkProgress& walk)
 {
     // The file is written anew: what was kept of it goes.
     snapshotImage() = {};
     clear_listaTable73();
     for (const type7300& row : t.rows)
         append_type7300_row73(row);
-    if (!write_lista73_file(t.pageRow, -1))
+    walk.nextStage(ProgressBar::prep1, qint32(t.rows.size()));
+    const auto step = [&walk] { walk.step(); };
+    if (!write_lista73_file(t.pageRow, -1, step))
         return false;
-    return writeFileAtomically(lista73_snapshot_file_name(t.pageRow), t.snapshots.data());
+    return writeFileAtomically(lista73_snapshot_file_name(t.pageRow), t.snapshots.data(), nullptr, step);
 }
 
 int compareKey(qint32 key, const type7300& a, const type7300& b)
@@ -455,7 +459,7 @@ ListaOutcome generate_lista73(
         if (!set_lista_count(pageRow, qint32(t.rows.size()), 0))
             return ListaOutcome::failed;
         if (ownSheets > 0) {
-            if (!saveTable(t))
+            if (!saveTable(t, walk))
                 return ListaOutcome::failed;
             const auto first = std::find_if(t.rows.begin(), t.rows.end(),
                 [pageRow](const type7300& r) { return r.t7303filID == pageRow; });
@@ -472,7 +476,7 @@ ListaOutcome generate_lista73(
         }
     }
     // 8.
-    if (!saveTable(t))
+    if (!saveTable(t, walk))
         return ListaOutcome::failed;
     listaTables().lista_loadedPageID = -1;
     clear_listaTable();

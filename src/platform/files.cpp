@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -56,10 +57,8 @@ int createTemporaryBeside(const QByteArray& target, QByteArray& name)
     return -1;
 }
 
-bool writeAll(int fd, const QByteArray& bytes)
+bool writeAll(int fd, const char* data, qsizetype left)
 {
-    const char* data = bytes.constData();
-    qsizetype left = bytes.size();
     while (left > 0) {
         const ssize_t n = ::write(fd, data, size_t(left));
         if (n < 0 && errno == EINTR)
@@ -71,6 +70,31 @@ bool writeAll(int fd, const QByteArray& bytes)
         }
         data += n;
         left -= n;
+    }
+    return true;
+}
+
+bool writeAll(int fd, const QByteArray& bytes)
+{
+    return writeAll(fd, bytes.constData(), bytes.size());
+}
+
+// The size of the pieces of a write that steps a progress window: each takes well under the
+// window's repaint interval to reach the disk, even on a busy one.
+constexpr qsizetype kWritePieceBytes = 512 * 1024;
+
+// Writes `bytes` in pieces, each pushed to disk before `betweenPieces` is called, so that the
+// final flush has little left to wait for.
+bool writeInPieces(int fd, const QByteArray& bytes, const std::function<void()>& betweenPieces)
+{
+    for (qsizetype at = 0; at < bytes.size(); at += kWritePieceBytes) {
+        const qsizetype n = std::min(kWritePieceBytes, bytes.size() - at);
+        if (!writeAll(fd, bytes.constData() + at, n))
+            return false;
+        // Only a head start for the flush that follows the last piece, which alone decides.
+        ::sync_file_range(fd, at, n,
+            SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
+        betweenPieces();
     }
     return true;
 }
@@ -126,7 +150,7 @@ bool FileReplacement::fail(int code)
     return false;
 }
 
-bool FileReplacement::write(const QByteArray& bytes)
+bool FileReplacement::write(const QByteArray& bytes, const std::function<void()>& betweenPieces)
 {
     if (m_error != 0 || m_fd >= 0 || !m_temporary.isEmpty())
         return fail(m_error != 0 ? m_error : EINVAL);
@@ -146,7 +170,9 @@ bool FileReplacement::write(const QByteArray& bytes)
         return fail(errno);
     }
     const mode_t mode = isFile ? existing.st_mode & 07777 : 0666 & ~currentUmask();
-    if (::fchmod(m_fd, mode) != 0 || !writeAll(m_fd, bytes) || ::fsync(m_fd) != 0)
+    if (::fchmod(m_fd, mode) != 0
+        || !(betweenPieces ? writeInPieces(m_fd, bytes, betweenPieces) : writeAll(m_fd, bytes))
+        || ::fsync(m_fd) != 0)
         return fail(errno);
     const int fd = m_fd;
     m_fd = -1;
@@ -168,10 +194,11 @@ bool FileReplacement::commit()
     return true;
 }
 
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, int* error)
+bool writeFileAtomically(
+    const QString& path, const QByteArray& bytes, int* error, const std::function<void()>& betweenPieces)
 {
     FileReplacement file(path);
-    if (file.write(bytes) && file.commit())
+    if (file.write(bytes, betweenPieces) && file.commit())
         return true;
     return failWith(error, file.error());
 }

@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 // Where a file operation failed: the file and the system's error number (0 when the failure
 // was not the file system's).
@@ -26,8 +27,10 @@ public:
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;
 
-    // Writes the whole new content and flushes it to disk; false on any failure.
-    bool write(const QByteArray& bytes);
+    // Writes the whole new content and flushes it to disk; false on any failure. Given
+    // `betweenPieces`, the content goes out in pieces, each pushed to disk and followed by a
+    // call of it (a progress window's step during a long write); the bytes are the same.
+    bool write(const QByteArray& bytes, const std::function<void()>& betweenPieces = {});
     // Renames the written file over the target (a link there is replaced, not followed) and
     // flushes the folder, so that the new name survives a power cut.
     bool commit();
@@ -46,8 +49,9 @@ private:
 
 // Writes `bytes` to a temporary file in the folder of `path`, flushes it to disk and renames
 // it over `path`. On any failure `path` keeps what it held before, false is returned and
-// `error` (when given) gets the system's error number.
-bool writeFileAtomically(const QString& path, const QByteArray& bytes, int* error = nullptr);
+// `error` (when given) gets the system's error number. `betweenPieces` as FileReplacement::write.
+bool writeFileAtomically(const QString& path, const QByteArray& bytes, int* error = nullptr,
+    const std::function<void()>& betweenPieces = {});
 // Whether writeFileAtomically could replace `path` now: a file there (not a link) is writable
 // and a temporary file can be made beside it. Nothing is changed.
 bool canReplaceFile(const QString& path, int* error = nullptr);

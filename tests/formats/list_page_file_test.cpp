@@ -89,6 +89,20 @@ TEST_F(ListPageFileTest, WritesTheHeaderRowsAndEndMarkAndReadsThemBack)
     EXPECT_EQ(listaTable().rowCount(), 0);
 }
 
+// A long list's file is encoded and written with a step for every row and one for every piece
+// written, which a progress window takes; the bytes are those of a write without steps.
+TEST_F(ListPageFileTest, StepsForEveryRowWrittenAndWritesTheSameBytes)
+{
+    fillConnections(7);
+    ASSERT_TRUE(write_lista_file(5, 10, -1));
+    const QString path = m_dir.filePath(QStringLiteral("Data/P5.qlp21"));
+    const QByteArray unstepped = readAll(path);
+    int steps = 0;
+    ASSERT_TRUE(write_lista_file(5, 10, -1, [&steps] { ++steps; }));
+    EXPECT_EQ(steps, 7 + 1);
+    EXPECT_TRUE(readAll(path) == unstepped);
+}
+
 TEST_F(ListPageFileTest, RefusesFilesOfAnotherProjectListOrEmptyAndLeavesTheTableEmpty)
 {
     fillConnections(2);

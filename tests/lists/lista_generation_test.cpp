@@ -7,6 +7,7 @@
 #include "lists/lista14.h"
 #include "lists/lista_fill.h"
 #include "lists/lista_generate.h"
+#include "lists/lista_pages.h"
 #include "lists/lista_rows.h"
 #include "lists/lista_sort.h"
 #include "lists/lista_tables.h"
@@ -20,6 +21,7 @@
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "model/store_rows.h"
+#include "platform/files.h"
 #include "render/page_open.h"
 #include "render/project_tree.h"
 #include "render/status_panels.h"
@@ -536,6 +538,54 @@ TEST(ListaGenerateAll, OneProgressWindowStaysUpForTheWholeRun)
     EXPECT_EQ(window.hides, 1);
     EXPECT_FALSE(window.visible);
     EXPECT_EQ(utskriftProgress().utskriftTyp, 0);
+}
+
+// "Generate all lists" keeps its window's bar moving while it writes a list page file: the bar is
+// painted between the pieces of a file's new content, which waits under a temporary name until
+// it is whole. Every step may paint here: the clock moves 300 ms each time it is read.
+TEST(ListaGenerateAll, TheBarMovesWhileAListPageFileIsWritten)
+{
+    ProjectSessionFixture fixture;
+    CircuitAnalysis* analysis = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openExampleWithLists(fixture, analysis));
+    int componentList = 0, tableOfPages = 0;
+    for (int row = 1; row < familyRowCount<pageSummary>(); ++row) {
+        const pageSummary page = get_pageSummary(row);
+        if (page.aktiv && page.typ == 13)
+            componentList = row;
+        if (page.aktiv && page.typ == 73 && tableOfPages == 0)
+            tableOfPages = row;
+    }
+    ASSERT_GT(componentList, 0);
+    ASSERT_GT(tableOfPages, 0);
+
+    // The files whose new content was being written at a paint of the bar.
+    class WatchingWindow : public ShowingWindow
+    {
+    public:
+        void showBar(ProgressBar bar, qint32 value, qint32 maximum, bool paintNow) override
+        {
+            ShowingWindow::showBar(bar, value, maximum, paintNow);
+            if (!paintNow)
+                return;
+            const QDir data(doc().projectSetting.nuBibliotek + QStringLiteral("Data"));
+            for (const QString& name : data.entryList(QDir::Files))
+                if (isUnfinishedWriteName(name)) // the file's name, a dot, 6 letters and ".part"
+                    writtenAtAPaint.insert(name.chopped(12));
+        }
+        std::set<QString> writtenAtAPaint;
+    } window;
+    qint64 now = 0;
+    utskriftProgress().setClock([&now] { return now += 300; });
+    ProgressWindowView* before = utskriftProgress().installWindow(&window);
+    generate_lista_pages_command(false);
+    utskriftProgress().installWindow(before);
+    utskriftProgress().setClock(nullptr);
+    installCircuitAnalysis(analysis);
+    EXPECT_EQ(fixture.shown.errors, QList<int>());
+    for (const QString& file : { lista_file_name(componentList, 13), lista_file_name(tableOfPages, 73),
+             lista73_snapshot_file_name(tableOfPages) })
+        EXPECT_EQ(window.writtenAtAPaint.count(QFileInfo(file).fileName()), 1u) << file.toStdString();
 }
 
 // "Generate all lists" rebuilds the nodes of every list it regenerated, and the tree views fill

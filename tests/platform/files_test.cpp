@@ -60,6 +60,38 @@ TEST(Files, AtomicWritesGiveANewFileTheUmaskModeAndKeepAnOldFilesMode)
     ::umask(mask);
 }
 
+// A long write that steps a progress window between its pieces: until the last piece is on disk
+// the file keeps what it held and the new content waits under a temporary name; the file then
+// holds the same bytes as a write in one piece. A write that fails keeps the old file.
+TEST(Files, AWriteInPiecesStepsBetweenThemAndReplacesTheFileOnlyAtTheEnd)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.bin"));
+    ASSERT_TRUE(writeFileAtomically(path, "old"));
+    QByteArray bytes(1300 * 1024, '\0');
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        bytes[i] = char(i * 7 + i / 1000);
+    int steps = 0;
+    QStringList heldMeanwhile;
+    ASSERT_TRUE(writeFileAtomically(path, bytes, nullptr, [&] {
+        ++steps;
+        heldMeanwhile << QString::fromLatin1(readAll(path));
+        const QStringList files = QDir(dir.path()).entryList(QDir::Files);
+        EXPECT_EQ(files.size(), 2);
+        for (const QString& name : files)
+            EXPECT_TRUE(name == QLatin1String("big.bin") || isUnfinishedWriteName(name)) << name.toStdString();
+    }));
+    EXPECT_EQ(steps, 3);
+    EXPECT_EQ(heldMeanwhile, QStringList(3, QStringLiteral("old")));
+    EXPECT_TRUE(readAll(path) == bytes);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 1);
+
+    int stepsOfAFailure = 0;
+    EXPECT_FALSE(writeFileAtomically(
+        dir.filePath(QStringLiteral("no/big.bin")), bytes, nullptr, [&] { ++stepsOfAFailure; }));
+    EXPECT_EQ(stepsOfAFailure, 0);
+}
+
 TEST(Files, AtomicWriteIntoMissingFolderFails)
 {
     QTemporaryDir dir;
