@@ -510,13 +510,15 @@ bool readRow(
 
 // Reads `count` rows of one format; false at the first row that cannot be read.
 bool readRows(ByteReader& r, qint32 count, const std::optional<RowFormat>& format, bool translated,
-    qint32 projID, qint32 magic, qint32 listId)
+    qint32 projID, qint32 magic, qint32 listId, const ListaFileStep& step)
 {
     if (count > 0 && !format)
         return false;
     for (qint32 i = 0; i < count; ++i) {
         if (!readRow(r, *format, translated, projID, magic, listId))
             return false;
+        if (step)
+            step();
     }
     return true;
 }
@@ -614,7 +616,8 @@ std::optional<QByteArray> encode_lista_file(
     return w.take();
 }
 
-qint32 decode_lista_file(const QByteArray& bytes, qint32 listId, qint32 projID, qint32& magic)
+qint32 decode_lista_file(
+    const QByteArray& bytes, qint32 listId, qint32 projID, qint32& magic, const ListaFileStep& step)
 {
     magic = 0;
     ListaTable& table = listaTable();
@@ -635,9 +638,9 @@ qint32 decode_lista_file(const QByteArray& bytes, qint32 listId, qint32 projID, 
     // The bill of materials by placement is stored in the translated layout only.
     if (listId == 75 && !translated)
         first.reset();
-    bool ok = readRows(r, count, first, translated, projID, fileMagic, listId);
+    bool ok = readRows(r, count, first, translated, projID, fileMagic, listId, step);
     if (ok && isCompanyList(listId))
-        ok = readRows(r, secondCount, rowFormat(listId, true, 1), translated, projID, fileMagic, listId);
+        ok = readRows(r, secondCount, rowFormat(listId, true, 1), translated, projID, fileMagic, listId, step);
     if (ok)
         ok = r.i32() == listaFile_endMark && r.ok();
     if (!ok) {
@@ -648,7 +651,7 @@ qint32 decode_lista_file(const QByteArray& bytes, qint32 listId, qint32 projID, 
     return count;
 }
 
-qint32 read_lista_file(qint32 page, qint32 listId, qint32& magic)
+qint32 read_lista_file(qint32 page, qint32 listId, qint32& magic, const ListaFileStep& step)
 {
     magic = 0;
     ListaTables& tables = listaTables();
@@ -668,7 +671,7 @@ qint32 read_lista_file(qint32 page, qint32 listId, qint32& magic)
     const std::optional<ByteReader> file = ByteReader::fromFile(path);
     if (!file)
         return 0;
-    const qint32 count = decode_lista_file(file->data(), listId, doc().projectSetting.projID, magic);
+    const qint32 count = decode_lista_file(file->data(), listId, doc().projectSetting.projID, magic, step);
     if (count == 0)
         return 0;
     if (listId == kListaIdCableA)

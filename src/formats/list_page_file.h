@@ -10,8 +10,8 @@
 #include <functional>
 #include <optional>
 
-// Called now and then while a long list page file is encoded and written (once per row and once
-// per piece written): a progress window's step.
+// Called now and then while a long list page file is read, encoded or written (once per row and
+// once per piece written): a progress window's step.
 using ListaFileStep = std::function<void()>;
 
 // Magics: in which layout a file's rows are stored.
@@ -32,7 +32,7 @@ QString lista_file_name(qint32 page, qint32 listId);
 // of the first (or only) kind; 0 when nothing was loaded, and then the rows of the failed load
 // are taken back (a sub-table B read keeps the A rows ahead of it). `magic` receives the file's
 // magic, or 0. When listaTable already holds that page's rows of that list, no file is read.
-qint32 read_lista_file(qint32 page, qint32 listId, qint32& magic);
+qint32 read_lista_file(qint32 page, qint32 listId, qint32& magic, const ListaFileStep& step = {});
 // Writes listaTable as the file of list `listId` of page `page`; `count` is the first count to
 // declare, -1 for the table's row count. The file is replaced atomically: on any failure the
 // previous file stays as it was.
@@ -48,4 +48,5 @@ std::optional<QByteArray> encode_lista_file(const ListaTable& table, qint32 list
 // Parses the bytes of a list page file of `listId` for the project `projID` and appends its rows
 // to listaTable; the first count, or 0 when the bytes are not such a file (the rows appended
 // are taken back then). `magic` receives the file's magic, or 0.
-qint32 decode_lista_file(const QByteArray& bytes, qint32 listId, qint32 projID, qint32& magic);
+qint32 decode_lista_file(
+    const QByteArray& bytes, qint32 listId, qint32 projID, qint32& magic, const ListaFileStep& step = {});

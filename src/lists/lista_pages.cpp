@@ -130,10 +130,10 @@ qint32 pageTemplate(const pageSummary& p)
 
 // The item counts of the supplier groups of a parts list or bill of material; nullopt when its
 // list page file cannot be read.
-std::optional<std::vector<qint32>> supplierGroupCounts(qint32 page, qint32 type)
+std::optional<std::vector<qint32>> supplierGroupCounts(qint32 page, qint32 type, ListaWalkProgress& walk)
 {
     qint32 magic = 0;
-    const qint32 suppliers = read_lista_file(page, type, magic);
+    const qint32 suppliers = read_lista_file(page, type, magic, [&walk] { walk.hold(); });
     if (listaTables().lista_loadedPageID != page)
         return std::nullopt;
     std::vector<qint32> counts;
@@ -168,7 +168,7 @@ void addPageRows(TableOfPages& t, const pageSummary& p, qint32 page, ListaWalkPr
     else if (type == 17 || type == 71 || type == 72) {
         if (p.lista_Antal <= 0)
             return;
-        const std::optional<std::vector<qint32>> groups = supplierGroupCounts(page, type);
+        const std::optional<std::vector<qint32>> groups = supplierGroupCounts(page, type, walk);
         if (!groups) {
             t.failed = true;
             return;
@@ -191,6 +191,13 @@ void addPageRows(TableOfPages& t, const pageSummary& p, qint32 page, ListaWalkPr
         return;
     } else if (is_lista_type(type) && p.lista_Antal >= 0 && p.lista_Max > 0)
         sheets = (p.lista_Antal - 1) / p.lista_Max + 1;
+    // A list's first sheet to open reads the list's whole file, a long while for a big list:
+    // it is read here with the bar kept moving, and the sheets find its rows loaded. A cable
+    // list's sheets read its sub-tables as they need them.
+    if (sheets > 0 && is_lista_type(type) && type != kCableList) {
+        qint32 magic = 0;
+        read_lista_file(page, type, magic, [&walk] { walk.hold(); });
+    }
     for (qint32 s = 1; s <= sheets && !walk.cancelled(); ++s) {
         type7300 row = base;
         row.t7303 = sheetText(p, s);

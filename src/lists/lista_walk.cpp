@@ -103,12 +103,24 @@ ListaWalkProgress::~ListaWalkProgress()
 
 bool ListaWalkProgress::step()
 {
+    return move(1);
+}
+
+bool ListaWalkProgress::hold()
+{
+    return move(0);
+}
+
+bool ListaWalkProgress::move(qint32 by)
+{
     if (m_shown && !m_cancelled) {
         TutskriftProgress& window = utskriftProgress();
+        // A throttled step of 0 or less sets the position: -(the position) keeps it.
+        const qint32 nr = by > 0 ? by : -window.value(m_bar);
         if (m_bar == ProgressBar::prep1)
-            window.prep1_new_stepIt(1);
+            window.prep1_new_stepIt(nr);
         else
-            window.progress2_new_stepIt(1);
+            window.progress2_new_stepIt(nr);
         m_cancelled = window.isCancelled();
     }
     return m_cancelled;

@@ -55,9 +55,14 @@ public:
     ListaWalkProgress& operator=(const ListaWalkProgress&) = delete;
     // Advances by one walked row; true once the user has cancelled.
     bool step();
+    // Keeps the bar where it is while one row takes long (a list file read whole): repainted
+    // and events let through as a step would be; true once the user has cancelled.
+    bool hold();
     bool cancelled() const { return m_cancelled; }
 
 private:
+    bool move(qint32 by);
+
     bool m_shown;
     bool m_ownWindow;
     qint32 m_job;

@@ -89,9 +89,9 @@ TEST_F(ListPageFileTest, WritesTheHeaderRowsAndEndMarkAndReadsThemBack)
     EXPECT_EQ(listaTable().rowCount(), 0);
 }
 
-// A long list's file is encoded and written with a step for every row and one for every piece
-// written, which a progress window takes; the bytes are those of a write without steps.
-TEST_F(ListPageFileTest, StepsForEveryRowWrittenAndWritesTheSameBytes)
+// A long list's file is encoded, written and read with a step for every row (and one for every
+// piece written), which a progress window takes; the bytes are those of a write without steps.
+TEST_F(ListPageFileTest, StepsForEveryRowWrittenOrReadAndWritesTheSameBytes)
 {
     fillConnections(7);
     ASSERT_TRUE(write_lista_file(5, 10, -1));
@@ -101,6 +101,12 @@ TEST_F(ListPageFileTest, StepsForEveryRowWrittenAndWritesTheSameBytes)
     ASSERT_TRUE(write_lista_file(5, 10, -1, [&steps] { ++steps; }));
     EXPECT_EQ(steps, 7 + 1);
     EXPECT_TRUE(readAll(path) == unstepped);
+
+    clear_listaTable();
+    steps = 0;
+    qint32 magic = 0;
+    EXPECT_EQ(read_lista_file(5, 10, magic, [&steps] { ++steps; }), 7);
+    EXPECT_EQ(steps, 7);
 }
 
 TEST_F(ListPageFileTest, RefusesFilesOfAnotherProjectListOrEmptyAndLeavesTheTableEmpty)
