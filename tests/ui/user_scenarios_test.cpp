@@ -8,6 +8,7 @@
 // it.
 #include "editor/click_state_machine.h"
 #include "editor/edit_symbol_model.h"
+#include "editor/grips.h"
 #include "editor/symbol_properties.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_slot.h"
@@ -29,6 +30,9 @@
 #include "model/symbib_state.h"
 #include "model/translation_slots.h"
 #include "platform/instance_lock.h"
+#include "render/drawing_surface.h"
+#include "render/output_modes.h"
+#include "render/page_view.h"
 #include "render/project_tree.h"
 #include "render/status_panels.h"
 #include "session/project_session.h"
@@ -863,6 +867,30 @@ TEST_F(UserScenario, APageMadeWhileAnotherStaysOpenIsItsNextPageAtOnce)
     EXPECT_NE(doc().pageSetting.ref_nuSida, first);
     EXPECT_EQ(get_pageSummary(doc().pageSetting.ref_nuSida).beskrivning1[size_t(projectTranslationSlot())],
         QStringLiteral("Second"));
+}
+
+// The open page's drawing header counts the project's pages ("of N"): a page made while it
+// stays open shows in the count at once, as a redraw of the page would show it.
+TEST_F(UserScenario, APageMadeWhileAnotherStaysOpenCountsInItsDrawingHeaderAtOnce)
+{
+    ASSERT_FALSE(startWithNewProject(QStringLiteral("Count")).isEmpty());
+    ASSERT_GT(newPage(NewCircuitPage, QStringLiteral("First")), 0);
+    // The view zoomed on the drawing header's corner, where the count stands.
+    RenderState& view = renderState();
+    view.viewLeftX = doc().pageSetting.ritningsHuvudX * 3 / 4;
+    view.viewTopY = doc().pageSetting.ritningsHuvudY * 7 / 8;
+    view.viewRightX = doc().pageSetting.ritningsHuvudX;
+    view.viewBottomY = doc().pageSetting.ritningsHuvudY;
+    rescale_view();
+    redraw_screen();
+    const QImage onePage = drawingSurface().image().copy();
+    programSettings().computerSetting.openNewPage = false;
+    newPage(NewCircuitPage, QStringLiteral("Second"));
+
+    const QImage shown = drawingSurface().image().copy();
+    redraw_screen();
+    EXPECT_TRUE(shown != onePage) << "the count still shows one page";
+    EXPECT_TRUE(shown == drawingSurface().image()) << "a redraw shows another count";
 }
 
 // A terminal of the example library goes on a layout page as its component's front, as a

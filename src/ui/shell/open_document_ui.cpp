@@ -1,6 +1,7 @@
 // Bringing the main window into line with the open project or library.
 #include "ui/shell/open_document_ui.h"
 
+#include "editor/grips.h"
 #include "editor/undo_steps.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_slot.h"
@@ -9,6 +10,7 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "model/record_families_pages.h"
 #include "model/symbib_state.h"
 #include "model/translation_slots.h"
 #include "render/page_view_services.h"
@@ -295,18 +297,26 @@ void follow_open_document(QObject* context)
     // The project tree shows the pages: built again whenever they change.
     QObject::connect(document, &ProjectDocument::pagesChanged, context, [] { add_page_node(0); });
     // A page added to the tree, taken from it or moved in it changes the open page's previous and
-    // next page: the page commands follow at once, not only at the next page open.
+    // next page: the page commands follow at once, not only at the next page open. It may also
+    // change the page count a drawing header shows ("of N", the number of page nodes): the open
+    // page is then drawn again. Marking pages changes the tree but not the count: no redraw.
     auto* form = qobject_cast<TMain_form*>(context);
-    QObject::connect(&projectTree(), &ProjectTree::changed, context, [form] {
-        const pageSetting_Memory& page = doc().pageSetting;
-        if (doc().projectFolder.isEmpty() || page.ref_nuSida <= 0)
-            return;
-        select_page_node(false, true, page.ref_nuSida, page.ref_NuLista, page.ref_NuListaID);
-        if (form) {
-            const PageToolsInput now = currentPageToolsInput();
-            form->show_page_tools(now.circuit, now.layout, now.list, now.libraryObject);
-        }
-    });
+    QObject::connect(
+        &projectTree(), &ProjectTree::changed, context, [form, drawnCount = count_page_nodes()]() mutable {
+            const int pageCount = count_page_nodes();
+            const bool countChanged = pageCount != drawnCount;
+            drawnCount = pageCount;
+            const pageSetting_Memory& page = doc().pageSetting;
+            if (doc().projectFolder.isEmpty() || page.ref_nuSida <= 0)
+                return;
+            select_page_node(false, true, page.ref_nuSida, page.ref_NuLista, page.ref_NuListaID);
+            if (form) {
+                const PageToolsInput now = currentPageToolsInput();
+                form->show_page_tools(now.circuit, now.layout, now.list, now.libraryObject);
+            }
+            if (countChanged && get_pageSummary_numbers(page.ref_nuSida).aktiv)
+                redraw_screen();
+        });
 }
 
 void install_project_session(TMain_form& form)
