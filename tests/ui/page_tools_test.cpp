@@ -44,18 +44,27 @@ TEST(PageTools, NothingOpenLeavesNothingToPasteInto)
     EXPECT_FALSE(s.isVisible(Control::menuBar_skapaMakro)); // hidden, not only disabled
 }
 
-// Without a page open, paste still makes the pages copied into a project, or the objects copied
-// into a library.
+// Without a drawing page open, paste makes the pages copied into a project, or the objects
+// copied into a library: a project takes it only while copied pages wait. The clipboard's paste
+// reads the clipboard first, which may hold pages.
 TEST(PageTools, AProjectOrLibraryWithoutAPageTakesAPaste)
 {
-    for (bool project : { true, false }) {
-        SCOPED_TRACE(project);
+    struct Case {
+        const char* name;
+        bool project;
+        bool copiedPages;
+        bool paste;
+    };
+    for (const Case& c : { Case { "project", true, false, false },
+             Case { "project, pages copied", true, true, true }, Case { "library", false, false, true } }) {
+        SCOPED_TRACE(c.name);
         PageToolsInput in;
-        in.projectOpen = project;
-        in.libraryOpen = !project;
+        in.projectOpen = c.project;
+        in.libraryOpen = !c.project;
+        in.copiedPages = c.copiedPages;
         const PageToolsState s = compute_page_tools(in);
-        EXPECT_TRUE(s.isEnabled(Control::paste105_panel));
-        EXPECT_TRUE(s.isEnabled(Control::menuBar_paste));
+        EXPECT_EQ(s.isEnabled(Control::paste105_panel), c.paste);
+        EXPECT_EQ(s.isEnabled(Control::menuBar_paste), c.paste);
         EXPECT_TRUE(s.isEnabled(Control::pasteSpecial_panel));
         EXPECT_FALSE(s.isEnabled(Control::cut103_panel));
     }
@@ -120,13 +129,17 @@ TEST(PageTools, ListPageAllowsSearchAndNavigationOnly)
     in.list = true;
     in.openPageType = 12;
     in.pageDownPage = 9;
+    in.projectOpen = true;
     const PageToolsState s = compute_page_tools(in);
     EXPECT_TRUE(s.isEnabled(Control::sok116_panel));
     EXPECT_TRUE(s.isEnabled(Control::deSel110_panel));
     EXPECT_TRUE(s.isEnabled(Control::EgenskaperSida140_panel));
     EXPECT_TRUE(s.isEnabled(Control::nextPage_panel));
     EXPECT_FALSE(s.isEnabled(Control::lastPage_panel));
-    EXPECT_TRUE(s.isEnabled(Control::paste105_panel));
+    // Objects are not pasted onto a list page; copied pages are, as new pages.
+    EXPECT_FALSE(s.isEnabled(Control::paste105_panel));
+    in.copiedPages = true;
+    EXPECT_TRUE(compute_page_tools(in).isEnabled(Control::paste105_panel));
     using enum Control;
     for (Control c : { cut103_panel, SelectAll111_panel, rect151_panel, bitmap158_panel })
         EXPECT_FALSE(s.isEnabled(c)) << controlName(c).toStdString();

@@ -4,6 +4,7 @@
 // QUELT_SCREENSHOT_DIR set, pictures of the window are saved there.
 #include "editor/edit_symbol_model.h"
 #include "editor/graphic_object_edit.h"
+#include "editor/page_copy.h"
 #include "editor/text_properties.h"
 #include "editor/undo_steps.h"
 #include "formats/archive_restore.h"
@@ -616,9 +617,17 @@ TEST(OpenDocumentUi, CommandsFollowWhatIsOpenFromTheFirstShow)
 }
 
 // Paste and the log's Update need a document: with nothing open they are disabled, and they
-// follow the project as it opens and closes.
+// follow the project as it opens and closes. With no page open, Paste has pages to paste: a
+// page copied earlier waits in the copy buffer.
 TEST_F(ProjectSession, PasteAndTheLogsUpdateFollowTheOpenProject)
 {
+    copyRecord_Memory copiedPages;
+    copiedPages.typ = kPageCopyHeaderTyp;
+    copiedPages.x1 = 1;
+    copyBufferA() = { copiedPages };
+    const struct EmptiedAtTheEnd {
+        ~EmptiedAtTheEnd() { copyBufferA().clear(); }
+    } emptied;
     using enum Control;
     const auto enabled = [this] {
         std::vector<bool> states { form.controlEnabled(paste105_panel), form.controlEnabled(menuBar_paste),

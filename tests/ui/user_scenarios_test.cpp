@@ -109,6 +109,7 @@ enum Command {
     FirstRecentFile = 101,
     ExportPdf = 301,
     ExportDxf = 302,
+    Paste = 1005,
     Escape = 1013,
     DrawRectangle = 1050,
     InsertDimension = 1058,
@@ -122,6 +123,7 @@ enum Command {
     InsertDuct = 1167,
     ConnectionPoint = 1200,
     NewCircuitPage = 2007,
+    CopyPages = 2014,
     NewLayoutPage = 2008,
     OpenNextPage = 2012,
     GenerateAllLists = 2019,
@@ -248,8 +250,9 @@ protected:
         command(ExportPdf);
         expectAllAnswered("PDF export");
         // The status bar says where the file went.
-        EXPECT_TRUE(statusPanels().text(kStatusNotePanel).endsWith(
-            QStringLiteral(" pages written to the PDF file %1.").arg(file)))
+        EXPECT_TRUE(statusPanels()
+                        .text(kStatusNotePanel)
+                        .endsWith(QStringLiteral(" pages written to the PDF file %1.").arg(file)))
             << statusPanels().text(kStatusNotePanel).toStdString();
         return file;
     }
@@ -891,6 +894,27 @@ TEST_F(UserScenario, APageMadeWhileAnotherStaysOpenCountsInItsDrawingHeaderAtOnc
     redraw_screen();
     EXPECT_TRUE(shown != onePage) << "the count still shows one page";
     EXPECT_TRUE(shown == drawingSurface().image()) << "a redraw shows another count";
+}
+
+// With no page open, Paste can only make new pages from copied ones: it is enabled only while
+// pages wait in the copy buffer, and then it pastes them.
+TEST_F(UserScenario, WithoutAnOpenPagePasteWaitsForCopiedPages)
+{
+    ASSERT_FALSE(startWithNewProject(QStringLiteral("Paste")).isEmpty());
+    programSettings().computerSetting.openNewPage = false;
+    const int page = newPage(NewCircuitPage, QStringLiteral("Copied"));
+    ASSERT_EQ(page, 0); // no page open
+    auto* paste = queltStartup.mainForm->controlAs<QWidget>(Control::paste105_panel);
+    ASSERT_NE(paste, nullptr);
+    EXPECT_FALSE(paste->isEnabled());
+
+    toggle_tree_mark(projectTree().nodesInOrder().at(1)); // the project's one page, under its root
+    command(CopyPages);
+    expectAllAnswered("copy pages");
+    EXPECT_TRUE(paste->isEnabled());
+    command(Paste);
+    expectAllAnswered("paste");
+    EXPECT_EQ(count_page_nodes(), 2);
 }
 
 // A terminal of the example library goes on a layout page as its component's front, as a

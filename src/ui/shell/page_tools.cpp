@@ -2,7 +2,9 @@
 // of earlier ones; and the input read from the program's state.
 #include "ui/shell/page_tools.h"
 
+#include "editor/page_copy.h"
 #include "formats/library/symbib_slot.h"
+#include "model/copy_buffer_a.h"
 #include "model/project_document.h"
 #include "model/symbib_state.h"
 #include "render/page_view_services.h"
@@ -126,10 +128,12 @@ PageToolsState compute_page_tools(const PageToolsInput& in)
     b.enableButton({ cut103_panel, copy104_panel, erase106_panel, move107_panel, dupl108_panel, edit109_panel,
                        editRev119_panel },
         editing);
-    // Paste makes objects on a page or in the library, or new pages of the project: it needs a
-    // page, a project or a library open.
-    b.enableButton(
-        { paste105_panel, pasteSpecial_panel }, D || S || P3 || E || in.projectOpen || in.libraryOpen);
+    // Paste makes objects on a drawing page or in the library, or new pages of the project from
+    // copied pages: without a drawing page open (none, or a list page) a project takes only those.
+    // The clipboard's paste reads the clipboard first, which may hold copied pages: it needs only
+    // a project or a library open.
+    b.enableButton({ paste105_panel }, D || P3 || E || in.libraryOpen || (in.projectOpen && in.copiedPages));
+    b.enableButton({ pasteSpecial_panel }, D || S || P3 || E || in.projectOpen || in.libraryOpen);
     b.enable({ menuBar_cut }, b.enabled(cut103_panel));
     b.enable({ menuBar_copy }, b.enabled(copy104_panel));
     b.enable({ menuBar_paste }, b.enabled(paste105_panel));
@@ -214,6 +218,10 @@ PageToolsInput currentPageToolsInput()
     const bool projectPage = projectOpen && pageActive && page.ref_nuSida > 0;
     in.libraryObject = libraryOpen && !projectOpen && pageActive;
     in.projectOpen = projectOpen;
+    qint32 copiedKind = 0;
+    qint32 copiedPageCount = 0;
+    get_copyBufferA_libObject(copiedKind, copiedPageCount);
+    in.copiedPages = copiedKind == kPageCopyHeaderTyp && copiedPageCount > 0;
     in.libraryOpen = libraryOpen && !projectOpen;
     in.libraryTranslatable = in.libraryOpen && symbibSlot(1).entryCount() > 2;
     in.openPageType = projectPage ? page.nuSidaTyp : 0;

@@ -14,6 +14,7 @@ struct PageToolsInput {
     bool list = false; // S: a list page (types 10-19, 70-79)
     bool libraryObject = false; // E: a library object is open for editing
     bool projectOpen = false; // a project is open, with or without a page
+    bool copiedPages = false; // copy buffer A holds pages copied from a project
     bool libraryOpen = false; // a library is open for editing, with or without an object
     bool libraryTranslatable = false; // ... and holds objects beyond its default ones
     int openPageType = 0; // nuSidaTyp of the open page
