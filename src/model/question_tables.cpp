@@ -113,16 +113,33 @@ std::vector<QuestionLayout> buildTable()
             { { { 39, 40 }, { 56, 56 }, { 66, 66 } }, 0 },
         },
         &QuestionLayout::escape);
+    // A count of one asked in the singular: the same window as the plural question.
+    t[130] = t[67];
     return t;
 }
 
 } // namespace
 
-const QuestionLayout& questionLayout(int questionNr)
+namespace
+{
+
+const std::vector<QuestionLayout>& questionTable()
 {
     static const std::vector<QuestionLayout> table = buildTable();
+    return table;
+}
+
+} // namespace
+
+bool questionHasLayout(int questionNr)
+{
+    return questionNr >= 1 && questionNr <= kQuestionCount && questionTable()[questionNr].title != 0;
+}
+
+const QuestionLayout& questionLayout(int questionNr)
+{
     static const QuestionLayout unknown { 4330, {}, 0, 3 };
-    if (questionNr < 1 || questionNr > kQuestionCount || table[questionNr].title == 0)
+    if (!questionHasLayout(questionNr))
         return unknown;
-    return table[questionNr];
+    return questionTable()[questionNr];
 }

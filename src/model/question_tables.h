@@ -21,9 +21,11 @@ struct QuestionLayout {
     int escape = 0; // answer given by Escape; 0: Escape does nothing
 };
 
-inline constexpr int kQuestionCount = 80;
+inline constexpr int kQuestionCount = 130;
 
 // The layout of question `questionNr`. A number without a layout of its own (0, 58, 59, 69,
-// 73, above 80) gets the general title, no buttons and Escape answering 3, so that nothing
-// of the previous question is left on the window and the window can still be closed.
+// 73, 81 to 129, above 130) gets the general title, no buttons and Escape answering 3, so that
+// nothing of the previous question is left on the window and the window can still be closed.
 const QuestionLayout& questionLayout(int questionNr);
+// True when question `questionNr` has a layout of its own, and so a text.
+bool questionHasLayout(int questionNr);

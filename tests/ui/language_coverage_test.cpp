@@ -31,7 +31,9 @@ void scanSource(const QString& text, const QString& where, std::map<int, QString
         { QRegularExpression(QStringLiteral("\\bvisa\\(\\s*([1-9]\\d*)")), 8000 },
         { QRegularExpression(QStringLiteral("\\bquestionNr\\s*=\\s*([1-9]\\d*)")), 10000 },
         { QRegularExpression(QStringLiteral("\\blogg_add\\(\\s*([1-9]\\d*)\\s*,")), 4000 },
-        { QRegularExpression(QStringLiteral("\\bk(?!\\w*(?:Logic|Print))\\w*Log\\w*\\s*=\\s*([1-9]\\d*)\\s*;")), 4000 },
+        { QRegularExpression(
+              QStringLiteral("\\bk(?!\\w*(?:Logic|Print))\\w*Log\\w*\\s*=\\s*([1-9]\\d*)\\s*;")),
+            4000 },
     };
     for (const Pattern& p : patterns) {
         for (auto it = p.re.globalMatch(text); it.hasNext();)
@@ -66,7 +68,7 @@ std::map<int, QString> numbersInWindowTables()
             if (b.key > 0)
                 numbers.emplace(b.key, QStringLiteral("question key"));
         }
-        if (q > 0 && q != 58 && q != 59 && q != 69 && q != 73)
+        if (questionHasLayout(q))
             numbers.emplace(10000 + q, QStringLiteral("question"));
     }
     for (int kind = 1; kind <= kProgressJobKinds; ++kind) {
@@ -89,7 +91,8 @@ TEST(LanguageCoverage, FindsTheNumbersACallNames)
         QStringLiteral(
             "a = lang_get_text_params(4908, programSettings().languageIndex, p); errorMsg().visa( 35);\n"
             "eMessage().questionNr = 64; lang_get_text(n, 2);\n"
-            "logg_add(2240, page, x, y); constexpr qint32 kMissingTranslationLog = 2143; logg_add(code, 1, 2, 3);\n"
+            "logg_add(2240, page, x, y); constexpr qint32 kMissingTranslationLog = 2143; logg_add(code, 1, "
+            "2, 3);\n"
             "constexpr int kLogicGroupConnection = 99999; constexpr int kLogPrintLinesPerPage = 27;"),
         QStringLiteral("sample"), found);
     EXPECT_EQ((std::set<int> { 4908, 6143, 6240, 8035, 10064 }), [&] {

@@ -117,7 +117,8 @@ TEST_F(PrintCommandsTest, DxfRunsOfferTheFilesWrittenAndOtherwiseSayWhy)
         opened.clear();
         // Cancel the first time a bar moves while a page is drawn into a DXF file.
         CancellingWindow cancelling([] { return renderState().outputMode == outputMode_dxf; });
-        ProgressWindowView* before = c.cancelInsideAPage ? utskriftProgress().installWindow(&cancelling) : nullptr;
+        ProgressWindowView* before
+            = c.cancelInsideAPage ? utskriftProgress().installWindow(&cancelling) : nullptr;
         ScopedModalHandler handler(acceptForm([](TutskriftsForm& form) { form.rb1->setChecked(true); }));
         utskriftProjekt(3);
         if (c.cancelInsideAPage)
@@ -133,6 +134,44 @@ TEST_F(PrintCommandsTest, DxfRunsOfferTheFilesWrittenAndOtherwiseSayWhy)
             EXPECT_EQ(eMessage().str1, QString::number(kPages));
             EXPECT_EQ(opened.value(0), dir.path() + "/dxfOutput/");
         }
+    }
+}
+
+// The question after a DXF run counts the pages written, a single page in the singular, and
+// offers the same answers either way: yes opens the folder.
+TEST_F(PrintCommandsTest, TheDxfRunsQuestionCountsOnePageInTheSingular)
+{
+    QDir(dir.path()).mkpath(QStringLiteral("dxfOutput"));
+    const QString folder = dir.path() + "/dxfOutput/";
+    struct Case {
+        int pages;
+        QString text;
+    };
+    const Case cases[] = {
+        { kPages, QStringLiteral("3 pages were exported to %1. Open the folder?").arg(folder) },
+        { 1, QStringLiteral("1 page was exported to %1. Open the folder?").arg(folder) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pages);
+        if (c.pages != int(rows.size())) {
+            clear_projektMMTree();
+            rows = make_print_project(dir.path(), QStringLiteral("Plant"), c.pages);
+        }
+        QuestionWindowContent asked;
+        messages.onQuestion = [&asked](const QuestionWindowContent& question) {
+            asked = question;
+            return 1;
+        };
+        opened.clear();
+        ScopedModalHandler handler(acceptForm([](TutskriftsForm& form) { form.rb1->setChecked(true); }));
+        utskriftProjekt(3);
+        messages.onQuestion = nullptr;
+        EXPECT_EQ(asked.text.toStdString(), c.text.toStdString());
+        EXPECT_EQ(asked.captions,
+            (std::array<QString, 3> {
+                QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel") }));
+        EXPECT_EQ(asked.focus, 3);
+        EXPECT_EQ(opened, QStringList { folder });
     }
 }
 
@@ -203,9 +242,11 @@ TEST_F(PrintCommandsTest, TheStatusBarSaysWhereThePagesWent)
     };
     const Case cases[] = {
         { "PDF", kPages, 2, QStringLiteral("3 pages written to the PDF file %1.").arg(pdf) },
-        { "printed into a file", kPages, 1, QStringLiteral("3 pages printed into the file %1.").arg(printed) },
+        { "printed into a file", kPages, 1,
+            QStringLiteral("3 pages printed into the file %1.").arg(printed) },
         { "one page to PDF", 1, 2, QStringLiteral("1 page written to the PDF file %1.").arg(pdf) },
-        { "one page printed into a file", 1, 1, QStringLiteral("1 page printed into the file %1.").arg(printed) },
+        { "one page printed into a file", 1, 1,
+            QStringLiteral("1 page printed into the file %1.").arg(printed) },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -321,8 +362,8 @@ TEST_F(PrintCommandsTest, PdfInfoIsTrimmedAndDatedAndOnlyARunOfPagesHasOutlines)
             << info.output.toStdString();
         EXPECT_TRUE(info.output.contains(QRegularExpression(QStringLiteral("(?m)^CreationDate: +\\S"))))
             << info.output.toStdString();
-        const ToolRun outlines = runTool(QStringLiteral("qpdf"),
-            { QStringLiteral("--json"), QStringLiteral("--json-key=outlines"), pdf });
+        const ToolRun outlines = runTool(
+            QStringLiteral("qpdf"), { QStringLiteral("--json"), QStringLiteral("--json-key=outlines"), pdf });
         ASSERT_TRUE(outlines.ran);
         EXPECT_EQ(!outlines.output.contains(QRegularExpression(QStringLiteral("\"outlines\": *\\[\\s*\\]"))),
             c.outlines)

@@ -21,17 +21,18 @@
 
 #include <QCheckBox>
 #include <QDateTime>
+#include <QDir>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QRadioButton>
-#include <QDir>
 
 namespace
 {
 
 constexpr int kDxfDone = 67; // question: pages exported, open the folder?
+constexpr int kDxfDoneOne = 130; // the same for a single page
 constexpr int kBatchStop = 90; // error: the run stopped on a page with a message
 constexpr int kNoPrinter = 1161; // error: a printer run with no printer to print on
 // The status bar's notes of where the pages went; a single page has its own text.
@@ -81,7 +82,7 @@ PrintRunOptions optionsFromForm(const TutskriftsForm& form)
 bool hasPrintTarget(const QPrinter& printer)
 {
     return printer.outputFormat() == QPrinter::NativeFormat ? !printer.printerName().isEmpty()
-                                                             : !printer.outputFileName().isEmpty();
+                                                            : !printer.outputFileName().isEmpty();
 }
 
 // Runs the job over the pages `run` names; an exception inside it counts as a failed run.
@@ -122,7 +123,8 @@ void tellOutput(const PrintRunOptions& options, int count)
     if (options.jobType == printJob_pdf)
         note = lang_get_text_params(one ? kTextOnePdfWritten : kTextPdfWritten, language, pages,
             QDir::toNativeSeparators(options.pdfFileName));
-    else if (options.jobType == printJob_printer && options.printer && !options.printer->outputFileName().isEmpty())
+    else if (options.jobType == printJob_printer && options.printer
+        && !options.printer->outputFileName().isEmpty())
         note = lang_get_text_params(one ? kTextOnePrintedToFile : kTextPrintedToFile, language, pages,
             QDir::toNativeSeparators(options.printer->outputFileName()));
     else if (options.jobType == printJob_printer && options.printer)
@@ -188,7 +190,7 @@ int run_print_command(int jobType)
     if (jobType == 2 && count > 0 && form.openPDF->isChecked())
         Shell::openFile(options.pdfFileName);
     if (jobType == 3 && count > 0) {
-        eMessage().questionNr = kDxfDone;
+        eMessage().questionNr = count == 1 ? kDxfDoneOne : kDxfDone;
         eMessage().str1 = QString::number(count);
         eMessage().str2 = options.dxfFolder;
         eMessage().visashowmodal();
