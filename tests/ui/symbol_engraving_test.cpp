@@ -7,6 +7,8 @@
 #include "layout/layout_object_stores_impl.h"
 #include "layout/layout_page_fixture.h"
 #include "model/editor_state.h"
+#include "model/language_texts.h"
+#include "model/program_settings.h"
 #include "model/store_rows.h"
 #include "support/shipped_language.h"
 #include "ui/layout/gravyr2layout.h"
@@ -156,6 +158,28 @@ TEST_F(SymbolEngravingTest, ASymbolWithoutEngravingsGivesEngravingZeroFromThePla
     ASSERT_EQ(picker.run(PickerMode::Engravings, 685), 1);
     EXPECT_EQ(picker.valdSymbolID, symbol);
     EXPECT_EQ(picker.kompID, 0);
+}
+
+// A symbol without components has nothing to place: the refusal says where a component is
+// given to it, in the words of the symbol dialog (its Components tab and Add button).
+TEST_F(SymbolEngravingTest, AComponentPickOfASymbolWithoutComponentsSaysWhereOneIsAdded)
+{
+    const int symbol = placedSymbol(QStringLiteral("S1"), 0);
+    TselectKompLayout& picker = selectKompLayout();
+    picker.valdSymbolID = symbol;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        picker.okClick();
+        EXPECT_EQ(dialog.result(), 0); // still open
+        return 2;
+    });
+    picker.run(PickerMode::Components, 610);
+    ASSERT_EQ(messages.errors, (QList<int> { 211 }));
+    const QString body = messages.errorBodies.value(0);
+    for (const int caption : { 1385, 1388 }) { // the tab "Components", its button "Add"
+        const QString shown = lang_get_text(caption, programSettings().languageIndex);
+        EXPECT_TRUE(body.contains(QLatin1Char('"') + shown + QLatin1Char('"')))
+            << body.toStdString() << " lacks " << shown.toStdString();
+    }
 }
 
 TEST_F(SymbolEngravingTest, AComponentPickWithoutALayoutIsRefusedWithError210)
