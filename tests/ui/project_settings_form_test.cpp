@@ -44,6 +44,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -147,6 +148,22 @@ QLineEdit* edit(TprojectSettings& f, const char* name)
 {
     return f.lineEdit(QString::fromLatin1(name));
 }
+
+// The shipped language files in use while it lives, in the interface language `language`.
+struct ShippedTexts {
+    explicit ShippedTexts(int language = 2)
+    {
+        languageFilePath = shippedLanguageFile();
+        programSettings().languageIndex = language;
+    }
+    ~ShippedTexts()
+    {
+        languageFilePath.clear();
+        programSettings().languageIndex = kLanguageIndexUnset;
+    }
+    ShippedTexts(const ShippedTexts&) = delete;
+    ShippedTexts& operator=(const ShippedTexts&) = delete;
+};
 
 } // namespace
 
@@ -549,18 +566,7 @@ TEST_F(ProjectSettingsForm, AGapInTheLanguageTableKeepsEveryStoredLanguage)
 TEST_F(ProjectSettingsForm, APickedLibraryObjectLandsInItsField)
 {
     // The symbol pickers filter by the kind's name, which comes from the language files.
-    struct ShippedTexts {
-        ShippedTexts()
-        {
-            languageFilePath = shippedLanguageFile();
-            programSettings().languageIndex = 2;
-        }
-        ~ShippedTexts()
-        {
-            languageFilePath.clear();
-            programSettings().languageIndex = kLanguageIndexUnset;
-        }
-    } shippedTexts;
+    ShippedTexts shippedTexts;
     ASSERT_TRUE(lang_test_file(languageFilePath));
     installSymbibSlotAccess();
     makeLibrary(1);
@@ -618,6 +624,30 @@ TEST_F(ProjectSettingsForm, APickedLibraryObjectLandsInItsField)
             << edit(form, c.field)->text().toStdString();
         // The libraries switched on for the search are switched back.
         EXPECT_EQ(s.DB_use, (std::array<bool, 11> {}));
+    }
+}
+
+// Each default library symbol's row is named apart: the cable's continuation symbol is a cable
+// like the cable symbol, but its row does not read "Cable" a second time.
+TEST_F(ProjectSettingsForm, EverySpecialSymbolRowHasANameOfItsOwn)
+{
+    struct Case {
+        int language;
+        QString cable;
+        QString continued;
+    };
+    for (const Case& c : { Case { 1, QStringLiteral("Kabel"), QStringLiteral("Kabelfortsättning") },
+             Case { 2, QStringLiteral("Cable"), QStringLiteral("Cable continuation") } }) {
+        SCOPED_TRACE(c.language);
+        ShippedTexts shippedTexts(c.language);
+        ASSERT_TRUE(lang_test_file(languageFilePath));
+        TprojectSettings& form = shownForm();
+        QStringList labels;
+        for (int i = 0; i < 8; ++i)
+            labels << form.findChild<QLabel*>(QStringLiteral("a%1").arg(i))->text();
+        EXPECT_EQ(labels.value(2).toStdString(), c.cable.toStdString()); // the row of e32
+        EXPECT_EQ(labels.value(3).toStdString(), c.continued.toStdString()); // the row of e32b
+        EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(), 8) << labels.join(", ").toStdString();
     }
 }
 

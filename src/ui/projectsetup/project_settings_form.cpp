@@ -224,6 +224,17 @@ int leadingNumber(const QString& entry)
 // The edits of the default library symbols, in the order of kProjectSpecialSymbols.
 const char* const kSpecialSymbolEditNames[] = { "e30", "e31", "e32", "e32b", "e33", "e34", "e35", "e36" };
 
+// The label of a default library symbol's row: the name of the kind it must be, but for the
+// cable's continuation symbol, a cable like the row above it, which has a name of its own so the
+// two rows are told apart.
+constexpr int kTextCableContinued = 12604;
+int specialSymbolLabelNr(const ProjectSettingsSpecialSymbol& symbol)
+{
+    if (symbol.field == &projectSetting_Memory::cable_continue_symbol_bibID)
+        return kTextCableContinued;
+    return get_symbibObjekt_typ_name_textNr(symbol.kind);
+}
+
 QString numbered(const char* prefix, int k)
 {
     return QString::fromLatin1(prefix) + QString::number(k);
@@ -652,7 +663,7 @@ void TprojectSettings::applyTexts()
             findChild<QLabel*>(numbered("listn", t))->setText(projectDefaultTexts.pageTypeNames[size_t(t)]);
     for (int i = 0; i < int(kProjectSpecialSymbols.size()); ++i)
         findChild<QLabel*>(numbered("a", i))
-            ->setText(text(get_symbibObjekt_typ_name_textNr(kProjectSpecialSymbols[size_t(i)].kind)));
+            ->setText(text(specialSymbolLabelNr(kProjectSpecialSymbols[size_t(i)])));
 
     // The item lists; the load selects the entries again.
     const auto fill = [this](const char* name, std::initializer_list<int> items) {
