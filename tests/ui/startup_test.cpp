@@ -1164,9 +1164,14 @@ TEST_F(StartupTest, TheDialogsMadeOnFirstUseGoWithTheProgram)
     ASSERT_TRUE(start(shown));
     const QPointer<TcompSettingForm> settings = &compSettingForm();
     const QPointer<TconnForm> picker = &connForm();
+    // Dialogs the program keeps for its whole run go too, before the application object does:
+    // the placed-symbol picker and the two import dialogs.
+    const QList<QPointer<QDialog>> kept = { &selectKompLayout(), &dBimport(), &dbObjImport() };
     end_quelt_program();
     EXPECT_TRUE(settings.isNull());
     EXPECT_TRUE(picker.isNull());
+    for (const QPointer<QDialog>& dialog : kept)
+        EXPECT_TRUE(dialog.isNull()) << dialog->objectName().toStdString();
     ASSERT_TRUE(start(shown));
     EXPECT_EQ(connForm().parent(), queltStartup.mainForm);
 }

@@ -30,12 +30,27 @@ int language()
 
 } // namespace
 
-TdBimport& dBimport()
+namespace
+{
+
+std::unique_ptr<TdBimport>& dBimportHolder()
 {
     static std::unique_ptr<TdBimport> form;
-    if (!form)
-        form = std::make_unique<TdBimport>();
-    return *form;
+    return form;
+}
+
+} // namespace
+
+TdBimport& dBimport()
+{
+    if (!dBimportHolder())
+        dBimportHolder() = std::make_unique<TdBimport>();
+    return *dBimportHolder();
+}
+
+void destroyDBimport()
+{
+    dBimportHolder().reset();
 }
 
 ComponentImportModel::ComponentImportModel(ComponentImportGrid& grid, QObject* parent)

@@ -66,3 +66,5 @@ private:
 };
 
 TdBimport& dBimport();
+// Deletes the dialog; the next dBimport() makes a new one.
+void destroyDBimport();

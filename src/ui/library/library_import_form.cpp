@@ -100,12 +100,27 @@ void warnMissingLanguages(const QString& source)
 
 } // namespace
 
-TdbObjImport& dbObjImport()
+namespace
+{
+
+std::unique_ptr<TdbObjImport>& dbObjImportHolder()
 {
     static std::unique_ptr<TdbObjImport> form;
-    if (!form)
-        form = std::make_unique<TdbObjImport>();
-    return *form;
+    return form;
+}
+
+} // namespace
+
+TdbObjImport& dbObjImport()
+{
+    if (!dbObjImportHolder())
+        dbObjImportHolder() = std::make_unique<TdbObjImport>();
+    return *dbObjImportHolder();
+}
+
+void destroyDbObjImport()
+{
+    dbObjImportHolder().reset();
 }
 
 TdbObjImport::TdbObjImport(QWidget* parent)

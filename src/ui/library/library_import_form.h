@@ -59,3 +59,5 @@ private:
 };
 
 TdbObjImport& dbObjImport();
+// Deletes the dialog; the next dbObjImport() makes a new one.
+void destroyDbObjImport();

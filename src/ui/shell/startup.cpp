@@ -76,10 +76,13 @@
 #include "ui/layout/gravyr2layout.h"
 #include "ui/layout/layout_service_ui.h"
 #include "ui/layout/select_komp.h"
+#include "ui/layout/select_komp_layout.h"
 #include "ui/layout/select_layout.h"
 #include "ui/layout/select_skena.h"
+#include "ui/library/component_import_form.h"
 #include "ui/library/drawing_head_form.h"
 #include "ui/library/library_commands.h"
+#include "ui/library/library_import_form.h"
 #include "ui/library/library_object_form.h"
 #include "ui/library/library_properties_form.h"
 #include "ui/library/preview_form.h"
@@ -871,6 +874,9 @@ void end_quelt_program()
     destroySelectSkena();
     destroyGravyr2layout();
     destroySelectKomp();
+    destroySelectKompLayout();
+    destroyDBimport();
+    destroyDbObjImport();
     destroyCableNameChangeForm();
     destroySymbolIDsearch();
     destroyIoTerminalForms();
