@@ -52,6 +52,8 @@ protected:
     }
     void TearDown() override
     {
+        // The pick buttons' search window goes before the application does.
+        destroySearchSymbib();
         destroyLibraryObjectForms();
         symbib_reset_state();
         ShippedLanguage::TearDown();

@@ -12,6 +12,7 @@
 #include "ui/library/component_form.h"
 #include "ui/library/component_table_form.h"
 #include "ui/library/library_object_form.h"
+#include "ui/library/search_symbib_form.h"
 #include "ui/modal_runner.h"
 
 #include <QApplication>
@@ -40,6 +41,8 @@ protected:
     }
     void TearDown() override
     {
+        // The pickers' search window goes before the application does.
+        destroySearchSymbib();
         destroyLibraryObjectForms();
         symbib_reset_state();
         ShippedLanguage::TearDown();

@@ -34,6 +34,8 @@ protected:
     }
     void TearDown() override
     {
+        // The dialog goes before the application does.
+        destroyDBimport();
         componentImportGrid().excelImport_reset_grid(10);
         symbib_reset_state();
         ShippedLanguage::TearDown();

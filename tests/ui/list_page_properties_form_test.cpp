@@ -44,6 +44,12 @@ protected:
         addTestPage({ m_inst, 0, 0, 7, 11 });
         show();
     }
+    void TearDown() override
+    {
+        // The drawing header's search window goes before the application does.
+        destroySearchSymbib();
+        FreshProjectTest::TearDown();
+    }
     TlistaEgenskaper& form() { return listaEgenskaper(); }
     void show()
     {

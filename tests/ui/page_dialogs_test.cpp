@@ -25,6 +25,7 @@
 #include "support/project_library.h"
 #include "support/recorded_messages.h"
 #include "ui/library/search_symbib_form.h"
+#include "ui/library/search_symbib_form.h"
 #include "ui/modal_runner.h"
 #include "ui/pages/edit_grid_form.h"
 #include "ui/pages/list_page_properties_form.h"
@@ -59,6 +60,8 @@ protected:
     }
     void TearDown() override
     {
+        // The drawing header's search window goes before the application does.
+        destroySearchSymbib();
         FreshProjectTest::TearDown();
         renderState() = {};
     }
