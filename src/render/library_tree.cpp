@@ -393,26 +393,19 @@ void symbib_tree_update_texts()
 
 bool symbib_tree_select(qint32 id, int variant)
 {
-    LibraryTree& tree = libraryTree();
-    // The symbols group is found by its group number, whatever its text sorts as.
-    SymbibTreeNode* symbols = tree.nodes.root(1);
-    if (!symbols || id <= 0)
+    if (!symbib_valid_slot(1) || id < 1 || id >= symbibSlot(1).entryCount())
         return false;
-    for (auto& kind : symbols->children) {
-        for (auto& object : kind->children) {
-            if (object->data != id)
-                continue;
-            SymbibTreeNode* target = object.get();
-            if (!object->children.empty()) {
-                target = object->child(variant);
-                if (!target)
-                    return false;
-            }
-            tree.selectNode(target);
-            return true;
-        }
-    }
-    return false;
+    // The object is looked for in the group of its type, found by the group's number whatever its
+    // text sorts as: a layout symbol or a drawing header opened in the editor shows selected as a
+    // symbol does, where the node selected before would stay highlighted.
+    SymbibTreeNode* object = objectNode(symbib_tree_group_of(symbib_get_index_typ(1, id)), id);
+    if (!object)
+        return false;
+    // A symbol's variant nodes are always there; a layout symbol has a node for each variant it
+    // holds, and a drawing header's sheet nodes are no variants: then the object's own node.
+    SymbibTreeNode* variantNode = object->child(variant);
+    libraryTree().selectNode(variantNode ? variantNode : object);
+    return true;
 }
 
 int symbib_tree_image_status(int image)

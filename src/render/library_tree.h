@@ -71,8 +71,8 @@ bool symbib_tree_update_node(
 void symbib_tree_update_foretag_refs(qint32 companyId, const QString& text);
 // Recomputes the texts of every company and component node in the display translation slot.
 void symbib_tree_update_texts();
-// Selects the node of symbol `id`, or of its variant `variant` when the node has variants.
-// Only symbols of the symbols group are found; false when none was selected.
+// Selects the node of library object `id` in the group of its type, or of its variant `variant`
+// when the node has a node for it; false when none was selected.
 bool symbib_tree_select(qint32 id, int variant);
 
 // The status (0 normal, 1 withdrawn, 2 deleted) an object node's image shows; -1 for a node

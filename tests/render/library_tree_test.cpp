@@ -126,8 +126,9 @@ TEST_F(LibraryTreeTest, SelectFindsTheSymbolsGroupByItsNumberNotByItsPlace)
     symbib_tree_update_node(1, coil, 0, QString(), QStringLiteral("KM"), 2);
     ASSERT_TRUE(symbib_tree_select(coil, 3));
     EXPECT_EQ(libraryTree().selected, symbolNode(141, coil));
-    // Only symbols: a layout symbol is never found.
-    EXPECT_FALSE(symbib_tree_select(layout, 1));
+    // A layout symbol is found in its own group; without variant blocks it has no variant nodes.
+    ASSERT_TRUE(symbib_tree_select(layout, 1));
+    EXPECT_EQ(libraryTree().selected, group(6)->child(layout));
     EXPECT_FALSE(symbib_tree_select(999, 1));
 }
 

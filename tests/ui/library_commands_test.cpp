@@ -255,9 +255,14 @@ TEST_F(LibraryCommands, TheSymbolEditorShowsAndZoomsToADesignationOutsideTheObje
 }
 
 // A new layout symbol, made with the add item of the layout symbols' group, opens in the symbol
-// editor on its first variant, as a new symbol does.
+// editor on its first variant, as a new symbol does; the library tree shows it selected, not the
+// symbol open before.
 TEST_F(LibraryCommands, ANewLayoutSymbolOpensInTheSymbolEditor)
 {
+    symbib_tree_rebuild();
+    ASSERT_TRUE(symbib_oppnaSymbol(true, false, coil, 1));
+    ASSERT_NE(libraryTree().selected, nullptr);
+    ASSERT_EQ(libraryTree().selected->parent->data, coil);
     ScopedModalHandler answer([](QDialog& dialog) {
         auto& form = dynamic_cast<Tsymbib_symbol&>(dialog);
         form.nameEdit()->setText(QStringLiteral("PLATE"));
@@ -271,6 +276,9 @@ TEST_F(LibraryCommands, ANewLayoutSymbolOpensInTheSymbolEditor)
     EXPECT_EQ(symbolEditor().openSymbibObjekt, id);
     EXPECT_EQ(symbolEditor().openSymbibVariant, 1);
     EXPECT_EQ(openSymbibObjectType, symbibTyp_layoutSymbol);
+    const SymbibTreeNode* selected = libraryTree().selected;
+    ASSERT_NE(selected, nullptr);
+    EXPECT_EQ(selected, libraryTree().nodes.root(6)->child(id)->child(1)); // its first variant
     EXPECT_TRUE(messages.errors.isEmpty());
     destroySymbolPropertiesForm();
 }
