@@ -230,7 +230,8 @@ void ListaTable::permuteRows(const std::vector<int>& order)
         if (c.size() < m_rows)
             c.resize(m_rows);
         auto* cells = c.data();
-        for (size_t i = 0; i < cycles.size(); ++i) {
+        size_t i = 0;
+        while (i < cycles.size()) {
             const int first = cycles[i];
             auto held = std::move(cells[first]);
             int row = first;
@@ -239,7 +240,7 @@ void ListaTable::permuteRows(const std::vector<int>& order)
                 row = cycles[i + 1];
             }
             cells[row] = std::move(held);
-            ++i; // past the cycle's end mark
+            i += 2; // past the cycle's last row and its end mark
         }
     });
 }
