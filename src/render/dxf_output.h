@@ -21,6 +21,9 @@ public:
     bool outlinesFilledShapes() const override { return true; }
     bool worldUnits() const override { return true; }
 
+    // The device-level line of text is not written: DXF texts come through the MTEXT writer
+    // below, which takes the text object's own geometry. Both stay callable by name.
+    using DeviceOutput::text;
     // The MTEXT of a text object of kind `typ` at world point (x, y).
     void text(int x, int y, int height, int justification, int rotation, int typ, const QString& text);
 

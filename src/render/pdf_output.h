@@ -38,6 +38,9 @@ public:
 
     // The font of the texts that follow (the project font).
     void setFont(const QString& family) { m_fontFound = m_document.setFont(family); }
+    // The device-level line of text is not written: PDF texts come through the text writer
+    // below, which takes the text object's own geometry. Both stay callable by name.
+    using DeviceOutput::text;
     // A text in the program's text geometry: `height` is the capital height in world units,
     // lines are split at "¤" with a pitch of 1.5 heights, justification 1-9 (0 and others as
     // 1) places the block around (x, y), rotation 0/90/180/270 counter-clockwise.
