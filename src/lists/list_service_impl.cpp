@@ -4,6 +4,7 @@
 #include "lists/lista_engravings.h"
 #include "lists/lista_fill.h"
 #include "lists/lista_generate.h"
+#include "lists/lista_walk.h"
 
 int ListServiceImpl::generateLista(int type, int row)
 {
@@ -12,7 +13,10 @@ int ListServiceImpl::generateLista(int type, int row)
 
 void ListServiceImpl::checkListaPage(int row)
 {
-    generate_lista_outcome(0, row, false, true, false, false);
+    // The project check calls this from inside its window: the list's walk repaints the check's
+    // bar while it runs.
+    const ListaCheckProgress inCheck;
+    generate_lista_outcome(0, row, false, true, false, true);
 }
 
 void ListServiceImpl::fillListaPage(

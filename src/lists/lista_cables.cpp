@@ -326,7 +326,7 @@ ListaOutcome generateCableList(
     bool checkMode, qint32 pageRow, qint32 inst, qint32 loc, bool progress, const CableListForm& form)
 {
     const int cables = familyRowCount<daraCable>();
-    ListaWalkProgress window(progress && !checkMode, cables - 1);
+    ListaWalkProgress window(progress, cables - 1);
     clear_listaTable();
     const QHash<qint32, std::vector<qint32>> parts = cablePartsByCable();
     const qint32 projID = doc().projectSetting.projID;

@@ -147,7 +147,7 @@ ListaOutcome generate_lista13(bool checkMode, qint32 pageRow, qint32 inst, qint3
 {
     const int symbols = familyRowCount<pageSymbol_Memory>();
     const int layouts = familyRowCount<pageMacroLayoutTyp>();
-    ListaWalkProgress walk(progress && !checkMode, symbols + layouts - 2);
+    ListaWalkProgress walk(progress, symbols + layouts - 2);
     clear_listaTable();
     ListaPageScope scope(inst, loc);
     ListaComponentReader components;
@@ -193,10 +193,12 @@ ListaOutcome generate_lista13(bool checkMode, qint32 pageRow, qint32 inst, qint3
         }
         walk.step();
     }
+    // The bar's maximum counts pass 1's rows only: pass 2 repaints the bar where it stands.
     for (int row = 1; row < symbols && !walk.cancelled(); ++row) {
         const pageSymbol_Memory s = get_pageSymbol_Memory(row);
         if (s.typ == 143 && scope.containsSymbol(s))
             addSlots(row, s);
+        walk.hold();
     }
     if (checkMode)
         return walk.cancelled() ? ListaOutcome::cancelled : ListaOutcome::done;
@@ -260,7 +262,7 @@ ListaOutcome generate_lista74(bool checkMode, qint32 pageRow, qint32 inst, qint3
 {
     const int symbols = familyRowCount<pageSymbol_Memory>();
     const int layouts = familyRowCount<pageMacroLayoutTyp>();
-    ListaWalkProgress walk(progress && !checkMode, 2 * (symbols + layouts - 2));
+    ListaWalkProgress walk(progress, 2 * (symbols + layouts - 2));
     clear_listaTable();
     ListaPageScope scope(inst, loc);
     ListaComponentReader components;
@@ -494,7 +496,7 @@ ListaOutcome generate_lista75(bool checkMode, qint32 pageRow, qint32 inst, qint3
     bool cancelled = false;
     Lista75 list(doc().projectSetting.projID);
     {
-        ListaWalkProgress walk(progress && !checkMode, 2 * (symbols + layouts - 2));
+        ListaWalkProgress walk(progress, 2 * (symbols + layouts - 2));
         clear_listaTable();
         ListaPageScope scope(inst, loc);
         ListaComponentReader components;
@@ -552,11 +554,10 @@ ListaOutcome generate_lista75(bool checkMode, qint32 pageRow, qint32 inst, qint3
     if (cancelled)
         return ListaOutcome::cancelled;
     list.writeTotals();
-    const bool showSort = progress && !checkMode;
-    if (!sortFixed(kListaSortPlacementByComponent, showSort))
+    if (!sortFixed(kListaSortPlacementByComponent, progress))
         return ListaOutcome::cancelled;
     blankRepeated(list.projID());
-    if (!placeInOrder(checkMode ? 0 : pageRow, showSort))
+    if (!placeInOrder(checkMode ? 0 : pageRow, progress))
         return ListaOutcome::cancelled;
     if (checkMode)
         return ListaOutcome::done;

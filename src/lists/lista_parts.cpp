@@ -290,7 +290,7 @@ ListaOutcome generate_lista17(bool checkMode, qint32 pageRow, qint32 inst, qint3
     bool cancelled = false;
     Lista17 list(doc().projectSetting.projID);
     {
-        ListaWalkProgress walk(progress && !checkMode, symbols + layouts - 2);
+        ListaWalkProgress walk(progress, symbols + layouts - 2);
         clear_listaTable();
         ListaPageScope scope(inst, loc);
         for (int row = 1; row < symbols && !walk.cancelled(); ++row) {

@@ -14,6 +14,8 @@ namespace
 
 // The run whose window the generations inside it step; none when 0.
 int runsShown = 0;
+// The project check whose bar the list checks inside it repaint; none when 0.
+int checksShown = 0;
 
 } // namespace
 
@@ -42,17 +44,33 @@ bool ListaRunProgress::running()
     return runsShown > 0;
 }
 
+ListaCheckProgress::ListaCheckProgress()
+{
+    ++checksShown;
+}
+
+ListaCheckProgress::~ListaCheckProgress()
+{
+    --checksShown;
+}
+
+bool ListaCheckProgress::running()
+{
+    return checksShown > 0;
+}
+
 bool lista_opens_own_window(bool showProgress)
 {
-    return showProgress && !ListaRunProgress::running();
+    return showProgress && !ListaRunProgress::running() && !ListaCheckProgress::running();
 }
 
 ListaWalkProgress::ListaWalkProgress(bool shown, qint32 maximum, qint32 job)
     : m_shown(shown)
     , m_ownWindow(lista_opens_own_window(shown))
+    , m_holdsCheckBar(shown && ListaCheckProgress::running())
     , m_job(job)
 {
-    if (!m_shown)
+    if (!m_shown || m_holdsCheckBar)
         return;
     TutskriftProgress& window = utskriftProgress();
     // The job's first bar, the one a generation of kind 8 shows.
@@ -67,7 +85,7 @@ ListaWalkProgress::ListaWalkProgress(bool shown, qint32 maximum, qint32 job)
 
 void ListaWalkProgress::nextStage(ProgressBar bar, qint32 maximum)
 {
-    if (!m_shown)
+    if (!m_shown || m_holdsCheckBar)
         return;
     // A run's window shows one bar: each stage fills it again.
     if (!m_ownWindow) {
@@ -116,7 +134,7 @@ bool ListaWalkProgress::move(qint32 by)
     if (m_shown && !m_cancelled) {
         TutskriftProgress& window = utskriftProgress();
         // A throttled step of 0 or less sets the position: -(the position) keeps it.
-        const qint32 nr = by > 0 ? by : -window.value(m_bar);
+        const qint32 nr = by > 0 && !m_holdsCheckBar ? by : -window.value(m_bar);
         if (m_bar == ProgressBar::prep1)
             window.prep1_new_stepIt(nr);
         else

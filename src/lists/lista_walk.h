@@ -30,13 +30,29 @@ private:
     bool m_shown;
 };
 
+// The project check's window, up while the check runs the list generators in check mode. While
+// it lives, a generation or sort asked to show progress neither opens a window of its own nor
+// changes the check's bar, which counts the check's pages: its walk repaints that bar where it
+// stands (at most every 300 ms, letting events and the cancel through), so the window does not
+// stand still through a long list.
+class ListaCheckProgress
+{
+public:
+    ListaCheckProgress();
+    ~ListaCheckProgress();
+    ListaCheckProgress(const ListaCheckProgress&) = delete;
+    ListaCheckProgress& operator=(const ListaCheckProgress&) = delete;
+    static bool running();
+};
+
 // Whether a generation or sort asked to show progress opens a window of its own: not inside a
-// run that shows one for it.
+// run or a check that shows one for it.
 bool lista_opens_own_window(bool showProgress);
 
 // The progress window of one generation, shown only when asked for: job kind 8 with its one
 // bar, or a job of stages (the engraving list's kind 10) whose stages step bars of their own.
-// Inside a run's window (ListaRunProgress) it steps that window's bar, from 0 for each stage.
+// Inside a run's window (ListaRunProgress) it steps that window's bar, from 0 for each stage;
+// inside the project check's (ListaCheckProgress) it repaints that window's bar unmoved.
 class ListaWalkProgress
 {
 public:
@@ -65,6 +81,8 @@ private:
 
     bool m_shown;
     bool m_ownWindow;
+    // Inside the project check: the check's bar is repainted, never moved.
+    bool m_holdsCheckBar;
     qint32 m_job;
     bool m_cancelled = false;
     ProgressBar m_bar = ProgressBar::prep1;

@@ -1,5 +1,6 @@
 // The list generation driver with the revision list, the sort of list rows by their keys, and
 // the filling of a list page's template cells from its rows.
+#include "analysis/check_commands.h"
 #include "analysis/circuit_page_analysis.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/list_page_file.h"
@@ -39,6 +40,8 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 #include <gtest/gtest.h>
@@ -464,9 +467,11 @@ public:
         ++hides;
     }
     bool isFormVisible() const override { return visible; }
-    void showBar(ProgressBar, qint32, qint32, bool paintNow) override
+    void showBar(ProgressBar, qint32 value, qint32 maximum, bool paintNow) override
     {
         paints += paintNow ? 1 : 0;
+        if (paintNow && onPaint)
+            onPaint(value, maximum);
         if (cancelAfterPaints > 0 && paints == cancelAfterPaints)
             utskriftProgress().avbrytClick();
         if (!visible && utskriftProgress().isTimerRunning())
@@ -474,7 +479,21 @@ public:
     }
     bool visible = false;
     int shows = 0, hides = 0, paints = 0;
+    // Called at each paint of a bar with its position and maximum.
+    std::function<void(qint32 value, qint32 maximum)> onPaint;
 };
+
+// Runs `command` with `window` showing the progress and a clock that moves 300 ms each time it
+// is read, so that every step of a bar may paint.
+void runWithEveryStepPainting(ProgressWindowView& window, const std::function<void()>& command)
+{
+    qint64 now = 0;
+    utskriftProgress().setClock([&now] { return now += 300; });
+    ProgressWindowView* before = utskriftProgress().installWindow(&window);
+    command();
+    utskriftProgress().installWindow(before);
+    utskriftProgress().setClock(nullptr);
+}
 
 } // namespace
 
@@ -560,32 +579,20 @@ TEST(ListaGenerateAll, TheBarMovesWhileAListPageFileIsWritten)
     ASSERT_GT(tableOfPages, 0);
 
     // The files whose new content was being written at a paint of the bar.
-    class WatchingWindow : public ShowingWindow
-    {
-    public:
-        void showBar(ProgressBar bar, qint32 value, qint32 maximum, bool paintNow) override
-        {
-            ShowingWindow::showBar(bar, value, maximum, paintNow);
-            if (!paintNow)
-                return;
-            const QDir data(doc().projectSetting.nuBibliotek + QStringLiteral("Data"));
-            for (const QString& name : data.entryList(QDir::Files))
-                if (isUnfinishedWriteName(name)) // the file's name, a dot, 6 letters and ".part"
-                    writtenAtAPaint.insert(name.chopped(12));
-        }
-        std::set<QString> writtenAtAPaint;
-    } window;
-    qint64 now = 0;
-    utskriftProgress().setClock([&now] { return now += 300; });
-    ProgressWindowView* before = utskriftProgress().installWindow(&window);
-    generate_lista_pages_command(false);
-    utskriftProgress().installWindow(before);
-    utskriftProgress().setClock(nullptr);
+    std::set<QString> writtenAtAPaint;
+    ShowingWindow window;
+    window.onPaint = [&writtenAtAPaint](qint32, qint32) {
+        const QDir data(doc().projectSetting.nuBibliotek + QStringLiteral("Data"));
+        for (const QString& name : data.entryList(QDir::Files))
+            if (isUnfinishedWriteName(name)) // the file's name, a dot, 6 letters and ".part"
+                writtenAtAPaint.insert(name.chopped(12));
+    };
+    runWithEveryStepPainting(window, [] { generate_lista_pages_command(false); });
     installCircuitAnalysis(analysis);
     EXPECT_EQ(fixture.shown.errors, QList<int>());
     for (const QString& file : { lista_file_name(componentList, 13), lista_file_name(tableOfPages, 73),
              lista73_snapshot_file_name(tableOfPages) })
-        EXPECT_EQ(window.writtenAtAPaint.count(QFileInfo(file).fileName()), 1u) << file.toStdString();
+        EXPECT_EQ(writtenAtAPaint.count(QFileInfo(file).fileName()), 1u) << file.toStdString();
 }
 
 // "Generate all lists" rebuilds the nodes of every list it regenerated, and the tree views fill
@@ -635,4 +642,46 @@ TEST(ListaGenerateAll, ACancelInsideTheRunIsToldWithTheWindowOutOfTheWay)
     EXPECT_FALSE(windowUpAtTheMessage);
     EXPECT_FALSE(window.visible);
     EXPECT_EQ(utskriftProgress().utskriftTyp, 0);
+}
+
+// The project check keeps its window's bar painted while it checks the lists: each list's walk
+// repaints the bar where the check's page count has it, neither moving it nor opening a window of
+// its own, so the window shows once and hides once and its bar never runs back. Every step may
+// paint here: the clock moves 300 ms each time it is read.
+TEST(ListaCheck, TheCheckRepaintsItsBarWhileItChecksTheLists)
+{
+    ProjectSessionFixture fixture;
+    CircuitAnalysis* analysis = nullptr;
+    ASSERT_NO_FATAL_FAILURE(openExampleWithLists(fixture, analysis));
+    const int pages = familyRowCount<pageSummary>();
+    const auto listPage = [pages](qint32 type) {
+        for (int row = 1; row < pages; ++row)
+            if (const pageSummary page = get_pageSummary(row); page.aktiv && page.typ == type)
+                return row;
+        return 0;
+    };
+    const int componentList = listPage(13), placementList = listPage(75);
+    ASSERT_GT(componentList, 0);
+    ASSERT_GT(placementList, 0);
+
+    // The positions and maxima of the bar at its paints.
+    std::vector<qint32> painted;
+    std::set<qint32> maxima;
+    ShowingWindow window;
+    window.onPaint = [&](qint32 value, qint32 maximum) {
+        painted.push_back(value);
+        maxima.insert(maximum);
+    };
+    runWithEveryStepPainting(window, [] { kontrollera_projekt(); });
+    installCircuitAnalysis(analysis);
+    logg_clear();
+    EXPECT_EQ(fixture.shown.errors, QList<int>());
+    EXPECT_EQ(window.shows, 1);
+    EXPECT_EQ(window.hides, 1);
+    EXPECT_TRUE(std::is_sorted(painted.begin(), painted.end()));
+    EXPECT_EQ(maxima, std::set<qint32> { pages });
+    // The step after page row r - 1 paints the bar at r - 1 once; the list on page row r paints
+    // it there again while its rows are walked.
+    for (const int list : { componentList, placementList })
+        EXPECT_GT(std::count(painted.begin(), painted.end(), list - 1), 1) << list;
 }
