@@ -5,6 +5,7 @@
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "ui/dialogs/search_commands.h"
+#include "ui/first_use_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/projectsetup/designation_combos.h"
 #include "ui/shell/ui_language.h"
@@ -15,7 +16,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <memory>
 
 namespace
 {
@@ -45,7 +45,7 @@ ModeTexts modeTexts(RenameMode mode)
     }
 }
 
-std::unique_ptr<TcableNameChange> form;
+FirstUseForm<TcableNameChange> form;
 
 } // namespace
 
@@ -153,17 +153,15 @@ void TcableNameChange::openDB_click()
 
 TcableNameChange& cableNameChangeForm()
 {
-    if (!form)
-        form = std::make_unique<TcableNameChange>(mainWindowWidget());
-    return *form;
+    return form.get(mainWindowWidget());
 }
 
 TcableNameChange* cableNameChangeFormIfCreated()
 {
-    return form.get();
+    return form.ifMade();
 }
 
 void destroyCableNameChangeForm()
 {
-    form.reset();
+    form.destroy();
 }

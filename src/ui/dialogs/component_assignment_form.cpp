@@ -7,6 +7,7 @@
 #include "model/record_families_pages.h"
 #include "render/page_open.h"
 #include "render/page_view_services.h"
+#include "ui/first_use_form.h"
 #include "ui/layout/select_komp.h"
 #include "ui/ui_text_table.h"
 #include "ui/window_fit.h"
@@ -21,7 +22,6 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <memory>
 
 namespace
 {
@@ -29,9 +29,9 @@ namespace
 constexpr int kColumns = 6;
 const QColor kSymbolRowColour(0xA0, 0xA0, 0xA4); // the grey of symbol rows
 
-std::unique_ptr<TcompEditing>& formHolder()
+FirstUseForm<TcompEditing>& formHolder()
 {
-    static std::unique_ptr<TcompEditing> form;
+    static FirstUseForm<TcompEditing> form;
     return form;
 }
 
@@ -49,14 +49,12 @@ TcompEditingModel& model()
 
 TcompEditing& compEditing()
 {
-    if (!formHolder())
-        formHolder() = std::make_unique<TcompEditing>();
-    return *formHolder();
+    return formHolder().get();
 }
 
 void destroyCompEditingForm()
 {
-    formHolder().reset();
+    formHolder().destroy();
 }
 
 int compEditing_ask(int question, const QStringList& inserts)

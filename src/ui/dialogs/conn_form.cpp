@@ -5,6 +5,7 @@
 #include "editor/object_operations.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
+#include "ui/first_use_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/ui_text_table.h"
 
@@ -14,7 +15,6 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <memory>
 
 namespace
 {
@@ -129,23 +129,21 @@ void TconnForm::showEvent(QShowEvent* event)
 
 namespace
 {
-std::unique_ptr<TconnForm>& holder()
+FirstUseForm<TconnForm>& holder()
 {
-    static std::unique_ptr<TconnForm> form;
+    static FirstUseForm<TconnForm> form;
     return form;
 }
 } // namespace
 
 TconnForm& connForm()
 {
-    if (!holder())
-        holder() = std::make_unique<TconnForm>(mainWindowWidget());
-    return *holder();
+    return holder().get(mainWindowWidget());
 }
 
 void destroyConnForm()
 {
-    holder().reset();
+    holder().destroy();
 }
 
 int show_connection_type_picker(int current)

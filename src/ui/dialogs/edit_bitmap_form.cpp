@@ -4,6 +4,7 @@
 #include "editor/page_pictures.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
+#include "ui/first_use_form.h"
 #include "ui/form_base.h"
 #include "ui/main_window_widget.h"
 #include "ui/ui_text_table.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QVBoxLayout>
-#include <memory>
 
 namespace
 {
@@ -24,7 +24,7 @@ constexpr int kCaption = 1190;
 constexpr int kFolderLabel = 1191;
 constexpr int kPreviewSize = 200;
 
-std::unique_ptr<TeditBitmap> form;
+FirstUseForm<TeditBitmap> form;
 
 QString canonical(const QString& folder)
 {
@@ -99,12 +99,10 @@ int TeditBitmap::showModel(TeditBitmapModel& d)
 
 TeditBitmap& editBitmapForm()
 {
-    if (!form)
-        form = std::make_unique<TeditBitmap>(mainWindowWidget());
-    return *form;
+    return form.get(mainWindowWidget());
 }
 
 void destroyEditBitmapForm()
 {
-    form.reset();
+    form.destroy();
 }

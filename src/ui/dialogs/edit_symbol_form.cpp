@@ -21,6 +21,7 @@
 #include "ui/dialogs/search_commands.h"
 #include "ui/dialogs/small_text_forms.h"
 #include "ui/dialogs/text_grid_table.h"
+#include "ui/first_use_form.h"
 #include "ui/layout/select_komp.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/preview_form.h"
@@ -152,7 +153,7 @@ private:
     std::function<void(bool)> m_finish;
 };
 
-std::unique_ptr<TeditSymbol> form;
+FirstUseForm<TeditSymbol> form;
 
 class ObjectDialogsUi : public ObjectDialogView
 {
@@ -1005,19 +1006,17 @@ bool TeditSymbol::eventFilter(QObject* watched, QEvent* event)
 
 TeditSymbol& editSymbolForm()
 {
-    if (!form)
-        form = std::make_unique<TeditSymbol>(mainWindowWidget());
-    return *form;
+    return form.get(mainWindowWidget());
 }
 
 TeditSymbol* editSymbolFormIfCreated()
 {
-    return form.get();
+    return form.ifMade();
 }
 
 void destroyEditSymbolForm()
 {
-    form.reset();
+    form.destroy();
 }
 
 ObjectDialogView& objectDialogsUi()

@@ -5,6 +5,7 @@
 #include "model/language_texts.h"
 #include "model/number_helpers.h"
 #include "model/program_settings.h"
+#include "ui/first_use_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/shell/open_document_ui.h"
 #include "ui/ui_text_table.h"
@@ -15,7 +16,6 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <memory>
 
 namespace
 {
@@ -32,7 +32,7 @@ QString text(int n)
     return lang_get_text(n, programSettings().languageIndex);
 }
 
-std::unique_ptr<TgfxEgenskaper> form;
+FirstUseForm<TgfxEgenskaper> form;
 
 } // namespace
 
@@ -183,12 +183,10 @@ void TgfxEgenskaper::okClick()
 
 TgfxEgenskaper& gfxEgenskaperForm()
 {
-    if (!form)
-        form = std::make_unique<TgfxEgenskaper>(mainWindowWidget());
-    return *form;
+    return form.get(mainWindowWidget());
 }
 
 void destroyGfxEgenskaperForm()
 {
-    form.reset();
+    form.destroy();
 }

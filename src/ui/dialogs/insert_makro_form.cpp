@@ -11,6 +11,7 @@
 #include "model/time_stamps.h"
 #include "ui/column_widths.h"
 #include "ui/dialog_keys.h"
+#include "ui/first_use_form.h"
 #include "ui/form_base.h"
 #include "ui/library/preview_form.h"
 #include "ui/shell/menu_commands.h"
@@ -66,9 +67,9 @@ QString listedDate(const macroListing& l)
     return l.created.isValid() ? date_time_text(l.created) : l.dateText;
 }
 
-std::unique_ptr<TinsertMakro>& holder()
+FirstUseForm<TinsertMakro>& holder()
 {
-    static std::unique_ptr<TinsertMakro> form;
+    static FirstUseForm<TinsertMakro> form;
     return form;
 }
 
@@ -412,12 +413,10 @@ int TinsertMakro::run()
 
 TinsertMakro& insertMakro()
 {
-    if (!holder())
-        holder() = std::make_unique<TinsertMakro>();
-    return *holder();
+    return holder().get();
 }
 
 void destroyInsertMakro()
 {
-    holder().reset();
+    holder().destroy();
 }

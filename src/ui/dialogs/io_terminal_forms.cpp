@@ -5,13 +5,13 @@
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/translation_slots.h"
+#include "ui/first_use_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/shell/ui_language.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <memory>
 
 namespace
 {
@@ -32,8 +32,8 @@ QTableWidget* newList(QWidget* parent, int columns)
     return grid;
 }
 
-std::unique_ptr<TselectIOplint> picker;
-std::unique_ptr<TplintFormVisa> strip;
+FirstUseForm<TselectIOplint> picker;
+FirstUseForm<TplintFormVisa> strip;
 
 } // namespace
 
@@ -126,25 +126,21 @@ void TplintFormVisa::uppdatera()
 
 TselectIOplint& selectIOplint()
 {
-    if (!picker)
-        picker = std::make_unique<TselectIOplint>(mainWindowWidget());
-    return *picker;
+    return picker.get(mainWindowWidget());
 }
 
 TplintFormVisa& plintFormVisa()
 {
-    if (!strip)
-        strip = std::make_unique<TplintFormVisa>(mainWindowWidget());
-    return *strip;
+    return strip.get(mainWindowWidget());
 }
 
 TplintFormVisa* plintFormVisaIfCreated()
 {
-    return strip.get();
+    return strip.ifMade();
 }
 
 void destroyIoTerminalForms()
 {
-    picker.reset();
-    strip.reset();
+    picker.destroy();
+    strip.destroy();
 }

@@ -13,6 +13,7 @@
 #include "ui/dialogs/search_commands.h"
 #include "ui/dialogs/symbol_id_search_form.h"
 #include "ui/dialogs/text_grid_table.h"
+#include "ui/first_use_form.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/projectsetup/designation_combos.h"
@@ -35,7 +36,6 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <memory>
 
 namespace
 {
@@ -144,10 +144,10 @@ void keepOnScreen(QWidget& form)
     form.move(frame.topLeft());
 }
 
-std::unique_ptr<TeditCrossRef> crossRefForm;
-std::unique_ptr<TeditCable> cableForm;
-std::unique_ptr<TwireEditSpec> wireForm;
-std::unique_ptr<TblackBoxAnslutning> blackBoxForm;
+FirstUseForm<TeditCrossRef> crossRefForm;
+FirstUseForm<TeditCable> cableForm;
+FirstUseForm<TwireEditSpec> wireForm;
+FirstUseForm<TblackBoxAnslutning> blackBoxForm;
 
 // The kinds of the arrow buttons in the order they stand: outgoing then incoming, each
 // down, left, up, right.
@@ -906,38 +906,30 @@ void TblackBoxAnslutning::okClick()
 
 TeditCrossRef& editCrossRefForm()
 {
-    if (!crossRefForm)
-        crossRefForm = std::make_unique<TeditCrossRef>(mainWindowWidget());
-    return *crossRefForm;
+    return crossRefForm.get(mainWindowWidget());
 }
 
 TeditCable& editCableForm()
 {
-    if (!cableForm)
-        cableForm = std::make_unique<TeditCable>(mainWindowWidget());
-    return *cableForm;
+    return cableForm.get(mainWindowWidget());
 }
 
 TwireEditSpec& wireEditSpecForm()
 {
-    if (!wireForm)
-        wireForm = std::make_unique<TwireEditSpec>(mainWindowWidget());
-    return *wireForm;
+    return wireForm.get(mainWindowWidget());
 }
 
 TblackBoxAnslutning& blackBoxAnslutningForm()
 {
-    if (!blackBoxForm)
-        blackBoxForm = std::make_unique<TblackBoxAnslutning>(mainWindowWidget());
-    return *blackBoxForm;
+    return blackBoxForm.get(mainWindowWidget());
 }
 
 void destroyObjectPropertyForms()
 {
-    crossRefForm.reset();
-    cableForm.reset();
-    wireForm.reset();
-    blackBoxForm.reset();
+    crossRefForm.destroy();
+    cableForm.destroy();
+    wireForm.destroy();
+    blackBoxForm.destroy();
 }
 
 int showEditCrossRefForm()

@@ -6,6 +6,7 @@
 #include "model/program_settings.h"
 #include "model/text_helpers.h"
 #include "render/status_panels.h"
+#include "ui/first_use_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/shell/ui_language.h"
 #include "ui/ui_text_table.h"
@@ -20,7 +21,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace
 {
@@ -30,8 +30,8 @@ QString text(int n)
     return lang_get_text(n, programSettings().languageIndex);
 }
 
-std::unique_ptr<TkompSymbol> kompSymbol;
-std::unique_ptr<TformText> textForm;
+FirstUseForm<TkompSymbol> kompSymbol;
+FirstUseForm<TformText> textForm;
 
 } // namespace
 
@@ -148,25 +148,21 @@ bool TformText::eventFilter(QObject* watched, QEvent* event)
 
 TkompSymbol& kompSymbolForm()
 {
-    if (!kompSymbol)
-        kompSymbol = std::make_unique<TkompSymbol>(mainWindowWidget());
-    return *kompSymbol;
+    return kompSymbol.get(mainWindowWidget());
 }
 
 TformText& formText()
 {
-    if (!textForm)
-        textForm = std::make_unique<TformText>(mainWindowWidget());
-    return *textForm;
+    return textForm.get(mainWindowWidget());
 }
 
 TformText* formTextIfCreated()
 {
-    return textForm.get();
+    return textForm.ifMade();
 }
 
 void destroySmallTextForms()
 {
-    kompSymbol.reset();
-    textForm.reset();
+    kompSymbol.destroy();
+    textForm.destroy();
 }

@@ -8,6 +8,7 @@
 #include "model/program_settings.h"
 #include "model/text_helpers.h"
 #include "ui/dialogs/zc_label.h"
+#include "ui/first_use_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/shell/open_document_ui.h"
 #include "ui/translation_mark.h"
@@ -27,7 +28,6 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
-#include <memory>
 
 namespace
 {
@@ -40,7 +40,7 @@ QString text(int n)
     return lang_get_text(n, programSettings().languageIndex);
 }
 
-std::unique_ptr<TtextProp> form;
+FirstUseForm<TtextProp> form;
 
 } // namespace
 
@@ -240,12 +240,10 @@ bool TtextProp::eventFilter(QObject* watched, QEvent* event)
 
 TtextProp& textPropForm()
 {
-    if (!form)
-        form = std::make_unique<TtextProp>(mainWindowWidget());
-    return *form;
+    return form.get(mainWindowWidget());
 }
 
 void destroyTextPropForm()
 {
-    form.reset();
+    form.destroy();
 }

@@ -21,6 +21,7 @@
 #include "render/page_open.h"
 #include "render/page_view_services.h"
 #include "ui/column_widths.h"
+#include "ui/first_use_form.h"
 #include "ui/layout/layout_service_ui.h"
 #include "ui/layout/select_komp_layout.h"
 #include "ui/library/preview_form.h"
@@ -37,7 +38,6 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <memory>
 
 namespace
 {
@@ -54,9 +54,9 @@ QString text(int n)
     return lang_get_text(n, programSettings().languageIndex);
 }
 
-std::unique_ptr<Tgravyr2layout>& instance()
+FirstUseForm<Tgravyr2layout>& instance()
 {
-    static std::unique_ptr<Tgravyr2layout> form;
+    static FirstUseForm<Tgravyr2layout> form;
     return form;
 }
 
@@ -395,15 +395,12 @@ void Tgravyr2layout::hideEvent(QHideEvent* event)
 
 Tgravyr2layout& gravyr2layout()
 {
-    std::unique_ptr<Tgravyr2layout>& form = instance();
-    if (!form)
-        form = std::make_unique<Tgravyr2layout>();
-    return *form;
+    return instance().get();
 }
 
 void destroyGravyr2layout()
 {
-    instance().reset();
+    instance().destroy();
 }
 
 namespace

@@ -10,6 +10,7 @@
 #include "model/project_document.h"
 #include "model/symbib_state.h"
 #include "model/translation_slots.h"
+#include "ui/first_use_form.h"
 #include "ui/ui_text_table.h"
 #include "ui/window_fit.h"
 
@@ -18,7 +19,6 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <memory>
 
 namespace
 {
@@ -30,9 +30,9 @@ constexpr int kFilterDelayMs = 500;
 constexpr int kLastSlot = 10;
 constexpr int kHelpPicker = 5400;
 
-std::unique_ptr<TselectKomp>& instance()
+FirstUseForm<TselectKomp>& instance()
 {
-    static std::unique_ptr<TselectKomp> form;
+    static FirstUseForm<TselectKomp> form;
     return form;
 }
 
@@ -252,20 +252,17 @@ void TselectKomp::okClick()
 
 TselectKomp& selectKomp()
 {
-    std::unique_ptr<TselectKomp>& form = instance();
-    if (!form)
-        form = std::make_unique<TselectKomp>();
-    return *form;
+    return instance().get();
 }
 
 void destroySelectKomp()
 {
-    instance().reset();
+    instance().destroy();
 }
 
 void reset_symbib_all()
 {
-    if (TselectKomp* form = instance().get())
+    if (TselectKomp* form = instance().ifMade())
         form->resetCache();
 }
 

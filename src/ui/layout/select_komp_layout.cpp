@@ -5,6 +5,7 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "session/symbib_session.h"
+#include "ui/first_use_form.h"
 #include "ui/shell/ui_language.h"
 #include "ui/window_fit.h"
 
@@ -17,7 +18,6 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <memory>
 
 namespace
 {
@@ -35,9 +35,9 @@ QString text(int n)
     return lang_get_text(n, programSettings().languageIndex);
 }
 
-std::unique_ptr<TselectKompLayout>& instance()
+FirstUseForm<TselectKompLayout>& instance()
 {
-    static std::unique_ptr<TselectKompLayout> form;
+    static FirstUseForm<TselectKompLayout> form;
     return form;
 }
 
@@ -330,13 +330,10 @@ void TselectKompLayout::keyPressEvent(QKeyEvent* event)
 
 TselectKompLayout& selectKompLayout()
 {
-    std::unique_ptr<TselectKompLayout>& form = instance();
-    if (!form)
-        form = std::make_unique<TselectKompLayout>();
-    return *form;
+    return instance().get();
 }
 
 void destroySelectKompLayout()
 {
-    instance().reset();
+    instance().destroy();
 }

@@ -19,6 +19,7 @@
 #include "model/translation_slots.h"
 #include "render/transforms.h"
 #include "ui/column_widths.h"
+#include "ui/first_use_form.h"
 #include "ui/layout/select_komp.h"
 #include "ui/layout/select_komp_layout.h"
 #include "ui/library/preview_form.h"
@@ -41,7 +42,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace
 {
@@ -55,9 +55,9 @@ constexpr int kHelpPlacedSymbolPicker = 610;
 constexpr std::array<int, kMacroTexts> kStandardTexts { 1104, 1105, 1107, 2334, 2335, 2336, 2337, 2338,
     2339 };
 
-std::unique_ptr<TselectLayout>& instance()
+FirstUseForm<TselectLayout>& instance()
 {
-    static std::unique_ptr<TselectLayout> form;
+    static FirstUseForm<TselectLayout> form;
     return form;
 }
 
@@ -881,19 +881,15 @@ void TselectLayout::hideEvent(QHideEvent* event)
 
 TselectLayout& selectLayout()
 {
-    std::unique_ptr<TselectLayout>& form = instance();
-    if (!form) {
-        form = std::make_unique<TselectLayout>();
-    }
-    return *form;
+    return instance().get();
 }
 
 TselectLayout* selectLayoutIfCreated()
 {
-    return instance().get();
+    return instance().ifMade();
 }
 
 void destroySelectLayout()
 {
-    instance().reset();
+    instance().destroy();
 }

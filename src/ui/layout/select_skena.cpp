@@ -16,6 +16,7 @@
 #include "model/store_rows.h"
 #include "model/translation_slots.h"
 #include "render/page_view_services.h"
+#include "ui/first_use_form.h"
 #include "ui/layout/layout_service_ui.h"
 #include "ui/library/preview_form.h"
 #include "ui/library/search_symbib_form.h"
@@ -32,7 +33,6 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <cmath>
-#include <memory>
 
 namespace
 {
@@ -67,8 +67,8 @@ qint32 worldLength(double mm)
 }
 
 struct Forms {
-    std::unique_ptr<TselectSkena> rail;
-    std::unique_ptr<TselectKKanal> duct;
+    FirstUseForm<TselectSkena> rail;
+    FirstUseForm<TselectKKanal> duct;
 };
 
 Forms& forms()
@@ -359,24 +359,18 @@ void TselectKKanal::refreshPreview(bool force)
 
 TselectSkena& selectSkena()
 {
-    std::unique_ptr<TselectSkena>& form = forms().rail;
-    if (!form)
-        form = std::make_unique<TselectSkena>();
-    return *form;
+    return forms().rail.get();
 }
 
 TselectKKanal& selectKKanal()
 {
-    std::unique_ptr<TselectKKanal>& form = forms().duct;
-    if (!form)
-        form = std::make_unique<TselectKKanal>();
-    return *form;
+    return forms().duct.get();
 }
 
 void destroySelectSkena()
 {
-    forms().rail.reset();
-    forms().duct.reset();
+    forms().rail.destroy();
+    forms().duct.destroy();
 }
 
 void infoga_skena_dialog()

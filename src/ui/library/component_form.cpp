@@ -14,6 +14,7 @@
 #include "model/symbib_state.h"
 #include "model/translation_slots.h"
 #include "session/symbib_session.h"
+#include "ui/first_use_form.h"
 #include "ui/layout/select_komp.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/library_object_form.h"
@@ -30,7 +31,6 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <cmath>
-#include <memory>
 
 namespace
 {
@@ -47,9 +47,9 @@ QString shownSlotText(const symbibTexts16& texts)
     return texts[size_t(symbib_useTranslation)];
 }
 
-std::unique_ptr<TeditKomponent>& formHolder()
+FirstUseForm<TeditKomponent>& formHolder()
 {
-    static std::unique_ptr<TeditKomponent> form;
+    static FirstUseForm<TeditKomponent> form;
     return form;
 }
 
@@ -57,14 +57,12 @@ std::unique_ptr<TeditKomponent>& formHolder()
 
 TeditKomponent& editKomponent()
 {
-    if (!formHolder())
-        formHolder() = std::make_unique<TeditKomponent>();
-    return *formHolder();
+    return formHolder().get();
 }
 
 void destroyComponentForms()
 {
-    formHolder().reset();
+    formHolder().destroy();
 }
 
 TeditKomponent::TeditKomponent(QWidget* parent)

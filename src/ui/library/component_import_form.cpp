@@ -4,6 +4,7 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/question_service.h"
+#include "ui/first_use_form.h"
 #include "ui/grid_table_view.h"
 #include "ui/shell/project_commands.h"
 #include "ui/ui_text_table.h"
@@ -18,7 +19,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <memory>
 
 namespace
 {
@@ -33,9 +33,9 @@ int language()
 namespace
 {
 
-std::unique_ptr<TdBimport>& dBimportHolder()
+FirstUseForm<TdBimport>& dBimportHolder()
 {
-    static std::unique_ptr<TdBimport> form;
+    static FirstUseForm<TdBimport> form;
     return form;
 }
 
@@ -43,14 +43,12 @@ std::unique_ptr<TdBimport>& dBimportHolder()
 
 TdBimport& dBimport()
 {
-    if (!dBimportHolder())
-        dBimportHolder() = std::make_unique<TdBimport>();
-    return *dBimportHolder();
+    return dBimportHolder().get();
 }
 
 void destroyDBimport()
 {
-    dBimportHolder().reset();
+    dBimportHolder().destroy();
 }
 
 ComponentImportModel::ComponentImportModel(ComponentImportGrid& grid, QObject* parent)

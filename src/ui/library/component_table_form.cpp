@@ -7,6 +7,7 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "session/symbib_session.h"
+#include "ui/first_use_form.h"
 #include "ui/library/component_form.h"
 #include "ui/library/library_commands.h"
 #include "ui/ui_text_table.h"
@@ -24,14 +25,13 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <map>
-#include <memory>
 
 namespace
 {
 
-std::unique_ptr<TeditExtDBcomp>& formHolder()
+FirstUseForm<TeditExtDBcomp>& formHolder()
 {
-    static std::unique_ptr<TeditExtDBcomp> form;
+    static FirstUseForm<TeditExtDBcomp> form;
     return form;
 }
 
@@ -44,14 +44,12 @@ int language()
 
 TeditExtDBcomp& editExtDBcomp()
 {
-    if (!formHolder())
-        formHolder() = std::make_unique<TeditExtDBcomp>();
-    return *formHolder();
+    return formHolder().get();
 }
 
 void destroyComponentTableForm()
 {
-    formHolder().reset();
+    formHolder().destroy();
 }
 
 ComponentTableModel::ComponentTableModel(ComponentTable& table, QObject* parent)

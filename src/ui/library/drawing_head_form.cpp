@@ -8,6 +8,7 @@
 #include "model/program_settings.h"
 #include "model/ui_text_variables.h"
 #include "session/symbib_session.h"
+#include "ui/first_use_form.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/library_kind_forms.h"
 #include "ui/library/library_object_form.h"
@@ -23,7 +24,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <memory>
 
 namespace
 {
@@ -360,24 +360,21 @@ namespace
 {
 constexpr int kErrorHeadCopy = 308;
 
-std::unique_ptr<TritH_prop>& formHolder()
+FirstUseForm<TritH_prop>& formHolder()
 {
-    static std::unique_ptr<TritH_prop> form;
+    static FirstUseForm<TritH_prop> form;
     return form;
 }
 } // namespace
 
 TritH_prop& ritHuvud_form()
 {
-    std::unique_ptr<TritH_prop>& form = formHolder();
-    if (!form)
-        form = std::make_unique<TritH_prop>();
-    return *form;
+    return formHolder().get();
 }
 
 void destroyDrawingHeadForm()
 {
-    formHolder().reset();
+    formHolder().destroy();
 }
 
 qint32 ritHuvud_new(qint32 pageType)

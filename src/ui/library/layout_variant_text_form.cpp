@@ -4,19 +4,19 @@
 #include "model/error_service.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
+#include "ui/first_use_form.h"
 #include "ui/ui_text_table.h"
 
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
-#include <memory>
 
 namespace
 {
 
-std::unique_ptr<TeditSymLayoutU>& instance()
+FirstUseForm<TeditSymLayoutU>& instance()
 {
-    static std::unique_ptr<TeditSymLayoutU> form;
+    static FirstUseForm<TeditSymLayoutU> form;
     return form;
 }
 
@@ -60,12 +60,10 @@ void TeditSymLayoutU::okClick()
 
 TeditSymLayoutU& editSymLayoutU()
 {
-    if (!instance())
-        instance() = std::make_unique<TeditSymLayoutU>();
-    return *instance();
+    return instance().get();
 }
 
 void destroyEditSymLayoutU()
 {
-    instance().reset();
+    instance().destroy();
 }

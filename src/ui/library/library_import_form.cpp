@@ -11,6 +11,7 @@
 #include "model/program_settings.h"
 #include "model/question_service.h"
 #include "model/translation_slots.h"
+#include "ui/first_use_form.h"
 #include "ui/shell/project_commands.h"
 #include "ui/ui_text_table.h"
 
@@ -103,9 +104,9 @@ void warnMissingLanguages(const QString& source)
 namespace
 {
 
-std::unique_ptr<TdbObjImport>& dbObjImportHolder()
+FirstUseForm<TdbObjImport>& dbObjImportHolder()
 {
-    static std::unique_ptr<TdbObjImport> form;
+    static FirstUseForm<TdbObjImport> form;
     return form;
 }
 
@@ -113,14 +114,12 @@ std::unique_ptr<TdbObjImport>& dbObjImportHolder()
 
 TdbObjImport& dbObjImport()
 {
-    if (!dbObjImportHolder())
-        dbObjImportHolder() = std::make_unique<TdbObjImport>();
-    return *dbObjImportHolder();
+    return dbObjImportHolder().get();
 }
 
 void destroyDbObjImport()
 {
-    dbObjImportHolder().reset();
+    dbObjImportHolder().destroy();
 }
 
 TdbObjImport::TdbObjImport(QWidget* parent)

@@ -5,6 +5,7 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "platform/fonts.h"
+#include "ui/first_use_form.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/library_object_form.h"
 #include "ui/library/search_symbib_form.h"
@@ -24,7 +25,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <memory>
 #include <tuple>
 
 namespace
@@ -316,27 +316,24 @@ void TsymBibProp::bbFontClick()
 
 namespace
 {
-std::unique_ptr<TsymBibProp>& formHolder()
+FirstUseForm<TsymBibProp>& formHolder()
 {
-    static std::unique_ptr<TsymBibProp> form;
+    static FirstUseForm<TsymBibProp> form;
     return form;
 }
 } // namespace
 
 TsymBibProp& symBibProp()
 {
-    std::unique_ptr<TsymBibProp>& form = formHolder();
-    if (!form)
-        form = std::make_unique<TsymBibProp>();
-    return *form;
+    return formHolder().get();
 }
 
 TsymBibProp* symBibPropIfCreated()
 {
-    return formHolder().get();
+    return formHolder().ifMade();
 }
 
 void destroyLibraryPropertiesForm()
 {
-    formHolder().reset();
+    formHolder().destroy();
 }

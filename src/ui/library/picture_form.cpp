@@ -12,6 +12,7 @@
 #include "model/program_settings.h"
 #include "model/symbib_state.h"
 #include "session/symbib_session.h"
+#include "ui/first_use_form.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/library_object_form.h"
 #include "ui/ui_text_table.h"
@@ -28,7 +29,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <cmath>
-#include <memory>
 
 namespace
 {
@@ -36,9 +36,9 @@ namespace
 constexpr int kLibrary = 1;
 constexpr int kPreviewSide = 240;
 
-std::unique_ptr<TeditSymbibBitmap>& formHolder()
+FirstUseForm<TeditSymbibBitmap>& formHolder()
 {
-    static std::unique_ptr<TeditSymbibBitmap> form;
+    static FirstUseForm<TeditSymbibBitmap> form;
     return form;
 }
 
@@ -52,14 +52,12 @@ QString byteCountText(qint64 bytes, int language)
 
 TeditSymbibBitmap& editSymbibBitmap()
 {
-    if (!formHolder())
-        formHolder() = std::make_unique<TeditSymbibBitmap>();
-    return *formHolder();
+    return formHolder().get();
 }
 
 void destroyPictureForm()
 {
-    formHolder().reset();
+    formHolder().destroy();
 }
 
 TeditSymbibBitmap::TeditSymbibBitmap(QWidget* parent)

@@ -7,6 +7,7 @@
 #include "model/error_service.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
+#include "ui/first_use_form.h"
 #include "ui/layout/select_layout.h"
 #include "ui/library/library_kind_forms.h"
 #include "ui/library/search_symbib_form.h"
@@ -16,14 +17,13 @@
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
-#include <memory>
 
 namespace
 {
 
-std::unique_ptr<TPreview>& holder()
+FirstUseForm<TPreview>& holder()
 {
-    static std::unique_ptr<TPreview> form;
+    static FirstUseForm<TPreview> form;
     return form;
 }
 
@@ -244,19 +244,17 @@ void TPreview::clearSelectors()
 
 TPreview& previewForm()
 {
-    if (!holder())
-        holder() = std::make_unique<TPreview>();
-    return *holder();
+    return holder().get();
 }
 
 TPreview* previewFormIfCreated()
 {
-    return holder().get();
+    return holder().ifMade();
 }
 
 void destroyPreviewForm()
 {
-    holder().reset();
+    holder().destroy();
 }
 
 void preview_show_for(QWidget* caller)

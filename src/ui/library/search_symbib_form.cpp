@@ -13,6 +13,7 @@
 #include "model/symbib_state.h"
 #include "model/symbib_types.h"
 #include "session/symbib_session.h"
+#include "ui/first_use_form.h"
 #include "ui/library/preview_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/window_fit.h"
@@ -576,9 +577,9 @@ void TsearchSymbib::return_visible_state()
 namespace
 {
 
-std::unique_ptr<TsearchSymbib>& holder()
+FirstUseForm<TsearchSymbib>& holder()
 {
-    static std::unique_ptr<TsearchSymbib> form;
+    static FirstUseForm<TsearchSymbib> form;
     return form;
 }
 
@@ -593,19 +594,17 @@ QString openerTypeFilter(qint32 kind)
 
 TsearchSymbib& searchSymbib()
 {
-    if (!holder())
-        holder() = std::make_unique<TsearchSymbib>();
-    return *holder();
+    return holder().get();
 }
 
 TsearchSymbib* searchSymbibIfCreated()
 {
-    return holder().get();
+    return holder().ifMade();
 }
 
 void destroySearchSymbib()
 {
-    holder().reset();
+    holder().destroy();
 }
 
 qint32 searchSymbib_pick_to_place(int category, qint32 preselected, qint32 kind)

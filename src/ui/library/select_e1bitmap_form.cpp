@@ -6,6 +6,7 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "render/picture_cache.h"
+#include "ui/first_use_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/shell/ui_language.h"
 
@@ -18,7 +19,6 @@
 #include <QPixmap>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <memory>
 
 namespace
 {
@@ -36,7 +36,7 @@ constexpr int kPreviewSide = 200;
 
 enum Column { ColId, ColName, ColDescription, ColumnCount };
 
-std::unique_ptr<TselectE1bitmap> form;
+FirstUseForm<TselectE1bitmap> form;
 
 QString text(int n)
 {
@@ -184,12 +184,10 @@ void TselectE1bitmap::okClick()
 
 TselectE1bitmap& selectE1bitmapForm()
 {
-    if (!form)
-        form = std::make_unique<TselectE1bitmap>(mainWindowWidget());
-    return *form;
+    return form.get(mainWindowWidget());
 }
 
 void destroySelectE1bitmapForm()
 {
-    form.reset();
+    form.destroy();
 }

@@ -6,6 +6,7 @@
 #include "model/library_lookups.h"
 #include "model/program_settings.h"
 #include "model/symbib_types.h"
+#include "ui/first_use_form.h"
 #include "ui/library/library_kind_forms.h"
 #include "ui/library/library_object_form.h"
 #include "ui/library/search_symbib_form.h"
@@ -21,7 +22,6 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <memory>
 
 namespace
 {
@@ -268,22 +268,19 @@ void Tsymbib_symbol::altClickClick()
 
 namespace
 {
-std::unique_ptr<Tsymbib_symbol>& formHolder()
+FirstUseForm<Tsymbib_symbol>& formHolder()
 {
-    static std::unique_ptr<Tsymbib_symbol> form;
+    static FirstUseForm<Tsymbib_symbol> form;
     return form;
 }
 } // namespace
 
 Tsymbib_symbol& symbib_symbol_form()
 {
-    std::unique_ptr<Tsymbib_symbol>& form = formHolder();
-    if (!form)
-        form = std::make_unique<Tsymbib_symbol>();
-    return *form;
+    return formHolder().get();
 }
 
 void destroySymbolPropertiesForm()
 {
-    formHolder().reset();
+    formHolder().destroy();
 }

@@ -16,6 +16,7 @@
 #include "platform/stored_color.h"
 #include "session/version_check.h"
 #include "ui/column_widths.h"
+#include "ui/first_use_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/modal_runner.h"
 #include "ui/shell/main_window.h"
@@ -672,24 +673,21 @@ ComputerSettingsActions& computer_settings_actions()
 
 namespace
 {
-std::unique_ptr<TcompSettingForm>& compSettingFormHolder()
+FirstUseForm<TcompSettingForm>& compSettingFormHolder()
 {
-    static std::unique_ptr<TcompSettingForm> form;
+    static FirstUseForm<TcompSettingForm> form;
     return form;
 }
 } // namespace
 
 TcompSettingForm& compSettingForm()
 {
-    std::unique_ptr<TcompSettingForm>& form = compSettingFormHolder();
-    if (!form)
-        form = std::make_unique<TcompSettingForm>();
-    return *form;
+    return compSettingFormHolder().get();
 }
 
 void destroyCompSettingForm()
 {
-    compSettingFormHolder().reset();
+    compSettingFormHolder().destroy();
 }
 
 void Datorinstllningar()
