@@ -595,6 +595,11 @@ public:
         m_next += count;
         return bytes;
     }
+    // Where the walk stands and where the data ends, for a run walked on a pointer of its own.
+    const char* next() const { return m_next; }
+    const char* end() const { return m_end; }
+    // Carries on from `next`, a point between next() and end() that a run walked to.
+    void moveTo(const char* next) { m_next = next; }
     // Moves the reader to where the walk stands, for an item read through it.
     bool sync()
     {
@@ -654,7 +659,8 @@ QString decodeText(const char* bytes, qsizetype units, const TextColumn& column,
 }
 
 // Reads `count` texts into their columns. Most texts of a large file are empty (the slots of
-// languages not in use): their zero count is all there is to read.
+// languages not in use): their zero count is all there is to read, so the run is walked on a
+// local pointer and an empty text costs a check of its count and a row added to its column.
 bool readTexts(
     RowBytes& bytes, const SectionLayout& layout, SectionTexts& texts, TextColumn* const* columns, int count)
 {
@@ -672,20 +678,23 @@ bool readTexts(
         bytes.resume();
         return in.ok();
     }
+    const char* next = bytes.next();
+    const char* const end = bytes.end();
     for (int k = 0; k < count; ++k) {
-        const char* unitCount = bytes.take(2);
-        if (!unitCount)
+        if (end - next < 2)
             return false;
-        const quint16 units = qFromLittleEndian<quint16>(unitCount);
+        const quint16 units = qFromLittleEndian<quint16>(next);
+        next += 2;
         if (units == 0) {
             columns[k]->emplace_back();
             continue;
         }
-        const char* text = bytes.take(2 * qint64(units));
-        if (!text)
+        if (end - next < 2 * qint64(units))
             return false;
-        columns[k]->push_back(decodeText(text, units, *columns[k], texts));
+        columns[k]->push_back(decodeText(next, units, *columns[k], texts));
+        next += 2 * qint64(units);
     }
+    bytes.moveTo(next);
     return true;
 }
 

@@ -109,7 +109,7 @@ void TextColumn::set(std::size_t row, const QString& text)
     m_values[row] = text;
 }
 
-void TextColumn::push_back(QString text)
+void TextColumn::pushBackGrowing(QString text)
 {
     if (m_values.empty()) {
         if (text.isEmpty()) {
@@ -122,11 +122,9 @@ void TextColumn::push_back(QString text)
     ++m_rows;
 }
 
-void TextColumn::emplace_back()
+void TextColumn::appendStoredEmpty()
 {
-    if (!m_values.empty())
-        m_values.emplace_back();
-    ++m_rows;
+    m_values.emplace_back();
 }
 
 void TextColumn::reserve(std::size_t rows)

@@ -88,9 +88,24 @@ public:
     }
     // Writes the text of a row; an empty text written to a column without storage adds none.
     void set(std::size_t row, const QString& text);
-    void push_back(QString text);
+    // Appends a row. The appends are inline, their rare paths not: a file read makes millions
+    // of rows, most of them in columns without storage.
+    void push_back(QString text)
+    {
+        if (m_values.empty() || m_values.size() == m_values.capacity()) {
+            pushBackGrowing(std::move(text));
+            return;
+        }
+        m_values.push_back(std::move(text));
+        ++m_rows;
+    }
     // Appends an empty row.
-    void emplace_back();
+    void emplace_back()
+    {
+        if (!m_values.empty())
+            appendStoredEmpty();
+        ++m_rows;
+    }
     // Room for `rows` rows, taken when the column gets its storage.
     void reserve(std::size_t rows);
     // Empties the column and gives its memory back.
@@ -101,6 +116,10 @@ public:
 
 private:
     void giveStorage();
+    // push_back() where the storage is missing or full.
+    void pushBackGrowing(QString text);
+    // emplace_back() in a column with storage.
+    void appendStoredEmpty();
 
     static inline const QString s_empty {};
     std::size_t m_rows = 0;
