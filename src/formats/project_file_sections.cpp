@@ -492,13 +492,34 @@ struct ReadStep {
     int first; // the step's first entry in ReadPlan::ints or ReadPlan::texts
 };
 
+// The integer columns of a section are sized a block of rows ahead of the rows read, each row's
+// values then stored by index: a value costs a store, not an append that checks and moves its
+// column's end, and a deleted row's integers are the zeros already there. The block is small,
+// so that its zeros are still in the cache when the row's values are stored over them.
+constexpr std::size_t kRowsPerSizing = 1024;
+
 struct ReadPlan {
     std::vector<ReadStep> steps;
     std::vector<std::vector<qint32>*> ints; // Arrows: `pilar`, then per arrow its flag and three values
+    std::vector<qint32*> intData; // the data of each column in `ints`, valid while sized
     std::vector<TextColumn*> texts;
-    std::vector<std::vector<qint32>*> unstoredInts;
     std::vector<TextColumn*> unstoredTexts;
+    std::vector<TextColumn*> allTexts; // every text column of the table, for deleted rows
+    std::vector<std::vector<qint32>*> allInts; // every integer column of the table, `aktiv` first
+    qint32* aktiv = nullptr; // the data of `aktiv`, valid while sized
+    std::size_t sized = 0; // the rows every integer column holds
     TextColumn* newGuids = nullptr;
+
+    // Gives every integer column `rows` rows, new rows holding 0.
+    void sizeIntColumns(std::size_t rows)
+    {
+        for (std::vector<qint32>* column : allInts)
+            column->resize(rows);
+        for (std::size_t i = 0; i < ints.size(); ++i)
+            intData[i] = ints[i]->data();
+        aktiv = allInts.front()->data();
+        sized = rows;
+    }
 };
 
 ReadPlan readPlan(const SectionLayout& layout, columnTable& table)
@@ -565,11 +586,18 @@ ReadPlan readPlan(const SectionLayout& layout, columnTable& table)
         }
     }
     for (int column : layout.unstoredColumns) {
+        // An unstored integer column reads as the 0 its sizing gives it.
         if (table.column(column).kind == ColumnKind::Text)
             plan.unstoredTexts.push_back(&table.texts(column));
-        else
-            plan.unstoredInts.push_back(&table.ints(column));
     }
+    for (int column = 0; column < table.columnCount(); ++column) {
+        if (table.column(column).kind == ColumnKind::Text)
+            plan.allTexts.push_back(&table.texts(column));
+        else
+            plan.allInts.push_back(&table.ints(column));
+    }
+    plan.intData.resize(plan.ints.size());
+    plan.sized = table.ints(0).size();
     if (layout.newGuidColumn >= 0)
         plan.newGuids = &table.texts(layout.newGuidColumn);
     return plan;
@@ -698,9 +726,11 @@ bool readTexts(
     return true;
 }
 
-// Appends the fields of one row after its `aktiv` flag; false when the data ends early (the
-// columns may then be uneven).
-bool readRow(ByteReader& in, const SectionLayout& layout, const ReadPlan& plan, SectionTexts& texts, int row)
+// Reads the fields of one row after its `aktiv` flag: the integers into row `index` of their
+// sized columns, the texts appended. False when the data ends early (the columns may then be
+// uneven).
+bool readRow(ByteReader& in, const SectionLayout& layout, const ReadPlan& plan, SectionTexts& texts, int row,
+    std::size_t index)
 {
     RowBytes bytes(in);
     auto fail = [&in] {
@@ -708,14 +738,14 @@ bool readRow(ByteReader& in, const SectionLayout& layout, const ReadPlan& plan, 
         return false;
     };
     for (const ReadStep& step : plan.steps) {
-        std::vector<qint32>* const* ints = plan.ints.data() + step.first;
+        qint32* const* ints = plan.intData.data() + step.first;
         switch (step.op) {
         case ReadOp::Flags: {
             const char* flags = bytes.take(step.count);
             if (!flags)
                 return fail();
             for (int k = 0; k < step.count; ++k)
-                ints[k]->push_back(flags[k] == 1 ? 1 : 0);
+                ints[k][index] = flags[k] == 1 ? 1 : 0;
             continue;
         }
         case ReadOp::Integers: {
@@ -723,7 +753,7 @@ bool readRow(ByteReader& in, const SectionLayout& layout, const ReadPlan& plan, 
             if (!values)
                 return fail();
             for (int k = 0; k < step.count; ++k)
-                ints[k]->push_back(qFromLittleEndian<qint32>(values + 4 * k));
+                ints[k][index] = qFromLittleEndian<qint32>(values + 4 * k);
             continue;
         }
         case ReadOp::Skip:
@@ -748,25 +778,27 @@ bool readRow(ByteReader& in, const SectionLayout& layout, const ReadPlan& plan, 
             return false;
         switch (step.op) {
         case ReadOp::LowByte:
-            ints[0]->push_back(in.u8());
+            ints[0][index] = in.u8();
             break;
         case ReadOp::PageNumber:
             plan.texts[step.first]->push_back(pageNumberText(in.i32()));
             break;
         case ReadOp::JumpMarkPair: {
-            const bool present = ints[0]->back() == kJumpMarkKind;
-            ints[1]->push_back(present ? in.i32() : 0);
-            ints[2]->push_back(present ? in.i32() : 0);
+            // The kind is read before the pair in the row; a pair not present stays 0.
+            if (ints[0][index] == kJumpMarkKind) {
+                ints[1][index] = in.i32();
+                ints[2][index] = in.i32();
+            }
             break;
         }
         case ReadOp::Arrows: {
-            const int arrows = arrowCount(ints[0]->back());
-            for (int k = 0; k < kMaxArrows; ++k) {
-                std::vector<qint32>* const* arrow = ints + 1 + 4 * k;
-                const bool stored = k < arrows;
-                arrow[0]->push_back(stored && in.u8() == 1 ? 1 : 0);
+            // `pilar` is read before the arrows in the row; the arrows not stored stay 0.
+            const int arrows = arrowCount(ints[0][index]);
+            for (int k = 0; k < arrows; ++k) {
+                qint32* const* arrow = ints + 1 + 4 * k;
+                arrow[0][index] = in.u8() == 1 ? 1 : 0;
                 for (int v = 1; v <= 3; ++v)
-                    arrow[v]->push_back(stored ? in.i32() : 0);
+                    arrow[v][index] = in.i32();
             }
             break;
         }
@@ -779,8 +811,6 @@ bool readRow(ByteReader& in, const SectionLayout& layout, const ReadPlan& plan, 
     }
     if (!bytes.sync())
         return false;
-    for (std::vector<qint32>* column : plan.unstoredInts)
-        column->push_back(0);
     for (TextColumn* column : plan.unstoredTexts)
         column->emplace_back();
     if (plan.newGuids)
@@ -865,24 +895,35 @@ bool readProjectSection(ByteReader& in, const SectionLayout& layout, qint64& cel
     // Every row takes at least one byte, so the loop ends with the data however large the
     // count. Room is reserved only for as many rows as the rest of the data can hold.
     const qint64 columns = table.columnCount();
-    table.reserve(int(
-        std::min({ qint64(rows), in.remaining() / minimumActiveRowBytes(layout), cellBudget / columns })));
-    const ReadPlan plan = readPlan(layout, table);
+    const qint64 fit = in.remaining() / minimumActiveRowBytes(layout);
+    const int expected = int(std::min({ qint64(rows), fit, cellBudget / columns }));
+    table.reserve(expected);
+    ReadPlan plan = readPlan(layout, table);
+    const std::size_t first = plan.sized;
+    const std::size_t reserved = first + std::size_t(expected);
     SectionTexts texts;
-    std::vector<qint32>& aktiv = table.ints(0);
     for (qint32 row = 0; row < rows; ++row) {
         const bool active = in.u8() == 1;
         cellBudget -= columns;
         if (!in.ok() || cellBudget < 0)
             return false;
+        const std::size_t index = first + std::size_t(row);
+        // The sizing stops at the room reserved; only a section of many deleted rows, which
+        // take less room than the reserve counts on, goes beyond it and grows the columns.
+        if (index >= plan.sized) {
+            const std::size_t ahead = index + kRowsPerSizing;
+            plan.sizeIntColumns(index < reserved ? std::min(ahead, reserved) : ahead);
+        }
         if (active || row == 0 || layout.inactiveRowsInFull) {
-            aktiv.push_back(active ? 1 : 0);
-            if (!readRow(in, layout, plan, texts, row))
+            plan.aktiv[index] = active ? 1 : 0;
+            if (!readRow(in, layout, plan, texts, row, index))
                 return false;
         } else {
-            table.appendEmptyRow();
+            for (TextColumn* column : plan.allTexts)
+                column->emplace_back();
         }
     }
+    plan.sizeIntColumns(first + std::size_t(rows));
     if (in.u8() != layout.tag || !in.ok())
         return false;
     if (layout.tag == kTextSectionTag && in.i32() != 0)

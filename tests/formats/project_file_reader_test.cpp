@@ -217,6 +217,38 @@ TEST_F(ProjectFileReader, WriteReadWriteIsByteIdenticalWithEveryFamilyFilled)
     EXPECT_EQ(*second, *first);
 }
 
+TEST_F(ProjectFileReader, ManyRowsAndManyDeletedRowsAtTheEndReadBack)
+{
+    // Thousands of rows in one section, read in several blocks; and a last section whose deleted
+    // rows (one byte each) outnumber what the rest of the file could hold as active rows, so
+    // that its columns grow while it is read.
+    fillStoreWithEveryFamily(4);
+    columnTable& connections = doc().store.table(StoreFamily::pageConnection);
+    for (int k = 0; k < 3000; ++k) {
+        const int row = connections.appendEmptyRow();
+        connections.ints(0)[row] = k % 7 == 0 ? 0 : 1;
+        for (int c = 1; c < connections.columnCount(); ++c)
+            connections.ints(c)[row] = k % 7 == 0 ? 0 : row * 10 + c;
+    }
+    columnTable& last = doc().store.table(StoreFamily::revRefSymbol);
+    for (int row = 0; row < 5000; ++row)
+        last.appendEmptyRow();
+    const int active = last.appendEmptyRow();
+    const int x1 = last.columnIndex("x1");
+    last.ints(0)[active] = 1;
+    last.ints(x1)[active] = 4711;
+    const std::optional<QByteArray> image = build_project_file_image();
+    ASSERT_TRUE(image.has_value());
+    const ProjectColumnStore written = doc().store;
+
+    clear_project_lists();
+    ASSERT_EQ(readBytes(*image), 0);
+    QString difference;
+    EXPECT_TRUE(sameStoreContents(written, doc().store, &difference, "guid")) << difference.toStdString();
+    EXPECT_EQ(last.rowCount(), active + 1);
+    EXPECT_EQ(last.ints(x1)[active], 4711);
+}
+
 TEST_F(ProjectFileReader, ValuesTheFileNormalises)
 {
     struct Case {
