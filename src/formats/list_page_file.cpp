@@ -7,6 +7,7 @@
 #include "platform/files.h"
 
 #include <QtEndian>
+#include <algorithm>
 #include <initializer_list>
 #include <vector>
 
@@ -347,42 +348,60 @@ qint32 intValue(const ListaTable& t, Col c, int row)
     return c.group == Group::Key ? t.key(c.index, row) : t.num(c.index, row);
 }
 
-// One row's bytes, gathered before they join the file image in one piece: a row holds hundreds
-// of small values, most of them empty texts, and each append to the image costs more than the
-// value it appends.
-class RowBytes
+// The bytes of a list page file as they are encoded, stored in place in one buffer: a row holds
+// hundreds of small values, most of them empty texts, and a call per value to grow and append
+// would cost more than the value itself. The buffer grows geometrically and its new room is
+// never filled before it is written.
+class FileBytes
 {
 public:
-    void clear() { m_bytes.clear(); }
-    const char* data() const { return m_bytes.data(); }
-    qint64 size() const { return qint64(m_bytes.size()); }
-
-    void i32(qint32 v) { qToLittleEndian(quint32(v), grow(4)); }
+    void i32(qint32 v) { qToLittleEndian(quint32(v), room(4)); }
     // A 16-bit count and the UTF-16 units; false for a text longer than 65,535 units.
     bool string16(const QString& v)
     {
         const qsizetype n = v.size();
         if (n > 0xFFFF)
             return false;
-        qToLittleEndian(quint16(n), grow(2));
+        char* at = room(2 + 2 * n);
+        qToLittleEndian(quint16(n), at);
         if (n > 0)
-            qToLittleEndian<quint16>(v.constData(), n, grow(2 * size_t(n)));
+            qToLittleEndian<quint16>(v.constData(), n, at + 2);
         return true;
+    }
+    // The bytes written, handed over.
+    QByteArray take()
+    {
+        m_bytes.resize(used());
+        m_at = m_end = nullptr;
+        return std::move(m_bytes);
     }
 
 private:
-    char* grow(size_t n)
+    qsizetype used() const { return m_at ? m_at - m_bytes.constData() : 0; }
+    // The next `n` bytes of the buffer, to be written by the caller.
+    char* room(qsizetype n)
     {
-        const size_t at = m_bytes.size();
-        m_bytes.resize(at + n);
-        return m_bytes.data() + at;
+        if (m_end - m_at < n)
+            grow(n);
+        char* at = m_at;
+        m_at += n;
+        return at;
     }
-    std::vector<char> m_bytes;
+    void grow(qsizetype n)
+    {
+        const qsizetype at = used();
+        m_bytes.resize(std::max({ at + n, 2 * m_bytes.size(), qsizetype(64 * 1024) }));
+        m_at = m_bytes.data() + at;
+        m_end = m_bytes.data() + m_bytes.size();
+    }
+
+    QByteArray m_bytes; // sized to its room; the bytes written end at m_at
+    char* m_at = nullptr;
+    char* m_end = nullptr;
 };
 
-bool writeRow(RowBytes& w, const ListaTable& t, int row, const Layout& layout, bool translated)
+bool writeRow(FileBytes& w, const ListaTable& t, int row, const Layout& layout, bool translated)
 {
-    w.clear();
     for (const Item& item : layout) {
         switch (item.enc) {
         case Enc::Int:
@@ -574,23 +593,22 @@ std::optional<QByteArray> encode_lista_file(
     const ListaTable& table, qint32 listId, qint32 count, qint32 projID, const ListaFileStep& step)
 {
     const int rows = table.rowCount();
-    ByteWriter w;
+    FileBytes w;
     // The header: magic, project, list id, first count and, for the lists with two row kinds
     // and the bill of materials by placement, the second count.
-    w.writeI32(magicFor(listId));
-    w.writeI32(projID);
-    w.writeI32(listId);
-    w.writeI32(count == -1 ? rows : count);
+    w.i32(magicFor(listId));
+    w.i32(projID);
+    w.i32(listId);
+    w.i32(count == -1 ? rows : count);
     if (hasSecondCount(listId)) {
         qint32 second = 0;
         if (count != -1)
             second = isCompanyList(listId) ? rows - count : count_lista_numbered_rows(table);
-        w.writeI32(second);
+        w.i32(second);
     }
     const int pagesTransBase = table.transColumns() == 2 ? 0 : 1;
     const std::optional<RowFormat> first = rowFormat(listId, false, pagesTransBase);
     const std::optional<RowFormat> second = rowFormat(listId, true, pagesTransBase);
-    RowBytes bytes;
     for (int row = 0; row < rows && first; ++row) {
         if (step)
             step();
@@ -606,13 +624,10 @@ std::optional<QByteArray> encode_lista_file(
             // The cable core list and the cable list's sub-tables take only the rows of their kind.
             continue;
         }
-        if (!writeRow(bytes, table, row, format->layout, listId != kListaIdCableB))
+        if (!writeRow(w, table, row, format->layout, listId != kListaIdCableB))
             return std::nullopt;
-        w.writeBytes(bytes.data(), bytes.size());
     }
-    w.writeI32(listaFile_endMark);
-    if (!w.ok())
-        return std::nullopt;
+    w.i32(listaFile_endMark);
     return w.take();
 }
 
