@@ -8,6 +8,8 @@
 
 #include <QtEndian>
 #include <algorithm>
+#include <cstring>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -351,10 +353,20 @@ qint32 intValue(const ListaTable& t, Col c, int row)
 // The bytes of a list page file as they are encoded, stored in place in one buffer: a row holds
 // hundreds of small values, most of them empty texts, and a call per value to grow and append
 // would cost more than the value itself. The buffer grows geometrically and its new room is
-// never filled before it is written.
+// never filled before it is written. Given a sink, the buffer hands it every whole piece of the
+// file it holds after a row and keeps only the rest, so that a large list's file never stands
+// whole in memory (a file of tens of megabytes would be fresh memory touched page by page).
 class FileBytes
 {
 public:
+    // Takes `size` bytes of the file; false when they cannot be written.
+    using Sink = std::function<bool(const char* data, qsizetype size)>;
+    FileBytes() = default;
+    explicit FileBytes(Sink sink)
+        : m_sink(std::move(sink))
+    {
+    }
+
     void i32(qint32 v) { qToLittleEndian(quint32(v), room(4)); }
     // A 16-bit count and the UTF-16 units; false for a text longer than 65,535 units.
     bool string16(const QString& v)
@@ -368,7 +380,22 @@ public:
             qToLittleEndian<quint16>(v.constData(), n, at + 2);
         return true;
     }
-    // The bytes written, handed over.
+    // After a row: the whole pieces held go to the sink. False when the sink failed.
+    bool rowDone()
+    {
+        if (!m_sink || used() < kFileWritePieceBytes)
+            return true;
+        const qsizetype whole = used() - used() % kFileWritePieceBytes;
+        if (!m_sink(m_bytes.constData(), whole))
+            return false;
+        const qsizetype rest = used() - whole;
+        std::memmove(m_bytes.data(), m_bytes.constData() + whole, size_t(rest));
+        m_at = m_bytes.data() + rest;
+        return true;
+    }
+    // At the end: what is left goes to the sink.
+    bool finish() { return !m_sink || m_sink(m_bytes.constData(), used()); }
+    // The bytes written (without a sink), handed over.
     QByteArray take()
     {
         m_bytes.resize(used());
@@ -395,6 +422,7 @@ private:
         m_end = m_bytes.data() + m_bytes.size();
     }
 
+    Sink m_sink;
     QByteArray m_bytes; // sized to its room; the bytes written end at m_at
     char* m_at = nullptr;
     char* m_end = nullptr;
@@ -565,35 +593,12 @@ qint32 loadedCount(qint32 listId, qint32& magic)
     return rows;
 }
 
-// Writes `table` as the file of list `listId` of `page`, through a temporary file.
-bool writeTableFile(
-    const ListaTable& table, qint32 page, qint32 listId, qint32 count, const ListaFileStep& step)
-{
-    const QString path = lista_file_name(page, listId);
-    if (path.isEmpty())
-        return false;
-    const std::optional<QByteArray> bytes
-        = encode_lista_file(table, listId, count, doc().projectSetting.projID, step);
-    return bytes && writeFileAtomically(path, *bytes, nullptr, step);
-}
-
-} // namespace
-
-QString lista_file_name(qint32 page, qint32 listId)
-{
-    const QString folder = doc().projectSetting.nuBibliotek;
-    if (folder.isEmpty())
-        return {};
-    const char* suffix = listId == kListaIdCableA || listId == 73 ? "A" : listId == kListaIdCableB ? "B" : "";
-    return folder + QStringLiteral("Data/P") + QString::number(page) + QLatin1String(suffix)
-        + QStringLiteral(".qlp21");
-}
-
-std::optional<QByteArray> encode_lista_file(
-    const ListaTable& table, qint32 listId, qint32 count, qint32 projID, const ListaFileStep& step)
+// Encodes the header and rows of `table` as the file of list `listId` into `w`, with a step
+// per row; false when a row cannot be stored or the sink fails.
+bool encodeFile(
+    FileBytes& w, const ListaTable& table, qint32 listId, qint32 count, qint32 projID, const ListaFileStep& step)
 {
     const int rows = table.rowCount();
-    FileBytes w;
     // The header: magic, project, list id, first count and, for the lists with two row kinds
     // and the bill of materials by placement, the second count.
     w.i32(magicFor(listId));
@@ -624,10 +629,48 @@ std::optional<QByteArray> encode_lista_file(
             // The cable core list and the cable list's sub-tables take only the rows of their kind.
             continue;
         }
-        if (!writeRow(w, table, row, format->layout, listId != kListaIdCableB))
-            return std::nullopt;
+        if (!writeRow(w, table, row, format->layout, listId != kListaIdCableB) || !w.rowDone())
+            return false;
     }
     w.i32(listaFile_endMark);
+    return w.finish();
+}
+
+// Writes `table` as the file of list `listId` of `page`, through a temporary file that takes
+// the file's name only once every row is written and flushed: the rows go to it as they are
+// encoded, a piece at a time.
+bool writeTableFile(
+    const ListaTable& table, qint32 page, qint32 listId, qint32 count, const ListaFileStep& step)
+{
+    const QString path = lista_file_name(page, listId);
+    if (path.isEmpty())
+        return false;
+    FileReplacement file(path);
+    if (!file.open())
+        return false;
+    FileBytes bytes([&](const char* data, qsizetype size) { return file.append(data, size, step); });
+    return encodeFile(bytes, table, listId, count, doc().projectSetting.projID, step) && file.finish()
+        && file.commit();
+}
+
+} // namespace
+
+QString lista_file_name(qint32 page, qint32 listId)
+{
+    const QString folder = doc().projectSetting.nuBibliotek;
+    if (folder.isEmpty())
+        return {};
+    const char* suffix = listId == kListaIdCableA || listId == 73 ? "A" : listId == kListaIdCableB ? "B" : "";
+    return folder + QStringLiteral("Data/P") + QString::number(page) + QLatin1String(suffix)
+        + QStringLiteral(".qlp21");
+}
+
+std::optional<QByteArray> encode_lista_file(
+    const ListaTable& table, qint32 listId, qint32 count, qint32 projID, const ListaFileStep& step)
+{
+    FileBytes w;
+    if (!encodeFile(w, table, listId, count, projID, step))
+        return std::nullopt;
     return w.take();
 }
 

@@ -79,20 +79,17 @@ bool writeAll(int fd, const QByteArray& bytes)
     return writeAll(fd, bytes.constData(), bytes.size());
 }
 
-// The size of the pieces of a write that steps a progress window: each takes well under the
-// window's repaint interval to reach the disk, even on a busy one.
-constexpr qsizetype kWritePieceBytes = 512 * 1024;
-
-// Writes `bytes` in pieces, each pushed to disk before `betweenPieces` is called, so that the
-// final flush has little left to wait for.
-bool writeInPieces(int fd, const QByteArray& bytes, const std::function<void()>& betweenPieces)
+// Writes `size` bytes that start `offset` bytes into the file in pieces, each pushed to disk
+// before `betweenPieces` is called, so that the final flush has little left to wait for.
+bool writeInPieces(
+    int fd, const char* data, qsizetype size, qint64 offset, const std::function<void()>& betweenPieces)
 {
-    for (qsizetype at = 0; at < bytes.size(); at += kWritePieceBytes) {
-        const qsizetype n = std::min(kWritePieceBytes, bytes.size() - at);
-        if (!writeAll(fd, bytes.constData() + at, n))
+    for (qsizetype at = 0; at < size; at += kFileWritePieceBytes) {
+        const qsizetype n = std::min(kFileWritePieceBytes, size - at);
+        if (!writeAll(fd, data + at, n))
             return false;
         // Only a head start for the flush that follows the last piece, which alone decides.
-        ::sync_file_range(fd, at, n,
+        ::sync_file_range(fd, offset + at, n,
             SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER);
         betweenPieces();
     }
@@ -152,6 +149,11 @@ bool FileReplacement::fail(int code)
 
 bool FileReplacement::write(const QByteArray& bytes, const std::function<void()>& betweenPieces)
 {
+    return open() && append(bytes.constData(), bytes.size(), betweenPieces) && finish();
+}
+
+bool FileReplacement::open()
+{
     if (m_error != 0 || m_fd >= 0 || !m_temporary.isEmpty())
         return fail(m_error != 0 ? m_error : EINVAL);
     const QByteArray target = QFile::encodeName(m_path);
@@ -169,10 +171,29 @@ bool FileReplacement::write(const QByteArray& bytes, const std::function<void()>
         m_temporary.clear();
         return fail(errno);
     }
+    m_written = 0;
     const mode_t mode = isFile ? existing.st_mode & 07777 : 0666 & ~currentUmask();
-    if (::fchmod(m_fd, mode) != 0
-        || !(betweenPieces ? writeInPieces(m_fd, bytes, betweenPieces) : writeAll(m_fd, bytes))
-        || ::fsync(m_fd) != 0)
+    if (::fchmod(m_fd, mode) != 0)
+        return fail(errno);
+    return true;
+}
+
+bool FileReplacement::append(const char* data, qsizetype size, const std::function<void()>& betweenPieces)
+{
+    if (m_error != 0 || m_fd < 0)
+        return fail(m_error != 0 ? m_error : EINVAL);
+    if (!(betweenPieces ? writeInPieces(m_fd, data, size, m_written, betweenPieces)
+                        : writeAll(m_fd, data, size)))
+        return fail(errno);
+    m_written += size;
+    return true;
+}
+
+bool FileReplacement::finish()
+{
+    if (m_error != 0 || m_fd < 0)
+        return fail(m_error != 0 ? m_error : EINVAL);
+    if (::fsync(m_fd) != 0)
         return fail(errno);
     const int fd = m_fd;
     m_fd = -1;
@@ -183,7 +204,8 @@ bool FileReplacement::write(const QByteArray& bytes, const std::function<void()>
 
 bool FileReplacement::commit()
 {
-    if (m_error != 0 || m_temporary.isEmpty())
+    // Nothing is renamed that was not written and flushed whole.
+    if (m_error != 0 || m_temporary.isEmpty() || m_fd >= 0)
         return fail(m_error != 0 ? m_error : EINVAL);
     const QByteArray target = QFile::encodeName(m_path);
     if (::rename(m_temporary.constData(), target.constData()) != 0)

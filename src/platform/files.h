@@ -8,6 +8,10 @@
 #include <QString>
 #include <functional>
 
+// The size of the pieces of a write that steps a progress window: each takes well under the
+// window's repaint interval to reach the disk, even on a busy one.
+inline constexpr qsizetype kFileWritePieceBytes = 512 * 1024;
+
 // Where a file operation failed: the file and the system's error number (0 when the failure
 // was not the file system's).
 struct FileFailure {
@@ -28,9 +32,17 @@ public:
     FileReplacement& operator=(const FileReplacement&) = delete;
 
     // Writes the whole new content and flushes it to disk; false on any failure. Given
-    // `betweenPieces`, the content goes out in pieces, each pushed to disk and followed by a
-    // call of it (a progress window's step during a long write); the bytes are the same.
+    // `betweenPieces`, the content goes out in pieces of kFileWritePieceBytes, each pushed to
+    // disk and followed by a call of it (a progress window's step during a long write); the
+    // bytes are the same.
     bool write(const QByteArray& bytes, const std::function<void()>& betweenPieces = {});
+    // The same write in parts, for content made while it is written, so that a large file never
+    // stands whole in memory: open() makes the temporary file, each append() adds to it (given
+    // `betweenPieces`, in pieces as write() cuts them, counted from the file's start when each
+    // part but the last is a whole number of pieces), finish() flushes it to disk.
+    bool open();
+    bool append(const char* data, qsizetype size, const std::function<void()>& betweenPieces = {});
+    bool finish();
     // Renames the written file over the target (a link there is replaced, not followed) and
     // flushes the folder, so that the new name survives a power cut.
     bool commit();
@@ -45,6 +57,7 @@ private:
     QByteArray m_temporary; // empty when there is none
     int m_fd = -1;
     int m_error = 0;
+    qint64 m_written = 0; // bytes appended to the temporary file
 };
 
 // Writes `bytes` to a temporary file in the folder of `path`, flushes it to disk and renames

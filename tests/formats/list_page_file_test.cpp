@@ -3,6 +3,7 @@
 #include "formats/list_page_file.h"
 #include "model/project_document.h"
 #include "platform/byte_stream.h"
+#include "platform/files.h"
 #include "support/file_bytes.h"
 
 #include <QDir>
@@ -107,6 +108,34 @@ TEST_F(ListPageFileTest, StepsForEveryRowWrittenOrReadAndWritesTheSameBytes)
     qint32 magic = 0;
     EXPECT_EQ(read_lista_file(5, 10, magic, [&steps] { ++steps; }), 7);
     EXPECT_EQ(steps, 7);
+}
+
+// A list file of several megabytes goes to disk a piece at a time while its rows are encoded:
+// the file holds the bytes the encoder gives, with a step per row and per piece; a row that
+// cannot be stored after pieces were written leaves the previous file and no temporary file.
+TEST_F(ListPageFileTest, ALargeFileIsWrittenInPiecesAsItIsEncodedAndOnlyWholeReplacesTheFile)
+{
+    constexpr int kRows = 3000;
+    fillConnections(kRows);
+    for (int row = 0; row < kRows; ++row)
+        listaTable().text(11, row) = QString(400 + row % 7, QLatin1Char('a' + row % 26));
+    const std::optional<QByteArray> encoded = encode_lista_file(listaTable(), 10, -1, kProject);
+    ASSERT_TRUE(encoded);
+    ASSERT_GT(encoded->size(), 4 * kFileWritePieceBytes);
+    int steps = 0;
+    ASSERT_TRUE(write_lista_file(6, 10, -1, [&steps] { ++steps; }));
+    const QString path = m_dir.filePath(QStringLiteral("Data/P6.qlp21"));
+    EXPECT_TRUE(readAll(path) == *encoded);
+    EXPECT_EQ(steps, kRows + (encoded->size() + kFileWritePieceBytes - 1) / kFileWritePieceBytes);
+
+    listaTable().text(11, kRows - 10) = QString(65536, QLatin1Char('x'));
+    steps = 0;
+    EXPECT_FALSE(write_lista_file(6, 10, -1, [&steps] { ++steps; }));
+    // A step for each row up to the one that failed and for the pieces written before it.
+    EXPECT_GE(steps, kRows - 9 + 3);
+    EXPECT_TRUE(readAll(path) == *encoded);
+    EXPECT_EQ(QDir(m_dir.filePath(QStringLiteral("Data"))).entryList(QDir::Files),
+        QStringList { QStringLiteral("P6.qlp21") });
 }
 
 TEST_F(ListPageFileTest, RefusesFilesOfAnotherProjectListOrEmptyAndLeavesTheTableEmpty)
