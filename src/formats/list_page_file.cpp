@@ -8,6 +8,7 @@
 
 #include <QtEndian>
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <functional>
 #include <initializer_list>
@@ -455,18 +456,25 @@ bool writeRow(FileBytes& w, const ListaTable& t, int row, const Layout& layout, 
                     return false;
             }
             break;
-        case Enc::Trans:
+        case Enc::Trans: {
+            // The group's cells are looked up once, then written slot by slot.
+            std::array<const ListaTransCell*, kListaTransColumns> cells {};
+            const size_t n = item.cols.size();
+            for (size_t i = 0; i < n; ++i)
+                cells[i] = &t.trans(item.cols[i].index, row);
             for (int s = 0; s < (translated ? kTranslationSlots : 1); ++s) {
-                for (Col c : item.cols) {
-                    if (!w.string16(t.trans(c.index, row)[s]))
+                for (size_t i = 0; i < n; ++i) {
+                    if (!w.string16((*cells[i])[s]))
                         return false;
                 }
             }
             break;
+        }
         case Enc::GravyrTexts:
             for (int line = 1; line <= kListaGravyrRows; ++line) {
+                const ListaTransCell& cell = t.gravyrText(line, row);
                 for (int s = 0; s < (translated ? kTranslationSlots : 1); ++s) {
-                    if (!w.string16(t.gravyrText(line, row)[s]))
+                    if (!w.string16(cell[s]))
                         return false;
                 }
             }
