@@ -1,5 +1,7 @@
-// The sort of a generated list by its keys: each row's key values are read once, the row order
-// is found by a stable sort of row indexes, and the table's rows are then moved into it.
+// The sort of a generated list by its keys: each row's key values are read once, each key's
+// distinct texts are put in text order once and the rows then compare by a text's place in
+// that order, the row order is found by a stable sort of row indexes, and the table's rows are
+// then moved into it.
 #include "lists/lista_sort.h"
 
 #include "formats/list_page_file.h"
@@ -30,7 +32,9 @@ enum class Mode { none, text, numericText, position };
 struct KeyValue {
     Mode mode = Mode::none;
     QString text; // text and numeric text: the text as stored
-    QString folded; // text mode: the text trimmed and lower-cased
+    QString folded; // text mode: the text trimmed and lower-cased, until it is ranked
+    bool ranked = false; // text mode: `rank` holds the text's place in text order
+    qint32 rank = 0; // the place of `folded` among the key's distinct texts in text order
     qint32 value = 0; // numeric text: the text's value; integer: the integer
     qint32 node = 0, x = 0, y = 0; // position: tree place of the page, then x, y
 };
@@ -418,13 +422,84 @@ int compareInts(qint32 a, qint32 b)
 }
 
 // Texts in the order text_sorts_before gives them; texts that fold to the same text are equal
-// here, so that the next key decides and the order stays a strict one.
+// here, so that the next key decides and the order stays a strict one. Ranked texts compare by
+// their ranks, which give the same order.
 int compareTexts(const KeyValue& a, const KeyValue& b)
 {
+    if (a.ranked)
+        return compareInts(a.rank, b.rank);
     if (a.folded == b.folded)
         return 0;
     const int order = QString::localeAwareCompare(a.folded, b.folded);
     return order < 0 ? -1 : (order > 0 ? 1 : 0);
+}
+
+// Lets the user cancel a long sort through the progress window while `pollCancel` is set:
+// throws SortCancelled once the window's cancel button was pressed.
+class CancelPoll
+{
+public:
+    explicit CancelPoll(bool pollCancel)
+        : m_poll(pollCancel)
+    {
+    }
+    void operator()()
+    {
+        if (m_poll && ++m_comparisons % kCancelPollComparisons == 0) {
+            QCoreApplication::processEvents();
+            if (utskriftProgress().isCancelled())
+                throw SortCancelled {};
+        }
+    }
+
+private:
+    bool m_poll;
+    int m_comparisons = 0;
+};
+
+// Gives the values of key `k` their ranks: the key's distinct folded texts are sorted once by
+// the locale's order (comparisons of distinct texts in place of comparisons of rows; a merge
+// sort, quick where the texts come mostly in order, as generated rows often do), and texts the
+// locale holds equal share a rank. That pays where most rows share their texts with others:
+// a key whose rows hold more than a quarter distinct texts keeps comparing its texts.
+void rankTexts(std::vector<KeyValue>& values, int keyCount, int k, CancelPoll& poll)
+{
+    if (values[size_t(k)].mode != Mode::text && values[size_t(k)].mode != Mode::numericText)
+        return;
+    const size_t mostDistinct = values.size() / size_t(keyCount) / 4;
+    QHash<QString, qint32> index;
+    std::vector<QString> distinct;
+    for (size_t i = size_t(k); i < values.size(); i += size_t(keyCount)) {
+        KeyValue& v = values[i];
+        auto it = index.constFind(v.folded);
+        if (it == index.cend()) {
+            if (distinct.size() == mostDistinct)
+                return;
+            it = index.insert(v.folded, qint32(distinct.size()));
+            distinct.push_back(v.folded);
+        }
+        v.rank = *it;
+    }
+    std::vector<qint32> order(distinct.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](qint32 a, qint32 b) {
+        poll();
+        return QString::localeAwareCompare(distinct[size_t(a)], distinct[size_t(b)]) < 0;
+    });
+    std::vector<qint32> rankOf(distinct.size());
+    qint32 rank = 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i > 0
+            && QString::localeAwareCompare(distinct[size_t(order[i - 1])], distinct[size_t(order[i])]) != 0)
+            ++rank;
+        rankOf[size_t(order[i])] = rank;
+    }
+    for (size_t i = size_t(k); i < values.size(); i += size_t(keyCount)) {
+        KeyValue& v = values[i];
+        v.rank = rankOf[size_t(v.rank)];
+        v.ranked = true;
+        v.folded = QString();
+    }
 }
 
 // Empty texts first, then texts that do not start with a digit in text order, then the others
@@ -466,8 +541,8 @@ int compareValues(const KeyValue& a, const KeyValue& b)
 }
 
 // The exchange sort of a bill by placement's head rows: two neighbouring rows of kind 75001 in
-// the wrong order by the keys' values change places; false when cancelled.
-bool sortNeighbouringHeadRows(std::vector<KeyValue>& values, int keyCount, bool pollCancel)
+// the wrong order by the keys' values change places.
+void sortNeighbouringHeadRows(std::vector<KeyValue>& values, int keyCount, CancelPoll& poll)
 {
     const ListaTable& table = listaTable();
     const int n = table.rowCount();
@@ -480,15 +555,10 @@ bool sortNeighbouringHeadRows(std::vector<KeyValue>& values, int keyCount, bool 
         }
         return false;
     };
-    int comparisons = 0;
     for (bool exchanged = true; exchanged;) {
         exchanged = false;
         for (int row = 0; row + 1 < n; ++row) {
-            if (pollCancel && ++comparisons % kCancelPollComparisons == 0) {
-                QCoreApplication::processEvents();
-                if (utskriftProgress().isCancelled())
-                    return false;
-            }
+            poll();
             if (table.key(1, row) != kRowKindHead || table.key(1, row + 1) != kRowKindHead || !after(row, row + 1))
                 continue;
             swap_lista_rows(row, row + 1);
@@ -497,7 +567,6 @@ bool sortNeighbouringHeadRows(std::vector<KeyValue>& values, int keyCount, bool 
             exchanged = true;
         }
     }
-    return true;
 }
 
 bool fixedKeys(qint32 id, qint32 (&keys)[4])
@@ -547,18 +616,11 @@ bool sort_lista_rows(qint32 listType, const qint32 (&keys)[4], bool pollCancel)
     // row stays where it is.
     const bool headRowsOnly
         = listType == 75 && std::any_of(keys, keys + keyCount, [](qint32 k) { return k < 997; });
-    if (headRowsOnly)
-        return sortNeighbouringHeadRows(values, keyCount, pollCancel);
     std::vector<int> order(static_cast<size_t>(n));
     std::iota(order.begin(), order.end(), 0);
-    TutskriftProgress& progress = utskriftProgress();
-    int comparisons = 0;
+    CancelPoll poll(pollCancel);
     const auto before = [&](int a, int b) {
-        if (pollCancel && ++comparisons % kCancelPollComparisons == 0) {
-            QCoreApplication::processEvents();
-            if (progress.isCancelled())
-                throw SortCancelled {};
-        }
+        poll();
         for (int k = 0; k < keyCount; ++k) {
             const int c = compareValues(values[size_t(a) * size_t(keyCount) + size_t(k)],
                 values[size_t(b) * size_t(keyCount) + size_t(k)]);
@@ -568,6 +630,12 @@ bool sort_lista_rows(qint32 listType, const qint32 (&keys)[4], bool pollCancel)
         return false;
     };
     try {
+        for (int k = 0; k < keyCount; ++k)
+            rankTexts(values, keyCount, k, poll);
+        if (headRowsOnly) {
+            sortNeighbouringHeadRows(values, keyCount, poll);
+            return true;
+        }
         std::stable_sort(order.begin(), order.end(), before);
     } catch (const SortCancelled&) {
         return false;

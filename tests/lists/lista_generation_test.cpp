@@ -288,6 +288,41 @@ TEST_F(ListaGenerationTest, SortsTrickyTextAndNumericKeysStably)
     EXPECT_EQ(get_type1000_row(0).t1011, QString());
 }
 
+TEST_F(ListaGenerationTest, SortsTextKeysInTheLocalesOrderWhereEqualTextsGoByTheNextKey)
+{
+    // Under a German locale "ä" sorts between "a" and "b", not after "z" as its code would, and
+    // "á" written as one character or as "a" with a combining acute is one text, so the integer
+    // key 5 decides between those two rows although their codes differ. Each row comes four
+    // times, as list rows share their texts.
+    const QLocale desktop;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const struct {
+        const char* text;
+        int number;
+    } rows[] = { { "z", 0 }, { "b", 0 }, { "a\xCC\x81", 2 }, { "\xC3\xA4", 0 }, { "\xC3\xA1", 1 },
+        { "A", 0 } };
+    clear_listaTable();
+    for (int copy = 0; copy < 4; ++copy) {
+        for (size_t i = 0; i < std::size(rows); ++i) {
+            type1400 row;
+            row.t1400 = QString::fromUtf8(rows[i].text);
+            row.t1406_int = rows[i].number;
+            row.t1403 = QString::number(i);
+            append_type1400_row(row);
+        }
+    }
+    const qint32 keys[4] = { 1, 5, 0, 0 };
+    const bool sorted = sort_lista_rows(14, keys, false);
+    QLocale::setDefault(desktop);
+    ASSERT_TRUE(sorted);
+    QStringList order;
+    for (int i = 0; i < listaTable().rowCount(); i += 4)
+        order << get_type1400_row(i).t1403;
+    EXPECT_EQ(order, (QStringList { "5", "4", "2", "3", "1", "0" }));
+    for (int i = 0; i < listaTable().rowCount(); ++i)
+        EXPECT_EQ(get_type1400_row(i).t1403, order[i / 4]) << "row " << i;
+}
+
 TEST_F(ListaGenerationTest, FillsTheTemplateCellsOfEachRowOfTheSheet)
 {
     clear_listaTable();
