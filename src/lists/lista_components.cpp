@@ -85,9 +85,9 @@ public:
         : m_projID(projID)
     {
     }
+    // Sets every field of the next rows but their component columns, quantity and total.
     void setPlacement(const Placement& p)
     {
-        m_row = type1300 {};
         m_row.projID = m_projID;
         m_row.t1300 = p.inst;
         m_row.t1301 = p.loc;
@@ -120,11 +120,10 @@ public:
     }
     void newRow(const ListaComponent& c, qint32 quantity)
     {
-        static_cast<listaComponentFields&>(m_row) = c.columns;
         m_row.t1310 = quantity;
         m_row.t28 = lista_component_total_text(c.columns, quantity);
         const int index = listaTable().rowCount();
-        append_type1300_row(m_row);
+        append_type1300_row(m_row, c.columns);
         m_rows.insert(keyOf(c.columns.komp_bibID), index);
     }
     qint32 added = 0;
@@ -135,6 +134,7 @@ private:
     using Key = std::pair<QString, qint32>;
     Key keyOf(qint32 component) const { return { m_placementKey, component }; }
     qint32 m_projID;
+    // The next row's fields; its component columns are taken from the component as it is written.
     type1300 m_row;
     QString m_placementKey;
     QHash<Key, int> m_rows;
@@ -350,8 +350,7 @@ public:
             return;
         if (!addToTotals(component, spare, installed))
             m_totals.insert(component, ComponentTotals { installed, spare });
-        type7500 row;
-        static_cast<listaComponentFields&>(row) = c->columns;
+        type7500& row = m_row;
         row.projID = m_projID;
         row.t7508 = installed;
         row.t7509 = spare;
@@ -366,7 +365,7 @@ public:
         row.t7507 = p.designation;
         // Totals and kinds are written once the walk has summed them.
         row.t7500 = 1;
-        append_type7500_row(row);
+        append_type7500_row(row, c->columns);
     }
     // Writes every row's component totals and its total price. The rows of a component hold
     // the same component columns, so its totals and total price are worked out once.
@@ -374,12 +373,12 @@ public:
     {
         const int n = listaTable().rowCount();
         QHash<qint32, type7500> totals;
+        type7500 probe;
         for (int r = 0; r < n; ++r) {
-            type7500 row;
-            get_type7500_fields(r, row, { &row.komp_bibID });
-            auto it = totals.find(row.komp_bibID);
+            get_type7500_fields(r, probe, { &probe.komp_bibID });
+            auto it = totals.find(probe.komp_bibID);
             if (it == totals.end()) {
-                row = get_type7500_row(r);
+                type7500 row = get_type7500_row(r);
                 const ComponentTotals t = m_totals.value(row.komp_bibID);
                 row.t7500 = t.installed;
                 row.t7501 = t.spare;
@@ -395,6 +394,8 @@ public:
 private:
     qint32 m_projID;
     QHash<qint32, ComponentTotals> m_totals;
+    // The next row's fields; its component columns are taken from the component as it is written.
+    type7500 m_row;
 };
 
 // Blanks every row whose component equals that of the row before it: a placement row.
@@ -402,15 +403,16 @@ void blankRepeated(qint32 projID)
 {
     const int n = listaTable().rowCount();
     qint32 previous = 0;
+    // One record each read and written, as every row sets the same fields of them.
+    type7500 row;
+    type7500 blank;
     for (int r = 0; r < n; ++r) {
-        type7500 row;
         get_type7500_fields(r, row, { &row.komp_bibID });
         const qint32 component = row.komp_bibID;
         if (r > 0 && component == previous) {
             get_type7500_fields(r, row,
                 { &row.t7502, &row.t7503, &row.t7504, &row.t7505, &row.t7505_pageNo, &row.t7505_ref_EDP,
                     &row.t7505_x, &row.t7505_y, &row.t7507, &row.t7508, &row.t7509 });
-            type7500 blank;
             blank.komp_bibID = component;
             blank.projID = projID;
             blank.t7500 = -1;
@@ -437,8 +439,8 @@ void numberPositions()
     ListaTable& table = listaTable();
     const int n = table.rowCount();
     QHash<qint32, qint32> positions;
+    type7500 row;
     for (int r = 0; r < n; ++r) {
-        type7500 row;
         get_type7500_fields(r, row, { &row.t7500, &row.komp_bibID });
         if (row.t7500 < 0)
             break;
@@ -446,7 +448,6 @@ void numberPositions()
             positions.insert(row.komp_bibID, qint32(positions.size()) + 1);
     }
     for (int r = 0; r < n; ++r) {
-        type7500 row;
         get_type7500_fields(r, row, { &row.komp_bibID });
         table.num(14, r) = positions.value(row.komp_bibID);
     }

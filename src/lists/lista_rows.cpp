@@ -195,12 +195,18 @@ template <class F> void fields(F& f, type1200b& r)
     coreFields(f, r);
 }
 
-template <class F> void fields(F& f, type1300& r)
+// The fields of a component list row besides its component columns.
+template <class F> void placementFields(F& f, type1300& r)
 {
-    componentFields(f, r);
     texts(f, { { 0, &r.t1300 }, { 1, &r.t1301 }, { 2, &r.t1302 }, { 3, &r.t1303 }, { 5, &r.t1305 } });
     nums(f, { { 0, &r.t1303_pageNo }, { 8, &r.t1303_ref_EDP }, { 9, &r.t1303_x }, { 10, &r.t1303_y } });
     f.intText(10, r.t1310);
+}
+
+template <class F> void fields(F& f, type1300& r)
+{
+    componentFields(f, r);
+    placementFields(f, r);
 }
 
 template <class F> void fields(F& f, type1400& r)
@@ -339,12 +345,18 @@ template <class F> void fields(F& f, type7400& r)
     intTexts(f, { { 0, &r.t7400 }, { 1, &r.t7401 } });
 }
 
-template <class F> void fields(F& f, type7500& r)
+// The fields of a bill by placement row besides its component columns.
+template <class F> void placementFields(F& f, type7500& r)
 {
-    componentFields(f, r);
     intTexts(f, { { 0, &r.t7500 }, { 1, &r.t7501 }, { 8, &r.t7508 }, { 9, &r.t7509 } });
     texts(f, { { 2, &r.t7502 }, { 3, &r.t7503 }, { 4, &r.t7504 }, { 5, &r.t7505 }, { 7, &r.t7507 } });
     nums(f, { { 0, &r.t7505_pageNo }, { 8, &r.t7505_ref_EDP }, { 9, &r.t7505_x }, { 10, &r.t7505_y } });
+}
+
+template <class F> void fields(F& f, type7500& r)
+{
+    componentFields(f, r);
+    placementFields(f, r);
 }
 
 // A head row carries the installed total (1 or more); a placement row -1 (or 0).
@@ -359,6 +371,21 @@ template <class R> void putRow(ListaTable& table, int row, const R& record, std:
     PutFields f { table, row };
     // The field lists take the record to read and to fill alike; a put only reads it.
     fields(f, const_cast<R&>(record));
+    table.setKey(0, row, record.projID);
+    if (kind)
+        table.setKey(1, row, *kind);
+}
+
+// Writes `record` into `row` as putRow does, but with the component columns of `component` in
+// place of the record's own, all but the total text t28, which is the record's.
+template <class R>
+void putComponentRow(ListaTable& table, int row, const R& record, const listaComponentFields& component,
+    std::optional<qint32> kind)
+{
+    PutFields f { table, row };
+    componentFields(f, const_cast<listaComponentFields&>(component));
+    f.text(28, record.t28);
+    placementFields(f, const_cast<R&>(record));
     table.setKey(0, row, record.projID);
     if (kind)
         table.setKey(1, row, *kind);
@@ -540,6 +567,11 @@ void put_type1300_row(int row, const type1300& record)
 void append_type1300_row(const type1300& record)
 {
     put_type1300_row(listaTable().appendRow(), record);
+}
+
+void append_type1300_row(const type1300& record, const listaComponentFields& component)
+{
+    putComponentRow(listaTable(), listaTable().appendRow(), record, component, std::nullopt);
 }
 
 type1300 get_type1300_row(int row)
@@ -745,6 +777,11 @@ void put_type7500_row(int row, const type7500& record)
 void append_type7500_row(const type7500& record)
 {
     put_type7500_row(listaTable().appendRow(), record);
+}
+
+void append_type7500_row(const type7500& record, const listaComponentFields& component)
+{
+    putComponentRow(listaTable(), listaTable().appendRow(), record, component, placementKind(record));
 }
 
 type7500 get_type7500_row(int row)

@@ -32,6 +32,10 @@ void append_type1200b_row(const type1200b& record);
 type1200b get_type1200b_row(int row);
 void put_type1300_row(int row, const type1300& record);
 void append_type1300_row(const type1300& record);
+// Appends `record` with the component columns of `component` in place of its own, all but the
+// total text t28: the rows of one component share its columns, which are then not copied into
+// each row's record first.
+void append_type1300_row(const type1300& record, const listaComponentFields& component);
 type1300 get_type1300_row(int row);
 void put_type1300_fields(int row, const type1300& record, ListaFieldNames named);
 void put_type1400_row(int row, const type1400& record);
@@ -73,6 +77,8 @@ void append_type7400_row(const type7400& record);
 type7400 get_type7400_row(int row);
 void put_type7500_row(int row, const type7500& record);
 void append_type7500_row(const type7500& record);
+// As append_type1300_row with a component.
+void append_type7500_row(const type7500& record, const listaComponentFields& component);
 type7500 get_type7500_row(int row);
 // Writing t7500 writes the row kind it gives too.
 void put_type7500_fields(int row, const type7500& record, ListaFieldNames named);

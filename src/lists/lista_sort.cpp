@@ -82,6 +82,9 @@ public:
         return v;
     }
     KeyValue pageOrder(qint32 page) { return position(page, 0, 0); }
+    // A bill by placement row whose fields a key reads one at a time: one record for every
+    // row, as a key reads only its own field of it.
+    type7500 placementRow;
 
 private:
     // The tree place of a page, looked up once per page.
@@ -390,7 +393,7 @@ KeyValue keyValue(KeyReader& r, qint32 type, qint32 key, int row)
         return {};
     }
     case 75: {
-        type7500 c;
+        type7500& c = r.placementRow;
         const auto field = [&](auto& f) -> auto&
         {
             get_type7500_fields(row, c, { &f });
