@@ -236,6 +236,31 @@ TEST(MainWindow, PageToolsFollowWhatIsOpenAndSurviveTheLock)
     pageActive = false;
 }
 
+// Copy special is Copy and then the clipboard: its button is usable exactly where Copy's is, so
+// with nothing open it is not offered.
+TEST(MainWindow, CopySpecialIsUsableWhereCopyIs)
+{
+    Window w;
+    const auto enabled = [&w](const char* name) {
+        return w.form.controlAs<QWidget>(QString::fromLatin1(name))->isEnabled();
+    };
+    const struct {
+        const char* name;
+        Open open;
+        bool usable;
+    } opens[] = { { "nothing", Open::Nothing, false }, { "circuit page", Open::CircuitPage, true },
+        { "library object", Open::LibraryObject, true }, { "nothing again", Open::Nothing, false } };
+    for (const auto& open : opens) {
+        SCOPED_TRACE(open.name);
+        setOpen(open.open);
+        w.form.disable_all_objects();
+        w.form.reset_all_objects();
+        EXPECT_EQ(enabled("copy104_panel"), open.usable);
+        EXPECT_EQ(enabled("copySpecial_panel"), open.usable);
+    }
+    pageActive = false;
+}
+
 TEST(MainWindow, ToolMenusMoveAndTheTreeStaysDocked)
 {
     Window w;

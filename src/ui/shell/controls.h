@@ -15,6 +15,7 @@
     /* ribbon buttons switched as a whole */                                                                 \
     QUELT_BUTTON(cut103)                                                                                     \
     QUELT_BUTTON(copy104)                                                                                    \
+    QUELT_BUTTON(copySpecial)                                                                                \
     QUELT_BUTTON(paste105)                                                                                   \
     QUELT_BUTTON(pasteSpecial)                                                                               \
     QUELT_BUTTON(erase106)                                                                                   \

@@ -136,6 +136,9 @@ PageToolsState compute_page_tools(const PageToolsInput& in)
     b.enableButton({ pasteSpecial_panel }, D || S || P3 || E || in.projectOpen || in.libraryOpen);
     b.enable({ menuBar_cut }, b.enabled(cut103_panel));
     b.enable({ menuBar_copy }, b.enabled(copy104_panel));
+    // Copy special copies as Copy does and then puts the copy on the clipboard: it acts when
+    // Copy does.
+    b.enableButton({ copySpecial_panel }, b.enabled(copy104_panel));
     b.enable({ menuBar_paste }, b.enabled(paste105_panel));
     b.enable({ menuBar_erase }, b.enabled(erase106_panel));
     b.enable({ menuBar_move }, b.enabled(move107_panel));
