@@ -75,6 +75,22 @@ TEST_F(ErrorWindowTest, ChoosesPictureAndTitleByNumber)
     }
 }
 
+// Errors 200 and 205 say that nothing could be inserted, both for a paste from the copy buffer
+// and for an insert from a file: their texts must not speak of a file, in any language.
+TEST_F(ErrorWindowTest, NothingToInsertSpeaksOfNoFile)
+{
+    for (int language : { 1, 2 }) {
+        programSettings().languageIndex = language;
+        for (qint32 nr : { 200, 205 }) {
+            SCOPED_TRACE(QStringLiteral("language %1, error %2").arg(language).arg(nr).toStdString());
+            const Shown s = show(nr);
+            EXPECT_FALSE(s.body.isEmpty());
+            EXPECT_FALSE(s.body.startsWith(u'?')) << s.body.toStdString();
+            EXPECT_FALSE(s.body.contains(QStringLiteral("fil"), Qt::CaseInsensitive)) << s.body.toStdString();
+        }
+    }
+}
+
 TEST_F(ErrorWindowTest, ShowsTheBodyWithTheInserts)
 {
     TerrorMsg& e = errorMsg();
