@@ -186,6 +186,31 @@ TEST_F(UiLanguage, TheCommandListKeepsAnAbbreviationInCapitals)
     }
 }
 
+// The black-box connection is one compound word in Swedish, in the circuit menu and in the
+// command list alike.
+TEST_F(UiLanguage, TheBlackBoxConnectionIsOneSwedishWord)
+{
+    struct Case {
+        int language;
+        const char* menuItem;
+        const char* command;
+    };
+    const Case cases[] = { { 1, "Svartlådeanslutning", "Infoga svartlådeanslutning" },
+        { 2, "Black-box connection", "Insert black-box connection" } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.menuItem);
+        ASSERT_TRUE(apply_ui_language(c.language, false));
+        EXPECT_EQ(caption(form, "menuBar_80"), QString::fromUtf8(c.menuItem));
+        const computerSettingRecord_Memory& settings = programSettings().computerSetting;
+        int entry = 1;
+        while (entry < settings.commandAntal && settings.commandID[entry] != 1070)
+            ++entry;
+        ASSERT_EQ(settings.commandID[entry], 1070);
+        EXPECT_EQ(settings.commandText[entry], QString::fromUtf8(c.command));
+    }
+    apply_ui_language(2, false);
+}
+
 TEST_F(UiLanguage, StartupPassMakesAllSplashStepsAndFillsTheVariables)
 {
     int steps = 0;
