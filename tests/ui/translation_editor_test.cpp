@@ -14,7 +14,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 namespace
@@ -46,6 +48,15 @@ protected:
     {
         clear_project_lists();
         doc().projectSetting = {};
+    }
+
+    // Loads the texts and shows the window at the size it opens with.
+    static void showOpened(TeditTranslation& form)
+    {
+        form.loadTexts();
+        form.resize(944, 610);
+        form.show();
+        QApplication::processEvents();
     }
 
     static int rowOfText(TranslationTableModel& model, const QString& base)
@@ -206,16 +217,46 @@ TEST_F(TranslationEditorTest, TheWidthOfAStretchedLastColumnIsNotKeptForTheNextG
     }
     doc().projectSetting.translationLang = languages;
     TeditTranslation form;
-    form.loadTexts();
-    form.resize(944, 610);
-    form.show();
-    QApplication::processEvents();
+    showOpened(form);
     GridTableView& grid = form.grid();
     ASSERT_EQ(form.model().columnCount(), 3);
     for (int column = 0; column < 3; ++column) {
         SCOPED_TRACE(column);
         EXPECT_LT(grid.columnViewportPosition(column), grid.viewport()->width());
     }
+    form.hide();
+    settingsFileState.windowLayout.translationFilterColumns.reset();
+}
+
+// Each filter box stands over its column: at the column's place and as wide as it, as the grid
+// opens with the widths kept from the last run, after the user widens a column and after the
+// grid is scrolled sideways.
+TEST_F(TranslationEditorTest, TheFilterBoxesStandOverTheirColumns)
+{
+    settingsFileState.windowLayout.translationFilterColumns = std::vector<qint32> { 140, 330, 90 };
+    TeditTranslation form;
+    showOpened(form);
+    GridTableView& grid = form.grid();
+    ASSERT_EQ(form.model().columnCount(), 3);
+    const auto expectOverColumns = [&](const char* when) {
+        SCOPED_TRACE(when);
+        QApplication::processEvents();
+        const QWidget* cells = grid.viewport();
+        for (int column = 0; column < 3; ++column) {
+            SCOPED_TRACE(column);
+            auto* box = form.findChild<QLineEdit*>(QStringLiteral("filter%1").arg(column));
+            ASSERT_NE(box, nullptr);
+            const int columnLeft = cells->mapToGlobal(QPoint(grid.columnViewportPosition(column), 0)).x();
+            EXPECT_EQ(box->mapToGlobal(QPoint(0, 0)).x(), columnLeft);
+            EXPECT_EQ(box->width(), grid.columnWidth(column));
+        }
+    };
+    expectOverColumns("as it opens");
+    grid.setColumnWidth(1, 700);
+    expectOverColumns("a column widened");
+    ASSERT_GT(grid.horizontalScrollBar()->maximum(), 0);
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+    expectOverColumns("scrolled sideways");
     form.hide();
     settingsFileState.windowLayout.translationFilterColumns.reset();
 }

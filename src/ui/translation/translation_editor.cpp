@@ -15,6 +15,7 @@
 #include "ui/shell/project_commands.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -22,6 +23,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -157,9 +159,13 @@ TeditTranslation::TeditTranslation(QWidget* parent)
     m_noLanguageNote->hide();
     layout->addWidget(m_noLanguageNote);
 
+    // One filter box above each column: the row holds a strip over the grid's cells (not over
+    // its row headers) in which the boxes follow the columns' places, and which clips the
+    // boxes of columns scrolled out of view.
     m_filterRow = new QWidget(this);
-    new QHBoxLayout(m_filterRow);
-    m_filterRow->layout()->setContentsMargins(0, 0, 0, 0);
+    m_filterRow->setObjectName(QStringLiteral("filterRow"));
+    m_filterRow->setFixedHeight(QLineEdit().sizeHint().height());
+    m_filterStrip = new QWidget(m_filterRow);
     layout->addWidget(m_filterRow);
 
     m_model = new TranslationTableModel(this);
@@ -187,6 +193,36 @@ TeditTranslation::TeditTranslation(QWidget* parent)
     connect(m_onlyEmptyRows, &QCheckBox::toggled, this, &TeditTranslation::applyFilters);
     connect(
         m_grid->horizontalHeader(), &QHeaderView::sectionClicked, m_model, &TranslationTableModel::sortBy);
+    QHeaderView* header = m_grid->horizontalHeader();
+    connect(header, &QHeaderView::sectionResized, this, &TeditTranslation::placeFilters);
+    connect(header, &QHeaderView::sectionMoved, this, &TeditTranslation::placeFilters);
+    connect(header, &QHeaderView::geometriesChanged, this, &TeditTranslation::placeFilters);
+    connect(m_grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TeditTranslation::placeFilters);
+    m_grid->viewport()->installEventFilter(this);
+    m_filterRow->installEventFilter(this);
+}
+
+bool TeditTranslation::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == m_grid->viewport() || watched == m_filterRow)
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Move
+            || event->type() == QEvent::Show))
+        placeFilters();
+    return FormBase::eventFilter(watched, event);
+}
+
+void TeditTranslation::placeFilters()
+{
+    const QWidget* cells = m_grid->viewport();
+    const int left = cells->mapTo(this, QPoint(0, 0)).x() - m_filterRow->mapTo(this, QPoint(0, 0)).x();
+    const int height = m_filterRow->height();
+    m_filterStrip->setGeometry(left, 0, cells->width(), height);
+    const QHeaderView* header = m_grid->horizontalHeader();
+    for (int c = 0; c < int(m_filters.size()); ++c) {
+        QLineEdit* edit = m_filters[size_t(c)];
+        edit->setGeometry(header->sectionViewportPosition(c), 0, header->sectionSize(c), height);
+        edit->setVisible(c < header->count() && !header->isSectionHidden(c));
+    }
 }
 
 void TeditTranslation::loadTexts()
@@ -233,12 +269,13 @@ void TeditTranslation::rebuildFilterRow()
         delete edit;
     m_filters.clear();
     for (int c = 0; c < m_model->columnCount(); ++c) {
-        auto* edit = new QLineEdit(QStringLiteral("*"), m_filterRow);
-        m_filterRow->layout()->addWidget(edit);
+        auto* edit = new QLineEdit(QStringLiteral("*"), m_filterStrip);
+        edit->setObjectName(QStringLiteral("filter%1").arg(c));
         connect(
             edit, &QLineEdit::textEdited, this, [this, c](const QString& text) { setFilterText(c, text); });
         m_filters.push_back(edit);
     }
+    placeFilters();
 }
 
 void TeditTranslation::setFilterText(int column, const QString& pattern)

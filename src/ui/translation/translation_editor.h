@@ -76,6 +76,8 @@ private:
     GridTableView* m_grid = nullptr;
     TranslationTableModel* m_model = nullptr;
     QWidget* m_filterRow = nullptr;
+    // The part of the filter row above the grid's cells; the filter boxes are its children.
+    QWidget* m_filterStrip = nullptr;
     std::vector<QLineEdit*> m_filters;
     QCheckBox* m_onlyEmptyRows = nullptr;
     QPushButton* m_exportButton = nullptr;
@@ -85,6 +87,10 @@ private:
     QTimer* m_filterTimer = nullptr;
 
     void rebuildFilterRow();
+    // Puts each filter box over its column: at the column's place and width as the grid shows
+    // it now, after a column was resized or moved or the grid scrolled sideways.
+    void placeFilters();
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // With no translation language there is nothing to translate: the note shows and the grid,
     // its filters, the check box, export and import are disabled.
     void showLanguageState(bool hasLanguage);
