@@ -1,6 +1,7 @@
 // The start-up clock and its report.
 #include "platform/startup_timing.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <cstdio>
 
@@ -58,6 +59,9 @@ void StartupTiming::pageShown()
         std::fprintf(stderr, "quelt: first page shown at %lld ms since the epoch\n",
             static_cast<long long>(QDateTime::currentMSecsSinceEpoch()));
         std::fflush(stderr);
+        // Posted, so that the page's paint ends before the program does.
+        if (qgetenv("QUELT_STARTUP_TIMES") == "quit")
+            QCoreApplication::postEvent(QCoreApplication::instance(), new QEvent(QEvent::Quit));
     }
 }
 

@@ -1,7 +1,8 @@
 // Where start-up's time goes: a clock that runs from the program's start to its first page
 // shown and charges each stretch to the phase running then. With the environment variable
 // QUELT_STARTUP_TIMES set, the program prints the phases to standard error once the first page
-// is shown; the start-up benchmark reads them directly.
+// is shown; set to "quit", it then also ends, so that a profiler or an instruction count covers
+// exactly a start. The start-up benchmark reads the phases directly.
 #pragma once
 
 #include <QElapsedTimer>
@@ -36,7 +37,8 @@ public:
     // Charges the time since the last change to the current phase and makes `phase` current;
     // returns the phase that was current. Does nothing (and returns Other) when not running.
     StartupPhase enter(StartupPhase phase);
-    // The first page is shown: the clock stops, and the report is printed when asked for.
+    // The first page is shown: the clock stops, and the report is printed when asked for (and
+    // the program's message loop told to end when asked for).
     void pageShown();
 
     // Milliseconds charged to `phase`, and from start to the first page shown (or to now).
