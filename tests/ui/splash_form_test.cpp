@@ -38,11 +38,57 @@ TEST(SplashForm, ShowsTheNameAndVersionAndCountsItsSteps)
     EXPECT_EQ(splash.verString->text(), QStringLiteral("Version 2.3.2"));
     EXPECT_EQ(splash.size(), QSize(435, 411));
     EXPECT_EQ(splash.pgMax(), 175);
+    // The gauge moves by frames of seven steps.
     for (int i = 0; i < 3; ++i)
         increaseProgressBar();
     EXPECT_EQ(splash.pgTag(), 3);
-    EXPECT_EQ(splash.pg->value(), 3);
+    EXPECT_EQ(splash.pg->value(), 0);
+    for (int i = 0; i < 4; ++i)
+        increaseProgressBar();
+    EXPECT_EQ(splash.pgTag(), 7);
+    EXPECT_EQ(splash.pg->value(), 7);
     EXPECT_TRUE(splash.synPanel->isHidden());
+}
+
+// Counts the paints of one widget and the value its gauge showed at the last.
+class GaugePaints : public QObject
+{
+public:
+    explicit GaugePaints(QProgressBar& bar)
+        : m_bar(bar)
+    {
+        bar.installEventFilter(this);
+    }
+    int paints = 0;
+    int lastPaintedValue = -1;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &m_bar && event->type() == QEvent::Paint) {
+            ++paints;
+            lastPaintedValue = m_bar.value();
+        }
+        return false;
+    }
+
+private:
+    QProgressBar& m_bar;
+};
+
+// A paint waits for the display: the gauge is painted once per frame of its way, not per step,
+// and ends painted full.
+TEST(SplashForm, PaintsTheGaugeOncePerFrameAndEndsFull)
+{
+    TsplashScreen splash;
+    splash.show();
+    QApplication::processEvents();
+    GaugePaints counted(*splash.pg);
+    for (int i = 0; i < kStartupSteps; ++i)
+        increaseProgressBar();
+    EXPECT_EQ(splash.pgTag(), kStartupSteps);
+    EXPECT_EQ(counted.paints, kGaugeFrames);
+    EXPECT_EQ(counted.lastPaintedValue, kStartupSteps);
 }
 
 TEST(SplashForm, KeysAndClicksDoNothingWhileItIsTheSplash)

@@ -16,6 +16,7 @@
 #include <QPainterPath>
 #include <QProgressBar>
 #include <QScreen>
+#include <algorithm>
 
 namespace
 {
@@ -177,6 +178,7 @@ TsplashScreen::TsplashScreen(QWidget* parent)
     pg->setStyleSheet(QStringLiteral("QProgressBar { background: #87ceeb; border: 1px solid #1e50a0; }"
                                      "QProgressBar::chunk { background: #1e50c8; }"));
     setGaugeMaximum(kStartupSteps);
+    resetGauge();
 
     // TsplashScreen.FormCreate: the name and version labels.
     progNamn->setText(QStringLiteral("Quelt"));
@@ -213,11 +215,19 @@ void TsplashScreen::resetGauge()
 void TsplashScreen::increaseProgressBar()
 {
     ++m_tag;
+    // Each paint waits for the display to take the picture: the gauge moves in frames (more than
+    // a screen shows in the splash's time), and waiting events run once per frame too.
+    if (gaugeFrame(m_tag) == gaugeFrame(m_tag - 1))
+        return;
+    // The gauge paints itself at once as it grows; the picture and texts around it stay painted.
     pg->setValue(qMin(m_tag, pg->maximum()));
     processPendingEvents();
-    // Only the gauge changes from step to step: the picture and texts around it stay painted.
-    if (isVisible())
-        pg->repaint();
+}
+
+int TsplashScreen::gaugeFrame(int steps) const
+{
+    const int maximum = std::max(pg->maximum(), 1);
+    return std::clamp(steps, 0, maximum) * kGaugeFrames / maximum;
 }
 
 void TsplashScreen::turnIntoAboutWindow()

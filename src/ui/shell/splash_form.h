@@ -12,6 +12,8 @@ class QFrame;
 // The number of steps a start-up takes: 72 in the main block, 17 in the second start-up
 // stage and 86 while the user-interface language is applied.
 inline constexpr int kStartupSteps = 175;
+// How many times the gauge is painted on its way from empty to full.
+inline constexpr int kGaugeFrames = 25;
 
 class TsplashScreen : public QDialog
 {
@@ -40,7 +42,8 @@ public:
     void setGaugeMaximum(int maximum);
     void resetGauge();
 
-    // One start-up step: the gauge advances and the splash repaints at once.
+    // One start-up step: counted; the gauge shows the count and repaints at once when the count
+    // reaches the gauge's next frame.
     void increaseProgressBar();
     // The end of start-up: the gauge goes, the credit panel comes, the form hides and takes
     // the size and border of the About window.
@@ -56,6 +59,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The frame of the gauge's way that `steps` steps reach, 0 to kGaugeFrames.
+    int gaugeFrame(int steps) const;
+
     int m_tag = 0;
     bool m_aboutShowing = false;
 };
