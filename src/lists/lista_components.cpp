@@ -389,7 +389,6 @@ public:
         }
     }
     qint32 components() const { return qint32(m_totals.size()); }
-    qint32 projID() const { return m_projID; }
 
 private:
     qint32 m_projID;
@@ -398,36 +397,25 @@ private:
     type7500 m_row;
 };
 
-// Blanks every row whose component equals that of the row before it: a placement row.
-void blankRepeated(qint32 projID)
+// Blanks every row whose component equals that of the row before it: a placement row keeps
+// its component and its placement columns; its other component columns, total text and spare
+// total are emptied, and its installed total is -1.
+void blankRepeated()
 {
     const int n = listaTable().rowCount();
     qint32 previous = 0;
     // One record each read and written, as every row sets the same fields of them.
     type7500 row;
-    type7500 blank;
+    listaComponentFields blank;
     for (int r = 0; r < n; ++r) {
         get_type7500_fields(r, row, { &row.komp_bibID });
         const qint32 component = row.komp_bibID;
         if (r > 0 && component == previous) {
-            get_type7500_fields(r, row,
-                { &row.t7502, &row.t7503, &row.t7504, &row.t7505, &row.t7505_pageNo, &row.t7505_ref_EDP,
-                    &row.t7505_x, &row.t7505_y, &row.t7507, &row.t7508, &row.t7509 });
             blank.komp_bibID = component;
-            blank.projID = projID;
-            blank.t7500 = -1;
-            blank.t7502 = row.t7502;
-            blank.t7503 = row.t7503;
-            blank.t7504 = row.t7504;
-            blank.t7505 = row.t7505;
-            blank.t7505_pageNo = row.t7505_pageNo;
-            blank.t7505_ref_EDP = row.t7505_ref_EDP;
-            blank.t7505_x = row.t7505_x;
-            blank.t7505_y = row.t7505_y;
-            blank.t7507 = row.t7507;
-            blank.t7508 = row.t7508;
-            blank.t7509 = row.t7509;
-            put_type7500_row(r, blank);
+            put_type7500_component(r, blank);
+            row.t7500 = -1;
+            row.t7501 = 0;
+            put_type7500_fields(r, row, { &row.t7500, &row.t7501 });
         }
         previous = component;
     }
@@ -557,7 +545,7 @@ ListaOutcome generate_lista75(bool checkMode, qint32 pageRow, qint32 inst, qint3
     list.writeTotals();
     if (!sortFixed(kListaSortPlacementByComponent, progress))
         return ListaOutcome::cancelled;
-    blankRepeated(list.projID());
+    blankRepeated();
     if (!placeInOrder(checkMode ? 0 : pageRow, progress))
         return ListaOutcome::cancelled;
     if (checkMode)
