@@ -4,6 +4,7 @@
 #include "editor/page_pictures.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
+#include "ui/file_dialog_dates.h"
 #include "ui/first_use_form.h"
 #include "ui/form_base.h"
 #include "ui/main_window_widget.h"
@@ -38,6 +39,7 @@ TeditBitmap::TeditBitmap(QWidget* parent)
 {
     setObjectName(QStringLiteral("TeditBitmap"));
     setOption(QFileDialog::DontUseNativeDialog, true);
+    show_interface_dates(*this);
     setFileMode(QFileDialog::ExistingFile);
     setAcceptMode(QFileDialog::AcceptOpen);
     setNameFilter(QStringLiteral("*.jpg *.jpeg *.png *.bmp"));

@@ -8,6 +8,7 @@
 #include "model/project_document.h"
 #include "session/project_session.h"
 #include "session/symbib_session.h"
+#include "ui/file_dialog_dates.h"
 #include "ui/library/library_commands.h"
 #include "ui/main_window_widget.h"
 #include "ui/modal_runner.h"
@@ -37,6 +38,7 @@ QString file_dialog_filter(int text, const QString& extension)
 QString run_file_dialog(QFileDialog& dialog)
 {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    show_interface_dates(dialog);
     if (ModalRunner::exec(dialog) != 1 || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
