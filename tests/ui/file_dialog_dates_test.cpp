@@ -11,6 +11,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
+#include <QHeaderView>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <gtest/gtest.h>
@@ -18,8 +20,9 @@
 namespace
 {
 
-// The text the dialog's detail view shows in the date column of `path`.
-QString shownDate(QFileDialog& dialog, const QString& path)
+// The text the dialog's detail view shows in the date column of `path`, and whether the
+// column is wide enough to show it whole.
+QString shownDate(QFileDialog& dialog, const QString& path, bool& whole)
 {
     auto* view = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     if (!view)
@@ -29,7 +32,12 @@ QString shownDate(QFileDialog& dialog, const QString& path)
     if (!files)
         return QStringLiteral("<no file model>");
     const QModelIndex source = files->index(path, 3);
-    return (proxy ? proxy->mapFromSource(source) : source).data().toString();
+    const QModelIndex shown = proxy ? proxy->mapFromSource(source) : source;
+    QStyleOptionViewItem option;
+    option.initFrom(view);
+    option.font = view->font();
+    whole = view->header()->sectionSize(3) >= view->itemDelegate()->sizeHint(option, shown).width();
+    return shown.data().toString();
 }
 
 } // namespace
@@ -56,14 +64,20 @@ TEST(FileDialogDates, TheDateColumnFollowsTheInterfaceLanguage)
         SCOPED_TRACE(c.pattern);
         text5 = QString::fromLatin1(c.pattern);
         QString shown;
+        bool whole = false;
         ScopedModalHandler handler([&](QDialog& d) {
             if (auto* dialog = qobject_cast<QFileDialog*>(&d))
-                shown = shownDate(*dialog, path);
+                shown = shownDate(*dialog, path, whole);
             return 0;
         });
         QFileDialog dialog(nullptr, QString(), folder.path());
+        // As narrow as Qt's own short dates, or a state Qt kept from an earlier run, may leave it.
+        auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(details, nullptr);
+        details->header()->resizeSection(3, 40);
         run_file_dialog(dialog);
         EXPECT_EQ(shown, QString::fromLatin1(c.shown));
+        EXPECT_TRUE(whole);
     }
     text5 = pattern;
 }
