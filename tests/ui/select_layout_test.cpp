@@ -4,11 +4,13 @@
 #include "editor/layout_drops.h"
 #include "editor/layout_object_stores.h"
 #include "editor/undo_engine.h"
+#include "formats/settings_file.h"
 #include "layout/layout_object_stores_impl.h"
 #include "layout/layout_page_fixture.h"
 #include "model/e_global.h"
 #include "model/editor_state.h"
 #include "support/shipped_language.h"
+#include "ui/column_widths.h"
 #include "ui/layout/layout_service_ui.h"
 #include "ui/layout/select_komp.h"
 #include "ui/layout/select_layout.h"
@@ -159,6 +161,39 @@ TEST_F(SelectLayoutTest, AnOutlineStartsWithHiddenManualTextsAndNeedsASize)
     ASSERT_EQ(selectLayout().runNew(0), 1);
     EXPECT_EQ(selectLayout().man_sizeX, 400000);
     EXPECT_EQ(selectLayout().man_sizeY, 200000);
+}
+
+// At a first start, in Swedish, the columns that hold one of a few words (shown, placement and
+// the two justifications) show each word whole, as they show their headings.
+TEST_F(SelectLayoutTest, AChoiceColumnTheUserNeverSizedShowsItsWordsWhole)
+{
+    const GridColumnWidths stored = settingsFileState.windowLayout.columns;
+    settingsFileState.windowLayout.columns = kDefaultGridColumnWidths;
+    programSettings().languageIndex = 1;
+    destroySelectLayout();
+    for (qint32 symbol : { symbolA, qint32(0) }) {
+        SCOPED_TRACE(symbol);
+        int checked = 0;
+        ScopedModalHandler handler([&checked](QDialog& dialog) {
+            auto& form = static_cast<TselectLayout&>(dialog);
+            form.show();
+            QApplication::processEvents();
+            QAbstractItemView* grid = form.textGrid();
+            for (int column : { TselectLayout::ColShown, TselectLayout::ColPlacement, TselectLayout::ColJustX,
+                     TselectLayout::ColJustY }) {
+                SCOPED_TRACE(column);
+                EXPECT_GE(form.textGrid()->columnWidth(column), grid->sizeHintForColumn(column))
+                    << cell(0, column).toStdString();
+                ++checked;
+            }
+            form.hide();
+            return 0;
+        });
+        selectLayout().runNew(symbol);
+        EXPECT_EQ(checked, 4);
+    }
+    destroySelectLayout();
+    settingsFileState.windowLayout.columns = stored;
 }
 
 TEST_F(SelectLayoutTest, TheClickStoresTheLayoutSymbolFollowingTheCursorAsOneUndoStep)

@@ -38,6 +38,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QStandardItemModel>
+#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -67,6 +69,44 @@ QLineEdit* readOnlyEdit(const char* name, QWidget* parent)
     edit->setObjectName(QLatin1String(name));
     edit->setReadOnly(true);
     return edit;
+}
+
+// The columns of the text grid whose cells hold one of a few fixed words, and those words.
+struct ChoiceColumn {
+    int column;
+    int choices[3]; // text numbers, 0 for none
+};
+constexpr ChoiceColumn kChoiceColumns[]
+    = { { TselectLayout::ColShown, { 2330, 2331, 0 } }, { TselectLayout::ColPlacement, { 2332, 2333, 0 } },
+          { TselectLayout::ColJustX, { 20, 21, 22 } }, { TselectLayout::ColJustY, { 23, 24, 25 } } };
+
+// Gives the heading of each choice column a size hint wide enough for the heading and for each
+// of the column's words in the interface language: a column the user never sized is shown at
+// least as wide as its heading's hint, so its cells are not cut at a first start either.
+void fitChoiceHeadings(QTableWidget& grid, const UiTexts& t)
+{
+    const QHeaderView* header = grid.horizontalHeader();
+    // Each word is measured as the grid's cells draw it, in a cell of its own.
+    QStandardItemModel probe(1, 1);
+    const QModelIndex cell = probe.index(0, 0);
+    QStyleOptionViewItem option;
+    option.initFrom(&grid);
+    option.font = grid.font();
+    const int gridLine = grid.showGrid() ? 1 : 0;
+    for (const ChoiceColumn& c : kChoiceColumns) {
+        QTableWidgetItem* heading = grid.horizontalHeaderItem(c.column);
+        if (!heading)
+            continue;
+        heading->setData(Qt::SizeHintRole, QVariant());
+        int width = header->sectionSizeHint(c.column);
+        for (int n : c.choices) {
+            if (n <= 0)
+                continue;
+            probe.setData(cell, t(n));
+            width = std::max(width, grid.itemDelegate()->sizeHint(option, cell).width() + gridLine);
+        }
+        heading->setSizeHint(QSize(width, header->sizeHint().height()));
+    }
 }
 
 QString millimetres(double v)
@@ -130,6 +170,7 @@ TselectLayout::TselectLayout(QWidget* parent)
         m_grid, 1, settingsFileState.windowLayout.columns.manTexter, kDefaultGridColumnWidths.manTexter);
     m_grid->setColumnHidden(ColNumber, true);
     uiTexts().headings(m_grid, 1, { 2319, 2320, 2321, 2322, 2323, 2324, 2325, 2326, 2327, 2328 });
+    uiTexts().other([this](const UiTexts& t) { fitChoiceHeadings(*m_grid, t); });
     // A change of the interface language forgets the texts kept from the last use.
     uiTexts().other([this](const UiTexts&) { m_kept.clear(); });
     uiTexts().headings(m_variants, 0, { 2313, 2314 });
