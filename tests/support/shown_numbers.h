@@ -13,3 +13,17 @@ inline QString shown_decimals(const QString& english)
     QString text = english;
     return text.replace(point, QLocale().decimalPoint());
 }
+
+// Makes `locale` the default (the desktop's, as the program sees it) for the scope, and puts
+// the one before back at its end.
+class ScopedDesktopLocale
+{
+public:
+    explicit ScopedDesktopLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~ScopedDesktopLocale() { QLocale::setDefault(m_before); }
+    ScopedDesktopLocale(const ScopedDesktopLocale&) = delete;
+    ScopedDesktopLocale& operator=(const ScopedDesktopLocale&) = delete;
+
+private:
+    QLocale m_before;
+};

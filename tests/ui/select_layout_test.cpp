@@ -10,6 +10,7 @@
 #include "model/e_global.h"
 #include "model/editor_state.h"
 #include "support/shipped_language.h"
+#include "support/shown_numbers.h"
 #include "ui/column_widths.h"
 #include "ui/layout/layout_service_ui.h"
 #include "ui/layout/select_komp.h"
@@ -435,13 +436,15 @@ TEST_F(SelectLayoutTest, RightClicksOnTheTextCellsOfferTheirChoices)
 
 // Typed x, y, height and rotation are normalised when the cursor leaves their cell, and every
 // manual row once more on OK: lengths to the project's decimals, the rotation to a quarter turn.
+// The lengths are written as the program writes numbers, here with a German desktop's comma.
 TEST_F(SelectLayoutTest, TypedPlacesAreRoundedToTheProjectsDecimals)
 {
+    const ScopedDesktopLocale german(QLocale(QLocale::German, QLocale::Germany));
     doc().projectSetting.dec_digits = 2;
     ScopedModalHandler handler([](QDialog& dialog) {
         auto& form = static_cast<TselectLayout&>(dialog);
         type(0, TselectLayout::ColX, QStringLiteral("12.3456"), Qt::Key_Tab);
-        EXPECT_EQ(cell(0, TselectLayout::ColX), QStringLiteral("12.35"));
+        EXPECT_EQ(cell(0, TselectLayout::ColX), QStringLiteral("12,35"));
         type(0, TselectLayout::ColRotation, QStringLiteral("100"), Qt::Key_Tab);
         EXPECT_EQ(cell(0, TselectLayout::ColRotation), QStringLiteral("90"));
         // Still in the cell: the row keeps its value until OK takes what is typed.
@@ -457,7 +460,7 @@ TEST_F(SelectLayoutTest, TypedPlacesAreRoundedToTheProjectsDecimals)
     EXPECT_DOUBLE_EQ(texts[0].x, 12.35);
     EXPECT_EQ(texts[0].rotation, 90);
     EXPECT_DOUBLE_EQ(texts[0].height, 3.46);
-    EXPECT_EQ(cell(0, TselectLayout::ColHeight), QStringLiteral("3.46"));
+    EXPECT_EQ(cell(0, TselectLayout::ColHeight), QStringLiteral("3,46"));
 }
 
 // A row changed by double click or popup keeps its description, also the one a linked placed

@@ -109,9 +109,10 @@ void fitChoiceHeadings(QTableWidget& grid, const UiTexts& t)
     }
 }
 
+// A length of the text grid as the program writes numbers: the user's decimal separator.
 QString millimetres(double v)
 {
-    return QString::number(v, 'g', 10);
+    return shown_number_text(v, 'g', 10);
 }
 
 } // namespace
