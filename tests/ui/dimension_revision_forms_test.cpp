@@ -8,6 +8,7 @@
 #include "render/output_modes.h"
 #include "support/fresh_project.h"
 #include "support/recorded_messages.h"
+#include "support/shown_numbers.h"
 #include "ui/layout/dimension_form.h"
 #include "ui/layout/edit_revision_form.h"
 #include "ui/layout/gravyr2layout.h"
@@ -46,14 +47,16 @@ protected:
     ScopedMessageWindows m_messages;
 };
 
+// The old value comes back as the program writes numbers, here with a German desktop's comma.
 TEST_F(DimensionFormTest, AStartBeyondTheArrowIsRefusedAndComesBack)
 {
+    const ScopedDesktopLocale german(QLocale(QLocale::German, QLocale::Germany));
     TmattsattningFormWidget form(m_form);
     form.FormShow();
     form.absStart->setText(QStringLiteral("30"));
     Q_EMIT form.absStart->editingFinished();
     EXPECT_EQ(m_messages.errors, QList<int> { 276 });
-    EXPECT_EQ(form.absStart->text(), QStringLiteral("0.0")); // the project's one decimal
+    EXPECT_EQ(form.absStart->text(), QStringLiteral("0,0")); // the project's one decimal
     EXPECT_EQ(m_form.absStart, 0);
 }
 

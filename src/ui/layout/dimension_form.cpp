@@ -5,6 +5,7 @@
 #include "formats/settings_file.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
+#include "model/number_helpers.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/project_settings.h"
@@ -36,10 +37,11 @@ int L()
     return programSettings().languageIndex;
 }
 
-// A length as the dialog shows it: with the project's decimals.
+// A length as the dialog shows it: with the project's decimals and the user's decimal
+// separator, as the program writes every number.
 QString number(double v)
 {
-    return QString::number(v, 'f', edit_decimals());
+    return shown_number_text(v, 'f', edit_decimals());
 }
 
 // A number as the user typed it: a decimal point or comma.
