@@ -2,11 +2,15 @@
 // they show and taken back when they hide.
 #include "ui/column_widths.h"
 
+#include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QHeaderView>
 #include <QObject>
+#include <QStandardItemModel>
+#include <QStyleOptionViewItem>
 #include <QTableView>
+#include <QTableWidget>
 #include <QWidget>
 #include <algorithm>
 
@@ -74,6 +78,28 @@ void give_column_widths(QAbstractItemView& grid, int firstColumn, std::span<cons
         if (widths[k] > 0 && column < header->count())
             table->setColumnWidth(column, shown_width(*header, column, widths[k], defaults, k));
     }
+}
+
+void fit_heading_to_texts(QTableWidget& grid, int column, const QStringList& texts)
+{
+    QTableWidgetItem* heading = grid.horizontalHeaderItem(column);
+    if (!heading)
+        return;
+    const QHeaderView* header = grid.horizontalHeader();
+    heading->setData(Qt::SizeHintRole, QVariant());
+    int width = header->sectionSizeHint(column);
+    // Each text is measured as the grid's cells draw it, in a cell of its own.
+    QStandardItemModel probe(1, 1);
+    const QModelIndex cell = probe.index(0, 0);
+    QStyleOptionViewItem option;
+    option.initFrom(&grid);
+    option.font = grid.font();
+    const int gridLine = grid.showGrid() ? 1 : 0;
+    for (const QString& text : texts) {
+        probe.setData(cell, text);
+        width = std::max(width, grid.itemDelegate()->sizeHint(option, cell).width() + gridLine);
+    }
+    heading->setSizeHint(QSize(width, header->sizeHint().height()));
 }
 
 void take_column_widths(const QAbstractItemView& grid, int firstColumn, std::span<qint32> widths,

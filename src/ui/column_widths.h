@@ -6,6 +6,7 @@
 
 #include "formats/window_layout.h"
 
+#include <QStringList>
 #include <QtGlobal>
 #include <functional>
 #include <optional>
@@ -13,6 +14,7 @@
 #include <vector>
 
 class QAbstractItemView;
+class QTableWidget;
 class QWidget;
 
 // The widths a fresh settings file holds: a grid column still at its default was never sized.
@@ -26,6 +28,11 @@ void on_show_and_hide(QWidget* widget, std::function<void()> shown, std::functio
 // user never sized) is shown at least as wide as the column's heading.
 void give_column_widths(QAbstractItemView& grid, int firstColumn, std::span<const qint32> widths,
     std::span<const qint32> defaults = {});
+// Makes the heading of `column` of `grid` ask for room for each of `texts` as the grid's cells
+// draw them, besides its own text: a column the user never sized is shown at least as wide as
+// its heading (give_column_widths), so it then shows these texts whole as well. Call it again
+// after the heading's text or the texts change.
+void fit_heading_to_texts(QTableWidget& grid, int column, const QStringList& texts);
 // Takes the widths of those columns as the user left them; a hidden column keeps its width, and
 // so does a default column the user left at the width its heading gave it.
 void take_column_widths(const QAbstractItemView& grid, int firstColumn, std::span<qint32> widths,

@@ -10,6 +10,7 @@
 #include "platform/key_codes.h"
 #include "platform/stored_color.h"
 #include "session/version_check.h"
+#include "ui/column_widths.h"
 #include "ui/error_window.h"
 #include "ui/message_windows.h"
 #include "ui/modal_runner.h"
@@ -295,6 +296,29 @@ TEST_F(CompSettingForm, ShortcutKeysDuplicatesAndDeletion)
     EXPECT_EQ(programSettings().computerSetting.commandShortcut[1], QStringLiteral("SHIFT+CTRL+F5"));
     EXPECT_EQ(programSettings().computerSetting.commandShortcut[3], QString());
     EXPECT_EQ(storedFile().computerSetting.commandShortcut[1], QStringLiteral("SHIFT+CTRL+F5"));
+}
+
+// At a first start the command column shows each command whole, also one named by a long
+// compound word that cannot wrap.
+TEST_F(CompSettingForm, TheCommandColumnShowsEveryCommandWhole)
+{
+    const GridColumnWidths stored = settingsFileState.windowLayout.columns;
+    settingsFileState.windowLayout.columns = kDefaultGridColumnWidths;
+    programSettings().computerSetting.commandText[2] = QStringLiteral("Infoga svartlådeanslutning");
+    int checked = 0;
+    runDialog([&](TcompSettingForm& form) {
+        form.show();
+        form.PageControl->setCurrentWidget(form.ts6);
+        QApplication::processEvents();
+        QAbstractItemView* commands = form.shortcutGrid;
+        EXPECT_GE(form.shortcutGrid->columnWidth(1), commands->sizeHintForColumn(1));
+        ++checked;
+        form.hide();
+    });
+    EXPECT_EQ(checked, 1);
+    // Left at the width its commands gave it, the column still counts as never sized.
+    EXPECT_EQ(settingsFileState.windowLayout.columns.shortcutGrid, kDefaultGridColumnWidths.shortcutGrid);
+    settingsFileState.windowLayout.columns = stored;
 }
 
 // A key press gives the dialog's grid the same shortcut text that the main window's key

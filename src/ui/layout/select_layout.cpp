@@ -38,8 +38,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QStandardItemModel>
-#include <QStyleOptionViewItem>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -80,32 +78,16 @@ constexpr ChoiceColumn kChoiceColumns[]
     = { { TselectLayout::ColShown, { 2330, 2331, 0 } }, { TselectLayout::ColPlacement, { 2332, 2333, 0 } },
           { TselectLayout::ColJustX, { 20, 21, 22 } }, { TselectLayout::ColJustY, { 23, 24, 25 } } };
 
-// Gives the heading of each choice column a size hint wide enough for the heading and for each
-// of the column's words in the interface language: a column the user never sized is shown at
-// least as wide as its heading's hint, so its cells are not cut at a first start either.
+// Gives the heading of each choice column room for each of the column's words in the interface
+// language, so that a column the user never sized does not cut them at a first start.
 void fitChoiceHeadings(QTableWidget& grid, const UiTexts& t)
 {
-    const QHeaderView* header = grid.horizontalHeader();
-    // Each word is measured as the grid's cells draw it, in a cell of its own.
-    QStandardItemModel probe(1, 1);
-    const QModelIndex cell = probe.index(0, 0);
-    QStyleOptionViewItem option;
-    option.initFrom(&grid);
-    option.font = grid.font();
-    const int gridLine = grid.showGrid() ? 1 : 0;
     for (const ChoiceColumn& c : kChoiceColumns) {
-        QTableWidgetItem* heading = grid.horizontalHeaderItem(c.column);
-        if (!heading)
-            continue;
-        heading->setData(Qt::SizeHintRole, QVariant());
-        int width = header->sectionSizeHint(c.column);
-        for (int n : c.choices) {
-            if (n <= 0)
-                continue;
-            probe.setData(cell, t(n));
-            width = std::max(width, grid.itemDelegate()->sizeHint(option, cell).width() + gridLine);
-        }
-        heading->setSizeHint(QSize(width, header->sizeHint().height()));
+        QStringList words;
+        for (int n : c.choices)
+            if (n > 0)
+                words << t(n);
+        fit_heading_to_texts(grid, c.column, words);
     }
 }
 

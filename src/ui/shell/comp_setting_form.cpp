@@ -626,6 +626,12 @@ void TcompSettingForm::setShortcutRows(const QList<ShortcutRow>& rows)
         shortcutGrid->setItem(r, 1, new QTableWidgetItem(rows[r].commandText));
         shortcutGrid->setItem(r, 2, new QTableWidgetItem(rows[r].shortcut));
     }
+    // The command names are long (a Swedish compound is one word): a column the user never
+    // sized shows each of them whole.
+    QStringList commands;
+    for (const ShortcutRow& row : rows)
+        commands << row.commandText;
+    fit_heading_to_texts(*shortcutGrid, 1, commands);
     markDuplicates();
 }
 
