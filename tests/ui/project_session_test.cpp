@@ -33,6 +33,7 @@
 #include "session/table_check.h"
 #include "support/file_bytes.h"
 #include "support/project_session_fixture.h"
+#include "support/shown_numbers.h"
 #include "ui/analysis/logg_form.h"
 #include "ui/dialogs/edit_symbol_form.h"
 #include "ui/dialogs/gfx_egenskaper_form.h"
@@ -719,7 +720,7 @@ TEST(OpenDocumentUi, TheDialogsThatShowSizesShowTheProjectsDecimals)
         mattsattning_form_fill(dimension, 1, record);
         TmattsattningFormWidget widget(dimension);
         widget.FormShow();
-        EXPECT_EQ(widget.absSlut->text(), QString::number(12.5, 'f', c.shown)) << "dimension";
+        EXPECT_EQ(widget.absSlut->text(), shown_decimals(QString::number(12.5, 'f', c.shown))) << "dimension";
     }
     doc().projectSetting.sign_inst = QStringLiteral("=");
     doc().projectSetting.sign_loc = QStringLiteral("+");
