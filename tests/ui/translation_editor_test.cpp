@@ -1,6 +1,7 @@
 // Tests of the translation editor window: the grid over the project's texts, editing a cell,
 // the delayed filter, copy and paste of cells, and OK writing the changed texts back only after
 // the question; with no translation language a note says where one is chosen.
+#include "formats/library/symbib_slot.h"
 #include "formats/settings_file.h"
 #include "model/column_store.h"
 #include "model/project_document.h"
@@ -174,6 +175,9 @@ TEST_F(TranslationEditorTest, WithoutATranslationLanguageANoteSaysWhereToChooseO
         SCOPED_TRACE(c.name);
         if (!c.languages)
             doc().projectSetting.translationLang = {};
+        // The library of slot 1 is one without languages, whatever an earlier test left there.
+        if (c.symbib)
+            symbib_reset_slot(1);
         TeditTranslation form;
         form.symbib = c.symbib;
         form.loadTexts();
