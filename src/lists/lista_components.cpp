@@ -21,6 +21,7 @@
 #include "model/store_rows.h"
 
 #include <QHash>
+#include <bit>
 #include <optional>
 #include <utility>
 
@@ -114,14 +115,14 @@ public:
             joined = m_joined.insert(*it, get_type1300_row(*it));
         type1300& row = *joined;
         row.t1310 += quantity;
-        row.t28 = lista_component_total_text(row, row.t1310);
+        row.t28 = totalText(row, row.t1310);
         put_type1300_fields(*it, row, { &row.t1310, &row.t28 });
         return true;
     }
     void newRow(const ListaComponent& c, qint32 quantity)
     {
         m_row.t1310 = quantity;
-        m_row.t28 = lista_component_total_text(c.columns, quantity);
+        m_row.t28 = totalText(c.columns, quantity);
         const int index = listaTable().rowCount();
         append_type1300_row(m_row, c.columns);
         m_rows.insert(keyOf(c.columns.komp_bibID), index);
@@ -129,6 +130,19 @@ public:
     qint32 added = 0;
 
 private:
+    // The total text of `quantity` pieces at the unit price of `columns`, made once for each
+    // component, price and quantity: most rows share them with others. (A joined row's price is
+    // the one read back from the table, in hundredths, so the price is part of the key.)
+    const QString& totalText(const listaComponentFields& columns, qint64 quantity)
+    {
+        const TotalKey key { { columns.komp_bibID, quantity }, std::bit_cast<quint64>(columns.t27_real) };
+        auto it = m_totalTexts.constFind(key);
+        if (it == m_totalTexts.cend())
+            it = m_totalTexts.insert(key, lista_component_total_text(columns, quantity));
+        return *it;
+    }
+    using TotalKey = std::pair<std::pair<qint32, qint64>, quint64>;
+    QHash<TotalKey, QString> m_totalTexts;
     // Installation, location and symbol ID, joined by a separator no name holds, and the
     // component. The placement part is joined once per placement, not once per slot.
     using Key = std::pair<QString, qint32>;
