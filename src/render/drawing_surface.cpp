@@ -12,6 +12,7 @@ void DrawingSurface::resize(int width, int height)
         return;
     m_image = QImage(width, height, QImage::Format_RGB32);
     m_image.fill(Qt::white);
+    keepBackup();
 }
 
 void DrawingSurface::keepBackup()

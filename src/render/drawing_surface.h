@@ -13,8 +13,9 @@ public:
     int width() const { return m_image.width(); }
     int height() const { return m_image.height(); }
 
-    // Gives the back buffer a new size in pixels (at least 1 x 1); its contents are undefined
-    // until the next redraw.
+    // Gives the back buffer a new size in pixels (at least 1 x 1), white until the next redraw,
+    // and its kept copy the same. Memory is slow to touch the first time: both buffers are
+    // touched here, when the window takes its size, not in the first redraw after it.
     void resize(int width, int height);
 
     // Called once after a redraw or an overlay change; the window that shows the surface

@@ -34,6 +34,7 @@
 #include "platform/byte_stream.h"
 #include "platform/instance_lock.h"
 #include "platform/shell.h"
+#include "render/drawing_surface.h"
 #include "render/output_modes.h"
 #include "render/page_open.h"
 #include "render/page_view.h"
@@ -83,6 +84,7 @@
 #include "ui/main_window_widget.h"
 #include "ui/message_windows.h"
 #include "ui/modal_runner.h"
+#include "ui/pages/drawing_area.h"
 #include "ui/pages/edit_grid_form.h"
 #include "ui/pages/list_page_properties_form.h"
 #include "ui/pages/new_edit_page_form.h"
@@ -262,6 +264,19 @@ TEST_F(StartupTest, StartsToTheMainWindowAndWritesTheSettingsBackAtClose)
     EXPECT_FALSE(written.computerSetting.firstTime);
     ASSERT_TRUE(written.windowLayout.checkLog.has_value());
     EXPECT_EQ(written.windowLayout.checkLog->state, DockablePanel::Floating);
+}
+
+// The drawing surface takes the shown window's size at the first idle moment after start-up,
+// before the start file's timer opens a project, not when the rescale timer ends during the open.
+TEST_F(StartupTest, TheDrawingSurfaceTakesTheWindowsSizeOnceTheWindowShows)
+{
+    ShownWindows shown;
+    ASSERT_TRUE(start(shown));
+    const DrawingArea* area = queltStartup.mainForm->drawingArea();
+    ASSERT_TRUE(area->isVisible());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(drawingSurface().image().size(), area->size());
+    EXPECT_EQ(drawingSurface().backup().size(), area->size());
 }
 
 TEST_F(StartupTest, ConnectsEveryServiceSignalHandlerAndControl)

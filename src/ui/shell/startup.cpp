@@ -540,6 +540,10 @@ bool quelt_main_block(const QStringList& arguments)
     if (!form.isVisible())
         form.show();
     form.program_form_resized(false);
+    // The window has its size: the drawing surface takes it at the first idle moment, while the
+    // start file waits for its timer, rather than when the rescale timer ends in the middle of
+    // the open (fresh memory is slow to touch the first time). The rescale timer still runs.
+    QTimer::singleShot(0, form.drawingArea(), &DrawingArea::skaleraNu);
     return true;
 }
 
