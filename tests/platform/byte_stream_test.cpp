@@ -1,6 +1,7 @@
 // Byte reader and writer: round trips, short reads and refused strings.
 #include "platform/byte_stream.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -105,4 +106,26 @@ TEST(ByteStream, FailedWriterNeverReplacesTheFile)
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->i32(), 42);
     EXPECT_FALSE(ByteReader::fromFile(dir.filePath(QStringLiteral("missing"))).has_value());
+}
+
+TEST(ByteStream, ReadsEveryByteOfFilesSmallAndLarge)
+{
+    // Sizes below, at and beyond the size from which the file's buffer is taken in 2 MiB pages.
+    const qint64 sizes[] = { 0, 1, (4 << 20) - 1, 4 << 20, (9 << 20) + 12345 };
+    QTemporaryDir dir;
+    for (const qint64 size : sizes) {
+        SCOPED_TRACE(size);
+        QByteArray bytes(size, Qt::Uninitialized);
+        for (qint64 i = 0; i < size; ++i)
+            bytes[i] = char((i * 131 + i / 4093) & 0xFF);
+        const QString path = dir.filePath(QStringLiteral("f%1.bin").arg(size));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), size);
+        file.close();
+        const auto r = ByteReader::fromFile(path);
+        ASSERT_TRUE(r.has_value());
+        EXPECT_EQ(r->size(), size);
+        EXPECT_TRUE(r->data() == bytes);
+    }
 }
