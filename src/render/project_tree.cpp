@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace
 {
@@ -353,12 +354,20 @@ bool isCompanyEntryNode(const ProjectTreeNode* node)
     return node && node->parent && isCompanyListImage(node->image) && isCompanyListImage(node->parent->image);
 }
 
-QString pageNodeText(int row)
+namespace
 {
-    // The page's texts are read only when its description goes into the node: a full row of
-    // the page table costs several times its numbers, and the tree reads every page.
+
+// The text of the node of page `row`, from its row as read into `read` (with its texts when
+// `hasTexts`).
+// The page's texts are read only when its description goes into the node: a full row of the
+// page table costs several times its numbers, and the tree reads every page.
+QString pageNodeTextOf(int row, const pageSummary& read, bool hasTexts)
+{
     const bool withDescription = programSettings().computerSetting.show_PageDesc;
-    const pageSummary p = withDescription ? get_pageSummary(row) : get_pageSummary_numbers(row);
+    std::optional<pageSummary> withTexts;
+    if (withDescription && !hasTexts)
+        withTexts = get_pageSummary(row);
+    const pageSummary& p = withTexts ? *withTexts : read;
     const int slot = projectTranslationSlot();
     QString text = QString::number(p.sidnummer).rightJustified(8, QLatin1Char('_'));
     const projectSetting_Memory& ps = doc().projectSetting;
@@ -372,6 +381,13 @@ QString pageNodeText(int row)
     if (withDescription && !p.beskrivning1[size_t(slot)].isEmpty())
         text += QStringLiteral(", ") + p.beskrivning1[size_t(slot)];
     return text;
+}
+
+} // namespace
+
+QString pageNodeText(int row)
+{
+    return pageNodeTextOf(row, get_pageSummary_numbers(row), false);
 }
 
 QString sheetNodeText(int sheet)
@@ -388,13 +404,16 @@ void clear_projektMMTree()
     tree.notifyChanged();
 }
 
-ProjectTreeNode* add_node_in_groups(
-    int row, int type, const QString& pageText, const QString& subText, int subData, int sheets)
+namespace
+{
+
+// add_node_in_groups for page `row` whose row `p` was read.
+ProjectTreeNode* addNodeInGroups(const pageSummary& p, int row, int type, const QString& pageText,
+    const QString& subText, int subData, int sheets)
 {
     ProjectTree& tree = projectTree();
     if (!tree.root || pageText.isEmpty())
         return nullptr;
-    const pageSummary p = get_pageSummary_numbers(row);
     ProjectTreeNode* level = tree.root.get();
     const QString inst = groupText(p.inst_Ref, get_instSummary_name, get_instSummary_texts);
     if (!inst.isEmpty())
@@ -428,6 +447,14 @@ ProjectTreeNode* add_node_in_groups(
     for (int s = 1; s <= sheets; ++s)
         sheetParent->addChild(sheetNodeText(s), kSheetImage, s);
     return page;
+}
+
+} // namespace
+
+ProjectTreeNode* add_node_in_groups(
+    int row, int type, const QString& pageText, const QString& subText, int subData, int sheets)
+{
+    return addNodeInGroups(get_pageSummary_numbers(row), row, type, pageText, subText, subData, sheets);
 }
 
 ProjectTreeNode* add_company_list_nodes(int row, const std::vector<CompanyListRow>& companies)
@@ -499,8 +526,9 @@ ProjectTreeNode* addOnePage(int row)
     const pageSummary p = get_pageSummary_numbers(row);
     if (!p.aktiv)
         return nullptr;
+    // The row read here serves the node's groups and text: the tree reads every page once.
     if (inRange(p.typ, 1, 9))
-        return add_node_in_groups(row, p.typ, pageNodeText(row), {}, 0, 0);
+        return addNodeInGroups(p, row, p.typ, pageNodeTextOf(row, p, false), {}, 0, 0);
     if (!isListType(p.typ))
         return nullptr;
     // The whole row: the paging may be stored back into it.
@@ -513,7 +541,7 @@ ProjectTreeNode* addOnePage(int row)
         ? list.list_infoMisc
         : list.lista_Antal;
     const int sheets = lista_get_page_and_row(p.typ, count, list.lista_Max, list.list_infoMisc);
-    return add_node_in_groups(row, p.typ, pageNodeText(row), {}, 0, sheets);
+    return addNodeInGroups(list, row, p.typ, pageNodeTextOf(row, list, true), {}, 0, sheets);
 }
 
 } // namespace
