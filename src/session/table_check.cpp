@@ -237,11 +237,14 @@ bool check_project_tables(const QString& projectPath, bool oldVersion)
     bool erased = false;
     if (!oldVersion) {
         const QString prefix = doc().projectSetting.nuBibliotek + QStringLiteral("Data/P");
-        const int pages = doc().store.table(StoreFamily::pageSummary).rowCount();
-        for (int row = 1; row < pages; ++row) {
-            const pageSummary page = get_pageSummary_numbers(row);
-            if (!page.aktiv || (page.typ >= 1 && page.typ <= 3))
+        const columnTable& pages = doc().store.table(StoreFamily::pageSummary);
+        const int typColumn = pages.columnIndex("typ");
+        for (int row = 1; row < pages.rowCount(); ++row) {
+            // Only list pages have files: a drawing page's row is not read at all.
+            const qint32 typ = pages.ints(typColumn)[size_t(row)];
+            if (!pages.isActiveRecord(row) || (typ >= 1 && typ <= 3))
                 continue;
+            const pageSummary page = get_pageSummary_numbers(row);
             const PageCheck result = checkListPage(prefix, row, page);
             if (result == PageCheck::Failed)
                 return false;
@@ -279,20 +282,26 @@ void remove_entries_of_erased_pages()
             clearConnectionLogic(row, connection.logicStart, 1, 99995);
     }
 
-    const int logicRows = doc().store.table(StoreFamily::pageLogic).rowCount();
-    for (int row = 1; row < logicRows; ++row) {
-        const pageLogic logic = get_pageLogic(row);
-        if (!logic.aktiv)
+    // The logic table has rows by the ten thousand: only the four fields judged are read.
+    const columnTable& logicTable = doc().store.table(StoreFamily::pageLogic);
+    const int typColumn = logicTable.columnIndex("typ");
+    const int groupColumn = logicTable.columnIndex("group");
+    const int symbolColumn = logicTable.columnIndex("symbol_Ref");
+    for (int row = 1; row < logicTable.rowCount(); ++row) {
+        if (!logicTable.isActiveRecord(row))
             continue;
-        const bool terminalOrReference = logic.typ >= 120 && logic.typ <= 123;
+        const qint32 typ = logicTable.ints(typColumn)[size_t(row)];
+        const qint32 group = logicTable.ints(groupColumn)[size_t(row)];
+        const qint32 symbol_Ref = logicTable.ints(symbolColumn)[size_t(row)];
+        const bool terminalOrReference = typ >= 120 && typ <= 123;
         bool missing = false;
-        if (logic.group == 99998 && terminalOrReference) {
-            missing = ownerMissing(StoreFamily::crossRefSymbol, logic.symbol_Ref);
-        } else if (logic.group < 99990 && (terminalOrReference || logic.typ == 112 || logic.typ == 146)) {
-            missing = ownerMissing(StoreFamily::pageSymbol_Memory, logic.symbol_Ref);
-        } else if (logic.group < 99990 && logic.typ == 124) {
-            missing = ownerMissing(StoreFamily::pageSymbol_Memory, logic.symbol_Ref)
-                || get_pageSymbol_Memory(logic.symbol_Ref).typ != 142;
+        if (group == 99998 && terminalOrReference) {
+            missing = ownerMissing(StoreFamily::crossRefSymbol, symbol_Ref);
+        } else if (group < 99990 && (terminalOrReference || typ == 112 || typ == 146)) {
+            missing = ownerMissing(StoreFamily::pageSymbol_Memory, symbol_Ref);
+        } else if (group < 99990 && typ == 124) {
+            missing = ownerMissing(StoreFamily::pageSymbol_Memory, symbol_Ref)
+                || get_pageSymbol_Memory(symbol_Ref).typ != 142;
         }
         if (missing)
             put_pageLogic(row, pageLogic());

@@ -179,3 +179,53 @@ TEST(TableCheck, LeftoverFilesOfATwoFormListAreDeleted)
 }
 
 } // namespace
+
+TEST(TableCheck, LogicOfASymbolOrCrossReferenceThatIsGoneIsCleared)
+{
+    freshStore(kSessionProjID);
+    // Row 1 of each owner table is there; row 9 is not. The symbol of row 1 is a terminal
+    // (142), that of row 2 is not.
+    crossRefSymbol reference;
+    reference.aktiv = true;
+    ASSERT_EQ(add_crossRefSymbol(reference), 1);
+    pageSymbol_Memory terminal;
+    terminal.aktiv = true;
+    terminal.typ = 142;
+    ASSERT_EQ(add_pageSymbol_Memory(terminal), 1);
+    pageSymbol_Memory other;
+    other.aktiv = true;
+    other.typ = 100;
+    ASSERT_EQ(add_pageSymbol_Memory(other), 2);
+
+    struct Case {
+        const char* name;
+        qint32 group, typ, symbol_Ref;
+        bool cleared;
+    };
+    const Case cases[] = {
+        { "cross reference gone", 99998, 121, 9, true },
+        { "cross reference there", 99998, 121, 1, false },
+        { "cross reference group of a symbol kind", 99998, 112, 9, false },
+        { "terminal logic of a symbol gone", 5, 120, 9, true },
+        { "kind 112 of a symbol gone", 5, 112, 9, true },
+        { "kind 146 of a symbol there", 5, 146, 1, false },
+        { "kind 124 of a terminal", 5, 124, 1, false },
+        { "kind 124 of a symbol that is no terminal", 5, 124, 2, true },
+        { "chain end of a symbol gone", 99995, 121, 9, false },
+        { "other kind of a symbol gone", 5, 130, 9, false },
+    };
+    std::vector<int> rows;
+    for (const Case& c : cases) {
+        pageLogic logic;
+        logic.aktiv = true;
+        logic.group = c.group;
+        logic.typ = c.typ;
+        logic.symbol_Ref = c.symbol_Ref;
+        rows.push_back(add_pageLogic(logic));
+    }
+    remove_entries_of_erased_pages();
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(get_pageLogic(rows[i]).aktiv, !cases[i].cleared);
+    }
+}
