@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <optional>
 
 namespace
 {
@@ -357,17 +356,14 @@ bool isCompanyEntryNode(const ProjectTreeNode* node)
 namespace
 {
 
-// The text of the node of page `row`, from its row as read into `read` (with its texts when
-// `hasTexts`).
+// The text of the node of page `row`, from its row `p` as read (with its texts when `hasTexts`).
 // The page's texts are read only when its description goes into the node: a full row of the
 // page table costs several times its numbers, and the tree reads every page.
-QString pageNodeTextOf(int row, const pageSummary& read, bool hasTexts)
+QString pageNodeTextOf(int row, const pageSummary& p, bool hasTexts)
 {
     const bool withDescription = programSettings().computerSetting.show_PageDesc;
-    std::optional<pageSummary> withTexts;
     if (withDescription && !hasTexts)
-        withTexts = get_pageSummary(row);
-    const pageSummary& p = withTexts ? *withTexts : read;
+        return pageNodeTextOf(row, get_pageSummary(row), true);
     const int slot = projectTranslationSlot();
     QString text = QString::number(p.sidnummer).rightJustified(8, QLatin1Char('_'));
     const projectSetting_Memory& ps = doc().projectSetting;
