@@ -1,6 +1,7 @@
 // Tests of the drawing area widget: it shows the drawing surface's back buffer after each
-// repaint request, the wheel scrolls or zooms the page view, and the mouse draws with the
-// current tool, opens popups, defers the double click, pans and previews.
+// repaint request and white where the buffer does not reach, the wheel scrolls or zooms the page
+// view, and the mouse draws with the current tool, opens popups, defers the double click, pans
+// and previews.
 #include "editor/click_dispatch.h"
 #include "model/editor_state.h"
 #include "model/open_page.h"
@@ -93,6 +94,24 @@ TEST_F(DrawingAreaTest, ShowsTheBackBufferAfterARepaintRequest)
         EXPECT_EQ(shown.pixelColor(50, 40), colour);
         EXPECT_EQ(shown.pixelColor(100, 80), QColor(0, 255, 0));
     }
+}
+
+// With nothing open, a grown window shows one clean white area: before the back buffer takes
+// the new size as well as after.
+TEST_F(DrawingAreaTest, WithNothingOpenAGrownAreaIsWhiteAllOver)
+{
+    close_page_view();
+    m_area.resize(301, 201);
+    for (const bool followed : { false, true }) {
+        SCOPED_TRACE(followed ? "surface resized" : "surface as before");
+        if (followed)
+            m_area.skaleraNu();
+        const QImage shown = m_area.grab().toImage();
+        for (const QPoint at :
+            { QPoint(0, 0), QPoint(100, 80), QPoint(200, 40), QPoint(50, 150), QPoint(300, 200) })
+            EXPECT_EQ(shown.pixelColor(at), QColor(Qt::white)) << at.x() << "," << at.y();
+    }
+    EXPECT_EQ(drawingSurface().width(), 301);
 }
 
 TEST_F(DrawingAreaTest, TheScrollBarsFollowTheViewInGridSteps)

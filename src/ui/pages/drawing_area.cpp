@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QRegion>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -262,8 +263,14 @@ void DrawingArea::paintEvent(QPaintEvent* event)
     const StartupPhaseScope phase(StartupPhase::FirstRedraw);
     QPainter painter(this);
     const QImage& image = drawingSurface().image();
+    const QRect shown = event->rect();
     if (!image.isNull())
-        painter.drawImage(event->rect().topLeft(), image, event->rect());
+        painter.drawImage(shown.topLeft(), image, shown);
+    // A grown window shows beyond the back buffer until the buffer takes the new size once the
+    // resize settles (with nothing open, nothing redraws then): that part is white like a
+    // cleared surface, never the window's background.
+    for (const QRect& uncovered : QRegion(shown) - QRegion(image.rect()))
+        painter.fillRect(uncovered, Qt::white);
     // The start-up clock stops once a page is on the screen.
     if (startupTiming().running() && doc().pageSetting.ref_nuSida >= 1)
         startupTiming().pageShown();
