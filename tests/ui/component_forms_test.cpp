@@ -1,11 +1,12 @@
 // The component dialog and the component table driven as a user does: a component created with
 // its price and unit price, the dialog keeping its fields for the next new component, a price
-// beyond what can be stored refused, and a table cell whose edit Esc abandons leaving shown and
-// stored value alike.
+// beyond what can be stored refused, a table cell whose edit Esc abandons leaving shown and
+// stored value alike, and the table's export.
 #include "components/component_dialog_check.h"
 #include "formats/library/symbib_components.h"
 #include "formats/library/symbib_slot_access.h"
 #include "formats/library_objects_fixture.h"
+#include "model/language_texts.h"
 #include "model/symbib_state.h"
 #include "support/recorded_messages.h"
 #include "support/shipped_language.h"
@@ -16,11 +17,15 @@
 #include "ui/modal_runner.h"
 
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace
@@ -185,4 +190,39 @@ TEST_F(ComponentForms, EscInATableCellLeavesShownAndStoredValueAlike)
     typeInto(QStringLiteral("  "), Qt::Key_Return);
     EXPECT_EQ(messages.errors, QList<int> { 248 });
     EXPECT_EQ(model.data(order, Qt::DisplayRole).toString(), "K-2");
+}
+
+// The export button asks for the file in the program's own file dialog (the one the modal runner
+// shows, with the interface language's dates), writes the spreadsheet there and says so.
+TEST_F(ComponentForms, TheExportAsksForItsFileInTheProgramsFileDialog)
+{
+    komponentRecord r;
+    r.orderNumber = QStringLiteral("K-1");
+    r.currency = euro;
+    ASSERT_GT(komponent_spara(1, 0, r, false, true, fixedNow()), 1);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString chosen = folder.filePath(QStringLiteral("parts"));
+    // A dialog the runner never sees would wait for a user: close it so the test fails instead.
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    guard.start(2000);
+    QString title;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+            title = files->windowTitle();
+            files->selectFile(chosen);
+            return 1;
+        }
+        dialog.findChild<QPushButton*>(QStringLiteral("expExcel"))->click();
+        return 1;
+    });
+    editExtDBcomp().run();
+    EXPECT_EQ(title, lang_get_text(47, 2));
+    EXPECT_TRUE(QFileInfo::exists(chosen + QStringLiteral(".xls")));
+    EXPECT_EQ(messages.errors, QList<int> { 113 });
+    destroyComponentTableForm();
 }

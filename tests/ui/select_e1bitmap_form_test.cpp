@@ -1,6 +1,6 @@
 // The library picture picker and the picture's viewing page as the user reaches them: the grid
 // of the library's pictures with a preview, the choice handed back only when there is one, the
-// tree's double click on a picture, and a stored edit shown again.
+// tree's double click on a picture, a stored edit shown again, and a new picture's file chosen.
 #include "editor/library_picture_view.h"
 #include "editor/library_pictures.h"
 #include "editor/property_dialog_view.h"
@@ -20,11 +20,15 @@
 #include "ui/library/select_e1bitmap_form.h"
 #include "ui/modal_runner.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QImage>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace
@@ -156,4 +160,43 @@ TEST_F(SelectE1bitmapFormTest, TheTreeShowsAPictureAndItsEditIsShownAgain)
     EXPECT_EQ(openSymbibObjectType, symbibTyp_picture);
     EXPECT_EQ(doc().openPage.e_txt[0].Text[0], QStringLiteral("BRAND"));
     EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.value(0);
+}
+
+// The picture dialog's "Choose file..." opens the program's own file dialog (the one the modal
+// runner shows, with the interface language's dates); the file chosen there names the new picture.
+TEST_F(SelectE1bitmapFormTest, ANewPicturesFileIsChosenInTheProgramsFileDialog)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("PUMP.png"));
+    QImage image(QSize(20, 10), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    ASSERT_TRUE(image.save(file, "PNG"));
+    // A dialog the runner never sees would wait for a user: close it so the test fails instead.
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    guard.start(2000);
+    int fileDialogs = 0;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+            ++fileDialogs;
+            files->selectFile(file);
+            return 1;
+        }
+        auto& form = static_cast<TeditSymbibBitmap&>(dialog);
+        form.setPageFormat(pageFormat);
+        form.findChild<QPushButton*>(QStringLiteral("cabtyp"))->click();
+        form.okClick();
+        return dialog.result();
+    });
+    const qint32 id = bitmap_ny();
+    EXPECT_EQ(fileDialogs, 1);
+    EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.value(0);
+    ASSERT_GT(id, 1);
+    bitmapRecord stored;
+    ASSERT_TRUE(bitmap_load(1, id, stored));
+    EXPECT_EQ(stored.name, QStringLiteral("PUMP"));
 }

@@ -10,6 +10,7 @@
 #include "ui/first_use_form.h"
 #include "ui/library/component_form.h"
 #include "ui/library/library_commands.h"
+#include "ui/shell/project_commands.h"
 #include "ui/ui_text_table.h"
 #include "ui/window_fit.h"
 
@@ -401,8 +402,10 @@ void TeditExtDBcomp::exportClick()
 {
     if (m_table.objectId(0) <= 0)
         return;
-    const QString chosen = QFileDialog::getSaveFileName(this, lang_get_text(47, language()), QString(),
-        lang_get_text_params(17, language(), QStringLiteral(".xls")));
+    QFileDialog dialog(this, lang_get_text(47, language()));
+    dialog.setNameFilter(file_dialog_filter(17, QStringLiteral(".xls")));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QString chosen = run_file_dialog(dialog);
     raise();
     if (!chosen.isEmpty())
         exportTo(chosen);

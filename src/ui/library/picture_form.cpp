@@ -15,6 +15,7 @@
 #include "ui/first_use_form.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/library_object_form.h"
+#include "ui/shell/project_commands.h"
 #include "ui/ui_text_table.h"
 
 #include <QComboBox>
@@ -133,8 +134,9 @@ TeditSymbibBitmap::TeditSymbibBitmap(QWidget* parent)
     v->addLayout(buttonRow());
 
     connect(choose, &QPushButton::clicked, this, [this] {
-        const QString path = QFileDialog::getOpenFileName(
-            this, QString(), QString(), bitmap_file_filter(lang_get_text(1372, m_language)));
+        QFileDialog dialog(this, QString(), QString(), bitmap_file_filter(lang_get_text(1372, m_language)));
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        const QString path = run_file_dialog(dialog);
         raise();
         if (!path.isEmpty())
             chooseFile(path);
