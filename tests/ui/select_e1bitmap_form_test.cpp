@@ -1,6 +1,7 @@
 // The library picture picker and the picture's viewing page as the user reaches them: the grid
 // of the library's pictures with a preview, the choice handed back only when there is one, the
-// tree's double click on a picture, a stored edit shown again, and a new picture's file chosen.
+// tree's double click on a picture, a stored edit shown again, and a new picture's file and
+// page format chosen.
 #include "editor/library_picture_view.h"
 #include "editor/library_pictures.h"
 #include "editor/property_dialog_view.h"
@@ -24,7 +25,9 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -199,4 +202,21 @@ TEST_F(SelectE1bitmapFormTest, ANewPicturesFileIsChosenInTheProgramsFileDialog)
     bitmapRecord stored;
     ASSERT_TRUE(bitmap_load(1, id, stored));
     EXPECT_EQ(stored.name, QStringLiteral("PUMP"));
+}
+
+// The size of the picture's page format reads as every number the program shows, with the
+// desktop's decimal separator: a comma under a German desktop, like the width and height fields.
+TEST_F(SelectE1bitmapFormTest, ThePageFormatSizeUsesTheDesktopsDecimalSeparator)
+{
+    symbolBib_v200 letter = newHeader(189, QStringLiteral("LETTER"));
+    letter.edit_XSize = 2159000;
+    letter.edit_ySize = 2794000;
+    const qint32 id = addObject(1, letter);
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    TeditSymbibBitmap& form = editSymbibBitmap();
+    form.setPageFormat(id);
+    const QString shown = form.findChild<QLabel*>(QStringLiteral("pageSize"))->text();
+    QLocale::setDefault(before);
+    EXPECT_EQ(shown, QStringLiteral("215,9 x 279,4"));
 }

@@ -100,6 +100,7 @@ TeditSymbibBitmap::TeditSymbibBitmap(QWidget* parent)
     pickFormat->setObjectName(QStringLiteral("BitBtn1"));
     pickFormat->setAutoDefault(false);
     m_pageSize = new QLabel(this);
+    m_pageSize->setObjectName(QStringLiteral("pageSize"));
     auto* formatRow = new QHBoxLayout;
     formatRow->addWidget(m_pageFormat, 1);
     formatRow->addWidget(pickFormat);
@@ -154,8 +155,9 @@ void TeditSymbibBitmap::setPageFormat(qint32 id)
     const QString name = id > 0 ? pappersformat_get_name_size(kLibrary, id, width, height) : QString();
     m_rec.pageFormat = name.isEmpty() ? 0 : id;
     m_pageFormat->setText(name);
-    m_pageSize->setText(
-        name.isEmpty() ? QString() : QStringLiteral("%1 x %2").arg(width / 10000.0).arg(height / 10000.0));
+    m_pageSize->setText(name.isEmpty() ? QString()
+                                       : QStringLiteral("%1 x %2").arg(shown_number_text(width / 10000.0),
+                                           shown_number_text(height / 10000.0)));
 }
 
 void TeditSymbibBitmap::showPreview(const QString& path)
