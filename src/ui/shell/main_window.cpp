@@ -239,8 +239,9 @@ void TMain_form::buildRibbon()
     }
     for (const RibbonButtonDef& d : ribbonButtons()) {
         const QString stem = QString::fromLatin1(d.stem);
+        // A button fills its background with the colour of its ribbon page, which it takes
+        // from the page; only a hovered button gets a colour of its own.
         auto* button = new RibbonButton(stem, d.command, d.hasPicture, m_menuPages[d.tab - 1]);
-        button->setBackground(kRibbonColour);
         button->onClick = [this](int tag) { panelButtonClick(tag); };
         button->onHover = [this](int tag, bool hover) { panelButtonHover(tag, hover); };
         m_ribbonButtons.insert(stem, button);
