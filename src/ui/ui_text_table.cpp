@@ -1,9 +1,6 @@
 // The texts of one window's controls by text number, put on again by each language pass.
 #include "ui/ui_text_table.h"
 
-#include "model/language_texts.h"
-#include "model/program_settings.h"
-
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAction>
@@ -13,18 +10,6 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <QTableWidget>
-
-namespace
-{
-
-// The texts of the interface language as it is now, each fetched by itself.
-UiTexts currentTexts()
-{
-    const int language = programSettings().languageIndex;
-    return UiTexts { [language](int n) { return lang_get_text(n, language); }, language };
-}
-
-} // namespace
 
 void set_ui_caption(QObject* control, const QString& text)
 {
@@ -112,13 +97,13 @@ void UiTextTable::other(UiLanguageRetranslate apply)
 
 void UiTextTable::apply() const
 {
-    const UiTexts t = currentTexts();
+    const UiTexts t = current_ui_texts();
     for (const UiLanguageRetranslate& text : m_texts)
         text(t);
 }
 
 void UiTextTable::add(UiLanguageRetranslate apply)
 {
-    apply(currentTexts());
+    apply(current_ui_texts());
     m_texts.append(std::move(apply));
 }

@@ -327,9 +327,10 @@ TEST_F(StartupTest, MakesNoDialogOrToolWindowBeforeItIsFirstShown)
     ASSERT_TRUE(start(shown));
     struct Case {
         const char* name;
-        const QWidget* made;
+        const QObject* made;
     };
     const Case cases[] = {
+        { "popup menus", main_form_popups_if_made(*queltStartup.mainForm) },
         { "library search window", searchSymbibIfCreated() },
         { "library properties dialog", symBibPropIfCreated() },
         { "designation rename dialog", cableNameChangeFormIfCreated() },
@@ -343,6 +344,12 @@ TEST_F(StartupTest, MakesNoDialogOrToolWindowBeforeItIsFirstShown)
         EXPECT_EQ(c.made, nullptr) << c.name;
     EXPECT_EQ(editSymbolForm().parent(), queltStartup.mainForm);
     EXPECT_EQ(symbolIDsearch().parent(), queltStartup.mainForm);
+    // Popups made after the start speak the interface language, composed texts included.
+    MainFormPopups& popups = main_form_popups(*queltStartup.mainForm);
+    EXPECT_EQ(
+        popups.item(QStringLiteral("pop1_1"))->text(), lang_get_text(500, programSettings().languageIndex));
+    EXPECT_EQ(popups.item(QStringLiteral("pop9_9"))->text(), popups.item(QStringLiteral("pop8_9"))->text());
+    EXPECT_FALSE(popups.item(QStringLiteral("pop9_9"))->text().isEmpty());
 }
 
 // How many receivers the item's triggered signal has (the count QObject keeps for its

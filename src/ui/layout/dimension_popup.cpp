@@ -17,8 +17,6 @@
 namespace
 {
 
-bool connected = false;
-
 // The dimension whose part the popup was opened on.
 int grabbedDimensionRow()
 {
@@ -55,23 +53,17 @@ void prepare_dimension_popup(MainFormPopups& popups, const DrawingPopup& popup)
     arrow->setText(lang_get_text_params(588, programSettings().languageIndex, millimetre_text(offset)));
 }
 
-void connect_dimension_popup(TMain_form& form)
+bool connect_dimension_popup(MainFormPopups& popups)
 {
-    MainFormPopups& popups = main_form_popups(form);
     QAction* add = popups.item(QStringLiteral("pop5_7"));
     QAction* automatic = popups.item(QStringLiteral("pop5_8"));
     QAction* remove = popups.item(QStringLiteral("pop5_9"));
     QAction* properties = popups.item(QStringLiteral("pop5_10"));
     if (!add || !automatic || !remove || !properties)
-        return;
+        return false;
     QObject::connect(properties, &QAction::triggered, [] { command(10, 0); });
     QObject::connect(add, &QAction::triggered, [] { command(7, 0); });
     QObject::connect(automatic, &QAction::triggered, [] { command(8, 0); });
     QObject::connect(remove, &QAction::triggered, [remove] { command(9, remove->data().toInt()); });
-    connected = true;
-}
-
-bool dimensionPopupConnected()
-{
-    return connected;
+    return true;
 }

@@ -4,10 +4,9 @@
 
 struct DrawingPopup;
 class MainFormPopups;
-class TMain_form;
 
 // Shows the remove-arrow item only for a right-clicked arrow, its caption naming the distance.
 void prepare_dimension_popup(MainFormPopups& popups, const DrawingPopup& popup);
-// Connects the items to the dimension commands (start-up).
-void connect_dimension_popup(TMain_form& form);
-bool dimensionPopupConnected();
+// Connects the items to the dimension commands, as the popups are made; returns whether the
+// popups hold all four items.
+bool connect_dimension_popup(MainFormPopups& popups);

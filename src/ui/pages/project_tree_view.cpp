@@ -182,13 +182,11 @@ QTreeWidgetItem* makeItems(
     return item;
 }
 
-void runOnSelection(const char* item, const std::function<void(const TreeSelection&)>& action)
+void runOnSelection(
+    MainFormPopups& popups, const char* item, const std::function<void(const TreeSelection&)>& action)
 {
-    TMain_form* form = mainForm();
-    if (!form)
-        return;
-    if (QAction* a = main_form_popups(*form).item(QString::fromLatin1(item)))
-        QObject::connect(a, &QAction::triggered, form, [action] { action(projectTree().sel); });
+    if (QAction* a = popups.item(QString::fromLatin1(item)))
+        QObject::connect(a, &QAction::triggered, &popups, [action] { action(projectTree().sel); });
 }
 
 } // namespace
@@ -393,6 +391,11 @@ bool attach_project_tree_views(TMain_form& form)
         return true;
     new ProjectTreeView(docked);
     new ProjectTreeView(floating);
+    return true;
+}
+
+void connect_project_tree_popup_items(MainFormPopups& popups)
+{
     const auto open = [](const TreeSelection&) { click_oppnaSida(); };
     // The popups act on the page node clicked.
     const auto pages = [](int mode) {
@@ -405,11 +408,11 @@ bool attach_project_tree_views(TMain_form& form)
         if (sel.row > 0)
             edit_page_properties(sel.row);
     };
-    runOnSelection("pop8_1", open);
-    runOnSelection("pop8_2", pages(1));
-    runOnSelection("pop8_3", pages(0));
-    runOnSelection("pop8_5", pages(2));
-    runOnSelection("pop8_7", properties);
+    runOnSelection(popups, "pop8_1", open);
+    runOnSelection(popups, "pop8_2", pages(1));
+    runOnSelection(popups, "pop8_3", pages(0));
+    runOnSelection(popups, "pop8_5", pages(2));
+    runOnSelection(popups, "pop8_7", properties);
     // Copy to the clipboard: the page copy, then copy buffer A as the clipboard's text.
     const auto copyToClipboard = [](const TreeSelection& sel) {
         if (sel.row > 0 && isPageImage(sel.kind)) {
@@ -417,10 +420,10 @@ bool attach_project_tree_views(TMain_form& form)
             write_copyBufferA_to_clipboard();
         }
     };
-    runOnSelection("pop8_10", copyToClipboard);
-    runOnSelection("pop9_10", copyToClipboard);
+    runOnSelection(popups, "pop8_10", copyToClipboard);
+    runOnSelection(popups, "pop9_10", copyToClipboard);
     // Print a page: it is opened, printed as the open page, and the page open before comes back.
-    runOnSelection("pop8_6", [](const TreeSelection& sel) {
+    runOnSelection(popups, "pop8_6", [](const TreeSelection& sel) {
         if (sel.row <= 0)
             return;
         const pageSetting_Memory before = doc().pageSetting;
@@ -431,14 +434,14 @@ bool attach_project_tree_views(TMain_form& form)
             oppnaSida(1, 0, 1, before.ref_NuLista, before.ref_NuListaID, before.ref_nuSida, 1);
     });
     // Print all sheets: every sheet of the list page, company entries included, in one run.
-    runOnSelection("pop9_6", [](const TreeSelection& sel) {
+    runOnSelection(popups, "pop9_6", [](const TreeSelection& sel) {
         if (sel.row > 0)
             print_all_sheets_of_page(sel.row);
     });
     // The description of the root is the project's settings; an installation, location or
     // function group shows its designation's name and description, and a change shows in the
     // tree and on the open page.
-    runOnSelection("N606", [](const TreeSelection& sel) {
+    runOnSelection(popups, "N606", [](const TreeSelection& sel) {
         if (!sel.node)
             return;
         if (!sel.node->parent) {
@@ -453,22 +456,22 @@ bool attach_project_tree_views(TMain_form& form)
         projectTree().notifyChanged();
         reopen_open_page();
     });
-    runOnSelection("pop9_1", pages(1));
-    runOnSelection("pop9_2", pages(0));
-    runOnSelection("pop9_4", pages(2));
-    runOnSelection("pop9_7", [](const TreeSelection& sel) {
+    runOnSelection(popups, "pop9_1", pages(1));
+    runOnSelection(popups, "pop9_2", pages(0));
+    runOnSelection(popups, "pop9_4", pages(2));
+    runOnSelection(popups, "pop9_7", [](const TreeSelection& sel) {
         if (sel.row > 0)
             lista_properties_dialog(sel.row, sel.kind);
     });
     // The list as last generated, as a spreadsheet file.
-    runOnSelection("popExcel", [](const TreeSelection& sel) {
+    runOnSelection(popups, "popExcel", [](const TreeSelection& sel) {
         if (sel.row > 0)
             lista_export_xls(sel.row);
     });
     // Regenerating the list of a list page, which then shows its new rows and sheets: the open
     // list page again at its sheet, or, when no page was open, the list at its first sheet (of
     // its first company entry).
-    runOnSelection("pop9_5", [](const TreeSelection& sel) {
+    runOnSelection(popups, "pop9_5", [](const TreeSelection& sel) {
         if (sel.row <= 0)
             return;
         delete_page_node(sel.row);
@@ -490,17 +493,17 @@ bool attach_project_tree_views(TMain_form& form)
     // The new drawing pages of the root and group popup: circuit, layout, other drawing page.
     for (int type = 1; type <= 3; ++type) {
         const QByteArray item = "pop_mnu_" + QByteArray::number(type);
-        runOnSelection(item.constData(), [type](const TreeSelection&) { new_page_dialog(type, true); });
+        runOnSelection(
+            popups, item.constData(), [type](const TreeSelection&) { new_page_dialog(type, true); });
     }
     // The new list pages of the root and group popup, at the chosen node's designations.
     for (const int type : { 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 70, 71, 72, 73, 74, 75 }) {
         const QByteArray item = "pop_mnu_" + QByteArray::number(type);
-        runOnSelection(item.constData(), [type](const TreeSelection& sel) {
+        runOnSelection(popups, item.constData(), [type](const TreeSelection& sel) {
             if (create_lista_page(type, sel.inst, sel.loc, sel.func) > 0)
                 projectTree().notifyChanged();
         });
     }
-    return true;
 }
 
 bool project_tree_views_attached(TMain_form& form)

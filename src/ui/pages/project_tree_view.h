@@ -8,6 +8,7 @@
 
 class QTreeWidget;
 class QTreeWidgetItem;
+class MainFormPopups;
 class TMain_form;
 struct ProjectTreeNode;
 struct SymbibTreeNode;
@@ -49,9 +50,11 @@ private:
     bool m_showsLibrary = false;
 };
 
-// Attaches a view to each of the main window's two project trees and connects the tree
-// popups' own items; false when a tree is missing.
+// Attaches a view to each of the main window's two project trees; false when a tree is missing.
 bool attach_project_tree_views(TMain_form& form);
+// Connects the tree popups' own items to what they do on the node clicked, as the popups are
+// made.
+void connect_project_tree_popup_items(MainFormPopups& popups);
 // Both trees have their view.
 bool project_tree_views_attached(TMain_form& form);
 // The view of the tree in use: the docked one while it is shown, else the tree window's.

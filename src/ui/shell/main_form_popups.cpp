@@ -11,9 +11,12 @@
 #include "model/program_settings.h"
 #include "render/library_tree.h"
 #include "render/navigation_marker.h"
+#include "ui/layout/dimension_popup.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/library_symbol_commands.h"
+#include "ui/pages/project_tree_view.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/main_window_texts.h"
 
 #include <QMenu>
 #include <algorithm>
@@ -251,6 +254,12 @@ MainFormPopups::MainFormPopups(TMain_form& form)
         if (QAction* item = m_items.value(QString::fromLatin1(variants[v - 1])))
             item->setCheckable(true);
     }
+    // The project tree's items act on the node clicked; the dimension menu's own items run the
+    // dimension commands.
+    connect_project_tree_popup_items(*this);
+    if (connect_dimension_popup(*this))
+        for (const char* name : { "pop5_7", "pop5_8", "pop5_9", "pop5_10" })
+            m_connected.insert(QString::fromLatin1(name));
 }
 
 namespace
@@ -293,7 +302,8 @@ bool MainFormPopups::object_items_connected() const
     for (const char* menu : { "pop1_", "pop2_", "pop3_", "pop4_", "pop5_", "pop6_" })
         for (int n : { 1, 2, 4, 5, 6 })
             names.append(QLatin1String(menu) + QString::number(n));
-    for (const char* item : { "BMP_cut", "BMP_copy", "BMP_erase", "BMP_move", "BMP_duplicate" })
+    for (const char* item : { "BMP_cut", "BMP_copy", "BMP_erase", "BMP_move", "BMP_duplicate", "pop5_7",
+             "pop5_8", "pop5_9", "pop5_10" })
         names.append(QString::fromLatin1(item));
     return std::all_of(
         names.begin(), names.end(), [this](const QString& name) { return m_connected.contains(name); });
@@ -382,7 +392,17 @@ QAction* MainFormPopups::item(const QString& name) const
 
 MainFormPopups& main_form_popups(TMain_form& form)
 {
-    if (auto* existing = form.findChild<MainFormPopups*>(QString(), Qt::FindDirectChildrenOnly))
+    if (MainFormPopups* existing = main_form_popups_if_made(form))
         return *existing;
-    return *new MainFormPopups(form);
+    auto* popups = new MainFormPopups(form);
+    // Made at the first right click or tree popup, they speak the interface language from the
+    // start, as the language pass would have made them.
+    const LanguagePairHeld languageHeld;
+    apply_popup_texts(form, *popups, current_ui_texts());
+    return *popups;
+}
+
+MainFormPopups* main_form_popups_if_made(const TMain_form& form)
+{
+    return form.findChild<MainFormPopups*>(QString(), Qt::FindDirectChildrenOnly);
 }

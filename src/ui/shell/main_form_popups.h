@@ -41,5 +41,7 @@ private:
     QSet<QString> m_connected;
 };
 
-// The popups of `form`, created on first use.
+// The popups of `form`, made on first use with the texts of the interface language.
 MainFormPopups& main_form_popups(TMain_form& form);
+// The popups of `form` when they have been made, else nullptr.
+MainFormPopups* main_form_popups_if_made(const TMain_form& form);

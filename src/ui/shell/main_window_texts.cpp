@@ -210,16 +210,18 @@ QString newPageCaption(const UiTexts& t, int m)
 
 struct Pass {
     TMain_form& form;
-    MainFormPopups& popups;
+    MainFormPopups* popups; // nullptr until they are first made
     const UiTexts& t;
 
     QObject* c(const QString& name) const
     {
         if (QObject* o = form.control(name))
             return o;
-        if (QObject* o = popups.item(name))
+        if (!popups)
+            return nullptr;
+        if (QObject* o = popups->item(name))
             return o;
-        return popups.menu(name);
+        return popups->menu(name);
     }
     QObject* c(const char* name) const { return c(latin(name)); }
     void caption(const char* name, const QString& text) const { set_ui_caption(c(name), text); }
@@ -457,15 +459,23 @@ void apply_tree_window_texts(TMain_form& form, const UiTexts& t)
 
 void apply_main_window_texts(TMain_form& form, const UiTexts& t, const std::function<void()>& step)
 {
-    const Pass pass { form, main_form_popups(form), t };
+    const Pass pass { form, main_form_popups_if_made(form), t };
     pass.menus(step); // one step per top-level menu: 10
     pass.ribbon();
     if (step)
         step();
-    pass.popupMenus();
+    // Popups not made yet take their texts when they are made.
+    if (pass.popups)
+        pass.popupMenus();
     if (step)
         step();
     pass.otherControls();
     if (step)
         step();
+}
+
+void apply_popup_texts(TMain_form& form, MainFormPopups& popups, const UiTexts& t)
+{
+    const Pass pass { form, &popups, t };
+    pass.popupMenus();
 }

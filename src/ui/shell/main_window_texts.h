@@ -9,6 +9,7 @@
 #include <QPair>
 #include <functional>
 
+class MainFormPopups;
 class TMain_form;
 struct computerSettingRecord_Memory;
 
@@ -22,9 +23,13 @@ QList<QPair<qint32, QString>> command_list_entries(const UiTexts& t);
 // texts (at start-up), otherwise they stay with their entries.
 void rebuild_command_list(computerSettingRecord_Memory& settings, const UiTexts& t, bool clearShortcuts);
 
-// Puts the texts into the main window, its popups and its docked panels. The floating log
-// window's texts must be set first: the docked log copies them. `step` runs after each group.
+// Puts the texts into the main window, its popups (once they are made) and its docked panels.
+// The floating log window's texts must be set first: the docked log copies them. `step` runs
+// after each group.
 void apply_main_window_texts(TMain_form& form, const UiTexts& t, const std::function<void()>& step = {});
+
+// The popup menus of `form`, made after the pass that gave the main window its texts.
+void apply_popup_texts(TMain_form& form, MainFormPopups& popups, const UiTexts& t);
 
 // The floating log window and project tree windows of `form`.
 void apply_log_window_texts(TMain_form& form, const UiTexts& t);

@@ -316,7 +316,6 @@ void installShellHooks(TMain_form& form)
     });
     follow_open_document(&form);
     install_command_dispatch(form);
-    connect_dimension_popup(form);
     install_log_panel(form);
     installDrawingArea(form);
     attach_project_tree_views(form);
@@ -914,7 +913,6 @@ QStringList startup_wiring_gaps()
     need(circuitAnalysisInstalled(), QStringLiteral("circuit analysis"));
     need(annotationService() != nullptr, QStringLiteral("dimensions and revision marks"));
     need(revisionDialogViewInstalled(), QStringLiteral("revision dialog"));
-    need(dimensionPopupConnected(), QStringLiteral("dimension popup"));
     need(dimensionDialogViewInstalled(), QStringLiteral("dimension dialog"));
     need(layoutService() != nullptr, QStringLiteral("layout objects"));
     for (const QString& signal : doc().unfollowedSignals())

@@ -198,6 +198,12 @@ struct OpenLanguageFiles {
 
 } // namespace
 
+UiTexts current_ui_texts()
+{
+    const int language = programSettings().languageIndex;
+    return UiTexts { [language](int n) { return lang_get_text(n, language); }, language };
+}
+
 QString UiTexts::lower(int n) const
 {
     QString text = lookup(n);

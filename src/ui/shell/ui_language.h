@@ -36,6 +36,10 @@ struct UiTexts {
     QString lower(int n) const;
 };
 
+// The texts of the interface language as it is now, each fetched by itself: for a window made
+// after the language pass.
+UiTexts current_ui_texts();
+
 // One form's share of the pass; run while the language files are open.
 using UiLanguageRetranslate = std::function<void(const UiTexts&)>;
 
