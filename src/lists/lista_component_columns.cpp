@@ -79,9 +79,9 @@ const ListaComponent* ListaComponentReader::read(qint32 bibID)
             component = componentOf(h, bibID_get_library(bibID));
             component->columns.komp_bibID = bibID;
         }
-        it = m_read.insert(bibID, component);
+        it = m_read.emplace(bibID, std::move(component)).first;
     }
-    return it->has_value() ? &**it : nullptr;
+    return it->second.has_value() ? &*it->second : nullptr;
 }
 
 QString lista_component_total_text(const listaComponentFields& columns, qint64 quantity)

@@ -4,10 +4,10 @@
 
 #include "lists/lista_records.h"
 
-#include <QHash>
 #include <QString>
 #include <QtGlobal>
 #include <optional>
+#include <unordered_map>
 
 // What a component gives a list row besides its columns.
 struct ListaComponent {
@@ -19,13 +19,14 @@ struct ListaComponent {
 };
 
 // Reads components by their bibID, each once; a bibID whose object is no component gives nothing.
+// A component read stays where it is while the reader lives, so a list can keep pointers to it.
 class ListaComponentReader
 {
 public:
     const ListaComponent* read(qint32 bibID);
 
 private:
-    QHash<qint32, std::optional<ListaComponent>> m_read;
+    std::unordered_map<qint32, std::optional<ListaComponent>> m_read;
 };
 
 // The total text of `quantity` pieces at the row's unit price: "0.00", a blank and the row's

@@ -21,9 +21,12 @@
 #include "model/store_rows.h"
 
 #include <QHash>
+#include <algorithm>
 #include <bit>
+#include <numeric>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -339,6 +342,14 @@ struct ComponentTotals {
     qint32 installed = 0, spare = 0;
 };
 
+// A placed component slot of the bill by placement: one row of the list.
+struct PlacedSlot {
+    const ListaComponent* component = nullptr;
+    qint32 installed = 0, spare = 0;
+    // The index of the slot's placement in the list's placements.
+    qint32 placement = 0;
+};
+
 class Lista75
 {
 public:
@@ -356,50 +367,73 @@ public:
         it->spare += spare;
         return true;
     }
-    void add(ListaComponentReader& components, qint32 component, qint32 spare, qint32 installed,
-        const Placement& p)
+    // The placement of the slots added next.
+    void setPlacement(Placement p) { m_placements.push_back(std::move(p)); }
+    void add(ListaComponentReader& components, qint32 component, qint32 spare, qint32 installed)
     {
         const ListaComponent* c = components.read(component);
         if (!c)
             return;
         if (!addToTotals(component, spare, installed))
             m_totals.insert(component, ComponentTotals { installed, spare });
-        type7500& row = m_row;
-        row.projID = m_projID;
-        row.t7508 = installed;
-        row.t7509 = spare;
-        row.t7502 = p.inst;
-        row.t7503 = p.loc;
-        row.t7504 = p.id;
-        row.t7505 = p.address;
-        row.t7505_pageNo = p.pageNo;
-        row.t7505_ref_EDP = p.page;
-        row.t7505_x = p.x;
-        row.t7505_y = p.y;
-        row.t7507 = p.designation;
-        // Totals and kinds are written once the walk has summed them.
-        row.t7500 = 1;
-        append_type7500_row(row, c->columns);
+        m_slots.push_back({ c, installed, spare, qint32(m_placements.size()) - 1 });
     }
-    // Writes every row's component totals and its total price. The rows of a component hold
-    // the same component columns, so its totals and total price are worked out once.
-    void writeTotals()
+    // Writes the rows into listaTable, each once: grouped by component (by bibID), a group's rows
+    // by their designations and else in the order they were added. A group's first row is its
+    // head row, with the component's columns, totals and total price; the others are its
+    // placement rows, which keep of the component columns only the component.
+    void write()
     {
-        const int n = listaTable().rowCount();
-        QHash<qint32, type7500> totals;
-        type7500 probe;
-        for (int r = 0; r < n; ++r) {
-            get_type7500_fields(r, probe, { &probe.komp_bibID });
-            auto it = totals.find(probe.komp_bibID);
-            if (it == totals.end()) {
-                type7500 row = get_type7500_row(r);
-                const ComponentTotals t = m_totals.value(row.komp_bibID);
-                row.t7500 = t.installed;
-                row.t7501 = t.spare;
-                row.t28 = lista_component_total_text(row, row.t7500);
-                it = totals.insert(row.komp_bibID, row);
+        std::vector<QString> designations;
+        designations.reserve(m_placements.size());
+        for (const Placement& p : m_placements)
+            designations.push_back(p.designation);
+        const std::vector<qint32> rank = lista_text_ranks(designations);
+        std::vector<int> order(m_slots.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            const PlacedSlot& x = m_slots[size_t(a)];
+            const PlacedSlot& y = m_slots[size_t(b)];
+            if (x.component->columns.komp_bibID != y.component->columns.komp_bibID)
+                return x.component->columns.komp_bibID < y.component->columns.komp_bibID;
+            return rank[size_t(x.placement)] < rank[size_t(y.placement)];
+        });
+        type7500 row;
+        row.projID = m_projID;
+        listaComponentFields blank;
+        const ListaComponent* previous = nullptr;
+        for (const int i : order) {
+            const PlacedSlot& slot = m_slots[size_t(i)];
+            const Placement& p = m_placements[size_t(slot.placement)];
+            row.t7502 = p.inst;
+            row.t7503 = p.loc;
+            row.t7504 = p.id;
+            row.t7505 = p.address;
+            row.t7505_pageNo = p.pageNo;
+            row.t7505_ref_EDP = p.page;
+            row.t7505_x = p.x;
+            row.t7505_y = p.y;
+            row.t7507 = p.designation;
+            row.t7508 = slot.installed;
+            row.t7509 = slot.spare;
+            if (slot.component == previous) {
+                row.t7500 = -1;
+                row.t7501 = 0;
+                blank.komp_bibID = slot.component->columns.komp_bibID;
+                append_type7500_row(row, blank);
+                continue;
             }
-            put_type7500_fields(r, *it, { &it->t7500, &it->t7501, &it->t28 });
+            previous = slot.component;
+            const ComponentTotals t = m_totals.value(slot.component->columns.komp_bibID);
+            row.t7500 = t.installed;
+            row.t7501 = t.spare;
+            append_type7500_row(row, slot.component->columns);
+            // The total price is that of the unit price as the row keeps it, in hundredths.
+            const int r = listaTable().rowCount() - 1;
+            type7500 head;
+            get_type7500_fields(r, head, { &head.t27_real, &head.t28_valuta });
+            head.t28 = lista_component_total_text(head, t.installed);
+            put_type7500_fields(r, head, { &head.t28 });
         }
     }
     qint32 components() const { return qint32(m_totals.size()); }
@@ -407,33 +441,9 @@ public:
 private:
     qint32 m_projID;
     QHash<qint32, ComponentTotals> m_totals;
-    // The next row's fields; its component columns are taken from the component as it is written.
-    type7500 m_row;
+    std::vector<Placement> m_placements;
+    std::vector<PlacedSlot> m_slots;
 };
-
-// Blanks every row whose component equals that of the row before it: a placement row keeps
-// its component and its placement columns; its other component columns, total text and spare
-// total are emptied, and its installed total is -1.
-void blankRepeated()
-{
-    const int n = listaTable().rowCount();
-    qint32 previous = 0;
-    // One record each read and written, as every row sets the same fields of them.
-    type7500 row;
-    listaComponentFields blank;
-    for (int r = 0; r < n; ++r) {
-        get_type7500_fields(r, row, { &row.komp_bibID });
-        const qint32 component = row.komp_bibID;
-        if (r > 0 && component == previous) {
-            blank.komp_bibID = component;
-            put_type7500_component(r, blank);
-            row.t7500 = -1;
-            row.t7501 = 0;
-            put_type7500_fields(r, row, { &row.t7500, &row.t7501 });
-        }
-        previous = component;
-    }
-}
 
 // Numbers the head rows 1, 2, ... in order and gives every row of a component its number.
 void numberPositions()
@@ -497,12 +507,13 @@ ListaOutcome generate_lista75(bool checkMode, qint32 pageRow, qint32 inst, qint3
     const int symbols = familyRowCount<pageSymbol_Memory>();
     const int layouts = familyRowCount<pageMacroLayoutTyp>();
     bool cancelled = false;
+    // The list's rows point at the components read until they are written.
+    ListaComponentReader components;
     Lista75 list(doc().projectSetting.projID);
     {
         ListaWalkProgress walk(progress, 2 * (symbols + layouts - 2));
         clear_listaTable();
         ListaPageScope scope(inst, loc);
-        ListaComponentReader components;
         ListaPageAddresses pages(pageRow);
         // Pass A: the installed slots, each a placement row; pass B: the installed layout symbols.
         for (int row = 1; row < symbols && !walk.cancelled(); ++row) {
@@ -510,16 +521,15 @@ ListaOutcome generate_lista75(bool checkMode, qint32 pageRow, qint32 inst, qint3
             if (lista_carries_components(s.typ) && scope.containsSymbol(s)) {
                 const int slots = lista_component_slots(s);
                 bool anyInstalled = false;
-                // Every slot's row gives the symbol's placement: it is worked out once.
-                std::optional<Placement> placement;
                 for (int k = 0; k < slots; ++k) {
                     if (s.kompAntal[size_t(k)] <= 0)
                         continue;
+                    // Every slot's row gives the symbol's placement: it is worked out once.
+                    if (!anyInstalled)
+                        list.setPlacement(symbolPlacement(s, pages));
                     anyInstalled = true;
-                    if (!placement)
-                        placement = symbolPlacement(s, pages);
-                    list.add(components, s.kompLista[size_t(k)], s.spareAntal[size_t(k)],
-                        s.kompAntal[size_t(k)], *placement);
+                    list.add(
+                        components, s.kompLista[size_t(k)], s.spareAntal[size_t(k)], s.kompAntal[size_t(k)]);
                 }
                 if (checkMode && !anyInstalled)
                     logSymbol(kLogNoSpare, row, s);
@@ -528,9 +538,10 @@ ListaOutcome generate_lista75(bool checkMode, qint32 pageRow, qint32 inst, qint3
         }
         for (int row = 1; row < layouts && !walk.cancelled(); ++row) {
             const pageMacroLayoutTyp l = get_pageMacroLayoutTyp(row);
-            if (l.komp_till_lista && scope.containsLayoutComponent(l))
-                list.add(
-                    components, l.komp_Ref, l.komp_till_spare2 ? 1 : 0, 1, layoutPlacement(row, l, pageRow));
+            if (l.komp_till_lista && scope.containsLayoutComponent(l)) {
+                list.setPlacement(layoutPlacement(row, l, pageRow));
+                list.add(components, l.komp_Ref, l.komp_till_spare2 ? 1 : 0, 1);
+            }
             walk.step();
         }
         // Pass C: spares of slots not installed; pass D: layout symbols only as spares. Neither
@@ -556,10 +567,7 @@ ListaOutcome generate_lista75(bool checkMode, qint32 pageRow, qint32 inst, qint3
     }
     if (cancelled)
         return ListaOutcome::cancelled;
-    list.writeTotals();
-    if (!sortFixed(kListaSortPlacementByComponent, progress))
-        return ListaOutcome::cancelled;
-    blankRepeated();
+    list.write();
     if (!placeInOrder(checkMode ? 0 : pageRow, progress))
         return ListaOutcome::cancelled;
     if (checkMode)

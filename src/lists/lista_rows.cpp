@@ -796,12 +796,6 @@ void put_type7500_fields(int row, const type7500& record, ListaFieldNames named)
         listaTable().setKey(1, row, placementKind(record));
 }
 
-void put_type7500_component(int row, const listaComponentFields& component)
-{
-    PutFields f { listaTable(), row };
-    componentFields(f, const_cast<listaComponentFields&>(component));
-}
-
 void get_type7500_fields(int row, type7500& record, ListaFieldNames named)
 {
     getNamed(row, record, named);

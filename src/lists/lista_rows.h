@@ -83,8 +83,6 @@ type7500 get_type7500_row(int row);
 // Writing t7500 writes the row kind it gives too.
 void put_type7500_fields(int row, const type7500& record, ListaFieldNames named);
 void get_type7500_fields(int row, type7500& record, ListaFieldNames named);
-// Writes the component columns of `row`, the total text t28 among them.
-void put_type7500_component(int row, const listaComponentFields& component);
 
 // The table of pages: into listaTable with `extra` (the magic of the file a row was read from)
 // in key column 3, or into listaTable73.

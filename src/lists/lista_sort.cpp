@@ -460,11 +460,32 @@ private:
     int m_comparisons = 0;
 };
 
-// Gives the values of key `k` their ranks: the key's distinct folded texts are sorted once by
-// the locale's order (comparisons of distinct texts in place of comparisons of rows; a merge
-// sort, quick where the texts come mostly in order, as generated rows often do), and texts the
-// locale holds equal share a rank. That pays where most rows share their texts with others:
-// a key whose rows hold more than a quarter distinct texts keeps comparing its texts.
+// The ranks of `distinct` folded texts: their places in the locale's order, from 0, texts the
+// locale holds equal sharing a place (a merge sort, quick where the texts come mostly in order,
+// as generated rows often do).
+std::vector<qint32> rankDistinct(const std::vector<QString>& distinct, CancelPoll& poll)
+{
+    std::vector<qint32> order(distinct.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](qint32 a, qint32 b) {
+        poll();
+        return QString::localeAwareCompare(distinct[size_t(a)], distinct[size_t(b)]) < 0;
+    });
+    std::vector<qint32> rankOf(distinct.size());
+    qint32 rank = 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i > 0
+            && QString::localeAwareCompare(distinct[size_t(order[i - 1])], distinct[size_t(order[i])]) != 0)
+            ++rank;
+        rankOf[size_t(order[i])] = rank;
+    }
+    return rankOf;
+}
+
+// Gives the values of key `k` their ranks: the key's distinct folded texts are ranked once
+// (comparisons of distinct texts in place of comparisons of rows). That pays where most rows
+// share their texts with others: a key whose rows hold more than a quarter distinct texts keeps
+// comparing its texts.
 void rankTexts(std::vector<KeyValue>& values, int keyCount, int k, CancelPoll& poll)
 {
     if (values[size_t(k)].mode != Mode::text && values[size_t(k)].mode != Mode::numericText)
@@ -483,20 +504,7 @@ void rankTexts(std::vector<KeyValue>& values, int keyCount, int k, CancelPoll& p
         }
         v.rank = *it;
     }
-    std::vector<qint32> order(distinct.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](qint32 a, qint32 b) {
-        poll();
-        return QString::localeAwareCompare(distinct[size_t(a)], distinct[size_t(b)]) < 0;
-    });
-    std::vector<qint32> rankOf(distinct.size());
-    qint32 rank = 0;
-    for (size_t i = 0; i < order.size(); ++i) {
-        if (i > 0
-            && QString::localeAwareCompare(distinct[size_t(order[i - 1])], distinct[size_t(order[i])]) != 0)
-            ++rank;
-        rankOf[size_t(order[i])] = rank;
-    }
+    const std::vector<qint32> rankOf = rankDistinct(distinct, poll);
     for (size_t i = size_t(k); i < values.size(); i += size_t(keyCount)) {
         KeyValue& v = values[i];
         v.rank = rankOf[size_t(v.rank)];
@@ -597,6 +605,34 @@ bool fixedKeys(qint32 id, qint32 (&keys)[4])
 bool text_is_not_numeric(const QString& text)
 {
     return text.isEmpty() || text.at(0) < QLatin1Char('0') || text.at(0) > QLatin1Char('9');
+}
+
+std::vector<qint32> lista_text_ranks(const std::vector<QString>& texts)
+{
+    // Each text is folded once however often it occurs, and ranked once per folded text.
+    QHash<QString, qint32> ofText;
+    QHash<QString, qint32> ofFolded;
+    std::vector<QString> distinct;
+    std::vector<qint32> ranks;
+    ranks.reserve(texts.size());
+    for (const QString& t : texts) {
+        auto it = ofText.constFind(t);
+        if (it == ofText.cend()) {
+            const QString folded = text_sort_fold(t);
+            auto f = ofFolded.constFind(folded);
+            if (f == ofFolded.cend()) {
+                f = ofFolded.insert(folded, qint32(distinct.size()));
+                distinct.push_back(folded);
+            }
+            it = ofText.insert(t, *f);
+        }
+        ranks.push_back(*it);
+    }
+    CancelPoll noPoll(false);
+    const std::vector<qint32> rankOf = rankDistinct(distinct, noPoll);
+    for (qint32& r : ranks)
+        r = rankOf[size_t(r)];
+    return ranks;
 }
 
 bool sort_lista_rows(qint32 listType, const qint32 (&keys)[4], bool pollCancel)

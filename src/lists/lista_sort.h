@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <vector>
 
 // Fixed sort ids that a generator passes in place of a page row.
 inline constexpr qint32 kListaSortPartsByKind = -17001;
@@ -18,6 +19,10 @@ inline constexpr qint32 kListaSortKeyRowKind = 30001;
 
 // True for the empty text and for a text whose first character is not a digit 0 to 9.
 bool text_is_not_numeric(const QString& text);
+
+// The place of each of `texts` in the order a text sort key puts them, from 0: texts the key
+// holds equal share a place. A generator orders its rows by it before it writes them.
+std::vector<qint32> lista_text_ranks(const std::vector<QString>& texts);
 
 // Sorts listaTable for page `pageOrId` (its list page file is read unless its rows are loaded)
 // of list type `listType` by the page's keys lista_Sort_1 to lista_Sort_4, or by the fixed keys
