@@ -445,24 +445,31 @@ private:
     std::vector<PlacedSlot> m_slots;
 };
 
-// Numbers the head rows 1, 2, ... in order and gives every row of a component its number.
-void numberPositions()
+// Numbers the head rows 1, 2, ... in `order` (the rows in the order they count in) and gives
+// every row of a component its component's number.
+void numberPositions(const std::vector<int>& order)
 {
     ListaTable& table = listaTable();
-    const int n = table.rowCount();
     QHash<qint32, qint32> positions;
     type7500 row;
-    for (int r = 0; r < n; ++r) {
+    for (const int r : order) {
         get_type7500_fields(r, row, { &row.t7500, &row.komp_bibID });
         if (row.t7500 < 0)
             break;
         if (!positions.contains(row.komp_bibID))
             positions.insert(row.komp_bibID, qint32(positions.size()) + 1);
     }
-    for (int r = 0; r < n; ++r) {
+    for (int r = 0; r < table.rowCount(); ++r) {
         get_type7500_fields(r, row, { &row.komp_bibID });
         table.num(14, r) = positions.value(row.komp_bibID);
     }
+}
+
+std::vector<int> rowsInTableOrder()
+{
+    std::vector<int> rows(size_t(listaTable().rowCount()));
+    std::iota(rows.begin(), rows.end(), 0);
+    return rows;
 }
 
 // Sorts by a fixed key; false when the user cancelled through the shown progress window.
@@ -479,17 +486,38 @@ bool sortFixed(qint32 id, bool pollCancel)
 // gathered ahead of the placement rows. False when the user cancelled.
 bool placeInOrder(qint32 pageRow, bool showSort)
 {
-    if (!sortFixed(kListaSortPlacementByKind, showSort))
-        return false;
-    if (pageRow > 0) {
+    if (pageRow > 0 && get_pageSummary(pageRow).lista_Sort_1 > 0) {
+        if (!sortFixed(kListaSortPlacementByKind, showSort))
+            return false;
         set_lista_loaded(pageRow, 75);
         bool pageSortCancelled = false;
         sort_lista(pageRow, 75, pageSortCancelled, showSort);
         if (pageSortCancelled)
             return false;
+        numberPositions(rowsInTableOrder());
+        return sortFixed(kListaSortPlacementByPosition, showSort);
     }
-    numberPositions();
-    return sortFixed(kListaSortPlacementByPosition, showSort);
+    if (pageRow > 0)
+        set_lista_loaded(pageRow, 75);
+    // Without page keys the rows are put in the order the two fixed sorts give, by kind and
+    // then by position, at once: the rows are numbered in the order by kind without standing in
+    // it, and the table is reordered only where that order differs from the rows' own (a
+    // generated list's rows stand in it already).
+    ListaTable& table = listaTable();
+    std::vector<int> order = rowsInTableOrder();
+    const auto sortBy = [&](auto value) {
+        std::vector<qint32> values(order.size());
+        for (size_t r = 0; r < values.size(); ++r)
+            values[r] = value(int(r));
+        std::stable_sort(
+            order.begin(), order.end(), [&](int a, int b) { return values[size_t(a)] < values[size_t(b)]; });
+    };
+    sortBy([&](int r) { return table.key(1, r); });
+    numberPositions(order);
+    sortBy([&](int r) { return table.num(14, r); });
+    if (!std::is_sorted(order.begin(), order.end()))
+        table.permuteRows(order);
+    return true;
 }
 
 } // namespace

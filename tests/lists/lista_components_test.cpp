@@ -200,6 +200,30 @@ TEST_F(ListaPlacementTest, ThePagesSortKeysOrderTheComponentsWithTheirPlacements
     EXPECT_EQ(got, (QStringList { "F1 75001 1", "K1 75001 2", "K2 75002 2" }));
 }
 
+// Rows that stand out of order (placement rows above their component's head row) are put in
+// order again without page keys: the head rows in their order, each followed by its own rows.
+TEST_F(ListaPlacementTest, SortingAgainWithoutKeysPutsEachComponentsRowsBelowItsHeadRow)
+{
+    struct Row {
+        qint32 component, installed;
+        const char* id;
+    };
+    const Row rows[] = { { 2, -1, "K2" }, { 1, 1, "F1" }, { 2, 3, "K1" }, { 1, -1, "F2" }, { 2, -1, "K3" } };
+    for (const Row& r : rows) {
+        type7500 row;
+        row.komp_bibID = r.component;
+        row.t7500 = r.installed;
+        row.t7504 = QString::fromLatin1(r.id);
+        append_type7500_row(row);
+    }
+    set_lista_loaded(m_list, 75);
+    ASSERT_TRUE(resort_lista75(m_list, false));
+    QStringList got;
+    for (int row = 0; row < listaTable().rowCount(); ++row)
+        got << QStringLiteral("%1 %2").arg(get_type7500_row(row).t7504).arg(listaTable().num(14, row));
+    EXPECT_EQ(got.join(QStringLiteral(", ")).toStdString(), "F1 1, F2 1, K1 2, K2 2, K3 2");
+}
+
 TEST_F(ListaComponentListTest, ACancelledComponentListKeepsThePreviousFileOfEachType)
 {
     const qint32 relay = addComponent(QStringLiteral("Relay"), 100, 1, m_euro, 0);
