@@ -2,56 +2,40 @@
 #include "platform/byte_stream.h"
 
 #include "platform/files.h"
+#include "platform/large_blocks.h"
 
 #include <QFile>
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
-#include <sys/mman.h>
 
 ByteReader::ByteReader(QByteArray data) : m_data(std::move(data)) {}
-
-namespace
-{
-
-constexpr quintptr kHugePage = quintptr(2) << 20;
-// Larger files are read as they come, the reading growing its buffer as it needs to.
-constexpr qint64 kLargestHugePageRead = qint64(1) << 30;
-
-// Asks the kernel to back the whole 2 MiB blocks of a fresh buffer with huge pages, so that
-// filling it takes one page fault per 2 MiB instead of one per 4 KiB: a project file of tens of
-// megabytes otherwise spends more time in the faults than in copying its bytes. Only advice: a
-// kernel that keeps small pages reads the file just the same.
-void adviseHugePages(char* data, qint64 size)
-{
-    const quintptr begin = (quintptr(data) + kHugePage - 1) & ~(kHugePage - 1);
-    const quintptr end = (quintptr(data) + quintptr(size)) & ~(kHugePage - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
-}
-
-} // namespace
 
 std::optional<ByteReader> ByteReader::fromFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    // The file's size as it is now; a file that grows or shrinks while it is read still gives
-    // exactly the bytes that were read.
-    const qint64 expected = file.size();
-    QByteArray bytes;
-    if (expected >= qint64(2 * kHugePage) && expected <= kLargestHugePageRead) {
-        bytes.resize(expected);
-        adviseHugePages(bytes.data(), expected);
-        const qint64 got = file.read(bytes.data(), expected);
-        if (got < 0)
+    const qint64 size = file.isSequential() ? 0 : file.size();
+    if (size < qint64(2 * kLargeBlockAlignment)) {
+        QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
             return std::nullopt;
-        bytes.truncate(got);
+        return ByteReader(std::move(bytes));
     }
-    bytes += file.readAll();
+    // A large file is read into a buffer that takes huge pages: its first touch, by the read
+    // itself, then costs one page fault per 2 MiB instead of one per 4 KiB.
+    QByteArray bytes(size, Qt::Uninitialized);
+    adviseHugePages(bytes.data(), std::size_t(size));
+    const qint64 read = file.read(bytes.data(), size);
+    if (read < 0)
+        return std::nullopt;
+    bytes.truncate(read);
+    // A file that grew since its size was taken is read to its end.
+    const QByteArray rest = file.readAll();
     if (file.error() != QFileDevice::NoError)
         return std::nullopt;
+    bytes.append(rest);
     return ByteReader(std::move(bytes));
 }
 

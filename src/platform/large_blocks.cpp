@@ -63,6 +63,15 @@ void discardLargeBlockPages(void* start, std::size_t bytes)
         madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
 }
 
+void adviseHugePages(void* start, std::size_t bytes)
+{
+    const std::uintptr_t from = roundUp(reinterpret_cast<std::uintptr_t>(start), kLargeBlockAlignment);
+    const std::uintptr_t to
+        = (reinterpret_cast<std::uintptr_t>(start) + bytes) / kLargeBlockAlignment * kLargeBlockAlignment;
+    if (to > from)
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+}
+
 #else
 
 // Elsewhere the caller allocates as usual.
@@ -74,5 +83,7 @@ void* reserveLargeBlock(std::size_t)
 void releaseLargeBlock(void*, std::size_t) { }
 
 void discardLargeBlockPages(void*, std::size_t) { }
+
+void adviseHugePages(void*, std::size_t) { }
 
 #endif

@@ -15,4 +15,8 @@ void releaseLargeBlock(void* block, std::size_t bytes);
 // afterwards.
 void discardLargeBlockPages(void* start, std::size_t bytes);
 
+// Asks the kernel to back the whole 2 MiB stretches inside [start, start + bytes) with huge pages
+// when they are first touched: for a large buffer allocated as usual and not yet written.
+void adviseHugePages(void* start, std::size_t bytes);
+
 inline constexpr std::size_t kLargeBlockAlignment = std::size_t(2) << 20;
