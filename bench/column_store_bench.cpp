@@ -79,8 +79,8 @@ BENCHMARK(BM_FillProject)->Unit(benchmark::kMillisecond)->Iterations(3);
 // Counts the active rows of one page in a table by its `aktiv` and page columns alone.
 int countRowsOfPage(const columnTable& table, int pageColumn, int page)
 {
-    const IntColumn& aktiv = table.ints(0);
-    const IntColumn& pageRef = table.ints(pageColumn);
+    const std::vector<qint32>& aktiv = table.ints(0);
+    const std::vector<qint32>& pageRef = table.ints(pageColumn);
     int count = 0;
     for (int row = 1; row < table.rowCount(); ++row) {
         if (aktiv[row] == 1 && pageRef[row] == page)

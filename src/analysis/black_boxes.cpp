@@ -272,8 +272,8 @@ int add_blackBox_objects(qint32 row, bool log)
 void add_page_blackBoxes(bool log)
 {
     const columnTable& symbols = doc().store.table(StoreFamily::pageSymbol_Memory);
-    const IntColumn& typ = symbols.ints(symbols.columnIndex("typ"));
-    const IntColumn& page = symbols.ints(symbols.columnIndex("page_Ref"));
+    const std::vector<qint32>& typ = symbols.ints(symbols.columnIndex("typ"));
+    const std::vector<qint32>& page = symbols.ints(symbols.columnIndex("page_Ref"));
     const int openPage = doc().pageSetting.ref_nuSida;
     for (int row = 1; row < symbols.rowCount(); ++row)
         if (typ[size_t(row)] == 10 && page[size_t(row)] == openPage && symbols.isActiveRecord(row))

@@ -6,7 +6,7 @@
 namespace
 {
 
-IntColumn& column(columnTable& table, const char* field)
+std::vector<qint32>& column(columnTable& table, const char* field)
 {
     return table.ints(table.columnIndex(field));
 }

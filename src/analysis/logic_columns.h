@@ -38,24 +38,27 @@ public:
     void setWireSpecRef_subPage(int row, qint32 v) { put(m_wireSpecRefSubPage, row, v); }
 
 private:
-    qint32 at(const IntColumn& column, int row) const { return exists(row) ? column[size_t(row)] : 0; }
-    void put(IntColumn& column, int row, qint32 v)
+    qint32 at(const std::vector<qint32>& column, int row) const
+    {
+        return exists(row) ? column[size_t(row)] : 0;
+    }
+    void put(std::vector<qint32>& column, int row, qint32 v)
     {
         if (exists(row))
             column[size_t(row)] = v;
     }
 
     columnTable& m_table;
-    IntColumn& m_symbolRef;
-    IntColumn& m_typ;
-    IntColumn& m_group;
-    IntColumn& m_infoRefID;
-    IntColumn& m_connectionRef;
-    IntColumn& m_lineType;
-    IntColumn& m_wireRef;
-    IntColumn& m_wireRefSubPage;
-    IntColumn& m_wireSpecRef;
-    IntColumn& m_wireSpecRefSubPage;
+    std::vector<qint32>& m_symbolRef;
+    std::vector<qint32>& m_typ;
+    std::vector<qint32>& m_group;
+    std::vector<qint32>& m_infoRefID;
+    std::vector<qint32>& m_connectionRef;
+    std::vector<qint32>& m_lineType;
+    std::vector<qint32>& m_wireRef;
+    std::vector<qint32>& m_wireRefSubPage;
+    std::vector<qint32>& m_wireSpecRef;
+    std::vector<qint32>& m_wireSpecRefSubPage;
 };
 
 // Calls f(row) for each active pageLogic row of object `owner` in `group`, walking from row

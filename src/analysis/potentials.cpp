@@ -88,7 +88,7 @@ bool hasEnd(const KindEnds& k, int direction)
     return false;
 }
 
-IntColumn& intColumn(StoreFamily family, const char* field)
+std::vector<qint32>& intColumn(StoreFamily family, const char* field)
 {
     columnTable& t = doc().store.table(family);
     return t.ints(t.columnIndex(field));
@@ -111,10 +111,10 @@ struct LabelColumns {
         return table.isActiveRecord(row) && (offline == nullptr || (*offline)[size_t(row)] == 0);
     }
     columnTable& table;
-    IntColumn& typ;
-    IntColumn& page;
-    IntColumn& group; // pageWire's wirePotGroup, pageWireSpec's wireNumberChange
-    IntColumn* offline;
+    std::vector<qint32>& typ;
+    std::vector<qint32>& page;
+    std::vector<qint32>& group; // pageWire's wirePotGroup, pageWireSpec's wireNumberChange
+    std::vector<qint32>* offline;
 };
 
 // One walk: the rows visited (a hash set, so a long walk stays linear), the branches still to
@@ -308,7 +308,7 @@ void clear_logic_wire_links(bool names, bool specs)
     const qint32 openPage = doc().pageSetting.ref_nuSida;
     const OpenPageState& open = doc().openPage;
     const columnTable& specTable = doc().store.table(StoreFamily::pageWireSpec);
-    const IntColumn& specPage = intColumn(StoreFamily::pageWireSpec, "page_Ref");
+    const std::vector<qint32>& specPage = intColumn(StoreFamily::pageWireSpec, "page_Ref");
     // 1. The open page's own ends; a link from another page's specification stays while that
     // specification exists.
     for (int i = 1; i < open.connEndNasta; ++i) {

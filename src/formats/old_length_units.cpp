@@ -50,7 +50,7 @@ constexpr qint32 kConnectionLineKinds[] = { 53, 54 };
 // Multiplies rows 1 and later of `column` where `applies(row)` holds.
 template <class Condition> void scaleColumn(columnTable& table, int column, Condition applies)
 {
-    IntColumn& values = table.ints(column);
+    std::vector<qint32>& values = table.ints(column);
     for (int row = 1; row < int(values.size()); ++row) {
         if (applies(row))
             values[row] = old_length_to_store(values[row]);
@@ -76,7 +76,7 @@ void scaleNamedFields(const ScaledFields& scaled)
 void scaleBlackBoxes()
 {
     columnTable& table = doc().store.table(StoreFamily::pageSymbol_Memory);
-    const IntColumn& typ = table.ints(table.columnIndex("typ"));
+    const std::vector<qint32>& typ = table.ints(table.columnIndex("typ"));
     for (int element : kBlackBoxLengthElements) {
         scaleColumn(table, table.columnIndex("groupAntal", element),
             [&](int row) { return typ[row] == kBlackBoxTyp; });
@@ -86,7 +86,7 @@ void scaleBlackBoxes()
 void scaleConnectionLineEnds()
 {
     columnTable& table = doc().store.table(StoreFamily::pageConnection);
-    const IntColumn& typ = table.ints(table.columnIndex("typ"));
+    const std::vector<qint32>& typ = table.ints(table.columnIndex("typ"));
     auto isLine
         = [&](int row) { return typ[row] == kConnectionLineKinds[0] || typ[row] == kConnectionLineKinds[1]; };
     scaleColumn(table, table.columnIndex("value1"), isLine);
@@ -96,8 +96,8 @@ void scaleConnectionLineEnds()
 void convertTextAngles()
 {
     columnTable& table = doc().store.table(StoreFamily::pageText);
-    const IntColumn& typ = table.ints(table.columnIndex("typ"));
-    IntColumn& rot = table.ints(table.columnIndex("textRot"));
+    const std::vector<qint32>& typ = table.ints(table.columnIndex("typ"));
+    std::vector<qint32>& rot = table.ints(table.columnIndex("textRot"));
     for (int row = 1; row < int(rot.size()); ++row)
         rot[row] = typ[row] == kPictureTyp ? old_length_to_store(rot[row]) : snap_old_text_angle(rot[row]);
 }

@@ -368,7 +368,7 @@ WritePlan writePlan(const SectionLayout& layout, const columnTable& table, const
 
 // Whether a row carries its fields: active rows, the header row and every row of the
 // designation sections; any other row is its `aktiv` byte alone.
-bool rowWrittenInFull(const SectionLayout& layout, const IntColumn& aktiv, int row)
+bool rowWrittenInFull(const SectionLayout& layout, const std::vector<qint32>& aktiv, int row)
 {
     return aktiv[row] == 1 || row == 0 || layout.inactiveRowsInFull;
 }
@@ -376,7 +376,7 @@ bool rowWrittenInFull(const SectionLayout& layout, const IntColumn& aktiv, int r
 // The exact size of the section in the file; -1 when a text is too long for its count.
 qint64 sectionBytes(const SectionLayout& layout, const columnTable& table, const WritePlan& plan)
 {
-    const IntColumn& aktiv = table.ints(0);
+    const std::vector<qint32>& aktiv = table.ints(0);
     const int rows = table.rowCount();
     qint64 bytes = 4 + qint64(rows) + 1 + (layout.tag == kTextSectionTag ? 4 : 0);
     for (int row = 0; row < rows; ++row) {
@@ -500,12 +500,12 @@ constexpr std::size_t kRowsPerSizing = 1024;
 
 struct ReadPlan {
     std::vector<ReadStep> steps;
-    std::vector<IntColumn*> ints; // Arrows: `pilar`, then per arrow its flag and three values
+    std::vector<std::vector<qint32>*> ints; // Arrows: `pilar`, then per arrow its flag and three values
     std::vector<qint32*> intData; // the data of each column in `ints`, valid while sized
     std::vector<TextColumn*> texts;
     std::vector<TextColumn*> unstoredTexts;
     std::vector<TextColumn*> allTexts; // every text column of the table, for deleted rows
-    std::vector<IntColumn*> allInts; // every integer column of the table, `aktiv` first
+    std::vector<std::vector<qint32>*> allInts; // every integer column of the table, `aktiv` first
     qint32* aktiv = nullptr; // the data of `aktiv`, valid while sized
     std::size_t sized = 0; // the rows every integer column holds
     TextColumn* newGuids = nullptr;
@@ -513,7 +513,7 @@ struct ReadPlan {
     // Gives every integer column `rows` rows, new rows holding 0.
     void sizeIntColumns(std::size_t rows)
     {
-        for (IntColumn* column : allInts)
+        for (std::vector<qint32>* column : allInts)
             column->resize(rows);
         for (std::size_t i = 0; i < ints.size(); ++i)
             intData[i] = ints[i]->data();
@@ -869,7 +869,7 @@ bool writeProjectSection(ByteWriter& out, const SectionLayout& layout, const pro
         return false;
     }
     char* const start = out.appendUninitialized(bytes);
-    const IntColumn& aktiv = table.ints(0);
+    const std::vector<qint32>& aktiv = table.ints(0);
     const int rows = table.rowCount();
     char* o = putI32(start, rows);
     for (int row = 0; row < rows; ++row) {

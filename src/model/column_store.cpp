@@ -5,7 +5,6 @@
 #include "model/record_access.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
-#include "platform/large_blocks.h"
 
 #include <algorithm>
 #include <cstring>
@@ -163,36 +162,9 @@ columnTable::columnTable(std::vector<ColumnInfo> layout)
             m_texts.emplace_back();
         } else {
             m_slotOf.push_back(static_cast<int>(m_ints.size()));
-            m_ints.emplace_back(ColumnAllocator<qint32>(m_arena.get()));
+            m_ints.emplace_back();
         }
     }
-}
-
-columnTable::columnTable(const columnTable& other)
-    : m_layout(other.m_layout)
-    , m_slotOf(other.m_slotOf)
-    , m_texts(other.m_texts)
-{
-    m_ints.reserve(other.m_ints.size());
-    for (const IntColumn& column : other.m_ints)
-        m_ints.emplace_back(column.begin(), column.end(), ColumnAllocator<qint32>(m_arena.get()));
-}
-
-columnTable& columnTable::operator=(const columnTable& other)
-{
-    if (this != &other)
-        *this = columnTable(other);
-    return *this;
-}
-
-columnTable& columnTable::operator=(columnTable&& other) noexcept
-{
-    std::swap(m_arena, other.m_arena);
-    std::swap(m_layout, other.m_layout);
-    std::swap(m_slotOf, other.m_slotOf);
-    std::swap(m_ints, other.m_ints);
-    std::swap(m_texts, other.m_texts);
-    return *this;
 }
 
 int columnTable::columnIndex(const char* field, int element, int slot) const
@@ -207,7 +179,7 @@ int columnTable::columnIndex(const char* field, int element, int slot) const
 
 int columnTable::appendEmptyRow()
 {
-    for (IntColumn& column : m_ints)
+    for (std::vector<qint32>& column : m_ints)
         column.push_back(0);
     for (TextColumn& column : m_texts)
         column.emplace_back();
@@ -217,8 +189,8 @@ int columnTable::appendEmptyRow()
 void columnTable::clear()
 {
     // Give the memory back: a project of a million rows should not hold it after it is gone.
-    for (IntColumn& column : m_ints)
-        IntColumn(column.get_allocator()).swap(column);
+    for (std::vector<qint32>& column : m_ints)
+        std::vector<qint32>().swap(column);
     for (TextColumn& column : m_texts)
         column.release();
 }
@@ -227,14 +199,7 @@ void columnTable::reserve(int rows)
 {
     if (rows <= 0)
         return;
-    // Parts are carved 64-byte aligned, one after the other.
-    const std::size_t columnBytes = (std::size_t(rows) * sizeof(qint32) + 63) / 64 * 64;
-    const std::size_t bytes = columnBytes * m_ints.size();
-    const bool empty = std::all_of(
-        m_ints.begin(), m_ints.end(), [](const IntColumn& column) { return column.capacity() == 0; });
-    if (empty && bytes >= kLargeBlockAlignment)
-        m_arena->reserve(bytes);
-    for (IntColumn& column : m_ints)
+    for (std::vector<qint32>& column : m_ints)
         column.reserve(static_cast<std::size_t>(rows));
     for (TextColumn& column : m_texts)
         column.reserve(static_cast<std::size_t>(rows));

@@ -4,14 +4,11 @@
 // record_families_objects.h; the generic record access over the columns is in record_access.h.
 #pragma once
 
-#include "model/column_arena.h"
-
 #include <QString>
 #include <QtGlobal>
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 // The 22 families in the store's order, which is also the order of the project file's sections.
@@ -136,13 +133,6 @@ class columnTable
 {
 public:
     explicit columnTable(std::vector<ColumnInfo> layout);
-    // A copy holds the same rows in memory of its own.
-    columnTable(const columnTable& other);
-    columnTable& operator=(const columnTable& other);
-    columnTable(columnTable&&) noexcept = default;
-    // Swaps, so that the columns given up go together with the block they were carved from.
-    columnTable& operator=(columnTable&& other) noexcept;
-    ~columnTable() = default;
 
     int rowCount() const { return static_cast<int>(m_ints.front().size()); }
     int columnCount() const { return static_cast<int>(m_layout.size()); }
@@ -152,12 +142,12 @@ public:
     // Direct column access: each is constant-time by row; the caller keeps every column of the
     // table at one row count and reports changes itself where they count as edits.
     // The column of an integer or boolean field, column numbers from 0 (`aktiv` is column 0).
-    IntColumn& ints(int column)
+    std::vector<qint32>& ints(int column)
     {
         Q_ASSERT(m_layout[column].kind != ColumnKind::Text);
         return m_ints[m_slotOf[column]];
     }
-    const IntColumn& ints(int column) const
+    const std::vector<qint32>& ints(int column) const
     {
         Q_ASSERT(m_layout[column].kind != ColumnKind::Text);
         return m_ints[m_slotOf[column]];
@@ -188,16 +178,13 @@ public:
 
     // Empties every column (row 0 included).
     void clear();
-    // Reserves room for `rows` rows in every column (bulk readers). The integer columns of an
-    // emptied table that reserves many rows take their room from one block of the table's own.
+    // Reserves room for `rows` rows in every column (bulk readers).
     void reserve(int rows);
 
 private:
-    // Declared before the columns, which give their parts back to it when they go.
-    std::unique_ptr<ColumnArena> m_arena = std::make_unique<ColumnArena>();
     std::vector<ColumnInfo> m_layout;
     std::vector<int> m_slotOf; // column -> index into m_ints or m_texts by its kind
-    std::vector<IntColumn> m_ints;
+    std::vector<std::vector<qint32>> m_ints;
     std::vector<TextColumn> m_texts;
 };
 

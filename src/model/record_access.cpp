@@ -77,7 +77,7 @@ QDateTime dateTimeFromText(const QString& text)
 
 int firstInactiveRow(const columnTable& table)
 {
-    const IntColumn& aktiv = table.ints(0);
+    const std::vector<qint32>& aktiv = table.ints(0);
     for (int row = 1; row < table.rowCount(); ++row) {
         if (aktiv[row] != 1)
             return row;

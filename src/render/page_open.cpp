@@ -642,7 +642,7 @@ bool load_page_objects()
     open.bmpNasta = open.bmpStart;
     // 2. Free graphics: the page column picks the rows, so the whole project is not decoded.
     const columnTable& graphics = doc().store.table(StoreFamily::pageGrafik);
-    const IntColumn& graphicPage = graphics.ints(graphics.columnIndex("page_Ref"));
+    const std::vector<qint32>& graphicPage = graphics.ints(graphics.columnIndex("page_Ref"));
     for (int i = 1; i < graphics.rowCount(); ++i) {
         if (graphicPage[size_t(i)] != pageRef || !graphics.isActiveRecord(i))
             continue;
@@ -656,7 +656,7 @@ bool load_page_objects()
     }
     // 3. Free texts and pictures.
     const columnTable& texts = doc().store.table(StoreFamily::pageText);
-    const IntColumn& textPage = texts.ints(texts.columnIndex("page_Ref"));
+    const std::vector<qint32>& textPage = texts.ints(texts.columnIndex("page_Ref"));
     const int slot = projectTranslationSlot();
     for (int i = 1; i < texts.rowCount(); ++i) {
         if (textPage[size_t(i)] != pageRef || !texts.isActiveRecord(i))

@@ -197,7 +197,7 @@ TEST(ProjectFileSections, DeletedRowIsOneZeroByte)
     EXPECT_TRUE(in.atEnd());
     EXPECT_EQ(budget, 1000 - 3 * 11);
     EXPECT_EQ(ducts.rowCount(), 3);
-    EXPECT_EQ(ducts.ints(10), (IntColumn { 10, 0, 210 }));
+    EXPECT_EQ(ducts.ints(10), (std::vector<qint32> { 10, 0, 210 }));
 
     // The same rows need 33 cells: a smaller budget refuses them.
     clear_project_lists();

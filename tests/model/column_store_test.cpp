@@ -5,10 +5,8 @@
 #include "model/record_access.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
-#include "platform/large_blocks.h"
 
 #include <QRegularExpression>
-#include <cstdint>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -302,7 +300,7 @@ TEST_F(ColumnStoreTest, FieldsWithoutColumnsReadAsZero)
 
 TEST_F(ColumnStoreTest, WireAnalysisColumnBelongsToTheAnalysisAlone)
 {
-    IntColumn& analysis = doc().store.table(StoreFamily::pageWire).ints(kPageWireAnalysisColumn);
+    std::vector<qint32>& analysis = doc().store.table(StoreFamily::pageWire).ints(kPageWireAnalysisColumn);
     pageWire wire = active<pageWire>();
     wire.logic_back = 11;
     wire.logic_forw = 12;
@@ -411,44 +409,3 @@ TEST_F(ColumnStoreTest, SectionTagsFollowTheStoreOrder)
 }
 
 } // namespace
-
-TEST_F(ColumnStoreTest, ALargeTableReadInBulkKeepsItsIntegerColumnsInOneBlockUntilTheyLeaveIt)
-{
-    columnTable& table = doc().store.table(StoreFamily::pageSymbol_Memory);
-    constexpr int kRows = 20000; // 193 integer columns of 80,000 bytes: one block of 15 MB
-    table.reserve(kRows);
-    std::vector<int> intColumns;
-    for (int c = 0; c < table.columnCount(); ++c) {
-        if (table.column(c).kind != ColumnKind::Text)
-            intColumns.push_back(c);
-    }
-    const auto address = [&](int c) { return reinterpret_cast<std::uintptr_t>(table.ints(c).data()); };
-    // The columns lie one after the other in a block that starts on a huge-page boundary.
-    EXPECT_EQ(address(0) % kLargeBlockAlignment, 0u);
-    for (std::size_t k = 1; k < intColumns.size(); ++k)
-        EXPECT_EQ(address(intColumns[k]), address(intColumns[k - 1]) + kRows * sizeof(qint32));
-
-    // Filled to the reserve and one row more: each column moves out of the block as it grows.
-    for (int row = 0; row <= kRows; ++row)
-        table.appendEmptyRow();
-    for (int c : intColumns) {
-        IntColumn& column = table.ints(c);
-        for (int row = 0; row <= kRows; ++row)
-            column[std::size_t(row)] = row * 7 + c;
-    }
-    const columnTable copy = table;
-    for (int c : intColumns) {
-        ASSERT_EQ(copy.ints(c).size(), std::size_t(kRows + 1));
-        EXPECT_EQ(copy.ints(c)[0], c);
-        EXPECT_EQ(copy.ints(c)[kRows], kRows * 7 + c);
-        EXPECT_EQ(table.ints(c), copy.ints(c));
-    }
-
-    // Emptied, the table gives its memory back and takes a new block for its next bulk read.
-    table.clear();
-    EXPECT_EQ(table.rowCount(), 0);
-    table.reserve(kRows);
-    EXPECT_EQ(address(0) % kLargeBlockAlignment, 0u);
-    table.appendEmptyRow();
-    EXPECT_EQ(table.ints(intColumns.back())[0], 0);
-}
