@@ -2,7 +2,7 @@
 #include "platform/byte_stream.h"
 
 #include "platform/files.h"
-#include "platform/large_blocks.h"
+#include "platform/huge_pages.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -17,7 +17,7 @@ std::optional<ByteReader> ByteReader::fromFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const qint64 size = file.isSequential() ? 0 : file.size();
-    if (size < qint64(2 * kLargeBlockAlignment)) {
+    if (size < qint64(2 * kHugePageSize)) {
         QByteArray bytes = file.readAll();
         if (file.error() != QFileDevice::NoError)
             return std::nullopt;

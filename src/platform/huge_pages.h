@@ -9,4 +9,4 @@
 // advice: where the system has no huge pages the buffer is ordinary memory.
 void adviseHugePages(void* start, std::size_t bytes);
 
-inline constexpr std::size_t kLargeBlockAlignment = std::size_t(2) << 20;
+inline constexpr std::size_t kHugePageSize = std::size_t(2) << 20;
