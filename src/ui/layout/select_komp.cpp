@@ -11,6 +11,7 @@
 #include "model/symbib_state.h"
 #include "model/translation_slots.h"
 #include "ui/first_use_form.h"
+#include "ui/shell/ui_language.h"
 #include "ui/ui_text_table.h"
 #include "ui/window_fit.h"
 
@@ -118,12 +119,20 @@ TselectKomp::TselectKomp(QWidget* parent)
         &QScrollBar::setValue);
     connect(m_filter->horizontalHeader(), &QHeaderView::sectionResized, this,
         [this](int column, int, int width) { m_list->setColumnWidth(column, width); });
+    setCaptions();
+    // The captions follow a change of the interface language also while the picker stands.
+    register_ui_language_window(QStringLiteral("TselectKomp"), this, [this](const UiTexts&) { setCaptions(); });
+}
+
+void TselectKomp::setCaptions()
+{
+    applyButtonTexts();
+    setWindowTitle(text(kCaptionText));
 }
 
 int TselectKomp::run(qint32 component, bool layoutInfo, bool logikInfo, int help)
 {
-    applyButtonTexts();
-    setWindowTitle(text(kCaptionText));
+    setCaptions();
     filID = component;
     filter_layoutInfo = layoutInfo;
     filter_logikInfo = logikInfo;

@@ -41,6 +41,8 @@ public:
     const std::vector<KompRow>& shownRows() const { return m_shown; }
 
 private:
+    // The title and button texts in the interface language.
+    void setCaptions();
     void loadLists();
     bool cacheCurrent() const;
     void fillList();
