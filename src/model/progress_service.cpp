@@ -309,10 +309,12 @@ void TutskriftProgress::taBortFormKLAR()
     }
     // A job done before its window came up (the show delay still running) has no bars in
     // sight to hold.
+    // The window keeps answering (repaints, clicks) through the hold, waiting for each event
+    // rather than asking for one again and again.
     if (isVisible()) {
         const qint64 start = m_clock();
-        while (m_clock() - start < kFullBarsMs)
-            processPendingEvents();
+        for (qint64 held = 0; held < kFullBarsMs; held = m_clock() - start)
+            waitForPendingEvents(int(kFullBarsMs - held));
     }
     taBortForm();
 }

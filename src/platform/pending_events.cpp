@@ -2,13 +2,40 @@
 #include "platform/pending_events.h"
 
 #include <QCoreApplication>
+#include <QThread>
+#include <QTimer>
+
+namespace
+{
+
+bool eventsRunning = false;
+
+} // namespace
 
 void processPendingEvents()
 {
-    static bool running = false;
-    if (running)
+    if (eventsRunning)
         return;
-    running = true;
+    eventsRunning = true;
     QCoreApplication::processEvents();
-    running = false;
+    eventsRunning = false;
+}
+
+void waitForPendingEvents(int maxMs)
+{
+    if (maxMs <= 0)
+        return;
+    if (eventsRunning || !QCoreApplication::instance()) {
+        QThread::msleep(static_cast<unsigned long>(maxMs));
+        return;
+    }
+    eventsRunning = true;
+    // The timer's own event ends the wait when nothing else comes; a precise timer does not
+    // fire before its time, as a coarse one may.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.setTimerType(Qt::PreciseTimer);
+    wake.start(maxMs);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    eventsRunning = false;
 }

@@ -11,6 +11,7 @@
 #include "ui/progress_window.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -264,6 +265,28 @@ TEST_F(ProgressWindowTest, FinishedJobShowsFullBarsBeforeHiding)
     w().taBortFormKLAR();
     EXPECT_GE(m_now, 1200);
     EXPECT_EQ(window().progress[3]->value(), 8);
+    EXPECT_TRUE(window().isHidden());
+}
+
+// Through the hold the window answers what arrives (a repaint, a click), and waits for it:
+// a hold that spun would read the clock without end.
+TEST_F(ProgressWindowTest, FinishedJobWaitsForEventsThroughItsHold)
+{
+    w().utskriftTyp = 2;
+    w().visaFormDirekt();
+    QElapsedTimer real;
+    real.start();
+    int clockReads = 0;
+    w().setClock([&real, &clockReads] {
+        ++clockReads;
+        return real.elapsed();
+    });
+    bool lateEventRan = false;
+    QTimer::singleShot(50, &window(), [&lateEventRan] { lateEventRan = true; });
+    w().taBortFormKLAR();
+    EXPECT_GE(real.elapsed(), 200);
+    EXPECT_TRUE(lateEventRan);
+    EXPECT_LT(clockReads, 50);
     EXPECT_TRUE(window().isHidden());
 }
 
