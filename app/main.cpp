@@ -1,5 +1,6 @@
 // The main block: the application object, start-up up to a ready main window, and the
 // message loop. A fatal start-up message ends the program before the loop.
+#include "platform/font_configuration_load.h"
 #include "platform/startup_timing.h"
 #include "ui/shell/startup.h"
 
@@ -9,7 +10,11 @@ int main(int argc, char* argv[])
 {
     startupTiming().start();
     startupTiming().enter(StartupPhase::ApplicationAndForms);
+    // The font configuration loads while the application object connects to the display and
+    // loads its plugins; the splash's texts need it right after.
+    FontConfigurationLoad fontConfiguration;
     QApplication app(argc, argv);
+    fontConfiguration.wait();
     startupTiming().enter(StartupPhase::Other);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
