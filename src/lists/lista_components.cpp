@@ -191,12 +191,8 @@ ListaOutcome generate_lista13(bool checkMode, qint32 pageRow, qint32 inst, qint3
     };
     // Pass 1: black boxes, terminals and IO symbols, then the layout symbols; pass 2 the
     // symbols of kind 143.
-    for (int row = 1; row < symbols && !walk.cancelled(); ++row) {
-        const pageSymbol_Memory s = get_pageSymbol_Memory(row);
-        if (s.typ != 143 && lista_carries_components(s.typ) && scope.containsSymbol(s))
-            addSlots(row, s);
-        walk.step();
-    }
+    lista_walk_symbols(
+        walk, scope, [](qint32 typ) { return typ != 143 && lista_carries_components(typ); }, addSlots);
     for (int row = 1; row < layouts && !walk.cancelled(); ++row) {
         const pageMacroLayoutTyp l = get_pageMacroLayoutTyp(row);
         if (l.komp_till_lista && scope.containsLayoutComponent(l)) {
@@ -211,12 +207,8 @@ ListaOutcome generate_lista13(bool checkMode, qint32 pageRow, qint32 inst, qint3
         walk.step();
     }
     // The bar's maximum counts pass 1's rows only: pass 2 repaints the bar where it stands.
-    for (int row = 1; row < symbols && !walk.cancelled(); ++row) {
-        const pageSymbol_Memory s = get_pageSymbol_Memory(row);
-        if (s.typ == 143 && scope.containsSymbol(s))
-            addSlots(row, s);
-        walk.hold();
-    }
+    lista_walk_symbols(
+        walk, scope, [](qint32 typ) { return typ == 143; }, addSlots, true);
     if (checkMode)
         return walk.cancelled() ? ListaOutcome::cancelled : ListaOutcome::done;
     return lista_finish_generation(pageRow, 13, list.added, 0, walk.cancelled());
@@ -285,23 +277,19 @@ ListaOutcome generate_lista74(bool checkMode, qint32 pageRow, qint32 inst, qint3
     ListaComponentReader components;
     Lista74 list(doc().projectSetting.projID);
     // Pass A: the slots with spares; pass B: layout symbols counted as one spare.
-    for (int row = 1; row < symbols && !walk.cancelled(); ++row) {
-        const pageSymbol_Memory s = get_pageSymbol_Memory(row);
-        if (lista_carries_components(s.typ) && scope.containsSymbol(s)) {
-            const int slots = lista_component_slots(s);
-            bool anySpare = false;
-            for (int k = 0; k < slots; ++k) {
-                if (s.spareAntal[size_t(k)] <= 0)
-                    continue;
-                anySpare = true;
-                list.addOrNew(
-                    components, s.kompLista[size_t(k)], s.spareAntal[size_t(k)], s.kompAntal[size_t(k)]);
-            }
-            if (checkMode && !anySpare)
-                logSymbol(kLogNoSpare, row, s);
+    lista_walk_symbols(walk, scope, lista_carries_components, [&](int row, const pageSymbol_Memory& s) {
+        const int slots = lista_component_slots(s);
+        bool anySpare = false;
+        for (int k = 0; k < slots; ++k) {
+            if (s.spareAntal[size_t(k)] <= 0)
+                continue;
+            anySpare = true;
+            list.addOrNew(
+                components, s.kompLista[size_t(k)], s.spareAntal[size_t(k)], s.kompAntal[size_t(k)]);
         }
-        walk.step();
-    }
+        if (checkMode && !anySpare)
+            logSymbol(kLogNoSpare, row, s);
+    });
     for (int row = 1; row < layouts && !walk.cancelled(); ++row) {
         const pageMacroLayoutTyp l = get_pageMacroLayoutTyp(row);
         if (l.komp_till_spare2 && scope.containsLayoutComponent(l))
@@ -310,17 +298,13 @@ ListaOutcome generate_lista74(bool checkMode, qint32 pageRow, qint32 inst, qint3
     }
     // Pass C: the installed quantities of slots without spares; pass D: layout symbols
     // installed without a spare. Neither creates a row.
-    for (int row = 1; row < symbols && !walk.cancelled(); ++row) {
-        const pageSymbol_Memory s = get_pageSymbol_Memory(row);
-        if (lista_carries_components(s.typ) && scope.containsSymbol(s)) {
-            const int slots = lista_component_slots(s);
-            for (int k = 0; k < slots; ++k) {
-                if (s.spareAntal[size_t(k)] <= 0)
-                    list.addToRow(s.kompLista[size_t(k)], 0, s.kompAntal[size_t(k)], false);
-            }
+    lista_walk_symbols(walk, scope, lista_carries_components, [&](int, const pageSymbol_Memory& s) {
+        const int slots = lista_component_slots(s);
+        for (int k = 0; k < slots; ++k) {
+            if (s.spareAntal[size_t(k)] <= 0)
+                list.addToRow(s.kompLista[size_t(k)], 0, s.kompAntal[size_t(k)], false);
         }
-        walk.step();
-    }
+    });
     for (int row = 1; row < layouts && !walk.cancelled(); ++row) {
         const pageMacroLayoutTyp l = get_pageMacroLayoutTyp(row);
         if (!l.komp_till_spare2 && l.komp_till_lista && scope.containsLayoutComponent(l))
@@ -544,26 +528,21 @@ ListaOutcome generate_lista75(bool checkMode, qint32 pageRow, qint32 inst, qint3
         ListaPageScope scope(inst, loc);
         ListaPageAddresses pages(pageRow);
         // Pass A: the installed slots, each a placement row; pass B: the installed layout symbols.
-        for (int row = 1; row < symbols && !walk.cancelled(); ++row) {
-            const pageSymbol_Memory s = get_pageSymbol_Memory(row);
-            if (lista_carries_components(s.typ) && scope.containsSymbol(s)) {
-                const int slots = lista_component_slots(s);
-                bool anyInstalled = false;
-                for (int k = 0; k < slots; ++k) {
-                    if (s.kompAntal[size_t(k)] <= 0)
-                        continue;
-                    // Every slot's row gives the symbol's placement: it is worked out once.
-                    if (!anyInstalled)
-                        list.setPlacement(symbolPlacement(s, pages));
-                    anyInstalled = true;
-                    list.add(
-                        components, s.kompLista[size_t(k)], s.spareAntal[size_t(k)], s.kompAntal[size_t(k)]);
-                }
-                if (checkMode && !anyInstalled)
-                    logSymbol(kLogNoSpare, row, s);
+        lista_walk_symbols(walk, scope, lista_carries_components, [&](int row, const pageSymbol_Memory& s) {
+            const int slots = lista_component_slots(s);
+            bool anyInstalled = false;
+            for (int k = 0; k < slots; ++k) {
+                if (s.kompAntal[size_t(k)] <= 0)
+                    continue;
+                // Every slot's row gives the symbol's placement: it is worked out once.
+                if (!anyInstalled)
+                    list.setPlacement(symbolPlacement(s, pages));
+                anyInstalled = true;
+                list.add(components, s.kompLista[size_t(k)], s.spareAntal[size_t(k)], s.kompAntal[size_t(k)]);
             }
-            walk.step();
-        }
+            if (checkMode && !anyInstalled)
+                logSymbol(kLogNoSpare, row, s);
+        });
         for (int row = 1; row < layouts && !walk.cancelled(); ++row) {
             const pageMacroLayoutTyp l = get_pageMacroLayoutTyp(row);
             if (l.komp_till_lista && scope.containsLayoutComponent(l)) {
@@ -574,17 +553,13 @@ ListaOutcome generate_lista75(bool checkMode, qint32 pageRow, qint32 inst, qint3
         }
         // Pass C: spares of slots not installed; pass D: layout symbols only as spares. Neither
         // creates a row.
-        for (int row = 1; row < symbols && !walk.cancelled(); ++row) {
-            const pageSymbol_Memory s = get_pageSymbol_Memory(row);
-            if (lista_carries_components(s.typ) && scope.containsSymbol(s)) {
-                const int slots = lista_component_slots(s);
-                for (int k = 0; k < slots; ++k) {
-                    if (s.kompAntal[size_t(k)] == 0 && s.spareAntal[size_t(k)] > 0)
-                        list.addToTotals(s.kompLista[size_t(k)], s.spareAntal[size_t(k)], 0);
-                }
+        lista_walk_symbols(walk, scope, lista_carries_components, [&](int, const pageSymbol_Memory& s) {
+            const int slots = lista_component_slots(s);
+            for (int k = 0; k < slots; ++k) {
+                if (s.kompAntal[size_t(k)] == 0 && s.spareAntal[size_t(k)] > 0)
+                    list.addToTotals(s.kompLista[size_t(k)], s.spareAntal[size_t(k)], 0);
             }
-            walk.step();
-        }
+        });
         for (int row = 1; row < layouts && !walk.cancelled(); ++row) {
             const pageMacroLayoutTyp l = get_pageMacroLayoutTyp(row);
             if (!l.komp_till_lista && l.komp_till_spare2 && scope.containsLayoutComponent(l))

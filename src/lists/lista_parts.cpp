@@ -293,18 +293,14 @@ ListaOutcome generate_lista17(bool checkMode, qint32 pageRow, qint32 inst, qint3
         ListaWalkProgress walk(progress, symbols + layouts - 2);
         clear_listaTable();
         ListaPageScope scope(inst, loc);
-        for (int row = 1; row < symbols && !walk.cancelled(); ++row) {
-            const pageSymbol_Memory s = get_pageSymbol_Memory(row);
-            if (lista_carries_components(s.typ) && scope.containsSymbol(s)) {
-                const int slots = lista_component_slots(s);
-                if (checkMode && slots == 0)
-                    logg_add(kLogNoComponentSlot, s.page_Ref, s.x1, s.y1,
-                        get_objekt_designation(row, 0, 0, 0, false), lista_position_text(s.x1, s.y1));
-                for (int k = 0; k < slots; ++k)
-                    list.add(s.kompLista[size_t(k)], s.kompAntal[size_t(k)]);
-            }
-            walk.step();
-        }
+        lista_walk_symbols(walk, scope, lista_carries_components, [&](int row, const pageSymbol_Memory& s) {
+            const int slots = lista_component_slots(s);
+            if (checkMode && slots == 0)
+                logg_add(kLogNoComponentSlot, s.page_Ref, s.x1, s.y1,
+                    get_objekt_designation(row, 0, 0, 0, false), lista_position_text(s.x1, s.y1));
+            for (int k = 0; k < slots; ++k)
+                list.add(s.kompLista[size_t(k)], s.kompAntal[size_t(k)]);
+        });
         for (int row = 1; row < layouts && !walk.cancelled(); ++row) {
             const pageMacroLayoutTyp l = get_pageMacroLayoutTyp(row);
             if (l.komp_till_lista && scope.containsLayoutComponent(l))

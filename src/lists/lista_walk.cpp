@@ -7,6 +7,7 @@
 #include "model/crossref_addresses.h"
 #include "model/lista_table.h"
 #include "model/progress_service.h"
+#include "model/project_document.h"
 #include "model/store_rows.h"
 
 namespace
@@ -210,6 +211,12 @@ ListaOutcome lista_finish_generation(
 bool lista_carries_components(qint32 typ)
 {
     return typ == 10 || typ == 140 || typ == 142 || typ == 143 || typ == 148;
+}
+
+const std::vector<qint32>& lista_symbol_kinds()
+{
+    const columnTable& symbols = doc().store.table(StoreFamily::pageSymbol_Memory);
+    return symbols.ints(symbols.columnIndex("typ"));
 }
 
 int lista_component_slots(const pageSymbol_Memory& s)

@@ -4,12 +4,13 @@
 #pragma once
 
 #include "lists/lista_generate.h"
-#include "model/record_families_objects.h"
 #include "model/progress_service.h"
+#include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 
 #include <QHash>
 #include <QtGlobal>
+#include <vector>
 
 // The one progress window of a run that generates many lists ("Generate all lists"): shown
 // after the job kind's delay from the run's start and kept up until the run ends. While it
@@ -141,6 +142,30 @@ ListaOutcome lista_finish_generation(
 
 // Kinds of placed symbols that carry components: black boxes, terminals and IO symbols.
 bool lista_carries_components(qint32 typ);
+// The kind (typ) of each placed symbol by row, read from its column.
+const std::vector<qint32>& lista_symbol_kinds();
+
+// Walks the placed symbols from row 1 until the user cancels, moving `walk` on at each row (or
+// holding it where it stands with `hold`), and calls `f(row, symbol)` for each symbol in `scope`
+// whose kind `takes`. A symbol's record is read only when its kind is taken: most placed
+// symbols of a project are of kinds a list passes over.
+template <class Takes, class F>
+void lista_walk_symbols(
+    ListaWalkProgress& walk, const ListaPageScope& scope, Takes takes, F f, bool hold = false)
+{
+    const std::vector<qint32>& kinds = lista_symbol_kinds();
+    for (int row = 1; row < int(kinds.size()) && !walk.cancelled(); ++row) {
+        if (takes(kinds[size_t(row)])) {
+            const pageSymbol_Memory s = get_pageSymbol_Memory(row);
+            if (scope.containsSymbol(s))
+                f(row, s);
+        }
+        if (hold)
+            walk.hold();
+        else
+            walk.step();
+    }
+}
 // The component slots in use: those before the first slot that is not positive.
 int lista_component_slots(const pageSymbol_Memory& s);
 // "x, y" of a point in world units, each divided by 10000: the position a check-log entry shows.
