@@ -78,6 +78,7 @@ const ListaComponent* ListaComponentReader::read(qint32 bibID)
         if (h.typ == symbibTyp_component) {
             component = componentOf(h, bibID_get_library(bibID));
             component->columns.komp_bibID = bibID;
+            component->cells = lista_component_cells(component->columns);
         }
         it = m_read.emplace(bibID, std::move(component)).first;
     }

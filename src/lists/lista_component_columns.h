@@ -3,6 +3,7 @@
 #pragma once
 
 #include "lists/lista_records.h"
+#include "lists/lista_rows.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -12,6 +13,7 @@
 // What a component gives a list row besides its columns.
 struct ListaComponent {
     listaComponentFields columns; // every component column but the total text t28
+    ListaComponentCells cells; // the columns as a row keeps them
     qint32 supplierBibID = 0; // the supplier company as a bibID of the component's library, 0 none
     double currencyFactor = 1; // rate of the component's own currency
     QString priceStamp; // the date its price was changed (t21)

@@ -127,7 +127,7 @@ public:
         m_row.t1310 = quantity;
         m_row.t28 = totalText(c.columns, quantity);
         const int index = listaTable().rowCount();
-        append_type1300_row(m_row, c.columns);
+        append_type1300_row(m_row, c.cells);
         m_rows.insert(keyOf(c.columns.komp_bibID), index);
     }
     qint32 added = 0;
@@ -384,7 +384,9 @@ public:
         });
         type7500 row;
         row.projID = m_projID;
+        // A placement row keeps of the component columns only the component.
         listaComponentFields blank;
+        ListaComponentCells blankCells;
         const ListaComponent* previous = nullptr;
         for (const int i : order) {
             const PlacedSlot& slot = m_slots[size_t(i)];
@@ -403,15 +405,16 @@ public:
             if (slot.component == previous) {
                 row.t7500 = -1;
                 row.t7501 = 0;
-                blank.komp_bibID = slot.component->columns.komp_bibID;
-                append_type7500_row(row, blank);
+                append_type7500_row(row, blankCells);
                 continue;
             }
             previous = slot.component;
+            blank.komp_bibID = slot.component->columns.komp_bibID;
+            blankCells = lista_component_cells(blank);
             const ComponentTotals t = m_totals.value(slot.component->columns.komp_bibID);
             row.t7500 = t.installed;
             row.t7501 = t.spare;
-            append_type7500_row(row, slot.component->columns);
+            append_type7500_row(row, slot.component->cells);
             // The total price is that of the unit price as the row keeps it, in hundredths.
             const int r = listaTable().rowCount() - 1;
             type7500 head;

@@ -67,6 +67,36 @@ struct GetFields {
     void gravyrNum(int group, int line, qint32& v) { v = t.gravyrNum(group, line, row); }
 };
 
+// Keeps the cells of a record that are not empty, as PutFields would write them.
+struct KeepCells {
+    ListaComponentCells& cells;
+    void key(int c, qint32 v)
+    {
+        if (v != 0)
+            cells.keys.emplace_back(c, v);
+    }
+    void num(int c, qint32 v)
+    {
+        if (v != 0)
+            cells.nums.emplace_back(c, v);
+    }
+    void text(int c, const QString& v)
+    {
+        if (!v.isEmpty())
+            cells.texts.emplace_back(c, v);
+    }
+    void intText(int c, qint32 v) { text(c, QString::number(v)); }
+    void trans(int c, const translationArray15& v)
+    {
+        if (v == translationArray15 {})
+            return;
+        ListaTransCell cell;
+        cell.assign(v);
+        cells.trans.emplace_back(c, std::move(cell));
+    }
+    void price(int c, double v) { num(c, scaled(v, 100)); }
+};
+
 using TextColumns = std::initializer_list<std::pair<int, QString*>>;
 using IntColumns = std::initializer_list<std::pair<int, qint32*>>;
 using TransColumns = std::initializer_list<std::pair<int, translationArray15*>>;
@@ -376,14 +406,22 @@ template <class R> void putRow(ListaTable& table, int row, const R& record, std:
         table.setKey(1, row, *kind);
 }
 
-// Writes `record` into `row` as putRow does, but with the component columns of `component` in
-// place of the record's own, all but the total text t28, which is the record's.
+// Appends `record` as putRow writes it, but with the component cells of `component` in place of
+// the record's own component columns, all but the total text t28, which is the record's.
 template <class R>
-void putComponentRow(ListaTable& table, int row, const R& record, const listaComponentFields& component,
-    std::optional<qint32> kind)
+void appendComponentRow(
+    ListaTable& table, const R& record, const ListaComponentCells& component, std::optional<qint32> kind)
 {
+    const int row = table.appendRow();
+    for (const auto& [c, v] : component.keys)
+        table.key(c, row) = v;
+    for (const auto& [c, v] : component.nums)
+        table.num(c, row) = v;
+    for (const auto& [c, v] : component.texts)
+        table.text(c, row) = v;
+    for (const auto& [c, v] : component.trans)
+        table.trans(c, row) = v;
     PutFields f { table, row };
-    componentFields(f, const_cast<listaComponentFields&>(component));
     f.text(28, record.t28);
     placementFields(f, const_cast<R&>(record));
     table.setKey(0, row, record.projID);
@@ -484,6 +522,14 @@ template <class R> void getNamed(int row, R& record, ListaFieldNames named)
 
 } // namespace
 
+ListaComponentCells lista_component_cells(const listaComponentFields& component)
+{
+    ListaComponentCells cells;
+    KeepCells f { cells };
+    componentFields(f, const_cast<listaComponentFields&>(component));
+    return cells;
+}
+
 void put_type1000_row(int row, const type1000& record)
 {
     putRow(listaTable(), row, record, std::nullopt);
@@ -569,9 +615,9 @@ void append_type1300_row(const type1300& record)
     put_type1300_row(listaTable().appendRow(), record);
 }
 
-void append_type1300_row(const type1300& record, const listaComponentFields& component)
+void append_type1300_row(const type1300& record, const ListaComponentCells& component)
 {
-    putComponentRow(listaTable(), listaTable().appendRow(), record, component, std::nullopt);
+    appendComponentRow(listaTable(), record, component, std::nullopt);
 }
 
 type1300 get_type1300_row(int row)
@@ -779,9 +825,9 @@ void append_type7500_row(const type7500& record)
     put_type7500_row(listaTable().appendRow(), record);
 }
 
-void append_type7500_row(const type7500& record, const listaComponentFields& component)
+void append_type7500_row(const type7500& record, const ListaComponentCells& component)
 {
-    putComponentRow(listaTable(), listaTable().appendRow(), record, component, placementKind(record));
+    appendComponentRow(listaTable(), record, component, placementKind(record));
 }
 
 type7500 get_type7500_row(int row)

@@ -3,8 +3,12 @@
 #pragma once
 
 #include "lists/lista_records.h"
+#include "model/lista_table.h"
 
+#include <QString>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 // A put writes the record into the existing row `row` of listaTable, including its row kind;
 // an append adds a row and puts the record there. A get reads row `row` back; outside the rows,
@@ -14,6 +18,16 @@
 // Fields of a record named by their addresses in it (`{ &r.t1310, &r.t28 }`), for the puts and
 // gets that touch only those fields of an existing row and leave the others as they are.
 using ListaFieldNames = std::initializer_list<const void*>;
+
+// The component columns of a row (all but the total text t28) as the table keeps them, made once
+// for a component: the rows of one component copy its cells in place of converting its fields
+// again for every row. Only the cells that are not empty are kept, as a new row holds empty ones.
+struct ListaComponentCells {
+    std::vector<std::pair<int, qint32>> keys, nums;
+    std::vector<std::pair<int, QString>> texts;
+    std::vector<std::pair<int, ListaTransCell>> trans;
+};
+ListaComponentCells lista_component_cells(const listaComponentFields& component);
 
 void put_type1000_row(int row, const type1000& record);
 void append_type1000_row(const type1000& record);
@@ -32,10 +46,9 @@ void append_type1200b_row(const type1200b& record);
 type1200b get_type1200b_row(int row);
 void put_type1300_row(int row, const type1300& record);
 void append_type1300_row(const type1300& record);
-// Appends `record` with the component columns of `component` in place of its own, all but the
-// total text t28: the rows of one component share its columns, which are then not copied into
-// each row's record first.
-void append_type1300_row(const type1300& record, const listaComponentFields& component);
+// Appends `record` with the component cells of `component` in place of its own component
+// columns, all but the total text t28, which is the record's.
+void append_type1300_row(const type1300& record, const ListaComponentCells& component);
 type1300 get_type1300_row(int row);
 void put_type1300_fields(int row, const type1300& record, ListaFieldNames named);
 void put_type1400_row(int row, const type1400& record);
@@ -78,7 +91,7 @@ type7400 get_type7400_row(int row);
 void put_type7500_row(int row, const type7500& record);
 void append_type7500_row(const type7500& record);
 // As append_type1300_row with a component.
-void append_type7500_row(const type7500& record, const listaComponentFields& component);
+void append_type7500_row(const type7500& record, const ListaComponentCells& component);
 type7500 get_type7500_row(int row);
 // Writing t7500 writes the row kind it gives too.
 void put_type7500_fields(int row, const type7500& record, ListaFieldNames named);
