@@ -106,20 +106,18 @@ public:
         m_placementKey = p.inst + sep + p.loc + sep + p.id;
     }
     // Adds to the row of the same installation, location, symbol ID and component; false when
-    // there is none.
+    // there is none. The row's quantity is counted here and written with its total at the end.
     bool addToRow(qint32 component, qint32 quantity)
     {
         const auto it = m_rows.constFind(keyOf(component));
         if (it == m_rows.cend())
             return false;
-        // The row as stored, read at its first join: a join changes only its quantity and total.
-        auto joined = m_joined.find(*it);
-        if (joined == m_joined.end())
-            joined = m_joined.insert(*it, get_type1300_row(*it));
-        type1300& row = *joined;
-        row.t1310 += quantity;
-        row.t28 = totalText(row, row.t1310);
-        put_type1300_fields(*it, row, { &row.t1310, &row.t28 });
+        const int row = *it;
+        if (!m_joined[size_t(row)]) {
+            m_joined[size_t(row)] = true;
+            m_joinedRows.push_back(row);
+        }
+        m_quantities[size_t(row)] += quantity;
         return true;
     }
     void newRow(const ListaComponent& c, qint32 quantity)
@@ -129,6 +127,20 @@ public:
         const int index = listaTable().rowCount();
         append_type1300_row(m_row, c.cells);
         m_rows.insert(keyOf(c.columns.komp_bibID), index);
+        m_quantities.push_back(quantity);
+        m_joined.push_back(false);
+    }
+    // Writes the quantity and total of each row that later slots joined, once.
+    void writeJoined()
+    {
+        for (const int r : m_joinedRows) {
+            // The total is that of the unit price as the row keeps it, in hundredths.
+            type1300 row;
+            get_type1300_fields(r, row, { &row.komp_bibID, &row.t27_real, &row.t28_valuta });
+            row.t1310 = m_quantities[size_t(r)];
+            row.t28 = totalText(row, row.t1310);
+            put_type1300_fields(r, row, { &row.t1310, &row.t28 });
+        }
     }
     qint32 added = 0;
 
@@ -155,7 +167,10 @@ private:
     type1300 m_row;
     QString m_placementKey;
     QHash<Key, int> m_rows;
-    QHash<int, type1300> m_joined;
+    // By row: its quantity, and whether a later slot joined it; the joined rows in join order.
+    std::vector<qint32> m_quantities;
+    std::vector<bool> m_joined;
+    std::vector<int> m_joinedRows;
 };
 
 } // namespace
@@ -209,6 +224,7 @@ ListaOutcome generate_lista13(bool checkMode, qint32 pageRow, qint32 inst, qint3
     // The bar's maximum counts pass 1's rows only: pass 2 repaints the bar where it stands.
     lista_walk_symbols(
         walk, scope, [](qint32 typ) { return typ == 143; }, addSlots, true);
+    list.writeJoined();
     if (checkMode)
         return walk.cancelled() ? ListaOutcome::cancelled : ListaOutcome::done;
     return lista_finish_generation(pageRow, 13, list.added, 0, walk.cancelled());

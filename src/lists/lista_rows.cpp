@@ -630,6 +630,11 @@ void put_type1300_fields(int row, const type1300& record, ListaFieldNames named)
     putNamed(row, record, named);
 }
 
+void get_type1300_fields(int row, type1300& record, ListaFieldNames named)
+{
+    getNamed(row, record, named);
+}
+
 void put_type1400_row(int row, const type1400& record)
 {
     putRow(listaTable(), row, record, std::nullopt);

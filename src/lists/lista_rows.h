@@ -51,6 +51,7 @@ void append_type1300_row(const type1300& record);
 void append_type1300_row(const type1300& record, const ListaComponentCells& component);
 type1300 get_type1300_row(int row);
 void put_type1300_fields(int row, const type1300& record, ListaFieldNames named);
+void get_type1300_fields(int row, type1300& record, ListaFieldNames named);
 void put_type1400_row(int row, const type1400& record);
 void append_type1400_row(const type1400& record);
 type1400 get_type1400_row(int row);
