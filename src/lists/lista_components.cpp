@@ -102,8 +102,11 @@ public:
         m_row.t1303_x = p.x;
         m_row.t1303_y = p.y;
         m_row.t1305 = p.designation;
-        const QChar sep(0x1F);
-        m_placementKey = p.inst + sep + p.loc + sep + p.id;
+        const Place place { { p.inst, p.loc }, p.id };
+        auto it = m_places.constFind(place);
+        if (it == m_places.cend())
+            it = m_places.insert(place, qint32(m_places.size()));
+        m_place = *it;
     }
     // Adds to the row of the same installation, location, symbol ID and component; false when
     // there is none. The row's quantity is counted here and written with its total at the end.
@@ -158,14 +161,17 @@ private:
     }
     using TotalKey = std::pair<std::pair<qint32, qint64>, quint64>;
     QHash<TotalKey, QString> m_totalTexts;
-    // Installation, location and symbol ID, joined by a separator no name holds, and the
-    // component. The placement part is joined once per placement, not once per slot.
-    using Key = std::pair<QString, qint32>;
-    Key keyOf(qint32 component) const { return { m_placementKey, component }; }
+    // Installation, location and symbol ID: the places met so far are numbered, each once, and
+    // a row is found by its place's number and its component. A place's names are hashed once
+    // per placement, not once per slot.
+    using Place = std::pair<std::pair<QString, QString>, QString>;
+    using Key = std::pair<qint32, qint32>;
+    Key keyOf(qint32 component) const { return { m_place, component }; }
     qint32 m_projID;
     // The next row's fields; its component columns are taken from the component as it is written.
     type1300 m_row;
-    QString m_placementKey;
+    QHash<Place, qint32> m_places;
+    qint32 m_place = 0;
     QHash<Key, int> m_rows;
     // By row: its quantity, and whether a later slot joined it; the joined rows in join order.
     std::vector<qint32> m_quantities;
