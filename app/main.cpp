@@ -1,6 +1,7 @@
 // The main block: the application object, start-up up to a ready main window, and the
 // message loop. A fatal start-up message ends the program before the loop.
 #include "platform/font_configuration_load.h"
+#include "platform/huge_pages.h"
 #include "platform/startup_timing.h"
 #include "ui/shell/startup.h"
 
@@ -9,6 +10,9 @@
 int main(int argc, char* argv[])
 {
     startupTiming().start();
+    // A start fills tens of megabytes of fresh memory (the project's tables, the drawing
+    // surfaces); in huge pages that costs a fraction of the page faults.
+    reserveHugePageHeap(std::size_t(256) << 20);
     startupTiming().enter(StartupPhase::ApplicationAndForms);
     // The font configuration loads while the application object connects to the display and
     // loads its plugins; the splash's texts need it right after.

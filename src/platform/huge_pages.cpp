@@ -4,7 +4,11 @@
 #if defined(__linux__)
 
 #include <cstdint>
+#include <cstdlib>
+#include <malloc.h>
 #include <sys/mman.h>
+#include <unistd.h>
+#include <vector>
 
 void adviseHugePages(void* start, std::size_t bytes)
 {
@@ -15,8 +19,29 @@ void adviseHugePages(void* start, std::size_t bytes)
         madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
 }
 
+void reserveHugePageHeap(std::size_t bytes)
+{
+    // The largest block the heap may serve itself; larger ones are mapped apart.
+    constexpr std::size_t kLargestHeapBlock = std::size_t(32) << 20;
+    mallopt(M_MMAP_THRESHOLD, int(kLargestHeapBlock));
+    // The reserved stretch is never given back: returned, the heap would grow again without the
+    // advice.
+    mallopt(M_TRIM_THRESHOLD, int(bytes + kLargestHeapBlock));
+    char* const from = static_cast<char*>(sbrk(0));
+    std::vector<void*> blocks;
+    blocks.reserve(bytes / (kLargestHeapBlock / 2) + 1);
+    for (std::size_t taken = 0; taken < bytes; taken += kLargestHeapBlock / 2)
+        blocks.push_back(std::malloc(kLargestHeapBlock / 2));
+    char* const to = static_cast<char*>(sbrk(0));
+    for (void* block : blocks)
+        std::free(block);
+    if (to > from)
+        adviseHugePages(from, std::size_t(to - from));
+}
+
 #else
 
 void adviseHugePages(void*, std::size_t) { }
+void reserveHugePageHeap(std::size_t) { }
 
 #endif
