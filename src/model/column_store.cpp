@@ -5,6 +5,7 @@
 #include "model/record_access.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
+#include "platform/huge_pages.h"
 
 #include <algorithm>
 #include <cstring>
@@ -94,7 +95,9 @@ int storeFamilySectionTag(StoreFamily family)
 
 void TextColumn::giveStorage()
 {
-    m_values.reserve(std::max(m_reserved, m_rows + 1));
+    const std::size_t rows = std::max(m_reserved, m_rows + 1);
+    m_values.reserve(rows);
+    mapForFilling(m_values.data(), rows * sizeof(QString));
     m_values.resize(m_rows);
 }
 
@@ -199,8 +202,12 @@ void columnTable::reserve(int rows)
 {
     if (rows <= 0)
         return;
-    for (std::vector<qint32>& column : m_ints)
-        column.reserve(static_cast<std::size_t>(rows));
+    const auto reserved = static_cast<std::size_t>(rows);
+    for (std::vector<qint32>& column : m_ints) {
+        column.reserve(reserved);
+        if (column.size() < reserved)
+            mapForFilling(column.data() + column.size(), (reserved - column.size()) * sizeof(qint32));
+    }
     for (TextColumn& column : m_texts)
         column.reserve(static_cast<std::size_t>(rows));
 }

@@ -178,7 +178,9 @@ public:
 
     // Empties every column (row 0 included).
     void clear();
-    // Reserves room for `rows` rows in every column (bulk readers).
+    // Reserves room for `rows` rows in every column (bulk readers). The integer columns' room is
+    // made resident at once, and a text column's when it takes its storage: the reader is about
+    // to fill it.
     void reserve(int rows);
 
 private:

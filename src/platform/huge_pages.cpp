@@ -1,4 +1,5 @@
-// Huge-page advice through madvise where the system has it.
+// Huge-page advice, prefaulting and the huge-page heap reserve, through madvise, mincore and
+// mallopt where the system has them.
 #include "platform/huge_pages.h"
 
 #if defined(__linux__)
@@ -10,13 +11,47 @@
 #include <unistd.h>
 #include <vector>
 
-void adviseHugePages(void* start, std::size_t bytes)
+namespace
+{
+
+constexpr std::size_t kPageSize = 4096;
+constexpr std::size_t kSmallestMappedBuffer = 64 * 1024;
+
+// Gives `advice` for the whole stretches of `unit` bytes inside [start, start + bytes): madvise
+// takes whole pages, and a page only partly in the buffer may hold another allocation's data.
+void adviseWholeStretches(void* start, std::size_t bytes, std::size_t unit, int advice)
 {
     const auto begin = reinterpret_cast<std::uintptr_t>(start);
-    const std::uintptr_t from = (begin + kHugePageSize - 1) / kHugePageSize * kHugePageSize;
-    const std::uintptr_t to = (begin + bytes) / kHugePageSize * kHugePageSize;
+    const std::uintptr_t from = (begin + unit - 1) / unit * unit;
+    const std::uintptr_t to = (begin + bytes) / unit * unit;
     if (to > from)
-        madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
+        madvise(reinterpret_cast<void*>(from), to - from, advice);
+}
+
+// True when the first whole page from `start` on is resident: the buffer then
+// reuses freed memory, whose pages are mapped already and would only be walked again.
+bool firstPageResident(void* start)
+{
+    const auto begin = reinterpret_cast<std::uintptr_t>(start);
+    unsigned char resident = 0;
+    void* const page = reinterpret_cast<void*>((begin + kPageSize - 1) / kPageSize * kPageSize);
+    return mincore(page, kPageSize, &resident) == 0 && (resident & 1) != 0;
+}
+
+} // namespace
+
+void adviseHugePages(void* start, std::size_t bytes)
+{
+    adviseWholeStretches(start, bytes, kHugePageSize, MADV_HUGEPAGE);
+}
+
+void mapForFilling(void* start, std::size_t bytes)
+{
+    if (bytes < kSmallestMappedBuffer || firstPageResident(start))
+        return;
+    // A kernel without MADV_POPULATE_WRITE (before 5.14) refuses it: the buffer then faults in
+    // as it is filled, as any buffer does.
+    adviseWholeStretches(start, bytes, kPageSize, MADV_POPULATE_WRITE);
 }
 
 void reserveHugePageHeap(std::size_t bytes)
@@ -42,6 +77,9 @@ void reserveHugePageHeap(std::size_t bytes)
 #else
 
 void adviseHugePages(void*, std::size_t) { }
+
+void mapForFilling(void*, std::size_t) { }
+
 void reserveHugePageHeap(std::size_t) { }
 
 #endif

@@ -1,5 +1,6 @@
-// Huge-page advice for large buffers that a bulk reader fills at once: a buffer of tens of
-// megabytes filled in 4 KiB pages spends more time in page faults than in copying its bytes.
+// Page advice for large buffers that a bulk reader fills at once, and a heap in huge pages: a
+// buffer of tens of megabytes filled in 4 KiB pages spends more time in page faults than in
+// copying its bytes.
 #pragma once
 
 #include <cstddef>
@@ -15,5 +16,11 @@ void adviseHugePages(void* start, std::size_t bytes);
 // the system. For a program whose start fills tens of megabytes of fresh memory in small and large
 // blocks. Call it first thing in main, before other threads allocate.
 void reserveHugePageHeap(std::size_t bytes);
+
+// Maps every whole page of a buffer about to be filled in one call. Touched page by page, fresh
+// memory traps into the kernel once per 4 KiB, each trap costing tens of microseconds on a
+// virtual machine; one call does the same mapping without the traps. Contents are kept; a
+// buffer that reuses resident memory, and one under 64 KiB, are left as they are.
+void mapForFilling(void* start, std::size_t bytes);
 
 inline constexpr std::size_t kHugePageSize = std::size_t(2) << 20;

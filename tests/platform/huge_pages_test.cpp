@@ -1,5 +1,6 @@
-// The heap reserve taken in huge pages. It changes how the whole process allocates, so each case
-// runs in a process of its own.
+// Tests of the page advice for large buffers (advice only: it never changes what a buffer holds)
+// and of the heap reserve taken in huge pages, which changes how the whole process allocates and
+// so runs in a process of its own.
 #include "platform/huge_pages.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
+#include <vector>
 
 namespace
 {
@@ -66,4 +68,31 @@ TEST(HugePageHeapTest, LargeBlocksComeFromTheAdvisedReserveAndStayThere)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(largeBlocksComeFromTheReserve(), ::testing::ExitedWithCode(0), "heap 1 advised 1 kept 1");
+}
+
+TEST(HugePages, MappingForFillingKeepsEveryByte)
+{
+    // A buffer of several huge pages filled with a pattern; each case maps a stretch of it whose
+    // ends fall inside pages, on page ends or on huge-page ends.
+    struct Case {
+        const char* name;
+        std::size_t offset;
+        std::size_t bytes;
+    };
+    const Case cases[] = {
+        { "empty", 100, 0 },
+        { "under the smallest mapped size", 100, 60 * 1024 },
+        { "ends inside pages", 4095, 300 * 1024 + 17 },
+        { "several megabytes from an odd address", 1, 3 * kHugePageSize },
+        { "the whole buffer", 0, 5 * kHugePageSize },
+    };
+    std::vector<std::uint8_t> buffer(5 * kHugePageSize);
+    for (std::size_t i = 0; i < buffer.size(); ++i)
+        buffer[i] = std::uint8_t(i * 7 + i / 4096);
+    const std::vector<std::uint8_t> original = buffer;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        mapForFilling(buffer.data() + c.offset, c.bytes);
+        EXPECT_TRUE(buffer == original);
+    }
 }
