@@ -6,6 +6,7 @@
 #include "model/column_store.h"
 #include "model/e_global.h"
 #include "model/project_document.h"
+#include "platform/huge_pages.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -100,6 +101,9 @@ const QByteArray& projectImage()
     }();
     return image;
 }
+
+// The benchmark's memory is set up as the program's is at its start: the heap in huge pages.
+const bool heapReserved = (reserveHugePageHeap(std::size_t(256) << 20), true);
 
 void BM_WriteProjectFile(benchmark::State& state)
 {
