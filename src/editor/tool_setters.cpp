@@ -154,7 +154,7 @@ void insert_new_object(int sortSearch, qint32 bibID)
         start_libObject_placement(bibID, 0);
     else if (sortSearch == kSearchLayoutSymbols && bibID > 0) {
         if (LayoutService* layout = layoutService())
-            layout->insertLayoutObject(0, bibID);
+            layout->insertLayoutObject(LayoutObjectWay::SearchPick, bibID);
     }
 }
 
@@ -245,8 +245,10 @@ void insert_makro()
 void insert_layout_object(int way)
 {
     cancel_tool();
+    if (way < int(LayoutObjectWay::FromPlacedSymbol) || way > int(LayoutObjectWay::WithoutComponent))
+        return;
     if (LayoutService* layout = layoutService())
-        layout->insertLayoutObject(way, 0);
+        layout->insertLayoutObject(LayoutObjectWay(way), 0);
 }
 
 void infoga_gravyrKretsschema()

@@ -7,15 +7,26 @@
 #include <QPoint>
 #include <QtGlobal>
 
+// The ways a layout object is started, as the layout page's insert commands number them, and
+// the pick in the library search window that carries on the third way.
+enum class LayoutObjectWay {
+    SearchPick = 0, // a layout symbol picked in the library search window
+    FromPlacedSymbol = 1, // a placed symbol and one of its components
+    FromComponent = 2, // a component of the database
+    FromLibrary = 3, // a layout symbol of the library, picked in the library search window
+    WithoutComponent = 4, // nothing linked: a library layout symbol or an outline chosen in the dialog
+};
+
 class LayoutService
 {
 public:
     virtual ~LayoutService() = default;
     // Asks the open layout page's pending questions; true when a record was changed.
     virtual bool updateLayoutObjectsFromLibrary() = 0;
-    // Starts placing a layout symbol: `bibID` the library layout symbol picked in the library
-    // search (0: none), `way` 1 the insert command; the layout symbol dialog fixes the rest.
-    virtual void insertLayoutObject(int way, qint32 bibID) = 0;
+    // Starts placing a layout symbol the way `way` names: its picker first, then the layout
+    // symbol dialog with what the picker gave. `bibID` is the library layout symbol of a search
+    // pick (way SearchPick), else 0.
+    virtual void insertLayoutObject(LayoutObjectWay way, qint32 bibID) = 0;
     // Edits the properties of the layout symbol in `row` in the layout symbol dialog, as one
     // undo step; true when the dialog was confirmed and the record changed.
     virtual bool editLayoutSymbolProperties(int row) = 0;

@@ -204,7 +204,7 @@ TEST_F(SelectLayoutTest, TheClickStoresTheLayoutSymbolFollowingTheCursorAsOneUnd
         return dialog.result();
     });
     LayoutServiceUi& service = layoutServiceUi();
-    service.insertLayoutObject(0, symbolA);
+    service.insertLayoutObject(LayoutObjectWay::SearchPick, symbolA);
     ASSERT_EQ(editorState().toolMode, 200);
     const OpenPageState& p = doc().openPage;
     // The floating group lies beyond the page's objects and shows no texts.
@@ -351,7 +351,7 @@ TEST_F(SelectLayoutTest, ALayoutSymbolFromAComponentTakesTheComponentsLayoutSymb
         form.okClick();
         return dialog.result();
     });
-    layoutServiceUi().insertLayoutObject(2, 0);
+    layoutServiceUi().insertLayoutObject(LayoutObjectWay::FromComponent, 0);
     EXPECT_EQ(shownDialogs, 2);
     EXPECT_EQ(editorState().toolMode, 200);
     EXPECT_EQ(layoutPlacementInput().komp_bibID, component);

@@ -117,7 +117,10 @@ enum Command {
     DrawConnectionLine = 1064,
     InsertWireName = 1066,
     InsertCable = 1068,
-    LayoutSymbolOfPlacedSymbol = 1162,
+    LayoutObjectOfPlacedSymbol = 1160,
+    LayoutObjectOfComponent = 1161,
+    LayoutObjectFromLibrary = 1162,
+    LayoutObjectWithoutComponent = 1163,
     EngravingOfPlacedSymbol = 1164,
     InsertRail = 1166,
     InsertDuct = 1167,
@@ -465,10 +468,32 @@ protected:
             f.okClick();
             return f.result();
         });
-        command(LayoutSymbolOfPlacedSymbol);
+        command(LayoutObjectOfPlacedSymbol);
         click(x, y);
         command(Escape);
         expectAllAnswered(designation.toLatin1().constData());
+    }
+
+    // What the layout object dialog was given when it opened.
+    struct LayoutDialogInput {
+        qint32 bibID = -1;
+        qint32 component = -1;
+        qint32 placedSymbol = -1;
+    };
+
+    // The layout object dialog: what it was given kept in `given`; an outline of 50 x 30 mm
+    // when it came without a layout symbol; OK.
+    void expectLayoutDialog(LayoutDialogInput& given)
+    {
+        expect<TselectLayout>([&given](TselectLayout& f) {
+            given = { f.bibID, f.komp_bibID, f.filID_EDS };
+            if (f.bibID <= 0) {
+                f.sizeXEdit()->setValue(50);
+                f.sizeYEdit()->setValue(30);
+            }
+            f.okClick();
+            return f.result();
+        });
     }
 
     // The connection line tool: a click at each end, Escape. A horizontal line is a supply
@@ -851,6 +876,89 @@ TEST_F(UserScenario, ACabinetLayoutIsDrawnListedAndExported)
         QStringLiteral("TS35") };
     checkPdf(exportPdf(), shownTexts);
     checkDxf(exportDxf(), shownTexts);
+}
+
+// The four commands of a layout object on a layout page: each starts with its own picker, and
+// what the picker chose is what the layout object dialog opens with and the placed layout object
+// keeps: a placed symbol with its component, a component of the database, a layout symbol of the
+// library (picked modally, and in the search window kept open), or nothing.
+TEST_F(UserScenario, EachLayoutObjectCommandPlacesWhatItsPickerChose)
+{
+    ASSERT_FALSE(startWithNewProject(QStringLiteral("Layouts")).isEmpty());
+    ASSERT_GT(newPage(NewCircuitPage, QStringLiteral("Motor starter")), 0);
+    placeSymbol({ "CONTACTOR_COIL", 200, 85, "K1", {}, "EX-CT-9" });
+    int coil = 0;
+    for (int r = 1; r < familyRowCount<pageSymbol_Memory>() && coil == 0; ++r)
+        if (get_pageSymbol_Memory(r).aktiv && get_pageSymbol_Memory(r).symbolID == QStringLiteral("K1"))
+            coil = r;
+    ASSERT_GT(coil, 0);
+    ASSERT_GT(newPage(NewLayoutPage, QStringLiteral("Cabinet")), 0);
+    const auto name
+        = [](qint32 bibID) { return bibID > 0 ? symbib_get_objekt_name(false, bibID) : QString(); };
+
+    struct Case {
+        const char* name;
+        int command;
+        std::function<void()> pick; // the command's picker, answered
+        QString layoutSymbol; // the layout symbol the dialog opens with (empty: an outline)
+        QString component; // the component it is linked to
+        bool ofPlacedSymbol; // linked to the placed symbol K1
+    };
+    const Case cases[] = {
+        { "placed symbol", LayoutObjectOfPlacedSymbol,
+            [this] { expectPlacedSymbolPick(QStringLiteral("K1")); }, QStringLiteral("EX-CT-9"),
+            QStringLiteral("EX-CT-9"), true },
+        { "component", LayoutObjectOfComponent, [this] { expectComponentPick(QStringLiteral("EX-CB-10")); },
+            QStringLiteral("EX-CB-10"), QStringLiteral("EX-CB-10"), false },
+        { "library", LayoutObjectFromLibrary, [this] { expectSearchPick(QStringLiteral("EX-MP-4")); },
+            QStringLiteral("EX-MP-4"), QString(), false },
+        { "nothing", LayoutObjectWithoutComponent, [] {}, QString(), QString(), false },
+    };
+    double x = 40;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.pick();
+        LayoutDialogInput given;
+        expectLayoutDialog(given);
+        const int rows = familyRowCount<pageMacroLayoutTyp>();
+        command(c.command);
+        click(x += 60, 100);
+        command(Escape);
+        expectAllAnswered(c.name);
+        EXPECT_EQ(name(given.bibID), c.layoutSymbol);
+        EXPECT_EQ(name(given.component), c.component);
+        EXPECT_EQ(given.placedSymbol, c.ofPlacedSymbol ? coil : 0);
+        ASSERT_EQ(familyRowCount<pageMacroLayoutTyp>(), rows + 1);
+        const pageMacroLayoutTyp placed = get_pageMacroLayoutTyp(rows);
+        EXPECT_EQ(name(placed.bibID), c.layoutSymbol);
+        EXPECT_EQ(name(placed.komp_Ref), c.component);
+        EXPECT_EQ(placed.filID_EDS, c.ofPlacedSymbol ? coil : 0);
+        if (c.layoutSymbol.isEmpty()) {
+            EXPECT_EQ(QSize(placed.sizeX, placed.sizeY), QSize(500000, 300000)); // the outline typed
+        }
+    }
+
+    // Kept open, the library search window stays up after the command; its pick places.
+    programSettings().computerSetting.keep_searchSymbib_opened = true;
+    command(LayoutObjectFromLibrary);
+    expectAllAnswered("search window shown");
+    TsearchSymbib* search = searchSymbibIfCreated();
+    ASSERT_NE(search, nullptr);
+    ASSERT_TRUE(search->isVisible());
+    const int row = searchRowNamed(*search, QStringLiteral("EX-TB-4"));
+    ASSERT_GE(row, 0);
+    search->dataGrid()->selectRow(row);
+    LayoutDialogInput given;
+    expectLayoutDialog(given);
+    const int rows = familyRowCount<pageMacroLayoutTyp>();
+    search->okClick();
+    click(x + 60, 100);
+    command(Escape);
+    expectAllAnswered("pick in the search window");
+    search->hide();
+    EXPECT_EQ(name(given.bibID), QStringLiteral("EX-TB-4"));
+    ASSERT_EQ(familyRowCount<pageMacroLayoutTyp>(), rows + 1);
+    EXPECT_EQ(name(get_pageMacroLayoutTyp(rows).bibID), QStringLiteral("EX-TB-4"));
 }
 
 // A page made while another stays open is that page's next page at once: the ribbon's next page

@@ -20,16 +20,16 @@
 #include "ui/layout/select_komp_layout.h"
 #include "ui/layout/select_layout.h"
 #include "ui/layout/select_skena.h"
+#include "ui/library/search_symbib_form.h"
 
 namespace
 {
 
 constexpr int kToolPlaceLayoutSymbol = 200;
-// The ways of the insert commands that start from a component or from a placed symbol.
-constexpr int kWayFromComponent = 2;
-constexpr int kWayFromPlacedSymbol = 3;
 constexpr int kHelpComponentPicker = 5400;
 constexpr int kHelpPlacedSymbolPicker = 610;
+// The library search window's category of layout symbols.
+constexpr int kSearchLayoutSymbols = 12;
 
 } // namespace
 
@@ -67,28 +67,49 @@ bool LayoutServiceUi::buildTemplate(const LayoutSymbolInput& input)
     return false;
 }
 
-void LayoutServiceUi::insertLayoutObject(int way, qint32 bibID)
+void LayoutServiceUi::insertLayoutObject(LayoutObjectWay way, qint32 bibID)
 {
     TselectLayout& dialog = selectLayout();
     // A pick in a search window kept open while the dialog is up belongs to the dialog.
     if (dialog.isVisible())
         return;
     cancel_tool();
+    // What the way's picker gives; the layout symbol of a component the dialog takes itself.
     qint32 component = 0;
     qint32 symbol = 0;
-    if (way == kWayFromComponent) {
-        TselectKomp& picker = selectKomp();
-        if (picker.run(0, true, false, kHelpComponentPicker) != 1)
+    switch (way) {
+    case LayoutObjectWay::SearchPick:
+        if (bibID <= 0)
             return;
-        component = picker.filID;
-    } else if (way == kWayFromPlacedSymbol) {
+        break;
+    case LayoutObjectWay::FromPlacedSymbol: {
         TselectKompLayout& picker = selectKompLayout();
         picker.valdSymbolID = -1;
-        picker.layout_bibID = 0;
+        picker.layout_bibID = -1;
         if (picker.run(PickerMode::Components, kHelpPlacedSymbolPicker) != 1)
             return;
         symbol = picker.valdSymbolID;
         component = picker.kompID;
+        bibID = 0;
+        break;
+    }
+    case LayoutObjectWay::FromComponent: {
+        TselectKomp& picker = selectKomp();
+        if (picker.run(0, true, false, kHelpComponentPicker) != 1 || picker.filID < 1)
+            return;
+        component = picker.filID;
+        bibID = 0;
+        break;
+    }
+    case LayoutObjectWay::FromLibrary:
+        // Kept open, the window shows modeless and its pick comes back as a search pick.
+        bibID = searchSymbib_pick_to_place(kSearchLayoutSymbols, 0, 0);
+        if (bibID <= 0)
+            return;
+        break;
+    case LayoutObjectWay::WithoutComponent:
+        bibID = 0;
+        break;
     }
     if (dialog.runNew(bibID, component, symbol) != 1) {
         redraw_screen();

@@ -9,7 +9,7 @@ class LayoutServiceUi : public LayoutService
 {
 public:
     bool updateLayoutObjectsFromLibrary() override;
-    void insertLayoutObject(int way, qint32 bibID) override;
+    void insertLayoutObject(LayoutObjectWay way, qint32 bibID) override;
     bool editLayoutSymbolProperties(int row) override;
     bool layoutSymbolHasManualTexts(int row) override;
     bool resetLayoutSymbolTexts(int row) override;
