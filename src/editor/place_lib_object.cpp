@@ -87,6 +87,8 @@ void placeSymbol(qint32 kind, qint32 bibID, const QPoint& click)
     d.symbol_bibID_ID = 1;
     d.symbol_RefID = 0;
     d.edit_symbolTyp = kind;
+    // A symbol placed from a component carries that component from the dialog's first show.
+    d.add_komponent_bibID = editorState().placingComponentBibID;
     view.refillDesignationCombos();
     d.installation = doc().pageSetting.nuInstallation;
     d.location = doc().pageSetting.nuLocation;

@@ -114,6 +114,7 @@ enum Command {
     DrawRectangle = 1050,
     InsertDimension = 1058,
     InsertSymbol = 1060,
+    InsertComponentSymbol = 1061,
     DrawConnectionLine = 1064,
     InsertWireName = 1066,
     InsertCable = 1068,
@@ -876,6 +877,44 @@ TEST_F(UserScenario, ACabinetLayoutIsDrawnListedAndExported)
         QStringLiteral("TS35") };
     checkPdf(exportPdf(), shownTexts);
     checkDxf(exportDxf(), shownTexts);
+}
+
+// Insert component symbol: the component picked first comes with the symbol placed from it, so
+// the parts list counts it and the layout object of the placed symbol is the component's front.
+TEST_F(UserScenario, AComponentSymbolKeepsItsComponentForTheListsAndTheLayout)
+{
+    ASSERT_FALSE(startWithNewProject(QStringLiteral("Starter")).isEmpty());
+    ASSERT_GT(newPage(NewCircuitPage, QStringLiteral("Motor starter")), 0);
+    expectComponentPick(QStringLiteral("EX-CT-9"));
+    QStringList componentTab;
+    expect<TeditSymbol>([&componentTab](TeditSymbol& f) {
+        for (int r = 0; r < f.kompLista->rowCount(); ++r)
+            for (int c = 0; c < f.kompLista->columnCount(); ++c)
+                if (const QTableWidgetItem* item = f.kompLista->item(r, c))
+                    componentTab << item->text();
+        f.symbolID->setText(QStringLiteral("K1"));
+        f.okClick();
+        return f.result();
+    });
+    command(InsertComponentSymbol);
+    click(200, 85);
+    command(Escape);
+    expectAllAnswered("component symbol");
+    EXPECT_TRUE(componentTab.contains(QStringLiteral("EX-CT-9"))) << componentTab.join(' ').toStdString();
+
+    newListPage(17);
+    command(GenerateAllLists);
+    const XlsSheet parts = exportList(listPage(17));
+    expectAllAnswered("parts list");
+    EXPECT_TRUE(hasRow(parts, { QStringLiteral("1"), QStringLiteral("EX-CT-9") })) << shown(parts);
+
+    // The placed symbol's layout object is the component's front, without error 211.
+    ASSERT_GT(newPage(NewLayoutPage, QStringLiteral("Cabinet")), 0);
+    placeLayoutSymbolOf(QStringLiteral("K1"), 60, 100);
+    ASSERT_EQ(familyRowCount<pageMacroLayoutTyp>(), 2);
+    const pageMacroLayoutTyp placed = get_pageMacroLayoutTyp(1);
+    EXPECT_EQ(symbib_get_objekt_name(false, placed.komp_Ref), QStringLiteral("EX-CT-9"));
+    EXPECT_EQ(symbib_get_objekt_name(false, placed.bibID), QStringLiteral("EX-CT-9"));
 }
 
 // The four commands of a layout object on a layout page: each starts with its own picker, and
