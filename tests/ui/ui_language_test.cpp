@@ -305,6 +305,26 @@ TEST_F(UiLanguage, SwitchingTheLanguageRelabelsTheMainWindow)
         main_form_popups(form).item(QStringLiteral("pop8_9"))->text());
 }
 
+// The layout page's buttons of a layout object and of an engraving each say what their own
+// command places: no two read alike.
+TEST_F(UiLanguage, EachLayoutObjectAndEngravingButtonNamesItsOwnCommand)
+{
+    for (const int language : { 1, 2 }) {
+        SCOPED_TRACE(language);
+        apply_ui_language(language, false);
+        QStringList hints;
+        for (const char* name : { "layout291_panel", "layout292_panel", "layout293_panel", "layout294_panel",
+                 "gLay291_panel", "gLay295_panel" }) {
+            auto* panel = form.controlAs<QWidget>(QString::fromLatin1(name));
+            ASSERT_NE(panel, nullptr) << name;
+            hints << panel->toolTip();
+        }
+        QStringList distinct = hints;
+        distinct.removeDuplicates();
+        EXPECT_EQ(distinct.size(), hints.size()) << hints.join(QStringLiteral(" | ")).toStdString();
+    }
+}
+
 // A company node under the cable types or the wire types offers a new type of its group, made
 // with that company as maker.
 TEST_F(UiLanguage, TheCompanyNodesOfTheTypeGroupsOfferANewTypeOfTheirGroup)
