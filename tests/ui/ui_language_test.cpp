@@ -6,6 +6,7 @@
 #include "model/ui_text_variables.h"
 #include "support/shipped_language.h"
 #include "ui/analysis/logg_form.h"
+#include "ui/library/preview_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/shell/main_form_popups.h"
 #include "ui/shell/main_window.h"
@@ -303,6 +304,23 @@ TEST_F(UiLanguage, SwitchingTheLanguageRelabelsTheMainWindow)
     EXPECT_EQ(caption(form, "menuBar_editPages"), caption(form, "editPages_text"));
     EXPECT_EQ(main_form_popups(form).item(QStringLiteral("pop9_9"))->text(),
         main_form_popups(form).item(QStringLiteral("pop8_9"))->text());
+}
+
+// The preview window is titled in the interface language, and a switch retitles it.
+TEST_F(UiLanguage, ThePreviewWindowIsTitledInTheInterfaceLanguage)
+{
+    struct Case {
+        int language;
+        QString title;
+    };
+    const Case cases[] = { { 2, QStringLiteral("Preview") }, { 1, QStringLiteral("Förhandsgranska") },
+        { 2, QStringLiteral("Preview") } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        apply_ui_language(c.language, false);
+        EXPECT_EQ(previewForm().windowTitle(), c.title);
+    }
+    destroyPreviewForm();
 }
 
 // The layout page's buttons of a layout object and of an engraving each say what their own

@@ -12,6 +12,7 @@
 #include "ui/library/library_kind_forms.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/main_window_widget.h"
+#include "ui/ui_text_table.h"
 
 #include <QPainter>
 #include <QScreen>
@@ -68,6 +69,7 @@ TPreview::TPreview(QWidget* parent)
         parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("TPreview"));
+    (new UiTextTable(this, QStringLiteral("TPreview")))->caption(this, 1103);
     setAttribute(Qt::WA_ShowWithoutActivating);
     resize(354, 201);
     m_skaleraTimer = new QTimer(this);
