@@ -144,6 +144,36 @@ TEST_F(SymbolEngravingTest, ASymbolsEngravingIsPickedEditedInTheSlotInUseAndPlac
     EXPECT_EQ(familyRowCount<symbolGravyrTyp_v2>(), m_record + 1);
 }
 
+// The picker opens on a symbol's first engraving, not on the engraving the dialog showed the
+// time before; the dialog says it edits an engraving.
+TEST_F(SymbolEngravingTest, TheInsertCommandsPickerStartsWithoutAnEngravingChosen)
+{
+    const int symbol = symbolWithEngraving();
+    symbolGravyrTyp_v2 second = get_symbolGravyrTyp_v2(m_record);
+    second.textRad[0][0] = QStringLiteral("SECOND");
+    pageSymbol_Memory s = get_pageSymbol_Memory(symbol);
+    s.gravyrID[1] = add_symbolGravyrTyp_v2(second);
+    put_pageSymbol_Memory(symbol, s);
+    gravyr2layout().gravyrID = 2; // the engraving placed last
+    int currentRow = -1;
+    QString title;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        if (auto* picker = qobject_cast<TselectKompLayout*>(&dialog)) {
+            chooseSymbol(*picker, symbol);
+            EXPECT_EQ(picker->shownDetails().size(), 2u);
+            currentRow = picker->detailGrid()->currentRow();
+            picker->okClick();
+        } else {
+            title = dialog.windowTitle();
+            dialog.reject();
+        }
+        return dialog.result();
+    });
+    infoga_symbol_gravyr_dialog();
+    EXPECT_EQ(currentRow, 0);
+    EXPECT_EQ(title, QStringLiteral("Edit Engraving"));
+}
+
 TEST_F(SymbolEngravingTest, ASymbolWithoutEngravingsGivesEngravingZeroFromThePlaceholderRow)
 {
     const int symbol = placedSymbol(QStringLiteral("S1"), 0);

@@ -143,7 +143,7 @@ Tgravyr2layout::Tgravyr2layout(QWidget* parent)
     buttons->insertWidget(0, m_preview);
     column->addLayout(buttons);
     applyButtonTexts();
-    uiTexts().caption(this, 295);
+    uiTexts().caption(this, [](const UiTexts& t) { return t.params(1202, t(1517)); });
     resize(596, 339);
 
     connect(m_choose, &QPushButton::clicked, this, [this] { chooseDefinition(); });
@@ -441,7 +441,8 @@ void infoga_symbol_gravyr_dialog()
     cancel_tool();
     Tgravyr2layout& dialog = gravyr2layout();
     TselectKompLayout& picker = selectKompLayout();
-    picker.gravyrID = dialog.gravyrID;
+    // Nothing preselected: the engraving the dialog showed last belongs to another symbol.
+    picker.gravyrID = -1;
     picker.valdSymbolID = -1;
     if (picker.run(PickerMode::Engravings, kHelpSymbolEngraving) != 1) {
         redraw_screen();
