@@ -164,6 +164,32 @@ TEST_F(SearchSymbibTest, PicksModallyAndIgnoresOKWithoutARow)
     EXPECT_EQ(messages.errors, QList<int> { 620 });
 }
 
+// An opener that names an object (Insert revision mark names the project's default) finds it
+// marked, whether the window closes after the pick or is kept open: not the first row.
+TEST_F(SearchSymbibTest, TheObjectTheOpenerNamesIsMarkedInTheWindowKeptOpenToo)
+{
+    doc().projectFolder = QStringLiteral("/tmp/project/");
+    const qint32 named = 5; // Relay, the last row by name
+    // Kept open first: a modal pick leaves its preselection behind for the next opener.
+    for (const bool keptOpen : { true, false }) {
+        SCOPED_TRACE(keptOpen ? "kept open" : "modal");
+        programSettings().computerSetting.keep_searchSymbib_opened = keptOpen;
+        QString marked;
+        ScopedModalHandler handler([&](QDialog&) {
+            marked = current(searchSymbib());
+            return 2;
+        });
+        searchSymbib_pick_to_place(11, named, 0);
+        if (keptOpen) {
+            EXPECT_TRUE(searchSymbib().isVisible());
+            marked = current(searchSymbib());
+            searchSymbib().hide();
+        }
+        EXPECT_EQ(marked, QStringLiteral("Relay"));
+    }
+    programSettings().computerSetting.keep_searchSymbib_opened = false;
+}
+
 // The special-symbol choosers open the window on one type; Insert symbol after them lists every
 // type again.
 TEST_F(SearchSymbibTest, ATypeFilterAnOpenerSetIsNotKeptForTheNextOpener)

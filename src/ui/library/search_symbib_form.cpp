@@ -612,6 +612,9 @@ qint32 searchSymbib_pick_to_place(int category, qint32 preselected, qint32 kind)
     if (programSettings().computerSetting.keep_searchSymbib_opened && !doc().projectFolder.isEmpty()) {
         TsearchSymbib& form = searchSymbib();
         form.logiksymbolTypSortering = openerTypeFilter(kind);
+        // The object the opener names is marked as a modal pick marks it.
+        if (preselected > 0)
+            form.filter_forvald_bibID[size_t(searchSymbib_category(category).kind)] = preselected;
         form.showModeless(category);
         return 0;
     }
