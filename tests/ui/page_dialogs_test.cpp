@@ -3,28 +3,31 @@
 // and removed, the grid dialog of the open page, and the example's list pages sorted again
 // through their properties.
 #include "formats/library/symbib_slot_access.h"
-#include "formats/list_page_file.h"
 #include "formats/library/symbib_variant_blocks.h"
+#include "formats/list_page_file.h"
 #include "lists/lista_rows.h"
 #include "model/bib_id.h"
 #include "model/column_store.h"
 #include "model/designation_lookups.h"
+#include "model/language_texts.h"
 #include "model/lista_table.h"
+#include "model/program_settings.h"
+#include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
-#include "model/project_document.h"
 #include "model/store_rows.h"
 #include "render/output_modes.h"
 #include "render/page_open.h"
 #include "render/page_store.h"
+#include "render/page_view_services.h"
 #include "render/project_tree.h"
+#include "render/status_panels.h"
 #include "render/transforms.h"
 #include "session/page_properties.h"
 #include "support/fresh_project.h"
 #include "support/open_example.h"
 #include "support/project_library.h"
 #include "support/recorded_messages.h"
-#include "ui/library/search_symbib_form.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/modal_runner.h"
 #include "ui/pages/edit_grid_form.h"
@@ -170,6 +173,36 @@ TEST_F(PageDialogsTest, PagePropertiesAreChangedAndStored)
     EXPECT_EQ(get_instSummary_name(page.inst_Ref), QStringLiteral("=B2"));
     EXPECT_EQ(page.gridSetting, 25000);
     EXPECT_TRUE(m_messages.errors.isEmpty());
+}
+
+// A grid changed in the properties of the open page shows in the status bar as the page
+// reopens with it.
+TEST_F(PageDialogsTest, TheStatusBarShowsTheGridTheOpenPageTakesInItsProperties)
+{
+    NewEditPageFields fields;
+    fields.gridSettingOn = true;
+    fields.gridSet = 2.5;
+    const int row = apply_newEditPage(0, 1, fields);
+    // The page open, its grid in the status bar.
+    doc().libraryLoaded = true;
+    doc().pageSetting.ref_nuSida = row;
+    doc().pageSetting.nuSidaTyp = 1;
+    set_page_grid(true, 25000);
+    update_statusBar(true);
+    const int decimals = doc().projectSetting.dec_digits;
+    ASSERT_EQ(statusPanels().text(3), status_length_text(25000, decimals, 3));
+    {
+        ScopedModalHandler answer([](QDialog& dialog) {
+            auto& form = dynamic_cast<TnewEditPage&>(dialog);
+            form.gridSet->setValue(5);
+            form.okClick();
+            return form.result();
+        });
+        edit_page_properties(row);
+    }
+    EXPECT_EQ(renderState().gridSize, 50000);
+    EXPECT_EQ(statusPanels().text(2), lang_get_text(36, programSettings().languageIndex));
+    EXPECT_EQ(statusPanels().text(3), status_length_text(50000, decimals, 3));
 }
 
 // A cover sheet gets its drawing header through the choose button and the library search

@@ -144,6 +144,9 @@ void reopen_page_keep_view()
     view.viewTopY = top;
     view.viewBottomY = bottom;
     ritaOm(outputMode_screen, false);
+    // The page's grid may have changed with it: the status bar shows the grid the page opened
+    // with, as an open of a page from the tree does.
+    update_statusBar(page.nuSidaTyp == 1 || page.nuSidaTyp == 2);
 }
 
 bool libObject_grid_dialog()

@@ -15,5 +15,6 @@ void page_grid_dialog(int row);
 // The grid dialog of the library object open in the symbol editor; on OK the object takes the
 // grid and true is returned.
 bool libObject_grid_dialog();
-// Opens the open page again, its view kept where it was, and redraws it.
+// Opens the open page again, its view kept where it was, redraws it and shows its grid in the
+// status bar.
 void reopen_page_keep_view();
