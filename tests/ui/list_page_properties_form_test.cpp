@@ -21,6 +21,7 @@
 #include "ui/pages/list_page_properties_form.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QTableView>
@@ -155,6 +156,22 @@ TEST_F(ListPagePropertiesTest, StoredChangesSayWhetherTheListIsGeneratedOrSorted
 
 // The sort boxes offer the names of the page's list type's keys after "no sorting" and select
 // the stored keys by their index.
+// The installation, location and function stand after the project's signs of their kinds, as
+// the project settings give them when the dialog shows.
+TEST_F(ListPagePropertiesTest, TheDesignationBoxesStandAfterTheProjectsSigns)
+{
+    projectSetting_Memory& p = doc().projectSetting;
+    p.sign_inst = QStringLiteral("§");
+    p.sign_loc = QStringLiteral("@");
+    p.sign_sID = QStringLiteral("%");
+    p.sign_func = QStringLiteral("&");
+    show();
+    QStringList signs;
+    for (const QLabel* sign : { form().A1, form().A2, form().A3 })
+        signs << (sign && !sign->isHidden() ? sign->text() : QStringLiteral("<hidden>"));
+    EXPECT_EQ(signs, QStringList({ "§", "@", "&" }));
+}
+
 TEST_F(ListPagePropertiesTest, SortBoxesNameTheKeysOfTheListType)
 {
     pageSummary page = get_pageSummary(m_list);

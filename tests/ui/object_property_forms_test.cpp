@@ -171,6 +171,26 @@ TEST_F(ObjectPropertyFormsTest, CableFormShowsTheCoresAndStoresTheChosenOne)
     EXPECT_EQ(get_daraCable(p.cable_Ref).kommentar[0], QStringLiteral("a") + QChar(0x00A4));
 }
 
+// The installation, location and cable ID stand after the project's signs of their kinds, as
+// the project settings give them when the dialog shows.
+TEST_F(ObjectPropertyFormsTest, CableFormShowsTheProjectsDesignationSigns)
+{
+    projectSetting_Memory& p = doc().projectSetting;
+    p.sign_inst = QStringLiteral("§");
+    p.sign_loc = QStringLiteral("@");
+    p.sign_sID = QStringLiteral("%");
+    p.sign_func = QStringLiteral("&");
+    QStringList signs;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        auto& form = dynamic_cast<TeditCable&>(dialog);
+        for (const QLabel* sign : { form.A1, form.A2, form.A3 })
+            signs << (sign && !sign->isHidden() ? sign->text() : QStringLiteral("<hidden>"));
+        return 2;
+    });
+    objectDialogsUi().showEditCable();
+    EXPECT_EQ(signs, QStringList({ "§", "@", "%" }));
+}
+
 TEST_F(ObjectPropertyFormsTest, WireFormShowsTheSideItWasOpenedFor)
 {
     const qint32 bib = addLibrarySymbol(160, {});

@@ -348,13 +348,21 @@ TeditCable::TeditCable(QWidget* parent)
     nastaLediga = glyphButton(QStringLiteral("+"), this);
     sistaID = glyphButton(QStringLiteral(">"), this);
     openDB = glyphButton(QStringLiteral("..."), this);
-    const std::pair<QWidget*, int> rows[] = { { installation, 1104 }, { location, 1105 }, { kabelID, 1107 } };
+    struct DesignationRow {
+        QWidget* field;
+        int caption;
+        QLabel*& sign;
+        const char* signName;
+    };
+    const DesignationRow rows[]
+        = { { installation, 1104, A1, "A1" }, { location, 1105, A2, "A2" }, { kabelID, 1107, A3, "A3" } };
     int r = 0;
-    for (const auto& [w, nr] : rows) {
+    for (const DesignationRow& row : rows) {
         auto* label = new QLabel(this);
-        label->setObjectName(QStringLiteral("L%1").arg(nr));
+        label->setObjectName(QStringLiteral("L%1").arg(row.caption));
         fields->addWidget(label, r, 0);
-        fields->addWidget(w, r, 1, 1, r == 2 ? 1 : 6);
+        fields->addLayout(
+            designation_sign_row(this, row.sign, row.signName, row.field), r, 1, 1, r == 2 ? 1 : 6);
         ++r;
     }
     fields->addWidget(clearSymbolID, 2, 2);
@@ -525,6 +533,9 @@ void TeditCable::loadFromModel(const TeditCableModel& d)
     setWindowTitle(d.caption);
     helpContext = d.helpContext;
     const QSignalBlocker block(cabLength);
+    show_designation_sign(A1, DesignationSign::Installation);
+    show_designation_sign(A2, DesignationSign::Location);
+    show_designation_sign(A3, DesignationSign::ObjectID);
     installation->setCurrentText(d.installation);
     location->setCurrentText(d.location);
     kabelID->clear();

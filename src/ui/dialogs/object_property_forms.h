@@ -58,6 +58,10 @@ public:
     QComboBox* installation = nullptr;
     QComboBox* location = nullptr;
     QComboBox* kabelID = nullptr;
+    // The project's designation signs in front of the installation, location and cable ID.
+    QLabel* A1 = nullptr;
+    QLabel* A2 = nullptr;
+    QLabel* A3 = nullptr;
     QPushButton *clearSymbolID = nullptr, *lastID = nullptr, *nastaLediga = nullptr, *sistaID = nullptr,
                 *openDB = nullptr, *openSDB = nullptr, *cabtyp = nullptr;
     QCheckBox* visaKabelnamn = nullptr;

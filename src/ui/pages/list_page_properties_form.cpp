@@ -24,6 +24,7 @@
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSpinBox>
@@ -104,9 +105,9 @@ TlistaEgenskaper::TlistaEgenskaper(QWidget* parent)
     installation = new_designation_combo(page, "installation", DesignationKind::Installation);
     location = new_designation_combo(page, "location", DesignationKind::Location);
     funcCombo = new_designation_combo(page, "funcCombo", DesignationKind::Function);
-    form->addRow(uiTexts().label(1104, this), installation);
-    form->addRow(uiTexts().label(1105, this), location);
-    form->addRow(uiTexts().label(1106, this), funcCombo);
+    form->addRow(uiTexts().label(1104, this), designation_sign_row(page, A1, "A1", installation));
+    form->addRow(uiTexts().label(1105, this), designation_sign_row(page, A2, "A2", location));
+    form->addRow(uiTexts().label(1106, this), designation_sign_row(page, A3, "A3", funcCombo));
 
     listTyp = new QComboBox(page);
     listTyp->setObjectName(QStringLiteral("listTyp"));
@@ -215,6 +216,9 @@ bool TlistaEgenskaper::FormShow()
     if (pageFilID < 1 || !page.aktiv)
         return false;
     const int slot = projectTranslationSlot();
+    show_designation_sign(A1, DesignationSign::Installation);
+    show_designation_sign(A2, DesignationSign::Location);
+    show_designation_sign(A3, DesignationSign::Function);
     installation->setCurrentText(get_instSummary_name(page.inst_Ref));
     location->setCurrentText(get_locSummary_name(page.loc_Ref));
     funcCombo->setCurrentText(get_funcSummary_name(page.func_Ref));

@@ -8,6 +8,7 @@
 #include <array>
 
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QSpinBox;
 class QStandardItemModel;
@@ -33,6 +34,10 @@ public:
     QComboBox* installation = nullptr;
     QComboBox* location = nullptr;
     QComboBox* funcCombo = nullptr;
+    // The project's designation signs in front of the three boxes.
+    QLabel* A1 = nullptr;
+    QLabel* A2 = nullptr;
+    QLabel* A3 = nullptr;
     QComboBox* listTyp = nullptr;
     QSpinBox* sidStart = nullptr;
     QToolButton* nastaLediga = nullptr;

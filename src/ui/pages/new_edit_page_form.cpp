@@ -57,18 +57,9 @@ TnewEditPage::TnewEditPage(QWidget* parent)
     location = new_designation_combo(page, "location", DesignationKind::Location);
     func = new_designation_combo(page, "func", DesignationKind::Function);
     // Each designation box follows the project's sign of its kind.
-    const auto withSign = [page](QLabel*& sign, const char* name, QComboBox* box) {
-        sign = new QLabel(page);
-        sign->setObjectName(QString::fromLatin1(name));
-        sign->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        auto* row = new QHBoxLayout;
-        row->addWidget(sign);
-        row->addWidget(box, 1);
-        return row;
-    };
-    form->addRow(uiTexts().label(1104, this), withSign(A1, "A1", installation));
-    form->addRow(uiTexts().label(1105, this), withSign(A2, "A2", location));
-    form->addRow(uiTexts().label(1106, this), withSign(A4, "A4", func));
+    form->addRow(uiTexts().label(1104, this), designation_sign_row(page, A1, "A1", installation));
+    form->addRow(uiTexts().label(1105, this), designation_sign_row(page, A2, "A2", location));
+    form->addRow(uiTexts().label(1106, this), designation_sign_row(page, A4, "A4", func));
 
     pageNumber = new QDoubleSpinBox(page);
     pageNumber->setObjectName(QStringLiteral("pageNumber"));
@@ -167,10 +158,9 @@ void TnewEditPage::bb1Click()
 
 void TnewEditPage::FormShow()
 {
-    const projectSetting_Memory& settings = doc().projectSetting;
-    A1->setText(settings.sign_inst);
-    A2->setText(settings.sign_loc);
-    A4->setText(settings.sign_func);
+    show_designation_sign(A1, DesignationSign::Installation);
+    show_designation_sign(A2, DesignationSign::Location);
+    show_designation_sign(A4, DesignationSign::Function);
     setHead(ph_bibID);
     const bool header = typ == 3;
     for (QWidget* w : std::initializer_list<QWidget*> { m_headerLabel, ph_bibIDcap, bb0, bb1 })

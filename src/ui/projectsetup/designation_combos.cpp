@@ -1,9 +1,14 @@
-// The registered designation combo boxes and their refill.
+// The registered designation combo boxes and their refill, and the labels of the project's
+// designation signs in front of them.
 #include "ui/projectsetup/designation_combos.h"
 
 #include "model/designation_lookups.h"
+#include "model/project_document.h"
+#include "model/project_settings.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QList>
 #include <QPointer>
 
@@ -59,6 +64,36 @@ QComboBox* new_designation_combo(QWidget* parent, const char* name, DesignationK
     combo->setInsertPolicy(QComboBox::NoInsert);
     register_instLocFunc_combo(kind, combo);
     return combo;
+}
+
+QHBoxLayout* designation_sign_row(QWidget* parent, QLabel*& sign, const char* name, QWidget* field)
+{
+    sign = new QLabel(parent);
+    sign->setObjectName(QString::fromLatin1(name));
+    sign->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* row = new QHBoxLayout;
+    row->addWidget(sign);
+    row->addWidget(field, 1);
+    return row;
+}
+
+void show_designation_sign(QLabel* sign, DesignationSign kind)
+{
+    const projectSetting_Memory& p = doc().projectSetting;
+    switch (kind) {
+    case DesignationSign::Installation:
+        sign->setText(p.sign_inst);
+        break;
+    case DesignationSign::Location:
+        sign->setText(p.sign_loc);
+        break;
+    case DesignationSign::Function:
+        sign->setText(p.sign_func);
+        break;
+    case DesignationSign::ObjectID:
+        sign->setText(p.sign_sID);
+        break;
+    }
 }
 
 void designation_combo_refs(const QComboBox* inst, const QComboBox* loc, const QComboBox* func, int& instRef,
