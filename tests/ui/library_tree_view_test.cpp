@@ -2,15 +2,20 @@
 // by group, a double click on a symbol opens it in the symbol editor, and the opened object's
 // node becomes the current item.
 #include "formats/library_fixture.h"
+#include "model/symbib_object_kinds.h"
 #include "render/library_tree.h"
 #include "render/project_tree.h"
 #include "support/symbol_editor_fixture.h"
+#include "ui/library/library_commands.h"
+#include "ui/library/library_object_form.h"
 #include "ui/main_window_widget.h"
+#include "ui/modal_runner.h"
 #include "ui/pages/project_tree_view.h"
 #include "ui/pages/ptree_form.h"
 #include "ui/shell/main_window.h"
 
 #include <QCoreApplication>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -74,6 +79,39 @@ TEST_F(LibraryTreeView, ADoubleClickOnASymbolOpensItAndSelectsItsFirstVariant)
     ASSERT_NE(libraryTree().selected, nullptr);
     EXPECT_EQ(libraryTree().selected, coilNode()->child(1));
     EXPECT_EQ(tree()->currentItem(), view()->itemOf(coilNode()->child(1)));
+}
+
+// A click on a node selects it; an edit of its object through the popup's Edit keeps it selected
+// under its new name, and the view follows the tree node by node: the other nodes keep their
+// items, folded or unfolded as the user left them.
+TEST_F(LibraryTreeView, TheClickedNodeStaysSelectedThroughAnEditOfItsObject)
+{
+    symbib_tree_rebuild();
+    QTreeWidgetItem* units = view()->itemOf(libraryTree().nodes.root(11));
+    ASSERT_NE(units, nullptr);
+    units->setExpanded(true);
+    QTreeWidgetItem* coilItem = view()->itemOf(coilNode());
+    QTreeWidgetItem* pcs = view()->itemOf(libraryTree().nodes.root(11)->child(unit));
+    ASSERT_NE(pcs, nullptr);
+    tree()->scrollToItem(pcs);
+    QTest::mouseClick(
+        tree()->viewport(), Qt::LeftButton, Qt::NoModifier, tree()->visualItemRect(pcs).center());
+    ASSERT_EQ(tree()->currentItem(), pcs);
+
+    ScopedModalHandler rename([](QDialog& dialog) {
+        auto& form = static_cast<LibraryObjectForm&>(dialog);
+        form.setFieldText(unitField::shortName, QStringLiteral("ST"));
+        form.okClick();
+        return form.result();
+    });
+    symbib_tree_edit_command();
+    QTreeWidgetItem* renamed = view()->itemOf(libraryTree().nodes.root(11)->child(unit));
+    ASSERT_NE(renamed, nullptr);
+    EXPECT_EQ(renamed->text(0), QStringLiteral("ST"));
+    EXPECT_EQ(tree()->currentItem(), renamed);
+    EXPECT_TRUE(renamed->isSelected());
+    EXPECT_EQ(view()->itemOf(coilNode()), coilItem);
+    EXPECT_TRUE(units->isExpanded());
 }
 
 TEST_F(LibraryTreeView, OpenGroupsStayOpenAcrossARebuildAndCloseWithTheLibrary)

@@ -77,9 +77,9 @@ QString libraryPath(const SymbibTreeNode* node)
 void showLibraryStatus(QTreeWidgetItem& item, int image)
 {
     const int status = symbib_tree_image_status(image);
-    if (status <= 0)
-        return;
     QFont font = item.font(0);
+    if (font.italic() == (status == 1) && font.strikeOut() == (status == 2))
+        return;
     font.setItalic(status == 1);
     font.setStrikeOut(status == 2);
     item.setFont(0, font);
@@ -91,16 +91,53 @@ void setLibraryNode(QTreeWidgetItem& item, const SymbibTreeNode& node)
     item.setData(0, kLibraryPathRole, libraryPath(&node));
 }
 
-void addLibraryItems(QTreeWidgetItem* parent, const SymbibTreeNode& node,
+// The children of `parent` (null: the tree's top level) made to show `nodes` in their order:
+// an item that shows the node of the same path already stays, with its place, text, status and
+// fold brought in step, so that an edit of one object leaves the rest of the view as the user
+// left it; items of nodes that went are removed.
+void syncLibraryItems(QTreeWidget& tree, QTreeWidgetItem* parent,
+    const std::vector<std::unique_ptr<SymbibTreeNode>>& nodes,
     QHash<const SymbibTreeNode*, QTreeWidgetItem*>& items)
 {
-    for (const auto& child : node.children) {
-        auto* item = new QTreeWidgetItem(parent, QStringList(child->text));
-        setLibraryNode(*item, *child);
-        showLibraryStatus(*item, child->image);
-        items.insert(child.get(), item);
-        addLibraryItems(item, *child, items);
+    const auto count = [&] { return parent ? parent->childCount() : tree.topLevelItemCount(); };
+    const auto at = [&](int i) { return parent ? parent->child(i) : tree.topLevelItem(i); };
+    const auto take = [&](int i) { return parent ? parent->takeChild(i) : tree.takeTopLevelItem(i); };
+    const auto insert = [&](int i, QTreeWidgetItem* item) {
+        if (parent)
+            parent->insertChild(i, item);
+        else
+            tree.insertTopLevelItem(i, item);
+    };
+    // Two sibling nodes may share a path (the sheet nodes of a list header): they keep their
+    // items in their order.
+    QHash<QString, QList<QTreeWidgetItem*>> shown;
+    for (int i = 0; i < count(); ++i) {
+        QTreeWidgetItem* item = at(i);
+        shown[item->data(0, kLibraryPathRole).toString()].append(item);
     }
+    for (int i = 0; i < int(nodes.size()); ++i) {
+        const SymbibTreeNode& node = *nodes[size_t(i)];
+        QList<QTreeWidgetItem*>& same = shown[libraryPath(&node)];
+        QTreeWidgetItem* item = same.isEmpty() ? nullptr : same.takeFirst();
+        if (!item) {
+            item = new QTreeWidgetItem(QStringList(node.text));
+            insert(i, item);
+        } else if (at(i) != item) {
+            const bool expanded = item->isExpanded();
+            take(parent ? parent->indexOfChild(item) : tree.indexOfTopLevelItem(item));
+            insert(i, item);
+            item->setExpanded(expanded);
+        }
+        if (item->text(0) != node.text)
+            item->setText(0, node.text);
+        setLibraryNode(*item, node);
+        showLibraryStatus(*item, node.image);
+        items.insert(&node, item);
+        syncLibraryItems(tree, item, node.children, items);
+    }
+    // What is left after the nodes shows nodes that went.
+    while (count() > int(nodes.size()))
+        delete take(count() - 1);
 }
 
 bool marked(int image)
@@ -223,27 +260,14 @@ SymbibTreeNode* ProjectTreeView::libraryNodeOf(const QTreeWidgetItem* item)
 
 void ProjectTreeView::fillLibrary()
 {
-    for (QTreeWidgetItem* item : std::as_const(m_libraryItems)) {
-        const QString key = item->data(0, kLibraryPathRole).toString();
-        if (item->isExpanded())
-            m_libraryExpanded.insert(key);
-        else
-            m_libraryExpanded.remove(key);
+    if (!m_showsLibrary) {
+        // The project's items go; the library's come in their place.
+        m_items.clear();
+        m_tree->clear();
+        m_showsLibrary = true;
     }
     m_libraryItems.clear();
-    m_items.clear();
-    m_tree->clear();
-    m_showsLibrary = true;
-    for (const auto& group : libraryTree().nodes.roots) {
-        auto* item = new QTreeWidgetItem(m_tree, QStringList(group->text));
-        setLibraryNode(*item, *group);
-        m_libraryItems.insert(group.get(), item);
-        addLibraryItems(item, *group, m_libraryItems);
-    }
-    for (QTreeWidgetItem* item : std::as_const(m_libraryItems)) {
-        if (m_libraryExpanded.contains(item->data(0, kLibraryPathRole).toString()))
-            item->setExpanded(true);
-    }
+    syncLibraryItems(*m_tree, nullptr, libraryTree().nodes.roots, m_libraryItems);
     showSelection();
 }
 
@@ -262,7 +286,6 @@ void ProjectTreeView::refill()
         // The library closed: its nodes go and the next library starts folded.
         m_showsLibrary = false;
         m_libraryItems.clear();
-        m_libraryExpanded.clear();
         m_tree->clear();
     }
     const ProjectTree& model = projectTree();
@@ -309,6 +332,9 @@ void ProjectTreeView::libraryMouseDown(Qt::MouseButton button, const QPoint& vie
     if (!item && button != Qt::RightButton)
         item = m_tree->currentItem();
     symbib_tree_decode(libraryNodeOf(item));
+    // The clicked node is the one shown selected: an edit of its object keeps it so.
+    if (item)
+        libraryTree().selectNode(libraryNodeOf(item));
     if (button != Qt::RightButton || !item)
         return;
     const QString name = symbib_tree_popup_name(libraryTree().sel);

@@ -4,7 +4,6 @@
 
 #include <QHash>
 #include <QObject>
-#include <QSet>
 
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -45,8 +44,6 @@ private:
     QTreeWidget* m_tree;
     QHash<const ProjectTreeNode*, QTreeWidgetItem*> m_items;
     QHash<const SymbibTreeNode*, QTreeWidgetItem*> m_libraryItems;
-    // The library nodes left open, by the data values on their path: a rebuild makes new nodes.
-    QSet<QString> m_libraryExpanded;
     bool m_showsLibrary = false;
 };
 
