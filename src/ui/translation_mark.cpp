@@ -6,13 +6,58 @@
 #include "model/project_document.h"
 #include "model/translation_slots.h"
 
+#include <QEvent>
+#include <QHeaderView>
 #include <QLabel>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTableView>
 
 namespace
 {
 
 // "The text is kept in each translation language; this is the one in use."
 constexpr int kHint = 11095;
+// The mark's distance from the left edge of its column.
+constexpr int kMarkIndent = 10;
+
+// Places a mark over its column whenever the grid's size or place changes.
+class MarkOverColumn : public QObject
+{
+public:
+    MarkOverColumn(QLabel* mark, QTableView* grid, int column)
+        : QObject(mark)
+        , m_mark(mark)
+        , m_grid(grid)
+        , m_column(column)
+    {
+    }
+
+    void place()
+    {
+        QWidget* strip = m_mark ? m_mark->parentWidget() : nullptr;
+        if (!strip || !m_grid)
+            return;
+        // The column's left edge in the viewport, scrolled as the user sees it, in the strip.
+        const QPoint edge(m_grid->columnViewportPosition(m_column), 0);
+        const int x = m_grid->viewport()->mapToGlobal(edge).x() - strip->mapToGlobal(QPoint(0, 0)).x();
+        m_mark->move(x + kMarkIndent, (strip->height() - m_mark->height()) / 2);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if (type == QEvent::Resize || type == QEvent::Move || type == QEvent::Show)
+            place();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QPointer<QLabel> m_mark;
+    QPointer<QTableView> m_grid;
+    int m_column;
+};
 
 } // namespace
 
@@ -28,4 +73,18 @@ void show_translation_mark(QLabel* mark)
 {
     mark->setToolTip(lang_get_text(kHint, programSettings().languageIndex));
     mark->setVisible(!doc().projectFolder.isEmpty() && translation_count_languages() > 0);
+}
+
+void keep_translation_mark_over_column(QLabel* mark, QTableView* grid, int column)
+{
+    auto* follower = new MarkOverColumn(mark, grid, column);
+    QObject::connect(
+        grid->horizontalHeader(), &QHeaderView::sectionResized, follower, [follower] { follower->place(); });
+    QObject::connect(
+        grid->horizontalScrollBar(), &QScrollBar::valueChanged, follower, [follower] { follower->place(); });
+    QObject::connect(grid->horizontalHeader(), &QHeaderView::geometriesChanged, follower,
+        [follower] { follower->place(); });
+    grid->viewport()->installEventFilter(follower);
+    mark->parentWidget()->installEventFilter(follower);
+    follower->place();
 }

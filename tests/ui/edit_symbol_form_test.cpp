@@ -14,12 +14,15 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -164,6 +167,53 @@ TEST_F(EditSymbolFormTest, QuickInsertButtonsFollowTheProjectDefaults)
     objectDialogsUi().updateQuickInsertPanels();
     EXPECT_EQ(terminal->isEnabled(), before);
     setMainWindowWidget(nullptr);
+}
+
+// The IO tab's translation mark stands over column 7, whose texts are kept per translation
+// language: 10 pixels right of the column's left edge, as a column before it is widened and as
+// the grid scrolls.
+TEST_F(EditSymbolFormTest, TheIoTranslationMarkFollowsTheTranslatedColumn)
+{
+    const qint32 bib = addLibrarySymbol(
+        148, { libElement(114, QStringLiteral("X1")), libElement(114, QStringLiteral("X2")) });
+    TeditSymbolModel& d = openNew(148, bib, QStringLiteral("A1"));
+    TeditSymbol& form = editSymbolForm();
+    form.loadFromModel(d);
+    form.pageControl->setCurrentIndex(int(EditSymbolTab::IoList));
+    QTableWidget* grid = form.editModule;
+    form.show();
+    QApplication::processEvents();
+    // Columns wider than the tab: the grid scrolls.
+    for (int c = 0; c < grid->columnCount(); ++c)
+        grid->setColumnWidth(c, 300);
+    QApplication::processEvents();
+    const QLabel* mark = form.findChild<QLabel*>(QStringLiteral("sh_t4"));
+    ASSERT_NE(mark, nullptr);
+    ASSERT_GT(grid->horizontalScrollBar()->maximum(), 0) << "the grid is wider than its tab";
+    const auto markX = [&] { return mark->mapToGlobal(QPoint(0, 0)).x(); };
+    const auto columnX
+        = [&] { return grid->viewport()->mapToGlobal(QPoint(grid->columnViewportPosition(7), 0)).x(); };
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        { "as shown", [] {} },
+        { "column 5 widened", [&] { grid->setColumnWidth(5, grid->columnWidth(5) + 40); } },
+        { "scrolled to the right",
+            [&] { grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum()); } },
+    };
+    int before = markX();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const int column = columnX();
+        c.change();
+        QApplication::processEvents();
+        EXPECT_EQ(markX() - columnX(), 10);
+        EXPECT_EQ(markX() - before, columnX() - column);
+        before = markX();
+    }
+    form.hide();
 }
 
 TEST_F(EditSymbolFormTest, OnlyNamesAndIoTextsAreEditableAndDeleteEmptiesThem)

@@ -67,6 +67,8 @@ constexpr int kErrorFifthEngraving = 39;
 constexpr int kSortEngravings = 15;
 constexpr int kSortSymbols = 11;
 constexpr int kHelpIoTerminalPicker = 5070;
+// The IO grid's column of the descriptions kept per translation language.
+constexpr int kIoTranslatedColumn = 7;
 // The names of a terminal's sides up, right, down and left (connection kinds 120 to 123).
 constexpr int kTerminalSideTexts[4] = { 12700, 12701, 12702, 12703 };
 // Properties of the widgets whose keys the dialog watches.
@@ -473,9 +475,18 @@ TeditSymbol::TeditSymbol(QWidget* parent)
         return tab;
     };
     translationMarks[0] = new_translation_mark(this, "sh_t1");
-    translationMarks[3] = new_translation_mark(this, "sh_t4");
     QWidget* texts = markedGrid(symbolTextGrid, translationMarks[0]);
-    QWidget* io = markedGrid(editModule, translationMarks[3]);
+    // The IO texts of column 7 are kept per translation language: the mark stands over that
+    // column wherever resizing and scrolling take it.
+    auto* io = new QWidget(this);
+    auto* ioColumn = new QVBoxLayout(io);
+    ioColumn->setContentsMargins(0, 0, 0, 0);
+    auto* ioMarkStrip = new QWidget(io);
+    translationMarks[3] = new_translation_mark(ioMarkStrip, "sh_t4");
+    ioMarkStrip->setFixedHeight(translationMarks[3]->sizeHint().height());
+    ioColumn->addWidget(ioMarkStrip);
+    ioColumn->addWidget(editModule, 1);
+    keep_translation_mark_over_column(translationMarks[3], editModule, kIoTranslatedColumn);
     QWidget* tabs[kEditSymbolTabs]
         = { connectionGrid, grid1, texts, components, io, engravings, placement, DIP_grid };
     for (QWidget* tab : tabs)
