@@ -169,6 +169,24 @@ TEST_F(EditSymbolFormTest, QuickInsertButtonsFollowTheProjectDefaults)
     setMainWindowWidget(nullptr);
 }
 
+// The installation, location and ID stand after the project's signs of their kinds, as the
+// project settings give them when the dialog shows.
+TEST_F(EditSymbolFormTest, TheDesignationFieldsStandAfterTheProjectsSigns)
+{
+    projectSetting_Memory& p = doc().projectSetting;
+    p.sign_inst = QStringLiteral("§");
+    p.sign_loc = QStringLiteral("@");
+    p.sign_sID = QStringLiteral("%");
+    p.sign_func = QStringLiteral("&");
+    const qint32 bib = addLibrarySymbol(140, standardElements());
+    TeditSymbol& form = editSymbolForm();
+    form.loadFromModel(openNew(140, bib, QStringLiteral("K1")));
+    QStringList signs;
+    for (const QLabel* sign : { form.A1, form.A2, form.A3 })
+        signs << (sign && !sign->isHidden() ? sign->text() : QStringLiteral("<hidden>"));
+    EXPECT_EQ(signs, QStringList({ "§", "@", "%" }));
+}
+
 // The IO tab's translation mark stands over column 7, whose texts are kept per translation
 // language: 10 pixels right of the column's left edge, as a column before it is widened and as
 // the grid scrolls.

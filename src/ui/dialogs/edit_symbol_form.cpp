@@ -299,11 +299,11 @@ TeditSymbol::TeditSymbol(QWidget* parent)
     connect(plintNummer, &QLineEdit::editingFinished, this,
         [this] { plintNummer->setText(text_crlf_to_marker(plintNummer->text())); });
     upper->addWidget(new QLabel(this), 0, 0);
-    upper->addWidget(installation, 0, 1);
+    upper->addLayout(designation_sign_row(this, A1, "A1", installation), 0, 1);
     upper->addWidget(new QLabel(this), 1, 0);
-    upper->addWidget(location, 1, 1);
+    upper->addLayout(designation_sign_row(this, A2, "A2", location), 1, 1);
     upper->addWidget(new QLabel(this), 2, 0);
-    upper->addWidget(symbolID, 2, 1);
+    upper->addLayout(designation_sign_row(this, A3, "A3", symbolID), 2, 1);
     upper->addLayout(idButtons, 2, 2);
     plintText = new QLabel(this);
     upper->addWidget(plintText, 3, 0);
@@ -608,6 +608,9 @@ void TeditSymbol::loadFromModel(const TeditSymbolModel& d)
     setWindowTitle(d.caption);
     for (QLabel* mark : translationMarks)
         show_translation_mark(mark);
+    show_designation_sign(A1, DesignationSign::Installation);
+    show_designation_sign(A2, DesignationSign::Location);
+    show_designation_sign(A3, DesignationSign::ObjectID);
     installation->setCurrentText(d.installation);
     location->setCurrentText(d.location);
     symbolID->setText(d.symbolID);

@@ -34,6 +34,10 @@ public:
     QComboBox* installation = nullptr;
     QComboBox* location = nullptr;
     QLineEdit* symbolID = nullptr;
+    // The project's designation signs in front of the installation, location and ID.
+    QLabel* A1 = nullptr;
+    QLabel* A2 = nullptr;
+    QLabel* A3 = nullptr;
     QLineEdit* plintNummer = nullptr;
     std::array<QCheckBox*, 4> plintSides {}; // plint120 .. plint123
     QCheckBox* visaSymbolID = nullptr;
