@@ -29,13 +29,17 @@ constexpr int kResetRows = 5;
 // "The file ##1 is too large for a component list: ..." with the limits.
 constexpr int kFileTooLargeError = 1100;
 
-// Whether the rows of a spreadsheet fit the grid: no row wider than a row may be, and the rows,
-// each as wide as the widest, within the fields a list may hold.
+// Whether the rows of a spreadsheet fit the grid: no row wider than a row may be, the rows, each
+// as wide as the widest, within the fields a list may hold, and no cell longer than a field.
 bool withinLimits(const QList<QStringList>& rows, const ComponentImportLimits& limits)
 {
     qsizetype widest = 0;
-    for (const QStringList& row : rows)
+    for (const QStringList& row : rows) {
         widest = std::max(widest, row.size());
+        for (const QString& cell : row)
+            if (cell.size() > limits.characters)
+                return false;
+    }
     return widest <= limits.columns && qint64(rows.size()) * widest <= limits.cells;
 }
 
@@ -131,12 +135,14 @@ qint32 storeCurrency(int slot, const QString& name, const QDateTime& now)
     return symbib_object_store(slot, 0, currency, true, now);
 }
 
-void showError(int nr, const QString& one = {}, const QString& two = {}, const QString& three = {})
+void showError(int nr, const QString& one = {}, const QString& two = {}, const QString& three = {},
+    const QString& four = {})
 {
     TerrorMsg& e = errorMsg();
     e.text1 = one;
     e.text2 = two;
     e.text3 = three;
+    e.text4 = four;
     errorMsg().visa(nr);
 }
 
@@ -593,6 +599,8 @@ int excelImport_read_file(ComponentImportGrid& grid, const QString& path)
         if (cells.ok) {
             rows = std::move(cells.rows);
             read = withinLimits(rows, limits) ? ComponentImportRead::Read : ComponentImportRead::TooLarge;
+        } else if (cells.tooLarge) {
+            read = ComponentImportRead::TooLarge;
         }
     } else {
         read = component_import_read_text_file(path, rows, limits);
@@ -606,7 +614,8 @@ int excelImport_read_file(ComponentImportGrid& grid, const QString& path)
         return -1;
     case ComponentImportRead::TooLarge:
         grid.excelImport_reset_grid(2);
-        showError(kFileTooLargeError, path, QString::number(limits.columns), QString::number(limits.cells));
+        showError(kFileTooLargeError, path, QString::number(limits.columns), QString::number(limits.cells),
+            QString::number(limits.characters));
         return -1;
     }
     if (spreadsheet)

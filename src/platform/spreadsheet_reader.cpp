@@ -73,7 +73,14 @@ SpreadsheetCells failed(const QString& what, int code)
     return result;
 }
 
-SpreadsheetCells readInThisProcess(const QString& path)
+SpreadsheetCells tooLarge(int rows)
+{
+    SpreadsheetCells result = failed(QStringLiteral("the worksheet is too large"), rows);
+    result.tooLarge = true;
+    return result;
+}
+
+SpreadsheetCells readInThisProcess(const QString& path, qint64 maxCharacters)
 {
     Workbook book(path);
     if (book.status() != FREEXL_OK)
@@ -91,13 +98,14 @@ SpreadsheetCells readInThisProcess(const QString& path)
     if (status != FREEXL_OK)
         return failed(QStringLiteral("the first worksheet cannot be read"), status);
     if (rows > kMaxRows || quint64(rows) * columns > kMaxCells)
-        return failed(QStringLiteral("the worksheet is too large"), int(rows));
+        return tooLarge(int(rows));
     SpreadsheetCells result;
     // The used range ends at the last row and column that hold a value.
     int lastRow = -1;
     int lastColumn = -1;
     QList<QStringList> cells;
     cells.reserve(int(rows));
+    qint64 characters = 0;
     for (unsigned r = 0; r < rows; ++r) {
         QStringList row;
         row.reserve(columns);
@@ -106,6 +114,9 @@ SpreadsheetCells readInThisProcess(const QString& path)
             if (freexl_get_cell_value(book.handle(), r, c, &cell) != FREEXL_OK)
                 cell.type = FREEXL_CELL_NULL;
             row << cellText(cell);
+            characters += row.back().size();
+            if (characters > maxCharacters)
+                return tooLarge(int(rows));
             if (!row.back().isEmpty()) {
                 lastRow = int(r);
                 lastColumn = std::max(lastColumn, int(c));
@@ -124,7 +135,7 @@ QByteArray encode(const SpreadsheetCells& cells)
 {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << cells.ok << cells.error << cells.rows;
+    out << cells.ok << cells.tooLarge << cells.error << cells.rows;
     return bytes;
 }
 
@@ -132,7 +143,7 @@ SpreadsheetCells decode(const QByteArray& bytes)
 {
     SpreadsheetCells cells;
     QDataStream in(bytes);
-    in >> cells.ok >> cells.error >> cells.rows;
+    in >> cells.ok >> cells.tooLarge >> cells.error >> cells.rows;
     if (in.status() != QDataStream::Ok || !in.atEnd())
         return failed(QStringLiteral("the spreadsheet reader gave no answer"), -1);
     return cells;
@@ -154,12 +165,14 @@ bool writeAll(int fd, const QByteArray& bytes)
 
 // A sheet of the largest accepted size takes well under this; a reader that hangs is stopped.
 constexpr int kReaderTimeoutMs = 20000;
-constexpr qsizetype kMaxAnswerBytes = qsizetype(512) << 20;
 
 } // namespace
 
-SpreadsheetCells read_spreadsheet_cells(const QString& path)
+SpreadsheetCells read_spreadsheet_cells(const QString& path, qint64 maxCharacters)
 {
+    // The most an answer within the limits takes: each text as its length and UTF-16 units, each
+    // row as its count, and the flags and error text.
+    const qint64 maxAnswerBytes = 2 * maxCharacters + 4 * qint64(kMaxCells) + 4 * qint64(kMaxRows) + 4096;
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0)
         return failed(QStringLiteral("the spreadsheet reader cannot start"), errno);
@@ -180,7 +193,7 @@ SpreadsheetCells read_spreadsheet_cells(const QString& path)
         const int null = ::open("/dev/null", O_WRONLY);
         if (null >= 0)
             ::dup2(null, STDERR_FILENO);
-        const bool written = writeAll(fds[1], encode(readInThisProcess(path)));
+        const bool written = writeAll(fds[1], encode(readInThisProcess(path, maxCharacters)));
         ::_exit(written ? 0 : 1);
     }
     ::close(fds[1]);
@@ -190,7 +203,7 @@ SpreadsheetCells read_spreadsheet_cells(const QString& path)
     bool timedOut = false;
     for (;;) {
         const qint64 left = kReaderTimeoutMs - clock.elapsed();
-        if (left <= 0 || answer.size() > kMaxAnswerBytes) {
+        if (left <= 0 || answer.size() > maxAnswerBytes) {
             timedOut = true;
             break;
         }

@@ -144,6 +144,39 @@ TEST(ComponentImportTextTest, RowsBeyondTheLimitsAreRefused)
         EXPECT_EQ(component_import_text_rows(c.bytes, limits).has_value(), c.read) << c.bytes.constData();
 }
 
+// A field may take so many characters of the file, from the separator before it to the one
+// after it, blanks and quotes counted; characters, not bytes, in the file's encoding.
+TEST(ComponentImportTextTest, FieldsLongerThanACellMayHoldAreRefused)
+{
+    ComponentImportLimits limits;
+    limits.characters = 4;
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        bool read;
+    };
+    const QByteArray omega = QString::fromUtf8("Ω").toUtf8(); // two bytes, one character
+    const QByteArray smile = QString::fromUtf8("😀").toUtf8(); // four bytes, two characters
+    const Case cases[] = {
+        { "four characters", "abcd;x", true },
+        { "five characters", "x;abcde", false },
+        { "a quoted field, quotes counted", "\"ab\";x", true },
+        { "a longer quoted field", "\"abc\";x", false },
+        { "a doubled quote counted as it stands", "\"a\"\"\";x", false },
+        { "blanks before a field counted", "  ab;x", true },
+        { "more blanks before a field", "  abc;x", false },
+        { "four UTF-8 characters of two bytes", omega.repeated(4) + ";x", true },
+        { "five UTF-8 characters of two bytes", omega.repeated(5) + ";x", false },
+        { "two characters beyond the basic plane", smile.repeated(2) + ";x", true },
+        { "two beyond the basic plane and one more", smile.repeated(2) + "a;x", false },
+        { "Windows-1252, a character per byte", "\xd6\xd6\xd6\xd6;x", true },
+        { "a quote that nothing closes, to its line end", "\"abc\nx;y", true },
+        { "a longer quote that nothing closes", "\"abcd\nx;y", false },
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(component_import_text_rows(c.bytes, limits).has_value(), c.read) << c.name;
+}
+
 TEST_F(ComponentImportTest, GridFromTextKeepsFiveRowsAndLeavesEmptyFieldsAlone)
 {
     grid.fillFromTextRows({ { "a", "", "c" }, { "d" } });
@@ -164,11 +197,17 @@ TEST_F(ComponentImportTest, AFileBeyondTheLimitsIsRefusedWithThem)
     EXPECT_EQ(excelImport_read_file(grid, write("wide.csv", QByteArray(2 * 1024 * 1024, ';'))), -1);
     EXPECT_EQ(windows.errors, QList<int> { 1100 });
     EXPECT_EQ(errorMsg().text2, QStringLiteral("1000"));
+    EXPECT_EQ(errorMsg().text4, QStringLiteral("65535"));
     EXPECT_EQ(grid.columnCount(), 2);
     EXPECT_EQ(grid.rowCount(), 5);
     // As wide as a list may be, it is read.
     EXPECT_EQ(excelImport_read_file(grid, write("widest.csv", QByteArray(999, ';'))), 1);
     EXPECT_EQ(grid.columnCount(), 1001);
+    // A field as long as a library text may be is read; one character more is refused.
+    EXPECT_EQ(excelImport_read_file(grid, write("longest.csv", "K-1;" + QByteArray(65535, 'x'))), 1);
+    EXPECT_EQ(grid.cell(2, 1).size(), 65535);
+    EXPECT_EQ(excelImport_read_file(grid, write("long.csv", "K-1;" + QByteArray(65536, 'x'))), -1);
+    EXPECT_EQ(windows.errors, (QList<int> { 1100, 1100 }));
 }
 
 // A file is read from its start and refused as soon as what was read is beyond the limits: a
@@ -187,12 +226,16 @@ TEST_F(ComponentImportTest, AFileIsRefusedFromTheStartThatIsBeyondTheLimits)
         bool boundedMemory; // refused within 16 MB more memory at the peak
     };
     const QByteArray thousandFields = QByteArray(999, ';') + '\n';
+    // Rows that take the first megabyte but for a few bytes.
+    const QByteArray shortRows = QByteArray("abcdefgh\n").repeated((1 << 20) / 9 - 2);
     const Case cases[] = {
         { "64 MB of short rows", {}, "a;b;c;d;e;f;g;h;i;j\n", ((qint64(64) << 20) - 32) / 20, {}, 0, true },
         // As the first megabyte alone, the unclosed quote would end at its line, and the lines
         // after it would be far wider than a row may be.
-        { "a quoted field running past the first megabyte", "K-1;\"", QByteArray(1200, ';') + '\n', 1000,
-            "\";Acme\n", 1, false },
+        { "a quoted field running past the first megabyte", shortRows + "K-1;\"",
+            QByteArray(1200, ';') + '\n', 40, "\";Acme\n", int(shortRows.count('\n')) + 1, false },
+        // Quoting the rest of a file of one line, it is one field longer than a cell may hold.
+        { "a quote that nothing closes in 20 MB", "K-1;\"", "0123456789", 2'000'000, {}, 0, true },
         { "a thousand rows of a thousand fields", {}, thousandFields, 1000, {}, 1000, false },
         { "a row more at the end", {}, thousandFields, 1000, "a\n", 0, false },
     };
@@ -216,8 +259,8 @@ TEST_F(ComponentImportTest, AFileIsRefusedFromTheStartThatIsBeyondTheLimits)
         }
         EXPECT_EQ(windows.errors, c.rows > 0 ? QList<int> {} : QList<int> { 1100 });
         EXPECT_EQ(grid.rowCount(), std::max(5, c.rows + 1));
-        if (c.rows == 1) {
-            EXPECT_EQ(grid.cell(3, 1), QStringLiteral("Acme"));
+        if (c.end.contains("Acme")) {
+            EXPECT_EQ(grid.cell(3, c.rows), QStringLiteral("Acme"));
         }
     }
 }
