@@ -133,6 +133,32 @@ TEST_F(TreeNodesTest, NodeTextsShowIdsWhenAskedAndHeadersGoUnderTheirPageType)
     EXPECT_TRUE(tree.root(13)->child(17)->children.empty());
 }
 
+// A component or currency node shows its description after its name; without one, the name
+// alone (a currency made by the component import has none).
+TEST_F(TreeNodesTest, ComponentsAndCurrenciesWithoutADescriptionShowTheirNameAlone)
+{
+    struct Case {
+        qint32 typ;
+        int group;
+        const char* description;
+        const char* text;
+    };
+    const Case cases[] = {
+        { 192, 4, "Svenska kronor", "SEK, Svenska kronor" },
+        { 192, 4, "", "SEK" },
+        { 191, 2, "Contactor", "SEK, Contactor" },
+        { 191, 2, "", "SEK" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        symbolBib_v200 h = newHeader(c.typ, QStringLiteral("SEK"));
+        h.beskrivning[0] = QString::fromUtf8(c.description);
+        const SymbibTreeNode* node = symbib_tree_add_node(tree, ref(addObject(kSlot, h)), c.group);
+        ASSERT_NE(node, nullptr);
+        EXPECT_EQ(node->text, QString::fromUtf8(c.text));
+    }
+}
+
 TEST_F(TreeNodesTest, LayoutSymbolsListTheirVariantsWithGraphics)
 {
     const qint32 box = addSymbol(kSlot, newHeader(200, QStringLiteral("Box")), 2);

@@ -162,12 +162,17 @@ SymbibTreeNode* symbib_tree_add_node(SymbibTree& tree, qint32 bibID, qint32 grou
     }
 
     QString nodeText = symbib_tree_node_text(h.symbolNamn, id);
+    // A component or currency without a description shows its name alone, not followed by ",".
+    const auto describe = [&nodeText](const QString& description) {
+        if (!description.isEmpty())
+            nodeText += QStringLiteral(", ") + description;
+    };
     if (group == 2) {
-        nodeText += QStringLiteral(", ") + translation_get_text(library, -1, h.beskrivning);
+        describe(translation_get_text(library, -1, h.beskrivning));
     } else if (group == 3) {
         nodeText = symbib_tree_node_text(translation_get_text(library, -1, h.beskrivning), id);
     } else if (group == 4) {
-        nodeText += QStringLiteral(", ") + h.beskrivning[0];
+        describe(h.beskrivning[0]);
     }
     const int status = std::clamp(h.status, 0, 2);
     SymbibTreeNode* node = parent->addChild(nodeText, id, kObjectImages[size_t(group)][size_t(status)]);
