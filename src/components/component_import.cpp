@@ -15,6 +15,8 @@
 #include "model/symbib_object_kinds.h"
 #include "model/symbib_state.h"
 #include "platform/spreadsheet_reader.h"
+#include "render/library_tree.h"
+#include "session/symbib_session.h"
 
 #include <algorithm>
 #include <array>
@@ -102,6 +104,28 @@ struct RunState {
         return column[size_t(field)] ? grid.cell(column[size_t(field)], r) : QString();
     }
     bool mapped(int field) const { return column[size_t(field)] != 0; }
+
+    // The objects stored since the library tree last showed them.
+    QList<qint32> stored {};
+
+    void keep(qint32 id)
+    {
+        if (id > 0)
+            stored << id;
+    }
+    // Marks the library changed and brings the tree in step with the objects stored so far: before
+    // every question and message of the run, so that the tree behind it shows what was imported,
+    // and at its end. The tree shows the library open for editing, slot 1.
+    void showStored()
+    {
+        if (stored.isEmpty())
+            return;
+        if (slot == 1) {
+            symbib_set_changed(true);
+            symbib_tree_show_objects(stored);
+        }
+        stored.clear();
+    }
 };
 
 // Asks whether to create the company or currency named by a cell; 1 yes, 2 go on without, 3 stop.
@@ -212,6 +236,29 @@ bool mayBeImported(const RunState& s, ExistingComponents existing, int r)
         <= 0;
 }
 
+enum class Creation { Done, Failed, Stopped };
+
+// Asks question `question` (49 a company, 50 a currency) whether to create the object a cell
+// names, and stores it by `store` on yes, or shows `error` when it cannot be stored. Stopped on
+// the answer that stops the run.
+Creation createAfterAsking(RunState& s, int question, int error, const QString& description,
+    const QString& cell, qint32 (*store)(int slot, const QString& name, const QDateTime& now))
+{
+    s.showStored();
+    const int answer = askCreate(question, description, cell);
+    if (answer == 3)
+        return Creation::Stopped;
+    if (answer != 1)
+        return Creation::Done;
+    const qint32 id = store(s.slot, cell, s.now);
+    if (id <= 0) {
+        showError(error);
+        return Creation::Failed;
+    }
+    s.keep(id);
+    return Creation::Done;
+}
+
 // The first pass: the makers, suppliers and currencies the marked rows name and the library lacks
 // are created after asking, only for rows the run may import: a row that is refused creates
 // nothing. False when no component may be stored in this run.
@@ -231,25 +278,19 @@ bool createMissingReferences(RunState& s, ExistingComponents existing)
             // An empty cell names no company: the component simply has none.
             if (cell.isEmpty() || foretag_find_by_text(s.slot, cell) != 0)
                 continue;
-            const int answer = askCreate(49, description, cell);
-            if (answer == 3)
+            const Creation made = createAfterAsking(s, 49, 335, description, cell, storeCompany);
+            if (made == Creation::Stopped)
                 return false;
-            if (answer == 1 && storeCompany(s.slot, cell, s.now) <= 0) {
-                showError(335);
-                goAhead = false;
-            }
+            goAhead = goAhead && made != Creation::Failed;
         }
         if (goAhead && s.mapped(cifCurrency)) {
             const QString cell = s.cellOf(cifCurrency, r);
             // An empty cell means the library's default currency, never a currency without a name.
             if (!cell.trimmed().isEmpty() && valuta_find_by_name(s.slot, cell) == 0) {
-                const int answer = askCreate(50, description, cell);
-                if (answer == 3)
+                const Creation made = createAfterAsking(s, 50, 336, description, cell, storeCurrency);
+                if (made == Creation::Stopped)
                     return false;
-                if (answer == 1 && storeCurrency(s.slot, cell, s.now) <= 0) {
-                    showError(336);
-                    goAhead = false;
-                }
+                goAhead = made != Creation::Failed;
             }
         }
     }
@@ -275,6 +316,7 @@ RowOutcome importRow(RunState& s, ExistingComponents existing, int r)
         int error = 0;
         QString cell;
         if (!readRowNumbers(s, r, numbers, error, cell)) {
+            s.showStored();
             showError(error, description, cell);
             return RowOutcome::NotImported;
         }
@@ -300,6 +342,7 @@ RowOutcome importRow(RunState& s, ExistingComponents existing, int r)
     if (existingId > 0) {
         bool load = existing == ExistingComponents::Overwrite;
         if (existing == ExistingComponents::Ask) {
+            s.showStored();
             TeMessage& q = eMessage();
             q.str1 = description;
             q.str2 = orderNumber;
@@ -352,10 +395,13 @@ RowOutcome importRow(RunState& s, ExistingComponents existing, int r)
         c.tech1[shown] = s.cellOf(cifTech1, r);
     if (s.mapped(cifTech2))
         c.tech2[shown] = s.cellOf(cifTech2, r);
-    if (komponent_spara(s.slot, update ? existingId : 0, c, priceChanged, true, s.now) <= 0) {
+    const qint32 id = komponent_spara(s.slot, update ? existingId : 0, c, priceChanged, true, s.now);
+    if (id <= 0) {
+        s.showStored();
         showError(333, c.description[shown], c.orderNumber);
         return RowOutcome::NotImported;
     }
+    s.keep(id);
     s.grid.excelImport_remove_row(r);
     return update ? RowOutcome::Updated : RowOutcome::Created;
 }
@@ -569,6 +615,9 @@ void ComponentImportGrid::excelImport_map_first_row()
         if (!text.isEmpty() && captions.contains(text))
             setCell(c, 0, text);
     }
+    // The headings are no component: were the row kept, "Mark all" would mark it and the run
+    // would refuse it as a row of unusable numbers.
+    excelImport_remove_row(1);
 }
 
 void ComponentImportGrid::markAll(bool yes)
@@ -669,6 +718,7 @@ ComponentImportResult excelImport_run(
                 ++r;
         }
     }
+    s.showStored();
     showError(334, QString::number(result.created), QString::number(result.updated),
         QString::number(result.notImported));
     return result;

@@ -67,7 +67,8 @@ public:
     // grid keeps at least five rows; after a spreadsheet it has one row per sheet row.
     void fillFromTextRows(QList<QStringList> rows);
     void fillFromSpreadsheet(QList<QStringList> rows);
-    // Assigns the columns whose row-1 text is a field's header text.
+    // Takes row 1 as the column headings: assigns the columns whose row-1 text is a field's
+    // header text, and the row leaves the grid's data (it is never marked or imported).
     void excelImport_map_first_row();
     // Marks every row no, or every row that holds data yes (a row without data stays no).
     void markAll(bool yes);
@@ -101,6 +102,8 @@ struct ComponentImportResult {
 
 // Checks the mapping (errors 330, 331) and imports the marked rows into library `slot`, asking
 // questions 49, 50 and 51 and showing errors 333 and 335 to 341, then the summary 334. Stored rows
-// leave the grid. New objects are dated `now`.
+// leave the grid. New objects are dated `now`. Into slot 1, the library open for editing, every
+// stored company, currency and component marks the library changed and shows in the library
+// tree before the run's next question or message.
 ComponentImportResult excelImport_run(
     ComponentImportGrid& grid, ExistingComponents existing, int slot, const QDateTime& now);

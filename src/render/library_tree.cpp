@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace
 {
@@ -300,55 +301,98 @@ void symbib_tree_sort()
     libraryTree().notifyChanged();
 }
 
-bool symbib_tree_show_object(qint32 id)
+namespace
+{
+
+// Where the selection or the last click stood on an object's node: on the node itself or on one
+// of its children, known by its data value.
+struct Held {
+    bool onNode = false;
+    bool onChild = false;
+    qint32 childData = 0;
+
+    bool any() const { return onNode || onChild; }
+};
+
+Held heldOn(const SymbibTreeNode* n, const SymbibTreeNode* node)
+{
+    Held h;
+    h.onNode = node && n == node;
+    h.onChild = node && n && n->parent == node;
+    h.childData = h.onChild ? n->data : 0;
+    return h;
+}
+
+// The node a selection held on the node `before` stands on once `after` took its place.
+SymbibTreeNode* heldNode(SymbibTreeNode* after, const Held& h)
+{
+    if (!after)
+        return nullptr;
+    SymbibTreeNode* child = h.onChild ? after->child(h.childData) : nullptr;
+    return child ? child : after;
+}
+
+enum class Placed { Nowhere, Hidden, Shown };
+
+// Brings the node of object `id` of slot 1 in step without sorting the tree. A selection on the
+// node goes with it: the last click is decoded again on the new node at once, the node to show
+// selected (the one in `toSelect` when set, else the tree's) goes to `toSelect` for when the tree
+// is sorted. Nowhere for an object the tree has no group for.
+Placed placeObject(qint32 id, std::optional<SymbibTreeNode*>& toSelect)
 {
     if (!symbib_valid_slot(1) || id < 1 || id >= symbibSlot(1).entryCount())
-        return false;
+        return Placed::Nowhere;
     const int group = symbib_tree_group_of(symbib_get_index_typ(1, id));
     LibraryTree& tree = libraryTree();
     if (group == 0 || !tree.nodes.root(group))
-        return false;
-    // Where the selection and the last click stood, as the node's own or one of its children by
-    // its data value.
-    struct Held {
-        bool onNode = false;
-        bool onChild = false;
-        qint32 childData = 0;
-    };
-    const auto held = [](const SymbibTreeNode* n, const SymbibTreeNode* node) {
-        Held h;
-        h.onNode = node && n == node;
-        h.onChild = node && n && n->parent == node;
-        h.childData = h.onChild ? n->data : 0;
-        return h;
-    };
+        return Placed::Nowhere;
     SymbibTreeNode* before = objectNode(group, id);
-    const Held selected = held(tree.selected, before);
-    const Held clicked = held(tree.sel.node, before);
+    const Held selected = heldOn(toSelect ? *toSelect : tree.selected, before);
+    const Held clicked = heldOn(tree.sel.node, before);
     if (before) {
-        if (selected.onNode || selected.onChild)
+        if (selected.any())
             tree.selected = nullptr;
-        if (clicked.onNode || clicked.onChild)
+        if (clicked.any())
             tree.sel = {};
         removeObjectNode(group, id);
     }
     SymbibTreeNode* after = hiddenAsDeleted(symbib_get_index_status(1, id))
         ? nullptr
         : symbib_tree_add_node(tree.nodes, bibID_make(1, id), group);
-    const auto heldNode = [after](const Held& h) -> SymbibTreeNode* {
-        if (!after)
-            return nullptr;
-        SymbibTreeNode* child = h.onChild ? after->child(h.childData) : nullptr;
-        return child ? child : after;
-    };
-    if (clicked.onNode || clicked.onChild) {
-        if (SymbibTreeNode* node = heldNode(clicked))
+    if (clicked.any()) {
+        if (SymbibTreeNode* node = heldNode(after, clicked))
             symbib_tree_decode(node);
     }
+    if (selected.any())
+        toSelect = heldNode(after, selected);
+    return after ? Placed::Shown : Placed::Hidden;
+}
+
+} // namespace
+
+bool symbib_tree_show_object(qint32 id)
+{
+    std::optional<SymbibTreeNode*> toSelect;
+    const Placed placed = placeObject(id, toSelect);
+    if (placed == Placed::Nowhere)
+        return false;
     symbib_tree_sort();
-    if (selected.onNode || selected.onChild)
-        tree.selectNode(heldNode(selected));
-    return after != nullptr;
+    if (toSelect)
+        libraryTree().selectNode(*toSelect);
+    return placed == Placed::Shown;
+}
+
+void symbib_tree_show_objects(const QList<qint32>& ids)
+{
+    std::optional<SymbibTreeNode*> toSelect;
+    bool placed = false;
+    for (qint32 id : ids)
+        placed = placeObject(id, toSelect) != Placed::Nowhere || placed;
+    if (!placed)
+        return;
+    symbib_tree_sort();
+    if (toSelect)
+        libraryTree().selectNode(*toSelect);
 }
 
 bool symbib_tree_update_node(

@@ -5,6 +5,7 @@
 
 #include "formats/library/symbib_tree_nodes.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -61,6 +62,9 @@ void symbib_tree_sort();
 // tree stays as it is; a selection on the node, or on one of its children, stays on it. False
 // for an object the tree does not show.
 bool symbib_tree_show_object(qint32 id);
+// The same for several objects, the tree sorted and its views told once: for work that stores
+// many objects in a row.
+void symbib_tree_show_objects(const QList<qint32>& ids);
 // Sets the text and image of object `id` of group `group` (or, for a layout symbol, of its
 // variant `variant`); true when its node was found. `description`, when not empty, follows the
 // name after ", ". A symbol or layout symbol set to status 2 loses its variant nodes.

@@ -10,12 +10,14 @@
 #include "model/library_lookups.h"
 #include "model/library_slot_access.h"
 #include "model/symbib_state.h"
+#include "render/library_tree.h"
 #include "support/recorded_messages.h"
 #include "support/resident_memory.h"
 #include "support/xls_bytes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -41,6 +43,7 @@ protected:
     void TearDown() override
     {
         setLibrarySlotAccess(nullptr);
+        symbib_tree_clear();
         symbib_reset_state();
     }
     QString write(const QString& name, const QByteArray& bytes)
@@ -353,9 +356,9 @@ TEST_F(ComponentImportTest, TextFileImportsWithTheFirstRowsCaptions)
     ASSERT_EQ(excelImport_read_file(grid, write("list.csv", bytes)), 1);
     grid.excelImport_map_first_row();
     EXPECT_EQ(grid.cell(1, 0), excelImport_field_caption(cifOrderNumber));
-    EXPECT_FALSE(grid.isYes(1));
-    grid.excelImport_set_row_yes(2);
-    grid.excelImport_set_row_yes(3);
+    // The headings left the data: "Mark all" marks the two components and nothing else.
+    EXPECT_EQ(grid.cell(1, 1), QStringLiteral("K-1"));
+    grid.markAll(true);
 
     const ComponentImportResult r = excelImport_run(grid, ExistingComponents::Ask, kSlot, fixedNow());
     EXPECT_EQ(r.created, 2);
@@ -370,9 +373,48 @@ TEST_F(ComponentImportTest, TextFileImportsWithTheFirstRowsCaptions)
     EXPECT_EQ(k1.currency, euro); // an empty currency cell is the default currency
     const komponentRecord k2 = component("K-2", 0); // an empty maker cell is no maker
     EXPECT_EQ(k2.sizeX, 72500);
-    // The stored rows left the grid; the caption row stays, marked no.
-    EXPECT_EQ(grid.cell(1, 1), excelImport_field_caption(cifOrderNumber));
-    EXPECT_FALSE(grid.isYes(2));
+    // The stored rows left the grid, and no row of data is left.
+    for (int r = 1; r < grid.rowCount(); ++r)
+        EXPECT_FALSE(grid.holdsData(r)) << r;
+}
+
+// What the run has stored shows in the library tree before each of its questions and messages,
+// not only once the dialog is closed.
+TEST_F(ComponentImportTest, TheLibraryTreeShowsWhatWasStoredBeforeEachQuestion)
+{
+    symbib_tree_rebuild();
+    const QStringList names
+        = { QStringLiteral("Newco"), QStringLiteral("SEK"), QStringLiteral("Other"), QStringLiteral("N-1") };
+    // The names among `names` that some node of the tree shows.
+    const auto shown = [&names] {
+        QStringList found;
+        std::function<void(const SymbibTreeNode&)> visit = [&](const SymbibTreeNode& node) {
+            if (names.contains(node.text))
+                found << node.text;
+            for (const auto& child : node.children)
+                visit(*child);
+        };
+        for (const auto& root : libraryTree().nodes.roots)
+            visit(*root);
+        found.removeDuplicates();
+        found.sort();
+        return found.join(QLatin1Char(' '));
+    };
+    QStringList seen;
+    windows.onQuestion = [&](const QuestionWindowContent&) {
+        seen << shown();
+        return 1;
+    };
+    windows.onError = [&](qint32) { seen << shown(); };
+    fill({ cifOrderNumber, cifMaker, cifCurrency }, { { "N-1", "Newco", "SEK" }, { "N-2", "Other", "" } });
+    const ComponentImportResult r = excelImport_run(grid, ExistingComponents::Ask, kSlot, fixedNow());
+    EXPECT_EQ(r.created, 2);
+    EXPECT_EQ(windows.questions, (QList<int> { 49, 50, 49 }));
+    EXPECT_EQ(windows.errors, QList<int> { 334 });
+    // A new currency without a name shows as its short name alone.
+    EXPECT_EQ(seen,
+        (QStringList { QString(), QStringLiteral("Newco"), QStringLiteral("Newco SEK"),
+            QStringLiteral("N-1 Newco Other SEK") }));
 }
 
 TEST_F(ComponentImportTest, SpreadsheetImportsThroughTheFieldMapping)

@@ -5,6 +5,7 @@
 #include "formats/library_objects_fixture.h"
 #include "model/library_lookups.h"
 #include "model/symbib_state.h"
+#include "render/library_tree.h"
 #include "support/recorded_messages.h"
 #include "support/shipped_language.h"
 #include "ui/grid_table_view.h"
@@ -13,8 +14,10 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace
@@ -30,6 +33,7 @@ protected:
         installSymbibSlotAccess();
         symbib_useTranslation = 0;
         makeLibrary(1);
+        symbib_tree_rebuild();
         componentImportGrid().excelImport_reset_grid(10);
     }
     void TearDown() override
@@ -37,8 +41,22 @@ protected:
         // The dialog goes before the application does.
         destroyDBimport();
         componentImportGrid().excelImport_reset_grid(10);
+        symbib_tree_clear();
         symbib_reset_state();
         ShippedLanguage::TearDown();
+    }
+    // The texts of every node of the library tree.
+    static QStringList treeTexts()
+    {
+        QStringList texts;
+        std::function<void(const SymbibTreeNode&)> visit = [&](const SymbibTreeNode& node) {
+            texts << node.text;
+            for (const auto& child : node.children)
+                visit(*child);
+        };
+        for (const auto& root : libraryTree().nodes.roots)
+            visit(*root);
+        return texts;
     }
     ScopedMessageWindows messages;
     QTemporaryDir dir;
@@ -55,6 +73,7 @@ TEST_F(ComponentImportForm, AFileWithCaptionsImportsItsMarkedRowsAndCloses)
     file.close();
     messages.answer = 1; // question 80: take the first row's captions
     bool escClosed = false;
+    QStringList treeWhileOpen;
     ScopedModalHandler handler([&](QDialog& dialog) {
         auto& form = static_cast<TdBimport&>(dialog);
         EXPECT_EQ(form.existingChoice()->currentIndex(), 1);
@@ -64,9 +83,13 @@ TEST_F(ComponentImportForm, AFileWithCaptionsImportsItsMarkedRowsAndCloses)
         form.readFile(path);
         EXPECT_EQ(
             form.model()->headerData(3, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Price"));
-        componentImportGrid().excelImport_set_row_yes(2);
-        componentImportGrid().excelImport_set_row_yes(3);
+        // The headings are no row of the grid: "Mark all" marks the two components.
+        EXPECT_EQ(
+            form.model()->data(form.model()->index(0, 1), Qt::DisplayRole).toString(), QStringLiteral("K-1"));
+        form.findChild<QPushButton*>(QStringLiteral("mbAll"))->click();
         form.importClick();
+        // The library tree shows the new components while the dialog is still open.
+        treeWhileOpen = treeTexts();
         return form.result();
     });
     EXPECT_TRUE(dBimport().run());
@@ -77,7 +100,9 @@ TEST_F(ComponentImportForm, AFileWithCaptionsImportsItsMarkedRowsAndCloses)
     ASSERT_TRUE(komponent_load(1, symbib_find_duplicate_name(1, QStringLiteral("K-1"), 191, 0, 0), k));
     EXPECT_EQ(k.price, 1250);
     EXPECT_EQ(k.description[0], QStringLiteral("Contactor"));
-    // The caption row stays in the grid, marked no, for the next showing.
-    EXPECT_EQ(componentImportGrid().cell(1, 1), QStringLiteral("Order number"));
-    EXPECT_FALSE(componentImportGrid().isYes(1));
+    EXPECT_TRUE(treeWhileOpen.contains(QStringLiteral("K-1, Contactor")));
+    EXPECT_TRUE(treeWhileOpen.contains(QStringLiteral("K-2, Relay")));
+    // Every row was stored: none is left for the next showing.
+    for (int r = 1; r < componentImportGrid().rowCount(); ++r)
+        EXPECT_FALSE(componentImportGrid().holdsData(r)) << r;
 }
