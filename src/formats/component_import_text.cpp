@@ -40,7 +40,7 @@ bool isUtf8Text(QByteArrayView bytes)
 // The text of one field's bytes in the file's encoding.
 QString decodedField(QByteArrayView bytes, bool utf8)
 {
-    return utf8 ? QString::fromUtf8(bytes) : cp1252ToUnicode(bytes.toByteArray());
+    return utf8 ? QString::fromUtf8(bytes) : cp1252ToUnicode(bytes);
 }
 
 // How many characters (UTF-16 units) a field's bytes give. As UTF-8, every byte that does not

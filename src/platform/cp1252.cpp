@@ -13,7 +13,7 @@ constexpr char16_t kHighTable[32] = {
 
 }  // namespace
 
-QString cp1252ToUnicode(const QByteArray& bytes)
+QString cp1252ToUnicode(QByteArrayView bytes)
 {
     // Latin-1 in one go, then the bytes where Windows-1252 differs from it.
     QString text = QString::fromLatin1(bytes);

@@ -3,8 +3,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
-QString cp1252ToUnicode(const QByteArray& bytes);
+QString cp1252ToUnicode(QByteArrayView bytes);
 // Characters with no Windows-1252 byte become '?'.
 QByteArray unicodeToCp1252(const QString& text);
