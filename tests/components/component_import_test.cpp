@@ -417,6 +417,22 @@ TEST_F(ComponentImportTest, TheLibraryTreeShowsWhatWasStoredBeforeEachQuestion)
             QStringLiteral("N-1 Newco Other SEK") }));
 }
 
+// A worksheet larger than a component list may be is refused as too large (error 1100 with the
+// limits), not reported as a file that cannot be read.
+TEST_F(ComponentImportTest, AWorksheetBeyondTheLimitsIsRefusedAsTooLarge)
+{
+    QByteArray bytes = xls_bytes::workbook({ { QStringLiteral("K-1"), QStringLiteral("Relay") } });
+    // The worksheet's dimensions record (type 0x0200, 14 bytes) claims 300,000 rows: its body
+    // holds the first used row and then the row after the last used one, 32 bits each.
+    const QByteArray dimensions("\x00\x02\x0e\x00", 4);
+    const qsizetype at = bytes.indexOf(dimensions);
+    ASSERT_GE(at, 0);
+    qToLittleEndian(quint32(300000), bytes.data() + at + 4 + 4);
+    EXPECT_EQ(excelImport_read_file(grid, write("large.xls", bytes)), -1);
+    EXPECT_EQ(windows.errors, QList<int> { 1100 });
+    EXPECT_EQ(grid.columnCount(), 2);
+}
+
 TEST_F(ComponentImportTest, SpreadsheetImportsThroughTheFieldMapping)
 {
     const QByteArray bytes
