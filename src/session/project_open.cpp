@@ -148,10 +148,14 @@ bool loadLinkedLibraries()
             continue;
         }
         const QString path = libraryPath(slot);
-        if (!symbib_open_slot(slot, path, false)) {
+        SymbibOpenFailure failure = SymbibOpenFailure::None;
+        if (!symbib_open_slot(slot, path, false, &failure)) {
             if (!problem) {
                 problem = true;
-                showError(43, get_symbolDatabas_text(slot));
+                if (failure == SymbibOpenFailure::TooLarge)
+                    show_library_too_large(get_symbolDatabas_text(slot));
+                else
+                    showError(43, get_symbolDatabas_text(slot));
             }
         } else if (!problem && symbib_read_file_stamp(path) != doc().projectSetting.symbolDatabas_ID1[slot]) {
             showError(46, get_symbolDatabas_text(slot));

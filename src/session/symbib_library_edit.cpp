@@ -102,8 +102,12 @@ bool readLibraryIntoSlot(const QString& path)
     settings.symbolDatabas_B1[1].clear();
     // A version the edit check accepts may still be one the slot reader refuses: say so
     // instead of ending without a word.
-    if (!symbib_open_slot(1, path, false)) {
-        showError(kErrorInvalidFile, path);
+    SymbibOpenFailure failure = SymbibOpenFailure::None;
+    if (!symbib_open_slot(1, path, false, &failure)) {
+        if (failure == SymbibOpenFailure::TooLarge)
+            show_library_too_large(path);
+        else
+            showError(kErrorInvalidFile, path);
         return false;
     }
     programSettings().workFileE2.clear();

@@ -6,6 +6,7 @@
 #include "formats/library/symbib_graphics_cache.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_search_lists.h"
+#include "model/error_service.h"
 #include "model/file_helpers.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
@@ -13,6 +14,7 @@
 #include "model/question_service.h"
 #include "model/symbib_state.h"
 #include "model/translation_slots.h"
+#include "session/project_session.h"
 #include "session/session_services.h"
 #include "session/symbib_library_edit.h"
 
@@ -122,4 +124,11 @@ bool symbib_check_symbib_revision()
         translation_build_lib_slot_map();
     }
     return reloaded;
+}
+
+void show_library_too_large(const QString& library)
+{
+    errorMsg().text1 = library;
+    errorMsg().text2 = QString::number(symbib_max_stream_bytes >> 20);
+    show_error_over_progress(66);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 class QObject;
+class QString;
 
 // Stores the symbol being edited and asks to save a changed library; false when cancelled.
 bool symbib_ask_save_changes(bool ask);
@@ -21,3 +22,7 @@ void symbib_ritHuvud_changed(QObject* sender, bool flag);
 // replaced it), then rebuilds the library caches, the page pictures and the translation slot
 // map. True when at least one slot was reloaded.
 bool symbib_check_symbib_revision();
+
+// Error 66: the library `library` (its name as the user knows it) is refused because its
+// objects would take more memory than any library needs; shown over the progress window.
+void show_library_too_large(const QString& library);

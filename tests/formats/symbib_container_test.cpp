@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
 #include <zlib.h>
 
@@ -550,4 +551,101 @@ TEST_F(SymbibContainer, InUseMarkAndCurrentSlot)
     EXPECT_FALSE(container_check_header(path, header.start_E1[5], 2, stored));
     EXPECT_EQ(stored, 1);
     EXPECT_TRUE(container_check_header(QString(), 1, 1, stored));
+}
+
+namespace
+{
+
+// A library whose last object is a picture of `pictureBytes` zero bytes, written the way the
+// program writes it but deflated piece by piece, so that a picture of hundreds of MB takes a
+// moment and little memory: the container of a picture of 1,000 bytes, with the picture's size
+// written where that one has 1,000 and the zeros deflated in place of its bytes (between the
+// object's end mark and the block's). The fields that hold the size are found by comparing it
+// with the container of a picture of 1,001 bytes.
+QByteArray libraryWithPicture(const QString& folder, qint64 pictureBytes)
+{
+    constexpr qint32 kSmall = 1000;
+    QByteArray index[2];
+    QByteArray stream[2]; // up to the picture's bytes
+    QByteArray tail; // the end mark after them
+    for (int i = 0; i < 2; ++i) {
+        makeLibrary(1);
+        symbolBib_v200 h = newHeader(199, QStringLiteral("Photo"));
+        h.status = 5; // an imported picture: its bytes come from the extras
+        symbibObjectExtras x;
+        x.import_bild_bildTyp = 3;
+        x.import_bild_stream = QByteArray(kSmall + i, '\0');
+        if (addObject(1, h, x) < 2)
+            return {};
+        symbibSaveOptions o;
+        o.isNew = true;
+        o.folder = folder;
+        o.name = QStringLiteral("photo%1").arg(i);
+        o.now = fixedNow();
+        QFile::remove(folder + o.name + QStringLiteral(".qld"));
+        if (symbib_save_container(o) != SymbibSaveResult::Saved)
+            return {};
+        const qint64 indexSize = 88LL * symbibSlot(1).entryCount();
+        index[i] = readAll(folder + o.name + QStringLiteral(".qld")).left(indexSize);
+        const QByteArray whole = symbibSlot(1).stream;
+        const qsizetype bytesAt = whole.lastIndexOf(QByteArray(kSmall + i, '\0'));
+        if (bytesAt < 0)
+            return {};
+        stream[i] = whole.left(bytesAt);
+        tail = whole.mid(bytesAt + kSmall + i);
+    }
+    // Every 32-bit field that reads 1,000 in one and 1,001 in the other takes the new size.
+    const auto resized = [pictureBytes](QByteArray small, const QByteArray& large) {
+        for (qsizetype at = 0; at + 4 <= small.size() && at + 4 <= large.size(); ++at) {
+            if (qFromLittleEndian<qint32>(small.constData() + at) == kSmall
+                && qFromLittleEndian<qint32>(large.constData() + at) == kSmall + 1)
+                qToLittleEndian<qint32>(qint32(pictureBytes), small.data() + at);
+        }
+        return small;
+    };
+    return resized(index[0], index[1]) + deflateWithZeros(resized(stream[0], stream[1]), pictureBytes, tail);
+}
+
+} // namespace
+
+// A valid library that unpacks to more than any library needs is refused as too large, before
+// the reader holds much more than the bound; a large picture below the bound still opens.
+TEST_F(SymbibContainer, ALibraryThatUnpacksPastTheBoundIsRefusedAsTooLarge)
+{
+    struct Case {
+        const char* name;
+        qint64 pictureBytes;
+        SymbibOpenFailure failure;
+    };
+    const Case cases[] = {
+        { "a picture as it was saved", 1000, SymbibOpenFailure::None },
+        { "a picture of 8 MB", qint64(8) << 20, SymbibOpenFailure::None },
+        { "a picture past the bound", symbib_max_stream_bytes + (qint64(16) << 20),
+            SymbibOpenFailure::TooLarge },
+    };
+    const QString path = folder + QStringLiteral("bomb.qld");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray file = libraryWithPicture(folder, c.pictureBytes);
+        ASSERT_FALSE(file.isEmpty());
+        ASSERT_LT(file.size(), 1 << 20); // the file itself is small
+        writeAll(path, file);
+        const bool peakKnown = resetPeakResidentMemory();
+        const double before = residentKilobytes();
+        SymbibOpenFailure failure = SymbibOpenFailure::NotRead;
+        EXPECT_EQ(symbib_open_slot(2, path, true, &failure), c.failure == SymbibOpenFailure::None);
+        EXPECT_EQ(failure, c.failure);
+        if (peakKnown) {
+            EXPECT_LT(peakResidentKilobytes() - before, 1.5 * double(symbib_max_stream_bytes >> 10));
+        }
+        if (c.failure == SymbibOpenFailure::None)
+            EXPECT_GT(symbibSlot(2).stream.size(), c.pictureBytes);
+        else
+            EXPECT_TRUE(symbibSlot(2).stream.isEmpty());
+    }
+    // Damage is no size: a file that is no container says so.
+    writeAll(path, QByteArray(300, 'x'));
+    SymbibOpenFailure failure = SymbibOpenFailure::None;
+    EXPECT_FALSE(symbib_open_slot(2, path, true, &failure));
+    EXPECT_EQ(failure, SymbibOpenFailure::NotRead);
 }

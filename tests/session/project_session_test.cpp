@@ -1,5 +1,6 @@
 // The open and close flows as the windows see them, without windows: the document's
 // announcements and the session services asked, in order.
+#include "formats/library_fixture.h"
 #include "formats/project_file_reader.h"
 #include "formats/project_file_writer.h"
 #include "formats/v1_project_fixture.h"
@@ -513,4 +514,57 @@ TEST_F(SessionFlows, AProjectOfTypedFilesIsUpgradedSavedAndLosesItsOldFiles)
     EXPECT_EQ(doc().store.table(StoreFamily::pageSummary).rowCount(), 5);
     EXPECT_EQ(doc().projectSetting.projektNamn, QStringLiteral("Alpha\u00E9"));
     clear_project_lists();
+}
+
+// A linked library that would take more memory than any library needs is refused with its own
+// message, which names it and the bound, before its objects are read; a damaged one keeps the
+// plain message.
+TEST_F(SessionFlows, ALibraryPastTheBoundIsRefusedWithItsOwnMessage)
+{
+    // A library file past the bound: a sound container's records, then a hole (nothing is
+    // written to the disk for it).
+    symbibSaveOptions save;
+    save.isNew = true;
+    save.folder = f.root() + QLatin1Char('/');
+    save.name = QStringLiteral("huge");
+    makeLibrary(1);
+    ASSERT_GE(addObject(1, newHeader(190, QStringLiteral("Company"))), 2);
+    ASSERT_EQ(symbib_save_container(save), SymbibSaveResult::Saved);
+    symbib_reset_slot(1);
+    const QString huge = f.root() + QStringLiteral("/huge.qld");
+    // A library cut inside its stream, of the current version: it cannot be read.
+    const QString cut = f.root() + QStringLiteral("/cut.qld");
+    ASSERT_TRUE(QFile::copy(huge, cut));
+    ASSERT_TRUE(QFile::resize(cut, QFileInfo(cut).size() - 10));
+    ASSERT_TRUE(QFile::resize(huge, symbib_max_stream_bytes + 1));
+    struct Case {
+        const char* name;
+        QString library;
+        int error;
+    };
+    const Case cases[] = {
+        { "a library past the bound", huge, 66 },
+        { "a library cut short", cut, 43 },
+    };
+    int project = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString name = QStringLiteral("Huge%1").arg(++project);
+        f.beforeWriting = [&c] { doc().projectSetting.symbolDatabas_A1[1] = c.library; };
+        const QString folder = f.createProject(name);
+        f.beforeWriting = {};
+        ASSERT_FALSE(folder.isEmpty());
+        f.shown = {};
+        services.librariesConfirmed = false;
+
+        EXPECT_FALSE(open_projekt(folder, name, false));
+
+        EXPECT_EQ(f.shown.errors.value(0), c.error);
+        if (c.error == 66) {
+            EXPECT_EQ(errorMsg().text1, huge);
+            EXPECT_EQ(errorMsg().text2, QString::number(symbib_max_stream_bytes >> 20));
+        }
+    }
+    // The program left the file as it was.
+    EXPECT_EQ(QFileInfo(huge).size(), symbib_max_stream_bytes + 1);
 }

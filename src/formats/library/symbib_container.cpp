@@ -197,10 +197,11 @@ qint64 indexedBlockEnd(int n, const IndexedBlock& block, bool& cut)
 // block must read whole and name its entry. Bytes between two blocks belong to no object; once
 // they outweigh the blocks read (beyond a small allowance) the stream is out of proportion to
 // what its index needs, and it is refused before it is inflated any further: a small file
-// whose index points far away cannot make the reader expand gigabytes. A stream that goes on
-// beyond its last block is damaged. The output grows in doubling steps, so the reading stays
-// linear in its size.
-std::optional<QByteArray> inflateIndexedStream(int n, const QByteArray& data)
+// whose index points far away cannot make the reader expand gigabytes. Nor can blocks that are
+// whole but huge: the output stops at symbib_max_stream_bytes, and a stream that needs more
+// is refused as `tooLarge`. A stream that goes on beyond its last block is damaged. The
+// output grows in doubling steps, so the reading stays linear in its size.
+std::optional<QByteArray> inflateIndexedStream(int n, const QByteArray& data, bool& tooLarge)
 {
     symbib_slot& slot = symbibSlot(n);
     const std::vector<IndexedBlock> blocks = indexedBlocks(slot);
@@ -213,7 +214,7 @@ std::optional<QByteArray> inflateIndexedStream(int n, const QByteArray& data)
     const auto inflateBeyond = [&](qint64 size) {
         if (z.output().size() > size || z.ended())
             return true;
-        limit = std::min(std::max(2 * limit, size + kInflateChunk), kMaxStreamSize);
+        limit = std::min(std::max(2 * limit, size + kInflateChunk), symbib_max_stream_bytes);
         return z.inflateUpTo(limit);
     };
     // Where `block` ends, inflating as far as reading it needs; -1 when it does not read.
@@ -226,7 +227,7 @@ std::optional<QByteArray> inflateIndexedStream(int n, const QByteArray& data)
             const qint64 end = indexedBlockEnd(n, block, cut);
             // The slot lets go of the output before it grows again, so it is never copied.
             slot.stream.clear();
-            if (end >= 0 || !cut || z.ended() || limit >= kMaxStreamSize)
+            if (end >= 0 || !cut || z.ended() || limit >= symbib_max_stream_bytes)
                 return end;
             if (!inflateBeyond(z.output().size()))
                 return -1;
@@ -240,8 +241,10 @@ std::optional<QByteArray> inflateIndexedStream(int n, const QByteArray& data)
         if (strayBytes > objectBytes + kInflateChunk)
             return std::nullopt;
         const qint64 end = blockEnd(block);
-        if (end < 0)
+        if (end < 0) {
+            tooLarge = !z.ended() && z.output().size() >= symbib_max_stream_bytes;
             return std::nullopt;
+        }
         objectBytes += end - block.position;
         next = std::max(next, end);
     }
@@ -273,7 +276,7 @@ bool blocksReadWhole(int n)
     return whole;
 }
 
-bool readContainer(int n, const QByteArray& bytes, bool compressed)
+bool readContainer(int n, const QByteArray& bytes, bool compressed, SymbibOpenFailure& failure)
 {
     ByteReader in(bytes);
     indexObjekt_record record0;
@@ -297,14 +300,20 @@ bool readContainer(int n, const QByteArray& bytes, bool compressed)
     if (!in.readBytes(in.remaining(), streamPart) || streamPart.isEmpty())
         return false;
     if (compressed) {
-        std::optional<QByteArray> inflated = inflateIndexedStream(n, streamPart);
-        if (!inflated)
+        bool tooLarge = false;
+        std::optional<QByteArray> inflated = inflateIndexedStream(n, streamPart, tooLarge);
+        if (!inflated) {
+            if (tooLarge)
+                failure = SymbibOpenFailure::TooLarge;
             return false;
+        }
         slot.stream = std::move(*inflated);
     } else {
         // The oldest containers store the stream without its leading byte.
-        if (streamPart.size() >= kMaxStreamSize)
+        if (streamPart.size() >= symbib_max_stream_bytes) {
+            failure = SymbibOpenFailure::TooLarge;
             return false;
+        }
         slot.stream = QByteArray(1, char(symbib_stream_first_byte)) + streamPart;
     }
     if (slot.stream.isEmpty() || quint8(slot.stream.at(0)) != symbib_stream_first_byte)
@@ -352,6 +361,29 @@ bool keepAsBackup(const QString& path, const QString& backup)
 bool replaceFile(const QString& source, const QString& target)
 {
     return std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData()) == 0;
+}
+
+bool loadContainerBytes(int n, const QByteArray& bytes, SymbibOpenFailure& failure)
+{
+    if (!symbib_valid_slot(n))
+        return false;
+    symbib_reset_slot(n);
+    ByteReader in(bytes);
+    indexObjekt_record record0;
+    if (!container_decode_record(in, record0) || record0.status != symbib_container_magic)
+        return false;
+    const std::array<qint32, 3> version { record0.alternativ, record0.streamPosition, record0.info_symID };
+    if (!container_version_accepted(version))
+        return false;
+    const bool compressed = container_version_compressed(version);
+    bool ok = readContainer(n, bytes, compressed, failure);
+    if (ok && !compressed)
+        ok = symbib_convert_old_header(n) && positionsInside(symbibSlot(n));
+    // A compressed stream had its blocks read while it was inflated.
+    ok = ok && (compressed || blocksReadWhole(n));
+    if (!ok)
+        symbib_reset_slot(n);
+    return ok;
 }
 
 } // namespace
@@ -437,38 +469,39 @@ bool container_slot_is_current(const QString& path, int n)
         && r->start_E1[5] == e.start_E1[5] && r->revision == e.revision;
 }
 
-bool symbib_load_container_bytes(int n, const QByteArray& bytes)
+bool symbib_load_container_bytes(int n, const QByteArray& bytes, SymbibOpenFailure* failure)
 {
-    if (!symbib_valid_slot(n))
-        return false;
-    symbib_reset_slot(n);
-    ByteReader in(bytes);
-    indexObjekt_record record0;
-    if (!container_decode_record(in, record0) || record0.status != symbib_container_magic)
-        return false;
-    const std::array<qint32, 3> version { record0.alternativ, record0.streamPosition, record0.info_symID };
-    if (!container_version_accepted(version))
-        return false;
-    const bool compressed = container_version_compressed(version);
-    bool ok = readContainer(n, bytes, compressed);
-    if (ok && !compressed)
-        ok = symbib_convert_old_header(n) && positionsInside(symbibSlot(n));
-    // A compressed stream had its blocks read while it was inflated.
-    ok = ok && (compressed || blocksReadWhole(n));
-    if (!ok)
-        symbib_reset_slot(n);
-    return ok;
+    SymbibOpenFailure why = SymbibOpenFailure::NotRead;
+    const bool loaded = loadContainerBytes(n, bytes, why);
+    if (failure)
+        *failure = loaded ? SymbibOpenFailure::None : why;
+    return loaded;
 }
 
-bool symbib_open_slot(int n, const QString& path, bool force)
+bool symbib_open_slot(int n, const QString& path, bool force, SymbibOpenFailure* failure)
 {
+    if (failure)
+        *failure = symbib_valid_slot(n) ? SymbibOpenFailure::None : SymbibOpenFailure::NotRead;
     if (!symbib_valid_slot(n))
         return false;
     if (!force && container_slot_is_current(path, n))
         return true;
-    symbib_reset_slot(n);
+    // Deflate never makes a stream much smaller than its file: a file past the bound holds a
+    // stream past it, and is not read at all.
+    if (container_get_file_size(path) > symbib_max_stream_bytes) {
+        symbib_reset_slot(n);
+        if (failure)
+            *failure = SymbibOpenFailure::TooLarge;
+        return false;
+    }
     const std::optional<ByteReader> file = path.isEmpty() ? std::nullopt : ByteReader::fromFile(path);
-    if (!file || !symbib_load_container_bytes(n, file->data()))
+    if (!file) {
+        symbib_reset_slot(n);
+        if (failure)
+            *failure = SymbibOpenFailure::NotRead;
+        return false;
+    }
+    if (!symbib_load_container_bytes(n, file->data(), failure))
         return false;
     symbib_slot& slot = symbibSlot(n);
     slot.slotFileName = path;
