@@ -400,7 +400,7 @@ bool Conversion::run()
     clear_project_lists();
     const std::optional<QByteArray> settings = readFile(m_files.settings());
     advance();
-    if (!settings || settings->size() < kSettingsSize119)
+    if (!settings || !check_v1_settings_size(m_files.settings(), settings->size(), kSettingsSize119))
         return false;
     projectSetting_Memory& ps = doc().projectSetting;
     set_default_project_settings(ps);

@@ -164,6 +164,20 @@ void note_v1_cut_record_file(const QString& path, qsizetype size, int recordSize
         v1_cut_record_files() << path;
 }
 
+std::optional<V1CutSettings>& v1_cut_settings_file()
+{
+    static std::optional<V1CutSettings> file;
+    return file;
+}
+
+bool check_v1_settings_size(const QString& path, qint64 size, qint64 recordSize)
+{
+    if (size >= recordSize)
+        return true;
+    v1_cut_settings_file() = V1CutSettings { path, size, recordSize };
+    return false;
+}
+
 namespace
 {
 
@@ -225,6 +239,7 @@ V1UpgradeResult run_project_upgrade_v1(const V1ProjectFiles& files)
     if (version->major != 1)
         return V1UpgradeResult::NothingToDo;
     v1_cut_record_files().clear();
+    v1_cut_settings_file().reset();
     finish_interrupted_upgrade_step(files);
     version = read_v1_version(files.settings());
     if (!version)

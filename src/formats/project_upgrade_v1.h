@@ -53,6 +53,19 @@ QStringList& v1_cut_record_files();
 // Notes `path` when `size` bytes after `headerBytes` are no whole number of records.
 void note_v1_cut_record_file(const QString& path, qsizetype size, int recordSize, int headerBytes = 0);
 
+// The settings file an upgrade found shorter than the settings record of its version: the
+// upgrade stopped there, before it rewrote anything of that step. Its size and the record's.
+struct V1CutSettings {
+    QString path;
+    qint64 size = 0;
+    qint64 recordSize = 0;
+};
+// Set by the step or conversion that found it; emptied when an upgrade starts.
+std::optional<V1CutSettings>& v1_cut_settings_file();
+// Notes the settings file `path` of `size` bytes as cut when it is shorter than `recordSize`;
+// true when it is whole.
+bool check_v1_settings_size(const QString& path, qint64 size, qint64 recordSize);
+
 // Runs every step from the settings file's version up to 1.1.9, then reads the 1.1.9 files
 // into the (emptied) store. A 1.2.x project only loses the list caches of its list pages.
 // Before anything is changed the project's files are copied into v1_originals_folder (a copy

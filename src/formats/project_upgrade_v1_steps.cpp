@@ -326,7 +326,7 @@ bool run_v1_step(const V1Step& step, const V1ProjectFiles& files, const std::fun
     const QByteArray old = settingsFile.read(step.oldSettingsSize);
     settingsFile.close();
     // A settings record shorter than its version's size is damaged: nothing is rewritten.
-    if (old.size() < step.oldSettingsSize)
+    if (!check_v1_settings_size(files.settings(), old.size(), step.oldSettingsSize))
         return false;
     QByteArray record = step.settings(old);
     putI32(record, 0, step.to.major);

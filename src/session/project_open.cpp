@@ -11,6 +11,7 @@
 #include "model/e_global.h"
 #include "model/error_service.h"
 #include "model/file_helpers.h"
+#include "model/language_texts.h"
 #include "model/lista_table.h"
 #include "model/program_settings.h"
 #include "model/progress_service.h"
@@ -217,6 +218,12 @@ bool judgeVersion(const QString& projectPath, const QString& folder, const QStri
                 }
             } else if (result == 0) {
                 ok = false;
+                // A settings record cut short is the one failure the upgrade can name.
+                errorMsg().text3.clear();
+                if (const std::optional<V1CutSettings>& cut = v1_cut_settings_file())
+                    errorMsg().text3 = lang_get_text_params(12948, programSettings().languageIndex,
+                        QDir::toNativeSeparators(cut->path), QString::number(cut->size),
+                        QString::number(cut->recordSize));
                 errorMsg().visa(105);
             }
         }

@@ -432,17 +432,25 @@ TEST_F(SessionFlows, ARefusedOpenOfAnOldProjectChangesNothingOnDisk)
         for (const char* sub : { "Backup", "qlaOutput", "pdfOutput", "dxfOutput", "xlsOutput" })
             ASSERT_TRUE(QDir(folder + QLatin1String(sub)).removeRecursively());
         const QString settings = folder + name + QStringLiteral(".qlp");
+        const qint64 cutSize = QFileInfo(settings).size() / 2;
         if (c.cutSettings) {
-            ASSERT_TRUE(QFile::resize(settings, QFileInfo(settings).size() / 2));
+            ASSERT_TRUE(QFile::resize(settings, cutSize));
         }
         const std::map<QString, QByteArray> before = folderTree(folder);
         f.shown = {};
         f.questionAnswer = c.answer;
+        errorMsg().text3 = QStringLiteral("from an earlier message");
 
         EXPECT_FALSE(open_projekt(folder, name, false));
 
         EXPECT_EQ(f.shown.questions, QList<int> { 65 });
         EXPECT_EQ(f.shown.errors, c.errors);
+        // The failed upgrade names its cause: the settings file, what it holds and what it lacks.
+        if (c.cutSettings) {
+            const QString cause = errorMsg().text3;
+            EXPECT_TRUE(cause.contains(QDir::toNativeSeparators(settings))) << cause.toStdString();
+            EXPECT_TRUE(cause.contains(QStringLiteral(" %1 ").arg(cutSize))) << cause.toStdString();
+        }
         EXPECT_EQ(folderTree(folder), before);
         QDir(folder).removeRecursively();
     }
