@@ -603,8 +603,8 @@ qint32 loadedCount(qint32 listId, qint32& magic)
 
 // Encodes the header and rows of `table` as the file of list `listId` into `w`, with a step
 // per row; false when a row cannot be stored or the sink fails.
-bool encodeFile(
-    FileBytes& w, const ListaTable& table, qint32 listId, qint32 count, qint32 projID, const ListaFileStep& step)
+bool encodeFile(FileBytes& w, const ListaTable& table, qint32 listId, qint32 count, qint32 projID,
+    const ListaFileStep& step)
 {
     const int rows = table.rowCount();
     // The header: magic, project, list id, first count and, for the lists with two row kinds
@@ -654,11 +654,12 @@ bool writeTableFile(
     if (path.isEmpty())
         return false;
     FileReplacement file(path);
-    if (!file.open())
-        return false;
     FileBytes bytes([&](const char* data, qsizetype size) { return file.append(data, size, step); });
-    return encodeFile(bytes, table, listId, count, doc().projectSetting.projID, step) && file.finish()
+    const bool written = file.open()
+        && encodeFile(bytes, table, listId, count, doc().projectSetting.projID, step) && file.finish()
         && file.commit();
+    listaTables().lista_writeFailure = written ? FileFailure {} : FileFailure { path, file.error() };
+    return written;
 }
 
 } // namespace
@@ -706,7 +707,8 @@ qint32 decode_lista_file(
         first.reset();
     bool ok = readRows(r, count, first, translated, projID, fileMagic, listId, step);
     if (ok && isCompanyList(listId))
-        ok = readRows(r, secondCount, rowFormat(listId, true, 1), translated, projID, fileMagic, listId, step);
+        ok = readRows(
+            r, secondCount, rowFormat(listId, true, 1), translated, projID, fileMagic, listId, step);
     if (ok)
         ok = r.i32() == listaFile_endMark && r.ok();
     if (!ok) {

@@ -10,6 +10,7 @@
 #include "lists/lista_sort.h"
 #include "lists/lista_walk.h"
 #include "model/error_service.h"
+#include "model/file_helpers.h"
 #include "model/language_texts.h"
 #include "model/lista_table.h"
 #include "model/number_helpers.h"
@@ -26,6 +27,7 @@
 #include "render/status_panels.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <exception>
 #include <set>
 
@@ -122,10 +124,21 @@ bool saveStepped(qint32 row, qint32 type, bool showProgress)
     return save_lista_file(row, type, [&saving] { saving.step(); });
 }
 
+// Error 21's inserts: the list page file whose write failed and the system's reason. A failure
+// that wrote nothing names the page's file and says its rows could not be stored.
+void setWriteFailureInserts(qint32 pageRow, qint32 type)
+{
+    const FileFailure& failure = listaTables().lista_writeFailure;
+    const QString path = failure.path.isEmpty() ? lista_file_name(pageRow, type) : failure.path;
+    errorMsg().text1 = QDir::toNativeSeparators(path);
+    errorMsg().text2 = file_failure_reason(failure.code);
+}
+
 ListaOutcome generateChecked(
     qint32 listType, qint32 row, bool checkOnly, bool contentsFlag, bool showProgress, qint32& error)
 {
     const QDateTime t0 = QDateTime::currentDateTime();
+    listaTables().lista_writeFailure = {};
     // A list's cells look their texts up by the thousand; no language file changes meanwhile.
     const LanguagePairHeld languageHeld;
     error = kErrorGenerate;
@@ -146,8 +159,12 @@ ListaOutcome generateChecked(
         return outcome;
     }
     if (outcome != ListaOutcome::done) {
-        // The generator has told what went wrong; a cancel is told here.
-        error = outcome == ListaOutcome::cancelled ? kErrorGenerationCancelled : 0;
+        // The generator has told what went wrong, but for a cancel and for a list page file it
+        // could not write, which are told here.
+        if (outcome == ListaOutcome::cancelled)
+            error = kErrorGenerationCancelled;
+        else
+            error = listaTables().lista_writeFailure.path.isEmpty() ? 0 : kErrorSort;
         keepPreviousList(row, before);
         return outcome;
     }
@@ -195,6 +212,8 @@ ListaOutcome generate_lista_outcome(
         const bool inRun = ListaRunProgress::running();
         if (inRun)
             window.pausForm();
+        if (error == kErrorSort)
+            setWriteFailureInserts(pageRow, listType != 0 ? listType : get_pageSummary(pageRow).typ);
         errorMsg().visa(error);
         if (inRun)
             window.reShowForm();
@@ -354,8 +373,15 @@ qint32 create_lista_page(qint32 listType, qint32 inst, qint32 loc, qint32 func)
     return row;
 }
 
+void show_lista_write_error(qint32 pageRow)
+{
+    setWriteFailureInserts(pageRow, get_pageSummary(pageRow).typ);
+    errorMsg().visa(kErrorSort);
+}
+
 bool resort_lista_page(qint32 pageRow)
 {
+    listaTables().lista_writeFailure = {};
     const qint32 type = get_pageSummary(pageRow).typ;
     if (!is_lista_type(type))
         return false;

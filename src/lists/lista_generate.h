@@ -44,6 +44,9 @@ qint32 create_lista_page(qint32 listType, qint32 inst, qint32 loc, qint32 func);
 // cancelled sort leaves the list page file as it was. The engraving list, which is put in order
 // as it is built, is generated again. False when the sort, the generation or the file failed.
 bool resort_lista_page(qint32 pageRow);
+// Error 21 for list page `pageRow`: the list page file that could not be written (the one whose
+// write failed last) and the system's reason.
+void show_lista_write_error(qint32 pageRow);
 // Writes listaTable as the list page file of page `pageRow`; `step` as the file writer's.
 bool save_lista_file(qint32 pageRow, qint32 listType, const std::function<void()>& step = {});
 // Whether an object at (oi, ol, of) belongs on a list page at (li, ll, lf).

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/translation_array.h"
+#include "platform/files.h"
 
 #include <QList>
 #include <QString>
@@ -216,6 +217,10 @@ struct ListaTables {
     // Rows of the cable list sub-tables A and B read last.
     qint32 lista_rowCountA = 0;
     qint32 lista_rowCountB = 0;
+    // The list page file whose write failed last and the system's error number (0: a row the
+    // format cannot store), for the message that names them; an empty path when the last
+    // write went through.
+    FileFailure lista_writeFailure;
 };
 
 ListaTables& listaTables();

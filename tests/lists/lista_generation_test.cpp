@@ -15,6 +15,8 @@
 #include "make_example/example_project.h"
 #include "model/circuit_analysis_service.h"
 #include "model/column_store.h"
+#include "model/error_service.h"
+#include "model/file_helpers.h"
 #include "model/open_page.h"
 #include "model/program_settings.h"
 #include "model/progress_service.h"
@@ -41,10 +43,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cerrno>
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <set>
-#include <gtest/gtest.h>
 
 namespace
 {
@@ -299,8 +302,8 @@ TEST_F(ListaGenerationTest, SortsTextKeysInTheLocalesOrderWhereEqualTextsGoByThe
     const struct {
         const char* text;
         int number;
-    } rows[] = { { "z", 0 }, { "b", 0 }, { "a\xCC\x81", 2 }, { "\xC3\xA4", 0 }, { "\xC3\xA1", 1 },
-        { "A", 0 } };
+    } rows[]
+        = { { "z", 0 }, { "b", 0 }, { "a\xCC\x81", 2 }, { "\xC3\xA4", 0 }, { "\xC3\xA1", 1 }, { "A", 0 } };
     clear_listaTable();
     for (int copy = 0; copy < 4; ++copy) {
         for (size_t i = 0; i < std::size(rows); ++i) {
@@ -719,4 +722,43 @@ TEST(ListaCheck, TheCheckRepaintsItsBarWhileItChecksTheLists)
     // it there again while its rows are walked.
     for (const int list : { componentList, placementList })
         EXPECT_GT(std::count(painted.begin(), painted.end(), list - 1), 1) << list;
+}
+
+// A list page file that cannot be written is named in the message with the system's reason,
+// whether the driver writes it (the revision list) or the list's own generator (the engraving
+// and cable lists); the page keeps its previous count.
+TEST_F(ListaGenerationTest, AListFileThatCannotBeWrittenIsNamedWithTheReason)
+{
+    addMark(QStringLiteral("A"), m_drawing);
+    makeLibrary(1);
+    for (const qint32 type : { 14, 15, 12 }) {
+        SCOPED_TRACE(type);
+        int page = m_list;
+        if (type != 14) {
+            page = addTestPage({ 0, 0, 0, 10 + type, type });
+            pageSummary list = get_pageSummary(page);
+            list.header_bibID = makeListTemplate(1, type, 20, 0, false);
+            put_pageSummary(page, list, false);
+        }
+        const qint32 countBefore = get_pageSummary(page).lista_Antal;
+        // Where the file goes, a folder: as on a read-only or full disk, the write fails.
+        QStringList blocked;
+        for (const qint32 id : { type, kListaIdCableA })
+            blocked << lista_file_name(page, id);
+        for (const QString& path : blocked)
+            ASSERT_TRUE(QDir().mkpath(path));
+        ScopedMessageWindows messages;
+        errorMsg().text1.clear();
+
+        EXPECT_EQ(generate_lista(type, page, false, false, false, false), 0);
+
+        EXPECT_EQ(messages.errors, QList<int> { 21 });
+        EXPECT_TRUE(blocked.contains(QDir::fromNativeSeparators(errorMsg().text1)))
+            << errorMsg().text1.toStdString();
+        EXPECT_EQ(errorMsg().text2, file_failure_reason(EISDIR));
+        EXPECT_EQ(get_pageSummary(page).lista_Antal, countBefore);
+        for (const QString& path : blocked)
+            ASSERT_TRUE(QDir(path).removeRecursively());
+    }
+    symbib_reset_state();
 }

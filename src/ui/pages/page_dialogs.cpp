@@ -124,7 +124,7 @@ void lista_properties_dialog(int row, int type)
         // The page keeps its place in the tree while its rows are sorted: a table of pages
         // orders its own sheets by it.
         if (form.sortNeed && !resort_lista_page(row))
-            errorMsg().visa(21);
+            show_lista_write_error(row);
         delete_page_node(row);
         add_page_node(row);
         sort_projektMMTree();
