@@ -3,17 +3,15 @@
 #pragma once
 
 #include "formats/archive_restore.h"
+#include "model/file_helpers.h"
 
 #include <QSet>
 
 class ArchiveItemList
 {
 public:
-    // Converted rows are larger than the items they are read from; the restored files of one
-    // archive never come near this.
-    static constexpr qint64 kMaxConvertedBytes = qint64(512) << 20;
-
-    // False when the path is there already or the converted bytes would pass the bound.
+    // False when the path is there already or the converted bytes would pass the bound (a
+    // fault of its own kind).
     bool add(const QString& relativePath, const QByteArray& bytes, bool converted, qint32 librarySlot = 0,
         bool fontFile = false)
     {
@@ -21,17 +19,40 @@ public:
             return false;
         if (converted) {
             m_converted += bytes.size();
-            if (m_converted > kMaxConvertedBytes)
-                return false;
+            if (m_converted > kMaxConvertedArchiveBytes)
+                return refuse({ ArchiveFaultKind::TooLarge, {}, 0 });
         }
         m_paths.insert(relativePath);
         items.append({ relativePath, bytes, librarySlot, fontFile });
         return true;
     }
 
+    // Whether a name the archive gives can be a file name inside the project folder; false,
+    // and the fault kept, when it could lead elsewhere.
+    bool plainName(const QString& name)
+    {
+        return is_plain_file_name(name) || refuse({ ArchiveFaultKind::NameNotPlain, name, 0 });
+    }
+
+    // Gives the reason of a refusal to `fault` (when asked): the first fault of its own kind,
+    // else a damage found where the reading stopped, at `position`.
+    void tell(ArchiveFault* fault, qint64 position) const
+    {
+        if (fault)
+            *fault = m_fault.value_or(ArchiveFault { ArchiveFaultKind::Damaged, {}, position });
+    }
+
     QList<ArchiveItem> items;
 
 private:
+    bool refuse(const ArchiveFault& fault)
+    {
+        if (!m_fault)
+            m_fault = fault;
+        return false;
+    }
+
+    std::optional<ArchiveFault> m_fault;
     QSet<QString> m_paths;
     qint64 m_converted = 0;
 };

@@ -122,7 +122,7 @@ bool readPictureSection(StreamItems& items)
     quint8 marker = in.u8();
     while (in.ok() && marker == kArchivePictureStart) {
         const QString name = in.string16();
-        if (!in.ok() || !is_plain_file_name(name)) {
+        if (!in.ok() || !items.list.plainName(name)) {
             in.fail();
             return false;
         }
@@ -188,7 +188,7 @@ ArchiveFamily archive_family(const ArchiveVersion& v)
     return ArchiveFamily::Rejected;
 }
 
-std::optional<ArchiveContents> read_stream_archive(const QByteArray& image)
+std::optional<ArchiveContents> read_stream_archive(const QByteArray& image, ArchiveFault* fault)
 {
     const std::optional<ArchiveVersion> version = archive_version_of(image);
     if (!version || archive_family(*version) != ArchiveFamily::StreamArchive)
@@ -199,14 +199,15 @@ std::optional<ArchiveContents> read_stream_archive(const QByteArray& image)
     ArchiveContents contents;
     contents.withLibraries = items.flag();
     contents.projectName = in.string16();
-    if (!in.ok() || !is_plain_file_name(contents.projectName))
-        return std::nullopt;
-    const bool read = items.embedded(contents.projectName + projectExtension, kArchiveProjectFileTag)
+    const bool read = in.ok() && items.list.plainName(contents.projectName)
+        && items.embedded(contents.projectName + projectExtension, kArchiveProjectFileTag)
         && readPageSection(items) && readPictureSection(items)
         && (!contents.withLibraries || readLibrarySection(items, contents.projectName))
         && items.expectI32(kArchiveEndValue);
-    if (!read)
+    if (!read) {
+        items.list.tell(fault, in.pos());
         return std::nullopt;
+    }
     contents.items = std::move(items.list.items);
     return contents;
 }
@@ -246,11 +247,11 @@ QByteArray encode_restore_info(const RestoreInfo& info)
     return bytes;
 }
 
-bool write_restore_info(const QString& folder, const RestoreInfo& info)
+bool write_restore_info(const QString& folder, const RestoreInfo& info, int* error)
 {
     if (info.isEmpty())
         return true;
-    return writeFileAtomically(restore_info_path(folder), encode_restore_info(info));
+    return writeFileAtomically(restore_info_path(folder), encode_restore_info(info), error);
 }
 
 bool parse_restore_info_line(const QString& line, QChar& code, QString& value)

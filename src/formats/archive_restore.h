@@ -24,8 +24,11 @@ struct ArchiveVersion {
 // The version bytes after the start byte "{"; nullopt when the file cannot be read or does
 // not begin with "{" (no archive).
 std::optional<ArchiveVersion> read_archive_version(const QString& path);
-// The largest archive a restore reads into memory; a larger file is refused before it is read.
+// The largest archive a restore takes; a larger file is refused before it is read.
 inline constexpr qint64 kMaxArchiveBytes = qint64(1) << 30;
+// The most the files converted from an older archive's rows may take together: converted rows
+// are larger than the items they are read from, and no real archive's come near this.
+inline constexpr qint64 kMaxConvertedArchiveBytes = qint64(512) << 20;
 std::optional<ArchiveVersion> archive_version_of(const QByteArray& image);
 // "major.minor.patch" in decimal.
 QString archive_version_text(const ArchiveVersion& version);
@@ -47,6 +50,16 @@ struct ArchiveItem {
     bool fontFile = false;
 };
 
+// Why a reader refused an archive: a name that is no plain file name (it could lead out of the
+// project folder), files that would pass the bound on converted bytes, or any other damage
+// (an entry cut short, a wrong tag or marker, a name given twice).
+enum class ArchiveFaultKind { Damaged, NameNotPlain, TooLarge };
+struct ArchiveFault {
+    ArchiveFaultKind kind = ArchiveFaultKind::Damaged;
+    QString name; // NameNotPlain: the name as the archive gives it
+    qint64 position = 0; // Damaged: the byte of the archive where the reading stopped
+};
+
 struct ArchiveContents {
     QString projectName;
     bool withLibraries = false;
@@ -57,19 +70,21 @@ struct ArchiveContents {
 // Reads a whole stream archive (versions 2.x). The items point into `image`.
 // nullopt for any fault: a read past the end, a wrong tag or marker, a negative size, a
 // page sub-kind the layout does not know, a project or picture name that is not a plain file
-// name or a file name given twice. What follows the end value is not read.
-std::optional<ArchiveContents> read_stream_archive(const QByteArray& image);
+// name or a file name given twice. What follows the end value is not read. `fault` (when given)
+// gets the reason of a refusal, as do the other readers'.
+std::optional<ArchiveContents> read_stream_archive(const QByteArray& image, ArchiveFault* fault = nullptr);
 
 // Reads a whole file archive of versions 1.2.0 to 1.2.10: the project file, the pages' list
 // and undo files (their rows converted item by item into the fixed-size records of the list
 // files of that version), the pictures, the libraries and the font file; nullopt for any fault
 // and for every other version.
-std::optional<ArchiveContents> read_file_archive(const QByteArray& image);
+std::optional<ArchiveContents> read_file_archive(const QByteArray& image, ArchiveFault* fault = nullptr);
 // Reads a whole file archive of versions 1.0.3 to 1.1.9 into the typed files of its version:
 // the settings record (which names the library restored beside it, in the project folder the
 // restore into `directory` creates), a table per record family, the page list with the pages'
 // own files, the pictures, the library and the font file; nullopt for any fault.
-std::optional<ArchiveContents> read_typed_archive(const QByteArray& image, const QString& directory);
+std::optional<ArchiveContents> read_typed_archive(
+    const QByteArray& image, const QString& directory, ArchiveFault* fault = nullptr);
 
 // The project folder the restore of project `name` into `directory` creates.
 QString restore_project_folder(const QString& directory, const QString& name);
@@ -93,8 +108,9 @@ inline constexpr int kRestoredListPagesMax = 1000;
 QString restore_info_path(const QString& folder);
 QByteArray encode_restore_info(const RestoreInfo& info);
 // Writes the file into the project folder (trailing "/"); nothing is written when there is
-// nothing to hand over. False when the file cannot be written.
-bool write_restore_info(const QString& folder, const RestoreInfo& info);
+// nothing to hand over. False when the file cannot be written, with the system's error number
+// to `error` when given.
+bool write_restore_info(const QString& folder, const RestoreInfo& info, int* error = nullptr);
 
 // Splits one line: a line of more than 3 characters of the form "[c]value" with c one of
 // 1-9, a, f, g gives c and value; any other line gives false.

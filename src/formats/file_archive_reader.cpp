@@ -34,7 +34,7 @@ bool readPictureSection(FileItems& items)
     quint8 marker = in.u8();
     while (in.ok() && marker == kArchivePictureStart) {
         const QString name = QString::fromLatin1(items.string());
-        if (!in.ok() || !is_plain_file_name(name)
+        if (!in.ok() || !items.list.plainName(name)
             || !items.embedded(QStringLiteral("Bitmap/") + name, kArchivePictureTag))
             return items.fail();
         marker = in.u8();
@@ -62,7 +62,7 @@ bool readLibrarySection(FileItems& items, const QString& name)
 
 } // namespace
 
-std::optional<ArchiveContents> read_file_archive(const QByteArray& image)
+std::optional<ArchiveContents> read_file_archive(const QByteArray& image, ArchiveFault* fault)
 {
     const std::optional<ArchiveVersion> version = archive_version_of(image);
     if (!version || archive_family(*version) != ArchiveFamily::FileArchive || version->minor != 2)
@@ -74,16 +74,16 @@ std::optional<ArchiveContents> read_file_archive(const QByteArray& image)
     contents.withLibraries = items.flag();
     const bool withFont = items.flag();
     contents.projectName = QString::fromLatin1(items.string());
-    if (!in.ok() || !is_plain_file_name(contents.projectName))
-        return std::nullopt;
     const QString& name = contents.projectName;
-    const bool read = items.embedded(name + projectExtension, kArchiveProjectFileTag)
-        && readPageSection(items) && readPictureSection(items)
-        && (!contents.withLibraries || readLibrarySection(items, name))
+    const bool read = in.ok() && items.list.plainName(name)
+        && items.embedded(name + projectExtension, kArchiveProjectFileTag) && readPageSection(items)
+        && readPictureSection(items) && (!contents.withLibraries || readLibrarySection(items, name))
         && (!withFont || items.embedded(name + QStringLiteral(".qlf"), kArchiveFontFileTag, 0, true))
         && items.expectI32(kArchiveEndValue);
-    if (!read)
+    if (!read) {
+        items.list.tell(fault, in.pos());
         return std::nullopt;
+    }
     contents.items = std::move(items.list.items);
     contents.listPages = std::move(items.listPages);
     return contents;

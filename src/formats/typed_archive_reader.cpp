@@ -239,7 +239,7 @@ bool readTexts(FileItems& items, const QString& name)
     for (const QString& picture : std::as_const(pictures)) {
         if (picture.isEmpty())
             continue; // no file for a picture without a name
-        if (!is_plain_file_name(picture) || !items.embedded(QStringLiteral("Bitmap/") + picture, kTextTag))
+        if (!items.list.plainName(picture) || !items.embedded(QStringLiteral("Bitmap/") + picture, kTextTag))
             return items.fail();
     }
     return items.ok();
@@ -307,7 +307,8 @@ bool stampLibrary105(FileItems& items, const QString& name)
 
 } // namespace
 
-std::optional<ArchiveContents> read_typed_archive(const QByteArray& image, const QString& directory)
+std::optional<ArchiveContents> read_typed_archive(
+    const QByteArray& image, const QString& directory, ArchiveFault* fault)
 {
     const std::optional<ArchiveVersion> version = archive_version_of(image);
     if (!version || archive_family(*version) != ArchiveFamily::FileArchive || version->minor > 1)
@@ -319,8 +320,10 @@ std::optional<ArchiveContents> read_typed_archive(const QByteArray& image, const
     contents.withLibraries = items.flag();
     const bool withFont = items.flag();
     contents.projectName = QString::fromLatin1(items.string());
-    if (!in.ok() || !is_plain_file_name(contents.projectName))
+    if (!in.ok() || !items.list.plainName(contents.projectName)) {
+        items.list.tell(fault, in.pos());
         return std::nullopt;
+    }
     const QString& name = contents.projectName;
     const QString folder = restore_project_folder(directory, name) + QLatin1Char('/');
     const Tables& t = tables();
@@ -347,8 +350,10 @@ std::optional<ArchiveContents> read_typed_archive(const QByteArray& image, const
             || (read_archive_library(items, name, 0) && (!stamped || stampLibrary105(items, name))))
         && (!withFont || items.embedded(name + QStringLiteral(".qlf"), kArchiveFontFileTag))
         && items.expectI32(kArchiveEndValue);
-    if (!read)
+    if (!read) {
+        items.list.tell(fault, in.pos());
         return std::nullopt;
+    }
     contents.items = std::move(items.list.items);
     return contents;
 }

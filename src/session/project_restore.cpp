@@ -1,17 +1,24 @@
-// Restoring a project from an archive: the archive is read and checked whole, then its files
-// are written into a new project folder, which goes again when the restore fails or is
-// cancelled.
+// Restoring a project from an archive: the archive is judged whole from its entries' heads,
+// then its files are copied piece by piece into a new project folder, which goes again when
+// the restore fails or is cancelled. A refusal says why.
 #include "session/project_restore.h"
 
 #include "formats/archive_restore.h"
 #include "model/e_global.h"
 #include "model/error_service.h"
+#include "model/file_helpers.h"
+#include "model/language_texts.h"
+#include "model/program_settings.h"
 #include "model/progress_service.h"
 #include "platform/files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 namespace
 {
@@ -21,28 +28,156 @@ const QStringList restoreSubFolders
     = { QStringLiteral("dxfOutput"), QStringLiteral("Bitmap"), QStringLiteral("pdfOutput"),
           QStringLiteral("Data"), QStringLiteral("qlaOutput"), QStringLiteral("xlsOutput") };
 
-RestoreResult fail(const QString& archivePath, const QString& versionText = {})
+QString reasonText(int number, const QString& first, const QString& second = {})
+{
+    return lang_get_text_params(number, programSettings().languageIndex, first, second);
+}
+
+// Why a restore failed: the file or folder and the system's reason.
+QString fileNotWritten(const QString& path, int code)
+{
+    return reasonText(12946, QDir::toNativeSeparators(path), file_failure_reason(code));
+}
+
+QString folderNotCreated(const QString& path, int code)
+{
+    return reasonText(12947, QDir::toNativeSeparators(path), file_failure_reason(code));
+}
+
+QString megabytes(qint64 bytes)
+{
+    return QString::number(bytes >> 20);
+}
+
+// The reason a reader gave for refusing the archive.
+QString faultText(const ArchiveFault& fault)
+{
+    switch (fault.kind) {
+    case ArchiveFaultKind::NameNotPlain:
+        return reasonText(12942, fault.name);
+    case ArchiveFaultKind::TooLarge:
+        return reasonText(12941, megabytes(kMaxConvertedArchiveBytes));
+    case ArchiveFaultKind::Damaged:
+        break;
+    }
+    return reasonText(12943, QString::number(fault.position));
+}
+
+// Error 52: text1 the archive, text2 the version of an archive of a version no restore reads,
+// text3 the reason.
+RestoreResult fail(const QString& archivePath, const QString& reason, const QString& versionText = {})
 {
     errorMsg().text1 = archivePath;
     errorMsg().text2 = versionText;
+    errorMsg().text3 = reason;
     errorMsg().visa(kArchiveRestoreError);
     return RestoreResult::Failed;
 }
 
-// Creates the sub-folders of the new project folder.
-bool createSubFolders(const QString& folder)
+// Creates one folder that must not be there yet; false with the system's error number.
+bool createFolder(const QString& path, int& code)
 {
-    QDir dir;
-    for (const QString& sub : restoreSubFolders) {
-        if (!dir.mkdir(folder + QLatin1Char('/') + sub))
+    std::error_code error;
+    if (std::filesystem::create_directory(
+            std::filesystem::path(QFile::encodeName(path).toStdString()), error))
+        return true;
+    // No error code means the folder was there already.
+    code = error ? error.value() : EEXIST;
+    return false;
+}
+
+// The archive's bytes as the readers see them: the file mapped into memory, so that only the
+// pages a reader looks at (the heads of the entries and the rows it converts) are read, never
+// the embedded files themselves, which the restore copies from the file a piece at a time.
+class ArchiveImage
+{
+public:
+    explicit ArchiveImage(QFile& file)
+        : m_file(file)
+    {
+        uchar* data = file.size() > 0 ? file.map(0, file.size()) : nullptr;
+        if (data)
+            m_image = QByteArray::fromRawData(reinterpret_cast<const char*>(data), file.size());
+    }
+    ~ArchiveImage()
+    {
+        if (!m_image.isNull())
+            m_file.unmap(reinterpret_cast<uchar*>(const_cast<char*>(m_image.constData())));
+    }
+    ArchiveImage(const ArchiveImage&) = delete;
+    ArchiveImage& operator=(const ArchiveImage&) = delete;
+
+    bool mapped() const { return !m_image.isNull(); }
+    const QByteArray& bytes() const { return m_image; }
+
+    // Where `item`'s bytes start in the archive when they are the archive's own, else -1 (the
+    // bytes of a converted file).
+    qint64 offsetOf(const ArchiveItem& item) const
+    {
+        const char* begin = m_image.constData();
+        const char* at = item.bytes.constData();
+        if (item.bytes.isEmpty() || at < begin || at >= begin + m_image.size())
+            return -1;
+        return at - begin;
+    }
+
+private:
+    QFile& m_file;
+    QByteArray m_image;
+};
+
+// Copies `size` bytes from `offset` of the archive into the new file `path`, a piece at a time,
+// as writeNewFileAtomically writes a file: nothing is left of it when the copy fails.
+bool copyArchivePart(QFile& archive, qint64 offset, qint64 size, const QString& path, int& code)
+{
+    if (QFileInfo::exists(path) || isSymbolicLink(path)) {
+        code = EEXIST;
+        return false;
+    }
+    FileReplacement out(path);
+    if (!out.open() || !archive.seek(offset)) {
+        code = out.error() != 0 ? out.error() : EIO;
+        return false;
+    }
+    QByteArray piece(qsizetype(std::min<qint64>(size, kFileWritePieceBytes)), Qt::Uninitialized);
+    for (qint64 left = size; left > 0;) {
+        const qint64 read = archive.read(piece.data(), std::min<qint64>(left, piece.size()));
+        // An archive that shrank since it was judged is not read on.
+        if (read <= 0) {
+            code = EIO;
             return false;
+        }
+        if (!out.append(piece.constData(), qsizetype(read))) {
+            code = out.error();
+            return false;
+        }
+        left -= read;
+    }
+    if (!out.finish() || !out.commit()) {
+        code = out.error();
+        return false;
+    }
+    return true;
+}
+
+// Creates the sub-folders of the new project folder; the reason of a failure to `reason`.
+bool createSubFolders(const QString& folder, QString& reason)
+{
+    for (const QString& sub : restoreSubFolders) {
+        const QString path = folder + QLatin1Char('/') + sub;
+        int code = 0;
+        if (!createFolder(path, code)) {
+            reason = folderNotCreated(path, code);
+            return false;
+        }
     }
     return true;
 }
 
 // Writes the archive's files into the new folder with a progress step after each; false on a
-// write failure, and `cancelled` when the user pressed cancel.
-bool writeContents(const ArchiveContents& contents, const QString& folder, bool& cancelled)
+// write failure (its reason to `reason`), and `cancelled` when the user pressed cancel.
+bool writeContents(const ArchiveContents& contents, const ArchiveImage& image, QFile& archive,
+    const QString& folder, bool& cancelled, QString& reason)
 {
     TutskriftProgress& progress = utskriftProgress();
     progress.utskriftTyp = kRestoreProgressJob;
@@ -53,8 +188,12 @@ bool writeContents(const ArchiveContents& contents, const QString& folder, bool&
     bool written = true;
     for (const ArchiveItem& item : contents.items) {
         const QString path = folder + item.relativePath;
-        if (!writeNewFileAtomically(path, item.bytes)) {
-            written = false;
+        const qint64 offset = image.offsetOf(item);
+        int code = 0;
+        written = offset >= 0 ? copyArchivePart(archive, offset, item.bytes.size(), path, code)
+                              : writeNewFileAtomically(path, item.bytes, &code);
+        if (!written) {
+            reason = fileNotWritten(path, code);
             break;
         }
         if (item.librarySlot > 0)
@@ -68,7 +207,14 @@ bool writeContents(const ArchiveContents& contents, const QString& folder, bool&
         }
     }
     progress.taBortForm();
-    return written && !cancelled && write_restore_info(folder, info);
+    if (!written || cancelled)
+        return false;
+    int code = 0;
+    if (!write_restore_info(folder, info, &code)) {
+        reason = fileNotWritten(restore_info_path(folder), code);
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -77,42 +223,45 @@ RestoreResult restore_archive_file(const QString& archivePath, const QString& di
 {
     projectPath.clear();
     QFile file(archivePath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return RestoreResult::NotAnArchive;
     if (file.size() > kMaxArchiveBytes)
-        return fail(archivePath);
-    const QByteArray image = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return fail(archivePath);
-    file.close();
-    const std::optional<ArchiveVersion> version = archive_version_of(image);
+        return fail(archivePath, reasonText(12940, megabytes(kMaxArchiveBytes)));
+    const ArchiveImage image(file);
+    const std::optional<ArchiveVersion> version = archive_version_of(image.bytes());
     if (!version)
         return RestoreResult::NotAnArchive;
     std::optional<ArchiveContents> contents;
+    ArchiveFault fault;
     switch (archive_family(*version)) {
-    case ArchiveFamily::Rejected:
-        return fail(archivePath, archive_version_text(*version));
+    case ArchiveFamily::Rejected: {
+        const QString versionText = archive_version_text(*version);
+        return fail(archivePath, reasonText(12944, versionText), versionText);
+    }
     case ArchiveFamily::FileArchive:
-        contents = version->minor == 2 ? read_file_archive(image) : read_typed_archive(image, directory);
+        contents = version->minor == 2 ? read_file_archive(image.bytes(), &fault)
+                                       : read_typed_archive(image.bytes(), directory, &fault);
         break;
     case ArchiveFamily::StreamArchive:
-        contents = read_stream_archive(image);
+        contents = read_stream_archive(image.bytes(), &fault);
         break;
     }
     if (!contents)
-        return fail(archivePath);
+        return fail(archivePath, faultText(fault));
     const QString folder = restore_project_folder(directory, contents->projectName);
     // A folder that is there already, whatever it holds, is never written into.
-    if (QFileInfo::exists(folder) || !QDir().mkdir(folder))
-        return fail(archivePath);
-    if (!createSubFolders(folder)) {
+    int code = 0;
+    if (!createFolder(folder, code))
+        return fail(archivePath, folderNotCreated(folder, code));
+    QString reason;
+    if (!createSubFolders(folder, reason)) {
         QDir(folder).removeRecursively();
-        return fail(archivePath);
+        return fail(archivePath, reason);
     }
     bool cancelled = false;
-    if (!writeContents(*contents, folder + QLatin1Char('/'), cancelled)) {
+    if (!writeContents(*contents, image, file, folder + QLatin1Char('/'), cancelled, reason)) {
         QDir(folder).removeRecursively();
-        return cancelled ? RestoreResult::Cancelled : fail(archivePath);
+        return cancelled ? RestoreResult::Cancelled : fail(archivePath, reason);
     }
     projectPath = folder + QLatin1Char('/') + contents->projectName + projectExtension;
     return RestoreResult::Restored;

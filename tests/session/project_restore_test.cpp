@@ -7,6 +7,9 @@
 #include "formats/project_file_writer.h"
 #include "formats/typed_archive_fixture.h"
 #include "model/error_service.h"
+#include "model/file_helpers.h"
+#include "model/language_texts.h"
+#include "model/program_settings.h"
 #include "model/progress_service.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
@@ -17,11 +20,13 @@
 #include "support/cancelling_window.h"
 #include "support/project_session_fixture.h"
 #include "support/recording_session_services.h"
+#include "support/resident_memory.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QtEndian>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace
@@ -79,6 +84,14 @@ public:
         out.writeBytes(bytes);
         out.writeU8(tag);
     }
+    // The project file, then a page section without pages.
+    void projectWithoutPages()
+    {
+        file("PROJECT", kArchiveProjectFileTag);
+        out.writeI32(0);
+        out.writeBool(false);
+        out.writeU8(kArchivePageBlockEnd);
+    }
     QByteArray finish()
     {
         out.writeI32(346224);
@@ -86,6 +99,12 @@ public:
     }
     ByteWriter out;
 };
+
+// The restore's reason for a refusal, as error 52 shows it.
+QString reason(int text, const QString& first, const QString& second = {})
+{
+    return lang_get_text_params(text, programSettings().languageIndex, first, second);
+}
 
 class ProjectRestore : public ::testing::Test
 {
@@ -463,4 +482,123 @@ TEST_F(ProjectRestore, ATypedFileArchiveRestoresIntoTypedFilesThatTheOpenUpgrade
         close_document();
         QDir(restored).removeRecursively();
     }
+}
+
+// A refused archive says why: a name that could lead out of the folder, a size past the limit,
+// a damaged entry, a version no restore reads, a folder that cannot be made.
+TEST_F(ProjectRestore, ARefusalSaysWhy)
+{
+    ArchiveBytes outside(3, 2, QStringLiteral("Fine"), false);
+    outside.projectWithoutPages();
+    outside.out.writeU8(kArchivePictureStart);
+    outside.out.writeString16(QStringLiteral("../evil.png"));
+    outside.file("EVIL", kArchivePictureTag);
+    outside.out.writeU8(kArchivePictureBlockEnd);
+
+    // "{", the version, the libraries flag, the name "Cut" (2 + 6 bytes): the project file's size
+    // stands at byte 13 and claims more than follows it, so the reading stops at byte 17.
+    ArchiveBytes cut(3, 2, QStringLiteral("Cut"), false);
+    cut.out.writeI32(1000);
+    cut.out.writeBytes("PROJECT");
+
+    const QByteArray version2_0_7("{\2\0\7 and then anything", 22);
+
+    struct Case {
+        const char* name;
+        QByteArray archive;
+        QString reason;
+    };
+    const Case cases[] = {
+        { "a name leading out of the folder", outside.finish(),
+            reason(12942, QStringLiteral("../evil.png")) },
+        { "an entry cut short", cut.out.data(), reason(12943, QStringLiteral("17")) },
+        { "a version no restore reads", version2_0_7, reason(12944, QStringLiteral("2.0.7")) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        f.shown = {};
+        errorMsg().text3.clear();
+        QString projectPath;
+        EXPECT_EQ(restore_archive_file(archiveOf(c.archive), target, projectPath), RestoreResult::Failed);
+        EXPECT_EQ(f.shown.errors, QList<int> { kArchiveRestoreError });
+        EXPECT_EQ(errorMsg().text3, c.reason);
+        EXPECT_TRUE(entriesBelow(target).isEmpty());
+    }
+
+    // A file past the size a restore takes (sparse: nothing is written).
+    {
+        f.shown = {};
+        QFile huge(archiveOf(QByteArray("{\2\3\2", 4)));
+        ASSERT_TRUE(huge.resize(kMaxArchiveBytes + 1));
+        QString projectPath;
+        EXPECT_EQ(restore_archive_file(huge.fileName(), target, projectPath), RestoreResult::Failed);
+        EXPECT_EQ(errorMsg().text3, reason(12940, QStringLiteral("1024")));
+        huge.remove();
+    }
+
+    // A project folder that is there already, and a target folder that is not there.
+    ArchiveBytes sound(3, 2, QStringLiteral("Twice"), false);
+    sound.projectWithoutPages();
+    sound.out.writeU8(kArchivePictureBlockEnd);
+    const QString archive = archiveOf(sound.finish());
+    QString projectPath;
+    ASSERT_EQ(restore_archive_file(archive, target, projectPath), RestoreResult::Restored);
+    const QString twice = target + QStringLiteral("/Twice");
+    const QString missing = target + QStringLiteral("/none");
+    const struct {
+        QString directory;
+        QString reason;
+    } folders[] = {
+        { target, reason(12947, QDir::toNativeSeparators(twice), file_failure_reason(EEXIST)) },
+        { missing,
+            reason(12947, QDir::toNativeSeparators(missing + QStringLiteral("/Twice")),
+                file_failure_reason(ENOENT)) },
+    };
+    for (const auto& c : folders) {
+        SCOPED_TRACE(c.directory.toStdString());
+        f.shown = {};
+        EXPECT_EQ(restore_archive_file(archive, c.directory, projectPath), RestoreResult::Failed);
+        EXPECT_EQ(f.shown.errors, QList<int> { kArchiveRestoreError });
+        EXPECT_EQ(errorMsg().text3, c.reason);
+    }
+}
+
+// An archive is judged from the heads of its entries and each file is copied into place a
+// piece at a time: a picture of 128 MB goes through without the restore holding it in memory.
+TEST_F(ProjectRestore, ALargePictureIsCopiedWithoutBeingHeldInMemory)
+{
+    constexpr qint64 kPictureBytes = qint64(128) << 20;
+    ArchiveBytes head(3, 2, QStringLiteral("Large"), false);
+    head.projectWithoutPages();
+    head.out.writeU8(kArchivePictureStart);
+    head.out.writeString16(QStringLiteral("large.png"));
+    head.out.writeI32(qint32(kPictureBytes));
+    // The picture: a first and a last mark, zeros between them that the file holds as a hole.
+    const QString path = archiveOf(head.out.data() + "FIRST");
+    {
+        QFile archive(path);
+        ASSERT_TRUE(archive.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(archive.resize(archive.size() - 5 + kPictureBytes - 4));
+        ASSERT_TRUE(archive.seek(archive.size()));
+        ByteWriter tail;
+        tail.writeBytes("LAST");
+        tail.writeU8(kArchivePictureTag);
+        tail.writeU8(kArchivePictureBlockEnd);
+        tail.writeI32(kArchiveEndValue);
+        ASSERT_EQ(archive.write(tail.data()), tail.data().size());
+    }
+    if (!resetPeakResidentMemory())
+        GTEST_SKIP() << "the system does not let a process reset its peak memory";
+    const double before = residentKilobytes();
+
+    QString projectPath;
+    ASSERT_EQ(restore_archive_file(path, target, projectPath), RestoreResult::Restored);
+
+    EXPECT_LT(peakResidentKilobytes() - before, double(kPictureBytes >> 10) / 4);
+    QFile picture(target + QStringLiteral("/Large/Bitmap/large.png"));
+    ASSERT_TRUE(picture.open(QIODevice::ReadOnly));
+    EXPECT_EQ(picture.size(), kPictureBytes);
+    EXPECT_EQ(picture.read(5), "FIRST");
+    ASSERT_TRUE(picture.seek(kPictureBytes - 4));
+    EXPECT_EQ(picture.read(4), "LAST");
 }
