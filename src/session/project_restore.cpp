@@ -107,18 +107,17 @@ public:
     ArchiveImage(const ArchiveImage&) = delete;
     ArchiveImage& operator=(const ArchiveImage&) = delete;
 
-    bool mapped() const { return !m_image.isNull(); }
     const QByteArray& bytes() const { return m_image; }
 
     // Where `item`'s bytes start in the archive when they are the archive's own, else -1 (the
     // bytes of a converted file).
     qint64 offsetOf(const ArchiveItem& item) const
     {
-        const char* begin = m_image.constData();
-        const char* at = item.bytes.constData();
-        if (item.bytes.isEmpty() || at < begin || at >= begin + m_image.size())
+        const quintptr begin = quintptr(m_image.constData());
+        const quintptr at = quintptr(item.bytes.constData());
+        if (item.bytes.isEmpty() || at < begin || at >= begin + quintptr(m_image.size()))
             return -1;
-        return at - begin;
+        return qint64(at - begin);
     }
 
 private:
