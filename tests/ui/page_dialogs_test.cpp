@@ -9,6 +9,8 @@
 #include "model/bib_id.h"
 #include "model/column_store.h"
 #include "model/designation_lookups.h"
+#include "model/error_service.h"
+#include "model/file_helpers.h"
 #include "model/language_texts.h"
 #include "model/lista_table.h"
 #include "model/program_settings.h"
@@ -39,12 +41,15 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <cerrno>
 #include <gtest/gtest.h>
 
 namespace
@@ -484,5 +489,43 @@ TEST(ExampleListPageProperties, ChangingOnlyTheSortKeysPutsTheRowsInTheNewOrderA
         EXPECT_EQ(rowsOf(page, c.type, c.cell), c.rows);
     }
     EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
+    close_document();
+}
+
+// A sort in the list page dialog whose list file cannot be written (a folder stands in its
+// place, as a read-only or full disk would refuse it) says so once, naming the file and the
+// system's reason, whether the list is sorted or, the engraving list, generated again.
+TEST(ListPageProperties, ASortThatCannotWriteItsFileNamesTheFileOnce)
+{
+    ProjectSessionFixture fixture;
+    OpenExample example(fixture);
+    ASSERT_TRUE(example.opened);
+    for (const qint32 type : { 75, 15 }) {
+        SCOPED_TRACE(type);
+        int page = 0;
+        for (int row = 1; row < familyRowCount<pageSummary>() && page == 0; ++row)
+            if (get_pageSummary(row).aktiv && get_pageSummary(row).typ == type)
+                page = row;
+        ASSERT_GT(page, 0);
+        const QString file = lista_file_name(page, type);
+        ASSERT_TRUE(QFile::remove(file));
+        ASSERT_TRUE(QDir().mkpath(file));
+        ScopedModalHandler handler([](QDialog& dialog) {
+            auto& form = dynamic_cast<TlistaEgenskaper&>(dialog);
+            form.setResult(0);
+            form.sortBox[0]->setCurrentIndex(form.sortBox[0]->currentIndex() == 3 ? 2 : 3);
+            form.okClick();
+            return form.result();
+        });
+        fixture.shown = {};
+        errorMsg().text1.clear();
+
+        lista_properties_dialog(page, type);
+
+        EXPECT_EQ(fixture.shown.errors, QList<int> { 21 });
+        EXPECT_EQ(errorMsg().text1, QDir::toNativeSeparators(file));
+        EXPECT_EQ(errorMsg().text2, file_failure_reason(EISDIR));
+        ASSERT_TRUE(QDir(file).removeRecursively());
+    }
     close_document();
 }

@@ -123,7 +123,9 @@ void lista_properties_dialog(int row, int type)
     } else {
         // The page keeps its place in the tree while its rows are sorted: a table of pages
         // orders its own sheets by it.
-        if (form.sortNeed && !resort_lista_page(row))
+        // The engraving list is generated again instead, and its generation tells its own
+        // failure.
+        if (form.sortNeed && !resort_lista_page(row) && get_pageSummary(row).typ != 15)
             show_lista_write_error(row);
         delete_page_node(row);
         add_page_node(row);
