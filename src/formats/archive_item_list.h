@@ -27,6 +27,15 @@ public:
         return true;
     }
 
+    // Whether `bytes` more converted bytes stay within the bound; false, and the fault kept,
+    // when they would not. Asked before rows are laid out, so that a count cannot claim the
+    // memory before add() refuses the result.
+    bool roomFor(qint64 bytes)
+    {
+        return m_converted + bytes <= kMaxConvertedArchiveBytes
+            || refuse({ ArchiveFaultKind::TooLarge, {}, 0 });
+    }
+
     // Whether a name the archive gives can be a file name inside the project folder; false,
     // and the fault kept, when it could lead elsewhere.
     bool plainName(const QString& name)

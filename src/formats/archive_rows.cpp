@@ -246,7 +246,8 @@ bool FileItems::table(
 {
     const qint32 rows = qMax(m_in.i32(), 0);
     const int leastRowBytes = layout.compressed ? 1 : layout.leastItemBytes;
-    if (!m_in.ok() || qint64(rows) * leastRowBytes > m_in.remaining())
+    if (!m_in.ok() || qint64(rows) * leastRowBytes > m_in.remaining()
+        || !list.roomFor(qint64(rows) * layout.size))
         return fail();
     QByteArray out(qsizetype(rows) * layout.size, '\0');
     RowLayout rest = layout; // a used row of a compressed table after its leading flag

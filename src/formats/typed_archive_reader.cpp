@@ -190,7 +190,7 @@ bool readPageList(FileItems& items, const QString& name)
     // version an archive can hold have 224-byte page records: the last 20 bytes stay 0.
     const int recordSize = 224;
     const qint32 rows = qMax(in.i32(), 0);
-    if (!in.ok() || rows > in.remaining())
+    if (!in.ok() || rows > in.remaining() || !items.list.roomFor(qint64(rows) * recordSize))
         return items.fail();
     QByteArray out(qsizetype(rows) * recordSize, '\0');
     for (qint32 i = 1; i <= rows && in.ok(); ++i) {

@@ -4,9 +4,12 @@
 #include "formats/typed_archive_fixture.h"
 #include "model/number_helpers.h"
 #include "platform/byte_stream.h"
+#include "support/resident_memory.h"
 
 #include <QtEndian>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace
 {
@@ -523,4 +526,57 @@ TEST(ArchiveRestore, TypedArchivesRestoreTheirLibraryBesideTheProject)
     ASSERT_GT(byteFile, 0);
     cut.replace(byteFile, 4 + 20, QByteArray("\x08\0\0\0", 4) + QByteArray(8, 'b'));
     EXPECT_FALSE(read_typed_archive(cut, QStringLiteral("/p")));
+}
+
+// A table whose rows would convert to more than a restore allows is refused as too large
+// before they are laid out: 400,000 unused dimension rows take one byte each in the archive
+// and 1,372 each converted (549 MB). A name that is no plain file name and a damaged entry
+// are told as such.
+TEST(ArchiveRestore, ARefusedArchiveTellsWhy)
+{
+    constexpr qint32 kRows = 400000;
+    const QByteArray huge = typedarchive::Archive(1, 9, [](int family, ByteWriter& out) {
+        if (family != 15)
+            return false;
+        out.writeI32(kRows);
+        typedarchive::headerRow(out, "FIIIIIIIFFIIIIIIIII", 1);
+        out.writeBytes(QByteArray(kRows - 1, '\0')); // not in use: one byte each
+        out.writeU8(115);
+        return true;
+    }).out.data();
+    ASSERT_LT(huge.size(), 1 << 20);
+    QByteArray outside = sampleArchive();
+    const qsizetype name = outside.indexOf(QByteArray("\xf5\x05\x00", 3)) + 3; // a picture's name
+    ASSERT_GT(name, 3);
+    outside.replace(name, 10, QByteArray(".\0.\0/\0x\0y\0", 10)); // "a.png" becomes "../xy"
+    QByteArray cut = sampleArchive();
+    cut.chop(1);
+
+    struct Case {
+        const char* name;
+        std::function<std::optional<ArchiveContents>(ArchiveFault*)> read;
+        ArchiveFaultKind kind;
+        QString faultName;
+    };
+    const Case cases[] = {
+        { "rows past the bound", [&](ArchiveFault* f) { return read_typed_archive(huge, "/nowhere", f); },
+            ArchiveFaultKind::TooLarge, {} },
+        { "a picture named out of the folder",
+            [&](ArchiveFault* f) { return read_stream_archive(outside, f); }, ArchiveFaultKind::NameNotPlain,
+            QStringLiteral("../xy") },
+        { "an archive cut short", [&](ArchiveFault* f) { return read_stream_archive(cut, f); },
+            ArchiveFaultKind::Damaged, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool peakKnown = resetPeakResidentMemory();
+        const double before = residentKilobytes();
+        ArchiveFault fault;
+        EXPECT_FALSE(c.read(&fault));
+        EXPECT_EQ(fault.kind, c.kind);
+        EXPECT_EQ(fault.name, c.faultName);
+        if (peakKnown) {
+            EXPECT_LT(peakResidentKilobytes() - before, 64 * 1024) << "kB more at the peak";
+        }
+    }
 }
