@@ -6,6 +6,7 @@
 #include "ui/library/preview_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/modal_runner.h"
+#include "ui/number_edit.h"
 #include "ui/shell/main_window.h"
 
 #include <QApplication>

@@ -26,6 +26,7 @@
 #include "ui/library/symbol_properties_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/modal_runner.h"
+#include "ui/number_edit.h"
 #include "ui/pages/page_commands.h"
 #include "ui/pages/project_tree_view.h"
 #include "ui/pages/ptree_form.h"

@@ -3,11 +3,11 @@
 #include "analysis/check_commands.h"
 #include "render/page_view_services.h"
 #include "ui/analysis/logg_form.h"
+#include "ui/number_edit.h"
 #include "ui/shell/log_panel.h"
 #include "ui/shell/main_window.h"
 
 #include <QCheckBox>
-#include <QDoubleSpinBox>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
@@ -143,35 +143,44 @@ TEST(LogPanel, FiltersRefillOnlyTheShownDockedLog)
     EXPECT_EQ(recorded.calls, QStringList({ "refill", "print" }));
 }
 
+// The decimals change what the edits show and their step, never their values.
 TEST(LogPanel, ProjectSettingsDigits)
 {
     QWidget dialog;
-    auto* pen = new QDoubleSpinBox(&dialog);
-    pen->setObjectName(QStringLiteral("penSize"));
-    auto* scale = new QDoubleSpinBox(&dialog);
-    scale->setObjectName(QStringLiteral("e_sc1"));
+    const auto edit = [&dialog](const char* name, double value) {
+        auto* e = new NumberEdit(&dialog);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setDecimals(4);
+        e->setRange(0, 1000);
+        e->setValue(value);
+        return e;
+    };
+    NumberEdit* pen = edit("penSize", 0.25);
+    NumberEdit* scale = edit("e_sc1", 2.5);
     scale->setSingleStep(0.5);
-    auto* arrow = new QDoubleSpinBox(&dialog);
-    arrow->setObjectName(QStringLiteral("pilY10"));
+    NumberEdit* arrow = edit("pilY10", 1.2);
     struct Case {
         int digits;
-        int decimals;
+        int shown;
         double step;
     };
-    const Case cases[] = { { 0, 0, 1.0 }, { 1, 1, 0.1 }, { 2, 2, 0.01 }, { 4, 4, 0.0001 }, { 5, 5, 1.0 } };
+    const Case cases[] = { { 5, 4, 1.0 }, { 1, 1, 0.1 }, { 2, 2, 0.01 }, { 4, 4, 0.0001 }, { 0, 0, 1.0 } };
     set_projectSettings_dialog(&dialog);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.digits);
         projektSettings_set_digits(c.digits);
-        EXPECT_EQ(pen->decimals(), c.decimals);
+        EXPECT_EQ(pen->shownDecimals(), c.shown);
         EXPECT_DOUBLE_EQ(pen->singleStep(), c.step);
-        EXPECT_EQ(scale->decimals(), c.decimals);
-        EXPECT_EQ(arrow->decimals(), c.decimals);
+        EXPECT_EQ(scale->shownDecimals(), c.shown);
+        EXPECT_EQ(arrow->shownDecimals(), c.shown);
         EXPECT_DOUBLE_EQ(scale->singleStep(), 0.5); // the scale and arrow edits keep their step
+        EXPECT_DOUBLE_EQ(pen->value(), 0.25);
+        EXPECT_DOUBLE_EQ(scale->value(), 2.5);
+        EXPECT_DOUBLE_EQ(arrow->value(), 1.2);
     }
     set_projectSettings_dialog(nullptr);
     projektSettings_set_digits(3); // no dialog registered: nothing to touch
-    EXPECT_EQ(pen->decimals(), 5);
+    EXPECT_EQ(pen->shownDecimals(), 0);
 }
 
 // The check log's window lives on the main form's grids: once the form is gone, nothing is left

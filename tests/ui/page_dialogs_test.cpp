@@ -32,6 +32,7 @@
 #include "support/recorded_messages.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/modal_runner.h"
+#include "ui/number_edit.h"
 #include "ui/pages/edit_grid_form.h"
 #include "ui/pages/list_page_properties_form.h"
 #include "ui/pages/new_edit_page_form.h"

@@ -33,6 +33,7 @@
 #include "session/table_check.h"
 #include "support/file_bytes.h"
 #include "support/project_session_fixture.h"
+#include "support/shipped_language.h"
 #include "support/shown_numbers.h"
 #include "ui/analysis/logg_form.h"
 #include "ui/dialogs/edit_symbol_form.h"
@@ -43,6 +44,7 @@
 #include "ui/layout/select_skena.h"
 #include "ui/main_window_widget.h"
 #include "ui/modal_runner.h"
+#include "ui/number_edit.h"
 #include "ui/pages/edit_grid_form.h"
 #include "ui/pages/new_edit_page_form.h"
 #include "ui/projectsetup/project_dbs_form.h"
@@ -53,19 +55,22 @@
 #include "ui/shell/project_commands.h"
 #include "ui/shell/session_services_ui.h"
 #include "ui/shell/ui_language.h"
+#include "ui/ui_text_table.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
 
 namespace
 {
@@ -650,19 +655,20 @@ TEST_F(ProjectSession, PasteAndTheLogsUpdateFollowTheOpenProject)
     EXPECT_EQ(enabled(), all(false, n));
 }
 
-// The dialogs that show sizes show them with the project's decimals (4 with no project); the
-// page dialog shows the project's designation signs in front of its designation boxes.
+// The dialogs that show sizes show them with the project's decimals (4 with no project), which
+// leave their range alone; the page dialog shows the project's designation signs in front of
+// its designation boxes.
 TEST(OpenDocumentUi, TheDialogsThatShowSizesShowTheProjectsDecimals)
 {
     doc().replaceWithFresh();
     struct Dialog {
         const char* name;
-        std::function<QDoubleSpinBox*()> show; // shows the dialog, cancelled; its size edit
+        std::function<NumberEdit*()> show; // shows the dialog, cancelled; its size edit
     };
     const auto shown = [](const std::function<void()>& open, QWidget& form, const char* edit) {
         ScopedModalHandler cancel([](QDialog&) { return 2; });
         open();
-        return form.findChild<QDoubleSpinBox*>(QString::fromLatin1(edit));
+        return form.findChild<NumberEdit*>(QString::fromLatin1(edit));
     };
     const Dialog dialogs[] = {
         { "text",
@@ -698,19 +704,20 @@ TEST(OpenDocumentUi, TheDialogsThatShowSizesShowTheProjectsDecimals)
     };
     const Case cases[] = { { "no project", false, 1, 4 }, { "a project of 2 decimals", true, 2, 2 },
         { "a project of no decimals", true, 0, 0 } };
+    std::map<std::string, double> minimum; // each edit's smallest value with no project
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         doc().projectFolder = c.project ? QStringLiteral("/tmp/Plant") : QString();
         doc().projectSetting.dec_digits = c.digits;
         for (const Dialog& d : dialogs) {
             SCOPED_TRACE(d.name);
-            QDoubleSpinBox* edit = d.show();
+            NumberEdit* edit = d.show();
             ASSERT_NE(edit, nullptr);
-            EXPECT_EQ(edit->decimals(), c.shown);
-            // A size that must be above 0 cannot be rounded down to 0.
-            if (edit->minimum() >= 0 && QByteArray(d.name) != "layout symbol") {
-                EXPECT_GT(edit->minimum(), 0.0);
-            }
+            EXPECT_EQ(edit->shownDecimals(), c.shown);
+            EXPECT_EQ(edit->decimals(), 4); // what the edit keeps: 1/10000 mm
+            if (!c.project)
+                minimum[d.name] = edit->minimum();
+            EXPECT_DOUBLE_EQ(edit->minimum(), minimum[d.name]);
         }
         TmattsattningForm dimension;
         pageMattsattningTyp record;
@@ -735,6 +742,65 @@ TEST(OpenDocumentUi, TheDialogsThatShowSizesShowTheProjectsDecimals)
     destroySelectSkena();
     destroySelectLayout();
     destroyEditSymbolForm();
+}
+
+namespace
+{
+class ShownDecimals : public ShippedLanguage
+{
+protected:
+    void TearDown() override
+    {
+        doc().replaceWithFresh();
+        ShippedLanguage::TearDown();
+    }
+};
+} // namespace
+
+// The project's decimals change only what a size edit shows: a length the user leaves alone is
+// given back exactly (also after Enter in its field), one smaller than a shown step shows as
+// itself, and a length the user types is taken as typed.
+TEST_F(ShownDecimals, AnUntouchedLengthIsStoredExactlyWhateverTheDecimals)
+{
+    doc().replaceWithFresh();
+    doc().projectFolder = QStringLiteral("/tmp/Plant");
+    doc().projectSetting.dec_digits = 0;
+    TgfxEgenskaper& form = gfxEgenskaperForm();
+    form.uiTexts().apply();
+    TgfxEgenskaperModel d;
+    d.res_typ = 1;
+    d.res_x1 = -15000;
+    d.res_y1 = 2000; // 0.2 mm
+    d.res_x2 = 25000; // 2.5 mm
+    d.res_y2 = 5000;
+    struct Shown {
+        const char* edit;
+        const char* text;
+    };
+    const Shown shown[]
+        = { { "x1_edit", "-2" }, { "y1_edit", "0.2" }, { "x2_edit", "3" }, { "y2_edit", "1" } };
+    ScopedModalHandler ok([&](QDialog& dialog) {
+        if (&dialog != &form)
+            return 2;
+        form.setResult(0);
+        for (const Shown& s : shown)
+            EXPECT_EQ(form.findChild<NumberEdit*>(QString::fromLatin1(s.edit))->cleanText(),
+                shown_decimals(QString::fromLatin1(s.text)))
+                << s.edit;
+        auto* typed = form.findChild<NumberEdit*>(QStringLiteral("y2_edit"));
+        typed->selectAll();
+        QTest::keyClicks(typed, QStringLiteral("4"));
+        // Enter in a field takes its text and then runs OK.
+        QTest::keyClick(form.findChild<NumberEdit*>(QStringLiteral("x2_edit")), Qt::Key_Return);
+        if (form.result() != 1)
+            form.okClick();
+        return form.result();
+    });
+    ASSERT_EQ(form.showModel(d), 1);
+    EXPECT_EQ(d.res_x1, -15000);
+    EXPECT_EQ(d.res_y1, 2000);
+    EXPECT_EQ(d.res_x2, 25000);
+    EXPECT_EQ(d.res_y2, 40000);
 }
 
 TEST_F(ProjectSession, DialogsStartInTheFolderLastUsed)

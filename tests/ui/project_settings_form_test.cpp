@@ -24,8 +24,10 @@
 #include "support/project_library.h"
 #include "support/recorded_messages.h"
 #include "support/shipped_language.h"
+#include "support/shown_numbers.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/modal_runner.h"
+#include "ui/number_edit.h"
 #include "ui/projectsetup/project_settings_commands.h"
 #include "ui/projectsetup/project_settings_form.h"
 #include "ui/projectsetup/translation_languages.h"
@@ -36,7 +38,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -476,11 +477,59 @@ TEST_F(ProjectSettingsForm, TheDecimalsSettingGivesTheLengthEditsTheirDecimalsAn
         SCOPED_TRACE(c.decimals);
         form.numberEdit(QStringLiteral("value_dec_digits"))->setValue(c.decimals);
         for (const char* name : { "penSize", "grValue3", "jumpSize" }) {
-            EXPECT_EQ(form.numberEdit(QString::fromLatin1(name))->decimals(), c.decimals) << name;
+            EXPECT_EQ(form.numberEdit(QString::fromLatin1(name))->shownDecimals(), c.decimals) << name;
             EXPECT_DOUBLE_EQ(form.numberEdit(QString::fromLatin1(name))->singleStep(), c.step) << name;
         }
-        EXPECT_EQ(form.numberEdit(QStringLiteral("pilX1"))->decimals(), c.decimals);
+        EXPECT_EQ(form.numberEdit(QStringLiteral("pilX1"))->shownDecimals(), c.decimals);
     }
+}
+
+// Fewer decimals show the dialog's own lengths rounded, and OK stores them as they were; more
+// decimals again show them as they were. A length below one shown step shows as itself.
+TEST_F(ProjectSettingsForm, TheDecimalsChangeWhatTheLengthsShowNeverWhatOkStores)
+{
+    using PS = projectSetting_Memory;
+    struct Case {
+        const char* edit;
+        qint32 PS::*field;
+        qint32 stored;
+        const char* shownWithout; // shown with no decimals
+        const char* shownWithOne;
+    };
+    const Case cases[] = {
+        { "penSize", &PS::print_penSize, 2000, "0.2", "0.2" },
+        { "e_sc4", &PS::screen_streck_pause_size, 25000, "3", "2.5" },
+        { "connectionDotSize", &PS::printConnectionAsDotSize, 5000, "1", "0.5" },
+        { "jumpSize", &PS::jumpObjekt_size, 12000, "1", "1.2" },
+        { "grValue3", &PS::grValue3, 25000, "3", "2.5" },
+    };
+    projectSetting_Memory& s = doc().projectSetting;
+    s.dec_digits = 1;
+    for (const Case& c : cases)
+        s.*c.field = c.stored;
+    s.pilStorlekX[1] = 15000; // 1.5 mm
+    s.pilStorlekY[1] = 4000;
+    ScopedMessageWindows messages;
+    for (const int decimals : { 0, 1 }) {
+        SCOPED_TRACE(decimals);
+        TprojectSettings& form = shownForm();
+        fillNewProjectGaps(form);
+        form.numberEdit(QStringLiteral("value_dec_digits"))->setValue(decimals);
+        for (const Case& c : cases)
+            EXPECT_EQ(form.numberEdit(QString::fromLatin1(c.edit))->cleanText(),
+                shown_decimals(QString::fromLatin1(decimals == 0 ? c.shownWithout : c.shownWithOne)))
+                << c.edit;
+        EXPECT_EQ(form.numberEdit(QStringLiteral("pilX2"))->cleanText(),
+            shown_decimals(QString::fromLatin1(decimals == 0 ? "2" : "1.5")));
+        form.okClick();
+        ASSERT_EQ(form.result(), 1);
+        EXPECT_EQ(s.dec_digits, decimals);
+        for (const Case& c : cases)
+            EXPECT_EQ(s.*c.field, c.stored) << c.edit;
+        EXPECT_EQ(s.pilStorlekX[1], 15000);
+        EXPECT_EQ(s.pilStorlekY[1], 4000);
+    }
+    EXPECT_EQ(messages.errors, QList<int>());
 }
 
 TEST_F(ProjectSettingsForm, KeepingThePreviousLibraryAtOkLoadsItAgainInItsSlot)

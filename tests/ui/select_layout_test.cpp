@@ -16,6 +16,7 @@
 #include "ui/layout/select_komp.h"
 #include "ui/layout/select_layout.h"
 #include "ui/modal_runner.h"
+#include "ui/number_edit.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -17,6 +17,7 @@
 #include "support/shown_numbers.h"
 #include "ui/main_window_widget.h"
 #include "ui/modal_runner.h"
+#include "ui/number_edit.h"
 #include "ui/pages/drawing_area.h"
 #include "ui/pages/edit_grid_form.h"
 #include "ui/shell/main_window.h"

@@ -27,6 +27,7 @@
 #include "ui/library/preview_form.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/main_window_widget.h"
+#include "ui/number_edit.h"
 #include "ui/projectsetup/designation_combos.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/open_document_ui.h"
@@ -37,7 +38,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -441,7 +441,7 @@ TeditSymbol::TeditSymbol(QWidget* parent)
     rb_man = new QRadioButton(placement);
     designationMode = new QSpinBox(placement);
     designationMode->setRange(1, 21);
-    auto_mellan = new QDoubleSpinBox(placement);
+    auto_mellan = new NumberEdit(placement);
     auto_mellan->setDecimals(4);
     auto_mellan->setRange(-100000, 100000);
     lt_combo = new QComboBox(placement);

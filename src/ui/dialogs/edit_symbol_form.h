@@ -11,7 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
+class NumberEdit;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
@@ -61,7 +61,7 @@ public:
     QRadioButton* rb_auto = nullptr;
     QRadioButton* rb_man = nullptr;
     QSpinBox* designationMode = nullptr;
-    QDoubleSpinBox* auto_mellan = nullptr;
+    NumberEdit* auto_mellan = nullptr;
     QComboBox* lt_combo = nullptr;
     // The four designation texts of a black box placed by hand: size, justification, rotation, x, y.
     QTableWidget* manualPlacement = nullptr;

@@ -7,11 +7,11 @@
 #include "model/program_settings.h"
 #include "ui/first_use_form.h"
 #include "ui/main_window_widget.h"
+#include "ui/number_edit.h"
 #include "ui/shell/open_document_ui.h"
 #include "ui/ui_text_table.h"
 
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QRadioButton>
@@ -57,13 +57,13 @@ TgfxEgenskaper::TgfxEgenskaper(QWidget* parent)
     const char* const names[] = { "x1_edit", "y1_edit", "x2_edit", "y2_edit", "x3_edit", "y3_edit" };
     for (int n = 0; n < 6; ++n) {
         labels[size_t(n)] = new QLabel(this);
-        edits[size_t(n)] = new QDoubleSpinBox(this);
+        edits[size_t(n)] = new NumberEdit(this);
         edits[size_t(n)]->setObjectName(QString::fromLatin1(names[n]));
         edits[size_t(n)]->setRange(-214748, 214748);
         edits[size_t(n)]->setDecimals(4);
         uiTexts().other([edit = edits[size_t(n)]](
                             const UiTexts& t) { edit->setSuffix(QLatin1Char(' ') + t(kUnitText)); });
-        connect(edits[size_t(n)], &QDoubleSpinBox::valueChanged, this, &TgfxEgenskaper::editChange);
+        connect(edits[size_t(n)], &NumberEdit::valueChanged, this, &TgfxEgenskaper::editChange);
         grid->addWidget(labels[size_t(n)], 1 + n / 2, (n % 2) * 2);
         grid->addWidget(edits[size_t(n)], 1 + n / 2, (n % 2) * 2 + 1);
     }

@@ -7,7 +7,7 @@
 #include <array>
 
 class QComboBox;
-class QDoubleSpinBox;
+class NumberEdit;
 class QGridLayout;
 class QLabel;
 class QRadioButton;
@@ -20,7 +20,7 @@ public:
     explicit TgfxEgenskaper(QWidget* parent = nullptr);
 
     QComboBox* typ_CB = nullptr;
-    std::array<QDoubleSpinBox*, 6> edits {}; // x1, y1, x2, y2, x3, y3
+    std::array<NumberEdit*, 6> edits {}; // x1, y1, x2, y2, x3, y3
     std::array<QLabel*, 6> labels {};
     QLabel* d0 = nullptr;
     QLabel* infoValue = nullptr;

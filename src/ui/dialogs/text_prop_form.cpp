@@ -10,13 +10,13 @@
 #include "ui/dialogs/zc_label.h"
 #include "ui/first_use_form.h"
 #include "ui/main_window_widget.h"
+#include "ui/number_edit.h"
 #include "ui/shell/open_document_ui.h"
 #include "ui/translation_mark.h"
 #include "ui/ui_text_table.h"
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -83,7 +83,7 @@ TtextProp::TtextProp(QWidget* parent)
     auto* heightBox = new QVBoxLayout;
     heightBox->addWidget(uiTexts().label(2564, this));
     auto* heightRow = new QHBoxLayout;
-    heightEdit = new QDoubleSpinBox(this);
+    heightEdit = new NumberEdit(this);
     heightEdit->setObjectName(QStringLiteral("heightEdit"));
     heightEdit->setDecimals(4);
     heightEdit->setRange(0.0001, 99999);

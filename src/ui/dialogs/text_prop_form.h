@@ -8,7 +8,7 @@
 #include <array>
 
 class QComboBox;
-class QDoubleSpinBox;
+class NumberEdit;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
@@ -29,7 +29,7 @@ public:
     QListWidget* rel15 = nullptr;
     QComboBox* cb_110 = nullptr;
     QComboBox* typBox = nullptr;
-    QDoubleSpinBox* heightEdit = nullptr;
+    NumberEdit* heightEdit = nullptr;
     QLabel* m1 = nullptr;
     QLabel* L8 = nullptr;
     QLabel* sh_t1 = nullptr;

@@ -24,13 +24,13 @@
 #include "ui/layout/select_komp_layout.h"
 #include "ui/library/preview_form.h"
 #include "ui/library/search_symbib_form.h"
+#include "ui/number_edit.h"
 #include "ui/shell/open_document_ui.h"
 #include "ui/ui_text_table.h"
 
 #include <QAbstractItemDelegate>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -119,9 +119,9 @@ TselectLayout::TselectLayout(QWidget* parent)
     m_bb3->setObjectName(QStringLiteral("bb3"));
     m_bb3R = new QPushButton(QStringLiteral("X"), this);
     m_bb3R->setObjectName(QStringLiteral("bb3R"));
-    m_sizeX = new QDoubleSpinBox(this);
-    m_sizeY = new QDoubleSpinBox(this);
-    for (QDoubleSpinBox* box : { m_sizeX, m_sizeY }) {
+    m_sizeX = new NumberEdit(this);
+    m_sizeY = new NumberEdit(this);
+    for (NumberEdit* box : { m_sizeX, m_sizeY }) {
         box->setDecimals(4);
         box->setRange(0, 100000);
     }
@@ -280,7 +280,7 @@ QString TselectLayout::text(int n) const
 
 void TselectLayout::showSizeDecimals()
 {
-    for (QDoubleSpinBox* box : { m_sizeX, m_sizeY })
+    for (NumberEdit* box : { m_sizeX, m_sizeY })
         show_edit_decimals(box);
 }
 

@@ -14,7 +14,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
+class NumberEdit;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -100,8 +100,8 @@ public:
     QTableWidget* textGrid() const { return m_grid; }
     QTableWidget* variantGrid() const { return m_variants; }
     QComboBox* rotationCombo() const { return m_rotation; }
-    QDoubleSpinBox* sizeXEdit() const { return m_sizeX; }
-    QDoubleSpinBox* sizeYEdit() const { return m_sizeY; }
+    NumberEdit* sizeXEdit() const { return m_sizeX; }
+    NumberEdit* sizeYEdit() const { return m_sizeY; }
 
 private:
     QString text(int n) const;
@@ -142,8 +142,8 @@ private:
     QTableWidget* m_variants = nullptr;
     QLabel* m_sizeLabel = nullptr;
     QLabel* m_sizeSeparator = nullptr;
-    QDoubleSpinBox* m_sizeX = nullptr;
-    QDoubleSpinBox* m_sizeY = nullptr;
+    NumberEdit* m_sizeX = nullptr;
+    NumberEdit* m_sizeY = nullptr;
     QCheckBox* m_skenaBryt = nullptr;
     QCheckBox* m_kompCB = nullptr;
     QCheckBox* m_kompSP = nullptr;

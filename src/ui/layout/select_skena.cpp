@@ -20,11 +20,11 @@
 #include "ui/layout/layout_service_ui.h"
 #include "ui/library/preview_form.h"
 #include "ui/library/search_symbib_form.h"
+#include "ui/number_edit.h"
 #include "ui/shell/open_document_ui.h"
 #include "ui/ui_text_table.h"
 
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -96,7 +96,7 @@ RailDuctForm::RailDuctForm(qint32 kind, int searchCategory, int missingError, QW
     m_description = readOnly("sBesk", 255);
     m_choose = new QPushButton(QStringLiteral("..."), this);
     m_choose->setObjectName(QStringLiteral("bb1"));
-    m_length = new QDoubleSpinBox(this);
+    m_length = new NumberEdit(this);
     m_length->setObjectName(QStringLiteral("lengd"));
     m_length->setDecimals(4);
     m_length->setRange(0.0001, 214748);
@@ -134,7 +134,7 @@ RailDuctForm::RailDuctForm(qint32 kind, int searchCategory, int missingError, QW
 
     connect(m_choose, &QPushButton::clicked, this, [this] { choose(); });
     connect(m_preview, &QPushButton::clicked, this, [this] { refreshPreview(true); });
-    connect(m_length, &QDoubleSpinBox::editingFinished, this, [this] { refreshPreview(false); });
+    connect(m_length, &NumberEdit::editingFinished, this, [this] { refreshPreview(false); });
     for (QRadioButton* button : m_rotations)
         connect(button, &QRadioButton::clicked, this, [this] { refreshPreview(false); });
 }

@@ -10,7 +10,7 @@
 #include <array>
 
 class QComboBox;
-class QDoubleSpinBox;
+class NumberEdit;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -67,7 +67,7 @@ private:
     QLineEdit* m_name = nullptr;
     QLineEdit* m_description = nullptr;
     QPushButton* m_choose = nullptr;
-    QDoubleSpinBox* m_length = nullptr;
+    NumberEdit* m_length = nullptr;
     QLabel* m_lengthCaption = nullptr;
     QLabel* m_unit = nullptr;
     QPushButton* m_preview = nullptr;

@@ -4,11 +4,11 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "ui/main_window_widget.h"
+#include "ui/number_edit.h"
 #include "ui/shell/open_document_ui.h"
 #include "ui/ui_text_table.h"
 
 #include <QCheckBox>
-#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPointer>
@@ -22,7 +22,7 @@ TeditGrid::TeditGrid(QWidget* parent)
     uiTexts().caption(this, 2075);
     gridSettingOn = new QCheckBox(this);
     gridSettingOn->setObjectName(QStringLiteral("gridSettingOn"));
-    gridSet = new QDoubleSpinBox(this);
+    gridSet = new NumberEdit(this);
     gridSet->setObjectName(QStringLiteral("gridSet"));
     gridSet->setDecimals(4);
     gridSet->setRange(0.0001, 214748.0);

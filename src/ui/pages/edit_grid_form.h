@@ -8,7 +8,7 @@
 #include <array>
 
 class QCheckBox;
-class QDoubleSpinBox;
+class NumberEdit;
 class QLabel;
 class QPushButton;
 
@@ -20,7 +20,7 @@ public:
 
     QCheckBox* gridSettingOn = nullptr;
     // Grid size in millimetres.
-    QDoubleSpinBox* gridSet = nullptr;
+    NumberEdit* gridSet = nullptr;
     // mb10, mb5, mb25, mb1, mb0: their steps are in world units.
     std::array<QPushButton*, 5> quickButtons {};
 

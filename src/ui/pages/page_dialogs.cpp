@@ -15,6 +15,7 @@
 #include "render/page_view_services.h"
 #include "render/project_tree.h"
 #include "session/page_properties.h"
+#include "ui/number_edit.h"
 #include "ui/pages/edit_grid_form.h"
 #include "ui/pages/list_page_properties_form.h"
 #include "ui/pages/new_edit_page_form.h"

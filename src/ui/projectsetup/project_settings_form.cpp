@@ -18,6 +18,7 @@
 #include "session/project_settings_slots.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/modal_runner.h"
+#include "ui/number_edit.h"
 #include "ui/projectsetup/designation_combos.h"
 #include "ui/projectsetup/translation_languages.h"
 #include "ui/shell/log_panel.h"
@@ -27,7 +28,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QFormLayout>
@@ -287,9 +287,9 @@ QLineEdit* TprojectSettings::lineEdit(const QString& name) const
 {
     return findChild<QLineEdit*>(name);
 }
-QDoubleSpinBox* TprojectSettings::numberEdit(const QString& name) const
+NumberEdit* TprojectSettings::numberEdit(const QString& name) const
 {
-    return findChild<QDoubleSpinBox*>(name);
+    return findChild<NumberEdit*>(name);
 }
 QCheckBox* TprojectSettings::checkBox(const QString& name) const
 {
@@ -319,7 +319,7 @@ void TprojectSettings::buildTabs()
     };
     const auto numberEditNamed
         = [this](const QString& name, double min, double max, double step, int decimals) {
-              auto* e = new QDoubleSpinBox(this);
+              auto* e = new NumberEdit(this);
               e->setObjectName(name);
               e->setDecimals(decimals);
               e->setRange(min, max);
@@ -434,8 +434,8 @@ void TprojectSettings::buildTabs()
     auto* jumps = new QComboBox(this);
     jumps->setObjectName(QStringLiteral("cbJumpObject"));
     drawing->addRow(label(2193), jumps);
-    QDoubleSpinBox* decimals = numberEditNamed(QStringLiteral("value_dec_digits"), 0, 4, 1, 0);
-    connect(decimals, &QDoubleSpinBox::valueChanged, this, [this] { value_dec_digitsChange(); });
+    NumberEdit* decimals = numberEditNamed(QStringLiteral("value_dec_digits"), 0, 4, 1, 0);
+    connect(decimals, &NumberEdit::valueChanged, this, [this] { value_dec_digitsChange(); });
     drawing->addRow(label(2196), decimals);
     addTab("ts3", 2133, ts3);
 
@@ -721,7 +721,7 @@ void TprojectSettings::loadControls(const projectSetting_Memory& s)
     const auto setLength
         = [this](const QString& name, qint32 value) { numberEdit(name)->setValue(value / 10000.0); };
 
-    // Decimals first: they round what the length edits show.
+    // The decimals the length edits show; their values stay exact.
     numberEdit(QStringLiteral("value_dec_digits"))->setValue(std::clamp(s.dec_digits, 0, 4));
     value_dec_digitsChange();
 

@@ -8,9 +8,9 @@
 #include <QString>
 #include <array>
 
+class NumberEdit;
 class QCheckBox;
 class QComboBox;
-class QDoubleSpinBox;
 class QLineEdit;
 class QTabWidget;
 class QTableWidget;
@@ -56,7 +56,7 @@ public:
     QString chooseLibraryFile(int slot);
 
     QLineEdit* lineEdit(const QString& name) const;
-    QDoubleSpinBox* numberEdit(const QString& name) const;
+    NumberEdit* numberEdit(const QString& name) const;
     QCheckBox* checkBox(const QString& name) const;
     QComboBox* comboBox(const QString& name) const;
     QTableWidget* egnaTexter = nullptr;

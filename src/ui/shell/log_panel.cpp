@@ -5,6 +5,7 @@
 #include "render/page_view_services.h"
 #include "ui/analysis/check_log_window.h"
 #include "ui/analysis/logg_form.h"
+#include "ui/number_edit.h"
 #include "ui/pages/page_commands.h"
 #include "ui/projectsetup/project_settings_commands.h"
 #include "ui/projectsetup/project_settings_form.h"
@@ -13,7 +14,6 @@
 
 #include <QAbstractItemView>
 #include <QCheckBox>
-#include <QDoubleSpinBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
@@ -215,13 +215,13 @@ void projektSettings_set_digits(QWidget& dialog, int digits)
 {
     const int decimals = qBound(0, digits, 10);
     for (const char* name : kStepEdits)
-        if (auto* edit = dialog.findChild<QDoubleSpinBox*>(QLatin1String(name))) {
-            edit->setDecimals(decimals);
+        if (auto* edit = dialog.findChild<NumberEdit*>(QLatin1String(name))) {
+            edit->setShownDecimals(decimals);
             edit->setSingleStep(projektSettings_digit_step(digits));
         }
     for (const char* name : kFixedStepEdits)
-        if (auto* edit = dialog.findChild<QDoubleSpinBox*>(QLatin1String(name)))
-            edit->setDecimals(decimals);
+        if (auto* edit = dialog.findChild<NumberEdit*>(QLatin1String(name)))
+            edit->setShownDecimals(decimals);
 }
 
 void projektSettings_set_digits(int digits)

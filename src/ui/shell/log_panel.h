@@ -62,8 +62,9 @@ void install_log_panel(TMain_form& form);
 // The spin step of the project settings' numeric edits for `digits` decimals: 0.1 to 0.0001
 // for 1 to 4, otherwise 1.
 double projektSettings_digit_step(int digits);
-// Sets the decimals of the numeric edits of the project settings dialog `dialog` (found by
-// name) and the step of those with spin buttons; the scale and arrow edits keep their step.
+// Sets the decimals shown by the numeric edits of the project settings dialog `dialog` (found
+// by name) and the step of those with spin buttons; the scale and arrow edits keep their step.
+// The values keep every decimal they had.
 void projektSettings_set_digits(QWidget& dialog, int digits);
 // The same on the project settings dialog registered below; nothing while none is.
 void projektSettings_set_digits(int digits);

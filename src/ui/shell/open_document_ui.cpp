@@ -20,6 +20,7 @@
 #include "session/recent_files.h"
 #include "ui/analysis/logg_form.h"
 #include "ui/main_window_widget.h"
+#include "ui/number_edit.h"
 #include "ui/pages/ptree_form.h"
 #include "ui/shell/file_menu_form.h"
 #include "ui/shell/main_form_timers.h"
@@ -27,7 +28,6 @@
 #include "ui/shell/page_tools.h"
 
 #include <QAction>
-#include <QDoubleSpinBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
@@ -200,13 +200,9 @@ int edit_decimals()
     return doc().projectFolder.isEmpty() ? 4 : qBound(0, doc().projectSetting.dec_digits, 4);
 }
 
-void show_edit_decimals(QDoubleSpinBox* edit)
+void show_edit_decimals(NumberEdit* edit)
 {
-    const bool positive = edit->minimum() > 0;
-    const int digits = edit_decimals();
-    edit->setDecimals(digits);
-    if (positive)
-        edit->setMinimum(std::pow(10.0, -digits));
+    edit->setShownDecimals(edit_decimals());
 }
 
 void clear_user_symbol_hints()

@@ -6,7 +6,7 @@
 #include <QString>
 #include <array>
 
-class QDoubleSpinBox;
+class NumberEdit;
 class QObject;
 
 // One step button of the grid dialog: its caption and its step in world units.
@@ -37,10 +37,9 @@ void apply_project_settings_to_ui();
 // The decimals shown by the numeric edits of the dialogs that show sizes: the open project's
 // (0 to 4), else 4 (a library, or nothing open).
 int edit_decimals();
-// Gives a numeric edit of those dialogs the decimals of edit_decimals. An edit that takes only
-// positive values keeps the smallest value it can show as its minimum, so that rounding to fewer
-// decimals never lets 0 through.
-void show_edit_decimals(QDoubleSpinBox* edit);
+// Shows a numeric edit of those dialogs with the decimals of edit_decimals. Only what it shows
+// changes: its value, its range and what it gives back when left untouched stay exact.
+void show_edit_decimals(NumberEdit* edit);
 // The caption of the main window for the open document.
 QString open_document_caption();
 // Empties the hints of the six favourite-symbol panels.

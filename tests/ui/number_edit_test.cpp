@@ -1,0 +1,90 @@
+// The numeric edit that shows fewer decimals than it keeps: what it shows, and that only what
+// the user types changes its value.
+#include "support/shown_numbers.h"
+#include "ui/number_edit.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace
+{
+
+// An edit of millimetres that keeps 1/10000 mm, holding `value` and showing `shown` decimals.
+void setUp(NumberEdit& edit, double value, int shown)
+{
+    edit.setDecimals(4);
+    edit.setRange(-99999, 99999);
+    edit.setValue(value);
+    edit.setShownDecimals(shown);
+}
+
+} // namespace
+
+TEST(NumberEdit, ShowsTheValueRoundedToItsDecimalsUnlessThatHidesIt)
+{
+    struct Case {
+        double value;
+        int shown;
+        const char* text;
+    };
+    const Case cases[] = {
+        { 2.5, 0, "3" }, { 1.26, 1, "1.3" },
+        { 0.2, 0, "0.2" }, // below one shown step: shown as itself, not as 0
+        { 0.04, 1, "0.04" }, { -0.3, 0, "-0.3" }, { 0, 0, "0" }, { 12345.5, 0, "12346" }, // no digit groups
+        { 2.5, -1, "2.5000" }, // no decimals chosen: those the edit keeps
+        { 2.5, 6, "2.5000" }, // never more than it keeps
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.value) + " with " + std::to_string(c.shown));
+        NumberEdit edit;
+        setUp(edit, c.value, c.shown);
+        EXPECT_EQ(edit.cleanText(), shown_decimals(QString::fromLatin1(c.text)));
+        EXPECT_DOUBLE_EQ(edit.value(), c.value);
+    }
+}
+
+// Enter and leaving the field read the text back: the text the edit showed gives back its
+// exact value, a text the user typed gives the typed value.
+TEST(NumberEdit, OnlyATypedTextChangesTheValue)
+{
+    struct Case {
+        const char* name;
+        const char* typed; // nullptr: nothing typed
+        double value;
+    };
+    const Case cases[] = {
+        { "untouched", nullptr, 2.5 },
+        { "the shown text typed again", "3", 2.5 },
+        { "another whole number", "4", 4 },
+        { "more decimals than shown", "2.25", 2.25 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NumberEdit edit;
+        edit.setSuffix(QStringLiteral(" mm"));
+        setUp(edit, 2.5, 0);
+        if (c.typed) {
+            edit.selectAll();
+            QTest::keyClicks(&edit, shown_decimals(QString::fromLatin1(c.typed)));
+        }
+        QTest::keyClick(&edit, Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(edit.value(), c.value);
+        edit.setShownDecimals(4);
+        EXPECT_DOUBLE_EQ(edit.value(), c.value); // more decimals bring nothing back that was lost
+    }
+}
+
+// The range and the step stay what the caller gave, whatever is shown.
+TEST(NumberEdit, TheShownDecimalsLeaveRangeAndStepAlone)
+{
+    NumberEdit edit;
+    edit.setDecimals(4);
+    edit.setRange(0.0001, 100);
+    edit.setSingleStep(1);
+    edit.setValue(0.2);
+    edit.setShownDecimals(0);
+    EXPECT_DOUBLE_EQ(edit.minimum(), 0.0001);
+    EXPECT_DOUBLE_EQ(edit.value(), 0.2);
+    edit.stepBy(1);
+    EXPECT_DOUBLE_EQ(edit.value(), 1.2);
+}
