@@ -20,8 +20,15 @@ QString lista_positive_amount_text(qint32 value, qint32 divisor, const QString& 
     return value > 0 ? lista_decimal_text(value, divisor) + QLatin1Char(' ') + unit : QString();
 }
 
+QString lista_no_date_stamp()
+{
+    return time_stamp_text_of_fields(1900, 1, 1, 0, 0, 0);
+}
+
 QString lista_stamp_date_text(const QString& stamp)
 {
+    if (stamp == lista_no_date_stamp())
+        return QString();
     const QDateTime at = parse_time_stamp_text(stamp);
     return at.isValid() ? date_text(at) : QString();
 }

@@ -14,5 +14,10 @@ QString lista_slot_text_or_base(const translationArray15& texts);
 QString lista_positive_number_text(qint32 value, qint32 divisor);
 // value / divisor, a blank and the unit when value is above 0, else the empty text.
 QString lista_positive_amount_text(qint32 value, qint32 divisor, const QString& unit);
-// The date of a 14-character time stamp in the user's date format; empty for an invalid stamp.
+// The stamp that stands for "no date" in the price dates of list rows: 1 January 1900, what a
+// wire or cable type row never priced gives the bills of material.
+QString lista_no_date_stamp();
+// The date of a 14-character time stamp in the user's date format; empty for an invalid stamp
+// and for the no-date stamp, so that a missing date is an empty cell on the page and in the
+// spreadsheet export.
 QString lista_stamp_date_text(const QString& stamp);

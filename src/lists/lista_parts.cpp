@@ -61,6 +61,12 @@ struct HeadDefaults {
     QString priceStamp, currencyName, currencyText;
 };
 
+// Whether a price stamp holds a date: neither invalid nor the no-date stamp.
+bool isPriceDate(const QString& stamp)
+{
+    return stamp != lista_no_date_stamp() && parse_time_stamp_text(stamp).isValid();
+}
+
 // The supplier head row of company `bibID`: its texts when it is a company, else empty ones.
 listaSupplierRow supplierRow(qint32 projID, qint32 bibID, const HeadDefaults& first)
 {
@@ -107,7 +113,10 @@ public:
             return;
         }
         listaSupplierRow row = m_access.get(*head);
-        if (parse_time_stamp_text(item.priceStamp) < parse_time_stamp_text(row.t15)) {
+        // An item without a price date tells nothing about the earliest one.
+        if (isPriceDate(item.priceStamp)
+            && (!isPriceDate(row.t15)
+                || parse_time_stamp_text(item.priceStamp) < parse_time_stamp_text(row.t15))) {
             row.t15 = item.priceStamp;
             m_access.put(*head, row);
         }
@@ -332,12 +341,12 @@ const ItemAccess<type7200b> kCableItems { kListaKindCableItem, kLengthPerPriceUn
     &put_type7200b_row, &type7200b::t7220, &type7200b::t7232, &type7200b::t7233, &type7200b::t7234,
     &type7200b::t7241, &type7200b::t7238, &type7200b::t7242 };
 
-// The price date of a type row as a time stamp; 1900-01-01 when the stored date is no date.
+// The price date of a type row as a time stamp; the no-date stamp when the stored date is no date.
 QString rowDateStamp(const symbibDateFields& d)
 {
     const QDateTime at(QDate(d.year, d.month, d.day), QTime(d.hour, d.minute, d.second));
     if (!at.isValid())
-        return time_stamp_text_of_fields(1900, 1, 1, 0, 0, 0);
+        return lista_no_date_stamp();
     return time_stamp_text_of_fields(d.year, d.month, d.day, d.hour, d.minute, d.second);
 }
 

@@ -106,5 +106,7 @@ QString date_time_text(const QDateTime& at)
 
 QString date_time_text_of_fields(int year, int month, int day, int hour, int minute, int second)
 {
+    if (!QDate::isValid(year, month, day))
+        return QString();
     return format_date_text(year, month, day) + QLatin1Char(' ') + clockText(hour, minute, second);
 }

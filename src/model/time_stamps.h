@@ -28,4 +28,6 @@ QString format_date_text(int year, int month, int day);
 QString date_text(const QDateTime& at);
 // The date, a space, then hh:mm:ss.
 QString date_time_text(const QDateTime& at);
+// The same of stored date fields; empty when they hold no date (a library row never priced
+// keeps six zero fields), so that a missing date reads as none rather than as "00/00/0".
 QString date_time_text_of_fields(int year, int month, int day, int hour, int minute, int second);

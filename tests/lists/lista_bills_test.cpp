@@ -5,6 +5,7 @@
 #include "lists/component_list_fixture.h"
 #include "lists/lista_parts.h"
 #include "lists/lista_rows.h"
+#include "model/e_global.h"
 #include "model/store_rows.h"
 #include "support/circuit_rows.h"
 
@@ -54,6 +55,34 @@ protected:
         l.connectionRef = target;
         return add_pageLogic(l);
     }
+    // A wire of row `typeRow` of wire type `type` from K1 on the drawing page to K2 beside it, or
+    // to K9 outside the list's installation; one specification per length (tenths of a metre).
+    void addWire(qint32 type, qint32 typeRow, const std::vector<qint32>& lengths, bool farEndOutside = false)
+    {
+        const int k1 = end(QStringLiteral("K1"), m_drawing, 1);
+        const int k2 = farEndOutside ? end(QStringLiteral("K9"), m_outside, 2)
+                                     : end(QStringLiteral("K2"), m_drawing, 1);
+        const int last = familyRowCount<pageWireSpec>() + int(lengths.size()) - 1;
+        // The analysis links every row of a wire to its last specification.
+        for (const int row : { k1, k2 }) {
+            pageLogic l = get_pageLogic(row);
+            l.wireSpecRef = last;
+            put_pageLogic(row, l);
+        }
+        for (const qint32 length : lengths) {
+            pageWireSpec s;
+            s.aktiv = true;
+            s.typ = 162;
+            s.page_Ref = m_drawing;
+            s.wire_bibID = type;
+            s.wire_bibID_ID = typeRow;
+            s.wireLength = length;
+            s.wireNumberChange = 1;
+            s.logic_back = towards(k1);
+            s.logic_forw = towards(k2);
+            add_pageWireSpec(s);
+        }
+    }
     qint32 m_metre = 0, m_mm2 = 0;
     int m_outside = 0;
 };
@@ -74,37 +103,10 @@ TEST_F(ListaWireBillTest, AWireCountsOnceWhateverItsSpecificationsAndOnlyWithBot
     extras.wireRows = { row };
     const qint32 type
         = bibID_make(1, addTypeObject(1, 197, QStringLiteral("H07V-K"), 0, m_acme, m_sek, extras));
-    // Each wire: its specifications (lengths in tenths of a metre) and its two ends.
-    struct Wire {
-        std::vector<qint32> lengths;
-        bool farEndOutside;
-    };
-    for (const Wire& wire : { Wire { { 25, 25 }, false }, Wire { { 40 }, false }, Wire { { 70 }, true } }) {
-        const int k1 = end(QStringLiteral("K1"), m_drawing, 1);
-        const int k2 = wire.farEndOutside ? end(QStringLiteral("K9"), m_outside, 2)
-                                          : end(QStringLiteral("K2"), m_drawing, 1);
-        const int first = familyRowCount<pageWireSpec>();
-        const int last = first + int(wire.lengths.size()) - 1;
-        // The analysis links every row of a wire to its last specification.
-        for (const int row : { k1, k2 }) {
-            pageLogic l = get_pageLogic(row);
-            l.wireSpecRef = last;
-            put_pageLogic(row, l);
-        }
-        for (const qint32 length : wire.lengths) {
-            pageWireSpec s;
-            s.aktiv = true;
-            s.typ = 162;
-            s.page_Ref = m_drawing;
-            s.wire_bibID = type;
-            s.wire_bibID_ID = 8;
-            s.wireLength = length;
-            s.wireNumberChange = 1;
-            s.logic_back = towards(k1);
-            s.logic_forw = towards(k2);
-            add_pageWireSpec(s);
-        }
-    }
+    // Each wire: its specifications and whether its far end lies outside the installation.
+    addWire(type, 8, { 25, 25 });
+    addWire(type, 8, { 40 });
+    addWire(type, 8, { 70 }, true);
     ASSERT_TRUE(generate());
     EXPECT_EQ(get_pageSummary(m_list).lista_Antal, 1);
     ASSERT_EQ(listaTable().rowCount(), 2);
@@ -123,6 +125,40 @@ TEST_F(ListaWireBillTest, AWireCountsOnceWhateverItsSpecificationsAndOnlyWithBot
     EXPECT_EQ(item.t7136, QStringLiteral("20220102030405"));
     EXPECT_EQ(head.t12, QStringLiteral("19.50"));
     EXPECT_EQ(head.t14, QStringLiteral("1.50"));
+}
+
+// A wire type row that was never priced keeps no price date: its cell is empty on the page and
+// in the spreadsheet export (its row keeps the no-date stamp the list page file has always held),
+// and its supplier shows the earliest date of the rows that have one.
+TEST_F(ListaWireBillTest, ARowWithoutAPriceDateShowsNoneAndLeavesItsSupplierTheDatedRowsDate)
+{
+    wireRowRecord dated = wireRow(8, 150, m_mm2);
+    wireRowRecord undated = wireRow(9, 250, m_mm2);
+    undated.c11_date = {};
+    symbibObjectExtras extras;
+    extras.wireRows = { dated, undated };
+    const qint32 type
+        = bibID_make(1, addTypeObject(1, 197, QStringLiteral("H07V-K"), 0, m_acme, m_sek, extras));
+    // One wire of each row, the dated one first.
+    addWire(type, 8, { 10 });
+    addWire(type, 9, { 10 });
+    ASSERT_TRUE(generate());
+    ASSERT_EQ(listaTable().rowCount(), 3);
+    const QString pattern = text5;
+    text5 = QStringLiteral("0##1-##2-##3");
+    const QString datedText = QStringLiteral("2022-01-02");
+    EXPECT_EQ(lista71a_cellText(7115, 1, get_type7100a_row(0)), datedText);
+    for (int row = 1; row <= 2; ++row) {
+        const type7100b item = get_type7100b_row(row);
+        SCOPED_TRACE(item.wire_bibID_ID);
+        if (item.wire_bibID_ID == 9) {
+            EXPECT_EQ(item.t7136, QStringLiteral("19000101000000"));
+            EXPECT_EQ(lista71b_cellText(7136, 0, item), QString());
+        } else {
+            EXPECT_EQ(lista71b_cellText(7136, 0, item), datedText);
+        }
+    }
+    text5 = pattern;
 }
 
 TEST_F(ListaWireBillTest, CheckModeLeavesTheListDataAlone)

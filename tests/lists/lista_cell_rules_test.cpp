@@ -241,7 +241,7 @@ TEST_F(ListaCellTextTest, EveryFieldCodeOfTheSupplierLists)
     wire.t7133 = QStringLiteral("EUR, e");
     wire.t7134 = QStringLiteral("1.50 EUR");
     wire.t7135 = QStringLiteral("2.00 EUR");
-    wire.t7136 = QStringLiteral("19000101000000");
+    wire.t7136 = QStringLiteral("20250607000000");
     wire.t7137 = 2;
     wire.t7138 = QStringLiteral("3.00 EUR");
     wire.t7140 = texts(QStringLiteral("Wire"));
@@ -250,7 +250,7 @@ TEST_F(ListaCellTextTest, EveryFieldCodeOfTheSupplierLists)
         { { 7120, "123.4" }, { 7121, "RK" }, { 7122, "a" }, { 7123, "b" }, { 7124, "c" }, { 7125, "mm2" },
             { 7126, "1.5" }, { 7127, "1.5mm2" }, { 7128, "m" }, { 7129, "1.5" }, { 7130, "" },
             { 7131, "100" }, { 7132, "EUR" }, { 7133, "EUR, e" }, { 7134, "1.50 EUR" }, { 7135, "2.00 EUR" },
-            { 7136, "1900-01-01" }, { 7137, "2" }, { 7138, "3.00 EUR" }, { 7139, "1" }, { 7140, "Wire" },
+            { 7136, "2025-06-07" }, { 7137, "2" }, { 7138, "3.00 EUR" }, { 7139, "1" }, { 7140, "Wire" },
             { 7141, "2 mm" }, { 7142, "" } },
         [&](qint32 code) { return lista71b_cellText(code, 0, wire); });
 

@@ -405,6 +405,7 @@ TEST_F(ListaConnectionsTest, AWireSpecificationOnTheWayFillsTheWireColumns)
     const qint32 mm2 = addUnit(1, QStringLiteral("mm2"), QStringLiteral("square millimetres"));
     symbibObjectExtras extras;
     extras.wireRows = { wireRow(8, 150, mm2) };
+    extras.wireRows[0].c11_date = {}; // never priced: no date
     const qint32 type = addTypeObject(1, 197, QStringLiteral("H07V-K"), 0, 0, 0, extras);
     pageWireSpec spec;
     spec.aktiv = true;
@@ -434,6 +435,7 @@ TEST_F(ListaConnectionsTest, AWireSpecificationOnTheWayFillsTheWireColumns)
     EXPECT_EQ(lista10_cellText(1037, rows[0]), "2" + decimal + "5");
     EXPECT_EQ(lista10_cellText(1038, rows[0]), "1" + decimal + "5mm2");
     EXPECT_EQ(lista10_cellText(1039, rows[0]), QStringLiteral("grey"));
+    EXPECT_EQ(lista10_cellText(1048, rows[0]), QString()); // an empty cell, not "00/00/0 00:00:00"
 }
 
 TEST_F(ListaConnectionsTest, TheFillerShowsARowsEndsWithReferencesToTheirPages)

@@ -110,3 +110,30 @@ TEST(TimeStamps, DateTexts)
     EXPECT_EQ(date_time_text_of_fields(2026, 3, 5, 17, 0, 1), QStringLiteral("05.03.2026 17:00:01"));
     text5 = saved;
 }
+
+// Date fields that hold no date (a library row never priced keeps six zero fields) give an empty
+// text, whatever the date pattern, never "00/00/0 00:00:00" or a bare " 00:00:00".
+TEST(TimeStamps, FieldsThatHoldNoDateGiveAnEmptyText)
+{
+    const QString saved = text5;
+    struct Case {
+        const char* name;
+        int year, month, day;
+    };
+    const Case cases[] = {
+        { "all zero", 0, 0, 0 },
+        { "no month", 2026, 0, 5 },
+        { "no day", 2026, 3, 0 },
+        { "30 February", 2026, 2, 30 },
+    };
+    for (const char* pattern : { "0##2/##3/##1", "" }) {
+        text5 = QString::fromLatin1(pattern);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " / pattern \"" + pattern + "\"");
+            EXPECT_EQ(date_time_text_of_fields(c.year, c.month, c.day, 0, 0, 0), QString());
+        }
+    }
+    text5 = QStringLiteral("0##2/##3/##1");
+    EXPECT_EQ(date_time_text_of_fields(2024, 2, 29, 8, 0, 0), QStringLiteral("02/29/2024 08:00:00"));
+    text5 = saved;
+}
