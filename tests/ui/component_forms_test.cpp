@@ -99,6 +99,48 @@ TEST_F(ComponentForms, ANewComponentIsStoredAndTheDialogKeepsItsFieldsForTheNext
     EXPECT_EQ(shownPrice, "123.45");
 }
 
+// A new component starts in the library's default currency, also after the dialog showed a
+// component in another one; the price page shows that one's unit price in the default currency
+// whichever page is in front.
+TEST_F(ComponentForms, ANewComponentStartsInTheLibrarysDefaultCurrency)
+{
+    symbibSlot(1).index[0].start_E1[1] = sek;
+    komponentRecord r;
+    r.orderNumber = QStringLiteral("K-1");
+    r.currency = euro;
+    r.price = 3800;
+    r.pack = 1;
+    const qint32 id = komponent_spara(1, 0, r, false, true, fixedNow());
+    ASSERT_GT(id, 1);
+    QString inDefault;
+    {
+        ScopedModalHandler look([&](QDialog& dialog) {
+            auto& form = static_cast<TeditKomponent&>(dialog);
+            EXPECT_EQ(form.currency(), euro);
+            form.show(); // the general page in front
+            inDefault = form.findChild<QLabel*>(QStringLiteral("styckpris2"))->text();
+            form.hide();
+            return 2;
+        });
+        EXPECT_EQ(komponent_edit(id), 0);
+    }
+    EXPECT_EQ(inDefault, QLocale().toString(38.0, 'f', 2)); // the euro counts 1 : 1
+    qint32 shown = 0;
+    ScopedModalHandler next([&](QDialog& dialog) {
+        auto& form = static_cast<TeditKomponent&>(dialog);
+        shown = form.currency();
+        form.orderEdit()->setText(QStringLiteral("K-2"));
+        form.okClick();
+        return form.result();
+    });
+    const qint32 added = komponent_ny(0);
+    ASSERT_GT(added, 1);
+    EXPECT_EQ(shown, sek);
+    komponentRecord stored;
+    ASSERT_TRUE(komponent_load(1, added, stored));
+    EXPECT_EQ(stored.currency, sek);
+}
+
 // A picker or new-company dialog closed with Cancel keeps the reference the dialog showed.
 TEST_F(ComponentForms, ACancelledPickerKeepsTheReference)
 {

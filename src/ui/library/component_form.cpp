@@ -339,7 +339,9 @@ void TeditKomponent::showPrice()
         return;
     }
     m_unitPrice->setText(komponent_unit_price_text(m_price->text(), m_discount->text(), m_pack->text(), 1));
-    if (m_defaultUnitPrice->isVisibleTo(this))
+    // Shown on the price page whenever the currency is not the default one, also while another
+    // page is in front.
+    if (!m_defaultUnitPrice->isHidden())
         m_defaultUnitPrice->setText(
             komponent_unit_price_text(m_price->text(), m_discount->text(), m_pack->text(), m_rate));
 }
@@ -415,7 +417,9 @@ bool TeditKomponent::run(komponentRecord& record, Mode mode, bool& priceChanged)
     m_yUnit->setText(symbib_get_default_enhet_name(kLibrary));
     const QString weightUnit = symbib_get_default_enhet2_name(kLibrary);
     m_weightUnit->setText(weightUnit.isEmpty() ? QStringLiteral("?") : weightUnit);
-    setCurrency(mode == Mode::New ? m_currencyShown : record.currency);
+    // A new component starts in the library's default currency (0 shows it); its other fields
+    // keep what the dialog showed last.
+    setCurrency(mode == Mode::New ? 0 : record.currency);
     enableByStatus();
     m_pages->setCurrentIndex(0);
     if (showCentred() != 1)
