@@ -60,6 +60,34 @@ TEST_F(DimensionFormTest, AStartBeyondTheArrowIsRefusedAndComesBack)
     EXPECT_EQ(m_form.absStart, 0);
 }
 
+// The project's decimals round what the fields show, not the lengths: fields the user leaves
+// alone (also when the focus passes through them) give back the lengths they were given.
+TEST_F(DimensionFormTest, UntouchedLengthsKeepTheirValueWhateverTheDecimals)
+{
+    doc().projectSetting.dec_digits = 0;
+    m_form.absSlut += 0.4;
+    m_form.relSlut += 0.4;
+    m_form.startEndlinje = 1.25;
+    m_form.stoppEndlinje = 2.5;
+    m_form.textSize = 2.5;
+    const TmattsattningForm given = m_form;
+    TmattsattningFormWidget form(m_form);
+    form.FormShow();
+    EXPECT_EQ(form.textSize->text().size(), 1); // a whole number of millimetres
+    for (QLineEdit* field : { form.absStart, form.absSlut, form.relSlut, form.posY })
+        Q_EMIT field->editingFinished();
+    form.okClick();
+    ASSERT_EQ(form.result(), 1);
+    EXPECT_TRUE(m_messages.errors.isEmpty());
+    EXPECT_DOUBLE_EQ(m_form.absStart, given.absStart);
+    EXPECT_DOUBLE_EQ(m_form.absSlut, given.absSlut);
+    EXPECT_DOUBLE_EQ(m_form.relSlut, given.relSlut);
+    EXPECT_DOUBLE_EQ(m_form.posY, given.posY);
+    EXPECT_DOUBLE_EQ(m_form.startEndlinje, 1.25);
+    EXPECT_DOUBLE_EQ(m_form.stoppEndlinje, 2.5);
+    EXPECT_DOUBLE_EQ(m_form.textSize, 2.5);
+}
+
 TEST_F(DimensionFormTest, ADistanceTypedInTheTableMovesTheArrow)
 {
     TmattsattningFormWidget form(m_form);

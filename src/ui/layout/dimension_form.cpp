@@ -54,6 +54,13 @@ bool parse(const QString& text, double& value)
     return ok && value >= -214748 && value <= 214748;
 }
 
+// Whether `field` still shows `value` as the dialog wrote it: the project's decimals round
+// only what is shown, so an untouched field keeps the exact value.
+bool untouched(const QLineEdit* field, double value)
+{
+    return field->text() == number(value);
+}
+
 QLineEdit* numberField(QWidget* parent, const char* name)
 {
     auto* e = new QLineEdit(parent);
@@ -172,12 +179,12 @@ TmattsattningFormWidget::TmattsattningFormWidget(TmattsattningForm& form, QWidge
     layout->addLayout(buttonRow());
 
     connect(absStart, &QLineEdit::editingFinished, this,
-        [this] { fieldLeft(absStart, mattsattning_form_set_start); });
+        [this] { fieldLeft(absStart, m_form.absStart, mattsattning_form_set_start); });
     connect(absSlut, &QLineEdit::editingFinished, this,
-        [this] { fieldLeft(absSlut, mattsattning_form_set_end); });
+        [this] { fieldLeft(absSlut, m_form.absSlut, mattsattning_form_set_end); });
     connect(relSlut, &QLineEdit::editingFinished, this,
-        [this] { fieldLeft(relSlut, mattsattning_form_set_length); });
-    connect(posY, &QLineEdit::editingFinished, this, [this] { fieldLeft(posY, setLine); });
+        [this] { fieldLeft(relSlut, m_form.relSlut, mattsattning_form_set_length); });
+    connect(posY, &QLineEdit::editingFinished, this, [this] { fieldLeft(posY, m_form.posY, setLine); });
     connect(autoText, &QCheckBox::toggled, this, [this](bool on) {
         if (m_filling)
             return;
@@ -314,9 +321,10 @@ void TmattsattningFormWidget::showTable()
     m_filling = false;
 }
 
-void TmattsattningFormWidget::fieldLeft(QLineEdit* field, int (*check)(TmattsattningForm&, double))
+void TmattsattningFormWidget::fieldLeft(
+    QLineEdit* field, double shown, int (*check)(TmattsattningForm&, double))
 {
-    if (m_filling)
+    if (m_filling || untouched(field, shown))
         return;
     double value = 0;
     int error = parse(field->text(), value) ? check(m_form, value) : 279;
@@ -361,6 +369,8 @@ void TmattsattningFormWidget::okClick()
     double value = 0;
     TmattsattningForm& f = m_form;
     const auto take = [&](QLineEdit* field, double& target) {
+        if (untouched(field, target))
+            return;
         if (parse(field->text(), value))
             target = value;
         else

@@ -48,8 +48,9 @@ public:
 private:
     void showFields();
     void showTable();
-    // A field left with a value: the check's error is shown and the old value comes back.
-    void fieldLeft(QLineEdit* field, int (*check)(TmattsattningForm&, double));
+    // A field left with a value typed over `shown`: the check's error is shown and the old value
+    // comes back. A field still showing `shown` is left alone.
+    void fieldLeft(QLineEdit* field, double shown, int (*check)(TmattsattningForm&, double));
     void cellEdited(int row, int column);
     void enableText();
 
