@@ -464,6 +464,39 @@ TEST_F(SelectLayoutTest, TypedPlacesAreRoundedToTheProjectsDecimals)
     EXPECT_EQ(cell(0, TselectLayout::ColHeight), QStringLiteral("3,46"));
 }
 
+// The project's decimals bring typed places to what they show, never the places the dialog was
+// given: a manual text the user leaves alone keeps its place and height at OK.
+TEST_F(SelectLayoutTest, AnUntouchedManualTextKeepsItsPlace)
+{
+    doc().projectSetting.dec_digits = 1;
+    const int row = placedLayout(symbolA, 0, 0);
+    pageMacroLayoutTyp m = get_pageMacroLayoutTyp(row);
+    macroTextRecord& t = m.texter[3]; // the layout symbol's one text, number 4
+    t.man = true;
+    t.visas = true;
+    t.x = 122500; // 12.25 mm
+    t.y = 51500;
+    t.textH = 17500;
+    put_pageMacroLayoutTyp(row, m);
+    ScopedModalHandler handler([](QDialog& dialog) {
+        auto& form = static_cast<TselectLayout&>(dialog);
+        EXPECT_EQ(cell(0, TselectLayout::ColPlacement), QStringLiteral("Manual"));
+        EXPECT_EQ(cell(0, TselectLayout::ColX), shown_decimals(QStringLiteral("12.25")));
+        // The cursor passes through the row's cells.
+        for (int c = TselectLayout::ColX; c <= TselectLayout::ColRotation; ++c)
+            form.textGrid()->setCurrentCell(0, c);
+        form.textGrid()->setCurrentCell(0, TselectLayout::ColText);
+        form.okClick();
+        return dialog.result();
+    });
+    ASSERT_TRUE(layoutServiceUi().editLayoutSymbolProperties(row));
+    const macroTextRecord kept = get_pageMacroLayoutTyp(row).texter[3];
+    EXPECT_TRUE(kept.man);
+    EXPECT_EQ(kept.x, 122500);
+    EXPECT_EQ(kept.y, 51500);
+    EXPECT_EQ(kept.textH, 17500);
+}
+
 // A row changed by double click or popup keeps its description, also the one a linked placed
 // symbol gives its texts.
 TEST_F(SelectLayoutTest, AChangedRowKeepsItsDescription)

@@ -97,6 +97,9 @@ QString millimetres(double v)
     return shown_number_text(v, 'g', 10);
 }
 
+// The text a cell of the text grid was given: a cell that still holds it keeps its value.
+constexpr int kWrittenRole = Qt::UserRole + 1;
+
 } // namespace
 
 TselectLayout::TselectLayout(QWidget* parent)
@@ -368,6 +371,7 @@ void TselectLayout::addRow(const LayoutTextRow& row)
         millimetres(row.y), millimetres(row.height), QString::number(row.rotation), justX, justY };
     for (int c = 0; c < ColumnCount; ++c) {
         auto* item = new QTableWidgetItem(cells[c]);
+        item->setData(kWrittenRole, cells[c]);
         const bool editable = row.number >= 1
             && ((c == ColText && m_textEditeringOK) || (row.manual && c >= ColX && c <= ColRotation));
         if (!editable)
@@ -735,6 +739,10 @@ void TselectLayout::normaliseCell(int r, int c)
     QTableWidgetItem* cell = m_grid->item(r, c);
     const QTableWidgetItem* placement = m_grid->item(r, ColPlacement);
     if (!cell || !placement || placement->text() != text(2332))
+        return;
+    // Only what the user typed is brought to the project's decimals; a value the dialog was
+    // given stays exact.
+    if (cell->text() == cell->data(kWrittenRole).toString())
         return;
     const double value = parse_decimal_text(cell->text());
     // A text that is no number becomes 0.
