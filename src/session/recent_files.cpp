@@ -41,7 +41,7 @@ std::optional<lastOpenedFiles> readRecentFilesFile()
     QFile file(programSettings().recentFilesPath);
     if (!file.exists())
         return lastOpenedFiles {};
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return std::nullopt;
     return parse_recent_files(file.readAll());
 }
@@ -84,6 +84,13 @@ QByteArray format_recent_files(const lastOpenedFiles& list)
 void add_recent_file(int kind, const QString& folder, const QString& name)
 {
     if (kind != fileKind_project && kind != fileKind_library)
+        return;
+    // The file holds one field per line: a path with a line break could not be read back and
+    // would shift every later field, so such a file is left out of the list.
+    const auto breaksLine = [](const QString& text) {
+        return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'));
+    };
+    if (breaksLine(folder) || breaksLine(name))
         return;
     const RecentFile added { kind, folder, name + extensionOfKind(kind) };
     std::optional<lastOpenedFiles> list = readRecentFilesFile();

@@ -136,6 +136,32 @@ TEST_F(RecentFiles, KindAndFolderCaseMakeDistinctEntries)
     EXPECT_TRUE(list.entries[3].isEmpty());
 }
 
+// A file whose folder or name holds a line break cannot be stored one field per line: it is
+// left out, and the entries before it still read back whole.
+TEST_F(RecentFiles, APathWithALineBreakIsLeftOutOfTheList)
+{
+    add_recent_file(1, QStringLiteral("/p/"), QStringLiteral("A"));
+    struct Case {
+        const char* name;
+        QString folder;
+        QString file;
+    };
+    const Case cases[] = {
+        { "line feed in the folder", QStringLiteral("/p/two\nlines/"), QStringLiteral("B") },
+        { "carriage return in the folder", QStringLiteral("/p/two\rlines/"), QStringLiteral("B") },
+        { "line feed in the name", QStringLiteral("/p/"), QStringLiteral("B\nC") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        add_recent_file(1, c.folder, c.file);
+        add_recent_file(4, QStringLiteral("/q/"), QStringLiteral("L"));
+        const lastOpenedFiles list = stored();
+        EXPECT_EQ(list.entries[0], (RecentFile { 4, "/q/", "L.qld" }));
+        EXPECT_EQ(list.entries[1], (RecentFile { 1, "/p/", "A.qlp" }));
+        EXPECT_TRUE(list.entries[2].isEmpty());
+    }
+}
+
 TEST_F(RecentFiles, UnreadableFileIsLeftAlone)
 {
     // A folder where the file should be: it exists but cannot be read as a file.
