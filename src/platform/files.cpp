@@ -2,12 +2,14 @@
 // a file. Written on the POSIX calls themselves, so that a failure keeps the system's reason.
 #include "platform/files.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,6 +21,10 @@ namespace
 // A temporary file is named after its target: "<name>.<6 letters or digits>.part".
 constexpr int kRandomLength = 6;
 const char kTemporarySuffix[] = ".part";
+// What a temporary name adds to its target's name: the dot, the letters and the suffix.
+constexpr qsizetype kTemporaryAddedBytes = 1 + kRandomLength + qsizetype(sizeof kTemporarySuffix) - 1;
+// The longest file name, in bytes, of the file systems the program writes to.
+constexpr qsizetype kMaxNameBytes = NAME_MAX;
 
 mode_t currentUmask()
 {
@@ -44,11 +50,27 @@ QByteArray randomPart()
     return part;
 }
 
+// The start of a temporary name for `target`: the target itself, or, when the target's file
+// name leaves no room for what a temporary name adds, its folder and as much of the name as
+// fits, never cutting a UTF-8 sequence.
+QByteArray temporaryStem(const QByteArray& target)
+{
+    const qsizetype nameStart = target.lastIndexOf('/') + 1;
+    const qsizetype room = kMaxNameBytes - kTemporaryAddedBytes;
+    if (target.size() - nameStart <= room)
+        return target;
+    qsizetype end = nameStart + room;
+    while (end > nameStart && (quint8(target.at(end)) & 0xC0) == 0x80)
+        --end;
+    return target.left(end);
+}
+
 // Creates a new, private temporary file beside `target`; its descriptor, or -1 with errno.
 int createTemporaryBeside(const QByteArray& target, QByteArray& name)
 {
+    const QByteArray stem = temporaryStem(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = target + '.' + randomPart() + kTemporarySuffix;
+        name = stem + '.' + randomPart() + kTemporarySuffix;
         const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -99,11 +121,8 @@ bool writeInPieces(
 bool readWholeFile(const QString& path, QByteArray& bytes, int* error)
 {
     QFile in(path);
-    if (!in.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = errno != 0 ? errno : EIO;
+    if (!openRegularFile(in, error))
         return false;
-    }
     bytes = in.readAll();
     if (in.error() != QFileDevice::NoError) {
         if (error)
@@ -160,6 +179,9 @@ bool FileReplacement::open()
     struct stat existing {
     };
     const bool exists = ::lstat(target.constData(), &existing) == 0;
+    // A name the file system cannot hold fails here, not only at the rename.
+    if (!exists && errno != ENOENT)
+        return fail(errno);
     const bool isFile = exists && S_ISREG(existing.st_mode);
     if (exists && S_ISDIR(existing.st_mode))
         return fail(EISDIR);
@@ -235,6 +257,8 @@ bool canReplaceFile(const QString& path, int* error)
             return failWith(error, EISDIR);
         if (S_ISREG(existing.st_mode) && ::access(target.constData(), W_OK) != 0)
             return failWith(error, errno);
+    } else if (errno != ENOENT) {
+        return failWith(error, errno);
     }
     QByteArray name;
     const int fd = createTemporaryBeside(target, name);
@@ -307,6 +331,77 @@ bool isUnfinishedWriteName(const QString& fileName)
             .arg(kRandomLength)
             .arg(QRegularExpression::escape(QLatin1String(kTemporarySuffix))));
     return pattern.match(fileName).hasMatch();
+}
+
+namespace
+{
+
+// What a temporary name holds of its target's name; whether that may be only its beginning
+// (a name of the longest length) in `cut`. Empty when `fileName` is no temporary name.
+QString temporaryNameStem(const QString& fileName, bool& cut)
+{
+    if (!isUnfinishedWriteName(fileName))
+        return {};
+    cut = QFile::encodeName(fileName).size() > kMaxNameBytes - 4;
+    return fileName.chopped(kTemporaryAddedBytes);
+}
+
+} // namespace
+
+bool isUnfinishedWriteOf(const QString& fileName, const QString& targetName)
+{
+    bool cut = false;
+    const QString stem = temporaryNameStem(fileName, cut);
+    return !stem.isEmpty() && (cut ? targetName.startsWith(stem) : stem == targetName);
+}
+
+bool isUnfinishedWriteStartingWith(const QString& fileName, const QString& targetStart)
+{
+    bool cut = false;
+    const QString stem = temporaryNameStem(fileName, cut);
+    return !stem.isEmpty() && (stem.startsWith(targetStart) || (cut && targetStart.startsWith(stem)));
+}
+
+bool openRegularFile(QFile& file, int* error)
+{
+    const QByteArray name = QFile::encodeName(file.fileName());
+    struct stat info {
+    };
+    // A device is judged by its name before it is opened: opening some devices has effects.
+    if (::stat(name.constData(), &info) != 0)
+        return failWith(error, errno);
+    if (!S_ISREG(info.st_mode))
+        return failWith(error, S_ISDIR(info.st_mode) ? EISDIR : kNotARegularFileError);
+    // Without waiting: the name may have become a FIFO since it was looked at.
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return failWith(error, errno);
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0
+        || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int code = S_ISREG(info.st_mode) ? errno : kNotARegularFileError;
+        ::close(fd);
+        return failWith(error, code);
+    }
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return failWith(error, EIO);
+    }
+    return true;
+}
+
+QString findLinkedFolderBelow(const QString& folder)
+{
+    // The walk never enters a link, so it ends on any tree.
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo& info = it.fileInfo();
+        if (info.isSymLink() && (info.isDir() || !info.exists()))
+            return path;
+    }
+    return {};
 }
 
 bool isSymbolicLink(const QString& path)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <functional>
 
@@ -86,6 +87,27 @@ bool renameNoReplace(const QString& source, const QString& target);
 // Whether `fileName` (a name without folder) is the temporary file of a write that never
 // finished: a FileReplacement of a program killed before its commit.
 bool isUnfinishedWriteName(const QString& fileName);
+// Whether `fileName` is the temporary file of a write of the file named `targetName` (both
+// names without folder). A temporary name whose target name is too long for the file system
+// begins with as much of the target name as fits.
+bool isUnfinishedWriteOf(const QString& fileName, const QString& targetName);
+// Whether `fileName` is the temporary file of a write of a file whose name begins with
+// `targetStart`.
+bool isUnfinishedWriteStartingWith(const QString& fileName, const QString& targetStart);
+
+// The error number of a file that is no ordinary file: a FIFO, a device, a socket or a folder.
+// It lies beyond the system's error numbers.
+inline constexpr int kNotARegularFileError = 0x10000;
+// Opens `file` (its name set) for reading only when its name leads to an ordinary file. The
+// open never waits: a FIFO or a device is not read (a FIFO is let go at once, a device is not
+// opened at all) and gives kNotARegularFileError. False, with the error number in `error`,
+// when the file cannot be read.
+bool openRegularFile(QFile& file, int* error = nullptr);
+
+// The first symbolic link at any depth below `folder` (the folder itself not counted) that
+// leads to a folder or to nothing; empty when there is none. Writes into such a folder would
+// land outside `folder`.
+QString findLinkedFolderBelow(const QString& folder);
 // Whether `path` is a symbolic link (a dangling one too).
 bool isSymbolicLink(const QString& path);
 // Flushes the folder's entries (names made, renamed or removed) to disk.

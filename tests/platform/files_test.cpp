@@ -1,4 +1,5 @@
 // Atomic replace, no-replace rename, the Windows-1252 codec and program folder seeding.
+#include "platform/byte_stream.h"
 #include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/program_folder.h"
@@ -232,6 +233,116 @@ TEST(Files, UnfinishedWritesAreKnownByTheirNames)
     EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files).isEmpty());
     for (const char* name : { "Pump.qlp", "Pump.qlp.backup", "notes.part", "Pump.qlp~3.part", "a.b.part" })
         EXPECT_FALSE(isUnfinishedWriteName(QLatin1String(name))) << name;
+}
+
+// A target whose name leaves no room for what a temporary name adds still gets a temporary file
+// beside it, named with as much of the target's name as fits (never half a UTF-8 letter), and
+// that name is known as the target's unfinished write.
+TEST(Files, TemporaryNamesOfLongNamesFitTheFileSystem)
+{
+    QTemporaryDir dir;
+    struct Case {
+        const char* name;
+        QString fileName;
+    };
+    const Case cases[] = {
+        { "254 ASCII letters", QString(250, QLatin1Char('p')) + QStringLiteral(".qlp") },
+        { "254 bytes, two per letter", QString(124, QChar(0x00F6)) + QStringLiteral(".qlp22") },
+        { "243 bytes, the longest to fit whole", QString(237, QLatin1Char('p')) + QStringLiteral(".qlp22") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = dir.filePath(c.fileName);
+        FileReplacement file(path);
+        ASSERT_TRUE(file.write("image")) << file.error();
+        const QStringList temporary = QDir(dir.path()).entryList(QDir::Files);
+        ASSERT_EQ(temporary.size(), 1);
+        EXPECT_LE(QFile::encodeName(temporary[0]).size(), 255);
+        EXPECT_FALSE(temporary[0].contains(QChar::ReplacementCharacter));
+        EXPECT_TRUE(isUnfinishedWriteOf(temporary[0], c.fileName));
+        EXPECT_FALSE(isUnfinishedWriteOf(temporary[0], QStringLiteral("q") + c.fileName));
+        EXPECT_TRUE(isUnfinishedWriteStartingWith(temporary[0], c.fileName.left(200)));
+        ASSERT_TRUE(file.commit());
+        EXPECT_EQ(readAll(path), QByteArray("image"));
+        ASSERT_TRUE(QFile::remove(path));
+    }
+    // A short name is known only as its own target's.
+    EXPECT_TRUE(isUnfinishedWriteOf(QStringLiteral("P.qlp.Ab12Cd.part"), QStringLiteral("P.qlp")));
+    EXPECT_FALSE(isUnfinishedWriteOf(QStringLiteral("P.qlp.Ab12Cd.part"), QStringLiteral("P.qlp2")));
+    EXPECT_FALSE(isUnfinishedWriteOf(QStringLiteral("P.qlp.Ab12Cd.part"), QStringLiteral("P.ql")));
+}
+
+// Only an ordinary file is opened for reading; a FIFO, a device or a folder is refused at once
+// with its reason, and a FIFO with no writer never holds the caller.
+TEST(Files, OnlyOrdinaryFilesAreOpenedForReading)
+{
+    QTemporaryDir dir;
+    const QString regular = dir.filePath(QStringLiteral("P.qlp"));
+    ASSERT_TRUE(writeFileAtomically(regular, "bytes"));
+    const QString fifo = dir.filePath(QStringLiteral("P.qlp22"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString linkToFifo = dir.filePath(QStringLiteral("L.qlp"));
+    ASSERT_TRUE(QFile::link(fifo, linkToFifo));
+    struct Case {
+        const char* name;
+        QString path;
+        int error; // 0: opened
+    };
+    const Case cases[] = {
+        { "ordinary file", regular, 0 },
+        { "FIFO", fifo, kNotARegularFileError },
+        { "link to a FIFO", linkToFifo, kNotARegularFileError },
+        { "device", QStringLiteral("/dev/null"), kNotARegularFileError },
+        { "folder", dir.path(), EISDIR },
+        { "missing", dir.filePath(QStringLiteral("none")), ENOENT },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile file(c.path);
+        int error = 0;
+        EXPECT_EQ(openRegularFile(file, &error), c.error == 0);
+        EXPECT_EQ(error, c.error);
+        if (c.error == 0) {
+            EXPECT_EQ(file.readAll(), QByteArray("bytes"));
+        }
+    }
+    // The readers built on it refuse a FIFO in the same way.
+    int error = 0;
+    EXPECT_FALSE(copyFileAtomically(fifo, dir.filePath(QStringLiteral("copy")), &error));
+    EXPECT_EQ(error, kNotARegularFileError);
+    EXPECT_FALSE(ByteReader::fromFile(fifo).has_value());
+}
+
+// A symbolic link to a folder, or to nothing, anywhere below a folder is found; a link to a file
+// is not (a write replaces such a link), and the folder itself may be reached through a link.
+TEST(Files, LinkedFoldersBelowAFolderAreFound)
+{
+    QTemporaryDir dir;
+    QTemporaryDir outside;
+    const QString top = dir.filePath(QStringLiteral("dxfOutput"));
+    ASSERT_TRUE(QDir().mkpath(top + QStringLiteral("/A/B")));
+    ASSERT_TRUE(writeFileAtomically(top + QStringLiteral("/A/page.dxf"), "x"));
+    ASSERT_TRUE(QFile::link(top + QStringLiteral("/A/page.dxf"), top + QStringLiteral("/A/B/file-link.dxf")));
+    const QString reached = dir.filePath(QStringLiteral("reached"));
+    ASSERT_TRUE(QFile::link(top, reached));
+    EXPECT_EQ(findLinkedFolderBelow(top), QString());
+    EXPECT_EQ(findLinkedFolderBelow(reached), QString());
+
+    struct Case {
+        const char* name;
+        QString target;
+    };
+    const Case cases[] = {
+        { "a folder outside", outside.path() },
+        { "nothing", outside.filePath(QStringLiteral("gone")) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString link = top + QStringLiteral("/A/B/C");
+        ASSERT_TRUE(QFile::link(c.target, link));
+        EXPECT_EQ(findLinkedFolderBelow(top), link);
+        ASSERT_TRUE(QFile::remove(link));
+    }
 }
 
 TEST(Cp1252, MapsTheHighRangeBothWays)
