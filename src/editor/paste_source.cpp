@@ -737,7 +737,7 @@ bool load_paste_records(const QString& target, std::vector<copyRecord_Memory>& r
     }
     // A file is only read: the paste never writes into the user's macro file.
     QFile file(target);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return false;
     const QByteArray bytes = file.readAll();
     const copyRecordFormat format = copyRecord_format_of(bytes);

@@ -164,7 +164,7 @@ std::optional<ArchiveVersion> archive_version_of(const QByteArray& image)
 std::optional<ArchiveVersion> read_archive_version(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return std::nullopt;
     return archive_version_of(file.read(4));
 }

@@ -2,6 +2,7 @@
 #include "formats/component_import_text.h"
 
 #include "platform/cp1252.h"
+#include "platform/files.h"
 
 #include <QFile>
 #include <algorithm>
@@ -373,7 +374,7 @@ ComponentImportRead component_import_read_text_file(
     const QString& path, QList<QStringList>& rows, const ComponentImportLimits& limits)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return ComponentImportRead::NotRead;
     if (file.size() > kMaxTextFileBytes)
         return ComponentImportRead::TooLarge;

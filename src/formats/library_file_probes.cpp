@@ -10,6 +10,7 @@
 #include "model/symbib_types.h"
 #include "platform/byte_stream.h"
 #include "platform/cp1252.h"
+#include "platform/files.h"
 
 #include <QFile>
 #include <array>
@@ -24,7 +25,7 @@ std::optional<QByteArray> readFilePart(const QString& path, qint64 offset, qint6
     if (path.isEmpty())
         return std::nullopt;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.seek(offset))
+    if (!openRegularFile(file) || !file.seek(offset))
         return std::nullopt;
     return file.read(count);
 }

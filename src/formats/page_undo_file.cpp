@@ -40,7 +40,7 @@ bool load_page_undoFile(const QString& path)
 {
     QFile file(path);
     std::vector<copyRecord_Memory> records;
-    const bool read = file.open(QIODevice::ReadOnly)
+    const bool read = openRegularFile(file)
         && read_copyRecord_file_all(file.readAll(), kFirstRecord, records) && !records.empty()
         && records.front().typ == doc().projectSetting.projID;
     if (!read) {

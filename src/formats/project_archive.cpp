@@ -29,7 +29,7 @@ QString projectBase()
 bool appendEmbeddedFile(ByteWriter& out, const QString& path, quint8 tag)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return false;
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError || bytes.size() > std::numeric_limits<qint32>::max())
@@ -82,7 +82,7 @@ void writePageBlock(ByteWriter& out)
         bool complete = true;
         for (const QString& suffix : files.suffixes) {
             QFile file(prefix + QString::number(r) + suffix);
-            if (!file.open(QIODevice::ReadOnly)) {
+            if (!openRegularFile(file)) {
                 complete = false;
                 break;
             }

@@ -132,7 +132,7 @@ void finish_interrupted_upgrade_step(const V1ProjectFiles& files)
 bool set_project_file_version(const QString& path, int major, int minor, int build)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return false;
     QByteArray bytes = file.readAll();
     file.close();

@@ -7,6 +7,7 @@
 #include "model/program_settings.h"
 #include "platform/byte_stream.h"
 #include "platform/cp1252.h"
+#include "platform/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -296,7 +297,7 @@ const std::vector<V1Step>& steps()
 std::optional<V1Version> read_v1_version(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return std::nullopt;
     ByteReader in(file.read(12));
     V1Version version { -1, -1, -1 };
@@ -321,7 +322,7 @@ const V1Step* v1_step_from(const V1Version& version)
 bool run_v1_step(const V1Step& step, const V1ProjectFiles& files, const std::function<bool()>& beforeCommit)
 {
     QFile settingsFile(files.settings());
-    if (!settingsFile.open(QIODevice::ReadOnly))
+    if (!openRegularFile(settingsFile))
         return false;
     const QByteArray old = settingsFile.read(step.oldSettingsSize);
     settingsFile.close();

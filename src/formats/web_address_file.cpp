@@ -14,7 +14,7 @@ QString web_address_file_path()
 QString read_web_address_file(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return {};
     // An address is one short line; a byte-order mark written by an editor is dropped.
     QString line = QString::fromUtf8(file.readLine(4096)).trimmed();

@@ -255,7 +255,7 @@ std::optional<QByteArray> snapshotBytes(const QString& path)
     if (image.stamp == stamp && image.path == path)
         return image.bytes;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return std::nullopt;
     const QByteArray bytes = file.readAll();
     // A file that changed while it was read is not kept.

@@ -62,6 +62,7 @@ constexpr FailureText kFailureTexts[] = {
     { 0, 12010 },
     { EBUSY, 12012 },
     { ETXTBSY, 12012 },
+    { kNotARegularFileError, 12013 },
 };
 constexpr int kOtherFailureText = 12011;
 

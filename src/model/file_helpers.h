@@ -53,6 +53,8 @@ QString remove_invalid_filename_chars(const QString& text);
 // "no space is left on the disk", "permission is denied", ... The same under every desktop
 // locale; 0 (a failure that was not the file system's) says the data could not be stored.
 QString file_failure_reason(int code);
+// The message "The file ##1 cannot be read: ##2." (##2 a reason of file_failure_reason).
+inline constexpr qint32 kFileNotReadableError = 771;
 // Why a file cannot be written at `path` now, for a failure whose reason did not come back
 // with it: a temporary file of a few kilobytes is written beside it and removed again, and
 // the reason it fails for is given (the reason for 0 when it succeeds).

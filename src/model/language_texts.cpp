@@ -12,6 +12,7 @@
 
 #include "platform/byte_stream.h"
 #include "platform/file_stamp.h"
+#include "platform/files.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -59,7 +60,7 @@ std::optional<QByteArray> currentBytes(FileImage& image, const QString& path)
     }
     const qint64 readAtNs = QDateTime::currentMSecsSinceEpoch() * 1'000'000;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return std::nullopt;
     QByteArray bytes = file.readAll();
     if (bytes.size() != stamp->size)

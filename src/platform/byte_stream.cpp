@@ -14,7 +14,7 @@ ByteReader::ByteReader(QByteArray data) : m_data(std::move(data)) {}
 std::optional<ByteReader> ByteReader::fromFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return std::nullopt;
     const qint64 size = file.isSequential() ? 0 : file.size();
     if (size < qint64(2 * kHugePageSize)) {

@@ -4,6 +4,8 @@
 // whatever the file does to it, the program only sees the cells or a failure.
 #include "platform/spreadsheet_reader.h"
 
+#include "platform/files.h"
+
 #include <QDataStream>
 #include <QElapsedTimer>
 #include <QFile>
@@ -170,6 +172,12 @@ constexpr int kReaderTimeoutMs = 20000;
 
 SpreadsheetCells read_spreadsheet_cells(const QString& path, qint64 maxCharacters)
 {
+    // A FIFO or a device would hold the reader until its time runs out.
+    QFile file(path);
+    int error = 0;
+    if (!openRegularFile(file, &error))
+        return failed(QStringLiteral("the file cannot be read"), error);
+    file.close();
     // The most an answer within the limits takes: each text as its length and UTF-16 units, each
     // row as its count, and the flags and error text.
     const qint64 maxAnswerBytes = 2 * maxCharacters + 4 * qint64(kMaxCells) + 4 * qint64(kMaxRows) + 4096;

@@ -1,6 +1,7 @@
 // The PDF back end: paths, texts, pictures, bookmarks, links and outlines on a PdfDocument.
 #include "render/pdf_output.h"
 
+#include "platform/files.h"
 #include "platform/jpeg_codec.h"
 #include "render/transforms.h"
 
@@ -137,7 +138,7 @@ bool PdfOutput::registerImage(const QString& key, const QString& path)
         return false;
     const QString ending = path.right(4).toLower();
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return false;
     const QByteArray bytes = file.readAll();
     PdfImage image;

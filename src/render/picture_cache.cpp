@@ -6,6 +6,7 @@
 #include "model/open_page.h"
 #include "model/project_document.h"
 #include "model/symbib_state.h"
+#include "platform/files.h"
 #include "platform/jpeg_codec.h"
 
 #include <QFile>
@@ -55,7 +56,7 @@ bool isJpegFile(const QString& path)
 QImage decode_picture_file(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return QImage();
     const QByteArray bytes = file.readAll();
     QImage image;

@@ -222,7 +222,7 @@ RestoreResult restore_archive_file(const QString& archivePath, const QString& di
 {
     projectPath.clear();
     QFile file(archivePath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    if (!openRegularFile(file))
         return RestoreResult::NotAnArchive;
     if (file.size() > kMaxArchiveBytes)
         return fail(archivePath, reasonText(12940, megabytes(kMaxArchiveBytes)));

@@ -9,6 +9,7 @@
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
+#include "platform/files.h"
 #include "session/session_services.h"
 
 #include <QDir>
@@ -58,7 +59,7 @@ bool read_restore_info(const QString& folder, bool& changed)
     QFile file(path);
     if (!file.exists())
         return true;
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return false;
     // The file holds a few short lines; a larger one is not ours and is read no further.
     const QByteArray bytes = file.read(kRestoreInfoMaxBytes);

@@ -14,6 +14,7 @@
 #include "model/project_document.h"
 #include "model/question_service.h"
 #include "model/symbib_state.h"
+#include "platform/files.h"
 #include "platform/instance_lock.h"
 #include "session/project_session.h"
 #include "session/project_versions.h"
@@ -136,7 +137,7 @@ int container_check_inUse(const QString& folder, const QString& name, qint32& pr
     if (!openSymbibPath.isEmpty() && openSymbibPath == path)
         return symbibInUse_alreadyOpen;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return symbibInUse_refused;
     ByteReader in(file.read(2 * kRecordSize));
     if (in.size() < 2 * kRecordSize || !in.seek(kRecordSize + kInUseOffset) || !in.readI32(previousMark))

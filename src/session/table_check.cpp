@@ -11,6 +11,7 @@
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "platform/byte_stream.h"
+#include "platform/files.h"
 #include "session/page_erase.h"
 #include "session/session_services.h"
 
@@ -195,7 +196,7 @@ bool check_list_page_file(const QString& path, bool report)
     constexpr qint64 kHeaderBytes = 16;
     QFile handle(path);
     std::optional<ByteReader> file;
-    if (handle.open(QIODevice::ReadOnly)) {
+    if (openRegularFile(handle)) {
         QByteArray header = handle.read(kHeaderBytes);
         if (handle.error() == QFileDevice::NoError)
             file.emplace(std::move(header));

@@ -432,7 +432,7 @@ QString languageLines(const std::vector<int>& languages)
 bool translation_import_file(TranslationRows& rows, const QString& fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
+    if (!openRegularFile(file)) {
         errorMsg().text1 = fileName;
         errorMsg().visa(kErrorFileNotRead);
         return false;

@@ -29,7 +29,7 @@ constexpr qint64 kMaxStreamSize = std::numeric_limits<qint32>::max();
 std::optional<indexObjekt_record> readRecord0(const QString& path)
 {
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty() || !openRegularFile(file))
         return std::nullopt;
     ByteReader in(file.read(kRecordSize));
     indexObjekt_record record;
@@ -533,7 +533,8 @@ bool container_put_inUse(qint32 value, const QString& folder, const QString& nam
 {
     QFile file(folder + name + QStringLiteral(".qld"));
     // Only an existing library takes the mark: a library never saved has no file to create.
-    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
+    // A FIFO or a device is no library: a read of it could wait for good.
+    if (!QFileInfo(file.fileName()).isFile() || !file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly))
         return false;
     ByteReader in(file.read(2 * kRecordSize));
     indexObjekt_record record0, record1;

@@ -5,6 +5,7 @@
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_picture_objects.h"
 #include "formats/library/symbib_variant_blocks.h"
+#include "platform/files.h"
 
 #include <QFile>
 #include <functional>
@@ -68,7 +69,7 @@ void writeSymbolBody(ByteWriter& out, const symbolBib_v200& h)
 QByteArray readPictureFile(const QString& path)
 {
     QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly))
+    if (path.isEmpty() || !openRegularFile(file))
         return {};
     QByteArray bytes = file.readAll();
     return file.error() == QFileDevice::NoError ? bytes : QByteArray();

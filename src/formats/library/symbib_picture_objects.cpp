@@ -10,6 +10,7 @@
 #include "model/bib_id.h"
 #include "model/copy_buffer_a.h"
 #include "model/program_settings.h"
+#include "platform/files.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -34,7 +35,7 @@ int bitmap_check_file(const QString& path, qint32& kind)
     if (info.size() > bitmap_max_file_size)
         return bitmap_error_too_large;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return bitmap_error_unreadable;
     kind = symbib_picture_kind_of_bytes(file.read(8));
     return kind == 0 ? bitmap_error_unknown_kind : 0;

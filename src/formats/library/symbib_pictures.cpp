@@ -158,7 +158,7 @@ bool rotate_picture_file(const QString& path, int angle)
     if (kind != QLatin1String("bmp") && kind != QLatin1String("jpg") && kind != QLatin1String("png"))
         return false;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return false;
     std::optional<QImage> image = loadPicture(file.readAll(), kind);
     file.close();

@@ -52,7 +52,7 @@ QString byteFilePath(const QString& path)
 std::optional<QByteArray> readWhole(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxOldFileBytes)
+    if (!openRegularFile(file) || file.size() > kMaxOldFileBytes)
         return std::nullopt;
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
@@ -373,7 +373,7 @@ bool convertStep(const QString& path, const QDateTime& now)
 std::vector<qint32> headValues(const QString& path, int n)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return {};
     const QByteArray bytes = file.read(4 * n);
     if (bytes.size() < 4 * n)

@@ -4,6 +4,7 @@
 #include "editor/page_pictures.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
+#include "platform/files.h"
 #include "ui/file_dialog_dates.h"
 #include "ui/first_use_form.h"
 #include "ui/form_base.h"
@@ -71,9 +72,11 @@ TeditBitmap::TeditBitmap(QWidget* parent)
 void TeditBitmap::showPreview(const QString& path)
 {
     Image2->clear();
-    if (path.isEmpty() || QFileInfo(path).isDir())
+    // Only an ordinary file is read: a FIFO would hold the dialog for good.
+    QFile file(path);
+    if (path.isEmpty() || !openRegularFile(file))
         return;
-    QImageReader reader(path);
+    QImageReader reader(&file);
     reader.setAutoTransform(true);
     const QImage image = reader.read();
     if (!image.isNull())

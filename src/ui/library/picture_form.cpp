@@ -11,6 +11,7 @@
 #include "model/number_helpers.h"
 #include "model/program_settings.h"
 #include "model/symbib_state.h"
+#include "platform/files.h"
 #include "session/symbib_session.h"
 #include "ui/first_use_form.h"
 #include "ui/library/library_commands.h"
@@ -163,7 +164,11 @@ void TeditSymbibBitmap::setPageFormat(qint32 id)
 void TeditSymbibBitmap::showPreview(const QString& path)
 {
     m_preview->clear();
-    QImageReader reader(path);
+    // Only an ordinary file is read: a FIFO would hold the dialog for good.
+    QFile file(path);
+    if (!openRegularFile(file))
+        return;
+    QImageReader reader(&file);
     const QImage image = reader.read();
     // A picture without pixels (or one that cannot be read) has nothing to scale.
     if (image.isNull() || image.width() <= 0 || image.height() <= 0)

@@ -24,7 +24,7 @@ QString maxTestReportPath()
 std::optional<MaxTestReport> readMaxTestReport(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!openRegularFile(file))
         return std::nullopt;
     QStringList lines;
     while (!file.atEnd() && lines.size() < 6)
