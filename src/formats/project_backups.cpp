@@ -83,6 +83,20 @@ bool replaceProjectFileWithBackup(
     return true;
 }
 
+QStringList unfinished_project_files_newer_than_project(const QString& folder, const QString& name)
+{
+    const QString projectFile = name + QStringLiteral(".qlp");
+    const QFileInfo project(folder + projectFile);
+    QStringList newer;
+    const QDir dir(folder);
+    for (const QFileInfo& entry : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (isUnfinishedWriteOf(entry.fileName(), projectFile) && !entry.isSymLink()
+            && (!project.exists() || entry.lastModified() > project.lastModified()))
+            newer.append(entry.filePath());
+    }
+    return newer;
+}
+
 void remove_unfinished_save_files(const QString& folder, const QString& name)
 {
     const QString projectFile = name + QStringLiteral(".qlp");
@@ -96,13 +110,24 @@ void remove_unfinished_save_files(const QString& folder, const QString& name)
                 QFile::remove(dir.filePath(entry));
         }
     };
-    removeWhere(folder, [&](const QString& entry) {
-        return isUnfinishedWriteName(entry) && entry.startsWith(projectFile + QLatin1Char('.'));
-    });
+    removeWhere(folder, [&](const QString& entry) { return isUnfinishedWriteOf(entry, projectFile); });
     removeWhere(
         folder + QStringLiteral("Data"), [](const QString& entry) { return isUnfinishedWriteName(entry); });
-    removeWhere(folder + QStringLiteral("Backup"), [&](const QString& entry) {
-        return (isUnfinishedWriteName(entry) && entry.startsWith(projectFile + QLatin1Char('~')))
-            || kept.match(entry).hasMatch();
+    const QString backups = folder + QStringLiteral("Backup");
+    // The temporary files first: a kept file's copy that never finished is no kept file.
+    removeWhere(backups, [&](const QString& entry) {
+        return !kept.match(entry).hasMatch()
+            && isUnfinishedWriteStartingWith(entry, projectFile + QLatin1Char('~'));
+    });
+    // A kept file takes its number unless a backup has it; one beside its backup goes.
+    removeWhere(backups, [&](const QString& entry) {
+        if (!kept.match(entry).hasMatch())
+            return false;
+        const QString keptPath = backups + QLatin1Char('/') + entry;
+        if (renameNoReplace(keptPath, keptPath.chopped(kKeptBackupSuffix.size()))) {
+            syncFolder(backups);
+            return false;
+        }
+        return errno == EEXIST;
     });
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 struct FileFailure;
 
@@ -25,8 +26,15 @@ QString projectBackupPath(const QString& projectFile, qint64 number);
 bool replaceProjectFileWithBackup(const QString& projectFile, const QByteArray& image, qint32 counter,
     qint32 keep, FileFailure* failure = nullptr);
 
-// Removes what writes that never finished (a program killed in the middle of a save) left in
+// The temporary files of the project file `name` in the project folder `folder` (ending with
+// "/") that are newer than the project file: a save killed after writing its new file whole
+// and before giving it the project file's name left it. remove_unfinished_save_files removes
+// them; the caller names them first.
+QStringList unfinished_project_files_newer_than_project(const QString& folder, const QString& name);
+
+// Clears up what writes that never finished (a program killed in the middle of a save) left in
 // the project folder `folder` (ending with "/") of the project `name`: the temporary files of
-// the project file and of the files in "Data" and "Backup", and a previous project file kept
-// in "Backup" that never got its backup number.
+// the project file and of the files in "Data" and "Backup" go. A previous project file kept in
+// "Backup" that never got its backup number gets it now when no backup holds that number: the
+// save had already removed the oldest backup, so the kept file may be the only one left.
 void remove_unfinished_save_files(const QString& folder, const QString& name);

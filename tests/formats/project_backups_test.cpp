@@ -148,9 +148,10 @@ TEST(ProjectBackups, AFailedSaveNamesTheFileAndTheReason)
     }
 }
 
-// What a save killed half-way leaves goes at the next open; the user's own files and the files
-// of another project in the folder stay.
-TEST(ProjectBackups, UnfinishedSaveFilesAreRemoved)
+// What a save killed half-way leaves is cleared at the next open: temporary files go, a kept
+// previous file takes its backup number unless a backup has it. The user's own files and the
+// files of another project in the folder stay.
+TEST(ProjectBackups, UnfinishedSaveFilesAreClearedAndKeptFilesNumbered)
 {
     ProjectFolder f;
     QDir(f.dir.path()).mkdir(QStringLiteral("Data"));
@@ -168,15 +169,46 @@ TEST(ProjectBackups, UnfinishedSaveFilesAreRemoved)
         { "Data/P2.qlp21.Zz09yx.part", true },
         { "Data/Pump.qlp22.000000.part", true },
         { "Backup/P.qlp~5", false },
-        { "Backup/P.qlp~6.part", true }, // the previous file kept, never numbered
+        { "Backup/P.qlp~5.part", true }, // kept beside the backup of its number
+        { "Backup/P.qlp~6.part", true }, // the previous file kept, never numbered: becomes ~6
         { "Backup/P.qlp~6.part.q1w2e3.part", true },
         { "Backup/Other.qlp~6.part", false },
     };
     for (const Entry& e : entries) {
         QFile file(f.dir.filePath(QLatin1String(e.name)));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << e.name;
+        file.write(e.name);
     }
     remove_unfinished_save_files(f.dir.path() + QLatin1Char('/'), QStringLiteral("P"));
     for (const Entry& e : entries)
         EXPECT_EQ(QFileInfo::exists(f.dir.filePath(QLatin1String(e.name))), !e.removed) << e.name;
+    const auto bytesOf = [&](const char* name) {
+        QFile file(f.dir.filePath(QLatin1String(name)));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    EXPECT_EQ(bytesOf("Backup/P.qlp~5"), QByteArray("Backup/P.qlp~5"));
+    EXPECT_EQ(bytesOf("Backup/P.qlp~6"), QByteArray("Backup/P.qlp~6.part"));
+}
+
+// A project whose name is too long for the whole temporary suffix has temporary files named
+// with the beginning of its name: they go too, and another project's that shares the
+// beginning but not the whole name stays.
+TEST(ProjectBackups, UnfinishedSaveFilesOfLongNamesAreRemoved)
+{
+    ProjectFolder f;
+    QDir(f.dir.path()).mkdir(QStringLiteral("Data"));
+    const QString name(247, QLatin1Char('L'));
+    const QString cut(243, QLatin1Char('L'));
+    const QStringList removed = { cut + QStringLiteral(".a1B2c3.part"),
+        QStringLiteral("Backup/") + cut + QStringLiteral(".q1w2e3.part") };
+    const QStringList kept = { QStringLiteral("LL.qlp.a1B2c3.part"), QStringLiteral("Backup/LL.qlp~1.part.q1w2e3.part") };
+    for (const QString& entry : removed + kept) {
+        QFile file(f.dir.filePath(entry));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << entry.toStdString();
+    }
+    remove_unfinished_save_files(f.dir.path() + QLatin1Char('/'), name);
+    for (const QString& entry : removed)
+        EXPECT_FALSE(QFileInfo::exists(f.dir.filePath(entry))) << entry.toStdString();
+    for (const QString& entry : kept)
+        EXPECT_TRUE(QFileInfo::exists(f.dir.filePath(entry))) << entry.toStdString();
 }
