@@ -3,6 +3,7 @@
 
 #include "model/e_global.h"
 #include "model/error_service.h"
+#include "model/file_helpers.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/question_service.h"
@@ -45,7 +46,7 @@ QString identityFilePath()
 QString readStoredIdentity(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return {};
     const QString text = QString::fromUtf8(file.read(256)).trimmed();
     return QUuid::fromString(text).isNull() ? QString() : text;
@@ -73,7 +74,7 @@ bool heldByOtherProcess(const LockHolder& holder)
 std::optional<LockHolder> completeLockHolder(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!openRegularFile(file))
         return std::nullopt;
     const QStringList lines = read_lock_file_lines(file.read(64 * 1024));
     if (lines[4] != kLockCompleteMark)
@@ -191,8 +192,18 @@ bool check_lock_file(const QString& path)
     QFile file(path);
     if (!file.exists())
         return true;
+    // A FIFO or a device in the lock's place is not read (it could hold the open for good),
+    // and it is not the program's: the project is not opened.
+    int error = 0;
+    const bool readable = openRegularFile(file, &error);
+    if (!readable && error == kNotARegularFileError) {
+        errorMsg().text1 = path;
+        errorMsg().text2 = file_failure_reason(error);
+        errorMsg().visa(kFileNotReadableError);
+        return false;
+    }
     // A lock is five short lines; more is not read.
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.read(64 * 1024) : QByteArray();
+    const QByteArray bytes = readable ? file.read(64 * 1024) : QByteArray();
     const QStringList lines = read_lock_file_lines(bytes);
     if (lines[4] != kLockCompleteMark)
         return true;

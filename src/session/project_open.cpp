@@ -19,6 +19,7 @@
 #include "model/question_service.h"
 #include "model/symbib_state.h"
 #include "model/translation_slots.h"
+#include "platform/files.h"
 #include "platform/fonts.h"
 #include "platform/instance_lock.h"
 #include "platform/pending_events.h"
@@ -37,6 +38,7 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <cerrno>
 
 namespace
 {
@@ -45,6 +47,12 @@ const QString kCurrentVersionText = QStringLiteral("2.3.2");
 constexpr int kOpenProgressJob = 21;
 constexpr int kLockNotWrittenError = 976;
 constexpr int kUpgradeCutFileError = 56;
+// "The project ##1 cannot be opened: a name on its path holds bytes that are not UTF-8 text..."
+constexpr int kNameNotUtf8Error = 772;
+// "The project ##1 is not opened: ##2 is a symbolic link..."
+constexpr int kLinkedFolderError = 773;
+// "The last save of the project ##1 did not finish: its new file ##2 ..."
+constexpr int kUnfinishedSaveError = 774;
 
 void showError(int nr, const QString& text1)
 {
@@ -238,9 +246,50 @@ bool judgeVersion(const QString& projectPath, const QString& folder, const QStri
     }
 }
 
+// Step 4: a project file of a known version. A name the file system does not know because
+// the path could not be written in its bytes, and a file that is no ordinary file (a FIFO, a
+// device), get messages of their own.
+bool checkProjectFile(const QString& projectPath)
+{
+    QString versionText;
+    if (check_project_file_version(projectPath, versionText) != kProjectVersionInvalid)
+        return true;
+    QFile file(projectPath);
+    int error = 0;
+    openRegularFile(file, &error);
+    if (error == ENOENT && projectPath.contains(QChar::ReplacementCharacter)) {
+        // The folder's or file's name held bytes that are no UTF-8 text: each became U+FFFD
+        // when the path was read, so the path names no file.
+        showError(kNameNotUtf8Error, projectPath);
+    } else if (error == kNotARegularFileError) {
+        errorMsg().text2 = file_failure_reason(error);
+        showError(kFileNotReadableError, projectPath);
+    } else {
+        showError(34, projectPath);
+    }
+    return false;
+}
+
 bool isRequiredSubFolder(const QString& sub)
 {
     return sub == QStringLiteral("Bitmap") || sub == QStringLiteral("Data");
+}
+
+// Step 5, first: no folder the program writes into may be a symbolic link, at any depth. The
+// project may come from someone else (an archive, a shared folder): its saves, backups, lock,
+// output and the removal of what a killed save left must never land outside it.
+bool checkNoLinkedFolders(const QString& folder, const QString& name)
+{
+    for (const QString& sub : projectSubFolders) {
+        const QString path = folder + sub;
+        const QString link = isSymbolicLink(path) ? path : findLinkedFolderBelow(path);
+        if (!link.isEmpty()) {
+            errorMsg().text2 = QDir::toNativeSeparators(link);
+            showError(kLinkedFolderError, folder + name + projectExtension);
+            return false;
+        }
+    }
+    return true;
 }
 
 // Step 5: the sub-folders "Bitmap" and "Data" must be there.
@@ -399,12 +448,11 @@ bool open_projekt(const QString& projectFolder, const QString& projectName, bool
     clear_ritHuvud_grid_cache();
 
     // 4: a readable project file at all.
-    QString versionText;
-    if (check_project_file_version(projectPath, versionText) == kProjectVersionInvalid) {
+    if (!checkProjectFile(projectPath))
         p.fail = true;
-        showError(34, projectPath);
-    }
     // 5-6: the folders and the lock.
+    if (!p.fail && !checkNoLinkedFolders(folder, name))
+        p.fail = true;
     if (!p.fail && !checkSubFolders(folder))
         p.fail = true;
     if (!p.fail && !check_lock_file(projectLockFilePath(folder, name)))
@@ -481,8 +529,15 @@ bool open_projekt(const QString& projectFolder, const QString& projectName, bool
         makeMissingSubFolders(folder);
         // What a save killed half-way left behind goes, unless another running instance
         // holds the project and may be saving it now.
-        if (!lock_held_by_other_instance(projectLockFilePath(folder, name)))
+        if (!lock_held_by_other_instance(projectLockFilePath(folder, name))) {
+            // A whole new file that never took the project file's place holds work the
+            // project file lacks: the user learns of it before it goes.
+            for (const QString& unfinished : unfinished_project_files_newer_than_project(folder, name)) {
+                errorMsg().text2 = QDir::toNativeSeparators(unfinished);
+                showError(kUnfinishedSaveError, QDir::toNativeSeparators(projectPath));
+            }
             remove_unfinished_save_files(folder, name);
+        }
         sessionServices().setProjectTreesEnabled(true);
         return true;
     }

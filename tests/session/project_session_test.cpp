@@ -5,12 +5,14 @@
 #include "formats/project_file_writer.h"
 #include "formats/v1_project_fixture.h"
 #include "model/copy_buffer_a.h"
+#include "model/e_global.h"
 #include "model/error_service.h"
 #include "model/file_helpers.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/undo_list.h"
+#include "platform/files.h"
 #include "session/lock_file.h"
 #include "session/project_session.h"
 #include "session/project_versions.h"
@@ -24,9 +26,11 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QTemporaryDir>
 #include <cerrno>
 #include <gtest/gtest.h>
 #include <map>
+#include <sys/stat.h>
 
 namespace
 {
@@ -249,20 +253,22 @@ TEST_F(SessionFlows, AFailedSaveNamesTheFileAndTheReason)
 }
 
 // A save killed half-way leaves a whole new project file under a temporary name and the previous
-// file kept in "Backup" without its number; the next open removes both. An open that is refused,
-// or one that goes on while another running instance holds the project, leaves them.
-TEST_F(SessionFlows, AnOpenRemovesWhatAKilledSaveLeftBehind)
+// file kept in "Backup" without its number. The next open names the new file before it removes
+// it, and gives the kept file its number: the save may already have removed the oldest backup,
+// so the kept file can be the only one. Beside a backup of its number the kept file goes. An
+// open that is refused, or one that goes on while another running instance holds the project,
+// leaves them all.
+TEST_F(SessionFlows, AnOpenFinishesWhatAKilledSaveLeftBehind)
 {
     const QString folder = f.createProject(QStringLiteral("Killed"));
     ASSERT_FALSE(folder.isEmpty());
-    const QStringList leftovers = { folder + QStringLiteral("Killed.qlp.Ab12Cd.part"),
-        folder + QStringLiteral("Backup/Killed.qlp~3.part") };
-    const auto leaveThem = [&] {
-        for (const QString& path : leftovers) {
-            QFile file(path);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write("a whole project");
-        }
+    const QString newFile = folder + QStringLiteral("Killed.qlp.Ab12Cd.part");
+    const QString kept = folder + QStringLiteral("Backup/Killed.qlp~3.part");
+    const QString backup = folder + QStringLiteral("Backup/Killed.qlp~3");
+    const auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
     };
     const QString lock = projectLockFilePath(folder, QStringLiteral("Killed"));
     const qint64 otherInstance = QCoreApplication::applicationPid() + 1;
@@ -270,33 +276,180 @@ TEST_F(SessionFlows, AnOpenRemovesWhatAKilledSaveLeftBehind)
     struct Case {
         const char* name;
         QByteArray lock; // empty: none
+        bool backupThere; // a backup numbered 3 is there already
         int answer; // to question 68
         bool opens;
-        bool removed;
+        bool cleared;
     };
     const QByteArray otherLock = installationIdentity().toUtf8() + ' ' + QByteArray::number(otherInstance)
         + "\r\nCD\r\nCarl Dahl\r\n20240102030405\r\n678910\r\n";
     const Case cases[] = {
-        { "open", {}, 2, true, true },
-        { "open refused at question 68", otherLock, 2, false, false },
-        { "another instance holds the project", otherLock, 1, true, false },
+        { "open", {}, false, 2, true, true },
+        { "open beside a backup of the kept file's number", {}, true, 2, true, true },
+        { "open refused at question 68", otherLock, false, 2, false, false },
+        { "another instance holds the project", otherLock, false, 1, true, false },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        leaveThem();
-        if (!c.lock.isEmpty()) {
-            QFile file(lock);
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-            file.write(c.lock);
-        }
+        QFile::remove(backup);
+        write(kept, "the previous project");
+        if (c.backupThere)
+            write(backup, "the backup");
+        // Newer than the project file: written after it.
+        write(newFile, "the new project");
+        QFile touched(newFile);
+        ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(touched.setFileTime(
+            QFileInfo(folder + QStringLiteral("Killed.qlp")).lastModified().addSecs(60),
+            QFileDevice::FileModificationTime));
+        touched.close();
+        if (!c.lock.isEmpty())
+            write(lock, c.lock);
         f.questionAnswer = c.answer;
+        f.shown = {};
+
         EXPECT_EQ(open_projekt(folder, QStringLiteral("Killed"), false), c.opens);
-        for (const QString& path : leftovers)
-            EXPECT_EQ(QFile::exists(path), !c.removed) << path.toStdString();
+
+        EXPECT_EQ(QFile::exists(newFile), !c.cleared);
+        EXPECT_EQ(QFile::exists(kept), !c.cleared);
+        if (c.cleared) {
+            EXPECT_EQ(f.shown.errors, QList<int> { 774 });
+            EXPECT_EQ(errorMsg().text1, folder + QStringLiteral("Killed.qlp"));
+            EXPECT_EQ(errorMsg().text2, newFile);
+            QFile kept3(backup);
+            ASSERT_TRUE(kept3.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept3.readAll(), c.backupThere ? QByteArray("the backup") : QByteArray("the previous project"));
+        } else {
+            EXPECT_FALSE(f.shown.errors.contains(774));
+        }
         close_document();
         QFile::remove(lock);
     }
     setInstanceProcessProbe({});
+}
+
+// A folder the program writes into may come as a symbolic link to a folder elsewhere, at any
+// depth (a project from an archive or a shared folder). The open is refused with the link named,
+// before anything is written, and the folder the link leads to keeps every byte, also of files
+// named as the open, a save or a close would write, rename or remove them.
+TEST_F(SessionFlows, AProjectWithALinkedFolderIsRefusedAndNothingOutsideChanges)
+{
+    const QStringList decoys = { QStringLiteral("L.qlp"), QStringLiteral("L.qlp22"),
+        QStringLiteral("L.qlp22.Ab12Cd.part"), QStringLiteral("L.qlp.Ab12Cd.part"), QStringLiteral("L.qlp~0"),
+        QStringLiteral("L.qlp~1"), QStringLiteral("L.qlp~2"), QStringLiteral("L.qlp~2.part"),
+        QStringLiteral("L.qlp~2.part.Zz09yx.part"), QStringLiteral("P1.qlp20"), QStringLiteral("P2.qlp21"),
+        QStringLiteral("P2.qlp21.Zz09yx.part"), QStringLiteral("P1.qlp24"), QStringLiteral("restore.info"),
+        QStringLiteral("1.pdf"), QStringLiteral("1.dxf"), QStringLiteral("L.xls") };
+    QStringList linked(projectSubFolders.begin(), projectSubFolders.end());
+    linked << QStringLiteral("dxfOutput/Plant") << QStringLiteral("Backup/Old");
+    for (const QString& sub : linked) {
+        SCOPED_TRACE(sub.toStdString());
+        const QString folder = f.createProject(QStringLiteral("L"));
+        ASSERT_FALSE(folder.isEmpty());
+        QTemporaryDir outside;
+        const QString path = folder + sub;
+        // What the project's folder held goes along, so that only the link differs.
+        if (QFileInfo(path).isDir()) {
+            for (const QString& entry : QDir(path).entryList(QDir::Files))
+                ASSERT_TRUE(QFile::rename(path + QLatin1Char('/') + entry, outside.filePath(entry)));
+            ASSERT_TRUE(QDir(path).removeRecursively());
+        }
+        for (const QString& decoy : decoys) {
+            if (QFileInfo::exists(outside.filePath(decoy)))
+                continue;
+            QFile file(outside.filePath(decoy));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("decoy " + decoy.toUtf8());
+        }
+        ASSERT_TRUE(QFile::link(outside.path(), path));
+        const std::map<QString, QByteArray> before = folderTree(outside.path());
+        f.shown = {};
+
+        EXPECT_FALSE(open_projekt(folder, QStringLiteral("L"), false));
+        close_document();
+
+        EXPECT_EQ(f.shown.errors, QList<int> { 773 });
+        EXPECT_EQ(errorMsg().text1, folder + QStringLiteral("L.qlp"));
+        EXPECT_EQ(errorMsg().text2, path);
+        EXPECT_EQ(folderTree(outside.path()), before);
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+    }
+}
+
+// A FIFO in the place of the lock file or the project file (archives and shared folders carry
+// them) is named in a message, and the open neither waits on it nor goes on.
+TEST_F(SessionFlows, APipeInPlaceOfTheLockOrTheProjectFileIsNamedAndNeverWaitedOn)
+{
+    const QString folder = f.createProject(QStringLiteral("Piped"));
+    ASSERT_FALSE(folder.isEmpty());
+    const QString paths[] = { projectLockFilePath(folder, QStringLiteral("Piped")),
+        folder + QStringLiteral("Piped.qlp") };
+    for (const QString& path : paths) {
+        SCOPED_TRACE(path.toStdString());
+        const QString aside = path + QStringLiteral(".aside");
+        ASSERT_TRUE(!QFile::exists(path) || QFile::rename(path, aside));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        f.shown = {};
+
+        EXPECT_FALSE(open_projekt(folder, QStringLiteral("Piped"), false));
+
+        EXPECT_EQ(f.shown.errors, QList<int> { kFileNotReadableError });
+        EXPECT_EQ(errorMsg().text1, path);
+        EXPECT_EQ(errorMsg().text2, file_failure_reason(kNotARegularFileError));
+        EXPECT_TRUE(doc().projectFolder.isEmpty());
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(!QFile::exists(aside) || QFile::rename(aside, path));
+    }
+}
+
+// A folder whose name holds bytes that are no UTF-8 text cannot be named by the program: the
+// message says so, instead of calling the project file damaged.
+TEST_F(SessionFlows, AFolderNameThatIsNoUtf8TextIsNamedAsTheReason)
+{
+    const QString folder = f.createProject(QStringLiteral("Latin"));
+    ASSERT_FALSE(folder.isEmpty());
+    const QByteArray latin1Folder = QFile::encodeName(f.root()) + "/Kr\xe4" "ftor";
+    ASSERT_EQ(::rename(QFile::encodeName(folder).constData(), latin1Folder.constData()), 0);
+    const QString seen = QFile::decodeName(latin1Folder) + QLatin1Char('/');
+
+    EXPECT_FALSE(open_projekt(seen, QStringLiteral("Latin"), false));
+
+    EXPECT_EQ(f.shown.errors, QList<int> { 772 });
+    EXPECT_EQ(errorMsg().text1, seen + QStringLiteral("Latin.qlp"));
+    // Back to a name the temporary folder's removal can reach.
+    EXPECT_EQ(::rename(latin1Folder.constData(), QFile::encodeName(folder).constData()), 0);
+}
+
+// Project names up to the longest the file system allows for the lock file (249 characters)
+// open: the program's temporary files take names that fit. A save whose backup name would not
+// fit says which name is too long.
+TEST_F(SessionFlows, ProjectsWithLongNamesOpenAndSaveOrSayWhatIsTooLong)
+{
+    struct Case {
+        int length;
+        bool saves;
+    };
+    for (const Case c : { Case { 238, true }, Case { 244, true }, Case { 249, false } }) {
+        SCOPED_TRACE(c.length);
+        const QString name(c.length, QLatin1Char('L'));
+        const QString folder = f.createProject(name);
+        ASSERT_FALSE(folder.isEmpty());
+        f.shown = {};
+
+        ASSERT_TRUE(open_projekt(folder, name, false)) << f.shown.errors.value(0);
+        EXPECT_TRUE(QFile::exists(projectLockFilePath(folder, name)));
+        projektChanged(true);
+        EXPECT_EQ(save_projekt(false), c.saves);
+        if (!c.saves) {
+            EXPECT_EQ(f.shown.errors, QList<int> { 59 });
+            EXPECT_EQ(errorMsg().text2,
+                folder + QStringLiteral("Backup/%1.qlp~%2.part").arg(name).arg(doc().projectSetting.backup_counter));
+            EXPECT_EQ(errorMsg().text3, file_failure_reason(ENAMETOOLONG));
+        }
+        close_document();
+        EXPECT_FALSE(QFile::exists(projectLockFilePath(folder, name)));
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+    }
 }
 
 TEST_F(SessionFlows, ChangesMadeByTheOpenKeepTheProjectModified)
