@@ -20,6 +20,7 @@
 #include "model/library_lookups.h"
 #include "model/program_settings.h"
 #include "model/symbib_object_kinds.h"
+#include "platform/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,12 +37,6 @@ constexpr int kSymbolsText = 200;
 
 // The newest library version this program writes.
 constexpr qint32 kMajor = 2, kMinor = 3, kBuild = 2;
-
-bool copyFile(const QString& from, const QString& to)
-{
-    QFile::remove(to);
-    return QFile::copy(from, to);
-}
 
 symbolBib_v200 headerOf(int slot, qint32 id)
 {
@@ -310,11 +305,11 @@ symbibImportOpen symbibImport_open_source(
     QString source = path;
     if (version == symbibFileVersion_older) {
         // The upgrade rewrites the files it is given and renames old ones aside: it works on a
-        // copy, so that the other library is left as it was.
+        // copy, so that the other library is left as it was. Only ordinary files are copied.
         const QString copy = QDir(tempFolder).filePath(QFileInfo(path).fileName());
         const QString bytes = path + QStringLiteral("00");
-        if (!QDir().mkpath(tempFolder) || !copyFile(path, copy)
-            || (QFile::exists(bytes) && !copyFile(bytes, copy + QStringLiteral("00")))
+        if (!QDir().mkpath(tempFolder) || !copyFileAtomically(path, copy)
+            || (QFile::exists(bytes) && !copyFileAtomically(bytes, copy + QStringLiteral("00")))
             || !symbibUpgrade_run(copy))
             return symbibImportOpen::upgradeFailed;
         source = copy;
