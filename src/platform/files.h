@@ -101,7 +101,8 @@ inline constexpr int kNotARegularFileError = 0x10000;
 // Opens `file` (its name set) for reading only when its name leads to an ordinary file. The
 // open never waits: a FIFO or a device is not read (a FIFO is let go at once, a device is not
 // opened at all) and gives kNotARegularFileError. False, with the error number in `error`,
-// when the file cannot be read.
+// when the file cannot be read. The file is opened by its descriptor, so that `file` has no
+// name once open: whatever is done by name (remove, rename) takes the path.
 bool openRegularFile(QFile& file, int* error = nullptr);
 
 // The first symbolic link at any depth below `folder` (the folder itself not counted) that

@@ -92,7 +92,7 @@ bool read_restore_info(const QString& folder, bool& changed)
         }
     }
     doc().restoredListPages = info.listPages;
-    return file.remove();
+    return QFile::remove(path);
 }
 
 bool project_needs_fixup(int major, int minor, int build)
