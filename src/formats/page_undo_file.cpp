@@ -40,9 +40,8 @@ bool load_page_undoFile(const QString& path)
 {
     QFile file(path);
     std::vector<copyRecord_Memory> records;
-    const bool read = openRegularFile(file)
-        && read_copyRecord_file_all(file.readAll(), kFirstRecord, records) && !records.empty()
-        && records.front().typ == doc().projectSetting.projID;
+    const bool read = openRegularFile(file) && read_copyRecord_file_all(file.readAll(), kFirstRecord, records)
+        && !records.empty() && records.front().typ == doc().projectSetting.projID;
     if (!read) {
         reset_undoList();
         return false;

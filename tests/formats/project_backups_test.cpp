@@ -201,7 +201,8 @@ TEST(ProjectBackups, UnfinishedSaveFilesOfLongNamesAreRemoved)
     const QString cut(243, QLatin1Char('L'));
     const QStringList removed = { cut + QStringLiteral(".a1B2c3.part"),
         QStringLiteral("Backup/") + cut + QStringLiteral(".q1w2e3.part") };
-    const QStringList kept = { QStringLiteral("LL.qlp.a1B2c3.part"), QStringLiteral("Backup/LL.qlp~1.part.q1w2e3.part") };
+    const QStringList kept
+        = { QStringLiteral("LL.qlp.a1B2c3.part"), QStringLiteral("Backup/LL.qlp~1.part.q1w2e3.part") };
     for (const QString& entry : removed + kept) {
         QFile file(f.dir.filePath(entry));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << entry.toStdString();

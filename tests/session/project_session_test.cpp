@@ -299,9 +299,9 @@ TEST_F(SessionFlows, AnOpenFinishesWhatAKilledSaveLeftBehind)
         write(newFile, "the new project");
         QFile touched(newFile);
         ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
-        ASSERT_TRUE(touched.setFileTime(
-            QFileInfo(folder + QStringLiteral("Killed.qlp")).lastModified().addSecs(60),
-            QFileDevice::FileModificationTime));
+        ASSERT_TRUE(
+            touched.setFileTime(QFileInfo(folder + QStringLiteral("Killed.qlp")).lastModified().addSecs(60),
+                QFileDevice::FileModificationTime));
         touched.close();
         if (!c.lock.isEmpty())
             write(lock, c.lock);
@@ -318,7 +318,8 @@ TEST_F(SessionFlows, AnOpenFinishesWhatAKilledSaveLeftBehind)
             EXPECT_EQ(errorMsg().text2, newFile);
             QFile kept3(backup);
             ASSERT_TRUE(kept3.open(QIODevice::ReadOnly));
-            EXPECT_EQ(kept3.readAll(), c.backupThere ? QByteArray("the backup") : QByteArray("the previous project"));
+            EXPECT_EQ(kept3.readAll(),
+                c.backupThere ? QByteArray("the backup") : QByteArray("the previous project"));
         } else {
             EXPECT_FALSE(f.shown.errors.contains(774));
         }
@@ -382,8 +383,8 @@ TEST_F(SessionFlows, APipeInPlaceOfTheLockOrTheProjectFileIsNamedAndNeverWaitedO
 {
     const QString folder = f.createProject(QStringLiteral("Piped"));
     ASSERT_FALSE(folder.isEmpty());
-    const QString paths[] = { projectLockFilePath(folder, QStringLiteral("Piped")),
-        folder + QStringLiteral("Piped.qlp") };
+    const QString paths[]
+        = { projectLockFilePath(folder, QStringLiteral("Piped")), folder + QStringLiteral("Piped.qlp") };
     for (const QString& path : paths) {
         SCOPED_TRACE(path.toStdString());
         const QString aside = path + QStringLiteral(".aside");
@@ -408,7 +409,8 @@ TEST_F(SessionFlows, AFolderNameThatIsNoUtf8TextIsNamedAsTheReason)
 {
     const QString folder = f.createProject(QStringLiteral("Latin"));
     ASSERT_FALSE(folder.isEmpty());
-    const QByteArray latin1Folder = QFile::encodeName(f.root()) + "/Kr\xe4" "ftor";
+    // "Kräftor" written in Latin-1: the "ä" is the single byte E4.
+    const QByteArray latin1Folder = QFile::encodeName(f.root()) + "/Kr" + char(0xE4) + "ftor";
     ASSERT_EQ(::rename(QFile::encodeName(folder).constData(), latin1Folder.constData()), 0);
     const QString seen = QFile::decodeName(latin1Folder) + QLatin1Char('/');
 
@@ -443,7 +445,10 @@ TEST_F(SessionFlows, ProjectsWithLongNamesOpenAndSaveOrSayWhatIsTooLong)
         if (!c.saves) {
             EXPECT_EQ(f.shown.errors, QList<int> { 59 });
             EXPECT_EQ(errorMsg().text2,
-                folder + QStringLiteral("Backup/%1.qlp~%2.part").arg(name).arg(doc().projectSetting.backup_counter));
+                folder
+                    + QStringLiteral("Backup/%1.qlp~%2.part")
+                          .arg(name)
+                          .arg(doc().projectSetting.backup_counter));
             EXPECT_EQ(errorMsg().text3, file_failure_reason(ENAMETOOLONG));
         }
         close_document();
