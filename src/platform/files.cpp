@@ -65,6 +65,17 @@ QByteArray temporaryStem(const QByteArray& target)
     return target.left(end);
 }
 
+// What a temporary name holds of its target's name; whether that may be only its beginning
+// in `cut`: a name within 3 bytes of the longest, as a cut that never splits a UTF-8 letter
+// leaves it. Empty when `fileName` is no temporary name.
+QString temporaryNameStem(const QString& fileName, bool& cut)
+{
+    if (!isUnfinishedWriteName(fileName))
+        return {};
+    cut = QFile::encodeName(fileName).size() > kMaxNameBytes - 4;
+    return fileName.chopped(kTemporaryAddedBytes);
+}
+
 // Creates a new, private temporary file beside `target`; its descriptor, or -1 with errno.
 int createTemporaryBeside(const QByteArray& target, QByteArray& name)
 {
@@ -332,21 +343,6 @@ bool isUnfinishedWriteName(const QString& fileName)
             .arg(QRegularExpression::escape(QLatin1String(kTemporarySuffix))));
     return pattern.match(fileName).hasMatch();
 }
-
-namespace
-{
-
-// What a temporary name holds of its target's name; whether that may be only its beginning
-// (a name of the longest length) in `cut`. Empty when `fileName` is no temporary name.
-QString temporaryNameStem(const QString& fileName, bool& cut)
-{
-    if (!isUnfinishedWriteName(fileName))
-        return {};
-    cut = QFile::encodeName(fileName).size() > kMaxNameBytes - 4;
-    return fileName.chopped(kTemporaryAddedBytes);
-}
-
-} // namespace
 
 bool isUnfinishedWriteOf(const QString& fileName, const QString& targetName)
 {

@@ -95,8 +95,8 @@ bool isUnfinishedWriteOf(const QString& fileName, const QString& targetName);
 // `targetStart`.
 bool isUnfinishedWriteStartingWith(const QString& fileName, const QString& targetStart);
 
-// The error number of a file that is no ordinary file: a FIFO, a device, a socket or a folder.
-// It lies beyond the system's error numbers.
+// The error number of a file that is no ordinary file and no folder: a FIFO, a device or a
+// socket. It lies beyond the system's error numbers.
 inline constexpr int kNotARegularFileError = 0x10000;
 // Opens `file` (its name set) for reading only when its name leads to an ordinary file. The
 // open never waits: a FIFO or a device is not read (a FIFO is let go at once, a device is not

@@ -10,6 +10,7 @@
 #include "model/library_lookups.h"
 #include "model/library_slot_access.h"
 #include "model/symbib_state.h"
+#include "platform/spreadsheet_reader.h"
 #include "render/library_tree.h"
 #include "support/recorded_messages.h"
 #include "support/resident_memory.h"
@@ -20,6 +21,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/stat.h>
 
 namespace
 {
@@ -270,6 +272,27 @@ TEST_F(ComponentImportTest, AFileIsRefusedFromTheStartThatIsBeyondTheLimits)
 
 // The fields reach the grid as the reader split them, quoted ";" and all; a refused row creates
 // no company and no currency; rows without data are neither marked nor imported.
+// A FIFO named like an import file (archives and shared folders carry them) is refused at once,
+// named in the message, and never waited on: neither by the text reader nor by the spreadsheet
+// reader, which would otherwise wait until its time runs out.
+TEST_F(ComponentImportTest, APipeNamedLikeAnImportFileIsRefusedAtOnce)
+{
+    for (const char* name : { "list.csv", "list.xls" }) {
+        SCOPED_TRACE(name);
+        const QString path = dir.filePath(QLatin1String(name));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        windows.errors.clear();
+
+        EXPECT_EQ(excelImport_read_file(grid, path), -1);
+
+        EXPECT_EQ(windows.errors, QList<int> { 119 });
+        EXPECT_EQ(errorMsg().text1, path);
+    }
+    const SpreadsheetCells cells = read_spreadsheet_cells(dir.filePath(QStringLiteral("list.xls")));
+    EXPECT_FALSE(cells.ok);
+    EXPECT_TRUE(cells.error.startsWith(QStringLiteral("the file cannot be read"))) << cells.error.toStdString();
+}
+
 TEST_F(ComponentImportTest, QuotedFieldsReachTheGridAndARefusedRowCreatesNothing)
 {
     struct Case {
