@@ -388,9 +388,10 @@ bool openRegularFile(QFile& file, int* error)
 
 QString findLinkedFolderBelow(const QString& folder)
 {
-    // The walk never enters a link, so it ends on any tree.
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-        QDirIterator::Subdirectories);
+    // The walk never enters a link, so it ends on any tree. Ordinary files are not listed: a
+    // link that leads nowhere is listed with the system entries.
+    QDirIterator it(
+        folder, QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QFileInfo& info = it.fileInfo();
