@@ -280,16 +280,12 @@ bool isRequiredSubFolder(const QString& sub)
 // output and the removal of what a killed save left must never land outside it.
 bool checkNoLinkedFolders(const QString& folder, const QString& name)
 {
-    for (const QString& sub : projectSubFolders) {
-        const QString path = folder + sub;
-        const QString link = isSymbolicLink(path) ? path : findLinkedFolderBelow(path);
-        if (!link.isEmpty()) {
-            errorMsg().text2 = QDir::toNativeSeparators(link);
-            showError(kLinkedFolderError, folder + name + projectExtension);
-            return false;
-        }
-    }
-    return true;
+    const QString link = find_linked_project_folder(folder);
+    if (link.isEmpty())
+        return true;
+    errorMsg().text2 = QDir::toNativeSeparators(link);
+    showError(kLinkedFolderError, folder + name + projectExtension);
+    return false;
 }
 
 // Step 5: the sub-folders "Bitmap" and "Data" must be there.

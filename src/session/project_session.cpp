@@ -30,6 +30,9 @@
 namespace
 {
 
+// "The project ##1 is not saved: ##2 is a symbolic link..."
+constexpr int kLinkedFolderNotSavedError = 775;
+
 QString openProjectFile()
 {
     return doc().projectSetting.nuBibliotek + doc().projectSetting.nuProjekt + projectExtension;
@@ -94,6 +97,17 @@ bool copyPictures(const QString& sourceFolder, const QString& targetFolder)
 
 } // namespace
 
+QString find_linked_project_folder(const QString& folder)
+{
+    for (const QString& sub : projectSubFolders) {
+        const QString path = folder + sub;
+        const QString link = isSymbolicLink(path) ? path : findLinkedFolderBelow(path);
+        if (!link.isEmpty())
+            return link;
+    }
+    return {};
+}
+
 void show_project_not_saved(const QString& failedFile, int code)
 {
     errorMsg().text1 = QDir::toNativeSeparators(openProjectFile());
@@ -112,10 +126,19 @@ bool save_projekt(bool force)
     bool saved = false;
     try {
         const QString path = openProjectFile();
-        FileFailure failure;
-        saved = write_project_file(path, &failure) == 0;
-        if (!saved)
-            show_project_not_saved(failure.path.isEmpty() ? path : failure.path, failure.code);
+        // A folder of the project may have become a link since the open (a shared folder):
+        // the save would write and remove backups wherever it leads.
+        const QString link = find_linked_project_folder(doc().projectSetting.nuBibliotek);
+        if (!link.isEmpty()) {
+            errorMsg().text1 = QDir::toNativeSeparators(path);
+            errorMsg().text2 = QDir::toNativeSeparators(link);
+            errorMsg().visa(kLinkedFolderNotSavedError);
+        } else {
+            FileFailure failure;
+            saved = write_project_file(path, &failure) == 0;
+            if (!saved)
+                show_project_not_saved(failure.path.isEmpty() ? path : failure.path, failure.code);
+        }
     } catch (...) {
         saved = false;
     }

@@ -51,6 +51,10 @@ bool save_projekt(bool force);
 // Error 59: the open project could not be saved because `failedFile` could not be written, for
 // the system's reason `code` (errno; 0 when the data could not be stored).
 void show_project_not_saved(const QString& failedFile, int code);
+// The first of the project's sub-folders in the project folder `folder` (ending with "/"), or
+// of the folders at any depth below them, that is a symbolic link; empty when none is. The
+// program writes, renames and removes files there, and never outside the project.
+QString find_linked_project_folder(const QString& folder);
 // pageSummary row `row` gets modified := now and the user's initials; marks the project modified.
 void stamp_page_modified(int row);
 // Copies the open project, with its unsaved changes, to the folder `folder` + `name` + "/" as

@@ -377,6 +377,43 @@ TEST_F(SessionFlows, AProjectWithALinkedFolderIsRefusedAndNothingOutsideChanges)
     }
 }
 
+// A folder that becomes a link while the project is open (a shared folder) stops the save with
+// the link named, the project still modified; the folder the link leads to keeps every byte.
+TEST_F(SessionFlows, ASaveIntoAFolderThatBecameALinkIsRefused)
+{
+    const QString folder = f.createProject(QStringLiteral("Shared"));
+    ASSERT_FALSE(folder.isEmpty());
+    ASSERT_TRUE(open_projekt(folder, QStringLiteral("Shared"), false));
+    for (const char* sub : { "Backup", "Data", "qlaOutput" }) {
+        SCOPED_TRACE(sub);
+        const QString path = folder + QLatin1String(sub);
+        QTemporaryDir outside;
+        for (const char* decoy : { "Shared.qlp~0", "Shared.qlp~1", "Shared.qlp~0.part", "Shared.qlp~1.part",
+                 "Shared.qlp22", "P1.qlp20" }) {
+            QFile file(outside.filePath(QLatin1String(decoy)));
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(decoy);
+        }
+        ASSERT_TRUE(QFile::rename(path, path + QStringLiteral(".real")));
+        ASSERT_TRUE(QFile::link(outside.path(), path));
+        const std::map<QString, QByteArray> before = folderTree(outside.path());
+        projektChanged(true);
+        f.shown = {};
+
+        EXPECT_FALSE(save_projekt(false));
+
+        EXPECT_EQ(f.shown.errors, QList<int> { 775 });
+        EXPECT_EQ(errorMsg().text1, folder + QStringLiteral("Shared.qlp"));
+        EXPECT_EQ(errorMsg().text2, path);
+        EXPECT_TRUE(doc().modified);
+        EXPECT_EQ(folderTree(outside.path()), before);
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QFile::rename(path + QStringLiteral(".real"), path));
+    }
+    EXPECT_TRUE(save_projekt(false));
+    close_document();
+}
+
 // A FIFO in the place of the lock file or the project file (archives and shared folders carry
 // them) is named in a message, and the open neither waits on it nor goes on.
 TEST_F(SessionFlows, APipeInPlaceOfTheLockOrTheProjectFileIsNamedAndNeverWaitedOn)
