@@ -114,31 +114,11 @@ void draw_list_page_extras(DeviceOutput& out)
         draw_list_miniatures(out);
 }
 
-// Connection graphics 32 to 51: the marker polyline of the kind about device point p.
-void drawConnectionMarker(DeviceOutput& out, int kind, QPoint p, int s)
+// Connection graphics 32 to 52: their strokes about device point p.
+void drawConnectionGraphic(DeviceOutput& out, int kind, QPoint p, int s)
 {
-    QPoint a, b, c, d;
-    const int n = get_connection_marker_lines(kind, p.x(), p.y(), s, a, b, c, d);
-    if (n < 3)
-        return;
-    out.line(a.x(), a.y(), b.x(), b.y());
-    out.line(b.x(), b.y(), c.x(), c.y());
-    if (n == 4)
-        out.line(c.x(), c.y(), d.x(), d.y());
-}
-
-// Kind 52: a cross of half size s with end ticks of half length s / 3.
-void drawConnectionCross(DeviceOutput& out, QPoint p, int s)
-{
-    const int x = p.x();
-    const int y = p.y();
-    const int t = s / 3;
-    out.line(x - s, y, x + s, y);
-    out.line(x, y - s, x, y + s);
-    out.line(x - s, y - t, x - s, y + t);
-    out.line(x + s, y - t, x + s, y + t);
-    out.line(x - t, y - s, x + t, y - s);
-    out.line(x - t, y + s, x + t, y + s);
+    for (const QLine& l : connection_graphic_strokes(kind, p.x(), p.y(), s))
+        out.line(l.x1(), l.y1(), l.x2(), l.y2());
 }
 
 // A symbol-editor connection point: a 12-pixel stem from p in direction (ux, uy) with a
@@ -751,7 +731,7 @@ void ritaObjekt(DeviceOutput& out, int kind, int x1, int y1, int x2, int y2, int
     }
     case 52:
         if (isScreenMode(s.outputMode))
-            drawConnectionCross(out, p1, s.connMarkerSize);
+            drawConnectionGraphic(out, 52, p1, s.connMarkerSize);
         return;
     case 53:
     case 54: {
@@ -783,9 +763,9 @@ void ritaObjekt(DeviceOutput& out, int kind, int x1, int y1, int x2, int y2, int
         if (asDot) {
             draw_disc(out, p1.x(), p1.y(), s.connDotSize);
             if (s.connDotSize < s.connMarkerSize)
-                drawConnectionMarker(out, kind, p1, s.connMarkerSize);
+                drawConnectionGraphic(out, kind, p1, s.connMarkerSize);
         } else {
-            drawConnectionMarker(out, kind, p1, s.connMarkerSize);
+            drawConnectionGraphic(out, kind, p1, s.connMarkerSize);
         }
         return;
     }

@@ -399,3 +399,21 @@ int get_connection_marker_lines(int kind, int x, int y, int s, QPoint& a, QPoint
     d = QPoint(x + g.dx * s, y + g.dy * s);
     return 4;
 }
+
+std::vector<QLine> connection_graphic_strokes(int kind, int x, int y, int s)
+{
+    if (kind == 52) {
+        const int t = s / 3;
+        return { QLine(x - s, y, x + s, y), QLine(x, y - s, x, y + s), QLine(x - s, y - t, x - s, y + t),
+            QLine(x + s, y - t, x + s, y + t), QLine(x - t, y - s, x + t, y - s),
+            QLine(x - t, y + s, x + t, y + s) };
+    }
+    QPoint a, b, c, d;
+    const int n = get_connection_marker_lines(kind, x, y, s, a, b, c, d);
+    if (n < 3)
+        return {};
+    std::vector<QLine> strokes = { QLine(a, b), QLine(b, c) };
+    if (n == 4)
+        strokes.emplace_back(c, d);
+    return strokes;
+}

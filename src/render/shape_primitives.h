@@ -3,7 +3,9 @@
 // with a window left free, and the glyphs of connection graphics.
 #pragma once
 
+#include <QLine>
 #include <QPoint>
+#include <vector>
 
 class DeviceOutput;
 
@@ -46,3 +48,8 @@ void hatch_falling_except(DeviceOutput& out, int x1, int y1, int x2, int y2, int
 // (x, y) with half size s; other kinds give all points 0. Returns the number of points (0, 3
 // or 4).
 int get_connection_marker_lines(int kind, int x, int y, int s, QPoint& a, QPoint& b, QPoint& c, QPoint& d);
+
+// The strokes that show connection graphic `kind` about (x, y) with half size s: the marker
+// polyline of kinds 32 to 51, for kind 52 a cross with end ticks of half length s / 3; none for
+// other kinds. The page and the pictures of the tools that place the graphics draw these.
+std::vector<QLine> connection_graphic_strokes(int kind, int x, int y, int s);
