@@ -1,17 +1,14 @@
-// The connection-type picker. The pictures are drawn from the ends of each kind: a corner or a
-// straight wire through the centre, a junction's branch drawn at 45 degrees.
+// The connection-type picker: one button per kind, showing the shape the page draws for it.
 #include "ui/dialogs/conn_form.h"
 
-#include "editor/object_operations.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "ui/first_use_form.h"
 #include "ui/main_window_widget.h"
+#include "ui/shell/shell_pictures.h"
 #include "ui/ui_text_table.h"
 
 #include <QGridLayout>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -24,53 +21,6 @@ constexpr int kCancelText = 1101;
 constexpr int kFirstKind = 32;
 constexpr int kLastKind = 52;
 constexpr int kPictureSize = 16;
-
-// The edge point of direction typ (120 up, 121 right, 122 down, 123 left) of the picture.
-QPointF edgePoint(int typ)
-{
-    constexpr qreal c = kPictureSize / 2.0;
-    switch (typ) {
-    case 120:
-        return { c, 0 };
-    case 121:
-        return { kPictureSize, c };
-    case 122:
-        return { c, kPictureSize };
-    default:
-        return { 0, c };
-    }
-}
-
-// The 16 x 16 picture of connection graphic `kind`: each end a stroke from the centre to its
-// edge; the branch of a junction leaves the centre at 45 degrees, turning one way for the even
-// kind of a pair and the other way for the odd one. Kind 52 is a dot.
-QPixmap connectionPicture(int kind)
-{
-    QPixmap picture(kPictureSize, kPictureSize);
-    picture.fill(Qt::white);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, 1.5));
-    const QPointF centre(kPictureSize / 2.0, kPictureSize / 2.0);
-    const std::vector<ConnectionEnd>& ends = connection_ends(kind);
-    if (ends.empty()) {
-        painter.setBrush(Qt::black);
-        painter.drawEllipse(centre, 3, 3);
-        return picture;
-    }
-    for (const ConnectionEnd& end : ends) {
-        const QPointF edge = edgePoint(end.typ);
-        if (end.partner >= 0) {
-            painter.drawLine(centre, edge);
-            continue;
-        }
-        // The branch: along its direction, bent sideways by the same amount.
-        const QPointF along = edge - centre;
-        const QPointF side = kind % 2 == 0 ? QPointF(-along.y(), along.x()) : QPointF(along.y(), -along.x());
-        painter.drawLine(centre, centre + along + side);
-    }
-    return picture;
-}
 
 } // namespace
 
@@ -85,7 +35,7 @@ TconnForm::TconnForm(QWidget* parent)
     for (int kind = kFirstKind; kind <= kLastKind; ++kind) {
         auto* b = new QToolButton(this);
         b->setObjectName(QStringLiteral("b%1").arg(kind));
-        b->setIcon(QIcon(connectionPicture(kind)));
+        b->setIcon(QIcon(connectionGraphicPicture(kind)));
         b->setIconSize(QSize(kPictureSize, kPictureSize));
         b->setFocusPolicy(Qt::StrongFocus);
         connect(b, &QToolButton::clicked, this, [this, kind] { done(kind); });

@@ -1,6 +1,8 @@
 // Pictures drawn with QPainter, so that the program ships no picture files of others.
 #include "ui/shell/shell_pictures.h"
 
+#include "render/shape_primitives.h"
+
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
@@ -197,6 +199,13 @@ void page(QPainter& p, QRectF r)
     p.setBrush(Qt::white);
     p.drawRect(r);
     p.setBrush(Qt::NoBrush);
+}
+
+// Connection graphic `kind` about `centre` with half size s, stroked as the page strokes it.
+void drawConnectionGraphic(QPainter& p, int kind, QPoint centre, int s)
+{
+    for (const QLine& l : connection_graphic_strokes(kind, centre.x(), centre.y(), s))
+        p.drawLine(l);
 }
 
 void magnifier(QPainter& p)
@@ -419,20 +428,20 @@ void drawGlyph(QPainter& p, Glyph g, const QString& stem)
         p.drawPolygon(QPolygonF({ QPointF(9, 4), QPointF(15, 8), QPointF(9, 12) }));
         break;
     case Glyph::Connection: {
-        // The connection symbols differ by the way their branch leaves: turn it by the number.
-        const int n = stem.mid(8).toInt();
-        p.translate(8, 8);
-        p.rotate(90 * (n % 4));
-        p.translate(-8, -8);
+        // Each tool shows the graphic it places; the chooser shows four of them, one in each
+        // quarter.
+        bool placesOne = false;
+        const int kind = stem.mid(8).toInt(&placesOne);
         p.setPen(QPen(kAccent, 1.5));
-        p.drawLine(QPointF(8, 1), QPointF(8, 15));
-        p.drawLine(QPointF(8, 8), QPointF(15, 8));
-        if (n % 3 != 1) {
-            p.setBrush(kAccent);
-            p.drawEllipse(QRectF(6.5, 6.5, 3, 3));
+        if (placesOne) {
+            drawConnectionGraphic(p, kind, QPoint(8, 8), 6);
+            break;
         }
-        if (n >= 44)
-            p.drawLine(QPointF(1, 8), QPointF(5, 8));
+        p.setPen(QPen(kAccent, 1.2));
+        drawConnectionGraphic(p, 32, QPoint(4, 4), 3);
+        drawConnectionGraphic(p, 37, QPoint(12, 4), 3);
+        drawConnectionGraphic(p, 44, QPoint(4, 12), 3);
+        drawConnectionGraphic(p, 52, QPoint(12, 12), 3);
         break;
     }
     case Glyph::Layout:
@@ -633,4 +642,9 @@ QPixmap ribbonPicture(const QString& stem)
     p.setRenderHint(QPainter::Antialiasing);
     drawGlyph(p, glyphOf(stem), stem);
     return pm;
+}
+
+QPixmap connectionGraphicPicture(int kind)
+{
+    return ribbonPicture(QStringLiteral("insert_C%1").arg(kind));
 }

@@ -14,3 +14,6 @@ QPixmap logoPicture(int height, bool highlighted = false);
 
 // The 16 x 16 picture of a ribbon button, by the button's stem.
 QPixmap ribbonPicture(const QString& stem);
+
+// The 16 x 16 picture of connection graphic `kind` (32 to 52): the shape the page draws.
+QPixmap connectionGraphicPicture(int kind);
