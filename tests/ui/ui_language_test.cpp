@@ -22,6 +22,7 @@
 #include <QFileSystemModel>
 #include <QLabel>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTranslator>
 #include <gtest/gtest.h>
@@ -340,6 +341,34 @@ TEST_F(UiLanguage, EachLayoutObjectAndEngravingButtonNamesItsOwnCommand)
         QStringList distinct = hints;
         distinct.removeDuplicates();
         EXPECT_EQ(distinct.size(), hints.size()) << hints.join(QStringLiteral(" | ")).toStdString();
+    }
+}
+
+// Each connection-graphic button's hint and menu item names the shape it places, in words: no
+// two alike and none by the kind's number.
+TEST_F(UiLanguage, EachConnectionGraphicButtonAndMenuItemNamesItsShape)
+{
+    for (const int language : { 1, 2 }) {
+        SCOPED_TRACE(language);
+        apply_ui_language(language, false);
+        QStringList hints, items;
+        for (int kind = 32; kind <= 52; ++kind) {
+            auto* panel = form.controlAs<QWidget>(QStringLiteral("insert_C%1_panel").arg(kind));
+            ASSERT_NE(panel, nullptr) << kind;
+            hints << panel->toolTip();
+            items << caption(form, QStringLiteral("menuBar_C%1").arg(kind).toLatin1().constData());
+        }
+        for (const QStringList* texts : { &hints, &items }) {
+            QStringList distinct = *texts;
+            distinct.removeDuplicates();
+            EXPECT_EQ(distinct.size(), texts->size()) << texts->join(QStringLiteral(" | ")).toStdString();
+            for (const QString& text : *texts)
+                EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[0-9?]"))))
+                    << text.toStdString();
+        }
+        EXPECT_EQ(hints.first(),
+            language == 2 ? QStringLiteral("Insert top-left corner")
+                          : QStringLiteral("Infoga övre vänstra hörn"));
     }
 }
 
