@@ -148,13 +148,40 @@ int captionText(qint32 kind, bool undo)
     return 0;
 }
 
+bool isConnectionGraphic(const copyRecord_Memory& entry)
+{
+    return entry.typ >= 32 && entry.typ <= 52;
+}
+
+// Whether the step whose first entry `first` stands at `row` replaces one connection graphic by
+// another at its point: the old one recorded deleted, the new one created there, and nothing
+// else. Placing a graphic where one stands and changing a graphic's kind do that; the step
+// changes the graphic.
+bool replacesConnectionGraphic(qint32 row, const copyRecord_Memory& first)
+{
+    if (first.undoTyp != undoTyp_deleted || !isConnectionGraphic(first))
+        return false;
+    int created = 0;
+    copyRecord_Memory entry;
+    for (int r = row + 1; get_undoRecord(r, entry) && entry.loggNr == first.loggNr; ++r) {
+        if (!entry.aktiv)
+            continue;
+        if (entry.undoTyp != undoTyp_created || !isConnectionGraphic(entry) || entry.x1 != first.x1
+            || entry.y1 != first.y1)
+            return false;
+        ++created;
+    }
+    return created == 1;
+}
+
 // Whether `row` names an entry of the list, and the caption of its step.
 bool stepCaption(qint32 row, bool undo, int language, QString& caption)
 {
     copyRecord_Memory entry;
     if (row <= 0 || !get_undoRecord(row, entry))
         return false;
-    if (const int text = captionText(entry.undoTyp, undo))
+    const qint32 kind = replacesConnectionGraphic(row, entry) ? undoTyp_changed : entry.undoTyp;
+    if (const int text = captionText(kind, undo))
         caption = lang_get_text_opened(text, language);
     return true;
 }

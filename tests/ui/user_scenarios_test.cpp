@@ -10,6 +10,7 @@
 #include "editor/edit_symbol_model.h"
 #include "editor/grips.h"
 #include "editor/symbol_properties.h"
+#include "editor/undo_steps.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_variant_blocks.h"
@@ -41,6 +42,7 @@
 #include "support/shipped_language.h"
 #include "support/store_difference.h"
 #include "support/xls_sheet.h"
+#include "ui/dialogs/conn_form.h"
 #include "ui/dialogs/edit_symbol_form.h"
 #include "ui/dialogs/object_property_forms.h"
 #include "ui/dialogs/text_prop_form.h"
@@ -83,6 +85,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -107,6 +110,8 @@ enum Command {
     NewSymbol = 13,
     CheckProject = 22,
     FirstRecentFile = 101,
+    Undo = 1001,
+    Redo = 1002,
     ExportPdf = 301,
     ExportDxf = 302,
     Paste = 1005,
@@ -125,6 +130,8 @@ enum Command {
     EngravingOfPlacedSymbol = 1164,
     InsertRail = 1166,
     InsertDuct = 1167,
+    ChooseConnectionGraphic = 1131,
+    FirstConnectionGraphic = 1132, // kind 32; the commands to 1152 place kinds 33 to 52
     ConnectionPoint = 1200,
     NewCircuitPage = 2007,
     CopyPages = 2014,
@@ -809,6 +816,67 @@ TEST_F(UserScenario, ACircuitDrawnInANewProjectIsCheckedListedSavedReopenedAndEx
 // A cabinet layout: the devices of a circuit page on a layout page, on a DIN rail under a cable
 // duct, with the breaker's marking plate and the rail's length dimensioned; the lists of the
 // rails, ducts, plates and parts name them, and the PDF and DXF files show them.
+// The kinds of the connection graphics of the open page at (x, y) millimetres.
+QList<int> connectionGraphicsAt(double x, double y)
+{
+    QList<int> kinds;
+    forEachActiveRow<pageConnection>([&](int, const pageConnection& c) {
+        if (c.page_Ref == doc().pageSetting.ref_nuSida && c.x1 == mm(x) && c.y1 == mm(y) && c.typ <= 52)
+            kinds << c.typ;
+    });
+    return kinds;
+}
+
+// Each connection-graphic tool, and the chooser's pick, clicked at one point of the page: each
+// replaces the graphic before it as one step, and undo takes the steps back one by one to the
+// empty page, each step as its caption says; redo brings them back.
+TEST_F(UserScenario, EachConnectionGraphicReplacesTheOneBeforeAndUndoTakesEachBack)
+{
+    ASSERT_FALSE(startWithNewProject(QStringLiteral("Corners")).isEmpty());
+    ASSERT_GT(newPage(NewCircuitPage, QStringLiteral("Connections")), 0);
+    QList<int> placed;
+    QStringList captions;
+    for (int kind = 32; kind <= 53; ++kind) {
+        SCOPED_TRACE(kind);
+        // The last one through the chooser, which picks the first kind again.
+        const int picked = kind == 53 ? 32 : kind;
+        if (kind == 53) {
+            expect<TconnForm>([](TconnForm& f) {
+                f.button(32)->click();
+                return f.result();
+            });
+            command(ChooseConnectionGraphic);
+        } else {
+            command(FirstConnectionGraphic + kind - 32);
+        }
+        click(100, 100);
+        command(Escape);
+        expectAllAnswered("connection graphic");
+        EXPECT_EQ(connectionGraphicsAt(100, 100), QList<int> { picked });
+        placed << picked;
+        captions << undoCommandsState().undoCaption;
+        EXPECT_TRUE(undoCommandsState().canUndo);
+    }
+    EXPECT_EQ(captions.first(), QStringLiteral("Undo insert"));
+    for (int i = 1; i < captions.size(); ++i)
+        EXPECT_EQ(captions[i], QStringLiteral("Undo change")) << placed[i];
+    for (int step = int(placed.size()) - 1; step >= 0; --step) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(undoCommandsState().canUndo);
+        EXPECT_EQ(undoCommandsState().undoCaption, captions[step]);
+        command(Undo);
+        EXPECT_EQ(connectionGraphicsAt(100, 100), step > 0 ? QList<int> { placed[step - 1] } : QList<int> {});
+    }
+    EXPECT_FALSE(undoCommandsState().canUndo);
+    for (int step = 0; step < int(placed.size()); ++step) {
+        SCOPED_TRACE(step);
+        ASSERT_TRUE(undoCommandsState().canRedo);
+        command(Redo);
+        EXPECT_EQ(connectionGraphicsAt(100, 100), QList<int> { placed[step] });
+    }
+    expectAllAnswered("undo and redo");
+}
+
 TEST_F(UserScenario, ACabinetLayoutIsDrawnListedAndExported)
 {
     ASSERT_FALSE(startWithNewProject(QStringLiteral("Cabinet")).isEmpty());
