@@ -23,8 +23,10 @@
 #include "editor/tool_setters.h"
 #include "editor/undo_steps.h"
 #include "model/annotation_service.h"
+#include "model/circuit_analysis_service.h"
 #include "model/editor_state.h"
 #include "model/error_service.h"
+#include "model/language_texts.h"
 #include "model/open_page.h"
 #include "model/open_page_writers.h"
 #include "model/page_settings.h"
@@ -36,6 +38,7 @@
 #include "render/page_open.h"
 #include "render/page_view.h"
 #include "render/page_view_services.h"
+#include "render/status_panels.h"
 #include "render/text_drawing.h"
 #include "render/transforms.h"
 #include "session/symbib_session.h"
@@ -423,8 +426,24 @@ void reopenAfterStore()
     oppnaSidaIgen(true);
 }
 
+// The status bar note after a connection graphic split the wire it was placed on.
+constexpr int kWireSplitText = 12740;
+
+// Whether connection graphic `kind` carries a wire of orientation `wire` (1 vertical, 2
+// horizontal) through its point: it has the two ends that face the wire's ends.
+bool carriesWireThrough(int kind, int wire)
+{
+    const int first = wire == 1 ? kLogicEndUp : kLogicEndRight;
+    const std::vector<ConnectionEnd>& ends = connection_ends(kind);
+    const auto has = [&ends](int typ) {
+        return std::any_of(ends.begin(), ends.end(), [typ](const ConnectionEnd& e) { return e.typ == typ; });
+    };
+    return has(first) && has(first + 2);
+}
+
 // Tool modes 32 to 52: a connection graphic of that kind at the click; one already there is
-// replaced, any other object there keeps the point (error 701).
+// replaced, any other object there keeps the point (error 701). A graphic placed on a wire that
+// it does not carry through splits the wire, and the status bar says so.
 void clickConnectionGraphic(const QPoint& click)
 {
     EditorState& s = editorState();
@@ -433,6 +452,9 @@ void clickConnectionGraphic(const QPoint& click)
     const int mode = s.toolMode;
     pageSetting_Memory& ps = doc().pageSetting;
     s.dragPoint = click;
+    CircuitAnalysis* analysis = circuitAnalysis();
+    const int wire = analysis && pageType() == 1 ? analysis->wireAtPoint(click.x(), click.y()) : 0;
+    bool splits = false;
     ps.loggNr = begin_undoStep();
     if (ps.loggNr >= 1) {
         const int there = object_at_point_test()(click.x(), click.y(), 32);
@@ -447,11 +469,15 @@ void clickConnectionGraphic(const QPoint& click)
             const int row = create_connectionGraphic(0, mode, click.x(), 0, click.y());
             if (row > 0)
                 copy_pageConnection(ps.undoFile, row, 0, 0, undoTyp_created);
+            splits = row > 0 && wire > 0 && !carriesWireThrough(mode, wire);
             doc().pageModified = true;
             commit_undoStep();
         }
     }
     reopenAfterStore();
+    if (splits)
+        statusPanels().setText(
+            kStatusNotePanel, lang_get_text(kWireSplitText, programSettings().languageIndex));
     if (programSettings().computerSetting.editContinueNewSymbol)
         set_connection_tool(mode);
 }

@@ -21,11 +21,6 @@
 namespace
 {
 
-// Directions of a connection end (pageLogic.typ).
-constexpr int kUp = 120;
-constexpr int kRight = 121;
-constexpr int kDown = 122;
-constexpr int kLeft = 123;
 // pageLogic.group of the ends of connection graphics and lines, and of black-box connections.
 constexpr int kGroupConnection = 99999;
 constexpr int kGroupBlackBoxConnection = 99995;
@@ -41,26 +36,26 @@ struct GraphicEnds {
 };
 // Corners 32-35 have two ends, junctions 36-51 three: two connected through and a branch.
 const GraphicEnds kGraphicEnds[] = {
-    { 32, 32, { { kDown, 1 }, { kRight, 0 } } },
-    { 33, 33, { { kDown, 1 }, { kLeft, 0 } } },
-    { 34, 34, { { kUp, 1 }, { kRight, 0 } } },
-    { 35, 35, { { kUp, 1 }, { kLeft, 0 } } },
-    { 36, 37, { { kUp, 2 }, { kRight, kNoPartner }, { kDown, 0 } } },
-    { 38, 39, { { kUp, 1 }, { kDown, 0 }, { kLeft, kNoPartner } } },
-    { 40, 41, { { kUp, kNoPartner }, { kRight, 2 }, { kLeft, 1 } } },
-    { 42, 43, { { kRight, 2 }, { kDown, kNoPartner }, { kLeft, 0 } } },
-    { 44, 44, { { kUp, 1 }, { kRight, 0 }, { kDown, kNoPartner } } },
-    { 45, 45, { { kUp, kNoPartner }, { kRight, 2 }, { kDown, 1 } } },
-    { 46, 46, { { kUp, 2 }, { kDown, kNoPartner }, { kLeft, 0 } } },
-    { 47, 47, { { kUp, kNoPartner }, { kDown, 2 }, { kLeft, 1 } } },
-    { 48, 48, { { kUp, 2 }, { kRight, kNoPartner }, { kLeft, 0 } } },
-    { 49, 49, { { kUp, 1 }, { kRight, 0 }, { kLeft, kNoPartner } } },
-    { 50, 50, { { kRight, kNoPartner }, { kDown, 2 }, { kLeft, 1 } } },
-    { 51, 51, { { kRight, 1 }, { kDown, 0 }, { kLeft, kNoPartner } } },
+    { 32, 32, { { kLogicEndDown, 1 }, { kLogicEndRight, 0 } } },
+    { 33, 33, { { kLogicEndDown, 1 }, { kLogicEndLeft, 0 } } },
+    { 34, 34, { { kLogicEndUp, 1 }, { kLogicEndRight, 0 } } },
+    { 35, 35, { { kLogicEndUp, 1 }, { kLogicEndLeft, 0 } } },
+    { 36, 37, { { kLogicEndUp, 2 }, { kLogicEndRight, kNoPartner }, { kLogicEndDown, 0 } } },
+    { 38, 39, { { kLogicEndUp, 1 }, { kLogicEndDown, 0 }, { kLogicEndLeft, kNoPartner } } },
+    { 40, 41, { { kLogicEndUp, kNoPartner }, { kLogicEndRight, 2 }, { kLogicEndLeft, 1 } } },
+    { 42, 43, { { kLogicEndRight, 2 }, { kLogicEndDown, kNoPartner }, { kLogicEndLeft, 0 } } },
+    { 44, 44, { { kLogicEndUp, 1 }, { kLogicEndRight, 0 }, { kLogicEndDown, kNoPartner } } },
+    { 45, 45, { { kLogicEndUp, kNoPartner }, { kLogicEndRight, 2 }, { kLogicEndDown, 1 } } },
+    { 46, 46, { { kLogicEndUp, 2 }, { kLogicEndDown, kNoPartner }, { kLogicEndLeft, 0 } } },
+    { 47, 47, { { kLogicEndUp, kNoPartner }, { kLogicEndDown, 2 }, { kLogicEndLeft, 1 } } },
+    { 48, 48, { { kLogicEndUp, 2 }, { kLogicEndRight, kNoPartner }, { kLogicEndLeft, 0 } } },
+    { 49, 49, { { kLogicEndUp, 1 }, { kLogicEndRight, 0 }, { kLogicEndLeft, kNoPartner } } },
+    { 50, 50, { { kLogicEndRight, kNoPartner }, { kLogicEndDown, 2 }, { kLogicEndLeft, 1 } } },
+    { 51, 51, { { kLogicEndRight, 1 }, { kLogicEndDown, 0 }, { kLogicEndLeft, kNoPartner } } },
 };
 // A horizontal line's ends point up and down, a vertical one's right and left.
-const std::vector<End> kLine53Ends { { kUp, 1 }, { kDown, 0 } };
-const std::vector<End> kLine54Ends { { kRight, 1 }, { kLeft, 0 } };
+const std::vector<End> kLine53Ends { { kLogicEndUp, 1 }, { kLogicEndDown, 0 } };
+const std::vector<End> kLine54Ends { { kLogicEndRight, 1 }, { kLogicEndLeft, 0 } };
 
 } // namespace
 

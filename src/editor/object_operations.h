@@ -8,6 +8,12 @@
 #include <QPoint>
 #include <vector>
 
+// The directions of a connection end (pageLogic.typ).
+inline constexpr int kLogicEndUp = 120;
+inline constexpr int kLogicEndRight = 121;
+inline constexpr int kLogicEndDown = 122;
+inline constexpr int kLogicEndLeft = 123;
+
 // One end of a connection graphic or line: its direction (pageLogic.typ 120 up, 121 right, 122
 // down, 123 left) and the end it is connected through to (-1: the branch of a junction).
 struct ConnectionEnd {

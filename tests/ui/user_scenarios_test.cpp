@@ -877,6 +877,42 @@ TEST_F(UserScenario, EachConnectionGraphicReplacesTheOneBeforeAndUndoTakesEachBa
     expectAllAnswered("undo and redo");
 }
 
+// A connection graphic placed on a wire that it does not carry through splits the wire, and the
+// status bar says so; one that carries the wire through leaves the note empty.
+TEST_F(UserScenario, AConnectionGraphicThatSplitsTheWireItIsPlacedOnSaysSo)
+{
+    ASSERT_FALSE(startWithNewProject(QStringLiteral("Split")).isEmpty());
+    ASSERT_GT(newPage(NewCircuitPage, QStringLiteral("Wires")), 0);
+    // A horizontal wire between two corners: the first's end looks right, the second's left.
+    for (const auto& [kind, x] : { std::pair { 32, 50.0 }, std::pair { 33, 150.0 } }) {
+        command(FirstConnectionGraphic + kind - 32);
+        click(x, 100);
+        command(Escape);
+    }
+    expectAllAnswered("wire");
+    struct Case {
+        int kind;
+        bool splits;
+    };
+    const Case cases[]
+        = { { 34, true }, { 36, true }, { 52, true }, { 40, false }, { 43, false }, { 48, false } };
+    const QString note = QStringLiteral(
+        "The wire through the point is now split: the connection graphic does not carry it on, so its "
+        "two parts are no longer connected.");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        statusPanels().setText(kStatusNotePanel, QString());
+        command(FirstConnectionGraphic + c.kind - 32);
+        click(100, 100);
+        EXPECT_EQ(statusPanels().text(kStatusNotePanel), c.splits ? note : QString());
+        command(Escape);
+        EXPECT_EQ(connectionGraphicsAt(100, 100), QList<int> { c.kind });
+        command(Undo);
+        EXPECT_EQ(connectionGraphicsAt(100, 100), QList<int> {});
+    }
+    expectAllAnswered("graphics on the wire");
+}
+
 TEST_F(UserScenario, ACabinetLayoutIsDrawnListedAndExported)
 {
     ASSERT_FALSE(startWithNewProject(QStringLiteral("Cabinet")).isEmpty());
