@@ -428,8 +428,8 @@ void drawGlyph(QPainter& p, Glyph g, const QString& stem)
         p.drawPolygon(QPolygonF({ QPointF(9, 4), QPointF(15, 8), QPointF(9, 12) }));
         break;
     case Glyph::Connection: {
-        // Each tool shows the graphic it places; the chooser shows four of them, one in each
-        // quarter.
+        // Each tool shows the graphic it places; the chooser one of them with the three dots of
+        // a choice.
         bool placesOne = false;
         const int kind = stem.mid(8).toInt(&placesOne);
         p.setPen(QPen(kAccent, 1.5));
@@ -437,11 +437,11 @@ void drawGlyph(QPainter& p, Glyph g, const QString& stem)
             drawConnectionGraphic(p, kind, QPoint(8, 8), 6);
             break;
         }
-        p.setPen(QPen(kAccent, 1.2));
-        drawConnectionGraphic(p, 32, QPoint(4, 4), 3);
-        drawConnectionGraphic(p, 37, QPoint(12, 4), 3);
-        drawConnectionGraphic(p, 44, QPoint(4, 12), 3);
-        drawConnectionGraphic(p, 52, QPoint(12, 12), 3);
+        drawConnectionGraphic(p, 36, QPoint(6, 6), 5);
+        p.setPen(Qt::NoPen);
+        p.setBrush(kInk);
+        for (const qreal x : { 7.5, 10.5, 13.5 })
+            p.drawEllipse(QPointF(x, 14), 1, 1);
         break;
     }
     case Glyph::Layout:
