@@ -189,8 +189,9 @@ TEST_F(ProjectTreeViewTest, ShippedPageKeysOpenTheNextAndThePreviousPage)
 }
 
 // The arrows and Page Up/Down carry shipped shortcuts, yet while the user is in a tree (the tree
-// window's or the docked one) they move the tree's selection; in the drawing they run their
-// commands. The keys go to the window as the window system delivers them.
+// window's or the docked one) they move the tree's selection; once a click has put the user in
+// the drawing they run their commands. The keys go to the window as the window system delivers
+// them.
 TEST_F(ProjectTreeViewTest, NavigationKeysMoveInAFocusedTreeAndRunShortcutsElsewhere)
 {
     std::vector<int> rows;
@@ -248,8 +249,15 @@ TEST_F(ProjectTreeViewTest, NavigationKeysMoveInAFocusedTreeAndRunShortcutsElsew
         // Moving in the tree opens nothing.
         EXPECT_EQ(doc().pageSetting.ref_nuSida, rows[0]);
 
-        // In the drawing Page Down is the next page again.
-        m_form.drawingSurface()->setFocus();
+        // Enter in the tree has no shortcut of its own: it opens nothing.
+        QTest::keyClick(window, Qt::Key_Return);
+        EXPECT_EQ(doc().pageSetting.ref_nuSida, rows[0]);
+
+        // A click on an empty spot of the drawing takes the keyboard there: Page Down is the
+        // next page again.
+        QWidget* drawing = m_form.drawingSurface();
+        QTest::mouseClick(drawing, Qt::LeftButton, Qt::NoModifier, QPoint(drawing->width() - 5, 5));
+        EXPECT_EQ(m_form.focusWidget(), drawing);
         QTest::keyClick(m_form.windowHandle(), Qt::Key_PageDown);
         EXPECT_EQ(doc().pageSetting.ref_nuSida, rows[1]);
     }

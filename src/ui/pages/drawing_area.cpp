@@ -65,6 +65,9 @@ DrawingArea::DrawingArea(QWidget* parent)
 {
     // Mouse moves report the cursor's page position without a button held.
     setMouseTracking(true);
+    // A click into the drawing takes the keyboard from the project tree, so that the page and
+    // arrow keys are the drawing's again; Tab does not stop here.
+    setFocusPolicy(Qt::ClickFocus);
     m_ownDoubleClick.setSingleShot(true);
     m_ownDoubleClick.setInterval(10);
     connect(&m_ownDoubleClick, &QTimer::timeout, this, [] {
