@@ -29,9 +29,8 @@ int fitMessageTextHeight(QTextEdit& box)
     return height;
 }
 
-void centreOnMainWindow(QWidget& window)
+void placeOverMainWindow(QWidget& window)
 {
-    processPendingEvents();
     // A main window not shown yet (the questions of a first start) has no place on the screen.
     QRect area;
     QWidget* main = mainWindowWidget();
@@ -43,6 +42,12 @@ void centreOnMainWindow(QWidget& window)
         const QSize size = window.frameGeometry().size();
         window.move(area.center() - QPoint(size.width() / 2, size.height() / 2));
     }
+}
+
+void centreOnMainWindow(QWidget& window)
+{
+    processPendingEvents();
+    placeOverMainWindow(window);
     processPendingEvents();
 }
 

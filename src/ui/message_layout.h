@@ -1,5 +1,5 @@
 // Layout shared by the question and error windows: the text box sized to its lines, and the
-// placement centred on the main window.
+// placement centred on the main window (which the progress window shares).
 #pragma once
 
 class QTextEdit;
@@ -19,8 +19,9 @@ inline constexpr int kMessageBottomMargin = 20;
 // round(dpi / 96 × lines × (|font size in points| + 6)) + 20, halves to even. Returns it.
 int fitMessageTextHeight(QTextEdit& box);
 
-// Moves the window to the centre of the main window (of the screen while there is none shown),
-// letting pending events run before and after.
+// Moves the window to the centre of the main window (of the screen while there is none shown).
+void placeOverMainWindow(QWidget& window);
+// The same, letting pending events run before and after.
 void centreOnMainWindow(QWidget& window);
 
 // A read-only, borderless text box in the button-face colour that never takes the focus.

@@ -7,6 +7,7 @@
 #include "session/session_services.h"
 #include "ui/first_show.h"
 #include "ui/main_window_widget.h"
+#include "ui/message_layout.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -77,6 +78,10 @@ void ProgressWindow::showForm(qint32 utskriftTyp, bool layOut)
 {
     if (layOut)
         FormShow(utskriftTyp);
+    // Each job's window opens over the middle of the main window, at its laid-out size; one
+    // already up stays where it is (the user may have moved it).
+    if (isHidden())
+        placeOverMainWindow(*this);
     // The window lives for the whole run; as the main window's transient it shows above the
     // main window (maximised or not) under every window manager, not behind it.
     stay_over_window(*this);

@@ -119,20 +119,28 @@ TEST_F(ProgressWindowTest, ShownAtOnceTheWindowTakesTheJobsTitle)
 }
 
 // The window belongs to the main window: the window manager keeps it above the (maximised)
-// main window, so that the job's progress and its cancel button are in sight.
-TEST_F(ProgressWindowTest, ShowsAboveTheMainWindow)
+// main window, so that the job's progress and its cancel button are in sight, and each job's
+// window opens over the middle of it, not in a corner of the screen.
+TEST_F(ProgressWindowTest, ShowsAboveTheMiddleOfTheMainWindow)
 {
     QWidget main;
+    main.setGeometry(340, 180, 900, 700);
     main.show();
     QWidget* before = mainWindowWidget();
     setMainWindowWidget(&main);
-    w().utskriftTyp = 11;
-    w().visaForm();
-    w().showProgressTimer();
-    ASSERT_FALSE(window().isHidden());
-    ASSERT_NE(window().windowHandle(), nullptr);
-    EXPECT_EQ(window().windowHandle()->transientParent(), main.windowHandle());
-    w().taBortForm();
+    // The check, the lists, PDF, DXF and print: windows of different heights.
+    for (const qint32 kind : { 11, 10, 2, 3, 1 }) {
+        SCOPED_TRACE(kind);
+        w().utskriftTyp = kind;
+        w().visaForm();
+        w().showProgressTimer();
+        ASSERT_FALSE(window().isHidden());
+        ASSERT_NE(window().windowHandle(), nullptr);
+        EXPECT_EQ(window().windowHandle()->transientParent(), main.windowHandle());
+        const QPoint offset = window().frameGeometry().center() - main.frameGeometry().center();
+        EXPECT_LE(offset.manhattanLength(), 2) << offset.x() << "," << offset.y();
+        w().taBortForm();
+    }
     setMainWindowWidget(before);
 }
 
