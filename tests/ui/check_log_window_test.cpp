@@ -77,8 +77,8 @@ TEST(CheckLogWindow, FillsBothGridsByTheFilterAndJumpsFromALine)
     installCheckLogWindow(nullptr);
 }
 
-// Another interface language relabels the log at once, docked or not: its count and the line of
-// an empty log.
+// Another interface language relabels the log at once, docked or not: its count, in the
+// singular after one, and the line of an empty log.
 TEST(CheckLogWindow, TheLanguagePassRelabelsTheShownLog)
 {
     TMain_form form;
@@ -88,15 +88,27 @@ TEST(CheckLogWindow, TheLanguagePassRelabelsTheShownLog)
     const UiTexts swedish { [](int n) {
         return n == 4303 ? QStringLiteral("meddelanden")
             : n == 4304  ? QStringLiteral("Inga meddelanden.")
+            : n == 4306  ? QStringLiteral("meddelande")
                          : QString();
     } };
     form.logForm()->apply_language(swedish);
-    EXPECT_EQ(
-        form.controlAs<QLabel>(QStringLiteral("loggCountLabel"))->text(), QStringLiteral("0 meddelanden"));
-    EXPECT_EQ(form.logForm()->loggCountLabel->text(), QStringLiteral("0 meddelanden"));
     auto* docked = form.controlAs<QTableWidget>(QStringLiteral("loggMMGrid"));
     ASSERT_TRUE(docked && docked->item(0, 5));
     EXPECT_EQ(docked->item(0, 5)->text(), QStringLiteral("Inga meddelanden."));
+    const struct {
+        int findings;
+        const char* count;
+    } cases[] = { { 0, "0 meddelanden" }, { 1, "1 meddelande" }, { 2, "2 meddelanden" } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.findings);
+        logg_clear();
+        for (int i = 0; i < c.findings; ++i)
+            logg_add(1050, 4, 0, 0, QString::number(i));
+        logUpdate();
+        EXPECT_EQ(form.controlAs<QLabel>(QStringLiteral("loggCountLabel"))->text(), QLatin1String(c.count));
+        EXPECT_EQ(form.logForm()->loggCountLabel->text(), QLatin1String(c.count));
+    }
+    logg_clear();
     installCheckLogWindow(nullptr);
 }
 

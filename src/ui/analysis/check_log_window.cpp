@@ -141,7 +141,9 @@ private:
     void showCount(int count)
     {
         const TloggForm* log = m_form.logForm();
-        const QString label = QString::number(count) + QLatin1Char(' ') + (log ? log->text4303 : text(4303));
+        // "1 message", "0 messages", "2 messages".
+        const QString word = count == 1 ? (log ? log->text4306 : text(4306)) : (log ? log->text4303 : text(4303));
+        const QString label = QString::number(count) + QLatin1Char(' ') + word;
         if (auto* docked = m_form.controlAs<QLabel>(QStringLiteral("loggCountLabel")))
             docked->setText(label);
         if (log)
