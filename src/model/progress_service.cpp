@@ -8,6 +8,7 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/question_service.h"
+#include "platform/huge_pages.h"
 #include "platform/pending_events.h"
 
 #include <QElapsedTimer>
@@ -21,6 +22,9 @@ namespace
 constexpr qint64 kRepaintIntervalMs = 300;
 // taBortFormKLAR keeps the full bars in sight this long, when the window is up to show them.
 constexpr qint64 kFullBarsMs = 200;
+// A job that ran this long (the show delay of most kinds) has built and freed enough that its
+// end gives the freed memory back; the moments that takes are lost in the job's time.
+constexpr qint64 kLongJobMs = 500;
 
 constexpr bool P = true, _ = false;
 
@@ -173,8 +177,10 @@ void TutskriftProgress::prepare(bool direct)
     if (anotherJob)
         m_jobs.push_back(utskriftTyp);
     // A job starts with no stage ticked off; one shown again keeps its ticks.
-    if (anotherJob && m_jobs.size() == 1)
+    if (anotherJob && m_jobs.size() == 1) {
         m_stagesDone = {};
+        m_jobStartTick = m_clock();
+    }
     m_nestedJobEnded = false;
     if (!disable_done) {
         disable_all_objects();
@@ -273,13 +279,17 @@ void TutskriftProgress::taBortForm()
     m_showProgress.stop();
     if (isVisible())
         m_window->hideForm();
-    if (!m_jobs.empty())
+    const bool jobEnded = !m_jobs.empty();
+    if (jobEnded)
         m_jobs.pop_back();
     m_nestedJobEnded = !m_jobs.empty();
     if (m_jobs.empty()) {
         reset_all_objects();
         disable_done = false;
     }
+    // Once the command that ran the job has returned, and what it held is freed with it.
+    if (jobEnded && m_jobs.empty() && m_clock() - m_jobStartTick >= kLongJobMs)
+        QTimer::singleShot(0, &m_showProgress, [] { giveBackFreedMemory(); });
     utskriftTyp = 0;
 }
 

@@ -69,7 +69,8 @@ public:
     void visaFormDirekt();
     // The delay has passed: shows the window, unless a question or error is up.
     void showProgressTimer();
-    // Ends the job: the window goes, and the commands come back when no job is left.
+    // Ends the job: the window goes, and the commands come back when no job is left; a long job
+    // left gives the memory it freed back to the system when the event loop next runs.
     void taBortForm();
     // Ends the job, with the shown bars full first when `forceBars`.
     void taBortForm2(bool forceBars);
@@ -147,6 +148,8 @@ private:
     // Kinds of the jobs running one inside the other, the innermost last; the commands come
     // back when the outermost one ends.
     std::vector<qint32> m_jobs;
+    // When the outermost running job started, by the clock.
+    qint64 m_jobStartTick = 0;
     // A nested job has ended since the innermost open job was shown: that job's next show is
     // the same job shown again, not another one.
     bool m_nestedJobEnded = false;

@@ -1,5 +1,5 @@
-// Huge-page advice, prefaulting and the huge-page heap reserve, through madvise, mincore and
-// mallopt where the system has them.
+// Huge-page advice, prefaulting, the huge-page heap reserve and the giving back of freed heap
+// memory, through madvise, mincore, mallopt and malloc_trim where the system has them.
 #include "platform/huge_pages.h"
 
 #if defined(__linux__)
@@ -54,24 +54,53 @@ void mapForFilling(void* start, std::size_t bytes)
     adviseWholeStretches(start, bytes, kPageSize, MADV_POPULATE_WRITE);
 }
 
-void reserveHugePageHeap(std::size_t bytes)
+namespace
 {
-    // The largest block the heap may serve itself; larger ones are mapped apart.
-    constexpr std::size_t kLargestHeapBlock = std::size_t(32) << 20;
-    mallopt(M_MMAP_THRESHOLD, int(kLargestHeapBlock));
-    // The reserved stretch is never given back: returned, the heap would grow again without the
-    // advice.
-    mallopt(M_TRIM_THRESHOLD, int(bytes + kLargestHeapBlock));
+
+// The stretch reserveHugePageHeap keeps free at the heap's top; 0 before it ran.
+std::size_t reservedHeapBytes = 0;
+
+// Grows the heap's free top by `bytes` of address space in blocks the heap serves itself, and
+// advises the new stretch. Nothing is touched: the blocks' pages stay unmapped until used.
+void growAdvisedTop(std::size_t bytes, std::size_t blockBytes)
+{
     char* const from = static_cast<char*>(sbrk(0));
     std::vector<void*> blocks;
-    blocks.reserve(bytes / (kLargestHeapBlock / 2) + 1);
-    for (std::size_t taken = 0; taken < bytes; taken += kLargestHeapBlock / 2)
-        blocks.push_back(std::malloc(kLargestHeapBlock / 2));
+    blocks.reserve(bytes / blockBytes + 1);
+    for (std::size_t taken = 0; taken < bytes; taken += blockBytes)
+        blocks.push_back(std::malloc(blockBytes));
     char* const to = static_cast<char*>(sbrk(0));
     for (void* block : blocks)
         std::free(block);
     if (to > from)
         adviseHugePages(from, std::size_t(to - from));
+}
+
+// The largest block the heap may serve itself; larger ones are mapped apart.
+constexpr std::size_t kLargestHeapBlock = std::size_t(32) << 20;
+
+} // namespace
+
+void reserveHugePageHeap(std::size_t bytes)
+{
+    mallopt(M_MMAP_THRESHOLD, int(kLargestHeapBlock));
+    // The reserved stretch is not given back as blocks are freed: returned, the heap would grow
+    // again without the advice. giveBackFreedMemory returns freed memory at the moments that
+    // free much of it.
+    mallopt(M_TRIM_THRESHOLD, int(bytes + kLargestHeapBlock));
+    reservedHeapBytes = bytes;
+    growAdvisedTop(bytes, kLargestHeapBlock / 2);
+}
+
+void giveBackFreedMemory()
+{
+    // Every free page of the heap goes back to the system: those between blocks in use are
+    // dropped where they stand (their advice stays), and the free top is cut off.
+    malloc_trim(0);
+    // The cut-off top is grown again as address space alone, advised as at the start, so that
+    // the next large piece of work fills huge pages as the first one did.
+    if (reservedHeapBytes > 0)
+        growAdvisedTop(reservedHeapBytes, kLargestHeapBlock / 2);
 }
 
 #else
@@ -81,5 +110,7 @@ void adviseHugePages(void*, std::size_t) { }
 void mapForFilling(void*, std::size_t) { }
 
 void reserveHugePageHeap(std::size_t) { }
+
+void giveBackFreedMemory() { }
 
 #endif

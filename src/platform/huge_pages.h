@@ -17,6 +17,12 @@ void adviseHugePages(void* start, std::size_t bytes);
 // blocks. Call it first thing in main, before other threads allocate.
 void reserveHugePageHeap(std::size_t bytes);
 
+// Gives the pages of the heap's freed memory back to the system, keeping the reserve of
+// reserveHugePageHeap as advised address space. For the moments that free much memory at once:
+// a project closed, a long job ended. Costs a walk over the free blocks and, for each hundred
+// megabytes given back, some milliseconds; the memory given back is mapped afresh when used.
+void giveBackFreedMemory();
+
 // Maps every whole page of a buffer about to be filled in one call. Touched page by page, fresh
 // memory traps into the kernel once per 4 KiB, each trap costing tens of microseconds on a
 // virtual machine; one call does the same mapping without the traps. Contents are kept; a

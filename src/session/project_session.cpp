@@ -18,6 +18,7 @@
 #include "model/translation_slots.h"
 #include "model/undo_list.h"
 #include "platform/files.h"
+#include "platform/huge_pages.h"
 #include "session/autosave.h"
 #include "session/lock_file.h"
 #include "session/session_services.h"
@@ -226,4 +227,6 @@ void close_document()
     programSettings().workFileE3 = programSettings().programFolder + QStringLiteral("temp.e3");
     // 11: the window follows (favourite-symbol hints, caption, menus of no document).
     doc().announceClosed();
+    // What the project held is freed now; the system gets it back, not only the next project.
+    giveBackFreedMemory();
 }

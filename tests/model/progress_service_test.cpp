@@ -1,8 +1,14 @@
 // The progress service without the ui: command locking over nested jobs, the delayed show,
 // and the bars stepped while no window is installed.
 #include "model/progress_service.h"
+#include "platform/huge_pages.h"
 #include "support/counting_command_lock.h"
+#include "support/resident_memory.h"
 
+#include <QCoreApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -119,4 +125,46 @@ TEST_F(ProgressServiceTest, WithoutAWindowShowsNothingButKeepsTheJob)
     EXPECT_EQ(p().value(ProgressBar::progress1), 0); // a job starts its bars at 0
 }
 
+// Runs a job of `jobMs` by the clock that fills 48 MiB of small blocks and frees them, ends it
+// and lets the event loop run; returns how many MiB of resident memory that end gave back.
+long givenBackAfterJob(qint64 jobMs)
+{
+    qint64 now = 0;
+    TutskriftProgress& p = utskriftProgress();
+    p.setClock([&now] { return now; });
+    p.utskriftTyp = 11;
+    p.visaForm();
+    std::vector<char*> blocks;
+    for (int i = 0; i < 768; ++i) {
+        blocks.push_back(static_cast<char*>(std::malloc(64 * 1024)));
+        std::memset(blocks.back(), 1, 64 * 1024);
+    }
+    for (char* block : blocks)
+        std::free(block);
+    now += jobMs;
+    const double before = residentKilobytes();
+    p.taBortForm();
+    QCoreApplication::processEvents();
+    p.setClock(nullptr);
+    return long((before - residentKilobytes()) / 1024);
+}
+
+// In a heap set up as the program's start sets it, which keeps freed memory: a short job keeps
+// what it freed for the next one, a long one gives it back at its end.
+void longJobsGiveBackTheirMemory()
+{
+    reserveHugePageHeap(std::size_t(64) << 20);
+    const long shortJob = givenBackAfterJob(100);
+    const long longJob = givenBackAfterJob(2000);
+    std::fprintf(stderr, "short %ld long %ld\n", shortJob, longJob);
+    std::fprintf(stderr, "short kept %d long given back %d\n", shortJob < 8, longJob > 40);
+    std::exit(0);
+}
+
 } // namespace
+
+TEST(ProgressServiceMemory, ALongJobGivesTheMemoryItFreedBack)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(longJobsGiveBackTheirMemory(), ::testing::ExitedWithCode(0), "short kept 1 long given back 1");
+}

@@ -1,7 +1,8 @@
 // Tests of the page advice for large buffers (advice only: it never changes what a buffer holds)
-// and of the heap reserve taken in huge pages, which changes how the whole process allocates and
-// so runs in a process of its own.
+// and of the heap reserve taken in huge pages and the giving back of freed memory, which change
+// how the whole process allocates and so run in processes of their own.
 #include "platform/huge_pages.h"
+#include "support/resident_memory.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +63,45 @@ void largeBlocksComeFromTheReserve()
     std::exit(middle.heap && middle.advised && kept ? 0 : 1);
 }
 
+long residentMiB()
+{
+    return long(residentKilobytes() / 1024);
+}
+
+// 48 MiB of small blocks filled and freed stay resident in the reserved heap until they are
+// given back; given back, the next large block still comes from an advised heap.
+void freedMemoryIsGivenBack()
+{
+    reserveHugePageHeap(std::size_t(64) << 20);
+    constexpr std::size_t kBlock = 64 * 1024;
+    std::vector<char*> blocks;
+    for (std::size_t taken = 0; taken < (std::size_t(48) << 20); taken += kBlock) {
+        blocks.push_back(static_cast<char*>(std::malloc(kBlock)));
+        std::memset(blocks.back(), 1, kBlock);
+    }
+    const long filled = residentMiB();
+    for (char* block : blocks)
+        std::free(block);
+    const long freed = residentMiB();
+    giveBackFreedMemory();
+    const long givenBack = residentMiB();
+    char* const block = static_cast<char*>(std::malloc(std::size_t(8) << 20));
+    const Mapping middle = mappingOf(block + (std::size_t(4) << 20));
+    std::free(block);
+    std::fprintf(stderr, "filled %ld freed %ld given back %ld\n", filled, freed, givenBack);
+    const bool kept = freed > filled - 8;
+    const bool returned = givenBack < freed - 40;
+    std::fprintf(stderr, "kept %d returned %d heap %d advised %d\n", kept, returned, middle.heap, middle.advised);
+    std::exit(kept && returned && middle.heap && middle.advised ? 0 : 1);
+}
+
 } // namespace
+
+TEST(HugePageHeapTest, FreedMemoryIsGivenBackAndTheReserveStaysAdvised)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(freedMemoryIsGivenBack(), ::testing::ExitedWithCode(0), "kept 1 returned 1 heap 1 advised 1");
+}
 
 TEST(HugePageHeapTest, LargeBlocksComeFromTheAdvisedReserveAndStayThere)
 {
