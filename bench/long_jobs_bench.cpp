@@ -1,0 +1,170 @@
+// The long output jobs of make_bench_project's 1,000-page project as the user waits for them, and
+// the memory the program holds: the program started on the project, the PDF export and the
+// print into a file of all its pages run as their menu items run them (the form answered with
+// OK for all pages), and the example opened after the big project.
+// Counters: the progress window's (program_on_project.h), the pages output, and the resident
+// memory in MB: at the job's start, its peak during the job, and after it once the event loop has
+// run. BM_ExampleAfterBigProject and BM_ExampleFreshStart measure the program's resident memory
+// on the example after the big project's PDF export and at a fresh start: run each in a process
+// of its own (--benchmark_filter) to compare them.
+#include "platform/huge_pages.h"
+#include "program_on_project.h"
+#include "session/project_session.h"
+#include "support/resident_memory.h"
+#include "ui/print/print_commands.h"
+#include "ui/print/utskrifts_form.h"
+#include "ui/shell/command_dispatch.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QRadioButton>
+#include <benchmark/benchmark.h>
+
+namespace
+{
+
+using namespace bench_project;
+
+constexpr int kPrintProject = 23;
+constexpr int kPdfOfProject = 301;
+
+double residentMB()
+{
+    return residentKilobytes() / 1024;
+}
+
+// Lets the event loop run as it does after a command: deferred work (the memory given back at a
+// long job's end among it) is done.
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+// The print form answered with OK for all pages, without regenerating the lists and without
+// opening the written PDF.
+int printAllPages(QDialog& dialog)
+{
+    auto* form = qobject_cast<TutskriftsForm*>(&dialog);
+    if (!form)
+        return 0;
+    form->rb1->setChecked(true);
+    form->cb_genLists->setChecked(false);
+    form->openPDF->setChecked(false);
+    return 1;
+}
+
+void runOutputJob(benchmark::State& state, int command)
+{
+    ProgramOnProject p(printAllPages);
+    if (p.error()) {
+        state.SkipWithError(p.error());
+        return;
+    }
+    QTemporaryDir printed;
+    programPrinter().setOutputFileName(printed.filePath(QStringLiteral("printed.pdf")));
+    double shownAfter = 0, longestStill = 0, longestStillShown = 0;
+    double before = 0, peak = 0, after = 0;
+    for (auto _ : state) {
+        before = residentMB();
+        resetPeakResidentMemory();
+        ProgressWatch watch;
+        command_execute(command);
+        watch.end();
+        peak = std::max(peak, peakResidentKilobytes() / 1024);
+        state.PauseTiming();
+        settle();
+        after = residentMB();
+        state.ResumeTiming();
+        shownAfter = std::max(shownAfter, watch.shownAfterMs());
+        longestStill = std::max(longestStill, watch.longestStillMs());
+        longestStillShown = std::max(longestStillShown, watch.longestStillShownMs());
+    }
+    programPrinter().setOutputFileName(QString());
+    state.counters["progress_shown_after_ms"] = shownAfter;
+    state.counters["longest_still_ms"] = longestStill;
+    state.counters["longest_still_shown_ms"] = longestStillShown;
+    state.counters["rss_before_MB"] = before;
+    state.counters["rss_peak_MB"] = peak;
+    state.counters["rss_after_MB"] = after;
+}
+
+void BM_PdfOfAllPages(benchmark::State& state)
+{
+    runOutputJob(state, kPdfOfProject);
+}
+BENCHMARK(BM_PdfOfAllPages)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_PrintAllPagesIntoAFile(benchmark::State& state)
+{
+    runOutputJob(state, kPrintProject);
+}
+BENCHMARK(BM_PrintAllPagesIntoAFile)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A copy of the example the build ships, opened by its project file; empty when it could not
+// be copied.
+QString exampleCopy(const QTemporaryDir& folder)
+{
+    const QDir from(QCoreApplication::applicationDirPath() + QStringLiteral("/Example/Example1"));
+    const QDir to(folder.filePath(QStringLiteral("Example1")));
+    const auto copy = [](const QDir& source, const QDir& target, const auto& self) -> bool {
+        if (!QDir().mkpath(target.path()))
+            return false;
+        for (const QFileInfo& entry : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QString destination = target.filePath(entry.fileName());
+            if (entry.isDir() ? !self(QDir(entry.filePath()), QDir(destination), self)
+                              : !QFile::copy(entry.filePath(), destination))
+                return false;
+        }
+        return true;
+    };
+    return copy(from, to, copy) ? to.filePath(QStringLiteral("Example1.qlp")) : QString();
+}
+
+void BM_ExampleAfterBigProject(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const QString example = exampleCopy(folder);
+    ProgramOnProject p(printAllPages);
+    if (p.error() || example.isEmpty()) {
+        state.SkipWithError(p.error() ? p.error() : "the example could not be copied");
+        return;
+    }
+    command_execute(kPdfOfProject);
+    settle();
+    const double afterPdf = residentMB();
+    for (auto _ : state) {
+        open_file_by_name(example);
+        settle();
+    }
+    state.counters["rss_after_pdf_MB"] = afterPdf;
+    state.counters["rss_on_example_MB"] = residentMB();
+}
+BENCHMARK(BM_ExampleAfterBigProject)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ExampleFreshStart(benchmark::State& state)
+{
+    QTemporaryDir folder;
+    const QString example = exampleCopy(folder);
+    for (auto _ : state) {
+        ProgramOnProject p({}, example);
+        if (p.error() || example.isEmpty()) {
+            state.SkipWithError(p.error() ? p.error() : "the example could not be copied");
+            return;
+        }
+        settle();
+        state.counters["rss_on_example_MB"] = residentMB();
+    }
+}
+BENCHMARK(BM_ExampleFreshStart)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // The heap as the program's start sets it up.
+    reserveHugePageHeap(std::size_t(256) << 20);
+    return run_offscreen_benchmarks<QApplication>(argc, argv);
+}
