@@ -77,6 +77,38 @@ HPDF_STATUS appendToDocument(HPDF_Stream stream, const HPDF_BYTE* bytes, HPDF_UI
     return HPDF_OK;
 }
 
+// The document written into the file that replaces the target: libharu's small writes are
+// gathered and go out a megabyte at a time, so that the file never stands whole in memory
+// beside the pages it is made of.
+struct DocumentFile {
+    static constexpr qsizetype kPieceBytes = qsizetype(1) << 20;
+
+    explicit DocumentFile(const QString& path)
+        : file(path)
+    {
+        pending.reserve(kPieceBytes);
+    }
+    bool flush()
+    {
+        ok = ok && file.append(pending.constData(), pending.size());
+        pending.resize(0);
+        return ok;
+    }
+
+    FileReplacement file;
+    QByteArray pending;
+    bool ok = true;
+};
+
+HPDF_STATUS appendToDocumentFile(HPDF_Stream stream, const HPDF_BYTE* bytes, HPDF_UINT size)
+{
+    auto* target = static_cast<DocumentFile*>(stream->attr);
+    target->pending.append(reinterpret_cast<const char*>(bytes), qsizetype(size));
+    if (target->pending.size() >= DocumentFile::kPieceBytes && !target->flush())
+        return HPDF_FILE_IO_ERROR;
+    return HPDF_OK;
+}
+
 // The filter entry of a content stream compressed here, written as libharu writes its own.
 HPDF_STATUS writeFlateFilter(HPDF_Dict, HPDF_Stream stream)
 {
@@ -98,6 +130,9 @@ QByteArray compressContent(const std::string& content)
         != Z_OK)
         return {};
     compressed.resize(qsizetype(size));
+    // The room for the worst case goes: the compressed pages of a whole project are kept until
+    // the document is written.
+    compressed.squeeze();
     return compressed;
 }
 
@@ -165,6 +200,9 @@ struct PdfDocument::Impl {
             spareBuffers.pop_back();
         }
     }
+
+    // Writes the whole document through `write`, which gets `target`; false on any failure.
+    bool writeDocument(HPDF_Stream_Write_Func write, void* target);
 
     // Waits for every page still being compressed and hands it to libharu.
     void finishAllPages()
@@ -591,18 +629,32 @@ bool writeNamedDestinations(
 
 } // namespace
 
+bool PdfDocument::Impl::writeDocument(HPDF_Stream_Write_Func write, void* target)
+{
+    if (!doc || failed || pages.empty())
+        return false;
+    finishAllPages();
+    if (failed)
+        return false;
+    if (!namesWritten) {
+        namesWritten = true;
+        if (!writeNamedDestinations(doc, pages, destinations))
+            return false;
+    }
+    HPDF_Stream writer = HPDF_CallbackWriter_New(doc->mmgr, write, target);
+    if (!writer)
+        return false;
+    if (doc->stream)
+        HPDF_Stream_Free(doc->stream);
+    doc->stream = writer;
+    const HPDF_STATUS status = HPDF_SaveToStream(doc);
+    doc->stream = nullptr;
+    HPDF_Stream_Free(writer);
+    return status == HPDF_OK && !failed;
+}
+
 QByteArray PdfDocument::bytes()
 {
-    if (!d->doc || d->failed || d->pages.empty())
-        return {};
-    d->finishAllPages();
-    if (d->failed)
-        return {};
-    if (!d->namesWritten) {
-        d->namesWritten = true;
-        if (!writeNamedDestinations(d->doc, d->pages, d->destinations))
-            return {};
-    }
     // libharu writes the document straight into one array: its memory stream would copy every
     // byte twice more, one byte at a time, and hold the file twice over.
     QByteArray result;
@@ -610,27 +662,17 @@ QByteArray PdfDocument::bytes()
     for (const PageContent& content : d->pageContents)
         expected += content.bytes.size();
     result.reserve(expected);
-    HPDF_Stream writer = HPDF_CallbackWriter_New(d->doc->mmgr, appendToDocument, &result);
-    if (!writer)
-        return {};
-    if (d->doc->stream)
-        HPDF_Stream_Free(d->doc->stream);
-    d->doc->stream = writer;
-    const HPDF_STATUS status = HPDF_SaveToStream(d->doc);
-    d->doc->stream = nullptr;
-    HPDF_Stream_Free(writer);
-    if (status != HPDF_OK)
-        return {};
-    return d->failed ? QByteArray() : result;
+    return d->writeDocument(appendToDocument, &result) ? result : QByteArray();
 }
 
 bool PdfDocument::save(const QString& path, int* error)
 {
-    const QByteArray pdf = bytes();
-    if (pdf.isEmpty()) {
-        if (error)
-            *error = 0;
-        return false;
-    }
-    return writeFileAtomically(path, pdf, error);
+    DocumentFile target(path);
+    const bool made = target.file.open() && d->writeDocument(appendToDocumentFile, &target);
+    if (made && target.flush() && target.file.finish() && target.file.commit())
+        return true;
+    // A document that could not be made is no failure of the system's.
+    if (error)
+        *error = target.file.error();
+    return false;
 }

@@ -85,9 +85,9 @@ public:
 
     // The document as PDF bytes; empty on failure.
     QByteArray bytes();
-    // Writes the document to a temporary file beside `path` and renames it over `path`; on
-    // any failure `path` keeps what it held before and false is returned, with `error` (when
-    // given) the system's reason (0: the document could not be made).
+    // Writes the document to a temporary file beside `path` as it is made, and renames it over
+    // `path`; on any failure `path` keeps what it held before and false is returned, with
+    // `error` (when given) the system's reason (0: the document could not be made).
     bool save(const QString& path, int* error = nullptr);
 
     // True when the library reported an error.
