@@ -10,6 +10,7 @@
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 
+#include <algorithm>
 #include <tuple>
 #include <unordered_set>
 #include <utility>
@@ -326,29 +327,35 @@ void clear_logic_wire_links(bool names, bool specs)
     // 2-3. What the open page's names and specifications wrote into other pages' rows.
     LabelColumns wires(StoreFamily::pageWire, true);
     LabelColumns wireSpecs(StoreFamily::pageWireSpec, false);
-    std::unordered_set<qint32> ownNames;
-    std::unordered_set<qint32> ownSpecs;
+    // Flags by row rather than sets: every page opened walks the whole project's logic, and a
+    // look-up by index is what keeps that walk cheap.
+    std::vector<char> ownNames(size_t(std::max(wires.table.rowCount(), 0)), 0);
+    std::vector<char> ownSpecs(size_t(std::max(wireSpecs.table.rowCount(), 0)), 0);
+    bool anyOwn = false;
     for (int n = 1; n < wires.table.rowCount(); ++n) {
         if (wires.page[size_t(n)] != openPage)
             continue;
         if (wires.activeOnline(n))
-            ownNames.insert(n);
+            ownNames[size_t(n)] = anyOwn = true;
         wires.group[size_t(n)] = 0;
     }
     for (int n = 1; n < wireSpecs.table.rowCount(); ++n) {
         if (wireSpecs.page[size_t(n)] != openPage || !wireSpecs.table.isActiveRecord(n))
             continue;
-        ownSpecs.insert(n);
+        ownSpecs[size_t(n)] = anyOwn = true;
         wireSpecs.group[size_t(n)] = 0;
     }
-    if (ownNames.empty() && ownSpecs.empty())
+    if (!anyOwn)
         return;
+    const auto owned = [](const std::vector<char>& own, qint32 row) {
+        return row > 0 && size_t(row) < own.size() && own[size_t(row)];
+    };
     for (int r = 1; r < logic.rowCount(); ++r) {
         if (!logic.active(r))
             continue;
-        if (ownNames.count(logic.wireRef_subPage(r)))
+        if (owned(ownNames, logic.wireRef_subPage(r)))
             logic.setWireRef_subPage(r, 0);
-        if (ownSpecs.count(logic.wireSpecRef_subPage(r)))
+        if (owned(ownSpecs, logic.wireSpecRef_subPage(r)))
             logic.setWireSpecRef_subPage(r, 0);
     }
 }

@@ -10,7 +10,7 @@
 #include "model/record_families_pages.h"
 #include "model/wire_numbers.h"
 
-#include <unordered_map>
+#include <algorithm>
 #include <vector>
 
 namespace
@@ -67,7 +67,8 @@ template <class F> void forEachOnlineNameOf(const WireDesignation& d, F f)
     const columnTable& table = doc().store.table(StoreFamily::pageWire);
     const TextColumn& numbers = table.texts(table.columnIndex("wireNumber"));
     for (int row = 1; row < table.rowCount(); ++row) {
-        if (!table.isActiveRecord(row) || numbers[size_t(row)] != d.number)
+        // Compared as views: equality alone, without the ordering a string comparison works out.
+        if (!table.isActiveRecord(row) || QStringView(numbers[size_t(row)]) != QStringView(d.number))
             continue;
         pageWire w = get_pageWire(row);
         if (!w.offline && designationOf(w) == d)
@@ -166,15 +167,23 @@ void resolve_wireName_conflicts()
     const qint32 openPage = doc().pageSetting.ref_nuSida;
     LogicColumns logic;
     // The logic rows that lead to a name, by the row of the name on this page that labels their
-    // potential: one walk over the project's logic rather than one for every name of the page.
-    std::unordered_map<int, std::vector<int>> potentialRows;
-    forEachOnOpenPage<pageWire>([&](int row, pageWire&) { potentialRows[row]; });
+    // potential: one walk over the project's logic rather than one for every name of the page,
+    // finding each row's name by index (every page the check opens walks the whole logic).
+    const int wireRows = std::max(doc().store.table(StoreFamily::pageWire).rowCount(), 0);
+    std::vector<int> slotOfName(size_t(wireRows), -1);
+    std::vector<std::vector<int>> potentialRows;
+    forEachOnOpenPage<pageWire>([&](int row, pageWire&) {
+        if (row > 0 && row < wireRows && slotOfName[size_t(row)] < 0) {
+            slotOfName[size_t(row)] = int(potentialRows.size());
+            potentialRows.emplace_back();
+        }
+    });
     for (int r = 1; r < logic.rowCount(); ++r) {
         if (!logic.active(r) || logic.wireRef(r) <= 0)
             continue;
-        const auto it = potentialRows.find(logic.wireRef_subPage(r));
-        if (it != potentialRows.end())
-            it->second.push_back(r);
+        const qint32 name = logic.wireRef_subPage(r);
+        if (name > 0 && name < wireRows && slotOfName[size_t(name)] >= 0)
+            potentialRows[size_t(slotOfName[size_t(name)])].push_back(r);
     }
     forEachOnOpenPage<pageWire>([&](int row, pageWire&) {
         const pageWire i = get_pageWire(row);
@@ -198,7 +207,9 @@ void resolve_wireName_conflicts()
         // 2. The names of other pages on this potential take this name's designation, unless
         // theirs is real and this one's temporary.
         bool decided = false;
-        for (const int r : potentialRows[row]) {
+        const int slot = row < wireRows ? slotOfName[size_t(row)] : -1;
+        const std::vector<int> none;
+        for (const int r : slot >= 0 ? potentialRows[size_t(slot)] : none) {
             const pageWire w = get_pageWire(logic.wireRef(r));
             if (designationOf(w) == designationOf(i))
                 continue;
