@@ -147,19 +147,24 @@ void sync_wireNames()
         }
         rename_wireName_group(g, designationOf(keepOwn ? i : first));
     });
-    // 3. Two names labelling different potentials on one page must differ.
-    forEachOnOpenPage<pageWire>([](int row, pageWire& i) {
+    // 3. Two names labelling different potentials on one page must differ. The page's names are
+    // found once (renames change no name's page); each is read afresh where it is compared.
+    std::vector<int> pageNames;
+    forEachOnOpenPage<pageWire>([&](int row, pageWire&) { pageNames.push_back(row); });
+    for (const int row : pageNames) {
+        const pageWire i = get_pageWire(row);
         if (i.offline || i.typ != 160)
-            return;
-        forEachOnOpenPage<pageWire>([&](int other, pageWire& j) {
+            continue;
+        for (const int other : pageNames) {
+            pageWire j = get_pageWire(other);
             if (other == row || j.offline || j.typ != 160
                 || !(designationOf(j) == designationOf(get_pageWire(row))))
-                return;
+                continue;
             j.wireNumber = newNumber(other, j);
             putRecord(other, j, false);
             rename_wireName_group(wirePotGroup(other), designationOf(j));
-        });
-    });
+        }
+    }
 }
 
 void resolve_wireName_conflicts()
