@@ -272,18 +272,20 @@ void textout_getFont_width(int fontHeight, const QString& text, int& width, int&
             painter.setPen(Qt::white);
             draw_text_cell(painter, 0, 0, 0, text);
         }
-        std::vector<bool> inkColumn(size_t(w), false);
-        for (int y = 0; y < h; ++y) {
-            const uchar* row = image.constScanLine(y);
-            for (int x = 0; x < w; ++x)
-                if (row[x] != 0)
-                    inkColumn[size_t(x)] = true;
-        }
+        // The ink's first and last columns, looked for from each side: a text's ink starts
+        // within a few columns of its cell's edges, so only those columns are read, not the
+        // whole picture (at a printer's resolution, megapixels for each text).
+        const auto inked = [&image, h](int x) {
+            for (int y = 0; y < h; ++y)
+                if (image.constScanLine(y)[x] != 0)
+                    return true;
+            return false;
+        };
         for (int x = 0; x < w && first < 0; ++x)
-            if (inkColumn[size_t(x)])
+            if (inked(x))
                 first = x;
-        for (int x = w - 1; x >= 0 && last < 0; --x)
-            if (inkColumn[size_t(x)])
+        for (int x = w - 1; x >= first && first >= 0 && last < 0; --x)
+            if (inked(x))
                 last = x;
     }
     if (first < 0)
