@@ -66,9 +66,15 @@ template <class F> void forEachOnlineNameOf(const WireDesignation& d, F f)
 {
     const columnTable& table = doc().store.table(StoreFamily::pageWire);
     const TextColumn& numbers = table.texts(table.columnIndex("wireNumber"));
+    const QStringView wanted(d.number);
+    const qsizetype length = wanted.size();
+    const QChar last = length > 0 ? wanted.back() : QChar();
     for (int row = 1; row < table.rowCount(); ++row) {
-        // Compared as views: equality alone, without the ordering a string comparison works out.
-        if (!table.isActiveRecord(row) || QStringView(numbers[size_t(row)]) != QStringView(d.number))
+        // The length and the last character (where numbers of one series differ) are compared
+        // here, the whole number only for the few that pass.
+        const QStringView number(numbers[size_t(row)]);
+        if (number.size() != length || (length > 0 && number.back() != last) || number != wanted
+            || !table.isActiveRecord(row))
             continue;
         pageWire w = get_pageWire(row);
         if (!w.offline && designationOf(w) == d)
