@@ -515,6 +515,11 @@ bool resort_lista73(qint32 pageRow)
     return written;
 }
 
+void forget_lista73_snapshots()
+{
+    snapshotImage() = {};
+}
+
 bool fill_lista73_page(qint32 sheetIndex)
 {
     const pageSetting_Memory& p = doc().pageSetting;

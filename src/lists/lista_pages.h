@@ -25,6 +25,10 @@ void sort_lista73_rows(std::vector<type7300>& rows, qint32 pageRow);
 // row keeps its miniature. False when the file could not be written.
 bool resort_lista73(qint32 pageRow);
 
+// Forgets the snapshot file kept for the sheets of a table of pages (tens of megabytes in a large
+// project): for a project's close.
+void forget_lista73_snapshots();
+
 // Fills sheet `sheetIndex` (from 0) of the open table of pages: its rows in the template's grid of
 // cells. False (error 23 follows) when the snapshot file is missing or unreadable or the template
 // has no rows per sheet.

@@ -251,6 +251,12 @@ void ListaTable::clear()
     m_rows = 0;
 }
 
+void ListaTable::release()
+{
+    forEachColumn([](auto& c) { c = {}; });
+    m_rows = 0;
+}
+
 void ListaTable::truncate(int rows)
 {
     if (rows < 0 || rows >= m_rows)
@@ -306,6 +312,14 @@ void clear_listaTable()
     t.lista_loadedListID = 0;
     t.lista_rowCountA = 0;
     t.lista_rowCountB = 0;
+}
+
+void release_lista_tables()
+{
+    clear_listaTable();
+    clear_listaTable73();
+    listaTables().listaTable.release();
+    listaTables().listaTable73.release();
 }
 
 void clear_listaTable73()

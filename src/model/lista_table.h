@@ -118,8 +118,10 @@ public:
     // Puts the rows in a new order: row i then holds the row that was at order[i]. `order`
     // holds each row index once. Each column is reordered in place, one column at a time.
     void permuteRows(const std::vector<int>& order);
-    // Removes every row, keeping the columns.
+    // Removes every row, keeping the columns (and the room their rows took, for the next list).
     void clear();
+    // Removes every row and gives the room the columns took back to the heap.
+    void release();
     // Drops the rows from `rows` on (a failed load taking back what it appended).
     void truncate(int rows);
 
@@ -240,6 +242,10 @@ void swap_lista73_rows(int a, int b);
 
 // Empties listaTable and forgets which page it held.
 void clear_listaTable();
+// Empties both tables as clear_listaTable and clear_listaTable73 do, and gives back the room the
+// rows of the lists took: for a project's close, after which the next project's lists start
+// afresh.
+void release_lista_tables();
 void clear_listaTable73();
 // Records that listaTable now holds the rows of list `listId` of page `page`.
 void set_lista_loaded(qint32 page, qint32 listId);

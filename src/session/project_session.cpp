@@ -9,6 +9,7 @@
 #include "model/e_global.h"
 #include "model/error_service.h"
 #include "model/file_helpers.h"
+#include "model/lista_table.h"
 #include "model/open_page.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
@@ -227,6 +228,8 @@ void close_document()
     programSettings().workFileE3 = programSettings().programFolder + QStringLiteral("temp.e3");
     // 11: the window follows (favourite-symbol hints, caption, menus of no document).
     doc().announceClosed();
-    // What the project held is freed now; the system gets it back, not only the next project.
+    // What the project held is freed now, the rows of its lists with it; the system gets it
+    // back, not only the next project.
+    release_lista_tables();
     giveBackFreedMemory();
 }

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <limits>
 #include <optional>
 #include <vector>
@@ -216,4 +217,36 @@ TEST(ListaTransCellTest, EverySlotReadsBackAsWrittenInAnyOrder)
         assigned.assign(expected);
         EXPECT_EQ(assigned.toArray(), expected);
     }
+}
+
+// The heap's blocks in use, in MiB.
+static double heapInUseMiB()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1 << 20);
+}
+
+// Emptied, the tables keep the room their rows took for the next list; released (a project's
+// close), they give it back, and both tables are empty and hold no page.
+TEST_F(ListaTableTest, ReleasedTablesGiveTheRoomOfTheirRowsBack)
+{
+    const double before = heapInUseMiB();
+    for (ListaTable* table : { &listaTable(), &listaTables().listaTable73 }) {
+        for (int row = 0; row < 200000; ++row) {
+            table->appendRow();
+            table->setKey(1, row, row + 1);
+            table->setText(1, row, QStringLiteral("row"));
+        }
+    }
+    set_lista_loaded(4, 1300);
+    clear_listaTable();
+    clear_listaTable73();
+    const double emptied = heapInUseMiB();
+    release_lista_tables();
+    const double released = heapInUseMiB();
+    EXPECT_GT(emptied - before, 4.0); // the room of 400,000 rows of a key and a text
+    EXPECT_LT(released - before, 1.0);
+    EXPECT_EQ(listaTable().rowCount(), 0);
+    EXPECT_EQ(listaTables().listaTable73.rowCount(), 0);
+    EXPECT_EQ(listaTables().lista_loadedPageID, 0);
 }

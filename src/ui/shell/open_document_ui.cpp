@@ -6,6 +6,7 @@
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/project_settings_block.h"
+#include "lists/lista_pages.h"
 #include "model/e_global.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
@@ -288,6 +289,9 @@ void follow_open_document(QObject* context)
     QObject::connect(document, &ProjectDocument::opened, context, update_ui_for_open_document);
     QObject::connect(document, &ProjectDocument::closed, context, [] {
         clear_user_symbol_hints();
+        // The closed project's table of pages is no longer shown: its kept snapshots go before
+        // the close gives the freed memory back.
+        forget_lista73_snapshots();
         update_ui_for_open_document();
     });
     // The project tree shows the pages: built again whenever they change.
