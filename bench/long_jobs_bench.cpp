@@ -1,12 +1,10 @@
 // The long output jobs of make_bench_project's 1,000-page project as the user waits for them, and
 // the memory the program holds: the program started on the project, the PDF export and the
 // print into a file of all its pages run as their menu items run them (the form answered with
-// OK for all pages), and the example opened after the big project.
+// OK for all pages), and the project closed after its PDF export.
 // Counters: the progress window's (program_on_project.h), the pages output, and the resident
 // memory in MB: at the job's start, its peak during the job, and after it once the event loop has
-// run. BM_ExampleAfterBigProject and BM_ExampleFreshStart measure the program's resident memory
-// on the example after the big project's PDF export and at a fresh start: run each in a process
-// of its own (--benchmark_filter) to compare them.
+// run; after the close of the project, the resident memory and the heap's blocks in use.
 #include "platform/huge_pages.h"
 #include "program_on_project.h"
 #include "session/project_session.h"
@@ -16,11 +14,10 @@
 #include "ui/shell/command_dispatch.h"
 
 #include <QCheckBox>
-#include <QDir>
-#include <QFile>
 #include <QPrinter>
 #include <QRadioButton>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 namespace
 {
@@ -33,6 +30,13 @@ constexpr int kPdfOfProject = 301;
 double residentMB()
 {
     return residentKilobytes() / 1024;
+}
+
+// The heap's blocks in use, in MB: what of the resident memory the program still holds.
+double heapInUseMB()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return double(heap.uordblks + heap.hblkhd) / (1 << 20);
 }
 
 // Lets the event loop run as it does after a command: deferred work (the memory given back at a
@@ -103,62 +107,27 @@ void BM_PrintAllPagesIntoAFile(benchmark::State& state)
 }
 BENCHMARK(BM_PrintAllPagesIntoAFile)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// A copy of the example the build ships, opened by its project file; empty when it could not
-// be copied.
-QString exampleCopy(const QTemporaryDir& folder)
+// The memory the program holds once the project is closed after its PDF export: what a project
+// opened next starts from.
+void BM_CloseAfterPdfOfAllPages(benchmark::State& state)
 {
-    const QDir from(QCoreApplication::applicationDirPath() + QStringLiteral("/Example/Example1"));
-    const QDir to(folder.filePath(QStringLiteral("Example1")));
-    const auto copy = [](const QDir& source, const QDir& target, const auto& self) -> bool {
-        if (!QDir().mkpath(target.path()))
-            return false;
-        for (const QFileInfo& entry : source.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
-            const QString destination = target.filePath(entry.fileName());
-            if (entry.isDir() ? !self(QDir(entry.filePath()), QDir(destination), self)
-                              : !QFile::copy(entry.filePath(), destination))
-                return false;
-        }
-        return true;
-    };
-    return copy(from, to, copy) ? to.filePath(QStringLiteral("Example1.qlp")) : QString();
-}
-
-void BM_ExampleAfterBigProject(benchmark::State& state)
-{
-    QTemporaryDir folder;
-    const QString example = exampleCopy(folder);
     ProgramOnProject p(printAllPages);
-    if (p.error() || example.isEmpty()) {
-        state.SkipWithError(p.error() ? p.error() : "the example could not be copied");
+    if (p.error()) {
+        state.SkipWithError(p.error());
         return;
     }
     command_execute(kPdfOfProject);
     settle();
     const double afterPdf = residentMB();
     for (auto _ : state) {
-        open_file_by_name(example);
+        close_document();
         settle();
     }
     state.counters["rss_after_pdf_MB"] = afterPdf;
-    state.counters["rss_on_example_MB"] = residentMB();
+    state.counters["rss_after_close_MB"] = residentMB();
+    state.counters["heap_in_use_MB"] = heapInUseMB();
 }
-BENCHMARK(BM_ExampleAfterBigProject)->Unit(benchmark::kMillisecond)->Iterations(1);
-
-void BM_ExampleFreshStart(benchmark::State& state)
-{
-    QTemporaryDir folder;
-    const QString example = exampleCopy(folder);
-    for (auto _ : state) {
-        ProgramOnProject p({}, example);
-        if (p.error() || example.isEmpty()) {
-            state.SkipWithError(p.error() ? p.error() : "the example could not be copied");
-            return;
-        }
-        settle();
-        state.counters["rss_on_example_MB"] = residentMB();
-    }
-}
-BENCHMARK(BM_ExampleFreshStart)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_CloseAfterPdfOfAllPages)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
