@@ -3,14 +3,17 @@
 // a broken file in place of the previous one.
 #include "platform/pdf_document.h"
 #include "support/external_tools.h"
+#include "support/resident_memory.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <random>
 #include <thread>
 
 namespace
@@ -183,6 +186,34 @@ TEST(PdfDocumentTest, DamagedJpegIsLeftOutAndTheDocumentStaysSound)
     EXPECT_EQ(pdf.addJpeg(QByteArray("\xff\xd8 not a picture", 17)).id, -1);
     EXPECT_FALSE(pdf.failed());
     EXPECT_FALSE(pdf.bytes().isEmpty());
+}
+
+// A large document goes into its file as it is written: saving it never holds the whole file in
+// memory beside the pages it is made of.
+TEST(PdfDocumentTest, SavingALargeDocumentDoesNotHoldTheWholeFile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("large.pdf");
+    PdfDocument pdf(false);
+    // Lines between random points: content that compresses little, some 16 MB of file.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> coordinate(0, 800);
+    for (int page = 0; page < 60; ++page) {
+        ASSERT_EQ(pdf.addPage(842, 595), page);
+        for (int line = 0; line < 20000; ++line) {
+            pdf.moveTo(coordinate(random), coordinate(random));
+            pdf.lineTo(coordinate(random), coordinate(random));
+            pdf.stroke();
+        }
+    }
+    if (!resetPeakResidentMemory())
+        GTEST_SKIP() << "the system does not let the peak of resident memory be reset";
+    const double before = residentKilobytes();
+    ASSERT_TRUE(pdf.save(path));
+    const double peak = peakResidentKilobytes();
+    const double fileKilobytes = double(QFileInfo(path).size()) / 1024;
+    ASSERT_GT(fileKilobytes, 8 * 1024);
+    EXPECT_LT(peak - before, fileKilobytes / 2) << "file " << fileKilobytes << " kB";
 }
 
 } // namespace
