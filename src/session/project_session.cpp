@@ -195,6 +195,8 @@ bool projekt_ask_save_changes(bool ask)
 
 void close_document()
 {
+    // A close with nothing open (the first step of every open) frees nothing worth giving back.
+    const bool somethingOpen = !doc().projectFolder.isEmpty() || !openSymbibPath.isEmpty();
     // 1-2: no archive timer from here on; the archive on close when the settings ask for it.
     stop_archive_timer();
     if (!doc().projectFolder.isEmpty() && programSettings().computerSetting.arkivera_projektVidAvslut)
@@ -231,5 +233,6 @@ void close_document()
     // What the project held is freed now, the rows of its lists with it; the system gets it
     // back, not only the next project.
     release_lista_tables();
-    giveBackFreedMemory();
+    if (somethingOpen)
+        giveBackFreedMemory();
 }
