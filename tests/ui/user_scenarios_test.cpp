@@ -55,6 +55,7 @@
 #include "ui/library/search_symbib_form.h"
 #include "ui/library/symbol_properties_form.h"
 #include "ui/modal_runner.h"
+#include "ui/number_edit.h"
 #include "ui/pages/new_edit_page_form.h"
 #include "ui/print/utskrifts_form.h"
 #include "ui/projectsetup/project_settings_form.h"
