@@ -9,6 +9,7 @@
 #include "model/project_document.h"
 #include "model/translation_slots.h"
 
+#include <QSet>
 
 namespace
 {
@@ -16,7 +17,16 @@ namespace
 struct CheckLogState {
     std::vector<CheckFinding> findings;
     QStringList reported;
+    // Page, point, code and message of every finding so far: two list pages of one scope, or two
+    // lists that test one symbol alike, would otherwise write the same line twice.
+    QSet<QString> written;
 };
+
+QString findingKey(const CheckFinding& f)
+{
+    return QString::number(f.page) + QLatin1Char(' ') + QString::number(f.x) + QLatin1Char(' ')
+        + QString::number(f.y) + QLatin1Char(' ') + QString::number(f.code) + QLatin1Char(' ') + f.message;
+}
 
 CheckLogState& state()
 {
@@ -97,6 +107,10 @@ void logg_add(qint32 code, qint32 page, qint32 x, qint32 y, const QString& inser
         const QString position = logg_position_pair(x, y);
         f.message = lang_get_text_params(code + 4000, language, insert1, insert2, extra, position);
     }
+    const QString key = findingKey(f);
+    if (state().written.contains(key))
+        return;
+    state().written.insert(key);
     state().findings.push_back(std::move(f));
 }
 
@@ -104,6 +118,7 @@ void logg_clear()
 {
     state().findings.clear();
     state().reported.clear();
+    state().written.clear();
 }
 
 bool logg_is_reported(const QString& key)

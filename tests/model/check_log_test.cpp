@@ -74,6 +74,31 @@ TEST_F(CheckLogTest, FilterShowsTheCheckedKindsInOrder)
     }
 }
 
+// A finding met twice in one check (two lists testing one symbol alike) is one line; one that
+// differs in page, point, code or words is its own line, and a new check starts afresh.
+TEST_F(CheckLogTest, TheSameFindingIsWrittenOnce)
+{
+    struct Case {
+        qint32 code, page, x, y;
+        const char* insert;
+        size_t lines;
+    };
+    const Case cases[] = {
+        { 2302, 4, 10000, 20000, "-S1", 1 }, { 2302, 4, 10000, 20000, "-S1", 1 }, // the same again
+        { 2302, 4, 10000, 20000, "-S2", 2 }, // other words
+        { 2302, 4, 10000, 30000, "-S1", 3 }, // another point
+        { 2302, 5, 10000, 20000, "-S1", 4 }, // another page
+        { 2300, 4, 10000, 20000, "-S1", 5 }, // another code
+    };
+    for (const Case& c : cases) {
+        logg_add(c.code, c.page, c.x, c.y, QLatin1String(c.insert));
+        EXPECT_EQ(logg_findings().size(), c.lines) << c.code << " " << c.page << " " << c.insert;
+    }
+    logg_clear();
+    logg_add(2302, 4, 10000, 20000, QStringLiteral("-S1"));
+    EXPECT_EQ(logg_findings().size(), 1u);
+}
+
 TEST_F(CheckLogTest, ReportedKeysLastUntilCleared)
 {
     EXPECT_FALSE(logg_is_reported(QStringLiteral("[3]Coil")));
