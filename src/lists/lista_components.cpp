@@ -34,6 +34,7 @@ namespace
 // Check-log codes of symbols that add nothing to a list.
 constexpr qint32 kLogNoComponent = 2300;
 constexpr qint32 kLogNoSpare = 2302;
+constexpr qint32 kLogNotInstalled = 2303;
 
 // Where a row's object lies: the placement columns of the component list and of the bill of
 // materials by placement.
@@ -566,7 +567,7 @@ ListaOutcome generate_lista75(bool checkMode, qint32 pageRow, qint32 inst, qint3
                 list.add(components, s.kompLista[size_t(k)], s.spareAntal[size_t(k)], s.kompAntal[size_t(k)]);
             }
             if (checkMode && !anyInstalled)
-                logSymbol(kLogNoSpare, row, s);
+                logSymbol(kLogNotInstalled, row, s);
         });
         for (int row = 1; row < layouts && !walk.cancelled(); ++row) {
             const pageMacroLayoutTyp l = get_pageMacroLayoutTyp(row);

@@ -8,6 +8,7 @@
 #include "model/open_page.h"
 #include "support/file_bytes.h"
 #include "support/recorded_messages.h"
+#include "support/shipped_language.h"
 
 namespace
 {
@@ -120,6 +121,41 @@ TEST_F(ListaComponentListTest, CheckModeLogsABlackBoxWithoutComponentAndWritesNo
     ASSERT_EQ(logg_findings().size(), 1u);
     EXPECT_EQ(logg_findings()[0].code, 2300);
     EXPECT_FALSE(QFile::exists(lista_file_name(m_list, 13)));
+    logg_clear();
+}
+
+// The spare-parts list names the symbols without spares, the bill of materials those without an
+// installed component, each in its own words; a list checked twice writes no line twice.
+TEST_F(ListaComponentListTest, CheckModeNamesWhatEachListMissesOnceEach)
+{
+    const qint32 relay = addComponent(QStringLiteral("Relay"), 100, 1, m_euro, 0);
+    addSymbol(140, {}, QStringLiteral("S1")); // nothing at all
+    addSymbol(140, { { relay, 0, 2 } }, QStringLiteral("S2")); // spares only
+    addSymbol(140, { { relay, 1, 0 } }, QStringLiteral("S3")); // installed only
+    const int spares = addTestPage({ 0, 0, 0, 4, 74 });
+    const int bill = addTestPage({ 0, 0, 0, 5, 75 });
+    languageFilePath = shippedLanguageFile();
+    programSettings().languageIndex = 2;
+    logg_clear();
+    for (const auto& [type, page] :
+        { std::pair { 74, spares }, std::pair { 75, bill }, std::pair { 74, spares } })
+        EXPECT_EQ(generate_lista(type, page, false, true, false, false), type);
+    languageFilePath.clear();
+    programSettings().languageIndex = kLanguageIndexUnset;
+    struct Expected {
+        qint32 code;
+        const char* symbol;
+    };
+    const Expected expected[] = { { 2302, "S1" }, { 2302, "S3" }, { 2303, "S1" }, { 2303, "S2" } };
+    ASSERT_EQ(logg_findings().size(), std::size(expected));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const CheckFinding& f = logg_findings()[i];
+        EXPECT_EQ(f.code, expected[i].code) << i;
+        EXPECT_TRUE(f.message.contains(QLatin1String(expected[i].symbol))) << f.message.toStdString();
+    }
+    // The two lists say different things about S1.
+    EXPECT_NE(logg_findings()[0].message.section(QLatin1Char(' '), 3),
+        logg_findings()[2].message.section(QLatin1Char(' '), 3));
     logg_clear();
 }
 
