@@ -14,6 +14,10 @@
 namespace
 {
 
+constexpr int kErrorKindText = 4306;
+constexpr int kWarningKindText = 4307;
+constexpr int kTipKindText = 4308;
+
 struct CheckLogState {
     std::vector<CheckFinding> findings;
     QStringList reported;
@@ -71,6 +75,26 @@ CheckSeverity logg_severity(qint32 code)
     if (code >= 3000 && code <= 3999)
         return CheckSeverity::Tip;
     return CheckSeverity::None;
+}
+
+QString logg_kind_text(qint32 code)
+{
+    int kindText = 0;
+    switch (logg_severity(code)) {
+    case CheckSeverity::Error:
+        kindText = kErrorKindText;
+        break;
+    case CheckSeverity::Warning:
+        kindText = kWarningKindText;
+        break;
+    case CheckSeverity::Tip:
+        kindText = kTipKindText;
+        break;
+    case CheckSeverity::None:
+        return QString::number(code);
+    }
+    return lang_get_text(kindText, programSettings().languageIndex) + QLatin1Char(' ')
+        + QString::number(code);
 }
 
 bool CheckLogFilter::shows(qint32 code) const

@@ -23,6 +23,10 @@ enum class CheckSeverity { None, Error, Warning, Tip };
 // Errors 1000-1999, warnings 2000-2999, tips 3000-3999; other codes are never shown.
 CheckSeverity logg_severity(qint32 code);
 
+// What the log's kind column shows of a finding: its kind ("Error", "Warning", "Tip") and its
+// code, which the double click reads back; the code alone outside the three ranges.
+QString logg_kind_text(qint32 code);
+
 // Which kinds of finding the log window shows.
 struct CheckLogFilter {
     bool errors = true;

@@ -99,6 +99,15 @@ TEST_F(CheckLogTest, TheSameFindingIsWrittenOnce)
     EXPECT_EQ(logg_findings().size(), 1u);
 }
 
+// Each finding's kind column names its kind before its code; a code outside the ranges is alone.
+TEST_F(CheckLogTest, KindTextNamesTheKindAndTheCode)
+{
+    EXPECT_EQ(logg_kind_text(1050), QStringLiteral("Error 1050"));
+    EXPECT_EQ(logg_kind_text(2302), QStringLiteral("Warning 2302"));
+    EXPECT_EQ(logg_kind_text(3103), QStringLiteral("Tip 3103"));
+    EXPECT_EQ(logg_kind_text(42), QStringLiteral("42"));
+}
+
 TEST_F(CheckLogTest, ReportedKeysLastUntilCleared)
 {
     EXPECT_FALSE(logg_is_reported(QStringLiteral("[3]Coil")));

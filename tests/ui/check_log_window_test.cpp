@@ -3,6 +3,7 @@
 // print's page count and fit on the page.
 #include "analysis/check_commands.h"
 #include "render/page_view_services.h"
+#include "support/shipped_language.h"
 #include "ui/analysis/check_log_print.h"
 #include "ui/analysis/logg_form.h"
 #include "ui/shell/log_panel.h"
@@ -27,9 +28,11 @@ QStringList column(const QTableWidget& grid, int c)
     return cells;
 }
 
+using CheckLogWindowTest = ShippedLanguage;
+
 } // namespace
 
-TEST(CheckLogWindow, FillsBothGridsByTheFilterAndJumpsFromALine)
+TEST_F(CheckLogWindowTest, FillsBothGridsByTheFilterAndJumpsFromALine)
 {
     TMain_form form;
     install_log_panel(form);
@@ -42,7 +45,7 @@ TEST(CheckLogWindow, FillsBothGridsByTheFilterAndJumpsFromALine)
     auto* docked = form.controlAs<QTableWidget>(QStringLiteral("loggMMGrid"));
     ASSERT_TRUE(docked);
     for (const QTableWidget* grid : { docked, form.logForm()->loggMMGrid }) {
-        EXPECT_EQ(column(*grid, 3), QStringList({ "1050", "2232", "3101" }));
+        EXPECT_EQ(column(*grid, 3), QStringList({ "Error 1050", "Warning 2232", "Tip 3101" }));
         EXPECT_EQ(grid->item(0, 5)->background().color(), QColor(255, 0, 0));
         EXPECT_EQ(grid->item(1, 5)->background().color(), QColor(255, 255, 0));
         EXPECT_EQ(grid->item(2, 5)->background().color(), QColor(0xC0, 0xC0, 0xC0));
@@ -52,7 +55,7 @@ TEST(CheckLogWindow, FillsBothGridsByTheFilterAndJumpsFromALine)
 
     // The docked filter boxes refill the grids while the docked log shows.
     form.controlAs<QCheckBox>(QStringLiteral("visaLoggFel"))->click();
-    EXPECT_EQ(column(*docked, 3), QStringList({ "2232", "3101" }));
+    EXPECT_EQ(column(*docked, 3), QStringList({ "Warning 2232", "Tip 3101" }));
     form.controlAs<QCheckBox>(QStringLiteral("visaLoggVarningar"))->click();
     form.controlAs<QCheckBox>(QStringLiteral("visaLoggTips"))->click();
     EXPECT_EQ(column(*docked, 3), QStringList({ "" }));
@@ -60,16 +63,22 @@ TEST(CheckLogWindow, FillsBothGridsByTheFilterAndJumpsFromALine)
         form.controlAs<QLabel>(QStringLiteral("loggCountLabel"))->text().startsWith(QStringLiteral("0 ")));
     form.controlAs<QCheckBox>(QStringLiteral("visaLoggVarningar"))->click();
 
-    // A double click on the wire name's line opens its page with the point marked.
+    // A double click on the wire name's line opens its page with the point marked; on the
+    // doubled page number's line, the page's properties: the kind column still gives the code.
     LogPanelActions saved = log_panel_actions();
     QStringList opened;
     log_panel_actions().openPage = [&](int page, int sheet, int id) {
         opened << QStringLiteral("%1 %2 %3").arg(page).arg(sheet).arg(id);
     };
+    log_panel_actions().editPageProperties
+        = [&](int page) { opened << QStringLiteral("properties %1").arg(page); };
+    docked->setCurrentCell(0, 5);
+    Q_EMIT docked->cellDoubleClicked(0, 5);
+    form.controlAs<QCheckBox>(QStringLiteral("visaLoggFel"))->click();
     docked->setCurrentCell(0, 5);
     Q_EMIT docked->cellDoubleClicked(0, 5);
     log_panel_actions() = saved;
-    EXPECT_EQ(opened, QStringList({ "4 1 -1" }));
+    EXPECT_EQ(opened, QStringList({ "4 1 -1", "properties 4" }));
     EXPECT_EQ(logMarkerPoint.x, 120000);
     EXPECT_EQ(logMarkerPoint.y, 340000);
     logMarkerPoint = {};

@@ -97,7 +97,7 @@ public:
             for (const CheckFinding& f : shown)
                 setRow(*grid, row++,
                     { QString::number(f.page), QString::number(f.x), QString::number(f.y),
-                        QString::number(f.code), f.pageText, f.message },
+                        logg_kind_text(f.code), f.pageText, f.message },
                     rowColour(f.code));
         }
         showCount(int(shown.size()));
@@ -123,7 +123,7 @@ public:
             lang_get_text_params(669, programSettings().languageIndex, doc().projectSetting.projektNamn));
         std::vector<CheckLogPrintLine> lines;
         for (const CheckFinding& f : logg_shown(filter()))
-            lines.push_back({ QString::number(f.code), f.pageText, f.message });
+            lines.push_back({ logg_kind_text(f.code), f.pageText, f.message });
         printCheckLogLines(printer, printHead(), lines);
     }
 

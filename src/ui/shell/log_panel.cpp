@@ -73,7 +73,10 @@ LogJump loggGridJump(const QStringList& cells)
     jump.page = page;
     const std::optional<qint32> x = cellNumber(cells, 1);
     const std::optional<qint32> y = cellNumber(cells, 2);
-    const qint32 code = cellNumber(cells, 3).value_or(0);
+    // The kind column reads "Warning 2302": the code is its last word.
+    const qint32 code = cells.size() > 3
+        ? cellNumber({ cells.at(3).trimmed().section(QLatin1Char(' '), -1) }, 0).value_or(0)
+        : 0;
     if (page == -1) {
         jump.kind = LogJump::Kind::ProjectSettingsTab;
         jump.tab = x && *x >= 0 ? *x : -1;
