@@ -214,11 +214,14 @@ void check_project_settings()
                 logg_add(
                     usedTypes.count(type) ? need.firstCode + type - need.firstType : kUnusedTypeHeaderTip, -1,
                     kDrawingTab, 0, page_type_name(type));
-    const QString* signs[] = { &s.sign_inst, &s.sign_loc, &s.sign_sID, &s.sign_term, &s.sign_func,
-        &s.sign_page, &s.sign_row, &s.sign_col };
-    for (int i = 0; i < 8; ++i)
-        if (signs[i]->isEmpty())
-            logg_add(3000 + i, -1, kSignsTab, 0);
+    // The row sign is left out: empty is its default, and the address then reads "/1.A3", the
+    // row number straight after the column's letter.
+    const std::pair<const QString*, qint32> signs[]
+        = { { &s.sign_inst, 3000 }, { &s.sign_loc, 3001 }, { &s.sign_sID, 3002 }, { &s.sign_term, 3003 },
+              { &s.sign_func, 3004 }, { &s.sign_page, 3005 }, { &s.sign_col, 3007 } };
+    for (const auto& [sign, code] : signs)
+        if (sign->isEmpty())
+            logg_add(code, -1, kSignsTab, 0);
     const qint32 defaults[] = { s.wireName_symbol_bibID, s.wireSpec_symbol_bibID, s.cable_symbol_bibID,
         s.terminal_symbol_bibID, s.blackbox_symbol_bibID, s.crossRef_symbol_bibID, s.rev_symbol_bibID };
     for (int i = 0; i < 7; ++i)

@@ -125,7 +125,6 @@ TEST(ProjectCheck, ProjectSettingsLogUnsetSignsHeadersAndDefaultSymbols)
     projectSetting_Memory& s = doc().projectSetting;
     for (qint32& header : s.pageHeaderFil)
         header = 1;
-    s.sign_row = QStringLiteral("R");
     for (qint32* symbol :
         { &s.wireName_symbol_bibID, &s.wireSpec_symbol_bibID, &s.cable_symbol_bibID, &s.terminal_symbol_bibID,
             &s.blackbox_symbol_bibID, &s.crossRef_symbol_bibID, &s.rev_symbol_bibID })
@@ -231,8 +230,8 @@ protected:
     CircuitAnalysis* const before = circuitAnalysis();
 };
 
-// The example project checks without an error or a warning: its description names the two tips
-// the check gives (the row sign, the spare inputs of the PLC module).
+// The example project checks without an error or a warning: its description names the one tip
+// the check gives (the spare inputs of the PLC module); its empty row sign, the default, is none.
 TEST_F(ExampleCheck, ExampleProjectChecksWithOnlyTheTipsItsDescriptionNames)
 {
     kontrollera_projekt();
@@ -241,8 +240,9 @@ TEST_F(ExampleCheck, ExampleProjectChecksWithOnlyTheTipsItsDescriptionNames)
         codes.push_back(f.code);
         EXPECT_TRUE(f.message.size() > 0 && !f.message.startsWith(QStringLiteral("?("))) << f.code;
     }
-    EXPECT_EQ(codes, std::vector<qint32>({ 3006, 3103 }));
-    EXPECT_TRUE(doc().projectSetting.projektData[2][0].contains(QStringLiteral("tips")));
+    EXPECT_TRUE(doc().projectSetting.sign_row.isEmpty());
+    EXPECT_EQ(codes, std::vector<qint32>({ 3103 }));
+    EXPECT_TRUE(doc().projectSetting.projektData[2][0].contains(QStringLiteral("one tip")));
     EXPECT_TRUE(fixture.shown.errors.isEmpty());
     EXPECT_TRUE(fixture.shown.questions.isEmpty());
 }

@@ -2010,10 +2010,8 @@ bool write_example_project(const QString& programFolder)
     const ProjectIdentity id { root + kExampleFolder, kExampleName,
         QStringLiteral("../") + kExampleFolder + kExampleName + QStringLiteral(".qld"), kExampleProjID,
         QStringLiteral("Example 1"), { "Motor starter with its control circuit", "Motorstart med styrkrets" },
-        { "The project check gives two tips: the row sign of the addresses is not set, and two inputs of "
-          "the PLC module are spare.",
-            "Projektkontrollen ger två tips: radtecknet i adresserna är inte satt, och två ingångar på "
-            "PLC-modulen är lediga." } };
+        { "The project check gives one tip: two inputs of the PLC module are spare.",
+            "Projektkontrollen ger ett tips: två ingångar på PLC-modulen är lediga." } };
     return writeGeneratedProject(root, id, [](const ExampleLibrary& library) {
         return buildPages(library) && analysePages() && addLayoutPage(library);
     });
