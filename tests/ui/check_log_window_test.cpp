@@ -11,6 +11,7 @@
 #include "ui/shell/ui_language.h"
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPdfWriter>
 #include <QTableWidget>
@@ -46,6 +47,9 @@ TEST_F(CheckLogWindowTest, FillsBothGridsByTheFilterAndJumpsFromALine)
     ASSERT_TRUE(docked);
     for (const QTableWidget* grid : { docked, form.logForm()->loggMMGrid }) {
         EXPECT_EQ(column(*grid, 3), QStringList({ "Error 1050", "Warning 2232", "Tip 3101" }));
+        // The kind column is wide enough to show its longest text whole.
+        EXPECT_GT(grid->columnWidth(3),
+            QFontMetrics(grid->font()).horizontalAdvance(QStringLiteral("Warning 2232")));
         EXPECT_EQ(grid->item(0, 5)->background().color(), QColor(255, 0, 0));
         EXPECT_EQ(grid->item(1, 5)->background().color(), QColor(255, 255, 0));
         EXPECT_EQ(grid->item(2, 5)->background().color(), QColor(0xC0, 0xC0, 0xC0));

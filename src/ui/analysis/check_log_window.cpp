@@ -18,6 +18,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTableWidget>
+#include <algorithm>
 
 namespace
 {
@@ -99,6 +100,11 @@ public:
                     { QString::number(f.page), QString::number(f.x), QString::number(f.y),
                         logg_kind_text(f.code), f.pageText, f.message },
                     rowColour(f.code));
+            // The kind column widens to its longest "Warning 2302" rather than cut it; a wider
+            // width the user chose stays.
+            const int chosen = grid->columnWidth(3);
+            grid->resizeColumnToContents(3);
+            grid->setColumnWidth(3, std::max(chosen, grid->columnWidth(3)));
         }
         showCount(int(shown.size()));
     }
