@@ -101,7 +101,7 @@ TEST(CheckLogWindow, TheLanguagePassRelabelsTheShownLog)
     const UiTexts swedish { [](int n) {
         return n == 4303 ? QStringLiteral("meddelanden")
             : n == 4304  ? QStringLiteral("Inga meddelanden.")
-            : n == 4306  ? QStringLiteral("meddelande")
+            : n == 4309  ? QStringLiteral("meddelande")
                          : QString();
     } };
     form.logForm()->apply_language(swedish);

@@ -148,7 +148,7 @@ private:
     {
         const TloggForm* log = m_form.logForm();
         // "1 message", "0 messages", "2 messages".
-        const QString word = count == 1 ? (log ? log->text4306 : text(4306)) : (log ? log->text4303 : text(4303));
+        const QString word = count == 1 ? (log ? log->text4309 : text(4309)) : (log ? log->text4303 : text(4303));
         const QString label = QString::number(count) + QLatin1Char(' ') + word;
         if (auto* docked = m_form.controlAs<QLabel>(QStringLiteral("loggCountLabel")))
             docked->setText(label);

@@ -75,7 +75,7 @@ void TloggForm::apply_language(const UiTexts& t)
 {
     text4303 = t(4303);
     text4304 = t(4304);
-    text4306 = t(4306);
+    text4309 = t(4309);
     // The same hint as the dock button of the project tree window.
     buttonDock->setToolTip(t(323));
     // The count and the empty log's line, docked or not, show in the new language at once.

@@ -33,7 +33,7 @@ public:
     // The word after the count of shown findings, and the text of the empty first line; set
     // with the user-interface language.
     QString text4303;
-    QString text4306; // the word after a count of one
+    QString text4309; // the word after a count of one
     QString text4304;
     // Set once the user has changed the form, so docking copies its filters and columns.
     bool updateResize = false;
