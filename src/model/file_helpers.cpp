@@ -20,6 +20,8 @@ namespace
 
 // "The folder ##1 could not be created: ##2" (the system's reason).
 constexpr qint32 kFolderNotCreatedError = 40;
+// "the folder ##1 above it does not exist": the reason of error 40 when the parent is missing.
+constexpr int kMissingParentFolderText = 12014;
 
 // The text after the last "."; the whole text when there is none.
 QString textAfterLastDot(const QString& text)
@@ -37,6 +39,11 @@ bool createFolder(const QString& path)
     // No error code means the folder was there already.
     errorMsg().text1 = path;
     errorMsg().text2 = file_failure_reason(error ? error.value() : EEXIST);
+    // A missing folder above is named, so that the user knows which folder to make first.
+    const QString parent = QFileInfo(QDir::cleanPath(path)).path();
+    if (error.value() == ENOENT && !QFileInfo(parent).isDir())
+        errorMsg().text2
+            = lang_get_text_params(kMissingParentFolderText, programSettings().languageIndex, parent);
     errorMsg().visa(kFolderNotCreatedError);
     return false;
 }

@@ -9,6 +9,7 @@
 #include "platform/byte_stream.h"
 #include "session/new_project.h"
 #include "support/recorded_messages.h"
+#include "support/shipped_language.h"
 
 #include <QDir>
 #include <QFile>
@@ -226,17 +227,43 @@ TEST_F(NewProject, BlanksAroundTheNameAreLeftOut)
     EXPECT_EQ(doc().projectSetting.nuProjekt, "Plant 8");
 }
 
-TEST_F(NewProject, AFolderThatCannotBeCreatedIsReportedWithTheReason)
+namespace
+{
+
+// The reasons are read in English from the language files the build made.
+class NewProjectMessages : public ShippedLanguage
+{
+protected:
+    void SetUp() override
+    {
+        ShippedLanguage::SetUp();
+        clear_project_lists();
+        doc().projectSetting = projectSetting_Memory {};
+    }
+    void TearDown() override
+    {
+        clear_project_lists();
+        ShippedLanguage::TearDown();
+    }
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(NewProjectMessages, AFolderThatCannotBeCreatedIsReportedWithTheReason)
 {
     struct Case {
         const char* name;
         QString parent;
         QString projectName;
-        int reason; // the system's error number behind the failure
+        QString reason; // the reason error 40 gives
     };
     const Case cases[] = {
-        { "missing parent folder", dir.filePath("missing"), "P", ENOENT },
-        { "name too long", dir.path(), QString(300, QLatin1Char('x')), ENAMETOOLONG },
+        { "missing parent folder", dir.filePath("missing"), "P",
+            "the folder above it, " + dir.filePath("missing") + ", does not exist" },
+        { "missing parent given with a slash", dir.filePath("missing") + "/", "P",
+            "the folder above it, " + dir.filePath("missing") + ", does not exist" },
+        { "name too long", dir.path(), QString(300, QLatin1Char('x')), file_failure_reason(ENAMETOOLONG) },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -244,7 +271,21 @@ TEST_F(NewProject, AFolderThatCannotBeCreatedIsReportedWithTheReason)
         EXPECT_EQ(create_new_project(c.parent, c.projectName, QString()), NewProjectResult::Refused);
         EXPECT_EQ(shown.numbers, (std::vector<qint32> { 40, kNewProjectFailedError }));
         ASSERT_FALSE(shown.text2.isEmpty());
-        EXPECT_EQ(shown.text2.front(), file_failure_reason(c.reason));
+        EXPECT_EQ(shown.text2.front(), c.reason);
         EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     }
+}
+
+TEST_F(NewProject, CreateWorksOnceTheMissingParentFolderIsMade)
+{
+    const QString parent = dir.filePath("later");
+    {
+        ShownMessages shown;
+        EXPECT_EQ(create_new_project(parent, "T", QString()), NewProjectResult::Refused);
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir("later"));
+    ShownMessages shown;
+    EXPECT_EQ(create_new_project(parent, "T", QString()), NewProjectResult::Created);
+    EXPECT_TRUE(shown.numbers.empty());
+    EXPECT_TRUE(QDir(parent + "/T").exists());
 }
