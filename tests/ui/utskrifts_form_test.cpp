@@ -86,3 +86,26 @@ TEST_F(UtskriftsFormTest, TheFormFollowsALanguageChange)
     EXPECT_TRUE(std::any_of(
         labels.cbegin(), labels.cend(), [&](const QLabel* l) { return l->text() == swedish(2519); }));
 }
+
+// The tree check says what it does for the output at hand: PDF bookmarks, or a DXF folder per
+// designation; in either interface language.
+TEST_F(UtskriftsFormTest, TheTreeCheckNamesWhatItDoesForTheOutput)
+{
+    struct Case {
+        int jobType;
+        int language;
+        int caption;
+    };
+    const Case cases[] = { { 2, 2, 2506 }, { 3, 2, 2521 }, { 2, 1, 2506 }, { 3, 1, 2521 } };
+    TutskriftsForm form(printer);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.jobType * 10 + c.language);
+        programSettings().languageIndex = c.language;
+        ASSERT_TRUE(apply_ui_language(c.language, false));
+        form.utskriftsTyp = c.jobType;
+        form.FormShow();
+        EXPECT_FALSE(form.check_Tree->isHidden());
+        EXPECT_EQ(form.check_Tree->text(), lang_get_text(c.caption, c.language));
+    }
+    EXPECT_NE(lang_get_text(2506, 2), lang_get_text(2521, 2));
+}

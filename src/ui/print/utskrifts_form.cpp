@@ -35,6 +35,8 @@ constexpr int kErrorNoPageMarked = 48;
 constexpr int kErrorNoPage = 1140;
 // Shown for the paper of a printer that gives no usable sheet.
 constexpr int kNoPaperText = 12704;
+// "A folder per designation": the caption of check_Tree in a DXF export.
+constexpr int kFolderPerDesignationText = 2521;
 
 QString text(int n)
 {
@@ -72,13 +74,14 @@ TutskriftsForm::TutskriftsForm(QPrinter& printer, QWidget* parent)
     rb1 = new QRadioButton(this);
     rb2 = new QRadioButton(this);
     UiTextTable& texts = uiTexts();
-    texts.other([this](const UiTexts&) { applyTitle(); });
     rb3 = texts.caption(new QRadioButton(this), 2503);
     rb1->setChecked(true);
     cb_genLists = texts.caption(new QCheckBox(this), 2504);
     printWiretyp = texts.caption(new QCheckBox(this), 2505);
-    check_Tree = texts.caption(new QCheckBox(this), 2506);
+    // Captioned by applyTitle: what the check does depends on the output.
+    check_Tree = new QCheckBox(this);
     check_Tree->setChecked(true);
+    texts.other([this](const UiTexts&) { applyTitle(); });
     check_Cross = texts.caption(new QCheckBox(this), 2507);
     check_Cross->setChecked(true);
     check_underscore = texts.caption(new QCheckBox(this), 2508);
@@ -159,6 +162,8 @@ void TutskriftsForm::FormShow()
 void TutskriftsForm::applyTitle()
 {
     setWindowTitle(text(utskriftsTyp == 1 ? 2513 : utskriftsTyp == 2 ? 2514 : 2515));
+    // A PDF takes its bookmarks from the project tree; a DXF export makes a folder per designation.
+    set_ui_caption(check_Tree, text(utskriftsTyp == 3 ? kFolderPerDesignationText : 2506));
 }
 
 void TutskriftsForm::set_pdf_file_name()
