@@ -168,4 +168,19 @@ TEST_F(LanguageCoverageTest, NamesItsLanguagesAndDatePatterns)
     EXPECT_EQ(lang_get_text(2, 1), QStringLiteral("Svenska"));
 }
 
+// A component without layout data stops the layout picker with error 210; like errors 31 and
+// 211 it tells where to fix that, by the captions of the component dialog: the "Size" tab, its
+// "Layout symbol" and its two sizes.
+TEST_F(LanguageCoverageTest, ErrorOfAComponentWithoutLayoutSaysWhereToAddIt)
+{
+    for (int language : { 1, 2 }) {
+        SCOPED_TRACE(language);
+        const QString message = lang_get_text(8210, language);
+        for (int caption : { 1327, 1332, 1328, 1329 }) {
+            const QString quoted = QLatin1Char('"') + lang_get_text(caption, language) + QLatin1Char('"');
+            EXPECT_TRUE(message.contains(quoted)) << quoted.toStdString();
+        }
+    }
+}
+
 } // namespace
