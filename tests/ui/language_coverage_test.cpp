@@ -168,6 +168,45 @@ TEST_F(LanguageCoverageTest, NamesItsLanguagesAndDatePatterns)
     EXPECT_EQ(lang_get_text(2, 1), QStringLiteral("Svenska"));
 }
 
+// The help and getting-started pages tell where the commands are that only a popup menu or a
+// sub-menu holds, and name them (and the ribbon tabs) by the captions the program shows.
+TEST_F(LanguageCoverageTest, HelpPagesNameCommandsByTheirCaptions)
+{
+    // 605 "Insert a new page", 627 spreadsheet export, 1173 "Add component", 117 "Components",
+    // 51 "New", 52 "Project", 54 "Symbol library", 73 and 74 the "Home" and "Project" tabs,
+    // 200 "Symbol", 2110 the project settings' "Project name" that the title block prints,
+    // 1101 "Cancel".
+    const std::vector<int> popupCommands = { 605, 627, 1173, 117, 74, 51, 54 };
+    const std::vector<int> firstSteps = { 51, 52, 54, 73, 74, 200, 605 };
+    struct Case {
+        const char* page;
+        int language;
+        std::vector<int> captions;
+    };
+    const Case cases[] = {
+        { "data/help/en/10.html", 2, popupCommands },
+        { "data/help/sv/10.html", 1, popupCommands },
+        { "data/help/en/572.html", 2, { 1173 } },
+        { "data/help/sv/572.html", 1, { 1173 } },
+        { "data/help/en/100.html", 2, { 2110, 1101 } },
+        { "data/help/sv/100.html", 1, { 2110, 1101 } },
+        { "data/gettingstarted/Getting_started.html", 2, firstSteps },
+        { "data/gettingstarted/Kom_igang.html", 1, firstSteps },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        QFile file(QStringLiteral(QUELT_SOURCE_DIR "/") + QLatin1String(c.page));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(file.readAll()).simplified();
+        for (int n : c.captions) {
+            const QString caption = lang_get_text(n, c.language);
+            EXPECT_TRUE(
+                html.contains(QStringLiteral("<em>") + caption.toHtmlEscaped() + QStringLiteral("</em>")))
+                << "text " << n << ": " << caption.toStdString();
+        }
+    }
+}
+
 // A component without layout data stops the layout picker with error 210; like errors 31 and
 // 211 it tells where to fix that, by the captions of the component dialog: the "Size" tab, its
 // "Layout symbol" and its two sizes.
