@@ -174,8 +174,8 @@ TEST_F(LanguageCoverageTest, HelpPagesNameCommandsByTheirCaptions)
 {
     // 605 "Insert a new page", 627 spreadsheet export, 1173 "Add component", 117 "Components",
     // 51 "New", 52 "Project", 54 "Symbol library", 73 and 74 the "Home" and "Project" tabs,
-    // 200 "Symbol", 2110 the project settings' "Project name" that the title block prints,
-    // 1101 "Cancel".
+    // 200 "Symbol" (its button's hint: 421 "Insert symbol"), 2110 the project settings' "Project name" that
+    // the title block prints, 1101 "Cancel".
     const std::vector<int> popupCommands = { 605, 627, 1173, 117, 74, 51, 54 };
     const std::vector<int> firstSteps = { 51, 52, 54, 73, 74, 200, 605 };
     struct Case {
@@ -199,7 +199,9 @@ TEST_F(LanguageCoverageTest, HelpPagesNameCommandsByTheirCaptions)
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         const QString html = QString::fromUtf8(file.readAll()).simplified();
         for (int n : c.captions) {
-            const QString caption = lang_get_text(n, c.language);
+            QString caption = lang_get_text(n, c.language);
+            if (n == 200)
+                caption = lang_get_text_params(421, c.language, caption.toLower());
             EXPECT_TRUE(
                 html.contains(QStringLiteral("<em>") + caption.toHtmlEscaped() + QStringLiteral("</em>")))
                 << "text " << n << ": " << caption.toStdString();
