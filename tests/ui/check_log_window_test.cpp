@@ -116,7 +116,7 @@ TEST(CheckLogWindow, TheLanguagePassRelabelsTheShownLog)
         SCOPED_TRACE(c.findings);
         logg_clear();
         for (int i = 0; i < c.findings; ++i)
-            logg_add(1050, 4, 0, 0, QString::number(i));
+            logg_add(1050, 4 + i, 0, 0, QString::number(i));
         logUpdate();
         EXPECT_EQ(form.controlAs<QLabel>(QStringLiteral("loggCountLabel"))->text(), QLatin1String(c.count));
         EXPECT_EQ(form.logForm()->loggCountLabel->text(), QLatin1String(c.count));
