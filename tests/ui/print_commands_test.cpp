@@ -270,9 +270,13 @@ TEST_F(PrintCommandsTest, TheStatusBarSaysWhereThePagesWent)
 // nothing, where it ended without a word.
 TEST_F(PrintCommandsTest, APrinterRunWithNoPrinterToPrintOnSaysSo)
 {
+    // The printer as a machine without printers gives it, whatever printers this one has: no
+    // printer named and no file to print into. Emptying the file name first, as that falls back
+    // to the default printer where there is one.
     QPrinter& printer = programPrinter();
-    printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString());
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    ASSERT_TRUE(printer.outputFileName().isEmpty());
     statusPanels().setText(kStatusNotePanel, QString());
     messages.errors.clear();
     bool shown = false;
