@@ -122,6 +122,10 @@ bool save_projekt(bool force)
 {
     if (doc().saveInProgress && !force)
         return false;
+    // A project without a folder of its own has no file to save into: its name alone would
+    // write it into whatever folder the program was started in.
+    if (!QDir::isAbsolutePath(doc().projectSetting.nuBibliotek))
+        return false;
     doc().saveInProgress = true;
     stampOpenPageWhenModified();
     projektChanged(false);

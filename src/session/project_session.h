@@ -46,7 +46,7 @@ void show_error_over_progress(int nr);
 // ---- Saving and closing (project_session.cpp) ----
 
 // Saves the open project into its project file; false when not saved. Unless `force`, nothing
-// happens while another save runs.
+// happens while another save runs. A project whose folder is not an absolute path is not saved.
 bool save_projekt(bool force);
 // Error 59: the open project could not be saved because `failedFile` could not be written, for
 // the system's reason `code` (errno; 0 when the data could not be stored).

@@ -252,6 +252,32 @@ TEST_F(SessionFlows, AFailedSaveNamesTheFileAndTheReason)
     close_document();
 }
 
+// A project that has a name but no folder of its own, or a folder given relative to nothing, is
+// not saved: its file would land in whatever folder the program was started in.
+TEST_F(SessionFlows, AProjectWithoutAFolderIsNotSavedIntoTheWorkingFolder)
+{
+    QTemporaryDir working;
+    ASSERT_TRUE(working.isValid());
+    ASSERT_TRUE(QDir(working.path()).mkpath(QStringLiteral("Demo/Backup")));
+    const QString startedIn = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(working.path()));
+    for (const char* folder : { "", "Demo/" }) {
+        SCOPED_TRACE(folder);
+        doc().replaceWithFresh();
+        doc().projectSetting.nuBibliotek = QLatin1String(folder);
+        doc().projectSetting.nuProjekt = QStringLiteral("Demo");
+        projektChanged(true);
+        EXPECT_FALSE(save_projekt(false));
+    }
+    QDir::setCurrent(startedIn);
+    doc().replaceWithFresh();
+    QStringList files;
+    for (const auto& [path, bytes] : folderTree(working.path()))
+        if (bytes != "<folder>")
+            files << path;
+    EXPECT_EQ(files.join(QStringLiteral(", ")).toStdString(), "");
+}
+
 // A save killed half-way leaves a whole new project file under a temporary name and the previous
 // file kept in "Backup" without its number. The next open names the new file before it removes
 // it, and gives the kept file its number: the save may already have removed the oldest backup,
