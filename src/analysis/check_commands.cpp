@@ -133,7 +133,6 @@ void kontrollera_projekt()
     // The findings' texts are looked up by the thousand; no language file changes meanwhile.
     const LanguagePairHeld languageHeld;
     checkLayoutScale() = -1;
-    const OpenPageReference open = currentOpenPage();
     logg_clear();
     logg_reset_grids();
     check_project_settings();
@@ -142,7 +141,7 @@ void kontrollera_projekt()
     check_pages(true);
     scale_layout_findings();
     logUpdate();
-    reopen(open);
+    // The page that was open is open again: the page loop reopened it when it was done.
     if (CheckLogWindow* window = checkLogWindow())
         window->showWindow();
 }

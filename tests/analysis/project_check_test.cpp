@@ -247,6 +247,30 @@ TEST_F(ExampleCheck, ExampleProjectChecksWithOnlyTheTipsItsDescriptionNames)
     EXPECT_TRUE(fixture.shown.questions.isEmpty());
 }
 
+// The page that was open is opened once more when the check is done: a symbol on it that differs
+// from its library symbol shows its error once, as it does when the user opens the page.
+TEST_F(ExampleCheck, TheOpenPagesErrorShowsOnceAfterTheCheck)
+{
+    int terminal = 0;
+    for (int row = 1; row < familyRowCount<pageSymbol_Memory>() && terminal == 0; ++row) {
+        const pageSymbol_Memory s = get_pageSymbol_Memory(row);
+        if (s.aktiv && s.typ == 142)
+            terminal = row;
+    }
+    ASSERT_GT(terminal, 0);
+    pageSymbol_Memory changed = get_pageSymbol_Memory(terminal);
+    changed.connections += 1;
+    put_pageSymbol_Memory(terminal, changed);
+    oppnaSida(1, 0, 1, 0, 0, changed.page_Ref, 1);
+    ASSERT_EQ(doc().pageSetting.ref_nuSida, changed.page_Ref);
+    ASSERT_EQ(fixture.shown.errors, QList<int>({ 605 }));
+    fixture.shown.errors.clear();
+
+    kontrollera_projekt();
+    EXPECT_EQ(doc().pageSetting.ref_nuSida, changed.page_Ref);
+    EXPECT_EQ(fixture.shown.errors, QList<int>({ 605 }));
+}
+
 // A terminal that differs from its library symbol keeps the logic of its page from being built;
 // the other symbols of that page still get their connection findings: the PLC module's spare
 // inputs stay reported beside the terminal's error.
