@@ -42,6 +42,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
+#include <QFormLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -697,6 +698,30 @@ TEST_F(ProjectSettingsForm, EverySpecialSymbolRowHasANameOfItsOwn)
         EXPECT_EQ(labels.value(2).toStdString(), c.cable.toStdString()); // the row of e32
         EXPECT_EQ(labels.value(3).toStdString(), c.continued.toStdString()); // the row of e32b
         EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(), 8) << labels.join(", ").toStdString();
+    }
+}
+
+// The two signs of a list page's number stand in rows of their own: the one before the list's
+// number and the one before its sheet read apart, in either language.
+TEST_F(ProjectSettingsForm, TheTwoListPageSignsHaveLabelsOfTheirOwn)
+{
+    for (const int language : { 1, 2 }) {
+        SCOPED_TRACE(language);
+        ShippedTexts shippedTexts(language);
+        ASSERT_TRUE(lang_test_file(languageFilePath));
+        TprojectSettings& form = shownForm();
+        QStringList labels;
+        for (const char* name : { "sign_listPage1", "sign_listPage2" }) {
+            QLineEdit* field = edit(form, name);
+            auto* layout = qobject_cast<QFormLayout*>(field->parentWidget()->layout());
+            ASSERT_NE(layout, nullptr) << name;
+            auto* label = qobject_cast<QLabel*>(layout->labelForField(field));
+            ASSERT_NE(label, nullptr) << name;
+            labels << label->text();
+        }
+        EXPECT_FALSE(labels[0].isEmpty());
+        EXPECT_FALSE(labels[1].isEmpty());
+        EXPECT_NE(labels[0], labels[1]) << labels[0].toStdString();
     }
 }
 

@@ -117,7 +117,7 @@ const TextField kDesignationFields[] = {
     { "sign7", &PS::sign_row, 2145, 1 },
     { "sign8", &PS::sign_col, 2146, 1 },
     { "sign_listPage1", &PS::sign_listPage1, 2147, 1 },
-    { "sign_listPage2", &PS::sign_listPage2, 2147, 1 },
+    { "sign_listPage2", &PS::sign_listPage2, 2154, 1 },
     { "refPrefix", &PS::refPrefix, 2148, 0 },
     { "pe1", &PS::finnsJordpart, 2156, 0 },
     { "pe0", &PS::finnsEjJordpart, 2157, 0 },
