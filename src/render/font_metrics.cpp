@@ -171,12 +171,15 @@ void buildTables(bool showProgress)
 
 void textout_initiate_FontBitmap()
 {
-    setMeasuredFont(QString());
+    textout_free_FontBitmap();
 }
 
 void textout_free_FontBitmap()
 {
+    // Nothing measured stays behind: the tables of the font freed, taken with whatever font
+    // comes next, would size its texts wrongly.
     setMeasuredFont(QString());
+    measuring.tables = {};
 }
 
 const FontTables& fontTables()

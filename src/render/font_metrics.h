@@ -25,7 +25,7 @@ const FontTables& fontTables();
 
 // Creates the measuring state with no font measured, so the first request loads or builds.
 void textout_initiate_FontBitmap();
-// Frees it: the tables then belong to no font.
+// Frees it: no font is measured and the tables are empty, as before the first request.
 void textout_free_FontBitmap();
 // Makes the tables valid for the project font: nothing when they already are, else read from
 // its file or measured (advancing progress bar 1 when showProgress) and written to the file.

@@ -109,6 +109,26 @@ TEST_F(FontMetricsTest, ReadsTheFileOfAFontAndRebuildsADamagedOne)
     EXPECT_TRUE(read_font_metric_file(fontMetricTableFile(), rewritten));
 }
 
+// Freed, the measuring keeps nothing of the font it measured: a text then measures as before the
+// first font was, not with that font's tables in another family.
+TEST_F(FontMetricsTest, FreedItMeasuresAsBeforeTheFirstFont)
+{
+    const QString text = QStringLiteral("L2 -X0");
+    const int fresh = textout_get_textWidth(35000, text);
+    doc().projectSetting.font = QStringLiteral("Stored Font");
+    FontMetricTable stored;
+    stored.filled = 500;
+    for (int k = 0; k < stored.filled; ++k)
+        stored.cellHeight[size_t(k)] = 1 + k / 10;
+    ASSERT_TRUE(write_font_metric_file(fontMetricTableFile(), stored));
+    ASSERT_TRUE(textout_create_font_table(false));
+    ASSERT_NE(textout_get_textWidth(35000, text), fresh);
+
+    textout_free_FontBitmap();
+    EXPECT_EQ(fontTables().filled, 0);
+    EXPECT_EQ(textout_get_textWidth(35000, text), fresh);
+}
+
 TEST_F(FontMetricsTest, MeasuresTheInkOfALine)
 {
     // The table file the text drawing tests keep beside the test program.
