@@ -845,6 +845,8 @@ TEST(ExampleProject, NoTwoTextsOfACircuitPageOverlap)
     symbib_reset_state();
     ASSERT_TRUE(open_projekt(bench, QStringLiteral("Bench1"), false));
     prepareDrawing();
+    // The texts measured in the project font, as the open of a project has the program measure it.
+    measure_project_font_table();
     oppnaSida(1, 0, 1, 0, 0, circuitPageRow(2), 1);
     EXPECT_EQ(overlappingTexts().join(QStringLiteral(", ")).toStdString(), "") << "Bench1";
     ASSERT_TRUE(writeAndOpenExample(fixture));
@@ -853,6 +855,7 @@ TEST(ExampleProject, NoTwoTextsOfACircuitPageOverlap)
         oppnaSida(1, 0, 1, 0, 0, circuitPageRow(number), 1);
         EXPECT_EQ(overlappingTexts().join(QStringLiteral(", ")).toStdString(), "") << "page " << number;
     }
+    free_project_font_table();
     installCircuitAnalysis(before);
 }
 

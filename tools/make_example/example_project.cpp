@@ -1992,9 +1992,11 @@ ExamplePage benchPage(int n, int count)
             { 4, control, 110, QStringLiteral("SG") + before },
             { 0, control, 135, QStringLiteral("K") + before },
             { 11, control, 170, QStringLiteral("XF") + i, QStringLiteral("N") } },
+        // The wire number below the relay's contact stands low enough to keep clear of the
+        // contact's address, high enough to stay on the wire.
         { { -p, 77.5, QStringLiteral("L%1.1").arg(i) }, { 0, 77.5, QStringLiteral("L%1.2").arg(i) },
             { p, 77.5, QStringLiteral("L%1.3").arg(i) }, { control, 60, QStringLiteral("%1.01").arg(i) },
-            { control, 80, QStringLiteral("%1.02").arg(i) }, { control, 100, QStringLiteral("%1.03").arg(i) },
+            { control, 81.5, QStringLiteral("%1.02").arg(i) }, { control, 100, QStringLiteral("%1.03").arg(i) },
             { control, 122.5, QStringLiteral("%1.04").arg(i) } },
         // The first phase runs on along the page to the control circuit, the others end at their
         // drop.
