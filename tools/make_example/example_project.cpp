@@ -57,6 +57,7 @@
 #include "model/symbib_state.h"
 #include "model/translation_slots.h"
 #include "render/page_open.h"
+#include "render/project_tree.h"
 #include "session/new_project.h"
 
 #include <QDir>
@@ -1792,6 +1793,9 @@ bool addListPages(const ExampleLibrary& library)
         fixStamps(row);
         pages.emplace_back(listType, row);
     }
+    // The project tree, as the program holds it while it generates: the table of pages shows the
+    // count of the pages it lists.
+    add_page_node(0);
     for (const qint32 last : { 11, 73 }) {
         for (const auto& [listType, row] : pages) {
             if (!created || listType != last)
@@ -1800,6 +1804,7 @@ bool addListPages(const ExampleLibrary& library)
             fixStamps(row);
         }
     }
+    clear_projektMMTree();
     openNewPage = openedBefore;
     installAnnotationService(annotations);
     installCircuitAnalysis(analysis);
@@ -1906,6 +1911,9 @@ bool writeGeneratedProject(const QString& root, const ProjectIdentity& id,
     settings.symbolDatabas_A1[kLibrarySlot] = id.libraryLink;
     settings.symbolDatabas_ID1[kLibrarySlot]
         = symbib_read_file_stamp(id.folder + kExampleName + QStringLiteral(".qld"));
+    // The library's translations reach the project's slots as the project's open maps them: the
+    // pages and lists take the library's Swedish texts into the Swedish slot.
+    translation_build_lib_slot_map();
     // The names of the page and list types, which list pages, their tree nodes and their
     // spreadsheet files are named by, in both languages.
     struct TypeName {
@@ -1996,7 +2004,8 @@ ExamplePage benchPage(int n, int count)
         // contact's address, high enough to stay on the wire.
         { { -p, 77.5, QStringLiteral("L%1.1").arg(i) }, { 0, 77.5, QStringLiteral("L%1.2").arg(i) },
             { p, 77.5, QStringLiteral("L%1.3").arg(i) }, { control, 60, QStringLiteral("%1.01").arg(i) },
-            { control, 81.5, QStringLiteral("%1.02").arg(i) }, { control, 100, QStringLiteral("%1.03").arg(i) },
+            { control, 81.5, QStringLiteral("%1.02").arg(i) },
+            { control, 100, QStringLiteral("%1.03").arg(i) },
             { control, 122.5, QStringLiteral("%1.04").arg(i) } },
         // The first phase runs on along the page to the control circuit, the others end at their
         // drop.
