@@ -55,20 +55,6 @@ symbolFil secondPointEl(qint32 typ, qint32 x2, qint32 y2, const QString& text)
     return e;
 }
 
-// The bytes of a variant block after its head.
-QByteArray blockBody(qint32 id, int variant)
-{
-    const qint32 position = symbibSlot(1).index[size_t(id)].start_E1[size_t(variant)];
-    const qint64 size = symbib_get_block_size(1, variant, id);
-    if (position <= 0 || size <= 0)
-        return {};
-    const QByteArray block = symbibSlot(1).stream.mid(position, size);
-    ByteReader in(block);
-    symbibBlockHead head;
-    symbib_read_block_head(in, head);
-    return block.mid(in.pos());
-}
-
 class SymbolEditorOpen : public SymbolEditorLibraryTest
 {
 protected:
@@ -181,7 +167,7 @@ TEST_F(SymbolEditorOpen, EveryElementKindComesBackByteForByte)
         SCOPED_TRACE(c.name);
         const qint32 id = addWithBlock(c.typ, c.elements, c.ox, c.oy);
         ASSERT_GE(id, 2);
-        const QByteArray before = blockBody(id, 1);
+        const QByteArray before = variantBlockBody(id, 1);
         ASSERT_FALSE(before.isEmpty());
 
         ASSERT_TRUE(symbib_oppnaSymbol(false, true, id, 1));
@@ -194,7 +180,7 @@ TEST_F(SymbolEditorOpen, EveryElementKindComesBackByteForByte)
         EXPECT_EQ(stored.size(), c.elements.size());
         for (size_t i = 0; i < std::min(stored.size(), c.elements.size()); ++i)
             EXPECT_EQ(stored[i], c.elements[i]) << "element " << i << " kind " << c.elements[i].typ;
-        EXPECT_EQ(blockBody(id, 1), before);
+        EXPECT_EQ(variantBlockBody(id, 1), before);
         messages.errors.clear();
     }
 }
@@ -425,7 +411,7 @@ TEST_F(SymbolEditorOpen, ADrawingHeaderComesBackByteForByteWithItsFrameAndListVa
     const qint32 id = symbibSlot(1).entryCount();
     h.start_E1[1] = qint32(symbib_append_variant_block(1, id, 1, h, elements));
     ASSERT_EQ(addObject(1, h), id);
-    const QByteArray before = blockBody(id, 1);
+    const QByteArray before = variantBlockBody(id, 1);
 
     ASSERT_TRUE(symbib_oppnaSymbol(false, true, id, 1));
     const pageSetting_Memory& p = doc().pageSetting;
@@ -442,7 +428,7 @@ TEST_F(SymbolEditorOpen, ADrawingHeaderComesBackByteForByteWithItsFrameAndListVa
     std::vector<symbolFil> stored;
     ASSERT_TRUE(symbib_read_variant(1, id, 1, stored));
     EXPECT_EQ(stored, elements);
-    EXPECT_EQ(blockBody(id, 1), before);
+    EXPECT_EQ(variantBlockBody(id, 1), before);
 }
 
 // The cell texts of the engraving list and of the table of pages stand at a corner or edge
@@ -484,7 +470,7 @@ TEST_F(SymbolEditorOpen, ACellTextStandsAtItsAnchorAndKeepsIt)
         const qint32 id = symbibSlot(1).entryCount();
         header.start_E1[1] = qint32(symbib_append_variant_block(1, id, 1, header, elements));
         ASSERT_EQ(addObject(1, header), id);
-        const QByteArray before = blockBody(id, 1);
+        const QByteArray before = variantBlockBody(id, 1);
 
         ASSERT_TRUE(symbib_oppnaSymbol(false, true, id, 1));
         const OpenPageState& open = doc().openPage;
@@ -501,7 +487,7 @@ TEST_F(SymbolEditorOpen, ACellTextStandsAtItsAnchorAndKeepsIt)
         }
         ASSERT_TRUE(symbib_store_symbol(1, false));
         EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.first();
-        EXPECT_EQ(blockBody(id, 1), before);
+        EXPECT_EQ(variantBlockBody(id, 1), before);
 
         // The bottom right cell text moved 2 mm right in the editor, as the move tool leaves it.
         ASSERT_TRUE(symbib_oppnaSymbol(false, true, id, 1));

@@ -72,6 +72,21 @@ inline qint32 addSymbol(int n, symbolBib_v200 h, int variants)
     return addObject(n, h);
 }
 
+// The bytes of variant `variant`'s block of object `id` of library slot 1 after its head;
+// empty when the object has no such block.
+inline QByteArray variantBlockBody(qint32 id, int variant)
+{
+    const qint32 position = symbibSlot(1).index[size_t(id)].start_E1[size_t(variant)];
+    const qint64 size = symbib_get_block_size(1, variant, id);
+    if (position <= 0 || size <= 0)
+        return {};
+    const QByteArray block = symbibSlot(1).stream.mid(position, size);
+    ByteReader in(block);
+    symbibBlockHead head;
+    symbib_read_block_head(in, head);
+    return block.mid(in.pos());
+}
+
 // The container file `saved` of the library in slot n with `zeros` zero bytes put into its
 // stream before the blocks of object `id` (its object block and its variant blocks, which come
 // last), the index moved along: a file of little more than the library's size whose stream

@@ -15,11 +15,13 @@
 #include "editor/page_erase_objects.h"
 #include "editor/paste_source.h"
 #include "editor/symbol_editor_open.h"
+#include "editor/symbol_editor_store.h"
 #include "editor/tool_setters.h"
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/library/symbib_variant_blocks.h"
+#include "formats/library_fixture.h"
 #include "formats/project_file_reader.h"
 #include "formats/project_file_writer.h"
 #include "layout/annotation_service_impl.h"
@@ -802,6 +804,38 @@ TEST(ExampleProject, ASymbolOpenedAfterTheTableOfPagesShowsNoMiniatures)
     ASSERT_TRUE(
         symbib_oppnaSymbol(false, true, symbib_find_objekt_by_name(1, QStringLiteral("MOTOR_3PH"), 0), 1));
     EXPECT_TRUE(listPageExtras().miniatures.empty());
+    symbolEditor() = SymbolEditorState();
+    openSymbibObjectType = 0;
+}
+
+// The shipped drawing headers and list templates are written as the symbol editor stores them:
+// opened in the editor and stored again, each keeps its bytes, element for element.
+TEST(ExampleProject, EveryDrawingHeaderStoresBackToItsOwnBytes)
+{
+    ProjectSessionFixture fixture;
+    ASSERT_TRUE(writeAndOpenExample(fixture));
+    prepareDrawing();
+    int headers = 0;
+    for (qint32 id = 2; id < symbibSlot(1).entryCount(); ++id) {
+        if (symbibSlot(1).index[size_t(id)].typ != symbibTyp_drawingHeader)
+            continue;
+        ++headers;
+        SCOPED_TRACE(symbib_get_symbolBib(1, id).symbolNamn.toStdString());
+        const QByteArray before = variantBlockBody(id, 1);
+        std::vector<symbolFil> shipped;
+        ASSERT_TRUE(symbib_read_variant(1, id, 1, shipped));
+        ASSERT_TRUE(symbib_oppnaSymbol(false, true, id, 1));
+        ASSERT_TRUE(symbib_store_symbol(1, false));
+        std::vector<symbolFil> stored;
+        ASSERT_TRUE(symbib_read_variant(1, id, 1, stored));
+        ASSERT_EQ(stored.size(), shipped.size());
+        for (size_t i = 0; i < shipped.size(); ++i)
+            EXPECT_EQ(stored[i], shipped[i]) << "element " << i << " kind " << shipped[i].typ;
+        EXPECT_EQ(variantBlockBody(id, 1), before);
+    }
+    // The circuit, layout and cover sheet headers and the templates of the 16 list types.
+    EXPECT_EQ(headers, 19);
+    EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
     symbolEditor() = SymbolEditorState();
     openSymbibObjectType = 0;
 }

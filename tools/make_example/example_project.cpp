@@ -496,10 +496,11 @@ qint32 addKindObject(qint32 typ, const std::vector<std::pair<int, symbibTexts16>
 }
 
 // A field of a drawing header: the page or project value of field `code`, standing on its point
-// left of it, filled as each page opens.
+// left of it, filled as each page opens. Its second point is unused, 0 as the symbol editor
+// stores it.
 symbolFil headerField(qint32 code, double x, double y, double height = 2.5)
 {
-    symbolFil e = graphic(code, x, y, x, y);
+    symbolFil e = graphic(code, x, y, 0, 0);
     e.textH = mm(height);
     e.textJust = 7;
     return e;
@@ -507,13 +508,16 @@ symbolFil headerField(qint32 code, double x, double y, double height = 2.5)
 
 // The A3 landscape frame: border and title block. Its fields show the project's name and
 // description, the page's description (or the list's fixed title `english`/`swedish` when given),
-// who drew the page and when, and its number of the project's count of pages.
-std::vector<symbolFil> frameElements(
-    const Languages& lang, const QString& english = QString(), const QString& swedish = QString())
+// who drew the page and when, and its number of the project's count of pages. The `graphics` of
+// the header's own follow the frame's lines: the symbol editor stores a header's lines before its
+// texts.
+std::vector<symbolFil> frameElements(const Languages& lang, const QString& english = QString(),
+    const QString& swedish = QString(), const std::vector<symbolFil>& graphics = {})
 {
     std::vector<symbolFil> e
         = { rectangle(10, 10, 410, 287), rectangle(250, 262, 410, 287), line(250, 270, 410, 270),
               line(250, 278, 410, 278), line(330, 262, 330, 270), line(330, 278, 330, 287) };
+    e.insert(e.end(), graphics.begin(), graphics.end());
     frameText(e, lang, 252, 268, QStringLiteral("Project"), QStringLiteral("Projekt"));
     e.push_back(headerField(930, 272, 268)); // the project's name
     e.push_back(headerField(945, 332, 268)); // its description
@@ -773,8 +777,8 @@ qint32 addListTemplate(const Languages& lang, qint32 pageFormat, const ListTempl
             { "list_mellanR", kListRowSpacing } });
     if (id <= 0)
         return 0;
-    std::vector<symbolFil> e = frameElements(lang, t.english, t.swedish);
-    e.push_back(line(10, kListHeadingY + 2, 410, kListHeadingY + 2));
+    std::vector<symbolFil> e
+        = frameElements(lang, t.english, t.swedish, { line(10, kListHeadingY + 2, 410, kListHeadingY + 2) });
     for (const ListColumn& c : t.columns) {
         frameText(e, lang, c.x, kListHeadingY, c.english, c.swedish);
         symbolFil cell = graphic(c.fieldCode, c.x, kListFirstRowY, 0, 0);
