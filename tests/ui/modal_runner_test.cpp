@@ -20,7 +20,11 @@ TEST(ModalRunner, AFileDialogClosedWithItsCompletionsOpenTakesThemAway)
     QAbstractItemView* shownList = nullptr;
     bool listShown = false;
     ModalRunner::setHandler([&](QDialog& d) {
+        // The dialog the user types into is the active window, whichever window an earlier
+        // test left active.
         d.show();
+        d.activateWindow();
+        QApplication::processEvents();
         auto* name = d.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
         if (!name)
             return 0;
