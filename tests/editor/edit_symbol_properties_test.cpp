@@ -259,6 +259,9 @@ int storeAndCopyBlackBox(qint32 component)
     d.lineTypeIndex = d.set_BB_lineType(12);
     EXPECT_TRUE(d.komp_add(component));
     EXPECT_TRUE(tryckOK(d));
+    // A copy starts buffer A afresh: nothing an earlier copy left comes with the box.
+    copyRecordTables().bufferA.clear();
+    set_currentCopyTarget(programSettings().copyBufferAFileName);
     copy_pageSymbol(programSettings().copyBufferAFileName, d.EDS_filID, 100000, 200000, 0, 1);
     return d.EDS_filID;
 }
