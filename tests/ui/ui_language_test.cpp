@@ -2,7 +2,9 @@
 // rebuilt in its fixed order, and a language change relabels the main window at once.
 #include "formats/project_settings_block.h"
 #include "model/computer_settings.h"
+#include "model/language_texts.h"
 #include "model/program_settings.h"
+#include "model/symbib_types.h"
 #include "model/ui_text_variables.h"
 #include "support/shipped_language.h"
 #include "ui/analysis/logg_form.h"
@@ -211,6 +213,27 @@ TEST_F(UiLanguage, TheBlackBoxConnectionIsOneSwedishWord)
         EXPECT_EQ(settings.commandText[entry], QString::fromUtf8(c.command));
     }
     apply_ui_language(2, false);
+}
+
+// The name of each symbol kind, as the library tree, the search window's Type column and its type
+// filter show it: a contact and its main symbol are told apart, and an IO symbol is no "Text".
+TEST_F(UiLanguage, EachSymbolKindIsNamedForWhatItIs)
+{
+    struct Case {
+        qint32 kind;
+        const char* swedish;
+        const char* english;
+    };
+    const Case cases[] = { { 140, "Huvudsymbol", "Main symbol" }, { 141, "Kontakt", "Contact" },
+        { 142, "Plint", "Terminal" }, { 143, "Sekundär huvudsymbol", "Secondary main symbol" },
+        { 144, "Kabel", "Cable" }, { 145, "Komponentsymbol", "Component symbol" },
+        { 148, "IO-modul", "IO module" }, { 149, "IO-punkt", "IO point" } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const int text = get_symbibObjekt_typ_name_textNr(c.kind);
+        EXPECT_EQ(lang_get_text(text, 1), QString::fromUtf8(c.swedish));
+        EXPECT_EQ(lang_get_text(text, 2), QString::fromUtf8(c.english));
+    }
 }
 
 TEST_F(UiLanguage, StartupPassMakesAllSplashStepsAndFillsTheVariables)
