@@ -266,7 +266,7 @@ int lang_object_caption(int n, int L, QString& noun)
         return n;
     if (noun.size() < 2 || !noun.at(1).isUpper())
         noun[0] = noun.at(0).toLower();
-    if (n != 1200 && n != 1370)
+    if (n != 1200 && n != 1203 && n != 1370)
         return n;
     for (const char16_t* ending : kSwedishNeuterEndings)
         if (noun.endsWith(QStringView(ending)))

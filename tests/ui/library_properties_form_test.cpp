@@ -186,7 +186,8 @@ TEST_F(LibraryPropertiesForm, TheSettingsCommandRewritesTheHeaderOrChangesNothin
 }
 
 // In Swedish an object's caption names its noun in lower case, and a neuter noun takes "Nytt":
-// the new-library dialog is "Nytt symbolbibliotek". English captions keep the noun as it is.
+// the new-library dialog is "Nytt symbolbibliotek", and every new object is "Ny" or "Nytt"
+// alike. English captions keep the noun as it is.
 TEST_F(LibraryPropertiesForm, CaptionsNameTheirObjectAsTheLanguageSpellsIt)
 {
     struct Case {
@@ -201,8 +202,10 @@ TEST_F(LibraryPropertiesForm, CaptionsNameTheirObjectAsTheLanguageSpellsIt)
         { 1200, 1, 200, "Ny symbol" },
         { 1200, 1, 218, "Ny komponent" },
         { 1200, 1, 227, "Nytt layoutobjekt" },
-        { 1203, 1, 217, "Skapa företag" },
-        { 1203, 1, 230, "Skapa kretsschema" },
+        { 1203, 1, 217, "Nytt företag" },
+        { 1203, 1, 230, "Nytt kretsschema" },
+        { 1203, 1, 222, "Ny kabeltyp" }, // beside "Ny ledartyp" and "Ny valuta"
+        { 1203, 2, 222, "New Cable type" },
         { 1201, 1, 228, "Klistra in DIN-skena" },
         { 1370, 1, 216, "Nytt sidformat" },
         { 1200, 2, 54, "New Symbol library" },
