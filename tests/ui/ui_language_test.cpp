@@ -10,6 +10,7 @@
 #include "ui/analysis/logg_form.h"
 #include "ui/library/preview_form.h"
 #include "ui/main_window_widget.h"
+#include "ui/shell/file_menu_form.h"
 #include "ui/shell/main_form_popups.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/main_window_texts.h"
@@ -234,6 +235,33 @@ TEST_F(UiLanguage, EachSymbolKindIsNamedForWhatItIs)
         EXPECT_EQ(lang_get_text(text, 1), QString::fromUtf8(c.swedish));
         EXPECT_EQ(lang_get_text(text, 2), QString::fromUtf8(c.english));
     }
+}
+
+// The file menu's recent files are headed by the same text that names their commands in the
+// shortcut list ("... 1" to "... 8"): one wording serves both, in the plural's place too.
+TEST_F(UiLanguage, TheRecentFilesHeadingReadsAsAHeading)
+{
+    struct Case {
+        int language;
+        const char* heading;
+        const char* command;
+    };
+    const Case cases[]
+        = { { 1, " Senast öppnade", "Senast öppnade 1" }, { 2, " Recently opened", "Recently opened 1" } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.heading);
+        ASSERT_TRUE(apply_ui_language(c.language, false));
+        auto* heading = form.fileMenu()->findChild<QLabel*>(QStringLiteral("recentFilesLabel"));
+        ASSERT_TRUE(heading);
+        EXPECT_EQ(heading->text(), QString::fromUtf8(c.heading));
+        const computerSettingRecord_Memory& settings = programSettings().computerSetting;
+        int entry = 1;
+        while (entry < settings.commandAntal && settings.commandID[entry] != 101)
+            ++entry;
+        ASSERT_EQ(settings.commandID[entry], 101);
+        EXPECT_EQ(settings.commandText[entry], QString::fromUtf8(c.command));
+    }
+    apply_ui_language(2, false);
 }
 
 TEST_F(UiLanguage, StartupPassMakesAllSplashStepsAndFillsTheVariables)
