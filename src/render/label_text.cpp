@@ -2,12 +2,13 @@
 // drawing so that labels look like every other text.
 #include "render/label_text.h"
 
+#include "model/number_helpers.h"
 #include "render/font_metrics.h"
 #include "render/text_drawing.h"
 
 QString millimetre_text(long double worldLength)
 {
-    return QString::number(double(worldLength / 10000), 'g', 15);
+    return shown_number_text(double(worldLength / 10000), 'g', 15);
 }
 
 long double label_text_width(const QString& text, int textHeight)

@@ -6,7 +6,8 @@
 
 class DeviceOutput;
 
-// A world length in millimetres, in the shortest decimal form ("60", "1.2345").
+// A world length in millimetres, in the shortest decimal form with the desktop's decimal
+// separator, as every number the program shows ("60", "1.2345" or "1,2345").
 QString millimetre_text(long double worldLength);
 // The width in world units of `text` at text height `textHeight` (world units).
 long double label_text_width(const QString& text, int textHeight);

@@ -8,6 +8,7 @@
 #include "render/status_panels.h"
 #include "render/transforms.h"
 #include "support/print_project.h"
+#include "support/shown_numbers.h"
 
 #include <algorithm>
 
@@ -79,6 +80,8 @@ TEST_F(ToolPreviewTest, ADimensionArrowStopsOneUnitInsideItsLimits)
     }
 }
 
+// The distance texts of the status bar write their numbers as every number the program shows:
+// with the desktop's decimal separator ("22,5 mm" on a Swedish desktop while moving).
 TEST_F(ToolPreviewTest, DistanceTextsOfTheDrawingTools)
 {
     projectUnitText = QStringLiteral("mm");
@@ -87,20 +90,24 @@ TEST_F(ToolPreviewTest, DistanceTextsOfTheDrawingTools)
         int mode;
         QPoint start;
         QPoint point;
-        QString text;
+        const char* text; // as on an English desktop
     };
     const Case cases[] = {
-        { "line", 2, { 10000, 10000 }, { 40000, 5000 }, QStringLiteral("dX: 3 mm  dY: -0.5 mm") },
-        { "rectangle", 1, { 0, 0 }, { 25000, 12000 }, QStringLiteral("dX: 2.5 mm  dY: 1.2 mm") },
-        { "no first point yet", 2, { -1, -1 }, { 40000, 5000 }, QString() },
-        { "selection", 0, { 0, 0 }, { 40000, 5000 }, QString() },
+        { "line", 2, { 10000, 10000 }, { 40000, 5000 }, "dX: 3 mm  dY: -0.5 mm" },
+        { "rectangle", 1, { 0, 0 }, { 25000, 12000 }, "dX: 2.5 mm  dY: 1.2 mm" },
+        { "move", 23, { 0, 0 }, { 50000, 225000 }, "5 mm  22.5 mm" },
+        { "no first point yet", 2, { -1, -1 }, { 40000, 5000 }, "" },
+        { "selection", 0, { 0, 0 }, { 40000, 5000 }, "" },
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        editorState().toolMode = c.mode;
-        editorState().dragStart = c.start;
-        editorState().dragPoint = c.point;
-        EXPECT_EQ(get_tool_distance_text(), c.text);
+    for (const QLocale& desktop : { QLocale(QLocale::English), QLocale(QLocale::Swedish) }) {
+        const ScopedDesktopLocale scoped(desktop);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(desktop.name().toStdString() + " " + c.name);
+            editorState().toolMode = c.mode;
+            editorState().dragStart = c.start;
+            editorState().dragPoint = c.point;
+            EXPECT_EQ(get_tool_distance_text(), shown_decimals(QString::fromUtf8(c.text)));
+        }
     }
     projectUnitText = QStringLiteral("?");
 }

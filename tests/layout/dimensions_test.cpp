@@ -24,6 +24,7 @@
 #include "model/undo_list.h"
 #include "render/output_modes.h"
 #include "support/copy_tables_fixture.h"
+#include "support/shown_numbers.h"
 #include "support/symbol_editor_fixture.h"
 
 #include <gtest/gtest.h>
@@ -151,7 +152,7 @@ TEST_F(DimensionTest, ASecondBuildOfTheWrittenBackRecordReportsNoChange)
     const pageMattsattningTyp second = skapaMattsattning_Objekt(1, first, true, changed);
     EXPECT_FALSE(changed);
     EXPECT_EQ(second, first);
-    EXPECT_EQ(doc().openPage.e_txt[doc().openPage.e_gfx[1].y2].Text[0], QStringLiteral("123.4567"));
+    EXPECT_EQ(doc().openPage.e_txt[doc().openPage.e_gfx[1].y2].Text[0], shown_decimals(QStringLiteral("123.4567")));
 }
 
 TEST_F(DimensionTest, ARebuildFillsTheEntriesThatDeletedObjectsFreed)

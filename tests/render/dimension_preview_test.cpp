@@ -3,6 +3,7 @@
 #include "model/project_document.h"
 #include "render/dimension_preview.h"
 #include "render/output_modes.h"
+#include "support/shown_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +57,7 @@ TEST_F(DimensionPreviewTest, ArrowsLineAndEndLines)
         tool.textRotation = 45;
         tool.upperLimit = c.upperLimit;
         const DimensionPreview p = dimension_preview_geometry(tool, c.kind, c.x1, c.y1, c.x2, c.y2);
-        EXPECT_EQ(p.text, QString::fromLatin1(c.text));
+        EXPECT_EQ(p.text, shown_decimals(QString::fromLatin1(c.text)));
         EXPECT_EQ(p.lineFrom, c.lineFrom);
         EXPECT_EQ(p.lineTo, c.lineTo);
         EXPECT_EQ(p.arrows, c.arrows);

@@ -7,6 +7,7 @@
 #include "render/screen_output.h"
 #include "render/transforms.h"
 #include "support/shipped_language.h"
+#include "support/shown_numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +48,7 @@ TEST_F(DuctLabelTest, LabelPerStyle)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.style);
-        EXPECT_EQ(kanal_label_text(c.style, c.width, 400000, 20000000), QString::fromLatin1(c.label));
+        EXPECT_EQ(kanal_label_text(c.style, c.width, 400000, 20000000), shown_decimals(QString::fromLatin1(c.label)));
     }
 }
 
