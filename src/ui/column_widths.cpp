@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QObject>
+#include <QPointer>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -100,6 +101,27 @@ void fit_heading_to_texts(QTableWidget& grid, int column, const QStringList& tex
         width = std::max(width, grid.itemDelegate()->sizeHint(option, cell).width() + gridLine);
     }
     heading->setSizeHint(QSize(width, header->sizeHint().height()));
+}
+
+void keep_columns_as_wide_as_headings(QTableView* grid)
+{
+    // Sized through the header alone: a model deleted with its grid still signals, after the
+    // grid's header has gone.
+    QHeaderView* header = grid->horizontalHeader();
+    const auto widen = [guarded = QPointer<QHeaderView>(header)] {
+        if (!guarded)
+            return;
+        for (int column = 0; column < guarded->count(); ++column)
+            if (!guarded->isSectionHidden(column))
+                guarded->resizeSection(
+                    column, std::max(guarded->sectionSize(column), guarded->sectionSizeHint(column)));
+    };
+    QObject::connect(header, &QHeaderView::sectionCountChanged, header, widen);
+    if (QAbstractItemModel* model = grid->model()) {
+        QObject::connect(model, &QAbstractItemModel::headerDataChanged, header, widen);
+        QObject::connect(model, &QAbstractItemModel::modelReset, header, widen);
+    }
+    widen();
 }
 
 void take_column_widths(const QAbstractItemView& grid, int firstColumn, std::span<qint32> widths,

@@ -14,6 +14,7 @@
 #include <vector>
 
 class QAbstractItemView;
+class QTableView;
 class QTableWidget;
 class QWidget;
 
@@ -33,6 +34,11 @@ void give_column_widths(QAbstractItemView& grid, int firstColumn, std::span<cons
 // its heading (give_column_widths), so it then shows these texts whole as well. Call it again
 // after the heading's text or the texts change.
 void fit_heading_to_texts(QTableWidget& grid, int column, const QStringList& texts);
+// Keeps every column of `grid` at least as wide as its heading: now, and each time the headings
+// change (a language switch, new column names), so that no heading shows cut. A column is only
+// ever widened here. For grids whose widths the settings file does not keep; call it once the
+// grid has its model.
+void keep_columns_as_wide_as_headings(QTableView* grid);
 // Takes the widths of those columns as the user left them; a hidden column keeps its width, and
 // so does a default column the user left at the width its heading gave it.
 void take_column_widths(const QAbstractItemView& grid, int firstColumn, std::span<qint32> widths,

@@ -5,6 +5,7 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "session/symbib_session.h"
+#include "ui/column_widths.h"
 #include "ui/first_use_form.h"
 #include "ui/shell/ui_language.h"
 #include "ui/window_fit.h"
@@ -103,6 +104,7 @@ TselectKompLayout::TselectKompLayout(QWidget* parent)
     m_symbols->horizontalHeader()->hide();
     makeList(m_symbols);
     makeList(m_details);
+    keep_columns_as_wide_as_headings(m_details);
 
     auto* radios = new QHBoxLayout;
     radios->addWidget(m_all);

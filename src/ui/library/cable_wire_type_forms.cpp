@@ -12,6 +12,7 @@
 #include "model/question_service.h"
 #include "model/symbib_state.h"
 #include "model/time_stamps.h"
+#include "ui/column_widths.h"
 #include "ui/library/library_reference_field.h"
 #include "ui/modal_runner.h"
 #include "ui/ui_text_table.h"
@@ -432,6 +433,7 @@ TypeObjectForm::TypeObjectForm(qint32 typ, QWidget* parent)
         grid->setHorizontalHeaderLabels(labels);
     });
     m_rows->setColumnHidden(0, true);
+    keep_columns_as_wide_as_headings(m_rows);
     m_rows->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_rows->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_rows->setSelectionMode(QAbstractItemView::SingleSelection);

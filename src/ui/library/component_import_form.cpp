@@ -4,6 +4,7 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/question_service.h"
+#include "ui/column_widths.h"
 #include "ui/first_use_form.h"
 #include "ui/grid_table_view.h"
 #include "ui/shell/project_commands.h"
@@ -147,6 +148,7 @@ TdBimport::TdBimport(QWidget* parent)
     m_view->setModel(m_model);
     m_view->verticalHeader()->setDefaultSectionSize(18);
     m_view->horizontalHeader()->setDefaultSectionSize(95);
+    keep_columns_as_wide_as_headings(m_view);
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
     m_view->horizontalHeader()->setContextMenuPolicy(Qt::CustomContextMenu);
 
