@@ -18,6 +18,7 @@
 #include "ui/shell/main_window_texts.h"
 #include "ui/shell/page_tools.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -25,6 +26,7 @@
 #include <QLibraryInfo>
 #include <QList>
 #include <QPair>
+#include <QTabBar>
 #include <QTranslator>
 
 #include <tuple>
@@ -174,6 +176,19 @@ private:
 };
 
 // Gives the standard buttons the captions of the language pass, installed once.
+// A tab bar keeps the widths it measured for its captions, and a caption that changes while its
+// window is closed can keep the old width ("Komponenter" in the room of "Components"): after a
+// language switch every tab bar measures its captions again.
+void remeasureTabCaptions()
+{
+    for (QWidget* widget : QApplication::allWidgets()) {
+        if (auto* bar = qobject_cast<QTabBar*>(widget)) {
+            QEvent remeasure(QEvent::FontChange);
+            QCoreApplication::sendEvent(bar, &remeasure);
+        }
+    }
+}
+
 void applyStandardButtonTexts(const UiTexts& t)
 {
     QCoreApplication* app = QCoreApplication::instance();
@@ -359,6 +374,7 @@ bool apply_ui_language(int languageColumn, bool atStartup, const std::function<v
         for (const QString& name : others)
             runRegistered(name, t);
         applyStandardButtonTexts(t);
+        remeasureTabCaptions();
         step();
     } // 8. The closer shuts the language files here.
     applyQtTranslation(languageColumn); // 9. Qt's standard dialogs and buttons follow.
