@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 
 namespace
 {
@@ -39,9 +40,9 @@ template <class R> struct Field {
     qint32 R::*value = nullptr;
     qint32 constant = 0;
     bool (*applies)(const R&) = nullptr; // the field is set only for objects where this holds
-    // Set only in runs written to copy buffer A; its constant tells a reader that the run holds
-    // the records written only there.
-    bool onlyIntoBufferA = false;
+    // Set only in runs written to this destination; its constant tells a reader that the run
+    // holds the records written only there.
+    std::optional<CopyDestination> onlyInto {};
     // In place of `value`: the element that a repeated record stands for (an arrow of a
     // dimension, one of a layout object's texts), by the repetition's index.
     qint32& (*element)(R&, int) = nullptr;
@@ -63,7 +64,7 @@ template <class R> struct Record {
     Slots block = Slots::None;
     translationArray15 R::*languages = nullptr; // the translated text of a language block
     translationArray15 R::*secondLanguages = nullptr; // a second text, one record after each slot's first
-    bool onlyIntoBufferA = false; // written only when the target is copy buffer A
+    std::optional<CopyDestination> onlyInto {}; // written only when the target is this destination
     // A repeated record: written once per element, as many times as this gives for the object
     // (read back from the fields that earlier records carried); a count outside 0 to
     // `repeatLimit` marks a damaged run.
@@ -163,12 +164,12 @@ void writeObjectRun(const Run<R>& run, const QString& target, R object, int row,
     const bool portable = same_file_extension(target, macroExtension);
     // The count that readers take the block's length from: the further slots written below.
     const qint32 extraLanguages = qint32(usedSlots(Slots::Further).size());
-    const bool intoBufferA = copyDestinationOf(target) == CopyDestination::BufferA;
+    const CopyDestination destination = copyDestinationOf(target);
     copyRecord_Memory own;
     copyRecord_Memory& r = carried ? *carried : own;
     const auto fill = [&](const Record<R>& step, int index, int slot, const translationArray15* languages) {
         for (const Field<R>& f : step.fields) {
-            if ((f.applies && !f.applies(object)) || (f.onlyIntoBufferA && !intoBufferA))
+            if ((f.applies && !f.applies(object)) || (f.onlyInto && *f.onlyInto != destination))
                 continue;
             switch (f.from) {
             case From::Constant:
@@ -235,7 +236,7 @@ void writeObjectRun(const Run<R>& run, const QString& target, R object, int row,
         }
     };
     for (const Record<R>& step : run.records) {
-        if (step.onlyIntoBufferA && !intoBufferA)
+        if (step.onlyInto && *step.onlyInto != destination)
             continue;
         // A stored count beyond the arrays is never followed past their end.
         const int count = step.repeat ? std::clamp(step.repeat(object), 0, step.repeatLimit) : 1;
@@ -257,7 +258,8 @@ void writeRun(const Run<R>& run, const QString& target, int row, qint32 ox, qint
 template <class R> bool readRun(const Run<R>& run, CopyRunSource& source, R& object)
 {
     qint32 extraLanguages = 0;
-    bool fromBufferA = false;
+    // The destinations whose own records the run holds, as its marks tell.
+    std::set<CopyDestination> marked;
     const auto take = [&](const Record<R>& step, int index, bool baseRecord, translationArray15* languages) {
         if (source.index >= source.records.size())
             return false;
@@ -268,8 +270,8 @@ template <class R> bool readRun(const Run<R>& run, CopyRunSource& source, R& obj
                 continue;
             switch (f.from) {
             case From::Constant:
-                if (f.onlyIntoBufferA)
-                    fromBufferA = r.*f.to == f.constant;
+                if (f.onlyInto && r.*f.to == f.constant)
+                    marked.insert(*f.onlyInto);
                 break;
             case From::Value:
                 setValue(f, object, index, r.*f.to);
@@ -348,7 +350,7 @@ template <class R> bool readRun(const Run<R>& run, CopyRunSource& source, R& obj
         return true;
     };
     for (const Record<R>& step : run.records) {
-        if (step.onlyIntoBufferA && !fromBufferA)
+        if (step.onlyInto && !marked.contains(*step.onlyInto))
             continue;
         int count = step.repeat ? step.repeat(object) : 1;
         if (step.clampToLimit)
@@ -461,23 +463,27 @@ const Run<pageText>& textRun()
 }
 
 // A picture: its file name in slot 0 of the text. Runs into buffer A also carry the file's
-// full path, so that a paste into another project can fetch the picture.
+// full path, so that a paste into another project can fetch the picture; runs into the undo list
+// carry its GUID, so that undo and redo give the picture back its identity.
 const Run<pageText>& pictureRun()
 {
     using R = pageText;
     Field<R> bufferAMark = constant<R>(&C::x2, kPictureFullPathMark);
-    bufferAMark.onlyIntoBufferA = true;
+    bufferAMark.onlyInto = CopyDestination::BufferA;
+    Field<R> undoMark = constant<R>(&C::y2, kPictureGuidMark);
+    undoMark.onlyInto = CopyDestination::UndoList;
     static const Run<R> run { &R::textUndoID,
         {
             { .main = true,
                 .fields = { constant<R>(&C::typ, 11), field<R>(&C::x1, From::X, &R::x1),
-                    field<R>(&C::y1, From::Y, &R::y1), bufferAMark,
+                    field<R>(&C::y1, From::Y, &R::y1), bufferAMark, undoMark,
                     field<R>(&C::textH, From::Value, &R::textH),
                     field<R>(&C::textJust, From::Value, &R::textJust),
                     field<R>(&C::textRot, From::Value, &R::textRot) },
                 .block = Slots::Base,
                 .languages = &R::text },
-            { .fields = { zero<R>(&C::typ) }, .textOf = pictureFullPath, .onlyIntoBufferA = true },
+            { .fields = { zero<R>(&C::typ) }, .textOf = pictureFullPath, .onlyInto = CopyDestination::BufferA },
+            { .fields = { zero<R>(&C::typ) }, .text = &R::guid, .onlyInto = CopyDestination::UndoList },
         } };
     return run;
 }

@@ -24,8 +24,10 @@ void copy_pageGrafik(const QString& target, int row, qint32 ox, qint32 oy, qint3
 void copy_pageConnection(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
 void copy_pageText(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
 // A picture; into copy buffer A its main record carries kPictureFullPathMark in x2 and a second
-// record holds the picture's full path.
+// record holds the picture's full path; into the undo list it carries kPictureGuidMark in y2 and
+// a second record holds the picture's GUID.
 inline constexpr qint32 kPictureFullPathMark = 12345;
+inline constexpr qint32 kPictureGuidMark = 12346;
 void copy_pageText_bitmap(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
 // A revision mark; its revision texts are written for all 16 slots, in use or not.
 void copy_revRefSymbol(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);

@@ -809,41 +809,50 @@ TEST_F(ObjectSerialisersTest, ALayoutSymbolRunCutShortOrWithADamagedTextLanguage
     EXPECT_EQ(back.texter[8].manText[0], QStringLiteral("last"));
 }
 
-TEST_F(ObjectSerialisersTest, APictureCarriesItsFullPathOnlyIntoBufferA)
+// Buffer A carries the picture's full path for a paste into another project; the undo list
+// carries its GUID, which undo and redo give back; a copy file carries neither.
+TEST_F(ObjectSerialisersTest, APictureCarriesItsFullPathOnlyIntoBufferAAndItsGuidOnlyIntoTheUndoList)
 {
     doc().projectSetting.nuBibliotek = QStringLiteral("/projects/p1/");
     pageText picture;
     picture.typ = 11;
     picture.text[0] = QStringLiteral("motor.jpg");
+    picture.guid = QStringLiteral("0f3c2a9e-5d1b-4e7a-9c44-2b8e61d0a7f3");
     const int row = addRecord(picture, false);
     struct Case {
         const char* name;
         QString target;
         const std::vector<copyRecord_Memory>* table;
-        size_t records;
         qint32 x2;
+        qint32 y2;
+        QString second; // the text of the second record; none when empty
+        QString guidBack;
     };
     const Case cases[] = {
-        { "buffer A", programSettings().copyBufferAFileName, &copyRecordTables().bufferA, 2, 12345 },
-        { "buffer B", programSettings().duplicateFileName, &copyRecordTables().bufferB, 1, 0 },
-        { "undo list", programSettings().undoFileName, &copyRecordTables().undoList, 1, 0 },
+        { "buffer A", programSettings().copyBufferAFileName, &copyRecordTables().bufferA, 12345, 0,
+            QStringLiteral("/projects/p1/Bitmap\\motor.jpg"), QString() },
+        { "buffer B", programSettings().duplicateFileName, &copyRecordTables().bufferB, 0, 0, QString(),
+            QString() },
+        { "undo list", programSettings().undoFileName, &copyRecordTables().undoList, 0, 12346, picture.guid,
+            picture.guid },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         copyRecordTables() = {};
         copy_pageText_bitmap(c.target, row, 0, 0, 0);
-        ASSERT_EQ(c.table->size(), c.records);
+        const size_t records = c.second.isEmpty() ? 1 : 2;
+        ASSERT_EQ(c.table->size(), records);
         EXPECT_EQ(c.table->front().typ, 11);
         EXPECT_EQ(c.table->front().x2, c.x2);
+        EXPECT_EQ(c.table->front().y2, c.y2);
         EXPECT_EQ(c.table->front().text, QStringLiteral("motor.jpg"));
-        if (c.records == 2) {
-            EXPECT_EQ(c.table->back().text, QStringLiteral("/projects/p1/Bitmap\\motor.jpg"));
-        }
+        EXPECT_EQ(c.table->back().text, records == 2 ? c.second : QStringLiteral("motor.jpg"));
         pageText back;
         CopyRunSource source { *c.table, 0, 0, 0, 0 };
         ASSERT_TRUE(read_pageText_bitmap(source, back));
-        EXPECT_EQ(source.index, c.records);
+        EXPECT_EQ(source.index, records);
         EXPECT_EQ(back.text[0], QStringLiteral("motor.jpg"));
+        EXPECT_EQ(back.guid, c.guidBack);
     }
 }
 
