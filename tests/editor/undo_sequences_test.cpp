@@ -6,8 +6,12 @@
 // that one re-created in another free row counts as the same. Sequences are seeded; a failure
 // names the seed, the edits and the first field that differs.
 #include "analysis/circuit_page_analysis.h"
+#include "editor/black_box_connection_model.h"
 #include "editor/buffer_commands.h"
 #include "editor/click_state_machine.h"
+#include "editor/edit_cable_model.h"
+#include "editor/edit_crossref_model.h"
+#include "editor/edit_symbol_model.h"
 #include "editor/editor_commands.h"
 #include "editor/graphic_object_edit.h"
 #include "editor/object_dialog_view.h"
@@ -19,6 +23,7 @@
 #include "editor/text_properties.h"
 #include "editor/tool_setters.h"
 #include "editor/undo_steps.h"
+#include "editor/wire_edit_spec_model.h"
 #include "formats/library/symbib_slot.h"
 #include "make_example/example_project.h"
 #include "model/circuit_analysis_service.h"
@@ -43,7 +48,10 @@
 #include "symbol_dialog_fixture.h"
 
 #include <QImage>
+#include <QtGlobal>
 #include <gtest/gtest.h>
+#include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -146,6 +154,50 @@ bool isTurnable(int typ)
         || (typ >= 80 && typ <= 83);
 }
 
+// What the program keeps between one edit and the next besides the document: the copy buffers
+// and the undo list, the tool state, the dialogs' models (which keep the last values shown) and
+// the settings. A sequence starts from these as the opened project left them, so that nothing
+// of the sequence before it (a copy buffer a paste would take, a dialog's last entries) reaches
+// it.
+struct ProgramSnapshot {
+    ProjectState document;
+    CopyRecordTables copyRecords;
+    UndoListOwner undoOwner;
+    EditorState editor;
+    RenderState render;
+    TeditSymbolModel symbolDialog;
+    TtextPropModel textDialog;
+    TeditBitmapModel pictureDialog;
+    TeditCrossRefModel crossRefDialog;
+    TeditCableModel cableDialog;
+    TblackBoxAnslutningModel blackBoxDialog;
+    TwireEditSpecModel wireDialog;
+    ProgramSettings settings;
+
+    static ProgramSnapshot take()
+    {
+        return { static_cast<const ProjectState&>(doc()), copyRecordTables(), undoListOwner(), editorState(),
+            renderState(), editSymbol(), textProp(), editBitmap(), editCrossRef(), editCable(),
+            blackBoxAnslutning(), wireEditSpec(), programSettings() };
+    }
+    void restore() const
+    {
+        static_cast<ProjectState&>(doc()) = document;
+        copyRecordTables() = copyRecords;
+        undoListOwner() = undoOwner;
+        editorState() = editor;
+        renderState() = render;
+        editSymbol() = symbolDialog;
+        textProp() = textDialog;
+        editBitmap() = pictureDialog;
+        editCrossRef() = crossRefDialog;
+        editCable() = cableDialog;
+        blackBoxAnslutning() = blackBoxDialog;
+        wireEditSpec() = wireDialog;
+        programSettings() = settings;
+    }
+};
+
 class UndoSequencesTest : public ::testing::Test
 {
 protected:
@@ -182,7 +234,9 @@ protected:
                     m_symbols.push_back(bib);
             }
         ASSERT_FALSE(m_symbols.empty());
-        m_start = static_cast<const ProjectState&>(doc());
+        editorState() = {};
+        reset_undoList();
+        m_start = ProgramSnapshot::take();
     }
 
     void TearDown() override
@@ -204,9 +258,7 @@ protected:
     // what failed.
     std::string runSequence(unsigned seed, int length)
     {
-        static_cast<ProjectState&>(doc()) = m_start;
-        editorState() = {};
-        reset_undoList();
+        m_start.restore();
         oppnaSidaIgen(true);
         m_random.seed(seed);
         m_log.clear();
@@ -214,6 +266,7 @@ protected:
         for (int k = 0; k < length; ++k)
             runEdit(Edit(pick(int(Edit::kCount))));
         const ProjectColumnStore after = doc().store;
+        m_edited = after;
         const auto failure = [&](const char* stage, const std::string& difference) {
             std::string out = "seed " + std::to_string(seed) + ": " + stage + ": " + difference + "\nedits:";
             for (const std::string& line : m_log)
@@ -233,6 +286,10 @@ protected:
             return failure("after undoing every redone step", d);
         return {};
     }
+
+    // The edits of the last sequence run and the store they left.
+    const std::vector<std::string>& edits() const { return m_log; }
+    const ProjectColumnStore& edited() const { return m_edited; }
 
 private:
     // Runs the command while the header says it can: the number of runs.
@@ -465,36 +522,128 @@ private:
     CircuitAnalysis* m_analysisBefore = nullptr;
     ObjectDialogView* m_objectDialogsBefore = nullptr;
     PropertyDialogView* m_propertyDialogsBefore = nullptr;
-    ProjectState m_start;
+    ProgramSnapshot m_start;
     std::vector<qint32> m_symbols;
     std::mt19937 m_random;
     std::vector<std::string> m_log;
+    ProjectColumnStore m_edited;
 };
 
 } // namespace
 
-TEST_F(UndoSequencesTest, UndoingEveryStepGivesTheStoreBackAndRedoingGivesTheEditsAgain)
+// Seeds `from` to `to`, each a sequence of `steps` edits.
+struct SequenceRange {
+    unsigned from;
+    unsigned to;
+    int steps;
+};
+
+void PrintTo(const SequenceRange& r, std::ostream* out)
 {
-    constexpr unsigned kSequences = 300;
-    constexpr int kLength = 6;
-    for (unsigned seed = 1; seed <= kSequences; ++seed) {
-        const std::string failure = runSequence(seed, kLength);
-        ASSERT_TRUE(failure.empty()) << failure;
-    }
+    *out << "seeds " << r.from << "-" << r.to << " of " << r.steps << " steps";
 }
+
+// A whole number from `text`, which holds nothing else; nullopt when it is none or too large.
+std::optional<unsigned> wholeNumber(const std::string& text)
+{
+    if (text.empty() || text.size() > 9 || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return unsigned(std::stoul(text));
+}
+
+// The sequences a run covers. QUELT_UNDO_SEEDS=FROM-TO and QUELT_UNDO_STEPS=N choose one range
+// (tools/undo_sweep.sh runs far more seeds than CI, in pieces over the processors); without
+// them, 1,000 sequences of 6 steps and 300 of 12. A value that is not such a range or count
+// gives an empty range, which the test reports.
+std::vector<SequenceRange> sequenceRanges()
+{
+    const std::string seeds = qEnvironmentVariable("QUELT_UNDO_SEEDS").toStdString();
+    const std::string steps = qEnvironmentVariable("QUELT_UNDO_STEPS").toStdString();
+    if (seeds.empty() && steps.empty())
+        return { { 1, 1000, 6 }, { 1, 300, 12 } };
+    SequenceRange range { 1, 300, 6 };
+    if (!seeds.empty()) {
+        const size_t dash = seeds.find('-');
+        const std::optional<unsigned> from = wholeNumber(seeds.substr(0, dash));
+        const std::optional<unsigned> to
+            = dash == std::string::npos ? from : wholeNumber(seeds.substr(dash + 1));
+        range.from = from && to && *from >= 1 ? *from : 1;
+        range.to = from && to && *from >= 1 ? *to : 0;
+    }
+    if (!steps.empty()) {
+        const std::optional<unsigned> n = wholeNumber(steps);
+        range.steps = n && *n >= 1 && *n <= 100 ? int(*n) : 0;
+    }
+    return { range };
+}
+
+class RandomUndoSequences : public UndoSequencesTest, public ::testing::WithParamInterface<SequenceRange>
+{
+};
+
+// Every sequence of the range runs, and each one that fails is reported with its edits and the
+// first difference, so that one run lists all the failing seeds.
+TEST_P(RandomUndoSequences, UndoingEveryStepGivesTheStoreBackAndRedoingGivesTheEditsAgain)
+{
+    const SequenceRange range = GetParam();
+    ASSERT_TRUE(range.from <= range.to && range.steps >= 1)
+        << "QUELT_UNDO_SEEDS must be FROM-TO (or one seed) and QUELT_UNDO_STEPS a count from 1 to 100";
+    std::vector<unsigned> failed;
+    for (unsigned seed = range.from; seed <= range.to; ++seed) {
+        const std::string failure = runSequence(seed, range.steps);
+        if (!failure.empty()) {
+            failed.push_back(seed);
+            ADD_FAILURE() << failure;
+        }
+    }
+    std::string seeds;
+    for (const unsigned seed : failed)
+        seeds += " " + std::to_string(seed);
+    EXPECT_TRUE(failed.empty()) << failed.size() << " of " << range.to - range.from + 1 << " sequences of "
+                                << range.steps << " steps failed:" << seeds;
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomUndoSequences, ::testing::ValuesIn(sequenceRanges()),
+    [](const ::testing::TestParamInfo<SequenceRange>& info) {
+        return std::to_string(info.param.from) + "To" + std::to_string(info.param.to) + "Of"
+            + std::to_string(info.param.steps) + "Steps";
+    });
 
 // Edits that once left the store different after undo or redo: a terminal turned with its
 // sides closed to its new connections, a duplicated symbol stored offline beside the one it
 // copies, a renamed main symbol whose undo cut its contacts' links, a black box given the
 // terminal number of the last terminal edited, a main symbol renamed away from a contact
-// that still linked to it, wire names on their wire that redo brought back offline, and a
-// window of symbols and wire names moved whose undo left a name out.
+// that still linked to it, wire names on their wire that redo brought back offline, a window
+// of symbols and wire names moved whose undo left a name out, and a picture duplicated whose
+// redo lost its GUID.
 TEST_F(UndoSequencesTest, EditsThatOnceDifferedAfterUndoOrRedo)
 {
     const std::pair<unsigned, int> sequences[]
-        = { { 13, 1 }, { 41, 1 }, { 43, 1 }, { 100, 1 }, { 173, 6 }, { 19, 6 }, { 258, 6 } };
+        = { { 13, 1 }, { 41, 1 }, { 43, 1 }, { 100, 1 }, { 173, 6 }, { 19, 6 }, { 258, 6 }, { 734, 6 } };
     for (const auto& [seed, length] : sequences) {
         const std::string failure = runSequence(seed, length);
         EXPECT_TRUE(failure.empty()) << failure;
+    }
+}
+
+// A sequence makes the same edits with the same result whatever sequences ran before it in the
+// same run: its paste takes nothing that an earlier sequence copied, its dialogs show nothing
+// that an earlier one entered.
+TEST_F(UndoSequencesTest, ASequenceDoesTheSameWhateverRanBeforeIt)
+{
+    struct Case {
+        unsigned before;
+        unsigned seed;
+    };
+    const Case cases[] = { { 644, 681 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("seed " + std::to_string(c.seed) + " after " + std::to_string(c.before));
+        runSequence(c.seed, 6);
+        const std::vector<std::string> alone = edits();
+        const ProjectColumnStore aloneStore = edited();
+        runSequence(c.before, 6);
+        runSequence(c.seed, 6);
+        EXPECT_EQ(edits(), alone);
+        EXPECT_EQ(firstDifference(aloneStore, edited()), "");
     }
 }
