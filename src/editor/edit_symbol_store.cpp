@@ -362,6 +362,13 @@ void setResults(TeditSymbolModel& d, qint32 row, qint32 inst, qint32 loc)
 
 } // namespace
 
+qint32 take_symbolUndoID()
+{
+    const qint32 undoId = get_pageSymbol_Memory(0).symbolUndoID;
+    raiseHeaderUndoId();
+    return undoId;
+}
+
 qint32 instRowOf(const QString& name)
 {
     if (name.isEmpty())

@@ -21,6 +21,9 @@ int kontrolleraFinnsInnan(const TeditSymbolModel& d, qint32 typNy, qint32 inst_R
     const QString& plintNr, const QString& symbolID, qint32 loc_Ref);
 // Trims the designation texts and the IO grid's terminal to description columns.
 void trim_edits(TeditSymbolModel& d);
+// The undo id of a new symbol that does not come through the dialog (a pasted one): the next
+// one the symbol table's counter gives, which it then counts on.
+qint32 take_symbolUndoID();
 
 // The installation or location row of a designation name, created when new; 0 for an empty name.
 qint32 instRowOf(const QString& name);

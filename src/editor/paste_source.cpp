@@ -483,7 +483,8 @@ int storeSymbol(copiedSymbol& c)
     s.IOStart = 0;
     s.gravyrID = {};
     s.guid = QUuid::createUuid().toString(QUuid::WithoutBraces);
-    s.symbolUndoID = 0;
+    // A new object with an identity of its own, which undo and redo give back.
+    s.symbolUndoID = take_symbolUndoID();
     // A designation in use elsewhere keeps the copy's designation but leaves it out of the
     // designation checks until the user gives it a free one.
     s.offline = designationTaken(c);

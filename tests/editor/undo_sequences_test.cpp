@@ -614,12 +614,13 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomUndoSequences, ::testing::ValuesIn(sequenc
 // copies, a renamed main symbol whose undo cut its contacts' links, a black box given the
 // terminal number of the last terminal edited, a main symbol renamed away from a contact
 // that still linked to it, wire names on their wire that redo brought back offline, a window
-// of symbols and wire names moved whose undo left a name out, and a picture duplicated whose
-// redo lost its GUID.
+// of symbols and wire names moved whose undo left a name out, a picture duplicated whose redo
+// lost its GUID, and a duplicated symbol that redo brought back as another object.
 TEST_F(UndoSequencesTest, EditsThatOnceDifferedAfterUndoOrRedo)
 {
     const std::pair<unsigned, int> sequences[]
-        = { { 13, 1 }, { 41, 1 }, { 43, 1 }, { 100, 1 }, { 173, 6 }, { 19, 6 }, { 258, 6 }, { 734, 6 } };
+        = { { 13, 1 }, { 41, 1 }, { 43, 1 }, { 100, 1 }, { 173, 6 }, { 19, 6 }, { 258, 6 }, { 734, 6 },
+              { 4184, 6 } };
     for (const auto& [seed, length] : sequences) {
         const std::string failure = runSequence(seed, length);
         EXPECT_TRUE(failure.empty()) << failure;
