@@ -113,6 +113,8 @@ public:
     bool undoRedo = false;
     std::array<QString, kSymbolEngravings> undoRedo_gravyr_guid;
     QString recreate_guid;
+    // Undo and redo: the row the symbol had, which it takes again while that row is free.
+    qint32 recreate_row = 0;
     qint32 loggNr = 0;
     qint32 undoTyp = 0;
     QString nuCopyUndoFilnamn;

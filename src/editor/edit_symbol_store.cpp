@@ -220,6 +220,17 @@ qint32 newUndoId(const TeditSymbolModel& d)
     return get_pageSymbol_Memory(0).symbolUndoID;
 }
 
+// The row of a new symbol: the row it had when undo or redo brings it back and that row is
+// free, so that the store is given back as it was; else the first free row, or a new one.
+int newSymbolRow(const TeditSymbolModel& d)
+{
+    const int had = d.recreate_row;
+    if (d.undoRedo && had > 0 && had < familyRowCount<pageSymbol_Memory>() && !get_pageSymbol_Memory(had).aktiv)
+        return had;
+    const int row = next_free_pageSymbol_Memory();
+    return row > 0 ? row : familyRowCount<pageSymbol_Memory>();
+}
+
 void raiseHeaderUndoId()
 {
     pageSymbol_Memory header = get_pageSymbol_Memory(0);
@@ -511,11 +522,8 @@ bool store_symbol(TeditSymbolModel& d, bool makeOffline)
     setPlacedFields(s, d, inst, loc, undoId);
     // 9. The row.
     int row = d.symbol_RefID;
-    if (!edit) {
-        row = next_free_pageSymbol_Memory();
-        if (row <= 0)
-            row = familyRowCount<pageSymbol_Memory>();
-    }
+    if (!edit)
+        row = newSymbolRow(d);
     // 10. DIP switches.
     if (counts.dip > 0)
         for (int i = 1; i < d.DIP_grid.rowCount() && i <= kSymbolDipSwitches; ++i)
@@ -693,11 +701,8 @@ bool store_blackBox(TeditSymbolModel& d)
     s.ioAnslutningar = 0;
     // 6.
     int row = d.symbol_RefID;
-    if (!edit) {
-        row = next_free_pageSymbol_Memory();
-        if (row <= 0)
-            row = familyRowCount<pageSymbol_Memory>();
-    }
+    if (!edit)
+        row = newSymbolRow(d);
     // 7.
     store_symbol_gravyr(d, s, edit, keptGravyr, row);
     s.plint120 = s.plint121 = s.plint122 = s.plint123 = false;

@@ -303,11 +303,40 @@ void mergeStoredSymbol(int row, pageSymbol_Memory merged)
     putRecord(row, merged);
 }
 
+// The stored row that a symbol's run names, as the symbol comes back from: the row as the walk
+// emptied it while it still holds that symbol, else an empty record, so that what the run does
+// not carry (a terminal's sides on any other kind, the analysis flags) is never taken from
+// another symbol that took the row meanwhile.
+pageSymbol_Memory emptiedSymbolRow(const copyRecord_Memory& entry)
+{
+    const int row = entry.undoFilID;
+    if (row <= 0 || row >= familyRowCount<pageSymbol_Memory>())
+        return {};
+    const pageSymbol_Memory s = getRecord<pageSymbol_Memory>(row);
+    const bool holdsIt = !s.aktiv && s.symbolUndoID == entry.symbolUndoID && s.typ == entry.typ;
+    return holdsIt ? s : pageSymbol_Memory {};
+}
+
+// The engraving placements of a symbol that came back in another row follow it there: those
+// that name its old row and carry its undo id (the old row may hold another symbol by now).
+void followSymbolToRow(int oldRow, int newRow, qint32 undoId)
+{
+    if (undoId <= 0)
+        return;
+    forEachActiveRow<pageGravyr>([&](int placementRow, const pageGravyr& g) {
+        if (g.symbol_Ref != oldRow || g.undoID != undoId)
+            return;
+        pageGravyr moved = g;
+        moved.symbol_Ref = newRow;
+        putRecord(placementRow, moved);
+    });
+}
+
 int recreateSymbol(std::size_t row)
 {
     const copyRecord_Memory entry = entryAt(row);
     copiedSymbol c;
-    c.symbol = getRecord<pageSymbol_Memory>(entry.undoFilID);
+    c.symbol = emptiedSymbolRow(entry);
     std::size_t end = 0;
     if (!readRunAt(row, c, read_pageSymbol, end))
         return 0;
@@ -331,6 +360,7 @@ int recreateSymbol(std::size_t row)
     else
         loadSymbolRun(d, c);
     d.offline_edit_symbol = true;
+    d.recreate_row = entry.undoFilID;
     trim_edits(d);
     if (!(c.symbol.typ == 10 ? store_blackBox(d) : store_symbol(d, c.symbol.offline)))
         return 0;
@@ -338,8 +368,10 @@ int recreateSymbol(std::size_t row)
     // What the store does not set (the page's analysis flags, the library revision, the
     // designation's number) is the run's.
     mergeStoredSymbol(newRow, c.symbol);
-    if (newRow > 0 && newRow != entry.undoFilID)
+    if (newRow > 0 && newRow != entry.undoFilID) {
         repoint_undoEntries(int(row), newRow);
+        followSymbolToRow(entry.undoFilID, newRow, c.symbol.symbolUndoID);
+    }
     return newRow;
 }
 
