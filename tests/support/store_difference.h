@@ -107,14 +107,25 @@ public:
         case StoreFamily::pageLogic:
             if (field == "symbol_Ref")
                 return logicOwner(value("group"));
+            // The partner of a connection graphic's end is a logic row, a cross reference's its
+            // partner cross reference; a symbol's rows (and a black-box connection) name the
+            // symbol they are linked to: a contact its main symbol and the other way round.
             if (field == "info_RefID" && value("group") == kConnectionEnds)
                 return StoreFamily::pageLogic;
+            if (field == "info_RefID" && value("info_RefID") > 0 && value("group") == kCrossReference)
+                return StoreFamily::crossRefSymbol;
+            if (field == "info_RefID" && value("info_RefID") > 0
+                && (value("group") == kBlackBoxConnection || value("group") <= kLastSymbolGroup))
+                return StoreFamily::pageSymbol_Memory;
             if (field == "connectionRef")
                 return value("typ") == 146 || value("typ") == 147 ? StoreFamily::pageText
                                                                   : StoreFamily::pageLogic;
             break;
         case StoreFamily::pageText:
-            if (field == "symbol_Ref")
+        case StoreFamily::symbolGravyrTyp_v2:
+        case StoreFamily::pageGravyr:
+            // The symbol a text or an engraving belongs to.
+            if (field == "symbol_Ref" && value("symbol_Ref") > 0)
                 return StoreFamily::pageSymbol_Memory;
             break;
         case StoreFamily::pageKabelPart:
@@ -137,6 +148,7 @@ private:
     // a cross reference's rows.
     static constexpr int kConnectionEnds = 99999;
     static constexpr int kBlackBoxConnection = 99995;
+    static constexpr int kLastSymbolGroup = 99989;
     static constexpr int kCrossReference = 99998;
 
     static StoreFamily logicOwner(int group)
