@@ -128,6 +128,12 @@ public:
             if (field == "symbol_Ref" && value("symbol_Ref") > 0)
                 return StoreFamily::pageSymbol_Memory;
             break;
+        case StoreFamily::pageWire:
+        case StoreFamily::pageWireSpec:
+            // The logic rows of the wire ends a wire name or specification stands between.
+            if (field == "logic_back" || field == "logic_forw")
+                return StoreFamily::pageLogic;
+            break;
         case StoreFamily::pageKabelPart:
             // The logic rows of the wire ends the part sits between.
             if (field == "value1" || field == "value2")
