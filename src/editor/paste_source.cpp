@@ -27,6 +27,7 @@
 #include "model/language_texts.h"
 #include "model/list_service.h"
 #include "model/open_page.h"
+#include "model/open_page_writers.h"
 #include "model/program_settings.h"
 #include "model/progress_service.h"
 #include "model/project_document.h"
@@ -964,6 +965,8 @@ void place_paste_at_click(int x, int y, bool pagePaste)
             t.page_Ref = page;
             t.symbol_Ref = 0;
             t.guid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            // A new object with an identity of its own, not the one of the text it copies.
+            t.textUndoID = take_textUndoID();
             const int row = putIntoFreeRowOrAdd(t);
             if (run.typ == 6)
                 copy_pageText(undo, row, 0, 0, undoTyp_created);

@@ -127,6 +127,14 @@ int store_textRecord(int n, int row, qint32 undoID, bool allSlots)
     return filID;
 }
 
+qint32 take_textUndoID()
+{
+    pageText header = get_pageText(0);
+    header.textUndoID += 1;
+    put_pageText(0, header);
+    return header.textUndoID;
+}
+
 void clear_pageText_row(int row)
 {
     if (!isStoredRow(StoreFamily::pageText, row))

@@ -19,6 +19,9 @@ void clear_pageGrafik_row(int row);
 // written; otherwise the stored ones stay. The text object's slot 0 is then refreshed with the
 // text of the slot in use.
 int store_textRecord(int n, int row, qint32 undoID, bool allSlots);
+// The undo identity of a new text or picture stored by other means (a paste): the next one of
+// row 0's counter, which texts and pictures share and which it advances.
+qint32 take_textUndoID();
 // Overwrites a pageText row with the empty record. Row 0 (the header) and rows past the end
 // are left alone.
 void clear_pageText_row(int row);
