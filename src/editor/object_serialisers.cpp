@@ -982,6 +982,10 @@ void unpackHead(const SymbolHead& h, copiedSymbol& c)
 const Run<SymbolHead>& symbolHeadRun()
 {
     using R = SymbolHead;
+    // Whether the symbol stood offline, carried in undo entries only: undo and redo bring the
+    // symbol back as it stood, where a paste decides anew.
+    Field<R> offline = flag<R>(&C::y3_symbib, [](R& r, int) -> bool& { return r.s.offline; });
+    offline.onlyInto = CopyDestination::UndoList;
     static const Run<R> run { nullptr,
         {
             { .reset = true,
@@ -990,7 +994,7 @@ const Run<SymbolHead>& symbolHeadRun()
                     element<R>(&C::x1, From::X, symbolValue<&pageSymbol_Memory::x1>),
                     element<R>(&C::y1, From::Y, symbolValue<&pageSymbol_Memory::y1>),
                     field<R>(&C::x2, From::Value, &R::sequence), zero<R>(&C::y2), zero<R>(&C::x3_symbib),
-                    zero<R>(&C::y3_symbib),
+                    offline,
                     // A black box keeps its second corner where other symbols keep their library object.
                     element<R>(&C::objektNr, From::X, groupElement<0>, blackBoxHead),
                     element<R>(&C::specialInfo, From::Y, groupElement<1>, blackBoxHead),

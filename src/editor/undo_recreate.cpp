@@ -350,10 +350,10 @@ int recreateSymbol(std::size_t row)
     placeOnOpenPage(c.symbol);
     // Through the dialog's store, driven without a window: the symbol comes back with its logic
     // rows, editable texts, engravings, IO rows and components. The installation and location
-    // are found or created by name. The run does not carry whether the symbol was offline: one
-    // whose designation another symbol holds comes back offline with its designation, as it
-    // stood beside that symbol before (or as a paste stores it); a black box so refused is not
-    // created (the store's error 15 or 16).
+    // are found or created by name. A symbol that stood offline comes back offline; one whose
+    // designation another symbol holds comes back offline with its designation, as it stood
+    // beside that symbol before (or as a paste stores it); a black box so refused is not created
+    // (the store's error 15 or 16).
     TeditSymbolModel d;
     if (c.symbol.typ == 10)
         loadBlackBoxRun(d, c);
@@ -383,11 +383,16 @@ int recreateCablePart(std::size_t row)
 {
     const copyRecord_Memory entry = entryAt(row);
     copiedKabelPart c;
-    c.part = getRecord<pageKabelPart>(entry.undoFilID);
+    const pageKabelPart stored = getRecord<pageKabelPart>(entry.undoFilID);
+    c.part = stored;
     c.cable = getRecord<daraCable>(c.part.cable_Ref);
     std::size_t end = 0;
     if (!readRunAt(row, c, read_pageKabelPart, end))
         return 0;
+    // The run does not carry whether the part was offline: its emptied row tells while it still
+    // holds this part, a row that another part took meanwhile says nothing of it.
+    if (stored.aktiv || stored.symbolUndoID != entry.symbolUndoID)
+        c.part.offline = false;
     placeOnOpenPage(c.part);
     int newRow = 0;
     if (c.cable.kabel_bibID < 1 || c.cable.kabel_bibID_ID < 1 || c.part.core < 1) {

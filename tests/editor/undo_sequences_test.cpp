@@ -617,12 +617,15 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomUndoSequences, ::testing::ValuesIn(sequenc
 // of symbols and wire names moved whose undo left a name out, a picture duplicated whose redo
 // lost its GUID, a duplicated symbol that redo brought back as another object, a symbol brought
 // back with the terminal sides of the terminal that had taken its row, and symbols of a window
-// brought back in each other's rows, one engraving placement naming another symbol.
+// brought back in each other's rows, one engraving placement naming another symbol, a
+// duplicated text that shared its undo id with the text it copies, a cable part brought back
+// offline as the part pasted into its row had stood, and an offline terminal brought back
+// online, which sent the terminal renamed back to its designation offline.
 TEST_F(UndoSequencesTest, EditsThatOnceDifferedAfterUndoOrRedo)
 {
     const std::pair<unsigned, int> sequences[]
         = { { 13, 1 }, { 41, 1 }, { 43, 1 }, { 100, 1 }, { 173, 6 }, { 19, 6 }, { 258, 6 }, { 734, 6 },
-              { 4184, 6 }, { 1245, 6 }, { 1723, 6 } };
+              { 4184, 6 }, { 1245, 6 }, { 1723, 6 }, { 3614, 12 }, { 7740, 6 }, { 17140, 6 } };
     for (const auto& [seed, length] : sequences) {
         const std::string failure = runSequence(seed, length);
         EXPECT_TRUE(failure.empty()) << failure;
