@@ -372,15 +372,17 @@ void delete_kabelPart(int row)
 namespace
 {
 
-// Unlinks the logic rows whose `link` points at row `row` of a wire label's family.
-void unlinkWireLabel(int row, qint32 pageLogic::*link, qint32 pageLogic::*linkGroup)
+// Unlinks the logic rows that point at row `row` of a wire label's family: those of its own
+// page through `link`, those of other pages that its potential reaches through `subPageLink`.
+void unlinkWireLabel(int row, qint32 pageLogic::*link, qint32 pageLogic::*subPageLink)
 {
     forEachActiveRow<pageLogic>([&](int logicRow, const pageLogic& l) {
-        if (l.*link != row)
+        if (l.*link != row && l.*subPageLink != row)
             return;
         pageLogic unlinked = l;
-        unlinked.*link = 0;
-        unlinked.*linkGroup = 0;
+        if (l.*link == row)
+            unlinked.*link = 0;
+        unlinked.*subPageLink = 0;
         put_pageLogic(logicRow, unlinked);
     });
 }
