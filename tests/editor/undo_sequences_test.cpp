@@ -234,6 +234,9 @@ protected:
                     m_symbols.push_back(bib);
             }
         ASSERT_FALSE(m_symbols.empty());
+        // Empty copy buffers, whatever an earlier test copied: a paste takes only what the
+        // sequence itself copied.
+        copyRecordTables() = CopyRecordTables();
         editorState() = {};
         reset_undoList();
         m_start = ProgramSnapshot::take();
