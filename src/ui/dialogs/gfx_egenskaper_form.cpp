@@ -9,6 +9,7 @@
 #include "ui/main_window_widget.h"
 #include "ui/number_edit.h"
 #include "ui/shell/open_document_ui.h"
+#include "ui/shell/ui_language.h"
 #include "ui/ui_text_table.h"
 
 #include <QComboBox>
@@ -72,6 +73,8 @@ TgfxEgenskaper::TgfxEgenskaper(QWidget* parent)
     infoValue->setObjectName(QStringLiteral("infoValue"));
     grid->addWidget(d0, 4, 0);
     grid->addWidget(infoValue, 4, 1);
+    // The point rows' labels follow the chosen kind; the language pass names them again.
+    uiTexts().other([this](const UiTexts& t) { showRowLabels(t); });
     grid->addWidget(uiTexts().label(kLineTypeLabel, this), 5, 0);
     lt_combo = new QComboBox(this);
     lt_combo->setObjectName(QStringLiteral("lt_combo"));
@@ -105,16 +108,24 @@ std::array<double, 6> TgfxEgenskaper::points() const
     return p;
 }
 
+void TgfxEgenskaper::showRowLabels(const UiTexts& t)
+{
+    const TgfxEgenskaperModel::Rows r = TgfxEgenskaperModel::rows_for(selectedType());
+    const int label[] = { r.firstX, r.firstY, r.secondX, r.secondY, r.thirdX, r.thirdY };
+    for (int n = 0; n < 6; ++n)
+        labels[size_t(n)]->setText(label[n] > 0 ? t(label[n]) : QString());
+    d0->setText(r.computed > 0 ? t(r.computed) : QString());
+}
+
 void TgfxEgenskaper::typ_CBChange()
 {
     const TgfxEgenskaperModel::Rows r = TgfxEgenskaperModel::rows_for(selectedType());
     const int label[] = { r.firstX, r.firstY, r.secondX, r.secondY, r.thirdX, r.thirdY };
+    showRowLabels(current_ui_texts());
     for (int n = 0; n < 6; ++n) {
-        labels[size_t(n)]->setText(label[n] > 0 ? text(label[n]) : QString());
         labels[size_t(n)]->setVisible(label[n] > 0);
         edits[size_t(n)]->setVisible(label[n] > 0);
     }
-    d0->setText(r.computed > 0 ? text(r.computed) : QString());
     d0->setVisible(r.computed > 0);
     infoValue->setVisible(r.computed > 0);
     lt_combo->setEnabled(r.lineType);

@@ -6,6 +6,8 @@
 
 #include <array>
 
+struct UiTexts;
+
 class QComboBox;
 class NumberEdit;
 class QGridLayout;
@@ -33,6 +35,8 @@ public:
     int showModel(TgfxEgenskaperModel& model);
     void okClick() override;
     void typ_CBChange();
+    // The labels of the point rows and of the computed value for the chosen kind, in texts `t`.
+    void showRowLabels(const UiTexts& t);
     void editChange();
     void DIP_comboChange();
 
