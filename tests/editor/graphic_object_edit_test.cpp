@@ -117,7 +117,10 @@ TEST_F(GraphicObjectEditTest, TheSymbolEditorOffersTheSymbolsDipSwitches)
     EXPECT_TRUE(dialog.shown.dipItems.empty());
     EXPECT_EQ(dialog.shown.utseende, 1);
     EXPECT_EQ(dialog.shown.res_line_type, 3) << "library line types are numbered from 100";
-    // The library's line types are offered, not the project's.
+    // The library's line types are offered, not the project's. The slot starts without named
+    // line types, whatever library an earlier test opened.
+    for (symbibLineType& type : symbibSlot(1).symbib_lineTypes)
+        type.name.clear();
     doc().projectSetting.line_name[2] = QStringLiteral("project line");
     symbibSlot(1).symbib_lineTypes[3].name = QStringLiteral("dashed");
     edit_graphicObject(m_entry);
