@@ -1,8 +1,15 @@
 // Shared main of every test program: an application object on the offscreen platform (a
 // QApplication for the user-interface tests, a QGuiApplication for the layers below, which do
 // not link Qt Widgets), and QUELT_TEST_DATA naming the build's program folder (the language files
-// and the shipped settings file).
+// and the shipped settings file). The home, configuration, cache and runtime folders lie in a
+// temporary folder of the test process, so that nothing a test (or Qt, or a tool it starts)
+// writes there outlives the run or meets what another run left.
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <optional>
 
 #ifdef QUELT_TEST_WIDGETS
 #include "model/copy_buffer_a.h"
@@ -67,6 +74,26 @@ using TestApplication = QGuiApplication;
 
 int main(int argc, char** argv)
 {
+    // A test program that runs itself again (a child killed mid-save, say) keeps its parent's.
+    std::optional<QTemporaryDir> home;
+    if (!qEnvironmentVariableIsSet("QUELT_TEST_HOME")) {
+        home.emplace(QDir::tempPath() + QStringLiteral("/quelt-test-home-XXXXXX"));
+        if (!home->isValid())
+            return 1;
+        qputenv("QUELT_TEST_HOME", QFile::encodeName(home->path()));
+        const auto homeFolder = [&](const char* variable, const char* folder) {
+            const QString path = home->filePath(QString::fromLatin1(folder));
+            QDir().mkpath(path);
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+            qputenv(variable, QFile::encodeName(path));
+        };
+        homeFolder("HOME", ".");
+        homeFolder("XDG_CONFIG_HOME", ".config");
+        homeFolder("XDG_CACHE_HOME", ".cache");
+        homeFolder("XDG_DATA_HOME", ".local/share");
+        homeFolder("XDG_STATE_HOME", ".local/state");
+        homeFolder("XDG_RUNTIME_DIR", "runtime");
+    }
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("QUELT_TEST_DATA"))

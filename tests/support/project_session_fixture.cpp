@@ -21,6 +21,8 @@ ProjectSessionFixture::ProjectSessionFixture()
     // The instance lock of this test process lies in its own folder, so that test programs
     // running side by side do not count as second instances of each other.
     if (!programInstanceLock().isHeld()) {
+        m_hadRuntimeFolder = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+        m_runtimeFolder = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", m_dir.path().toLocal8Bit());
         programInstanceLock() = InstanceLock(InstanceLock::defaultPath());
         programInstanceLock().anotherInstanceRunning();
@@ -47,8 +49,14 @@ ProjectSessionFixture::~ProjectSessionFixture()
 {
     close_document();
     setInstallationIdentityFile(QString());
-    if (m_ownsInstanceLock)
+    if (m_ownsInstanceLock) {
         programInstanceLock().release(); // its folder goes with this fixture
+        // Later tests must not write into the removed folder (settings services recreate it).
+        if (m_hadRuntimeFolder)
+            qputenv("XDG_RUNTIME_DIR", m_runtimeFolder);
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+    }
 }
 
 QString ProjectSessionFixture::createProject(const QString& name)

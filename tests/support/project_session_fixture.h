@@ -41,4 +41,6 @@ private:
     QTemporaryDir m_dir;
     ScopedMessageWindows m_messages;
     bool m_ownsInstanceLock = false;
+    QByteArray m_runtimeFolder; // XDG_RUNTIME_DIR before this fixture pointed it into m_dir
+    bool m_hadRuntimeFolder = false;
 };
