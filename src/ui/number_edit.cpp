@@ -5,6 +5,29 @@
 #include <algorithm>
 #include <cmath>
 
+namespace
+{
+
+// `text` with "," and "." between `prefix` and `suffix` both written as the decimal separator
+// of `locale`; a unit text around the number keeps its own points.
+QString withDecimalSeparatorOf(const QLocale& locale, const QString& text, const QString& prefix,
+                               const QString& suffix)
+{
+    const QString point = locale.decimalPoint();
+    if (point != u"." && point != u",")
+        return text;
+    const qsizetype start = text.startsWith(prefix) ? prefix.size() : 0;
+    const qsizetype end = text.size() - start >= suffix.size() && text.endsWith(suffix)
+        ? text.size() - suffix.size()
+        : text.size();
+    QString number = text.mid(start, end - start);
+    number.replace(u'.', point);
+    number.replace(u',', point);
+    return text.left(start) + number + text.mid(end);
+}
+
+} // namespace
+
 NumberEdit::NumberEdit(QWidget* parent)
     : QDoubleSpinBox(parent)
 {
@@ -39,5 +62,11 @@ double NumberEdit::valueFromText(const QString& text) const
     const QString shown = textFromValue(current);
     if (text == shown || text == prefix() + shown + suffix())
         return current;
-    return QDoubleSpinBox::valueFromText(text);
+    return QDoubleSpinBox::valueFromText(withDecimalSeparatorOf(locale(), text, prefix(), suffix()));
+}
+
+QValidator::State NumberEdit::validate(QString& text, int& pos) const
+{
+    text = withDecimalSeparatorOf(locale(), text, prefix(), suffix());
+    return QDoubleSpinBox::validate(text, pos);
 }

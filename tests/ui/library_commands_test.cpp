@@ -19,6 +19,7 @@
 #include "render/transforms.h"
 #include "session/symbib_library_edit.h"
 #include "support/print_project.h"
+#include "support/shown_numbers.h"
 #include "support/symbol_editor_fixture.h"
 #include "ui/library/drawing_head_form.h"
 #include "ui/library/library_commands.h"
@@ -43,6 +44,7 @@
 #include <QMenu>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -173,6 +175,28 @@ TEST_F(LibraryCommands, ANewSymbolIsCreatedFromThePropertiesDialogOpenedAndStore
         symbib_store_symbol_command();
         EXPECT_TRUE(messages.errors.isEmpty()) << messages.errors.first();
     }
+    destroySymbolPropertiesForm();
+}
+
+// The drawing area's width typed with a comma, as a user whose separator is a comma does, on a
+// desktop whose separator is a point: the symbol is 50.5 mm wide, not 505 mm.
+TEST_F(LibraryCommands, ANewSymbolsWidthTypedWithACommaIsReadAsADecimal)
+{
+    const ScopedDesktopLocale desktop(QLocale::c());
+    const int before = symbibSlot(1).entryCount();
+    symbolEditor() = {};
+    ScopedModalHandler answer([&](QDialog& dialog) {
+        auto& form = dynamic_cast<Tsymbib_symbol&>(dialog);
+        form.nameEdit()->setText(QStringLiteral("SPOLE"));
+        form.xSizeEdit()->selectAll();
+        QTest::keyClicks(form.xSizeEdit(), QStringLiteral("50,5"));
+        form.okClick();
+        return form.result();
+    });
+    symbib_new_symbol_command();
+
+    ASSERT_EQ(symbibSlot(1).entryCount(), before + 1);
+    EXPECT_EQ(symbib_get_symbolBib(1, before).edit_XSize, 505000);
     destroySymbolPropertiesForm();
 }
 

@@ -88,3 +88,50 @@ TEST(NumberEdit, TheShownDecimalsLeaveRangeAndStepAlone)
     edit.stepBy(1);
     EXPECT_DOUBLE_EQ(edit.value(), 1.2);
 }
+
+// A comma and a point both end the whole part of what is typed or pasted, whichever the
+// desktop's separator is: neither is ever read as a digit group, which made "50,5" on a
+// desktop with a point, or "50.5" on one with a comma, read as 505.
+TEST(NumberEdit, ACommaAndAPointAreBothTheDecimalSeparator)
+{
+    struct Case {
+        const char* name;
+        QLocale locale;
+        const char* typed;
+        double value;
+    };
+    const Case cases[] = {
+        { "a comma where the separator is a point", QLocale::c(), "50,5", 50.5 },
+        { "a point where the separator is a point", QLocale::c(), "50.5", 50.5 },
+        { "a point where the separator is a comma", QLocale(QLocale::Swedish, QLocale::Sweden), "50.5", 50.5 },
+        { "a comma where the separator is a comma", QLocale(QLocale::German, QLocale::Germany), "50,5", 50.5 },
+        { "a point in a German edit", QLocale(QLocale::German, QLocale::Germany), "1.25", 1.25 },
+        { "a whole number", QLocale::c(), "1200", 1200 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        NumberEdit edit;
+        edit.setLocale(c.locale);
+        edit.setSuffix(QStringLiteral(" mm"));
+        setUp(edit, 2.5, -1);
+        edit.selectAll();
+        QTest::keyClicks(&edit, QString::fromLatin1(c.typed));
+        QTest::keyClick(&edit, Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(edit.value(), c.value);
+        EXPECT_TRUE(edit.text().startsWith(c.locale.toString(c.value, 'f', 4))) << edit.text().toStdString();
+    }
+}
+
+// A unit text after the number keeps its own points.
+TEST(NumberEdit, TheUnitTextKeepsItsPoints)
+{
+    NumberEdit edit;
+    edit.setLocale(QLocale::c());
+    edit.setSuffix(QStringLiteral(" in."));
+    setUp(edit, 2.5, -1);
+    edit.selectAll();
+    QTest::keyClicks(&edit, QStringLiteral("3,25"));
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(edit.value(), 3.25);
+    EXPECT_EQ(edit.text(), QStringLiteral("3.2500 in."));
+}

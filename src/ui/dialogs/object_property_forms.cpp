@@ -16,6 +16,7 @@
 #include "ui/first_use_form.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/main_window_widget.h"
+#include "ui/number_edit.h"
 #include "ui/projectsetup/designation_combos.h"
 #include "ui/shell/ui_language.h"
 #include "ui/translation_mark.h"
@@ -95,7 +96,7 @@ QComboBox* designationCombo(DesignationKind kind, QWidget* parent)
 
 QDoubleSpinBox* lengthEdit(QWidget* parent)
 {
-    auto* e = new QDoubleSpinBox(parent);
+    auto* e = new NumberEdit(parent);
     e->setDecimals(1);
     e->setRange(0, 99999999);
     return e;

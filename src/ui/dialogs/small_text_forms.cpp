@@ -8,6 +8,7 @@
 #include "render/status_panels.h"
 #include "ui/first_use_form.h"
 #include "ui/main_window_widget.h"
+#include "ui/number_edit.h"
 #include "ui/shell/ui_language.h"
 #include "ui/ui_text_table.h"
 
@@ -41,7 +42,7 @@ TkompSymbol::TkompSymbol(QWidget* parent)
     setObjectName(QStringLiteral("TkompSymbol"));
     auto* layout = new QVBoxLayout(this);
     auto* fields = new QFormLayout;
-    avstand = new QDoubleSpinBox(this);
+    avstand = new NumberEdit(this);
     avstand->setDecimals(4);
     avstand->setRange(0.1, 99999999);
     avstand->setValue(5);

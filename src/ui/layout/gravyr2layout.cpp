@@ -27,6 +27,7 @@
 #include "ui/library/preview_form.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/line_break_keys.h"
+#include "ui/number_edit.h"
 #include "ui/ui_text_table.h"
 
 #include <QDoubleSpinBox>
@@ -101,7 +102,7 @@ Tgravyr2layout::Tgravyr2layout(QWidget* parent)
     m_plate->setEditTriggers(QAbstractItemView::NoEditTriggers);
     uiTexts().headings(m_plate, 0, { 1409, 1411, 1412, 1413, 1403, 1407 });
     m_plate->setFixedHeight(m_plate->horizontalHeader()->sizeHint().height() + m_plate->rowHeight(0) + 4);
-    m_count = new QDoubleSpinBox(this);
+    m_count = new NumberEdit(this);
     m_count->setObjectName(QStringLiteral("gAntal"));
     m_count->setDecimals(0);
     m_count->setRange(1, 9999);

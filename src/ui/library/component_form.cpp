@@ -19,6 +19,7 @@
 #include "ui/library/library_commands.h"
 #include "ui/library/library_object_form.h"
 #include "ui/library/library_reference_field.h"
+#include "ui/number_edit.h"
 #include "ui/ui_text_table.h"
 
 #include <QComboBox>
@@ -130,7 +131,7 @@ TeditKomponent::TeditKomponent(QWidget* parent)
     auto* p2 = new QWidget(this);
     auto* f2 = new QFormLayout(p2);
     auto number = [this](const char* name, QLabel*& unit) {
-        auto* s = new QDoubleSpinBox(this);
+        auto* s = new NumberEdit(this);
         s->setObjectName(QString::fromLatin1(name));
         s->setDecimals(4);
         s->setRange(0, 21000);

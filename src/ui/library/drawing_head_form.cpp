@@ -12,6 +12,7 @@
 #include "ui/library/library_commands.h"
 #include "ui/library/library_kind_forms.h"
 #include "ui/library/library_object_form.h"
+#include "ui/number_edit.h"
 #include "ui/ui_text_table.h"
 
 #include <QCheckBox>
@@ -139,7 +140,7 @@ TritH_prop::TritH_prop(QWidget* parent)
                 forms[List]->addRow(box);
             forms[List]->addRow(m_list17);
         }
-        auto* edit = new QDoubleSpinBox(this);
+        auto* edit = new NumberEdit(this);
         edit->setObjectName(control);
         edit->setDecimals(v.length ? 4 : 0);
         edit->setRange(v.minimum, v.maximum);

@@ -19,6 +19,7 @@
 #include "ui/library/picture_form.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/modal_runner.h"
+#include "ui/number_edit.h"
 #include "ui/ui_text_table.h"
 
 #include <QCheckBox>
@@ -97,7 +98,7 @@ void LibraryObjectForm::addValueRow(int value, int labelText, double minimum, do
 
 void LibraryObjectForm::addValueRow(int value, QLabel* label, double minimum, double initial, QLabel* unit)
 {
-    auto* edit = new QDoubleSpinBox(this);
+    auto* edit = new NumberEdit(this);
     edit->setObjectName(QStringLiteral("value%1").arg(value));
     edit->setDecimals(4);
     edit->setRange(minimum, kLargestShownValue);

@@ -10,6 +10,7 @@
 #include "ui/library/library_object_form.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/modal_runner.h"
+#include "ui/number_edit.h"
 #include "ui/projectsetup/translation_languages.h"
 #include "ui/ui_text_table.h"
 
@@ -62,7 +63,7 @@ constexpr ReferenceRow kReferenceRows[] = {
 
 QDoubleSpinBox* lineValueEdit(QWidget* parent, const QString& name, double minimum)
 {
-    auto* edit = new QDoubleSpinBox(parent);
+    auto* edit = new NumberEdit(parent);
     edit->setObjectName(name);
     edit->setDecimals(4);
     edit->setRange(minimum, symBibProp_lineMaximum);

@@ -16,6 +16,7 @@
 #include "ui/first_use_form.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/library_object_form.h"
+#include "ui/number_edit.h"
 #include "ui/shell/project_commands.h"
 #include "ui/ui_text_table.h"
 
@@ -108,7 +109,7 @@ TeditSymbibBitmap::TeditSymbibBitmap(QWidget* parent)
     formatRow->addWidget(m_pageSize);
     form->addRow(uiTexts().label(1376, this), formatRow);
     auto size = [this](const char* name) {
-        auto* s = new QDoubleSpinBox(this);
+        auto* s = new NumberEdit(this);
         s->setObjectName(QString::fromLatin1(name));
         s->setDecimals(4);
         s->setRange(0.1, 99999999);

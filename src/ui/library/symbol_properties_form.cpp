@@ -10,6 +10,7 @@
 #include "ui/library/library_kind_forms.h"
 #include "ui/library/library_object_form.h"
 #include "ui/library/search_symbib_form.h"
+#include "ui/number_edit.h"
 #include "ui/ui_text_table.h"
 
 #include <QCheckBox>
@@ -46,7 +47,7 @@ QLineEdit* lineEdit(QWidget* parent, const char* name, int maxLength)
 
 QDoubleSpinBox* lengthEdit(QWidget* parent, const char* name, double minimum)
 {
-    auto* edit = new QDoubleSpinBox(parent);
+    auto* edit = new NumberEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setDecimals(4);
     edit->setRange(minimum, symbibSymbol_maxLength);

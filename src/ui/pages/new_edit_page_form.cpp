@@ -9,6 +9,7 @@
 #include "model/project_document.h"
 #include "model/text_helpers.h"
 #include "ui/main_window_widget.h"
+#include "ui/number_edit.h"
 #include "ui/pages/page_header_row.h"
 #include "ui/pages/page_number_row.h"
 #include "ui/projectsetup/designation_combos.h"
@@ -36,7 +37,7 @@ namespace
 
 QDoubleSpinBox* lengthEdit(QWidget* parent, const char* name, double minimum, double value)
 {
-    auto* edit = new QDoubleSpinBox(parent);
+    auto* edit = new NumberEdit(parent);
     edit->setObjectName(QString::fromLatin1(name));
     edit->setDecimals(4);
     edit->setRange(minimum, 210000.0);
@@ -61,7 +62,7 @@ TnewEditPage::TnewEditPage(QWidget* parent)
     form->addRow(uiTexts().label(1105, this), designation_sign_row(page, A2, "A2", location));
     form->addRow(uiTexts().label(1106, this), designation_sign_row(page, A4, "A4", func));
 
-    pageNumber = new QDoubleSpinBox(page);
+    pageNumber = new NumberEdit(page);
     pageNumber->setObjectName(QStringLiteral("pageNumber"));
     pageNumber->setDecimals(0);
     pageNumber->setRange(0, 99999999);
