@@ -13,6 +13,7 @@
 #include "ui/modal_runner.h"
 
 #include <QComboBox>
+#include <QFileDialog>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -105,4 +106,22 @@ TEST_F(ComponentImportForm, AFileWithCaptionsImportsItsMarkedRowsAndCloses)
     // Every row was stored: none is left for the next showing.
     for (int r = 1; r < componentImportGrid().rowCount(); ++r)
         EXPECT_FALSE(componentImportGrid().holdsData(r)) << r;
+}
+
+// The file choice offers each kind of file once, with its pattern written once.
+TEST_F(ComponentImportForm, TheFileChoiceNamesEachKindOfFileOnce)
+{
+    QStringList filters;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
+            filters = files->nameFilters();
+            return 0;
+        }
+        dialog.findChild<QPushButton*>(QStringLiteral("impSel"))->click();
+        return 0;
+    });
+    dBimport().run();
+    ASSERT_EQ(filters.size(), 2);
+    EXPECT_EQ(filters[0].count(QStringLiteral("(*.xls)")), 1) << filters[0].toStdString();
+    EXPECT_EQ(filters[1].count(QStringLiteral("(*.csv)")), 1) << filters[1].toStdString();
 }

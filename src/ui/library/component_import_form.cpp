@@ -214,11 +214,10 @@ void TdBimport::keyPressEvent(QKeyEvent* event)
 
 void TdBimport::chooseFile()
 {
-    const int L = language();
-    const QString filter = lang_get_text_params(17, L, QStringLiteral(".xls"), {}, {}, {})
-        + QStringLiteral(" (*.xls);;") + lang_get_text_params(18, L, QStringLiteral(".csv"), {}, {}, {})
-        + QStringLiteral(" (*.csv)");
-    QFileDialog dialog(this, lang_get_text(118, L), QString(), filter);
+    // The language texts already name their pattern: each kind is offered once, "Name (*.ext)".
+    const QString filter = file_dialog_filter(17, QStringLiteral(".xls")) + QStringLiteral(";;")
+        + file_dialog_filter(18, QStringLiteral(".csv"));
+    QFileDialog dialog(this, lang_get_text(118, language()), QString(), filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
     const QString name = run_file_dialog(dialog);
     if (!name.isEmpty())
