@@ -165,6 +165,28 @@ TEST_F(LibraryKindForms, ANameTypedInAnotherLanguageStandsInTheBaseLanguageToo)
     EXPECT_EQ(stored.texts[size_t(companyField::name)][0], QStringLiteral("Acme GmbH"));
 }
 
+// A new object's dialog opens with the cursor in its first field, so that what the user types
+// at once is the name and is not lost.
+TEST_F(LibraryKindForms, ANewObjectsDialogOpensWithTheCursorInItsFirstField)
+{
+    const std::pair<qint32, int> firstFields[]
+        = { { symbibTyp_company, companyField::name }, { symbibTyp_currency, currencyField::shortName } };
+    for (const auto& [typ, field] : firstFields) {
+        SCOPED_TRACE(typ);
+        QWidget* focused = nullptr;
+        QWidget* expected = nullptr;
+        ScopedModalHandler handler([&](QDialog& dialog) {
+            auto& form = static_cast<LibraryObjectForm&>(dialog);
+            focused = form.focusWidget();
+            expected = form.textWidget(field);
+            return 0;
+        });
+        symbibPop_addClick(symbib_object_kind(typ)->treeGroup);
+        ASSERT_NE(expected, nullptr);
+        EXPECT_EQ(focused, expected);
+    }
+}
+
 TEST_F(LibraryKindForms, EachKindShowsItsOwnNameInTheTitle)
 {
     // Every kind's name text is a different word: none shows another kind's name.

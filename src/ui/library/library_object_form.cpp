@@ -267,6 +267,9 @@ bool LibraryObjectForm::run(symbibObjectRecord& record, LibraryObjectMode mode)
     for (QLabel* label : m_lengthUnits)
         label->setText(unit);
     afterShow(record, mode);
+    // The cursor stands in the first field (the name, for most kinds), so that typing fills it.
+    if (QLayoutItem* first = m_form->itemAt(0, QFormLayout::FieldRole); first && first->widget())
+        first->widget()->setFocus();
     if (showCentred() != 1)
         return false;
     record = m_record;
