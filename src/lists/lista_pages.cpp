@@ -26,6 +26,7 @@
 #include "model/translation_slots.h"
 #include "platform/file_stamp.h"
 #include "platform/files.h"
+#include "render/list_page_extras.h"
 #include "render/output_modes.h"
 #include "render/page_open.h"
 #include "render/page_redraw.h"
@@ -520,6 +521,22 @@ void forget_lista73_snapshots()
     snapshotImage() = {};
 }
 
+namespace
+{
+
+// Appends a text of cell object `c` placed in `cell`, and keeps it to the cell when drawn: a long
+// description would otherwise run into the next page's cell. False when the page is full.
+bool appendCellText(const textRecord& c, const Lista73Cell& cell, const QString& text,
+    const ReferenceCell* ref, qint32 subSheet)
+{
+    if (!lista_append_placed_cell(c, cell.x, cell.y, cell.w, cell.h, text, ref, subSheet))
+        return false;
+    listPageExtras().textCells[doc().openPage.textNasta - 1] = QRect(cell.x, cell.y, cell.w, cell.h);
+    return true;
+}
+
+} // namespace
+
 bool fill_lista73_page(qint32 sheetIndex)
 {
     const pageSetting_Memory& p = doc().pageSetting;
@@ -556,15 +573,13 @@ bool fill_lista73_page(qint32 sheetIndex)
             if (c.typ == 7303 || c.typ == 7304 || c.typ == 7305) {
                 const ReferenceCell ref { c.typ == 7303 ? row.t7303 : text, 12, row.t7303filID, -1, -1, true,
                     row.t7303listaID };
-                if (!lista_append_placed_cell(
-                        c, cell.x, cell.y, cell.w, cell.h, ref.text, &ref, row.t7303listaID17))
+                if (!appendCellText(c, cell, ref.text, &ref, row.t7303listaID17))
                     return true;
                 text.clear();
             } else if (c.typ == 7399) {
                 text = c.Text[0];
             }
-            if (!text.isEmpty()
-                && !lista_append_placed_cell(c, cell.x, cell.y, cell.w, cell.h, text, nullptr, 0))
+            if (!text.isEmpty() && !appendCellText(c, cell, text, nullptr, 0))
                 return true;
         }
         ++inColumn;

@@ -1,9 +1,11 @@
 // The extra drawing of a generated list page: the lines and arcs of the miniatures that a table
-// of pages replays into its cells, drawn after the page's own objects and emptied when a page
-// opens.
+// of pages replays into its cells, drawn after the page's own objects, and the cells its texts
+// keep to; emptied when a page opens.
 #pragma once
 
+#include <QRect>
 #include <QtGlobal>
+#include <map>
 #include <vector>
 
 class DeviceOutput;
@@ -28,6 +30,9 @@ struct ListMiniature {
 
 struct ListPageExtras {
     std::vector<ListMiniature> miniatures;
+    // The cell (world units) each of the page's cell texts stands in, by text index: a line of
+    // such a text is drawn cut short with "…" where it would run out of its cell into the next.
+    std::map<int, QRect> textCells;
 };
 
 // The open list page's extras.

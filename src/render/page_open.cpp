@@ -739,5 +739,5 @@ bool oppnaKretsschema(bool log, bool withWireSpecs, bool syncWires)
 
 void clear_listPage_extras()
 {
-    listPageExtras().miniatures.clear();
+    listPageExtras() = {};
 }

@@ -412,7 +412,7 @@ bool drawTextsForOutput(DeviceOutput& out)
         const textRecord& t = page.e_txt[i];
         if (!t.Aktiv)
             continue;
-        const QString text = get_textObjekt_fieldText(i);
+        const QString text = page_textObjekt_shownText(i);
         // A text without a height or with no justification (the hidden texts of contact
         // images) is not drawn on the screen, so no output writes it either.
         if (text.isEmpty() || t.Size <= 0 || t.Just < 1 || t.Just > 9)

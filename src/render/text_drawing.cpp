@@ -6,13 +6,16 @@
 #include "render/font_metrics.h"
 #include "render/hit_test.h"
 #include "render/line_primitives.h"
+#include "render/list_page_extras.h"
 #include "render/output_modes.h"
 #include "render/page_view_services.h"
 #include "render/text_fields.h"
 #include "render/transforms.h"
 
 #include <QFontMetrics>
+#include <QStringList>
 #include <algorithm>
+#include <limits>
 
 namespace
 {
@@ -301,12 +304,80 @@ int textObjekt_height(int i)
     return t.typ == 5 ? round_half_even(t.Size * renderState().layoutScale) : t.Size;
 }
 
+namespace
+{
+
+// The room a line of text t has in `cell` (world units), from its insertion point to the edge of
+// the cell it runs towards, or to the nearer edge and as far again for a centred text; 0 when the
+// point lies outside the cell or the text is drawn at no turn.
+int roomInCell(const textRecord& t, const QRect& cell)
+{
+    const int rotation = textObjekt_rotation(t.Rot);
+    if (rotation < 0 || t.Just < 1 || t.Just > 9)
+        return 0;
+    const bool alongX = rotation == 0 || rotation == 180;
+    const qint64 at = alongX ? t.X1 : t.Y1;
+    const qint64 low = alongX ? cell.x() : cell.y();
+    const qint64 high = low + (alongX ? cell.width() : cell.height());
+    if (at < low || at > high)
+        return 0;
+    // Left-aligned lines run towards growing world values at 0 and 270 degrees.
+    const bool growing = rotation == 0 || rotation == 270;
+    const int column = (t.Just - 1) % 3;
+    const qint64 room = column == 1 ? 2 * std::min(at - low, high - at)
+        : (column == 0) == growing  ? high - at
+                                    : at - low;
+    return int(std::clamp<qint64>(room, 0, std::numeric_limits<int>::max()));
+}
+
+// `text` with every line wider than `room` at `height` on the current output cut short after
+// the most characters that fit with "…" behind them.
+QString fitLines(const QString& text, int height, int room)
+{
+    static const QString mark = QStringLiteral("\u2026");
+    QStringList lines = text.split(QChar(kTextLineBreak));
+    for (QString& line : lines) {
+        if (line.isEmpty() || textout_get_textWidth(height, line) <= room)
+            continue;
+        qsizetype fits = 0;
+        for (qsizetype low = 1, high = line.size() - 1; low <= high;) {
+            const qsizetype mid = (low + high) / 2;
+            if (textout_get_textWidth(height, line.left(mid) + mark) <= room) {
+                fits = mid;
+                low = mid + 1;
+            } else {
+                high = mid - 1;
+            }
+        }
+        // Never half a surrogate pair, nor blanks before the mark.
+        if (fits > 0 && line.at(fits - 1).isHighSurrogate())
+            --fits;
+        while (fits > 0 && line.at(fits - 1).isSpace())
+            --fits;
+        line = line.left(fits) + mark;
+    }
+    return lines.join(QChar(kTextLineBreak));
+}
+
+} // namespace
+
+QString page_textObjekt_shownText(int i)
+{
+    QString text = get_textObjekt_fieldText(i);
+    const std::map<int, QRect>& cells = listPageExtras().textCells;
+    if (const auto cell = cells.find(i); cell != cells.end() && !text.isEmpty()) {
+        if (const int room = roomInCell(doc().openPage.e_txt[i], cell->second); room > 0)
+            text = fitLines(text, textObjekt_height(i), room);
+    }
+    return text;
+}
+
 void draw_page_textObjekt(DeviceOutput& out, int i)
 {
     const textRecord& t = doc().openPage.e_txt[i];
     if (!t.Aktiv)
         return;
-    const QString text = get_textObjekt_fieldText(i);
+    const QString text = page_textObjekt_shownText(i);
     if (!text.isEmpty())
         textObjekt(out, t.X1, t.Y1, textObjekt_height(i), t.Rot, text, t.Just);
 }
@@ -322,7 +393,7 @@ QRect page_textObjekt_drawn_box(int i)
     const textRecord& t = doc().openPage.e_txt[i];
     if (!t.Aktiv)
         return {};
-    const QString text = get_textObjekt_fieldText(i);
+    const QString text = page_textObjekt_shownText(i);
     return text.isEmpty() ? QRect()
                           : textObjekt_drawn_box(t.X1, t.Y1, textObjekt_height(i), t.Rot, text, t.Just);
 }

@@ -42,8 +42,12 @@ bool textObjekt_klick(int x, int y, int height, int rotation, const QString& tex
 // Texts of the open page by index. The height a text is drawn with: free texts of a layout
 // page (kind 5) scale with the layout.
 int textObjekt_height(int i);
-// Draws text object i (its shown text, field codes resolved) on the current output; an
-// inactive entry or an empty text draws nothing.
+// Text object i's shown text on the current output: field codes resolved, and each line of a
+// text that stands in a cell of a table of pages cut short with "…" where it would run out of
+// the cell.
+QString page_textObjekt_shownText(int i);
+// Draws text object i (its shown text) on the current output; an inactive entry or an empty
+// text draws nothing.
 void draw_page_textObjekt(DeviceOutput& out, int i);
 // The line boxes of text object i's own text (what the hit tests measure).
 std::vector<QRect> page_textObjekt_line_boxes(int i);

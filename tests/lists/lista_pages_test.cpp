@@ -157,16 +157,21 @@ TEST_F(ListaPagesTest, ASheetShowsEachPageInItsCellAsAMiniatureWithItsNumber)
     EXPECT_TRUE(messages.errors.isEmpty());
     ASSERT_EQ(doc().pageSetting.ref_nuSida, m_toc);
 
-    // Four cells: three down the first column, the fourth at the top of the second.
+    // Four cells: three down the first column, the fourth at the top of the second; each number
+    // is drawn kept to its cell.
     const std::vector<ListMiniature>& miniatures = listPageExtras().miniatures;
     ASSERT_EQ(miniatures.size(), 4u);
     const OpenPageState& open = doc().openPage;
     QStringList numbers;
     QList<QPoint> corners;
+    const std::map<int, QRect>& textCells = listPageExtras().textCells;
     for (int i = open.textStart; i < open.textNasta; ++i) {
         if (open.e_txt[i].typ == 12) {
             numbers << open.e_txt[i].Text[0];
             corners << QPoint(open.e_txt[i].X1 - 10000, open.e_txt[i].Y1 - 20000);
+            // The number keeps to its cell when drawn.
+            EXPECT_EQ(
+                textCells.count(i) ? textCells.at(i) : QRect(), QRect(corners.back(), QSize(kCellW, kCellH)));
             EXPECT_EQ(open.e_txt[i].refSida,
                 m_pages.size() > size_t(numbers.size() - 1) && numbers.size() <= 3
                     ? m_pages[size_t(numbers.size() - 1)]

@@ -8,6 +8,7 @@
 #include "render/check_display.h"
 #include "render/device_output.h"
 #include "render/font_metrics.h"
+#include "render/list_page_extras.h"
 #include "render/output_modes.h"
 #include "render/screen_output.h"
 #include "render/text_drawing.h"
@@ -75,6 +76,7 @@ protected:
     void TearDown() override
     {
         renderState() = {};
+        listPageExtras() = {};
         doc().projectFolder.clear();
         clear_open_page_arrays();
     }
@@ -384,4 +386,48 @@ TEST_F(TextDrawingTest, ReferenceTextsGetTheBoxOfTheirDrawnPixels)
     refDisplay_update_rects();
     EXPECT_EQ(refDisplay_item_at(100, 100), -1);
     EXPECT_EQ(refDisplay_item_at(0, 0), -1);
+}
+
+// A text of a table of pages stays in its cell, for every justification and turn: a line that
+// would run out of the cell is cut short with "…", drawn and hit where it is drawn; a line that
+// fits is drawn whole, and a text standing outside its cell is left as it is.
+TEST_F(TextDrawingTest, TextsOfATableOfPagesKeepToTheirCells)
+{
+    const QString longLine = QStringLiteral("MMMMMMMMMMMMMMMMMMMMMMMM");
+    // Pixels 20 to 180 about the text at (100, 100), which runs 50 across in two lines.
+    const QRect cell(20000, 20000, 160000, 160000);
+    const QRect cellPixels(QPoint(19, 19), QPoint(181, 181)); // a pixel of rounding about it
+    const auto drawn = [](int i) {
+        QImage image = blankImage(200, 200);
+        ScreenOutput out(image, kGoldenInk);
+        draw_page_textObjekt(out, i);
+        return image;
+    };
+    for (int rotation : { 0, 90, 180, 270 }) {
+        for (int just = 1; just <= 9; ++just) {
+            SCOPED_TRACE(testing::Message() << "rotation " << rotation << " justification " << just);
+            clear_open_page_arrays();
+            listPageExtras() = {};
+            const int cut
+                = addText(7307, longLine + QChar(kTextLineBreak) + longLine, kX, kY, just, rotation);
+            const int whole = addText(7307, QStringLiteral("MM"), kX, kY, just, rotation);
+            const QRect wholeInk = inkBox(drawn(whole));
+            ASSERT_FALSE(cellPixels.contains(inkBox(drawn(cut)))) << "the long text runs out of the cell";
+            listPageExtras().textCells = { { cut, cell }, { whole, cell } };
+
+            const QRect ink = inkBox(drawn(cut));
+            ASSERT_FALSE(ink.isEmpty());
+            EXPECT_TRUE(cellPixels.contains(ink))
+                << "ink " << ink.left() << "," << ink.top() << " " << ink.right() << "," << ink.bottom();
+            EXPECT_TRUE(page_textObjekt_drawn_box(cut).contains(ink));
+            EXPECT_TRUE(cellPixels.contains(page_textObjekt_drawn_box(cut).adjusted(1, 1, -1, -1)));
+            EXPECT_EQ(inkBox(drawn(whole)), wholeInk);
+        }
+    }
+    // Standing outside its cell, the text is not cut.
+    clear_open_page_arrays();
+    const int outside = addText(7307, longLine, 10000, kY); // left of the cell
+    const QRect whole = inkBox(drawn(outside));
+    listPageExtras().textCells = { { outside, cell } };
+    EXPECT_EQ(inkBox(drawn(outside)), whole);
 }
