@@ -419,6 +419,12 @@ void TutskriftProgress::progress2_new_stepIt(qint32 nr)
     stepThrottled(ProgressBar::progress2, nr);
 }
 
+void TutskriftProgress::holdBars()
+{
+    if (!m_jobs.empty())
+        stepThrottled(ProgressBar::prep1, -value(ProgressBar::prep1));
+}
+
 TutskriftProgress& utskriftProgress()
 {
     // Lives until the process ends, like every form of the program.

@@ -101,6 +101,10 @@ public:
     void prep1_new_stepIt(qint32 nr);
     void progress1_new_stepIt(qint32 nr);
     void progress2_new_stepIt(qint32 nr);
+    // For long work inside one step of a running job: paints the window and lets events run at
+    // most every 300 ms, as the throttled steps do, with every bar where it is. Nothing while no
+    // job runs.
+    void holdBars();
 
     // Marks stage `stage` (1 to 6) of the running job as finished: a tick shows beside its
     // label while the job runs (a job nested in it shows none).

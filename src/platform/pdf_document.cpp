@@ -83,8 +83,9 @@ HPDF_STATUS appendToDocument(HPDF_Stream stream, const HPDF_BYTE* bytes, HPDF_UI
 struct DocumentFile {
     static constexpr qsizetype kPieceBytes = qsizetype(1) << 20;
 
-    explicit DocumentFile(const QString& path)
+    DocumentFile(const QString& path, const std::function<void()>& written)
         : file(path)
+        , written(written)
     {
         pending.reserve(kPieceBytes);
     }
@@ -92,10 +93,13 @@ struct DocumentFile {
     {
         ok = ok && file.append(pending.constData(), pending.size());
         pending.resize(0);
+        if (ok && written)
+            written();
         return ok;
     }
 
     FileReplacement file;
+    const std::function<void()>& written;
     QByteArray pending;
     bool ok = true;
 };
@@ -665,9 +669,9 @@ QByteArray PdfDocument::bytes()
     return d->writeDocument(appendToDocument, &result) ? result : QByteArray();
 }
 
-bool PdfDocument::save(const QString& path, int* error)
+bool PdfDocument::save(const QString& path, int* error, const std::function<void()>& written)
 {
-    DocumentFile target(path);
+    DocumentFile target(path, written);
     const bool made = target.file.open() && d->writeDocument(appendToDocumentFile, &target);
     if (made && target.flush() && target.file.finish() && target.file.commit())
         return true;

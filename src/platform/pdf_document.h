@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -88,7 +89,9 @@ public:
     // Writes the document to a temporary file beside `path` as it is made, and renames it over
     // `path`; on any failure `path` keeps what it held before and false is returned, with
     // `error` (when given) the system's reason (0: the document could not be made).
-    bool save(const QString& path, int* error = nullptr);
+    // `written` (when given) is called after each piece of the file is written: a megabyte or
+    // more, and the rest at the end.
+    bool save(const QString& path, int* error = nullptr, const std::function<void()>& written = {});
 
     // True when the library reported an error.
     bool failed() const;

@@ -63,11 +63,15 @@ ListPageExtras& listPageExtras()
     return extras;
 }
 
-void draw_list_miniatures(DeviceOutput& out)
+void draw_list_miniatures(DeviceOutput& out, const std::function<bool()>& afterMiniature)
 {
     for (const ListMiniature& miniature : listPageExtras().miniatures) {
-        const MiniatureMetrics metrics(miniature.scale);
-        for (const ListDrawObject& o : miniature.objects)
-            ritaObjekt(out, o.kind, o.x1, o.y1, o.x2, o.y2, o.x3, o.y3, o.style);
+        {
+            const MiniatureMetrics metrics(miniature.scale);
+            for (const ListDrawObject& o : miniature.objects)
+                ritaObjekt(out, o.kind, o.x1, o.y1, o.x2, o.y2, o.x3, o.y3, o.style);
+        }
+        if (afterMiniature && afterMiniature())
+            return;
     }
 }

@@ -5,6 +5,7 @@
 
 #include <QRect>
 #include <QtGlobal>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -40,5 +41,6 @@ ListPageExtras& listPageExtras();
 
 // Draws every miniature on `out` with the drawing metrics of the current redraw divided by the
 // miniature's scale; the metrics are put back after each miniature, so what is drawn after it
-// (the page's frame on the next redraw included) keeps its own sizes.
-void draw_list_miniatures(DeviceOutput& out);
+// (the page's frame on the next redraw included) keeps its own sizes. `afterMiniature` (when
+// given) is called after each miniature; true stops the drawing.
+void draw_list_miniatures(DeviceOutput& out, const std::function<bool()>& afterMiniature = {});

@@ -106,12 +106,15 @@ void draw_dimension_line(DeviceOutput& out, int kind, int x1, int y1, int x2, in
     draw_dimension_preview(out, tool, kind, x1, y1, x2, y2);
 }
 
+bool outputCancelledAfter(int amount);
+
 void draw_list_page_extras(DeviceOutput& out)
 {
     // The cell texts of a list page are texts of the page; the miniatures of a table of pages
-    // are drawn here, on that page only (a symbol opened in the editor after it shows none).
+    // are drawn here, on that page only (a symbol opened in the editor after it shows none). A
+    // sheet of miniatures takes long on every output: it steps like the page's objects.
     if (doc().pageSetting.nuSidaTyp == 73)
-        draw_list_miniatures(out);
+        draw_list_miniatures(out, [] { return outputCancelledAfter(1); });
 }
 
 // Connection graphics 32 to 52: their strokes about device point p.
@@ -277,14 +280,20 @@ void drawOrigin(ScreenOutput& out)
 
 // The DXF export and the one-sheet print step the progress window inside a page, let the
 // window's cancel button be pressed and stop the layer on cancel: `amount` is the step of the
-// entry just drawn. Other outputs, and a redraw outside a running job, never stop in a page.
+// entry just drawn. The printer and the PDF export keep their window painted and answering
+// inside a page (a list sheet of a large project takes long), but never stop in one; a redraw
+// outside a running job does neither.
 bool outputCancelledAfter(int amount)
 {
     const int mode = renderState().outputMode;
-    if (mode != outputMode_dxf && mode != outputMode_printerFit)
-        return false;
     TutskriftProgress& progress = utskriftProgress();
     if (progress.utskriftTyp == 0)
+        return false;
+    if (mode == outputMode_printer || mode == outputMode_pdf || mode == outputMode_pdfLayout) {
+        progress.holdBars();
+        return false;
+    }
+    if (mode != outputMode_dxf && mode != outputMode_printerFit)
         return false;
     progress.prep1_new_stepIt(amount);
     return progress.jobCancelled();

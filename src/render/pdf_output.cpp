@@ -223,13 +223,15 @@ void PdfOutput::addTextLink(int height, int rotation, const QString& text, long 
         *std::max_element(std::begin(ys), std::end(ys)), bookmarkName(pageRow, list, listId) });
 }
 
-int PdfOutput::finish()
+int PdfOutput::finish(const std::function<void()>& eachLink)
 {
     strokePending();
     int written = 0;
     for (const PendingLink& link : m_pendingLinks) {
         if (m_document.addLink(link.pageIndex, link.left, link.bottom, link.right, link.top, link.target))
             ++written;
+        if (eachLink)
+            eachLink();
     }
     m_pendingLinks.clear();
     return written;

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <functional>
 
 class PdfOutput : public DeviceOutput
 {
@@ -65,8 +66,8 @@ public:
         int justification, int pageRow, int list, int listId);
     // Strokes the open path and writes the kept links whose target page is part of the
     // export; a link to a page that is not would lead nowhere and is left out. Returns the
-    // number of links written.
-    int finish();
+    // number of links written. `eachLink` (when given) is called after each link.
+    int finish(const std::function<void()>& eachLink = {});
 
     // Outline entries to page `pageNo` (1-based), written only with outlines on and in the
     // output pass; addOutlineDown then nests what follows below the entry, outlineUp returns

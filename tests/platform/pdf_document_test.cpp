@@ -216,4 +216,26 @@ TEST(PdfDocumentTest, SavingALargeDocumentDoesNotHoldTheWholeFile)
     EXPECT_LT(peak - before, fileKilobytes / 2) << "file " << fileKilobytes << " kB";
 }
 
+// The writing of a large file tells its caller of each piece written (a megabyte or more, and
+// the rest at the end), so that a long save can keep a progress window alive.
+TEST(PdfDocumentTest, SavingTellsOfEachMegabyteWritten)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.pdf"));
+    // Noise does not compress: some 3 MB of picture.
+    QImage noise(1024, 1024, QImage::Format_RGB888);
+    std::mt19937 random(7);
+    for (int y = 0; y < noise.height(); ++y)
+        std::generate_n(noise.scanLine(y), noise.bytesPerLine(), [&random] { return uchar(random()); });
+    PdfDocument pdf;
+    pdf.addPage(842, 595);
+    pdf.drawImage(pdf.addImage(noise), 0, 0, 842, 595);
+    int told = 0;
+    ASSERT_TRUE(pdf.save(path, nullptr, [&told] { ++told; }));
+    const qint64 megabytes = QFileInfo(path).size() >> 20;
+    ASSERT_GE(megabytes, 2);
+    EXPECT_GE(told, 2);
+    EXPECT_LE(told, megabytes + 1);
+}
+
 } // namespace

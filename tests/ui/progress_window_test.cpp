@@ -241,6 +241,30 @@ TEST_F(ProgressWindowTest, ThrottledStepsLetEventsRunAtMostEvery300Ms)
     EXPECT_EQ(window().prep1->value() + window().progress[0]->value(), 6);
 }
 
+// Long work inside one step holds the bars: the window is painted and events run at most every
+// 300 ms, as for a throttled step, and no bar moves; while no job runs nothing happens.
+TEST_F(ProgressWindowTest, HeldBarsLetEventsRunAtMostEvery300MsAndStayWhereTheyAre)
+{
+    w().utskriftTyp = 2;
+    w().visaFormDirekt();
+    w().setMaximum(ProgressBar::prep1, 10);
+    w().setMaximum(ProgressBar::progress3, 10);
+    w().prep1_stepIt(-10);
+    w().progress3_stepIt(4);
+    const std::pair<qint64, bool> holds[]
+        = { { 1000, true }, { 1100, false }, { 1299, false }, { 1300, true } };
+    for (const auto& [at, ran] : holds) {
+        SCOPED_TRACE(at);
+        m_now = at;
+        EXPECT_EQ(eventsRanDuring([] { w().holdBars(); }), ran);
+        EXPECT_EQ(window().prep1->value(), 10);
+        EXPECT_EQ(window().progress[2]->value(), 4);
+    }
+    w().taBortForm();
+    m_now = 2000;
+    EXPECT_FALSE(eventsRanDuring([] { w().holdBars(); }));
+}
+
 // A job that steps its bar only now and then still shows its window when the delay has passed:
 // the first step after the delay shows it, even within 300 ms of the last repaint, and the
 // window then takes the bar's position.
@@ -254,7 +278,8 @@ TEST_F(ProgressWindowTest, TheFirstStepAfterTheDelayShowsTheWindow)
         bool shown;
     };
     // Shown 500 ms after visaForm (at 1000), though the step at 1400 repainted 100 ms before.
-    const Step steps[] = { { 1000, false }, { 1400, false }, { 1499, false }, { 1500, true }, { 1510, true } };
+    const Step steps[]
+        = { { 1000, false }, { 1400, false }, { 1499, false }, { 1500, true }, { 1510, true } };
     for (const Step& s : steps) {
         SCOPED_TRACE(s.at);
         m_now = s.at;

@@ -230,11 +230,14 @@ void PrintRun::endJob()
         m_painter.end();
     }
     if (m_pdf && !m_stopped) {
-        m_pdf->finish();
+        // The links of a large project and the writing of its file take long: the window keeps
+        // being painted and answering meanwhile.
+        const auto holdBars = [] { utskriftProgress().holdBars(); };
+        m_pdf->finish(holdBars);
         // The document replaces the file only once it is written whole; a file that cannot be
         // written is named with the reason, the previous one staying as it was.
         int error = 0;
-        if (m_count > 0 && !m_pdfDocument->save(m_options.pdfFileName, &error)) {
+        if (m_count > 0 && !m_pdfDocument->save(m_options.pdfFileName, &error, holdBars)) {
             m_stopped = true;
             utskriftProgress().pausForm();
             errorMsg().text1 = QDir::toNativeSeparators(m_options.pdfFileName);
