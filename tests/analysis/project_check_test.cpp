@@ -27,6 +27,7 @@
 #include <array>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <tuple>
 
 namespace
@@ -443,5 +444,90 @@ TEST(ProjectCheck, LayoutFindingsScaleOnlyByARecordedScale)
         EXPECT_EQ(logg_findings()[1].x, 1000) << scale;
     }
     checkLayoutScale() = -1;
+    logg_clear();
+}
+
+namespace
+{
+
+// A finding as the log shows it: its code, its page row, its point and its text.
+QString findingLine(const CheckFinding& f)
+{
+    return QStringLiteral("%1 p%2 (%3,%4) %5").arg(f.code).arg(f.page).arg(f.x).arg(f.y).arg(f.message);
+}
+
+// The number of every active wire name, with its type, by row.
+std::map<int, QString> wireNumbers()
+{
+    std::map<int, QString> numbers;
+    for (int row = 1; row < familyRowCount<pageWire>(); ++row)
+        if (const pageWire w = get_pageWire(row); w.aktiv)
+            numbers[row] = QStringLiteral("%1 %2").arg(w.wireNumber).arg(w.typ);
+    return numbers;
+}
+
+// Gives the first active wire name numbered `number` the number `to`, or moves it by `dx` off its
+// wire; false when there is no such name.
+bool damageWireName(const QString& number, const QString& to, qint32 dx = 0)
+{
+    for (int row = 1; row < familyRowCount<pageWire>(); ++row) {
+        pageWire w = get_pageWire(row);
+        if (!w.aktiv || w.wireNumber != number)
+            continue;
+        if (!to.isEmpty())
+            w.wireNumber = to;
+        w.x1 += dx;
+        putRecord(row, w, false);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+// The generated benchmark project, with wire numbers that clash across pages and on one page and
+// a name off its wire: the check gives these findings and leaves these names, whatever the speed
+// of its walks over the project.
+TEST(ProjectCheck, AGeneratedProjectWithClashingWireNumbersKeepsItsFindingsAndNames)
+{
+    ProjectSessionFixture fixture;
+    const QString folder = fixture.root() + QStringLiteral("/Bench8");
+    ASSERT_TRUE(write_bench_project(fixture.root(), folder, 8));
+    close_document();
+    symbib_reset_state();
+    CircuitAnalysis* before = installCircuitAnalysis(&circuitAnalysisService());
+    ASSERT_TRUE(open_projekt(folder + QLatin1Char('/'), QStringLiteral("Bench8"), false));
+    struct Damage {
+        const char* number;
+        const char* to;
+        qint32 dx;
+    };
+    const Damage damages[] = {
+        { "L3.1", "L2.1", 0 }, // the number of another page's name on another potential
+        { "4.02", "4.01", 0 }, // the number of another name of its page
+        { "5.03", "2.03", 0 }, { "6.01", "?6", 0 }, // a temporary number
+        { "L7.2", "", 800000 }, // off its wire
+    };
+    for (const Damage& d : damages)
+        ASSERT_TRUE(damageWireName(QString::fromLatin1(d.number), QString::fromLatin1(d.to), d.dx))
+            << d.number;
+    const std::map<int, QString> numbersBefore = wireNumbers();
+    kontrollera_projekt();
+    QStringList findings;
+    for (const CheckFinding& f : logg_findings())
+        findings << findingLine(f);
+    EXPECT_EQ(findings,
+        QStringList({ QStringLiteral("2110 p7 (2500000,600000) The wire number ?6 is temporary."),
+            QStringLiteral("2232 p8 (1600000,775000) The wire name L7.2 at 160, 77.5 lies on no wire.") }));
+    // The clashing names were numbered anew; every other name kept its number.
+    std::map<int, QString> renamed;
+    for (const auto& [row, number] : wireNumbers())
+        if (numbersBefore.at(row) != number)
+            renamed[row] = numbersBefore.at(row) + QStringLiteral(" -> ") + number;
+    const std::map<int, QString> expected = { { 15, QStringLiteral("L2.1 160 -> 01 160") },
+        { 26, QStringLiteral("4.01 160 -> 03 160") }, { 34, QStringLiteral("2.03 160 -> 02 160") } };
+    EXPECT_EQ(renamed, expected);
+    installCircuitAnalysis(before);
+    close_document();
     logg_clear();
 }
