@@ -350,12 +350,15 @@ void clear_logic_wire_links(bool names, bool specs)
     const auto owned = [](const std::vector<char>& own, qint32 row) {
         return row > 0 && size_t(row) < own.size() && own[size_t(row)];
     };
+    // The link columns are read first: most rows of the project hold no link to another page.
     for (int r = 1; r < logic.rowCount(); ++r) {
-        if (!logic.active(r))
+        const bool name = owned(ownNames, logic.wireRef_subPage(r));
+        const bool spec = owned(ownSpecs, logic.wireSpecRef_subPage(r));
+        if ((!name && !spec) || !logic.active(r))
             continue;
-        if (owned(ownNames, logic.wireRef_subPage(r)))
+        if (name)
             logic.setWireRef_subPage(r, 0);
-        if (owned(ownSpecs, logic.wireSpecRef_subPage(r)))
+        if (spec)
             logic.setWireSpecRef_subPage(r, 0);
     }
 }

@@ -62,25 +62,96 @@ QString newNumber(int row, const pageWire& w)
 // Every active, online name anywhere in the project designated `d`, in row order. The number
 // column is compared first: the names of a large project mostly differ in it, and those are
 // not read whole.
-template <class F> void forEachOnlineNameOf(const WireDesignation& d, F f)
+// The wire table's number column.
+const TextColumn& wireNumberColumn()
 {
     const columnTable& table = doc().store.table(StoreFamily::pageWire);
-    const TextColumn& numbers = table.texts(table.columnIndex("wireNumber"));
-    const QStringView wanted(d.number);
+    return table.texts(table.columnIndex("wireNumber"));
+}
+
+// Whether `number` is `wanted`. The length and the last character (where numbers of one series
+// differ) are compared first, the whole number only for the few that pass.
+bool sameNumber(QStringView number, QStringView wanted)
+{
     const qsizetype length = wanted.size();
-    const QChar last = length > 0 ? wanted.back() : QChar();
-    for (int row = 1; row < table.rowCount(); ++row) {
-        // The length and the last character (where numbers of one series differ) are compared
-        // here, the whole number only for the few that pass.
-        const QStringView number(numbers[size_t(row)]);
-        if (number.size() != length || (length > 0 && number.back() != last) || number != wanted
-            || !table.isActiveRecord(row))
+    return number.size() == length && (length == 0 || number.back() == wanted.back()) && number == wanted;
+}
+
+// Calls f(row, name) for each of `rows` (in row order) that is an active, online name designated
+// `d`.
+template <class Rows, class F> void forEachOnlineNameIn(const Rows& rows, const WireDesignation& d, F f)
+{
+    const columnTable& table = doc().store.table(StoreFamily::pageWire);
+    const TextColumn& numbers = wireNumberColumn();
+    for (const int row : rows) {
+        if (!sameNumber(numbers[size_t(row)], d.number) || !table.isActiveRecord(row))
             continue;
         pageWire w = get_pageWire(row);
         if (!w.offline && designationOf(w) == d)
             f(row, w);
     }
 }
+
+// The rows 1 to the wire table's end, as forEachOnlineNameIn walks them.
+struct AllWireRows {
+    struct Iterator {
+        int row;
+        int operator*() const { return row; }
+        Iterator& operator++()
+        {
+            ++row;
+            return *this;
+        }
+        bool operator!=(const Iterator& other) const { return row != other.row; }
+    };
+    Iterator begin() const { return { 1 }; }
+    Iterator end() const { return { std::max(doc().store.table(StoreFamily::pageWire).rowCount(), 1) }; }
+};
+
+// Every active, online name anywhere in the project designated `d`, in row order. The number
+// column is compared first: the names of a large project mostly differ in it, and those are
+// not read whole.
+template <class F> void forEachOnlineNameOf(const WireDesignation& d, F f)
+{
+    forEachOnlineNameIn(AllWireRows(), d, f);
+}
+
+// The rows of the project's wire names that carry one of a page's numbers, found in one walk over
+// the number column instead of one walk for each name of the page. The rows stand for the names
+// of a number only while no number has changed since the walk: the caller says when one did.
+class NamesByNumber
+{
+public:
+    explicit NamesByNumber(const std::vector<QString>& wanted)
+        : m_numbers(wanted)
+        , m_rows(wanted.size())
+    {
+        const TextColumn& numbers = wireNumberColumn();
+        const int rows = m_numbers.empty() ? 0 : int(numbers.size());
+        for (int row = 1; row < rows; ++row) {
+            const QStringView number(numbers[size_t(row)]);
+            for (size_t k = 0; k < m_numbers.size(); ++k)
+                if (sameNumber(number, m_numbers[k]))
+                    m_rows[k].push_back(row);
+        }
+    }
+    // Calls f(row, name) for every active, online name designated `d`, in row order.
+    template <class F> void forEachOnlineNameOf(const WireDesignation& d, F f) const
+    {
+        const auto known = std::find(m_numbers.begin(), m_numbers.end(), d.number);
+        if (m_numbersChanged || known == m_numbers.end())
+            ::forEachOnlineNameOf(d, f);
+        else
+            forEachOnlineNameIn(m_rows[size_t(known - m_numbers.begin())], d, f);
+    }
+    // A name's number changed: from now on every look-up walks the whole column again.
+    void numbersChanged() { m_numbersChanged = true; }
+
+private:
+    std::vector<QString> m_numbers; // each number once
+    std::vector<std::vector<int>> m_rows; // by number, the rows that carried it at the walk
+    bool m_numbersChanged = false;
+};
 
 } // namespace
 
@@ -189,13 +260,21 @@ void resolve_wireName_conflicts()
             potentialRows.emplace_back();
         }
     });
+    // The link column is read first: most rows of the project lead to no name of this page.
     for (int r = 1; r < logic.rowCount(); ++r) {
-        if (!logic.active(r) || logic.wireRef(r) <= 0)
-            continue;
         const qint32 name = logic.wireRef_subPage(r);
-        if (name > 0 && name < wireRows && slotOfName[size_t(name)] >= 0)
-            potentialRows[size_t(slotOfName[size_t(name)])].push_back(r);
+        if (name <= 0 || name >= wireRows || slotOfName[size_t(name)] < 0 || !logic.active(r)
+            || logic.wireRef(r) <= 0)
+            continue;
+        potentialRows[size_t(slotOfName[size_t(name)])].push_back(r);
     }
+    // The names elsewhere that carry a number of this page, found in one walk.
+    std::vector<QString> pageNumbers;
+    forEachOnOpenPage<pageWire>([&](int, pageWire& w) {
+        if (std::find(pageNumbers.begin(), pageNumbers.end(), w.wireNumber) == pageNumbers.end())
+            pageNumbers.push_back(w.wireNumber);
+    });
+    NamesByNumber named(pageNumbers);
     forEachOnOpenPage<pageWire>([&](int row, pageWire&) {
         const pageWire i = get_pageWire(row);
         if (i.offline || i.typ != 160)
@@ -203,7 +282,7 @@ void resolve_wireName_conflicts()
         // 1. The same designation on another page, on another potential: renumbered, all of
         // them with one new number.
         QString renumbered;
-        forEachOnlineNameOf(designationOf(i), [&](int other, pageWire& j) {
+        named.forEachOnlineNameOf(designationOf(i), [&](int other, pageWire& j) {
             if (j.page_Ref == openPage)
                 return;
             const bool onPotential = j.logic_back != 0
@@ -214,6 +293,7 @@ void resolve_wireName_conflicts()
                 renumbered = newNumber(other, j);
             j.wireNumber = renumbered;
             putRecord(other, j, false);
+            named.numbersChanged();
         });
         // 2. The names of other pages on this potential take this name's designation, unless
         // theirs is real and this one's temporary.
@@ -227,10 +307,12 @@ void resolve_wireName_conflicts()
             if (!decided && !w.wireNumber.isEmpty() && !i.wireNumber.isEmpty() && !isTemporary(w.wireNumber)
                 && isTemporary(i.wireNumber)) {
                 rename_wireNames_on_page(openPage, designationOf(i), designationOf(w));
+                named.numbersChanged();
                 return;
             }
             decided = true;
             rename_wireNames_on_page(w.page_Ref, designationOf(w), designationOf(i));
+            named.numbersChanged();
         }
     });
 }
