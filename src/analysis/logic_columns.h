@@ -5,6 +5,7 @@
 
 #include "model/column_store.h"
 
+#include <algorithm>
 #include <vector>
 
 class LogicColumns
@@ -36,6 +37,10 @@ public:
     void setWireRef_subPage(int row, qint32 v) { put(m_wireRefSubPage, row, v); }
     void setWireSpecRef(int row, qint32 v) { put(m_wireSpecRef, row, v); }
     void setWireSpecRef_subPage(int row, qint32 v) { put(m_wireSpecRefSubPage, row, v); }
+
+    // The link columns whole, for walks over every row (forEachNonZeroRow).
+    const std::vector<qint32>& wireRef_subPageColumn() const { return m_wireRefSubPage; }
+    const std::vector<qint32>& wireSpecRef_subPageColumn() const { return m_wireSpecRefSubPage; }
 
 private:
     qint32 at(const std::vector<qint32>& column, int row) const
@@ -78,4 +83,29 @@ void forEachOwnLogicRow(const LogicColumns& logic, int first, qint32 owner, qint
         if (!f(r))
             return;
     }
+}
+
+// Calls f(row) for every row from 1 whose value is not 0 in one of `columns` (of one table), in
+// row order. Every page the check opens walks the links of the whole project, which are mostly 0:
+// the rows are looked at in blocks, and a block of zeros is passed over at once. f may write the
+// row it is given.
+template <class F, class... Columns> void forEachNonZeroRow(F f, const Columns&... columns)
+{
+    constexpr std::size_t kBlock = 16;
+    const std::size_t rows = std::min({ columns.size()... });
+    const auto nonZero = [&](std::size_t row) { return ((columns[row] != 0) || ...); };
+    std::size_t row = 1;
+    for (; row + kBlock <= rows; row += kBlock) {
+        qint32 any = 0;
+        for (std::size_t k = 0; k < kBlock; ++k)
+            any |= (columns[row + k] | ...);
+        if (any == 0)
+            continue;
+        for (std::size_t k = 0; k < kBlock; ++k)
+            if (nonZero(row + k))
+                f(int(row + k));
+    }
+    for (; row < rows; ++row)
+        if (nonZero(row))
+            f(int(row));
 }

@@ -350,17 +350,17 @@ void clear_logic_wire_links(bool names, bool specs)
     const auto owned = [](const std::vector<char>& own, qint32 row) {
         return row > 0 && size_t(row) < own.size() && own[size_t(row)];
     };
-    // The link columns are read first: most rows of the project hold no link to another page.
-    for (int r = 1; r < logic.rowCount(); ++r) {
-        const bool name = owned(ownNames, logic.wireRef_subPage(r));
-        const bool spec = owned(ownSpecs, logic.wireSpecRef_subPage(r));
-        if ((!name && !spec) || !logic.active(r))
-            continue;
-        if (name)
-            logic.setWireRef_subPage(r, 0);
-        if (spec)
-            logic.setWireSpecRef_subPage(r, 0);
-    }
+    // Only the rows linked to a name or specification on another page are read whole.
+    forEachNonZeroRow(
+        [&](int r) {
+            if (!logic.active(r))
+                return;
+            if (owned(ownNames, logic.wireRef_subPage(r)))
+                logic.setWireRef_subPage(r, 0);
+            if (owned(ownSpecs, logic.wireSpecRef_subPage(r)))
+                logic.setWireSpecRef_subPage(r, 0);
+        },
+        logic.wireRef_subPageColumn(), logic.wireSpecRef_subPageColumn());
 }
 
 qint32 spread_wireRef_on_potential(qint32 start, qint32 ref, bool probeNames)

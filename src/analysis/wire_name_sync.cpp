@@ -260,14 +260,16 @@ void resolve_wireName_conflicts()
             potentialRows.emplace_back();
         }
     });
-    // The link column is read first: most rows of the project lead to no name of this page.
-    for (int r = 1; r < logic.rowCount(); ++r) {
-        const qint32 name = logic.wireRef_subPage(r);
-        if (name <= 0 || name >= wireRows || slotOfName[size_t(name)] < 0 || !logic.active(r)
-            || logic.wireRef(r) <= 0)
-            continue;
-        potentialRows[size_t(slotOfName[size_t(name)])].push_back(r);
-    }
+    // Only the rows linked to a name on another page are read whole.
+    forEachNonZeroRow(
+        [&](int r) {
+            const qint32 name = logic.wireRef_subPage(r);
+            if (name <= 0 || name >= wireRows || slotOfName[size_t(name)] < 0 || !logic.active(r)
+                || logic.wireRef(r) <= 0)
+                return;
+            potentialRows[size_t(slotOfName[size_t(name)])].push_back(r);
+        },
+        logic.wireRef_subPageColumn());
     // The names elsewhere that carry a number of this page, found in one walk.
     std::vector<QString> pageNumbers;
     forEachOnOpenPage<pageWire>([&](int, pageWire& w) {

@@ -13,10 +13,11 @@ template <class R, class F> void forEachOnOpenPage(F f)
     // The page column is read first, so that the rows of other pages are not read whole (a
     // large project holds most of its rows on other pages).
     const int pageColumn = table.columnIndex("page_Ref");
-    const std::vector<qint32>* pages
-        = pageColumn >= 0 && table.column(pageColumn).kind != ColumnKind::Text ? &table.ints(pageColumn) : nullptr;
+    const std::vector<qint32>* pages = pageColumn >= 0 && table.column(pageColumn).kind != ColumnKind::Text
+        ? &table.ints(pageColumn)
+        : nullptr;
     for (int row = 1; row < table.rowCount(); ++row) {
-        if (!table.isActiveRecord(row) || (pages && (*pages)[size_t(row)] != page))
+        if ((pages && (*pages)[size_t(row)] != page) || !table.isActiveRecord(row))
             continue;
         R r = getRecord<R>(row);
         if (r.page_Ref == page)
