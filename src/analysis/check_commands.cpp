@@ -2,6 +2,7 @@
 // findings shown in the check log window.
 #include "analysis/check_commands.h"
 
+#include "analysis/wire_number_index.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot.h"
 #include "formats/library_file_probes.h"
@@ -254,6 +255,8 @@ void check_pages(bool openPages)
 {
     const OpenPageReference open = currentOpenPage();
     const int rows = pageRowCount();
+    // Each page's analysis looks for its wire numbers on the other pages in one index.
+    const WireNumberIndexHeld wireNumbers;
     // How many drawing pages share each installation, location, function and number.
     std::map<PageKey, int> uses;
     for (int row = 1; row < rows; ++row) {

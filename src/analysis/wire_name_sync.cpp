@@ -4,6 +4,7 @@
 #include "analysis/wire_name_sync.h"
 
 #include "analysis/logic_columns.h"
+#include "analysis/wire_number_index.h"
 #include "model/designation_lookups.h"
 #include "model/open_page_rows.h"
 #include "model/question_service.h"
@@ -116,16 +117,25 @@ template <class F> void forEachOnlineNameOf(const WireDesignation& d, F f)
     forEachOnlineNameIn(AllWireRows(), d, f);
 }
 
-// The rows of the project's wire names that carry one of a page's numbers, found in one walk over
-// the number column instead of one walk for each name of the page. The rows stand for the names
-// of a number only while no number has changed since the walk: the caller says when one did.
+// The rows of the project's wire names that carry one of the open page's numbers: from the index a job
+// over many pages holds, else found in one walk over the number column instead of one walk for
+// each name of the page. The caller says when it changed a number: the index is then brought up
+// to date at the next look-up, and without one every look-up walks the whole column again.
 class NamesByNumber
 {
 public:
-    explicit NamesByNumber(const std::vector<QString>& wanted)
-        : m_numbers(wanted)
-        , m_rows(wanted.size())
+    NamesByNumber()
+        : m_index(heldWireNumberIndex())
     {
+        if (m_index) {
+            m_index->update();
+            return;
+        }
+        forEachOnOpenPage<pageWire>([&](int, pageWire& w) {
+            if (std::find(m_numbers.begin(), m_numbers.end(), w.wireNumber) == m_numbers.end())
+                m_numbers.push_back(w.wireNumber);
+        });
+        m_rows.resize(m_numbers.size());
         const TextColumn& numbers = wireNumberColumn();
         const int rows = m_numbers.empty() ? 0 : int(numbers.size());
         for (int row = 1; row < rows; ++row) {
@@ -136,19 +146,27 @@ public:
         }
     }
     // Calls f(row, name) for every active, online name designated `d`, in row order.
-    template <class F> void forEachOnlineNameOf(const WireDesignation& d, F f) const
+    template <class F> void forEachOnlineNameOf(const WireDesignation& d, F f)
     {
+        if (m_index) {
+            if (m_numbersChanged)
+                m_index->update();
+            m_numbersChanged = false;
+            forEachOnlineNameIn(m_index->rowsOf(d.number), d, f);
+            return;
+        }
         const auto known = std::find(m_numbers.begin(), m_numbers.end(), d.number);
         if (m_numbersChanged || known == m_numbers.end())
             ::forEachOnlineNameOf(d, f);
         else
             forEachOnlineNameIn(m_rows[size_t(known - m_numbers.begin())], d, f);
     }
-    // A name's number changed: from now on every look-up walks the whole column again.
+    // A name's number changed.
     void numbersChanged() { m_numbersChanged = true; }
 
 private:
-    std::vector<QString> m_numbers; // each number once
+    WireNumberIndex* m_index; // the index held, or nullptr
+    std::vector<QString> m_numbers; // without an index: each number once
     std::vector<std::vector<int>> m_rows; // by number, the rows that carried it at the walk
     bool m_numbersChanged = false;
 };
@@ -270,13 +288,7 @@ void resolve_wireName_conflicts()
             potentialRows[size_t(slotOfName[size_t(name)])].push_back(r);
         },
         logic.wireRef_subPageColumn());
-    // The names elsewhere that carry a number of this page, found in one walk.
-    std::vector<QString> pageNumbers;
-    forEachOnOpenPage<pageWire>([&](int, pageWire& w) {
-        if (std::find(pageNumbers.begin(), pageNumbers.end(), w.wireNumber) == pageNumbers.end())
-            pageNumbers.push_back(w.wireNumber);
-    });
-    NamesByNumber named(pageNumbers);
+    NamesByNumber named;
     forEachOnOpenPage<pageWire>([&](int row, pageWire&) {
         const pageWire i = get_pageWire(row);
         if (i.offline || i.typ != 160)
