@@ -18,8 +18,8 @@
 #include "model/translation_slots.h"
 #include "render/check_display.h"
 
+#include <algorithm>
 #include <climits>
-#include <unordered_map>
 #include <vector>
 
 namespace
@@ -393,19 +393,21 @@ void add_page_symbol_objects(bool log)
     pendingConnectionChecks().clear();
     // The main object of each placed symbol, laid by the symbol step: it owns itself.
     OpenPageState& open = doc().openPage;
-    std::unordered_map<qint32, int> mainObject;
+    // By symbol row, the first main object laid for it; the symbols are visited in row order
+    // from this list rather than by a walk over every placed symbol of the project.
+    std::vector<std::pair<qint32, int>> mainObject;
     for (int i = open.objektStart; i < open.objektNasta; ++i) {
         const objektRecord& g = open.e_gfx[i];
         if (g.aktiv && g.refID == i && isConnectedSymbol(g.typ) && g.filID > 0)
-            mainObject.emplace(g.filID, i);
+            mainObject.emplace_back(g.filID, i);
     }
+    std::stable_sort(mainObject.begin(), mainObject.end(),
+        [](const std::pair<qint32, int>& a, const std::pair<qint32, int>& b) { return a.first < b.first; });
     const columnTable& symbols = doc().store.table(StoreFamily::pageSymbol_Memory);
     const int page = doc().pageSetting.ref_nuSida;
-    for (int row = 1; row < symbols.rowCount(); ++row) {
-        if (!symbols.isActiveRecord(row))
-            continue;
-        const auto found = mainObject.find(row);
-        if (found == mainObject.end())
+    for (size_t k = 0; k < mainObject.size(); ++k) {
+        const auto [row, object] = mainObject[k];
+        if ((k > 0 && mainObject[k - 1].first == row) || !symbols.isActiveRecord(row))
             continue;
         const pageSymbol_Memory s = get_pageSymbol_Memory(row);
         if (s.page_Ref != page)
@@ -415,7 +417,7 @@ void add_page_symbol_objects(bool log)
         if (slot == 0)
             slot = symbolGraphicsCache_load(s.symbol_bibID, variant, 0);
         if (slot > 0)
-            add_symbol_objects(row, s, found->second, slot, log);
+            add_symbol_objects(row, s, object, slot, log);
     }
     open.currentOwnerFilID = 0;
     open.currentOwnerRefID = 0;
