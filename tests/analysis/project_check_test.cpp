@@ -22,6 +22,7 @@
 #include "support/shipped_language.h"
 
 #include <QImage>
+#include <QLocale>
 #include <QTimer>
 #include <algorithm>
 #include <array>
@@ -518,7 +519,9 @@ TEST(ProjectCheck, AGeneratedProjectWithClashingWireNumbersKeepsItsFindingsAndNa
         findings << findingLine(f);
     EXPECT_EQ(findings,
         QStringList({ QStringLiteral("2110 p7 (2500000,600000) The wire number ?6 is temporary."),
-            QStringLiteral("2232 p8 (1600000,775000) The wire name L7.2 at 160, 77.5 lies on no wire.") }));
+            // The point in millimetres, as the user's locale writes it.
+            QStringLiteral("2232 p8 (1600000,775000) The wire name L7.2 at 160, 77")
+                + QLocale().decimalPoint() + QStringLiteral("5 lies on no wire.") }));
     // The clashing names were numbered anew; every other name kept its number.
     std::map<int, QString> renamed;
     for (const auto& [row, number] : wireNumbers())
