@@ -198,6 +198,12 @@ ListaOutcome generate_lista13(bool checkMode, qint32 pageRow, qint32 inst, qint3
             logSymbol(kLogNoComponent, row, s);
         if (slots == 0)
             return;
+        if (checkMode) {
+            // The check makes no rows; it reads the components as the rows would.
+            for (int k = 0; k < slots; ++k)
+                components.read(s.kompLista[size_t(k)]);
+            return;
+        }
         list.setPlacement(symbolPlacement(s, pages));
         const bool joins = s.typ == 142 || s.typ == 143;
         for (int k = 0; k < slots; ++k) {
@@ -218,11 +224,15 @@ ListaOutcome generate_lista13(bool checkMode, qint32 pageRow, qint32 inst, qint3
     for (int row = 1; row < layouts && !walk.cancelled(); ++row) {
         const pageMacroLayoutTyp l = get_pageMacroLayoutTyp(row);
         if (l.komp_till_lista && scope.containsLayoutComponent(l)) {
-            list.setPlacement(layoutPlacement(row, l, pageRow));
-            if (!list.addToRow(l.komp_Ref, 1)) {
-                if (const ListaComponent* c = components.read(l.komp_Ref)) {
-                    list.newRow(*c, 1);
-                    ++list.added;
+            if (checkMode) {
+                components.read(l.komp_Ref);
+            } else {
+                list.setPlacement(layoutPlacement(row, l, pageRow));
+                if (!list.addToRow(l.komp_Ref, 1)) {
+                    if (const ListaComponent* c = components.read(l.komp_Ref)) {
+                        list.newRow(*c, 1);
+                        ++list.added;
+                    }
                 }
             }
         }
@@ -231,9 +241,9 @@ ListaOutcome generate_lista13(bool checkMode, qint32 pageRow, qint32 inst, qint3
     // The bar's maximum counts pass 1's rows only: pass 2 repaints the bar where it stands.
     lista_walk_symbols(
         walk, scope, [](qint32 typ) { return typ == 143; }, addSlots, true);
-    list.writeJoined();
     if (checkMode)
         return walk.cancelled() ? ListaOutcome::cancelled : ListaOutcome::done;
+    list.writeJoined();
     return lista_finish_generation(pageRow, 13, list.added, 0, walk.cancelled());
 }
 
@@ -307,18 +317,29 @@ ListaOutcome generate_lista74(bool checkMode, qint32 pageRow, qint32 inst, qint3
             if (s.spareAntal[size_t(k)] <= 0)
                 continue;
             anySpare = true;
-            list.addOrNew(
-                components, s.kompLista[size_t(k)], s.spareAntal[size_t(k)], s.kompAntal[size_t(k)]);
+            // The check makes no rows; it reads the components as the rows would.
+            if (checkMode)
+                components.read(s.kompLista[size_t(k)]);
+            else
+                list.addOrNew(
+                    components, s.kompLista[size_t(k)], s.spareAntal[size_t(k)], s.kompAntal[size_t(k)]);
         }
         if (checkMode && !anySpare)
             logSymbol(kLogNoSpare, row, s);
     });
     for (int row = 1; row < layouts && !walk.cancelled(); ++row) {
         const pageMacroLayoutTyp l = get_pageMacroLayoutTyp(row);
-        if (l.komp_till_spare2 && scope.containsLayoutComponent(l))
-            list.addOrNew(components, l.komp_Ref, 1, l.komp_till_lista ? 1 : 0);
+        if (l.komp_till_spare2 && scope.containsLayoutComponent(l)) {
+            if (checkMode)
+                components.read(l.komp_Ref);
+            else
+                list.addOrNew(components, l.komp_Ref, 1, l.komp_till_lista ? 1 : 0);
+        }
         walk.step();
     }
+    // Passes C and D only add to rows.
+    if (checkMode)
+        return walk.cancelled() ? ListaOutcome::cancelled : ListaOutcome::done;
     // Pass C: the installed quantities of slots without spares; pass D: layout symbols
     // installed without a spare. Neither creates a row.
     lista_walk_symbols(walk, scope, lista_carries_components, [&](int, const pageSymbol_Memory& s) {
@@ -334,8 +355,6 @@ ListaOutcome generate_lista74(bool checkMode, qint32 pageRow, qint32 inst, qint3
             list.addToRow(l.komp_Ref, 0, 1, false);
         walk.step();
     }
-    if (checkMode)
-        return walk.cancelled() ? ListaOutcome::cancelled : ListaOutcome::done;
     return lista_finish_generation(pageRow, 74, list.count(), 0, walk.cancelled());
 }
 
@@ -560,11 +579,16 @@ ListaOutcome generate_lista75(bool checkMode, qint32 pageRow, qint32 inst, qint3
             for (int k = 0; k < slots; ++k) {
                 if (s.kompAntal[size_t(k)] <= 0)
                     continue;
-                // Every slot's row gives the symbol's placement: it is worked out once.
-                if (!anyInstalled)
+                // Every slot's row gives the symbol's placement: it is worked out once. The
+                // check makes no rows; it reads the components as the rows would.
+                if (!anyInstalled && !checkMode)
                     list.setPlacement(symbolPlacement(s, pages));
                 anyInstalled = true;
-                list.add(components, s.kompLista[size_t(k)], s.spareAntal[size_t(k)], s.kompAntal[size_t(k)]);
+                if (checkMode)
+                    components.read(s.kompLista[size_t(k)]);
+                else
+                    list.add(
+                        components, s.kompLista[size_t(k)], s.spareAntal[size_t(k)], s.kompAntal[size_t(k)]);
             }
             if (checkMode && !anyInstalled)
                 logSymbol(kLogNotInstalled, row, s);
@@ -572,11 +596,18 @@ ListaOutcome generate_lista75(bool checkMode, qint32 pageRow, qint32 inst, qint3
         for (int row = 1; row < layouts && !walk.cancelled(); ++row) {
             const pageMacroLayoutTyp l = get_pageMacroLayoutTyp(row);
             if (l.komp_till_lista && scope.containsLayoutComponent(l)) {
-                list.setPlacement(layoutPlacement(row, l, pageRow));
-                list.add(components, l.komp_Ref, l.komp_till_spare2 ? 1 : 0, 1);
+                if (checkMode) {
+                    components.read(l.komp_Ref);
+                } else {
+                    list.setPlacement(layoutPlacement(row, l, pageRow));
+                    list.add(components, l.komp_Ref, l.komp_till_spare2 ? 1 : 0, 1);
+                }
             }
             walk.step();
         }
+        // Passes C and D only add to the totals.
+        if (checkMode)
+            return walk.cancelled() ? ListaOutcome::cancelled : ListaOutcome::done;
         // Pass C: spares of slots not installed; pass D: layout symbols only as spares. Neither
         // creates a row.
         lista_walk_symbols(walk, scope, lista_carries_components, [&](int, const pageSymbol_Memory& s) {
@@ -597,10 +628,8 @@ ListaOutcome generate_lista75(bool checkMode, qint32 pageRow, qint32 inst, qint3
     if (cancelled)
         return ListaOutcome::cancelled;
     list.write();
-    if (!placeInOrder(checkMode ? 0 : pageRow, progress))
+    if (!placeInOrder(pageRow, progress))
         return ListaOutcome::cancelled;
-    if (checkMode)
-        return ListaOutcome::done;
     return lista_finish_generation(pageRow, 75, listaTable().rowCount(), list.components(), false);
 }
 

@@ -6,16 +6,18 @@
 #include "lists/list_service_impl.h"
 #include "model/list_service.h"
 
+#include <map>
 #include <tuple>
 
 namespace
 {
 
-class ListCheckTest : public ComponentListFixture
+// A component list page with the list service installed, checked as the project check reaches it.
+class ListCheckFixture : public ComponentListFixture
 {
 protected:
-    ListCheckTest()
-        : ComponentListFixture(13)
+    explicit ListCheckFixture(qint32 listType)
+        : ComponentListFixture(listType)
     {
     }
     void SetUp() override
@@ -34,6 +36,15 @@ protected:
         ComponentListFixture::TearDown();
     }
     ListService* m_before = nullptr;
+};
+
+class ListCheckTest : public ListCheckFixture
+{
+protected:
+    ListCheckTest()
+        : ListCheckFixture(13)
+    {
+    }
 };
 
 } // namespace
@@ -71,3 +82,61 @@ TEST_F(ListCheckTest, AListTypeWithoutRowsIsCheckedWithoutChangingItsPage)
     EXPECT_TRUE(logg_findings().empty());
     EXPECT_EQ(get_pageSummary(empty).lista_Antal, 3);
 }
+
+namespace
+{
+
+// The component lists, each checked on one project: a relay installed without a spare, one with a
+// spare, a spare that is not installed, a black box without a component, a terminal (joined by
+// place) and the layout symbols installed and spare.
+class ComponentListCheckTest : public ListCheckFixture, public ::testing::WithParamInterface<qint32>
+{
+protected:
+    ComponentListCheckTest()
+        : ListCheckFixture(GetParam())
+    {
+    }
+};
+
+} // namespace
+
+TEST_P(ComponentListCheckTest, LogsTheFindingsOfItsSymbolsAndChangesNoPage)
+{
+    const qint32 relay = addComponent(QStringLiteral("Relay"), 100, 1, m_euro, 0);
+    const qint32 fuse = addComponent(QStringLiteral("Fuse"), 250, 10, m_euro, 0);
+    addSymbol(10, { { relay, 1, 0 } });
+    addSymbol(10, { { relay, 1, 2 }, { fuse, 3, 0 } });
+    addSymbol(10, { { fuse, 0, 1 } });
+    addSymbol(10, {});
+    addSymbol(142, { { fuse, 1, 0 } }, QStringLiteral("X1"));
+    addSymbol(142, { { fuse, 2, 1 } }, QStringLiteral("X1"));
+    addLayoutSymbol(relay, true, false);
+    addLayoutSymbol(fuse, false, true);
+    const pageSummary before = get_pageSummary(m_list);
+    logg_clear();
+    check_pages(false);
+    QStringList found;
+    for (const CheckFinding& f : logg_findings())
+        found << QStringLiteral("%1 %2 %3").arg(f.code).arg(f.page).arg(f.x);
+    // Code, page and point: the black box without a component (13, 17), the symbols without a
+    // spare (74) and those with nothing installed (75).
+    const std::map<qint32, QStringList> expected {
+        { 13, { QStringLiteral("2300 1 40000") } },
+        { 74,
+            { QStringLiteral("2302 1 10000"), QStringLiteral("2302 1 40000"),
+                QStringLiteral("2302 1 50000") } },
+        { 75, { QStringLiteral("2303 1 30000"), QStringLiteral("2303 1 40000") } },
+        { 17, { QStringLiteral("2301 1 40000") } },
+    };
+    EXPECT_EQ(found, expected.at(GetParam()));
+    const pageSummary after = get_pageSummary(m_list);
+    EXPECT_EQ(after.lista_Antal, before.lista_Antal);
+    EXPECT_EQ(after.list_created, before.list_created);
+    EXPECT_FALSE(QFile::exists(lista_file_name(m_list, GetParam())));
+    // The check leaves the list to generate as it would without it.
+    ASSERT_TRUE(generate());
+    const std::map<qint32, qint32> rows { { 13, 6 }, { 74, 2 }, { 75, 6 }, { 17, 1 } };
+    EXPECT_EQ(get_pageSummary(m_list).lista_Antal, rows.at(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(ComponentLists, ComponentListCheckTest, ::testing::Values(13, 74, 75, 17));
