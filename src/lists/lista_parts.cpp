@@ -256,14 +256,18 @@ type1700b itemRow(qint32 projID, const ListaComponent& c, qint32 quantity)
 class Lista17
 {
 public:
-    explicit Lista17(qint32 projID)
+    // `checkMode`: the list is only checked, and nothing counts the quantities of its rows.
+    Lista17(qint32 projID, bool checkMode)
         : m_projID(projID)
+        , m_checkMode(checkMode)
         , m_heads(projID, kPartsHeads)
     {
     }
     void add(qint32 component, qint32 quantity)
     {
         const auto item = m_items.constFind(component);
+        if (item != m_items.cend() && m_checkMode)
+            return;
         if (item != m_items.cend()) {
             type1700b row = get_type1700b_row(*item);
             row.t1720 += quantity;
@@ -285,6 +289,7 @@ public:
 
 private:
     qint32 m_projID;
+    bool m_checkMode;
     SupplierHeads m_heads;
     ListaComponentReader m_components;
     QHash<qint32, int> m_items; // component → item row
@@ -297,7 +302,7 @@ ListaOutcome generate_lista17(bool checkMode, qint32 pageRow, qint32 inst, qint3
     const int symbols = familyRowCount<pageSymbol_Memory>();
     const int layouts = familyRowCount<pageMacroLayoutTyp>();
     bool cancelled = false;
-    Lista17 list(doc().projectSetting.projID);
+    Lista17 list(doc().projectSetting.projID, checkMode);
     {
         ListaWalkProgress walk(progress, symbols + layouts - 2);
         clear_listaTable();
