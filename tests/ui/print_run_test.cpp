@@ -125,6 +125,19 @@ protected:
         return t;
     }
 
+    // An active picture of kind `typ` (11 project, 12 library), 40 x 20 mm at (100, 100) mm.
+    static bmpRecord pagePicture(int typ)
+    {
+        bmpRecord b;
+        b.aktiv = true;
+        b.typ = typ;
+        b.x1 = 1000000;
+        b.y1 = 1000000;
+        b.xSize = 400000;
+        b.ySize = 200000;
+        return b;
+    }
+
     QTemporaryDir dir;
     std::vector<int> rows;
     PrintRunOptions options;
@@ -139,8 +152,9 @@ TEST_F(PrintRunTest, WholeProjectPdfIsValidWithPageTextsOutlineAndLinkToItsTarge
 {
     options.jobType = printJob_pdf;
     ASSERT_EQ(print_projekt_pages(options, {}), kPages);
-    // Every page is opened once per pass: counting, pictures and output.
-    EXPECT_EQ(opened, 3 * kPages);
+    // Every page is opened for the counting and the output pass; the picture pass takes the
+    // pictures the counting pass found.
+    EXPECT_EQ(opened, 2 * kPages);
     EXPECT_FALSE(renderState().printingActive);
     EXPECT_FALSE(printBatchMode);
 
@@ -199,15 +213,9 @@ TEST_F(PrintRunTest, PdfShowsTheLibraryPictureOfASymbol)
     const qint32 picture = bibID_make(2, addPictureObject(2, red));
     options.openPage = [this, picture](const PageReference& page, bool) {
         openTestPage(page.ref_nuSida);
-        bmpRecord b;
-        b.aktiv = true;
+        bmpRecord b = pagePicture(12);
         b.lock = true;
-        b.typ = 12;
         b.filID = picture;
-        b.x1 = 1000000;
-        b.y1 = 1000000;
-        b.xSize = 400000;
-        b.ySize = 200000;
         append_bmpRecord(b);
     };
     options.jobType = printJob_pdf;
@@ -216,6 +224,49 @@ TEST_F(PrintRunTest, PdfShowsTheLibraryPictureOfASymbol)
     EXPECT_EQ(readAll(options.pdfFileName).count("/Subtype /Image"), 1);
     EXPECT_TRUE(messages.errors.isEmpty());
     programSettings().tempFolder = savedTemp;
+}
+
+TEST_F(PrintRunTest, PicturesFoundByTheCountingPassGiveTheSamePdfAsPagesOpenedAgain)
+{
+    // Two project pictures: the first on pages 1 and 3, the second on page 2, so that their
+    // order in the file follows the pages.
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("Bitmap")));
+    const QString names[] = { QStringLiteral("red.png"), QStringLiteral("blue.png") };
+    const Qt::GlobalColor colours[] = { Qt::red, Qt::blue };
+    for (int i = 0; i < 2; ++i) {
+        QImage image(8, 4, QImage::Format_RGB32);
+        image.fill(colours[i]);
+        ASSERT_TRUE(image.save(dir.filePath(QStringLiteral("Bitmap/") + names[i])));
+    }
+    options.openPage = [this, &names](const PageReference& page, bool) {
+        openTestPage(page.ref_nuSida);
+        bmpRecord b = pagePicture(11);
+        b.filnamn = names[page.ref_nuSida == rows[1] ? 1 : 0];
+        append_bmpRecord(b);
+    };
+    options.jobType = printJob_pdf;
+    struct Case {
+        const char* name;
+        bool regenerate;
+        int opened; // pages opened by the run
+    };
+    // Lists generated again may change their pages: the picture pass then opens them again.
+    const std::vector<Case> cases = {
+        { "pictures from the counting pass", false, 2 * kPages },
+        { "pages opened again", true, 3 * kPages },
+    };
+    QByteArray written[2];
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        opened = 0;
+        options.regenerateLists = cases[i].regenerate;
+        ASSERT_EQ(print_projekt_pages(options, {}), kPages);
+        EXPECT_EQ(opened, cases[i].opened);
+        written[i] = readAll(options.pdfFileName);
+        EXPECT_EQ(written[i].count("/Subtype /Image"), 2);
+    }
+    EXPECT_EQ(written[0], written[1]);
+    EXPECT_TRUE(messages.errors.isEmpty());
 }
 
 TEST_F(PrintRunTest, StoppedRunKeepsThePreviousPdf)

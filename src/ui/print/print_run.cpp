@@ -31,6 +31,7 @@
 #include <QPrinter>
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace
 {
@@ -68,6 +69,18 @@ private:
     int m_rotation;
 };
 
+// The active pictures of the open page.
+std::vector<bmpRecord> openPagePictures()
+{
+    const OpenPageState& page = doc().openPage;
+    std::vector<bmpRecord> pictures;
+    for (int i = 0; i < page.bmpNasta; ++i) {
+        if (page.e_bmp[i].aktiv)
+            pictures.push_back(page.e_bmp[i]);
+    }
+    return pictures;
+}
+
 // Ends the progress window's job however the work ends.
 class ProgressJobScope
 {
@@ -102,13 +115,20 @@ private:
     void outputStep(const PrintRunStep& step);
     void outputPage(const PrintRunStep& step);
     void openPage(const PageReference& page);
-    void registerPictures();
+    void registerPictures(const std::vector<bmpRecord>& pictures);
     QString outlineTitle(const PageReference& page) const;
 
     const PrintRunOptions& m_options;
     PageReference m_current;
     std::vector<PrintRunStep> m_steps;
     std::vector<QString> m_pendingLevels; // outline levels opened before their first page
+    // The pictures of each page step of the counting pass, in the walk's order (none for a page
+    // that did not open): the picture pass registers them from here instead of opening every
+    // page a third time, unless the lists were generated again in between (their pages may
+    // have changed).
+    std::vector<std::optional<std::vector<bmpRecord>>> m_pagePictures;
+    bool m_picturesRecorded = false;
+    size_t m_nextPictures = 0;
     int m_pass = kCountingPass;
     bool m_stopped = false;
     bool m_cancelled = false;
@@ -145,6 +165,8 @@ int PrintRun::run()
                 m_stopped = true;
                 break;
             }
+            m_picturesRecorded = !m_options.regenerateLists;
+            m_nextPictures = 0;
             if (m_options.jobType != printJob_pdf)
                 m_pass = kOutputPass;
         }
@@ -260,13 +282,11 @@ void PrintRun::openPage(const PageReference& page)
         oppnaSida(0, 0, wireSpecs ? 1 : 0, page.ref_NuLista, page.ref_NuListaID, page.ref_nuSida, 1);
 }
 
-void PrintRun::registerPictures()
+void PrintRun::registerPictures(const std::vector<bmpRecord>& pictures)
 {
-    const OpenPageState& page = doc().openPage;
-    for (int i = 0; i < page.bmpNasta; ++i) {
-        const bmpRecord& b = page.e_bmp[i];
+    for (const bmpRecord& b : pictures) {
         const QString key = pdf_picture_key(b);
-        if (!b.aktiv || m_pdf->hasImage(key))
+        if (m_pdf->hasImage(key))
             continue;
         // Project pictures are read from the project's picture folder, and only by a plain
         // file name, never a path the project data could point elsewhere; library pictures
@@ -313,15 +333,28 @@ void PrintRun::outputPage(const PrintRunStep& step)
 {
     const PageReference& page = step.page;
     TutskriftProgress& progress = utskriftProgress();
-    openPage(page);
-    if (doc().pageSetting.ref_nuSida != page.ref_nuSida)
+    if (m_pass == kPicturePass && m_picturesRecorded) {
+        const size_t index = m_nextPictures++;
+        if (index < m_pagePictures.size() && m_pagePictures[index]) {
+            registerPictures(*m_pagePictures[index]);
+            progress.progress2_stepIt(1);
+        }
         return;
+    }
+    openPage(page);
+    if (doc().pageSetting.ref_nuSida != page.ref_nuSida) {
+        if (m_pass == kCountingPass && m_options.jobType == printJob_pdf)
+            m_pagePictures.emplace_back();
+        return;
+    }
     if (m_pass == kCountingPass) {
+        if (m_options.jobType == printJob_pdf)
+            m_pagePictures.push_back(openPagePictures());
         progress.prep1_stepIt(1);
         return;
     }
     if (m_pass == kPicturePass) {
-        registerPictures();
+        registerPictures(openPagePictures());
         progress.progress2_stepIt(1);
         return;
     }
