@@ -13,7 +13,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QStandardPaths>
+#include <QSet>
 #include <QStaticText>
+#include <future>
+#include <optional>
+#include <thread>
 
 namespace
 {
@@ -51,9 +55,9 @@ struct TextMeasuring {
 };
 TextMeasuring measuring;
 
-QFont makeTextFont(int cellHeight)
+QFont makeTextFont(const QString& family, int cellHeight)
 {
-    QFont font(measuring.family);
+    QFont font(family);
     font.setPixelSize(cellHeight);
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoSubpixelAntialias));
     font.setHintingPreference(QFont::PreferFullHinting);
@@ -106,7 +110,7 @@ void buildTables(bool showProgress)
     std::vector<uchar> buffer;
     for (int c = 1; c <= kFontMetricMaxCellHeight; ++c) {
         // Not kept in the font cache: holding 3000 sizes would slow every later font lookup.
-        const QFont cellFont = makeTextFont(c);
+        const QFont cellFont = makeTextFont(measuring.family, c);
         if (countdown == 0) {
             const QFontMetrics metrics(cellFont);
             w = metrics.horizontalAdvance(letter);
@@ -252,15 +256,17 @@ void textout_lookup_font(int height, int& fontHeight, int& topOffset)
     topOffset = measuring.tables.top[size_t(k)];
 }
 
-void textout_getFont_width(int fontHeight, const QString& text, int& width, int& start)
+namespace
 {
-    const WidthKey key { fontHeight, text };
-    if (const auto found = measuring.widths.constFind(key); found != measuring.widths.cend()) {
-        width = found->width;
-        start = found->start;
-        return;
-    }
-    const QFont font = textFont(fontHeight);
+
+void drawCellAtOrigin(QPainter& painter, const QString& text, const QStaticText* layout);
+const QStaticText* layoutOf(const QFont& font, const QString& text);
+
+// The line's ink in `font`: its first and last inked columns of the cell drawn at the origin
+// (with `layout` when given, else with drawText), as width and start. Touches no shared state,
+// so that lines can be measured on several threads at once.
+Width measureInk(const QFont& font, const QString& text, const QStaticText* layout)
+{
     const QFontMetrics metrics(font);
     const int w = std::max(metrics.horizontalAdvance(text), 0);
     const int h = std::max(metrics.height(), 0);
@@ -273,7 +279,7 @@ void textout_getFont_width(int fontHeight, const QString& text, int& width, int&
             QPainter painter(&image);
             painter.setFont(font);
             painter.setPen(Qt::white);
-            draw_text_cell(painter, 0, 0, 0, text);
+            drawCellAtOrigin(painter, text, layout);
         }
         // The ink's first and last columns, looked for from each side: a text's ink starts
         // within a few columns of its cell's edges, so only those columns are read, not the
@@ -293,11 +299,91 @@ void textout_getFont_width(int fontHeight, const QString& text, int& width, int&
     }
     if (first < 0)
         first = last = 0;
-    start = first;
-    width = last - first + 1;
+    return { last - first + 1, first };
+}
+
+void rememberWidth(const WidthKey& key, Width width)
+{
     if (measuring.widths.size() >= kWidthCacheBound)
         measuring.widths.clear();
-    measuring.widths.insert(key, { width, start });
+    measuring.widths.insert(key, width);
+}
+
+} // namespace
+
+void textout_getFont_width(int fontHeight, const QString& text, int& width, int& start)
+{
+    const WidthKey key { fontHeight, text };
+    auto found = measuring.widths.constFind(key);
+    if (found == measuring.widths.cend()) {
+        const QFont font = textFont(fontHeight);
+        rememberWidth(key, measureInk(font, text, layoutOf(font, text)));
+        found = measuring.widths.constFind(key);
+    }
+    width = found->width;
+    start = found->start;
+}
+
+void textout_measure_widths(const std::vector<std::pair<int, QString>>& lines)
+{
+    // The lines not measured yet, each once.
+    struct Job {
+        WidthKey key;
+        bool laidOut; // drawn through a layout, as layoutOf gives one for the measured font
+        Width width {};
+    };
+    std::vector<Job> jobs;
+    QSet<WidthKey> seen;
+    for (const auto& [height, text] : lines) {
+        const WidthKey key { std::max(height, 1), text };
+        if (measuring.widths.contains(key) || seen.contains(key))
+            continue;
+        seen.insert(key);
+        const QFont font = textFont(key.cellHeight);
+        jobs.push_back({ key, font.family() == measuring.family && font.pixelSize() >= 1 });
+    }
+    if (jobs.size() < 2) {
+        for (const Job& job : jobs) {
+            const QFont font = textFont(job.key.cellHeight);
+            rememberWidth(job.key, measureInk(font, job.key.text, layoutOf(font, job.key.text)));
+        }
+        return;
+    }
+    // Each thread makes its own fonts and layouts: a font's engine is cached in the font
+    // itself for the thread that used it last, so a font shared between threads is not safe.
+    const QString family = measuring.family;
+    const auto measureFrom = [&jobs, &family](std::size_t begin, std::size_t step) {
+        QHash<int, QFont> fonts;
+        for (std::size_t i = begin; i < jobs.size(); i += step) {
+            Job& job = jobs[i];
+            auto font = fonts.find(job.key.cellHeight);
+            if (font == fonts.end())
+                font = fonts.insert(job.key.cellHeight, makeTextFont(family, job.key.cellHeight));
+            std::optional<QStaticText> layout;
+            if (job.laidOut) {
+                layout.emplace(job.key.text);
+                layout->setTextFormat(Qt::PlainText);
+                layout->prepare(QTransform(), *font);
+            }
+            job.width = measureInk(*font, job.key.text, layout ? &*layout : nullptr);
+        }
+    };
+    const std::size_t threads
+        = std::min<std::size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::future<void>> running;
+    for (std::size_t t = 1; t < threads; ++t) {
+        try {
+            running.push_back(std::async(std::launch::async, measureFrom, t, threads));
+        } catch (const std::exception&) {
+            // No further thread to be had: this thread measures those lines as well.
+            measureFrom(t, threads);
+        }
+    }
+    measureFrom(0, threads);
+    for (std::future<void>& done : running)
+        done.get();
+    for (const Job& job : jobs)
+        rememberWidth(job.key, job.width);
 }
 
 int textout_get_textWidth(int height, const QString& text)
@@ -316,7 +402,7 @@ QFont textFont(int cellHeight)
     cellHeight = std::max(cellHeight, 1);
     if (const auto found = measuring.fonts.constFind(cellHeight); found != measuring.fonts.cend())
         return *found;
-    const QFont font = makeTextFont(cellHeight);
+    const QFont font = makeTextFont(measuring.family, cellHeight);
     measuring.fonts.insert(cellHeight, font);
     return font;
 }
@@ -343,10 +429,11 @@ const QStaticText* layoutOf(const QFont& font, const QString& text)
     return &*found;
 }
 
-// Draws the line with its cell's top left corner at the painter's origin.
-void drawCellAtOrigin(QPainter& painter, const QString& text)
+// Draws the line with its cell's top left corner at the painter's origin: with `layout`, the
+// line laid out in the painter's font, when there is one.
+void drawCellAtOrigin(QPainter& painter, const QString& text, const QStaticText* layout)
 {
-    if (const QStaticText* layout = layoutOf(painter.font(), text))
+    if (layout)
         painter.drawStaticText(0, 0, *layout);
     else
         painter.drawText(0, QFontMetrics(painter.font()).ascent(), text);
@@ -360,6 +447,6 @@ void draw_text_cell(QPainter& painter, int x, int y, int rotation, const QString
     painter.translate(x, y);
     if (rotation != 0)
         painter.rotate(-rotation);
-    drawCellAtOrigin(painter, text);
+    drawCellAtOrigin(painter, text, layoutOf(painter.font(), text));
     painter.restore();
 }

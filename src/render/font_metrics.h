@@ -8,6 +8,8 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <utility>
+#include <vector>
 
 class QPainter;
 
@@ -48,6 +50,10 @@ bool textout_write_font_table_file();
 void textout_lookup_font(int height, int& fontHeight, int& topOffset);
 // Ink width and ink start, device pixels, of one unturned line at a cell height (cached).
 void textout_getFont_width(int fontHeight, const QString& text, int& width, int& start);
+// Measures the lines (cell height, text) not measured yet on as many threads as the machine
+// has cores, for textout_getFont_width to find: a printed page measures hundreds of lines, each
+// drawn at the printer's resolution to find its ink.
+void textout_measure_widths(const std::vector<std::pair<int, QString>>& lines);
 // World width of one line at a world text height on the current output.
 int textout_get_textWidth(int height, const QString& text);
 

@@ -6,6 +6,7 @@
 
 #include <QRect>
 #include <QString>
+#include <utility>
 #include <vector>
 
 class DeviceOutput;
@@ -22,6 +23,11 @@ int textObjekt_rotation(int rotation);
 // current output mode's device units.
 void textObjekt(
     DeviceOutput& out, int x, int y, int height, int rotation, const QString& text, int justification);
+
+// Adds the lines textObjekt measures for the text, each with its font's cell height, to
+// `lines`: nothing for an invalid turn or justification.
+void textObjekt_measured_lines(std::vector<std::pair<int, QString>>& lines, int height, int rotation,
+    const QString& text, int justification);
 
 // The device boxes of the text's non-empty lines: the capitals' ink of each line. Empty for an
 // invalid turn or justification.

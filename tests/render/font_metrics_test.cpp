@@ -155,4 +155,37 @@ TEST_F(FontMetricsTest, MeasuresTheInkOfALine)
     EXPECT_EQ(textout_get_textWidth(35000, QStringLiteral("MMM")), width * 1000);
 }
 
+TEST_F(FontMetricsTest, LinesMeasuredTogetherGetTheInkOfLinesMeasuredOneByOne)
+{
+    setFontMetricFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/font_metrics"));
+    doc().projectSetting.font = kDefaultProjectFont;
+    ASSERT_TRUE(textout_create_font_table(false));
+    // Cell heights of the screen and of a printer's resolution, lines whose ink starts late or
+    // ends early, no ink at all, and the same line twice.
+    std::vector<std::pair<int, QString>> lines;
+    for (int height : { 12, 30, 118, 240 }) {
+        for (const char* text : { "-K12", "  j  ", "   ", "W\u00c4rme 3 x 400 V", "1", "-K12" })
+            lines.emplace_back(height, QString::fromUtf8(text));
+    }
+    std::vector<std::pair<int, int>> oneByOne;
+    for (const auto& [height, text] : lines) {
+        int width = 0;
+        int start = 0;
+        textout_getFont_width(height, text, width, start);
+        oneByOne.emplace_back(width, start);
+    }
+    // The font taken afresh, so that nothing measured above is kept.
+    textout_free_FontBitmap();
+    ASSERT_TRUE(textout_create_font_table(false));
+    textout_measure_widths(lines);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        SCOPED_TRACE(lines[i].second.toStdString() + " at " + std::to_string(lines[i].first));
+        int width = 0;
+        int start = 0;
+        textout_getFont_width(lines[i].first, lines[i].second, width, start);
+        EXPECT_EQ(width, oneByOne[i].first);
+        EXPECT_EQ(start, oneByOne[i].second);
+    }
+}
+
 } // namespace
