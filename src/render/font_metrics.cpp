@@ -12,12 +12,14 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
-#include <QStandardPaths>
+#include <QSemaphore>
 #include <QSet>
+#include <QStandardPaths>
 #include <QStaticText>
-#include <future>
+#include <QThread>
+#include <QThreadPool>
+#include <atomic>
 #include <optional>
-#include <thread>
 
 namespace
 {
@@ -352,9 +354,10 @@ void textout_measure_widths(const std::vector<std::pair<int, QString>>& lines)
     // Each thread makes its own fonts and layouts: a font's engine is cached in the font
     // itself for the thread that used it last, so a font shared between threads is not safe.
     const QString family = measuring.family;
-    const auto measureFrom = [&jobs, &family](std::size_t begin, std::size_t step) {
+    std::atomic<std::size_t> next = 0;
+    const auto measure = [&jobs, &family, &next] {
         QHash<int, QFont> fonts;
-        for (std::size_t i = begin; i < jobs.size(); i += step) {
+        for (std::size_t i = next++; i < jobs.size(); i = next++) {
             Job& job = jobs[i];
             auto font = fonts.find(job.key.cellHeight);
             if (font == fonts.end())
@@ -368,20 +371,30 @@ void textout_measure_widths(const std::vector<std::pair<int, QString>>& lines)
             job.width = measureInk(*font, job.key.text, layout ? &*layout : nullptr);
         }
     };
-    const std::size_t threads
-        = std::min<std::size_t>(jobs.size(), std::max(1u, std::thread::hardware_concurrency()));
-    std::vector<std::future<void>> running;
-    for (std::size_t t = 1; t < threads; ++t) {
-        try {
-            running.push_back(std::async(std::launch::async, measureFrom, t, threads));
-        } catch (const std::exception&) {
-            // No further thread to be had: this thread measures those lines as well.
-            measureFrom(t, threads);
-        }
+    // The lines are measured on the threads of Qt's own pool: a thread of that pool fills
+    // its painter's spans itself, where any other thread would hand each fill to the pool
+    // and wait for it. The pool, kept to one thread for the program's own painting, gets a
+    // thread per core for the time of the measuring.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int poolSize = pool.maxThreadCount();
+    const int helpers
+        = int(std::min<std::size_t>(jobs.size(), std::size_t(std::max(QThread::idealThreadCount(), 1))));
+    pool.setMaxThreadCount(std::max(poolSize, helpers));
+    QSemaphore finished;
+    int started = 0;
+    for (int t = 0; t < helpers; ++t) {
+        if (!pool.tryStart([&measure, &finished] {
+                measure();
+                finished.release();
+            }))
+            break;
+        ++started;
     }
-    measureFrom(0, threads);
-    for (std::future<void>& done : running)
-        done.get();
+    // Without a thread to be had, this one measures them all.
+    if (started == 0)
+        measure();
+    finished.acquire(started);
+    pool.setMaxThreadCount(poolSize);
     for (const Job& job : jobs)
         rememberWidth(job.key, job.width);
 }
