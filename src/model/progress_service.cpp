@@ -425,6 +425,11 @@ void TutskriftProgress::holdBars()
         stepThrottled(ProgressBar::prep1, -value(ProgressBar::prep1));
 }
 
+void TutskriftProgress::progress3_new_stepIt(qint32 nr)
+{
+    stepThrottled(ProgressBar::progress3, nr);
+}
+
 TutskriftProgress& utskriftProgress()
 {
     // Lives until the process ends, like every form of the program.

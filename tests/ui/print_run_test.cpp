@@ -40,6 +40,7 @@
 #include "support/print_project.h"
 #include "support/printed_pages.h"
 #include "support/project_session_fixture.h"
+#include "support/quiet_progress_window.h"
 #include "support/recorded_messages.h"
 #include "ui/layout/layout_service_ui.h"
 #include "ui/print/print_run.h"
@@ -267,6 +268,33 @@ TEST_F(PrintRunTest, PicturesFoundByTheCountingPassGiveTheSamePdfAsPagesOpenedAg
     }
     EXPECT_EQ(written[0], written[1]);
     EXPECT_TRUE(messages.errors.isEmpty());
+}
+
+TEST_F(PrintRunTest, ARunPaintsItsBarsAtTheWindowsPaceNotForEveryPage)
+{
+    // A clock that stands still: within the window's repaint interval a page's step moves its
+    // bar without painting it.
+    struct PaintCountingWindow : QuietProgressWindow {
+        int paintedNow = 0;
+        void showBar(ProgressBar, qint32, qint32, bool paintNow) override { paintedNow += paintNow ? 1 : 0; }
+    } window;
+    ProgressWindowView* before = utskriftProgress().installWindow(&window);
+    utskriftProgress().setClock([] { return qint64(0); });
+    struct Case {
+        const char* name;
+        int jobType;
+    };
+    const Case cases[] = { { "PDF", printJob_pdf }, { "DXF", printJob_dxf } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        window.paintedNow = 0;
+        options.jobType = c.jobType;
+        EXPECT_EQ(print_projekt_pages(options, {}), kPages);
+        // At most the first step of each pass, and the file's bar at the end.
+        EXPECT_LE(window.paintedNow, 4);
+    }
+    utskriftProgress().setClock({});
+    utskriftProgress().installWindow(before);
 }
 
 TEST_F(PrintRunTest, StoppedRunKeepsThePreviousPdf)

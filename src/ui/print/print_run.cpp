@@ -329,6 +329,9 @@ void PrintRun::outputStep(const PrintRunStep& step)
     }
 }
 
+// Each page moves its bar; a bar is painted at the progress window's pace, and by itself
+// whenever its look changes, not once for every page: on a project of thousands of pages the
+// painting would cost more than the output of many of them.
 void PrintRun::outputPage(const PrintRunStep& step)
 {
     const PageReference& page = step.page;
@@ -337,7 +340,7 @@ void PrintRun::outputPage(const PrintRunStep& step)
         const size_t index = m_nextPictures++;
         if (index < m_pagePictures.size() && m_pagePictures[index]) {
             registerPictures(*m_pagePictures[index]);
-            progress.progress2_stepIt(1);
+            progress.progress2_new_stepIt(1);
         }
         return;
     }
@@ -350,12 +353,12 @@ void PrintRun::outputPage(const PrintRunStep& step)
     if (m_pass == kCountingPass) {
         if (m_options.jobType == printJob_pdf)
             m_pagePictures.push_back(openPagePictures());
-        progress.prep1_stepIt(1);
+        progress.prep1_new_stepIt(1);
         return;
     }
     if (m_pass == kPicturePass) {
         registerPictures(openPagePictures());
-        progress.progress2_stepIt(1);
+        progress.progress2_new_stepIt(1);
         return;
     }
     const pageSetting_Memory& ps = doc().pageSetting;
@@ -367,7 +370,7 @@ void PrintRun::outputPage(const PrintRunStep& step)
         m_pageOutput = true;
         print_get_paperScaling_from_printer(printer_caps(*m_options.printer));
         ritaOm(outputMode_printer, false);
-        progress.progress2_stepIt(1);
+        progress.progress2_new_stepIt(1);
         break;
     case printJob_pdf: {
         m_pdf->newPage(ps.ritningsHuvudX, ps.ritningsHuvudY, layoutPage ? renderState().layoutScale : 1);
@@ -378,7 +381,7 @@ void PrintRun::outputPage(const PrintRunStep& step)
         ritaOm(layoutPage ? outputMode_pdfLayout : outputMode_pdf, false);
         m_pdf->addOutline(step.title.isEmpty() ? outlineTitle(page) : step.title, pageNo);
         m_pdf->addPageBookmark(page.ref_nuSida, page.ref_NuLista, page.ref_NuListaID);
-        progress.progress3_stepIt(1);
+        progress.progress3_new_stepIt(1);
         break;
     }
     case printJob_dxf:
@@ -389,7 +392,7 @@ void PrintRun::outputPage(const PrintRunStep& step)
             m_stopped = true;
             return;
         }
-        progress.progress2_stepIt(1);
+        progress.progress2_new_stepIt(1);
         break;
     default:
         return;
