@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <future>
 #include <thread>
 #include <fontconfig/fontconfig.h>
@@ -148,6 +149,9 @@ struct PdfDocument::Impl {
     HPDF_Font font = nullptr;
     QHash<QString, HPDF_Font> fonts;
     std::vector<HPDF_Page> pages;
+    // The destination that shows each page whole, made once it is first pointed to: the
+    // links, outline entries and names of a page share it.
+    std::vector<HPDF_Destination> pageDestinations;
     std::vector<HPDF_Image> images;
     std::vector<HPDF_Outline> outlines;
     QHash<QString, int> destinations;
@@ -172,6 +176,20 @@ struct PdfDocument::Impl {
     bool pathOpen = false; // a path is being built: only lines and its painting may follow
     bool namesWritten = false;
     bool failed = false;
+
+    // The destination of page `index` fitted into the window; nullptr when it cannot be made.
+    HPDF_Destination pageDestination(std::size_t index)
+    {
+        if (pageDestinations.size() < pages.size())
+            pageDestinations.resize(pages.size(), nullptr);
+        HPDF_Destination& destination = pageDestinations[index];
+        if (!destination) {
+            destination = HPDF_Page_CreateDestination(pages[index]);
+            if (destination)
+                HPDF_Destination_SetFit(destination);
+        }
+        return destination;
+    }
 
     // A finished page's content is compressed beside the drawing of the next pages: the one
     // piece of the export that needs no program state, and the larger part of its time. As
@@ -543,19 +561,6 @@ void PdfDocument::drawImage(const PdfImage& image, double x, double y, double wi
         static_cast<float>(height));
 }
 
-namespace
-{
-
-HPDF_Destination pageDestination(HPDF_Page page)
-{
-    HPDF_Destination destination = HPDF_Page_CreateDestination(page);
-    if (destination)
-        HPDF_Destination_SetFit(destination);
-    return destination;
-}
-
-} // namespace
-
 void PdfDocument::addNamedDestination(const QString& name, int pageIndex)
 {
     if (pageIndex >= 0 && pageIndex < pageCount())
@@ -573,7 +578,7 @@ bool PdfDocument::addLink(
     const auto it = d->destinations.constFind(name);
     if (pageIndex < 0 || pageIndex >= pageCount() || it == d->destinations.constEnd())
         return false;
-    HPDF_Destination destination = pageDestination(d->pages[it.value()]);
+    HPDF_Destination destination = d->pageDestination(std::size_t(it.value()));
     if (!destination)
         return false;
     const HPDF_Rect rect { static_cast<HPDF_REAL>(left), static_cast<HPDF_REAL>(bottom),
@@ -594,7 +599,7 @@ int PdfDocument::addOutline(const QString& title, int pageIndex, int parent)
     HPDF_Outline outline = HPDF_CreateOutline(d->doc, parentOutline, ansi(title).constData(), nullptr);
     if (!outline)
         return -1;
-    if (HPDF_Destination destination = pageDestination(d->pages[pageIndex]))
+    if (HPDF_Destination destination = d->pageDestination(std::size_t(pageIndex)))
         HPDF_Outline_SetDestination(outline, destination);
     HPDF_Outline_SetOpened(outline, HPDF_TRUE);
     d->outlines.push_back(outline);
@@ -607,8 +612,8 @@ namespace
 // The page names as the document's name tree of destinations (/Names << /Dests ... >>), so a
 // link from outside ("file.pdf#S12") finds its page. libharu has no call for it; the tree is
 // built from its object layer. Keys are sorted byte-wise, as PDF readers search them.
-bool writeNamedDestinations(
-    HPDF_Doc doc, const std::vector<HPDF_Page>& pages, const QHash<QString, int>& destinations)
+bool writeNamedDestinations(HPDF_Doc doc, const QHash<QString, int>& destinations,
+    const std::function<HPDF_Destination(std::size_t)>& pageDestination)
 {
     if (destinations.isEmpty())
         return true;
@@ -623,7 +628,7 @@ bool writeNamedDestinations(
         return false;
     for (auto it = sorted.constBegin(); it != sorted.constEnd(); ++it) {
         HPDF_String key = HPDF_String_New(doc->mmgr, it.key().constData(), nullptr);
-        HPDF_Destination destination = pageDestination(pages[it.value()]);
+        HPDF_Destination destination = pageDestination(std::size_t(it.value()));
         if (!key || !destination || HPDF_Array_Add(list, key) != HPDF_OK
             || HPDF_Array_Add(list, destination) != HPDF_OK)
             return false;
@@ -642,7 +647,8 @@ bool PdfDocument::Impl::writeDocument(HPDF_Stream_Write_Func write, void* target
         return false;
     if (!namesWritten) {
         namesWritten = true;
-        if (!writeNamedDestinations(doc, pages, destinations))
+        if (!writeNamedDestinations(
+                doc, destinations, [this](std::size_t page) { return pageDestination(page); }))
             return false;
     }
     HPDF_Stream writer = HPDF_CallbackWriter_New(doc->mmgr, write, target);

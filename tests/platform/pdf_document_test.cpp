@@ -120,6 +120,24 @@ TEST(PdfDocumentTest, LinkToAPageThatIsNotInTheDocumentIsRefused)
     EXPECT_EQ(pdf.addOutline("Nowhere", 2), -1);
 }
 
+TEST(PdfDocumentTest, LinksOutlinesAndNamesOfAPageShareItsDestination)
+{
+    // Page 2 is the target of three links, an outline entry and a name; page 1 of an outline
+    // entry alone: each page's destination is written once.
+    PdfDocument pdf(true);
+    ASSERT_EQ(pdf.addPage(100, 100), 0);
+    ASSERT_EQ(pdf.addPage(100, 100), 1);
+    pdf.addNamedDestination("S2", 1);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(pdf.addLink(0, 10 * i, 0, 10 * i + 5, 5, "S2"));
+    EXPECT_GE(pdf.addOutline("Page 1", 0), 0);
+    EXPECT_GE(pdf.addOutline("Page 2", 1), 0);
+    const QByteArray written = pdf.bytes();
+    ASSERT_FALSE(written.isEmpty());
+    EXPECT_EQ(written.count("/Fit"), 2);
+    EXPECT_EQ(written.count("/Subtype /Link"), 3);
+}
+
 TEST(PdfDocumentTest, FailedSaveKeepsThePreviousFile)
 {
     QTemporaryDir dir;
