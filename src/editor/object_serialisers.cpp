@@ -562,13 +562,17 @@ const Run<pageWireSpec>& wireSpecRun()
 const Run<crossRefSymbol>& crossRefRun()
 {
     using R = crossRefSymbol;
+    // Whether the cross reference stood offline, carried in undo entries only: undo and redo
+    // bring it back as it stood, where a paste decides anew.
+    Field<R> offline = flag<R>(&C::y3_symbib, [](R& r, int) -> bool& { return r.offline; });
+    offline.onlyInto = CopyDestination::UndoList;
     static const Run<R> run { &R::symbolUndoID,
         {
             { .reset = true,
                 .main = true,
                 .fields = { field<R>(&C::typ, From::Value, &R::typ), field<R>(&C::x1, From::X, &R::x1),
                     field<R>(&C::y1, From::Y, &R::y1), field<R>(&C::x2, From::Value, &R::symbol_bibID_ID),
-                    field<R>(&C::objektNr, From::Library, &R::symbol_bibID) } },
+                    offline, field<R>(&C::objektNr, From::Library, &R::symbol_bibID) } },
             { .reset = true,
                 .active = true,
                 .fields = { constant<R>(&C::typ, 172), field<R>(&C::x1, From::Value, &R::inst_Ref_not_used),
