@@ -3,6 +3,7 @@
 #include "editor/undo_steps.h"
 
 #include "editor/undo_engine.h"
+#include "editor/undo_recreate.h"
 #include "formats/page_undo_file.h"
 #include "model/copy_buffer_a.h"
 #include "model/language_texts.h"
@@ -102,18 +103,11 @@ void repoint_undoEntries(int row, int newRow)
         }
         return;
     }
-    // Wire names (160, 161) and wire specifications (162, 163) each come in two kinds that
-    // are one object; a layout symbol (200) and its variant (205) share one identity.
-    qint32 low = kind;
-    qint32 high = kind;
-    if (kind == 160 || kind == 161) {
-        low = 160;
-        high = 161;
-    } else if (kind == 162 || kind == 163) {
-        low = 162;
-        high = 163;
-    }
-    const bool layoutSymbol = kind == 200 || kind == 205;
+    // An object's entries may carry different kinds of one group: wire names (160, 161) and
+    // wire specifications (162, 163) come in two kinds, a layout symbol (200) has its variant
+    // (205), and a cross reference or a black-box connection turned to another variant changes
+    // its kind with it.
+    const UndoGroup group = undoGroupOf(kind);
     // The engravings placed for one symbol share the symbol's undo id; their number (`y2`, with
     // the symbol's row in `x2`) tells them apart.
     const bool symbolEngraving = kind == 253 && entry.x2 > 0;
@@ -124,9 +118,7 @@ void repoint_undoEntries(int row, int newRow)
             continue;
         if (symbolEngraving && entry.typ == 253 && entry.y2 != engravingNumber)
             continue;
-        const bool sameKind = entry.typ >= low && entry.typ <= high;
-        const bool sameLayoutSymbol = layoutSymbol && (entry.typ == 200 || entry.typ == 205);
-        if (!sameKind && !sameLayoutSymbol)
+        if (entry.typ != kind && (group == UndoGroup::None || undoGroupOf(entry.typ) != group))
             continue;
         entry.undoFilID = newRow;
         put_undoRecord(i, entry);

@@ -222,6 +222,10 @@ TEST_F(UndoSteps, RepointingFollowsTheObjectThroughEveryStep)
         { "wire name kinds", { { 160, 7, true }, { 161, 7, true }, { 162, 7, false }, { 160, 8, false } } },
         { "wire specification kinds", { { 163, 5, true }, { 162, 5, true }, { 160, 5, false } } },
         { "layout symbol and variant", { { 205, 9, true }, { 200, 9, true }, { 210, 9, false } } },
+        // A turned cross reference or black-box connection changes its kind with its variant.
+        { "cross reference turned",
+            { { 153, 3, true }, { 152, 3, true }, { 157, 3, true }, { 160, 3, false } } },
+        { "black-box connection turned", { { 81, 2, true }, { 83, 2, true }, { 153, 2, false } } },
         { "other kinds alone", { { 20, 4, true }, { 20, 4, true }, { 21, 4, false } } },
         // The engravings of one symbol share its undo id; their number tells them apart.
         { "engravings of one symbol",
