@@ -382,18 +382,12 @@ qint32 take_symbolUndoID()
 
 qint32 instRowOf(const QString& name)
 {
-    if (name.isEmpty())
-        return 0;
-    const int row = find_instSummary(name);
-    return row > 0 ? row : create_installation_by_name(name);
+    return designation_row_created(name, true);
 }
 
 qint32 locRowOf(const QString& name)
 {
-    if (name.isEmpty())
-        return 0;
-    const int row = find_locSummary(name);
-    return row > 0 ? row : create_location_by_name(name);
+    return designation_row_created(name, false);
 }
 
 void trim_edits(TeditSymbolModel& d)

@@ -3,6 +3,7 @@
 #include "editor/object_dialog_common.h"
 
 #include "editor/grips.h"
+#include "editor/undo_restores.h"
 #include "editor/undo_steps.h"
 #include "model/designation_lookups.h"
 #include "model/error_service.h"
@@ -18,7 +19,10 @@ qint32 designation_row_created(const QString& name, bool installation)
     const int row = installation ? find_instSummary(name) : find_locSummary(name);
     if (row > 0)
         return row;
-    return installation ? create_installation_by_name(name) : create_location_by_name(name);
+    const int created = installation ? create_installation_by_name(name) : create_location_by_name(name);
+    // The step that stores the object takes the new designation back with it.
+    undo_save_designation_created(installation, created);
+    return created;
 }
 
 QString designation_name(qint32 row, bool installation)

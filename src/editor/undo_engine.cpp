@@ -244,7 +244,7 @@ void applySingle(const copyRecord_Memory& e, Direction direction)
 bool isSingleEntryKind(qint32 undoTyp)
 {
     return (undoTyp >= undoTyp_cable && undoTyp <= undoTyp_mattsattning_last)
-        || undoTyp == undoTyp_cable + kUndoAfterChange;
+        || undoTyp == undoTyp_cable + kUndoAfterChange || undoTyp == undoTyp_designation_created;
 }
 
 // A symbol, cross reference or cable part moved: one entry with the place before and after.
@@ -273,6 +273,12 @@ Row applyEntry(Row row, Walk& walk)
     if (isSinglePositionMove(e)) {
         if (e.undoTyp == (undo ? undoTyp_moved : undoTyp_moved + kUndoAfterChange))
             restorePosition(group, e, e.x1, e.y1, e.x2, e.y2);
+        return row + 1;
+    }
+    if (e.undoTyp == undoTyp_designation_created) {
+        // The first of its two entries; the second (its GUID) does nothing by itself.
+        if (e.x1 != 0)
+            restore_designation_created(e, entryAt(row + 1), undo);
         return row + 1;
     }
     if (isSingleEntryKind(e.undoTyp)) {

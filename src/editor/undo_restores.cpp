@@ -12,6 +12,8 @@
 #include "model/record_families_pages.h"
 #include "model/store_rows.h"
 
+#include <type_traits>
+
 namespace
 {
 
@@ -54,7 +56,59 @@ template <class F> void changeDimension(int row, F change)
     putRecord(row, d);
 }
 
+// A designation's name and GUID, installation or location alike.
+template <class R> QString& designationName(R& r)
+{
+    if constexpr (std::is_same_v<R, instSummary>)
+        return r.installation;
+    else
+        return r.location;
+}
+
+template <class R> void restoreCreated(const copyRecord_Memory& entry, const QString& guid, bool undo)
+{
+    const int rows = familyRowCount<R>();
+    const int row = entry.undoFilID;
+    const bool inTable = row > 0 && row < rows;
+    R r = inTable ? getRecord<R>(row) : R {};
+    if (undo) {
+        // Only the designation the step created: active, with its name and GUID.
+        if (inTable && r.aktiv && designationName(r) == entry.text && r.guid == guid)
+            putRecord(row, R {});
+        return;
+    }
+    R created {};
+    created.aktiv = true;
+    designationName(created) = entry.text;
+    created.guid = guid;
+    if (inTable && !r.aktiv)
+        putRecord(row, created);
+    else
+        putIntoFreeRowOrAdd(created);
+}
+
 } // namespace
+
+void undo_save_designation_created(bool installation, int row)
+{
+    if (doc().pageSetting.loggFilIDPos <= 0 || row <= 0)
+        return;
+    copyRecord_Memory name = saveEntry(0, undoTyp_designation_created, row, 0);
+    copyRecord_Memory guid = name;
+    name.x1 = installation ? 1 : 2;
+    name.text = installation ? get_instSummary(row).installation : get_locSummary(row).location;
+    guid.text = installation ? get_instSummary(row).guid : get_locSummary(row).guid;
+    put_undoRecord(-1, name);
+    put_undoRecord(-1, guid);
+}
+
+void restore_designation_created(const copyRecord_Memory& entry, const copyRecord_Memory& guid, bool undo)
+{
+    if (entry.x1 == 1)
+        restoreCreated<instSummary>(entry, guid.text, undo);
+    else if (entry.x1 == 2)
+        restoreCreated<locSummary>(entry, guid.text, undo);
+}
 
 void undo_save_designation(qint32 kind, int row, qint32 undoTyp)
 {

@@ -22,6 +22,14 @@ void undo_save_mattsattning_point(int row, int part, qint32 newX, qint32 newY);
 // Appends the entry of an arrow added to a dimension (after the arrow was added).
 void undo_save_mattsattning_value(int row);
 
+// Appends the entries of installation (or location) `row`, just created by the step in
+// progress; nothing while no step is in progress (an undo or redo walk, or an edit outside the
+// undo list).
+void undo_save_designation_created(bool installation, int row);
+// Takes back (undo) or brings back (redo) the designation whose creation the entries at `row`
+// record.
+void restore_designation_created(const copyRecord_Memory& entry, const copyRecord_Memory& guid, bool undo);
+
 // The restores: each reads the object's record, changes it and writes it back.
 void restore_cable_designation(
     qint32 kind, int cableRow, qint32 instRef, qint32 locRef, const QString& symbolID);

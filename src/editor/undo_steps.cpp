@@ -172,6 +172,13 @@ bool stepCaption(qint32 row, bool undo, int language, QString& caption)
     copyRecord_Memory entry;
     if (row <= 0 || !get_undoRecord(row, entry))
         return false;
+    // The designations a step created for its objects are not what the step is named by.
+    copyRecord_Memory next;
+    while (entry.undoTyp == undoTyp_designation_created && get_undoRecord(row + 1, next) && next.aktiv
+        && next.loggNr == entry.loggNr) {
+        ++row;
+        entry = next;
+    }
     const qint32 kind = replacesConnectionGraphic(row, entry) ? undoTyp_changed : entry.undoTyp;
     if (const int text = captionText(kind, undo))
         caption = lang_get_text_opened(text, language);

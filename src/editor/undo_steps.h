@@ -23,6 +23,11 @@ inline constexpr qint32 undoTyp_symbol_record = 1012;
 // An engraving record with its owner's link to it (the symbol's engraving slot or the placement
 // on a layout page), written whole: the project-wide changes made from another page.
 inline constexpr qint32 undoTyp_gravyr_record = 1013;
+// An installation or location that the step created for the objects it stored: two entries,
+// the first with 1 (installation) or 2 (location) in `x1`, the designation's row in
+// `undoFilID` and its name in `text`, the second with 0 in `x1` and its GUID in `text`. Undo
+// removes the designation, redo brings it back in its row with its GUID.
+inline constexpr qint32 undoTyp_designation_created = 1014;
 // 1100 to 1103: an element of the library object open in the symbol editor (created, moved,
 // changed, deleted).
 inline constexpr qint32 undoTyp_element_first = 1100;

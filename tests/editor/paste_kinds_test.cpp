@@ -8,6 +8,7 @@
 #include "editor/object_operations.h"
 #include "editor/object_serialisers.h"
 #include "editor/paste_source.h"
+#include "editor/undo_engine.h"
 #include "editor/undo_steps.h"
 #include "formats/copy_record_files.h"
 #include "formats/library_objects_fixture.h"
@@ -253,6 +254,37 @@ TEST_F(PasteKindsTest, APasteWhereTheDesignationsAreTakenStoresItOffline)
     ASSERT_EQ(more.size(), 3u);
     EXPECT_EQ(more[2].core, 1);
     EXPECT_FALSE(more[2].offline);
+}
+
+// A paste that brings an installation and a location the project lacks creates them in its
+// step: undo takes them back with the pasted objects, redo brings them again as they were.
+TEST_F(PasteKindsTest, UndoOfAPasteTakesBackTheDesignationsItCreatedAndRedoBringsThemAgain)
+{
+    for (int row = 1; row < familyRowCount<instSummary>(); ++row)
+        put_instSummary(row, instSummary {});
+    for (int row = 1; row < familyRowCount<locSummary>(); ++row)
+        put_locSummary(row, locSummary {});
+    pasteAt(1000000, 500000);
+    const std::vector<instSummary> installations = activeRows<instSummary>();
+    const std::vector<locSummary> locations = activeRows<locSummary>();
+    ASSERT_EQ(installations.size(), 1u);
+    EXPECT_EQ(installations[0].installation, QStringLiteral("=P1"));
+    EXPECT_FALSE(installations[0].guid.isEmpty());
+    ASSERT_EQ(locations.size(), 1u);
+    EXPECT_EQ(locations[0].location, QStringLiteral("+A"));
+
+    undo_lastStep();
+    EXPECT_TRUE(activeRows<crossRefSymbol>().empty());
+    EXPECT_TRUE(activeRows<instSummary>().empty());
+    EXPECT_TRUE(activeRows<locSummary>().empty());
+
+    redo_nextStep();
+    EXPECT_EQ(activeRows<instSummary>(), installations);
+    EXPECT_EQ(activeRows<locSummary>(), locations);
+    const std::vector<crossRefSymbol> crossRefs = activeRows<crossRefSymbol>();
+    ASSERT_EQ(crossRefs.size(), 1u);
+    EXPECT_EQ(get_instSummary_name(crossRefs[0].inst_Ref_not_used), QStringLiteral("=P1"));
+    EXPECT_EQ(get_locSummary_name(crossRefs[0].loc_Ref_not_used), QStringLiteral("+A"));
 }
 
 TEST_F(PasteKindsTest, TheMacroPreviewDrawsTheMacroAndGivesThePageItsEntriesBack)

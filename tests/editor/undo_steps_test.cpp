@@ -296,6 +296,21 @@ TEST_F(UndoSteps, CaptionsNameTheKindOfTheStepInBothLanguages)
     EXPECT_NE(text(1053, 1), text(1053, 2));
 }
 
+// A paste that created an installation and a location is still named by what it pasted.
+TEST_F(UndoSteps, AStepIsNamedByItsObjectsNotByTheDesignationsItCreated)
+{
+    programSettings().languageIndex = 2;
+    reset_undoList();
+    copyRecord_Memory header;
+    header.y2 = write(undoTyp_designation_created);
+    for (int entry = 1; entry < 4; ++entry)
+        write(undoTyp_designation_created);
+    write(undoTyp_created);
+    put_undoRecord(0, header);
+    set_undo_captions();
+    EXPECT_EQ(undoCommandsState().undoCaption, text(1050, 2));
+}
+
 TEST_F(UndoSteps, WithoutTheLanguageFilesTheCommandsStayDisabledUnderTheirCaptions)
 {
     step(undoTyp_created);
