@@ -12,6 +12,7 @@
 #include "editor/undo_steps.h"
 #include "model/column_store.h"
 #include "model/editor_state.h"
+#include "model/number_helpers.h"
 #include "model/open_page.h"
 #include "model/page_settings.h"
 #include "model/program_settings.h"
@@ -32,10 +33,15 @@ int store_bitmapObject(
 {
     if (row > 0 && row >= doc().store.table(StoreFamily::pageText).rowCount())
         return 0; // the put would write nothing; a row answered here would name no picture
+    // A changed picture keeps its identity (undo id and GUID); a new one gets its own.
+    QString guid;
     if (row > 0) {
-        undoId = get_pageText(row).textUndoID;
+        const pageText stored = get_pageText(row);
+        undoId = stored.textUndoID;
+        guid = stored.guid;
     } else {
         row = next_free_pageText_run(1);
+        guid = new_guid_text();
     }
     bool newUndoId = false;
     if (undoId == 0) {
@@ -54,6 +60,7 @@ int store_bitmapObject(
     r.textRot = yBottom - yTop;
     r.symbol_Ref = 0;
     r.textUndoID = undoId;
+    r.guid = guid;
     if (row > 0)
         put_pageText(row, r);
     else

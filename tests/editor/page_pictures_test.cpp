@@ -1,5 +1,5 @@
 // Tests of the pictures placed on a page: the pageText row a new or changed picture is stored
-// in, its undo id, a row past the end, and storing a moved picture.
+// in, its undo id and GUID, a row past the end, and storing a moved picture.
 #include "editor/page_pictures.h"
 #include "editor_page.h"
 #include "model/column_store.h"
@@ -46,15 +46,21 @@ TEST_F(PagePicturesTest, ANewPictureGetsARowAndTheNextUndoId)
     EXPECT_EQ(r.text[0], "logo.png");
     EXPECT_EQ(r.textUndoID, 42);
     EXPECT_EQ(get_pageText(0).textUndoID, 42);
+    // A GUID of its own, as every new record that carries one.
+    EXPECT_EQ(r.guid.size(), 38);
+    const int second = store_bitmapObject(0, 0, 1000, 9000, 5000, 2000, "logo.png");
+    EXPECT_NE(get_pageText(second).guid, r.guid);
 }
 
-TEST_F(PagePicturesTest, AChangedPictureKeepsItsRowAndUndoId)
+TEST_F(PagePicturesTest, AChangedPictureKeepsItsRowUndoIdAndGuid)
 {
     const int row = store_bitmapObject(0, 7, 0, 100, 100, 0, "a.png");
     ASSERT_GT(row, 0);
+    const QString guid = get_pageText(row).guid;
     EXPECT_EQ(store_bitmapObject(row, 99, 0, 100, 100, 0, "b.png"), row);
     EXPECT_EQ(get_pageText(row).textUndoID, 7);
     EXPECT_EQ(get_pageText(row).text[0], "b.png");
+    EXPECT_EQ(get_pageText(row).guid, guid);
 }
 
 TEST_F(PagePicturesTest, ARowPastTheEndStoresNothingAndAnswersNoRow)
