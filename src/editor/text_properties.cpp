@@ -382,6 +382,8 @@ void new_text_from_dialog()
     textRecord& t = p.e_txt[p.textNasta];
     t = textRecord();
     t.Aktiv = true;
+    // The text's identity, which the translation lists key it by.
+    t.guid = new_guid_text();
     for (QString& slot : t.Text)
         slot.clear();
     t.Text[0] = select_missing_translation(QString());

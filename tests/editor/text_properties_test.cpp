@@ -218,6 +218,7 @@ TEST_F(TextPropertiesTest, ANewTextGoesIntoTheSlotInUseAndArmsTheTextTool)
     EXPECT_EQ(t.Size, 50000);
     EXPECT_EQ(t.Rot, 90);
     EXPECT_EQ(t.Just, 1);
+    EXPECT_EQ(t.guid.size(), 38);
 
     // Cancel arms nothing.
     editorState().toolMode = 0;
