@@ -522,12 +522,20 @@ const Run<pageWire>& wireRun()
         = { zero<R>(&C::typ), constant<R>(&C::x1, -11), constant<R>(&C::y1, -12), zero<R>(&C::x2),
               zero<R>(&C::y2), zero<R>(&C::x3_symbib), zero<R>(&C::y3_symbib), zero<R>(&C::objektNr),
               zero<R>(&C::specialInfo), zero<R>(&C::textH), zero<R>(&C::textJust), zero<R>(&C::textRot) };
+    // How the name stood, carried in undo entries only: undo and redo bring back a name that no
+    // wire runs through as it stood, where a paste decides anew.
+    Field<R> stateMark = constant<R>(&C::specialInfo, kWireNameStateMark);
+    stateMark.onlyInto = CopyDestination::UndoList;
+    Field<R> offline = flag<R>(&C::y3_symbib, [](R& r, int) -> bool& { return r.offline; });
+    offline.onlyInto = CopyDestination::UndoList;
+    Field<R> variant = field<R>(&C::x3_symbib, From::Value, &R::symbol_bibID_ID);
+    variant.onlyInto = CopyDestination::UndoList;
     static const Run<R> run { &R::symbolUndoID,
         {
             { .main = true,
                 .fields = { field<R>(&C::typ, From::Value, &R::typ), field<R>(&C::x1, From::X, &R::x1),
                     field<R>(&C::y1, From::Y, &R::y1), field<R>(&C::y2, From::Value, &R::wireNameDef),
-                    field<R>(&C::textJust, From::Library, &R::symbol_bibID) },
+                    field<R>(&C::textJust, From::Library, &R::symbol_bibID), stateMark, offline, variant },
                 .text = &R::wireNumber },
             { .fields = name, .textOf = installationName<R> },
             { .fields = name, .textOf = locationName<R> },

@@ -31,6 +31,9 @@ inline constexpr qint32 kPictureGuidMark = 12346;
 void copy_pageText_bitmap(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
 // A revision mark; its revision texts are written for all 16 slots, in use or not.
 void copy_revRefSymbol(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
+// A wire name; into the undo list its main record also carries whether it stood offline
+// (`y3_symbib`) and its variant (`x3_symbib`), marked by kWireNameStateMark in `specialInfo`.
+inline constexpr qint32 kWireNameStateMark = 12347;
 void copy_pageWire(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
 void copy_pageWireSpec(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);
 void copy_crossRefSymbol(const QString& target, int row, qint32 ox, qint32 oy, qint32 undoTyp);

@@ -201,10 +201,10 @@ qint32 place_wireName(const WireNamePlacement& p)
             errorMsg().visa(33);
             return 0;
         }
-        // A re-created name keeps its place without a wire, offline until one runs there.
+        // A name placed without a wire keeps its place, offline until one runs there.
         d.wireNameEdit = p.number;
         d.wireNameDefEdit = p.wireNameDef;
-        return storeWireName(p, 1, true, p.number);
+        return storeWireName(p, p.variantWithoutWire, p.offlineWithoutWire, p.number);
     }
     // A potential that already carries a name gives the new one its number and designations.
     CircuitAnalysis* analysis = circuitAnalysis();

@@ -30,6 +30,10 @@ struct WireNamePlacement {
     qint32 instRef = 0;
     qint32 locRef = 0;
     QString number;
+    // Where no wire runs through the point (outside the interactive mode): whether the name is
+    // stored offline and its variant; a name re-created by undo or redo stands as it stood.
+    bool offlineWithoutWire = true;
+    qint32 variantWithoutWire = 1;
 };
 // Places a wire name at the snapped point: on a potential that already carries a name as a
 // copy of it (kind 161), else as a new name (kind 160), always with the wire's orientation as

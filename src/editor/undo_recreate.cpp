@@ -456,6 +456,10 @@ int recreateWireName(std::size_t row)
     p.instRef = instRowOf(runName(row + 1));
     p.locRef = locRowOf(runName(row + 2));
     p.number = w.wireNumber;
+    if (entryAt(row).specialInfo == kWireNameStateMark) {
+        p.offlineWithoutWire = w.offline;
+        p.variantWithoutWire = w.symbol_bibID_ID;
+    }
     const int oldRow = entryAt(row).undoFilID;
     const pageWire old
         = oldRow > 0 && oldRow < familyRowCount<pageWire>() ? getRecord<pageWire>(oldRow) : pageWire {};
