@@ -262,10 +262,14 @@ int create_connectionGraphic(int row, int kind, int x, int undoID, int y)
     const std::vector<End>& ends = connection_ends(kind);
     pageConnection r;
     const bool created = row == 0;
-    if (!created)
+    if (!created) {
         r = get_pageConnection(row);
-    else
+        // A graphic stored again in its row (moved) stays the object it was.
+        if (undoID == 0)
+            undoID = r.undoID;
+    } else {
         r.logicStart = ends.empty() ? 0 : logicRun(int(ends.size()));
+    }
     if (created && !ends.empty() && r.logicStart == 0)
         r.logicStart = rowCount(StoreFamily::pageLogic);
     bool drawn = false;

@@ -90,6 +90,12 @@ TEST_F(ObjectOperationsTest, UndoIdsAreCountedFromRowZeroUnlessGiven)
     EXPECT_EQ(get_pageConnection(c).undoID, 12);
     EXPECT_EQ(get_pageConnection(0).undoID, 12);
     EXPECT_EQ(create_connectionGraphic(0, 32, 1001, 0, 10), 0); // off the page
+    // Stored again in their rows (moved), both keep their undo ids and take none from row 0.
+    EXPECT_EQ(create_connectionGraphic(a, 32, 30, 0, 30), a);
+    EXPECT_EQ(create_connectionLine(c, { 0, 10 }, { 50, 10 }, 0), c);
+    EXPECT_EQ(get_pageConnection(a).undoID, 11);
+    EXPECT_EQ(get_pageConnection(c).undoID, 12);
+    EXPECT_EQ(get_pageConnection(0).undoID, 12);
 }
 
 TEST_F(ObjectOperationsTest, DeletingLeavesNoRowPointingAtARemovedOne)
