@@ -1,10 +1,12 @@
 // The agreement of wire names over a potential: its passes over the open page's names, the
 // renames that carry a chosen designation over a potential, and question 40. The renames
-// write straight into the columns: they follow from the analysis, not from an edit.
+// write straight into the columns: they follow from the analysis, not from an edit, but the
+// undo step of the edit whose analysis makes them records them.
 #include "analysis/wire_name_sync.h"
 
 #include "analysis/logic_columns.h"
 #include "analysis/wire_number_index.h"
+#include "editor/undo_restores.h"
 #include "model/designation_lookups.h"
 #include "model/open_page_rows.h"
 #include "model/question_service.h"
@@ -16,6 +18,14 @@
 
 namespace
 {
+
+// Writes name `row` with its new designation; the edit whose analysis renames it takes the
+// rename into its undo step.
+void storeRenamed(int row, const pageWire& w)
+{
+    undo_save_wireName_rename(row, get_pageWire(row), w);
+    putRecord(row, w, false);
+}
 
 WireDesignation designationOf(const pageWire& w)
 {
@@ -178,7 +188,7 @@ void rename_wireNames_on_page(qint32 page, const WireDesignation& from, const Wi
     forEachOnlineNameOf(from, [&](int row, pageWire& w) {
         if (w.page_Ref == page) {
             setDesignation(w, to);
-            putRecord(row, w, false);
+            storeRenamed(row, w);
         }
     });
 }
@@ -188,7 +198,7 @@ void rename_wireName_group(qint32 group, const WireDesignation& to)
     forEachOnOpenPage<pageWire>([&](int row, pageWire& w) {
         if (wirePotGroup(row) == group) {
             setDesignation(w, to);
-            putRecord(row, w, false);
+            storeRenamed(row, w);
         }
     });
     // The names on other pages that the potential reaches through cross references.
@@ -213,7 +223,7 @@ void sync_wireNames()
             designationOf(w), [&](int other, const pageWire&) { repeated = repeated || other != row; });
         if (repeated) {
             w.wireNumber = newNumber(row, w);
-            putRecord(row, w, false);
+            storeRenamed(row, w);
         }
     });
     // 2. A second name on a potential agrees with the name that labels it.
@@ -256,7 +266,7 @@ void sync_wireNames()
                 || !(designationOf(j) == designationOf(get_pageWire(row))))
                 continue;
             j.wireNumber = newNumber(other, j);
-            putRecord(other, j, false);
+            storeRenamed(other, j);
             rename_wireName_group(wirePotGroup(other), designationOf(j));
         }
     }
@@ -306,7 +316,7 @@ void resolve_wireName_conflicts()
             if (renumbered.isEmpty())
                 renumbered = newNumber(other, j);
             j.wireNumber = renumbered;
-            putRecord(other, j, false);
+            storeRenamed(other, j);
             named.numbersChanged();
         });
         // 2. The names of other pages on this potential take this name's designation, unless

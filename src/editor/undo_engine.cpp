@@ -244,7 +244,9 @@ void applySingle(const copyRecord_Memory& e, Direction direction)
 bool isSingleEntryKind(qint32 undoTyp)
 {
     return (undoTyp >= undoTyp_cable && undoTyp <= undoTyp_mattsattning_last)
-        || undoTyp == undoTyp_cable + kUndoAfterChange || undoTyp == undoTyp_designation_created;
+        || undoTyp == undoTyp_cable + kUndoAfterChange || undoTyp == undoTyp_designation_created
+        || undoTyp == undoTyp_wireName_designation
+        || undoTyp == undoTyp_wireName_designation + kUndoAfterChange;
 }
 
 // A symbol, cross reference or cable part moved: one entry with the place before and after.
@@ -273,6 +275,14 @@ Row applyEntry(Row row, Walk& walk)
     if (isSinglePositionMove(e)) {
         if (e.undoTyp == (undo ? undoTyp_moved : undoTyp_moved + kUndoAfterChange))
             restorePosition(group, e, e.x1, e.y1, e.x2, e.y2);
+        return row + 1;
+    }
+    if (e.undoTyp == undoTyp_wireName_designation
+        || e.undoTyp == undoTyp_wireName_designation + kUndoAfterChange) {
+        // A pair: undo takes the designation before, redo the designation after.
+        if (e.undoTyp
+            == (undo ? undoTyp_wireName_designation : undoTyp_wireName_designation + kUndoAfterChange))
+            restore_wireName_designation(e);
         return row + 1;
     }
     if (e.undoTyp == undoTyp_designation_created) {
@@ -412,6 +422,7 @@ void reopenAfterWalk()
 
 void undo_lastStep()
 {
+    undoListOwner().analysisStep = 0;
     copyRecord_Memory header;
     if (get_undoRecord(0, header) && header.y1 >= 1) {
         Walk walk { Direction::Undo, false, {} };
@@ -438,6 +449,7 @@ void undo_lastStep()
 
 void redo_nextStep()
 {
+    undoListOwner().analysisStep = 0;
     copyRecord_Memory header;
     if (get_undoRecord(0, header) && header.x2 >= 1) {
         Walk walk { Direction::Redo, false, {} };

@@ -3,6 +3,7 @@
 #include "editor/undo_restores.h"
 
 #include "editor/undo_steps.h"
+#include "formats/page_undo_file.h"
 #include "model/copy_buffer_a.h"
 #include "model/editor_state.h"
 #include "model/open_page.h"
@@ -11,6 +12,7 @@
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "model/store_rows.h"
+#include "model/undo_list.h"
 
 #include <type_traits>
 
@@ -100,6 +102,56 @@ void undo_save_designation_created(bool installation, int row)
     guid.text = installation ? get_instSummary(row).guid : get_locSummary(row).guid;
     put_undoRecord(-1, name);
     put_undoRecord(-1, guid);
+}
+
+void undo_save_wireName_rename(int row, const pageWire& before, const pageWire& after)
+{
+    if (before.inst_Ref == after.inst_Ref && before.loc_Ref == after.loc_Ref
+        && before.wireNumber == after.wireNumber)
+        return;
+    const pageSetting_Memory& s = doc().pageSetting;
+    const UndoListOwner& owner = undoListOwner();
+    const bool inProgress = s.loggFilIDPos > 0;
+    copyRecord_Memory header;
+    get_undoRecord(0, header);
+    // After its commit: the step still current and nothing undone since, on its own page.
+    const bool afterStep = owner.analysisStep > 0 && owner.analysisStep == header.y1 && header.y1 == header.x1
+        && owner.analysisPage == s.ref_nuSida && undoList_serves_open_page();
+    if (!inProgress && !afterStep)
+        return;
+    const qint32 step = inProgress ? s.loggNr : owner.analysisStep;
+    for (const auto& [kind, w] : { std::pair { undoTyp_wireName_designation, before },
+             std::pair { undoTyp_wireName_designation + kUndoAfterChange, after } }) {
+        copyRecord_Memory r = saveEntry(w.typ, kind, row, w.symbolUndoID);
+        r.loggNr = step;
+        r.x1 = w.inst_Ref;
+        r.y1 = w.loc_Ref;
+        r.text = w.wireNumber;
+        put_undoRecord(-1, r);
+    }
+    if (!inProgress)
+        save_page_undoFile(s.undoFile);
+}
+
+void restore_wireName_designation(const copyRecord_Memory& entry)
+{
+    const int rows = familyRowCount<pageWire>();
+    int row = entry.undoFilID;
+    const auto isIt = [&](int r) {
+        if (r <= 0 || r >= rows)
+            return false;
+        const pageWire w = getRecord<pageWire>(r);
+        return w.aktiv && w.symbolUndoID == entry.symbolUndoID;
+    };
+    if (!isIt(row))
+        row = findActiveRow<pageWire>([&](int r, const pageWire&) { return isIt(r); });
+    if (row <= 0)
+        return;
+    pageWire w = getRecord<pageWire>(row);
+    w.inst_Ref = entry.x1;
+    w.loc_Ref = entry.y1;
+    w.wireNumber = entry.text;
+    putRecord(row, w);
 }
 
 void restore_designation_created(const copyRecord_Memory& entry, const copyRecord_Memory& guid, bool undo)

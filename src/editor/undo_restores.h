@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/copy_record.h"
+#include "model/record_families_pages.h"
 
 #include <QString>
 #include <QtGlobal>
@@ -29,6 +30,13 @@ void undo_save_designation_created(bool installation, int row);
 // Takes back (undo) or brings back (redo) the designation whose creation the entries at `row`
 // record.
 void restore_designation_created(const copyRecord_Memory& entry, const copyRecord_Memory& guid, bool undo);
+
+// Appends the pair of entries of wire name `row` renamed by the analysis from the designation of
+// `before` to that of `after`: to the step in progress, or to the step whose page reopen runs the
+// analysis; nothing otherwise (an undo or redo walk, a page opened without an edit).
+void undo_save_wireName_rename(int row, const pageWire& before, const pageWire& after);
+// Gives the wire name of the entry (found by its undo id) the designation the entry holds.
+void restore_wireName_designation(const copyRecord_Memory& entry);
 
 // The restores: each reads the object's record, changes it and writes it back.
 void restore_cable_designation(

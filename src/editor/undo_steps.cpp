@@ -46,6 +46,7 @@ int begin_undoStep()
     if (!get_undoRecord(0, header))
         return 0;
     doc().pageSetting.loggFilIDPos = undoRecordCount();
+    undoListOwner().analysisStep = 0;
     return header.x1 + 1;
 }
 
@@ -70,6 +71,10 @@ void commit_undoStep()
     header.x2 = 0;
     header.y2 = first;
     put_undoRecord(0, header);
+    // The reopen of the page that follows the step analyses it; the wire names that analysis
+    // renames belong to this step.
+    undoListOwner().analysisStep = header.x1;
+    undoListOwner().analysisPage = doc().pageSetting.ref_nuSida;
     if (firstUndone > 0) {
         for (int row = 1; row < undoRecordCount(); ++row) {
             get_undoRecord(row, entry);

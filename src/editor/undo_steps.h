@@ -28,6 +28,11 @@ inline constexpr qint32 undoTyp_gravyr_record = 1013;
 // `undoFilID` and its name in `text`, the second with 0 in `x1` and its GUID in `text`. Undo
 // removes the designation, redo brings it back in its row with its GUID.
 inline constexpr qint32 undoTyp_designation_created = 1014;
+// A wire name renamed by the analysis of the step's page (its installation, location and number
+// made to agree over its potential): a pair, the entry of this kind with the designation before,
+// the one of kind + kUndoAfterChange with the designation after, each with the installation in
+// `x1`, the location in `y1` and the number in `text`.
+inline constexpr qint32 undoTyp_wireName_designation = 1015;
 // 1100 to 1103: an element of the library object open in the symbol editor (created, moved,
 // changed, deleted).
 inline constexpr qint32 undoTyp_element_first = 1100;

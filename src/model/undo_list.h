@@ -21,6 +21,11 @@ struct UndoListOwner {
     qint32 sharedUndoPage = 0;
     // With per-page undo: the file of the page whose steps the list holds; empty for none.
     QString pageUndoFile;
+    // The step last committed on drawing page `analysisPage`, to which the analysis of the
+    // page's reopen after it adds the wire names it renames; 0 once another step begins or
+    // undo or redo runs.
+    qint32 analysisStep = 0;
+    qint32 analysisPage = 0;
 };
 UndoListOwner& undoListOwner();
 // The document closes: the list is emptied and belongs to no page, so that no step of one

@@ -734,6 +734,43 @@ TEST_F(UndoEngineTest, HeaderNamesTheLowerStepAfterUndoAndTheNextStepAfterRedo)
     EXPECT_EQ(header.y2, firstOfStep2);
 }
 
+// The analysis of the page reopened after an edit renames a wire name (its potential met another
+// name's): the edit's step takes the rename, undo gives the name its designation back and redo
+// the new one again. Undo and redo reopen the page too; a rename then is no edit's and is not
+// recorded.
+TEST_F(UndoEngineTest, AWireNameTheAnalysisRenamedAfterAnEditIsTakenBackAndRedoneWithIt)
+{
+    pageWire name;
+    name.aktiv = true;
+    name.typ = 160;
+    name.page_Ref = kPage;
+    name.x1 = 500000;
+    name.y1 = 700000;
+    name.wireNumber = QStringLiteral("L12");
+    name.symbolUndoID = 2;
+    const int row = addRecord(name, false);
+    const auto rename = [row](const QString& number) {
+        pageWire renamed = getRecord<pageWire>(row);
+        renamed.wireNumber = number;
+        undo_save_wireName_rename(row, getRecord<pageWire>(row), renamed);
+        putRecord(row, renamed, false);
+    };
+    step([] { copy_pageGrafik(undoTarget(), addGraphic(200000), 0, 0, undoTyp_created); });
+    rename(QStringLiteral("01"));
+
+    undo_lastStep();
+    EXPECT_EQ(getRecord<pageWire>(row).wireNumber, QStringLiteral("L12"));
+    const int entries = undoRecordCount();
+    rename(QStringLiteral("L12"));
+    EXPECT_EQ(undoRecordCount(), entries);
+
+    redo_nextStep();
+    EXPECT_EQ(getRecord<pageWire>(row).wireNumber, QStringLiteral("01"));
+    EXPECT_EQ(activeRows<pageGrafik>().size(), 1u);
+    undo_lastStep();
+    EXPECT_EQ(getRecord<pageWire>(row).wireNumber, QStringLiteral("L12"));
+}
+
 TEST_F(UndoEngineTest, RenameUndoChangesNothingWhenTheOldDesignationIsTakenMeanwhile)
 {
     addSymbol(QStringLiteral("K3"), 10);

@@ -627,13 +627,14 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomUndoSequences, ::testing::ValuesIn(sequenc
 // taken back whose link stayed on a cross reference of another page, an offline cross
 // reference turned to a free direction that redo brought back online, a turned cross
 // reference whose undo entries of the turn lost it when another object took its row, a wire
-// name moved off its wire and erased that undo brought back offline, and a moved junction that
-// took a new undo id, whose undo left a logic row of it behind.
+// name moved off its wire and erased that undo brought back offline, a moved junction that
+// took a new undo id, whose undo left a logic row of it behind, and a symbol erased between two
+// potentials whose wire name the analysis renamed, which undo left renamed.
 TEST_F(UndoSequencesTest, EditsThatOnceDifferedAfterUndoOrRedo)
 {
     const std::pair<unsigned, int> sequences[] = { { 13, 1 }, { 41, 1 }, { 43, 1 }, { 100, 1 }, { 173, 6 },
         { 19, 6 }, { 258, 6 }, { 734, 6 }, { 4184, 6 }, { 1245, 6 }, { 1723, 6 }, { 3614, 12 }, { 7740, 6 },
-        { 17140, 6 }, { 5983, 6 }, { 5517, 14 }, { 8495, 12 }, { 7970, 18 }, { 16267, 20 } };
+        { 17140, 6 }, { 5983, 6 }, { 5517, 14 }, { 8495, 12 }, { 7970, 18 }, { 16267, 20 }, { 15981, 21 } };
     for (const auto& [seed, length] : sequences) {
         const std::string failure = runSequence(seed, length);
         EXPECT_TRUE(failure.empty()) << failure;
