@@ -26,6 +26,7 @@
 #include "model/file_helpers.h"
 #include "model/language_texts.h"
 #include "model/list_service.h"
+#include "model/number_helpers.h"
 #include "model/open_page.h"
 #include "model/open_page_writers.h"
 #include "model/program_settings.h"
@@ -42,7 +43,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -483,7 +483,7 @@ int storeSymbol(copiedSymbol& c)
     s.loc_Ref = c.location.isEmpty() ? 0 : std::max(0, find_locSummary(c.location));
     s.IOStart = 0;
     s.gravyrID = {};
-    s.guid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    s.guid = new_guid_text();
     // A new object with an identity of its own, which undo and redo give back.
     s.symbolUndoID = take_symbolUndoID();
     // A designation in use elsewhere keeps the copy's designation but leaves it out of the
@@ -964,7 +964,7 @@ void place_paste_at_click(int x, int y, bool pagePaste)
             t.aktiv = true;
             t.page_Ref = page;
             t.symbol_Ref = 0;
-            t.guid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            t.guid = new_guid_text();
             // A new object with an identity of its own, not the one of the text it copies.
             t.textUndoID = take_textUndoID();
             const int row = putIntoFreeRowOrAdd(t);

@@ -28,6 +28,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace
@@ -206,6 +207,11 @@ TEST_F(PasteKindsTest, EachKindIsPastedIntoItsStoreWithItsDesignation)
     EXPECT_EQ(QPoint(symbols[0].x1, symbols[0].y1), QPoint(1190000, 590000));
     EXPECT_EQ(QPoint(symbols[0].groupAntal[0], symbols[0].groupAntal[1]), QPoint(1390000, 790000));
     EXPECT_FALSE(symbols[0].offline);
+    // A pasted object gets a GUID of its own in the form every new record has.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\{[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\\}$"))
+                    .match(symbols[0].guid)
+                    .hasMatch())
+        << symbols[0].guid.toStdString();
 
     const std::vector<pageConnection> connections = activeRows<pageConnection>();
     ASSERT_EQ(connections.size(), 1u);
