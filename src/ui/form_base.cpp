@@ -3,8 +3,10 @@
 
 #include "model/language_texts.h"
 #include "model/program_settings.h"
+#include "platform/pending_events.h"
 #include "ui/dialog_keys.h"
 #include "ui/library/search_symbib_form.h"
+#include "ui/main_window_widget.h"
 #include "ui/message_layout.h"
 #include "ui/modal_runner.h"
 #include "ui/shell/menu_commands.h"
@@ -12,11 +14,14 @@
 #include "ui/ui_text_table.h"
 #include "ui/window_fit.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTextEdit>
+#include <QWindow>
 
 FormBase::FormBase(QWidget* parent)
     : QDialog(parent)
@@ -86,11 +91,67 @@ void FormBase::keyPressEvent(QKeyEvent* event)
         QDialog::keyPressEvent(event);
 }
 
+namespace
+{
+
+// The window a dialog is opened from: the modal window that runs (a table window opening one of
+// its pickers), else the main window.
+QWidget* dialogOwner(const QDialog& dialog)
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal != &dialog && modal->isVisible())
+        return modal;
+    return mainWindowWidget();
+}
+
+// Centres the dialog over its owner again when it is first exposed: only then does it have the
+// size its own show handling gave it, and a window that is already mapped goes where it is
+// moved, whatever place the window manager chose. A frame the window manager has not measured
+// yet by then is counted once it has.
+class PlaceWhenExposed : public QObject
+{
+public:
+    PlaceWhenExposed(QDialog& dialog, QWidget* owner)
+        : m_dialog(dialog)
+        , m_owner(owner)
+    {
+        dialog.winId(); // its window exists from here, so that its exposure can be watched
+        dialog.windowHandle()->installEventFilter(this);
+        dialog.installEventFilter(this);
+    }
+    ~PlaceWhenExposed() override
+    {
+        if (QWindow* window = m_dialog.windowHandle())
+            window->removeEventFilter(this);
+        m_dialog.removeEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool exposed = event->type() == QEvent::Expose && m_dialog.windowHandle()->isExposed();
+        const bool framed = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+        if ((m_state == State::Waiting && exposed) || (m_state == State::Unframed && framed && hasFrame())) {
+            placeOverWindow(m_dialog, m_owner);
+            m_state = hasFrame() ? State::Placed : State::Unframed;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    enum class State { Waiting, Unframed, Placed };
+
+    bool hasFrame() const { return m_dialog.frameGeometry() != m_dialog.geometry(); }
+
+    QDialog& m_dialog;
+    QPointer<QWidget> m_owner;
+    State m_state = State::Waiting;
+};
+
+} // namespace
+
 int show_dialog_centred(QDialog& dialog)
 {
-    // Its own size first: a dialog not shown yet has no size of its own to centre by.
-    fit_window_to_content(dialog);
-    centreOnMainWindow(dialog); // lets pending events run before and after
     // The library search window steps aside while another dialog is shown and comes back
     // after it closes.
     TsearchSymbib* search = searchSymbibIfCreated();
@@ -98,7 +159,24 @@ int show_dialog_centred(QDialog& dialog)
         search = nullptr;
     if (search)
         search->check_visible_state(&dialog);
-    const int result = ModalRunner::exec(dialog);
+    // A picker stays over the table window it was opened from, and that window over the main
+    // window when the picker closes.
+    QWidget* owner = dialogOwner(dialog);
+    stay_over_window(dialog, owner);
+    // Its own size first: a dialog not shown yet has no size of its own to centre by.
+    fit_window_to_content(dialog);
+    processPendingEvents();
+    placeOverWindow(dialog, owner);
+    processPendingEvents();
+    int result = 0;
+    {
+        const PlaceWhenExposed placer(dialog, owner);
+        result = ModalRunner::exec(dialog);
+    }
+    if (owner && owner != mainWindowWidget() && owner->isVisible()) {
+        owner->raise();
+        owner->activateWindow();
+    }
     if (search)
         search->return_visible_state();
     return result;

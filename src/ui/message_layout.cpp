@@ -29,19 +29,24 @@ int fitMessageTextHeight(QTextEdit& box)
     return height;
 }
 
-void placeOverMainWindow(QWidget& window)
+void placeOverWindow(QWidget& window, const QWidget* over)
 {
-    // A main window not shown yet (the questions of a first start) has no place on the screen.
+    // A window not shown yet (the main window at the questions of a first start) has no place
+    // on the screen.
     QRect area;
-    QWidget* main = mainWindowWidget();
-    if (main && main->isVisible())
-        area = main->frameGeometry();
+    if (over && over->isVisible())
+        area = over->frameGeometry();
     else if (QScreen* screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();
     if (area.isValid()) {
         const QSize size = window.frameGeometry().size();
         window.move(area.center() - QPoint(size.width() / 2, size.height() / 2));
     }
+}
+
+void placeOverMainWindow(QWidget& window)
+{
+    placeOverWindow(window, mainWindowWidget());
 }
 
 void centreOnMainWindow(QWidget& window)

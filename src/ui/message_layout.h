@@ -19,6 +19,8 @@ inline constexpr int kMessageBottomMargin = 20;
 // round(dpi / 96 × lines × (|font size in points| + 6)) + 20, halves to even. Returns it.
 int fitMessageTextHeight(QTextEdit& box);
 
+// Moves the window to the centre of `over` (of the screen while `over` is not shown).
+void placeOverWindow(QWidget& window, const QWidget* over);
 // Moves the window to the centre of the main window (of the screen while there is none shown).
 void placeOverMainWindow(QWidget& window);
 // The same, letting pending events run before and after.

@@ -1,8 +1,10 @@
 // The dialog base: Enter runs the OK handler except in a multi-line field, Escape and closing
 // run the cancel handler, and the OK handler decides whether the dialog closes. The main
-// window's dialogs belong to the window that stands.
+// window's dialogs belong to the window that stands, and open over the window they are opened
+// from.
 #include "ui/form_base.h"
 #include "ui/main_window_widget.h"
+#include "ui/modal_runner.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -11,7 +13,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace
 {
@@ -93,4 +97,74 @@ TEST(MainWindowDialog, BelongsToTheStandingMainWindow)
     }
     EXPECT_TRUE(slot.isNull());
     EXPECT_EQ(mainWindowWidget(), nullptr);
+}
+
+namespace
+{
+
+// A picker that sets its fields up as it is shown, and so changes its size then, as the
+// program's symbol and cable dialogs do.
+class GrowingPicker : public QDialog
+{
+public:
+    using QDialog::QDialog;
+
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        resize(220 + 60 * (++shows % 2), 160);
+        QDialog::showEvent(event);
+    }
+
+private:
+    int shows = 0;
+};
+
+} // namespace
+
+// A picker opens centred over the window it is opened from, at the same place each time, and
+// stays over that window instead of over the main window.
+TEST(ShowDialogCentred, OpensOverTheWindowItIsOpenedFromAtTheSamePlaceEachTime)
+{
+    QWidget main;
+    main.setGeometry(0, 0, 1200, 900);
+    main.show();
+    setMainWindowWidget(&main);
+    {
+        QDialog table(&main);
+        table.resize(300, 200);
+        GrowingPicker picker(&main); // the program's dialogs are children of the main window
+        std::vector<QPoint> centres;
+        QWindow* pickerOwner = nullptr;
+        ScopedModalHandler handler([&](QDialog& dialog) {
+            if (&dialog == &table) {
+                // The user has moved the table window away from the main window's centre.
+                table.setWindowModality(Qt::ApplicationModal);
+                table.show();
+                QApplication::processEvents();
+                table.move(700, 550);
+                QApplication::processEvents();
+                for (int i = 0; i < 2; ++i)
+                    show_dialog_centred(picker);
+                table.hide();
+                return 1;
+            }
+            dialog.show(); // as the event loop of a modal window shows it
+            QApplication::processEvents();
+            centres.push_back(dialog.frameGeometry().center());
+            pickerOwner = dialog.windowHandle()->transientParent();
+            dialog.hide();
+            return 1;
+        });
+        show_dialog_centred(table);
+        ASSERT_EQ(centres.size(), 2u);
+        const QPoint tableCentre = QRect(QPoint(700, 550), table.frameGeometry().size()).center();
+        for (const QPoint& centre : centres) {
+            EXPECT_LE((centre - tableCentre).manhattanLength(), 2)
+                << "picker centred at " << centre.x() << "," << centre.y() << ", table at " << tableCentre.x()
+                << "," << tableCentre.y();
+        }
+        EXPECT_EQ(pickerOwner, table.windowHandle());
+    }
+    setMainWindowWidget(nullptr);
 }
