@@ -8,6 +8,7 @@
 #include "ui/library/library_commands.h"
 #include "ui/library/preview_form.h"
 #include "ui/library/search_symbib_form.h"
+#include "ui/main_window_widget.h"
 #include "ui/modal_runner.h"
 
 #include <QApplication>
@@ -342,4 +343,29 @@ TEST_F(SearchSymbibTest, FiltersStandOverTheirColumnsAndARowIsCurrentFromTheStar
             EXPECT_NEAR(filter->width(), header->sectionSize(k), 2);
         }
     }
+}
+
+// Opened again after it was closed, the window kept open stands centred over the main window,
+// wherever an earlier opening left it.
+TEST_F(SearchSymbibTest, TheWindowKeptOpenOpensCentredOverTheMainWindow)
+{
+    QWidget main;
+    main.setGeometry(0, 0, 1200, 900);
+    main.show();
+    setMainWindowWidget(&main);
+    {
+        TsearchSymbib& form = searchSymbib();
+        for (int opening = 0; opening < 2; ++opening) {
+            SCOPED_TRACE(opening);
+            form.showModeless(11);
+            QApplication::processEvents();
+            ASSERT_TRUE(form.isVisible());
+            EXPECT_LE((form.frameGeometry().center() - main.frameGeometry().center()).manhattanLength(), 2);
+            form.move(20, 30); // the user puts it aside, then closes it
+            QApplication::processEvents();
+            form.cancelClick();
+        }
+    }
+    destroySearchSymbib();
+    setMainWindowWidget(nullptr);
 }

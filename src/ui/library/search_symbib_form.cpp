@@ -16,6 +16,7 @@
 #include "ui/first_use_form.h"
 #include "ui/library/preview_form.h"
 #include "ui/main_window_widget.h"
+#include "ui/message_layout.h"
 #include "ui/window_fit.h"
 
 #include <QHBoxLayout>
@@ -266,7 +267,12 @@ void TsearchSymbib::showModeless(int category)
     if (isVisible()) {
         formShow();
     } else {
+        // Set up for this opener before it is measured: the columns of the last opener's
+        // category would give it their width.
+        formShow();
+        m_formShown = true;
         fit_window_to_content(*this);
+        centreOnMainWindow(*this);
         show();
     }
     raise();
@@ -281,9 +287,10 @@ void TsearchSymbib::stayOverMainWindow()
 
 void TsearchSymbib::showEvent(QShowEvent* event)
 {
-    // A modal pick has set the window up before it is shown.
-    if (!m_modal)
+    // A modal pick, and a modeless opening, have set the window up before it is shown.
+    if (!m_modal && !m_formShown)
         formShow();
+    m_formShown = false;
     FormBase::showEvent(event);
 }
 

@@ -121,6 +121,7 @@ private:
     QTimer* m_filterTimer = nullptr; // Timer1: re-filters 500 ms after the last key
     QTimer* m_showTimer = nullptr; // TimerShowForm: shows the window again after another dialog
     bool m_modal = false;
+    bool m_formShown = false; // set up by the opener for the show that follows
     std::array<bool, 16> m_columnsFitted {}; // per category: widened to the texts once
     bool m_previewShown = false; // the preview window was visible when this window was shown
     int m_sortKolumn = 0; // last column sorted ascending; -1 after a descending sort
