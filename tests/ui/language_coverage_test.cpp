@@ -175,9 +175,10 @@ TEST_F(LanguageCoverageTest, HelpPagesNameCommandsByTheirCaptions)
     // 605 "Insert a new page", 627 spreadsheet export, 1173 "Add component", 117 "Components",
     // 51 "New", 52 "Project", 54 "Symbol library", 73 and 74 the "Home" and "Project" tabs,
     // 200 "Symbol" (its button's hint: 421 "Insert symbol"), 2110 the project settings' "Project name" that
-    // the title block prints, 1101 "Cancel".
+    // the title block prints, 1101 "Cancel", 2132 the project settings' "Drawing heads" tab
+    // (a page opens only when its page type has one), 135 "Generate all lists".
     const std::vector<int> popupCommands = { 605, 627, 1173, 117, 74, 51, 54 };
-    const std::vector<int> firstSteps = { 51, 52, 54, 73, 74, 200, 605 };
+    const std::vector<int> firstSteps = { 51, 52, 54, 73, 74, 200, 605, 2132, 135 };
     struct Case {
         const char* page;
         int language;
@@ -188,8 +189,8 @@ TEST_F(LanguageCoverageTest, HelpPagesNameCommandsByTheirCaptions)
         { "data/help/sv/10.html", 1, popupCommands },
         { "data/help/en/572.html", 2, { 1173 } },
         { "data/help/sv/572.html", 1, { 1173 } },
-        { "data/help/en/100.html", 2, { 2110, 1101 } },
-        { "data/help/sv/100.html", 1, { 2110, 1101 } },
+        { "data/help/en/100.html", 2, { 2110, 1101, 2132 } },
+        { "data/help/sv/100.html", 1, { 2110, 1101, 2132 } },
         { "data/gettingstarted/Getting_started.html", 2, firstSteps },
         { "data/gettingstarted/Kom_igang.html", 1, firstSteps },
     };
