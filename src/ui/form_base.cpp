@@ -106,8 +106,9 @@ QWidget* dialogOwner(const QDialog& dialog)
 
 // Centres the dialog over its owner again when it is first exposed: only then does it have the
 // size its own show handling gave it, and a window that is already mapped goes where it is
-// moved, whatever place the window manager chose. A frame the window manager has not measured
-// yet by then is counted once it has.
+// moved, whatever place the window manager chose. A window the windowing system has just made
+// may stand 1 x 1 for a moment, and its frame may not be measured yet: it is centred again once
+// it has its size and its frame.
 class PlaceWhenExposed : public QObject
 {
 public:
@@ -130,17 +131,22 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         const bool exposed = event->type() == QEvent::Expose && m_dialog.windowHandle()->isExposed();
-        const bool framed = event->type() == QEvent::Move || event->type() == QEvent::Resize;
-        if ((m_state == State::Waiting && exposed) || (m_state == State::Unframed && framed && hasFrame())) {
-            placeOverWindow(m_dialog, m_owner);
-            m_state = hasFrame() ? State::Placed : State::Unframed;
+        const bool changed = event->type() == QEvent::Move || event->type() == QEvent::Resize;
+        const bool place = (m_state == State::Waiting && exposed)
+            || (m_state == State::Unsized && changed && hasSize())
+            || (m_state == State::Unframed && changed && hasFrame());
+        if (place) {
+            if (hasSize())
+                placeOverWindow(m_dialog, m_owner);
+            m_state = !hasSize() ? State::Unsized : hasFrame() ? State::Placed : State::Unframed;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    enum class State { Waiting, Unframed, Placed };
+    enum class State { Waiting, Unsized, Unframed, Placed };
 
+    bool hasSize() const { return m_dialog.width() > 1 && m_dialog.height() > 1; }
     bool hasFrame() const { return m_dialog.frameGeometry() != m_dialog.geometry(); }
 
     QDialog& m_dialog;
