@@ -4,6 +4,7 @@
 #include "formats/library/symbib_slot_access.h"
 #include "formats/library_file_probes.h"
 #include "formats/library_fixture.h"
+#include "formats/library_objects_fixture.h"
 #include "formats/project_settings_block.h"
 #include "make_example/example_project.h"
 #include "model/bib_id.h"
@@ -18,6 +19,7 @@
 #include "platform/fonts.h"
 #include "render/page_open.h"
 #include "render/page_view.h"
+#include "render/status_panels.h"
 #include "render/transforms.h"
 #include "session/project_session.h"
 #include "session/project_settings_slots.h"
@@ -570,6 +572,51 @@ TEST_F(ProjectSettingsForm, KeepingThePreviousLibraryAtOkLoadsItAgainInItsSlot)
     EXPECT_EQ(doc().projectSetting.symbolDatabas_ID1[1], symbib_read_file_stamp(kept));
     // The dialog had loaded the other library at once; the slot holds the kept one again.
     EXPECT_EQ(symbibSlot(1).slotFileName, kept);
+}
+
+// Library 1 chosen in the settings of a project that is already open gives the lengths its unit
+// at once, as opening the project would: the status bar no longer reads "?" as the unit.
+TEST_F(ProjectSettingsForm, ALibraryChosenLaterGivesTheLengthsItsUnit)
+{
+    makeLibrary(1);
+    addObject(1, newHeader(190, QStringLiteral("ONE")));
+    symbibSlot(1).index[0].start_E1[2] = addUnit(1, QStringLiteral("mm"), QStringLiteral("millimetre"));
+    symbibSaveOptions o;
+    o.isNew = true;
+    o.folder = libraries.path() + QLatin1Char('/');
+    o.name = QStringLiteral("units");
+    o.now = fixedNow();
+    ASSERT_EQ(symbib_save_container(o), SymbibSaveResult::Saved);
+    symbib_reset_slot(1);
+    const QString library = o.folder + o.name + QStringLiteral(".qld");
+    programSettings().computerSetting.arkivera_projektVidAvslut = false;
+    int settingsShown = 0;
+    ScopedModalHandler handler([&](QDialog& d) {
+        if (const int created = createProject(d, QStringLiteral("Line 9")); created >= 0)
+            return created;
+        if (auto* files = qobject_cast<QFileDialog*>(&d)) {
+            files->selectFile(library);
+            return 1;
+        }
+        if (auto* form = qobject_cast<TprojectSettings*>(&d)) {
+            if (++settingsShown == 1)
+                return 2; // the new project's own settings: no library yet
+            fillNewProjectGaps(*form);
+            form->symbol_change(1);
+            form->okClick();
+            return form->result();
+        }
+        return 2;
+    });
+    ScopedMessageWindows messages;
+    project_new();
+    ASSERT_FALSE(doc().projectFolder.isEmpty());
+    EXPECT_EQ(projectUnitText, QStringLiteral("?"));
+
+    EXPECT_TRUE(projektSettings_dialog(false));
+
+    EXPECT_EQ(doc().projectSetting.symbolDatabas_A1[1], library);
+    EXPECT_EQ(projectUnitText, QStringLiteral("mm"));
 }
 
 TEST_F(ProjectSettingsForm, AGapInTheLanguageTableKeepsEveryStoredLanguage)

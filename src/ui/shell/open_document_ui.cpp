@@ -179,6 +179,17 @@ void setDefaultGridSteps()
         openDocumentUi.gridSteps[i] = { QLatin1String(whole[i]) + mark + QLatin1String(tenths[i]), steps[i] };
 }
 
+// Lengths read in the default length unit of library 1: the project's first library, or the
+// library open on its own; "?" while it names none. The status bar shows lengths in it too.
+void refreshLengthUnit(bool project)
+{
+    const QString unit = project && doc().projectSetting.symbolDatabas_A1[1].isEmpty()
+        ? QString()
+        : symbib_get_default_enhet_name(1);
+    openDocumentUi.unitText = unit.isEmpty() ? QStringLiteral("?") : unit;
+    projectUnitText = openDocumentUi.unitText;
+}
+
 } // namespace
 
 QString open_document_caption()
@@ -219,6 +230,9 @@ void clear_user_symbol_hints()
 
 void apply_project_settings_to_ui()
 {
+    // Library 1 may have been chosen or changed in the project settings.
+    if (!doc().projectFolder.isEmpty())
+        refreshLengthUnit(true);
     if (TMain_form* form = mainForm()) {
         for (int i = 1; i <= 6; ++i) {
             auto* panel = form->controlAs<QWidget>(userSymbolPanel(i - 1));
@@ -267,16 +281,8 @@ void update_ui_for_open_document()
             language_id_of_code(lang_get_text(6, programSettings().languageIndex)));
         apply_project_settings_to_ui();
     }
-    // Lengths read in the default length unit of library 1: the project's first library, or the
-    // library open on its own.
-    if (project || library) {
-        const QString unit = project && doc().projectSetting.symbolDatabas_A1[1].isEmpty()
-            ? QString()
-            : symbib_get_default_enhet_name(1);
-        openDocumentUi.unitText = unit.isEmpty() ? QStringLiteral("?") : unit;
-    }
-    // The status bar shows lengths in the same unit.
-    projectUnitText = openDocumentUi.unitText;
+    if (project || library)
+        refreshLengthUnit(project);
     set_undo_captions();
     update_statusBar_document();
     if (!project && !library)
