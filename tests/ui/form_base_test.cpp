@@ -2,6 +2,7 @@
 // run the cancel handler, and the OK handler decides whether the dialog closes. The main
 // window's dialogs belong to the window that stands, and open over the window they are opened
 // from.
+#include "support/standing_main_window.h"
 #include "ui/form_base.h"
 #include "ui/main_window_widget.h"
 #include "ui/modal_runner.h"
@@ -126,14 +127,11 @@ private:
 // stays over that window instead of over the main window.
 TEST(ShowDialogCentred, OpensOverTheWindowItIsOpenedFromAtTheSamePlaceEachTime)
 {
-    QWidget main;
-    main.setGeometry(0, 0, 1200, 900);
-    main.show();
-    setMainWindowWidget(&main);
+    StandingMainWindow main;
     {
-        QDialog table(&main);
+        QDialog table(&main.window);
         table.resize(300, 200);
-        GrowingPicker picker(&main); // the program's dialogs are children of the main window
+        GrowingPicker picker(&main.window); // the program's dialogs are children of the main window
         std::vector<QPoint> centres;
         QWindow* pickerOwner = nullptr;
         ScopedModalHandler handler([&](QDialog& dialog) {
@@ -166,5 +164,4 @@ TEST(ShowDialogCentred, OpensOverTheWindowItIsOpenedFromAtTheSamePlaceEachTime)
         }
         EXPECT_EQ(pickerOwner, table.windowHandle());
     }
-    setMainWindowWidget(nullptr);
 }

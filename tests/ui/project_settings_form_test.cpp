@@ -55,9 +55,12 @@
 #include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace
 {
+
+void fillNewProjectGaps(TprojectSettings& form);
 
 class ProjectSettingsForm : public ::testing::Test
 {
@@ -87,12 +90,15 @@ protected:
         set_program_folders(QString());
     }
 
-    // A library file with one object, written from slot 1 (which is emptied afterwards); its
-    // identity stamp comes from the day it is made, `day` days from a fixed date.
-    QString writeLibrary(const QString& name, int day = 0)
+    // A library file with one object (and `lengthUnit` as its default length unit, when given),
+    // written from slot 1 (which is emptied afterwards); its identity stamp comes from the day it
+    // is made, `day` days from a fixed date.
+    QString writeLibrary(const QString& name, int day = 0, const QString& lengthUnit = QString())
     {
         makeLibrary(1);
         addObject(1, newHeader(190, name.toUpper()));
+        if (!lengthUnit.isEmpty()) // the library's default length unit
+            symbibSlot(1).index[0].start_E1[2] = addUnit(1, lengthUnit, lengthUnit);
         symbibSaveOptions o;
         o.isNew = true;
         o.folder = libraries.path() + QLatin1Char('/');
@@ -101,6 +107,30 @@ protected:
         EXPECT_EQ(symbib_save_container(o), SymbibSaveResult::Saved);
         symbib_reset_slot(1);
         return o.folder + name + QStringLiteral(".qld");
+    }
+
+    // Answers as a user who makes the project `name`, leaves its own settings with Cancel and, in
+    // the settings opened after that, chooses `library` for slot 1 and confirms.
+    ModalRunner::Handler chooseLibraryLater(const QString& name, const QString& library)
+    {
+        auto settingsShown = std::make_shared<int>(0);
+        return [this, name, library, settingsShown](QDialog& d) {
+            if (const int created = createProject(d, name); created >= 0)
+                return created;
+            if (auto* files = qobject_cast<QFileDialog*>(&d)) {
+                files->selectFile(library);
+                return 1;
+            }
+            if (auto* form = qobject_cast<TprojectSettings*>(&d)) {
+                if (++*settingsShown == 1)
+                    return 2; // the new project's own settings
+                fillNewProjectGaps(*form);
+                form->symbol_change(1);
+                form->okClick();
+                return form->result();
+            }
+            return 2;
+        };
     }
 
     // Fills and confirms the new-project dialog `d`; -1 when `d` is another dialog.
@@ -541,23 +571,7 @@ TEST_F(ProjectSettingsForm, KeepingThePreviousLibraryAtOkLoadsItAgainInItsSlot)
     const QString other = writeLibrary(QStringLiteral("other"), 2);
     ASSERT_NE(symbib_read_file_stamp(kept), symbib_read_file_stamp(other));
     programSettings().computerSetting.arkivera_projektVidAvslut = false;
-    ScopedModalHandler handler([&](QDialog& d) {
-        if (const int created = createProject(d, QStringLiteral("Line 6")); created >= 0)
-            return created;
-        if (auto* files = qobject_cast<QFileDialog*>(&d)) {
-            files->selectFile(other);
-            return 1;
-        }
-        if (auto* form = qobject_cast<TprojectSettings*>(&d)) {
-            if (doc().projectSetting.symbolDatabas_A1[1].isEmpty())
-                return 2; // the new project's own settings
-            fillNewProjectGaps(*form);
-            form->symbol_change(1);
-            form->okClick();
-            return form->result();
-        }
-        return 2;
-    });
+    ScopedModalHandler handler(chooseLibraryLater(QStringLiteral("Line 6"), other));
     project_new();
     ASSERT_FALSE(doc().projectFolder.isEmpty());
     doc().projectSetting.symbolDatabas_A1[1] = kept;
@@ -578,36 +592,9 @@ TEST_F(ProjectSettingsForm, KeepingThePreviousLibraryAtOkLoadsItAgainInItsSlot)
 // at once, as opening the project would: the status bar no longer reads "?" as the unit.
 TEST_F(ProjectSettingsForm, ALibraryChosenLaterGivesTheLengthsItsUnit)
 {
-    makeLibrary(1);
-    addObject(1, newHeader(190, QStringLiteral("ONE")));
-    symbibSlot(1).index[0].start_E1[2] = addUnit(1, QStringLiteral("mm"), QStringLiteral("millimetre"));
-    symbibSaveOptions o;
-    o.isNew = true;
-    o.folder = libraries.path() + QLatin1Char('/');
-    o.name = QStringLiteral("units");
-    o.now = fixedNow();
-    ASSERT_EQ(symbib_save_container(o), SymbibSaveResult::Saved);
-    symbib_reset_slot(1);
-    const QString library = o.folder + o.name + QStringLiteral(".qld");
+    const QString library = writeLibrary(QStringLiteral("units"), 0, QStringLiteral("mm"));
     programSettings().computerSetting.arkivera_projektVidAvslut = false;
-    int settingsShown = 0;
-    ScopedModalHandler handler([&](QDialog& d) {
-        if (const int created = createProject(d, QStringLiteral("Line 9")); created >= 0)
-            return created;
-        if (auto* files = qobject_cast<QFileDialog*>(&d)) {
-            files->selectFile(library);
-            return 1;
-        }
-        if (auto* form = qobject_cast<TprojectSettings*>(&d)) {
-            if (++settingsShown == 1)
-                return 2; // the new project's own settings: no library yet
-            fillNewProjectGaps(*form);
-            form->symbol_change(1);
-            form->okClick();
-            return form->result();
-        }
-        return 2;
-    });
+    ScopedModalHandler handler(chooseLibraryLater(QStringLiteral("Line 9"), library));
     ScopedMessageWindows messages;
     project_new();
     ASSERT_FALSE(doc().projectFolder.isEmpty());

@@ -5,10 +5,10 @@
 #include "model/project_document.h"
 #include "model/symbib_state.h"
 #include "support/recorded_messages.h"
+#include "support/standing_main_window.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/preview_form.h"
 #include "ui/library/search_symbib_form.h"
-#include "ui/main_window_widget.h"
 #include "ui/modal_runner.h"
 
 #include <QApplication>
@@ -349,10 +349,7 @@ TEST_F(SearchSymbibTest, FiltersStandOverTheirColumnsAndARowIsCurrentFromTheStar
 // wherever an earlier opening left it.
 TEST_F(SearchSymbibTest, TheWindowKeptOpenOpensCentredOverTheMainWindow)
 {
-    QWidget main;
-    main.setGeometry(0, 0, 1200, 900);
-    main.show();
-    setMainWindowWidget(&main);
+    StandingMainWindow main;
     {
         TsearchSymbib& form = searchSymbib();
         for (int opening = 0; opening < 2; ++opening) {
@@ -360,12 +357,12 @@ TEST_F(SearchSymbibTest, TheWindowKeptOpenOpensCentredOverTheMainWindow)
             form.showModeless(11);
             QApplication::processEvents();
             ASSERT_TRUE(form.isVisible());
-            EXPECT_LE((form.frameGeometry().center() - main.frameGeometry().center()).manhattanLength(), 2);
+            EXPECT_LE(
+                (form.frameGeometry().center() - main.window.frameGeometry().center()).manhattanLength(), 2);
             form.move(20, 30); // the user puts it aside, then closes it
             QApplication::processEvents();
             form.cancelClick();
         }
     }
     destroySearchSymbib();
-    setMainWindowWidget(nullptr);
 }
