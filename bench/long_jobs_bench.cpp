@@ -4,7 +4,9 @@
 // OK for all pages), and the project closed after its PDF export.
 // Counters: the progress window's (program_on_project.h), the pages output, and the resident
 // memory in MB: at the job's start, its peak during the job, and after it once the event loop has
-// run; after the close of the project, the resident memory and the heap's blocks in use.
+// run; after the close of the project, and again once the example project is opened next, the
+// resident memory and the heap's blocks in use; the same for the program started on the example.
+#include "model/project_document.h"
 #include "platform/huge_pages.h"
 #include "program_on_project.h"
 #include "session/project_session.h"
@@ -107,8 +109,29 @@ void BM_PrintAllPagesIntoAFile(benchmark::State& state)
 }
 BENCHMARK(BM_PrintAllPagesIntoAFile)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The memory the program holds once the project is closed after its PDF export: what a project
-// opened next starts from.
+// The example project in the program folder.
+const QString kExampleProject = kExampleFolder + kExampleName + QStringLiteral(".qlp");
+
+// The memory of the program started on the example project: what the program holds after the
+// large project is closed and the example opened is measured against it. Run it in a process of
+// its own (--benchmark_filter), as the user starts the program.
+void BM_ExampleFreshStart(benchmark::State& state)
+{
+    for (auto _ : state) {
+        ProgramOnProject p(printAllPages, kExampleProject);
+        if (p.error()) {
+            state.SkipWithError(p.error());
+            return;
+        }
+        settle();
+        state.counters["rss_MB"] = residentMB();
+        state.counters["heap_in_use_MB"] = heapInUseMB();
+    }
+}
+BENCHMARK(BM_ExampleFreshStart)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The memory the program holds once the project is closed after its PDF export, and once the
+// example is opened next.
 void BM_CloseAfterPdfOfAllPages(benchmark::State& state)
 {
     ProgramOnProject p(printAllPages);
@@ -126,6 +149,10 @@ void BM_CloseAfterPdfOfAllPages(benchmark::State& state)
     state.counters["rss_after_pdf_MB"] = afterPdf;
     state.counters["rss_after_close_MB"] = residentMB();
     state.counters["heap_in_use_MB"] = heapInUseMB();
+    open_file_by_name(QDir(p.programFolder()).filePath(kExampleProject));
+    settle();
+    state.counters["rss_example_MB"] = residentMB();
+    state.counters["heap_in_use_example_MB"] = heapInUseMB();
 }
 BENCHMARK(BM_CloseAfterPdfOfAllPages)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -46,6 +46,7 @@ class ProgramOnProject
 public:
     // `answer` answers the modal windows the benchmark's command shows; every other one (the
     // first start asks whether to open the getting-started document and the example) gets "no".
+    // A relative `project` is taken from the program folder (kExampleFolder, the example).
     explicit ProgramOnProject(std::function<int(QDialog&)> answer = {}, const QString& project = benchProject())
         : m_answer(std::move(answer))
     {
@@ -53,7 +54,7 @@ public:
             m_error = "the project could not be written";
         else if (!make_bench_program_folder(m_folder.path()))
             m_error = "the program's run-time files are not beside the benchmark";
-        else if (!start_bench_program({ project }))
+        else if (!start_bench_program({ QDir(programFolder()).absoluteFilePath(project) }))
             m_error = "the program did not show the project's page";
     }
     ~ProgramOnProject()
@@ -62,6 +63,8 @@ public:
         qunsetenv("QUELT_PROGRAM_FOLDER");
     }
     const char* error() const { return m_error; }
+    // The program folder the program runs on.
+    QString programFolder() const { return m_folder.filePath(QStringLiteral("program")); }
     // Modal windows shown since the start (the first start's two questions among them).
     int windowsShown = 0;
 

@@ -16,12 +16,13 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QString>
 #include <QStringList>
 
-// Makes `folder` + "/program" a program folder of the files the build ships and points the
-// program at it; false when the files are not beside the benchmark.
+// Makes `folder` + "/program" a program folder of the files the build ships (the example project
+// among them) and points the program at it; false when the files are not beside the benchmark.
 inline bool make_bench_program_folder(const QString& folder)
 {
     const QString shipped = QCoreApplication::applicationDirPath();
@@ -30,6 +31,17 @@ inline bool make_bench_program_folder(const QString& folder)
     for (const char* name : { "Quelt_settings.qls", "Quelt.qll", "Quelt.qll00" }) {
         const QString file = QString::fromLatin1(name);
         if (!QFile::copy(shipped + QLatin1Char('/') + file, program + QLatin1Char('/') + file))
+            return false;
+    }
+    // The example project with its library, at the place its link to the library names.
+    const QString example = shipped + QStringLiteral("/Example");
+    QDirIterator entries(
+        example, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (entries.hasNext()) {
+        const QFileInfo entry(entries.next());
+        const QString target
+            = program + QStringLiteral("/Example/") + QDir(example).relativeFilePath(entry.filePath());
+        if (entry.isDir() ? !QDir().mkpath(target) : !QFile::copy(entry.filePath(), target))
             return false;
     }
     qputenv("QUELT_PROGRAM_FOLDER", program.toUtf8());
