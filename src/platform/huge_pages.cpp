@@ -88,6 +88,12 @@ void reserveHugePageHeap(std::size_t bytes)
     // again without the advice. giveBackFreedMemory returns freed memory at the moments that
     // free much of it.
     mallopt(M_TRIM_THRESHOLD, int(bytes + kLargestHeapBlock));
+    // Under that threshold a heap of a thread's own would never shrink, and malloc_trim gives
+    // back only the free pages between its blocks, not its free top: the pages compressed PDF
+    // pages took in the export's threads stayed with the program. Every thread allocates from
+    // the main heap instead, whose free memory giveBackFreedMemory returns whole; the threads
+    // allocate little beside the main thread, so they seldom wait for each other.
+    mallopt(M_ARENA_MAX, 1);
     reservedHeapBytes = bytes;
     growAdvisedTop(bytes, kLargestHeapBlock / 2);
 }

@@ -13,8 +13,9 @@ void adviseHugePages(void* start, std::size_t bytes);
 // Makes the next `bytes` of the program's main heap take huge pages when first touched: the heap
 // is grown by that much address space at once (no memory is touched), advised, and kept; blocks up
 // to 32 MiB come from it, and freed memory stays in it for the next use instead of going back to
-// the system. For a program whose start fills tens of megabytes of fresh memory in small and large
-// blocks. Call it first thing in main, before other threads allocate.
+// the system. Every thread allocates from this one heap. For a program whose start fills tens of
+// megabytes of fresh memory in small and large blocks. Call it first thing in main, before other
+// threads allocate.
 void reserveHugePageHeap(std::size_t bytes);
 
 // Gives the pages of the heap's freed memory back to the system, keeping the reserve of

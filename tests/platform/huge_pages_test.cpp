@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -95,12 +96,45 @@ void freedMemoryIsGivenBack()
     std::exit(kept && returned && middle.heap && middle.advised ? 0 : 1);
 }
 
+// 48 MiB of small blocks that another thread filled and freed are given back as well: the freed
+// memory of a worker thread stays in no heap of its own.
+void freedMemoryOfAThreadIsGivenBack()
+{
+    reserveHugePageHeap(std::size_t(64) << 20);
+    const long before = residentMiB();
+    long filled = 0;
+    std::thread worker([&filled] {
+        constexpr std::size_t kBlock = 64 * 1024;
+        std::vector<char*> blocks;
+        for (std::size_t taken = 0; taken < (std::size_t(48) << 20); taken += kBlock) {
+            blocks.push_back(static_cast<char*>(std::malloc(kBlock)));
+            std::memset(blocks.back(), 1, kBlock);
+        }
+        filled = residentMiB();
+        for (char* block : blocks)
+            std::free(block);
+    });
+    worker.join();
+    giveBackFreedMemory();
+    const long givenBack = residentMiB();
+    std::fprintf(stderr, "before %ld filled %ld given back %ld\n", before, filled, givenBack);
+    const bool returned = filled > before + 40 && givenBack < filled - 40;
+    std::fprintf(stderr, "returned %d\n", returned);
+    std::exit(returned ? 0 : 1);
+}
+
 } // namespace
 
 TEST(HugePageHeapTest, FreedMemoryIsGivenBackAndTheReserveStaysAdvised)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(freedMemoryIsGivenBack(), ::testing::ExitedWithCode(0), "kept 1 returned 1 heap 1 advised 1");
+}
+
+TEST(HugePageHeapTest, FreedMemoryOfAnotherThreadIsGivenBack)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(freedMemoryOfAThreadIsGivenBack(), ::testing::ExitedWithCode(0), "returned 1");
 }
 
 TEST(HugePageHeapTest, LargeBlocksComeFromTheAdvisedReserveAndStayThere)
