@@ -72,8 +72,15 @@ void growAdvisedTop(std::size_t bytes, std::size_t blockBytes)
     char* const to = static_cast<char*>(sbrk(0));
     for (void* block : blocks)
         std::free(block);
-    if (to > from)
-        adviseHugePages(from, std::size_t(to - from));
+    if (to <= from)
+        return;
+    adviseHugePages(from, std::size_t(to - from));
+    // The heap wrote its bookkeeping at each block's start and end: one page in every few huge
+    // pages' stretch. Left there, the kernel's background merging would fill each such stretch to
+    // a whole huge page within minutes, tens of megabytes of memory nobody uses. Dropped, the
+    // stretches are empty and stay so until a block is placed there. The free top's own header
+    // lies below `from`, where the top started.
+    adviseWholeStretches(from, std::size_t(to - from), kHugePageSize, MADV_DONTNEED);
 }
 
 // The largest block the heap may serve itself; larger ones are mapped apart.

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sys/mman.h>
 #include <thread>
 #include <unistd.h>
 #include <vector>
@@ -62,6 +63,33 @@ void largeBlocksComeFromTheReserve()
     std::free(again);
     std::fprintf(stderr, "heap %d advised %d kept %d\n", middle.heap, middle.advised, kept);
     std::exit(middle.heap && middle.advised && kept ? 0 : 1);
+}
+
+// Pages of [from, to) in memory.
+std::size_t residentPages(char* from, char* to)
+{
+    const std::size_t page = std::size_t(sysconf(_SC_PAGESIZE));
+    std::vector<unsigned char> pages((std::size_t(to - from) + page - 1) / page);
+    if (to <= from || mincore(from, std::size_t(to - from), pages.data()) != 0)
+        return 0;
+    std::size_t resident = 0;
+    for (unsigned char p : pages)
+        resident += p & 1;
+    return resident;
+}
+
+// The reserve's whole huge-page stretches hold no page in memory once it is made: a page touched
+// in a stretch would have the kernel fill the stretch to a whole huge page in the background.
+void reserveHoldsNoMemory()
+{
+    const auto before = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    reserveHugePageHeap(std::size_t(64) << 20);
+    const auto after = reinterpret_cast<std::uintptr_t>(sbrk(0));
+    char* const from = reinterpret_cast<char*>((before + kHugePageSize - 1) / kHugePageSize * kHugePageSize);
+    char* const to = reinterpret_cast<char*>(after / kHugePageSize * kHugePageSize);
+    const std::size_t resident = residentPages(from, to);
+    std::fprintf(stderr, "reserved %ld MiB resident pages %zu\n", long((to - from) >> 20), resident);
+    std::exit(to - from >= (std::ptrdiff_t(48) << 20) && resident == 0 ? 0 : 1);
 }
 
 long residentMiB()
@@ -129,6 +157,12 @@ TEST(HugePageHeapTest, FreedMemoryIsGivenBackAndTheReserveStaysAdvised)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(freedMemoryIsGivenBack(), ::testing::ExitedWithCode(0), "kept 1 returned 1 heap 1 advised 1");
+}
+
+TEST(HugePageHeapTest, TheReserveHoldsNoMemoryOnceMade)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(reserveHoldsNoMemory(), ::testing::ExitedWithCode(0), "resident pages 0");
 }
 
 TEST(HugePageHeapTest, FreedMemoryOfAnotherThreadIsGivenBack)
