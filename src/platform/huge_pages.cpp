@@ -59,6 +59,8 @@ namespace
 
 // The stretch reserveHugePageHeap keeps free at the heap's top; 0 before it ran.
 std::size_t reservedHeapBytes = 0;
+// Where the heap's top stood when reserveHugePageHeap ran: the advised heap lies above it.
+char* advisedHeapStart = nullptr;
 
 // Grows the heap's free top by `bytes` of address space in blocks the heap serves itself, and
 // advises the new stretch. Nothing is touched: the blocks' pages stay unmapped until used.
@@ -102,18 +104,28 @@ void reserveHugePageHeap(std::size_t bytes)
     // allocate little beside the main thread, so they seldom wait for each other.
     mallopt(M_ARENA_MAX, 1);
     reservedHeapBytes = bytes;
+    advisedHeapStart = static_cast<char*>(sbrk(0));
     growAdvisedTop(bytes, kLargestHeapBlock / 2);
 }
 
 void giveBackFreedMemory()
 {
     // Every free page of the heap goes back to the system: those between blocks in use are
-    // dropped where they stand (their advice stays), and the free top is cut off.
+    // dropped where they stand, and the free top is cut off.
     malloc_trim(0);
+    if (reservedHeapBytes == 0)
+        return;
+    // Below the top, the blocks still in use lie scattered over the heap, a few pages in each
+    // huge page's stretch. Still advised, the kernel's background merging would fill each such
+    // stretch to a whole huge page again, minutes later: a closed large project's heap grew back
+    // by a hundred megabytes. The advice goes; memory used there again is mapped in small pages.
+    char* const top = static_cast<char*>(sbrk(0));
+    if (top > advisedHeapStart)
+        adviseWholeStretches(
+            advisedHeapStart, std::size_t(top - advisedHeapStart), kPageSize, MADV_NOHUGEPAGE);
     // The cut-off top is grown again as address space alone, advised as at the start, so that
     // the next large piece of work fills huge pages as the first one did.
-    if (reservedHeapBytes > 0)
-        growAdvisedTop(reservedHeapBytes, kLargestHeapBlock / 2);
+    growAdvisedTop(reservedHeapBytes, kLargestHeapBlock / 2);
 }
 
 #else

@@ -21,7 +21,8 @@ void reserveHugePageHeap(std::size_t bytes);
 // Gives the pages of the heap's freed memory back to the system, keeping the reserve of
 // reserveHugePageHeap as advised address space. For the moments that free much memory at once:
 // a project closed, a long job ended. Costs a walk over the free blocks and, for each hundred
-// megabytes given back, some milliseconds; the memory given back is mapped afresh when used.
+// megabytes given back, some milliseconds; the memory given back is mapped afresh when used, in
+// small pages below the heap's top (where the blocks still in use lie) and in huge pages above.
 void giveBackFreedMemory();
 
 // Maps every whole page of a buffer about to be filled in one call. Touched page by page, fresh

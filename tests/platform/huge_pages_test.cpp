@@ -98,30 +98,42 @@ long residentMiB()
 }
 
 // 48 MiB of small blocks filled and freed stay resident in the reserved heap until they are
-// given back; given back, the next large block still comes from an advised heap.
+// given back; given back, the next large block still comes from an advised heap above, while the
+// block left in use below lies in memory no longer advised (the kernel would otherwise fill its
+// huge page's stretch again in the background).
 void freedMemoryIsGivenBack()
 {
     reserveHugePageHeap(std::size_t(64) << 20);
     constexpr std::size_t kBlock = 64 * 1024;
+    constexpr std::size_t kFilled = std::size_t(48) << 20;
     std::vector<char*> blocks;
-    for (std::size_t taken = 0; taken < (std::size_t(48) << 20); taken += kBlock) {
+    blocks.reserve(kFilled / kBlock); // grown among the blocks, the list would be one in use
+    for (std::size_t taken = 0; taken < kFilled; taken += kBlock) {
         blocks.push_back(static_cast<char*>(std::malloc(kBlock)));
         std::memset(blocks.back(), 1, kBlock);
     }
     const long filled = residentMiB();
-    for (char* block : blocks)
-        std::free(block);
+    char* const inUse = blocks[blocks.size() / 2];
+    for (char* block : blocks) {
+        if (block != inUse)
+            std::free(block);
+    }
     const long freed = residentMiB();
     giveBackFreedMemory();
     const long givenBack = residentMiB();
-    char* const block = static_cast<char*>(std::malloc(std::size_t(8) << 20));
-    const Mapping middle = mappingOf(block + (std::size_t(4) << 20));
+    const Mapping used = mappingOf(inUse);
+    // Larger than the 24 MiB freed below the block in use: it comes from the top.
+    constexpr std::size_t kLarge = std::size_t(28) << 20;
+    char* const block = static_cast<char*>(std::malloc(kLarge));
+    const Mapping middle = mappingOf(block + kLarge / 2);
     std::free(block);
+    std::free(inUse);
     std::fprintf(stderr, "filled %ld freed %ld given back %ld\n", filled, freed, givenBack);
     const bool kept = freed > filled - 8;
     const bool returned = givenBack < freed - 40;
-    std::fprintf(stderr, "kept %d returned %d heap %d advised %d\n", kept, returned, middle.heap, middle.advised);
-    std::exit(kept && returned && middle.heap && middle.advised ? 0 : 1);
+    std::fprintf(stderr, "kept %d returned %d heap %d advised %d in use advised %d\n", kept, returned,
+        middle.heap, middle.advised, used.advised);
+    std::exit(kept && returned && middle.heap && middle.advised && used.heap && !used.advised ? 0 : 1);
 }
 
 // 48 MiB of small blocks that another thread filled and freed are given back as well: the freed
@@ -156,7 +168,8 @@ void freedMemoryOfAThreadIsGivenBack()
 TEST(HugePageHeapTest, FreedMemoryIsGivenBackAndTheReserveStaysAdvised)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(freedMemoryIsGivenBack(), ::testing::ExitedWithCode(0), "kept 1 returned 1 heap 1 advised 1");
+    EXPECT_EXIT(freedMemoryIsGivenBack(), ::testing::ExitedWithCode(0),
+        "kept 1 returned 1 heap 1 advised 1 in use advised 0");
 }
 
 TEST(HugePageHeapTest, TheReserveHoldsNoMemoryOnceMade)
