@@ -5,7 +5,8 @@
 // Counters: the progress window's (program_on_project.h), the pages output, and the resident
 // memory in MB: at the job's start, its peak during the job, and after it once the event loop has
 // run; after the close of the project, and again once the example project is opened next, the
-// resident memory and the heap's blocks in use; the same for the program started on the example.
+// resident memory and the heap's blocks in use; the same for the program started on the example;
+// and the time the project takes to open and export again after that close.
 #include "model/project_document.h"
 #include "platform/huge_pages.h"
 #include "program_on_project.h"
@@ -112,6 +113,19 @@ BENCHMARK(BM_PrintAllPagesIntoAFile)->Unit(benchmark::kMillisecond)->Iterations(
 // The example project in the program folder.
 const QString kExampleProject = kExampleFolder + kExampleName + QStringLiteral(".qlp");
 
+// The PDF export of all pages run in the program started on the project, and the event loop
+// run after it; false (the benchmark skipped) when the program did not start.
+bool exportAllPages(benchmark::State& state, const ProgramOnProject& p)
+{
+    if (p.error()) {
+        state.SkipWithError(p.error());
+        return false;
+    }
+    command_execute(kPdfOfProject);
+    settle();
+    return true;
+}
+
 // The memory of the program started on the example project: what the program holds after the
 // large project is closed and the example opened is measured against it. Run it in a process of
 // its own (--benchmark_filter), as the user starts the program.
@@ -135,12 +149,8 @@ BENCHMARK(BM_ExampleFreshStart)->Unit(benchmark::kMillisecond)->Iterations(1);
 void BM_CloseAfterPdfOfAllPages(benchmark::State& state)
 {
     ProgramOnProject p(printAllPages);
-    if (p.error()) {
-        state.SkipWithError(p.error());
+    if (!exportAllPages(state, p))
         return;
-    }
-    command_execute(kPdfOfProject);
-    settle();
     const double afterPdf = residentMB();
     for (auto _ : state) {
         close_document();
@@ -155,6 +165,29 @@ void BM_CloseAfterPdfOfAllPages(benchmark::State& state)
     state.counters["heap_in_use_example_MB"] = heapInUseMB();
 }
 BENCHMARK(BM_CloseAfterPdfOfAllPages)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The project opened again after its PDF export and close, and exported again: what the memory
+// given back at the close costs the next open and the next export, which map it afresh.
+void BM_ReopenAndPdfAfterClose(benchmark::State& state)
+{
+    ProgramOnProject p(printAllPages);
+    if (!exportAllPages(state, p))
+        return;
+    close_document();
+    settle();
+    double openMs = 0, pdfMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        open_file_by_name(benchProject());
+        openMs = double(clock.nsecsElapsed()) / 1e6;
+        command_execute(kPdfOfProject);
+        pdfMs = double(clock.nsecsElapsed()) / 1e6 - openMs;
+    }
+    state.counters["open_ms"] = openMs;
+    state.counters["pdf_ms"] = pdfMs;
+}
+BENCHMARK(BM_ReopenAndPdfAfterClose)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 
