@@ -207,11 +207,6 @@ TEST_F(PasteKindsTest, EachKindIsPastedIntoItsStoreWithItsDesignation)
     EXPECT_EQ(QPoint(symbols[0].x1, symbols[0].y1), QPoint(1190000, 590000));
     EXPECT_EQ(QPoint(symbols[0].groupAntal[0], symbols[0].groupAntal[1]), QPoint(1390000, 790000));
     EXPECT_FALSE(symbols[0].offline);
-    // A pasted object gets a GUID of its own in the form every new record has.
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\{[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\\}$"))
-                    .match(symbols[0].guid)
-                    .hasMatch())
-        << symbols[0].guid.toStdString();
 
     const std::vector<pageConnection> connections = activeRows<pageConnection>();
     ASSERT_EQ(connections.size(), 1u);
@@ -441,6 +436,10 @@ TEST_F(PasteKindsTest, APictureFromAnotherProjectBringsItsFile)
     paste_from_source(PasteSource::BufferA, QString(), kSymbolLibrary);
     place_paste_at_click(500000, 500000, false);
     EXPECT_EQ(pastedPictures(), 1) << messages.errors.value(0);
+    // The pasted picture gets a GUID of its own in the form every new record has.
+    const QRegularExpression guidForm(QStringLiteral("^\\{[0-9A-F]{8}(-[0-9A-F]{4}){3}-[0-9A-F]{12}\\}$"));
+    for (const pageText& t : activeRows<pageText>())
+        EXPECT_TRUE(guidForm.match(t.guid).hasMatch()) << t.guid.toStdString();
     EXPECT_TRUE(QFileInfo(target).isFile());
     EXPECT_TRUE(messages.errors.isEmpty());
 
