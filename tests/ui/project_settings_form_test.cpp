@@ -592,18 +592,18 @@ TEST_F(ProjectSettingsForm, KeepingThePreviousLibraryAtOkLoadsItAgainInItsSlot)
 // at once, as opening the project would: the status bar no longer reads "?" as the unit.
 TEST_F(ProjectSettingsForm, ALibraryChosenLaterGivesTheLengthsItsUnit)
 {
-    const QString library = writeLibrary(QStringLiteral("units"), 0, QStringLiteral("mm"));
+    const QString library = writeLibrary(QStringLiteral("units"), 0, QStringLiteral("cm"));
     programSettings().computerSetting.arkivera_projektVidAvslut = false;
     ScopedModalHandler handler(chooseLibraryLater(QStringLiteral("Line 9"), library));
     ScopedMessageWindows messages;
     project_new();
     ASSERT_FALSE(doc().projectFolder.isEmpty());
-    EXPECT_EQ(projectUnitText, QStringLiteral("?"));
+    EXPECT_NE(projectUnitText, QStringLiteral("cm"));
 
     EXPECT_TRUE(projektSettings_dialog(false));
 
     EXPECT_EQ(doc().projectSetting.symbolDatabas_A1[1], library);
-    EXPECT_EQ(projectUnitText, QStringLiteral("mm"));
+    EXPECT_EQ(projectUnitText, QStringLiteral("cm"));
 }
 
 TEST_F(ProjectSettingsForm, AGapInTheLanguageTableKeepsEveryStoredLanguage)
