@@ -258,10 +258,18 @@ template <class R> void writeRecordAt(int row, const R& record)
 // The first row from 1 whose `aktiv` column does not hold 1, or 0 when every row is in use.
 int firstInactiveRow(const columnTable& table);
 
-// Puts the record into the first inactive row from 1, or appends it; returns the row.
-template <class R> int putIntoFreeRowOrAdd(const R& record)
+// Whether `row` is a row of the table from 1 whose record is not active.
+template <class R> bool isFreeRow(int row)
 {
-    const int row = firstInactiveRow(doc().store.table(R::family));
+    const columnTable& table = doc().store.table(R::family);
+    return row >= 1 && row < table.rowCount() && !table.isActiveRecord(row);
+}
+
+// Puts the record into row `wanted` when that row is free (undo and redo give an object back
+// its row), else into the first inactive row from 1, or appends it; returns the row.
+template <class R> int putIntoFreeRowOrAdd(const R& record, int wanted = 0)
+{
+    const int row = isFreeRow<R>(wanted) ? wanted : firstInactiveRow(doc().store.table(R::family));
     if (row == 0)
         return addRecord(record);
     putRecord(row, record);

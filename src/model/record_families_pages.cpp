@@ -137,9 +137,9 @@ void put_crossRefSymbol(int i, const crossRefSymbol& record)
 {
     putRecord(i, record);
 }
-int add_crossRefSymbol(const crossRefSymbol& record)
+int add_crossRefSymbol(const crossRefSymbol& record, int wanted)
 {
-    return putIntoFreeRowOrAdd(record);
+    return putIntoFreeRowOrAdd(record, wanted);
 }
 
 pageWire get_pageWire(int i)

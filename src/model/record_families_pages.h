@@ -445,8 +445,9 @@ int add_pageText(const pageText& record);
 
 crossRefSymbol get_crossRefSymbol(int i);
 void put_crossRefSymbol(int i, const crossRefSymbol& record);
-// Puts the record into the first row from 1 whose `aktiv` does not hold 1, else appends it.
-int add_crossRefSymbol(const crossRefSymbol& record);
+// Puts the record into row `wanted` when it is not active, else into the first row from 1 whose
+// `aktiv` does not hold 1, else appends it.
+int add_crossRefSymbol(const crossRefSymbol& record, int wanted = 0);
 
 pageWire get_pageWire(int i);
 void put_pageWire(int i, const pageWire& record);

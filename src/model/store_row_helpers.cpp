@@ -15,11 +15,25 @@ template <class R> qint32 firstFreeRow()
     return firstInactiveRow(doc().store.table(R::family));
 }
 
-template <class R> qint32 firstFreeRun(qint32 n)
+// Whether the n rows from `first` are inactive or past the table's end, with `first` at most
+// the row after the end.
+bool runIsFree(const columnTable& table, qint32 first, qint32 n)
+{
+    if (first < 1 || first > table.rowCount())
+        return false;
+    for (qint32 row = first; row < first + n && row < table.rowCount(); ++row)
+        if (table.isActiveRecord(row))
+            return false;
+    return true;
+}
+
+template <class R> qint32 firstFreeRun(qint32 n, qint32 wanted)
 {
     if (n <= 0)
         return 0;
     const columnTable& table = doc().store.table(R::family);
+    if (runIsFree(table, wanted, n))
+        return wanted;
     qint32 runStart = 0;
     for (int row = 1; row < table.rowCount(); ++row) {
         if (table.isActiveRecord(row)) {
@@ -122,17 +136,17 @@ qint32 next_free_symbolGravyrTyp_v2()
     return firstFreeRow<symbolGravyrTyp_v2>();
 }
 
-qint32 next_free_pageText_run(qint32 n)
+qint32 next_free_pageText_run(qint32 n, qint32 wanted)
 {
-    return firstFreeRun<pageText>(n);
+    return firstFreeRun<pageText>(n, wanted);
 }
-qint32 next_free_pageLogic_run(qint32 n)
+qint32 next_free_pageLogic_run(qint32 n, qint32 wanted)
 {
-    return firstFreeRun<pageLogic>(n);
+    return firstFreeRun<pageLogic>(n, wanted);
 }
-qint32 next_free_IOlistTyp_run(qint32 n)
+qint32 next_free_IOlistTyp_run(qint32 n, qint32 wanted)
 {
-    return firstFreeRun<IOlistTyp>(n);
+    return firstFreeRun<IOlistTyp>(n, wanted);
 }
 
 bool delete_pageLogic_entry(qint32 startRow, qint32 symbolRow, qint32 group)

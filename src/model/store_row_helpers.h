@@ -14,10 +14,12 @@ qint32 next_free_pageGravyr();
 qint32 next_free_revRefSymbol();
 qint32 next_free_symbolGravyrTyp_v2();
 
-// The first row of the first run of n inactive rows from row 1; 0 when there is none.
-qint32 next_free_pageText_run(qint32 n);
-qint32 next_free_pageLogic_run(qint32 n);
-qint32 next_free_IOlistTyp_run(qint32 n);
+// The first row of the first run of n inactive rows from row 1; 0 when there is none. A run
+// from row `wanted` is taken first when its rows are inactive (or past the table's end): undo
+// and redo give an object back the rows it had.
+qint32 next_free_pageText_run(qint32 n, qint32 wanted = 0);
+qint32 next_free_pageLogic_run(qint32 n, qint32 wanted = 0);
+qint32 next_free_IOlistTyp_run(qint32 n, qint32 wanted = 0);
 
 // Logic groups of the rows of a placed symbol.
 inline constexpr qint32 pageLogic_group_allConnections = 99990;

@@ -51,6 +51,37 @@ TEST_F(StoreRowHelpersTest, FreeRowsAndRuns)
     EXPECT_EQ(next_free_pageWire(), 2);
 }
 
+// Undo and redo ask for the rows an object had: they get them while every one of them is free
+// (rows past the table's end count as free), else the first free run as any other store.
+TEST_F(StoreRowHelpersTest, AFreeRunFromTheWantedRowIsTakenFirst)
+{
+    for (bool aktiv : { true, false, false, true, false, false, false }) {
+        pageText t;
+        t.aktiv = aktiv;
+        add_pageText(t); // rows 1 to 7
+    }
+    struct Case {
+        const char* name;
+        qint32 n;
+        qint32 wanted;
+        qint32 row;
+    };
+    const Case cases[] = {
+        { "the wanted run after the first free one", 2, 5, 5 },
+        { "the wanted run in the middle of a free run", 2, 6, 6 },
+        { "a wanted run that reaches past the end", 3, 6, 6 },
+        { "a wanted run on the row after the end", 2, 8, 8 },
+        { "a wanted run that an active row cuts", 2, 3, 2 },
+        { "a wanted row in use", 1, 4, 2 },
+        { "a wanted row far past the end", 1, 30, 2 },
+        { "no wanted row", 2, 0, 2 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(next_free_pageText_run(c.n, c.wanted), c.row);
+    }
+}
+
 TEST_F(StoreRowHelpersTest, RemovingAPairRelinksItsPartners)
 {
     const int partnerA = addLogic(7, 99997); // 1
