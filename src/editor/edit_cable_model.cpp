@@ -592,11 +592,11 @@ bool TeditCableModel::tryckOK(qint32 undoId, qint32 core, bool make_offline, boo
                     put_pageText(r, pageText {});
         }
     } else {
-        partRow = next_free_pageKabelPart();
+        partRow = undoRedo && isFreeRow<pageKabelPart>(recreate_row) ? recreate_row : next_free_pageKabelPart();
     }
     // 9.
     if (editable > 0 && firstText <= 0) {
-        firstText = next_free_pageText_run(editable);
+        firstText = next_free_pageText_run(editable, undoRedo ? recreate_textRow : 0);
         if (firstText <= 0)
             firstText = familyRowCount<pageText>();
     }

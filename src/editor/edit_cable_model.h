@@ -68,6 +68,9 @@ public:
     bool undoRedo = false;
     // The GUID that undo or redo gives the part's text rows back (empty: a new one).
     QString recreate_guid;
+    // Undo and redo: the rows the part and its first text had, taken again while free.
+    qint32 recreate_row = 0;
+    qint32 recreate_textRow = 0;
     translationArray15 beskrivning_text;
     QString forra_inst, forra_loc, forra_kabelID;
 

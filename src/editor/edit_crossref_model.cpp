@@ -205,7 +205,7 @@ bool TeditCrossRefModel::store_crossRef(bool make_offline)
         else
             logicRow = 0;
     } else {
-        logicRow = next_free_pageLogic_run(1);
+        logicRow = next_free_pageLogic_run(1, recreate_logicRow);
     }
     // 11.
     crossRefSymbol c;
@@ -226,7 +226,7 @@ bool TeditCrossRefModel::store_crossRef(bool make_offline)
     if (edit)
         put_crossRefSymbol(row, c);
     else
-        row = add_crossRefSymbol(c);
+        row = add_crossRefSymbol(c, recreate_row);
     // 12.
     const qint32 infoRefId = logic.info_RefID;
     const qint32 connectionRef = logic.connectionRef;

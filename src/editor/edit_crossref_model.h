@@ -22,6 +22,9 @@ public:
     qint32 instRef = 0, locRef = 0;
     bool offline_edit_crossRef = false;
     bool force_skapa150relationer = false;
+    // Undo and redo: the rows the cross reference and its logic row had, taken again while free.
+    qint32 recreate_row = 0;
+    qint32 recreate_logicRow = 0;
     int helpContext = 5030;
     int modalResult = 0;
     // True while the window shows the dialog: a taken designation is an error then, not offline.

@@ -113,8 +113,13 @@ public:
     bool undoRedo = false;
     std::array<QString, kSymbolEngravings> undoRedo_gravyr_guid;
     QString recreate_guid;
-    // Undo and redo: the row the symbol had, which it takes again while that row is free.
+    // Undo and redo: the rows the symbol had (its own, its first logic, editable-text and IO
+    // rows, its engravings' records), which it takes again while they are free.
     qint32 recreate_row = 0;
+    qint32 recreate_logicStart = 0;
+    qint32 recreate_textRow = 0;
+    qint32 recreate_IOStart = 0;
+    std::array<qint32, kSymbolEngravings> recreate_gravyrRows {};
     qint32 loggNr = 0;
     qint32 undoTyp = 0;
     QString nuCopyUndoFilnamn;

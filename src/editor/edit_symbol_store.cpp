@@ -224,11 +224,26 @@ qint32 newUndoId(const TeditSymbolModel& d)
 // free, so that the store is given back as it was; else the first free row, or a new one.
 int newSymbolRow(const TeditSymbolModel& d)
 {
-    const int had = d.recreate_row;
-    if (d.undoRedo && had > 0 && had < familyRowCount<pageSymbol_Memory>() && !get_pageSymbol_Memory(had).aktiv)
-        return had;
+    if (d.undoRedo && isFreeRow<pageSymbol_Memory>(d.recreate_row))
+        return d.recreate_row;
     const int row = next_free_pageSymbol_Memory();
     return row > 0 ? row : familyRowCount<pageSymbol_Memory>();
+}
+
+// A row the symbol had before, for undo and redo to give back; 0 (none) for every other store.
+qint32 recreated(const TeditSymbolModel& d, qint32 row)
+{
+    return d.undoRedo ? row : 0;
+}
+
+// The row of a new engraving record: `wanted` while it is free, else the first free row, or a
+// new one.
+int freeEngravingRow(qint32 wanted)
+{
+    if (isFreeRow<symbolGravyrTyp_v2>(wanted))
+        return wanted;
+    const int row = next_free_symbolGravyrTyp_v2();
+    return row > 0 ? row : familyRowCount<symbolGravyrTyp_v2>();
 }
 
 void raiseHeaderUndoId()
@@ -254,9 +269,7 @@ void store_symbol_gravyr(TeditSymbolModel& d, pageSymbol_Memory& s, bool edit,
                 g.guid = keptRow < familyRowCount<symbolGravyrTyp_v2>() ? get_symbolGravyrTyp_v2(keptRow).guid
                                                                         : new_guid_text();
             } else {
-                row = next_free_symbolGravyrTyp_v2();
-                if (row <= 0)
-                    row = familyRowCount<symbolGravyrTyp_v2>();
+                row = freeEngravingRow(recreated(d, d.recreate_gravyrRows[size_t(i - 1)]));
                 QString& given = d.undoRedo_gravyr_guid[size_t(i - 1)];
                 if (d.undoRedo && !given.isEmpty()) {
                     g.guid = given;
@@ -498,13 +511,14 @@ bool store_symbol(TeditSymbolModel& d, bool makeOffline)
     // 6. Text rows.
     int textRow = d.edit_editable_filID_EDT;
     if (textRow <= 0) {
-        textRow = counts.editable > 0 ? next_free_pageText_run(counts.editable) : 0;
+        textRow = counts.editable > 0 ? next_free_pageText_run(counts.editable, recreated(d, d.recreate_textRow))
+                                      : 0;
         if (textRow <= 0)
             textRow = familyRowCount<pageText>();
     }
     // 7. Logic rows.
     if (relocate)
-        s.logicStart = needed > 0 ? next_free_pageLogic_run(needed) : 0;
+        s.logicStart = needed > 0 ? next_free_pageLogic_run(needed, recreated(d, d.recreate_logicStart)) : 0;
     if (s.logicStart <= 0)
         s.logicStart = familyRowCount<pageLogic>();
     // 8. Symbol row fields.
@@ -527,7 +541,7 @@ bool store_symbol(TeditSymbolModel& d, bool makeOffline)
     if (!edit || counts.ioPoints != s.ioPunkter2 || counts.ioConnections != s.ioAnslutningar) {
         if (edit)
             writeBackEmpty<IOlistTyp>(s.IOStart, s.ioPunkter2 + s.ioAnslutningar);
-        s.IOStart = ioRows > 0 ? next_free_IOlistTyp_run(ioRows) : 0;
+        s.IOStart = ioRows > 0 ? next_free_IOlistTyp_run(ioRows, recreated(d, d.recreate_IOStart)) : 0;
         if (s.IOStart <= 0)
             s.IOStart = familyRowCount<IOlistTyp>();
     }

@@ -80,10 +80,11 @@ int rowCount(StoreFamily family)
     return doc().store.table(family).rowCount();
 }
 
-// The first row of n consecutive logic rows: a free run, else the rows after the end.
-int logicRun(int n)
+// The first row of n consecutive logic rows: the free run from `wanted`, else the first free
+// run; 0 when there is none (the rows go after the end).
+int logicRun(int n, int wanted)
 {
-    return n == 0 ? 0 : qMax(next_free_pageLogic_run(n), 0);
+    return n == 0 ? 0 : qMax(next_free_pageLogic_run(n, wanted), 0);
 }
 
 // Writes the logic rows of `ends` from `first` (0: appended) for connection row `owner`.
@@ -126,13 +127,13 @@ void countUndoId(bool drawn)
 }
 
 // Writes the record into `row`, or into a free or new row for row 0. The row written.
-int writeConnection(int row, const pageConnection& r)
+int writeConnection(int row, const pageConnection& r, int wanted)
 {
     if (row > 0) {
         put_pageConnection(row, r);
         return row;
     }
-    row = first_free_pageConnection_row();
+    row = isFreeRow<pageConnection>(wanted) ? wanted : first_free_pageConnection_row();
     if (row > 0) {
         put_pageConnection(row, r);
         return row;
@@ -218,7 +219,7 @@ int first_free_pageConnection_row()
     return 0;
 }
 
-int create_connectionLine(int row, QPoint p1, QPoint p2, int undoID)
+int create_connectionLine(int row, QPoint p1, QPoint p2, int undoID, ConnectionRowsHad had)
 {
     const int direction = get_line_direction(p1.x(), p1.y(), p2.x(), p2.y());
     const int kind = direction == 3 || direction == 4 ? 54 : 53;
@@ -231,7 +232,7 @@ int create_connectionLine(int row, QPoint p1, QPoint p2, int undoID)
         logicStart = old.logicStart;
         rewriteLogic = old.typ != kind;
     } else {
-        logicStart = logicRun(2);
+        logicStart = logicRun(2, had.logicStart);
     }
     bool drawn = false;
     r.aktiv = true;
@@ -247,14 +248,14 @@ int create_connectionLine(int row, QPoint p1, QPoint p2, int undoID)
     if (logicStart == 0 && row == 0)
         logicStart = rowCount(StoreFamily::pageLogic);
     r.logicStart = logicStart;
-    row = writeConnection(row, r);
+    row = writeConnection(row, r, had.row);
     if (rewriteLogic)
         writeLogicRows(logicStart, row, connection_ends(kind), QString());
     countUndoId(drawn);
     return row;
 }
 
-int create_connectionGraphic(int row, int kind, int x, int undoID, int y)
+int create_connectionGraphic(int row, int kind, int x, int undoID, int y, ConnectionRowsHad had)
 {
     const pageSetting_Memory& s = doc().pageSetting;
     if (x < 0 || x > s.ritningsHuvudX || y < 0 || y > s.ritningsHuvudY)
@@ -268,7 +269,7 @@ int create_connectionGraphic(int row, int kind, int x, int undoID, int y)
         if (undoID == 0)
             undoID = r.undoID;
     } else {
-        r.logicStart = ends.empty() ? 0 : logicRun(int(ends.size()));
+        r.logicStart = ends.empty() ? 0 : logicRun(int(ends.size()), had.logicStart);
     }
     if (created && !ends.empty() && r.logicStart == 0)
         r.logicStart = rowCount(StoreFamily::pageLogic);
@@ -279,15 +280,15 @@ int create_connectionGraphic(int row, int kind, int x, int undoID, int y)
     r.y1 = y;
     r.undoID = undoIdFor(undoID, drawn);
     r.page_Ref = s.ref_nuSida;
-    row = writeConnection(row, r);
+    row = writeConnection(row, r, had.row);
     if (created)
         writeLogicRows(r.logicStart, row, ends, QString(20, u' '));
     countUndoId(drawn);
     return row;
 }
 
-int store_connectionGraphic(
-    int row, int kind, int x, qint32 variant, qint32 bibID, int undoID, const QString& text, int y)
+int store_connectionGraphic(int row, int kind, int x, qint32 variant, qint32 bibID, int undoID,
+    const QString& text, int y, ConnectionRowsHad had)
 {
     const pageSetting_Memory& s = doc().pageSetting;
     if (kind < 80 || kind > 83 || x < 0 || x > s.ritningsHuvudX || y < 0 || y > s.ritningsHuvudY)
@@ -303,7 +304,7 @@ int store_connectionGraphic(
             r.logicStart = 0;
     }
     if (r.logicStart == 0)
-        r.logicStart = logicRun(1);
+        r.logicStart = logicRun(1, created ? had.logicStart : 0);
     if (r.logicStart == 0)
         r.logicStart = rowCount(StoreFamily::pageLogic);
     bool drawn = false;
@@ -315,7 +316,7 @@ int store_connectionGraphic(
     r.value2 = variant;
     r.undoID = created ? undoIdFor(undoID, drawn) : r.undoID;
     r.page_Ref = s.ref_nuSida;
-    row = writeConnection(row, r);
+    row = writeConnection(row, r, had.row);
     // The logic row keeps the box and partner the analysis found; its direction follows the kind.
     l.aktiv = true;
     l.symbol_Ref = row;

@@ -26,18 +26,24 @@ const std::vector<ConnectionEnd>& connection_ends(int kind);
 
 // The first pageConnection row from 1 on that is not in use; 0 when there is none.
 int first_free_pageConnection_row();
+// The rows a connection had, which undo and redo give back to the one they create again while
+// those rows are free; 0 for none.
+struct ConnectionRowsHad {
+    int row = 0;
+    int logicStart = 0;
+};
 // Creates (row 0) or rewrites (row above 0) a connection line from p1 towards p2: kind 54 when
 // it runs mostly vertically, else 53, made exactly horizontal or vertical through p1. An undo id
 // of 0 draws a new one from row 0. The row written.
-int create_connectionLine(int row, QPoint p1, QPoint p2, int undoID);
+int create_connectionLine(int row, QPoint p1, QPoint p2, int undoID, ConnectionRowsHad had = {});
 // Creates or rewrites a connection graphic of kind 32-52 at (x, y) with the logic rows of its
 // ends. The row written, or 0 when the point lies outside the page.
-int create_connectionGraphic(int row, int kind, int x, int undoID, int y);
+int create_connectionGraphic(int row, int kind, int x, int undoID, int y, ConnectionRowsHad had = {});
 // Creates (row 0) or updates black-box connection `row` of kind 80-83 at (x, y) with its library
 // symbol and variant and its one logic row (the connection's name as text, the direction of the
 // kind). The row written, or 0 for another kind or a point outside the page.
-int store_connectionGraphic(
-    int row, int kind, int x, qint32 variant, qint32 bibID, int undoID, const QString& text, int y);
+int store_connectionGraphic(int row, int kind, int x, qint32 variant, qint32 bibID, int undoID,
+    const QString& text, int y, ConnectionRowsHad had = {});
 // Removes connection graphic, line or black-box connection `row` and its logic rows; the ends
 // that were connected through a removed end are left without a partner.
 void delete_connectionGraphic(int row);

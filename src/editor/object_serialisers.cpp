@@ -112,6 +112,15 @@ Field<R> element(RecordInt to, From from, qint32& (*at)(R&, int), bool (*applies
     return f;
 }
 
+// A value written into undo entries only, after the field's zero for every other destination:
+// the rows an object had, which undo and redo give it back.
+template <class R> Field<R> undoOnly(RecordInt to, qint32& (*at)(R&, int))
+{
+    Field<R> f = element<R>(to, From::Value, at);
+    f.onlyInto = CopyDestination::UndoList;
+    return f;
+}
+
 template <class R> Field<R> flag(RecordInt to, bool& (*at)(R&, int))
 {
     Field<R> f { to, From::Value };
@@ -431,7 +440,9 @@ const Run<pageConnection>& connectionRun()
                 field<R>(&C::y1, From::Y, &R::y1), field<R>(&C::objektNr, From::Library, &R::value1),
                 field<R>(&C::specialInfo, From::Value, &R::value2),
                 field<R>(&C::x2, From::X, &R::value1, isLineConnection),
-                field<R>(&C::y2, From::Y, &R::value2, isLineConnection) },
+                field<R>(&C::y2, From::Y, &R::value2, isLineConnection),
+                // Its first logic row, which undo and redo give back.
+                undoOnly<R>(&C::x3_symbib, [](R& r, int) -> qint32& { return r.logicStart; }) },
             .textOf = connectionName } } };
     return run;
 }
@@ -580,7 +591,9 @@ const Run<crossRefSymbol>& crossRefRun()
                 .main = true,
                 .fields = { field<R>(&C::typ, From::Value, &R::typ), field<R>(&C::x1, From::X, &R::x1),
                     field<R>(&C::y1, From::Y, &R::y1), field<R>(&C::x2, From::Value, &R::symbol_bibID_ID),
-                    offline, field<R>(&C::objektNr, From::Library, &R::symbol_bibID) } },
+                    offline, field<R>(&C::objektNr, From::Library, &R::symbol_bibID),
+                    // Its logic row, which undo and redo give back.
+                    undoOnly<R>(&C::y2, [](R& r, int) -> qint32& { return r.logicStart; }) } },
             { .reset = true,
                 .active = true,
                 .fields = { constant<R>(&C::typ, 172), field<R>(&C::x1, From::Value, &R::inst_Ref_not_used),
@@ -784,7 +797,9 @@ const Run<copiedKabelPart>& kabelPartRun()
                     element<R>(&C::specialInfo, From::Value,
                         [](R& r, int) -> qint32& { return r.part.symbol_bibID_ID; }),
                     flag<R>(&C::textJust, [](R& r, int) -> bool& { return r.part.visaKabelnamn; }),
-                    constant<R>(&C::textRot, 221) },
+                    constant<R>(&C::textRot, 221),
+                    // Its first text row, which undo and redo give back.
+                    undoOnly<R>(&C::x3_symbib, [](R& r, int) -> qint32& { return r.part.editableStart; }) },
                 .text = &R::textsGuid },
             { .fields = { constant<R>(&C::typ, 172), zero<R>(&C::x1), zero<R>(&C::y1),
                   element<R>(&C::x2, From::Value, [](R& r, int) -> qint32& { return r.part.editableAntal; }),
@@ -927,6 +942,7 @@ struct SymbolHead {
     QString installation;
     QString location;
     qint32 labelTyp = 0; // an automatic black-box label: minus element 24 of `groupAntal`
+    qint32 textRow = 0; // the row of the first editable text
 };
 
 template <qint32 pageSymbol_Memory::*F> qint32& symbolValue(SymbolHead& r, int)
@@ -937,6 +953,16 @@ template <qint32 pageSymbol_Memory::*F> qint32& symbolValue(SymbolHead& r, int)
 template <int I> qint32& groupElement(SymbolHead& r, int)
 {
     return r.s.groupAntal[I];
+}
+
+template <int I> qint32& engravingRow(SymbolHead& r, int)
+{
+    return r.s.gravyrID[I];
+}
+
+qint32& firstTextRow(SymbolHead& r, int)
+{
+    return r.textRow;
 }
 
 bool blackBoxHead(const SymbolHead& r)
@@ -964,6 +990,7 @@ SymbolHead headOf(const copiedSymbol& c)
     for (bool on : s.DIP_setting)
         h.switches += on ? QLatin1Char('1') : QLatin1Char('0');
     h.labelTyp = -s.groupAntal[24];
+    h.textRow = c.textRow;
     return h;
 }
 
@@ -974,6 +1001,7 @@ void unpackHead(const SymbolHead& h, copiedSymbol& c)
     c.sequence = h.sequence;
     c.installation = h.installation;
     c.location = h.location;
+    c.textRow = h.textRow;
     pageSymbol_Memory& s = c.symbol;
     const auto digit = [](qint32 value, int place) { return (value / place) % 10 == 1; };
     s.visaSymbolID = digit(h.shown, 1);
@@ -1006,7 +1034,9 @@ const Run<SymbolHead>& symbolHeadRun()
                     element<R>(&C::x1, From::X, symbolValue<&pageSymbol_Memory::x1>),
                     element<R>(&C::y1, From::Y, symbolValue<&pageSymbol_Memory::y1>),
                     field<R>(&C::x2, From::Value, &R::sequence), zero<R>(&C::y2), zero<R>(&C::x3_symbib),
-                    offline,
+                    // The symbol's first logic and IO rows, which undo and redo give back.
+                    undoOnly<R>(&C::y2, symbolValue<&pageSymbol_Memory::logicStart>),
+                    undoOnly<R>(&C::x3_symbib, symbolValue<&pageSymbol_Memory::IOStart>), offline,
                     // A black box keeps its second corner where other symbols keep their library object.
                     element<R>(&C::objektNr, From::X, groupElement<0>, blackBoxHead),
                     element<R>(&C::specialInfo, From::Y, groupElement<1>, blackBoxHead),
@@ -1014,7 +1044,8 @@ const Run<SymbolHead>& symbolHeadRun()
                         libraryHead),
                     element<R>(&C::specialInfo, From::Value, symbolValue<&pageSymbol_Memory::symbol_bibID_ID>,
                         libraryHead),
-                    zero<R>(&C::textH), field<R>(&C::textJust, From::Value, &R::shown),
+                    zero<R>(&C::textH), undoOnly<R>(&C::textH, firstTextRow),
+                    field<R>(&C::textJust, From::Value, &R::shown),
                     field<R>(&C::textRot, From::Value, &R::terminals) },
                 .textAt = [](R& r, int) -> QString& { return r.s.guid; } },
             { .fields = { constant<R>(&C::typ, 172), zero<R>(&C::x1), zero<R>(&C::y1),
@@ -1028,7 +1059,10 @@ const Run<SymbolHead>& symbolHeadRun()
                   element<R>(&C::x1, From::Value, symbolValue<&pageSymbol_Memory::info_DIP_switchar>),
                   zero<R>(&C::y1), element<R>(&C::x2, From::Value, symbolValue<&pageSymbol_Memory::inst_Ref>),
                   element<R>(&C::y2, From::Value, symbolValue<&pageSymbol_Memory::loc_Ref>),
-                  zero<R>(&C::textH), zero<R>(&C::textJust), zero<R>(&C::textRot) },
+                  zero<R>(&C::textH), zero<R>(&C::textJust), zero<R>(&C::textRot),
+                  // The records of its engravings, which undo and redo give back.
+                  undoOnly<R>(&C::y1, engravingRow<0>), undoOnly<R>(&C::textH, engravingRow<1>),
+                  undoOnly<R>(&C::textJust, engravingRow<2>), undoOnly<R>(&C::textRot, engravingRow<3>) },
                 .text = &R::switches },
             { .fields = { zero<R>(&C::typ) },
                 .text = &R::installation,
@@ -1252,6 +1286,8 @@ copiedSymbol loadSymbol(int row, qint32 sequence)
         copiedSymbolLogic entry { l.typ, l.group, {}, {}, sequence };
         if (isConnectionText(l.typ)) {
             entry.languages = getRecord<pageText>(l.connectionRef).text;
+            if (c.textRow == 0)
+                c.textRow = l.connectionRef;
         } else if (isNumberedConnection(l.typ)) {
             if (numbered >= s.connections)
                 continue;

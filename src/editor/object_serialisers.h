@@ -101,6 +101,7 @@ struct copiedSymbol {
     qint32 sequence = 0; // the symbol's number within the copy; 0 in undo entries
     QString installation; // written when `inst_Ref` is above 0
     QString location; // written when `loc_Ref` is above 0
+    qint32 textRow = 0; // the row of its first editable text; carried in undo entries only
     std::vector<copiedSymbolLogic> logic;
     std::vector<copiedGravyr> engravings; // only `engraving` and `lines` are carried
     std::vector<copiedSymbolIO> io;

@@ -120,14 +120,15 @@ template <class R> void writeBackPlain(std::size_t row, bool (*read)(CopyRunSour
         putRecord(storeRow, object);
 }
 
-// Stores the run's object in the first free row (or a new one) and re-points its entries.
+// Stores the run's object in the row it had while that row is free, else in the first free row
+// (or a new one), and re-points its entries.
 template <class R> int recreatePlain(std::size_t row, bool (*read)(CopyRunSource&, R&))
 {
     R object;
     std::size_t end = 0;
     if (!readPlain(row, read, object, end))
         return 0;
-    const int newRow = putIntoFreeRowOrAdd(object);
+    const int newRow = putIntoFreeRowOrAdd(object, entryAt(row).undoFilID);
     if (newRow > 0 && newRow != entryAt(row).undoFilID)
         repoint_undoEntries(int(row), newRow);
     return newRow;
@@ -361,6 +362,10 @@ int recreateSymbol(std::size_t row)
         loadSymbolRun(d, c);
     d.offline_edit_symbol = true;
     d.recreate_row = entry.undoFilID;
+    d.recreate_logicStart = c.symbol.logicStart;
+    d.recreate_textRow = c.textRow;
+    d.recreate_IOStart = c.symbol.IOStart;
+    d.recreate_gravyrRows = c.symbol.gravyrID;
     trim_edits(d);
     if (!(c.symbol.typ == 10 ? store_blackBox(d) : store_symbol(d, c.symbol.offline)))
         return 0;
@@ -396,9 +401,10 @@ int recreateCablePart(std::size_t row)
     placeOnOpenPage(c.part);
     int newRow = 0;
     if (c.cable.kabel_bibID < 1 || c.cable.kabel_bibID_ID < 1 || c.part.core < 1) {
-        newRow = putIntoFreeRowOrAdd(c.part);
+        newRow = putIntoFreeRowOrAdd(c.part, entry.undoFilID);
     } else {
         RunDesignation how;
+        how.row = entry.undoFilID;
         how.installation = c.cable.inst_Ref > 0 ? get_instSummary_name(c.cable.inst_Ref) : QString();
         how.location = c.cable.loc_Ref > 0 ? get_locSummary_name(c.cable.loc_Ref) : QString();
         newRow = store_cablePart_from_run(c, how);
@@ -417,6 +423,7 @@ int recreateCrossRef(std::size_t row)
     RunDesignation how;
     how.installation = designation_name(c.inst_Ref_not_used, true);
     how.location = designation_name(c.loc_Ref_not_used, false);
+    how.row = entryAt(row).undoFilID;
     const int newRow = store_crossRef_from_run(c, how);
     if (newRow > 0 && newRow != entryAt(row).undoFilID)
         repoint_undoEntries(int(row), newRow);
@@ -514,14 +521,15 @@ int recreateConnection(std::size_t row, UndoGroup group)
     std::size_t end = 0;
     if (!readPlain(row, read_pageConnection, c, end))
         return 0;
+    const ConnectionRowsHad had { entry.undoFilID, c.logicStart };
     int newRow = 0;
     if (group == UndoGroup::ConnectionGraphic)
-        newRow = create_connectionGraphic(0, c.typ, c.x1, c.undoID, c.y1);
+        newRow = create_connectionGraphic(0, c.typ, c.x1, c.undoID, c.y1, had);
     else if (group == UndoGroup::ConnectionLine)
-        newRow = create_connectionLine(0, { c.x1, c.y1 }, { c.value1, c.value2 }, c.undoID);
+        newRow = create_connectionLine(0, { c.x1, c.y1 }, { c.value1, c.value2 }, c.undoID, had);
     else
         // A black-box connection comes back with its logic row, named by the run's text.
-        newRow = store_connectionGraphic(0, c.typ, c.x1, c.value2, c.value1, c.undoID, entry.text, c.y1);
+        newRow = store_connectionGraphic(0, c.typ, c.x1, c.value2, c.value1, c.undoID, entry.text, c.y1, had);
     if (newRow > 0 && newRow != entry.undoFilID)
         repoint_undoEntries(int(row), newRow);
     return newRow;
@@ -850,7 +858,7 @@ int undo_recreateObject(std::size_t row)
         copiedGravyr c;
         if (!readEngravingRun(row, c))
             return 0;
-        const int newRow = putIntoFreeRowOrAdd(c.placement);
+        const int newRow = putIntoFreeRowOrAdd(c.placement, entryAt(row).undoFilID);
         if (newRow > 0 && newRow != entryAt(row).undoFilID)
             repoint_undoEntries(int(row), newRow);
         return newRow;
@@ -931,6 +939,10 @@ int store_crossRef_from_run(const crossRefSymbol& c, const RunDesignation& how)
     d.visible = false;
     d.offline_edit_crossRef = false;
     d.aktivera();
+    if (!how.paste) {
+        d.recreate_row = how.row;
+        d.recreate_logicRow = c.logicStart;
+    }
     bool offline = c.offline;
     if (how.paste) {
         // A pasted designation that this page already uses in the same direction is kept, but
@@ -970,6 +982,8 @@ int store_cablePart_from_run(const copiedKabelPart& c, const RunDesignation& how
     d.beskrivning_text = c.cable.kommentar;
     d.offline_edit_cable = true;
     d.recreate_guid = how.paste ? QString() : c.textsGuid;
+    d.recreate_row = how.paste ? 0 : how.row;
+    d.recreate_textRow = how.paste ? 0 : c.part.editableStart;
     const int texts = int(c.texts.size());
     d.symbol_Header.info_editable = texts;
     if (texts > 0)

@@ -65,6 +65,7 @@ struct RunDesignation {
     bool pagePaste = false; // pages pasted whole: a cable part whose core is taken stays on it
     QString installation;
     QString location;
+    qint32 row = 0; // undo and redo: the row the object had, which it takes again while free
 };
 // Stores cross reference `c` (on the open page) through the cross-reference dialog's store,
 // driven without a window, with its logic row, and pairs the cross references of its
