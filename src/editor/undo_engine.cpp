@@ -20,7 +20,9 @@
 #include "model/undo_list.h"
 #include "render/page_open.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <vector>
 
 namespace
 {
@@ -375,6 +377,34 @@ void placeWireLabels(Row first, qint32 step, Direction direction)
     }
 }
 
+// The first row of `step` and the rows of its entries that created an object, in their order.
+// A step of the symbol editor's elements creates no object of the page: its entries are not
+// looked at past the first.
+struct StepEntries {
+    Row first = 0;
+    std::vector<Row> created;
+};
+
+StepEntries stepEntries(qint32 step)
+{
+    StepEntries entries;
+    for (Row row = 1; row < Row(undoRecordCount());) {
+        const copyRecord_Memory e = entryAt(row);
+        if (!e.aktiv || e.loggNr != step) {
+            ++row;
+            continue;
+        }
+        if (entries.first == 0)
+            entries.first = row;
+        if (is_element_undoKind(e.undoTyp))
+            break;
+        if (e.undoTyp == undoTyp_created)
+            entries.created.push_back(row);
+        row = entryEnd(row);
+    }
+    return entries;
+}
+
 // Applies an entry of the step being walked: the page is changed from here on, and the first
 // such entry is where the step starts. The row after what the entry consumed.
 Row applyStepEntry(Row row, Walk& walk, Row& firstRow)
@@ -427,13 +457,21 @@ void undo_lastStep()
     if (get_undoRecord(0, header) && header.y1 >= 1) {
         Walk walk { Direction::Undo, false, {} };
         const qint32 step = header.y1;
-        Row firstRow = 0;
+        // The objects the step created are taken back first, then the rest in order: a step
+        // that replaced an object gave the new one rows the old one had, which the old one
+        // takes back.
+        const StepEntries entries = stepEntries(step);
+        Row firstRow = entries.first;
+        for (const Row row : entries.created)
+            applyStepEntry(row, walk, firstRow);
         qint32 lowerStep = 0;
         Row lowerRow = 0;
         for (Row row = 1; row < Row(undoRecordCount());) {
             const copyRecord_Memory e = entryAt(row);
             if (e.aktiv && e.loggNr == step) {
-                row = applyStepEntry(row, walk, firstRow);
+                const bool taken = std::find(entries.created.begin(), entries.created.end(), row)
+                    != entries.created.end();
+                row = taken ? entryEnd(row) : applyStepEntry(row, walk, firstRow);
                 continue;
             }
             if (e.aktiv && e.loggNr < step && e.loggNr > lowerStep) {
