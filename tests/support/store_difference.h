@@ -201,9 +201,9 @@ private:
 };
 
 // The first field in which the objects of two stores differ, the objects matched by identity
-// (StoreIdentities) rather than by row, and a field that names a row compared by the identity of
-// that row; empty when every object of `want` is in `got` with the same fields and `got` has no
-// other. `ignored` as for firstStoreDifference.
+// (StoreIdentities) rather than by row, and a field that names a row compared by its number;
+// empty when every object of `want` is in `got` with the same fields and `got` has no other.
+// `ignored` as for firstStoreDifference.
 inline std::string firstObjectDifference(
     const ProjectColumnStore& want, const ProjectColumnStore& got, const StoreFieldIgnored& ignored = {})
 {
@@ -226,14 +226,9 @@ inline std::string firstObjectDifference(
             for (int c = 0; c < a.columnCount(); ++c) {
                 const ColumnInfo& info = a.column(c);
                 QString va, vb;
-                const std::optional<StoreFamily> targetA = StoreIdentities::rowReference(family, a, rowA, c);
-                const std::optional<StoreFamily> targetB = StoreIdentities::rowReference(family, b, rowB, c);
                 if (info.kind == ColumnKind::Text) {
                     va = a.texts(c)[rowA];
                     vb = b.texts(c)[rowB];
-                } else if (targetA && targetB) {
-                    va = QString::fromStdString(wantIds.key(*targetA, a.ints(c)[size_t(rowA)]));
-                    vb = QString::fromStdString(gotIds.key(*targetB, b.ints(c)[size_t(rowB)]));
                 } else {
                     va = QString::number(a.ints(c)[size_t(rowA)]);
                     vb = QString::number(b.ints(c)[size_t(rowB)]);
