@@ -1,10 +1,10 @@
 // Undo and redo over random edit sequences on the example's main circuit page: each sequence of
 // edits goes through the entry points the user's clicks, commands and dialogs reach (placing,
 // drawing, moving, turning, duplicating, erasing, pasting, property dialogs confirmed with OK);
-// undoing every step must give back the store as it was before, object for object and field for
-// field, and redoing every step the store as it was after. Objects are matched by identity, so
-// that one re-created in another free row counts as the same. Sequences are seeded; a failure
-// names the seed, the edits and the first field that differs.
+// undoing every step must give back the store as it was before, row for row and field for
+// field, and redoing every step the store as it was after: an object brought back stands in the
+// rows it had, and what names those rows names them by the same numbers. Sequences are seeded;
+// a failure names the seed, the edits and the first field that differs.
 #include "analysis/circuit_page_analysis.h"
 #include "editor/black_box_connection_model.h"
 #include "editor/buffer_commands.h"
@@ -78,11 +78,11 @@ bool meaningless(StoreFamily family, const columnTable& t, int row, int c)
         && column.element <= 29;
 }
 
-// The first field in which the objects of two stores differ; undo ids are never given twice,
-// so undo does not take the counters back.
+// The first field in which the rows of two stores differ; undo ids are never given twice, so
+// undo does not take the counters back.
 std::string firstDifference(const ProjectColumnStore& want, const ProjectColumnStore& got)
 {
-    return firstObjectDifference(want, got, meaningless);
+    return firstStoreDifference(want, got, meaningless);
 }
 
 // The property dialogs as a user who changes something and confirms: a text gets a longer
@@ -628,13 +628,18 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomUndoSequences, ::testing::ValuesIn(sequenc
 // reference turned to a free direction that redo brought back online, a turned cross
 // reference whose undo entries of the turn lost it when another object took its row, a wire
 // name moved off its wire and erased that undo brought back offline, a moved junction that
-// took a new undo id, whose undo left a logic row of it behind, and a symbol erased between two
-// potentials whose wire name the analysis renamed, which undo left renamed.
+// took a new undo id, whose undo left a logic row of it behind, a symbol erased between two
+// potentials whose wire name the analysis renamed, which undo left renamed; and objects brought
+// back in other rows than they had: a symbol changed after another was erased, which took the
+// erased one's logic rows, an erased cross reference's logic row, connection graphics, pictures
+// and cable parts in each other's rows, and a connection graphic that a duplicate dropped on it
+// replaced.
 TEST_F(UndoSequencesTest, EditsThatOnceDifferedAfterUndoOrRedo)
 {
     const std::pair<unsigned, int> sequences[] = { { 13, 1 }, { 41, 1 }, { 43, 1 }, { 100, 1 }, { 173, 6 },
         { 19, 6 }, { 258, 6 }, { 734, 6 }, { 4184, 6 }, { 1245, 6 }, { 1723, 6 }, { 3614, 12 }, { 7740, 6 },
-        { 17140, 6 }, { 5983, 6 }, { 5517, 14 }, { 8495, 12 }, { 7970, 18 }, { 16267, 20 }, { 15981, 21 } };
+        { 17140, 6 }, { 5983, 6 }, { 5517, 14 }, { 8495, 12 }, { 7970, 18 }, { 16267, 20 }, { 15981, 21 },
+        { 33, 6 }, { 462, 6 }, { 1577, 6 }, { 4495, 6 }, { 76, 12 }, { 6517, 6 }, { 18888, 24 } };
     for (const auto& [seed, length] : sequences) {
         const std::string failure = runSequence(seed, length);
         EXPECT_TRUE(failure.empty()) << failure;
