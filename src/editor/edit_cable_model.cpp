@@ -592,7 +592,8 @@ bool TeditCableModel::tryckOK(qint32 undoId, qint32 core, bool make_offline, boo
                     put_pageText(r, pageText {});
         }
     } else {
-        partRow = undoRedo && isFreeRow<pageKabelPart>(recreate_row) ? recreate_row : next_free_pageKabelPart();
+        partRow
+            = undoRedo && isFreeRow<pageKabelPart>(recreate_row) ? recreate_row : next_free_pageKabelPart();
     }
     // 9.
     if (editable > 0 && firstText <= 0) {

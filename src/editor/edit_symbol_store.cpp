@@ -511,8 +511,9 @@ bool store_symbol(TeditSymbolModel& d, bool makeOffline)
     // 6. Text rows.
     int textRow = d.edit_editable_filID_EDT;
     if (textRow <= 0) {
-        textRow = counts.editable > 0 ? next_free_pageText_run(counts.editable, recreated(d, d.recreate_textRow))
-                                      : 0;
+        textRow = counts.editable > 0
+            ? next_free_pageText_run(counts.editable, recreated(d, d.recreate_textRow))
+            : 0;
         if (textRow <= 0)
             textRow = familyRowCount<pageText>();
     }

@@ -469,8 +469,8 @@ void undo_lastStep()
         for (Row row = 1; row < Row(undoRecordCount());) {
             const copyRecord_Memory e = entryAt(row);
             if (e.aktiv && e.loggNr == step) {
-                const bool taken = std::find(entries.created.begin(), entries.created.end(), row)
-                    != entries.created.end();
+                const bool taken
+                    = std::find(entries.created.begin(), entries.created.end(), row) != entries.created.end();
                 row = taken ? entryEnd(row) : applyStepEntry(row, walk, firstRow);
                 continue;
             }
