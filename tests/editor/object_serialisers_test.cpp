@@ -985,3 +985,40 @@ TEST_F(ObjectSerialisersTest, ADamagedSymbolRunIsRefusedInsteadOfFollowedPastIts
         EXPECT_LE(source.index, records.size());
     }
 }
+
+// Undo and redo give a symbol back the rows it had: its undo entries carry its first logic,
+// editable-text and IO rows and its engraving records. A copy, which a paste gives new rows,
+// carries none of them.
+TEST_F(ObjectSerialisersTest, ASymbolsUndoEntryCarriesTheRowsItHadAndACopyNone)
+{
+    const PlacedSymbol placed = addPlacedSymbol(m_plate, 0);
+    const pageSymbol_Memory s = getRecord<pageSymbol_Memory>(placed.row);
+    // The connection text in a row after the first, so that its row tells from none.
+    pageLogic first = getRecord<pageLogic>(s.logicStart);
+    first.connectionRef = addRecord(getRecord<pageText>(first.connectionRef), false);
+    putRecord(s.logicStart, first, false);
+    const qint32 textRow = first.connectionRef;
+    ASSERT_GT(textRow, 0);
+    struct Case {
+        const char* name;
+        QString target;
+        const std::vector<copyRecord_Memory>* table;
+        bool rows;
+    };
+    const Case cases[] = {
+        { "buffer A", programSettings().copyBufferAFileName, &copyRecordTables().bufferA, false },
+        { "undo list", programSettings().undoFileName, &copyRecordTables().undoList, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        copyRecordTables() = {};
+        copy_pageSymbol(c.target, placed.row, 0, 0, c.rows ? 1003 : 0, 0);
+        copiedSymbol back;
+        CopyRunSource source { *c.table, 0, 0, 0, 0 };
+        ASSERT_TRUE(read_pageSymbol(source, back));
+        EXPECT_EQ(back.symbol.logicStart, c.rows ? s.logicStart : 0);
+        EXPECT_EQ(back.symbol.IOStart, c.rows ? s.IOStart : 0);
+        EXPECT_EQ(back.symbol.gravyrID, c.rows ? s.gravyrID : decltype(s.gravyrID) {});
+        EXPECT_EQ(back.textRow, c.rows ? textRow : 0);
+    }
+}
