@@ -8,6 +8,7 @@
 #include "model/page_settings.h"
 #include "model/project_document.h"
 #include "model/project_settings.h"
+#include "model/record_access.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "model/store_row_helpers.h"
@@ -191,6 +192,8 @@ void store_pageWire(qint32& row, const PageWireFields& f)
     w.symbol_bibID_ID = f.variant;
     w.logic_back = 0;
     w.logic_forw = 0;
+    if (row <= 0 && isFreeRow<pageWire>(f.wantedRow))
+        row = f.wantedRow;
     writeRow(row, w, next_free_pageWire, put_pageWire, add_pageWire);
     if (drawn) {
         header = get_pageWire(0);

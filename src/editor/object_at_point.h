@@ -41,6 +41,7 @@ struct PageWireFields {
     qint32 location = 0;
     qint32 undoID = 0; // 0 draws the next one from row 0
     qint32 typ = 160;
+    qint32 wantedRow = 0; // a new name takes this row while it is free (undo gives a name its row)
 };
 // Creates (row 0) or updates wire name `row` on the open page; `row` becomes the row written.
 void store_pageWire(qint32& row, const PageWireFields& f);

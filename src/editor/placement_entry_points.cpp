@@ -161,6 +161,7 @@ bool pointOccupied(qint32 x, qint32 y, int kind)
 qint32 storeWireName(const WireNamePlacement& p, qint32 variant, bool offline, const QString& number)
 {
     PageWireFields f;
+    f.wantedRow = p.wantedRow;
     f.x = p.x;
     f.y = p.y;
     f.offline = offline;
@@ -211,6 +212,7 @@ qint32 place_wireName(const WireNamePlacement& p)
     const qint32 named = analysis ? analysis->wireNameOnPotential(wire.back, wire.forw) : 0;
     if (named > 0) {
         PageWireFields f;
+        f.wantedRow = p.wantedRow;
         f.templateRow = named;
         f.x = p.x;
         f.y = p.y;

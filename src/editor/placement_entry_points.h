@@ -34,6 +34,7 @@ struct WireNamePlacement {
     // stored offline and its variant; a name re-created by undo or redo stands as it stood.
     bool offlineWithoutWire = true;
     qint32 variantWithoutWire = 1;
+    qint32 wantedRow = 0; // the row a re-created name had, taken while it is free
 };
 // Places a wire name at the snapped point: on a potential that already carries a name as a
 // copy of it (kind 161), else as a new name (kind 160), always with the wire's orientation as

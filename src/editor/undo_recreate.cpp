@@ -468,6 +468,7 @@ int recreateWireName(std::size_t row)
         p.variantWithoutWire = w.symbol_bibID_ID;
     }
     const int oldRow = entryAt(row).undoFilID;
+    p.wantedRow = oldRow;
     const pageWire old
         = oldRow > 0 && oldRow < familyRowCount<pageWire>() ? getRecord<pageWire>(oldRow) : pageWire {};
     qint32 newRow = 0;

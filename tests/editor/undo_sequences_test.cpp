@@ -632,8 +632,8 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomUndoSequences, ::testing::ValuesIn(sequenc
 // potentials whose wire name the analysis renamed, which undo left renamed; and objects brought
 // back in other rows than they had: a symbol changed after another was erased, which took the
 // erased one's logic rows, an erased cross reference's logic row, connection graphics, pictures
-// and cable parts in each other's rows, and a connection graphic that a duplicate dropped on it
-// replaced.
+// and cable parts in each other's rows, a connection graphic that a duplicate dropped on it
+// replaced, and two wire names brought back in each other's rows.
 TEST_F(UndoSequencesTest, EditsThatOnceDifferedAfterUndoOrRedo)
 {
     const std::pair<unsigned, int> sequences[] = { { 13, 1 }, { 41, 1 }, { 43, 1 }, { 100, 1 }, { 173, 6 },
