@@ -6,11 +6,15 @@
 // memory in MB: at the job's start, its peak during the job, and after it once the event loop has
 // run; after the close of the project, and again once the example project is opened next, the
 // resident memory and the heap's blocks in use; the same for the program started on the example;
-// and the time the project takes to open and export again after that close.
+// and the time the project takes to open and export again after that close. For each long job
+// (the check, "Generate all lists", PDF, DXF, print) on 100 and on 1,000 pages, the longest
+// stretches its window stood still, between two calls of the progress service and between two
+// runs of the event loop.
 #include "model/project_document.h"
 #include "platform/huge_pages.h"
 #include "program_on_project.h"
 #include "session/project_session.h"
+#include "support/job_watch.h"
 #include "support/resident_memory.h"
 #include "ui/print/print_commands.h"
 #include "ui/print/utskrifts_form.h"
@@ -27,8 +31,11 @@ namespace
 
 using namespace bench_project;
 
+constexpr int kProjectCheck = 22;
+constexpr int kGenerateAllLists = 2019;
 constexpr int kPrintProject = 23;
 constexpr int kPdfOfProject = 301;
+constexpr int kDxfOfProject = 302;
 
 double residentMB()
 {
@@ -109,6 +116,43 @@ void BM_PrintAllPagesIntoAFile(benchmark::State& state)
     runOutputJob(state, kPrintProject);
 }
 BENCHMARK(BM_PrintAllPagesIntoAFile)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One long job (range 1: its command) run on the generated project of range 0 pages, timed by
+// the wall clock as the user sees its window: the longest stretch between two calls of the
+// progress service (a step), between two paints of the window, and between two runs of the event
+// loop, from the job's start to its end.
+void BM_LongJobStretches(benchmark::State& state)
+{
+    ProgramOnProject p(printAllPages, benchProject(int(state.range(0))));
+    if (p.error()) {
+        state.SkipWithError(p.error());
+        return;
+    }
+    QTemporaryDir printed;
+    programPrinter().setOutputFileName(printed.filePath(QStringLiteral("printed.pdf")));
+    QElapsedTimer clock;
+    clock.start();
+    double step = 0, still = 0, withoutEvents = 0, steps = 0;
+    for (auto _ : state) {
+        JobWatch watch([&clock] { return double(clock.nsecsElapsed()) / 1e6; });
+        command_execute(int(state.range(1)));
+        step = std::max(step, watch.steps().longest());
+        still = std::max(still, watch.paints().longest());
+        withoutEvents = std::max(withoutEvents, watch.eventLoopRuns().longest());
+        steps = watch.stepCount;
+    }
+    programPrinter().setOutputFileName(QString());
+    state.counters["steps"] = steps;
+    state.counters["longest_step_ms"] = step;
+    state.counters["longest_still_ms"] = still;
+    state.counters["longest_without_events_ms"] = withoutEvents;
+}
+BENCHMARK(BM_LongJobStretches)
+    ->ArgNames({ "pages", "command" })
+    ->ArgsProduct(
+        { { 100, 1000 }, { kProjectCheck, kGenerateAllLists, kPdfOfProject, kDxfOfProject, kPrintProject } })
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // The example project in the program folder.
 const QString kExampleProject = kExampleFolder + kExampleName + QStringLiteral(".qlp");

@@ -16,28 +16,32 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <map>
 
 namespace bench_project
 {
 
 constexpr int kPages = 1000;
 
-// The generated project, written once for all the benchmarks; its project file, or empty when
-// it could not be written. QUELT_BENCH_PROJECT may name the project file of a copy made before
-// with make_bench_project FOLDER 1000, which the benchmarks then use (and change) instead.
-inline QString benchProject()
+// The generated project of `pages` circuit pages, written once for all the benchmarks; its
+// project file, or empty when it could not be written. QUELT_BENCH_PROJECT may name the project
+// file of a copy made before with make_bench_project FOLDER 1000, which the benchmarks of 1,000
+// pages then use (and change) instead.
+inline QString benchProject(int pages = kPages)
 {
-    if (const QString given = qEnvironmentVariable("QUELT_BENCH_PROJECT"); !given.isEmpty())
+    if (const QString given = qEnvironmentVariable("QUELT_BENCH_PROJECT");
+        !given.isEmpty() && pages == kPages)
         return given;
     static QTemporaryDir folder;
-    static const QString project = [] {
-        const QString name = QStringLiteral("Bench%1").arg(kPages);
+    static std::map<int, QString> projects;
+    auto [written, isNew] = projects.try_emplace(pages);
+    if (isNew) {
+        const QString name = QStringLiteral("Bench%1").arg(pages);
         const QString path = folder.filePath(name);
-        return write_bench_project(QCoreApplication::applicationDirPath(), path, kPages)
-            ? path + QLatin1Char('/') + name + QStringLiteral(".qlp")
-            : QString();
-    }();
-    return project;
+        if (write_bench_project(QCoreApplication::applicationDirPath(), path, pages))
+            written->second = path + QLatin1Char('/') + name + QStringLiteral(".qlp");
+    }
+    return written->second;
 }
 
 // The program started on the project for one benchmark, and closed after it.
@@ -47,7 +51,8 @@ public:
     // `answer` answers the modal windows the benchmark's command shows; every other one (the
     // first start asks whether to open the getting-started document and the example) gets "no".
     // A relative `project` is taken from the program folder (kExampleFolder, the example).
-    explicit ProgramOnProject(std::function<int(QDialog&)> answer = {}, const QString& project = benchProject())
+    explicit ProgramOnProject(
+        std::function<int(QDialog&)> answer = {}, const QString& project = benchProject())
         : m_answer(std::move(answer))
     {
         if (project.isEmpty())

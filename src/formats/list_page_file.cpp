@@ -2,6 +2,7 @@
 // row record, given as the table columns in file order, drives both the writer and the reader.
 #include "formats/list_page_file.h"
 
+#include "model/progress_service.h"
 #include "model/project_document.h"
 #include "platform/byte_stream.h"
 #include "platform/files.h"
@@ -578,6 +579,9 @@ bool readRows(ByteReader& r, qint32 count, const std::optional<RowFormat>& forma
     return true;
 }
 
+// Rows read between two holds of a running job's progress bars.
+constexpr int kRowsPerHold = 64;
+
 // The key under which the loaded rows are remembered: both sub-tables of a cable list page
 // stand in the table together once B has been read.
 qint32 loadedKey(qint32 listId)
@@ -739,7 +743,15 @@ qint32 read_lista_file(qint32 page, qint32 listId, qint32& magic, const ListaFil
     const std::optional<ByteReader> file = ByteReader::fromFile(path);
     if (!file)
         return 0;
-    const qint32 count = decode_lista_file(file->data(), listId, doc().projectSetting.projID, magic, step);
+    // A page of thousands of rows read inside a running job (a print, an export) keeps the
+    // job's window painted and answering while it is read, when the caller steps no bar itself.
+    int rowsRead = 0;
+    const ListaFileStep holdBars = [&rowsRead] {
+        if (++rowsRead % kRowsPerHold == 0)
+            utskriftProgress().holdBars();
+    };
+    const qint32 count
+        = decode_lista_file(file->data(), listId, doc().projectSetting.projID, magic, step ? step : holdBars);
     if (count == 0)
         return 0;
     if (listId == kListaIdCableA)

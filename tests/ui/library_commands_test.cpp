@@ -5,8 +5,8 @@
 #include "editor/symbol_editor_open.h"
 #include "formats/library/drawing_head_properties.h"
 #include "formats/library/symbib_container.h"
-#include "formats/library/symbib_slot_access.h"
 #include "formats/library/symbib_object_reader.h"
+#include "formats/library/symbib_slot_access.h"
 #include "formats/library_fixture.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
@@ -21,6 +21,7 @@
 #include "support/print_project.h"
 #include "support/shown_numbers.h"
 #include "support/symbol_editor_fixture.h"
+#include "support/wait_for.h"
 #include "ui/library/drawing_head_form.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/search_symbib_form.h"
@@ -37,7 +38,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QDoubleSpinBox>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -434,10 +434,7 @@ TEST_F(LibraryCommands, ALibraryOpenedForEditingHidesTheSearchWindowKeptOpen)
     EXPECT_EQ(openSymbibPath, o.folder + o.name + QStringLiteral(".qld"));
     EXPECT_FALSE(search.isVisible());
     // Nothing brings it back a moment later, as a dialog that hid it would.
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 300)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    waitPast(300);
     EXPECT_FALSE(search.isVisible());
     destroySearchSymbib();
     symbib_release_edit_lock();

@@ -4,10 +4,10 @@
 #include "formats/library_fixture.h"
 #include "model/program_settings.h"
 #include "support/recorded_messages.h"
+#include "support/wait_for.h"
 #include "ui/library/preview_form.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -59,10 +59,7 @@ TEST_F(PreviewFormTest, ResizeRedrawsTheItemShownAtTheNewSize)
 
     preview.resize(preview.width() * 2, preview.height() * 2);
     EXPECT_TRUE(preview.skaleraTimer()->isActive());
-    QElapsedTimer clock;
-    clock.start();
-    while (preview.skaleraTimer()->isActive() && clock.elapsed() < 2000)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_TRUE(waitFor([&preview] { return !preview.skaleraTimer()->isActive(); }));
     EXPECT_EQ(preview.previewImage().size(), preview.size());
     EXPECT_GT(inkPixels(preview.previewImage()), before);
     EXPECT_TRUE(messages.errors.isEmpty());

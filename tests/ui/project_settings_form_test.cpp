@@ -27,6 +27,7 @@
 #include "support/recorded_messages.h"
 #include "support/shipped_language.h"
 #include "support/shown_numbers.h"
+#include "support/wait_for.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/modal_runner.h"
 #include "ui/number_edit.h"
@@ -40,7 +41,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -856,11 +856,7 @@ TEST_F(ProjectSettingsForm, TheOpenerListsTheLocationsAndPutsTheSearchWindowAsid
     EXPECT_EQ(items, QStringList({ "+L1", "+L3" }));
     EXPECT_EQ(shown, QStringLiteral("+L3"));
     EXPECT_FALSE(searchVisible);
-    QElapsedTimer clock;
-    clock.start();
-    while (!search.isVisible() && clock.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_TRUE(search.isVisible());
+    EXPECT_TRUE(waitFor([&search] { return search.isVisible(); }));
 }
 
 // The example project, made with the language texts, passes its own settings dialog: OK shows no

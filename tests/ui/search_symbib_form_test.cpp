@@ -6,13 +6,13 @@
 #include "model/symbib_state.h"
 #include "support/recorded_messages.h"
 #include "support/standing_main_window.h"
+#include "support/wait_for.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/preview_form.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/modal_runner.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -22,16 +22,6 @@
 
 namespace
 {
-
-// Runs the event loop until `done` holds or `ms` passed; whether it holds.
-bool waitFor(const std::function<bool()>& done, int ms)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < ms)
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
 
 // Types the text into the field key by key, as a user would.
 void typeText(QLineEdit* edit, const QString& text)
@@ -112,7 +102,7 @@ TEST_F(SearchSymbibTest, FiltersAsTheUserTypesAndSortsByTheClickedColumn)
         name->clear();
         typeText(name, QLatin1String(c.typed));
         // The list follows half a second after the last key.
-        EXPECT_TRUE(waitFor([&] { return listed(form) == c.shown; }, 2000));
+        EXPECT_TRUE(waitFor([&] { return listed(form) == c.shown; }));
     }
 
     // The same header twice: ascending, then descending; a typed filter sorts ascending again.
@@ -229,7 +219,7 @@ TEST_F(SearchSymbibTest, AnotherDialogHidesItAndItComesBackWithItsFiltersAndRow)
     EXPECT_TRUE(hiddenMeanwhile);
     EXPECT_FALSE(form.isVisible());
     // Back 100 ms later, with the same filter and row.
-    EXPECT_TRUE(waitFor([&] { return form.isVisible(); }, 2000));
+    EXPECT_TRUE(waitFor([&] { return form.isVisible(); }));
     EXPECT_EQ(form.filterEdit(0)->text(), QStringLiteral("m*"));
     EXPECT_EQ(listed(form), (QStringList { "Mains", "Motor" }));
     EXPECT_EQ(current(form), QStringLiteral("Motor"));
@@ -240,7 +230,7 @@ TEST_F(SearchSymbibTest, AnotherDialogHidesItAndItComesBackWithItsFiltersAndRow)
         ScopedModalHandler handler([](QDialog&) { return 2; });
         other.showCentred();
     }
-    waitFor([] { return false; }, 200);
+    waitPast(200);
     EXPECT_FALSE(form.isVisible());
 }
 
