@@ -23,25 +23,33 @@ namespace bench_project
 
 constexpr int kPages = 1000;
 
-// The generated project of `pages` circuit pages, written once for all the benchmarks; its
-// project file, or empty when it could not be written. QUELT_BENCH_PROJECT may name the project
-// file of a copy made before with make_bench_project FOLDER 1000, which the benchmarks of 1,000
-// pages then use (and change) instead.
+// The generated projects of the benchmarks, by their circuit pages: all written at the first
+// call, before any benchmark starts the program (the generator writes into the program's
+// document, which a program ended before it leaves unusable for that).
+inline constexpr std::array<int, 2> kBenchPageCounts = { 100, kPages };
+
+// The generated project of `pages` circuit pages (one of kBenchPageCounts); its project file, or
+// empty when it could not be written. QUELT_BENCH_PROJECT may name the project file of a copy
+// made before with make_bench_project FOLDER 1000, which the benchmarks of 1,000 pages then use
+// (and change) instead.
 inline QString benchProject(int pages = kPages)
 {
     if (const QString given = qEnvironmentVariable("QUELT_BENCH_PROJECT");
         !given.isEmpty() && pages == kPages)
         return given;
     static QTemporaryDir folder;
-    static std::map<int, QString> projects;
-    auto [written, isNew] = projects.try_emplace(pages);
-    if (isNew) {
-        const QString name = QStringLiteral("Bench%1").arg(pages);
-        const QString path = folder.filePath(name);
-        if (write_bench_project(QCoreApplication::applicationDirPath(), path, pages))
-            written->second = path + QLatin1Char('/') + name + QStringLiteral(".qlp");
-    }
-    return written->second;
+    static const std::map<int, QString> projects = [] {
+        std::map<int, QString> written;
+        for (const int count : kBenchPageCounts) {
+            const QString name = QStringLiteral("Bench%1").arg(count);
+            const QString path = folder.filePath(name);
+            if (write_bench_project(QCoreApplication::applicationDirPath(), path, count))
+                written[count] = path + QLatin1Char('/') + name + QStringLiteral(".qlp");
+        }
+        return written;
+    }();
+    const auto found = projects.find(pages);
+    return found == projects.end() ? QString() : found->second;
 }
 
 // The program started on the project for one benchmark, and closed after it.
