@@ -24,7 +24,7 @@ struct QuestionLayout {
 inline constexpr int kQuestionCount = 130;
 
 // The layout of question `questionNr`. A number without a layout of its own (0, 58, 59, 69,
-// 73, 81 to 129, above 130) gets the general title, no buttons and Escape answering 3, so that
+// 73, 82 to 129, above 130) gets the general title, no buttons and Escape answering 3, so that
 // nothing of the previous question is left on the window and the window can still be closed.
 const QuestionLayout& questionLayout(int questionNr);
 // True when question `questionNr` has a layout of its own, and so a text.

@@ -5,6 +5,7 @@
 #include "formats/library_file_probes.h"
 #include "formats/project_backups.h"
 #include "formats/project_file_reader.h"
+#include "formats/project_file_writer.h"
 #include "formats/project_upgrade_v1.h"
 #include "model/bib_id.h"
 #include "model/crossref_addresses.h"
@@ -51,8 +52,10 @@ constexpr int kUpgradeCutFileError = 56;
 constexpr int kNameNotUtf8Error = 772;
 // "The project ##1 is not opened: ##2 is a symbolic link..."
 constexpr int kLinkedFolderError = 773;
-// "The last save of the project ##1 did not finish: its new file ##2 ..."
+// "The last save of the project ##1 did not finish: its new file ##2 was cut off..."
 constexpr int kUnfinishedSaveError = 774;
+// "The last save of the project ##1 did not finish, but its new file ##2 was written whole..."
+constexpr int kQuestionWholeUnfinishedSave = 81;
 
 void showError(int nr, const QString& text1)
 {
@@ -329,6 +332,9 @@ bool writeProjectLock(const QString& folder, const QString& name)
 
 struct OpenPass {
     bool fail = false;
+    bool unfinishedSavesSettled = false; // no other running instance holds the project
+    QStringList cutSaves; // new files of unfinished saves cut short: named, then removed
+    QStringList sparedSaves; // whole ones that could be neither opened nor kept: they stay
     bool lockWritten = false;
     bool libraryProblem = false;
     bool converted = false;
@@ -337,6 +343,54 @@ struct OpenPass {
     qint32 major = 0, minor = 0, build = 0;
     qint32 lastPage = 0, lastList = 0, lastListID = 0;
 };
+
+// Whether `bytes` are a whole project file of this program's version: every section and the
+// end value read. It is read into the store, which the read of the project file empties again.
+bool isWholeProjectFile(const QByteArray& bytes)
+{
+    qint32 major = 0, minor = 0, build = 0;
+    return read_project_file_bytes(bytes, false, major, minor, build) == 0 && major == kProjectFileVersionA
+        && minor == kProjectFileVersionB && build == kProjectFileVersionC;
+}
+
+// Step 6, last: the new files of saves that never finished and are newer than the project
+// file. A whole one is the user's last complete save: the user chooses between opening the
+// project as it holds it (the save is finished now: the project file becomes its backup) and
+// keeping it as a backup that no save removes. A cut one is named at the end of the open,
+// where it goes.
+void settleUnfinishedSaves(OpenPass& p, const QString& folder, const QString& name)
+{
+    const QString projectPath = folder + name + projectExtension;
+    for (const QString& unfinished : unfinished_project_files_newer_than_project(folder, name)) {
+        QFile file(unfinished);
+        const QByteArray bytes = openRegularFile(file) ? file.readAll() : QByteArray();
+        file.close();
+        if (!isWholeProjectFile(bytes)) {
+            p.cutSaves.append(unfinished);
+            continue;
+        }
+        // The file holds the counter of the save after the one that wrote it.
+        const qint32 counter = doc().projectSetting.backup_counter - 1;
+        const qint32 keep = doc().projectSetting.backup_save_number_of_files;
+        const QString backups = folder + QStringLiteral("Backup");
+        QDir().mkpath(backups);
+        TeMessage& question = eMessage();
+        question.questionNr = kQuestionWholeUnfinishedSave;
+        question.str1 = QDir::toNativeSeparators(projectPath);
+        question.str2 = QDir::toNativeSeparators(unfinished);
+        question.str3 = QDir::toNativeSeparators(backups);
+        question.visashowmodal();
+        FileFailure failure;
+        // Once the project file holds it, the new file is one more temporary file that goes.
+        const bool settled = question.svar == 1
+            ? replaceProjectFileWithBackup(projectPath, bytes, counter, keep, &failure)
+            : !keepUnfinishedSaveAsBackup(projectPath, unfinished, qint64(counter) + 1, &failure).isEmpty();
+        if (!settled) {
+            p.sparedSaves.append(unfinished);
+            show_project_not_saved(projectPath, failure.path, failure.code);
+        }
+    }
+}
 
 // Steps 15 to 33: one pass from loading the libraries to reopening the last page.
 void runLoadPass(OpenPass& p, const QString& folder, const QString& name, const QString& projectPath)
@@ -453,6 +507,12 @@ bool open_projekt(const QString& projectFolder, const QString& projectName, bool
         p.fail = true;
     if (!p.fail && !check_lock_file(projectLockFilePath(folder, name)))
         p.fail = true;
+    // What a save stopped half-way left is settled before the project file is read, unless
+    // another running instance holds the project and may be saving it now.
+    if (!p.fail && !lock_held_by_other_instance(projectLockFilePath(folder, name))) {
+        p.unfinishedSavesSettled = true;
+        settleUnfinishedSaves(p, folder, name);
+    }
     // 7-9: the file into the store.
     if (!p.fail) {
         TutskriftProgress& progress = utskriftProgress();
@@ -523,16 +583,13 @@ bool open_projekt(const QString& projectFolder, const QString& projectName, bool
     if (!p.fail) {
         remove_entries_of_erased_pages();
         makeMissingSubFolders(folder);
-        // What a save killed half-way left behind goes, unless another running instance
-        // holds the project and may be saving it now.
-        if (!lock_held_by_other_instance(projectLockFilePath(folder, name))) {
-            // A whole new file that never took the project file's place holds work the
-            // project file lacks: the user learns of it before it goes.
-            for (const QString& unfinished : unfinished_project_files_newer_than_project(folder, name)) {
-                errorMsg().text2 = QDir::toNativeSeparators(unfinished);
+        // What a save killed half-way left behind goes; a new file cut short is named first.
+        if (p.unfinishedSavesSettled) {
+            for (const QString& cut : std::as_const(p.cutSaves)) {
+                errorMsg().text2 = QDir::toNativeSeparators(cut);
                 showError(kUnfinishedSaveError, QDir::toNativeSeparators(projectPath));
             }
-            remove_unfinished_save_files(folder, name);
+            remove_unfinished_save_files(folder, name, p.sparedSaves);
         }
         sessionServices().setProjectTreesEnabled(true);
         return true;

@@ -112,7 +112,12 @@ QString find_linked_project_folder(const QString& folder)
 
 void show_project_not_saved(const QString& failedFile, int code)
 {
-    errorMsg().text1 = QDir::toNativeSeparators(openProjectFile());
+    show_project_not_saved(openProjectFile(), failedFile, code);
+}
+
+void show_project_not_saved(const QString& projectFile, const QString& failedFile, int code)
+{
+    errorMsg().text1 = QDir::toNativeSeparators(projectFile);
     errorMsg().text2 = QDir::toNativeSeparators(failedFile);
     errorMsg().text3 = file_failure_reason(code);
     errorMsg().visa(kProjectWriteError);

@@ -51,6 +51,8 @@ bool save_projekt(bool force);
 // Error 59: the open project could not be saved because `failedFile` could not be written, for
 // the system's reason `code` (errno; 0 when the data could not be stored).
 void show_project_not_saved(const QString& failedFile, int code);
+// The same for the project file `projectFile`, when it is not (yet) the open project's.
+void show_project_not_saved(const QString& projectFile, const QString& failedFile, int code);
 // The first of the project's sub-folders in the project folder `folder` (ending with "/"), or
 // of the folders at any depth below them, that is a symbolic link; empty when none is. The
 // program writes, renames and removes files there, and never outside the project.

@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <climits>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace
 {
@@ -212,4 +214,113 @@ TEST(ProjectBackups, UnfinishedSaveFilesOfLongNamesAreRemoved)
         EXPECT_FALSE(QFileInfo::exists(f.dir.filePath(entry))) << entry.toStdString();
     for (const QString& entry : kept)
         EXPECT_TRUE(QFileInfo::exists(f.dir.filePath(entry))) << entry.toStdString();
+}
+
+// A project name of some 240 characters or more leaves no room for "~", the number and the
+// suffix of a kept file: its backups take a cut name that fits, stays apart from the backups
+// of a project whose name begins alike, and gives its number back. Shorter names keep the
+// backup names they always had.
+TEST(ProjectBackups, BackupNamesFitTheFileSystemAndGiveTheirNumberBack)
+{
+    const QString longName = QString(245, QLatin1Char('L')) + QStringLiteral(".qlp");
+    const QString alike = QString(245, QLatin1Char('L')) + QStringLiteral("M.qlp");
+    // Two bytes a letter in UTF-8: the cut falls between letters.
+    const QString wide = QString(124, QChar(0x00E4)) + QStringLiteral(".qlp");
+    struct Case {
+        QString projectFile;
+        qint64 number;
+        bool cut;
+    };
+    const Case cases[] = {
+        { QStringLiteral("Demo.qlp"), 12, false },
+        // 248 bytes: room for one digit.
+        { QString(244, QLatin1Char('S')) + QStringLiteral(".qlp"), 9, false },
+        { QString(244, QLatin1Char('S')) + QStringLiteral(".qlp"), 10, true },
+        { longName, 0, true },
+        { longName, 2147483647, true },
+        { alike, 7, true },
+        { wide, 7, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(
+            QStringLiteral("%1 characters, %2").arg(c.projectFile.size()).arg(c.number).toStdString());
+        const QString name
+            = QFileInfo(projectBackupPath(QStringLiteral("/p/") + c.projectFile, c.number)).fileName();
+        EXPECT_LE(QFile::encodeName(name + kKeptBackupSuffix).size(), NAME_MAX);
+        EXPECT_EQ(name == c.projectFile + QLatin1Char('~') + QString::number(c.number), !c.cut);
+        EXPECT_FALSE(name.contains(QChar::ReplacementCharacter));
+        EXPECT_EQ(projectBackupNumber(name, c.projectFile), c.number);
+        EXPECT_EQ(projectBackupNumber(name + kKeptBackupSuffix, c.projectFile), -1);
+    }
+    const QString longBackup = QFileInfo(projectBackupPath(QStringLiteral("/p/") + longName, 7)).fileName();
+    EXPECT_NE(longBackup, QFileInfo(projectBackupPath(QStringLiteral("/p/") + alike, 7)).fileName());
+    EXPECT_EQ(projectBackupNumber(longBackup, alike), -1);
+    // Names the save never gives are no backups of the project.
+    for (const char* entry : { "Demo.qlp~", "Demo.qlp~012", "Demo.qlp~1x", "Demo.qlp~-1", "Demo.qlp~3.kept",
+             "Other.qlp~3", "Demo.qlp" })
+        EXPECT_EQ(projectBackupNumber(QLatin1String(entry), QStringLiteral("Demo.qlp")), -1) << entry;
+}
+
+// A save removes every backup beyond the number kept, not only the one that number of saves
+// back: those a save stopped before its removal left, and all the older ones when the user
+// lowered the number kept. Files that are no backup of the project stay.
+TEST(ProjectBackups, RotationRemovesEveryBackupBeyondTheNumberKept)
+{
+    const QStringList others = { "Other.qlp~1", "P.qlp~01", "P.qlp~3.kept", "notes.txt" };
+    for (const qint32 keep : { 1, 2, 0 }) {
+        SCOPED_TRACE(keep);
+        ProjectFolder f;
+        writeAll(f.project, "v7");
+        for (const QString& entry : QStringList { "P.qlp~1", "P.qlp~3", "P.qlp~5", "P.qlp~6" } + others)
+            writeAll(f.backup + QLatin1Char('/') + entry, entry.toUtf8());
+        ASSERT_TRUE(replaceProjectFileWithBackup(f.project, "v8", 7, keep));
+        QStringList expected = others;
+        const QStringList kept = { "P.qlp~1", "P.qlp~3", "P.qlp~5", "P.qlp~6", "P.qlp~7" };
+        expected += keep == 0 ? kept : kept.mid(kept.size() - keep);
+        expected.sort();
+        EXPECT_EQ(folderEntries(f.backup), expected);
+        EXPECT_EQ(readAll(projectBackupPath(f.project, 7)), QByteArray("v7"));
+    }
+}
+
+// A backup of the save's number that is a second name of the project file (the open gave a
+// stopped save's kept file its number) is the file the save keeps: the save leaves it, and no
+// kept file beside it.
+TEST(ProjectBackups, ASaveLeavesNoKeptFileBesideABackupOfTheSameFile)
+{
+    ProjectFolder f;
+    writeAll(f.project, "v5");
+    const QString backup = projectBackupPath(f.project, 5);
+    ASSERT_EQ(::link(QFile::encodeName(f.project).constData(), QFile::encodeName(backup).constData()), 0);
+    ASSERT_TRUE(replaceProjectFileWithBackup(f.project, "v6", 5, 1));
+    EXPECT_EQ(folderEntries(f.backup), QStringList { "P.qlp~5" });
+    EXPECT_EQ(readAll(backup), QByteArray("v5"));
+    EXPECT_EQ(readAll(f.project), QByteArray("v6"));
+}
+
+// The new file of an unfinished save kept as a backup takes the first free number from the
+// one given, with a suffix that no save and no rotation touches.
+TEST(ProjectBackups, AnUnfinishedSaveIsKeptUnderAFreeName)
+{
+    ProjectFolder f;
+    writeAll(f.project, "v5");
+    const QString first = f.dir.filePath(QStringLiteral("P.qlp.Ab12Cd.part"));
+    const QString second = f.dir.filePath(QStringLiteral("P.qlp.Zz09yx.part"));
+    writeAll(first, "first");
+    writeAll(second, "second");
+    EXPECT_EQ(keepUnfinishedSaveAsBackup(f.project, first, 6), f.backup + QStringLiteral("/P.qlp~6.kept"));
+    EXPECT_EQ(keepUnfinishedSaveAsBackup(f.project, second, 6), f.backup + QStringLiteral("/P.qlp~7.kept"));
+    EXPECT_EQ(readAll(f.backup + QStringLiteral("/P.qlp~6.kept")), QByteArray("first"));
+    EXPECT_EQ(readAll(f.backup + QStringLiteral("/P.qlp~7.kept")), QByteArray("second"));
+    ASSERT_TRUE(replaceProjectFileWithBackup(f.project, "v6", 8, 1));
+    remove_unfinished_save_files(f.dir.path() + QLatin1Char('/'), QStringLiteral("P"));
+    EXPECT_EQ(folderEntries(f.backup), (QStringList { "P.qlp~6.kept", "P.qlp~7.kept", "P.qlp~8" }));
+
+    FileFailure failure;
+    writeAll(first, "third");
+    QDir(f.backup).removeRecursively();
+    EXPECT_TRUE(keepUnfinishedSaveAsBackup(f.project, first, 6, &failure).isEmpty());
+    EXPECT_EQ(failure.path, f.backup + QStringLiteral("/P.qlp~6.kept"));
+    EXPECT_EQ(failure.code, ENOENT);
+    EXPECT_EQ(readAll(first), QByteArray("third"));
 }

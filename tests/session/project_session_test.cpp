@@ -1,6 +1,7 @@
 // The open and close flows as the windows see them, without windows: the document's
 // announcements and the session services asked, in order.
 #include "formats/library_fixture.h"
+#include "formats/project_backups.h"
 #include "formats/project_file_reader.h"
 #include "formats/project_file_writer.h"
 #include "formats/v1_project_fixture.h"
@@ -10,12 +11,14 @@
 #include "model/file_helpers.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "model/question_service.h"
 #include "model/record_families_objects.h"
 #include "model/undo_list.h"
 #include "platform/files.h"
 #include "session/lock_file.h"
 #include "session/project_session.h"
 #include "session/project_versions.h"
+#include "support/file_bytes.h"
 #include "support/project_session_fixture.h"
 #include "support/recording_session_services.h"
 
@@ -28,9 +31,12 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <map>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace
 {
@@ -355,6 +361,171 @@ TEST_F(SessionFlows, AnOpenFinishesWhatAKilledSaveLeftBehind)
     setInstanceProcessProbe({});
 }
 
+// The new file of a save killed after it was written whole is the user's last complete save:
+// the open asks, and opens the project as that file holds it (its file becomes the project
+// file, the project file its backup) or keeps it as a backup that no save removes. Either way
+// it is never deleted unasked.
+TEST_F(SessionFlows, AnOpenOffersTheWholeNewFileOfAKilledSave)
+{
+    const QString folder = f.createProject(QStringLiteral("Whole"));
+    ASSERT_FALSE(folder.isEmpty());
+    const QString path = folder + QStringLiteral("Whole.qlp");
+    const QString newFile = folder + QStringLiteral("Whole.qlp.Ab12Cd.part");
+    for (const int answer : { 1, 2 }) {
+        SCOPED_TRACE(answer);
+        ASSERT_TRUE(open_projekt(folder, QStringLiteral("Whole"), false));
+        const qint32 counter = doc().projectSetting.backup_counter;
+        const QByteArray before = readAll(path);
+        const QString lastSave = QStringLiteral("the last save, answered %1").arg(answer);
+        doc().projectSetting.kundNamn = lastSave;
+        const std::optional<QByteArray> image = build_project_file_image();
+        ASSERT_TRUE(image);
+        close_document();
+        writeAll(newFile, *image);
+        f.questionAnswer = answer;
+        f.shown = {};
+
+        ASSERT_TRUE(open_projekt(folder, QStringLiteral("Whole"), false));
+
+        EXPECT_EQ(f.shown.questions, QList<int> { 81 });
+        EXPECT_TRUE(f.shown.errors.isEmpty());
+        EXPECT_EQ(eMessage().str1, path);
+        EXPECT_EQ(eMessage().str2, newFile);
+        EXPECT_EQ(eMessage().str3, folder + QStringLiteral("Backup"));
+        EXPECT_FALSE(QFile::exists(newFile));
+        const QString kept = folder + QStringLiteral("Backup/Whole.qlp~%1.kept").arg(counter + 1);
+        if (answer == 1) {
+            EXPECT_EQ(doc().projectSetting.kundNamn, lastSave);
+            EXPECT_EQ(doc().projectSetting.backup_counter, counter + 1);
+            EXPECT_EQ(readAll(path), *image);
+            EXPECT_EQ(readAll(folder + QStringLiteral("Backup/Whole.qlp~%1").arg(counter)), before);
+            EXPECT_FALSE(QFile::exists(kept));
+        } else {
+            EXPECT_NE(doc().projectSetting.kundNamn, lastSave);
+            EXPECT_EQ(readAll(path), before);
+            EXPECT_EQ(readAll(kept), *image);
+            // No save removes it.
+            for (int save = 0; save < 3; ++save)
+                ASSERT_TRUE(save_projekt(true));
+            EXPECT_EQ(readAll(kept), *image);
+        }
+        close_document();
+    }
+}
+
+// A save killed at each of its steps, each followed by an open and three saves. The open
+// takes the project as the save's new file holds it when that file was written whole and
+// the user asks for it, else as it was; it names a new file cut short, and leaves no file of
+// the killed save behind. After the three saves the backups are the number kept, each the
+// project file as it was before the save of its number. A project name too long for whole
+// backup names keeps its backups found by the open and by the rotation.
+TEST_F(SessionFlows, ASaveKilledAtAnyStepLosesNothingAndLeavesTheBackupsRight)
+{
+    struct Case {
+        QString name;
+        int answer; // to the question about a whole new file: 1 opens it, 2 keeps it
+    };
+    const QString longName(249, QLatin1Char('K'));
+    const Case cases[] = { { QStringLiteral("Killed"), 1 }, { QStringLiteral("Killed"), 2 }, { longName, 1 },
+        { longName, 2 } };
+    constexpr qint32 kKeep = 2;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QStringLiteral("name of %1 characters, answer %2")
+                         .arg(c.name.size())
+                         .arg(c.answer)
+                         .toStdString());
+        const QString folder = f.createProject(c.name);
+        ASSERT_FALSE(folder.isEmpty());
+        const QString path = folder + c.name + QStringLiteral(".qlp");
+        const QString backups = folder + QStringLiteral("Backup");
+        ASSERT_TRUE(open_projekt(folder, c.name, false));
+        doc().projectSetting.backup_save_number_of_files = kKeep;
+        for (int save = 0; save < kKeep + 1; ++save)
+            ASSERT_TRUE(save_projekt(true));
+        f.questionAnswer = c.answer;
+        bool finished = false;
+        int sawWhole = 0, sawCut = 0, sawProjectNew = 0; // stops that left each of these
+        for (int stopAt = 0; !finished; ++stopAt) {
+            SCOPED_TRACE(stopAt);
+            ASSERT_LT(stopAt, 100);
+            const QString before = doc().projectSetting.kundNamn;
+            const QString stopped = QStringLiteral("stopped at step %1").arg(stopAt);
+            doc().projectSetting.kundNamn = stopped;
+            const std::optional<QByteArray> image = build_project_file_image();
+            ASSERT_TRUE(image);
+
+            // The save in a child process that kills itself before step stopAt.
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                int step = 0;
+                replaceProjectFileWithBackup(
+                    path, *image, doc().projectSetting.backup_counter, kKeep, nullptr, [&] {
+                        if (step++ == stopAt)
+                            ::raise(SIGKILL);
+                    });
+                ::_exit(0);
+            }
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+            finished = WIFEXITED(status);
+            ASSERT_TRUE(finished || (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL));
+
+            // What the killed save left: the project file new or not, its new file whole or cut.
+            bool whole = false, cut = false;
+            for (const QString& entry : QDir(folder).entryList(QDir::Files)) {
+                if (isUnfinishedWriteOf(entry, c.name + QStringLiteral(".qlp")))
+                    (readAll(folder + entry) == *image ? whole : cut) = true;
+            }
+            const bool projectNew = readAll(path) == *image;
+            sawWhole += whole;
+            sawCut += cut;
+            sawProjectNew += projectNew && !finished;
+            close_document();
+            f.shown = {};
+
+            ASSERT_TRUE(open_projekt(folder, c.name, false));
+
+            EXPECT_EQ(f.shown.questions, whole ? QList<int> { 81 } : QList<int> {});
+            EXPECT_EQ(f.shown.errors, cut ? QList<int> { 774 } : QList<int> {});
+            EXPECT_EQ(
+                doc().projectSetting.kundNamn, projectNew || (whole && c.answer == 1) ? stopped : before);
+            std::map<qint32, QByteArray> projectBeforeSave;
+            for (int save = 0; save < 3; ++save) {
+                projectBeforeSave[doc().projectSetting.backup_counter] = readAll(path);
+                ASSERT_TRUE(save_projekt(true));
+            }
+            const qint32 last = doc().projectSetting.backup_counter - 1;
+            QStringList expected;
+            for (qint32 number = last - kKeep + 1; number <= last; ++number)
+                expected << QFileInfo(projectBackupPath(path, number)).fileName();
+            QStringList keptSaves;
+            for (const QString& entry : QDir(backups).entryList(QDir::Files, QDir::Name)) {
+                if (entry.endsWith(QStringLiteral(".kept")))
+                    keptSaves << entry;
+            }
+            EXPECT_EQ(keptSaves.size(), whole && c.answer == 2 ? 1 : 0);
+            for (const QString& kept : keptSaves) {
+                EXPECT_EQ(readAll(backups + QLatin1Char('/') + kept), *image);
+                ASSERT_TRUE(QFile::remove(backups + QLatin1Char('/') + kept));
+            }
+            expected.sort();
+            EXPECT_EQ(QDir(backups).entryList(QDir::Files, QDir::Name), expected);
+            for (qint32 number = last - 1; number <= last; ++number)
+                EXPECT_EQ(readAll(projectBackupPath(path, number)), projectBeforeSave[number]) << number;
+            for (const auto& [entry, bytes] : folderTree(folder))
+                EXPECT_FALSE(entry.endsWith(QStringLiteral(".part"))) << entry.toStdString();
+        }
+        // The steps stopped at cover a new file cut short, a whole one, and a new project file
+        // with the backups not yet rotated.
+        EXPECT_GE(sawCut, 2);
+        EXPECT_GE(sawWhole, 3);
+        EXPECT_GE(sawProjectNew, 3);
+        close_document();
+        ASSERT_TRUE(QDir(folder).removeRecursively());
+    }
+}
+
 // A folder the program writes into may come as a symbolic link to a folder elsewhere, at any
 // depth (a project from an archive or a shared folder). The open is refused with the link named,
 // before anything is written, and the folder the link leads to keeps every byte, also of files
@@ -486,34 +657,29 @@ TEST_F(SessionFlows, AFolderNameThatIsNoUtf8TextIsNamedAsTheReason)
 }
 
 // Project names up to the longest the file system allows for the lock file (249 characters)
-// open: the program's temporary files take names that fit. A save whose backup name would not
-// fit says which name is too long.
-TEST_F(SessionFlows, ProjectsWithLongNamesOpenAndSaveOrSayWhatIsTooLong)
+// open and save: the program's temporary files and backups take names that fit, and the
+// rotation finds the backups again.
+TEST_F(SessionFlows, ProjectsWithLongNamesOpenAndSave)
 {
-    struct Case {
-        int length;
-        bool saves;
-    };
-    for (const Case c : { Case { 238, true }, Case { 244, true }, Case { 249, false } }) {
-        SCOPED_TRACE(c.length);
-        const QString name(c.length, QLatin1Char('L'));
+    for (const int length : { 238, 242, 243, 244, 249 }) {
+        SCOPED_TRACE(length);
+        const QString name(length, QLatin1Char('L'));
         const QString folder = f.createProject(name);
         ASSERT_FALSE(folder.isEmpty());
         f.shown = {};
 
         ASSERT_TRUE(open_projekt(folder, name, false)) << f.shown.errors.value(0);
         EXPECT_TRUE(QFile::exists(projectLockFilePath(folder, name)));
-        projektChanged(true);
-        EXPECT_EQ(save_projekt(false), c.saves);
-        if (!c.saves) {
-            EXPECT_EQ(f.shown.errors, QList<int> { 59 });
-            EXPECT_EQ(errorMsg().text2,
-                folder
-                    + QStringLiteral("Backup/%1.qlp~%2.part")
-                          .arg(name)
-                          .arg(doc().projectSetting.backup_counter));
-            EXPECT_EQ(errorMsg().text3, file_failure_reason(ENAMETOOLONG));
+        doc().projectSetting.backup_save_number_of_files = 1;
+        for (int save = 0; save < 3; ++save) {
+            projektChanged(true);
+            EXPECT_TRUE(save_projekt(false));
         }
+        EXPECT_TRUE(f.shown.errors.isEmpty());
+        const QString path = folder + name + QStringLiteral(".qlp");
+        EXPECT_EQ(QDir(folder + QStringLiteral("Backup")).entryList(QDir::Files),
+            QStringList {
+                QFileInfo(projectBackupPath(path, doc().projectSetting.backup_counter - 1)).fileName() });
         close_document();
         EXPECT_FALSE(QFile::exists(projectLockFilePath(folder, name)));
         ASSERT_TRUE(QDir(folder).removeRecursively());
