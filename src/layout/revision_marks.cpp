@@ -192,7 +192,6 @@ void fillFormFromProject(qint32 x, qint32 y, qint32 bibID)
 
 void prepareShow(TeditRevision& f)
 {
-    f.showTranslationMarkers = translation_count_languages() > 0;
     f.symBibEdit = revision_symbol_name(f.symbol_bibID);
     if (f.symBibEdit.isEmpty())
         f.symbol_bibID = 0;

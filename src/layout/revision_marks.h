@@ -20,7 +20,6 @@ struct TeditRevision {
     QString short_revText;
     QString long_revText;
     QString symBibEdit; // the symbol's name as shown
-    bool showTranslationMarkers = false; // sh_t1, sh_t2
     int helpContext = 5111;
     // Public values.
     QString anvandare_fullname;

@@ -7,6 +7,7 @@
 #include "model/translation_slots.h"
 
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
@@ -69,10 +70,34 @@ QLabel* new_translation_mark(QWidget* parent, const char* name)
     return mark;
 }
 
-void show_translation_mark(QLabel* mark)
+QHBoxLayout* translation_marked_row(QWidget* field, QLabel* mark)
+{
+    auto* row = new QHBoxLayout;
+    row->addWidget(field, 1);
+    row->addWidget(mark);
+    return row;
+}
+
+QWidget* translation_marked_grid(QWidget* parent, QWidget* grid, QLabel* mark)
+{
+    auto* page = new QWidget(parent);
+    auto* row = new QHBoxLayout(page);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(grid, 1);
+    auto* panel = new QVBoxLayout;
+    panel->addWidget(mark);
+    panel->addStretch();
+    row->addLayout(panel);
+    return page;
+}
+
+void show_translation_mark(QLabel* mark, TranslatedIn owner)
 {
     mark->setToolTip(lang_get_text(kHint, programSettings().languageIndex));
-    mark->setVisible(!doc().projectFolder.isEmpty() && translation_count_languages() > 0);
+    const bool translated = owner == TranslatedIn::Library
+        ? translation_count_lib_languages() > 0
+        : !doc().projectFolder.isEmpty() && translation_count_languages() > 0;
+    mark->setVisible(translated);
 }
 
 void keep_translation_mark_over_column(QLabel* mark, QTableView* grid, int column)

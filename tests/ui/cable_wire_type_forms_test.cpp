@@ -495,6 +495,30 @@ TEST_P(CableWireTypeForms, TheRowDialogShowsThePricePerUnitInTheTypesAndTheDefau
     }
 }
 
+// The memo is kept per language of the library: its mark shows while the library has languages,
+// whatever languages the open project has.
+TEST_P(CableWireTypeForms, TheMemoIsMarkedWhileTheLibraryHasLanguages)
+{
+    const TypeCase& c = GetParam();
+    doc().projectFolder = QStringLiteral("/projects/Plant/");
+    doc().projectSetting.translationLang[0] = 1;
+    doc().projectSetting.translationLang[1] = 2;
+    for (const bool libraryLanguages : { true, false }) {
+        SCOPED_TRACE(libraryLanguages);
+        symbibLang[1] = {};
+        if (libraryLanguages)
+            symbibLang[1][0] = 1;
+        bool shown = !libraryLanguages;
+        ScopedModalHandler handler([&](QDialog& dialog) {
+            shown = static_cast<TypeObjectForm&>(dialog).memoTranslationMark()->isVisibleTo(&dialog);
+            return 2;
+        });
+        symbibPop_addClick(c.treeGroup);
+        EXPECT_EQ(shown, libraryLanguages);
+    }
+    doc().replaceWithFresh();
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, CableWireTypeForms,
     ::testing::Values(
         TypeCase { "cable", symbibTyp_cableType, 10 }, TypeCase { "wire", symbibTyp_wireType, 12 }),

@@ -7,6 +7,7 @@
 #include "formats/library/symbib_slot_access.h"
 #include "formats/library_objects_fixture.h"
 #include "model/language_texts.h"
+#include "model/project_document.h"
 #include "model/symbib_state.h"
 #include "support/recorded_messages.h"
 #include "support/shipped_language.h"
@@ -97,6 +98,30 @@ TEST_F(ComponentForms, ANewComponentIsStoredAndTheDialogKeepsItsFieldsForTheNext
     EXPECT_EQ(komponent_ny(0), 0);
     EXPECT_EQ(shownDescription, "Contactor");
     EXPECT_EQ(shownPrice, "123.45");
+}
+
+// The description and the two technical texts are kept per language of the library: their marks
+// show while the library has languages, whatever languages the open project has.
+TEST_F(ComponentForms, TheTranslatedTextsAreMarkedWhileTheLibraryHasLanguages)
+{
+    doc().projectFolder = QStringLiteral("/projects/Plant/");
+    doc().projectSetting.translationLang[0] = 1;
+    doc().projectSetting.translationLang[1] = 2;
+    for (const bool libraryLanguages : { true, false }) {
+        SCOPED_TRACE(libraryLanguages);
+        symbibLang[1] = {};
+        if (libraryLanguages)
+            symbibLang[1][0] = 1;
+        std::vector<bool> shown;
+        ScopedModalHandler handler([&](QDialog& dialog) {
+            for (QLabel* mark : static_cast<TeditKomponent&>(dialog).translationMarks())
+                shown.push_back(mark->isVisibleTo(&dialog));
+            return 2;
+        });
+        EXPECT_EQ(komponent_ny(0), 0);
+        EXPECT_EQ(shown, std::vector<bool>(3, libraryLanguages));
+    }
+    doc().replaceWithFresh();
 }
 
 // A new component starts in the library's default currency, also after the dialog showed a

@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -111,6 +112,29 @@ TEST(RevisionFormTest, EmptyTextsKeepTheDialogOpen)
     EXPECT_EQ(form.result(), 0);
     EXPECT_TRUE(form.short_revText->text().isEmpty());
     EXPECT_EQ(messages.errors, QList<int> { 606 });
+}
+
+// The engraving's line texts and note and the revision's two texts are kept per translation
+// language of the project: their marks show while the project has languages.
+TEST_F(DimensionFormTest, TheEngravingAndRevisionTextsAreMarkedWhileTheProjectHasLanguages)
+{
+    for (const bool languages : { true, false }) {
+        SCOPED_TRACE(languages);
+        doc().projectSetting.translationLang = {};
+        if (languages) {
+            doc().projectSetting.translationLang[0] = 1;
+            doc().projectSetting.translationLang[1] = 2;
+        }
+        Tgravyr2layout engraving;
+        engraving.prepare();
+        editRevisionForm() = TeditRevision {};
+        TeditRevisionForm revision;
+        revision.FormShow();
+        const std::pair<QWidget*, QLabel*> marks[] = { { &engraving, engraving.sh_t1 },
+            { &engraving, engraving.sh_t2 }, { &revision, revision.sh_t1 }, { &revision, revision.sh_t2 } };
+        for (const auto& [form, mark] : marks)
+            EXPECT_EQ(mark->isVisibleTo(form), languages) << mark->objectName().toStdString();
+    }
 }
 
 // Ctrl+Enter in a text that may run over several lines inserts the line-break marker; the

@@ -6,6 +6,7 @@
 #include "formats/library/symbib_slot_access.h"
 #include "formats/library_objects_fixture.h"
 #include "model/library_lookups.h"
+#include "model/project_document.h"
 #include "model/symbib_state.h"
 #include "render/library_tree.h"
 #include "support/recorded_messages.h"
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -185,6 +187,50 @@ TEST_F(LibraryKindForms, ANewObjectsDialogOpensWithTheCursorInItsFirstField)
         ASSERT_NE(expected, nullptr);
         EXPECT_EQ(focused, expected);
     }
+}
+
+// A text kept per language of the library carries the translation mark, and the mark follows
+// the library's languages, not those of a project that happens to be open.
+TEST_F(LibraryKindForms, TheTranslatedTextsAreMarkedWhileTheLibraryHasLanguages)
+{
+    struct Kind {
+        qint32 typ;
+        size_t marks; // the translated texts of the kind
+    };
+    const Kind kinds[] = { { symbibTyp_company, 11 }, { symbibTyp_currency, 0 }, { symbibTyp_dinRail, 1 },
+        { symbibTyp_cableDuct, 1 }, { symbibTyp_engraving, 4 } };
+    struct Case {
+        const char* name;
+        std::initializer_list<std::pair<int, int>> libraryLanguages;
+        bool projectLanguages;
+        bool shown;
+    };
+    const Case cases[] = {
+        { "the library has two languages, no project is open", { { 0, 1 }, { 1, 2 } }, false, true },
+        { "only the open project has languages", {}, true, false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeLibrary(1, c.libraryLanguages);
+        doc().projectFolder = c.projectLanguages ? QStringLiteral("/projects/Plant/") : QString();
+        doc().projectSetting.translationLang = {};
+        if (c.projectLanguages) {
+            doc().projectSetting.translationLang[0] = 1;
+            doc().projectSetting.translationLang[1] = 2;
+        }
+        for (const Kind& k : kinds) {
+            SCOPED_TRACE(k.typ);
+            std::vector<bool> shown;
+            ScopedModalHandler handler([&](QDialog& dialog) {
+                for (QLabel* mark : static_cast<LibraryObjectForm&>(dialog).translationMarks())
+                    shown.push_back(mark->isVisibleTo(&dialog));
+                return 2;
+            });
+            symbibPop_addClick(symbib_object_kind(k.typ)->treeGroup);
+            EXPECT_EQ(shown, std::vector<bool>(k.marks, c.shown));
+        }
+    }
+    doc().replaceWithFresh();
 }
 
 TEST_F(LibraryKindForms, EachKindShowsItsOwnNameInTheTitle)
@@ -534,38 +580,69 @@ TEST_F(LibraryKindForms, AnEditorPutsItsOneNodeIntoTheTreeAndKeepsTheSelection)
 
 // An engraving's dialog shows the status, alternative and date rows for a stored engraving only:
 // a new or pasted one has none yet.
-TEST_F(LibraryKindForms, TheEngravingDialogShowsStatusAndDatesOnlyForAStoredOne)
+// The DIN rail, cable duct and engraving dialogs lay their fields out on four pages. The status,
+// the alternative and the dates are on pages that show only for a stored object; an edited rail
+// or duct opens on its dimensions.
+TEST_F(LibraryKindForms, RailDuctAndEngravingShowTheirPagesAndTheStatusOnlyForAStoredOne)
 {
-    const int group = symbib_object_kind(symbibTyp_engraving)->treeGroup;
-    qint32 stored = 0;
-    struct Case {
-        const char* name;
-        std::function<qint32()> open;
-        bool shown;
+    struct Kind {
+        qint32 typ;
+        const char* name; // the names given, numbered
+        QStringList pages;
+        int editPage;
     };
-    const Case cases[] = {
-        { "new", [&] { return stored = symbibPop_addClick(group); }, false },
-        { "edited", [&] { return symbib_object_edit_command(symbibTyp_engraving, stored); }, true },
-        { "pasted",
-            [&] {
-                EXPECT_TRUE(symbib_object_copy_command(symbibTyp_engraving, stored));
-                return symbib_object_paste_command();
-            },
-            false },
-        { "new again", [&] { return symbibPop_addClick(group); }, false },
+    const Kind kinds[] = {
+        { symbibTyp_dinRail, "TS%1", { "DIN rail", "Dimensions", "Status", "Dates" }, 1 },
+        { symbibTyp_cableDuct, "K%1", { "Cable duct", "Dimensions", "Status", "Dates" }, 1 },
+        { symbibTyp_engraving, "PLATE %1", { "Plate", "Drawing area", "Status", "Dates" }, 0 },
     };
-    int copy = 0;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::vector<bool> visible;
-        ScopedModalHandler handler(user([&](LibraryObjectForm& form) {
-            for (QWidget* w : std::initializer_list<QWidget*> {
-                     form.statusBox(), form.alternativeEdit(), form.createdLabel(), form.modifiedLabel() })
-                visible.push_back(w->isVisibleTo(&form));
-            type(form, engravingField::name, QStringLiteral("PLATE %1").arg(++copy));
-        }));
-        EXPECT_GT(c.open(), 1);
-        EXPECT_EQ(visible, std::vector<bool>(4, c.shown));
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.name);
+        const symbibObjectKind& kind = *symbib_object_kind(k.typ);
+        qint32 stored = 0;
+        struct Case {
+            const char* name;
+            std::function<qint32()> open;
+            bool stored;
+        };
+        const Case cases[] = {
+            { "new", [&] { return stored = symbibPop_addClick(kind.treeGroup); }, false },
+            { "edited", [&] { return symbib_object_edit_command(k.typ, stored); }, true },
+            { "pasted",
+                [&] {
+                    EXPECT_TRUE(symbib_object_copy_command(k.typ, stored));
+                    return symbib_object_paste_command();
+                },
+                false },
+            { "new again", [&] { return symbibPop_addClick(kind.treeGroup); }, false },
+        };
+        int copy = 0;
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            QStringList captions;
+            std::vector<bool> statusAndDatesShown;
+            int current = -1;
+            ScopedModalHandler handler(user([&](LibraryObjectForm& form) {
+                QTabWidget* pages = form.pages();
+                ASSERT_NE(pages, nullptr);
+                for (int i = 0; i < pages->count(); ++i)
+                    captions << pages->tabText(i);
+                // Each of the fields sits on a page that shows only for a stored object.
+                for (QWidget* w : std::initializer_list<QWidget*> { form.statusBox(), form.alternativeEdit(),
+                         form.createdLabel(), form.modifiedLabel() }) {
+                    int page = 0;
+                    while (page < pages->count() && !pages->widget(page)->isAncestorOf(w))
+                        ++page;
+                    statusAndDatesShown.push_back(page >= 2 && pages->isTabVisible(page));
+                }
+                current = pages->currentIndex();
+                type(form, kind.keyField, QString::fromLatin1(k.name).arg(++copy));
+            }));
+            EXPECT_GT(c.open(), 1);
+            EXPECT_EQ(captions, k.pages);
+            EXPECT_EQ(statusAndDatesShown, std::vector<bool>(4, c.stored));
+            EXPECT_EQ(current, c.stored ? k.editPage : 0);
+        }
     }
 }
 

@@ -225,6 +225,23 @@ TEST_F(ListPagePropertiesTest, TheChooseButtonPicksAHeaderOfTheListType)
     symbib_reset_slot(1);
 }
 
+// The descriptions and the own texts are kept per translation language: their marks show while
+// the project has languages.
+TEST_F(ListPagePropertiesTest, TheTranslatedTextsAreMarkedWhileTheProjectHasLanguages)
+{
+    for (const bool languages : { true, false }) {
+        SCOPED_TRACE(languages);
+        doc().projectSetting.translationLang = {};
+        if (languages) {
+            doc().projectSetting.translationLang[0] = 1;
+            doc().projectSetting.translationLang[1] = 2;
+        }
+        show();
+        for (QLabel* mark : { form().sh_t1, form().sh_t2, form().sh_t3 })
+            EXPECT_EQ(!mark->isHidden(), languages) << mark->objectName().toStdString();
+    }
+}
+
 TEST_F(ListPagePropertiesTest, AnInactivePageIsNotShown)
 {
     pageSummary page = get_pageSummary(m_list);

@@ -46,6 +46,7 @@
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -364,6 +365,24 @@ TEST_F(PageDialogsTest, OkTrimsTheFieldsAndSwitchesAGridOfZeroOff)
     EXPECT_EQ(form.description1->text(), QStringLiteral("Supply"));
     EXPECT_FALSE(form.gridSettingOn->isChecked());
     EXPECT_TRUE(m_messages.errors.isEmpty());
+}
+
+// The descriptions and the own texts are kept per translation language: their marks show while
+// the project has languages.
+TEST_F(PageDialogsTest, TheTranslatedTextsAreMarkedWhileTheProjectHasLanguages)
+{
+    TnewEditPage& form = newEditPage();
+    for (const bool languages : { true, false }) {
+        SCOPED_TRACE(languages);
+        doc().projectSetting.translationLang = {};
+        if (languages) {
+            doc().projectSetting.translationLang[0] = 1;
+            doc().projectSetting.translationLang[1] = 2;
+        }
+        form.FormShow();
+        for (QLabel* mark : { form.sh_t1, form.sh_t2, form.sh_t10 })
+            EXPECT_EQ(!mark->isHidden(), languages) << mark->objectName().toStdString();
+    }
 }
 
 TEST_F(PageDialogsTest, TheNewPageDialogPresetsTheDesignationOfTheTreeGroupOrTheOpenPage)

@@ -885,6 +885,31 @@ TEST_F(ProjectSettingsForm, TheExampleProjectPassesItsSettingsUnchanged)
     EXPECT_EQ(after.projektNamn, before.projektNamn);
 }
 
+// The further texts of the title block, the list names and the own texts are kept per language:
+// with the example project's two languages each carries its mark; without languages none shows.
+TEST_F(ProjectSettingsForm, TheTextsKeptPerLanguageAreMarkedWhileTheProjectHasLanguages)
+{
+    ASSERT_TRUE(openExample());
+    ASSERT_EQ(translation_count_languages(), 2);
+    QStringList names;
+    for (int k = 1; k <= 5; ++k)
+        names << QStringLiteral("sh_t%1").arg(k);
+    for (int k = 100; k <= 115; ++k)
+        names << QStringLiteral("sh_t%1").arg(k);
+    names << QStringLiteral("sh_t200");
+    for (const bool languages : { true, false }) {
+        SCOPED_TRACE(languages);
+        if (!languages)
+            doc().projectSetting.translationLang = {};
+        TprojectSettings& form = shownForm();
+        for (const QString& name : names) {
+            auto* mark = form.findChild<QLabel*>(name);
+            ASSERT_NE(mark, nullptr) << name.toStdString();
+            EXPECT_EQ(!mark->isHidden(), languages) << name.toStdString();
+        }
+    }
+}
+
 // OK in the project settings opens the page again where the user looked at it: a zoomed-in view
 // stays zoomed in.
 TEST_F(ProjectSettingsForm, OkKeepsTheViewOfTheOpenPage)

@@ -607,7 +607,7 @@ void TeditSymbol::loadFromModel(const TeditSymbolModel& d)
 {
     setWindowTitle(d.caption);
     for (QLabel* mark : translationMarks)
-        show_translation_mark(mark);
+        show_translation_mark(mark, TranslatedIn::Project);
     show_designation_sign(A1, DesignationSign::Installation);
     show_designation_sign(A2, DesignationSign::Location);
     show_designation_sign(A3, DesignationSign::ObjectID);

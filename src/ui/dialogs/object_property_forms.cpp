@@ -547,7 +547,7 @@ void TeditCable::loadFromModel(const TeditCableModel& d)
     symBibEdit->setText(d.symBibEdit);
     cabLength->setValue(d.cabLength);
     beskrivning->setText(d.beskrivning);
-    show_translation_mark(sh_t1);
+    show_translation_mark(sh_t1, TranslatedIn::Project);
     TextGrid cores = d.partSelekt;
     cores.setCell(0, 0, text(1927));
     cores.setCell(0, 1, text(1928));
@@ -773,7 +773,7 @@ void TwireEditSpec::loadFromModel(const TwireEditSpecModel& d)
     wireNameEdit->setText(d.wireNameEdit);
     wireNameDefEdit->setCurrentIndex(std::clamp(d.wireNameDefEdit, 0, 5));
     descriptionEdit1->setText(d.descriptionEdit1);
-    show_translation_mark(sh_t1);
+    show_translation_mark(sh_t1, TranslatedIn::Project);
     wireLengthEdit->setValue(d.wireLengthEdit);
     symBibEdit->setText(d.symBibEdit);
     pc1->setTabVisible(0, d.nameTabVisible);

@@ -6,6 +6,7 @@
 #include "model/program_settings.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/line_break_keys.h"
+#include "ui/translation_mark.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -54,8 +55,9 @@ TeditRevisionForm::TeditRevisionForm(QWidget* parent)
     insert_line_break_on_ctrl_enter(short_revText);
     insert_line_break_on_ctrl_enter(long_revText);
     symBibEdit = field(this, "symBibEdit", 0, true);
-    sh_t1 = new QLabel(QStringLiteral("*"), this);
-    sh_t2 = new QLabel(QStringLiteral("*"), this);
+    // The short and long texts are kept per translation language of the project.
+    sh_t1 = new_translation_mark(this, "sh_t1");
+    sh_t2 = new_translation_mark(this, "sh_t2");
     auto* grid = new QGridLayout;
     QLineEdit* const fields[] = { revNummer, userID, revDate, short_revText, long_revText, symBibEdit };
     for (int i = 0; i < 6; ++i) {
@@ -94,8 +96,8 @@ void TeditRevisionForm::FormShow()
     short_revText->setText(d.short_revText);
     long_revText->setText(d.long_revText);
     symBibEdit->setText(d.symBibEdit);
-    sh_t1->setVisible(d.showTranslationMarkers);
-    sh_t2->setVisible(d.showTranslationMarkers);
+    show_translation_mark(sh_t1, TranslatedIn::Project);
+    show_translation_mark(sh_t2, TranslatedIn::Project);
 }
 
 void TeditRevisionForm::openSDBClick()

@@ -28,6 +28,7 @@
 #include "ui/library/search_symbib_form.h"
 #include "ui/line_break_keys.h"
 #include "ui/number_edit.h"
+#include "ui/translation_mark.h"
 #include "ui/ui_text_table.h"
 
 #include <QDoubleSpinBox>
@@ -136,8 +137,11 @@ Tgravyr2layout::Tgravyr2layout(QWidget* parent)
     m_form->addRow(uiTexts().label(1109, this), symbolRow);
     m_form->addRow(m_plate);
     m_form->addRow(uiTexts().label(1518, this), m_count);
-    m_form->addRow(m_rows);
-    m_form->addRow(uiTexts().label(1519, this), m_note);
+    // The line texts and the note are kept per translation language of the project.
+    sh_t1 = new_translation_mark(this, "sh_t1");
+    sh_t2 = new_translation_mark(this, "sh_t2");
+    m_form->addRow(translation_marked_row(m_rows, sh_t1));
+    m_form->addRow(uiTexts().label(1519, this), translation_marked_row(m_note, sh_t2));
     auto* column = new QVBoxLayout(this);
     column->addLayout(m_form);
     QHBoxLayout* buttons = buttonRow();
@@ -302,6 +306,8 @@ int Tgravyr2layout::run(int help)
 
 void Tgravyr2layout::prepare()
 {
+    for (QLabel* mark : { sh_t1, sh_t2 })
+        show_translation_mark(mark, TranslatedIn::Project);
     m_name->setText(text2329);
     showDefinition(0);
     m_name->setText(text2329);

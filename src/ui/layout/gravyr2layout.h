@@ -7,6 +7,7 @@
 #include "ui/form_base.h"
 
 class QDoubleSpinBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -54,6 +55,9 @@ public:
     QLineEdit* symbolEdit() const { return m_symbol; }
     QTableWidget* plateGrid() const { return m_plate; }
     QDoubleSpinBox* countEdit() const { return m_count; }
+    // The marks beside the line texts and the note.
+    QLabel* sh_t1 = nullptr;
+    QLabel* sh_t2 = nullptr;
 
 protected:
     void hideEvent(QHideEvent* event) override;

@@ -15,6 +15,7 @@
 #include "ui/column_widths.h"
 #include "ui/library/library_reference_field.h"
 #include "ui/modal_runner.h"
+#include "ui/translation_mark.h"
 #include "ui/ui_text_table.h"
 
 #include <QCheckBox>
@@ -329,7 +330,8 @@ TypeObjectForm::TypeObjectForm(qint32 typ, QWidget* parent)
     form->addRow(uiTexts().label(cable() ? 1560 : 2520, this), m_name);
     m_memo = new QPlainTextEdit(this);
     m_memo->setObjectName(QStringLiteral("tech"));
-    form->addRow(uiTexts().label(1561, this), m_memo);
+    m_memoMark = new_translation_mark(this, "sh_t1");
+    form->addRow(uiTexts().label(1561, this), translation_marked_row(m_memo, m_memoMark));
     m_created = new QLabel(this);
     m_created->setObjectName(QStringLiteral("created"));
     m_modified = new QLabel(this);
@@ -706,6 +708,7 @@ bool TypeObjectForm::run(symbibTypeObject& object, LibraryObjectMode mode)
     m_memo->setPlainText(object.descriptions[displaySlot()].isEmpty() && mode == LibraryObjectMode::Paste
             ? object.descriptions[0]
             : object.descriptions[displaySlot()]);
+    show_translation_mark(m_memoMark, TranslatedIn::Library);
     const bool stored = mode == LibraryObjectMode::Edit;
     m_created->setText(stored ? library_date_text(object.created) : QString());
     m_modified->setText(stored ? library_date_text(object.modified) : QString());

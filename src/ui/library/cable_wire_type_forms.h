@@ -145,6 +145,8 @@ public:
 
     QLineEdit* nameEdit() const { return m_name; }
     QPlainTextEdit* memo() const { return m_memo; }
+    // The mark beside the memo, whose text is kept per language of the library.
+    QLabel* memoTranslationMark() const { return m_memoMark; }
     QComboBox* statusBox() const { return m_status; }
     QLineEdit* alternativeEdit() const { return m_alternative; }
     QCheckBox* numberedBox() const { return m_numbered; }
@@ -201,6 +203,7 @@ private:
     double m_factor = 1;
     QLineEdit* m_name = nullptr;
     QPlainTextEdit* m_memo = nullptr;
+    QLabel* m_memoMark = nullptr;
     QLabel* m_created = nullptr;
     QLabel* m_modified = nullptr;
     QLineEdit* m_maker = nullptr;

@@ -20,6 +20,7 @@
 #include "ui/library/library_object_form.h"
 #include "ui/library/library_reference_field.h"
 #include "ui/number_edit.h"
+#include "ui/translation_mark.h"
 #include "ui/ui_text_table.h"
 
 #include <QComboBox>
@@ -100,15 +101,19 @@ TeditKomponent::TeditKomponent(QWidget* parent)
     m_partNumber = line("partNummer");
     m_tech1 = line("tech1");
     m_tech2 = line("tech2");
-    f1->addRow(uiTexts().label(1321, this), m_description);
+    // The description and the two technical texts are kept per language of the library.
+    const char* markNames[] = { "sh_t1", "sh_t2", "sh_t3" };
+    for (size_t n = 0; n < m_translationMarks.size(); ++n)
+        m_translationMarks[n] = new_translation_mark(this, markNames[n]);
+    f1->addRow(uiTexts().label(1321, this), translation_marked_row(m_description, m_translationMarks[0]));
     f1->addRow(uiTexts().label(1322, this), m_order);
     f1->addRow(uiTexts().label(1323, this), m_partNumber);
     f1->addRow(
         uiTexts().caption(new QLabel(this), [](const UiTexts& t) { return t(1324) + QStringLiteral(" 1"); }),
-        m_tech1);
+        translation_marked_row(m_tech1, m_translationMarks[1]));
     f1->addRow(
         uiTexts().caption(new QLabel(this), [](const UiTexts& t) { return t(1324) + QStringLiteral(" 2"); }),
-        m_tech2);
+        translation_marked_row(m_tech2, m_translationMarks[2]));
     m_maker = line("tillverkare");
     m_supplier = line("leverantor");
     m_group = line("grupp");
@@ -372,6 +377,8 @@ bool TeditKomponent::run(komponentRecord& record, Mode mode, bool& priceChanged)
     const QString kindName = lang_get_text(218, m_language);
     const int title = mode == Mode::New ? 1200 : mode == Mode::Paste ? 1201 : 1202;
     setWindowTitle(lang_get_text_params(title, m_language, kindName, {}, {}, {}));
+    for (QLabel* mark : m_translationMarks)
+        show_translation_mark(mark, TranslatedIn::Library);
     if (mode == Mode::New) {
         // A new component starts from what the dialog showed last: only its identity, status
         // and the maker asked for are set.

@@ -7,6 +7,8 @@
 #include "formats/library/symbib_components.h"
 #include "ui/form_base.h"
 
+#include <array>
+
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -29,6 +31,8 @@ public:
     void okClick() override;
 
     QLineEdit* descriptionEdit() const { return m_description; }
+    // The marks beside the description and the two technical texts.
+    const std::array<QLabel*, 3>& translationMarks() const { return m_translationMarks; }
     QLineEdit* orderEdit() const { return m_order; }
     QLineEdit* priceEdit() const { return m_price; }
     QLineEdit* discountEdit() const { return m_discount; }
@@ -61,6 +65,7 @@ private:
     int m_language = 0;
     QTabWidget* m_pages = nullptr;
     QLineEdit *m_description, *m_order, *m_partNumber, *m_tech1, *m_tech2;
+    std::array<QLabel*, 3> m_translationMarks {};
     QLineEdit *m_maker, *m_supplier, *m_group, *m_symbol, *m_layout, *m_currency, *m_alternative;
     QDoubleSpinBox *m_sizeX, *m_sizeY, *m_weight;
     QLabel *m_xUnit, *m_yUnit, *m_weightUnit;

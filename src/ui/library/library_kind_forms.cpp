@@ -165,8 +165,11 @@ TeditPFormat::TeditPFormat(QWidget* parent)
 TskenaEgenskaper::TskenaEgenskaper(QWidget* parent)
     : LibraryObjectForm(symbibTyp_dinRail, parent)
 {
+    addPage(2360);
     addTextRow(dinRailField::name, 2361);
     addTextRow(dinRailField::description, 2362);
+    addPage(2363);
+    setEditPage(1);
     addValueRow(dinRailField::width, 2364, 0.001, 35.0, lengthUnitLabel(QStringLiteral("unit0")));
     addValueRow(dinRailField::length, 2365, 0.001, 400.0, lengthUnitLabel(QStringLiteral("unit1")));
     const double lineDefaults[] = { 5.0, 30.0, 0.0, 0.0, 0.0, 0.0 };
@@ -250,8 +253,11 @@ bool TskenaEgenskaper::kindCheck()
 TkanalEgenskaper::TkanalEgenskaper(QWidget* parent)
     : LibraryObjectForm(symbibTyp_cableDuct, parent)
 {
+    addPage(1600);
     addTextRow(cableDuctField::name, 1601);
     addTextRow(cableDuctField::description, 1602);
+    addPage(1613);
+    setEditPage(1);
     addValueRow(cableDuctField::width, 1603, 0.1, 40.0, lengthUnitLabel(QStringLiteral("unit0")));
     addValueRow(cableDuctField::height, 1604, 0.1, 40.0, lengthUnitLabel(QStringLiteral("unit1")));
     addValueRow(cableDuctField::length, 1605, 0.1, 400.0, lengthUnitLabel(QStringLiteral("unit2")));
@@ -314,14 +320,18 @@ TgravyrEgenskaper::TgravyrEgenskaper(QWidget* parent)
     : LibraryObjectForm(symbibTyp_engraving, parent)
 {
     using namespace engravingField;
+    // The plate: its texts, size and look.
+    addPage(1520);
     addTextRow(name, 2361);
     addTextRow(description, 2362);
+    addValueRow(plateWidth, 1533, 0.1, 60.0, lengthUnitLabel(QStringLiteral("m1")));
+    addValueRow(plateHeight, 1535, 0.1, 40.0, lengthUnitLabel(QStringLiteral("m2")));
     addTextRow(plateColour, 1530);
     addTextRow(textColour, 1531);
     addTextRow(textFont, 1532);
-    addValueRow(plateWidth, 1533, 0.1, 60.0, lengthUnitLabel(QStringLiteral("m1")));
-    addValueRow(plateHeight, 1535, 0.1, 40.0, lengthUnitLabel(QStringLiteral("m2")));
     addCheckRow(plateOutline, 1534, true);
+    // The drawing area the plate is drawn in.
+    addPage(1528);
     addCheckRow(gridShown, 1529, true);
     addValueRow(drawingWidth, 1536, 0.1, 100.0, lengthUnitLabel(QStringLiteral("m3")));
     addValueRow(drawingHeight, 1537, 0.1, 100.0, lengthUnitLabel(QStringLiteral("m4")));
@@ -329,11 +339,6 @@ TgravyrEgenskaper::TgravyrEgenskaper(QWidget* parent)
     withAlternative(kEngravingSearch);
     addStatusAndDates();
     finishLayout();
-}
-
-void TgravyrEgenskaper::afterShow(const symbibObjectRecord&, LibraryObjectMode mode)
-{
-    showStatusAndDates(mode == LibraryObjectMode::Edit);
 }
 
 bool TgravyrEgenskaper::kindCheck()

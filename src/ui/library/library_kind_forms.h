@@ -131,9 +131,6 @@ public:
 protected:
     // The plate must fit in the drawing area.
     bool kindCheck() override;
-    // A new or pasted engraving has no status or dates yet: their rows show only for a stored
-    // one.
-    void afterShow(const symbibObjectRecord& record, LibraryObjectMode mode) override;
 };
 
 // The name of the library's length unit shown beside length fields: "?" when the library names

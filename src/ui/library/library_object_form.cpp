@@ -20,6 +20,7 @@
 #include "ui/library/search_symbib_form.h"
 #include "ui/modal_runner.h"
 #include "ui/number_edit.h"
+#include "ui/translation_mark.h"
 #include "ui/ui_text_table.h"
 
 #include <QCheckBox>
@@ -31,6 +32,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <map>
@@ -86,8 +88,18 @@ void LibraryObjectForm::addTextRow(int field, int labelText, bool multiLine)
         edit = line;
     }
     edit->setObjectName(QStringLiteral("text%1").arg(field));
+    if (!m_firstField)
+        m_firstField = edit;
     m_texts[size_t(field)] = edit;
     m_textLabels[size_t(field)] = labelText;
+    // A text kept per language of the library carries the mark of a translated text.
+    if (m_kind->translated && m_kind->texts[size_t(field)].place != symbibTextPlace::Name) {
+        const QByteArray name = "sh_t" + QByteArray::number(int(m_translationMarks.size()) + 1);
+        QLabel* mark = new_translation_mark(this, name.constData());
+        m_translationMarks.push_back(mark);
+        m_form->addRow(uiTexts().label(labelText, this), translation_marked_row(edit, mark));
+        return;
+    }
     m_form->addRow(uiTexts().label(labelText, this), edit);
 }
 
@@ -147,8 +159,24 @@ void LibraryObjectForm::addCheckRow(int value, int captionText, bool ticked)
     m_form->addRow(QString(), box);
 }
 
+void LibraryObjectForm::addPage(int captionText)
+{
+    if (!m_pages) {
+        m_pages = new QTabWidget(this);
+        m_pages->setObjectName(QStringLiteral("pc1"));
+    }
+    auto* page = new QWidget(m_pages);
+    m_form = new QFormLayout(page);
+    m_pages->addTab(page, QString());
+    uiTexts().tab(m_pages, page, captionText);
+}
+
 void LibraryObjectForm::addStatusAndDates()
 {
+    if (m_pages) {
+        addPage(1283);
+        m_statusPage = m_pages->widget(m_pages->count() - 1);
+    }
     m_status = new QComboBox(this);
     m_status->setObjectName(QStringLiteral("statusCB"));
     uiTexts().items(m_status, { 1280, 1281, 1282 });
@@ -169,29 +197,32 @@ void LibraryObjectForm::addStatusAndDates()
         row->addWidget(m_altSymbol);
         row->addWidget(m_altClick);
         m_form->addRow(uiTexts().label(kAlternativeLabelText, this), row);
-        m_altRow = row;
     }
     m_created = new QLabel(this);
     m_created->setObjectName(QStringLiteral("created"));
     m_modified = new QLabel(this);
     m_modified->setObjectName(QStringLiteral("modified"));
+    if (m_pages) {
+        addPage(1284);
+        m_datesPage = m_pages->widget(m_pages->count() - 1);
+    }
     m_form->addRow(uiTexts().label(5263, this), m_created);
     m_form->addRow(uiTexts().label(5264, this), m_modified);
 }
 
 void LibraryObjectForm::showStatusAndDates(bool shown)
 {
-    m_form->setRowVisible(m_status, shown);
-    if (m_altRow)
-        m_form->setRowVisible(m_altRow, shown);
-    m_form->setRowVisible(m_created, shown);
-    m_form->setRowVisible(m_modified, shown);
+    m_pages->setTabVisible(m_pages->indexOf(m_statusPage), shown);
+    m_pages->setTabVisible(m_pages->indexOf(m_datesPage), shown);
 }
 
 void LibraryObjectForm::finishLayout()
 {
     auto* layout = new QVBoxLayout(this);
-    layout->addLayout(m_form);
+    if (m_pages)
+        layout->addWidget(m_pages);
+    else
+        layout->addLayout(m_form);
     layout->addLayout(buttonRow());
 }
 
@@ -266,10 +297,17 @@ bool LibraryObjectForm::run(symbibObjectRecord& record, LibraryObjectMode mode)
     const QString unit = library_length_unit_name(1);
     for (QLabel* label : m_lengthUnits)
         label->setText(unit);
+    for (QLabel* mark : m_translationMarks)
+        show_translation_mark(mark, TranslatedIn::Library);
+    if (m_pages) {
+        // A new or pasted object has no status or dates yet: their pages show for a stored one.
+        showStatusAndDates(stored);
+        m_pages->setCurrentIndex(stored ? m_editPage : 0);
+    }
     afterShow(record, mode);
     // The cursor stands in the first field (the name, for most kinds), so that typing fills it.
-    if (QLayoutItem* first = m_form->itemAt(0, QFormLayout::FieldRole); first && first->widget())
-        first->widget()->setFocus();
+    if (m_firstField && m_firstField->isVisibleTo(this))
+        m_firstField->setFocus();
     if (showCentred() != 1)
         return false;
     record = m_record;

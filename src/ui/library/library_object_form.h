@@ -13,10 +13,10 @@ class QComboBox;
 class QDoubleSpinBox;
 class QFormLayout;
 class QLabel;
-class QLayout;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
 
 // What the dialog is shown for: it decides the title and whether the fields show the record.
 enum class LibraryObjectMode { New, Edit, Paste };
@@ -44,6 +44,8 @@ public:
     QComboBox* choiceBox(int value) const { return m_choices[size_t(value)]; }
     QCheckBox* checkBox(int value) const { return m_checks[size_t(value)]; }
     QComboBox* statusBox() const { return m_status; }
+    // The tab pages of a kind laid out on pages; nullptr for a kind whose rows are on the form.
+    QTabWidget* pages() const { return m_pages; }
     // The alternative of a withdrawn object (kinds that have one; nullptr otherwise): its name,
     // taken for status 1 and 2 only, and the button that picks it in the library search window.
     QLineEdit* alternativeEdit() const { return m_altSymbol; }
@@ -54,6 +56,8 @@ public:
     // Takes library 1's object `chosen` as the alternative; false after its error.
     bool takeAlternative(qint32 chosen);
     QLabel* createdLabel() const { return m_created; }
+    // The marks beside the texts kept per language of the library, in field order.
+    const std::vector<QLabel*>& translationMarks() const { return m_translationMarks; }
     QLabel* modifiedLabel() const { return m_modified; }
 
     // The OK check: trims the texts, tests them through the kind table, asks to confirm a
@@ -78,8 +82,13 @@ protected:
     // Gives the kind an alternative row after its status, picked in search category `category`.
     // Called before addStatusAndDates.
     void withAlternative(int category) { m_altCategory = category; }
-    // Shows or hides the rows of addStatusAndDates: the status, the alternative and the dates.
-    void showStatusAndDates(bool shown);
+    // Starts a tab page captioned with the language text given: the rows added after it go on
+    // that page. A kind that starts no page has its rows on the form itself. On a kind with pages
+    // addStatusAndDates puts the status and alternative on a page of their own, and the dates on
+    // another, both shown only for a stored object.
+    void addPage(int captionText);
+    // The page that shows first when a stored object is edited (the first page for a new one).
+    void setEditPage(int page) { m_editPage = page; }
     QFormLayout* form() const { return m_form; }
     // Puts the layout together; called at the end of each kind's constructor.
     void finishLayout();
@@ -102,6 +111,8 @@ protected:
     int m_language = 0;
 
 private:
+    // Shows or hides the pages of the status and the dates.
+    void showStatusAndDates(bool shown);
     void fillFields(const symbibObjectRecord& record);
     // Copies the fields into m_record; false (the error shown) when a number cannot be stored.
     bool takeFields();
@@ -116,15 +127,20 @@ private:
     std::vector<QComboBox*> m_choices;
     std::vector<QCheckBox*> m_checks;
     std::vector<QLabel*> m_lengthUnits;
+    std::vector<QLabel*> m_translationMarks;
     std::vector<int> m_textLabels; // label text of each text field, for the errors that name it
     QComboBox* m_status = nullptr;
     int m_altCategory = 0;
     QLineEdit* m_altSymbol = nullptr;
     QPushButton* m_altClick = nullptr;
-    QLayout* m_altRow = nullptr;
     QLabel* m_created = nullptr;
     QLabel* m_modified = nullptr;
-    QFormLayout* m_form = nullptr;
+    QFormLayout* m_form = nullptr; // the rows being added: of the form, or of the last page
+    QTabWidget* m_pages = nullptr;
+    QWidget* m_statusPage = nullptr;
+    QWidget* m_datesPage = nullptr;
+    QWidget* m_firstField = nullptr; // where the cursor stands when the dialog opens
+    int m_editPage = 0;
     symbibObjectRecord m_record;
     qint32 m_statusBefore = 0;
 };

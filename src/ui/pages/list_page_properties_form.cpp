@@ -18,6 +18,7 @@
 #include "ui/pages/page_header_row.h"
 #include "ui/pages/page_number_row.h"
 #include "ui/projectsetup/designation_combos.h"
+#include "ui/translation_mark.h"
 #include "ui/ui_text_table.h"
 
 #include <QComboBox>
@@ -153,8 +154,12 @@ TlistaEgenskaper::TlistaEgenskaper(QWidget* parent)
     description1->setObjectName(QStringLiteral("description1"));
     description2 = new QLineEdit(page);
     description2->setObjectName(QStringLiteral("description2"));
-    form->addRow(uiTexts().label(1675, this), description1);
-    form->addRow(uiTexts().label(1676, this), description2);
+    // The descriptions and the own texts are kept per translation language.
+    sh_t1 = new_translation_mark(page, "sh_t1");
+    sh_t2 = new_translation_mark(page, "sh_t2");
+    sh_t3 = new_translation_mark(tabs, "sh_t3");
+    form->addRow(uiTexts().label(1675, this), translation_marked_row(description1, sh_t1));
+    form->addRow(uiTexts().label(1676, this), translation_marked_row(description2, sh_t2));
 
     created = dateField(page, "created");
     modified = dateField(page, "modified");
@@ -174,8 +179,9 @@ TlistaEgenskaper::TlistaEgenskaper(QWidget* parent)
     m_texts->setObjectName(QStringLiteral("egnaTexter"));
     m_texts->setModel(egnaTexter);
     m_texts->horizontalHeader()->setStretchLastSection(true);
-    tabs->addTab(m_texts, QString());
-    uiTexts().tab(tabs, m_texts, 2073);
+    QWidget* texts = translation_marked_grid(tabs, m_texts, sh_t3);
+    tabs->addTab(texts, QString());
+    uiTexts().tab(tabs, texts, 2073);
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(tabs);
@@ -237,6 +243,8 @@ bool TlistaEgenskaper::FormShow()
             sortBox[k]->addItem(text(keys.first + n));
         sortBox[k]->setCurrentIndex(sorts[k] >= 0 && sorts[k] < sortBox[k]->count() ? sorts[k] : 0);
     }
+    for (QLabel* mark : { sh_t1, sh_t2, sh_t3 })
+        show_translation_mark(mark, TranslatedIn::Project);
     description1->setText(page.beskrivning1[size_t(slot)]);
     description2->setText(page.beskrivning2[size_t(slot)]);
     for (int k = 0; k < kPageOwnTexts; ++k)

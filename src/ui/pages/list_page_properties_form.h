@@ -53,6 +53,11 @@ public:
     QLineEdit* generated = nullptr;
     // Rows 0-19: the page's own texts 1-20 in the translation slot in use.
     QStandardItemModel* egnaTexter = nullptr;
+    // The marks of the texts kept per translation language: the two descriptions and the own
+    // texts.
+    QLabel* sh_t1 = nullptr;
+    QLabel* sh_t2 = nullptr;
+    QLabel* sh_t3 = nullptr;
 
     // The list type of `listTyp` item `index`: 10-19 for items 0-9, 70-75 for items 10-15, 0
     // for none.

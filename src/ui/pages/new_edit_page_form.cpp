@@ -14,6 +14,7 @@
 #include "ui/pages/page_number_row.h"
 #include "ui/projectsetup/designation_combos.h"
 #include "ui/shell/open_document_ui.h"
+#include "ui/translation_mark.h"
 #include "ui/ui_text_table.h"
 
 #include <QCheckBox>
@@ -78,8 +79,12 @@ TnewEditPage::TnewEditPage(QWidget* parent)
     description1->setObjectName(QStringLiteral("description1"));
     description2 = new QLineEdit(page);
     description2->setObjectName(QStringLiteral("description2"));
-    form->addRow(uiTexts().label(1675, this), description1);
-    form->addRow(uiTexts().label(1676, this), description2);
+    // The descriptions and the own texts are kept per translation language.
+    sh_t1 = new_translation_mark(page, "sh_t1");
+    sh_t2 = new_translation_mark(page, "sh_t2");
+    sh_t10 = new_translation_mark(tabs, "sh_t10");
+    form->addRow(uiTexts().label(1675, this), translation_marked_row(description1, sh_t1));
+    form->addRow(uiTexts().label(1676, this), translation_marked_row(description2, sh_t2));
 
     const PageHeaderRow headRow = make_page_header_row(page, uiTexts());
     ph_bibIDcap = headRow.ph_bibIDcap;
@@ -127,8 +132,9 @@ TnewEditPage::TnewEditPage(QWidget* parent)
         for (int k = 0; k < kPageOwnTexts; ++k)
             egnaTexter->item(k, 0)->setText(heading + QLatin1Char(' ') + QString::number(k + 1));
     });
-    tabs->addTab(egnaTexter, QString());
-    uiTexts().tab(tabs, egnaTexter, 2073);
+    QWidget* texts = translation_marked_grid(tabs, egnaTexter, sh_t10);
+    tabs->addTab(texts, QString());
+    uiTexts().tab(tabs, texts, 2073);
 
     auto* column = new QVBoxLayout(this);
     column->addWidget(tabs);
@@ -159,6 +165,8 @@ void TnewEditPage::bb1Click()
 
 void TnewEditPage::FormShow()
 {
+    for (QLabel* mark : { sh_t1, sh_t2, sh_t10 })
+        show_translation_mark(mark, TranslatedIn::Project);
     show_designation_sign(A1, DesignationSign::Installation);
     show_designation_sign(A2, DesignationSign::Location);
     show_designation_sign(A4, DesignationSign::Function);

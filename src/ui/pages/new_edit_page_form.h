@@ -48,6 +48,11 @@ public:
     QDoubleSpinBox* layoutY = nullptr;
     // Column 1, rows 1 to 20: the page's own texts; column 0 holds their headings.
     QTableWidget* egnaTexter = nullptr;
+    // The marks of the texts kept per translation language: the two descriptions and the own
+    // texts.
+    QLabel* sh_t1 = nullptr;
+    QLabel* sh_t2 = nullptr;
+    QLabel* sh_t10 = nullptr;
 
     // Prepares the controls for the page type and, for a new page, proposes the page number
     // after the highest of its designation. The openers call it just before showing.

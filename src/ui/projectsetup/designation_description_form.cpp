@@ -90,7 +90,7 @@ bool TeditDesc::FormShow()
     m_description->setText(row->description);
     m_shownShort = row->name;
     m_shownDescription = row->description;
-    show_translation_mark(m_translated);
+    show_translation_mark(m_translated, TranslatedIn::Project);
     return true;
 }
 

@@ -24,6 +24,7 @@
 #include "ui/shell/log_panel.h"
 #include "ui/shell/project_commands.h"
 #include "ui/shell/ui_language.h"
+#include "ui/translation_mark.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -345,8 +346,14 @@ void TprojectSettings::buildTabs()
     auto* ts0 = new QWidget(this);
     auto* titleForm = new QFormLayout(ts0);
     addTextRows(titleForm, kTitleFields);
+    // The further texts, the list names and the own texts are kept per translation language.
+    const auto withMark = [this](QLineEdit* edit, int mark) {
+        QLabel* shown = new_translation_mark(this, numbered("sh_t", mark).toLatin1().constData());
+        translationMarks.push_back(shown);
+        return translation_marked_row(edit, shown);
+    };
     for (int k = 1; k <= 5; ++k)
-        titleForm->addRow(label(2120, QString::number(k)), lineEditNamed(numbered("ovrigt", k)));
+        titleForm->addRow(label(2120, QString::number(k)), withMark(lineEditNamed(numbered("ovrigt", k)), k));
     addTab("ts0", 2109, ts0);
 
     // Supplier.
@@ -530,15 +537,16 @@ void TprojectSettings::buildTabs()
     // List names.
     auto* ts5 = new QWidget(this);
     auto* lists = new QFormLayout(ts5);
+    int listMark = 100;
     for (int t = 10; t <= 19; ++t) {
         auto* name = new QLabel;
         name->setObjectName(numbered("listn", t));
-        lists->addRow(name, lineEditNamed(numbered("namn_list", t), 40));
+        lists->addRow(name, withMark(lineEditNamed(numbered("namn_list", t), 40), listMark++));
     }
     for (int t = 70; t <= 75; ++t) {
         auto* name = new QLabel;
         name->setObjectName(numbered("listn", t));
-        lists->addRow(name, lineEditNamed(numbered("namn_list", t), 40));
+        lists->addRow(name, withMark(lineEditNamed(numbered("namn_list", t), 40), listMark++));
     }
     addTab("ts5", 2153, ts5);
 
@@ -593,7 +601,14 @@ void TprojectSettings::buildTabs()
         egnaTexter->setItem(r, 0, heading);
         egnaTexter->setItem(r, 1, new QTableWidgetItem);
     }
+    // The mark stands over the column of the texts, in a strip of its own above the grid.
+    auto* ownMarkStrip = new QWidget(ts10);
+    QLabel* ownMark = new_translation_mark(ownMarkStrip, "sh_t200");
+    translationMarks.push_back(ownMark);
+    ownMarkStrip->setFixedHeight(ownMark->sizeHint().height());
+    own->addWidget(ownMarkStrip);
     own->addWidget(egnaTexter);
+    keep_translation_mark_over_column(ownMark, egnaTexter, 1);
     addTab("ts10", 11050, ts10);
 
     // Translations.
@@ -711,6 +726,8 @@ void TprojectSettings::projectSettings_set_page_head(int pageType, qint32 bibID)
 
 void TprojectSettings::FormShow()
 {
+    for (QLabel* mark : translationMarks)
+        show_translation_mark(mark, TranslatedIn::Project);
     projectSettings_load_slots();
     loadControls(doc().projectSetting);
 }

@@ -7,10 +7,12 @@
 
 #include <QString>
 #include <array>
+#include <vector>
 
 class NumberEdit;
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QTabWidget;
 class QTableWidget;
@@ -60,6 +62,9 @@ public:
     QCheckBox* checkBox(const QString& name) const;
     QComboBox* comboBox(const QString& name) const;
     QTableWidget* egnaTexter = nullptr;
+    // The marks beside the texts kept per translation language: the further texts of the title
+    // block (sh_t1-sh_t5), the list names (sh_t100-sh_t115) and the own texts (sh_t200).
+    std::vector<QLabel*> translationMarks;
 
     std::array<qint32, 80> ritHbib {}; // [1..79]
     std::array<qint32, 8> specialTags {}; // bibIDs of the special symbol edits
