@@ -8,15 +8,21 @@
 #include "render/output_modes.h"
 #include "support/fresh_project.h"
 #include "support/recorded_messages.h"
+#include "support/shipped_language.h"
 #include "support/shown_numbers.h"
 #include "ui/layout/dimension_form.h"
 #include "ui/layout/edit_revision_form.h"
 #include "ui/layout/gravyr2layout.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -98,6 +104,38 @@ TEST_F(DimensionFormTest, ADistanceTypedInTheTableMovesTheArrow)
     EXPECT_DOUBLE_EQ(m_form.rows[0].position, 40.5);
     form.okClick();
     EXPECT_EQ(form.result(), 1);
+}
+
+// The dialog's fields stand in their frames: the line's position, the end lines, the arrows, the
+// main text and the table of further arrows, each frame captioned with its text.
+TEST_F(DimensionFormTest, TheFieldsStandInTheirCaptionedFrames)
+{
+    languageFilePath = shippedLanguageFile();
+    programSettings().languageIndex = 2;
+    TmattsattningFormWidget form(m_form);
+    form.FormShow();
+    struct Frame {
+        const char* caption;
+        std::vector<QWidget*> fields;
+    };
+    const Frame frames[] = {
+        { "Position", { form.absStart, form.absSlut, form.relSlut, form.posY } },
+        { "End lines", { form.startEndlinje, form.stoppEndlinje } },
+        { "Arrows", { form.pil[0], form.pil[6], form.pilStorlek } },
+        { "Text",
+            { form.autoText, form.textX, form.textY, form.textSize, form.justX, form.justY, form.textPosition,
+                form.textRot } },
+        { "Further arrows", { form.positionerXY, form.addRow, form.sorteraKnapp, form.removeRow } },
+    };
+    ASSERT_EQ(form.frames.size(), std::size(frames));
+    for (size_t i = 0; i < form.frames.size(); ++i) {
+        SCOPED_TRACE(frames[i].caption);
+        EXPECT_EQ(form.frames[i]->title(), QString::fromUtf8(frames[i].caption));
+        for (QWidget* field : frames[i].fields)
+            EXPECT_TRUE(form.frames[i]->isAncestorOf(field)) << field->objectName().toStdString();
+    }
+    languageFilePath.clear();
+    programSettings().languageIndex = kLanguageIndexUnset;
 }
 
 TEST(RevisionFormTest, EmptyTextsKeepTheDialogOpen)

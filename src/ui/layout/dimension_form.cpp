@@ -136,14 +136,25 @@ TmattsattningFormWidget::TmattsattningFormWidget(TmattsattningForm& form, QWidge
     sorteraKnapp = new QPushButton(this);
     removeRow = new QPushButton(this);
 
-    auto* g0 = new QGridLayout;
-    const std::array<QWidget*, 6> positionFields { absStart, absSlut, relSlut, posY, startEndlinje,
-        stoppEndlinje };
-    for (int i = 0; i < 6; ++i) {
+    // The five frames: the line's position, the end lines, the arrows, the main text and the
+    // table of further arrows.
+    for (size_t i = 0; i < frames.size(); ++i) {
+        frames[i] = new QGroupBox(this);
+        frames[i]->setObjectName(QStringLiteral("g%1").arg(i));
+    }
+    auto* g0 = new QGridLayout(frames[0]);
+    const std::array<QWidget*, 4> positionFields { absStart, absSlut, relSlut, posY };
+    for (int i = 0; i < 4; ++i) {
         g0->addWidget(m_labels[size_t(i)], i, 0);
         g0->addWidget(positionFields[size_t(i)], i, 1);
     }
-    auto* g2 = new QGridLayout;
+    auto* g1 = new QGridLayout(frames[1]);
+    const std::array<QWidget*, 2> endLineFields { startEndlinje, stoppEndlinje };
+    for (int i = 0; i < 2; ++i) {
+        g1->addWidget(m_labels[size_t(4 + i)], i, 0);
+        g1->addWidget(endLineFields[size_t(i)], i, 1);
+    }
+    auto* g2 = new QGridLayout(frames[2]);
     g2->addWidget(m_labels[6], 0, 0);
     g2->addWidget(m_labels[7], 0, 1);
     // Arrow columns: looks 1, 3, 4, 7 measure from the start, 2, 5, 6 to the end.
@@ -155,27 +166,32 @@ TmattsattningFormWidget::TmattsattningFormWidget(TmattsattningForm& form, QWidge
         g2->addWidget(pil[size_t(rightColumn[r])], r + 1, 1);
     g2->addWidget(m_labels[8], 5, 0);
     g2->addWidget(pilStorlek, 5, 1);
-    auto* g3 = new QGridLayout;
+    auto* g3 = new QGridLayout(frames[3]);
     const std::array<QWidget*, 8> textFields { autoText, textX, textY, textSize, justX, justY, textPosition,
         textRot };
     for (int i = 0; i < 8; ++i) {
         g3->addWidget(m_labels[size_t(9 + i)], i, 0);
         g3->addWidget(textFields[size_t(i)], i, 1);
     }
+    auto* lineFrames = new QVBoxLayout;
+    lineFrames->addWidget(frames[0]);
+    lineFrames->addWidget(frames[1]);
+    lineFrames->addStretch();
     auto* top = new QHBoxLayout;
-    top->addLayout(g0);
-    top->addLayout(g2);
-    top->addLayout(g3);
+    top->addLayout(lineFrames);
+    top->addWidget(frames[2], 0, Qt::AlignTop);
+    top->addWidget(frames[3], 0, Qt::AlignTop);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(addRow);
     buttons->addWidget(sorteraKnapp);
     buttons->addWidget(removeRow);
     buttons->addStretch();
+    auto* g4 = new QVBoxLayout(frames[4]);
+    g4->addWidget(positionerXY);
+    g4->addLayout(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(m_labels[17]);
-    layout->addWidget(positionerXY);
-    layout->addLayout(buttons);
+    layout->addWidget(frames[4], 1);
     layout->addLayout(buttonRow());
 
     connect(absStart, &QLineEdit::editingFinished, this,
@@ -226,9 +242,12 @@ void TmattsattningFormWidget::FormShow()
     const int language = L();
     setWindowTitle(lang_get_text(2053, language));
     const int captions[] = { 2011, 2012, 2013, m_form.horizontal ? 2014 : 2015, 2017, 2018, 2020, 2021, 2022,
-        2024, 2041, 2042, 2025, 2026, 2028, 2027, 2029, 2030 };
+        2024, 2041, 2042, 2025, 2026, 2028, 2027, 2029 };
     for (size_t i = 0; i < m_labels.size(); ++i)
         m_labels[i]->setText(lang_get_text(captions[i], language));
+    const int groupCaptions[] = { 2010, 2016, 2019, 2023, 2030 };
+    for (size_t i = 0; i < frames.size(); ++i)
+        frames[i]->setTitle(lang_get_text(groupCaptions[i], language));
     addRow->setText(lang_get_text(2031, language));
     sorteraKnapp->setText(lang_get_text(2032, language));
     removeRow->setText(lang_get_text(2033, language));

@@ -8,6 +8,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -44,6 +45,8 @@ public:
     QPushButton* addRow = nullptr; // BitBtn2
     QPushButton* sorteraKnapp = nullptr;
     QPushButton* removeRow = nullptr; // BitBtn1
+    // The frames g0 to g4: position, end lines, arrows, text and the table of further arrows.
+    std::array<QGroupBox*, 5> frames {};
 
 private:
     void showFields();
@@ -57,7 +60,7 @@ private:
     TmattsattningForm& m_form;
     bool m_filling = false;
     bool m_finishOk = true;
-    std::array<QLabel*, 18> m_labels {};
+    std::array<QLabel*, 17> m_labels {};
 };
 
 // Installs the dimension dialog for the layout objects (start-up).
