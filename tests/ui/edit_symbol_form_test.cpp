@@ -14,6 +14,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -73,8 +74,8 @@ TEST_F(EditSymbolFormTest, ShowsTheModelAndStoresWhatTheUserTyped)
     EXPECT_EQ(logicRowsOf(row)[1].text, QStringLiteral("out"));
 }
 
-// A terminal's dialog names the four sides its boxes make connectable, and a side ticked
-// there is the one stored.
+// A terminal's dialog names the four sides its boxes make connectable under their caption, and a
+// side ticked there is the one stored.
 TEST_F(EditSymbolFormTest, TheTerminalSideBoxesNameTheirSides)
 {
     const qint32 bib = addLibrarySymbol(
@@ -85,6 +86,8 @@ TEST_F(EditSymbolFormTest, TheTerminalSideBoxesNameTheirSides)
         auto* form = dynamic_cast<TeditSymbol*>(&dialog);
         if (!form)
             return 2;
+        EXPECT_TRUE(form->Label5->isVisibleTo(form));
+        captions << form->Label5->text();
         for (QCheckBox* side : form->plintSides) {
             EXPECT_TRUE(side->isVisibleTo(form));
             captions << side->text();
@@ -96,8 +99,8 @@ TEST_F(EditSymbolFormTest, TheTerminalSideBoxesNameTheirSides)
     });
     ASSERT_EQ(objectDialogsUi().showEditSymbol(), 1);
     EXPECT_EQ(captions,
-        (QStringList {
-            QStringLiteral("Up"), QStringLiteral("Right"), QStringLiteral("Down"), QStringLiteral("Left") }));
+        (QStringList { QStringLiteral("Connectable sides"), QStringLiteral("Up"), QStringLiteral("Right"),
+            QStringLiteral("Down"), QStringLiteral("Left") }));
     ASSERT_GT(d.EDS_filID, 0);
     EXPECT_TRUE(get_pageSymbol_Memory(d.EDS_filID).plint123);
 }
@@ -131,15 +134,57 @@ TEST_F(EditSymbolFormTest, BlackBoxTextsPlacedByHandSnapTheirRotation)
     EXPECT_TRUE(form.pageControl->isTabVisible(int(EditSymbolTab::TextPlacement)));
     EXPECT_TRUE(form.symBibEdit->isHidden());
     form.rb_man->setChecked(true);
-    EXPECT_FALSE(form.manualPlacement->isHidden());
+    const TeditSymbol::PlacementFields& id = form.placementFields[2];
+    EXPECT_FALSE(id.rotation->isHidden());
     EXPECT_TRUE(form.auto_mellan->isHidden());
-    form.manualPlacement->item(2, 2)->setText(QStringLiteral("100"));
-    EXPECT_EQ(form.manualPlacement->item(2, 2)->text(), QStringLiteral("90"));
-    form.manualPlacement->item(2, 3)->setText(QStringLiteral("1.5"));
+    EXPECT_TRUE(form.gb1->isHidden());
+    id.rotation->setValue(100);
+    Q_EMIT id.rotation->editingFinished();
+    EXPECT_EQ(id.rotation->value(), 90);
+    id.x->setValue(1.5);
     form.storeToModel(d);
     EXPECT_TRUE(d.manualPlacement);
     EXPECT_EQ(d.placement[2].rotation, 90);
     EXPECT_EQ(d.placement[2].x, 1.5);
+}
+
+// A black box's designation texts are placed in one of 21 layouts, chosen with its radio
+// button, or by hand, each text's justification chosen in a list of the nine; both go to the
+// model and come back.
+TEST_F(EditSymbolFormTest, TheBlackBoxLayoutsAreRadioButtonsAndTheJustificationsLists)
+{
+    TeditSymbolModel& d = editSymbol();
+    d.edit_nySymbol = editSymbol_newBlackBox;
+    d.edit_symbolTyp = 10;
+    d.on_Activate();
+    d.designationMode = 17;
+    d.placement[1].justIndex = 6;
+    TeditSymbol& form = editSymbolForm();
+    form.applyTexts();
+    form.loadFromModel(d);
+    ASSERT_EQ(form.rb_inst.size(), 21u);
+    for (size_t n = 0; n < form.rb_inst.size(); ++n) {
+        EXPECT_EQ(form.rb_inst[n]->objectName(), QStringLiteral("rb_inst_%1").arg(n + 1));
+        EXPECT_TRUE(form.gb1->isAncestorOf(form.rb_inst[n]));
+        EXPECT_EQ(form.rb_inst[n]->isChecked(), n == 16);
+    }
+    EXPECT_FALSE(form.gb1->isHidden());
+    for (const TeditSymbol::PlacementFields& f : form.placementFields) {
+        EXPECT_EQ(f.just->count(), 9);
+        EXPECT_TRUE(f.just->isHidden()); // placed automatically
+        EXPECT_FALSE(f.size->isHidden());
+    }
+    EXPECT_EQ(form.placementFields[1].just->currentIndex(), 6);
+
+    form.rb_inst[3]->click();
+    form.rb_man->setChecked(true);
+    form.placementFields[0].just->setCurrentIndex(8);
+    form.storeToModel(d);
+    EXPECT_EQ(d.designationMode, 4);
+    EXPECT_EQ(d.placement[0].justIndex, 8);
+    EXPECT_EQ(d.placement[1].justIndex, 6);
+    EXPECT_EQ(form.placementFields[0].just->itemText(0), QStringLiteral("Left : Bottom"));
+    EXPECT_EQ(form.placementFields[0].just->itemText(8), QStringLiteral("Right : Top"));
 }
 
 TEST_F(EditSymbolFormTest, QuickInsertButtonsFollowTheProjectDefaults)

@@ -35,11 +35,13 @@
 #include "ui/translation_mark.h"
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -309,6 +311,9 @@ TeditSymbol::TeditSymbol(QWidget* parent)
     upper->addWidget(plintText, 3, 0);
     upper->addWidget(plintNummer, 3, 1);
     upper->addLayout(terminalButtons, 3, 2);
+    Label5 = new QLabel(this);
+    Label5->setObjectName(QStringLiteral("Label5"));
+    upper->addWidget(Label5, 4, 0);
     upper->addLayout(sides, 4, 1);
     upper->addWidget(visaSymbolID, 5, 1);
     upper->addWidget(visaKorsreferens, 6, 1);
@@ -435,33 +440,86 @@ TeditSymbol::TeditSymbol(QWidget* parent)
         }
     });
     engravingLayout->addWidget(gravyrRader, 1);
+    // Black-box text placement: automatic, in one of 21 designation layouts with a spacing, or
+    // by hand, each designation text with its own justification, rotation and position. The
+    // sizes hold for both.
     auto* placement = new QWidget(this);
-    placementLayout = new QFormLayout(placement);
+    auto* placementColumn = new QVBoxLayout(placement);
     rb_auto = new QRadioButton(placement);
+    rb_auto->setObjectName(QStringLiteral("rb_auto"));
     rb_man = new QRadioButton(placement);
-    designationMode = new QSpinBox(placement);
-    designationMode->setRange(1, 21);
-    auto_mellan = new NumberEdit(placement);
-    auto_mellan->setDecimals(4);
+    rb_man->setObjectName(QStringLiteral("rb_man"));
+    auto* placementKind = new QHBoxLayout;
+    placementKind->addWidget(rb_auto);
+    placementKind->addWidget(rb_man);
+    placementKind->addStretch();
+    placementColumn->addLayout(placementKind);
+    gb1 = new QGroupBox(placement);
+    gb1->setObjectName(QStringLiteral("gb1"));
+    auto* layouts = new QGridLayout(gb1);
+    designationLayouts = new QButtonGroup(this);
+    for (int n = 1; n <= int(rb_inst.size()); ++n) {
+        auto* button = new QRadioButton(QString::number(n), gb1);
+        button->setObjectName(QStringLiteral("rb_inst_%1").arg(n));
+        designationLayouts->addButton(button, n);
+        layouts->addWidget(button, (n - 1) / 7, (n - 1) % 7);
+        rb_inst[size_t(n - 1)] = button;
+    }
+    rb_inst[0]->setChecked(true);
+    placementColumn->addWidget(gb1);
+    gb3 = new QGroupBox(placement);
+    gb3->setObjectName(QStringLiteral("gb3"));
+    auto* textFields = new QGridLayout(gb3);
+    const char* const prefixes[] = { "inst", "loc", "sID", "refText" };
+    for (int c = 0; c < 4; ++c) {
+        placementHeadings[size_t(c)] = new QLabel(gb3);
+        placementHeadings[size_t(c)]->setObjectName(QStringLiteral("lb%1").arg(c + 2));
+        textFields->addWidget(placementHeadings[size_t(c)], 0, c + 2);
+    }
+    const auto lengthEdit = [](QWidget* parent, const QString& name, int decimals) {
+        auto* edit = new NumberEdit(parent);
+        edit->setObjectName(name);
+        edit->setDecimals(decimals);
+        edit->setRange(-214748, 214748);
+        return edit;
+    };
+    for (int t = 0; t < 4; ++t) {
+        const QString prefix = QString::fromLatin1(prefixes[t]);
+        PlacementFields& f = placementFields[size_t(t)];
+        f.label = new QLabel(gb3);
+        f.label->setObjectName(QStringLiteral("k%1").arg(t));
+        f.size = lengthEdit(gb3, QStringLiteral("edit_%1_size").arg(prefix), 4);
+        f.just = new QComboBox(gb3);
+        f.just->setObjectName(prefix + QStringLiteral("_just_man"));
+        f.rotation = lengthEdit(gb3, prefix + QStringLiteral("_man_rot"), 0);
+        f.x = lengthEdit(gb3, prefix + QStringLiteral("_man_x"), 4);
+        f.y = lengthEdit(gb3, prefix + QStringLiteral("_man_y"), 4);
+        // A rotation snaps to a right angle as soon as it is typed.
+        connect(f.rotation, &NumberEdit::editingFinished, this, [rotation = f.rotation] {
+            const int snapped = TeditSymbolModel::snapRotation(rotation->value());
+            if (rotation->value() != snapped)
+                rotation->setValue(snapped);
+        });
+        QWidget* const row[] = { f.label, f.size, f.just, f.rotation, f.x, f.y };
+        for (int c = 0; c < 6; ++c)
+            textFields->addWidget(row[c], t + 1, c);
+    }
+    lb1 = new QLabel(gb3);
+    lb1->setObjectName(QStringLiteral("lb1"));
+    auto_mellan = lengthEdit(gb3, QStringLiteral("auto_mellan"), 4);
     auto_mellan->setRange(-100000, 100000);
+    textFields->addWidget(lb1, 5, 0);
+    textFields->addWidget(auto_mellan, 5, 1);
+    placementColumn->addWidget(gb3);
+    placementLayout = new QFormLayout;
     lt_combo = new QComboBox(placement);
-    placementLayout->addRow(rb_auto);
-    placementLayout->addRow(rb_man);
-    placementLayout->addRow(new QLabel(placement), designationMode);
-    placementLayout->addRow(new QLabel(placement), auto_mellan);
-    placementLayout->addRow(new QLabel(placement), lt_combo);
-    manualPlacement = new QTableWidget(4, 5, placement);
-    placementLayout->addRow(manualPlacement);
+    lt_combo->setObjectName(QStringLiteral("lt_combo"));
+    lineTypeLabel = new QLabel(placement);
+    lineTypeLabel->setObjectName(QStringLiteral("k5"));
+    placementLayout->addRow(lineTypeLabel, lt_combo);
+    placementColumn->addLayout(placementLayout);
+    placementColumn->addStretch();
     connect(rb_man, &QRadioButton::toggled, this, &TeditSymbol::show_manual_placement);
-    // A rotation snaps to a right angle as soon as it is typed.
-    connect(manualPlacement, &QTableWidget::cellChanged, this, [this](int row, int col) {
-        QTableWidgetItem* item = manualPlacement->item(row, col);
-        if (col != 2 || !item)
-            return;
-        const QString snapped = QString::number(TeditSymbolModel::snapRotation(item->text().toDouble()));
-        if (item->text() != snapped)
-            item->setText(snapped);
-    });
     // A grid whose last column holds translated texts, under its mark.
     const auto markedGrid = [this](QTableWidget* grid, QLabel* mark) {
         auto* tab = new QWidget(this);
@@ -586,9 +644,24 @@ void TeditSymbol::applyTexts()
     pb_change_gravyr->setText(text(1390));
     pb_erase_gravyr->setText(text(1391));
     pb_preview_gravyr->setText(text(1389));
-    manualPlacement->setVerticalHeaderLabels({ text(1104), text(1105), text(1107), text(1397) });
-    manualPlacement->setHorizontalHeaderLabels(
-        { text(1411), text(1398), text(1399), text(1400), text(1401) });
+    gb1->setTitle(text(1437));
+    const int rowTexts[] = { 1104, 1105, 1107, 1397 };
+    for (int t = 0; t < 4; ++t) {
+        placementFields[size_t(t)].label->setText(text(rowTexts[t]));
+        placementHeadings[size_t(t)]->setText(text(1398 + t));
+        // The nine justifications, item k standing for code k + 1: the column names with the
+        // bottom row, then the middle, then the top.
+        QComboBox* just = placementFields[size_t(t)].just;
+        const int shown = just->currentIndex();
+        just->clear();
+        for (int vertical : { 23, 24, 25 })
+            for (int horizontal : { 20, 21, 22 })
+                just->addItem(text(horizontal) + QStringLiteral(" : ") + text(vertical));
+        just->setCurrentIndex(shown < 0 ? 2 : shown);
+    }
+    lb1->setText(text(1402));
+    lineTypeLabel->setText(text(4456));
+    Label5->setText(text(1381));
     rb_man->setText(text(1396));
     gAntalLabel->setText(text(1392));
     gNoteLabel->setText(text(1393));
@@ -598,7 +671,7 @@ void TeditSymbol::applyTexts()
     // The unnamed labels in the order they were made.
     QList<QLabel*> labels = findChildren<QLabel*>();
     labels.removeIf([](const QLabel* label) { return !label->objectName().isEmpty(); });
-    const int labelTexts[] = { 1104, 1105, 1107, 1380, 200, 1437, 1402, 4456 };
+    const int labelTexts[] = { 1104, 1105, 1107, 1380, 200 };
     for (int k = 0; k < labels.size() && k < int(std::size(labelTexts)); ++k)
         labels[k]->setText(text(labelTexts[k]));
 }
@@ -617,6 +690,7 @@ void TeditSymbol::loadFromModel(const TeditSymbolModel& d)
     plintNummer->setText(d.plintNummer);
     plintNummer->setVisible(d.showTerminalControls);
     plintText->setVisible(d.showTerminalControls);
+    Label5->setVisible(d.showTerminalControls);
     nastaLedigaPlint->setVisible(d.showTerminalControls);
     sistaPlintNummer->setVisible(d.showTerminalControls);
     visaPlint->setVisible(d.showTerminalControls);
@@ -643,7 +717,10 @@ void TeditSymbol::loadFromModel(const TeditSymbolModel& d)
     gridToTable(d.DIP_grid, DIP_grid, {});
     rb_auto->setChecked(!d.manualPlacement);
     rb_man->setChecked(d.manualPlacement);
-    designationMode->setValue(d.designationMode);
+    if (QAbstractButton* button = designationLayouts->button(d.designationMode))
+        button->setChecked(true);
+    else
+        rb_inst[0]->setChecked(true);
     show_edit_decimals(auto_mellan);
     auto_mellan->setValue(d.autoSpacing);
     lt_combo->clear();
@@ -652,10 +729,15 @@ void TeditSymbol::loadFromModel(const TeditSymbolModel& d)
     lt_combo->setCurrentIndex(d.lineTypeIndex);
     for (int t = 0; t < 4; ++t) {
         const BlackBoxTextPlacement& p = d.placement[size_t(t)];
-        const QString cells[] = { QString::number(p.size), QString::number(p.justIndex),
-            QString::number(p.rotation), QString::number(p.x), QString::number(p.y) };
-        for (int c = 0; c < 5; ++c)
-            manualPlacement->setItem(t, c, new QTableWidgetItem(cells[c]));
+        const PlacementFields& f = placementFields[size_t(t)];
+        for (NumberEdit* length : { f.size, f.x, f.y })
+            show_edit_decimals(length);
+        f.size->setValue(p.size);
+        // A code outside the nine shows item 2, the one the list takes when it had none.
+        f.just->setCurrentIndex(p.justIndex >= 0 && p.justIndex < f.just->count() ? p.justIndex : 2);
+        f.rotation->setValue(p.rotation);
+        f.x->setValue(p.x);
+        f.y->setValue(p.y);
     }
     show_manual_placement(d.manualPlacement);
     for (int t = 0; t < kEditSymbolTabs; ++t)
@@ -682,19 +764,17 @@ void TeditSymbol::storeToModel(TeditSymbolModel& d) const
     tableToGrid(editModule, d.editModule);
     tableToGrid(DIP_grid, d.DIP_grid);
     d.manualPlacement = rb_man->isChecked();
-    d.designationMode = designationMode->value();
+    d.designationMode = std::max(designationLayouts->checkedId(), 1);
     d.autoSpacing = auto_mellan->value();
     d.lineTypeIndex = std::max(lt_combo->currentIndex(), 0);
     for (int t = 0; t < 4; ++t) {
         BlackBoxTextPlacement& p = d.placement[size_t(t)];
-        const auto cell = [&](int c) {
-            return manualPlacement->item(t, c) ? manualPlacement->item(t, c)->text() : QString();
-        };
-        p.size = cell(0).toDouble();
-        p.justIndex = cell(1).toInt();
-        p.rotation = TeditSymbolModel::snapRotation(cell(2).toDouble());
-        p.x = cell(3).toDouble();
-        p.y = cell(4).toDouble();
+        const PlacementFields& f = placementFields[size_t(t)];
+        p.size = f.size->value();
+        p.justIndex = std::max(f.just->currentIndex(), 0);
+        p.rotation = TeditSymbolModel::snapRotation(f.rotation->value());
+        p.x = f.x->value();
+        p.y = f.y->value();
     }
     d.activeTab = pageControl->currentIndex();
 }
@@ -718,9 +798,14 @@ void TeditSymbol::cancelClick()
 
 void TeditSymbol::show_manual_placement(bool manual)
 {
-    placementLayout->setRowVisible(designationMode, !manual);
-    placementLayout->setRowVisible(auto_mellan, !manual);
-    placementLayout->setRowVisible(manualPlacement, manual);
+    gb1->setVisible(!manual);
+    lb1->setVisible(!manual);
+    auto_mellan->setVisible(!manual);
+    for (QLabel* heading : placementHeadings)
+        heading->setVisible(manual);
+    for (const PlacementFields& f : placementFields)
+        for (QWidget* w : std::initializer_list<QWidget*> { f.just, f.rotation, f.x, f.y })
+            w->setVisible(manual);
 }
 
 void TeditSymbol::showComponents(const TeditSymbolModel& d)

@@ -9,10 +9,12 @@
 #include <array>
 #include <functional>
 
+class QButtonGroup;
 class QCheckBox;
 class QComboBox;
 class NumberEdit;
 class QFormLayout;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -45,6 +47,7 @@ public:
     QCheckBox* bbChild = nullptr;
     QLineEdit* symBibEdit = nullptr;
     QLabel* plintText = nullptr;
+    QLabel* Label5 = nullptr; // the caption of the terminal's connectable sides
     QLabel* symBibLabel = nullptr;
     QPushButton* openSDB = nullptr;
     QPushButton* nastaLedigaPlint = nullptr;
@@ -60,11 +63,28 @@ public:
     QTableWidget* DIP_grid = nullptr;
     QRadioButton* rb_auto = nullptr;
     QRadioButton* rb_man = nullptr;
-    QSpinBox* designationMode = nullptr;
+    // The designation layouts 1 to 21 of automatic placement (rb_inst_1 .. rb_inst_21), in the
+    // frame gb1, and the spacing.
+    QGroupBox* gb1 = nullptr;
+    std::array<QRadioButton*, 21> rb_inst {};
+    QButtonGroup* designationLayouts = nullptr;
     NumberEdit* auto_mellan = nullptr;
     QComboBox* lt_combo = nullptr;
-    // The four designation texts of a black box placed by hand: size, justification, rotation, x, y.
-    QTableWidget* manualPlacement = nullptr;
+    // The fields of the four designation texts of a black box (installation, location, ID,
+    // cross reference) in the frame gb3: the size, and for placement by hand the justification
+    // (item k = code k + 1), rotation and position.
+    struct PlacementFields {
+        QLabel* label = nullptr;
+        NumberEdit* size = nullptr;
+        QComboBox* just = nullptr;
+        NumberEdit* rotation = nullptr;
+        NumberEdit* x = nullptr;
+        NumberEdit* y = nullptr;
+    };
+    QGroupBox* gb3 = nullptr;
+    std::array<PlacementFields, 4> placementFields {};
+    std::array<QLabel*, 4> placementHeadings {}; // lb2 .. lb5: justification, rotation, x, y
+    QLabel* lb1 = nullptr; // the spacing's label
     QPushButton* addK = nullptr;
     QPushButton* ersK = nullptr;
     QPushButton* delK = nullptr;
@@ -124,6 +144,7 @@ private:
     void showEngravingPreview(const TeditSymbolModel& d, bool focus);
 
     QFormLayout* placementLayout = nullptr;
+    QLabel* lineTypeLabel = nullptr;
 };
 
 // The program's one symbol dialog, created on first use.
