@@ -12,6 +12,7 @@
 #include "support/recorded_messages.h"
 #include "support/shipped_language.h"
 #include "support/shown_numbers.h"
+#include "support/translation_languages.h"
 #include "ui/library/cable_wire_type_forms.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/search_symbib_form.h"
@@ -501,13 +502,10 @@ TEST_P(CableWireTypeForms, TheMemoIsMarkedWhileTheLibraryHasLanguages)
 {
     const TypeCase& c = GetParam();
     doc().projectFolder = QStringLiteral("/projects/Plant/");
-    doc().projectSetting.translationLang[0] = 1;
-    doc().projectSetting.translationLang[1] = 2;
+    setProjectLanguages(true);
     for (const bool libraryLanguages : { true, false }) {
         SCOPED_TRACE(libraryLanguages);
-        symbibLang[1] = {};
-        if (libraryLanguages)
-            symbibLang[1][0] = 1;
+        setLibraryLanguages(libraryLanguages);
         bool shown = !libraryLanguages;
         ScopedModalHandler handler([&](QDialog& dialog) {
             shown = static_cast<TypeObjectForm&>(dialog).memoTranslationMark()->isVisibleTo(&dialog);

@@ -11,6 +11,7 @@
 #include "model/symbib_state.h"
 #include "support/recorded_messages.h"
 #include "support/shipped_language.h"
+#include "support/translation_languages.h"
 #include "ui/library/component_form.h"
 #include "ui/library/component_table_form.h"
 #include "ui/library/library_object_form.h"
@@ -105,13 +106,10 @@ TEST_F(ComponentForms, ANewComponentIsStoredAndTheDialogKeepsItsFieldsForTheNext
 TEST_F(ComponentForms, TheTranslatedTextsAreMarkedWhileTheLibraryHasLanguages)
 {
     doc().projectFolder = QStringLiteral("/projects/Plant/");
-    doc().projectSetting.translationLang[0] = 1;
-    doc().projectSetting.translationLang[1] = 2;
+    setProjectLanguages(true);
     for (const bool libraryLanguages : { true, false }) {
         SCOPED_TRACE(libraryLanguages);
-        symbibLang[1] = {};
-        if (libraryLanguages)
-            symbibLang[1][0] = 1;
+        setLibraryLanguages(libraryLanguages);
         std::vector<bool> shown;
         ScopedModalHandler handler([&](QDialog& dialog) {
             for (QLabel* mark : static_cast<TeditKomponent&>(dialog).translationMarks())

@@ -10,6 +10,7 @@
 #include "support/recorded_messages.h"
 #include "support/shipped_language.h"
 #include "support/shown_numbers.h"
+#include "support/translation_languages.h"
 #include "ui/layout/dimension_form.h"
 #include "ui/layout/edit_revision_form.h"
 #include "ui/layout/gravyr2layout.h"
@@ -158,11 +159,7 @@ TEST_F(DimensionFormTest, TheEngravingAndRevisionTextsAreMarkedWhileTheProjectHa
 {
     for (const bool languages : { true, false }) {
         SCOPED_TRACE(languages);
-        doc().projectSetting.translationLang = {};
-        if (languages) {
-            doc().projectSetting.translationLang[0] = 1;
-            doc().projectSetting.translationLang[1] = 2;
-        }
+        setProjectLanguages(languages);
         Tgravyr2layout engraving;
         engraving.prepare();
         editRevisionForm() = TeditRevision {};

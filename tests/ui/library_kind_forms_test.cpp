@@ -11,6 +11,7 @@
 #include "render/library_tree.h"
 #include "support/recorded_messages.h"
 #include "support/shipped_language.h"
+#include "support/translation_languages.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/library_kind_forms.h"
 #include "ui/library/preview_form.h"
@@ -213,11 +214,7 @@ TEST_F(LibraryKindForms, TheTranslatedTextsAreMarkedWhileTheLibraryHasLanguages)
         SCOPED_TRACE(c.name);
         makeLibrary(1, c.libraryLanguages);
         doc().projectFolder = c.projectLanguages ? QStringLiteral("/projects/Plant/") : QString();
-        doc().projectSetting.translationLang = {};
-        if (c.projectLanguages) {
-            doc().projectSetting.translationLang[0] = 1;
-            doc().projectSetting.translationLang[1] = 2;
-        }
+        setProjectLanguages(c.projectLanguages);
         for (const Kind& k : kinds) {
             SCOPED_TRACE(k.typ);
             std::vector<bool> shown;

@@ -16,6 +16,7 @@
 #include "support/project_library.h"
 #include "support/recorded_messages.h"
 #include "support/shipped_language.h"
+#include "support/translation_languages.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/modal_runner.h"
 #include "ui/pages/list_page_properties_form.h"
@@ -231,11 +232,7 @@ TEST_F(ListPagePropertiesTest, TheTranslatedTextsAreMarkedWhileTheProjectHasLang
 {
     for (const bool languages : { true, false }) {
         SCOPED_TRACE(languages);
-        doc().projectSetting.translationLang = {};
-        if (languages) {
-            doc().projectSetting.translationLang[0] = 1;
-            doc().projectSetting.translationLang[1] = 2;
-        }
+        setProjectLanguages(languages);
         show();
         for (QLabel* mark : { form().sh_t1, form().sh_t2, form().sh_t3 })
             EXPECT_EQ(!mark->isHidden(), languages) << mark->objectName().toStdString();

@@ -30,6 +30,7 @@
 #include "support/open_example.h"
 #include "support/project_library.h"
 #include "support/recorded_messages.h"
+#include "support/translation_languages.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/modal_runner.h"
 #include "ui/number_edit.h"
@@ -374,11 +375,7 @@ TEST_F(PageDialogsTest, TheTranslatedTextsAreMarkedWhileTheProjectHasLanguages)
     TnewEditPage& form = newEditPage();
     for (const bool languages : { true, false }) {
         SCOPED_TRACE(languages);
-        doc().projectSetting.translationLang = {};
-        if (languages) {
-            doc().projectSetting.translationLang[0] = 1;
-            doc().projectSetting.translationLang[1] = 2;
-        }
+        setProjectLanguages(languages);
         form.FormShow();
         for (QLabel* mark : { form.sh_t1, form.sh_t2, form.sh_t10 })
             EXPECT_EQ(!mark->isHidden(), languages) << mark->objectName().toStdString();
