@@ -491,6 +491,8 @@ TeditSymbol::TeditSymbol(QWidget* parent)
         f.size = lengthEdit(gb3, QStringLiteral("edit_%1_size").arg(prefix), 4);
         f.just = new QComboBox(gb3);
         f.just->setObjectName(prefix + QStringLiteral("_just_man"));
+        // Wide enough for the longest of the nine names.
+        f.just->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         f.rotation = lengthEdit(gb3, prefix + QStringLiteral("_man_rot"), 0);
         f.x = lengthEdit(gb3, prefix + QStringLiteral("_man_x"), 4);
         f.y = lengthEdit(gb3, prefix + QStringLiteral("_man_y"), 4);
