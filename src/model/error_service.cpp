@@ -24,9 +24,29 @@ constexpr int kInformationTitle = 4312;
 constexpr int kMessageTextBase = 8000;
 
 // Messages shown with the information picture; every other number is an error. Sorted.
-constexpr std::array<qint32, 33> kInformationMessages = { 48, 49, 50, 53, 54, 76, 80, 102, 104, 106, 109,
-    112, 113, 204, 221, 334, 620, 650, 854, 922, 931, 932, 934, 936, 937, 938, 940, 941, 942, 950, 952, 954,
-    971 };
+constexpr std::array<qint32, 33> kInformationMessages = { 48, 49, 50, 53, 54, 76, 80, 102, 104, 106, 109, 112,
+    113, 204, 221, 334, 620, 650, 854, 922, 931, 932, 934, 936, 937, 938, 940, 941, 942, 950, 952, 954, 971 };
+
+// A value longer than this is cut where it is put into a message: a name of tens of thousands
+// of characters from a file would make the window taller than the screen. The start and the
+// end are kept, the end of a path naming the file.
+constexpr qsizetype kInsertMostChars = 400;
+constexpr qsizetype kInsertKeptEnd = 120;
+
+QString readableInsert(const QString& text)
+{
+    if (text.size() <= kInsertMostChars)
+        return text;
+    const QString mark = QStringLiteral("\u2026");
+    qsizetype start = kInsertMostChars - kInsertKeptEnd - mark.size();
+    qsizetype end = text.size() - kInsertKeptEnd;
+    // A character of two code units is kept whole or left out whole.
+    if (text.at(start - 1).isHighSurrogate())
+        --start;
+    if (text.at(end).isLowSurrogate())
+        ++end;
+    return text.left(start) + mark + text.mid(end);
+}
 
 } // namespace
 
@@ -45,7 +65,8 @@ QString TerrorMsg::body(qint32 nr) const
 {
     // Message 35 tells the same as 34, with the undo file named.
     const int text = kMessageTextBase + (nr == 35 ? 34 : nr);
-    return lang_get_text_params(text, programSettings().languageIndex, text1, text2, text3, text4);
+    return lang_get_text_params(text, programSettings().languageIndex, readableInsert(text1),
+        readableInsert(text2), readableInsert(text3), readableInsert(text4));
 }
 
 void TerrorMsg::setInsertsOfWindow(qint32 nr, qint32 pageRef)

@@ -39,7 +39,8 @@ public:
     static bool isInformation(qint32 nr);
     // The window's title of message nr: "Error nr" or "Information nr".
     static QString title(qint32 nr);
-    // The body text of message nr with the inserts.
+    // The body text of message nr with the inserts, each cut to a readable length (400
+    // characters: its start and its end, with an ellipsis between them).
     QString body(qint32 nr) const;
 
     bool isShowing() const;

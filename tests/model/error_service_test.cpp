@@ -97,6 +97,40 @@ TEST_F(ErrorServiceTest, NamesTheProjectFontAndTheProgramVersionWithoutAWindow)
     doc().projectSetting.font = fontBefore;
 }
 
+// A name of 65,535 characters read from a file is cut where the message is built: its start and
+// its end stay, the rest gives way to an ellipsis, so the window keeps a readable size.
+TEST_F(ErrorServiceTest, ALongNameIsCutToAReadableLengthInTheMessage)
+{
+    TerrorMsg& e = errorMsg();
+    const QString start = QStringLiteral("/libraries/");
+    const QString end = QStringLiteral("symbols.qld");
+    struct Case {
+        const char* name;
+        QString insert;
+        bool cut;
+    };
+    const Case cases[] = {
+        { "a name of 65,535 characters", start + QString(65535 - 22, QLatin1Char('n')) + end, true },
+        { "a name of 401 characters", start + QString(401 - 22, QLatin1Char('n')) + end, true },
+        { "a name of 400 characters", start + QString(400 - 22, QLatin1Char('n')) + end, false },
+        { "a name of characters of two code units",
+            start + QString::fromUcs4(U"\U0001F600").repeated(30000) + end, true },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        e.text1 = c.insert;
+        const QString body = e.body(917);
+        EXPECT_TRUE(body.contains(start)) << body.toStdString();
+        EXPECT_TRUE(body.contains(end));
+        EXPECT_EQ(body.contains(QChar(0x2026)), c.cut);
+        EXPECT_LE(body.size(), 400 + 100);
+        EXPECT_EQ(e.text1, c.insert); // the insert itself stays whole
+        // No character is cut in half.
+        EXPECT_EQ(QString::fromUtf8(body.toUtf8()), body);
+    }
+    e.text1.clear();
+}
+
 TEST_F(ErrorServiceTest, RecordsTheOpenPageInBatchMode)
 {
     ScopedMessageWindows windows;
