@@ -11,6 +11,7 @@
 #include "model/program_settings.h"
 #include "model/progress_service.h"
 #include "platform/files.h"
+#include "platform/mapped_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -42,6 +43,12 @@ QString fileNotWritten(const QString& path, int code)
 QString folderNotCreated(const QString& path, int code)
 {
     return reasonText(12947, QDir::toNativeSeparators(path), file_failure_reason(code));
+}
+
+// The archive became shorter while it was read: another program changed it.
+QString shortenedText(const QFile& archive)
+{
+    return reasonText(12960, QString::number(archive.size()));
 }
 
 QString megabytes(qint64 bytes)
@@ -88,41 +95,34 @@ bool createFolder(const QString& path, int& code)
 
 // The archive's bytes as the readers see them: the file mapped into memory, so that only the
 // pages a reader looks at (the heads of the entries and the rows it converts) are read, never
-// the embedded files themselves, which the restore copies from the file a piece at a time.
+// the embedded files themselves, which the restore copies from the file a piece at a time. An
+// archive that another program shortens meanwhile reads as zeros past its new end, and
+// shortened() says so.
 class ArchiveImage
 {
 public:
-    explicit ArchiveImage(QFile& file)
-        : m_file(file)
+    explicit ArchiveImage(const QFile& file)
+        : m_map(file)
     {
-        uchar* data = file.size() > 0 ? file.map(0, file.size()) : nullptr;
-        if (data)
-            m_image = QByteArray::fromRawData(reinterpret_cast<const char*>(data), file.size());
     }
-    ~ArchiveImage()
-    {
-        if (!m_image.isNull())
-            m_file.unmap(reinterpret_cast<uchar*>(const_cast<char*>(m_image.constData())));
-    }
-    ArchiveImage(const ArchiveImage&) = delete;
-    ArchiveImage& operator=(const ArchiveImage&) = delete;
 
-    const QByteArray& bytes() const { return m_image; }
+    const QByteArray& bytes() const { return m_map.bytes(); }
+    bool shortened() const { return m_map.shortened(); }
 
     // Where `item`'s bytes start in the archive when they are the archive's own, else -1 (the
     // bytes of a converted file).
     qint64 offsetOf(const ArchiveItem& item) const
     {
-        const quintptr begin = quintptr(m_image.constData());
+        const QByteArray& image = m_map.bytes();
+        const quintptr begin = quintptr(image.constData());
         const quintptr at = quintptr(item.bytes.constData());
-        if (item.bytes.isEmpty() || at < begin || at >= begin + quintptr(m_image.size()))
+        if (item.bytes.isEmpty() || at < begin || at >= begin + quintptr(image.size()))
             return -1;
         return qint64(at - begin);
     }
 
 private:
-    QFile& m_file;
-    QByteArray m_image;
+    MappedFile m_map;
 };
 
 // Copies `size` bytes from `offset` of the archive into the new file `path`, a piece at a time,
@@ -192,7 +192,7 @@ bool writeContents(const ArchiveContents& contents, const ArchiveImage& image, Q
         written = offset >= 0 ? copyArchivePart(archive, offset, item.bytes.size(), path, code)
                               : writeNewFileAtomically(path, item.bytes, &code);
         if (!written) {
-            reason = fileNotWritten(path, code);
+            reason = image.shortened() ? shortenedText(archive) : fileNotWritten(path, code);
             break;
         }
         if (item.librarySlot > 0)
@@ -227,7 +227,11 @@ RestoreResult restore_archive_file(const QString& archivePath, const QString& di
     if (file.size() > kMaxArchiveBytes)
         return fail(archivePath, reasonText(12940, megabytes(kMaxArchiveBytes)));
     const ArchiveImage image(file);
+    if (image.bytes().isEmpty() && file.size() > 0)
+        return fail(archivePath, reasonText(12961, file_failure_reason(errno)));
     const std::optional<ArchiveVersion> version = archive_version_of(image.bytes());
+    if (image.shortened())
+        return fail(archivePath, shortenedText(file));
     if (!version)
         return RestoreResult::NotAnArchive;
     std::optional<ArchiveContents> contents;
@@ -245,6 +249,9 @@ RestoreResult restore_archive_file(const QString& archivePath, const QString& di
         contents = read_stream_archive(image.bytes(), &fault);
         break;
     }
+    // Whatever the readers made of an archive that shrank under them is not used.
+    if (image.shortened())
+        return fail(archivePath, shortenedText(file));
     if (!contents)
         return fail(archivePath, faultText(fault));
     const QString folder = restore_project_folder(directory, contents->projectName);

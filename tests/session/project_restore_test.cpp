@@ -602,3 +602,46 @@ TEST_F(ProjectRestore, ALargePictureIsCopiedWithoutBeingHeldInMemory)
     ASSERT_TRUE(picture.seek(kPictureBytes - 4));
     EXPECT_EQ(picture.read(4), "LAST");
 }
+
+// An archive that another program shortens while the restore copies from it ends in error 52
+// with that reason, and the restore takes back what it wrote.
+TEST_F(ProjectRestore, AnArchiveShortenedWhileItIsReadFailsWithItsReason)
+{
+    ArchiveBytes a(3, 2, QStringLiteral("Shrunk"), false);
+    a.projectWithoutPages();
+    a.out.writeU8(kArchivePictureStart);
+    a.out.writeString16(QStringLiteral("large.png"));
+    a.file(QByteArray(256 * 1024, 'p'), kArchivePictureTag);
+    a.out.writeU8(kArchivePictureBlockEnd);
+    const QString path = archiveOf(a.finish());
+    constexpr qint64 kKept = 100;
+
+    // Once the project file is copied into the new folder, the archive is cut to its first
+    // bytes.
+    class ShorteningWindow : public QuietProgressWindow
+    {
+    public:
+        ShorteningWindow(QString archive, QString folder)
+            : m_archive(std::move(archive))
+            , m_folder(std::move(folder))
+        {
+        }
+        void showBar(ProgressBar, qint32, qint32, bool) override
+        {
+            if (!QDir(m_folder).entryList(QDir::Files).isEmpty())
+                QFile::resize(m_archive, kKept);
+        }
+
+    private:
+        QString m_archive;
+        QString m_folder;
+    } window(path, target + QStringLiteral("/Shrunk"));
+    ProgressWindowView* before = utskriftProgress().installWindow(&window);
+    QString projectPath;
+    const RestoreResult result = restore_archive_file(path, target, projectPath);
+    utskriftProgress().installWindow(before);
+    EXPECT_EQ(result, RestoreResult::Failed);
+    EXPECT_EQ(f.shown.errors, QList<int> { kArchiveRestoreError });
+    EXPECT_EQ(errorMsg().text3, reason(12960, QString::number(kKept)));
+    EXPECT_TRUE(entriesBelow(target).isEmpty());
+}
