@@ -649,3 +649,39 @@ TEST_F(SymbibContainer, ALibraryThatUnpacksPastTheBoundIsRefusedAsTooLarge)
     EXPECT_FALSE(symbib_open_slot(2, path, true, &failure));
     EXPECT_EQ(failure, SymbibOpenFailure::NotRead);
 }
+
+// The bound holds for the libraries together: a library that fits alone is refused while the
+// other slots hold nearly the bound, and opens once they let go.
+TEST_F(SymbibContainer, TheBoundHoldsForAllSlotsTogether)
+{
+    constexpr qint64 kPicture = qint64(8) << 20;
+    const QString path = folder + QStringLiteral("eight.qld");
+    const QByteArray file = libraryWithPicture(folder, kPicture);
+    ASSERT_FALSE(file.isEmpty());
+    writeAll(path, file);
+    symbib_reset_slot(1); // where the file was made
+    struct Case {
+        const char* name;
+        qint64 othersHold; // bytes in slots 5 and 7, half each
+        SymbibOpenFailure failure;
+    };
+    const Case cases[] = {
+        { "the other slots empty", 0, SymbibOpenFailure::None },
+        { "the other slots holding nearly the bound", symbib_max_stream_bytes - (qint64(4) << 20),
+            SymbibOpenFailure::TooLarge },
+        { "the other slots holding the bound", symbib_max_stream_bytes, SymbibOpenFailure::TooLarge },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Never written to, so the other slots take address space but no memory.
+        symbibSlot(5).stream = QByteArray(qsizetype(c.othersHold / 2), Qt::Uninitialized);
+        symbibSlot(7).stream = QByteArray(qsizetype(c.othersHold - c.othersHold / 2), Qt::Uninitialized);
+        EXPECT_EQ(symbib_stream_budget(2), symbib_max_stream_bytes - c.othersHold);
+        SymbibOpenFailure failure = SymbibOpenFailure::NotRead;
+        EXPECT_EQ(symbib_open_slot(2, path, true, &failure), c.failure == SymbibOpenFailure::None);
+        EXPECT_EQ(failure, c.failure);
+        EXPECT_EQ(symbibSlot(2).stream.isEmpty(), c.failure != SymbibOpenFailure::None);
+        symbib_reset_slot(5);
+        symbib_reset_slot(7);
+    }
+}

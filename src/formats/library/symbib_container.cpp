@@ -198,10 +198,10 @@ qint64 indexedBlockEnd(int n, const IndexedBlock& block, bool& cut)
 // they outweigh the blocks read (beyond a small allowance) the stream is out of proportion to
 // what its index needs, and it is refused before it is inflated any further: a small file
 // whose index points far away cannot make the reader expand gigabytes. Nor can blocks that are
-// whole but huge: the output stops at symbib_max_stream_bytes, and a stream that needs more
-// is refused as `tooLarge`. A stream that goes on beyond its last block is damaged. The
+// whole but huge: the output stops at `budget` bytes, and a stream that needs more is refused
+// as `tooLarge`. A stream that goes on beyond its last block is damaged. The
 // output grows in doubling steps, so the reading stays linear in its size.
-std::optional<QByteArray> inflateIndexedStream(int n, const QByteArray& data, bool& tooLarge)
+std::optional<QByteArray> inflateIndexedStream(int n, const QByteArray& data, qint64 budget, bool& tooLarge)
 {
     symbib_slot& slot = symbibSlot(n);
     const std::vector<IndexedBlock> blocks = indexedBlocks(slot);
@@ -214,7 +214,7 @@ std::optional<QByteArray> inflateIndexedStream(int n, const QByteArray& data, bo
     const auto inflateBeyond = [&](qint64 size) {
         if (z.output().size() > size || z.ended())
             return true;
-        limit = std::min(std::max(2 * limit, size + kInflateChunk), symbib_max_stream_bytes);
+        limit = std::min(std::max(2 * limit, size + kInflateChunk), budget);
         return z.inflateUpTo(limit);
     };
     // Where `block` ends, inflating as far as reading it needs; -1 when it does not read.
@@ -227,7 +227,7 @@ std::optional<QByteArray> inflateIndexedStream(int n, const QByteArray& data, bo
             const qint64 end = indexedBlockEnd(n, block, cut);
             // The slot lets go of the output before it grows again, so it is never copied.
             slot.stream.clear();
-            if (end >= 0 || !cut || z.ended() || limit >= symbib_max_stream_bytes)
+            if (end >= 0 || !cut || z.ended() || limit >= budget)
                 return end;
             if (!inflateBeyond(z.output().size()))
                 return -1;
@@ -242,7 +242,7 @@ std::optional<QByteArray> inflateIndexedStream(int n, const QByteArray& data, bo
             return std::nullopt;
         const qint64 end = blockEnd(block);
         if (end < 0) {
-            tooLarge = !z.ended() && z.output().size() >= symbib_max_stream_bytes;
+            tooLarge = !z.ended() && z.output().size() >= budget;
             return std::nullopt;
         }
         objectBytes += end - block.position;
@@ -278,6 +278,7 @@ bool blocksReadWhole(int n)
 
 bool readContainer(int n, const QByteArray& bytes, bool compressed, SymbibOpenFailure& failure)
 {
+    const qint64 budget = symbib_stream_budget(n);
     ByteReader in(bytes);
     indexObjekt_record record0;
     if (!container_decode_record(in, record0))
@@ -301,7 +302,7 @@ bool readContainer(int n, const QByteArray& bytes, bool compressed, SymbibOpenFa
         return false;
     if (compressed) {
         bool tooLarge = false;
-        std::optional<QByteArray> inflated = inflateIndexedStream(n, streamPart, tooLarge);
+        std::optional<QByteArray> inflated = inflateIndexedStream(n, streamPart, budget, tooLarge);
         if (!inflated) {
             if (tooLarge)
                 failure = SymbibOpenFailure::TooLarge;
@@ -310,7 +311,7 @@ bool readContainer(int n, const QByteArray& bytes, bool compressed, SymbibOpenFa
         slot.stream = std::move(*inflated);
     } else {
         // The oldest containers store the stream without its leading byte.
-        if (streamPart.size() >= symbib_max_stream_bytes) {
+        if (streamPart.size() >= budget) {
             failure = SymbibOpenFailure::TooLarge;
             return false;
         }
@@ -469,6 +470,16 @@ bool container_slot_is_current(const QString& path, int n)
         && r->start_E1[5] == e.start_E1[5] && r->revision == e.revision;
 }
 
+qint64 symbib_stream_budget(int n)
+{
+    qint64 taken = 0;
+    for (int other = 1; other <= symbib_slot_count; ++other) {
+        if (other != n)
+            taken += symbibSlot(other).stream.size();
+    }
+    return std::max<qint64>(symbib_max_stream_bytes - taken, 0);
+}
+
 bool symbib_load_container_bytes(int n, const QByteArray& bytes, SymbibOpenFailure* failure)
 {
     SymbibOpenFailure why = SymbibOpenFailure::NotRead;
@@ -488,7 +499,7 @@ bool symbib_open_slot(int n, const QString& path, bool force, SymbibOpenFailure*
         return true;
     // Deflate never makes a stream much smaller than its file: a file past the bound holds a
     // stream past it, and is not read at all.
-    if (container_get_file_size(path) > symbib_max_stream_bytes) {
+    if (container_get_file_size(path) > symbib_stream_budget(n)) {
         symbib_reset_slot(n);
         if (failure)
             *failure = SymbibOpenFailure::TooLarge;

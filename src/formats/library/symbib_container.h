@@ -23,11 +23,15 @@ std::array<qint32, 3> container_read_version(const QString& path);
 bool container_version_accepted(const std::array<qint32, 3>& version);
 bool container_version_compressed(const std::array<qint32, 3>& version);
 
-// The most one library's object stream may take in memory once unpacked. The shipped example
-// library needs 60 KB, a generated library of 20,000 objects (10,000 symbols with four
-// variants, 5,000 components, 3,000 cable types, 2,000 units; a 2 MB file) 6.8 MB; a file that
-// unpacks past this was made to fill the memory, and is refused before it gets there.
+// The most the object streams of all library slots together may take in memory once unpacked.
+// The shipped example library needs 60 KB, a generated library of 20,000 objects (10,000
+// symbols with four variants, 5,000 components, 3,000 cable types, 2,000 units; a 2 MB file)
+// 6.8 MB; libraries that unpack past this were made to fill the memory, and the one that would
+// pass it is refused before it gets there. The bound holds for the slots together, so that ten
+// such files linked in one project cannot take ten times as much.
 inline constexpr qint64 symbib_max_stream_bytes = qint64(256) << 20;
+// What the stream of slot n may take: the bound less what the other slots' streams hold.
+qint64 symbib_stream_budget(int n);
 
 // Why a container could not be read into a slot.
 enum class SymbibOpenFailure { None, NotRead, TooLarge };
@@ -36,7 +40,7 @@ enum class SymbibOpenFailure { None, NotRead, TooLarge };
 // file unchanged is kept. On failure the slot is left empty and `failure` (when given) says
 // why. No message is shown. A container fails when a block its index points at does not read
 // whole or does not name its entry, when its stream goes on beyond the block the index points
-// at last, and (TooLarge) when its stream would take more than symbib_max_stream_bytes.
+// at last, and (TooLarge) when its stream would take more than symbib_stream_budget(n).
 bool symbib_open_slot(int n, const QString& path, bool force, SymbibOpenFailure* failure = nullptr);
 // The same from the bytes of a container file; the slot gets no file name.
 bool symbib_load_container_bytes(int n, const QByteArray& bytes, SymbibOpenFailure* failure = nullptr);
