@@ -4,7 +4,9 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <jerror.h>
 #include <jpeglib.h>
+#include <limits>
 
 namespace
 {
@@ -12,6 +14,7 @@ namespace
 struct ErrorManager {
     jpeg_error_mgr base;
     std::jmp_buf jump;
+    bool pixelsPending = true; // the data may not end before the last pixel row is read
 };
 
 void errorExit(j_common_ptr info)
@@ -21,20 +24,36 @@ void errorExit(j_common_ptr info)
 
 void ignoreMessage(j_common_ptr) { }
 
+// Warnings are let pass (many pictures in use carry a stray byte or two, or lack the end
+// marker), except the one that says the data ended before the last pixel row: the decoder
+// would go on with made-up data up to the size the header claims.
+void refuseEarlyEnd(j_common_ptr info, int level)
+{
+    if (level < 0 && info->err->msg_code == JWRN_JPEG_EOF
+        && reinterpret_cast<ErrorManager*>(info->err)->pixelsPending)
+        errorExit(info);
+}
+
 void installErrorManager(ErrorManager& errors, j_common_ptr info)
 {
     info->err = jpeg_std_error(&errors.base);
     errors.base.error_exit = errorExit;
     errors.base.output_message = ignoreMessage;
+    errors.base.emit_message = refuseEarlyEnd;
 }
 
 // The decoding steps after the jump point; kept apart so that no object with a destructor lives
 // in the frame that longjmp leaves.
-bool decodeInto(jpeg_decompress_struct& info, const QByteArray& bytes, QImage& image)
+bool readHeader(jpeg_decompress_struct& info, const QByteArray& bytes)
 {
     jpeg_mem_src(
         &info, reinterpret_cast<const unsigned char*>(bytes.constData()), (unsigned long)bytes.size());
-    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK)
+    return jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK;
+}
+
+bool decodeInto(jpeg_decompress_struct& info, const QByteArray& bytes, QImage& image)
+{
+    if (!readHeader(info, bytes))
         return false;
     const qint64 pixels = qint64(info.image_width) * qint64(info.image_height);
     if (pixels <= 0 || pixels > kJpegMaxPixels)
@@ -50,6 +69,7 @@ bool decodeInto(jpeg_decompress_struct& info, const QByteArray& bytes, QImage& i
         JSAMPROW row = image.scanLine(int(info.output_scanline));
         jpeg_read_scanlines(&info, &row, 1);
     }
+    reinterpret_cast<ErrorManager*>(info.err)->pixelsPending = false;
     jpeg_finish_decompress(&info);
     return true;
 }
@@ -94,6 +114,27 @@ std::optional<QImage> jpegDecode(const QByteArray& bytes)
         result = std::move(*image);
     delete image;
     return result;
+}
+
+std::optional<QSize> jpegSize(const QByteArray& bytes)
+{
+    if (bytes.isEmpty())
+        return std::nullopt;
+    jpeg_decompress_struct info {};
+    ErrorManager errors {};
+    volatile bool ok = false;
+    installErrorManager(errors, reinterpret_cast<j_common_ptr>(&info));
+    if (setjmp(errors.jump) == 0) {
+        jpeg_create_decompress(&info);
+        ok = readHeader(info, bytes);
+    }
+    const JDIMENSION width = info.image_width;
+    const JDIMENSION height = info.image_height;
+    jpeg_destroy_decompress(&info);
+    constexpr JDIMENSION kLargest = JDIMENSION(std::numeric_limits<int>::max());
+    if (!ok || width > kLargest || height > kLargest)
+        return std::nullopt;
+    return QSize(int(width), int(height));
 }
 
 std::optional<QByteArray> jpegEncode(const QImage& image, int quality)

@@ -1,5 +1,7 @@
 // JPEG pictures through libjpeg-turbo: decoding file bytes into an image and encoding an image
-// into file bytes. Damaged data fails; it never ends the program.
+// into file bytes. Damaged data fails; it never ends the program. Data that ends before the
+// picture its header describes is complete fails too, as soon as the decoder reaches its end:
+// a header of a few bytes cannot make the decoder fill a huge picture with made-up pixels.
 #pragma once
 
 #include <QByteArray>
@@ -10,4 +12,7 @@
 inline constexpr qint64 kJpegMaxPixels = 100'000'000;
 
 std::optional<QImage> jpegDecode(const QByteArray& bytes);
+// The width and height the header of the JPEG data claims, read without decoding anything;
+// nullopt when there is no readable header.
+std::optional<QSize> jpegSize(const QByteArray& bytes);
 std::optional<QByteArray> jpegEncode(const QImage& image, int quality = 90);

@@ -658,6 +658,7 @@ bool load_page_objects()
     const columnTable& texts = doc().store.table(StoreFamily::pageText);
     const std::vector<qint32>& textPage = texts.ints(texts.columnIndex("page_Ref"));
     const int slot = projectTranslationSlot();
+    bool pictureRefusalShown = false;
     for (int i = 1; i < texts.rowCount(); ++i) {
         if (textPage[size_t(i)] != pageRef || !texts.isActiveRecord(i))
             continue;
@@ -690,6 +691,14 @@ bool load_page_objects()
             const int index = append_bmpRecord(b);
             if (index < 0 || find_bitmap_in_cache(b.filnamn) != 0 || load_project_bitmap_to_cache(index) != 0)
                 continue;
+            // A picture refused for its size is named once, one message for the page.
+            const QString refused = bitmap_cache_take_refusal(b.filnamn);
+            if (!refused.isEmpty() && !pictureRefusalShown) {
+                pictureRefusalShown = true;
+                errorMsg().text1 = refused;
+                errorMsg().text2 = QString::number(kPictureMaxBytes >> 20);
+                errorMsg().visa(kPictureTooLargeError);
+            }
             // A picture whose file is missing shows a locked frame with its label and key.
             objektRecord frame;
             frame.aktiv = true;

@@ -9,8 +9,11 @@
 #include "platform/files.h"
 #include "platform/jpeg_codec.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QImageReader>
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -23,10 +26,17 @@ struct BitmapCacheSlot {
     QImage image;
 };
 
+// A picture refused as too large: its file, and whether a message named it already.
+struct RefusedPicture {
+    QString path;
+    bool reported = false;
+};
+
 struct BitmapCache {
     std::array<BitmapCacheSlot, kBitmapCacheSlots + 1> slots; // slot 0 unused
     int count = 0; // slots 1..count are filled
     int last = 0; // the slot filled last
+    QHash<QString, RefusedPicture> refused; // by key
 };
 
 BitmapCache& bitmapCache()
@@ -51,14 +61,60 @@ bool isJpegFile(const QString& path)
     return suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg");
 }
 
+// The size the picture's header claims; an invalid size when it cannot be told.
+QSize claimedSize(const QByteArray& bytes, bool jpeg)
+{
+    if (jpeg)
+        return jpegSize(bytes).value_or(QSize());
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer).size();
+}
+
+// Bytes of the picture decoded at 32 bits a pixel.
+qint64 decodedBytes(const QSize& size)
+{
+    return qint64(size.width()) * qint64(size.height()) * 4;
+}
+
+// Empties the slots filled before `slot`, the oldest first, until the cache holds no more than
+// kBitmapCacheMaxBytes with `bytes` added.
+void makeRoom(BitmapCache& cache, int slot, qint64 bytes)
+{
+    qint64 held = 0;
+    for (int other = 1; other <= cache.count; ++other) {
+        if (other != slot)
+            held += cache.slots[size_t(other)].image.sizeInBytes();
+    }
+    for (int step = 1; step < kBitmapCacheSlots && held + bytes > kBitmapCacheMaxBytes; ++step) {
+        const int other = (slot - 1 + step) % kBitmapCacheSlots + 1;
+        if (other > cache.count)
+            continue;
+        held -= cache.slots[size_t(other)].image.sizeInBytes();
+        cache.slots[size_t(other)] = BitmapCacheSlot {};
+    }
+}
+
 } // namespace
 
-QImage decode_picture_file(const QString& path)
+QImage decode_picture_file(const QString& path, PictureFailure* failure)
 {
+    const auto fail = [&](PictureFailure reason) {
+        if (failure)
+            *failure = reason;
+        return QImage();
+    };
     QFile file(path);
     if (!openRegularFile(file))
-        return QImage();
+        return fail(PictureFailure::NotRead);
+    // No picture format stores a picture in a file much larger than its pixels.
+    if (file.size() > kPictureMaxBytes)
+        return fail(PictureFailure::TooLarge);
     const QByteArray bytes = file.readAll();
+    const QSize claimed = claimedSize(bytes, isJpegFile(path));
+    if (claimed.isValid() && decodedBytes(claimed) > kPictureMaxBytes)
+        return fail(PictureFailure::TooLarge);
     QImage image;
     if (isJpegFile(path)) {
         if (std::optional<QImage> decoded = jpegDecode(bytes))
@@ -66,8 +122,13 @@ QImage decode_picture_file(const QString& path)
     } else {
         image = QImage::fromData(bytes);
     }
+    // A picture whose header told no size is judged by what it decoded to.
     if (image.isNull() || image.width() <= 0 || image.height() <= 0)
-        return QImage();
+        return fail(PictureFailure::NotRead);
+    if (decodedBytes(image.size()) > kPictureMaxBytes)
+        return fail(PictureFailure::TooLarge);
+    if (failure)
+        *failure = PictureFailure::None;
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -76,26 +137,41 @@ int find_bitmap_in_cache(const QString& key)
     BitmapCache& cache = bitmapCache();
     if (!openSymbibPath.isEmpty() && openSymbibObjectType == kLibraryPictureType)
         return 1;
+    // A slot emptied to make room for another picture holds nothing under any key.
     for (int slot = 1; slot <= cache.count; ++slot)
-        if (cache.slots[size_t(slot)].key == key)
+        if (cache.slots[size_t(slot)].key == key && !cache.slots[size_t(slot)].image.isNull())
             return slot;
     return 0;
 }
 
 int load_file_to_bitmap_cache(const QString& path, const QString& key)
 {
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    BitmapCache& cache = bitmapCache();
+    if (path.isEmpty() || !QFileInfo::exists(path) || cache.refused.contains(key))
         return 0;
     // Decoded before a slot is given up, so a file that cannot be read leaves the cache intact.
-    QImage image = decode_picture_file(path);
+    PictureFailure failure = PictureFailure::None;
+    QImage image = decode_picture_file(path, &failure);
+    if (failure == PictureFailure::TooLarge)
+        cache.refused.insert(key, RefusedPicture { path, false });
     if (image.isNull())
         return 0;
-    BitmapCache& cache = bitmapCache();
     const int slot = cache.last >= kBitmapCacheSlots ? 1 : cache.last + 1;
+    cache.slots[size_t(slot)] = BitmapCacheSlot {};
+    makeRoom(cache, slot, image.sizeInBytes());
     cache.slots[size_t(slot)] = BitmapCacheSlot { key, std::move(image) };
     cache.last = slot;
     cache.count = std::max(cache.count, slot);
     return slot;
+}
+
+QString bitmap_cache_take_refusal(const QString& key)
+{
+    const auto it = bitmapCache().refused.find(key);
+    if (it == bitmapCache().refused.end() || it->reported)
+        return QString();
+    it->reported = true;
+    return it->path;
 }
 
 int load_bitmap_to_cache(int fileId)

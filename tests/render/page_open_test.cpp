@@ -1,12 +1,13 @@
 // Tests of page open: a page of a test project's store lands in the open page's arrays after
 // its frame and is drawn; the guards; the build passes repeat only after a change, a few times.
 #include "formats/library/symbib_graphics_cache.h"
+#include "formats/library/symbib_object_reader.h"
 #include "formats/library_fixture.h"
 #include "model/bib_id.h"
 #include "model/circuit_analysis_service.h"
 #include "model/copy_buffer_a.h"
 #include "model/editor_state.h"
-#include "formats/library/symbib_object_reader.h"
+#include "model/error_service.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
@@ -19,10 +20,14 @@
 #include "render/page_open_steps.h"
 #include "render/page_store.h"
 #include "render/page_view.h"
+#include "render/picture_cache.h"
+#include "render/picture_folder.h"
 #include "render/transforms.h"
-#include "support/recorded_messages.h"
 #include "support/quiet_annotation_service.h"
+#include "support/recorded_messages.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -184,6 +189,57 @@ TEST_F(PageOpenTest, PictureWithoutItsFileShowsALockedFrameWithTwoLabels)
     EXPECT_EQ(open.e_txt[open.textStart + 1].Text[0], QStringLiteral("no-such-picture.png"));
 }
 
+// Five pictures of a few hundred bytes whose headers claim 10,000 x 10,000 pixels: the page
+// opens with a frame in place of each, one message names the first and the bound, and the next
+// open of the page reads none of them again and says nothing more.
+TEST_F(PageOpenTest, PicturesThatClaimTooManyPixelsShowFramesAndOneMessage)
+{
+    QTemporaryDir project;
+    ASSERT_TRUE(QDir(project.path()).mkpath(QStringLiteral("Bitmap")));
+    doc().projectFolder = project.path() + QLatin1Char('/');
+    doc().projectSetting.nuBibliotek = doc().projectFolder;
+    clear_bitmap_cache();
+    const int page = addPage(1);
+    for (int i = 1; i <= 5; ++i) {
+        const QString name = QStringLiteral("lying%1.jpg").arg(i);
+        QFile file(doc().projectFolder + QStringLiteral("Bitmap/") + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(jpegClaiming(QSize(10000, 10000), true));
+        pageText picture;
+        picture.aktiv = true;
+        picture.page_Ref = page;
+        picture.typ = 11;
+        picture.x1 = 100000 * i;
+        picture.y1 = 100000;
+        picture.textH = 50000;
+        picture.textRot = 50000;
+        picture.text[0] = name;
+        add_pageText(picture);
+    }
+    for (int open = 1; open <= 2; ++open) {
+        SCOPED_TRACE(open);
+        std::vector<qint32> shown;
+        ScopedMessageWindows windows;
+        windows.onError = [&shown](qint32 nr) { shown.push_back(nr); };
+        errorMsg().text1.clear();
+
+        oppnaSida(1, 0, 1, 0, 0, page, 1);
+
+        const OpenPageState& state = doc().openPage;
+        EXPECT_EQ(state.bmpNasta - state.bmpStart, 5);
+        EXPECT_EQ(state.objektNasta - state.objektStart, 5); // a frame for each
+        if (open == 1) {
+            EXPECT_EQ(shown, std::vector<qint32> { kPictureTooLargeError });
+            EXPECT_EQ(errorMsg().text1, doc().projectFolder + QStringLiteral("Bitmap/lying1.jpg"));
+            EXPECT_EQ(errorMsg().text2, QString::number(kPictureMaxBytes >> 20));
+        } else {
+            EXPECT_TRUE(shown.empty());
+        }
+    }
+    clear_bitmap_cache();
+    doc().projectFolder.clear();
+}
+
 TEST_F(PageOpenTest, GuardsKeepThePageFromOpening)
 {
     const int page = addPage(1);
@@ -328,7 +384,8 @@ int addLayoutPage(qint32 layoutX, qint32 layoutY)
     symbolBib_v200 header = newHeader(kDrawingHeaderTyp, QStringLiteral("Layout frame"));
     header.info_symID = 2;
     header.info_ioPunkter2
-        = symbib_get_symbolBib(kSlot, bibID_get_record(doc().projectSetting.pageHeaderFil[1])).info_ioPunkter2;
+        = symbib_get_symbolBib(kSlot, bibID_get_record(doc().projectSetting.pageHeaderFil[1]))
+              .info_ioPunkter2;
     symbolFil top = element(2, 0, 10000);
     top.x2 = kPageX;
     top.y2 = 10000;

@@ -5,6 +5,10 @@
 #include "render/picture_cache.h"
 #include "render/picture_folder.h"
 
+#include <QBuffer>
+#include <QtEndian>
+#include <zlib.h>
+
 namespace
 {
 
@@ -21,6 +25,25 @@ protected:
 
     int loadProjectPicture(const QString& name) { return load_project_bitmap_to_cache(placePicture(name)); }
 };
+
+// A PNG of 1 x 1 pixel whose header chunk (IHDR: width and height, 32 bits each, big-endian,
+// right after the 8-byte signature and the chunk's length and type) claims `size`, with the
+// chunk's check sum made to fit.
+QByteArray pngClaiming(const QSize& size)
+{
+    QImage dot(1, 1, QImage::Format_RGB32);
+    dot.fill(0xff808080);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    dot.save(&buffer, "PNG");
+    char* chunk = bytes.data() + 12; // the type "IHDR", then 13 bytes of data, then the sum
+    qToBigEndian<quint32>(quint32(size.width()), chunk + 4);
+    qToBigEndian<quint32>(quint32(size.height()), chunk + 8);
+    const uLong sum = crc32(0, reinterpret_cast<const Bytef*>(chunk), 4 + 13);
+    qToBigEndian<quint32>(quint32(sum), chunk + 4 + 13);
+    return bytes;
+}
 
 TEST_F(PictureCacheTest, TheSixthPictureReplacesTheFirstAndTheSeventhTheSecond)
 {
@@ -119,6 +142,46 @@ TEST_F(PictureCacheTest, JpegPngAndBmpDecodeTo32BitPictures)
         EXPECT_EQ(image.size(), QSize(4, 3));
         EXPECT_EQ(image.format(), QImage::Format_RGB32);
     }
+}
+
+// A picture is judged by the size its header claims before anything is decoded: a file of a
+// few hundred bytes that claims 10,000 x 10,000 pixels is refused as too large, named once, and
+// not tried again; a header of a picture under the bound whose data is missing is refused as
+// unreadable as soon as the decoder reaches the data's end, never filled up to its claim.
+TEST_F(PictureCacheTest, APictureIsJudgedByTheSizeItsHeaderClaimsAndItsDataMustBeThere)
+{
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        PictureFailure failure;
+    };
+    const Case cases[] = {
+        { "lying.jpg", jpegClaiming(QSize(10000, 10000), true), PictureFailure::TooLarge },
+        { "huge.jpg", jpegClaiming(QSize(10000, 10000), false), PictureFailure::TooLarge },
+        { "lying.png", pngClaiming(QSize(10000, 10000)), PictureFailure::TooLarge },
+        { "cut.jpg", jpegClaiming(QSize(2000, 2000), true), PictureFailure::NotRead },
+        { "whole.jpg", jpegClaiming(QSize(16, 16), false), PictureFailure::None },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_FALSE(c.bytes.isEmpty());
+        EXPECT_LT(c.bytes.size(), 1000);
+        const QString name = QString::fromLatin1(c.name);
+        writeFile(name, c.bytes);
+        PictureFailure failure = PictureFailure::NotRead;
+        const QImage image = decode_picture_file(picturePath(name), &failure);
+        EXPECT_EQ(failure, c.failure);
+        EXPECT_EQ(image.isNull(), c.failure != PictureFailure::None);
+        EXPECT_EQ(loadProjectPicture(name) != 0, c.failure == PictureFailure::None);
+        const QString refused = c.failure == PictureFailure::TooLarge ? picturePath(name) : QString();
+        EXPECT_EQ(bitmap_cache_take_refusal(name), refused);
+        EXPECT_EQ(bitmap_cache_take_refusal(name), QString()); // named once
+    }
+    // A refused picture is not read again under its name, even once its file is sound.
+    writeFile(QStringLiteral("lying.jpg"), jpegClaiming(QSize(16, 16), false));
+    EXPECT_EQ(loadProjectPicture(QStringLiteral("lying.jpg")), 0);
+    clear_bitmap_cache();
+    EXPECT_NE(loadProjectPicture(QStringLiteral("lying.jpg")), 0);
 }
 
 } // namespace

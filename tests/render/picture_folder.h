@@ -5,13 +5,34 @@
 #include "model/open_page.h"
 #include "model/project_document.h"
 #include "model/project_settings.h"
+#include "platform/jpeg_codec.h"
 #include "render/output_modes.h"
 #include "render/picture_cache.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <gtest/gtest.h>
+
+// A JPEG of 16 x 16 grey pixels whose frame header (SOF0: marker, length, precision, then
+// height and width, 16 bits each, big-endian) claims `size`, cut right after its scan header
+// when `cut`: what is left is the header of a picture without any of its data.
+inline QByteArray jpegClaiming(const QSize& size, bool cut)
+{
+    QImage grey(16, 16, QImage::Format_RGB32);
+    grey.fill(0xff808080);
+    QByteArray bytes = jpegEncode(grey).value_or(QByteArray());
+    const qsizetype frame = bytes.indexOf(QByteArray("\xff\xc0", 2));
+    const qsizetype scan = bytes.indexOf(QByteArray("\xff\xda", 2));
+    if (frame < 0 || scan < 0)
+        return {};
+    qToBigEndian<quint16>(quint16(size.height()), bytes.data() + frame + 5);
+    qToBigEndian<quint16>(quint16(size.width()), bytes.data() + frame + 7);
+    if (cut)
+        bytes.truncate(scan + 2 + qFromBigEndian<quint16>(bytes.constData() + scan + 2));
+    return bytes;
+}
 
 class PictureFolderTest : public ::testing::Test
 {
