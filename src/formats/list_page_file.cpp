@@ -7,6 +7,7 @@
 #include "platform/byte_stream.h"
 #include "platform/files.h"
 
+#include <QFile>
 #include <QtEndian>
 #include <algorithm>
 #include <array>
@@ -582,6 +583,49 @@ bool readRows(ByteReader& r, qint32 count, const std::optional<RowFormat>& forma
 // Rows read between two holds of a running job's progress bars.
 constexpr int kRowsPerHold = 64;
 
+// The header of a list page file: magic, project, list id, first count and, for the lists
+// with two row kinds, the second count.
+struct ListaFileHead {
+    qint32 magic = 0;
+    qint32 count = 0;
+    qint32 secondCount = 0;
+
+    bool tooLarge() const { return qint64(count) + qMax(secondCount, 0) > kListaMaxRows; }
+};
+// The most bytes a header takes.
+constexpr qint64 kListaHeadBytes = 20;
+
+// The header when it is one of list `listId` of project `projID` with rows; else nullopt.
+std::optional<ListaFileHead> readHead(ByteReader& r, qint32 listId, qint32 projID)
+{
+    ListaFileHead head;
+    head.magic = r.i32();
+    const qint32 fileProject = r.i32();
+    const qint32 fileList = r.i32();
+    head.count = r.i32();
+    head.secondCount = hasSecondCount(fileList) ? r.i32() : 0;
+    if (!r.ok()
+        || (head.magic != listaMagic_oneLang && head.magic != listaMagic_translated
+            && head.magic != listaMagic_pages)
+        || fileProject != projID || fileList != listId || head.count <= 0)
+        return std::nullopt;
+    return head;
+}
+
+// True when the file at `path` is past the bounds a list page reads: larger than
+// kListaMaxFileBytes, or its header claims more than kListaMaxRows rows. Only the header is read.
+bool pastTheBounds(const QString& path, qint32 listId, qint32 projID)
+{
+    QFile file(path);
+    if (!openRegularFile(file))
+        return false;
+    if (file.size() > kListaMaxFileBytes)
+        return true;
+    ByteReader r(file.read(kListaHeadBytes));
+    const std::optional<ListaFileHead> head = readHead(r, listId, projID);
+    return head && head->tooLarge();
+}
+
 // The key under which the loaded rows are remembered: both sub-tables of a cable list page
 // stand in the table together once B has been read.
 qint32 loadedKey(qint32 listId)
@@ -687,40 +731,40 @@ std::optional<QByteArray> encode_lista_file(
     return w.take();
 }
 
-qint32 decode_lista_file(
-    const QByteArray& bytes, qint32 listId, qint32 projID, qint32& magic, const ListaFileStep& step)
+qint32 decode_lista_file(const QByteArray& bytes, qint32 listId, qint32 projID, qint32& magic,
+    const ListaFileStep& step, bool* tooLarge)
 {
     magic = 0;
+    if (tooLarge)
+        *tooLarge = false;
     ListaTable& table = listaTable();
     const int rowsBefore = table.rowCount();
     ByteReader r(bytes);
-    const qint32 fileMagic = r.i32();
-    const qint32 fileProject = r.i32();
-    const qint32 fileList = r.i32();
-    const qint32 count = r.i32();
-    const qint32 secondCount = hasSecondCount(fileList) ? r.i32() : 0;
-    if (!r.ok()
-        || (fileMagic != listaMagic_oneLang && fileMagic != listaMagic_translated
-            && fileMagic != listaMagic_pages)
-        || fileProject != projID || fileList != listId || count <= 0)
+    const std::optional<ListaFileHead> head = readHead(r, listId, projID);
+    if (!head)
         return 0;
-    const bool translated = fileMagic != listaMagic_oneLang;
+    if (head->tooLarge()) {
+        if (tooLarge)
+            *tooLarge = true;
+        return 0;
+    }
+    const bool translated = head->magic != listaMagic_oneLang;
     std::optional<RowFormat> first = rowFormat(listId, false, 1);
     // The bill of materials by placement is stored in the translated layout only.
     if (listId == 75 && !translated)
         first.reset();
-    bool ok = readRows(r, count, first, translated, projID, fileMagic, listId, step);
+    bool ok = readRows(r, head->count, first, translated, projID, head->magic, listId, step);
     if (ok && isCompanyList(listId))
         ok = readRows(
-            r, secondCount, rowFormat(listId, true, 1), translated, projID, fileMagic, listId, step);
+            r, head->secondCount, rowFormat(listId, true, 1), translated, projID, head->magic, listId, step);
     if (ok)
         ok = r.i32() == listaFile_endMark && r.ok();
     if (!ok) {
         table.truncate(rowsBefore);
         return 0;
     }
-    magic = fileMagic;
-    return count;
+    magic = head->magic;
+    return head->count;
 }
 
 qint32 read_lista_file(qint32 page, qint32 listId, qint32& magic, const ListaFileStep& step)
@@ -740,6 +784,11 @@ qint32 read_lista_file(qint32 page, qint32 listId, qint32& magic, const ListaFil
     const QString path = lista_file_name(page, listId);
     if (path.isEmpty())
         return 0;
+    // Refused from its size and header, before its rows take any memory.
+    if (pastTheBounds(path, listId, doc().projectSetting.projID)) {
+        tables.lista_refusedFile = path;
+        return 0;
+    }
     const std::optional<ByteReader> file = ByteReader::fromFile(path);
     if (!file)
         return 0;

@@ -24,6 +24,14 @@ inline constexpr qint32 listaFile_endMark = 0x35BBB8A;
 inline constexpr qint32 kListaIdCableA = 12001;
 inline constexpr qint32 kListaIdCableB = 12002;
 
+// The most rows a list page file may hold (both kinds together), and the most bytes: a list
+// of a large project has some tens of thousands of rows at about 100 bytes each. A file past
+// either is refused before its rows are read; its rows would take gigabytes.
+inline constexpr qint32 kListaMaxRows = 250'000;
+inline constexpr qint64 kListaMaxFileBytes = qint64(256) << 20;
+// The message "The list file ##1 is not read: it holds more than ##2 rows or ##3 MB".
+inline constexpr qint32 kListFileTooLargeError = 82;
+
 // Data/P<page><suffix>.qlp21 in the open project's folder: suffix "A" for sub-table A and the
 // table of pages, "B" for sub-table B. Empty without an open project.
 QString lista_file_name(qint32 page, qint32 listId);
@@ -43,10 +51,11 @@ bool write_lista73_file(qint32 page, qint32 count, const ListaFileStep& step = {
 // The bytes of a list page file of `table` for `listId` with project identity `projID`; nullopt
 // when a row cannot be stored (a text over 65,535 UTF-16 units, a decimal column that holds no
 // number).
-std::optional<QByteArray> encode_lista_file(const ListaTable& table, qint32 listId, qint32 count,
-    qint32 projID, const ListaFileStep& step = {});
+std::optional<QByteArray> encode_lista_file(
+    const ListaTable& table, qint32 listId, qint32 count, qint32 projID, const ListaFileStep& step = {});
 // Parses the bytes of a list page file of `listId` for the project `projID` and appends its rows
-// to listaTable; the first count, or 0 when the bytes are not such a file (the rows appended
-// are taken back then). `magic` receives the file's magic, or 0.
-qint32 decode_lista_file(
-    const QByteArray& bytes, qint32 listId, qint32 projID, qint32& magic, const ListaFileStep& step = {});
+// to listaTable; the first count, or 0 when the bytes are not such a file or claim more than
+// kListaMaxRows rows (`tooLarge`, when given, says so) (the rows appended are taken back then).
+// `magic` receives the file's magic, or 0.
+qint32 decode_lista_file(const QByteArray& bytes, qint32 listId, qint32 projID, qint32& magic,
+    const ListaFileStep& step = {}, bool* tooLarge = nullptr);

@@ -121,7 +121,23 @@ bool fill_lista14_page(qint32 sheetIndex)
         14, sheetIndex, &get_type1400_row, &lista14_cellText, &lista14Reference);
 }
 
-bool fill_lista_page(qint32 listType, qint32 sheet, qint32 sheet2, bool checkMode, bool& failed)
+namespace
+{
+
+// Names the list page file the filling refused for its size, once.
+void reportRefusedListFile()
+{
+    QString& refused = listaTables().lista_refusedFile;
+    if (refused.isEmpty())
+        return;
+    errorMsg().text1 = refused;
+    errorMsg().text2 = QString::number(kListaMaxRows);
+    errorMsg().text3 = QString::number(kListaMaxFileBytes >> 20);
+    refused.clear();
+    errorMsg().visa(kListFileTooLargeError);
+}
+
+bool fillListaPage(qint32 listType, qint32 sheet, qint32 sheet2, bool checkMode, bool& failed)
 {
     bool ok = true;
     switch (listType) {
@@ -185,4 +201,14 @@ bool fill_lista_page(qint32 listType, qint32 sheet, qint32 sheet2, bool checkMod
     errorMsg().text2 = get_page_designation(p.ref_nuSida, sheet, sheet2, false);
     errorMsg().visa(kErrorFill);
     return false;
+}
+
+} // namespace
+
+bool fill_lista_page(qint32 listType, qint32 sheet, qint32 sheet2, bool checkMode, bool& failed)
+{
+    listaTables().lista_refusedFile.clear();
+    const bool engravingCheck = fillListaPage(listType, sheet, sheet2, checkMode, failed);
+    reportRefusedListFile();
+    return engravingCheck;
 }

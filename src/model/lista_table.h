@@ -223,6 +223,9 @@ struct ListaTables {
     // format cannot store), for the message that names them; an empty path when the last
     // write went through.
     FileFailure lista_writeFailure;
+    // The list page file refused last because it holds more rows than a list page reads; empty
+    // once the message that names it was shown.
+    QString lista_refusedFile;
 };
 
 ListaTables& listaTables();

@@ -12,6 +12,7 @@
 #include <QtEndian>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace
 {
@@ -435,5 +436,52 @@ TEST_F(ListPageFileTest, WritesTheSecondCountOfCompanyListsAndOfThePlacementList
             clear_listaTable();
             EXPECT_EQ(read_lista_file(2, 75, magic), 0);
         }
+    }
+}
+
+// A file that claims more rows than a list page reads, or is larger than one may be, is refused
+// before its rows are read and named for the message; one at the bound is read as any other.
+TEST_F(ListPageFileTest, AFilePastTheRowOrSizeBoundIsRefusedAndNamed)
+{
+    // The header alone: magic, project, list id, first count and, for a company list, the
+    // second count; no rows follow.
+    auto header = [](qint32 listId, qint32 first, std::optional<qint32> second) {
+        ByteWriter f;
+        f.writeI32(listaMagic_translated);
+        f.writeI32(kProject);
+        f.writeI32(listId);
+        f.writeI32(first);
+        if (second)
+            f.writeI32(*second);
+        return f.data();
+    };
+    struct Case {
+        const char* name;
+        qint32 listId;
+        QByteArray bytes;
+        qint64 sparseSize; // the file grown to this size with zeros (0: as it is)
+        bool refused;
+    };
+    const Case cases[] = {
+        { "three million rows", 10, header(10, 3'000'000, std::nullopt), 0, true },
+        { "suppliers and items past the bound together", 17, header(17, 1, kListaMaxRows), 0, true },
+        { "rows at the bound", 10, header(10, kListaMaxRows, std::nullopt), 0, false },
+        { "a file past the size bound", 10, header(10, 1, std::nullopt), kListaMaxFileBytes + 1, true },
+    };
+    const QString path = m_dir.filePath(QStringLiteral("Data/P3.qlp21"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeAll(path, c.bytes);
+        if (c.sparseSize > 0) {
+            ASSERT_TRUE(QFile::resize(path, c.sparseSize));
+        }
+        listaTables() = ListaTables {};
+        qint32 magic = -1;
+        EXPECT_EQ(read_lista_file(3, c.listId, magic), 0);
+        EXPECT_EQ(listaTable().rowCount(), 0);
+        EXPECT_EQ(listaTables().lista_refusedFile, c.refused ? lista_file_name(3, c.listId) : QString());
+        bool tooLarge = !c.refused;
+        EXPECT_EQ(decode_lista_file(c.bytes, c.listId, kProject, magic, {}, &tooLarge), 0);
+        EXPECT_EQ(tooLarge, c.refused && c.sparseSize == 0);
     }
 }
