@@ -7,6 +7,7 @@
 #include "formats/library/symbib_lookups.h"
 #include "formats/library/symbib_object_family.h"
 #include "model/error_service.h"
+#include "model/file_helpers.h"
 #include "model/language_texts.h"
 #include "model/library_lookups.h"
 #include "model/number_helpers.h"
@@ -659,7 +660,7 @@ int excelImport_read_file(ComponentImportGrid& grid, const QString& path)
         break;
     case ComponentImportRead::NotRead:
         grid.excelImport_reset_grid(2);
-        showError(kFileNotReadError, path);
+        showError(kFileNotReadError, path, read_failure_reason(path));
         return -1;
     case ComponentImportRead::TooLarge:
         grid.excelImport_reset_grid(2);

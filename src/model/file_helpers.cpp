@@ -72,6 +72,10 @@ constexpr FailureText kFailureTexts[] = {
     { kNotARegularFileError, 12013 },
 };
 constexpr int kOtherFailureText = 12011;
+// Why a file that is there could not be read, where the system gave no error.
+constexpr int kFileMissingText = 12015;
+constexpr int kFileEmptyText = 12016;
+constexpr int kFileDamagedText = 12017;
 
 } // namespace
 
@@ -98,6 +102,24 @@ QString write_failure_reason(const QString& path)
     FileReplacement probe(path);
     probe.write(QByteArray(8192, '\0'));
     return file_failure_reason(probe.error());
+}
+
+QString read_failure_reason(const QString& path)
+{
+    const int language = programSettings().languageIndex;
+    const QFileInfo info(path);
+    if (!info.exists())
+        return lang_get_text(kFileMissingText, language);
+    if (info.isDir())
+        return file_failure_reason(EISDIR);
+    if (!info.isFile())
+        return file_failure_reason(kNotARegularFileError);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file_failure_reason(errno);
+    if (file.size() == 0)
+        return lang_get_text(kFileEmptyText, language);
+    return lang_get_text(kFileDamagedText, language);
 }
 
 bool file_exists(const QString& path)

@@ -59,6 +59,10 @@ inline constexpr qint32 kFileNotReadableError = 771;
 // with it: a temporary file of a few kilobytes is written beside it and removed again, and
 // the reason it fails for is given (the reason for 0 when it succeeds).
 QString write_failure_reason(const QString& path);
+// Why the file at `path` could not be read, for a failure whose reason did not come back with
+// it: it is missing, a folder, no regular file, cannot be opened (the system's reason), is
+// empty, or else its content is damaged, cut short or of another kind.
+QString read_failure_reason(const QString& path);
 
 // Creates the project folder (path without trailing "/") and then its seven sub-folders, in the
 // order of projectSubFolders. The first creation that fails (also because the folder exists)

@@ -529,6 +529,7 @@ bool open_projekt(const QString& projectFolder, const QString& projectName, bool
         set_lista_loaded(-1, 0);
         if (read_project_file(folder, name + projectExtension, false, p.major, p.minor, p.build) != 0) {
             p.fail = true;
+            errorMsg().text2 = read_failure_reason(projectPath);
             showError(kProjectReadError, projectPath);
         }
         processPendingEvents();

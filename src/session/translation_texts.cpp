@@ -434,6 +434,7 @@ bool translation_import_file(TranslationRows& rows, const QString& fileName)
     QFile file(fileName);
     if (!openRegularFile(file)) {
         errorMsg().text1 = fileName;
+        errorMsg().text2 = read_failure_reason(fileName);
         errorMsg().visa(kErrorFileNotRead);
         return false;
     }

@@ -1,13 +1,17 @@
 // File helpers on a temporary folder, path splitting and the project folder tree.
 #include "model/e_global.h"
 #include "model/file_helpers.h"
+#include "model/language_texts.h"
 #include "model/program_settings.h"
+#include "platform/files.h"
 #include "support/recorded_messages.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace
 {
@@ -191,5 +195,39 @@ TEST(FileHelpers, ChosenPathGetsItsExtensionOnce)
         SCOPED_TRACE(c.chosen);
         EXPECT_EQ(chosen_path_with_extension(QString::fromUtf8(c.chosen), QStringLiteral(".qlm"), c.shortest),
             QString::fromUtf8(c.result));
+    }
+}
+
+// A read that failed without its reason gets one afterwards, from what lies at the path.
+TEST(FileHelpers, AFailedReadIsGivenTheReasonOfWhatLiesAtThePath)
+{
+    QTemporaryDir dir;
+    const QString damaged = dir.filePath(QStringLiteral("damaged.qlp"));
+    const QString empty = dir.filePath(QStringLiteral("empty.qlp"));
+    const QString pipe = dir.filePath(QStringLiteral("pipe.qlp"));
+    {
+        QFile f(damaged);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a project");
+        QFile e(empty);
+        ASSERT_TRUE(e.open(QIODevice::WriteOnly));
+    }
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const int language = programSettings().languageIndex;
+    struct Case {
+        const char* name;
+        QString path;
+        QString reason;
+    };
+    const Case cases[] = {
+        { "missing", dir.filePath(QStringLiteral("none.qlp")), lang_get_text(12015, language) },
+        { "a folder", dir.path(), file_failure_reason(EISDIR) },
+        { "a named pipe", pipe, file_failure_reason(kNotARegularFileError) },
+        { "empty", empty, lang_get_text(12016, language) },
+        { "damaged", damaged, lang_get_text(12017, language) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(read_failure_reason(c.path), c.reason);
     }
 }

@@ -671,6 +671,7 @@ void quelt_program_start(const QStringList& arguments)
             }
             if (status != SettingsFileStatus::Ok && status != SettingsFileStatus::UnknownVersion) {
                 errorMsg().text1 = programSettings().settingsFilePath;
+                errorMsg().text2 = read_failure_reason(programSettings().settingsFilePath);
                 errorMsg().visa(62);
             }
         }
