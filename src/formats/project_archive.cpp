@@ -5,6 +5,7 @@
 #include "model/e_global.h"
 #include "model/error_service.h"
 #include "model/file_helpers.h"
+#include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
@@ -15,6 +16,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
 #include <limits>
 
 namespace
@@ -26,14 +28,23 @@ QString projectBase()
 }
 
 // An embedded file: int32 size, the file's bytes, the tag byte.
-bool appendEmbeddedFile(ByteWriter& out, const QString& path, quint8 tag)
+// Appends the file at `path` as one item; false, with the file and the system's reason in
+// `failure`, when it cannot be read whole (a FIFO or a device is not read at all).
+bool appendEmbeddedFile(ByteWriter& out, const QString& path, quint8 tag, FileFailure& failure)
 {
     QFile file(path);
-    if (!openRegularFile(file))
+    failure = FileFailure { path, 0 };
+    if (!openRegularFile(file, &failure.code))
         return false;
     const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError || bytes.size() > std::numeric_limits<qint32>::max())
+    if (file.error() != QFileDevice::NoError) {
+        failure.code = EIO;
         return false;
+    }
+    if (bytes.size() > std::numeric_limits<qint32>::max()) {
+        failure.code = EFBIG;
+        return false;
+    }
     out.writeI32(static_cast<qint32>(bytes.size()));
     out.writeBytes(bytes);
     out.writeU8(tag);
@@ -111,19 +122,19 @@ void writePageBlock(ByteWriter& out)
     out.writeU8(kArchivePageBlockEnd);
 }
 
-bool writePictureBlock(ByteWriter& out, const QStringList& pictures)
+bool writePictureBlock(ByteWriter& out, const QStringList& pictures, FileFailure& failure)
 {
     const QString folder = projectBase() + QStringLiteral("Bitmap/");
     for (const QString& name : pictures) {
         out.writeU8(kArchivePictureStart);
-        if (!out.writeString16(name) || !appendEmbeddedFile(out, folder + name, kArchivePictureTag))
+        if (!out.writeString16(name) || !appendEmbeddedFile(out, folder + name, kArchivePictureTag, failure))
             return false;
     }
     out.writeU8(kArchivePictureBlockEnd);
     return true;
 }
 
-bool writeLibraryBlock(ByteWriter& out)
+bool writeLibraryBlock(ByteWriter& out, FileFailure& failure)
 {
     for (int n = 1; n <= 10; ++n) {
         const QString path = doc().projectSetting.symbolDatabas_A1[n];
@@ -132,7 +143,7 @@ bool writeLibraryBlock(ByteWriter& out)
             continue;
         }
         out.writeI32(kArchiveLibraryPresent);
-        if (!appendEmbeddedFile(out, make_database_path_absolute(path), kArchiveLibraryTag))
+        if (!appendEmbeddedFile(out, make_database_path_absolute(path), kArchiveLibraryTag, failure))
             return false;
     }
     out.writeI32(kArchiveLibraryBlockEnd);
@@ -163,8 +174,9 @@ QStringList collect_archive_pictures()
     return names;
 }
 
-std::optional<QByteArray> build_archive_image(bool withLibraries)
+std::optional<QByteArray> build_archive_image(bool withLibraries, FileFailure* failure)
 {
+    FileFailure unread;
     const QStringList pictures = collect_archive_pictures();
     ByteWriter out;
     out.writeU8(kArchiveStartByte);
@@ -172,31 +184,42 @@ std::optional<QByteArray> build_archive_image(bool withLibraries)
     out.writeU8(kArchiveVersionB);
     out.writeU8(kArchiveVersionC);
     out.writeBool(withLibraries);
-    if (!out.writeString16(doc().projectSetting.nuProjekt))
-        return std::nullopt;
     const QString projectFile = projectBase() + doc().projectSetting.nuProjekt + projectExtension;
-    if (!appendEmbeddedFile(out, projectFile, kArchiveProjectFileTag))
-        return std::nullopt;
-    writePageBlock(out);
-    if (!writePictureBlock(out, pictures))
-        return std::nullopt;
-    if (withLibraries && !writeLibraryBlock(out))
-        return std::nullopt;
+    // A project name past what the format stores is no file's failure.
+    bool built = out.writeString16(doc().projectSetting.nuProjekt);
+    if (built) {
+        built = appendEmbeddedFile(out, projectFile, kArchiveProjectFileTag, unread);
+        if (built) {
+            writePageBlock(out);
+            built = writePictureBlock(out, pictures, unread)
+                && (!withLibraries || writeLibraryBlock(out, unread));
+        }
+    }
     out.writeI32(kArchiveEndValue);
-    if (!out.ok())
-        return std::nullopt;
-    return out.data();
+    if (built && out.ok())
+        return out.data();
+    if (failure)
+        *failure = built ? FileFailure {} : unread;
+    return std::nullopt;
 }
 
 bool write_project_archive(const QString& target, bool withLibraries, bool showResult)
 {
     bool written = false;
-    if (std::optional<QByteArray> image = build_archive_image(withLibraries)) {
+    FileFailure unread;
+    int code = 0;
+    if (std::optional<QByteArray> image = build_archive_image(withLibraries, &unread)) {
         // The folder belongs to every project; one that lost it still gets its archives.
         QDir().mkpath(QFileInfo(target).absolutePath());
-        written = writeNewFileAtomically(target, *image);
+        written = writeNewFileAtomically(target, *image, &code);
     }
     if (!written) {
+        // The archive and why: a file it takes could not be read, or it could not be written.
+        const int language = programSettings().languageIndex;
+        errorMsg().text1 = target;
+        errorMsg().text2 = !unread.path.isEmpty() ? lang_get_text_params(kArchiveFileNotReadText, language,
+                               unread.path, file_failure_reason(unread.code))
+                                                  : file_failure_reason(code);
         errorMsg().visa(kArchiveWriteError);
         return false;
     }

@@ -3,6 +3,8 @@
 // request, the linked symbol libraries; the automatic archive and the pruning of old ones.
 #pragma once
 
+#include "platform/files.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -10,8 +12,11 @@
 #include <QtGlobal>
 #include <optional>
 
-// Error 51 reports an archive that could not be written; message 53 one that was.
+// Error 51 reports an archive that could not be written (##1 the archive, ##2 why); message 53
+// one that was.
 inline constexpr int kArchiveWriteError = 51;
+// Why error 51: "the file ##1 it takes could not be read (##2)".
+inline constexpr int kArchiveFileNotReadText = 12962;
 inline constexpr int kArchiveWrittenMessage = 53;
 
 // Markers of the archive layout.
@@ -44,11 +49,13 @@ QStringList collect_archive_pictures();
 // it lies on disk. A list page whose cache files are missing is archived as a row without
 // files (its list is generated anew when needed) and a line in the debug log, so that a missing cache
 // does not stop every automatic archive; a missing project file, picture or library gives
-// nothing.
-std::optional<QByteArray> build_archive_image(bool withLibraries);
+// nothing, and names that file and the system's reason in `failure` (when given).
+std::optional<QByteArray> build_archive_image(bool withLibraries, FileFailure* failure = nullptr);
 
 // Writes the archive to `target`, which must not exist yet, then prunes the archive folder to
-// computerSetting.keep_archive_files_in_folder. Reports error 51 on failure and, with
+// computerSetting.keep_archive_files_in_folder. Reports error 51 with the archive and the
+// reason (the file that could not be read, or why the archive could not be written) on
+// failure and, with
 // showResult, message 53 on success. The project and its files are not changed.
 bool write_project_archive(const QString& target, bool withLibraries, bool showResult);
 

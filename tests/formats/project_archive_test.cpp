@@ -2,7 +2,9 @@
 #include "formats/project_archive.h"
 #include "model/column_store.h"
 #include "model/e_global.h"
+#include "model/error_service.h"
 #include "model/file_helpers.h"
+#include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
@@ -12,7 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace
 {
@@ -186,27 +190,52 @@ TEST_F(ProjectArchive, WithoutLibrariesTheEndValueFollowsThePictures)
     EXPECT_EQ(image->at(4), 0);
 }
 
-TEST_F(ProjectArchive, RefusedArchivesLeaveNoFile)
+// A refused archive leaves no file, and its message names the archive and why: the file it
+// takes that could not be read, with the system's reason.
+TEST_F(ProjectArchive, RefusedArchivesLeaveNoFileAndSayWhy)
 {
     struct Case {
         const char* name;
-        std::function<void()> prepare;
+        std::function<QString()> prepare; // the file that cannot be read
         bool withLibraries;
+        int code;
     };
     const Case cases[] = {
-        { "missing project file", [&] { QFile::remove(base + "Proj.qlp"); }, false },
-        { "missing library", [&] { doc().projectSetting.symbolDatabas_A1[1] = dir.filePath("none.qld"); },
-            true },
+        { "missing project file",
+            [&] {
+                QFile::remove(base + "Proj.qlp");
+                return base + "Proj.qlp";
+            },
+            false, ENOENT },
+        { "missing library",
+            [&] {
+                doc().projectSetting.symbolDatabas_A1[1] = dir.filePath("none.qld");
+                return dir.filePath("none.qld");
+            },
+            true, ENOENT },
+        { "a named pipe as a picture",
+            [&] {
+                addPicture("pipe.png");
+                const QString pipe = base + "Bitmap/pipe.png";
+                return ::mkfifo(QFile::encodeName(pipe).constData(), 0600) == 0 ? pipe : QString();
+            },
+            false, kNotARegularFileError },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         makeProject(QString::fromLatin1(c.name));
-        c.prepare();
+        const QString unread = c.prepare();
+        ASSERT_FALSE(unread.isEmpty());
         ShownMessages shown;
+        errorMsg().text2.clear();
         const QString target = base + "qlaOutput/b.qla";
         EXPECT_FALSE(write_project_archive(target, c.withLibraries, true));
         EXPECT_FALSE(QFile::exists(target));
         EXPECT_EQ(shown.numbers, std::vector<qint32>({ kArchiveWriteError }));
+        EXPECT_EQ(errorMsg().text1, target);
+        EXPECT_EQ(errorMsg().text2,
+            lang_get_text_params(kArchiveFileNotReadText, programSettings().languageIndex, unread,
+                file_failure_reason(c.code)));
     }
 }
 
