@@ -2,6 +2,8 @@
 // they show and taken back when they hide.
 #include "ui/column_widths.h"
 
+#include "ui/window_fit.h"
+
 #include <QAbstractItemDelegate>
 #include <QAbstractItemView>
 #include <QEvent>
@@ -184,7 +186,7 @@ void keep_window_size(QWidget* window, std::optional<qint32>& width, std::option
         window,
         [window, &width, &height] {
             if (width && height && *width > 0 && *height > 0)
-                window->resize(*width, *height);
+                window->resize(QSize(*width, *height).boundedTo(screen_area_of(*window)));
         },
         [window, &width, &height] {
             width = window->width();

@@ -38,10 +38,15 @@ QSize designSize(QWidget& window)
 
 } // namespace
 
-void fit_window_to_content(QWidget& window)
+QSize screen_area_of(const QWidget& window)
 {
     const QScreen* screen = window.screen();
-    const QSize area = screen ? screen->availableGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    return screen ? screen->availableGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+void fit_window_to_content(QWidget& window)
+{
+    const QSize area = screen_area_of(window);
     // A row of tabs that takes up to two thirds of the screen's width stops scrolling, so the
     // window's minimum width holds every tab's caption; a longer row keeps its scroll buttons.
     for (QTabWidget* tabs : window.findChildren<QTabWidget*>()) {

@@ -2,10 +2,16 @@
 // a row of column filters.
 #pragma once
 
+#include <QSize>
+
 class QAbstractItemView;
 class QHeaderView;
 class QTableView;
 class QWidget;
+
+// The free area of the screen the window is on: the most a size taken from the settings file
+// may be, however large the file says it is.
+QSize screen_area_of(const QWidget& window);
 
 // Resizes the window to the size it opens at: what its content asks for, at least its minimum,
 // at least the size it was designed at (its size before the first fitting, grown with the font

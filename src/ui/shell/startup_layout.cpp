@@ -4,10 +4,12 @@
 #include "ui/analysis/logg_form.h"
 #include "ui/pages/ptree_form.h"
 #include "ui/shell/main_window.h"
+#include "ui/window_fit.h"
 
 #include <QCheckBox>
 #include <QSplitter>
 #include <QTableWidget>
+#include <algorithm>
 
 namespace
 {
@@ -44,6 +46,9 @@ void setPaneSize(const TMain_form& form, const char* splitterName, const QString
     if (!splitter || !widget || size <= 0)
         return;
     const bool horizontal = splitter->orientation() == Qt::Horizontal;
+    // A size from the settings file is never larger than the screen the form is on.
+    const QSize area = screen_area_of(form);
+    size = std::min(size, horizontal ? area.width() : area.height());
     widget->resize(horizontal ? size : widget->width(), horizontal ? widget->height() : size);
     // A hidden pane keeps the size for when it shows; giving it room in the splitter now
     // would take that room from the panes on screen.
@@ -85,7 +90,7 @@ void applyWindowLayout(TMain_form& form, const WindowLayout& layout, bool olderT
             form.show_pTree_form(false);
         } else if (t.state == DockablePanel::Docked) {
             if (!olderThan204 && t.dockedSize > 0)
-                tree->resize(t.dockedSize, tree->height());
+                tree->resize(std::min(t.dockedSize, screen_area_of(form).width()), tree->height());
             form.pTrad_dockWindow(false);
             if (!olderThan204)
                 setPaneSize(form, "leftSplitter", QStringLiteral("leftPanel"), t.dockedSize);
