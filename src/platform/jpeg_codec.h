@@ -8,8 +8,9 @@
 #include <QImage>
 #include <optional>
 
-// Pictures larger than this are refused before anything is allocated for their pixels.
-inline constexpr qint64 kJpegMaxPixels = 100'000'000;
+// Pictures larger than this are refused before anything is allocated for their pixels: as
+// many pixels as take 128 MB at 32 bits a pixel, the most a shown picture may take.
+inline constexpr qint64 kJpegMaxPixels = (qint64(128) << 20) / 4;
 
 std::optional<QImage> jpegDecode(const QByteArray& bytes);
 // The width and height the header of the JPEG data claims, read without decoding anything;
