@@ -4,22 +4,22 @@
 // and the shipped settings file). The home, configuration, cache and runtime folders lie in a
 // temporary folder of the test process, so that nothing a test (or Qt, or a tool it starts)
 // writes there outlives the run or meets what another run left.
-#include <gtest/gtest.h>
-
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <gtest/gtest.h>
 #include <optional>
 
 #ifdef QUELT_TEST_WIDGETS
 #include "model/copy_buffer_a.h"
 #include "model/program_settings.h"
-#include "model/undo_list.h"
 #include "model/project_document.h"
+#include "model/undo_list.h"
 #include "render/project_tree.h"
 #include "ui/main_window_widget.h"
 #include "ui/message_windows.h"
 #include "ui/shell/main_form_timers.h"
+#include "ui/wheel_focus_guard.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -102,6 +102,8 @@ int main(int argc, char** argv)
     ::testing::InitGoogleTest(&argc, argv);
 #ifdef QUELT_TEST_WIDGETS
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProgramState);
+    // As the program's start does: the wheel steps only the number field that has the focus.
+    installWheelFocusGuard();
 #endif
     return RUN_ALL_TESTS();
 }

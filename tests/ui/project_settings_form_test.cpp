@@ -38,6 +38,7 @@
 #include "ui/shell/new_project_form.h"
 #include "ui/shell/open_document_ui.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -48,10 +49,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 #include <cerrno>
 #include <functional>
 #include <gtest/gtest.h>
@@ -937,4 +944,64 @@ TEST_F(ProjectSettingsForm, OkKeepsTheViewOfTheOpenPage)
     const ViewRect after = shown_view();
     EXPECT_EQ(QRect(QPoint(after.leftX, after.topY), QPoint(after.rightX, after.bottomY)),
         QRect(QPoint(zoomed.leftX, zoomed.topY), QPoint(zoomed.rightX, zoomed.bottomY)));
+}
+
+// The wheel turned while the settings page scrolls under the pointer changes no field it
+// passes over: a number field or combo box without the focus hands the wheel on to the page,
+// which scrolls; only the field the user clicked into steps.
+TEST_F(ProjectSettingsForm, TheWheelStepsOnlyTheFieldThatHasTheFocus)
+{
+    doc().projectSetting.screen_streck_pause_size = 25000;
+    TprojectSettings& form = shownForm();
+    QWidget* gap = form.numberEdit(QStringLiteral("e_sc4"));
+    QComboBox* jumps = form.comboBox(QStringLiteral("cbJumpObject"));
+    ASSERT_GE(jumps->count(), 3);
+    jumps->setCurrentIndex(1);
+    QScrollArea* page = nullptr;
+    for (QWidget* w = gap; w && !page; w = w->parentWidget())
+        page = qobject_cast<QScrollArea*>(w);
+    ASSERT_NE(page, nullptr);
+    form.pc1->setCurrentWidget(page);
+    page->widget()->setMinimumHeight(4000); // taller than the dialog on any screen: it scrolls
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form.isActiveWindow(); }, 10000));
+    const auto wheel = [](QWidget* control) {
+        const QPointF inside(control->width() / 2.0, control->height() / 2.0);
+        QWheelEvent event(inside, control->mapToGlobal(inside), QPoint(), QPoint(0, -120), Qt::NoButton,
+            Qt::NoModifier, Qt::NoScrollPhase, false);
+        QSpontaneKeyEvent::setSpontaneous(&event); // as the window system delivers it
+        QApplication::sendEvent(control, &event);
+    };
+    const auto gapValue = [&] { return form.numberEdit(QStringLiteral("e_sc4"))->value(); };
+
+    struct Case {
+        const char* name;
+        QWidget* control;
+        std::function<bool()> unchanged;
+    };
+    const Case cases[] = {
+        { "number field", gap, [&] { return gapValue() == 2.5; } },
+        { "combo box", jumps, [&] { return jumps->currentIndex() == 1; } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.okButton()->setFocus();
+        page->verticalScrollBar()->setValue(0);
+        page->ensureWidgetVisible(c.control);
+        const int scrolled = page->verticalScrollBar()->value();
+        ASSERT_LT(scrolled, page->verticalScrollBar()->maximum());
+
+        wheel(c.control);
+        EXPECT_TRUE(c.unchanged());
+        EXPECT_FALSE(c.control->hasFocus()); // the wheel gives it no focus either
+        EXPECT_GT(page->verticalScrollBar()->value(), scrolled); // the page scrolled on
+
+        c.control->setFocus();
+        ASSERT_TRUE(c.control->hasFocus());
+        wheel(c.control);
+        EXPECT_FALSE(c.unchanged());
+    }
+    EXPECT_DOUBLE_EQ(gapValue(), 2.4);
+    form.hide();
 }

@@ -121,6 +121,7 @@
 #include "ui/shell/startup_layout.h"
 #include "ui/shell/ui_language.h"
 #include "ui/shell/undo_commands_ui.h"
+#include "ui/wheel_focus_guard.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -485,6 +486,8 @@ bool quelt_main_block(const QStringList& arguments)
     QThreadPool::globalInstance()->setMaxThreadCount(1);
     // The windows of the message services, before anything can show a message.
     installMessageWindows();
+    // Before any window exists, so that every number field and combo box is made under it.
+    installWheelFocusGuard();
     // 1-3: the splash first, its gauge at 0 of 175, one step.
     queltStartup.splash = new TsplashScreen;
     TsplashScreen& splash = *queltStartup.splash;
