@@ -1,6 +1,7 @@
 // Filters and comparisons of the dialog grids.
 #include "model/filters.h"
 
+#include "model/number_helpers.h"
 #include "model/text_helpers.h"
 
 #include <QLocale>
@@ -9,15 +10,6 @@
 
 namespace
 {
-
-std::optional<double> readNumber(const QString& text)
-{
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return std::nullopt;
-    return value;
-}
 
 QString lowerAsciiLetters(const QString& text)
 {
@@ -38,11 +30,11 @@ void match_number_filter(QString& filter, bool& passes, double x)
     passes = true;
     const QChar first = filter.isEmpty() ? QChar() : filter.at(0);
     if (filter.size() >= 2 && (first == QLatin1Char('<') || first == QLatin1Char('>'))) {
-        if (const std::optional<double> bound = readNumber(filter.mid(1)))
+        if (const std::optional<double> bound = typed_number(filter.mid(1)))
             passes = first == QLatin1Char('<') ? x <= *bound : x >= *bound;
         else
             filter = QStringLiteral("*");
-    } else if (const std::optional<double> value = filter.isEmpty() ? std::nullopt : readNumber(filter)) {
+    } else if (const std::optional<double> value = filter.isEmpty() ? std::nullopt : typed_number(filter)) {
         passes = x == *value;
     } else {
         filter = QStringLiteral("*");

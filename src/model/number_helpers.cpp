@@ -176,25 +176,32 @@ double parse_decimal_text(const QString& raw)
             return kInvalidDecimal;
         }
     }
-    double value = 0;
-    double weight = 0.1;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (!isDigit(c))
-            continue;
-        const int digit = c.unicode() - '0';
-        if (separator < 0 || i < separator) {
-            value = value * 10 + digit;
-        } else {
-            value += digit * weight;
-            weight /= 10;
-        }
-    }
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    const qsizetype start = negative ? 1 : 0;
+    const qsizetype end = separator < 0 ? text.size() : separator;
+    const QString whole = text.mid(start, end - start);
+    const QString fraction = separator < 0 ? QString() : text.mid(separator + 1);
+    if (whole.isEmpty() && fraction.isEmpty())
+        return 0;
+    // Read as a whole by the C locale's reader, which rounds once: adding digit by digit
+    // would read "0.3" as 0.30000000000000004.
+    bool ok = false;
+    const double value = QLocale::c().toDouble(
+        (whole.isEmpty() ? QStringLiteral("0") : whole) + QLatin1Char('.') + fraction + QLatin1Char('0'),
+        &ok);
     // Hundreds of digits overflow a double: such a text is no usable number.
-    if (!std::isfinite(value))
+    if (!ok || !std::isfinite(value))
         return kInvalidDecimal;
-    if (value != 0 && text.startsWith(QLatin1Char('-')))
-        value = -value;
+    return negative && value != 0 ? -value : value;
+}
+
+std::optional<double> typed_number(const QString& text)
+{
+    if (trimSpacesAndControls(text).isEmpty())
+        return std::nullopt;
+    const double value = parse_decimal_text(text);
+    if (value == kInvalidDecimal)
+        return std::nullopt;
     return value;
 }
 

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 // A new GUID as "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}" in upper case; empty when none can be made.
 QString new_guid_text();
@@ -34,6 +35,10 @@ inline constexpr double kInvalidDecimal = 999999999;
 // Reads a decimal number whose separator is "." or ","; kInvalidDecimal for an invalid text
 // (also for one too long for a double).
 double parse_decimal_text(const QString& text);
+// A number the user typed (in a field, a grid cell, a filter), read as parse_decimal_text reads
+// it whatever the desktop's locale: "3,5" and "3.5" are both 3.5, never a digit group. None for
+// an empty text or one that is no number.
+std::optional<double> typed_number(const QString& text);
 
 // 10, 100, 1000 or 10000 for projectSetting.dec_digits 1 to 4; 1 otherwise.
 qint32 get_dec_factor();

@@ -1,25 +1,35 @@
 // A numeric edit that shows its value with fewer decimals than it keeps.
 #include "ui/number_edit.h"
 
+#include "model/number_helpers.h"
+
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace
 {
 
-// `text` with "," and "." between `prefix` and `suffix` both written as the decimal separator
-// of `locale`; a unit text around the number keeps its own points.
-QString withDecimalSeparatorOf(const QLocale& locale, const QString& text, const QString& prefix,
-                               const QString& suffix)
+// Where the number stands in `text`: between `prefix` and `suffix` when the text has them.
+std::pair<qsizetype, qsizetype> numberSpan(const QString& text, const QString& prefix, const QString& suffix)
 {
-    const QString point = locale.decimalPoint();
-    if (point != u"." && point != u",")
-        return text;
     const qsizetype start = text.startsWith(prefix) ? prefix.size() : 0;
     const qsizetype end = text.size() - start >= suffix.size() && text.endsWith(suffix)
         ? text.size() - suffix.size()
         : text.size();
+    return { start, end };
+}
+
+// `text` with "," and "." between `prefix` and `suffix` both written as the decimal separator
+// of `locale`; a unit text around the number keeps its own points.
+QString withDecimalSeparatorOf(
+    const QLocale& locale, const QString& text, const QString& prefix, const QString& suffix)
+{
+    const QString point = locale.decimalPoint();
+    if (point != u"." && point != u",")
+        return text;
+    const auto [start, end] = numberSpan(text, prefix, suffix);
     QString number = text.mid(start, end - start);
     number.replace(u'.', point);
     number.replace(u',', point);
@@ -62,6 +72,14 @@ double NumberEdit::valueFromText(const QString& text) const
     const QString shown = textFromValue(current);
     if (text == shown || text == prefix() + shown + suffix())
         return current;
+    // The program's one reading of a typed number, as in its grids and imports.
+    const auto [start, end] = numberSpan(text, prefix(), suffix());
+    QString number = text.mid(start, end - start);
+    number.replace(locale().negativeSign(), QStringLiteral("-"));
+    const double typed = parse_decimal_text(number);
+    if (typed != kInvalidDecimal)
+        return typed;
+    // Digits of the desktop's own script, which the edit shows under such a locale.
     return QDoubleSpinBox::valueFromText(withDecimalSeparatorOf(locale(), text, prefix(), suffix()));
 }
 

@@ -1,6 +1,7 @@
 // The symbol dialog window: what the model holds shows on the controls, OK stores what the user
 // typed and closes only on success, and the IO grid pastes tab-separated text.
 #include "editor/symbol_dialog_fixture.h"
+#include "support/shown_numbers.h"
 #include "ui/dialogs/cable_name_change_form.h"
 #include "ui/dialogs/edit_symbol_form.h"
 #include "ui/library/preview_form.h"
@@ -24,6 +25,7 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -37,6 +39,19 @@ protected:
     {
         destroyEditSymbolForm();
         SymbolDialogTest::TearDown();
+    }
+
+    // The dialog showing a new black box, the model `editSymbol()`, its texts placed by hand.
+    static TeditSymbol& newBlackBoxPlacedByHand()
+    {
+        TeditSymbolModel& d = editSymbol();
+        d.edit_nySymbol = editSymbol_newBlackBox;
+        d.edit_symbolTyp = 10;
+        d.on_Activate();
+        TeditSymbol& form = editSymbolForm();
+        form.loadFromModel(d);
+        form.rb_man->setChecked(true);
+        return form;
     }
 };
 
@@ -126,11 +141,7 @@ TEST_F(EditSymbolFormTest, IoGridPastesTabSeparatedText)
 TEST_F(EditSymbolFormTest, BlackBoxTextsPlacedByHandSnapTheirRotation)
 {
     TeditSymbolModel& d = editSymbol();
-    d.edit_nySymbol = editSymbol_newBlackBox;
-    d.edit_symbolTyp = 10;
-    d.on_Activate();
-    TeditSymbol& form = editSymbolForm();
-    form.loadFromModel(d);
+    TeditSymbol& form = newBlackBoxPlacedByHand();
     EXPECT_TRUE(form.pageControl->isTabVisible(int(EditSymbolTab::TextPlacement)));
     EXPECT_TRUE(form.symBibEdit->isHidden());
     form.rb_man->setChecked(true);
@@ -187,10 +198,39 @@ TEST_F(EditSymbolFormTest, TheBlackBoxLayoutsAreRadioButtonsAndTheJustifications
     EXPECT_EQ(form.placementFields[0].just->itemText(8), QStringLiteral("Right : Top"));
 }
 
+// The black box's texts placed by hand keep the sizes and places typed with a decimal comma or
+// point under any desktop locale (a comma once read as 0: the ID's text vanished).
+TEST_F(EditSymbolFormTest, BlackBoxTextsPlacedByHandKeepTheTypedDecimals)
+{
+    for (const QLocale& locale :
+        { QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::English, QLocale::UnitedStates) }) {
+        SCOPED_TRACE(locale.name().toStdString());
+        const ScopedDesktopLocale desktop(locale);
+        TeditSymbolModel& d = editSymbol();
+        TeditSymbol& form = newBlackBoxPlacedByHand();
+        const TeditSymbol::PlacementFields& f = form.placementFields[0];
+        struct Typed {
+            NumberEdit* field;
+            const char* text;
+        };
+        for (const Typed& t : { Typed { f.size, "3,5" }, Typed { f.x, "12,5" }, Typed { f.y, "3.5" } }) {
+            t.field->lineEdit()->clear();
+            QTest::keyClicks(t.field, QString::fromLatin1(t.text));
+            t.field->interpretText();
+        }
+        form.storeToModel(d);
+        EXPECT_EQ(d.placement[0].size, 3.5);
+        EXPECT_EQ(d.placement[0].x, 12.5);
+        EXPECT_EQ(d.placement[0].y, 3.5);
+        destroyEditSymbolForm();
+    }
+}
+
 TEST_F(EditSymbolFormTest, QuickInsertButtonsFollowTheProjectDefaults)
 {
     TMain_form form;
     setMainWindowWidget(&form);
+    doc().projectFolder = QStringLiteral("/tmp/Plant/"); // a circuit page of a project is open
     form.setGeometry(100, 50, 1200, 760);
     form.show();
     form.show_page_tools(true, false, false, false);

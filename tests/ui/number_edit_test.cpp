@@ -1,10 +1,12 @@
 // The numeric edit that shows fewer decimals than it keeps: what it shows, and that only what
 // the user types changes its value.
+#include "model/number_helpers.h"
 #include "support/shown_numbers.h"
 #include "ui/number_edit.h"
 
 #include <QTest>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace
 {
@@ -103,8 +105,10 @@ TEST(NumberEdit, ACommaAndAPointAreBothTheDecimalSeparator)
     const Case cases[] = {
         { "a comma where the separator is a point", QLocale::c(), "50,5", 50.5 },
         { "a point where the separator is a point", QLocale::c(), "50.5", 50.5 },
-        { "a point where the separator is a comma", QLocale(QLocale::Swedish, QLocale::Sweden), "50.5", 50.5 },
-        { "a comma where the separator is a comma", QLocale(QLocale::German, QLocale::Germany), "50,5", 50.5 },
+        { "a point where the separator is a comma", QLocale(QLocale::Swedish, QLocale::Sweden), "50.5",
+            50.5 },
+        { "a comma where the separator is a comma", QLocale(QLocale::German, QLocale::Germany), "50,5",
+            50.5 },
         { "a point in a German edit", QLocale(QLocale::German, QLocale::Germany), "1.25", 1.25 },
         { "a whole number", QLocale::c(), "1200", 1200 },
     };
@@ -134,4 +138,32 @@ TEST(NumberEdit, TheUnitTextKeepsItsPoints)
     QTest::keyClick(&edit, Qt::Key_Return);
     EXPECT_DOUBLE_EQ(edit.value(), 3.25);
     EXPECT_EQ(edit.text(), QStringLiteral("3.2500 in."));
+}
+
+// Every typed number of the program is read one way, the edit's: a comma and a point both stand
+// before the decimals under any desktop locale. A grid cell or filter read by the same reading
+// gives what the edit gives, where reading by the desktop's rules alone read "3,5" as 0 or 35.
+TEST(NumberEdit, ATypedNumberReadsTheSameInEveryFieldUnderEveryLocale)
+{
+    struct Case {
+        const char* typed;
+        double value;
+    };
+    const Case cases[] = { { "3,5", 3.5 }, { "3.5", 3.5 }, { "12,5", 12.5 }, { "-0,3", -0.3 }, { " 7 ", 7 } };
+    for (const QLocale& locale :
+        { QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::English, QLocale::UnitedStates) }) {
+        const ScopedDesktopLocale desktop(locale);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(locale.name().toStdString() + " \"" + c.typed + "\"");
+            EXPECT_EQ(typed_number(QString::fromLatin1(c.typed)), std::optional<double>(c.value));
+            NumberEdit edit;
+            setUp(edit, 2.5, 1);
+            edit.selectAll();
+            QTest::keyClicks(&edit, QString::fromLatin1(c.typed).trimmed());
+            QTest::keyClick(&edit, Qt::Key_Return);
+            EXPECT_DOUBLE_EQ(edit.value(), c.value);
+        }
+        for (const char* notANumber : { "", "3,5,1", "1e3", "abc" })
+            EXPECT_EQ(typed_number(QString::fromLatin1(notANumber)), std::nullopt) << notANumber;
+    }
 }

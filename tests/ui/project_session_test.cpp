@@ -757,6 +757,41 @@ protected:
 };
 } // namespace
 
+// The graphic dialog's computed radius is written as the lengths beside it: with the project's
+// decimals and the desktop's decimal separator.
+TEST_F(ShownDecimals, TheComputedRadiusShowsAsTheLengthsBesideIt)
+{
+    doc().replaceWithFresh();
+    doc().projectFolder = QStringLiteral("/tmp/Plant");
+    doc().projectSetting.dec_digits = 2;
+    for (const QLocale& locale :
+        { QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::English, QLocale::UnitedStates) }) {
+        SCOPED_TRACE(locale.name().toStdString());
+        const ScopedDesktopLocale desktop(locale);
+        destroyGfxEgenskaperForm(); // made anew under this desktop's locale
+        TgfxEgenskaper& form = gfxEgenskaperForm();
+        form.uiTexts().apply();
+        TgfxEgenskaperModel d;
+        d.res_typ = 5; // a circle through its centre (x1, y1) and a point (x2, y2) on it
+        d.res_x2 = 30000; // 3 mm
+        d.res_y2 = 40000; // 4 mm
+        QString radius;
+        QString length;
+        ScopedModalHandler read([&](QDialog& dialog) {
+            if (&dialog != &form)
+                return 2;
+            radius = form.infoValue->text();
+            length = form.findChild<NumberEdit*>(QStringLiteral("x2_edit"))->cleanText();
+            return 2;
+        });
+        form.showModel(d);
+        EXPECT_EQ(length, locale.toString(3.0, 'f', 2));
+        EXPECT_TRUE(radius.startsWith(locale.toString(5.0, 'f', 2) + QLatin1Char(' ')))
+            << radius.toStdString();
+    }
+    destroyGfxEgenskaperForm();
+}
+
 // The project's decimals change only what a size edit shows: a length the user leaves alone is
 // given back exactly (also after Enter in its field), one smaller than a shown step shows as
 // itself, and a length the user types is taken as typed.

@@ -137,8 +137,10 @@ void TgfxEgenskaper::typ_CBChange()
 void TgfxEgenskaper::editChange()
 {
     const double v = TgfxEgenskaperModel::computed_value(selectedType(), points());
+    // Written as the length fields beside it show theirs: the project's decimals, the
+    // desktop's decimal separator.
     if (v >= 0)
-        infoValue->setText(QString::number(v, 'f', 4) + QLatin1Char(' ') + text(kUnitText));
+        infoValue->setText(shown_number_text(v, 'f', edit_decimals()) + QLatin1Char(' ') + text(kUnitText));
 }
 
 void TgfxEgenskaper::DIP_comboChange()

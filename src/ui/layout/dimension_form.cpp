@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <optional>
 
 namespace
 {
@@ -44,14 +45,12 @@ QString number(double v)
     return shown_number_text(v, 'f', edit_decimals());
 }
 
-// A number as the user typed it: a decimal point or comma.
+// A length as the user typed it, within what a stored length can hold.
 bool parse(const QString& text, double& value)
 {
-    QString t = text.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    value = t.toDouble(&ok);
-    return ok && value >= -214748 && value <= 214748;
+    const std::optional<double> typed = typed_number(text);
+    value = typed.value_or(0);
+    return typed && value >= -214748 && value <= 214748;
 }
 
 // Whether `field` still shows `value` as the dialog wrote it: the project's decimals round

@@ -389,10 +389,12 @@ LayoutTextRow TselectLayout::rowAt(int r) const
     row.text = cell(ColText);
     row.visible = cell(ColShown) == text(2330);
     row.manual = cell(ColPlacement) == text(2332);
-    row.x = parse_decimal_text(cell(ColX));
-    row.y = parse_decimal_text(cell(ColY));
-    row.height = parse_decimal_text(cell(ColHeight));
-    row.rotation = snap_angle90(cell(ColRotation).toInt());
+    // A cell that holds no number counts as 0, as normaliseCell writes it.
+    const auto number = [&cell](int c) { return typed_number(cell(c)).value_or(0); };
+    row.x = number(ColX);
+    row.y = number(ColY);
+    row.height = number(ColHeight);
+    row.rotation = snap_angle90(round_half_even(number(ColRotation)));
     row.just = texts_to_textJust(cell(ColJustX), cell(ColJustY));
     return row;
 }
@@ -744,9 +746,8 @@ void TselectLayout::normaliseCell(int r, int c)
     // given stays exact.
     if (cell->text() == cell->data(kWrittenRole).toString())
         return;
-    const double value = parse_decimal_text(cell->text());
     // A text that is no number becomes 0.
-    const double typed = value == kInvalidDecimal ? 0 : value;
+    const double typed = typed_number(cell->text()).value_or(0);
     QString normal;
     if (c == ColRotation) {
         normal = QString::number(snap_angle90(round_half_even(typed)));
