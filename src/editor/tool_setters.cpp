@@ -8,6 +8,7 @@
 #include "editor/paste_source.h"
 #include "editor/text_properties.h"
 #include "formats/library/symbib_lookups.h"
+#include "formats/library/symbib_slot.h"
 #include "model/bib_id.h"
 #include "model/editor_state.h"
 #include "model/error_service.h"
@@ -41,6 +42,7 @@ constexpr int kHelpInsertMacro = 562;
 constexpr int kKindTerminal = 142;
 constexpr int kKindRevision = 164;
 constexpr int kKindCrossRefFirst = 150;
+constexpr int kSpecialSymbolsTabText = 2149;
 
 // Library object `bibID` exists in a linked library with kind `kind` (150 takes every cross
 // reference kind). No message when it does not.
@@ -56,17 +58,40 @@ qint32 pickToPlace(qint32 preselected, qint32 kind)
     return windows ? windows->pickLibraryObject(kSearchPlaceObjects, preselected, kind) : 0;
 }
 
-// Places the project's default library object of `kind` kept in `setting`.
+// Tells that the project has no usable default library object of `kind`, and where the
+// project's default objects are chosen.
+void reportNoDefault(qint32 kind)
+{
+    const int language = programSettings().languageIndex;
+    errorMsg().text1 = lang_get_text(get_symbibObjekt_typ_name_textNr(kind), language);
+    errorMsg().text2 = lang_get_text(kSpecialSymbolsTabText, language);
+    // "No ##1 is chosen for placing", naming the tab ##2 of the project settings where it is.
+    errorMsg().visa(617);
+}
+
+// Places the project's default library object of `kind` kept in `setting`. The menu and the
+// ribbon offer the command only with a setting; a key may still run it without one.
 void insertDefault(qint32 setting, qint32 kind)
 {
-    if (setting <= 0)
-        return;
     if (libraryObjectOfKind(setting, kind)) {
         start_libObject_placement(setting, 0);
         return;
     }
-    errorMsg().text1 = lang_get_text(get_symbibObjekt_typ_name_textNr(kind), programSettings().languageIndex);
-    errorMsg().visa(611);
+    reportNoDefault(kind);
+}
+
+// A linked library holds an object of `kind` in use (not withdrawn), which the library search
+// offers.
+bool linkedLibraryHolds(qint32 kind)
+{
+    for (int n = 1; n <= 10; ++n) {
+        if (doc().projectSetting.symbolDatabas_A1[size_t(n)].isEmpty() || !symbib_valid_slot(n))
+            continue;
+        for (int e = 2; e < symbibSlot(n).entryCount(); ++e)
+            if (symbib_get_index_typ(n, e) == kind && symbib_get_index_status(n, e) == 0)
+                return true;
+    }
+    return false;
 }
 
 void startTemplate()
@@ -210,10 +235,21 @@ void insert_revision()
         start_libObject_placement(setting, 0);
         return;
     }
-    // Without a usable default the user picks the revision mark in the library search.
-    const qint32 picked = pickToPlace(setting, kKindRevision);
+    if (!linkedLibraryHolds(kKindRevision)) {
+        reportNoDefault(kKindRevision);
+        return;
+    }
+    // Without a usable default the user picks the revision mark in the library search; a
+    // default that names no revision mark is no object to look for there.
+    const qint32 picked = pickToPlace(0, kKindRevision);
     if (libraryObjectOfKind(picked, kKindRevision))
         start_libObject_placement(picked, 0);
+}
+
+bool revision_mark_to_place()
+{
+    return libraryObjectOfKind(doc().projectSetting.rev_symbol_bibID, kKindRevision)
+        || linkedLibraryHolds(kKindRevision);
 }
 
 void insert_Symbolkomp()

@@ -35,7 +35,11 @@ void insert_Symbolkomp();
 // Inserts a macro.
 void insert_makro();
 // Places a revision mark: the project's default one, else one picked in the library search.
+// With none to pick, a message says where the default revision mark is chosen.
 void insert_revision();
+// Whether insert_revision has a revision mark to place: the project's default, or one that a
+// linked library holds for the user to pick.
+bool revision_mark_to_place();
 // Place the project's default library object of their kind; nothing without a default, error
 // 611 when the default is missing from the linked libraries.
 void insert_wirename();

@@ -3,6 +3,8 @@
 #include "editor/editor_windows.h"
 #include "editor/tool_setters.h"
 #include "editor_page.h"
+#include "formats/library/symbib_slot.h"
+#include "formats/library_fixture.h"
 #include "model/project_settings.h"
 #include "model/symbib_state.h"
 #include "render/page_view_services.h"
@@ -132,31 +134,49 @@ TEST_F(ToolSettersTest, DefaultInsertsNeedADefaultThatExists)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        messages.errors.clear();
-        editorState().toolMode = 5;
-        doc().projectSetting.*c.setting = 0;
-        c.insert();
-        EXPECT_TRUE(messages.errors.isEmpty());
-        EXPECT_EQ(tool(), 5);
-        // A default missing from the linked libraries is reported and arms nothing.
-        doc().projectSetting.*c.setting = 4711;
-        c.insert();
-        EXPECT_EQ(messages.errors, QList<int> { 611 });
-        EXPECT_FALSE(errorMsg().text1.isEmpty());
-        EXPECT_EQ(tool(), 5);
+        // No default (a key runs the command the menu greys), or one missing from the linked
+        // libraries: reported with where the default is chosen, and nothing armed.
+        for (const qint32 setting : { 0, 4711 }) {
+            SCOPED_TRACE(setting);
+            messages.errors.clear();
+            errorMsg().text1.clear();
+            errorMsg().text2.clear();
+            editorState().toolMode = 5;
+            doc().projectSetting.*c.setting = setting;
+            c.insert();
+            EXPECT_EQ(messages.errors, QList<int> { 617 });
+            EXPECT_FALSE(errorMsg().text1.isEmpty()); // the kind
+            EXPECT_FALSE(errorMsg().text2.isEmpty()); // the settings tab where it is chosen
+            EXPECT_EQ(tool(), 5);
+        }
     }
     EXPECT_TRUE(windows.picks.empty());
 }
 
+// Without a usable default revision mark the user picks one in the library search, with nothing
+// preselected (a default naming no revision mark was once looked for there, which said only
+// that the object was not found); with none in the libraries to pick, a message says where the
+// default is chosen.
 TEST_F(ToolSettersTest, AMissingRevisionDefaultOpensTheLibrarySearch)
 {
     doc().projectSetting.rev_symbol_bibID = 4711;
+    makeLibrary(1);
+    doc().projectSetting.symbolDatabas_A1[1] = QStringLiteral("/tmp/Plant/Symbols.qld");
+    insert_revision();
+    EXPECT_EQ(messages.errors, QList<int> { 617 });
+    EXPECT_TRUE(windows.picks.empty());
+    EXPECT_FALSE(revision_mark_to_place());
+
+    messages.errors.clear();
+    ASSERT_GE(addObject(1, newHeader(164, QStringLiteral("REV"))), 2);
+    EXPECT_TRUE(revision_mark_to_place());
     insert_revision();
     EXPECT_TRUE(messages.errors.isEmpty());
     ASSERT_EQ(windows.picks.size(), 1u);
     EXPECT_EQ(windows.picks[0].sortSearch, 11);
-    EXPECT_EQ(windows.picks[0].preselected, 4711);
+    EXPECT_EQ(windows.picks[0].preselected, 0);
     EXPECT_EQ(windows.picks[0].kind, 164);
+    symbib_reset_state();
 }
 
 TEST_F(ToolSettersTest, InsertSymbolPicksOnlyOnACircuitPage)

@@ -1,10 +1,20 @@
-// The page-tools truth table: what is shown and enabled for each kind of open page.
+// The page-tools truth table: what is shown and enabled for each kind of open page; and the
+// special symbols' tools of the main window, in its menu and on its ribbon, with their commands.
+#include "formats/library/symbib_slot.h"
+#include "formats/library_fixture.h"
+#include "model/bib_id.h"
 #include "model/project_document.h"
 #include "render/page_open.h"
 #include "render/page_view_services.h"
+#include "support/main_form_page_view.h"
+#include "support/recorded_messages.h"
+#include "support/shipped_language.h"
+#include "ui/shell/command_dispatch.h"
 #include "ui/shell/page_tools.h"
 
+#include <QAction>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace
 {
@@ -16,6 +26,7 @@ PageToolsInput circuitPage()
     in.openPageType = 1;
     in.openPageRef = { 4, -1, -1 };
     in.wireNameSymbol = 17;
+    in.revisionMark = true;
     return in;
 }
 
@@ -121,6 +132,131 @@ TEST(PageTools, ASpecialSymbolToolWithoutItsSymbolSaysWhatItLacks)
     EXPECT_TRUE(onCircuit.isEnabled(wireName_panel));
     EXPECT_EQ(onCircuit.lack(wireName_panel), Lack::Nothing);
     EXPECT_EQ(onCircuit.lack(cut103_panel), Lack::Unjudged);
+}
+
+// The Insert menu's item of a special symbol follows its ribbon button: one rule serves both.
+TEST(PageTools, TheMenuItemOfASpecialSymbolFollowsItsButton)
+{
+    using enum Control;
+    const std::pair<Control, Control> tools[] = { { wireName_panel, menuBar_160 },
+        { wireSpec_panel, menuBar_162 }, { insertCable_panel, menuBar_144 },
+        { insertTerminal_panel, menuBar_142 }, { insertBBterminal_panel, menuBar_80 },
+        { insertCrossRef_panel, menuBar_150 }, { insertRev_panel, menuBar_164 },
+        { insertUser1_panel, menuBar_userFav1 }, { insertUser2_panel, menuBar_userFav2 } };
+    PageToolsInput layout;
+    layout.layout = true;
+    layout.openPageType = 2;
+    PageToolsInput noRevisionMark = circuitPage();
+    noRevisionMark.revisionMark = false;
+    PageToolsInput userSymbol = circuitPage();
+    userSymbol.userSymbols = { 0, 5, 0, 0, 0, 0 };
+    for (const PageToolsInput& in : { circuitPage(), noRevisionMark, userSymbol, layout }) {
+        const PageToolsState s = compute_page_tools(in);
+        for (const auto& [button, item] : tools) {
+            SCOPED_TRACE(controlName(item).toStdString());
+            EXPECT_EQ(s.isEnabled(item), s.isEnabled(button));
+        }
+    }
+    EXPECT_FALSE(compute_page_tools(noRevisionMark).isEnabled(menuBar_164));
+    EXPECT_FALSE(compute_page_tools(layout).isEnabled(menuBar_revMenu));
+    PageToolsInput layoutWithMark = layout;
+    layoutWithMark.revisionMark = true;
+    EXPECT_TRUE(compute_page_tools(layoutWithMark).isEnabled(menuBar_revMenu));
+    EXPECT_TRUE(compute_page_tools(layoutWithMark).isEnabled(insertRev_layout_panel));
+}
+
+namespace
+{
+
+// The main window over a circuit page of a project whose library 1 holds objects of none of the
+// special symbols' kinds, and whose settings choose none.
+class SpecialSymbolTools : public MainFormPageViewTest
+{
+protected:
+    void SetUp() override
+    {
+        MainFormPageViewTest::SetUp();
+        symbib_reset_state();
+        makeLibrary(1);
+        doc().projectSetting.symbolDatabas_A1[1] = QStringLiteral("/tmp/project/Symbols.qld");
+        install_command_dispatch(m_form);
+        languageFilePath = shippedLanguageFile();
+        programSettings().languageIndex = 2;
+        ASSERT_TRUE(lang_test_file(languageFilePath));
+    }
+    void TearDown() override
+    {
+        languageFilePath.clear();
+        programSettings().languageIndex = kLanguageIndexUnset;
+        symbib_reset_state();
+        MainFormPageViewTest::TearDown();
+    }
+
+    bool menuItemEnabled(Control c) const
+    {
+        const auto* item = m_form.controlAs<QAction>(c);
+        return item && item->isEnabled();
+    }
+};
+
+} // namespace
+
+// Insert > Terminal, Cable and Revision mark are greyed in the menu as on the ribbon while the
+// project has nothing of the kind to place, and the command run by its key says where the
+// project's default is chosen instead of doing nothing, or saying only that an object was not
+// found.
+TEST_F(SpecialSymbolTools, InsertWithoutADefaultIsGreyedAndSaysWhereTheDefaultIsChosen)
+{
+    struct Case {
+        const char* name;
+        Control item;
+        Control button;
+        int command;
+        const char* kind;
+        qint32 projectSetting_Memory::*setting;
+        qint32 kindCode;
+    };
+    using enum Control;
+    const Case cases[] = {
+        { "terminal", menuBar_142, insertTerminal_panel, 1069, "terminal",
+            &projectSetting_Memory::terminal_symbol_bibID, 142 },
+        { "cable", menuBar_144, insertCable_panel, 1068, "cable", &projectSetting_Memory::cable_symbol_bibID,
+            144 },
+        { "revision mark", menuBar_164, insertRev_panel, 1065, "revision",
+            &projectSetting_Memory::rev_symbol_bibID, 164 },
+    };
+    // The revision mark's default names an object library 1 does not hold (the search window
+    // once said only that the object was not found).
+    doc().projectSetting.rev_symbol_bibID = bibID_make(1, 57);
+    m_form.show_page_tools(true, false, false, false); // the circuit page opens
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(menuItemEnabled(c.item));
+        EXPECT_FALSE(m_form.controlEnabled(c.button));
+
+        ScopedMessageWindows messages;
+        command_execute(c.command);
+        ASSERT_EQ(messages.errors, QList<int>({ 617 }));
+        EXPECT_TRUE(messages.errorBodies[0].contains(QStringLiteral("project settings")))
+            << messages.errorBodies[0].toStdString();
+        EXPECT_TRUE(messages.errorBodies[0].contains(QStringLiteral("\"Special symbols\"")));
+        EXPECT_TRUE(messages.errorBodies[0].contains(QLatin1String(c.kind), Qt::CaseInsensitive));
+    }
+
+    // Chosen in the settings (the revision mark: only held by the library, to pick), each is
+    // offered again.
+    for (const Case& c : cases) {
+        const qint32 record = addObject(1, newHeader(c.kindCode, QString::fromLatin1(c.name).toUpper()));
+        ASSERT_GE(record, 2);
+        if (c.kindCode != 164)
+            doc().projectSetting.*c.setting = bibID_make(1, record);
+    }
+    m_form.refresh_page_tools();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(menuItemEnabled(c.item));
+        EXPECT_TRUE(m_form.controlEnabled(c.button));
+    }
 }
 
 TEST(PageTools, ListPageAllowsSearchAndNavigationOnly)

@@ -206,22 +206,10 @@ public:
     void showEditPointer(qint32 x, qint32 y) override { editPointer().show(x, y); }
     void updateQuickInsertPanels() override
     {
-        // Each quick-insert button is usable when the project has its default library object;
-        // the buttons are only touched while the symbol ribbon page shows them.
-        const auto* form = qobject_cast<TMain_form*>(mainWindowWidget());
-        QWidget* symbols = form ? form->controlAs<QWidget>(Control::insert_symbol_panel) : nullptr;
-        if (!symbols || !symbols->isVisible())
-            return;
-        const projectSetting_Memory& p = doc().projectSetting;
-        const std::pair<Control, qint32> panels[] = { { Control::wireName_panel, p.wireName_symbol_bibID },
-            { Control::wireSpec_panel, p.wireSpec_symbol_bibID },
-            { Control::insertCable_panel, p.cable_symbol_bibID },
-            { Control::insertTerminal_panel, p.terminal_symbol_bibID },
-            { Control::insertBBterminal_panel, p.blackbox_symbol_bibID },
-            { Control::insertCrossRef_panel, p.crossRef_symbol_bibID } };
-        for (const auto& [control, bibID] : panels)
-            if (QWidget* panel = form->controlAs<QWidget>(control))
-                panel->setEnabled(bibID > 0);
+        // The tools of the project's special symbols, on the ribbon and in the menu, follow the
+        // defaults the placement may just have set.
+        if (auto* form = qobject_cast<TMain_form*>(mainWindowWidget()))
+            form->refresh_page_tools();
     }
 };
 

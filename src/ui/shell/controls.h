@@ -227,6 +227,19 @@
     QUELT_CONTROL(menuBar_mattsattning)                                                                      \
     QUELT_CONTROL(menuBar_arc)                                                                               \
     QUELT_CONTROL(menuBar_Kretsschema)                                                                       \
+    QUELT_CONTROL(menuBar_160)                                                                               \
+    QUELT_CONTROL(menuBar_162)                                                                               \
+    QUELT_CONTROL(menuBar_144)                                                                               \
+    QUELT_CONTROL(menuBar_142)                                                                               \
+    QUELT_CONTROL(menuBar_80)                                                                                \
+    QUELT_CONTROL(menuBar_150)                                                                               \
+    QUELT_CONTROL(menuBar_164)                                                                               \
+    QUELT_CONTROL(menuBar_userFav1)                                                                          \
+    QUELT_CONTROL(menuBar_userFav2)                                                                          \
+    QUELT_CONTROL(menuBar_userFav3)                                                                          \
+    QUELT_CONTROL(menuBar_userFav4)                                                                          \
+    QUELT_CONTROL(menuBar_userFav5)                                                                          \
+    QUELT_CONTROL(menuBar_userFav6)                                                                          \
     QUELT_CONTROL(menuBar_symbib)                                                                            \
     QUELT_CONTROL(menuBar_infogaSpegel)                                                                      \
     QUELT_CONTROL(menuBar_conn)                                                                              \

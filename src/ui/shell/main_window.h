@@ -61,6 +61,9 @@ public:
     void disable_all_objects();
     void reset_all_objects();
     void show_page_tools(bool circuit, bool layout, bool list, bool libraryObject);
+    // The page tools set again for the page last given to show_page_tools: after the project's
+    // special symbols changed.
+    void refresh_page_tools();
     void panelButtonClick(int tag);
     // Undo and Redo on the ribbon and the Edit menu: enabled while there is a step to take
     // back or forward. The undo engine reports here after every step.
@@ -156,6 +159,13 @@ private:
     bool systemMovesWindows() const;
 
     WindowFrame m_frame;
+    // What show_page_tools was last told is open.
+    struct PageToolsOpen {
+        bool circuit = false;
+        bool layout = false;
+        bool list = false;
+        bool libraryObject = false;
+    } m_pageTools;
     QHash<QString, QObject*> m_controls;
     ControlTable m_controlTable;
     QHash<QString, RibbonButton*> m_ribbonButtons; // by stem

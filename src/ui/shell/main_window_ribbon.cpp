@@ -130,12 +130,11 @@ void TMain_form::placeRibbonButtons(const RibbonLayout& layout, bool vertical)
 
 void TMain_form::adjust_button_sizes()
 {
-    placeRibbonButtons(
-        layoutHorizontalRibbon([this](const QString& stem) { return captionWidth(stem); },
-            [this](const QString& stem) {
-                const RibbonButton* b = m_ribbonButtons.value(stem);
-                return b ? b->longestWordWidth() : 0;
-            }),
+    placeRibbonButtons(layoutHorizontalRibbon([this](const QString& stem) { return captionWidth(stem); },
+                           [this](const QString& stem) {
+                               const RibbonButton* b = m_ribbonButtons.value(stem);
+                               return b ? b->longestWordWidth() : 0;
+                           }),
         false);
 }
 
@@ -233,13 +232,19 @@ void TMain_form::reset_all_objects()
 
 void TMain_form::show_page_tools(bool circuit, bool layout, bool list, bool libraryObject)
 {
-    PageToolsInput in = currentPageToolsInput();
-    in.circuit = circuit;
-    in.layout = layout;
-    in.list = list;
-    in.libraryObject = libraryObject;
-    applyPageTools(compute_page_tools(in));
+    m_pageTools = { circuit, layout, list, libraryObject };
+    refresh_page_tools();
     update_statusBar(circuit || layout || libraryObject);
+}
+
+void TMain_form::refresh_page_tools()
+{
+    PageToolsInput in = currentPageToolsInput();
+    in.circuit = m_pageTools.circuit;
+    in.layout = m_pageTools.layout;
+    in.list = m_pageTools.list;
+    in.libraryObject = m_pageTools.libraryObject;
+    applyPageTools(compute_page_tools(in));
 }
 
 void TMain_form::applyPageTools(const PageToolsState& state)

@@ -3,6 +3,7 @@
 #include "ui/shell/page_tools.h"
 
 #include "editor/page_copy.h"
+#include "editor/tool_setters.h"
 #include "formats/library/symbib_slot.h"
 #include "model/copy_buffer_a.h"
 #include "model/project_document.h"
@@ -40,13 +41,15 @@ public:
             enable({ panel, buttonText(panel), buttonPicture(panel) }, on);
     }
     bool enabled(Control c) const { return m_s.isEnabled(c); }
-    // A tool of the project's special symbols: usable on a circuit page once the project names
-    // its symbol; until then its hint says where the symbol is chosen.
-    void specialSymbol(Control c, bool circuit, int symbol)
+    // A tool of the project's special symbols, its ribbon button and its menu item alike:
+    // usable on the page once the project has the symbol; until then its hint says where the
+    // symbol is chosen.
+    void specialSymbol(std::initializer_list<Control> controls, bool page, bool symbol)
     {
         using Lack = PageToolsState::Lack;
-        enable({ c }, circuit && symbol > 0);
-        m_s.lacks[controlIndex(c)] = circuit && symbol <= 0 ? Lack::SpecialSymbol : Lack::Nothing;
+        enable(controls, page && symbol);
+        for (Control c : controls)
+            m_s.lacks[controlIndex(c)] = page && !symbol ? Lack::SpecialSymbol : Lack::Nothing;
     }
 
 private:
@@ -83,18 +86,21 @@ PageToolsState compute_page_tools(const PageToolsInput& in)
                insert_C52_panel, insert_Cxx_panel },
         C);
 
-    b.specialSymbol(wireName_panel, C, in.wireNameSymbol);
-    b.specialSymbol(wireSpec_panel, C, in.wireSpecSymbol);
-    b.specialSymbol(insertCable_panel, C, in.cableSymbol);
-    b.specialSymbol(insertTerminal_panel, C, in.terminalSymbol);
-    b.specialSymbol(insertBBterminal_panel, C, in.blackboxSymbol);
-    b.specialSymbol(insertCrossRef_panel, C, in.crossRefSymbol);
-    b.enable({ insertRev_panel }, C);
-    b.enable({ insertRev_layout_panel }, L);
-    const Control userPanels[6] = { insertUser1_panel, insertUser2_panel, insertUser3_panel,
-        insertUser4_panel, insertUser5_panel, insertUser6_panel };
+    b.specialSymbol({ wireName_panel, menuBar_160 }, C, in.wireNameSymbol > 0);
+    b.specialSymbol({ wireSpec_panel, menuBar_162 }, C, in.wireSpecSymbol > 0);
+    b.specialSymbol({ insertCable_panel, menuBar_144 }, C, in.cableSymbol > 0);
+    b.specialSymbol({ insertTerminal_panel, menuBar_142 }, C, in.terminalSymbol > 0);
+    b.specialSymbol({ insertBBterminal_panel, menuBar_80 }, C, in.blackboxSymbol > 0);
+    b.specialSymbol({ insertCrossRef_panel, menuBar_150 }, C, in.crossRefSymbol > 0);
+    // A revision mark needs no default: without one the user picks one in the library search.
+    b.specialSymbol({ insertRev_panel, menuBar_164 }, C, in.revisionMark);
+    b.specialSymbol({ insertRev_layout_panel, menuBar_revMenu }, L, in.revisionMark);
+    const Control userTools[6][2]
+        = { { insertUser1_panel, menuBar_userFav1 }, { insertUser2_panel, menuBar_userFav2 },
+              { insertUser3_panel, menuBar_userFav3 }, { insertUser4_panel, menuBar_userFav4 },
+              { insertUser5_panel, menuBar_userFav5 }, { insertUser6_panel, menuBar_userFav6 } };
     for (int i = 0; i < 6; ++i)
-        b.enable({ userPanels[i] }, C && in.userSymbols[i] > 0);
+        b.enable({ userTools[i][0], userTools[i][1] }, C && in.userSymbols[i] > 0);
 
     const bool printNow = D || S || P3 || (E && T == 198 && in.pageActive && in.printerAvailable);
     b.enable({ printNow_panel, printNow_text, printNow_pic, menuBar_print_now }, printNow);
@@ -117,7 +123,7 @@ PageToolsState compute_page_tools(const PageToolsInput& in)
 
     b.show({ menuBar_Layout }, L);
     b.enable({ menuBar_layout1, menuBar_layout2, menuBar_layout3, menuBar_layout4, menuBar_Skena,
-                 menuBar_kabelkanal, menuBar_Makro2, menuBar_gLay1, menuBar_gLay2, menuBar_revMenu },
+                 menuBar_kabelkanal, menuBar_Makro2, menuBar_gLay1, menuBar_gLay2 },
         L);
     b.show(
         { insertMakro_Layout_panel, insertRev_layout_panel, layout291_panel, layout292_panel, layout293_panel,
@@ -251,6 +257,7 @@ PageToolsInput currentPageToolsInput()
         in.crossRefSymbol = project.crossRef_symbol_bibID;
         for (int i = 0; i < 6; ++i)
             in.userSymbols[i] = project.user_symbol_bibID[i + 1];
+        in.revisionMark = revision_mark_to_place();
     }
     return in;
 }

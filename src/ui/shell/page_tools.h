@@ -32,6 +32,7 @@ struct PageToolsInput {
     int blackboxSymbol = 0;
     int crossRefSymbol = 0;
     std::array<int, 6> userSymbols = { 0, 0, 0, 0, 0, 0 };
+    bool revisionMark = false; // a revision mark to place: the project's, or one a library holds
 };
 
 // Visible and enabled states by control. A control the computation does not touch is unset
