@@ -154,6 +154,13 @@ int ritHuvud_grid_cache_find(qint32 headerId)
     return 0;
 }
 
+void drawing_header_page_size(qint32 headerId, qint32& width, qint32& height)
+{
+    const symbolBib_v200 h = symbib_get_header_by_id(headerId);
+    if (h.typ == symbibTyp_drawingHeader)
+        pageFormatSize(bibID_get_library(headerId), h.info_ioPunkter2, width, height);
+}
+
 int ritHuvud_grid_cache_load(qint32 headerId)
 {
     const symbolBib_v200 h = symbib_get_header_by_id(headerId);
@@ -176,7 +183,7 @@ int ritHuvud_grid_cache_load(qint32 headerId)
         s.marginLeft = values[25];
         s.marginsUsed = values[26] == 1;
     }
-    pageFormatSize(bibID_get_library(headerId), h.info_ioPunkter2, s.pageWidth, s.pageHeight);
+    drawing_header_page_size(headerId, s.pageWidth, s.pageHeight);
     const GridAxis columns
         = gridAxis(s.pageWidth, s.left, s.right, s.marginLeft, s.marginRight, s.marginsUsed, s.columns);
     const GridAxis rows

@@ -45,6 +45,9 @@ QString get_page_row_label(double y);
 void clear_ritHuvud_grid_cache();
 int ritHuvud_grid_cache_find(qint32 headerId);
 int ritHuvud_grid_cache_load(qint32 headerId);
+// The width and height of the page format of drawing header `headerId` (1/10000 mm); left as
+// they are when the header or its page format is not found.
+void drawing_header_page_size(qint32 headerId, qint32& width, qint32& height);
 QString get_cached_kolumnX_label(qint32 n, int slot);
 QString get_cached_kolumnY_label(qint32 n, int slot);
 QString get_cached_column_label(double x, int slot);

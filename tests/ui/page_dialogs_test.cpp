@@ -546,3 +546,70 @@ TEST(ListPageProperties, ASortThatCannotWriteItsFileNamesTheFileOnce)
     }
     close_document();
 }
+
+// The example's layout page stores the size of its sheet, as the dialog writes a layout page. A
+// layout page stored without a size (as an older example was) opens at its sheet's size and
+// shows that size in its properties, not the fields' smallest; a change of its grid alone leaves
+// the size as stored, so that its frame and objects are drawn as before. A size the user types
+// is stored.
+TEST(ExampleLayoutPageProperties, ALayoutSizeTheUserLeavesAloneStaysAsStored)
+{
+    ProjectSessionFixture fixture;
+    OpenExample example(fixture);
+    ASSERT_TRUE(example.opened);
+    int layout = 0;
+    for (int row = 1; row < familyRowCount<pageSummary>() && layout == 0; ++row)
+        if (get_pageSummary(row).aktiv && get_pageSummary(row).typ == 2)
+            layout = row;
+    ASSERT_GT(layout, 0);
+    EXPECT_EQ(get_pageSummary(layout).layoutX, 4200000);
+    EXPECT_EQ(get_pageSummary(layout).layoutY, 2970000);
+    struct Case {
+        const char* name;
+        qint32 stored[2]; // the page's size before, 1/10000 mm
+        double typedWidth; // millimetres; 0 leaves the width as shown
+        qint32 kept[2];
+        long double scale; // the layout scale the page then opens at
+    };
+    const Case cases[] = {
+        { "sheet size stored, grid changed", { 4200000, 2970000 }, 0, { 4200000, 2970000 }, 1 },
+        { "no size stored, grid changed", { 0, 0 }, 0, { 0, 0 }, 1 },
+        { "no size stored, width typed", { 0, 0 }, 840, { 8400000, 2970000 }, 2 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pageSummary page = get_pageSummary(layout);
+        page.layoutX = c.stored[0];
+        page.layoutY = c.stored[1];
+        page.gridSetting = 25000;
+        put_pageSummary(layout, page, true);
+        oppnaSida(0, 0, 1, -1, -1, layout, 1);
+        ASSERT_EQ(doc().pageSetting.ref_nuSida, layout);
+        EXPECT_EQ(renderState().layoutScale, 1);
+        double shown[2] = {};
+        {
+            ScopedModalHandler answer([&](QDialog& dialog) {
+                auto& form = dynamic_cast<TnewEditPage&>(dialog);
+                form.setResult(0);
+                shown[0] = form.layoutX->value();
+                shown[1] = form.layoutY->value();
+                form.gridSet->setValue(5);
+                if (c.typedWidth > 0)
+                    form.layoutX->setValue(c.typedWidth);
+                form.okClick();
+                return form.result();
+            });
+            edit_page_properties(layout);
+        }
+        EXPECT_DOUBLE_EQ(shown[0], 420);
+        EXPECT_DOUBLE_EQ(shown[1], 297);
+        page = get_pageSummary(layout);
+        EXPECT_EQ(page.gridSetting, 50000);
+        EXPECT_EQ(page.layoutX, c.kept[0]);
+        EXPECT_EQ(page.layoutY, c.kept[1]);
+        // The page opened again with the size it keeps.
+        EXPECT_EQ(renderState().layoutScale, c.scale);
+    }
+    EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
+    close_document();
+}

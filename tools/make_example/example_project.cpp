@@ -1215,6 +1215,12 @@ int addPage(qint32 type, int number, const QString& english, const QString& swed
     // A 2.5 mm grid, on which the symbols and wires stand, so that clicks meet them.
     page.gridSettingOn = true;
     page.gridSetting = mm(2.5);
+    // A layout page stores the size of its layout as its dialog writes it: here the A3 sheet,
+    // so that the cabinet is drawn at its own size.
+    if (type == 2) {
+        page.layoutX = mm(420);
+        page.layoutY = mm(297);
+    }
     return add_pageSummary(page);
 }
 

@@ -264,7 +264,7 @@ void edit_page_properties(int pageRow)
     const pageSummary old = get_pageSummary(pageRow);
     if (pageRow <= 0 || !old.aktiv)
         return;
-    fill_newEditPage_from_page(pageRow);
+    const NewEditPageFields shown = fill_newEditPage_from_page(pageRow);
     TnewEditPage& form = newEditPage();
     fill_instLocFunc_combos();
     form.helpContext = 250;
@@ -272,7 +272,7 @@ void edit_page_properties(int pageRow)
     form.FormShow();
     if (form.showCentred() != 1)
         return;
-    if (apply_newEditPage(pageRow, old.typ, form.fields()) <= 0)
+    if (apply_newEditPage(pageRow, old.typ, newEditPage_fields_to_store(pageRow, shown)) <= 0)
         return;
     const pageSummary now = get_pageSummary(pageRow);
     if (old.typ == 1

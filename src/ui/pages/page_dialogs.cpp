@@ -4,6 +4,7 @@
 #include "editor/editor_commands.h"
 #include "editor/symbol_editor_open.h"
 #include "lists/lista_generate.h"
+#include "model/crossref_addresses.h"
 #include "model/designation_lookups.h"
 #include "model/error_service.h"
 #include "model/language_texts.h"
@@ -77,7 +78,7 @@ void new_page_dialog(int type, bool fromTree)
         oppnaSida(1, 0, 1, -1, -1, row, 1);
 }
 
-void fill_newEditPage_from_page(int row)
+NewEditPageFields fill_newEditPage_from_page(int row)
 {
     const pageSummary page = get_pageSummary(row);
     const int slot = projectTranslationSlot();
@@ -93,8 +94,16 @@ void fill_newEditPage_from_page(int row)
     // A grid of 0 is offered as the smallest size the dialog takes.
     f.gridSet = std::max(page.gridSetting, 1) / 10000.0;
     if (page.typ == 2) {
-        f.layoutX = page.layoutX / 10000.0;
-        f.layoutY = page.layoutY / 10000.0;
+        // A layout page stored without a size opens at the size of its drawing header's sheet:
+        // that is the size it shows.
+        qint32 width = page.layoutX;
+        qint32 height = page.layoutY;
+        if (width <= 0 || height <= 0)
+            drawing_header_page_size(doc().projectSetting.pageHeaderFil[2], width, height);
+        if (width > 0 && height > 0) {
+            f.layoutX = width / 10000.0;
+            f.layoutY = height / 10000.0;
+        }
     }
     f.ph_bibID = page.typ == 3 ? page.header_bibID : 0;
     for (int k = 0; k < kPageOwnTexts; ++k)
@@ -103,6 +112,20 @@ void fill_newEditPage_from_page(int row)
     form.typ = page.typ;
     if (page.typ >= 1 && page.typ <= 3)
         form.setWindowTitle(page_caption(1202, page.typ));
+    return form.fields();
+}
+
+NewEditPageFields newEditPage_fields_to_store(int row, const NewEditPageFields& shown)
+{
+    NewEditPageFields f = newEditPage().fields();
+    const pageSummary page = get_pageSummary(row);
+    // A size shown but not changed is written back as stored: a size of 0, shown as the sheet's
+    // size (or at the fields' smallest), stays 0 and keeps following the sheet.
+    if (page.typ == 2 && f.layoutX == shown.layoutX && f.layoutY == shown.layoutY) {
+        f.layoutX = page.layoutX / 10000.0;
+        f.layoutY = page.layoutY / 10000.0;
+    }
+    return f;
 }
 
 void lista_properties_dialog(int row, int type)

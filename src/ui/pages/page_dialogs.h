@@ -2,11 +2,16 @@
 // grid of a page. The page properties of a drawing page are edit_page_properties.
 #pragma once
 
+#include "session/page_properties.h"
+
 // A new drawing page of type 1 (circuit), 2 (layout) or 3 (other drawing page); `fromTree`
 // presets the designation of the project tree's selection, else that of the open page.
 void new_page_dialog(int type, bool fromTree);
-// Fills the dialog from page `row` (types 1 to 3).
-void fill_newEditPage_from_page(int row);
+// Fills the dialog from page `row` (types 1 to 3); returns the fields as the dialog shows them.
+NewEditPageFields fill_newEditPage_from_page(int row);
+// The fields the dialog, filled from page `row` as `shown`, writes to the page now: what it
+// holds, but a layout size the user left as it was shown keeps the size the page stores.
+NewEditPageFields newEditPage_fields_to_store(int row, const NewEditPageFields& shown);
 // The properties of list page `row` of list type `type`.
 void lista_properties_dialog(int row, int type);
 // The grid dialog of page `row`; on OK stores the grid, opens the page again where it was and
