@@ -28,6 +28,7 @@
 #include "lists/list_service_impl.h"
 #include "lists/lista_export_xls.h"
 #include "lists/lista_generate.h"
+#include "lists/lista_pages.h"
 #include "make_example/example_project.h"
 #include "model/annotation_service.h"
 #include "model/bib_id.h"
@@ -36,6 +37,7 @@
 #include "model/copy_buffer_a.h"
 #include "model/e_global.h"
 #include "model/editor_state.h"
+#include "model/language_texts.h"
 #include "model/library_lookups.h"
 #include "model/list_service.h"
 #include "model/open_page.h"
@@ -1320,6 +1322,9 @@ QStringList regeneratedListDifferences(const QString& folder)
     QString& initials = programSettings().computerSetting.anvandare_initialer;
     const QString ownInitials = initials;
     initials = QStringLiteral("EX");
+    // The program in English draws the page dates of its drawing headers in English.
+    const QString ownDatePattern = text5;
+    text5 = lang_get_text(5, programSettings().languageIndex);
     // The project tree the command walks, as the main window builds it when a project opens.
     add_page_node(0);
     install_list_service();
@@ -1329,6 +1334,7 @@ QStringList regeneratedListDifferences(const QString& folder)
     installAnnotationService(annotations);
     clear_projektMMTree();
     initials = ownInitials;
+    text5 = ownDatePattern;
     std::vector<std::pair<QByteArray, QByteArray>> times;
     for (int row = 0; row < int(generated.size()); ++row) {
         const QDateTime now = get_pageSummary(row).list_created;
@@ -1374,6 +1380,14 @@ TEST(ExampleProject, GeneratingEveryListAgainWritesTheShippedListFiles)
     ASSERT_TRUE(open_projekt(bench, QStringLiteral("Bench3"), false));
     EXPECT_EQ(regeneratedListDifferences(bench).join(QStringLiteral(", ")).toStdString(), "") << "Bench3";
     ASSERT_TRUE(writeAndOpenExample(fixture));
+    // The miniatures of the table of pages show the dates of the pages' drawing headers.
+    int tableOfPages = 0;
+    for (int row = 1; row < rowCount(StoreFamily::pageSummary) && tableOfPages == 0; ++row)
+        if (get_pageSummary(row).aktiv && get_pageSummary(row).typ == 73)
+            tableOfPages = row;
+    ASSERT_GT(tableOfPages, 0);
+    const QByteArray miniatures = readAll(lista73_snapshot_file_name(tableOfPages));
+    EXPECT_GE(miniatures.count(utf16le(QStringLiteral("15/01/2024"))), 2 * (tableOfPages - 1));
     EXPECT_EQ(
         regeneratedListDifferences(doc().projectSetting.nuBibliotek).join(QStringLiteral(", ")).toStdString(),
         "")

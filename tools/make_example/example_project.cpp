@@ -1841,6 +1841,7 @@ public:
         : m_file(languageFilePath)
         , m_index(programSettings().languageIndex)
         , m_texts(projectDefaultTexts)
+        , m_datePattern(text5)
     {
     }
     ~LanguageScope()
@@ -1848,6 +1849,7 @@ public:
         languageFilePath = m_file;
         programSettings().languageIndex = m_index;
         projectDefaultTexts = m_texts;
+        text5 = m_datePattern;
     }
     LanguageScope(const LanguageScope&) = delete;
     LanguageScope& operator=(const LanguageScope&) = delete;
@@ -1856,6 +1858,7 @@ private:
     QString m_file;
     int m_index;
     ProjectDefaultTexts m_texts;
+    QString m_datePattern;
 };
 
 // Writes a project with the example library beside it into `id.folder` (what was there is
@@ -1875,6 +1878,9 @@ bool writeGeneratedProject(const QString& root, const ProjectIdentity& id,
     programSettings().languageIndex = kEnglishColumn;
     projectDefaultTexts
         = project_default_texts([](int n) { return lang_get_text(n, programSettings().languageIndex); });
+    // The dates the drawing headers show, which the table of pages draws into its miniatures,
+    // in the language's date pattern as the program writes them.
+    text5 = lang_get_text(5, programSettings().languageIndex);
     // The symbol store reads the library headers through the core lookups.
     installSymbibSlotAccess();
     // A library linked by a relative path is found from the Database folder, which must be there.
