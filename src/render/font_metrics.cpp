@@ -18,7 +18,9 @@
 #include <QStaticText>
 #include <QThread>
 #include <QThreadPool>
+#include <algorithm>
 #include <atomic>
+#include <limits>
 #include <optional>
 
 namespace
@@ -245,9 +247,12 @@ bool textout_create_font_table(bool showProgress)
     return true;
 }
 
-void textout_lookup_font(int height, int& fontHeight, int& topOffset)
+namespace
 {
-    int k = world_to_device_length(height);
+
+// The font of a text `k` device pixels high in ink.
+void fontOfInkHeight(int k, int& fontHeight, int& topOffset)
+{
     if (k < 1 || k > kFontTableSize - 1 || measuring.tables.filled == 0) {
         fontHeight = 1;
         topOffset = 0;
@@ -256,6 +261,13 @@ void textout_lookup_font(int height, int& fontHeight, int& topOffset)
     k = std::min(k, measuring.tables.filled - 1);
     fontHeight = measuring.tables.height[size_t(k)];
     topOffset = measuring.tables.top[size_t(k)];
+}
+
+} // namespace
+
+void textout_lookup_font(int height, int& fontHeight, int& topOffset)
+{
+    fontOfInkHeight(world_to_device_length(height), fontHeight, topOffset);
 }
 
 namespace
@@ -408,6 +420,18 @@ int textout_get_textWidth(int height, const QString& text)
     int start = 0;
     textout_getFont_width(fontHeight, text, width, start);
     return round_half_even(device_to_world_length(width));
+}
+
+int textout_get_textWidth_at(int worldPerPixel, int height, const QString& text)
+{
+    worldPerPixel = std::max(worldPerPixel, 1);
+    int fontHeight = 0;
+    int topOffset = 0;
+    fontOfInkHeight(round_half_even((long double)height / worldPerPixel), fontHeight, topOffset);
+    int width = 0;
+    int start = 0;
+    textout_getFont_width(fontHeight, text, width, start);
+    return int(std::min<qint64>(qint64(width) * worldPerPixel, std::numeric_limits<int>::max()));
 }
 
 QFont textFont(int cellHeight)

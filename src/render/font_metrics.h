@@ -56,6 +56,8 @@ void textout_getFont_width(int fontHeight, const QString& text, int& width, int&
 void textout_measure_widths(const std::vector<std::pair<int, QString>>& lines);
 // World width of one line at a world text height on the current output.
 int textout_get_textWidth(int height, const QString& text);
+// The same measured at `worldPerPixel` world units per pixel, whatever the current output.
+int textout_get_textWidth_at(int worldPerPixel, int height, const QString& text);
 
 // The font every output draws text with: the measured font's installed family (a default
 // family the system lacks is drawn with its stand-in), cell height in pixels, no smoothing, so

@@ -22,13 +22,15 @@
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
+#include "model/store_rows.h"
 #include "model/translation_slots.h"
 #include "platform/fonts.h"
 #include "render/font_metrics.h"
 #include "render/output_modes.h"
-#include "render/page_open.h"
 #include "render/page_entries.h"
+#include "render/page_open.h"
 #include "render/project_tree.h"
+#include "render/text_drawing.h"
 #include "render/transforms.h"
 #include "session/project_session.h"
 #include "support/cancelling_window.h"
@@ -737,6 +739,91 @@ TEST_F(PrintRunTest, ACancelledOneSheetPrintSendsNothingToThePrinter)
     EXPECT_FALSE(printed);
     EXPECT_FALSE(renderState().printingActive);
     EXPECT_EQ(utskriftProgress().utskriftTyp, 0);
+}
+
+// A page description too long for its cell of the table of pages is cut short with "…" in the
+// PDF and the DXF export as on the screen, also when the run generates the lists again first:
+// it never runs on into the next cell.
+TEST(ExampleTableOfPages, ALongDescriptionIsCutInItsCellInEveryOutput)
+{
+    ProjectSessionFixture fixture;
+    OpenExample example(fixture);
+    ASSERT_TRUE(example.opened);
+    const QString description = QStringLiteral(
+        "Main circuit of the conveyor drive with its motor starter, overload relay, emergency stop "
+        "chain and control transformer");
+    int circuit = 0;
+    int table = 0;
+    for (int row = 1; row < familyRowCount<pageSummary>(); ++row) {
+        const pageSummary page = get_pageSummary(row);
+        if (page.aktiv && page.typ == 1 && circuit == 0)
+            circuit = row;
+        if (page.aktiv && page.typ == 73)
+            table = row;
+    }
+    ASSERT_GT(circuit, 0);
+    ASSERT_GT(table, 0);
+    pageSummary described = get_pageSummary(circuit);
+    described.beskrivning1[0] = description;
+    put_pageSummary(circuit, described, true);
+    // The texts of a run's output that are the description cut short: a beginning of it with
+    // "…" behind.
+    const auto cutDescriptions = [&description](const QStringList& texts) {
+        QStringList cut;
+        for (const QString& text : texts) {
+            for (const QString& part : text.split(QChar(0x2026))) {
+                const qsizetype at = part.indexOf(description.left(20));
+                if (at >= 0 && text.contains(part + QChar(0x2026))
+                    && description.startsWith(part.mid(at).trimmed())
+                    && part.mid(at).size() < description.size())
+                    cut << part.mid(at);
+            }
+        }
+        return cut;
+    };
+    PrintRunOptions options;
+    options.choice = PrintChoice::AllSheetsOfPage;
+    options.regenerateLists = true;
+    options.pdfFileName = fixture.root() + QStringLiteral("/table.pdf");
+    options.dxfFolder = fixture.root() + QStringLiteral("/dxf/");
+    ASSERT_TRUE(QDir().mkpath(options.dxfFolder));
+    PageReference page;
+    page.ref_nuSida = table;
+
+    options.jobType = printJob_pdf;
+    ASSERT_GE(print_projekt_pages(options, page), 1);
+    const ToolRun pdf = runTool("pdftotext", { "-raw", options.pdfFileName, "-" });
+    if (!pdf.ran)
+        FAIL() << "pdftotext is not installed (tools/setup.sh installs it): PDF not read";
+    EXPECT_FALSE(cutDescriptions(pdf.output.split(QLatin1Char('\n'))).isEmpty()) << pdf.output.toStdString();
+
+    // The screen, once the run generated the table again.
+    oppnaSida(0, 0, 1, -1, -1, table, 1);
+    ASSERT_EQ(doc().pageSetting.ref_nuSida, table);
+    renderState().outputMode = outputMode_screen;
+    renderState().zoomFactor = 500; // world units per pixel: the page zoomed in
+    QStringList shown;
+    for (int i = 0; i < doc().openPage.textNasta; ++i)
+        shown << page_textObjekt_shownText(i);
+    EXPECT_FALSE(cutDescriptions(shown).isEmpty()) << shown.join(QLatin1Char('|')).toStdString();
+
+    options.jobType = printJob_dxf;
+    ASSERT_GE(print_projekt_pages(options, page), 1);
+    const QString python = pythonWithEzdxf();
+    if (python.isEmpty())
+        FAIL() << "Python's ezdxf is not installed (tools/setup.sh installs it): DXF not read";
+    QStringList arguments { QStringLiteral("-c"),
+        QStringLiteral("import sys, ezdxf\n"
+                       "sys.stdout.reconfigure(encoding='utf-8')\n"
+                       "for path in sys.argv[1:]:\n"
+                       "    for t in ezdxf.readfile(path).modelspace().query('MTEXT'):\n"
+                       "        print(t.plain_text().replace('\\n', ' '))\n") };
+    for (const QString& file : QDir(options.dxfFolder).entryList({ QStringLiteral("*.DXF") }, QDir::Files))
+        arguments << options.dxfFolder + file;
+    const ToolRun dxf = runTool(python, arguments);
+    ASSERT_EQ(dxf.exitCode, 0) << dxf.output.toStdString();
+    EXPECT_FALSE(cutDescriptions(dxf.output.split(QLatin1Char('\n'))).isEmpty()) << dxf.output.toStdString();
+    EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
 }
 
 // The example project printed whole on A4 paper left in portrait, the usual default of a
