@@ -24,6 +24,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -408,4 +409,37 @@ TEST_F(PrintCommandsTest, PdfFileNameMustBeAPlainName)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(is_valid_file_name(QString::fromUtf8(c.name)), c.accepted);
     }
+}
+
+// Printing into a file, Qt's print dialog proposes the printer's document name up to its last
+// dot, with ".pdf" behind it (without a name, "print.pdf"): the project's name, from the print
+// form's printer set-up as from printing every sheet of a page, a dot in the name included.
+TEST_F(PrintCommandsTest, ThePrintDialogProposesAFileNamedAfterTheProject)
+{
+    QPrinter& printer = programPrinter();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setDocName(QString());
+    struct Case {
+        const char* name;
+        const char* project;
+        std::function<void()> command;
+    };
+    const Case cases[] = {
+        { "printer set-up of the print form", "Plant", [] { utskriftsForm().pSetupButtonClick(); } },
+        { "every sheet of a page", "Plant", [this] { print_all_sheets_of_page(rows[0]); } },
+        { "a name with a dot", "Plant.v2", [] { utskriftsForm().pSetupButtonClick(); } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        doc().projectSetting.nuProjekt = QString::fromUtf8(c.project);
+        QString proposed;
+        ScopedModalHandler handler([&proposed](QDialog& dialog) {
+            if (auto* print = qobject_cast<QPrintDialog*>(&dialog))
+                proposed = QFileInfo(print->printer()->docName()).completeBaseName() + QStringLiteral(".pdf");
+            return 2;
+        });
+        c.command();
+        EXPECT_EQ(proposed, QString::fromUtf8(c.project) + QStringLiteral(".pdf"));
+    }
+    printer.setOutputFormat(QPrinter::NativeFormat);
 }

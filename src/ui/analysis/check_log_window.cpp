@@ -9,6 +9,7 @@
 #include "ui/analysis/check_log_print.h"
 #include "ui/analysis/logg_form.h"
 #include "ui/modal_runner.h"
+#include "ui/print/print_commands.h"
 #include "ui/shell/main_window.h"
 
 #include <QCheckBox>
@@ -122,11 +123,11 @@ public:
     {
         QPrinter printer;
         printer.setPageOrientation(QPageLayout::Landscape);
+        name_print_document(printer,
+            lang_get_text_params(669, programSettings().languageIndex, doc().projectSetting.projektNamn));
         QPrintDialog dialog(&printer, &m_form);
         if (ModalRunner::exec(dialog) != 1)
             return;
-        printer.setDocName(
-            lang_get_text_params(669, programSettings().languageIndex, doc().projectSetting.projektNamn));
         std::vector<CheckLogPrintLine> lines;
         for (const CheckFinding& f : logg_shown(filter()))
             lines.push_back({ logg_kind_text(f.code), f.pageText, f.message });
@@ -148,7 +149,8 @@ private:
     {
         const TloggForm* log = m_form.logForm();
         // "1 message", "0 messages", "2 messages".
-        const QString word = count == 1 ? (log ? log->text4309 : text(4309)) : (log ? log->text4303 : text(4303));
+        const QString word
+            = count == 1 ? (log ? log->text4309 : text(4309)) : (log ? log->text4303 : text(4303));
         const QString label = QString::number(count) + QLatin1Char(' ') + word;
         if (auto* docked = m_form.controlAs<QLabel>(QStringLiteral("loggCountLabel")))
             docked->setText(label);

@@ -142,6 +142,13 @@ QPrinter& programPrinter()
     return printer;
 }
 
+void name_print_document(QPrinter& printer, const QString& name)
+{
+    // The dialog takes the name up to its last dot and puts ".pdf" behind it: a name with a dot
+    // of its own gets ".pdf" already, so that the whole name is kept.
+    printer.setDocName(name.contains(QLatin1Char('.')) ? name + QStringLiteral(".pdf") : name);
+}
+
 TutskriftsForm& utskriftsForm()
 {
     static TutskriftsForm* form = new TutskriftsForm(programPrinter());
@@ -217,6 +224,7 @@ int print_all_sheets_of_page(int pageRow)
     QPrinter& printer = programPrinter();
     if (QPrinterInfo::availablePrinterNames().isEmpty() && printer.outputFormat() == QPrinter::NativeFormat)
         return 0;
+    name_print_document(printer, doc().projectSetting.nuProjekt);
     QPrintDialog dialog(&printer, mainWindowWidget());
     if (ModalRunner::exec(dialog) != QDialog::Accepted)
         return 0;
@@ -238,10 +246,10 @@ void print_library_object()
     QPrinter& printer = programPrinter();
     if (QPrinterInfo::availablePrinterNames().isEmpty() && printer.outputFormat() == QPrinter::NativeFormat)
         return;
+    name_print_document(printer, symbib_get_symbolBib(1, symbolEditor().openSymbibObjekt).symbolNamn);
     QPrintDialog dialog(&printer, mainWindowWidget());
     if (ModalRunner::exec(dialog) != QDialog::Accepted)
         return;
-    printer.setDocName(symbib_get_symbolBib(1, symbolEditor().openSymbibObjekt).symbolNamn);
     print_page_on_one_sheet(printer);
     ritaOm(outputMode_screen, false);
 }

@@ -3,10 +3,14 @@
 #pragma once
 
 class QPrinter;
+class QString;
 class TutskriftsForm;
 
 // The program's printer: the system's default until the user picks another in the set-up.
 QPrinter& programPrinter();
+// Names the document `printer` prints before its print dialog shows: printing into a file, the
+// dialog proposes that name (not "print.pdf").
+void name_print_document(QPrinter& printer, const QString& name);
 // The print form, kept for the program's life so that its choices stay between runs.
 TutskriftsForm& utskriftsForm();
 

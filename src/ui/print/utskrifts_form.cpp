@@ -10,6 +10,7 @@
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "ui/modal_runner.h"
+#include "ui/print/print_commands.h"
 #include "ui/print/print_run.h"
 #include "ui/print/printer_caps.h"
 #include "ui/ui_text_table.h"
@@ -209,6 +210,7 @@ void TutskriftsForm::okClick()
 
 void TutskriftsForm::pSetupButtonClick()
 {
+    name_print_document(m_printer, doc().projectSetting.nuProjekt);
     QPrintDialog dialog(&m_printer, this);
     if (ModalRunner::exec(dialog) != 1)
         return;
