@@ -2,8 +2,8 @@
 // the files the build ships: the ready main window, the settings file written back at close,
 // each fatal start-up message, the window placement, the dialogs' sizes and the layout reset.
 #include "editor/click_state_machine.h"
-#include "editor/editor_commands.h"
 #include "editor/edit_symbol_model.h"
+#include "editor/editor_commands.h"
 #include "editor/editor_windows.h"
 #include "editor/layout_object_stores.h"
 #include "editor/property_dialog_view.h"
@@ -31,6 +31,7 @@
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
 #include "model/symbib_types.h"
+#include "model/translation_slots.h"
 #include "platform/byte_stream.h"
 #include "platform/instance_lock.h"
 #include "platform/shell.h"
@@ -45,8 +46,8 @@
 #include "session/version_check.h"
 #include "ui/analysis/logg_form.h"
 #include "ui/column_widths.h"
-#include "ui/dialogs/component_assignment_form.h"
 #include "ui/dialogs/cable_name_change_form.h"
+#include "ui/dialogs/component_assignment_form.h"
 #include "ui/dialogs/conn_form.h"
 #include "ui/dialogs/edit_bitmap_form.h"
 #include "ui/dialogs/edit_symbol_form.h"
@@ -76,8 +77,8 @@
 #include "ui/library/library_import_form.h"
 #include "ui/library/library_object_form.h"
 #include "ui/library/library_properties_form.h"
-#include "ui/library/preview_form.h"
 #include "ui/library/picture_form.h"
+#include "ui/library/preview_form.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/library/select_e1bitmap_form.h"
 #include "ui/library/symbol_properties_form.h"
@@ -105,6 +106,7 @@
 #include "ui/shell/main_form_popups.h"
 #include "ui/shell/main_form_timers.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/menu_commands.h"
 #include "ui/shell/new_project_form.h"
 #include "ui/shell/project_archive_form.h"
 #include "ui/shell/project_restore_form.h"
@@ -128,6 +130,7 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -138,12 +141,11 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QHeaderView>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTreeView>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QUrl>
 #include <algorithm>
@@ -1248,6 +1250,59 @@ TEST_F(StartupTest, ASecondStartAsksNothingAndOpensNoFileWithoutRecentFiles)
     EXPECT_TRUE(second.questions.isEmpty());
     EXPECT_TRUE(second.plainTexts.isEmpty());
     EXPECT_TRUE(mainFormState.quelt_program_start_file_open.isEmpty());
+}
+
+// The example opened at the first start's question keeps the names its Swedish translation slot
+// gives the drawing page types: the open finds the interface language in the table of languages,
+// which is filled before it. Maximised and saved, the project file holds them as shipped.
+TEST_F(StartupTest, TheExampleOpenedAtTheFirstStartKeepsTheNamesOfItsOtherLanguage)
+{
+    const QString shipped = QStringLiteral(QUELT_PROGRAM_DIR) + QLatin1Char('/') + kExampleFolder;
+    const QString folder = m_folder->filePath(kExampleFolder);
+    for (const QString& sub : projectSubFolders)
+        ASSERT_TRUE(QDir(folder).mkpath(sub));
+    for (QDirIterator file(shipped, QDir::Files, QDirIterator::Subdirectories); file.hasNext();) {
+        const QString from = file.next();
+        const QString to = folder + QDir(shipped).relativeFilePath(from);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(to).path()));
+        ASSERT_TRUE(QFile::copy(from, to)) << from.toStdString();
+    }
+    const auto swedishNames = [] {
+        const projectSetting_Memory& s = doc().projectSetting;
+        int slot = 0;
+        while (slot < kTranslationSlots
+            && s.translationLang[size_t(slot)] != language_id_of_code(QStringLiteral("sv-SE")))
+            ++slot;
+        if (slot == kTranslationSlots)
+            return QStringList();
+        return QStringList { s.projektPageNameArray[1][size_t(slot)],
+            s.projektPageNameArray[3][size_t(slot)] };
+    };
+    const QStringList expected { QStringLiteral("Kretsschema"), QStringLiteral("F\u00f6rs\u00e4ttsblad") };
+    {
+        // The getting-started document declined, the example opened.
+        ScopedModalHandler handler([](QDialog& d) {
+            if (auto* question = qobject_cast<QuestionWindow*>(&d)) {
+                const int answer = eMessage().questionNr == 57 ? 1 : 2;
+                question->eMessage_answer(answer);
+                return answer;
+            }
+            return 1;
+        });
+        ASSERT_TRUE(quelt_main_block({}));
+    }
+    ASSERT_EQ(doc().projectSetting.nuProjekt, kExampleName);
+    EXPECT_EQ(swedishNames(), expected);
+    TMain_form* form = queltStartup.mainForm;
+    form->showMaximized();
+    QCoreApplication::processEvents();
+    if (mainFormTimers()->openFileOnStart.isActive())
+        mainFormTimers()->openFileOnStartTimer();
+    menu_sparaClick();
+    EXPECT_FALSE(doc().modified);
+    close_document();
+    ASSERT_TRUE(open_projekt(folder, kExampleName, false));
+    EXPECT_EQ(swedishNames(), expected);
 }
 
 TEST_F(StartupTest, AFileOnTheCommandLineBecomesTheStartFile)

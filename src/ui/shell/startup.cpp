@@ -695,6 +695,12 @@ void quelt_program_start(const QStringList& arguments)
     if (programSettings().computerSetting.internet_kontrollera_ny_version)
         arm_version_check_timer();
     increaseProgressBar();
+    // The table of languages before anything opens a project: an open names the drawing page
+    // types in the interface language, which it finds by its code in that table, and keeps the
+    // names of the other languages' translation slots only when it knows the interface's.
+    computer_settings_actions().colorProjectTrees();
+    translation_fill_languages_mem();
+    translation_send_memCodes_to_comboBoxes();
     // 19-20.
     first_start_offers();
     set_caps_lock(programSettings().computerSetting.capsLockFocus);
@@ -709,10 +715,6 @@ void quelt_program_start(const QStringList& arguments)
         if (!recent.isEmpty() && !second_instance_running())
             mainFormState.quelt_program_start_file_open = recent.first().path();
     }
-    // 22-23.
-    computer_settings_actions().colorProjectTrees();
-    translation_fill_languages_mem();
-    translation_send_memCodes_to_comboBoxes();
     // 24: the first rescale of the drawing surface, which also hands the remembered tool-menu
     // place to moveMenyStartup.
     form.rescaleTimer()->start();
