@@ -7,6 +7,7 @@
 #include "model/e_global.h"
 #include "model/error_service.h"
 #include "model/file_helpers.h"
+#include "model/language_texts.h"
 #include "model/number_helpers.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
@@ -18,6 +19,9 @@
 
 namespace
 {
+
+// "the template project ##1 could not be read"
+constexpr int kTemplateNotReadText = 12018;
 
 bool versionAccepted(qint32 major, qint32 minor, qint32 patch, bool& notice)
 {
@@ -128,10 +132,15 @@ NewProjectResult create_new_project(
     }
 
     bool ok = create_project_folders(folder);
+    // Why the project could not be created: the folder's reason, which its own message gave.
+    QString reason = error.text2;
     if (ok && !templatePath.isEmpty()) {
         qint32 major = 0, minor = 0, build = 0;
         // A file without the project file marker reads as version 0 and gives no settings.
         ok = read_project_file(templatePath, QString(), true, major, minor, build) == 0 && major > 0;
+        if (!ok)
+            reason
+                = lang_get_text_params(kTemplateNotReadText, programSettings().languageIndex, templatePath);
     } else if (ok) {
         // A new project starts from clean settings: nothing of the project open before (its
         // revision number, drawing headers 21-79, last page) carries over.
@@ -139,6 +148,8 @@ NewProjectResult create_new_project(
     }
     if (!ok) {
         removeEmptyProjectFolders(folder);
+        error.text1 = folder;
+        error.text2 = reason;
         error.visa(kNewProjectFailedError);
         return NewProjectResult::Refused;
     }

@@ -270,10 +270,25 @@ TEST_F(NewProjectMessages, AFolderThatCannotBeCreatedIsReportedWithTheReason)
         ShownMessages shown;
         EXPECT_EQ(create_new_project(c.parent, c.projectName, QString()), NewProjectResult::Refused);
         EXPECT_EQ(shown.numbers, (std::vector<qint32> { 40, kNewProjectFailedError }));
-        ASSERT_FALSE(shown.text2.isEmpty());
+        ASSERT_EQ(shown.text2.size(), 2);
         EXPECT_EQ(shown.text2.front(), c.reason);
+        // The message that the project was not created names its folder and the reason too.
+        EXPECT_EQ(shown.text1[1], new_project_folder(c.parent, c.projectName));
+        EXPECT_EQ(shown.text2[1], c.reason);
         EXPECT_TRUE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
     }
+}
+
+TEST_F(NewProjectMessages, ATemplateThatDoesNotReadIsTheReasonGiven)
+{
+    const QString bad = dir.filePath("bad.qlp");
+    writeFile(bad, triple(2, 3, 2)); // right version, no readable settings
+    ShownMessages shown;
+    EXPECT_EQ(create_new_project(dir.path(), "Fresh", bad), NewProjectResult::Refused);
+    ASSERT_FALSE(shown.numbers.empty());
+    EXPECT_EQ(shown.numbers.back(), kNewProjectFailedError);
+    EXPECT_EQ(shown.text1.back(), dir.filePath("Fresh"));
+    EXPECT_EQ(shown.text2.back(), "the template project " + bad + " could not be read");
 }
 
 TEST_F(NewProject, CreateWorksOnceTheMissingParentFolderIsMade)

@@ -151,6 +151,41 @@ TEST_F(MenuCommands, NewProjectSaveCloseReopenAndArchive)
         shown, std::vector<QString>({ "newProject", "TprojectSettings", "formArkivera", "errorMsg53" }));
 }
 
+// A Create whose parent folder is missing says why and leaves the dialog open; once the user has
+// made the folder, the next Create makes the project and opens it.
+TEST_F(MenuCommands, NewProjectIsCreatedOnceTheMissingParentFolderIsMade)
+{
+    const QString parent = projects.filePath("later");
+    std::vector<int> errors;
+    std::vector<QString> named; // the folder each message names
+    int creates = 0;
+    ScopedModalHandler handler([&](QDialog& d) {
+        if (auto* form = qobject_cast<TnewProject*>(&d)) {
+            form->bibliotek->setText(parent);
+            form->newProj->setText("Line 4");
+            form->setResult(0);
+            for (; creates < 3 && form->result() != 1; ++creates) {
+                if (creates == 1)
+                    QDir(projects.path()).mkdir("later");
+                form->skapaClick();
+            }
+            return form->result();
+        }
+        if (qobject_cast<ErrorWindow*>(&d)) {
+            errors.push_back(errorMsg().shownNr);
+            named.push_back(errorMsg().text1);
+        }
+        return 2; // any other dialog is cancelled
+    });
+
+    project_new();
+    EXPECT_EQ(creates, 2);
+    EXPECT_EQ(errors, (std::vector<int> { 40, 283 }));
+    EXPECT_EQ(named, (std::vector<QString> { parent + "/Line 4/", parent + "/Line 4" }));
+    EXPECT_TRUE(QFile::exists(parent + "/Line 4/Line 4.qlp"));
+    EXPECT_EQ(doc().projectSetting.nuBibliotek, parent + "/Line 4/");
+}
+
 namespace
 {
 
