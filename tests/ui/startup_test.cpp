@@ -1292,7 +1292,7 @@ TEST_F(StartupTest, TheExampleOpenedAtTheFirstStartKeepsTheNamesOfItsOtherLangua
         ASSERT_TRUE(quelt_main_block({}));
     }
     ASSERT_EQ(doc().projectSetting.nuProjekt, kExampleName);
-    EXPECT_EQ(swedishNames(), expected);
+    EXPECT_EQ(swedishNames().join(u'|').toStdString(), expected.join(u'|').toStdString());
     TMain_form* form = queltStartup.mainForm;
     form->showMaximized();
     QCoreApplication::processEvents();
@@ -1302,7 +1302,7 @@ TEST_F(StartupTest, TheExampleOpenedAtTheFirstStartKeepsTheNamesOfItsOtherLangua
     EXPECT_FALSE(doc().modified);
     close_document();
     ASSERT_TRUE(open_projekt(folder, kExampleName, false));
-    EXPECT_EQ(swedishNames(), expected);
+    EXPECT_EQ(swedishNames().join(u'|').toStdString(), expected.join(u'|').toStdString());
 }
 
 TEST_F(StartupTest, AFileOnTheCommandLineBecomesTheStartFile)
