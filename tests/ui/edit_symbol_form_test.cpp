@@ -214,7 +214,7 @@ TEST_F(EditSymbolFormTest, BlackBoxTextsPlacedByHandKeepTheTypedDecimals)
             const char* text;
         };
         for (const Typed& t : { Typed { f.size, "3,5" }, Typed { f.x, "12,5" }, Typed { f.y, "3.5" } }) {
-            t.field->lineEdit()->clear();
+            t.field->clear();
             QTest::keyClicks(t.field, QString::fromLatin1(t.text));
             t.field->interpretText();
         }
