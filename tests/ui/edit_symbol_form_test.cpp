@@ -1,9 +1,15 @@
 // The symbol dialog window: what the model holds shows on the controls, OK stores what the user
 // typed and closes only on success, and the IO grid pastes tab-separated text.
+#include "editor/edit_cable_model.h"
+#include "editor/edit_crossref_model.h"
 #include "editor/symbol_dialog_fixture.h"
+#include "editor/wire_edit_spec_model.h"
 #include "support/shown_numbers.h"
 #include "ui/dialogs/cable_name_change_form.h"
 #include "ui/dialogs/edit_symbol_form.h"
+#include "ui/dialogs/object_property_forms.h"
+#include "ui/dialogs/search_commands.h"
+#include "ui/dialogs/symbol_id_search_form.h"
 #include "ui/library/preview_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/modal_runner.h"
@@ -23,9 +29,11 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -474,3 +482,45 @@ TEST_F(EditSymbolFormTest, CtrlEnterTypesTheMarkerInANameCellAndEscCommitsItAndC
     EXPECT_EQ(typed, QStringLiteral("A1") + QChar(0x00a4));
     EXPECT_EQ(editSymbol().symbolUndoID, 0);
 }
+
+// The dialog is one form for every symbol: a symbol has the tabs of its own kind whatever
+// symbol the dialog showed before, each with a place in the tab row (a terminal has no
+// connection names; the breaker after it has two).
+TEST_F(EditSymbolFormTest, EachSymbolHasItsTabsWhateverTheDialogShowedBefore)
+{
+    const qint32 terminal = addLibrarySymbol(
+        142, { libElement(120, QStringLiteral("1")), libElement(122, QStringLiteral("2")) });
+    const qint32 breaker = addLibrarySymbol(
+        140, { libElement(120, QStringLiteral("1")), libElement(122, QStringLiteral("2")) });
+    struct Case {
+        const char* id;
+        qint32 kind;
+        qint32 bib;
+        bool connections;
+    };
+    const Case cases[] = { { "X1", 142, terminal, false }, { "Q1", 140, breaker, true },
+        { "X2", 142, terminal, false }, { "Q2", 140, breaker, true } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        openNew(c.kind, c.bib, QString::fromLatin1(c.id));
+        QStringList placed; // the shown tabs that have a place in the row
+        ScopedModalHandler handler([&](QDialog& dialog) {
+            auto* form = dynamic_cast<TeditSymbol*>(&dialog);
+            if (!form)
+                return 2;
+            const QTabBar* row = form->pageControl->tabBar();
+            for (int t = 0; t < row->count(); ++t)
+                if (row->isTabVisible(t) && !row->tabRect(t).isEmpty())
+                    placed << row->tabText(t);
+            EXPECT_EQ(form->pageControl->isTabVisible(int(EditSymbolTab::Connections)), c.connections);
+            return 2;
+        });
+        objectDialogsUi().showEditSymbol();
+        QStringList shown;
+        for (int t = 0; t < editSymbolForm().pageControl->count(); ++t)
+            if (editSymbolForm().pageControl->isTabVisible(t))
+                shown << editSymbolForm().pageControl->tabText(t);
+        EXPECT_EQ(placed, shown);
+    }
+}
+

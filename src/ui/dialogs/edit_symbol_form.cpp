@@ -32,6 +32,7 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/open_document_ui.h"
 #include "ui/shell/ui_language.h"
+#include "ui/tab_pages.h"
 #include "ui/translation_mark.h"
 
 #include <QApplication>
@@ -731,7 +732,7 @@ void TeditSymbol::loadFromModel(const TeditSymbolModel& d)
     }
     show_manual_placement(d.manualPlacement);
     for (int t = 0; t < kEditSymbolTabs; ++t)
-        pageControl->setTabVisible(t, d.tabVisible[size_t(t)]);
+        set_tab_visible(*pageControl, t, d.tabVisible[size_t(t)]);
     pageControl->setCurrentIndex(d.activeTab);
 }
 

@@ -19,6 +19,7 @@
 #include "ui/number_edit.h"
 #include "ui/projectsetup/designation_combos.h"
 #include "ui/shell/ui_language.h"
+#include "ui/tab_pages.h"
 #include "ui/translation_mark.h"
 
 #include <QCheckBox>
@@ -561,7 +562,7 @@ void TeditCable::loadFromModel(const TeditCableModel& d)
     texts.setCell(0, 2, text(1241));
     gridToTable(texts, stGrid, { 0 }, 2);
     pc1->setVisible(d.coreTabsVisible);
-    pc1->setTabVisible(1, d.textsTabVisible);
+    set_tab_visible(*pc1, 1, d.textsTabVisible);
     showTypeInfo(d);
     keepOnScreen(*this);
 }
@@ -776,9 +777,9 @@ void TwireEditSpec::loadFromModel(const TwireEditSpecModel& d)
     show_translation_mark(sh_t1, TranslatedIn::Project);
     wireLengthEdit->setValue(d.wireLengthEdit);
     symBibEdit->setText(d.symBibEdit);
-    pc1->setTabVisible(0, d.nameTabVisible);
+    set_tab_visible(*pc1, 0, d.nameTabVisible);
     for (int k = 1; k <= 3; ++k)
-        pc1->setTabVisible(k, d.specTabsVisible);
+        set_tab_visible(*pc1, k, d.specTabsVisible);
     pc1->setCurrentIndex(d.specTabActive ? 1 : 0);
     showTypeInfo(d);
     if (d.nameTabVisible) {

@@ -14,8 +14,10 @@
 #include "model/text_helpers.h"
 #include "render/page_open.h"
 #include "render/page_view_services.h"
+#include "ui/form_base.h"
 #include "ui/main_window_widget.h"
 #include "ui/shell/ui_language.h"
+#include "ui/tab_pages.h"
 
 #include <QAction>
 #include <QApplication>
@@ -408,7 +410,7 @@ void TsymbolIDsearch::refreshDetails()
         return;
     const SymbolDetails details = symbol_details(table[size_t(number - 1)].index, text(kMissingText));
     for (int t = 0; t < kSymbolDetailTabs; ++t) {
-        pageControl->setTabVisible(t, details.shown[size_t(t)]);
+        set_tab_visible(*pageControl, t, details.shown[size_t(t)]);
         QTableWidget* grid = detailGrids[size_t(t)];
         const std::vector<QStringList>& rows = details.rows[size_t(t)];
         grid->setRowCount(int(rows.size()));

@@ -13,6 +13,7 @@
 #include "ui/library/library_kind_forms.h"
 #include "ui/library/library_object_form.h"
 #include "ui/number_edit.h"
+#include "ui/tab_pages.h"
 #include "ui/ui_text_table.h"
 
 #include <QCheckBox>
@@ -218,9 +219,9 @@ void TritH_prop::LBox_byta()
     // A drawing template refers to a page format only and has no frame of its own.
     for (QWidget* w : m_templateRow)
         w->setVisible(drawing_head_has_frame(t));
-    m_tabs->setTabVisible(Frame, drawing_head_has_frame(t));
-    m_tabs->setTabVisible(List, drawing_head_has_list(t));
-    m_tabs->setTabVisible(Grid, drawing_head_has_grid(t));
+    set_tab_visible(*m_tabs, Frame, drawing_head_has_frame(t));
+    set_tab_visible(*m_tabs, List, drawing_head_has_list(t));
+    set_tab_visible(*m_tabs, Grid, drawing_head_has_grid(t));
     m_createGroups->setVisible(t == 73);
     if (drawing_head_has_grid(t)) {
         m_gridHeading->setText(lang_get_text(t == 15 ? 2215 : 2216, m_language));

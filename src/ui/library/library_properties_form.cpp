@@ -12,6 +12,7 @@
 #include "ui/modal_runner.h"
 #include "ui/number_edit.h"
 #include "ui/projectsetup/translation_languages.h"
+#include "ui/tab_pages.h"
 #include "ui/ui_text_table.h"
 
 #include <QComboBox>
@@ -196,7 +197,7 @@ void TsymBibProp::symbib_prop_set_mode(int mode)
     m_mode = mode;
     setWindowTitle(
         lang_get_text_params(mode == 0 ? 1200 : 1202, programSettings().languageIndex, text(kLibraryText)));
-    m_tabs->setTabVisible(kDatesPage, mode == 1);
+    set_tab_visible(*m_tabs, kDatesPage, mode == 1);
     for (const QList<QWidget*>& controls : m_referenceRows) {
         for (QWidget* w : controls)
             w->setVisible(mode == 1);

@@ -11,6 +11,7 @@
 #include "ui/library/library_object_form.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/number_edit.h"
+#include "ui/tab_pages.h"
 #include "ui/ui_text_table.h"
 
 #include <QCheckBox>
@@ -196,8 +197,8 @@ void Tsymbib_symbol::showFields()
     m_status->setEnabled(d.res_status < 2);
     m_altSymbol->setText(d.altSymbol);
     const bool stored = !d.res_ny && !d.res_paste;
-    m_tabs->setTabVisible(m_tabs->indexOf(m_statusTab), stored);
-    m_tabs->setTabVisible(m_tabs->indexOf(m_datesTab), stored);
+    set_tab_visible(*m_tabs, m_tabs->indexOf(m_statusTab), stored);
+    set_tab_visible(*m_tabs, m_tabs->indexOf(m_datesTab), stored);
     m_created->setText(stored ? library_date_text(d.created) : QString());
     m_modified->setText(stored ? library_date_text(d.modified) : QString());
     typeChanged();
