@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QWindow>
+#include <algorithm>
+#include <vector>
 
 FormBase::FormBase(QWidget* parent)
     : QDialog(parent)
@@ -154,7 +156,24 @@ private:
     State m_state = State::Waiting;
 };
 
+constexpr char kClosesWithDialogProperty[] = "closesWithDialog";
+
+// The marked windows on screen now.
+std::vector<QPointer<QWidget>> shownCompanions()
+{
+    std::vector<QPointer<QWidget>> shown;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->property(kClosesWithDialogProperty).toBool())
+            shown.emplace_back(w);
+    return shown;
+}
+
 } // namespace
+
+void close_with_dialog(QWidget& window)
+{
+    window.setProperty(kClosesWithDialogProperty, true);
+}
 
 int show_dialog_centred(QDialog& dialog)
 {
@@ -174,11 +193,15 @@ int show_dialog_centred(QDialog& dialog)
     processPendingEvents();
     placeOverWindow(dialog, owner);
     processPendingEvents();
+    const std::vector<QPointer<QWidget>> companionsBefore = shownCompanions();
     int result = 0;
     {
         const PlaceWhenExposed placer(dialog, owner);
         result = ModalRunner::exec(dialog);
     }
+    for (const QPointer<QWidget>& w : shownCompanions())
+        if (w && std::find(companionsBefore.begin(), companionsBefore.end(), w) == companionsBefore.end())
+            w->hide();
     if (owner && owner != mainWindowWidget() && owner->isVisible()) {
         owner->raise();
         owner->activateWindow();

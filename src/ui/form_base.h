@@ -60,3 +60,7 @@ private:
 
 // Shows any dialog the way every form is shown (see FormBase::showCentred).
 int show_dialog_centred(QDialog& dialog);
+
+// Marks `window` as one that dialogs open beside themselves (a search, a preview): when a dialog
+// closes, such a window that was shown while it stood goes with it; one shown before it stays.
+void close_with_dialog(QWidget& window);

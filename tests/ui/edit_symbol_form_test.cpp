@@ -524,3 +524,92 @@ TEST_F(EditSymbolFormTest, EachSymbolHasItsTabsWhateverTheDialogShowedBefore)
     }
 }
 
+// A search window that a dialog opens with its "..." button goes when the dialog closes
+// without a pick, also the first time in a run; one that was open before the dialog stays.
+TEST_F(EditSymbolFormTest, TheSearchWindowADialogOpensGoesWithIt)
+{
+    const qint32 bib = addLibrarySymbol(140, standardElements());
+    ASSERT_TRUE(tryckOK(openNew(140, bib, QStringLiteral("K1"))));
+    const qint32 symbol = editSymbol().EDS_filID;
+    const qint32 crossRef = addLibrarySymbol(158, {});
+    const qint32 wire = addLibrarySymbol(160, {});
+    struct Case {
+        const char* name;
+        std::function<void()> prepare;
+        std::function<int()> show;
+        std::function<QPushButton*(QDialog&)> searchButton; // nullptr for another window
+    };
+    const Case cases[] = {
+        { "symbol", [&] { openNew(140, bib, QStringLiteral("K2")); },
+            [] { return objectDialogsUi().showEditSymbol(); },
+            [](QDialog& d) {
+                return dynamic_cast<TeditSymbol*>(&d) ? d.findChild<QPushButton*>(QStringLiteral("openDB"))
+                                                      : nullptr;
+            } },
+        { "designation rename", [] {}, [&] { return objectDialogsUi().showDesignationRename(0, symbol, 0); },
+            [](QDialog& d) {
+                auto* f = dynamic_cast<TcableNameChange*>(&d);
+                return f ? f->openDB : nullptr;
+            } },
+        { "cross reference",
+            [&] {
+                TeditCrossRefModel& m = editCrossRef();
+                m = TeditCrossRefModel();
+                m.symbolTyp = 158;
+                m.symbol_bibID = crossRef;
+                m.on_Activate();
+            },
+            [] { return objectDialogsUi().showEditCrossRef(); },
+            [](QDialog& d) {
+                auto* f = dynamic_cast<TeditCrossRef*>(&d);
+                return f ? f->openDB : nullptr;
+            } },
+        { "cable", [] { editCable() = TeditCableModel(); }, [] { return objectDialogsUi().showEditCable(); },
+            [](QDialog& d) {
+                auto* f = dynamic_cast<TeditCable*>(&d);
+                return f ? f->openDB : nullptr;
+            } },
+        { "wire",
+            [&] {
+                TwireEditSpecModel& m = wireEditSpec();
+                m = TwireEditSpecModel();
+                m.wireNameNy = true;
+                m.symbol_bibID = wire;
+                m.symbol_bibID_typ = 160;
+                m.FormShow();
+            },
+            [] { return objectDialogsUi().showWireEditSpec(); },
+            [](QDialog& d) {
+                auto* f = dynamic_cast<TwireEditSpec*>(&d);
+                return f ? f->bb2 : nullptr;
+            } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const bool openBefore : { false, true }) {
+            SCOPED_TRACE(openBefore ? "open before" : "first time in a run");
+            destroySymbolIDsearch();
+            if (openBefore)
+                show_searchMode();
+            c.prepare();
+            bool opened = false;
+            ScopedModalHandler handler([&](QDialog& dialog) {
+                if (QPushButton* search = c.searchButton(dialog)) {
+                    search->click();
+                    opened = symbolIDsearchIfCreated() && symbolIDsearchIfCreated()->isVisible();
+                }
+                return 2;
+            });
+            c.show();
+            EXPECT_TRUE(opened);
+            ASSERT_NE(symbolIDsearchIfCreated(), nullptr);
+            EXPECT_EQ(symbolIDsearchIfCreated()->isVisible(), openBefore);
+        }
+    }
+    destroySymbolIDsearch();
+    destroyCableNameChangeForm();
+    destroyObjectPropertyForms();
+    editCrossRef() = TeditCrossRefModel();
+    editCable() = TeditCableModel();
+    wireEditSpec() = TwireEditSpecModel();
+}

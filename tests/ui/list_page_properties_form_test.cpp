@@ -17,6 +17,8 @@
 #include "support/recorded_messages.h"
 #include "support/shipped_language.h"
 #include "support/translation_languages.h"
+#include "ui/dialogs/search_commands.h"
+#include "ui/dialogs/symbol_id_search_form.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/modal_runner.h"
 #include "ui/pages/list_page_properties_form.h"
@@ -27,6 +29,7 @@
 #include <QSpinBox>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -248,4 +251,24 @@ TEST_F(ListPagePropertiesTest, AnInactivePageIsNotShown)
     EXPECT_FALSE(form().FormShow());
     form().pageFilID = 0;
     EXPECT_FALSE(form().FormShow());
+}
+
+// The page search that the number's button opens goes when the dialog closes, by OK or Cancel.
+TEST_F(ListPagePropertiesTest, ThePageSearchGoesWithTheDialog)
+{
+    for (const int answer : { 1, 2 }) {
+        SCOPED_TRACE(answer);
+        bool opened = false;
+        ScopedModalHandler handler([&](QDialog& d) {
+            if (&d != &form())
+                return 2;
+            form().findChild<QToolButton*>(QStringLiteral("BitBtn1"))->click();
+            opened = symbolIDsearch().isVisible();
+            return answer;
+        });
+        form().showCentred();
+        EXPECT_TRUE(opened);
+        EXPECT_FALSE(symbolIDsearch().isVisible());
+    }
+    destroySymbolIDsearch();
 }

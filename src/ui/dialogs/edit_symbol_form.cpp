@@ -170,16 +170,8 @@ public:
         f.helpContext = helpContextOf(d.edit_symbolTyp);
         d.FormShow();
         f.loadFromModel(d);
-        // The windows the dialog opens meanwhile close with it; one that was open before stays.
-        TsymbolIDsearch* search = symbolIDsearchIfCreated();
-        const bool searchWasVisible = search && search->isVisible();
+        // The search, strip and preview windows the dialog opens meanwhile close with it.
         const int result = f.showCentred();
-        if (search && search->isVisible() && !searchWasVisible)
-            search->hide();
-        if (TplintFormVisa* strip = plintFormVisaIfCreated())
-            strip->hide();
-        if (TPreview* preview = previewFormIfCreated())
-            preview->hide();
         d.add_komponent_bibID = 0;
         return result == 1 ? 1 : 2;
     }

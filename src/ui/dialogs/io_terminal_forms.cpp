@@ -6,6 +6,7 @@
 #include "model/project_document.h"
 #include "model/translation_slots.h"
 #include "ui/first_use_form.h"
+#include "ui/form_base.h"
 #include "ui/main_window_widget.h"
 #include "ui/shell/ui_language.h"
 
@@ -101,6 +102,7 @@ TplintFormVisa::TplintFormVisa(QWidget* parent)
     : QWidget(parent, Qt::Tool)
 {
     setObjectName(QStringLiteral("TplintFormVisa"));
+    close_with_dialog(*this);
     auto* layout = new QVBoxLayout(this);
     plintGrid = newList(this, 2);
     layout->addWidget(plintGrid);

@@ -186,6 +186,7 @@ TsymbolIDsearch::TsymbolIDsearch(QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("TsymbolIDsearch"));
+    close_with_dialog(*this);
     setMinimumSize(450, 400);
     for (int m = 0; m < kShowModes; ++m)
         m_patterns[size_t(m)].assign(modeLayouts()[size_t(m)].headings.size(), QStringLiteral("*"));

@@ -8,6 +8,7 @@
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "ui/first_use_form.h"
+#include "ui/form_base.h"
 #include "ui/layout/select_layout.h"
 #include "ui/library/library_kind_forms.h"
 #include "ui/library/search_symbib_form.h"
@@ -69,6 +70,7 @@ TPreview::TPreview(QWidget* parent)
         parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("TPreview"));
+    close_with_dialog(*this);
     (new UiTextTable(this, QStringLiteral("TPreview")))->caption(this, 1103);
     setAttribute(Qt::WA_ShowWithoutActivating);
     resize(354, 201);
