@@ -424,6 +424,9 @@ TEST_F(EditSymbolFormTest, TheArrowKeysInTheEngravingListShowTheEngravingMovedTo
 
     form.pb_preview_gravyr->click();
     ASSERT_TRUE(previewForm().isVisible());
+    // The preview stands over the dialog, as its own window.
+    ASSERT_NE(previewForm().windowHandle(), nullptr);
+    EXPECT_EQ(previewForm().windowHandle()->transientParent(), form.windowHandle());
     form.gravyrRader->item(0, 1)->setText(QStringLiteral("PUMP"));
     EXPECT_EQ(previewForm().textRader[1], QStringLiteral("PUMP"));
     previewForm().hide();

@@ -9,9 +9,12 @@
 #include "model/store_rows.h"
 #include "support/shipped_language.h"
 #include "ui/layout/select_skena.h"
+#include "ui/library/preview_form.h"
 #include "ui/modal_runner.h"
 
 #include <QLineEdit>
+#include <QPushButton>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace
@@ -93,4 +96,25 @@ TEST_F(SelectSkenaTest, AnotherKindShowsAsMissingAndOkNeedsADefinition)
     duct.showChoice();
     duct.okClick();
     EXPECT_EQ(messages.errors, (QList<int> { 291, 289 }));
+}
+
+// The preview a modal placing dialog shows stands over that dialog, as its own window, not
+// behind the main window.
+TEST_F(SelectSkenaTest, ThePreviewStandsOverTheDialog)
+{
+    bool over = false;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        auto& form = static_cast<TselectSkena&>(dialog);
+        form.bibID = rail;
+        form.showChoice();
+        form.setLengthMm(350);
+        form.findChild<QPushButton*>(QStringLiteral("fg"))->click();
+        const QWindow* shown = previewForm().isVisible() ? previewForm().windowHandle() : nullptr;
+        over = shown && shown->transientParent() == form.windowHandle();
+        return 2;
+    });
+    infoga_skena_dialog();
+    EXPECT_TRUE(over);
+    EXPECT_FALSE(previewForm().isVisible()); // it goes with the dialog
+    destroyPreviewForm();
 }

@@ -881,7 +881,7 @@ void TeditSymbol::showEngravingPreview(const TeditSymbolModel& d, bool focus)
     preview.gravyrID = d.gravyrSelekt.cell(d.nu_gravyr_row, 0).toInt();
     for (int r = 1; r < d.gravyrRader.rowCount() && r < int(preview.textRader.size()); ++r)
         preview.textRader[size_t(r)] = d.gravyrRader.cell(r, 1);
-    preview.setVisible(true);
+    preview_show_for(this);
     if (focus) {
         preview.raise();
         preview.activateWindow();

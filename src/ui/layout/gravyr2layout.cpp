@@ -359,8 +359,7 @@ void Tgravyr2layout::refreshPreview(bool force)
     for (int r = 0; r < m_rows->rowCount() && r < kEngravingLines; ++r)
         if (QTableWidgetItem* item = m_rows->item(r, 1))
             preview->textRader[size_t(r + 1)] = item->text();
-    preview->show();
-    activateWindow();
+    preview_show_for(this);
     preview->gravyrUppdatera();
 }
 

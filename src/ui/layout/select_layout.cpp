@@ -887,16 +887,15 @@ void TselectLayout::showPreview()
     if (!outlineMode() && variant > 0) {
         preview.symbolBibID = bibID;
         preview.symbolBibID_ID = variant;
-        preview.show();
+        preview_show_for(this);
         preview.symbolUppdatera();
     } else if (outlineMode() && m_sizeX->value() > 0 && m_sizeY->value() > 0) {
         preview.selectLayoutID = 1;
         preview.sizeX = int(std::lround(m_sizeX->value() * 10));
         preview.sizeY = int(std::lround(m_sizeY->value() * 10));
-        preview.show();
+        preview_show_for(this);
         preview.selectLayoutUppdatera();
     }
-    activateWindow();
 }
 
 void TselectLayout::refreshPreview()

@@ -269,8 +269,7 @@ void TselectSkena::refreshPreview(bool force)
     preview->clearSelectors();
     preview->selectSkenaBibID_langd = worldLength(lengthMm());
     preview->selectSkenaBibID = bibID;
-    preview->show();
-    activateWindow();
+    preview_show_for(this);
     preview->selectSkenaUppdatera();
 }
 
@@ -352,8 +351,7 @@ void TselectKKanal::refreshPreview(bool force)
     const int label = textUtseende->currentIndex();
     preview->kanalEgenskaper_res_kanalUtseende = look == 1 ? project.kabelkanal_utseende : look;
     preview->kanalEgenskaper_res_textUtseende = label == 1 ? project.kabelkanal_text : label;
-    preview->show();
-    activateWindow();
+    preview_show_for(this);
     preview->selectKanalEgenskaperUppdatera();
 }
 

@@ -16,8 +16,10 @@
 #include "ui/ui_text_table.h"
 
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 namespace
@@ -105,9 +107,12 @@ void TPreview::setStaysOnTop(bool on)
 {
     if (windowFlags().testFlag(Qt::WindowStaysOnTopHint) == on)
         return;
-    // A new window style hides the window; a shown one is shown again.
+    // A new window style hides the window; a shown one is shown again, over the same owner.
     const bool shown = isVisible();
+    const QPointer<QWindow> owner = windowHandle() ? windowHandle()->transientParent() : nullptr;
     setWindowFlag(Qt::WindowStaysOnTopHint, on);
+    if (owner && windowHandle())
+        windowHandle()->setTransientParent(owner);
     if (shown)
         show();
 }
@@ -264,9 +269,15 @@ void destroyPreviewForm()
 void preview_show_for(QWidget* caller)
 {
     TPreview& preview = previewForm();
+    QWidget* owner = caller ? caller->window() : nullptr;
+    // The window manager reads the owner when the window shows: a preview still shown for
+    // another window is shown again for this one.
+    const QWindow* shownFor = preview.windowHandle() ? preview.windowHandle()->transientParent() : nullptr;
+    if (owner && preview.isVisible() && shownFor != owner->windowHandle())
+        preview.hide();
     if (!preview.isVisible()) {
-        if (caller)
-            placeBeside(preview, *caller->window());
+        if (owner)
+            placeBeside(preview, *owner);
         preview.show();
     }
     if (caller)

@@ -89,5 +89,7 @@ TPreview& previewForm();
 TPreview* previewFormIfCreated();
 void destroyPreviewForm();
 
-// Shows the window without taking the focus from `caller`, which keeps it.
+// Shows the window beside `caller`'s window and over it, as that window's own, without taking
+// the focus from `caller`, which keeps it. Every window that shows the preview shows it this
+// way: a preview shown for no window stands behind the main window, out of sight.
 void preview_show_for(QWidget* caller);
