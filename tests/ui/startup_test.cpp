@@ -144,10 +144,12 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <QTreeView>
 #include <QTreeWidget>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -1178,6 +1180,38 @@ TEST_F(StartupTest, AColumnTheUserNeverSizedShowsItsWholeHeading)
         widened += int(widenedColumns.size());
     }
     EXPECT_GT(widened, 0);
+}
+
+// A project tree and a check log left floating come back at the next start as tool windows of
+// the main window, which the window manager keeps above it, and the Window menu brings each of
+// them to the front while it shows.
+TEST_F(StartupTest, FloatingPanelsComeBackAboveTheMainWindow)
+{
+    ShownWindows shown;
+    ASSERT_TRUE(start(shown));
+    queltStartup.mainForm->show_pTree_form(true);
+    queltStartup.mainForm->loggForm_floatWindow();
+    ASSERT_TRUE(queltStartup.mainForm->close());
+    end_quelt_program();
+
+    ASSERT_TRUE(start(shown));
+    QCoreApplication::processEvents(); // the panels are shown again once the window stands
+    TMain_form& form = *queltStartup.mainForm;
+    const struct {
+        const char* name;
+        QWidget* panel;
+        int command; // its item in the Window menu
+    } panels[] = { { "project tree", form.treeForm(), 551 }, { "check log", form.logForm(), 552 } };
+    for (const auto& p : panels) {
+        SCOPED_TRACE(p.name);
+        ASSERT_TRUE(p.panel->isVisible());
+        ASSERT_NE(p.panel->windowHandle(), nullptr);
+        EXPECT_EQ(p.panel->windowHandle()->transientParent(), form.windowHandle());
+        form.activateWindow();
+        EXPECT_TRUE(command_guard_holds(p.command));
+        command_execute(p.command);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == p.panel; }, 10000));
+    }
 }
 
 // The dialogs made on first use go with the program, and the next start makes them anew on its

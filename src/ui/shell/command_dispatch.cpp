@@ -49,7 +49,7 @@ QPointer<TMain_form>& dispatchForm()
 }
 
 // DrawingMenus: the circuit-page or the layout-page menu is visible.
-enum class Guard { Always, Visible, Enabled, VisibleAndEnabled, LogWindowClosed, DrawingMenus };
+enum class Guard { Always, Visible, Enabled, VisibleAndEnabled, DrawingMenus };
 
 struct CommandRow {
     int first;
@@ -137,10 +137,10 @@ const QList<CommandRow>& commandTable()
                 if (dispatchForm())
                     dispatchForm()->tbW_setExtraWindowsVisible(1);
             } },
-        { 552, 552, G::LogWindowClosed, Control::bottomPanel,
+        { 552, 552, G::Always, std::nullopt,
             [](int) {
-                if (dispatchForm() && dispatchForm()->logForm())
-                    dispatchForm()->logForm()->show();
+                if (dispatchForm())
+                    dispatchForm()->loggForm_showWindow();
             } },
         { 1001, 1001, G::Enabled, Control::undo_panel, op(menu_undo) },
         { 1002, 1002, G::Enabled, Control::redo_panel, op(menu_redo) },
@@ -270,8 +270,6 @@ bool guardHolds(const CommandRow& row)
         return form->controlEnabled(*row.control);
     case Guard::VisibleAndEnabled:
         return form->controlVisible(*row.control) && form->controlEnabled(*row.control);
-    case Guard::LogWindowClosed:
-        return !form->controlVisible(*row.control) && form->logForm() && form->logForm()->isHidden();
     case Guard::DrawingMenus:
         return form->controlVisible(Control::menuBar_Kretsschema)
             || form->controlVisible(Control::menuBar_Layout);

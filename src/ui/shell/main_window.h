@@ -80,7 +80,12 @@ public:
     void show_pTree_form(bool refill);
     void loggForm_floatWindow();
     void loggForm_dockWindow();
+    // mode 1: shows the floating project tree, or brings it to the front when it shows already
+    // (nothing while the tree is docked); 0: closes the tree; -1: only updates the menu item.
     void tbW_setExtraWindowsVisible(int mode);
+    // Shows the floating check log, or brings it to the front when it shows already; nothing
+    // while the log is docked.
+    void loggForm_showWindow();
     void windowMenu_showButtonClick();
     void panelMenyTopSelectClick();
     void panelMenyLeftSelectClick();
@@ -90,6 +95,10 @@ public:
     void panelLogBottomSelectClick();
     bool treeDocked() const;
     bool logDocked() const;
+    // Shows a floating panel (the project tree, the check log) as a tool window of this window,
+    // so that the window manager keeps it above the main window: also when it comes back at
+    // start-up, before this window stands on screen.
+    void showFloatingPanel(QWidget& panel);
 
     void setShowMenuBar(bool show);
     // A library is open for editing: the layout gives its tools a place.

@@ -1,6 +1,7 @@
 // The main window's panels: tool menus at the top or at a side, the docked or floating
 // project tree and check log, and the layout popup.
 #include "ui/analysis/logg_form.h"
+#include "ui/main_window_widget.h"
 #include "ui/pages/ptree_form.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/ribbon_button.h"
@@ -237,7 +238,7 @@ void TMain_form::show_pTree_form(bool refill)
 {
     Q_UNUSED(refill); // the tree contents are rebuilt by the project tree code
     m_leftPanel->hide();
-    m_treeForm->show();
+    showFloatingPanel(*m_treeForm);
     tbW_setExtraWindowsVisible(-1);
 }
 
@@ -255,9 +256,10 @@ void TMain_form::pTrad_dockWindow(bool refill)
 
 void TMain_form::tbW_setExtraWindowsVisible(int mode)
 {
-    if (mode == 1 && !m_treeForm->isVisible() && !treeDocked())
+    if (mode == 1 && !treeDocked()) {
         show_pTree_form(true);
-    else if (mode == 0)
+        m_treeForm->activateWindow();
+    } else if (mode == 0)
         m_treeForm->closeWindow();
     if (auto* item = controlAs<QAction>(Control::menuBar_projectTree)) {
         item->setCheckable(true);
@@ -274,8 +276,23 @@ void TMain_form::loggForm_floatWindow()
         { m_dockedLogGrid->columnWidth(3), m_dockedLogGrid->columnWidth(4),
             m_dockedLogGrid->columnWidth(5) });
     m_bottomPanel->hide();
-    m_logForm->show();
+    showFloatingPanel(*m_logForm);
     program_form_resized(true);
+}
+
+void TMain_form::loggForm_showWindow()
+{
+    if (logDocked())
+        return;
+    showFloatingPanel(*m_logForm);
+    m_logForm->activateWindow();
+}
+
+void TMain_form::showFloatingPanel(QWidget& panel)
+{
+    stay_over_window(panel, this);
+    panel.show();
+    panel.raise();
 }
 
 void TMain_form::loggForm_dockWindow()

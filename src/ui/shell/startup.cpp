@@ -541,6 +541,17 @@ bool quelt_main_block(const QStringList& arguments)
     FormShow();
     if (!form.isVisible())
         form.show();
+    // A floating panel that the window layout showed while this window was hidden names an
+    // owner the window manager did not know yet, and would stay behind it: shown again once the
+    // window stands on screen, it is kept above it.
+    QTimer::singleShot(0, &form, [&form] {
+        for (QWidget* panel :
+            { static_cast<QWidget*>(form.treeForm()), static_cast<QWidget*>(form.logForm()) })
+            if (panel && panel->isVisible()) {
+                panel->hide();
+                form.showFloatingPanel(*panel);
+            }
+    });
     form.program_form_resized(false);
     // The window has its size: the drawing surface takes it at the first idle moment, while the
     // start file waits for its timer, rather than when the rescale timer ends in the middle of
