@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -451,10 +452,80 @@ TEST_F(LibraryKindForms, RailAndDuctDialogsNameWhatIsWrongAndStoreTheirListChoic
         return 2;
     });
     EXPECT_EQ(symbibPop_addClick(symbib_object_kind(symbibTyp_cableDuct)->treeGroup), 0);
-    EXPECT_EQ(shownLook, 1); // a new object's dialog keeps what it showed last
+    EXPECT_EQ(shownLook, 0); // a new duct starts from the first appearance
     EXPECT_EQ(messages.errors, QList<int> { 852 });
     ASSERT_EQ(messages.errorBodies.size(), 1);
     EXPECT_TRUE(messages.errorBodies[0].contains(QStringLiteral("K40")));
+}
+
+// A new rail or duct starts from the dialog's defaults, not from what the dialog held before
+// (an object edited, or one typed and cancelled).
+TEST_F(LibraryKindForms, ANewRailOrDuctStartsFromTheDefaults)
+{
+    struct Case {
+        const char* name;
+        qint32 typ;
+        int field; // a number typed before, and its default
+        double typed;
+        double initial;
+        int choice; // a list typed before; its default is the first item
+    };
+    const Case cases[] = {
+        { "DIN rail", symbibTyp_dinRail, dinRailField::width, 20.0, 35.0, dinRailField::rotation },
+        { "cable duct", symbibTyp_cableDuct, cableDuctField::width, 60.0, 40.0, cableDuctField::ductLook },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint32 group = symbib_object_kind(c.typ)->treeGroup;
+        {
+            ScopedModalHandler typeAndCancel([&](QDialog& dialog) {
+                auto& form = static_cast<LibraryObjectForm&>(dialog);
+                type(form, 0, QStringLiteral("TS35")); // the name, field 0 of both kinds
+                form.valueEdit(c.field)->setValue(c.typed);
+                form.choiceBox(c.choice)->setCurrentIndex(2);
+                return 2;
+            });
+            EXPECT_EQ(symbibPop_addClick(group), 0);
+        }
+        QString name;
+        double number = 0;
+        int item = -1;
+        ScopedModalHandler look([&](QDialog& dialog) {
+            auto& form = static_cast<LibraryObjectForm&>(dialog);
+            name = form.fieldText(0);
+            number = form.valueEdit(c.field)->value();
+            item = form.choiceBox(c.choice)->currentIndex();
+            return 2;
+        });
+        EXPECT_EQ(symbibPop_addClick(group), 0);
+        EXPECT_EQ(name, QString());
+        EXPECT_DOUBLE_EQ(number, c.initial);
+        EXPECT_EQ(item, 0);
+    }
+}
+
+// A rail line outside the width is reported when its field is left, but not again when the
+// field is left on the way out: Cancel taking the focus, or the dialog closing.
+TEST_F(LibraryKindForms, LeavingARailLineOnTheWayOutReportsNothing)
+{
+    auto* rail = static_cast<TskenaEgenskaper*>(library_object_form(symbibTyp_dinRail));
+    QDoubleSpinBox* line = rail->valueEdit(dinRailField::line2);
+    rail->valueEdit(dinRailField::width)->setValue(20); // line 2 at 30 lies outside
+    rail->show();
+    rail->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(rail));
+    line->setFocus(Qt::TabFocusReason);
+    messages.errors.clear();
+    rail->valueEdit(dinRailField::line3)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(messages.errors, QList<int> { 292 }); // left for another field
+    line->setFocus(Qt::TabFocusReason);
+    messages.errors.clear();
+    rail->cancelButton()->setFocus(Qt::MouseFocusReason);
+    EXPECT_TRUE(messages.errors.isEmpty()); // left for Cancel
+    line->setFocus(Qt::TabFocusReason);
+    rail->hide(); // the dialog closes while the field has the focus
+    Q_EMIT line->editingFinished(); // and once more, as a late focus change would
+    EXPECT_TRUE(messages.errors.isEmpty());
 }
 
 TEST_F(LibraryKindForms, ARailsAlternativeIsCheckedAndItsPreviewShowsTheRailBeingDefined)

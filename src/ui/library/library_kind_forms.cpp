@@ -10,6 +10,7 @@
 #include "ui/library/preview_form.h"
 #include "ui/ui_text_table.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -213,6 +214,11 @@ PreviewRail TskenaEgenskaper::previewRail() const
 
 void TskenaEgenskaper::showPreview(bool forced)
 {
+    // A field left on the way out (the dialog closing, or Cancel taking the focus) is not
+    // taken, so its lines are not checked again. A closing dialog is marked hidden before its
+    // field loses the focus.
+    if (!forced && (isHidden() || !isVisible() || QApplication::focusWidget() == cancelButton()))
+        return;
     TPreview& preview = previewForm();
     preview.sizeX = toWorld(valueEdit(dinRailField::length)->value());
     preview.sizeY = toWorld(valueEdit(dinRailField::width)->value());

@@ -92,6 +92,7 @@ public:
 protected:
     // Every rail line must lie within the width; each one that does not is reported.
     bool kindCheck() override;
+    bool newStartsFromDefaults() const override { return true; }
     void hideEvent(QHideEvent* event) override;
 
 private:
@@ -114,6 +115,7 @@ public:
     void showPreview(bool forced);
 
 protected:
+    bool newStartsFromDefaults() const override { return true; }
     void hideEvent(QHideEvent* event) override;
 
 private:

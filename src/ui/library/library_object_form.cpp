@@ -224,6 +224,34 @@ void LibraryObjectForm::finishLayout()
     else
         layout->addLayout(m_form);
     layout->addLayout(buttonRow());
+    m_builtFields = currentFields();
+}
+
+LibraryObjectForm::BuiltFields LibraryObjectForm::currentFields() const
+{
+    BuiltFields fields;
+    for (size_t f = 0; f < m_texts.size(); ++f)
+        fields.texts.push_back(fieldText(int(f)));
+    for (size_t v = 0; v < m_values.size(); ++v) {
+        fields.numbers.push_back(m_values[v] ? m_values[v]->value() : 0.0);
+        fields.choices.push_back(m_choices[v] ? m_choices[v]->currentIndex() : -1);
+        fields.ticks.push_back(m_checks[v] && m_checks[v]->isChecked());
+    }
+    return fields;
+}
+
+void LibraryObjectForm::showFields(const BuiltFields& fields)
+{
+    for (size_t f = 0; f < m_texts.size() && f < fields.texts.size(); ++f)
+        setFieldText(int(f), fields.texts[f]);
+    for (size_t v = 0; v < m_values.size() && v < fields.numbers.size(); ++v) {
+        if (m_values[v])
+            m_values[v]->setValue(fields.numbers[v]);
+        if (m_choices[v])
+            m_choices[v]->setCurrentIndex(fields.choices[v]);
+        if (m_checks[v])
+            m_checks[v]->setChecked(fields.ticks[v]);
+    }
 }
 
 size_t LibraryObjectForm::shownSlot() const
@@ -279,6 +307,8 @@ bool LibraryObjectForm::run(symbibObjectRecord& record, LibraryObjectMode mode)
     m_record = record;
     if (mode != LibraryObjectMode::New)
         fillFields(record);
+    else if (newStartsFromDefaults())
+        showFields(m_builtFields);
     m_statusBefore = record.status;
     m_status->setCurrentIndex(record.status >= 0 && record.status <= 2 ? int(record.status) : 0);
     if (m_altSymbol)

@@ -30,8 +30,9 @@ public:
     const symbibObjectKind& kind() const { return *m_kind; }
 
     // Shows `record` and, on OK, leaves the edited record in it and gives true. A new object's
-    // dialog keeps the texts and numbers it showed last, as a form that is reused does; an
-    // edited or pasted object's record fills the fields.
+    // dialog keeps the texts and numbers it showed last, as a form that is reused does, unless
+    // the kind starts new objects from its defaults; an edited or pasted object's record fills
+    // the fields.
     bool run(symbibObjectRecord& record, LibraryObjectMode mode);
 
     // The field of text `field` of the kind table (a line edit, or a multi-line edit), the
@@ -105,6 +106,9 @@ protected:
     virtual bool kindCheck() { return true; }
     // The title for a new object: most kinds 1200, some 1203.
     virtual int newTitleText() const { return 1200; }
+    // True for kinds whose new object starts from the fields as the dialog was built (empty
+    // texts, the kind's initial numbers and first list items), not from what it showed last.
+    virtual bool newStartsFromDefaults() const { return false; }
     // Shows a number scaled by 10000 with four decimals.
     static double shownValue(qint32 stored) { return stored / 10000.0; }
 
@@ -114,6 +118,16 @@ private:
     // Shows or hides the pages of the status and the dates.
     void showStatusAndDates(bool shown);
     void fillFields(const symbibObjectRecord& record);
+    // The fields as the dialog was built: kept by finishLayout, given back for a new object of a
+    // kind that starts from its defaults.
+    struct BuiltFields {
+        std::vector<QString> texts;
+        std::vector<double> numbers;
+        std::vector<int> choices;
+        std::vector<bool> ticks;
+    };
+    BuiltFields currentFields() const;
+    void showFields(const BuiltFields& fields);
     // Copies the fields into m_record; false (the error shown) when a number cannot be stored.
     bool takeFields();
     // The alternative named in its field, upper case, for status 1 and 2: its record number into
@@ -142,6 +156,7 @@ private:
     QWidget* m_firstField = nullptr; // where the cursor stands when the dialog opens
     int m_editPage = 0;
     symbibObjectRecord m_record;
+    BuiltFields m_builtFields;
     qint32 m_statusBefore = 0;
 };
 
