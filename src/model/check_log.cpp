@@ -26,6 +26,16 @@ struct CheckLogState {
     QSet<QString> written;
 };
 
+// Gives `f` its page text and message in `language`.
+void writeTexts(CheckFinding& f, int language)
+{
+    if (f.page == -1)
+        f.pageText = lang_get_text(4305, language);
+    if (logg_severity(f.code) != CheckSeverity::None)
+        f.message = lang_get_text_params(
+            f.code + 4000, language, f.params[0], f.params[1], f.params[2], f.params[3]);
+}
+
 QString findingKey(const CheckFinding& f)
 {
     return QString::number(f.page) + QLatin1Char(' ') + QString::number(f.x) + QLatin1Char(' ')
@@ -121,16 +131,12 @@ void logg_add(qint32 code, qint32 page, qint32 x, qint32 y, const QString& inser
     f.x = x;
     f.y = y;
     f.code = code;
-    if (page == -1)
-        f.pageText = lang_get_text(4305, language);
-    else if (page > 0)
+    if (page > 0)
         f.pageText = get_page_designation(page, -1, -1, false);
-    else
+    else if (page == 0)
         f.pageText = QStringLiteral("-");
-    if (logg_severity(code) != CheckSeverity::None) {
-        const QString position = logg_position_pair(x, y);
-        f.message = lang_get_text_params(code + 4000, language, insert1, insert2, extra, position);
-    }
+    f.params = { insert1, insert2, extra, logg_position_pair(x, y) };
+    writeTexts(f, language);
     const QString key = findingKey(f);
     if (state().written.contains(key))
         return;
@@ -168,9 +174,12 @@ std::vector<CheckFinding>& logg_findings_for_update()
 std::vector<CheckFinding> logg_shown(const CheckLogFilter& filter)
 {
     std::vector<CheckFinding> shown;
+    const int language = programSettings().languageIndex;
     for (const CheckFinding& f : state().findings)
-        if (filter.shows(f.code))
+        if (filter.shows(f.code)) {
             shown.push_back(f);
+            writeTexts(shown.back(), language);
+        }
     return shown;
 }
 

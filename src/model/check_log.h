@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <array>
 #include <vector>
 
 // One finding. `page` is a pageSummary row, -1 for the project settings (x then holds the tab
@@ -17,6 +18,9 @@ struct CheckFinding {
     qint32 code = 0;
     QString pageText;
     QString message; // empty for codes outside 1000 to 3999
+    // The message's ##1 to ##4 as written (the two inserts, the extra text and the point), so
+    // that the log shows the message in the interface language of the moment.
+    std::array<QString, 4> params;
 };
 
 enum class CheckSeverity { None, Error, Warning, Tip };
@@ -57,7 +61,8 @@ void logg_mark_reported(const QString& key);
 const std::vector<CheckFinding>& logg_findings();
 // The same findings for the check's own corrections of their points.
 std::vector<CheckFinding>& logg_findings_for_update();
-// The findings that `filter` shows, in the order written.
+// The findings that `filter` shows, in the order written, with their page texts and messages
+// in the interface language.
 std::vector<CheckFinding> logg_shown(const CheckLogFilter& filter);
 
 // Printed lines per page of the log print.

@@ -2,12 +2,16 @@
 // kind and counted, a double click on a filled line jumping to its page and point, and the
 // print's page count and fit on the page.
 #include "analysis/check_commands.h"
+#include "model/check_log.h"
+#include "model/language_texts.h"
+#include "model/program_settings.h"
 #include "render/page_view_services.h"
 #include "support/shipped_language.h"
 #include "ui/analysis/check_log_print.h"
 #include "ui/analysis/logg_form.h"
 #include "ui/shell/log_panel.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/session_services_ui.h"
 #include "ui/shell/ui_language.h"
 
 #include <QCheckBox>
@@ -150,4 +154,41 @@ TEST(CheckLogWindow, PrintsTwentySevenLinesAPage)
         std::vector<CheckLogPrintLine> printed(size_t(lines), { "2232", "=A1/1", "message" });
         EXPECT_EQ(printCheckLogLines(pdf, head, printed), pages) << lines;
     }
+}
+
+// The log shows the last check's findings in the interface language of the moment; once the
+// project closes its findings are gone, and a change of language does not bring them back.
+TEST_F(CheckLogWindowTest, FindingsFollowTheInterfaceLanguageAndGoWithTheProject)
+{
+    TMain_form form;
+    install_log_panel(form);
+    logg_clear();
+    logg_add(3101, 5, 10000, 20000);
+    logUpdate();
+    auto* docked = form.controlAs<QTableWidget>(QStringLiteral("loggMMGrid"));
+    ASSERT_TRUE(docked);
+    const QString point = logg_position_pair(10000, 20000);
+    struct Step {
+        int language;
+        QStringList messages;
+    };
+    const Step steps[] = { { 1, { lang_get_text_params(7101, 1, {}, {}, {}, point) } },
+        { 2, { lang_get_text_params(7101, 2, {}, {}, {}, point) } } };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.language);
+        programSettings().languageIndex = step.language; // as the computer settings set it
+        ASSERT_TRUE(apply_ui_language(step.language, false));
+        for (const QTableWidget* grid : { docked, form.logForm()->loggMMGrid })
+            EXPECT_EQ(column(*grid, 5), step.messages);
+    }
+    EXPECT_NE(steps[0].messages, steps[1].messages);
+
+    // The project closes: its findings go with it.
+    sessionServicesUi().resetCheckLog();
+    programSettings().languageIndex = 1;
+    ASSERT_TRUE(apply_ui_language(1, false));
+    EXPECT_EQ(column(*docked, 5), QStringList { lang_get_text(4304, 1) });
+    programSettings().languageIndex = 2;
+    ASSERT_TRUE(apply_ui_language(2, false));
+    installCheckLogWindow(nullptr);
 }

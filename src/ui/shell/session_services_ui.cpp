@@ -5,6 +5,7 @@
 #include "analysis/check_commands.h"
 #include "editor/symbol_editor_store.h"
 #include "lists/lista_generate.h"
+#include "model/check_log.h"
 #include "model/e_global.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
@@ -103,6 +104,9 @@ void SessionServicesUi::checkProject()
 
 void SessionServicesUi::resetCheckLog()
 {
+    // The findings name pages of the project that closes: they go with it, so that no later
+    // refill of the log (a filter box, a change of the interface language) lists them again.
+    logg_clear();
     logg_reset_grids();
 }
 
