@@ -89,6 +89,8 @@ TEST_F(MenuCommands, NewProjectSaveCloseReopenAndArchive)
     ScopedModalHandler handler([&](QDialog& d) {
         shown.push_back(d.objectName());
         if (auto* form = qobject_cast<TnewProject*>(&d)) {
+            // The dialog opens with the cursor in the name field.
+            EXPECT_EQ(form->focusWidget(), form->newProj);
             form->bibliotek->setText(projects.path());
             form->newProj->setText("Line 3");
             form->skapaClick();

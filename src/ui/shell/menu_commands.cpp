@@ -94,6 +94,8 @@ void project_new()
     close_document();
     clear_project_lists();
     form.newProj->clear();
+    // The cursor stands in the name: the folder is the one remembered, the name is new.
+    form.newProj->setFocus();
     if (show_dialog_centred(form) != 1)
         return;
     if (!save_projekt(false))
