@@ -1182,6 +1182,25 @@ TEST_F(StartupTest, AColumnTheUserNeverSizedShowsItsWholeHeading)
     EXPECT_GT(widened, 0);
 }
 
+namespace
+{
+
+// The classes of the windows in the order they are shown.
+class ShowOrder : public QObject
+{
+public:
+    QStringList shown;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->isWindow())
+            shown << QLatin1String(watched->metaObject()->className());
+        return false;
+    }
+};
+
+} // namespace
+
 // A project tree and a check log left floating come back at the next start as tool windows of
 // the main window, which the window manager keeps above it, and the Window menu brings each of
 // them to the front while it shows.
@@ -1194,8 +1213,17 @@ TEST_F(StartupTest, FloatingPanelsComeBackAboveTheMainWindow)
     ASSERT_TRUE(queltStartup.mainForm->close());
     end_quelt_program();
 
+    // The window manager keeps a tool window above its owner only when the owner stood on
+    // screen first: each panel must be shown after the main window.
+    ShowOrder order;
+    QCoreApplication::instance()->installEventFilter(&order);
     ASSERT_TRUE(start(shown));
     QCoreApplication::processEvents(); // the panels are shown again once the window stands
+    QCoreApplication::instance()->removeEventFilter(&order);
+    for (const char* panel : { "TpTree", "TloggForm" })
+        EXPECT_GT(
+            order.shown.lastIndexOf(QLatin1String(panel)), order.shown.indexOf(QStringLiteral("TMain_form")))
+            << panel << ": " << order.shown.join(QLatin1Char(' ')).toStdString();
     TMain_form& form = *queltStartup.mainForm;
     const struct {
         const char* name;
