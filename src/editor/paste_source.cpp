@@ -648,7 +648,7 @@ bool fetchPastedPicture(const std::vector<copyRecord_Memory>& records, size_t in
     }
     // A link of that name (one that points nowhere) is no picture; it is never written through.
     int error = 0;
-    if (!QDir().mkpath(folder) || !copyFileNoReplace(source, target, &error)) {
+    if (!createFolders(folder, &error) || !copyFileNoReplace(source, target, &error)) {
         errorMsg().text1 = target;
         errorMsg().text2 = file_failure_reason(error != 0 ? error : errno);
         errorMsg().visa(kFileNotWrittenError);

@@ -19,7 +19,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
-#include <filesystem>
 #include <optional>
 
 namespace
@@ -40,10 +39,7 @@ QString staged(const QString& path)
 // Replaces `to` by `from` in one rename: `to` holds either its old or its new content.
 bool renameOver(const QString& from, const QString& to)
 {
-    std::error_code error;
-    std::filesystem::rename(std::filesystem::path(QFile::encodeName(from).toStdString()),
-        std::filesystem::path(QFile::encodeName(to).toStdString()), error);
-    return !error;
+    return renameFile(from, to);
 }
 
 // The table files a step may stage, besides the settings file.
@@ -109,8 +105,8 @@ void V1StepFiles::discard()
 {
     // The tables first: a staged settings file left alone marks the step as not committed.
     for (const QString& table : std::as_const(m_tables))
-        QFile::remove(staged(table));
-    QFile::remove(staged(m_files.settings()));
+        removeFile(staged(table));
+    removeFile(staged(m_files.settings()));
 }
 
 void finish_interrupted_upgrade_step(const V1ProjectFiles& files)
@@ -123,10 +119,10 @@ void finish_interrupted_upgrade_step(const V1ProjectFiles& files)
         if (committed)
             renameOver(staged(table), table);
         else
-            QFile::remove(staged(table));
+            removeFile(staged(table));
     }
     if (!committed)
-        QFile::remove(staged(files.settings()));
+        removeFile(staged(files.settings()));
 }
 
 bool set_project_file_version(const QString& path, int major, int minor, int build)
@@ -209,7 +205,7 @@ private:
     // Copies each of `names` from the folder `from` into `to`, unless a file of that name is there.
     static bool copyMissing(const QString& from, const QStringList& names, const QString& to)
     {
-        if (!QDir().mkpath(to))
+        if (!createFolders(to))
             return false;
         bool ok = true;
         for (const QString& name : names) {
@@ -286,7 +282,7 @@ bool delete_old_list_files(const QString& folder)
         if (!page.aktiv || !listPage)
             continue;
         for (const QString& form : { QString(), QStringLiteral("A"), QStringLiteral("B") })
-            QFile::remove(prefix + QString::number(row) + form + QStringLiteral(".qlp21"));
+            removeFile(prefix + QString::number(row) + form + QStringLiteral(".qlp21"));
     }
     return true;
 }
@@ -299,14 +295,14 @@ void delete_converted_v1_files(const V1ProjectFiles& files)
         if (!page.aktiv)
             continue;
         if (page.typ == 1) {
-            QFile::remove(files.pageFile(row, QStringLiteral(".qlp10")));
-            QFile::remove(files.pageFile(row, QStringLiteral(".qlp11")));
+            removeFile(files.pageFile(row, QStringLiteral(".qlp10")));
+            removeFile(files.pageFile(row, QStringLiteral(".qlp11")));
         } else if (page.typ == 2) {
-            QFile::remove(files.pageFile(row, QStringLiteral(".qlp05")));
+            removeFile(files.pageFile(row, QStringLiteral(".qlp05")));
         }
     }
     for (int number : v1_table_file_numbers())
-        QFile::remove(files.file(number));
+        removeFile(files.file(number));
 }
 
 void show_list_caches_rebuilt_notice()

@@ -9,7 +9,6 @@
 #include "platform/cp1252.h"
 #include "platform/files.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -216,8 +215,8 @@ bool tables104(V1StepFiles& staging, const V1ProjectFiles& files, const QByteArr
 bool tables105(V1StepFiles&, const V1ProjectFiles& files, const QByteArray&)
 {
     // Folders that are there already (a step run again) are fine.
-    return QDir().mkpath(files.folder + QStringLiteral("qlaOutput"))
-        && QDir().mkpath(files.folder + QStringLiteral("Backup"));
+    return createFolders(files.folder + QStringLiteral("qlaOutput"))
+        && createFolders(files.folder + QStringLiteral("Backup"));
 }
 
 bool tables106(V1StepFiles& staging, const V1ProjectFiles& files, const QByteArray&)

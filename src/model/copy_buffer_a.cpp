@@ -1,13 +1,12 @@
 // The copy-record tables of the program's run, the copy-target test and the clearing of targets.
 #include "model/copy_buffer_a.h"
 
-#include "model/undo_list.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
 #include "model/symbib_state.h"
-
-#include <QFile>
+#include "model/undo_list.h"
+#include "platform/files.h"
 
 namespace
 {
@@ -145,7 +144,7 @@ bool delete_page_undoFiles()
     for (int row = 0; row < rows; ++row) {
         const pageSummary page = get_pageSummary(row);
         if (page.aktiv && page.typ >= 1 && page.typ <= 9)
-            QFile::remove(doc().pageFilePrefix + QString::number(row) + QStringLiteral(".qlp20"));
+            removeFile(doc().pageFilePrefix + QString::number(row) + QStringLiteral(".qlp20"));
     }
     return true;
 }

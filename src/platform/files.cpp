@@ -2,6 +2,7 @@
 // a file. Written on the POSIX calls themselves, so that a failure keeps the system's reason.
 #include "platform/files.h"
 
+#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
@@ -12,7 +13,12 @@
 #include <climits>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
+#include <linux/openat2.h>
+#include <optional>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace
@@ -39,6 +45,143 @@ QByteArray folderOf(const QByteArray& path)
     if (slash < 0)
         return QByteArrayLiteral(".");
     return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+// The folder below which every write reaches its file from one descriptor of the folder, opened
+// when it was anchored: its path as the program names it (cleaned, no trailing "/") and the
+// descriptor; -1 while nothing is anchored.
+struct WriteAnchor {
+    QByteArray path;
+    int fd = -1;
+};
+WriteAnchor writeAnchor;
+
+// The path of `path` below the anchored folder, its parts separated by "/"; nothing when no
+// folder is anchored or `path` does not lie below it. "." and ".." are taken away by the
+// letters of the path, before anything is looked up.
+std::optional<QByteArray> belowAnchor(const QByteArray& path)
+{
+    if (writeAnchor.fd < 0)
+        return std::nullopt;
+    const QByteArray clean = QFile::encodeName(QDir::cleanPath(QFile::decodeName(path)));
+    if (!clean.startsWith(writeAnchor.path + '/') || clean.size() == writeAnchor.path.size() + 1)
+        return std::nullopt;
+    return clean.mid(writeAnchor.path.size() + 1);
+}
+
+// Opens the folder `relative` below the anchored folder (empty for the anchored folder itself)
+// one part at a time, each part opened in the folder before it and never followed when it is a
+// symbolic link. With `create`, a missing part is made. The descriptor, or -1 with the reason
+// in `error`: kLinkOnPathError for a link on the way.
+int walkBelowAnchor(const QByteArray& relative, bool create, int& error)
+{
+    int fd = ::fcntl(writeAnchor.fd, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) {
+        error = errno;
+        return -1;
+    }
+    for (const QByteArray& part : relative.split('/')) {
+        if (part.isEmpty())
+            continue;
+        const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+        int next = ::openat(fd, part.constData(), flags);
+        if (next < 0 && errno == ENOENT && create
+            && (::mkdirat(fd, part.constData(), 0777) == 0 || errno == EEXIST))
+            next = ::openat(fd, part.constData(), flags);
+        if (next < 0) {
+            error = errno;
+            struct stat info {
+            };
+            if (error == ELOOP
+                || (::fstatat(fd, part.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0
+                    && S_ISLNK(info.st_mode)))
+                error = kLinkOnPathError;
+            ::close(fd);
+            return -1;
+        }
+        ::close(fd);
+        fd = next;
+    }
+    return fd;
+}
+
+// Opens the folder `relative` below the anchored folder as walkBelowAnchor does; in one call
+// where the kernel resolves a path beneath a folder without following links.
+int openBelowAnchor(const QByteArray& relative, int& error)
+{
+#ifdef SYS_openat2
+    if (!relative.isEmpty()) {
+        open_how how {};
+        how.flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC;
+        how.resolve = RESOLVE_BENEATH | RESOLVE_NO_SYMLINKS | RESOLVE_NO_MAGICLINKS;
+        const int fd = int(::syscall(SYS_openat2, writeAnchor.fd, relative.constData(), &how, sizeof how));
+        if (fd >= 0)
+            return fd;
+        // A kernel without the call, or one that a sandbox keeps from it, walks instead.
+        if (errno != ENOSYS && errno != EPERM && errno != EINVAL && errno != E2BIG) {
+            error = errno == ELOOP || errno == EXDEV ? kLinkOnPathError : errno;
+            return -1;
+        }
+    }
+#endif
+    return walkBelowAnchor(relative, false, error);
+}
+
+// A name in a folder held open: every file is made, replaced, renamed and removed by its name
+// in its folder's descriptor, so that the folder is looked up once, and below the anchored
+// folder without following a link.
+struct FolderEntry {
+    FolderEntry() = default;
+    FolderEntry(const FolderEntry&) = delete;
+    FolderEntry& operator=(const FolderEntry&) = delete;
+    ~FolderEntry()
+    {
+        if (folder >= 0)
+            ::close(folder);
+    }
+    int folder = -1;
+    QByteArray name;
+};
+
+// Opens the folder of `path` into `entry`; false with the reason in `error`. A folder outside
+// the anchored one is opened by its path as it stands.
+bool reachEntry(const QByteArray& path, FolderEntry& entry, int& error)
+{
+    if (const std::optional<QByteArray> relative = belowAnchor(path)) {
+        const qsizetype slash = relative->lastIndexOf('/');
+        entry.name = relative->mid(slash + 1);
+        entry.folder = openBelowAnchor(slash < 0 ? QByteArray() : relative->left(slash), error);
+        return entry.folder >= 0;
+    }
+    entry.name = path.mid(path.lastIndexOf('/') + 1);
+    if (entry.name.isEmpty() || entry.name == "." || entry.name == "..") {
+        error = EISDIR;
+        return false;
+    }
+    entry.folder = ::open(folderOf(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (entry.folder < 0)
+        error = errno;
+    return entry.folder >= 0;
+}
+
+bool reachEntry(const QString& path, FolderEntry& entry, int& error)
+{
+    return reachEntry(QFile::encodeName(path), entry, error);
+}
+
+// Renames within reached folders only when the target name is free.
+bool renameNoReplaceAt(int fromFolder, const char* from, int toFolder, const char* to)
+{
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(fromFolder, from, toFolder, to, RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+#endif
+    // File systems without renameat2: a hard link fails when the target exists.
+    if (::linkat(fromFolder, from, toFolder, to, 0) != 0)
+        return false;
+    return ::unlinkat(fromFolder, from, 0) == 0;
 }
 
 QByteArray randomPart()
@@ -76,13 +219,15 @@ QString temporaryNameStem(const QString& fileName, bool& cut)
     return fileName.chopped(kTemporaryAddedBytes);
 }
 
-// Creates a new, private temporary file beside `target`; its descriptor, or -1 with errno.
-int createTemporaryBeside(const QByteArray& target, QByteArray& name)
+// Creates a new, private temporary file for `target` in the folder `folder`; its descriptor,
+// or -1 with errno.
+int createTemporaryIn(int folder, const QByteArray& target, QByteArray& name)
 {
     const QByteArray stem = temporaryStem(target);
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = stem + '.' + randomPart() + kTemporarySuffix;
-        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        const int fd
+            = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -150,6 +295,23 @@ bool failWith(int* error, int code)
     return false;
 }
 
+// Makes `change` (a rename or a second name, false with errno) from the name `source` to the
+// name `target`, each in its reached folder. On failure errno holds the reason too.
+bool changeBetween(const QString& source, const QString& target, int* error,
+    bool (*change)(int fromFolder, const char* from, int toFolder, const char* to))
+{
+    FolderEntry from;
+    FolderEntry to;
+    int code = 0;
+    if (!reachEntry(source, from, code) || !reachEntry(target, to, code)) {
+        errno = code;
+        return failWith(error, code);
+    }
+    if (change(from.folder, from.name.constData(), to.folder, to.name.constData()))
+        return true;
+    return failWith(error, errno);
+}
+
 } // namespace
 
 FileReplacement::FileReplacement(const QString& path)
@@ -162,7 +324,9 @@ FileReplacement::~FileReplacement()
     if (m_fd >= 0)
         ::close(m_fd);
     if (!m_temporary.isEmpty())
-        ::unlink(m_temporary.constData());
+        ::unlinkat(m_folder, m_temporary.constData(), 0);
+    if (m_folder >= 0)
+        ::close(m_folder);
 }
 
 bool FileReplacement::fail(int code)
@@ -172,7 +336,7 @@ bool FileReplacement::fail(int code)
         ::close(m_fd);
     m_fd = -1;
     if (!m_temporary.isEmpty())
-        ::unlink(m_temporary.constData());
+        ::unlinkat(m_folder, m_temporary.constData(), 0);
     m_temporary.clear();
     return false;
 }
@@ -184,12 +348,19 @@ bool FileReplacement::write(const QByteArray& bytes, const std::function<void()>
 
 bool FileReplacement::open()
 {
-    if (m_error != 0 || m_fd >= 0 || !m_temporary.isEmpty())
+    if (m_error != 0 || m_fd >= 0 || !m_temporary.isEmpty() || m_folder >= 0)
         return fail(m_error != 0 ? m_error : EINVAL);
-    const QByteArray target = QFile::encodeName(m_path);
+    FolderEntry entry;
+    int error = 0;
+    if (!reachEntry(m_path, entry, error))
+        return fail(error);
+    // The folder stays held until the commit: the file takes its name in the folder reached
+    // now, whatever that folder's path leads to meanwhile.
+    std::swap(m_folder, entry.folder);
+    m_name = entry.name;
     struct stat existing {
     };
-    const bool exists = ::lstat(target.constData(), &existing) == 0;
+    const bool exists = ::fstatat(m_folder, m_name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
     // A name the file system cannot hold fails here, not only at the rename.
     if (!exists && errno != ENOENT)
         return fail(errno);
@@ -197,9 +368,9 @@ bool FileReplacement::open()
     if (exists && S_ISDIR(existing.st_mode))
         return fail(EISDIR);
     // A file the user made read-only is not replaced behind their back.
-    if (isFile && ::access(target.constData(), W_OK) != 0)
+    if (isFile && ::faccessat(m_folder, m_name.constData(), W_OK, 0) != 0)
         return fail(errno);
-    m_fd = createTemporaryBeside(target, m_temporary);
+    m_fd = createTemporaryIn(m_folder, m_name, m_temporary);
     if (m_fd < 0) {
         m_temporary.clear();
         return fail(errno);
@@ -240,12 +411,11 @@ bool FileReplacement::commit()
     // Nothing is renamed that was not written and flushed whole.
     if (m_error != 0 || m_temporary.isEmpty() || m_fd >= 0)
         return fail(m_error != 0 ? m_error : EINVAL);
-    const QByteArray target = QFile::encodeName(m_path);
-    if (::rename(m_temporary.constData(), target.constData()) != 0)
+    if (::renameat(m_folder, m_temporary.constData(), m_folder, m_name.constData()) != 0)
         return fail(errno);
     m_temporary.clear();
     // The rename is done; a folder that cannot be flushed does not undo it.
-    syncFolder(QFile::decodeName(folderOf(target)));
+    ::fsync(m_folder);
     return true;
 }
 
@@ -260,24 +430,11 @@ bool writeFileAtomically(
 
 bool canReplaceFile(const QString& path, int* error)
 {
-    const QByteArray target = QFile::encodeName(path);
-    struct stat existing {
-    };
-    if (::lstat(target.constData(), &existing) == 0) {
-        if (S_ISDIR(existing.st_mode))
-            return failWith(error, EISDIR);
-        if (S_ISREG(existing.st_mode) && ::access(target.constData(), W_OK) != 0)
-            return failWith(error, errno);
-    } else if (errno != ENOENT) {
-        return failWith(error, errno);
-    }
-    QByteArray name;
-    const int fd = createTemporaryBeside(target, name);
-    if (fd < 0)
-        return failWith(error, errno);
-    ::close(fd);
-    ::unlink(name.constData());
-    return true;
+    // The replacement's own checks and its temporary file, which goes with it unwritten.
+    FileReplacement probe(path);
+    if (probe.open())
+        return true;
+    return failWith(error, probe.error());
 }
 
 bool copyFileAtomically(const QString& source, const QString& target, int* error)
@@ -288,28 +445,33 @@ bool copyFileAtomically(const QString& source, const QString& target, int* error
 
 bool writeNewFileAtomically(const QString& target, const QByteArray& bytes, int* error)
 {
-    if (QFileInfo(target).exists() || isSymbolicLink(target))
+    FolderEntry entry;
+    int code = 0;
+    if (!reachEntry(target, entry, code))
+        return failWith(error, code);
+    struct stat existing {
+    };
+    if (::fstatat(entry.folder, entry.name.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0)
         return failWith(error, EEXIST);
-    const QByteArray name = QFile::encodeName(target);
     QByteArray temporary;
-    const int fd = createTemporaryBeside(name, temporary);
+    const int fd = createTemporaryIn(entry.folder, entry.name, temporary);
     if (fd < 0)
         return failWith(error, errno);
     bool ok = ::fchmod(fd, 0666 & ~currentUmask()) == 0 && writeAll(fd, bytes) && ::fsync(fd) == 0;
-    int code = ok ? 0 : errno;
+    code = ok ? 0 : errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
         code = errno;
     }
-    if (ok && !renameNoReplace(QFile::decodeName(temporary), target)) {
+    if (ok && !renameNoReplaceAt(entry.folder, temporary.constData(), entry.folder, entry.name.constData())) {
         ok = false;
         code = errno;
     }
     if (!ok) {
-        ::unlink(temporary.constData());
+        ::unlinkat(entry.folder, temporary.constData(), 0);
         return failWith(error, code != 0 ? code : EIO);
     }
-    syncFolder(QFile::decodeName(folderOf(name)));
+    ::fsync(entry.folder);
     return true;
 }
 
@@ -319,20 +481,98 @@ bool copyFileNoReplace(const QString& source, const QString& target, int* error)
     return readWholeFile(source, bytes, error) && writeNewFileAtomically(target, bytes, error);
 }
 
-bool renameNoReplace(const QString& source, const QString& target)
+bool renameNoReplace(const QString& source, const QString& target, int* error)
 {
-    const QByteArray from = QFile::encodeName(source);
-    const QByteArray to = QFile::encodeName(target);
-#ifdef RENAME_NOREPLACE
-    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+    return changeBetween(source, target, error, renameNoReplaceAt);
+}
+
+bool renameFile(const QString& source, const QString& target, int* error)
+{
+    return changeBetween(
+        source, target, error, [](int fromFolder, const char* from, int toFolder, const char* to) {
+            return ::renameat(fromFolder, from, toFolder, to) == 0;
+        });
+}
+
+bool linkFile(const QString& source, const QString& target, int* error)
+{
+    return changeBetween(
+        source, target, error, [](int fromFolder, const char* from, int toFolder, const char* to) {
+            return ::linkat(fromFolder, from, toFolder, to, 0) == 0;
+        });
+}
+
+bool removeFile(const QString& path, int* error)
+{
+    FolderEntry entry;
+    int code = 0;
+    if (!reachEntry(path, entry, code))
+        return failWith(error, code);
+    if (::unlinkat(entry.folder, entry.name.constData(), 0) == 0)
         return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-#endif
-    // File systems without renameat2: a hard link fails when the target exists.
-    if (::link(from.constData(), to.constData()) != 0)
-        return false;
-    return ::unlink(from.constData()) == 0;
+    return failWith(error, errno);
+}
+
+bool createFolders(const QString& path, int* error)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (const std::optional<QByteArray> relative = belowAnchor(name)) {
+        int code = 0;
+        const int fd = walkBelowAnchor(*relative, true, code);
+        if (fd < 0)
+            return failWith(error, code);
+        ::close(fd);
+        return true;
+    }
+    std::error_code code;
+    std::filesystem::create_directories(std::filesystem::path(name.toStdString()), code);
+    if (code)
+        return failWith(error, code.value());
+    return true;
+}
+
+bool anchorWritesBelow(const QString& folder, int* error)
+{
+    releaseWriteAnchor();
+    const QByteArray path = QFile::encodeName(QDir::cleanPath(folder));
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return failWith(error, errno);
+    writeAnchor = { path, fd };
+    return true;
+}
+
+void releaseWriteAnchor()
+{
+    if (writeAnchor.fd >= 0)
+        ::close(writeAnchor.fd);
+    writeAnchor = {};
+}
+
+QString linkOnPathBelowAnchor(const QString& path)
+{
+    const std::optional<QByteArray> relative = belowAnchor(QFile::encodeName(path));
+    if (!relative)
+        return {};
+    int fd = ::fcntl(writeAnchor.fd, F_DUPFD_CLOEXEC, 0);
+    QByteArray reached = writeAnchor.path;
+    for (const QByteArray& part : relative->split('/')) {
+        if (fd < 0 || part.isEmpty())
+            break;
+        reached += '/' + part;
+        struct stat info {
+        };
+        if (::fstatat(fd, part.constData(), &info, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(info.st_mode)) {
+            ::close(fd);
+            return QFile::decodeName(reached);
+        }
+        const int next = ::openat(fd, part.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        ::close(fd);
+        fd = next;
+    }
+    if (fd >= 0)
+        ::close(fd);
+    return {};
 }
 
 bool isUnfinishedWriteName(const QString& fileName)
@@ -390,8 +630,8 @@ QString findLinkedFolderBelow(const QString& folder)
 {
     // The walk never enters a link, so it ends on any tree. Ordinary files are not listed: a
     // link that leads nowhere is listed with the system entries.
-    QDirIterator it(
-        folder, QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator it(folder, QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
         const QFileInfo& info = it.fileInfo();
@@ -410,7 +650,11 @@ bool isSymbolicLink(const QString& path)
 
 bool syncFolder(const QString& folder)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const QByteArray path = QFile::encodeName(folder);
+    int error = 0;
+    const std::optional<QByteArray> relative = belowAnchor(path);
+    const int fd = relative ? openBelowAnchor(*relative, error)
+                            : ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return false;
     const bool synced = ::fsync(fd) == 0;

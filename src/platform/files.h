@@ -1,7 +1,10 @@
-// File operations the formats rely on: atomic replace, copy, rename that never replaces.
-// No write ever goes through a symbolic link: a link where a file is written is replaced by
-// the new file, so that a link placed in a project folder cannot make the program write over
-// a file somewhere else. A failure reports the system's error number (errno) when asked.
+// File operations the formats rely on: atomic replace, copy, rename that never replaces,
+// removal and folder creation. No write ever goes through a symbolic link: a link where a file
+// is written is replaced by the new file, so that a link placed in a project folder cannot
+// make the program write over a file somewhere else. Below the anchored folder (the open
+// project's) every file is reached from the folder's descriptor opened once, folder by folder,
+// and a link on the way refuses the operation, however late it was put there. A failure
+// reports the system's error number (errno) when asked.
 #pragma once
 
 #include <QByteArray>
@@ -55,7 +58,9 @@ private:
     bool fail(int code);
 
     QString m_path;
-    QByteArray m_temporary; // empty when there is none
+    int m_folder = -1; // the target's folder, reached by open()
+    QByteArray m_name; // the target's name in m_folder
+    QByteArray m_temporary; // the temporary file's name in m_folder; empty when there is none
     int m_fd = -1;
     int m_error = 0;
     qint64 m_written = 0; // bytes appended to the temporary file
@@ -82,7 +87,29 @@ bool writeNewFileAtomically(const QString& target, const QByteArray& bytes, int*
 bool copyFileNoReplace(const QString& source, const QString& target, int* error = nullptr);
 
 // Renames `source` to `target` only when `target` does not exist.
-bool renameNoReplace(const QString& source, const QString& target);
+bool renameNoReplace(const QString& source, const QString& target, int* error = nullptr);
+// Renames `source` to `target`, replacing a file there.
+bool renameFile(const QString& source, const QString& target, int* error = nullptr);
+// Gives the file `source` the second name `target` (a hard link); fails where `target` exists.
+bool linkFile(const QString& source, const QString& target, int* error = nullptr);
+// Removes the file (or the link itself) `path`; false when there is none.
+bool removeFile(const QString& path, int* error = nullptr);
+// Creates the folder `path` and those above it that are missing; true when it is there.
+bool createFolders(const QString& path, int* error = nullptr);
+
+// The error number of an operation below the anchored folder refused because a folder on its
+// way is a symbolic link. It lies beyond the system's error numbers.
+inline constexpr int kLinkOnPathError = 0x10001;
+// Anchors the writes to `folder` (the open project's): from now until releaseWriteAnchor(), each
+// of the operations above on a path below it reaches the file from this one descriptor of the
+// folder, folder by folder, and refuses a symbolic link on the way with kLinkOnPathError. A
+// link that takes a folder's place after this call is refused at the write itself. False when
+// the folder cannot be opened; nothing is anchored then.
+bool anchorWritesBelow(const QString& folder, int* error = nullptr);
+void releaseWriteAnchor();
+// The first symbolic link on the way from the anchored folder to `path`, `path` itself
+// included; empty when there is none or `path` is not below the anchored folder.
+QString linkOnPathBelowAnchor(const QString& path);
 
 // Whether `fileName` (a name without folder) is the temporary file of a write that never
 // finished: a FileReplacement of a program killed before its commit.

@@ -243,5 +243,5 @@ void remove_lock_file()
     const std::optional<LockHolder> holder = completeLockHolder(path);
     if (holder && holder->installation == installationIdentity()
         && holder->process == QCoreApplication::applicationPid())
-        QFile::remove(path);
+        removeFile(path);
 }

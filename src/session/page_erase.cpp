@@ -3,8 +3,7 @@
 
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
-
-#include <QFile>
+#include "platform/files.h"
 
 QStringList page_file_suffixes(int pageType)
 {
@@ -32,7 +31,7 @@ bool erase_page(int row, bool flag)
     put_pageSummary(row, page, true);
     const QString base = doc().projectSetting.nuBibliotek + QStringLiteral("Data/P") + QString::number(row);
     for (const QString& suffix : page_file_suffixes(formerType))
-        QFile::remove(base + suffix);
+        removeFile(base + suffix);
     doc().announcePagesChanged();
     return true;
 }

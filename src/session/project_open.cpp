@@ -291,6 +291,19 @@ bool checkNoLinkedFolders(const QString& folder, const QString& name)
     return false;
 }
 
+// Every write below the project's folder from now until the close reaches its file from the
+// folder opened here and refuses a link on the way: a folder that becomes a link while the
+// project is open (a shared folder) cannot lead any write, rename or removal outside.
+bool anchorProjectWrites(const QString& folder)
+{
+    int error = 0;
+    if (anchorWritesBelow(folder, &error))
+        return true;
+    errorMsg().text2 = file_failure_reason(error);
+    showError(kFileNotReadableError, QDir::toNativeSeparators(folder));
+    return false;
+}
+
 // Step 5: the sub-folders "Bitmap" and "Data" must be there.
 bool checkSubFolders(const QString& folder)
 {
@@ -311,7 +324,7 @@ void makeMissingSubFolders(const QString& folder)
 {
     for (const QString& sub : projectSubFolders) {
         if (!isRequiredSubFolder(sub) && !QFileInfo(folder + sub).isDir())
-            QDir().mkpath(folder + sub);
+            createFolders(folder + sub);
     }
 }
 
@@ -503,6 +516,8 @@ bool open_projekt(const QString& projectFolder, const QString& projectName, bool
     // 5-6: the folders and the lock.
     if (!p.fail && !checkNoLinkedFolders(folder, name))
         p.fail = true;
+    if (!p.fail && !anchorProjectWrites(folder))
+        p.fail = true;
     if (!p.fail && !checkSubFolders(folder))
         p.fail = true;
     if (!p.fail && !check_lock_file(projectLockFilePath(folder, name)))
@@ -599,7 +614,7 @@ bool open_projekt(const QString& projectFolder, const QString& projectName, bool
     // closing announces it, and the window shows that nothing is open. The lock this open
     // wrote names this installation; the close no longer knows the project, so it goes here.
     if (p.lockWritten)
-        QFile::remove(projectLockFilePath(folder, name));
+        removeFile(projectLockFilePath(folder, name));
     doc().projectFolder.clear();
     doc().pageFilePrefix.clear();
     close_document();

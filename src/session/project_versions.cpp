@@ -92,7 +92,7 @@ bool read_restore_info(const QString& folder, bool& changed)
         }
     }
     doc().restoredListPages = info.listPages;
-    return QFile::remove(path);
+    return removeFile(path);
 }
 
 bool project_needs_fixup(int major, int minor, int build)

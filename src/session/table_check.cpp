@@ -117,7 +117,7 @@ void removeLeftovers(const QString& prefix, int row, qint32 typ, qint32 listInfo
         ? QStringList { base + QStringLiteral(".qlp21") }
         : QStringList { base + QStringLiteral("A.qlp21"), base + QStringLiteral("B.qlp21") };
     for (const QString& file : leftovers)
-        QFile::remove(file);
+        removeFile(file);
 }
 
 enum class PageCheck { Passed, Erased, Failed };

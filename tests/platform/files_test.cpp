@@ -3,25 +3,18 @@
 #include "platform/cp1252.h"
 #include "platform/files.h"
 #include "platform/program_folder.h"
+#include "support/file_bytes.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <sys/stat.h>
-
-namespace
-{
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
 
 TEST(Files, AtomicWriteReplacesAndLeavesNoTemporaryFile)
 {
@@ -80,7 +73,8 @@ TEST(Files, AWriteInPiecesStepsBetweenThemAndReplacesTheFileOnlyAtTheEnd)
         const QStringList files = QDir(dir.path()).entryList(QDir::Files);
         EXPECT_EQ(files.size(), 2);
         for (const QString& name : files)
-            EXPECT_TRUE(name == QLatin1String("big.bin") || isUnfinishedWriteName(name)) << name.toStdString();
+            EXPECT_TRUE(name == QLatin1String("big.bin") || isUnfinishedWriteName(name))
+                << name.toStdString();
     }));
     EXPECT_EQ(steps, 3);
     EXPECT_EQ(heldMeanwhile, QStringList(3, QStringLiteral("old")));
@@ -343,6 +337,86 @@ TEST(Files, LinkedFoldersBelowAFolderAreFound)
         EXPECT_EQ(findLinkedFolderBelow(top), link);
         ASSERT_TRUE(QFile::remove(link));
     }
+}
+
+// A folder below the anchored folder that becomes a link after the anchoring, at any depth,
+// refuses every operation that would reach through it: nothing outside changes, the error says
+// why, and the link is named. A folder that is no link still takes every operation.
+TEST(Files, AnchoredWritesRefuseAFolderThatBecameALink)
+{
+    using Operation = std::function<bool(const QString& folder, int* error)>;
+    struct Case {
+        const char* name;
+        Operation run;
+    };
+    const Case cases[] = {
+        { "replace", [](const QString& f, int* e) { return writeFileAtomically(f + "/a.txt", "new", e); } },
+        { "write new",
+            [](const QString& f, int* e) { return writeNewFileAtomically(f + "/n.txt", "new", e); } },
+        { "can replace", [](const QString& f, int* e) { return canReplaceFile(f + "/a.txt", e); } },
+        { "copy",
+            [](const QString& f, int* e) { return copyFileAtomically(f + "/a.txt", f + "/c.txt", e); } },
+        { "rename", [](const QString& f, int* e) { return renameFile(f + "/a.txt", f + "/r.txt", e); } },
+        { "rename new",
+            [](const QString& f, int* e) { return renameNoReplace(f + "/a.txt", f + "/r.txt", e); } },
+        { "second name", [](const QString& f, int* e) { return linkFile(f + "/a.txt", f + "/l.txt", e); } },
+        { "remove", [](const QString& f, int* e) { return removeFile(f + "/a.txt", e); } },
+        { "folders", [](const QString& f, int* e) { return createFolders(f + "/x/y", e); } },
+    };
+    QTemporaryDir project;
+    QTemporaryDir outside;
+    ASSERT_TRUE(anchorWritesBelow(project.path()));
+    for (const char* sub : { "Data", "dxfOutput/Plant/Room" }) {
+        const QString folder = project.filePath(QLatin1String(sub));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(sub) + " " + c.name);
+            ASSERT_TRUE(QDir().mkpath(folder));
+            ASSERT_TRUE(writeFileAtomically(folder + "/a.txt", "old"));
+            // A folder that is no link takes the operation.
+            int error = 0;
+            EXPECT_TRUE(c.run(folder, &error));
+            EXPECT_EQ(error, 0);
+            EXPECT_EQ(linkOnPathBelowAnchor(folder + "/a.txt"), QString());
+            ASSERT_TRUE(QDir(folder).removeRecursively());
+
+            // The folder swapped for a link to one outside that holds the same names.
+            ASSERT_TRUE(writeFileAtomically(outside.filePath("a.txt"), "decoy"));
+            ASSERT_TRUE(QFile::link(outside.path(), folder));
+            const std::map<QString, QByteArray> before = folderTree(outside.path());
+            error = 0;
+            EXPECT_FALSE(c.run(folder, &error));
+            EXPECT_EQ(error, kLinkOnPathError);
+            EXPECT_EQ(folderTree(outside.path()), before);
+            EXPECT_EQ(linkOnPathBelowAnchor(folder + "/a.txt"), folder);
+            ASSERT_TRUE(QFile::remove(folder));
+        }
+    }
+    // A path outside the anchored folder is reached as it stands, through links too.
+    const QString reached = project.filePath("reached");
+    ASSERT_TRUE(QFile::link(outside.path(), reached));
+    releaseWriteAnchor();
+    EXPECT_TRUE(writeFileAtomically(reached + "/a.txt", "free"));
+    EXPECT_EQ(readAll(outside.filePath("a.txt")), QByteArray("free"));
+}
+
+// A replacement reaches its folder once, when it opens: a link that takes the folder's place
+// before the commit does not lead the new file outside.
+TEST(Files, AReplacementCommitsIntoTheFolderItOpened)
+{
+    QTemporaryDir project;
+    QTemporaryDir outside;
+    const QString folder = project.filePath("Data");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(anchorWritesBelow(project.path()));
+    ASSERT_TRUE(writeFileAtomically(outside.filePath("P1.qlp21"), "decoy"));
+    FileReplacement file(folder + "/P1.qlp21");
+    ASSERT_TRUE(file.write("rows"));
+    ASSERT_TRUE(QFile::rename(folder, folder + ".moved"));
+    ASSERT_TRUE(QFile::link(outside.path(), folder));
+    EXPECT_TRUE(file.commit());
+    releaseWriteAnchor();
+    EXPECT_EQ(readAll(outside.filePath("P1.qlp21")), QByteArray("decoy"));
+    EXPECT_EQ(readAll(folder + ".moved/P1.qlp21"), QByteArray("rows"));
 }
 
 TEST(Cp1252, MapsTheHighRangeBothWays)

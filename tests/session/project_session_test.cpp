@@ -63,22 +63,6 @@ private:
     QObject m_context;
 };
 
-// Every entry below `folder`, folders too, with the bytes of each file.
-std::map<QString, QByteArray> folderTree(const QString& folder)
-{
-    std::map<QString, QByteArray> tree;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-        QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        tree[path.mid(folder.size())] = it.fileInfo().isDir() || !file.open(QIODevice::ReadOnly)
-            ? QByteArray("<folder>")
-            : file.readAll();
-    }
-    return tree;
-}
-
 class SessionFlows : public ::testing::Test
 {
 protected:

@@ -87,7 +87,7 @@ void TeditBitmap::showPreview(const QString& path)
 int TeditBitmap::showModel(TeditBitmapModel& d)
 {
     m_folder = d.folder;
-    QDir().mkpath(d.folder);
+    createFolders(d.folder);
     setDirectory(d.folder);
     lab->setText(lang_get_text_params(
         kFolderLabel, programSettings().languageIndex, QDir::toNativeSeparators(d.folder)));
