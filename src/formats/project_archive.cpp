@@ -210,10 +210,12 @@ bool write_project_archive(const QString& target, bool withLibraries, bool showR
     int code = 0;
     if (std::optional<QByteArray> image = build_archive_image(withLibraries, &unread)) {
         // The folder belongs to every project; one that lost it still gets its archives.
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        written = writeNewFileAtomically(target, *image, &code);
+        written = createFolders(QFileInfo(target).absolutePath(), &code)
+            && writeNewFileAtomically(target, *image, &code);
     }
     if (!written) {
+        if (unread.path.isEmpty() && show_refused_link(target, code))
+            return false;
         // The archive and why: a file it takes could not be read, or it could not be written.
         const int language = programSettings().languageIndex;
         errorMsg().text1 = target;
@@ -236,7 +238,11 @@ bool write_project_archive(const QString& target, bool withLibraries, bool showR
 
 bool removeArchiveFile(const QString& path)
 {
-    return QFile::remove(path);
+    int error = 0;
+    if (removeFile(path, &error))
+        return true;
+    show_refused_link(path, error);
+    return false;
 }
 
 void prune_archives(const QString& folder, const QString& mask, qint32 keep, RemoveArchiveFile removeFile)

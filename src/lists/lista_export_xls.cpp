@@ -390,6 +390,8 @@ void lista_export_xls(qint32 pageRow)
     int error = 0;
     const qint32 count = lista_export_xls_file(pageRow, path, &error);
     if (count < 0) {
+        if (show_refused_link(path, error))
+            return;
         errorMsg().text1 = path;
         errorMsg().text2 = file_failure_reason(error);
         errorMsg().visa(kErrorFileNotWritten);

@@ -134,6 +134,17 @@ void setWriteFailureInserts(qint32 pageRow, qint32 type)
     errorMsg().text2 = file_failure_reason(failure.code);
 }
 
+// Error 21 for the list page file whose write failed; error 776, which names the link, for one
+// that a link on its way refused.
+void showWriteFailure(qint32 pageRow, qint32 type)
+{
+    const FileFailure& failure = listaTables().lista_writeFailure;
+    if (show_refused_link(failure.path, failure.code))
+        return;
+    setWriteFailureInserts(pageRow, type);
+    errorMsg().visa(kErrorSort);
+}
+
 ListaOutcome generateChecked(
     qint32 listType, qint32 row, bool checkOnly, bool contentsFlag, bool showProgress, qint32& error)
 {
@@ -213,8 +224,9 @@ ListaOutcome generate_lista_outcome(
         if (inRun)
             window.pausForm();
         if (error == kErrorSort)
-            setWriteFailureInserts(pageRow, listType != 0 ? listType : get_pageSummary(pageRow).typ);
-        errorMsg().visa(error);
+            showWriteFailure(pageRow, listType != 0 ? listType : get_pageSummary(pageRow).typ);
+        else
+            errorMsg().visa(error);
         if (inRun)
             window.reShowForm();
     }
@@ -375,8 +387,7 @@ qint32 create_lista_page(qint32 listType, qint32 inst, qint32 loc, qint32 func)
 
 void show_lista_write_error(qint32 pageRow)
 {
-    setWriteFailureInserts(pageRow, get_pageSummary(pageRow).typ);
-    errorMsg().visa(kErrorSort);
+    showWriteFailure(pageRow, get_pageSummary(pageRow).typ);
 }
 
 bool resort_lista_page(qint32 pageRow)

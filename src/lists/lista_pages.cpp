@@ -277,7 +277,12 @@ bool saveTable(const TableOfPages& t, ListaWalkProgress& walk)
     const auto step = [&walk] { walk.step(); };
     if (!write_lista73_file(t.pageRow, -1, step))
         return false;
-    return writeFileAtomically(lista73_snapshot_file_name(t.pageRow), t.snapshots.data(), nullptr, step);
+    const QString snapshots = lista73_snapshot_file_name(t.pageRow);
+    int error = 0;
+    if (writeFileAtomically(snapshots, t.snapshots.data(), &error, step))
+        return true;
+    listaTables().lista_writeFailure = { snapshots, error };
+    return false;
 }
 
 int compareKey(qint32 key, const type7300& a, const type7300& b)

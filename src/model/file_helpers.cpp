@@ -18,6 +18,8 @@
 namespace
 {
 
+// "##1 is not written or removed: ##2 is a symbolic link..."
+constexpr qint32 kRefusedLinkError = 776;
 // "The folder ##1 could not be created: ##2" (the system's reason).
 constexpr qint32 kFolderNotCreatedError = 40;
 // "the folder ##1 above it does not exist": the reason of error 40 when the parent is missing.
@@ -70,6 +72,7 @@ constexpr FailureText kFailureTexts[] = {
     { EBUSY, 12012 },
     { ETXTBSY, 12012 },
     { kNotARegularFileError, 12013 },
+    { kLinkOnPathError, 12019 },
 };
 constexpr int kOtherFailureText = 12011;
 // Why a file that is there could not be read, where the system gave no error.
@@ -120,6 +123,18 @@ QString read_failure_reason(const QString& path)
     if (file.size() == 0)
         return lang_get_text(kFileEmptyText, language);
     return lang_get_text(kFileDamagedText, language);
+}
+
+bool show_refused_link(const QString& path, int code)
+{
+    if (code != kLinkOnPathError)
+        return false;
+    // The link is looked for again: the write that met it tells only that there was one.
+    const QString link = linkOnPathBelowAnchor(path);
+    errorMsg().text1 = QDir::toNativeSeparators(path);
+    errorMsg().text2 = QDir::toNativeSeparators(link.isEmpty() ? path : link);
+    errorMsg().visa(kRefusedLinkError);
+    return true;
 }
 
 bool file_exists(const QString& path)

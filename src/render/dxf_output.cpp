@@ -2,6 +2,7 @@
 #include "render/dxf_output.h"
 
 #include "model/error_service.h"
+#include "model/file_helpers.h"
 #include "model/program_settings.h"
 #include "model/progress_service.h"
 #include "model/project_document.h"
@@ -39,8 +40,11 @@ void DxfOutput::text(int x, int y, int height, int justification, int rotation, 
 
 bool DxfOutput::save(const QString& path) const
 {
-    if (writeFileAtomically(path, m_writer.bytes()))
+    int error = 0;
+    if (writeFileAtomically(path, m_writer.bytes(), &error))
         return true;
+    if (show_refused_link(path, error))
+        return false;
     errorMsg().text1 = QDir::toNativeSeparators(path);
     errorMsg().text2 = QDir::toNativeSeparators(programSettings().programFolder);
     errorMsg().visa(700);

@@ -14,6 +14,7 @@
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
 #include "model/translation_slots.h"
+#include "platform/files.h"
 #include "platform/pending_events.h"
 #include "render/dxf_output.h"
 #include "render/open_page_model.h"
@@ -262,9 +263,11 @@ void PrintRun::endJob()
         if (m_count > 0 && !m_pdfDocument->save(m_options.pdfFileName, &error, holdBars)) {
             m_stopped = true;
             utskriftProgress().pausForm();
-            errorMsg().text1 = QDir::toNativeSeparators(m_options.pdfFileName);
-            errorMsg().text2 = file_failure_reason(error);
-            errorMsg().visa(kPdfNotWritten);
+            if (!show_refused_link(m_options.pdfFileName, error)) {
+                errorMsg().text1 = QDir::toNativeSeparators(m_options.pdfFileName);
+                errorMsg().text2 = file_failure_reason(error);
+                errorMsg().visa(kPdfNotWritten);
+            }
             utskriftProgress().reShowForm();
         } else {
             utskriftProgress().progress4_stepIt(1);
@@ -579,7 +582,7 @@ void appendDxfFolder(QString& path, const QString& name)
     if (part.isEmpty())
         return;
     path += part;
-    QDir().mkpath(path);
+    createFolders(path);
     path += QLatin1Char('/');
 }
 
