@@ -39,6 +39,7 @@
 #include "session/project_session.h"
 #include "session/recent_files.h"
 #include "support/external_tools.h"
+#include "support/file_bytes.h"
 #include "support/shipped_language.h"
 #include "support/store_difference.h"
 #include "support/xls_sheet.h"
@@ -64,6 +65,7 @@
 #include "ui/shell/main_form_popups.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/new_project_form.h"
+#include "ui/shell/project_archive_form.h"
 #include "ui/shell/startup.h"
 
 #include <QAbstractItemModel>
@@ -107,6 +109,7 @@ enum Command {
     OpenProject = 2,
     Save = 3,
     ExitProgram = 10,
+    ArchiveProject = 24,
     StoreSymbol = 12,
     NewSymbol = 13,
     CheckProject = 22,
@@ -1272,4 +1275,112 @@ TEST_F(UserScenario, ASymbolMadeInTheSymbolEditorIsPlacedOnAPage)
         { QStringLiteral("X1"), QStringLiteral("1"), QStringLiteral("Y1"), QStringLiteral("A") }))
         << shown(connections);
     EXPECT_EQ(connections.size(), 1 + 1 + 1) << shown(connections); // the headings, the wire, the end
+}
+
+// A folder of the open project that another program swaps for a link (a synced folder does it)
+// is never written through: each command that writes into it says that it refused the link and
+// names it, and the folder the link leads to keeps every byte, the old archives that an
+// archive's clean-up deletes too. The exit refuses its archive on close the same way.
+TEST_F(UserScenario, NoCommandWritesThroughAProjectFolderThatBecameALink)
+{
+    const QString projectFolder = startWithNewProject(QStringLiteral("Synced"));
+    ASSERT_FALSE(projectFolder.isEmpty());
+    ASSERT_GT(newPage(NewCircuitPage, QStringLiteral("Motor circuit")), 0);
+    placeSymbol({ "CIRCUIT_BREAKER", 100, 55, "Q1", {}, "EX-CB-2" });
+    newListPage(13);
+    const int partsList = listPage(13);
+    ASSERT_GT(partsList, 0);
+    command(Save);
+    expectAllAnswered("save");
+    // One archive kept: an archive written deletes the ones before it.
+    programSettings().computerSetting.keep_archive_files_in_folder = 1;
+
+    const auto exportPages = [this](int which) {
+        expect<TutskriftsForm>([](TutskriftsForm& f) {
+            f.rb1->setChecked(true);
+            f.openPDF->setChecked(false);
+            f.okClick();
+            return f.result();
+        });
+        command(which);
+    };
+    struct Step {
+        const char* name;
+        const char* folder; // the project's folder it writes into
+        std::function<void()> run;
+        // The errors: the refused write's, and the refused save's where the command saves the
+        // project it changed (each names the link).
+        QList<int> errors;
+        QList<int> questions = {};
+    };
+    const Step steps[] = {
+        { "lists", "Data", [this] { command(GenerateAllLists); }, { 776, 775 } },
+        { "PDF", "pdfOutput", [&] { exportPages(ExportPdf); }, { 776, 775 } },
+        { "DXF", "dxfOutput", [&] { exportPages(ExportDxf); }, { 776, 775 } },
+        { "spreadsheet", "xlsOutput",
+            [partsList] {
+                projectTree().sel = TreeSelection();
+                projectTree().sel.kind = 13;
+                projectTree().sel.row = partsList;
+                main_form_popups(*queltStartup.mainForm).item(QStringLiteral("popExcel"))->trigger();
+            },
+            { 776 } },
+        { "archive", "qlaOutput",
+            [this] {
+                expect<TformArkivera>([](TformArkivera& f) {
+                    f.okClick();
+                    return f.result();
+                });
+                command(ArchiveProject);
+            },
+            { 776 } },
+        // The exit closes the project: the last step.
+        { "exit with the archive on close", "qlaOutput",
+            [this] {
+                programSettings().computerSetting.arkivera_projektVidAvslut = true;
+                command(ExitProgram);
+            },
+            // The offer to save what the refused saves left unsaved: no.
+            { 776 }, { 56 } },
+    };
+    // Each command once into the project's own folders, so that each holds the files its
+    // command writes (what the decoys copy); only the exit waits.
+    for (size_t i = 0; i + 1 < std::size(steps); ++i)
+        steps[i].run();
+    questions.clear(); // whether to open the DXF folder and the spreadsheet: no
+    EXPECT_EQ(errors, QList<int> { 53 }); // the archive is written
+    errors.clear();
+    expectAllAnswered("each command once");
+
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        const QString path = projectFolder + QLatin1String(s.folder);
+        // The decoy holds the names the command writes, and two old archives.
+        QTemporaryDir decoy;
+        QDirIterator files(path, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            const QString copy = decoy.filePath(QDir(path).relativeFilePath(file));
+            ASSERT_TRUE(QDir().mkpath(QFileInfo(copy).path()));
+            ASSERT_TRUE(QFile::copy(file, copy));
+        }
+        for (const char* old : { "2020-01-01 10.00.00.qla", "2020-01-02 10.00.00.qla" })
+            writeAll(decoy.filePath(QLatin1String(old)), "old archive");
+        ASSERT_TRUE(QFile::rename(path, path + QStringLiteral(".real")));
+        ASSERT_TRUE(QFile::link(decoy.path(), path));
+        const std::map<QString, QByteArray> before = folderTree(decoy.path());
+
+        s.run();
+
+        EXPECT_EQ(errors, s.errors);
+        EXPECT_EQ(questions, s.questions);
+        EXPECT_EQ(errorMsg().text2, path);
+        EXPECT_EQ(folderTree(decoy.path()), before);
+        errors.clear();
+        questions.clear();
+        expectAllAnswered(s.name);
+        ASSERT_TRUE(QFile::remove(path));
+        ASSERT_TRUE(QFile::rename(path + QStringLiteral(".real"), path));
+    }
+    EXPECT_TRUE(doc().projectFolder.isEmpty());
 }
