@@ -102,14 +102,11 @@ bool keepPreviousFile(
     const QString& projectFile, const QString& keptName, int& error, const std::function<void()>& step)
 {
     step();
-    QFile::remove(keptName);
+    removeFile(keptName);
     if (!isSymbolicLink(projectFile)) {
-        const QByteArray from = QFile::encodeName(projectFile);
-        const QByteArray to = QFile::encodeName(keptName);
         step();
-        if (::link(from.constData(), to.constData()) == 0)
+        if (linkFile(projectFile, keptName, &error))
             return true;
-        error = errno;
         // File systems without hard links: a copy serves as well; anything else is the reason.
         if (error != EPERM && error != EXDEV && error != EMLINK && error != ENOSYS && error != EOPNOTSUPP)
             return false;
@@ -127,7 +124,7 @@ void removeBackupsUpTo(const QString& projectFile, qint64 last, const std::funct
         const qint64 number = projectBackupNumber(entry, info.fileName());
         if (number >= 0 && number <= last) {
             step();
-            QFile::remove(backups.filePath(entry));
+            removeFile(backups.filePath(entry));
         }
     }
 }
@@ -175,7 +172,7 @@ bool replaceProjectFileWithBackup(const QString& projectFile, const QByteArray& 
     step();
     if (!file.commit()) {
         if (hasPrevious)
-            QFile::remove(keptName);
+            removeFile(keptName);
         return failed(failure, projectFile, file.error());
     }
 
@@ -184,14 +181,12 @@ bool replaceProjectFileWithBackup(const QString& projectFile, const QByteArray& 
     if (keep > 0)
         removeBackupsUpTo(projectFile, qint64(counter) - qint64(keep), step);
     if (hasPrevious) {
-        const QByteArray from = QFile::encodeName(keptName);
-        const QByteArray to = QFile::encodeName(backup);
         step();
         // A rename between two names of one file does nothing: a backup of this number that
         // the open made of a stopped save's kept file is the same file as the kept one.
-        if (std::rename(from.constData(), to.constData()) != 0 || QFileInfo::exists(keptName)) {
+        if (!renameFile(keptName, backup) || QFileInfo::exists(keptName)) {
             step();
-            QFile::remove(keptName);
+            removeFile(keptName);
         }
         step();
         syncFolder(QFileInfo(backup).path());
@@ -242,7 +237,7 @@ void remove_unfinished_save_files(const QString& folder, const QString& name, co
         const QDir dir(path);
         for (const QString& entry : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
             if (unfinished(entry))
-                QFile::remove(dir.filePath(entry));
+                removeFile(dir.filePath(entry));
         }
     };
     QStringList sparedNames;
