@@ -5,6 +5,7 @@
 
 #include "analysis/end_pairing.h"
 #include "analysis/potentials.h"
+#include "editor/undo_restores.h"
 #include "model/check_log.h"
 #include "model/open_page.h"
 #include "model/open_page_rows.h"
@@ -130,6 +131,7 @@ bool reconnect_offline_wireNames()
         const int named = find_wireName_on_potential(under.back, under.forw);
         if (named <= 0)
             return;
+        const pageWire before = w;
         w.offline = false;
         w.wireNameDef = get_pageWire(named).wireNameDef;
         w.typ = 160;
@@ -138,6 +140,8 @@ bool reconnect_offline_wireNames()
         w.inst_Ref = 0;
         w.loc_Ref = 0;
         w.wireNumber = make_wireNumber(-1, w.x1, w.y1, row);
+        // The edit whose analysis reconnects the name takes the reconnection into its step.
+        undo_save_wireName_rename(row, before, w);
         putRecord(row, w, false);
         changed = true;
     });

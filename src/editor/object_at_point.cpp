@@ -2,6 +2,7 @@
 // the stores of wire names and wire specifications.
 #include "editor/object_at_point.h"
 
+#include "editor/undo_restores.h"
 #include "model/crossref_addresses.h"
 #include "model/editor_state.h"
 #include "model/number_helpers.h"
@@ -124,11 +125,14 @@ void collect_pageWires_by_number(qint32 installation, qint32 location, const QSt
 
 void rename_collected_pageWires(qint32 installation, qint32 location, const QString& number)
 {
+    // The names renamed with the edited one belong to the dialog's undo step.
     for (qint32 row : collected()) {
-        pageWire w = get_pageWire(row);
+        const pageWire before = get_pageWire(row);
+        pageWire w = before;
         w.inst_Ref = installation;
         w.loc_Ref = location;
         w.wireNumber = number;
+        undo_save_wireName_rename(row, before, w);
         put_pageWire(row, w);
     }
 }

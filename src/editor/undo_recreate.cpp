@@ -439,9 +439,10 @@ QString runName(std::size_t row)
 }
 
 // A wire name comes back with its undo id, number and format, its installation and location
-// found by name (or created). The run does not carry whether the name was offline or which way
-// it stood: the row the walk erased still holds the name as it was, and it comes back in that
-// row and that state at the run's place (on its wire, or offline as the user had left it).
+// found by name (or created). Whether the name was offline and which way it stood come from the
+// run where its entries carry them, else from the row the walk erased, which still holds the
+// name; it comes back in that row and that state at the run's place (on its wire, or offline as
+// the user had left it).
 // Steps are taken back and done again in order, so the page around it is the page it stood on.
 // Without that row it is placed again: on a named potential as a copy of that name, offline and
 // upright where no wire runs through its place. The page's analysis then links it to the potential it
@@ -463,7 +464,8 @@ int recreateWireName(std::size_t row)
     p.instRef = instRowOf(runName(row + 1));
     p.locRef = locRowOf(runName(row + 2));
     p.number = w.wireNumber;
-    if (entryAt(row).specialInfo == kWireNameStateMark) {
+    const bool stateInRun = entryAt(row).specialInfo == kWireNameStateMark;
+    if (stateInRun) {
         p.offlineWithoutWire = w.offline;
         p.variantWithoutWire = w.symbol_bibID_ID;
     }
@@ -473,11 +475,14 @@ int recreateWireName(std::size_t row)
         = oldRow > 0 && oldRow < familyRowCount<pageWire>() ? getRecord<pageWire>(oldRow) : pageWire {};
     qint32 newRow = 0;
     if (!old.aktiv && w.symbolUndoID > 0 && old.symbolUndoID == w.symbolUndoID) {
+        // The run's state where it carries one: the erased row holds the name as the step left
+        // it, which for a moved name is not how it stood before the move (a name moved onto a
+        // wire is reconnected there).
         PageWireFields f;
-        f.offline = old.offline;
+        f.offline = stateInRun ? w.offline : old.offline;
         f.x = w.x1;
         f.y = w.y1;
-        f.variant = old.symbol_bibID_ID;
+        f.variant = stateInRun ? w.symbol_bibID_ID : old.symbol_bibID_ID;
         f.symbol_bibID = w.symbol_bibID;
         f.wireNameDef = w.wireNameDef;
         f.number = w.wireNumber;

@@ -19,6 +19,11 @@
 namespace
 {
 
+// `objektNr` of a wire name's rename entries that also carry its kind (`typ`), whether it stands
+// offline (`x2`) and its numbering mode (`y2`): a name reconnected to a wire changes those too.
+// Entries without it carry the designation alone.
+constexpr qint32 kWireNameStateRecorded = 1;
+
 // A save's entry: active, of the step in progress, every field not set by the caller 0.
 copyRecord_Memory saveEntry(qint32 typ, qint32 undoTyp, int row, qint32 undoId)
 {
@@ -107,7 +112,8 @@ void undo_save_designation_created(bool installation, int row)
 void undo_save_wireName_rename(int row, const pageWire& before, const pageWire& after)
 {
     if (before.inst_Ref == after.inst_Ref && before.loc_Ref == after.loc_Ref
-        && before.wireNumber == after.wireNumber)
+        && before.wireNumber == after.wireNumber && before.offline == after.offline && before.typ == after.typ
+        && before.wireNameDef == after.wireNameDef)
         return;
     const pageSetting_Memory& s = doc().pageSetting;
     const UndoListOwner& owner = undoListOwner();
@@ -127,6 +133,9 @@ void undo_save_wireName_rename(int row, const pageWire& before, const pageWire& 
         r.x1 = w.inst_Ref;
         r.y1 = w.loc_Ref;
         r.text = w.wireNumber;
+        r.x2 = w.offline ? 1 : 0;
+        r.y2 = w.wireNameDef;
+        r.objektNr = kWireNameStateRecorded;
         put_undoRecord(-1, r);
     }
     if (!inProgress)
@@ -151,6 +160,11 @@ void restore_wireName_designation(const copyRecord_Memory& entry)
     w.inst_Ref = entry.x1;
     w.loc_Ref = entry.y1;
     w.wireNumber = entry.text;
+    if (entry.objektNr == kWireNameStateRecorded) {
+        w.typ = entry.typ;
+        w.offline = entry.x2 != 0;
+        w.wireNameDef = entry.y2;
+    }
     putRecord(row, w);
 }
 

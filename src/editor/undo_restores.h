@@ -31,11 +31,16 @@ void undo_save_designation_created(bool installation, int row);
 // record.
 void restore_designation_created(const copyRecord_Memory& entry, const copyRecord_Memory& guid, bool undo);
 
-// Appends the pair of entries of wire name `row` renamed by the analysis from the designation of
-// `before` to that of `after`: to the step in progress, or to the step whose page reopen runs the
-// analysis; nothing otherwise (an undo or redo walk, a page opened without an edit).
+// Appends the pair of entries of wire name `row` renamed from the designation of `before` to that
+// of `after` (by the analysis, by a reconnection to a wire that also changes its kind, offline
+// state and numbering mode, or by the wire name dialog's rename of the name's group): to the step
+// in progress, or to the step whose page reopen runs the analysis; nothing otherwise (an undo or
+// redo walk, a page opened without an edit). Besides the designation, each entry carries 1 in
+// `objektNr`, the name's kind in `typ`, 1 in `x2` while the name stands offline and its
+// numbering mode in `y2`.
 void undo_save_wireName_rename(int row, const pageWire& before, const pageWire& after);
-// Gives the wire name of the entry (found by its undo id) the designation the entry holds.
+// Gives the wire name of the entry (found by its undo id) the designation, and where the entry
+// carries them the kind, offline state and numbering mode, that the entry holds.
 void restore_wireName_designation(const copyRecord_Memory& entry);
 
 // The restores: each reads the object's record, changes it and writes it back.

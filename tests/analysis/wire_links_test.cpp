@@ -6,6 +6,9 @@
 #include "analysis/potentials.h"
 #include "analysis/wire_links.h"
 #include "analysis_page.h"
+#include "editor/undo_engine.h"
+#include "editor/undo_steps.h"
+#include "model/undo_list.h"
 #include "support/circuit_rows.h"
 
 namespace
@@ -103,6 +106,40 @@ TEST_F(WireLinksTest, AnOfflineNameOnANamedWireComesBackOnlineWithATemporaryNumb
     EXPECT_TRUE(back.wireNumber.startsWith(QStringLiteral("?_")));
     EXPECT_EQ(find_wireName_on_potential(back.logic_back, endRow(m_left, 121)), w);
     EXPECT_FALSE(reconnect_offline_wireNames());
+}
+
+// The analysis of an edit's step reconnects an offline name: the step takes the reconnection,
+// so undo stands the name offline again with its number, kind and numbering, and redo brings
+// the reconnected name back.
+TEST_F(WireLinksTest, AReconnectionIsTakenBackAndRedoneWithTheEditsStep)
+{
+    name(300000, 100000);
+    const int offline = name(200000, 100000, true);
+    pageWire stood = get_pageWire(offline);
+    stood.typ = 161;
+    stood.wireNameDef = 3;
+    stood.symbolUndoID = 5;
+    put_pageWire(offline, stood);
+    analyse();
+    link_wireNames(false);
+    reset_undoList();
+    doc().pageSetting.loggNr = begin_undoStep();
+    ASSERT_TRUE(reconnect_offline_wireNames());
+    commit_undoStep();
+    const pageWire reconnected = get_pageWire(offline);
+    ASSERT_FALSE(reconnected.offline);
+
+    const auto expectStands = [&](const pageWire& want) {
+        const pageWire got = get_pageWire(offline);
+        EXPECT_EQ(got.offline, want.offline);
+        EXPECT_EQ(got.typ, want.typ);
+        EXPECT_EQ(got.wireNameDef, want.wireNameDef);
+        EXPECT_EQ(got.wireNumber, want.wireNumber);
+    };
+    undo_lastStep();
+    expectStands(stood);
+    redo_nextStep();
+    expectStands(reconnected);
 }
 
 } // namespace

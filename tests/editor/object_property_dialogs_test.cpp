@@ -20,6 +20,7 @@
 #include "model/open_page.h"
 #include "model/program_settings.h"
 #include "model/undo_list.h"
+#include "support/store_difference.h"
 #include "symbol_dialog_fixture.h"
 
 #include <gtest/gtest.h>
@@ -724,6 +725,40 @@ TEST_F(ObjectPropertyDialogsTest, RenamingAWireNameRenamesItsGroupButNotAnOfflin
     doc().projectSetting.useInstLocWirename = false;
     ASSERT_TRUE(open(other, QStringLiteral("15")).store_wireNameSpec());
     EXPECT_EQ(get_pageWire(other).inst_Ref, 0);
+}
+
+// The dialog renames every name of the edited one's number with it: undo gives each of them its
+// number back and redo the new one again, so the reopen finds no conflict between them to ask
+// about.
+TEST_F(ObjectPropertyDialogsTest, UndoAndRedoOfAWireNameRenameTakeItsWholeGroup)
+{
+    const qint32 bib = addLibrarySymbol(160, {});
+    const auto addName = [&](bool offline, int x) {
+        PageWireFields f;
+        f.x = x;
+        f.number = QStringLiteral("L12");
+        f.offline = offline;
+        f.symbol_bibID = bib;
+        qint32 row = 0;
+        store_pageWire(row, f);
+        return row;
+    };
+    const qint32 edited = addName(false, 10000);
+    const qint32 second = addName(false, 20000);
+    const qint32 off = addName(true, 30000);
+    const ProjectColumnStore before = doc().store;
+    dialogs.beforeOk = [] { wireEditSpec().wireNameEdit = QStringLiteral("L55"); };
+    ASSERT_TRUE(edit_wire_properties(edited, 0, 160, false));
+    ASSERT_EQ(get_pageWire(second).wireNumber, QStringLiteral("L55"));
+    ASSERT_EQ(get_pageWire(off).wireNumber, QStringLiteral("L12"));
+    const ProjectColumnStore after = doc().store;
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        undo_lastStep();
+        EXPECT_EQ(firstStoreDifference(before, doc().store), "");
+        redo_nextStep();
+        EXPECT_EQ(firstStoreDifference(after, doc().store), "");
+    }
 }
 
 TEST_F(ObjectPropertyDialogsTest, TypingAWireNumberSwitchesTheNumberingToManual)

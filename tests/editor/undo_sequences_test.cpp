@@ -1,10 +1,11 @@
 // Undo and redo over random edit sequences on the example's main circuit page: each sequence of
 // edits goes through the entry points the user's clicks, commands and dialogs reach (placing,
 // drawing, moving, turning, duplicating, erasing, pasting, property dialogs confirmed with OK);
-// undoing every step must give back the store as it was before, row for row and field for
-// field, and redoing every step the store as it was after: an object brought back stands in the
-// rows it had, and what names those rows names them by the same numbers. Sequences are seeded;
-// a failure names the seed, the edits and the first field that differs.
+// each single undo must give back the store as it was before its step, row for row and field for
+// field, each single redo the store as it was after it, and so undoing every step the store as it
+// was before the sequence and redoing every step the store as it was after: an object brought
+// back stands in the rows it had, and what names those rows names them by the same numbers.
+// Sequences are seeded; a failure names the seed, the edits and the first field that differs.
 #include "analysis/circuit_page_analysis.h"
 #include "editor/black_box_connection_model.h"
 #include "editor/buffer_commands.h"
@@ -49,7 +50,9 @@
 
 #include <QImage>
 #include <QtGlobal>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <random>
@@ -266,20 +269,46 @@ protected:
         m_random.seed(seed);
         m_log.clear();
         const ProjectColumnStore before = doc().store;
-        for (int k = 0; k < length; ++k)
+        // The store after each step, by the step's number (0: before the first): each single
+        // undo must give back the store of the step it leaves current, each single redo the
+        // store of the step it makes current.
+        std::map<qint32, ProjectColumnStore> stores { { currentStep(), before } };
+        for (int k = 0; k < length; ++k) {
             runEdit(Edit(pick(int(Edit::kCount))));
+            stores[currentStep()] = doc().store;
+        }
         const ProjectColumnStore after = doc().store;
         m_edited = after;
-        const auto failure = [&](const char* stage, const std::string& difference) {
+        const auto failure = [&](const std::string& stage, const std::string& difference) {
             std::string out = "seed " + std::to_string(seed) + ": " + stage + ": " + difference + "\nedits:";
             for (const std::string& line : m_log)
                 out += "\n  " + line;
             return out;
         };
-        const int undone = walk(&menu_undo, [](const copyRecord_Memory& h) { return h.y1 >= 1; });
+        std::string stage;
+        std::string difference;
+        // After each single undo or redo: the store of the step now current.
+        const auto sameAsStep = [&](const char* command) {
+            const qint32 step = currentStep();
+            const auto known = stores.find(step);
+            if (known == stores.end() || sameStores(known->second, doc().store))
+                return true;
+            difference = firstDifference(known->second, doc().store);
+            stage = std::string(command) + " to step " + std::to_string(step);
+            return difference.empty();
+        };
+        const int undone = walk(
+            &menu_undo, [](const copyRecord_Memory& h) { return h.y1 >= 1; },
+            [&] { return sameAsStep("undo"); });
+        if (!difference.empty())
+            return failure(stage, difference);
         if (const std::string d = firstDifference(before, doc().store); !d.empty())
             return failure("after undoing every step", d);
-        const int redone = walk(&menu_redo, [](const copyRecord_Memory& h) { return h.x2 >= 1; });
+        const int redone = walk(
+            &menu_redo, [](const copyRecord_Memory& h) { return h.x2 >= 1; },
+            [&] { return sameAsStep("redo"); });
+        if (!difference.empty())
+            return failure(stage, difference);
         if (redone != undone)
             return failure("redo", std::to_string(redone) + " steps redone of " + std::to_string(undone));
         if (const std::string d = firstDifference(after, doc().store); !d.empty())
@@ -295,15 +324,44 @@ protected:
     const ProjectColumnStore& edited() const { return m_edited; }
 
 private:
-    // Runs the command while the header says it can: the number of runs.
-    template <class Can> int walk(void (*command)(), Can can)
+    // Runs the command while the header says it can and `afterRun` (called after each run) goes
+    // on: the number of runs.
+    template <class Can> int walk(void (*command)(), Can can, const std::function<bool()>& afterRun = {})
     {
         int runs = 0;
-        for (copyRecord_Memory header; get_undoRecord(0, header) && can(header) && runs < 1000; ++runs) {
+        for (copyRecord_Memory header; get_undoRecord(0, header) && can(header) && runs < 1000;) {
             set_undo_captions();
             command();
+            ++runs;
+            if (afterRun && !afterRun())
+                break;
         }
         return runs;
+    }
+
+    // The step the undo list's header names current.
+    static qint32 currentStep()
+    {
+        copyRecord_Memory header;
+        get_undoRecord(0, header);
+        return header.y1;
+    }
+
+    // Whether the two stores hold the same rows in every column, inactive rows included: the
+    // quick test before the field by field comparison.
+    static bool sameStores(const ProjectColumnStore& a, const ProjectColumnStore& b)
+    {
+        for (const StoreFamily family : allStoreFamilies()) {
+            const columnTable& x = a.table(family);
+            const columnTable& y = b.table(family);
+            if (x.rowCount() != y.rowCount())
+                return false;
+            for (int c = 0; c < x.columnCount(); ++c)
+                if (x.column(c).kind == ColumnKind::Text ? !(x.texts(c) == y.texts(c))
+                                                         : x.ints(c) != y.ints(c))
+                    return false;
+        }
+        return true;
     }
 
     int pick(int n) { return n <= 1 ? 0 : int(m_random() % unsigned(n)); }
@@ -556,14 +614,15 @@ std::optional<unsigned> wholeNumber(const std::string& text)
 
 // The sequences a run covers. QUELT_UNDO_SEEDS=FROM-TO and QUELT_UNDO_STEPS=N choose one range
 // (tools/undo_sweep.sh runs far more seeds than CI, in pieces over the processors); without
-// them, 1,000 sequences of 6 steps and 300 of 12. A value that is not such a range or count
-// gives an empty range, which the test reports.
+// them, 1,000 sequences of 12 steps and 100 of 96, in pieces that CTest runs side by side. A
+// value that is not such a range or count gives an empty range, which the test reports.
 std::vector<SequenceRange> sequenceRanges()
 {
     const std::string seeds = qEnvironmentVariable("QUELT_UNDO_SEEDS").toStdString();
     const std::string steps = qEnvironmentVariable("QUELT_UNDO_STEPS").toStdString();
     if (seeds.empty() && steps.empty())
-        return { { 1, 1000, 6 }, { 1, 300, 12 } };
+        return { { 1, 250, 12 }, { 251, 500, 12 }, { 501, 750, 12 }, { 751, 1000, 12 }, { 1, 50, 96 },
+            { 51, 100, 96 } };
     SequenceRange range { 1, 300, 6 };
     if (!seeds.empty()) {
         const size_t dash = seeds.find('-');
@@ -633,13 +692,16 @@ INSTANTIATE_TEST_SUITE_P(Seeds, RandomUndoSequences, ::testing::ValuesIn(sequenc
 // back in other rows than they had: a symbol changed after another was erased, which took the
 // erased one's logic rows, an erased cross reference's logic row, connection graphics, pictures
 // and cable parts in each other's rows, a connection graphic that a duplicate dropped on it
-// replaced, and two wire names brought back in each other's rows.
+// replaced, and two wire names brought back in each other's rows; and an offline wire name moved
+// onto a named wire, which the analysis reconnected and renumbered, that undo brought back
+// online at its old place, where it was numbered anew.
 TEST_F(UndoSequencesTest, EditsThatOnceDifferedAfterUndoOrRedo)
 {
-    const std::pair<unsigned, int> sequences[] = { { 13, 1 }, { 41, 1 }, { 43, 1 }, { 100, 1 }, { 173, 6 },
-        { 19, 6 }, { 258, 6 }, { 734, 6 }, { 4184, 6 }, { 1245, 6 }, { 1723, 6 }, { 3614, 12 }, { 7740, 6 },
-        { 17140, 6 }, { 5983, 6 }, { 5517, 14 }, { 8495, 12 }, { 7970, 18 }, { 16267, 20 }, { 15981, 21 },
-        { 33, 6 }, { 462, 6 }, { 1577, 6 }, { 4495, 6 }, { 76, 12 }, { 6517, 6 }, { 18888, 24 } };
+    const std::pair<unsigned, int> sequences[]
+        = { { 13, 1 }, { 41, 1 }, { 43, 1 }, { 100, 1 }, { 173, 6 }, { 19, 6 }, { 258, 6 }, { 734, 6 },
+              { 4184, 6 }, { 1245, 6 }, { 1723, 6 }, { 3614, 12 }, { 7740, 6 }, { 17140, 6 }, { 5983, 6 },
+              { 5517, 14 }, { 8495, 12 }, { 7970, 18 }, { 16267, 20 }, { 15981, 21 }, { 33, 6 }, { 462, 6 },
+              { 1577, 6 }, { 4495, 6 }, { 76, 12 }, { 6517, 6 }, { 18888, 24 }, { 858, 84 } };
     for (const auto& [seed, length] : sequences) {
         const std::string failure = runSequence(seed, length);
         EXPECT_TRUE(failure.empty()) << failure;
