@@ -3,7 +3,14 @@
 // not link Qt Widgets), and QUELT_TEST_DATA naming the build's program folder (the language files
 // and the shipped settings file). The home, configuration, cache and runtime folders lie in a
 // temporary folder of the test process, so that nothing a test (or Qt, or a tool it starts)
-// writes there outlives the run or meets what another run left.
+// writes there outlives the run or meets what another run left. The programs of the editing
+// layers check every undo step a test makes (support/undo_write_check.h).
+#include <gtest/gtest.h>
+
+#ifdef QUELT_TEST_UNDO_WRITE_CHECK
+#include "support/undo_write_check.h"
+#endif
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -104,6 +111,13 @@ int main(int argc, char** argv)
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshProgramState);
     // As the program's start does: the wheel steps only the number field that has the focus.
     installWheelFocusGuard();
+#endif
+#ifdef QUELT_TEST_UNDO_WRITE_CHECK
+    // Every edit a test makes is checked: its undo step records each row it changes. The
+    // listeners own the check.
+    auto* undoWriteCheck = new UndoWriteCheck;
+    installUndoStepWatcher(undoWriteCheck);
+    ::testing::UnitTest::GetInstance()->listeners().Append(undoWriteCheck);
 #endif
     return RUN_ALL_TESTS();
 }

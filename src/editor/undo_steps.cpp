@@ -4,6 +4,7 @@
 
 #include "editor/undo_engine.h"
 #include "editor/undo_recreate.h"
+#include "editor/undo_step_watcher.h"
 #include "formats/page_undo_file.h"
 #include "model/copy_buffer_a.h"
 #include "model/language_texts.h"
@@ -17,6 +18,7 @@ namespace
 {
 
 UndoCommandsView* installedView = nullptr;
+UndoStepWatcher* installedStepWatcher = nullptr;
 UndoCommandsState shownState;
 
 // Texts 81 and 82: the captions of the commands while they name no particular step.
@@ -34,6 +36,8 @@ void dropStepInProgress()
     const int first = std::exchange(doc().pageSetting.loggFilIDPos, kNoStepInProgress);
     if (first <= kNoStepInProgress)
         return;
+    if (installedStepWatcher)
+        installedStepWatcher->stepClosed(first, false);
     for (int row = first; row < undoRecordCount(); ++row)
         put_undoRecord(row, copyRecord_Memory());
 }
@@ -45,6 +49,8 @@ int begin_undoStep()
     copyRecord_Memory header;
     if (!get_undoRecord(0, header))
         return 0;
+    if (installedStepWatcher)
+        installedStepWatcher->stepOpened();
     doc().pageSetting.loggFilIDPos = undoRecordCount();
     undoListOwner().analysisStep = 0;
     return header.x1 + 1;
@@ -61,6 +67,8 @@ void commit_undoStep()
         return;
     }
     doc().pageSetting.loggFilIDPos = kNoStepInProgress;
+    if (installedStepWatcher)
+        installedStepWatcher->stepClosed(first, true);
     copyRecord_Memory header;
     get_undoRecord(0, header);
     const qint32 last = header.x1;
@@ -191,6 +199,11 @@ bool stepCaption(qint32 row, bool undo, int language, QString& caption)
 }
 
 } // namespace
+
+UndoStepWatcher* installUndoStepWatcher(UndoStepWatcher* watcher)
+{
+    return std::exchange(installedStepWatcher, watcher);
+}
 
 UndoCommandsView* installUndoCommandsView(UndoCommandsView* view)
 {
