@@ -126,8 +126,7 @@ void undo_save_wireName_rename(int row, const pageWire& before, const pageWire& 
     if (!inProgress && !afterStep)
         return;
     const qint32 step = inProgress ? s.loggNr : owner.analysisStep;
-    for (const auto& [kind, w] : { std::pair { undoTyp_wireName_designation, before },
-             std::pair { undoTyp_wireName_designation + kUndoAfterChange, after } }) {
+    const auto entryOf = [&](qint32 kind, const pageWire& w) {
         copyRecord_Memory r = saveEntry(w.typ, kind, row, w.symbolUndoID);
         r.loggNr = step;
         r.x1 = w.inst_Ref;
@@ -136,7 +135,28 @@ void undo_save_wireName_rename(int row, const pageWire& before, const pageWire& 
         r.x2 = w.offline ? 1 : 0;
         r.y2 = w.wireNameDef;
         r.objektNr = kWireNameStateRecorded;
-        put_undoRecord(-1, r);
+        return r;
+    };
+    // A name the step renamed before (reconnected, then made to agree with its potential) keeps
+    // one pair: the state before its first rename and after its last. Undo applies a step's
+    // entries in their order, so a second pair would give it back the state between the two.
+    const qint32 afterKind = undoTyp_wireName_designation + kUndoAfterChange;
+    int earlier = 0;
+    copyRecord_Memory entry;
+    // The step's entries are the last active ones of the list.
+    for (int i = undoRecordCount() - 1; i >= 1 && earlier == 0; --i) {
+        if (!get_undoRecord(i, entry) || !entry.aktiv)
+            continue;
+        if (entry.loggNr != step)
+            break;
+        if (entry.undoTyp == afterKind && entry.undoFilID == row && entry.symbolUndoID == after.symbolUndoID)
+            earlier = i;
+    }
+    if (earlier > 0) {
+        put_undoRecord(earlier, entryOf(afterKind, after));
+    } else {
+        put_undoRecord(-1, entryOf(undoTyp_wireName_designation, before));
+        put_undoRecord(-1, entryOf(afterKind, after));
     }
     if (!inProgress)
         save_page_undoFile(s.undoFile);

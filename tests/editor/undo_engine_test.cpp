@@ -771,6 +771,38 @@ TEST_F(UndoEngineTest, AWireNameTheAnalysisRenamedAfterAnEditIsTakenBackAndRedon
     EXPECT_EQ(getRecord<pageWire>(row).wireNumber, QStringLiteral("L12"));
 }
 
+// The analysis renames one name twice after an edit (an offline name reconnected with a temporary
+// number, then given its potential's): undo gives it the designation it had before the first
+// rename, redo the one after the last.
+TEST_F(UndoEngineTest, AWireNameTheAnalysisRenamedTwiceAfterAnEditGetsItsFirstDesignationBack)
+{
+    pageWire name;
+    name.aktiv = true;
+    name.typ = 160;
+    name.page_Ref = kPage;
+    name.wireNumber = QStringLiteral("L12");
+    name.offline = true;
+    name.symbolUndoID = 2;
+    const int row = addRecord(name, false);
+    const auto rename = [row](const QString& number) {
+        pageWire renamed = getRecord<pageWire>(row);
+        renamed.wireNumber = number;
+        renamed.offline = false;
+        undo_save_wireName_rename(row, getRecord<pageWire>(row), renamed);
+        putRecord(row, renamed, false);
+    };
+    step([] { copy_pageGrafik(undoTarget(), addGraphic(200000), 0, 0, undoTyp_created); });
+    rename(QStringLiteral("?_1"));
+    rename(QStringLiteral("L11"));
+
+    undo_lastStep();
+    EXPECT_EQ(getRecord<pageWire>(row).wireNumber, QStringLiteral("L12"));
+    EXPECT_TRUE(getRecord<pageWire>(row).offline);
+    redo_nextStep();
+    EXPECT_EQ(getRecord<pageWire>(row).wireNumber, QStringLiteral("L11"));
+    EXPECT_FALSE(getRecord<pageWire>(row).offline);
+}
+
 TEST_F(UndoEngineTest, RenameUndoChangesNothingWhenTheOldDesignationIsTakenMeanwhile)
 {
     addSymbol(QStringLiteral("K3"), 10);
