@@ -651,8 +651,17 @@ TEST_P(RandomUndoSequences, UndoingEveryStepGivesTheStoreBackAndRedoingGivesTheE
     ASSERT_TRUE(range.from <= range.to && range.steps >= 1)
         << "QUELT_UNDO_SEEDS must be FROM-TO (or one seed) and QUELT_UNDO_STEPS a count from 1 to 100";
     std::vector<unsigned> failed;
+    const ::testing::TestResult& result = *::testing::UnitTest::GetInstance()->current_test_info()->result();
     for (unsigned seed = range.from; seed <= range.to; ++seed) {
-        const std::string failure = runSequence(seed, range.steps);
+        // The undo write check reports a step that changed a row it did not record as a failure
+        // of its own; the sequence that made it is named with its edits.
+        const int reported = result.total_part_count();
+        std::string failure = runSequence(seed, range.steps);
+        if (failure.empty() && result.total_part_count() > reported) {
+            failure = "seed " + std::to_string(seed) + ": the undo write check failed (above)\nedits:";
+            for (const std::string& line : edits())
+                failure += "\n  " + line;
+        }
         if (!failure.empty()) {
             failed.push_back(seed);
             ADD_FAILURE() << failure;
