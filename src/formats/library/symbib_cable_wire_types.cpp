@@ -393,7 +393,14 @@ int symbib_type_scale_text(const QString& text, double minimum, int decimals, qi
     if (value == kInvalidDecimal || !std::isfinite(value))
         return 887;
     const double factor = decimals > 0 ? std::pow(10.0, decimals) : 1.0;
-    const double stored = std::nearbyint(value * factor);
+    // The typed decimals are exact: a product a hair off a half (2.345 is read as
+    // 2.3450000000000002) is that half, which goes to its even neighbour.
+    double product = value * factor;
+    const double half = std::floor(product) + 0.5;
+    if (std::abs(product - half)
+        <= 8 * std::numeric_limits<double>::epsilon() * std::max(1.0, std::abs(product)))
+        product = half;
+    const double stored = std::nearbyint(product);
     if (value < minimum || stored > double(std::numeric_limits<qint32>::max()) || stored < 0)
         return 888;
     scaled = qint32(stored);
