@@ -265,6 +265,27 @@ TEST_F(EditSymbolFormTest, QuickInsertButtonsFollowTheProjectDefaults)
 
 // The installation, location and ID stand after the project's signs of their kinds, as the
 // project settings give them when the dialog shows.
+// Each glyph button beside the ID and the terminal number says what it does, and no two say the same.
+TEST_F(EditSymbolFormTest, EveryGlyphButtonHasItsOwnTooltip)
+{
+    const qint32 bib = addLibrarySymbol(
+        142, { libElement(120, QStringLiteral("1")), libElement(122, QStringLiteral("2")) });
+    TeditSymbol& form = editSymbolForm();
+    form.loadFromModel(openNew(142, bib, QStringLiteral("X1")));
+    QStringList tips;
+    for (const QPushButton* button : form.findChildren<QPushButton*>()) {
+        const bool glyph = button->text().size() == 1 || button->text() == QStringLiteral("...");
+        if (!glyph || button->isHidden())
+            continue;
+        SCOPED_TRACE(button->objectName().toStdString() + " " + button->text().toStdString());
+        EXPECT_FALSE(button->toolTip().isEmpty());
+        tips << button->toolTip();
+    }
+    EXPECT_EQ(tips.size(), 9);
+    tips.removeDuplicates();
+    EXPECT_EQ(tips.size(), 9);
+}
+
 TEST_F(EditSymbolFormTest, TheDesignationFieldsStandAfterTheProjectsSigns)
 {
     projectSetting_Memory& p = doc().projectSetting;

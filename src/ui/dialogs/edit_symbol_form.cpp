@@ -651,6 +651,14 @@ void TeditSymbol::applyTexts()
     // A terminal's connectable sides in the order of their connection kinds 120 to 123.
     for (int k = 0; k < 4; ++k)
         plintSides[size_t(k)]->setText(text(kTerminalSideTexts[k]));
+    // The glyph buttons say what they fill in; the ID buttons build on the ID typed so far.
+    const std::pair<const char*, int> hints[] = { { "clearSymbolID", 1921 }, { "lastID", 1255 },
+        { "nastaLediga", 13300 }, { "sistaID", 13301 }, { "openDB", 13302 }, { "nastaLedigaPlint", 13303 },
+        { "sistaPlintNummer", 13304 }, { "visaPlint", 13305 } };
+    for (const auto& [name, nr] : hints)
+        if (auto* button = findChild<QPushButton*>(QString::fromLatin1(name)))
+            button->setToolTip(text(nr));
+    openSDB->setToolTip(text(1259));
     // The unnamed labels in the order they were made.
     QList<QLabel*> labels = findChildren<QLabel*>();
     labels.removeIf([](const QLabel* label) { return !label->objectName().isEmpty(); });
