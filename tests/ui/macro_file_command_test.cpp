@@ -1,14 +1,17 @@
 // The create-macro command: its refusals, the save and description dialogs answered as a user
 // would, the header it writes, and a file that cannot be created.
 #include "formats/copy_record_files.h"
+#include "formats/settings_file.h"
 #include "model/bib_id.h"
 #include "model/column_store.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/record_families_pages.h"
 #include "platform/byte_stream.h"
+#include "render/status_panels.h"
 #include "support/recorded_messages.h"
 #include "support/shipped_language.h"
+#include "ui/dialogs/insert_makro_form.h"
 #include "ui/dialogs/makro_besk_form.h"
 #include "ui/modal_runner.h"
 #include "ui/shell/macro_file_command.h"
@@ -18,6 +21,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <utility>
 #include <gtest/gtest.h>
 
 namespace
@@ -36,9 +40,13 @@ protected:
         programSettings().computerSetting.anvandare_initialer = QStringLiteral("AB");
         programSettings().computerSetting.anvandare_fullname = QStringLiteral("Anna Berg");
         makroBesk().makroBeskrivning->clear();
+        m_macroFolder = std::exchange(settingsFileState.windowLayout.macroFolder, QString());
+        statusPanels().setText(kStatusNotePanel, QString());
     }
     void TearDown() override
     {
+        settingsFileState.windowLayout.macroFolder = m_macroFolder;
+        statusPanels().setText(kStatusNotePanel, QString());
         doc().replaceWithFresh();
         ShippedLanguage::TearDown();
     }
@@ -64,6 +72,7 @@ protected:
         return [=, this](QDialog& dialog) {
             if (auto* files = qobject_cast<QFileDialog*>(&dialog)) {
                 ++saveDialogs;
+                startFolder = files->directory().absolutePath();
                 files->selectFile(chosen);
                 return 1;
             }
@@ -83,6 +92,8 @@ protected:
     }
 
     QTemporaryDir dir;
+    QString m_macroFolder;
+    QString startFolder;
     int saveDialogs = 0;
     QString offered;
     int helpContext = 0;
@@ -161,4 +172,38 @@ TEST_F(MacroFileCommandTest, ReportsAFileThatCannotBeCreated)
     mnu_skapaMakro();
     EXPECT_EQ(messages.errors, (QList<int> { 57 }));
     EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("taken.qlm"))).isDir());
+}
+
+// A written macro is reported in the status bar, and the next save dialog and the insert-macro
+// dialog open in its folder rather than in the program's folders.
+TEST_F(MacroFileCommandTest, SaysTheMacroWasWrittenAndOpensItsFolderNextTime)
+{
+    ScopedMessageWindows messages;
+    selectSymbol(bibID_make(2, 4));
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("macros")));
+    const QString folder = QDir(dir.filePath(QStringLiteral("macros"))).absolutePath();
+    {
+        ScopedModalHandler modal(user(folder + QStringLiteral("/pump"), QStringLiteral("Pump")));
+        mnu_skapaMakro();
+    }
+    const QString path = folder + QStringLiteral("/pump.qlm");
+    ASSERT_TRUE(QFileInfo::exists(path));
+    EXPECT_EQ(statusPanels().text(kStatusNotePanel),
+        QStringLiteral("The macro %1 was written.").arg(QDir::toNativeSeparators(path)));
+    {
+        ScopedModalHandler modal(user(folder + QStringLiteral("/pump2"), QStringLiteral("Pump"), false));
+        mnu_skapaMakro();
+    }
+    EXPECT_EQ(startFolder, folder);
+    QString insertFolder;
+    {
+        ScopedModalHandler modal([&](QDialog& dialog) {
+            if (auto* form = qobject_cast<TinsertMakro*>(&dialog))
+                insertFolder = QDir(form->folder()).absolutePath();
+            return 2;
+        });
+        insertMakro().run();
+    }
+    EXPECT_EQ(insertFolder, folder);
+    EXPECT_TRUE(messages.errors.isEmpty());
 }

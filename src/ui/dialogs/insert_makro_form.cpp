@@ -14,6 +14,7 @@
 #include "ui/first_use_form.h"
 #include "ui/form_base.h"
 #include "ui/library/preview_form.h"
+#include "ui/shell/macro_file_command.h"
 #include "ui/shell/menu_commands.h"
 #include "ui/shell/ui_language.h"
 
@@ -400,8 +401,8 @@ void TinsertMakro::hideEvent(QHideEvent* event)
 int TinsertMakro::run()
 {
     applyTexts();
-    QString start = settingsFileState.windowLayout.macroFolder;
-    if (start.isEmpty() || !QFileInfo(start).isDir())
+    QString start = macro_folder();
+    if (start.isEmpty())
         start = programSettings().programFolder;
     m_drive = drive->currentText();
     bibliotek->setRootIndex(m_folders->setRootPath(m_drive.isEmpty() ? QDir::rootPath() : m_drive));

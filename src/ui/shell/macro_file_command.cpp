@@ -5,12 +5,14 @@
 #include "editor/selection_copy.h"
 #include "editor/selection_library.h"
 #include "formats/copy_record_files.h"
+#include "formats/settings_file.h"
 #include "model/e_global.h"
 #include "model/error_service.h"
 #include "model/file_helpers.h"
 #include "model/language_texts.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
+#include "render/status_panels.h"
 #include "ui/dialogs/makro_besk_form.h"
 #include "ui/form_base.h"
 #include "ui/main_window_widget.h"
@@ -18,6 +20,7 @@
 #include "ui/shell/project_commands.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -31,6 +34,8 @@ constexpr int kFileNotWritten = 57;
 constexpr int kSaveDialogTitle = 41;
 constexpr int kMacroFilter = 14;
 constexpr int kDescriptionHelp = 561;
+// "The macro ##1 was written."
+constexpr int kMacroWritten = 13306;
 
 } // namespace
 
@@ -54,6 +59,8 @@ void mnu_skapaMakro()
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile); // the folder must exist; the file may
     dialog.setOption(QFileDialog::DontConfirmOverwrite); // a macro of that name is replaced
+    if (const QString start = macro_folder(); !start.isEmpty())
+        dialog.setDirectory(start);
     const QString path = macro_file_name(run_file_dialog(dialog));
     if (path.isEmpty())
         return;
@@ -91,5 +98,19 @@ void mnu_skapaMakro()
         errorMsg().text1 = path;
         errorMsg().text2 = write_failure_reason(path);
         errorMsg().visa(kFileNotWritten);
+        return;
     }
+    // The insert-macro dialog opens where the macros are written.
+    settingsFileState.windowLayout.macroFolder = QFileInfo(path).absolutePath();
+    statusPanels().setText(kStatusNotePanel,
+        lang_get_text_params(kMacroWritten, programSettings().languageIndex, QDir::toNativeSeparators(path)));
+}
+
+QString macro_folder()
+{
+    const QString& folder = settingsFileState.windowLayout.macroFolder;
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        return folder;
+    // Without a macro folder yet, the folder that holds the user's projects.
+    return last_dialog_folder(DialogFolder::Open);
 }
