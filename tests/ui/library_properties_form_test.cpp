@@ -18,6 +18,8 @@
 #include "ui/ui_text_table.h"
 
 #include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QDoubleSpinBox>
 #include <QFontDatabase>
 #include <QLabel>
@@ -26,6 +28,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
+#include <optional>
 
 namespace
 {
@@ -134,6 +137,25 @@ TEST_F(LibraryPropertiesForm, TheNewLibraryCommandBuildsTheLibraryFromTheDialog)
     EXPECT_EQ(header.lineTypes[5], (symbibLineType { QStringLiteral("Long dash"), 80000, 20000, 0 }));
     EXPECT_EQ(symbibSlot(1).symbib_lineTypes, header.lineTypes);
     EXPECT_EQ(symbibSlot(1).entryCount(), 8);
+}
+
+// While the new library is built the busy cursor shows; it is gone when the library is open.
+TEST_F(LibraryPropertiesForm, TheNewLibraryIsBuiltUnderTheBusyCursor)
+{
+    ScopedModalHandler accept([](QDialog& dialog) {
+        auto& form = dynamic_cast<TsymBibProp&>(dialog);
+        form.okClick();
+        return form.result();
+    });
+    std::optional<Qt::CursorShape> whileOpening;
+    const QMetaObject::Connection watch = QObject::connect(&doc(), &ProjectDocument::opened, [&] {
+        const QCursor* cursor = QGuiApplication::overrideCursor();
+        whileOpening = cursor ? cursor->shape() : Qt::ArrowCursor;
+    });
+    menu_new_symBibClick();
+    QObject::disconnect(watch);
+    EXPECT_EQ(whileOpening, Qt::WaitCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(LibraryPropertiesForm, TheSettingsCommandRewritesTheHeaderOrChangesNothing)

@@ -30,6 +30,7 @@
 #include "session/symbib_library_settings.h"
 #include "session/symbib_new_library.h"
 #include "session/symbib_session.h"
+#include "ui/busy_cursor.h"
 #include "ui/library/cable_wire_type_forms.h"
 #include "ui/library/component_form.h"
 #include "ui/library/drawing_head_form.h"
@@ -116,6 +117,8 @@ void menu_new_symBibClick()
     form.helpContext = kNewLibraryHelp;
     if (!form.run(dialog) || !projekt_ask_save_changes(true) || !symbib_ask_save_changes(true))
         return;
+    // Building the library's first objects takes a moment.
+    const BusyCursor busy;
     count_translations(dialog);
     const bool created = symbib_create_new_library(symBibProp_header(dialog), QDateTime::currentDateTime());
     if (created) {
