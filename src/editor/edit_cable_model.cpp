@@ -74,7 +74,7 @@ qint32 roundEven(double v)
 
 QString hundredths(qint32 v)
 {
-    return QString::number(v / 100.0, 'f', 2);
+    return price_amount_text(v / 100.0);
 }
 
 TypeRowValues rowValues(const cableRowRecord& r)
@@ -90,7 +90,7 @@ double fill_type_info(
     const int library = bibID_get_library(bibID);
     const size_t slot = size_t(projectTranslationSlot());
     const auto withUnit = [library](qint32 x100, qint32 unit) {
-        return QString::number(x100 / 100.0, 'g', 12) + QLatin1Char(' ')
+        return shown_decimal_text(x100 / 100.0) + QLatin1Char(' ')
             + enhet_get_text(false, library, unit);
     };
     info.size = withUnit(r.size, r.sizeUnit);
@@ -116,7 +116,7 @@ QString type_total_text(const TypeInfoTexts& info, const typeCacheSlotCommon* ty
     double rate, double length)
 {
     const double unit = type ? price_per_unit(r.pack, r.price, r.discount, rate) : 0;
-    QString total = QString::number(unit * length, 'f', 2);
+    QString total = price_amount_text(unit * length);
     const QString currency = info.convertedShown ? info.defaultCurrency : info.currency;
     if (type && !currency.isEmpty())
         total += QLatin1Char(' ') + currency;

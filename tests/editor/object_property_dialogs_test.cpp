@@ -444,7 +444,26 @@ TEST_F(ObjectPropertyDialogsTest, CableGridListsTheCoresGroundAndShield)
     d.cabLength = 10;
     d.update_total_price();
     EXPECT_EQ(d.info.unitPrice, QStringLiteral("0.90").replace(u'.', QLocale().decimalPoint()));
-    EXPECT_EQ(d.info.total, QStringLiteral("9.00"));
+    EXPECT_EQ(d.info.total, QStringLiteral("9.00").replace(u'.', QLocale().decimalPoint()));
+}
+
+// The cable type's size, prices and the total are written with the desktop's decimal separator,
+// as every other number the dialog shows.
+TEST_F(ObjectPropertyDialogsTest, CableTypeNumbersFollowTheDesktopsDecimalSeparator)
+{
+    const QLocale desktop;
+    QLocale::setDefault(QLocale(QLocale::Swedish, QLocale::Sweden));
+    const qint32 type = addCableType();
+    const qint32 bib = addLibrarySymbol(144, {});
+    TeditCableModel& d = newCablePart(bib, type, 7, QStringLiteral("W1"));
+    d.cabLength = 10;
+    d.update_total_price();
+    const TypeInfoTexts shown = d.info;
+    QLocale::setDefault(desktop);
+    EXPECT_TRUE(shown.size.startsWith(QStringLiteral("1,5 "))) << shown.size.toStdString();
+    EXPECT_TRUE(shown.price.startsWith(QStringLiteral("120,00"))) << shown.price.toStdString();
+    EXPECT_EQ(shown.discount, QStringLiteral("25,00"));
+    EXPECT_EQ(shown.total, QStringLiteral("9,00"));
 }
 
 TEST_F(ObjectPropertyDialogsTest, CableOkStoresTheCablePartAndItsTexts)
