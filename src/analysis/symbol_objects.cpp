@@ -258,7 +258,8 @@ void add_symbol_objects(int row, const pageSymbol_Memory& s, int ownerIndex, int
             if (s.DIP_setting[size_t(e.textH - 1)] == (e.textJust == 2))
                 addSymbolGraphic(e, s, row, ownerIndex);
         } else if (e.typ == 141) {
-            // A coil shows where its linked contact lies.
+            // A coil shows where its contacts lie and a contact where its coil lies; a symbol
+            // with such a text that is linked to nothing is reported.
             const pageLogic l = s.logicStart >= 1 ? get_pageLogic(s.logicStart) : pageLogic();
             if (l.aktiv && l.info_RefID > 0 && s.visaKorsreferens)
                 add_symbol_crossRef_text(l.info_RefID, QPoint(s.x1 + e.x2, s.y1 + e.y2), e);
