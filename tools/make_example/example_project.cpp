@@ -141,13 +141,14 @@ symbolFil ownElement(qint32 typ, double x = 0, double y = 0)
 {
     symbolFil e;
     e.typ = typ;
-    // A contact's element carries where its address text stands; a main symbol's and a
-    // terminal's element only marks the kind.
+    // A contact's element carries where its address text stands: starting there and running
+    // right, below the designation and clear of the poles; a main symbol's and a terminal's
+    // element only marks the kind.
     if (typ == 141) {
         e.x2 = mm(x);
         e.y2 = mm(y);
         e.textH = mm(2);
-        e.textJust = 6;
+        e.textJust = 4;
     }
     return e;
 }
