@@ -2,7 +2,9 @@
 // credit panel's link.
 #include "ui/modal_runner.h"
 #include "platform/shell.h"
+#include "support/shipped_language.h"
 #include "ui/shell/splash_form.h"
+#include "ui/shell/ui_language.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -141,6 +143,35 @@ TEST(SplashForm, TheAboutWindowClosesOnAnyKeyAndOnThePictureOrName)
     }
     Shell::resetOpener();
     EXPECT_EQ(opened, QStringList { QString::fromLatin1(kPdfLibraryAddress) });
+}
+
+// The About window's credit lines and the PDF library's notice speak the interface language,
+// and follow a change of it.
+class SplashFormLanguage : public ShippedLanguage
+{
+protected:
+    void TearDown() override
+    {
+        programSettings().languageIndex = 2;
+        apply_ui_language(2, false);
+        ShippedLanguage::TearDown();
+    }
+};
+
+TEST_F(SplashFormLanguage, TheCreditTextsFollowTheInterfaceLanguage)
+{
+    TsplashScreen splash;
+    for (int column : { 1, 2 }) {
+        SCOPED_TRACE(column);
+        programSettings().languageIndex = column;
+        ASSERT_TRUE(apply_ui_language(column, false));
+        const QLabel* credits[] = { splash.Label1, splash.T1, splash.signLabel, splash.l1 };
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_FALSE(credits[i]->text().isEmpty());
+            EXPECT_EQ(credits[i]->text(), lang_get_text(13400 + i, column));
+        }
+    }
+    EXPECT_NE(lang_get_text(13400, 1), lang_get_text(13400, 2));
 }
 
 } // namespace

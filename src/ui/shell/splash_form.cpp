@@ -7,6 +7,7 @@
 #include "ui/main_window_widget.h"
 #include "ui/modal_runner.h"
 #include "ui/shell/menu_commands.h"
+#include "ui/shell/ui_language.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -25,6 +26,12 @@ constexpr int kSplashWidth = 435;
 constexpr int kSplashHeight = 411;
 constexpr int kAboutWidth = 441;
 constexpr int kAboutHeight = 440;
+
+// The credit lines at the top and the PDF library's notice on the credit panel.
+constexpr int kCreditBuiltWith = 13400;
+constexpr int kCreditPdfOutput = 13401;
+constexpr int kCreditProgram = 13402;
+constexpr int kCreditPdfLibrary = 13403;
 
 TsplashScreen* g_splash = nullptr;
 
@@ -139,9 +146,6 @@ TsplashScreen::TsplashScreen(QWidget* parent)
     Label1 = label(this, QStringLiteral("Label1"), QRect(10, 6, 300, 14));
     T1 = label(this, QStringLiteral("T1"), QRect(10, 20, 300, 14));
     signLabel = label(this, QStringLiteral("signLabel"), QRect(10, 34, 300, 14));
-    Label1->setText(QStringLiteral("Built with Qt 6, zlib and libjpeg-turbo"));
-    T1->setText(QStringLiteral("PDF output with libharu"));
-    signLabel->setText(QStringLiteral("Electrical CAD for circuits, layouts and lists"));
     for (QLabel* l : { Label1, T1, signLabel }) {
         l->setFont(small);
         l->setPalette(ink);
@@ -163,7 +167,6 @@ TsplashScreen::TsplashScreen(QWidget* parent)
     synPanel->installEventFilter(this);
     l1 = label(synPanel, QStringLiteral("l1"), QRect(6, 2, 394, 16));
     l2 = label(synPanel, QStringLiteral("l2"), QRect(6, 18, 394, 16));
-    l1->setText(QStringLiteral("The PDF export uses libharu, a free PDF library."));
     l2->setText(QStringLiteral("<u>%1</u>").arg(QString::fromLatin1(kPdfLibraryAddress)));
     for (QLabel* l : { l1, l2 }) {
         l->setFont(small);
@@ -188,6 +191,15 @@ TsplashScreen::TsplashScreen(QWidget* parent)
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+
+    // The credit texts are the interface language's: the splash is made before the language
+    // files open, so they come with the language pass of start-up and follow every change.
+    register_ui_language_window(QStringLiteral("TsplashScreen"), this, [this](const UiTexts& t) {
+        Label1->setText(t(kCreditBuiltWith));
+        T1->setText(t(kCreditPdfOutput));
+        signLabel->setText(t(kCreditProgram));
+        l1->setText(t(kCreditPdfLibrary));
+    });
 }
 
 TsplashScreen::~TsplashScreen()
