@@ -21,8 +21,11 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFormLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -394,6 +397,26 @@ TEST_F(CompSettingForm, EnterAndEscapeOutsideTheShortcutTab)
         EXPECT_TRUE(grid(form, Qt::Key_Escape));
     });
     EXPECT_EQ(programSettings().computerSetting.anvandare_fullname, QStringLiteral("Ann"));
+}
+
+// Every number the user can set is named by a caption beside it, on whichever tab it stands.
+TEST_F(CompSettingForm, EveryNumberFieldHasACaption)
+{
+    runDialog([](TcompSettingForm& form) {
+        const QList<QSpinBox*> fields = form.findChildren<QSpinBox*>();
+        EXPECT_FALSE(fields.isEmpty());
+        const QList<QFormLayout*> layouts = form.findChildren<QFormLayout*>();
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            SCOPED_TRACE(i);
+            const QLabel* caption = nullptr;
+            for (const QFormLayout* layout : layouts)
+                if (!caption)
+                    caption = qobject_cast<QLabel*>(layout->labelForField(fields[i]));
+            ASSERT_NE(caption, nullptr);
+            EXPECT_FALSE(caption->text().isEmpty());
+        }
+        form.done(2);
+    });
 }
 
 TEST_F(CompSettingForm, ChosenLanguageFileStaysInForceAfterCancel)

@@ -51,6 +51,8 @@ using Settings = computerSettingRecord_Memory;
 constexpr int kHelpContext = 50;
 constexpr int kDuplicateShortcutError = 61;
 constexpr int kReservedShortcutError = 64;
+// The caption of the size of the cross that marks an object's insertion point.
+constexpr int kOrigoPixelText = 13404;
 constexpr int kLanguageNameText = 2;
 constexpr int kLanguageColumnsListed = 10;
 constexpr int kWebAddressText = 9043;
@@ -264,7 +266,7 @@ TcompSettingForm::TcompSettingForm(QWidget* parent)
         spin->setRange(field.minimum, field.maximum);
         this->*field.control = spin;
     }
-    form2->addRow(origoPixel);
+    addRow(form2, origoPixel, m_texts, kOrigoPixelText);
     auto* xminuterLabel = new QLabel(gb2);
     m_texts.append({ xminuterLabel, 1165 });
     gb2Layout->insertRow(0, xminuterLabel, xminuter);
