@@ -3,7 +3,6 @@
 #include "platform/files.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -12,6 +11,8 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
 #include <linux/openat2.h>
@@ -626,19 +627,60 @@ bool openRegularFile(QFile& file, int* error)
     return true;
 }
 
+namespace
+{
+
+// The first link to a folder or to nothing below the open folder `fd`, whose path is `path`;
+// empty when there is none. Takes `fd`. Each entry's type comes with its name, so an ordinary
+// file costs no look-up: an output folder holds thousands of them.
+QByteArray findLinkedFolderIn(int fd, const QByteArray& path)
+{
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return {};
+    }
+    QByteArray found;
+    while (found.isEmpty()) {
+        const dirent* entry = ::readdir(dir);
+        if (!entry)
+            break;
+        const char* name = entry->d_name;
+        if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
+            continue;
+        unsigned char type = entry->d_type;
+        if (type == DT_UNKNOWN) {
+            struct stat info {
+            };
+            if (::fstatat(::dirfd(dir), name, &info, AT_SYMLINK_NOFOLLOW) != 0)
+                continue;
+            type = S_ISLNK(info.st_mode) ? DT_LNK : S_ISDIR(info.st_mode) ? DT_DIR : DT_REG;
+        }
+        if (type == DT_LNK) {
+            struct stat target {
+            };
+            if (::fstatat(::dirfd(dir), name, &target, 0) != 0 || S_ISDIR(target.st_mode))
+                found = path + '/' + name;
+        } else if (type == DT_DIR) {
+            // Never entered through a link: the walk ends on any tree.
+            const int below = ::openat(::dirfd(dir), name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            if (below >= 0)
+                found = findLinkedFolderIn(below, path + '/' + name);
+        }
+    }
+    ::closedir(dir);
+    return found;
+}
+
+} // namespace
+
 QString findLinkedFolderBelow(const QString& folder)
 {
-    // The walk never enters a link, so it ends on any tree. Ordinary files are not listed: a
-    // link that leads nowhere is listed with the system entries.
-    QDirIterator it(folder, QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-        QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QFileInfo& info = it.fileInfo();
-        if (info.isSymLink() && (info.isDir() || !info.exists()))
-            return path;
-    }
-    return {};
+    const QByteArray path = QFile::encodeName(folder);
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return {};
+    return QFile::decodeName(findLinkedFolderIn(fd, path));
 }
 
 bool isSymbolicLink(const QString& path)

@@ -283,7 +283,7 @@ bool isRequiredSubFolder(const QString& sub)
 // output and the removal of what a killed save left must never land outside it.
 bool checkNoLinkedFolders(const QString& folder, const QString& name)
 {
-    const QString link = find_linked_project_folder(folder);
+    const QString link = find_linked_project_folder(folder, true);
     if (link.isEmpty())
         return true;
     errorMsg().text2 = QDir::toNativeSeparators(link);

@@ -99,11 +99,11 @@ bool copyPictures(const QString& sourceFolder, const QString& targetFolder)
 
 } // namespace
 
-QString find_linked_project_folder(const QString& folder)
+QString find_linked_project_folder(const QString& folder, bool atAnyDepth)
 {
     for (const QString& sub : projectSubFolders) {
         const QString path = folder + sub;
-        const QString link = isSymbolicLink(path) ? path : findLinkedFolderBelow(path);
+        const QString link = isSymbolicLink(path) ? path : atAnyDepth ? findLinkedFolderBelow(path) : QString();
         if (!link.isEmpty())
             return link;
     }
@@ -137,9 +137,10 @@ bool save_projekt(bool force)
     bool saved = false;
     try {
         const QString path = openProjectFile();
-        // A folder of the project may have become a link since the open (a shared folder):
-        // the save would write and remove backups wherever it leads.
-        const QString link = find_linked_project_folder(doc().projectSetting.nuBibliotek);
+        // A folder of the project may have become a link since the open (a shared folder): the
+        // save is refused with the link named. The folders below them are not walked: the save
+        // writes into none of them, and every write refuses a link on its way by itself.
+        const QString link = find_linked_project_folder(doc().projectSetting.nuBibliotek, false);
         if (!link.isEmpty()) {
             errorMsg().text1 = QDir::toNativeSeparators(path);
             errorMsg().text2 = QDir::toNativeSeparators(link);

@@ -54,9 +54,9 @@ void show_project_not_saved(const QString& failedFile, int code);
 // The same for the project file `projectFile`, when it is not (yet) the open project's.
 void show_project_not_saved(const QString& projectFile, const QString& failedFile, int code);
 // The first of the project's sub-folders in the project folder `folder` (ending with "/"), or
-// of the folders at any depth below them, that is a symbolic link; empty when none is. The
-// program writes, renames and removes files there, and never outside the project.
-QString find_linked_project_folder(const QString& folder);
+// with `atAnyDepth` of the folders at any depth below them, that is a symbolic link; empty when
+// none is. The program writes, renames and removes files there, and never outside the project.
+QString find_linked_project_folder(const QString& folder, bool atAnyDepth);
 // pageSummary row `row` gets modified := now and the user's initials; marks the project modified.
 void stamp_page_modified(int row);
 // Copies the open project, with its unsaved changes, to the folder `folder` + `name` + "/" as
