@@ -190,6 +190,14 @@ void textout_free_FontBitmap()
     measuring.tables = {};
 }
 
+void textout_forget_measured_lines()
+{
+    // Swapped with empty ones: a cleared hash keeps its buckets.
+    decltype(measuring.widths)().swap(measuring.widths);
+    decltype(measuring.fonts)().swap(measuring.fonts);
+    decltype(measuring.layouts)().swap(measuring.layouts);
+}
+
 const FontTables& fontTables()
 {
     return measuring.tables;

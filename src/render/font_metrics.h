@@ -33,6 +33,10 @@ void textout_free_FontBitmap();
 // its file or measured (advancing progress bar 1 when showProgress) and written to the file.
 // Always true: a file that cannot be read or written only costs measuring again.
 bool textout_create_font_table(bool showProgress);
+// Forgets the measured lines, their fonts and their layouts, keeping the tables: a print fills
+// them with the lines of every page at the printer's resolution, tens of megabytes that the
+// next project measures afresh anyway.
+void textout_forget_measured_lines();
 // The font whose metrics the tables hold; empty before the first table request.
 QString measuredFontName();
 

@@ -14,6 +14,7 @@
 #include "model/record_families_pages.h"
 #include "model/symbib_state.h"
 #include "model/translation_slots.h"
+#include "render/font_metrics.h"
 #include "render/page_view_services.h"
 #include "render/project_tree.h"
 #include "render/status_panels.h"
@@ -298,6 +299,8 @@ void follow_open_document(QObject* context)
         // The closed project's table of pages is no longer shown: its kept snapshots go before
         // the close gives the freed memory back.
         forget_lista73_snapshots();
+        // So do the lines a print measured, and the font engines their layouts hold.
+        textout_forget_measured_lines();
         update_ui_for_open_document();
     });
     // The project tree shows the pages: built again whenever they change.
