@@ -542,6 +542,22 @@ SymbibTreeOpen symbib_tree_open_target(const SymbibTreeSelection& sel)
     return {};
 }
 
+namespace
+{
+
+// The popups of the object nodes of a family: its first node image (status 0; 1 and 2 follow).
+struct FamilyMenu {
+    int low;
+    const char* menu;
+};
+constexpr FamilyMenu kFamilyMenus[] = { { 7, "foretagPop2" }, { 10, "kompPop2" }, { 13, "valutaPop2" },
+    { 16, "groupPop2" }, { 20, "layoutSymPop2" }, { 24, "skenaPop" }, { 27, "kanalPop" }, { 30, "gravyrPop" },
+    { 33, "kabelPop" }, { 36, "enhetPop" }, { 39, "wirePop" }, { 42, "ritHnew_Pop" }, { 45, "bitmapPop" },
+    { 48, "pFormatPop" } };
+constexpr int kPageFormatImage = 48;
+
+} // namespace
+
 QString symbib_tree_popup_name(const SymbibTreeSelection& sel)
 {
     const int k = sel.kind;
@@ -568,17 +584,22 @@ QString symbib_tree_popup_name(const SymbibTreeSelection& sel)
     }
     if (k == 23)
         return QStringLiteral("layoutSymPop3");
-    struct Range {
-        int low;
-        const char* menu;
-    };
-    static const Range ranges[] = { { 7, "foretagPop2" }, { 10, "kompPop2" }, { 13, "valutaPop2" },
-        { 16, "groupPop2" }, { 20, "layoutSymPop2" }, { 24, "skenaPop" }, { 27, "kanalPop" },
-        { 30, "gravyrPop" }, { 33, "kabelPop" }, { 36, "enhetPop" }, { 39, "wirePop" }, { 42, "ritHnew_Pop" },
-        { 45, "bitmapPop" }, { 48, "pFormatPop" } };
-    for (const Range& range : ranges) {
+    for (const FamilyMenu& range : kFamilyMenus) {
         if (k >= range.low && k <= range.low + 2)
             return QString::fromLatin1(range.menu);
     }
     return {};
+}
+
+bool symbib_tree_copy_enabled(const SymbibTreeSelection& sel)
+{
+    const int k = sel.kind;
+    for (const FamilyMenu& range : kFamilyMenus) {
+        if (k < range.low || k > range.low + 2)
+            continue;
+        if (range.low == kPageFormatImage)
+            return true;
+        return k - range.low < 2;
+    }
+    return true;
 }

@@ -195,14 +195,16 @@ TEST_F(DrawingHeadBlocks, WhatIsNoDrawingHeadIsNotCopied)
 {
     const qint32 id = storeHead(1, QStringLiteral("Frame"), { element(2, 0, 0) });
     ASSERT_TRUE(drawing_head_copy(id));
+    const std::vector<copyRecord_Memory> copied = copyBufferA();
     EXPECT_FALSE(drawing_head_copy(m_other));
-    EXPECT_TRUE(copyBufferA().empty()) << "a failed copy leaves the buffer empty";
-    // A damaged drawing block is not copied either.
+    EXPECT_EQ(copyBufferA(), copied) << "a failed copy keeps what the buffer held";
+    // A damaged drawing block is not copied either, and the head copied before still pastes.
     symbib_slot& slot = symbibSlot(1);
     slot.stream[positionOf(id, 1)] = char(slot.stream[positionOf(id, 1)] + 1);
     EXPECT_FALSE(drawing_head_copy(id));
-    EXPECT_TRUE(copyBufferA().empty());
+    EXPECT_EQ(copyBufferA(), copied);
     drawingHeadProperties p;
     drawingHeadGraphics g;
-    EXPECT_FALSE(drawing_head_from_copy(p, g));
+    EXPECT_TRUE(drawing_head_from_copy(p, g));
+    EXPECT_EQ(p.name, QStringLiteral("Frame"));
 }

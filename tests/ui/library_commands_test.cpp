@@ -8,6 +8,7 @@
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot_access.h"
 #include "formats/library_fixture.h"
+#include "model/copy_buffer_a.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/symbib_state.h"
@@ -407,6 +408,53 @@ TEST_F(LibraryTreeCommands, ADrawingHeaderCopiedInTheTreeIsPastedWithItsDrawing)
         EXPECT_EQ(copied[k].text, stored[k].text);
     }
     EXPECT_TRUE(doc().modified);
+}
+
+// The copy item of a deleted object is disabled (a page format's stays); a copy that fails all
+// the same keeps what buffer A held, so the header copied before still pastes.
+TEST_F(LibraryTreeCommands, ADeletedObjectOffersNoCopyAndAFailedCopyKeepsTheBuffer)
+{
+    symbolBib_v200 a4 = newHeader(symbibTyp_pageFormat, QStringLiteral("A4"));
+    a4.status = 2;
+    const qint32 pageFormat = addObject(1, a4);
+    drawingHeadProperties frame = drawing_head_defaults(1, pageFormat);
+    frame.name = QStringLiteral("FRAME");
+    const qint32 kept = drawing_head_store(0, frame, QDateTime::currentDateTime());
+    frame.name = QStringLiteral("OLD FRAME");
+    const qint32 deleted = drawing_head_store(0, frame, QDateTime::currentDateTime());
+    frame.status = 2;
+    ASSERT_EQ(drawing_head_store(deleted, frame, QDateTime::currentDateTime()), deleted);
+    ASSERT_GE(kept, 2);
+    ASSERT_GT(deleted, kept);
+    symbib_tree_rebuild();
+    SymbibTreeNode* headers = libraryTree().nodes.root(13)->child(1);
+    ASSERT_NE(headers, nullptr);
+
+    struct Case {
+        SymbibTreeNode* node;
+        const char* popup;
+        const char* item;
+        bool enabled;
+    };
+    const Case cases[] = { { headers->child(kept), "ritHnew_Pop", "ritHnew_Pop_k", true },
+        { headers->child(deleted), "ritHnew_Pop", "ritHnew_Pop_k", false },
+        { libraryTree().nodes.root(15)->child(pageFormat), "pFormatPop", "pFormatPop_k", true } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item + std::to_string(c.enabled));
+        rightClick(c.node, c.popup);
+        EXPECT_EQ(main_form_popups(m_form).item(QLatin1String(c.item))->isEnabled(), c.enabled);
+    }
+
+    rightClick(headers->child(kept), "ritHnew_Pop");
+    trigger("ritHnew_Pop_k");
+    ASSERT_TRUE(messages.errors.isEmpty());
+    const std::vector<copyRecord_Memory> copied = copyBufferA();
+    ASSERT_FALSE(copied.empty());
+    // The copy command reached with the deleted header selected.
+    rightClick(headers->child(deleted), "ritHnew_Pop");
+    m_form.panelButtonClick(2032);
+    EXPECT_EQ(messages.errors, QList<int> { 308 });
+    EXPECT_EQ(copyBufferA(), copied);
 }
 
 // With the computer setting that keeps the library search window open, the window may stand

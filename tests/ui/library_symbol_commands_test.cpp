@@ -75,7 +75,8 @@ TEST_F(SymbibPopTest, TheAddItemNamesTheFamilyInLowerCase)
     const Case cases[] = {
         { "component group node", 2, 0, text(640) + QLatin1Char(' ') + text(218).toLower() },
         { "symbol kind node", -1, 145, text(640) + QLatin1Char(' ') + text(208).toLower() },
-        { "a node of no family", -1, 999, text(641) + QLatin1Char(' ') },
+        // Its own text, which must exist: an empty one would leave a blank item.
+        { "a node of no family", -1, 999, QStringLiteral("New object ") },
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

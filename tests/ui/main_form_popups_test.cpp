@@ -1,14 +1,19 @@
 // The popup menus of the main window: the turn submenu switches the object under the menu to the
-// chosen variant.
+// chosen variant; the items only some objects offer name what they do.
 #include "model/editor_state.h"
+#include "model/layout_service.h"
 #include "model/open_page.h"
 #include "model/open_page_writers.h"
 #include "model/record_families_objects.h"
+#include "model/symbib_state.h"
 #include "model/undo_list.h"
 #include "support/main_form_page_view.h"
+#include "support/shipped_language.h"
+#include "ui/layout/layout_service_ui.h"
 #include "ui/shell/main_form_popups.h"
 
 #include <QAction>
+#include <QMenu>
 
 namespace
 {
@@ -56,4 +61,88 @@ TEST_F(MainFormPopupsTest, TheTurnItemsSwitchTheGrabbedObjectsVariant)
         EXPECT_TRUE(doc().pageModified);
         doc().pageModified = false;
     }
+}
+
+// The items that only some objects offer: each caption names what the item does, and the
+// separator that belongs to an item shows and hides with it.
+TEST_F(MainFormPopupsTest, TheObjectOnlyItemsSayWhatTheyDoAndBringTheirSeparators)
+{
+    // The menus made now speak the shipped English texts.
+    languageFilePath = shippedLanguageFile();
+    programSettings().languageIndex = 2;
+    ASSERT_TRUE(lang_test_file(languageFilePath));
+    LayoutService* previous = installLayoutService(&layoutServiceUi());
+    MainFormPopups& popups = main_form_popups(m_form);
+    const auto separatorAfter = [&popups](const char* menu, const char* item) {
+        const QList<QAction*> actions = popups.menu(QString::fromLatin1(menu))->actions();
+        const qsizetype at = actions.indexOf(popups.item(QString::fromLatin1(item)));
+        return at >= 0 && at + 1 < actions.size() ? actions[at + 1] : nullptr;
+    };
+    const auto separatorBefore = [&popups](const char* menu, const char* item) {
+        const QList<QAction*> actions = popups.menu(QString::fromLatin1(menu))->actions();
+        const qsizetype at = actions.indexOf(popups.item(QString::fromLatin1(item)));
+        return at >= 1 ? actions[at - 1] : nullptr;
+    };
+
+    // A layout symbol with a text placed by hand offers to put its texts back.
+    add_pageMacroLayoutTyp(pageMacroLayoutTyp {}); // the header row
+    pageMacroLayoutTyp symbol;
+    symbol.aktiv = true;
+    symbol.bibID = 1;
+    symbol.texter[2].man = true;
+    const int row = add_pageMacroLayoutTyp(symbol);
+    objektRecord anchor;
+    anchor.aktiv = true;
+    anchor.typ = 200;
+    anchor.filID = row;
+    editorState().grabbedObject = append_objektRecord(anchor);
+    popups.prepare(QStringLiteral("layout_Popup"), 0);
+    QAction* reset = popups.item(QStringLiteral("pop6_7"));
+    QAction* line = separatorAfter("layout_Popup", "pop6_7");
+    ASSERT_NE(line, nullptr);
+    EXPECT_TRUE(reset->isVisible());
+    EXPECT_TRUE(line->isSeparator());
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(reset->text(), QStringLiteral("All texts automatic"));
+    reset->trigger();
+    EXPECT_FALSE(get_pageMacroLayoutTyp(row).texter[2].man);
+    // Its texts all automatic, the item goes and its separator with it.
+    editorState().grabbedObject = append_objektRecord(anchor);
+    popups.prepare(QStringLiteral("layout_Popup"), 0);
+    EXPECT_FALSE(reset->isVisible());
+    EXPECT_FALSE(line->isVisible());
+
+    // In the symbol editor: a part of a component symbol, and a gap box of a layout symbol.
+    openSymbibPath = QStringLiteral("/tmp/lib.qld");
+    struct Case {
+        qint32 editedKind;
+        qint32 grabbedKind;
+        const char* item;
+        const char* caption;
+    };
+    const Case cases[] = { { 145, 2, "gfx145B", "Part of the component" }, { 200, 1, "gfx200", "Gap box" } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        openSymbibObjectType = c.editedKind;
+        objektRecord element;
+        element.aktiv = true;
+        element.typ = c.grabbedKind;
+        editorState().grabbedObject = append_objektRecord(element);
+        popups.prepare(QStringLiteral("editStaticGfx"), 0);
+        QAction* item = popups.item(QString::fromLatin1(c.item));
+        EXPECT_TRUE(item->isVisible());
+        EXPECT_EQ(item->text(), QString::fromUtf8(c.caption));
+    }
+    QAction* componentLine = separatorBefore("editStaticGfx", "gfx145B");
+    ASSERT_NE(componentLine, nullptr);
+    EXPECT_TRUE(componentLine->isSeparator());
+    EXPECT_FALSE(componentLine->isVisible()); // the gap box case came last
+    openSymbibObjectType = 145;
+    popups.prepare(QStringLiteral("editStaticGfx"), 0);
+    EXPECT_TRUE(componentLine->isVisible());
+    openSymbibPath.clear();
+    openSymbibObjectType = 0;
+    installLayoutService(previous);
+    languageFilePath.clear();
+    programSettings().languageIndex = kLanguageIndexUnset;
 }

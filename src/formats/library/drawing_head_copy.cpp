@@ -47,14 +47,17 @@ bool copyBlock(qint32 id, int v)
 
 bool drawing_head_copy(qint32 id)
 {
-    // A library copy always goes to buffer A, whichever target the last copy left current.
-    set_currentCopyTarget(programSettings().copyBufferAFileName);
-    clear_copyTarget();
     if (id < 2 || !symbibSlot(1).hasEntry(id))
         return false;
     const symbolBib_v200 h = symbib_get_symbolBib(1, id);
     if (h.typ != symbibTyp_drawingHeader || h.start_E1[1] <= 0)
         return false;
+    // A library copy always goes to buffer A, whichever target the last copy left current. A copy
+    // that fails on the way gives the buffer back what it held: what was copied before still
+    // pastes.
+    set_currentCopyTarget(programSettings().copyBufferAFileName);
+    const std::vector<copyRecord_Memory> before = copyBufferA();
+    clear_copyTarget();
     const auto& g = h.info_groupAntal;
     copyRecord_Memory r1;
     r1.typ = symbibTyp_drawingHeader;
@@ -102,7 +105,7 @@ bool drawing_head_copy(qint32 id)
     if (copied && drawing_head_has_second_table(h.info_symID) && g[10] == 1 && h.start_E1[2] > 0)
         copied = copyBlock(id, 2);
     if (!copied)
-        clear_copyTarget();
+        copyBufferA() = before;
     return copied;
 }
 

@@ -57,7 +57,8 @@ const QList<PopupDef>& popupDefs()
                     { "pop2_5", 0 }, { "pop2_6", 0 }, { "pop2_7", 0 } } },
             { "editStaticGfx",
                 { { "pop1_1", 0 }, { "pop1_2", 0 }, { "pop1_3", 1005 }, { "pop1_4", 0 },
-                    { "pop1_5", 0 }, { "pop1_6", 0 }, { "gfx145B", 0 }, { "gfx200", 0 },
+                    { "pop1_5", 0 }, { "pop1_6", 0 }, { "gfx145A", 0 }, { "gfx145B", 0 },
+                    { "gfx200", 0 },
                     { "gfxEgenskaper", 0 } } },
             { "editSymbolPopup",
                 { { "pop3_1", 0 }, { "pop3_2", 0 }, { "pop3_3", 1005 }, { "pop3_4", 0 },
@@ -77,7 +78,7 @@ const QList<PopupDef>& popupDefs()
                     { "pop5_6", 0 }, { "pop5_7", 0 }, { "pop5_8", 0 }, { "pop5_9", 0 }, { "pop5_10", 0 } } },
             { "layout_Popup",
                 { { "pop6_1", 0 }, { "pop6_2", 0 }, { "pop6_3", 1005 }, { "pop6_4", 0 },
-                    { "pop6_5", 0 }, { "pop6_6", 0 }, { "pop6_7", 0 }, { "pop6_8", 0 } } },
+                    { "pop6_5", 0 }, { "pop6_6", 0 }, { "pop6_7", 0 }, { "N43", 0 }, { "pop6_8", 0 } } },
             { "platsPopup", {}, false },
             { "pagePopup",
                 { { "pop8_1", 0 }, { "pop8_2", 0 }, { "pop8_3", 0 }, { "pop8_4", 1005 }, { "pop8_5", 0 },
@@ -148,6 +149,12 @@ bool isSubmenu(const QString& name)
         || name == QLatin1String("Infoga1");
 }
 
+// The separator lines of the menus; each shows and hides with the item it belongs to.
+bool isSeparator(const QString& name)
+{
+    return name == QLatin1String("gfx145A") || name == QLatin1String("N43");
+}
+
 } // namespace
 
 namespace
@@ -177,6 +184,8 @@ MainFormPopups::MainFormPopups(TMain_form& form)
                 sub->setObjectName(name);
                 m_menus.insert(name, sub);
                 action = sub->menuAction();
+            } else if (isSeparator(name)) {
+                action = holder->addSeparator();
             } else {
                 action = holder->addAction(QString());
             }
@@ -270,6 +279,8 @@ const char* const kTurnItems[]
 
 // The text that the symbol menu's jump list shows when it has no place to go to.
 constexpr int kNoJumpText = 1218;
+// The command of the library tree's copy items.
+constexpr int kLibraryCopyCommand = 2032;
 
 void applyState(QAction* item, const PopupItemState& state)
 {
@@ -334,6 +345,7 @@ void MainFormPopups::prepare(const QString& menuName, int family)
         const GfxPopupState st = editStaticGfxPopup();
         setEnabled("gfxEgenskaper", st.propertiesEnabled);
         applyState(m_items.value(QStringLiteral("gfx145B")), st.partOfComponent);
+        setVisible("gfx145A", st.partOfComponent.visible);
         applyState(m_items.value(QStringLiteral("gfx200")), st.gapBox);
     } else if (menuName == QLatin1String("editSymbolPopup")) {
         const SymbolPopupState st = prepare_symbolPopup(family);
@@ -350,7 +362,9 @@ void MainFormPopups::prepare(const QString& menuName, int family)
             }
         }
     } else if (menuName == QLatin1String("layout_Popup")) {
-        setVisible("pop6_7", layout_PopupPopup());
+        const bool manualTexts = layout_PopupPopup();
+        setVisible("pop6_7", manualTexts);
+        setVisible("N43", manualTexts);
     } else if (menuName == QLatin1String("symbibPop")) {
         const SymbibTreeSelection& sel = libraryTree().sel;
         const SymbibPopState st = symbibPopPopup(int(sel.lista), sel.row);
@@ -366,6 +380,12 @@ void MainFormPopups::prepare(const QString& menuName, int family)
     } else if (menuName == QLatin1String("layoutSymPop2")) {
         setEnabled("layoutSymPop2_KU", copyBufferA_has_layoutSym_variant());
     }
+    // The copy item of a library object's menu: not for a deleted object.
+    if (menuName == symbib_tree_popup_name(libraryTree().sel))
+        if (QMenu* menu = m_menus.value(menuName))
+            for (QAction* item : menu->actions())
+                if (item->property("command").toInt() == kLibraryCopyCommand)
+                    item->setEnabled(symbib_tree_copy_enabled(libraryTree().sel));
 }
 
 void MainFormPopups::show_navigation_items()
