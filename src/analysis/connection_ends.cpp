@@ -219,7 +219,7 @@ void addBlackBoxConnection(const pageConnection& c, int row, bool log)
     }
     TerrorMsg& msg = errorMsg();
     msg.text1.clear();
-    msg.text2 = get_page_designation(currentPage(), 0, 0, true) + QStringLiteral("  xy(")
+    msg.text2 = get_page_designation(currentPage(), -1, -1, true) + QStringLiteral("  xy(")
         + shown_number_text(c.x1 / 10000.0) + QStringLiteral(", ") + shown_number_text(c.y1 / 10000.0)
         + QStringLiteral(")");
     msg.visa(600, c.value1);

@@ -79,7 +79,7 @@ std::vector<StripTerminal> terminal_strip(qint32 instRef, qint32 locRef, const Q
                 || (values[at] == value && dara_alfacompareString(s.plintNr, strip[at].plintNr))))
             ++at;
         strip.insert(
-            strip.begin() + qsizetype(at), { s.plintNr, get_page_designation(s.page_Ref, 0, 0, false) });
+            strip.begin() + qsizetype(at), { s.plintNr, get_page_designation(s.page_Ref, -1, -1, false) });
         values.insert(values.begin() + qsizetype(at), value);
     });
     return strip;

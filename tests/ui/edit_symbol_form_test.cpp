@@ -4,9 +4,11 @@
 #include "editor/edit_crossref_model.h"
 #include "editor/symbol_dialog_fixture.h"
 #include "editor/wire_edit_spec_model.h"
+#include "formats/library/symbib_components.h"
 #include "support/shown_numbers.h"
 #include "ui/dialogs/cable_name_change_form.h"
 #include "ui/dialogs/edit_symbol_form.h"
+#include "ui/dialogs/io_terminal_forms.h"
 #include "ui/dialogs/object_property_forms.h"
 #include "ui/dialogs/search_commands.h"
 #include "ui/dialogs/symbol_id_search_form.h"
@@ -403,6 +405,72 @@ TEST_F(EditSymbolFormTest, EngravingRowsTypedOnTheTabAreStored)
     EXPECT_EQ(g.antal2, 3);
     EXPECT_EQ(g.gravyrKommentar[slot], QStringLiteral("front door"));
     EXPECT_EQ(g.textRad[0][slot], QStringLiteral("A\u00a4B"));
+}
+
+// The remove button asks about the component by its order number (its description when it has
+// none), not by its pack size; a yes takes it off the list.
+TEST_F(EditSymbolFormTest, TheRemoveQuestionNamesTheComponent)
+{
+    struct Case {
+        const char* order;
+        const char* named;
+    };
+    const Case cases[] = { { "R100", "R100" }, { "", "Relay 24 V" } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.named);
+        komponentRecord r;
+        r.orderNumber = QString::fromUtf8(c.order);
+        r.description[0] = QStringLiteral("Relay 24 V");
+        r.pack = 5;
+        const qint32 component
+            = bibID_make(kSymbolLibrary, komponent_spara(kSymbolLibrary, 0, r, false, true, fixedNow()));
+        const qint32 bib = addLibrarySymbol(140, standardElements());
+        TeditSymbolModel& d = openNew(140, bib, QStringLiteral("K1"));
+        ASSERT_TRUE(d.komp_add(component));
+        TeditSymbol& form = editSymbolForm();
+        form.loadFromModel(d);
+        form.kompLista->setCurrentCell(0, 1);
+        QString asked;
+        messages.onQuestion = [&asked](const QuestionWindowContent& q) {
+            asked = q.text;
+            return 1;
+        };
+        form.delK_click();
+        messages.onQuestion = nullptr;
+        EXPECT_TRUE(asked.contains(QString::fromUtf8(c.named))) << asked.toStdString();
+        EXPECT_FALSE(asked.contains(QStringLiteral(" 5 "))) << asked.toStdString();
+        EXPECT_LE(d.kompLista.cell(1, 0).toInt(), 0);
+    }
+}
+
+// The strip window lists each terminal with the page it stands on: a circuit page is its number
+// alone, without a list sheet number.
+TEST_F(EditSymbolFormTest, TheStripWindowNamesTheTerminalsPages)
+{
+    pageSummary page;
+    page.aktiv = true;
+    page.typ = 1;
+    page.sidnummer = 2;
+    const int pageRow = addRecord(page);
+    pageSymbol_Memory terminal;
+    terminal.aktiv = true;
+    terminal.typ = 142;
+    terminal.symbolID = QStringLiteral("X1");
+    terminal.plintNr = QStringLiteral("3");
+    terminal.page_Ref = pageRow;
+    addRecord(terminal);
+    const qint32 bib = addLibrarySymbol(142, standardElements());
+    TeditSymbolModel& d = openNew(142, bib, QStringLiteral("X1"));
+    d.installation.clear();
+    d.location.clear();
+    TeditSymbol& form = editSymbolForm();
+    form.loadFromModel(d);
+    form.visaPlint_click();
+    TplintFormVisa& strip = plintFormVisa();
+    ASSERT_GE(strip.plintGrid->rowCount(), 1);
+    EXPECT_EQ(strip.plintGrid->item(0, 0)->text(), QStringLiteral("3"));
+    EXPECT_EQ(strip.plintGrid->item(0, 1)->text(), QStringLiteral("2"));
+    destroyIoTerminalForms();
 }
 
 // The arrow keys in the engraving list show the engraving the row moved to, as a click does,

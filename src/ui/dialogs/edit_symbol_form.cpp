@@ -842,7 +842,9 @@ void TeditSymbol::delK_click()
         return;
     TeMessage& ask = eMessage();
     ask.questionNr = kQuestionRemoveComponent;
-    ask.str1 = d.kompLista.cell(row, 3);
+    // The component by its order number, or by its description when it has none.
+    const QString order = d.kompLista.cell(row, 6).trimmed();
+    ask.str1 = order.isEmpty() ? d.kompLista.cell(row, 4) : order;
     ask.visashowmodal();
     if (ask.svar != 1)
         return;
