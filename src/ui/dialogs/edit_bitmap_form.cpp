@@ -9,14 +9,19 @@
 #include "ui/first_use_form.h"
 #include "ui/form_base.h"
 #include "ui/main_window_widget.h"
+#include "ui/shell/menu_commands.h"
 #include "ui/ui_text_table.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileSystemModel>
 #include <QFrame>
 #include <QGridLayout>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 namespace
@@ -25,6 +30,7 @@ namespace
 constexpr int kCaption = 1190;
 constexpr int kFolderLabel = 1191;
 constexpr int kPreviewSize = 200;
+constexpr int kHelpText = 1102;
 
 FirstUseForm<TeditBitmap> form;
 
@@ -44,7 +50,8 @@ TeditBitmap::TeditBitmap(QWidget* parent)
     setFileMode(QFileDialog::ExistingFile);
     setAcceptMode(QFileDialog::AcceptOpen);
     setNameFilter(QStringLiteral("*.jpg *.jpeg *.png *.bmp"));
-    (new UiTextTable(this, QStringLiteral("TeditBitmap")))->caption(this, kCaption);
+    auto* texts = new UiTextTable(this, QStringLiteral("TeditBitmap"));
+    texts->caption(this, kCaption);
     auto* panel = new QFrame(this);
     panel->setFrameShape(QFrame::StyledPanel);
     auto* panelLayout = new QVBoxLayout(panel);
@@ -61,6 +68,12 @@ TeditBitmap::TeditBitmap(QWidget* parent)
     panelLayout->addStretch();
     if (auto* grid = qobject_cast<QGridLayout*>(layout()))
         grid->addWidget(panel, 0, grid->columnCount(), grid->rowCount(), 1);
+    if (auto* buttons = findChild<QDialogButtonBox*>()) {
+        hlp = buttons->addButton(QString(), QDialogButtonBox::HelpRole);
+        hlp->setObjectName(QStringLiteral("hlp"));
+        texts->caption(hlp, kHelpText);
+        connect(hlp, &QPushButton::clicked, this, [this] { show_help_context(m_helpContext); });
+    }
     connect(this, &QFileDialog::currentChanged, this, &TeditBitmap::showPreview);
     // The pictures of a project live in its picture folder: the dialog stays there.
     connect(this, &QFileDialog::directoryEntered, this, [this](const QString& dir) {
@@ -84,9 +97,34 @@ void TeditBitmap::showPreview(const QString& path)
             image.scaled(kPreviewSize, kPreviewSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
 }
 
+void TeditBitmap::refreshList()
+{
+    auto* model = findChild<QFileSystemModel*>();
+    if (!model)
+        return;
+    // The file model reads a folder's entries once; a folder it leaves and enters again is read
+    // anew, with the sizes and dates the files have now.
+    const QStringList selected = selectedFiles();
+    const QString folder = model->rootPath();
+    model->setRootPath(QDir::rootPath());
+    model->setRootPath(folder);
+    if (!selected.isEmpty())
+        selectFile(selected.constFirst());
+}
+
+void TeditBitmap::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F5) {
+        refreshList();
+        return;
+    }
+    QFileDialog::keyPressEvent(event);
+}
+
 int TeditBitmap::showModel(TeditBitmapModel& d)
 {
     m_folder = d.folder;
+    m_helpContext = d.helpContext;
     createFolders(d.folder);
     setDirectory(d.folder);
     lab->setText(lang_get_text_params(

@@ -4,7 +4,9 @@
 
 #include <QFileDialog>
 
+class QKeyEvent;
 class QLabel;
+class QPushButton;
 struct TeditBitmapModel;
 
 class TeditBitmap : public QFileDialog
@@ -15,15 +17,22 @@ public:
 
     QLabel* lab = nullptr;
     QLabel* Image2 = nullptr;
+    QPushButton* hlp = nullptr;
 
     // Shows the files of the model's folder with its file preselected; 1 after OK with the chosen
     // name in the model, 2 after cancel (the name emptied).
     int showModel(TeditBitmapModel& model);
     // The preview of a picture file, proportionally inside 200 x 200; blank for none.
     void showPreview(const QString& path);
+    // Reads the folder again (F5): files written while the dialog is open show as they are now.
+    void refreshList();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QString m_folder;
+    int m_helpContext = 0;
 };
 
 TeditBitmap& editBitmapForm();
