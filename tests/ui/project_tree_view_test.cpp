@@ -6,11 +6,13 @@
 #include "lists/lista_rows.h"
 #include "model/column_store.h"
 #include "model/computer_settings.h"
+#include "model/language_texts.h"
 #include "model/lista_table.h"
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/record_families_objects.h"
 #include "model/record_families_pages.h"
+#include "render/output_modes.h"
 #include "render/page_open.h"
 #include "render/page_view_services.h"
 #include "render/project_tree.h"
@@ -36,9 +38,11 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -295,6 +299,28 @@ TEST_F(ProjectTreeViewTest, AClickOnTheMarkAreaMarksWithoutMovingTheSelection)
     EXPECT_EQ(projectTree().sel.row, first);
 }
 
+// The expand arrow of a list page with entries lies left of the mark box: a click on it opens the
+// branch and marks nothing; the box itself still marks the page.
+TEST_F(ProjectTreeViewTest, TheExpandArrowOpensAListPageWithoutMarkingIt)
+{
+    addPage(1, 1);
+    const int list = addPage(1, 9, 17);
+    add_page_node(0);
+    add_company_list_nodes(list, { { "Acme", 1 }, { "Bolt", 2 } });
+    sort_projektMMTree();
+    QTreeWidgetItem* item = itemOfRow(list);
+    ASSERT_GT(item->childCount(), 0);
+    item->setExpanded(false);
+    tree()->scrollToItem(item);
+    const QRect rect = tree()->visualItemRect(item);
+    const QPoint arrow(rect.left() - tree()->indentation() / 2, rect.center().y());
+    QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, arrow);
+    EXPECT_TRUE(item->isExpanded());
+    EXPECT_EQ(count_marked_pages(), 0);
+    QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 2, rect.center().y()));
+    EXPECT_EQ(count_marked_pages(), 1);
+}
+
 // Ticking a page far below the open one leaves the tree scrolled where the user has it.
 TEST_F(ProjectTreeViewTest, AMarkLeavesTheTreeScrolledWhereItWas)
 {
@@ -512,6 +538,47 @@ TEST_F(ProjectTreeViewTest, TheListPopupsExportItemWritesTheListAsASpreadsheet)
     ScopedModalHandler noOpen([](QDialog&) { return 2; });
     main_form_popups(m_form).item(QStringLiteral("popExcel"))->trigger();
     EXPECT_TRUE(QFile::exists(xls_file_name(list)));
+}
+
+// An export runs under the job lock, which shows the status bar as for no page; the open
+// circuit page's grid is shown again when the export ends.
+TEST_F(ProjectTreeViewTest, AfterAListExportTheStatusBarShowsTheOpenPagesGrid)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("Data")));
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("xlsOutput")));
+    doc().projectSetting.nuBibliotek = folder.path() + QLatin1Char('/');
+    const int circuit = addPage(1, 1);
+    const int list = addPage(0, 4, 14);
+    clear_listaTable();
+    ASSERT_TRUE(write_lista_file(list, 14, -1));
+    listaTables().lista_loadedPageID = -1;
+    add_page_node(0);
+    sort_projektMMTree();
+    // The circuit page is open with its grid on.
+    doc().pageSetting.ref_nuSida = circuit;
+    doc().pageSetting.nuSidaTyp = 1;
+    pageActive = true;
+    renderState().gridOn = true;
+    renderState().gridSize = 50000;
+    m_form.show_page_tools(true, false, false, false);
+    const auto gridPanel = [this] {
+        auto* label = m_form.statusBar()->findChild<QLabel*>(QStringLiteral("statusPanel2"));
+        return label ? label->text() : QString();
+    };
+    const QString gridOn = gridPanel();
+    ASSERT_EQ(gridOn, lang_get_text(36, programSettings().languageIndex));
+
+    click(itemOfRow(list), Qt::RightButton);
+    main_form_popups(m_form).menu(QStringLiteral("listaPopup"))->hide();
+    ScopedModalHandler noOpen([](QDialog&) { return 2; });
+    main_form_popups(m_form).item(QStringLiteral("popExcel"))->trigger();
+    ASSERT_TRUE(QFile::exists(xls_file_name(list)));
+    EXPECT_EQ(gridPanel(), gridOn);
+    EXPECT_TRUE(m_form.statusBar()->isEnabled());
+    pageActive = false;
+    renderState() = {};
 }
 
 // Ctrl+Enter in the group's description types the line-break marker and leaves the dialog

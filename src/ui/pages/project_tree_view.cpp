@@ -54,6 +54,16 @@ constexpr int kMarkBoxSide = 12;
 // The mark area: the box and the margin the style leaves around it.
 constexpr int kMarkAreaWidth = kMarkBoxSide + 6;
 
+// Whether a press at `pos` of the viewport falls on the mark box of `item`. The box starts at the
+// item's left edge; the expand arrow left of it stays the tree's own.
+bool onMarkArea(const QTreeWidget& tree, const QTreeWidgetItem* item, const QPoint& pos)
+{
+    if (!item)
+        return false;
+    const int left = tree.visualItemRect(item).left();
+    return pos.x() >= left && pos.x() < left + kMarkAreaWidth;
+}
+
 bool projectOpen()
 {
     return !doc().projectFolder.isEmpty();
@@ -355,8 +365,7 @@ void ProjectTreeView::mouseDown(Qt::MouseButton button, const QPoint& viewportPo
     }
     ProjectTree& model = projectTree();
     QTreeWidgetItem* item = m_tree->itemAt(viewportPos);
-    const QRect rect = item ? m_tree->visualItemRect(item) : QRect();
-    if (item && viewportPos.x() < rect.left() + kMarkAreaWidth) {
+    if (onMarkArea(*m_tree, item, viewportPos)) {
         // The mark area: the selection stays where it was, and so does the part of the tree in
         // sight (the tree is filled anew with the marks, which would scroll it to the open page).
         if (button == Qt::LeftButton) {
@@ -368,6 +377,9 @@ void ProjectTreeView::mouseDown(Qt::MouseButton button, const QPoint& viewportPo
             m_tree->setCurrentItem(current);
         return;
     }
+    // A press on the expand arrow, left of the item, only opens or closes the branch.
+    if (item && viewportPos.x() < m_tree->visualItemRect(item).left())
+        return;
     if (button == Qt::RightButton) {
         model.sel.node = nodeOf(item);
         if (item)
@@ -396,8 +408,8 @@ bool ProjectTreeView::eventFilter(QObject* watched, QEvent* event)
         if (m_showsLibrary)
             return false;
         // Marking must not move the current item; the rest is the widget's own selection.
-        const QTreeWidgetItem* item = m_tree->itemAt(mouse->position().toPoint());
-        return item && mouse->position().x() < m_tree->visualItemRect(item).left() + kMarkAreaWidth;
+        const QPoint pos = mouse->position().toPoint();
+        return onMarkArea(*m_tree, m_tree->itemAt(pos), pos);
     }
     if (watched == m_tree && event->type() == QEvent::KeyPress) {
         // Home and End do not move the selection.

@@ -226,8 +226,9 @@ void TMain_form::reset_all_objects()
         m_controlTable.setEnabled(m.item, m_locked.enabled[controlIndex(m.item)]);
     // A store write during the job changed the modified state after Save's was remembered.
     set_save_controls(*this, doc().modified);
-    // The tools follow what is open now.
-    applyPageTools(compute_page_tools(currentPageToolsInput()));
+    // The tools and the status bar follow what is open now: the lock showed them for no page.
+    const PageToolsInput now = currentPageToolsInput();
+    show_page_tools(now.circuit, now.layout, now.list, now.libraryObject);
 }
 
 void TMain_form::show_page_tools(bool circuit, bool layout, bool list, bool libraryObject)
