@@ -1,12 +1,14 @@
 // The object ID search window: wildcard filtering and sorting of the listed symbols, the kind
-// filter and the details of the selected symbol, and a picker double click that reaches the
-// dialog that opened the window and no other.
+// filter and the details of the selected symbol, a picker double click that reaches the dialog
+// that opened the window and no other, and the window's size and place.
 #include "editor/symbol_dialog_fixture.h"
 #include "formats/library/search_table.h"
 #include "formats/library/symbol_id_search.h"
 #include "ui/dialogs/search_commands.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QComboBox>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -148,3 +150,40 @@ TEST(SymbolIdSearchPick, TheDesignationSplitsAtTheTerminalSign)
 }
 
 } // namespace
+
+// The page list sorts its page numbers by value; the pattern row shows whole at the window's
+// smallest size; a window that was a dialog's picker opens again where the user left it.
+TEST_F(SymbolIdSearchTest, PagesSortByNumberThePatternsShowAndTheWindowKeepsItsPlace)
+{
+    for (const int number : { 2, 10, 1, 11 }) {
+        pageSummary page;
+        page.aktiv = true;
+        page.typ = 1;
+        page.sidnummer = number;
+        addRecord(page);
+    }
+    show_searchMode();
+    TsymbolIDsearch& w = symbolIDsearch();
+    w.showCombo->setCurrentIndex(2);
+    Q_EMIT w.showCombo->activated(2);
+    QStringList numbers;
+    for (int r = 0; r < w.dataGrid->rowCount(); ++r)
+        numbers << w.dataGrid->item(r, 4)->text();
+    EXPECT_EQ(numbers, (QStringList { "1", "2", "10", "11" }));
+
+    w.resize(w.minimumSize());
+    QCoreApplication::processEvents();
+    const QRect pattern = w.filterGrid->visualItemRect(w.filterGrid->item(0, 0));
+    EXPECT_LE(pattern.bottom(), w.filterGrid->viewport()->rect().bottom());
+
+    // Picked for a dialog, moved, closed: the search command shows it where it was.
+    QDialog dialog;
+    dialog.open();
+    show_modeEditSymbol(0, true, [](const SymbolIDPick&) { });
+    w.move(300, 200);
+    const QPoint place = w.pos();
+    w.hide();
+    dialog.reject();
+    show_searchMode();
+    EXPECT_EQ(w.pos(), place);
+}

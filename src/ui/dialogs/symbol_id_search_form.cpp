@@ -45,6 +45,32 @@ QString text(int n)
     return lang_get_text(n, programSettings().languageIndex);
 }
 
+// A cell of the listing. Two whole numbers (page numbers, counts) sort by their values, so 2 comes
+// before 10; any other texts by their characters.
+class ListedCell : public QTableWidgetItem
+{
+public:
+    using QTableWidgetItem::QTableWidgetItem;
+    bool operator<(const QTableWidgetItem& other) const override
+    {
+        bool leftNumber = false;
+        bool rightNumber = false;
+        const qlonglong left = text().trimmed().toLongLong(&leftNumber);
+        const qlonglong right = other.text().trimmed().toLongLong(&rightNumber);
+        if (leftNumber && rightNumber)
+            return left < right;
+        return text() < other.text();
+    }
+};
+
+// Gives a window a new parent where it stands: a window given a parent is placed anew.
+void reparentInPlace(QWidget& window, QWidget* parent)
+{
+    const QPoint at = window.pos();
+    window.setParent(parent, window.windowFlags());
+    window.move(at);
+}
+
 // Per show mode: the caption text, the text inserted into it (0: none), the headings of the
 // filter columns and the column sorted after a rebuild.
 struct ModeLayout {
@@ -199,8 +225,13 @@ TsymbolIDsearch::TsymbolIDsearch(QWidget* parent)
     layout->addLayout(top);
     filterGrid = new QTableWidget(1, 1, this);
     filterGrid->verticalHeader()->setVisible(false);
-    filterGrid->setFixedHeight(filterGrid->horizontalHeader()->sizeHint().height() + 30);
+    // The pattern row shows whole at any width: the grid has no scroll bars of its own and
+    // scrolls sideways with the data grid.
     filterGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    filterGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    filterGrid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    filterGrid->setFixedHeight(filterGrid->horizontalHeader()->sizeHint().height()
+        + filterGrid->verticalHeader()->defaultSectionSize() + 2 * filterGrid->frameWidth());
     layout->addWidget(filterGrid);
     dataGrid = new QTableWidget(this);
     dataGrid->verticalHeader()->setVisible(false);
@@ -208,6 +239,7 @@ TsymbolIDsearch::TsymbolIDsearch(QWidget* parent)
     dataGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     dataGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
     dataGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    dataGrid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     layout->addWidget(dataGrid, 1);
     visaDetalj = new QCheckBox(this);
     layout->addWidget(visaDetalj);
@@ -241,6 +273,8 @@ TsymbolIDsearch::TsymbolIDsearch(QWidget* parent)
     connect(filterGrid->horizontalHeader(), &QHeaderView::sectionResized, this,
         [this](int column, int, int width) { dataGrid->setColumnWidth(column + 1, width); });
     connect(filterGrid->horizontalScrollBar(), &QScrollBar::valueChanged, dataGrid->horizontalScrollBar(),
+        &QScrollBar::setValue);
+    connect(dataGrid->horizontalScrollBar(), &QScrollBar::valueChanged, filterGrid->horizontalScrollBar(),
         &QScrollBar::setValue);
     connect(dataGrid, &QTableWidget::cellDoubleClicked, this, &TsymbolIDsearch::activateRow);
     connect(bUpdate, &QPushButton::clicked, this, &TsymbolIDsearch::rebuild);
@@ -294,7 +328,7 @@ void TsymbolIDsearch::showFixed(int mode, bool picker, SymbolIDPickReceiver rece
     // A modal dialog that opens the window as its picker lets only its own windows take input:
     // the window becomes one of them while it picks.
     if (QWidget* modal = QApplication::activeModalWidget(); picker && modal && modal != this)
-        setParent(modal, windowFlags());
+        reparentInPlace(*this, modal);
     m_picker = picker;
     m_receiver = picker ? std::move(receiver) : nullptr;
     setMode(mode);
@@ -372,9 +406,9 @@ void TsymbolIDsearch::apply_filter(int sortColumn)
     dataGrid->setRowCount(int(rows.size()));
     for (int r = 0; r < int(rows.size()); ++r) {
         const SearchTableRow& row = table[size_t(rows[size_t(r)])];
-        dataGrid->setItem(r, 0, new QTableWidgetItem(QString::number(rows[size_t(r)] + 1)));
+        dataGrid->setItem(r, 0, new ListedCell(QString::number(rows[size_t(r)] + 1)));
         for (int c = 1; c < dataGrid->columnCount(); ++c)
-            dataGrid->setItem(r, c, new QTableWidgetItem(row.col[size_t(c)]));
+            dataGrid->setItem(r, c, new ListedCell(row.col[size_t(c)]));
     }
     if (sortColumn >= 0) {
         m_sortKolumn = sortColumn;
@@ -485,7 +519,7 @@ void TsymbolIDsearch::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
     if (parentWidget() != mainWindowWidget())
-        setParent(mainWindowWidget(), windowFlags());
+        reparentInPlace(*this, mainWindowWidget());
 }
 
 void TsymbolIDsearch::keyPressEvent(QKeyEvent* event)
