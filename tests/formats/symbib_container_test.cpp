@@ -609,7 +609,8 @@ QByteArray libraryWithPicture(const QString& folder, qint64 pictureBytes)
 } // namespace
 
 // A valid library that unpacks to more than any library needs is refused as too large, before
-// the reader holds much more than the bound; a large picture below the bound still opens.
+// the reader holds much more than the bound, and one whose index gives its pictures more than
+// the bound before it is inflated at all; a large picture below the bound still opens.
 TEST_F(SymbibContainer, ALibraryThatUnpacksPastTheBoundIsRefusedAsTooLarge)
 {
     struct Case {
@@ -637,6 +638,10 @@ TEST_F(SymbibContainer, ALibraryThatUnpacksPastTheBoundIsRefusedAsTooLarge)
         EXPECT_EQ(failure, c.failure);
         if (peakKnown) {
             EXPECT_LT(peakResidentKilobytes() - before, 1.5 * double(symbib_max_stream_bytes >> 10));
+            // The index gives the picture's size: the library is refused before it is inflated.
+            if (c.failure == SymbibOpenFailure::TooLarge) {
+                EXPECT_LT(peakResidentKilobytes() - before, 16 * 1024);
+            }
         }
         if (c.failure == SymbibOpenFailure::None)
             EXPECT_GT(symbibSlot(2).stream.size(), c.pictureBytes);

@@ -25,6 +25,8 @@ constexpr int kRecordSize = symbib_index_record_size;
 constexpr qint64 kInflateChunk = 1 << 20;
 // A slot stream is addressed by 32-bit positions.
 constexpr qint64 kMaxStreamSize = std::numeric_limits<qint32>::max();
+// The object type of an imported picture.
+constexpr qint32 kPictureType = 199;
 
 std::optional<indexObjekt_record> readRecord0(const QString& path)
 {
@@ -135,6 +137,19 @@ std::vector<IndexedBlock> indexedBlocks(const symbib_slot& slot)
     return blocks;
 }
 
+// The bytes the index gives the library's pictures together (a picture's block carries them
+// after its end mark): what the stream holds at least.
+qint64 indexedPictureBytes(const symbib_slot& slot)
+{
+    qint64 bytes = 0;
+    for (int i = 2; i < slot.entryCount(); ++i) {
+        const symbibIndexEntry& e = slot.index[size_t(i)];
+        if (e.typ == kPictureType)
+            bytes += std::max<qint32>(e.start_E1[5], 0);
+    }
+    return bytes;
+}
+
 // Reading blocks moves the texts of the last object read and the slot's read position; this
 // puts them back as they were when it goes.
 class ReadStateKept
@@ -199,7 +214,8 @@ qint64 indexedBlockEnd(int n, const IndexedBlock& block, bool& cut)
 // what its index needs, and it is refused before it is inflated any further: a small file
 // whose index points far away cannot make the reader expand gigabytes. Nor can blocks that are
 // whole but huge: the output stops at `budget` bytes, and a stream that needs more is refused
-// as `tooLarge`. A stream that goes on beyond its last block is damaged. The
+// as `tooLarge`; so is one whose pictures alone, by the sizes the index gives them, need more,
+// before anything is inflated. A stream that goes on beyond its last block is damaged. The
 // output grows in doubling steps, so the reading stays linear in its size.
 std::optional<QByteArray> inflateIndexedStream(int n, const QByteArray& data, qint64 budget, bool& tooLarge)
 {
@@ -207,6 +223,10 @@ std::optional<QByteArray> inflateIndexedStream(int n, const QByteArray& data, qi
     const std::vector<IndexedBlock> blocks = indexedBlocks(slot);
     if (blocks.back().position >= kMaxStreamSize)
         return std::nullopt;
+    if (indexedPictureBytes(slot) >= budget) {
+        tooLarge = true;
+        return std::nullopt;
+    }
     const ReadStateKept kept(n);
     StreamInflater z(data);
     qint64 limit = 0;
