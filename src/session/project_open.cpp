@@ -164,8 +164,8 @@ bool loadLinkedLibraries()
         if (!symbib_open_slot(slot, path, false, &failure)) {
             if (!problem) {
                 problem = true;
-                if (failure == SymbibOpenFailure::TooLarge)
-                    show_library_too_large(get_symbolDatabas_text(slot));
+                if (failure != SymbibOpenFailure::NotRead)
+                    show_library_too_large(get_symbolDatabas_text(slot), failure);
                 else
                     showError(43, get_symbolDatabas_text(slot));
             }

@@ -105,8 +105,8 @@ bool readLibraryIntoSlot(const QString& path)
     // instead of ending without a word.
     SymbibOpenFailure failure = SymbibOpenFailure::None;
     if (!symbib_open_slot(1, path, false, &failure)) {
-        if (failure == SymbibOpenFailure::TooLarge)
-            show_library_too_large(path);
+        if (failure != SymbibOpenFailure::NotRead)
+            show_library_too_large(path, failure);
         else
             showError(kErrorInvalidFile, path);
         return false;

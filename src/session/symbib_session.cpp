@@ -25,6 +25,10 @@ namespace
 constexpr int kUntitledLibraryText = 31;
 constexpr int kQuestionSaveNewLibrary = 12;
 constexpr int kQuestionSaveLibrary = 13;
+// "The library ##1 is refused: unpacked, its objects ... would take more than ##2 MB ..."
+constexpr int kLibraryTooLargeError = 66;
+// "The library ##1 is refused: unpacked, it would take more than ##2 MB, over ##3 times ..."
+constexpr int kLibraryOutOfProportionError = 779;
 
 bool libraryUntitled()
 {
@@ -126,9 +130,15 @@ bool symbib_check_symbib_revision()
     return reloaded;
 }
 
-void show_library_too_large(const QString& library)
+void show_library_too_large(const QString& library, SymbibOpenFailure failure)
 {
     errorMsg().text1 = library;
-    errorMsg().text2 = QString::number(symbib_max_stream_bytes >> 20);
-    show_error_over_progress(66);
+    if (failure == SymbibOpenFailure::OutOfProportion) {
+        errorMsg().text2 = QString::number(symbib_unpack_ratio_from >> 20);
+        errorMsg().text3 = QString::number(symbib_max_unpack_ratio);
+        show_error_over_progress(kLibraryOutOfProportionError);
+    } else {
+        errorMsg().text2 = QString::number(symbib_max_stream_bytes >> 20);
+        show_error_over_progress(kLibraryTooLargeError);
+    }
 }

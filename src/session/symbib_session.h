@@ -4,6 +4,7 @@
 
 class QObject;
 class QString;
+enum class SymbibOpenFailure;
 
 // Stores the symbol being edited and asks to save a changed library; false when cancelled.
 bool symbib_ask_save_changes(bool ask);
@@ -23,6 +24,8 @@ void symbib_ritHuvud_changed(QObject* sender, bool flag);
 // map. True when at least one slot was reloaded.
 bool symbib_check_symbib_revision();
 
-// Error 66: the library `library` (its name as the user knows it) is refused because its
-// objects would take more memory than any library needs; shown over the progress window.
-void show_library_too_large(const QString& library);
+// The library `library` (its name as the user knows it) is refused for the memory it would
+// take unpacked, shown over the progress window: error 66 when its objects would take more
+// than any libraries need (TooLarge), 779 when its file would unpack out of proportion to its
+// size (OutOfProportion).
+void show_library_too_large(const QString& library, SymbibOpenFailure failure);

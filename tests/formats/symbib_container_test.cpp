@@ -608,9 +608,10 @@ QByteArray libraryWithPicture(const QString& folder, qint64 pictureBytes)
 
 } // namespace
 
-// A valid library that unpacks to more than any library needs is refused as too large, before
-// the reader holds much more than the bound, and one whose index gives its pictures more than
-// the bound before it is inflated at all; a large picture below the bound still opens.
+// A valid library that unpacks to more than any library needs, or out of proportion to its
+// small file, is refused: before the reader holds much more than the bound, and before it is
+// inflated at all where its index gives its pictures that size. A picture of a few MB of zeros
+// still opens.
 TEST_F(SymbibContainer, ALibraryThatUnpacksPastTheBoundIsRefusedAsTooLarge)
 {
     struct Case {
@@ -622,7 +623,9 @@ TEST_F(SymbibContainer, ALibraryThatUnpacksPastTheBoundIsRefusedAsTooLarge)
         { "a picture as it was saved", 1000, SymbibOpenFailure::None },
         { "a picture of 8 MB", qint64(8) << 20, SymbibOpenFailure::None },
         { "a picture past the bound", symbib_max_stream_bytes + (qint64(16) << 20),
-            SymbibOpenFailure::TooLarge },
+            SymbibOpenFailure::OutOfProportion },
+        { "a picture under the bound, out of proportion to its file",
+            symbib_unpack_ratio_from + (qint64(16) << 20), SymbibOpenFailure::OutOfProportion },
     };
     const QString path = folder + QStringLiteral("bomb.qld");
     for (const Case& c : cases) {
@@ -639,7 +642,7 @@ TEST_F(SymbibContainer, ALibraryThatUnpacksPastTheBoundIsRefusedAsTooLarge)
         if (peakKnown) {
             EXPECT_LT(peakResidentKilobytes() - before, 1.5 * double(symbib_max_stream_bytes >> 10));
             // The index gives the picture's size: the library is refused before it is inflated.
-            if (c.failure == SymbibOpenFailure::TooLarge) {
+            if (c.failure != SymbibOpenFailure::None) {
                 EXPECT_LT(peakResidentKilobytes() - before, 16 * 1024);
             }
         }

@@ -213,18 +213,24 @@ qint64 indexedBlockEnd(int n, const IndexedBlock& block, bool& cut)
 // they outweigh the blocks read (beyond a small allowance) the stream is out of proportion to
 // what its index needs, and it is refused before it is inflated any further: a small file
 // whose index points far away cannot make the reader expand gigabytes. Nor can blocks that are
-// whole but huge: the output stops at `budget` bytes, and a stream that needs more is refused
-// as `tooLarge`; so is one whose pictures alone, by the sizes the index gives them, need more,
-// before anything is inflated. A stream that goes on beyond its last block is damaged. The
+// whole but huge: the output stops at `budget` bytes, or sooner where that is out of proportion
+// to the packed data, and a stream that needs more is refused with `failure` saying which
+// bound it passed; so is one whose pictures alone, by the sizes the index gives them, need
+// more, before anything is inflated. A stream that goes on beyond its last block is damaged. The
 // output grows in doubling steps, so the reading stays linear in its size.
-std::optional<QByteArray> inflateIndexedStream(int n, const QByteArray& data, qint64 budget, bool& tooLarge)
+std::optional<QByteArray> inflateIndexedStream(
+    int n, const QByteArray& data, qint64 budget, SymbibOpenFailure& failure)
 {
     symbib_slot& slot = symbibSlot(n);
     const std::vector<IndexedBlock> blocks = indexedBlocks(slot);
     if (blocks.back().position >= kMaxStreamSize)
         return std::nullopt;
+    const qint64 proportionate = std::max(symbib_unpack_ratio_from, symbib_max_unpack_ratio * qint64(data.size()));
+    const SymbibOpenFailure pastTheBound
+        = proportionate < budget ? SymbibOpenFailure::OutOfProportion : SymbibOpenFailure::TooLarge;
+    budget = std::min(budget, proportionate);
     if (indexedPictureBytes(slot) >= budget) {
-        tooLarge = true;
+        failure = pastTheBound;
         return std::nullopt;
     }
     const ReadStateKept kept(n);
@@ -262,7 +268,8 @@ std::optional<QByteArray> inflateIndexedStream(int n, const QByteArray& data, qi
             return std::nullopt;
         const qint64 end = blockEnd(block);
         if (end < 0) {
-            tooLarge = !z.ended() && z.output().size() >= budget;
+            if (!z.ended() && z.output().size() >= budget)
+                failure = pastTheBound;
             return std::nullopt;
         }
         objectBytes += end - block.position;
@@ -321,13 +328,9 @@ bool readContainer(int n, const QByteArray& bytes, bool compressed, SymbibOpenFa
     if (!in.readBytes(in.remaining(), streamPart) || streamPart.isEmpty())
         return false;
     if (compressed) {
-        bool tooLarge = false;
-        std::optional<QByteArray> inflated = inflateIndexedStream(n, streamPart, budget, tooLarge);
-        if (!inflated) {
-            if (tooLarge)
-                failure = SymbibOpenFailure::TooLarge;
+        std::optional<QByteArray> inflated = inflateIndexedStream(n, streamPart, budget, failure);
+        if (!inflated)
             return false;
-        }
         slot.stream = std::move(*inflated);
     } else {
         // The oldest containers store the stream without its leading byte.

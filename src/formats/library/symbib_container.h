@@ -32,15 +32,23 @@ bool container_version_compressed(const std::array<qint32, 3>& version);
 inline constexpr qint64 symbib_max_stream_bytes = qint64(256) << 20;
 // What the stream of slot n may take: the bound less what the other slots' streams hold.
 qint64 symbib_stream_budget(int n);
+// Deflate packs a library's objects a few times, their rows a few tens of times; zeros it packs
+// a thousand times. A stream that would unpack to more than symbib_unpack_ratio_from bytes and
+// more than symbib_max_unpack_ratio times its packed size was made to fill the memory, and is
+// refused there: a small file stops at that size, not at the bound of all libraries.
+inline constexpr qint64 symbib_unpack_ratio_from = qint64(64) << 20;
+inline constexpr qint64 symbib_max_unpack_ratio = 100;
 
-// Why a container could not be read into a slot.
-enum class SymbibOpenFailure { None, NotRead, TooLarge };
+// Why a container could not be read into a slot: unreadable, past symbib_stream_budget, or
+// past symbib_max_unpack_ratio times its packed size.
+enum class SymbibOpenFailure { None, NotRead, TooLarge, OutOfProportion };
 
 // Reads the container at `path` into slot n. Unless `force`, a slot that already holds that
 // file unchanged is kept. On failure the slot is left empty and `failure` (when given) says
 // why. No message is shown. A container fails when a block its index points at does not read
 // whole or does not name its entry, when its stream goes on beyond the block the index points
-// at last, and (TooLarge) when its stream would take more than symbib_stream_budget(n).
+// at last, (TooLarge) when its stream would take more than symbib_stream_budget(n), and
+// (OutOfProportion) when it would unpack out of proportion to its file.
 bool symbib_open_slot(int n, const QString& path, bool force, SymbibOpenFailure* failure = nullptr);
 // The same from the bytes of a container file; the slot gets no file name.
 bool symbib_load_container_bytes(int n, const QByteArray& bytes, SymbibOpenFailure* failure = nullptr);
