@@ -4,6 +4,7 @@
 #include "platform/jpeg_codec.h"
 #include "render/picture_cache.h"
 #include "render/picture_folder.h"
+#include "support/deflated_zeros.h"
 
 #include <QBuffer>
 #include <QtEndian>
@@ -43,6 +44,29 @@ QByteArray pngClaiming(const QSize& size)
     const uLong sum = crc32(0, reinterpret_cast<const Bytef*>(chunk), 4 + 13);
     qToBigEndian<quint32>(quint32(sum), chunk + 4 + 13);
     return bytes;
+}
+
+// A black PNG of `size` pixels, 24 bits a pixel, made without encoding its pixels: its one
+// data chunk is the zlib stream of the rows' zeros (each row a filter byte and its pixels).
+QByteArray blackPng(const QSize& size)
+{
+    const auto chunk = [](const char* type, const QByteArray& data) {
+        QByteArray bytes(4, '\0');
+        qToBigEndian<quint32>(quint32(data.size()), bytes.data());
+        bytes += QByteArray(type, 4) + data;
+        const uLong sum = crc32(0, reinterpret_cast<const Bytef*>(bytes.constData() + 4), uInt(4 + data.size()));
+        QByteArray sumBytes(4, '\0');
+        qToBigEndian<quint32>(quint32(sum), sumBytes.data());
+        return bytes + sumBytes;
+    };
+    QByteArray header(13, '\0');
+    qToBigEndian<quint32>(quint32(size.width()), header.data());
+    qToBigEndian<quint32>(quint32(size.height()), header.data() + 4);
+    header[8] = 8; // bits a sample
+    header[9] = 2; // red, green, blue
+    const qint64 rows = qint64(size.height()) * (1 + 3 * qint64(size.width()));
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header)
+        + chunk("IDAT", deflateWithZeros({}, rows)) + chunk("IEND", {});
 }
 
 TEST_F(PictureCacheTest, TheSixthPictureReplacesTheFirstAndTheSeventhTheSecond)
@@ -182,6 +206,38 @@ TEST_F(PictureCacheTest, APictureIsJudgedByTheSizeItsHeaderClaimsAndItsDataMustB
     EXPECT_EQ(loadProjectPicture(QStringLiteral("lying.jpg")), 0);
     clear_bitmap_cache();
     EXPECT_NE(loadProjectPicture(QStringLiteral("lying.jpg")), 0);
+}
+
+// The cache's pictures together take no more than its bound: three large pictures, each under
+// the bound of one picture, do not all fit, and the oldest gives way to the newest; the ones
+// still held are shown from the cache.
+TEST_F(PictureCacheTest, ThePicturesHeldTogetherStayUnderTheCachesBound)
+{
+    const QSize large(4800, 4800); // 88 MiB decoded
+    ASSERT_LT(qint64(large.width()) * large.height() * 4, kPictureMaxBytes);
+    ASSERT_GT(3 * qint64(large.width()) * large.height() * 4, kBitmapCacheMaxBytes);
+    const QStringList names = { QStringLiteral("a.png"), QStringLiteral("b.png"), QStringLiteral("c.png") };
+    const QByteArray bytes = blackPng(large);
+    ASSERT_LT(bytes.size(), 1 << 20);
+    QList<int> filled;
+    for (const QString& name : names) {
+        writeFile(name, bytes);
+        filled << loadProjectPicture(name);
+        EXPECT_NE(filled.last(), 0) << qPrintable(name);
+        EXPECT_EQ(bitmap_cache_image(filled.last()).size(), large) << qPrintable(name);
+    }
+    qint64 held = 0;
+    for (int slot = 1; slot <= kBitmapCacheSlots; ++slot)
+        held += bitmap_cache_image(slot).sizeInBytes();
+    EXPECT_LE(held, kBitmapCacheMaxBytes);
+    EXPECT_EQ(find_bitmap_in_cache(names[0]), 0);
+    EXPECT_EQ(find_bitmap_in_cache(names[1]), filled[1]);
+    EXPECT_EQ(find_bitmap_in_cache(names[2]), filled[2]);
+    // A small picture fits beside them.
+    writePicture(QStringLiteral("small.png"), 10);
+    const int small = loadProjectPicture(QStringLiteral("small.png"));
+    EXPECT_NE(small, 0);
+    EXPECT_EQ(find_bitmap_in_cache(names[2]), filled[2]);
 }
 
 } // namespace
