@@ -5,6 +5,7 @@
 #include "editor/symbol_dialog_fixture.h"
 #include "editor/wire_edit_spec_model.h"
 #include "formats/library/symbib_components.h"
+#include "formats/settings_file.h"
 #include "support/shown_numbers.h"
 #include "ui/dialogs/cable_name_change_form.h"
 #include "ui/dialogs/edit_symbol_form.h"
@@ -17,6 +18,7 @@
 #include "ui/modal_runner.h"
 #include "ui/number_edit.h"
 #include "ui/shell/main_window.h"
+#include "ui/window_fit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -704,4 +706,32 @@ TEST_F(EditSymbolFormTest, TheSearchWindowADialogOpensGoesWithIt)
     editCrossRef() = TeditCrossRefModel();
     editCable() = TeditCableModel();
     wireEditSpec() = TwireEditSpecModel();
+}
+
+// A size of the dialog from the settings file larger than the screen (a damaged or foreign
+// file) opens the dialog no larger than the screen's free area.
+TEST_F(EditSymbolFormTest, ASizeFromTheSettingsFileIsCutToTheScreen)
+{
+    const qint32 bib = addLibrarySymbol(140, standardElements());
+    openNew(140, bib, QStringLiteral("K1"));
+    WindowLayout& layout = settingsFileState.windowLayout;
+    const WindowLayout stored = layout;
+    layout.editSymbolWidth = 100000;
+    layout.editSymbolHeight = 100000;
+    QSize shown;
+    QSize area;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        auto* form = dynamic_cast<TeditSymbol*>(&dialog);
+        if (!form)
+            return 2;
+        shown = form->size();
+        area = screen_area_of(*form);
+        return 0;
+    });
+    objectDialogsUi().showEditSymbol();
+    layout = stored;
+    ASSERT_TRUE(area.isValid());
+    EXPECT_GT(shown.width(), 0);
+    EXPECT_LE(shown.width(), area.width());
+    EXPECT_LE(shown.height(), area.height());
 }

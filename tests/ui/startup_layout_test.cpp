@@ -4,8 +4,10 @@
 #include "ui/pages/ptree_form.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/startup_layout.h"
+#include "ui/window_fit.h"
 
 #include <QApplication>
+#include <QSplitter>
 #include <gtest/gtest.h>
 
 namespace
@@ -87,6 +89,43 @@ TEST(StartupLayout, FloatingWindowsAreKeptOnTheScreens)
     layout.projectTree = DockablePanel { DockablePanel::Floating, { 300, 600, 5000, 700 }, 200 };
     applyWindowLayout(form, layout);
     EXPECT_EQ(form.treeForm()->geometry(), QRect(980, 400, 300, 600));
+}
+
+// Docked sizes from the settings file larger than the screen (a damaged or foreign file) are cut
+// to the screen's free area: the project tree and the check log dock no larger, and the panes
+// beside them keep their room.
+TEST(StartupLayout, DockedSizesLargerThanTheScreenAreCutToIt)
+{
+    TMain_form form;
+    form.monitors = [] { return MonitorList { { QRect(0, 0, 1600, 1000), QRect(0, 0, 1600, 1000), true } }; };
+    form.setGeometry(0, 0, 1600, 1000);
+    form.show();
+    QApplication::processEvents();
+    WindowLayout layout;
+    layout.projectTree = DockablePanel { DockablePanel::Docked, { 240, 500, 100, 80 }, 1000000 };
+    layout.checkLog = DockablePanel { DockablePanel::Docked, { 700, 200, 90, 500 }, 1000000 };
+    applyWindowLayout(form, layout);
+    QApplication::processEvents();
+
+    const QSize area = screen_area_of(form);
+    WindowLayout back = layout;
+    computerSettingRecord_Memory settings;
+    fillWindowLayoutFromForms(form, back, settings);
+    ASSERT_TRUE(back.projectTree && back.checkLog);
+    EXPECT_GT(back.projectTree->dockedSize, 0);
+    EXPECT_LE(back.projectTree->dockedSize, area.width());
+    EXPECT_GT(back.checkLog->dockedSize, 0);
+    EXPECT_LE(back.checkLog->dockedSize, area.height());
+    for (const char* name : { "leftSplitter", "bottomSplitter" }) {
+        SCOPED_TRACE(name);
+        const auto* splitter = form.findChild<QSplitter*>(QString::fromLatin1(name));
+        ASSERT_NE(splitter, nullptr);
+        for (int pane = 0; pane < splitter->count(); ++pane) {
+            if (!splitter->widget(pane)->isHidden()) {
+                EXPECT_GT(splitter->sizes()[pane], 0) << pane;
+            }
+        }
+    }
 }
 
 } // namespace
