@@ -344,8 +344,9 @@ protected:
             question->eMessage_answer(2);
             return 2;
         }
-        if (qobject_cast<ErrorWindow*>(&d)) {
+        if (auto* error = qobject_cast<ErrorWindow*>(&d)) {
             errors.append(errorMsg().shownNr);
+            errorTexts.append(error->errorText->toPlainText());
             return 1;
         }
         if (auto* box = qobject_cast<QMessageBox*>(&d)) {
@@ -550,6 +551,7 @@ protected:
     }
 
     QList<int> errors;
+    QStringList errorTexts; // what each error window said
     QList<int> questions;
     QStringList exportedLists; // the spreadsheet files written
     QStringList unexpected;
@@ -1350,6 +1352,7 @@ TEST_F(UserScenario, NoCommandWritesThroughAProjectFolderThatBecameALink)
     questions.clear(); // whether to open the DXF folder and the spreadsheet: no
     EXPECT_EQ(errors, QList<int> { 53 }); // the archive is written
     errors.clear();
+    errorTexts.clear();
     expectAllAnswered("each command once");
 
     for (const Step& s : steps) {
@@ -1375,8 +1378,12 @@ TEST_F(UserScenario, NoCommandWritesThroughAProjectFolderThatBecameALink)
         EXPECT_EQ(errors, s.errors);
         EXPECT_EQ(questions, s.questions);
         EXPECT_EQ(errorMsg().text2, path);
+        // Each message names the link it refused.
+        for (const QString& text : std::as_const(errorTexts))
+            EXPECT_TRUE(text.contains(path)) << text.toStdString();
         EXPECT_EQ(folderTree(decoy.path()), before);
         errors.clear();
+        errorTexts.clear();
         questions.clear();
         expectAllAnswered(s.name);
         ASSERT_TRUE(QFile::remove(path));
