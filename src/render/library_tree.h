@@ -34,11 +34,14 @@ public:
     SymbibTreeSelection sel;
 
     void selectNode(SymbibTreeNode* node);
+    // Asks the views to unfold `node`, so that its children are in sight.
+    void expandNode(SymbibTreeNode* node) { Q_EMIT expandRequested(node); }
     void notifyChanged() { Q_EMIT changed(); }
 
 Q_SIGNALS:
     void changed();
     void selectionChanged();
+    void expandRequested(SymbibTreeNode* node);
 };
 
 LibraryTree& libraryTree();

@@ -5,6 +5,7 @@
 #include "editor/symbol_editor_open.h"
 #include "formats/library/drawing_head_properties.h"
 #include "formats/library/symbib_container.h"
+#include "formats/library/symbib_layout_symbols.h"
 #include "formats/library/symbib_object_reader.h"
 #include "formats/library/symbib_slot_access.h"
 #include "formats/library_fixture.h"
@@ -18,12 +19,15 @@
 #include "render/page_view.h"
 #include "render/text_drawing.h"
 #include "render/transforms.h"
+#include "session/session_services.h"
 #include "session/symbib_library_edit.h"
+#include "session/symbib_session.h"
 #include "support/print_project.h"
 #include "support/shown_numbers.h"
 #include "support/symbol_editor_fixture.h"
 #include "support/wait_for.h"
 #include "ui/library/drawing_head_form.h"
+#include "ui/library/layout_variant_text_form.h"
 #include "ui/library/library_commands.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/library/symbol_properties_form.h"
@@ -36,6 +40,7 @@
 #include "ui/shell/command_dispatch.h"
 #include "ui/shell/main_form_popups.h"
 #include "ui/shell/main_window.h"
+#include "ui/shell/session_services_ui.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -455,6 +460,91 @@ TEST_F(LibraryTreeCommands, ADeletedObjectOffersNoCopyAndAFailedCopyKeepsTheBuff
     m_form.panelButtonClick(2032);
     EXPECT_EQ(messages.errors, QList<int> { 308 });
     EXPECT_EQ(copyBufferA(), copied);
+}
+
+// A layout symbol's variant renamed from the tree while the editor holds it with changes not yet
+// stored: the changes go into the library first and the new text through the editor, so that
+// the editor's next store keeps both.
+TEST_F(LibraryTreeCommands, AVariantRenamedWhileOpenWithChangesKeepsTheNameAndTheChanges)
+{
+    installSessionServices(&sessionServicesUi());
+    const layoutSymHeader header { QStringLiteral("K1"), QStringLiteral("contactor"), 400000, 200000, 25000,
+        true, 0, 0 };
+    const qint32 id = layoutSym_spara(1, 0, 0, header, true, QDateTime::currentDateTime());
+    ASSERT_GE(id, 2);
+    symbib_tree_rebuild();
+    ASSERT_TRUE(symbib_oppnaSymbol(true, false, id, 1));
+    // The change in the editor: the designation text made taller.
+    textRecord* designation = nullptr;
+    for (int i = doc().openPage.textStart; i < doc().openPage.textNasta; ++i) {
+        if (doc().openPage.e_txt[i].Aktiv && doc().openPage.e_txt[i].RefID == 133)
+            designation = &doc().openPage.e_txt[i];
+    }
+    ASSERT_NE(designation, nullptr);
+    designation->Size = 30000;
+    symbib_set_changed(true);
+
+    ScopedModalHandler rename([](QDialog& dialog) {
+        auto& form = dynamic_cast<TeditSymLayoutU&>(dialog);
+        form.textEdit()->setText(QStringLiteral("Top view"));
+        form.okClick();
+        return form.result();
+    });
+    SymbibTreeNode* node = libraryTree().nodes.root(6)->child(id);
+    rightClick(node->child(1), "layoutSymPop3");
+    trigger("layoutSymPop3_E");
+    EXPECT_TRUE(messages.errors.isEmpty());
+    EXPECT_EQ(symbolEditor().openSymbibObjekt, id);
+    EXPECT_EQ(symbolEditor().openSymbibVariant, 1);
+
+    symbib_store_symbol_command(); // "Store the object"
+    std::vector<symbolFil> stored;
+    ASSERT_TRUE(symbib_read_variant(1, id, 1, stored));
+    ASSERT_FALSE(stored.empty());
+    EXPECT_EQ(stored[0].text, QStringLiteral("Top view"));
+    const auto taller
+        = std::find_if(stored.begin(), stored.end(), [](const symbolFil& e) { return e.typ == 133; });
+    ASSERT_NE(taller, stored.end());
+    EXPECT_EQ(taller->textH, 30000);
+    EXPECT_EQ(libraryTree().nodes.root(6)->child(id)->child(1)->text, QStringLiteral("Top view"));
+    installSessionServices(nullptr);
+    destroyEditSymLayoutU();
+}
+
+// New variant, Paste variant and Erase leave the layout symbol's node unfolded and selected, so
+// that the variant added or pasted is in sight.
+TEST_F(LibraryTreeCommands, VariantCommandsShowTheLayoutSymbolUnfolded)
+{
+    const layoutSymHeader header { QStringLiteral("K1"), QStringLiteral("contactor"), 400000, 200000, 25000,
+        true, 0, 0 };
+    const qint32 id = layoutSym_spara(1, 0, 0, header, true, QDateTime::currentDateTime());
+    ASSERT_GE(id, 2);
+    symbib_tree_rebuild();
+    ProjectTreeView* view = tree()->findChild<ProjectTreeView*>();
+    const auto symbolNode = [&] { return libraryTree().nodes.root(6)->child(id); };
+    messages.answer = 1;
+    struct Case {
+        const char* popup;
+        const char* item;
+        int variantClicked; // 0: the symbol's own node
+        size_t variantsAfter;
+    };
+    const Case cases[]
+        = { { "layoutSymPop2", "layoutSymPop2_L", 0, 2 }, { "layoutSymPop3", "layoutSymPop3_K", 2, 2 },
+              { "layoutSymPop2", "layoutSymPop2_KU", 0, 3 }, { "layoutSymPop3", "layoutSymPop3_R", 1, 2 } };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        view->itemOf(symbolNode())->setExpanded(false);
+        rightClick(c.variantClicked ? symbolNode()->child(c.variantClicked) : symbolNode(), c.popup);
+        trigger(c.item);
+        EXPECT_TRUE(messages.errors.isEmpty());
+        EXPECT_EQ(symbolNode()->children.size(), c.variantsAfter);
+        if (QLatin1String(c.item) == QLatin1String("layoutSymPop3_K"))
+            continue; // a copy changes nothing in the tree
+        EXPECT_EQ(libraryTree().selected, symbolNode());
+        EXPECT_TRUE(view->itemOf(symbolNode())->isExpanded());
+        EXPECT_EQ(tree()->currentItem(), view->itemOf(symbolNode()));
+    }
 }
 
 // With the computer setting that keeps the library search window open, the window may stand

@@ -148,16 +148,6 @@ int layoutSym_variant_text(int slot, qint32 id, int variant, QString& text)
     return text.isEmpty() ? 884 : 0;
 }
 
-bool layoutSym_set_variant_text(int slot, qint32 id, int variant, const QString& text, const QDateTime& now)
-{
-    std::vector<symbolFil> elements;
-    if (layoutHeader(slot, id).typ != symbibTyp_layoutSymbol
-        || !symbib_read_variant(slot, id, variant, elements) || elements.empty() || elements[0].typ != 200)
-        return false;
-    elements[0].text = text;
-    return symbib_replace_variant(slot, id, variant, elements, now);
-}
-
 bool layoutSym_delete_variant(int slot, qint32 id, int variant, const QDateTime& now)
 {
     QString text;

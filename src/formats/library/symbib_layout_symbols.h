@@ -42,9 +42,6 @@ int layoutSym_add_variant(int slot, qint32 id, const QDateTime& now, int& varian
 // The text of a variant that may be deleted (its head's text); error 884 when the variant has no
 // valid block or no text.
 int layoutSym_variant_text(int slot, qint32 id, int variant, QString& text);
-// Gives a variant's head element the text `text`: the block is written again with it. False
-// (nothing changed) when the variant has no valid block.
-bool layoutSym_set_variant_text(int slot, qint32 id, int variant, const QString& text, const QDateTime& now);
 // Deletes a variant's block and frees its number; false (nothing changed) when it has none.
 bool layoutSym_delete_variant(int slot, qint32 id, int variant, const QDateTime& now);
 

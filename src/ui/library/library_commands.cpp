@@ -36,8 +36,8 @@
 #include "ui/library/drawing_head_form.h"
 #include "ui/library/layout_variant_text_form.h"
 #include "ui/library/library_object_form.h"
-#include "ui/library/library_symbol_commands.h"
 #include "ui/library/library_properties_form.h"
+#include "ui/library/library_symbol_commands.h"
 #include "ui/library/picture_form.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/library/symbol_properties_form.h"
@@ -325,6 +325,17 @@ void storedIntoLibrary(qint32 id)
     symbib_tree_show_object(id);
 }
 
+// After a variant of layout symbol `id` came or went: the symbol's node is shown unfolded and
+// selected, so that the variants it now has are in sight.
+void variantsChanged(qint32 id)
+{
+    symbib_set_changed(true);
+    if (!symbib_tree_show_object(id))
+        symbib_tree_rebuild();
+    if (symbib_tree_select(id, 0))
+        libraryTree().expandNode(libraryTree().selected);
+}
+
 // Shows error `error` (with the layout symbol's type name) unless it is 0; true for 0.
 bool shownError(int error)
 {
@@ -425,7 +436,7 @@ bool layoutSym_new_variant_command(qint32 id)
     int variant = 0;
     if (!shownError(layoutSym_add_variant(1, id, QDateTime::currentDateTime(), variant)))
         return false;
-    storedIntoLibrary(id);
+    variantsChanged(id);
     return true;
 }
 
@@ -434,7 +445,7 @@ bool layoutSym_paste_variant_command(qint32 id)
     int variant = 0;
     if (!shownError(layoutSym_paste_variant(id, QDateTime::currentDateTime(), variant)))
         return false;
-    storedIntoLibrary(id);
+    variantsChanged(id);
     return true;
 }
 
@@ -454,24 +465,43 @@ bool layoutSym_remove_variant_command(qint32 id, int variant)
     eMessage().visashowmodal();
     if (eMessage().svar != 1 || !layoutSym_delete_variant(1, id, variant, QDateTime::currentDateTime()))
         return false;
-    storedIntoLibrary(id);
+    variantsChanged(id);
     return true;
 }
 
 bool layoutSym_edit_variant_text_command(qint32 id, int variant)
 {
-    QString text;
-    if (!shownError(layoutSym_variant_text(1, id, variant, text)))
-        return false;
-    const QString before = text;
-    if (!editSymLayoutU().run(text) || text == before)
-        return false;
-    if (!layoutSym_set_variant_text(1, id, variant, text, QDateTime::currentDateTime())) {
-        errorMsg().visa(307);
+    // The text is edited in the symbol editor, never beside it: the editor's changes are stored
+    // first, the variant is opened, and its head text is changed and stored from there. Written
+    // into the library past an editor holding the variant, the new text would be put back by
+    // the editor's next store.
+    cancel_tool();
+    const qint32 openId = symbolEditor().openSymbibObjekt;
+    const int openVariant = symbolEditor().openSymbibVariant;
+    if (!symbib_ask_save_changes(false)) {
+        symbib_tree_select(openId, openVariant);
         return false;
     }
-    storedIntoLibrary(id);
-    return true;
+    bool confirmed = false;
+    if (symbib_oppnaSymbol(false, false, id, variant)) {
+        // The open layout symbol's head element is the first text record.
+        QString text = doc().openPage.e_txt[0].Text[0];
+        const QString before = text;
+        confirmed = editSymLayoutU().run(text);
+        if (confirmed && text != before) {
+            doc().openPage.e_txt[0].Text[0] = text;
+            if (symbib_store_symbol(1, true)) {
+                storedIntoLibrary(id);
+            } else {
+                errorMsg().visa(307);
+                confirmed = false;
+            }
+        }
+    }
+    // What the editor showed before comes back (nothing, when nothing was open).
+    if (symbolEditor().openSymbibObjekt != openId || symbolEditor().openSymbibVariant != openVariant)
+        symbib_oppnaSymbol(false, true, openId, openVariant);
+    return confirmed;
 }
 
 void symbib_tree_variant_command(int command)

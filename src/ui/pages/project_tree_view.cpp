@@ -259,6 +259,10 @@ ProjectTreeView::ProjectTreeView(QTreeWidget* tree)
     connect(&projectTree(), &ProjectTree::selectionChanged, this, &ProjectTreeView::showSelection);
     connect(&libraryTree(), &LibraryTree::changed, this, &ProjectTreeView::refill);
     connect(&libraryTree(), &LibraryTree::selectionChanged, this, &ProjectTreeView::showSelection);
+    connect(&libraryTree(), &LibraryTree::expandRequested, this, [this](SymbibTreeNode* node) {
+        if (QTreeWidgetItem* item = m_showsLibrary ? m_libraryItems.value(node) : nullptr)
+            item->setExpanded(true);
+    });
     refill();
 }
 
