@@ -1,7 +1,44 @@
 // Enter and Esc of the forms.
 #include "ui/dialog_keys.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
+#include <QStyledItemDelegate>
+
+namespace
+{
+
+class OkOnEnterDelegate : public QStyledItemDelegate
+{
+public:
+    OkOnEnterDelegate(QAbstractItemView* grid, std::function<void()> ok)
+        : QStyledItemDelegate(grid)
+        , m_ok(std::move(ok))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* editor = qobject_cast<QWidget*>(watched);
+        if (!editor || event->type() != QEvent::KeyPress)
+            return QStyledItemDelegate::eventFilter(watched, event);
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
+            || key->modifiers() != Qt::NoModifier)
+            return QStyledItemDelegate::eventFilter(watched, event);
+        Q_EMIT commitData(editor);
+        Q_EMIT closeEditor(editor, QAbstractItemDelegate::NoHint);
+        // OK runs once the editor is gone, not from within its own key handling.
+        QMetaObject::invokeMethod(this, m_ok, Qt::QueuedConnection);
+        return true;
+    }
+
+private:
+    std::function<void()> m_ok;
+};
+
+} // namespace
 
 bool take_ok_cancel_key(
     QKeyEvent* event, const std::function<void()>& ok, const std::function<void()>& cancel)
@@ -19,4 +56,9 @@ bool take_ok_cancel_key(
     default:
         return false;
     }
+}
+
+void ok_on_enter_in_cells(QAbstractItemView* grid, std::function<void()> ok)
+{
+    grid->setItemDelegate(new OkOnEnterDelegate(grid, std::move(ok)));
 }

@@ -3,9 +3,13 @@
 
 #include <functional>
 
+class QAbstractItemView;
 class QKeyEvent;
 
 // Runs `ok` for Enter or Return and `cancel` for Esc and accepts the event; false (the event
 // untouched) for any other key.
 bool take_ok_cancel_key(
     QKeyEvent* event, const std::function<void()>& ok, const std::function<void()>& cancel);
+// Enter in a cell editor of `grid` ends the edit, keeping the text typed, and then runs `ok`,
+// as Enter does anywhere else in the form (the grid's own handling would only end the edit).
+void ok_on_enter_in_cells(QAbstractItemView* grid, std::function<void()> ok);

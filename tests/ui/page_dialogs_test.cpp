@@ -31,6 +31,8 @@
 #include "support/project_library.h"
 #include "support/recorded_messages.h"
 #include "support/translation_languages.h"
+#include "support/wait_for.h"
+#include "ui/dialogs/symbol_id_search_form.h"
 #include "ui/library/search_symbib_form.h"
 #include "ui/modal_runner.h"
 #include "ui/number_edit.h"
@@ -50,7 +52,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <cerrno>
 #include <gtest/gtest.h>
@@ -366,6 +370,38 @@ TEST_F(PageDialogsTest, OkTrimsTheFieldsAndSwitchesAGridOfZeroOff)
     EXPECT_EQ(form.description1->text(), QStringLiteral("Supply"));
     EXPECT_FALSE(form.gridSettingOn->isChecked());
     EXPECT_TRUE(m_messages.errors.isEmpty());
+}
+
+// The number's "?" shows the project's pages in the search window, which goes with the dialog;
+// one Enter in an own-text cell ends the edit and confirms the page with the text typed.
+TEST_F(PageDialogsTest, ThePageSearchGoesWithTheDialogAndEnterInAnOwnTextConfirms)
+{
+    bool searchShown = false;
+    int result = -1;
+    {
+        ScopedModalHandler answer([&](QDialog& dialog) {
+            auto& form = dynamic_cast<TnewEditPage&>(dialog);
+            form.setResult(0);
+            form.findChild<QToolButton*>(QStringLiteral("BitBtn1"))->click();
+            searchShown = symbolIDsearch().isVisible();
+            form.egnaTexter->editItem(form.egnaTexter->item(0, 1));
+            auto* cell = form.egnaTexter->viewport()->findChild<QLineEdit*>();
+            if (!cell)
+                return 2;
+            cell->setText(QStringLiteral("Cabinet 1"));
+            QTest::keyClick(cell, Qt::Key_Return);
+            waitFor([&form] { return form.result() != 0; });
+            result = form.result();
+            return result;
+        });
+        mnu_newKrets();
+    }
+    EXPECT_TRUE(searchShown);
+    EXPECT_FALSE(symbolIDsearch().isVisible());
+    EXPECT_EQ(result, 1);
+    const pageSummary page = get_pageSummary(familyRowCount<pageSummary>() - 1);
+    EXPECT_EQ(page.sidTexter[0][0], QStringLiteral("Cabinet 1"));
+    destroySymbolIDsearch();
 }
 
 // The descriptions and the own texts are kept per translation language: their marks show while

@@ -13,7 +13,7 @@
 #include "model/text_helpers.h"
 #include "model/time_stamps.h"
 #include "model/translation_slots.h"
-#include "ui/dialogs/search_commands.h"
+#include "ui/dialog_keys.h"
 #include "ui/main_window_widget.h"
 #include "ui/pages/page_header_row.h"
 #include "ui/pages/page_number_row.h"
@@ -123,13 +123,6 @@ TlistaEgenskaper::TlistaEgenskaper(QWidget* parent)
     sistaID = numberRow.sistaID;
     connect(nastaLediga, &QToolButton::clicked, this, [this] { nastaLedigaClick(); });
     connect(sistaID, &QToolButton::clicked, this, [this] { sistaIDClick(); });
-    // The project's pages in the object search window, to see the numbers in use.
-    auto* BitBtn1 = new QToolButton(page);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setText(QStringLiteral("?"));
-    uiTexts().hint(BitBtn1, 1688);
-    connect(BitBtn1, &QToolButton::clicked, this, [] { show_modeEditSymbol(2, false); });
-    numberRow.layout->addWidget(BitBtn1);
     form->addRow(uiTexts().label(1205, this), numberRow.layout);
 
     const PageHeaderRow headRow = make_page_header_row(page, uiTexts());
@@ -179,6 +172,7 @@ TlistaEgenskaper::TlistaEgenskaper(QWidget* parent)
     m_texts->setObjectName(QStringLiteral("egnaTexter"));
     m_texts->setModel(egnaTexter);
     m_texts->horizontalHeader()->setStretchLastSection(true);
+    ok_on_enter_in_cells(m_texts, [this] { okClick(); });
     QWidget* texts = translation_marked_grid(tabs, m_texts, sh_t3);
     tabs->addTab(texts, QString());
     uiTexts().tab(tabs, texts, 2073);

@@ -8,6 +8,7 @@
 #include "model/program_settings.h"
 #include "model/project_document.h"
 #include "model/text_helpers.h"
+#include "ui/dialog_keys.h"
 #include "ui/main_window_widget.h"
 #include "ui/number_edit.h"
 #include "ui/pages/page_header_row.h"
@@ -132,6 +133,7 @@ TnewEditPage::TnewEditPage(QWidget* parent)
         for (int k = 0; k < kPageOwnTexts; ++k)
             egnaTexter->item(k, 0)->setText(heading + QLatin1Char(' ') + QString::number(k + 1));
     });
+    ok_on_enter_in_cells(egnaTexter, [this] { okClick(); });
     QWidget* texts = translation_marked_grid(tabs, egnaTexter, sh_t10);
     tabs->addTab(texts, QString());
     uiTexts().tab(tabs, texts, 2073);

@@ -5,6 +5,7 @@
 #include "model/language_texts.h"
 #include "model/page_numbers.h"
 #include "model/program_settings.h"
+#include "ui/dialogs/search_commands.h"
 #include "ui/ui_text_table.h"
 
 #include <QHBoxLayout>
@@ -26,6 +27,11 @@ PageNumberRow make_page_number_row(QWidget* parent, QWidget* numberEdit, UiTextT
     row.layout->addWidget(numberEdit, 1);
     row.layout->addWidget(row.nastaLediga);
     row.layout->addWidget(row.sistaID);
+    // The project's pages in the object search window, to see the numbers in use; the window
+    // closes with the dialog when it was not open before.
+    row.BitBtn1 = button("BitBtn1", "?", 1688);
+    QObject::connect(row.BitBtn1, &QToolButton::clicked, row.BitBtn1, [] { show_modeEditSymbol(2, false); });
+    row.layout->addWidget(row.BitBtn1);
     return row;
 }
 
