@@ -248,6 +248,45 @@ TEST_F(SelectLayoutTest, APropertyEditThatRemovesEveryLinkMakesAnOutlineOfTheMan
     EXPECT_EQ(get_pageMacroLayoutTyp(row).bibID, symbolA);
 }
 
+// "X" beside the ID unlinks the placed symbol: the text cells are free at once, named by their
+// number, where they were locked to the symbol's designation texts.
+TEST_F(SelectLayoutTest, UnlinkingThePlacedSymbolFreesTheTextCellsAtOnce)
+{
+    const int row = placedLayout(symbolA, placedSymbol(QStringLiteral("K1"), 0), 0);
+    struct Shown {
+        int number = 0;
+        QString description;
+        bool editable = false;
+    };
+    std::vector<Shown> linked, unlinked;
+    const auto shown = [] {
+        std::vector<Shown> rows;
+        QTableWidget* grid = selectLayout().textGrid();
+        for (int r = 0; r < grid->rowCount(); ++r) {
+            if (const int number = cell(r, TselectLayout::ColNumber).toInt(); number >= 1)
+                rows.push_back({ number, cell(r, TselectLayout::ColDescription),
+                    grid->item(r, TselectLayout::ColText)->flags().testFlag(Qt::ItemIsEditable) });
+        }
+        return rows;
+    };
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        linked = shown();
+        dialog.findChild<QPushButton*>(QStringLiteral("bb2R"))->click();
+        unlinked = shown();
+        return 2;
+    });
+    selectLayout().runEdit(row);
+    ASSERT_FALSE(linked.empty());
+    ASSERT_EQ(unlinked.size(), linked.size());
+    for (const Shown& r : linked)
+        EXPECT_FALSE(r.editable) << r.description.toStdString();
+    for (const Shown& r : unlinked) {
+        SCOPED_TRACE(r.number);
+        EXPECT_EQ(r.description, lang(2340) + QLatin1Char(' ') + QString::number(r.number));
+        EXPECT_TRUE(r.editable);
+    }
+}
+
 TEST_F(SelectLayoutTest, ADroppedTextBecomesManualAndTheResetMakesItAutomaticAgain)
 {
     const int row = placedLayout(symbolA, 0, 0, 1000000, 1000000);

@@ -529,6 +529,20 @@ void TselectLayout::layout_makroHamtaSymbolTexter(qint32 symbolRow)
     }
 }
 
+void TselectLayout::showTextEditing()
+{
+    for (int r = 0; r < m_grid->rowCount(); ++r) {
+        const int k = m_grid->item(r, ColNumber)->text().toInt();
+        if (k < 1)
+            continue;
+        if (m_textEditeringOK)
+            m_grid->item(r, ColDescription)->setText(text(2340) + QLatin1Char(' ') + QString::number(k));
+        QTableWidgetItem* cell = m_grid->item(r, ColText);
+        cell->setFlags(
+            m_textEditeringOK ? cell->flags() | Qt::ItemIsEditable : cell->flags() & ~Qt::ItemIsEditable);
+    }
+}
+
 void TselectLayout::fillVariants()
 {
     m_variants->setRowCount(0);
@@ -632,6 +646,7 @@ void TselectLayout::refresh()
             fillOutlineGrid();
     }
     layout_makroHamtaSymbolTexter(filID_EDS);
+    showTextEditing();
     fillVariants();
     m_midPanel->setVisible(!outlineMode());
     for (QWidget* w :

@@ -67,6 +67,9 @@ public:
     void layout_makroHamtaTexter(bool keep, qint32 symbol, qint32 variant);
     void layout_makroHamtaTexterEDM(int row);
     void layout_makroHamtaSymbolTexter(qint32 symbolRow);
+    // The text cells as the link to a placed symbol has them: without one they are editable and
+    // column 1 names them by number; with one they are locked to the symbol's texts.
+    void showTextEditing();
     void fillOutlineGrid();
     // Shows the links, mode and buttons for the current inputs.
     void refresh();
