@@ -18,17 +18,20 @@
 #include "ui/library/search_symbib_form.h"
 #include "ui/modal_runner.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <map>
 
 namespace
 {
@@ -255,6 +258,59 @@ TEST_F(ComponentForms, EscInATableCellLeavesShownAndStoredValueAlike)
     typeInto(QStringLiteral("  "), Qt::Key_Return);
     EXPECT_EQ(messages.errors, QList<int> { 248 });
     EXPECT_EQ(model.data(order, Qt::DisplayRole).toString(), "K-2");
+}
+
+// Copy and paste of a whole component from the top panel; the popup offers the paste only once
+// a component was copied, and shows the keys of its items.
+TEST_F(ComponentForms, AComponentIsCopiedAndPastedFromTheTopPanel)
+{
+    komponentRecord r;
+    r.orderNumber = QStringLiteral("K-1");
+    r.currency = euro;
+    ASSERT_GT(komponent_spara(1, 0, r, false, true, fixedNow()), 1);
+    // The popup's items by caption, with the keys they show; the popup closed again.
+    const auto popupItems = [](TeditExtDBcomp& form) {
+        std::map<QString, QString> items;
+        QTimer::singleShot(0, [&items] {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!menu)
+                return;
+            for (QAction* action : menu->actions())
+                if (!action->isSeparator())
+                    items[action->text().section(QStringLiteral(" ("), 0, 0)]
+                        = action->shortcut().toString(QKeySequence::PortableText);
+            menu->close();
+        });
+        QTableView* view = form.view();
+        Q_EMIT view->customContextMenuRequested(view->visualRect(view->model()->index(0, 2)).center());
+        return items;
+    };
+    const QString copyValue = lang_get_text(4482, 2), pasteComponent = lang_get_text(4485, 2);
+    std::map<QString, QString> before, after;
+    int rowsAfterPaste = 0;
+    bool pasteEnabledBefore = true, pasteEnabledAfter = false;
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        auto& form = dynamic_cast<TeditExtDBcomp&>(dialog);
+        form.show();
+        form.view()->setCurrentIndex(form.model()->index(0, 2));
+        auto* pasK = form.findChild<QPushButton*>(QStringLiteral("pasK"));
+        pasteEnabledBefore = pasK->isEnabled();
+        before = popupItems(form);
+        form.findChild<QPushButton*>(QStringLiteral("kopB"))->click();
+        pasteEnabledAfter = pasK->isEnabled();
+        pasK->click();
+        rowsAfterPaste = form.model()->rowCount();
+        after = popupItems(form);
+        return 1;
+    });
+    editExtDBcomp().run();
+    EXPECT_FALSE(pasteEnabledBefore);
+    EXPECT_TRUE(pasteEnabledAfter);
+    EXPECT_EQ(rowsAfterPaste, 2);
+    EXPECT_EQ(before.count(pasteComponent), 0u) << "offered with nothing copied";
+    EXPECT_EQ(before[copyValue], QStringLiteral("Ctrl+C"));
+    EXPECT_EQ(after[pasteComponent], QStringLiteral("Ctrl+P"));
+    destroyComponentTableForm();
 }
 
 // The export button asks for the file in the program's own file dialog (the one the modal runner

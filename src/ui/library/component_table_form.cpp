@@ -14,10 +14,13 @@
 #include "ui/ui_text_table.h"
 #include "ui/window_fit.h"
 
+#include <QAction>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -145,6 +148,8 @@ TeditExtDBcomp::TeditExtDBcomp(QWidget* parent)
         return b;
     };
     auto* insB = button("insB", 4480);
+    m_kopB = button("kopB", 4484);
+    m_pasK = button("pasK", 4485);
     auto* editB = button("editK", 4488);
     auto* expExcel = button("expExcel", 4487);
     top->addStretch();
@@ -201,6 +206,11 @@ TeditExtDBcomp::TeditExtDBcomp(QWidget* parent)
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_view, &QTableView::customContextMenuRequested, this, &TeditExtDBcomp::popup);
     connect(insB, &QPushButton::clicked, this, [this] { newComponent(); });
+    connect(m_kopB, &QPushButton::clicked, this, [this] { copyComponent(m_view->currentIndex().row()); });
+    connect(m_pasK, &QPushButton::clicked, this, [this] { pasteComponent(m_view->currentIndex().row()); });
+    connect(
+        m_view->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { showCopyState(); });
+    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { showCopyState(); });
     connect(editB, &QPushButton::clicked, this, [this] { editComponent(); });
     // A double click on a reference opens the library picker of its kind.
     connect(m_view, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
@@ -226,6 +236,7 @@ bool TeditExtDBcomp::run()
     m_table.show();
     m_copied = 0;
     m_model->reset();
+    showCopyState();
     fit_filter_columns(*m_filters, *m_view);
     showCentred();
     return m_table.databaseChanged();
@@ -253,12 +264,20 @@ void TeditExtDBcomp::copyComponent(int r)
     // One thing is copied at a time: a component or a cell's value.
     m_copied = m_table.objectId(r);
     m_table.forgetCopiedValue();
+    showCopyState();
 }
 
 void TeditExtDBcomp::copyValue(int r, int c)
 {
     if (m_table.copyValue(r, c))
         m_copied = 0;
+    showCopyState();
+}
+
+void TeditExtDBcomp::showCopyState()
+{
+    m_kopB->setEnabled(m_table.objectId(m_view->currentIndex().row()) > 0);
+    m_pasK->setEnabled(m_copied > 0);
 }
 
 void TeditExtDBcomp::pasteValue(int r, int c)
@@ -287,6 +306,20 @@ void TeditExtDBcomp::pasteComponent(int r)
     }
 }
 
+namespace
+{
+
+// The popup item shows the key that does the same in the table; the key itself is handled by
+// the form, so the item does not take it.
+void showShortcut(QAction* action, const QKeySequence& keys)
+{
+    action->setShortcut(keys);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    action->setShortcutVisibleInContextMenu(true);
+}
+
+} // namespace
+
 void TeditExtDBcomp::popup(const QPoint& at)
 {
     const QModelIndex index = m_view->indexAt(at);
@@ -301,8 +334,10 @@ void TeditExtDBcomp::popup(const QPoint& at)
             this, [this, r, c] { pickReference(r, c, 0); });
     // A single cell's value, copied and pasted into another row.
     if (r >= 0 && c >= 0) {
-        menu.addAction(lang_get_text(4482, L) + QStringLiteral(" (") + m_table.text(r, c) + QLatin1Char(')'),
-            this, [this, r, c] { copyValue(r, c); });
+        QAction* copyVal = menu.addAction(
+            lang_get_text(4482, L) + QStringLiteral(" (") + m_table.text(r, c) + QLatin1Char(')'), this,
+            [this, r, c] { copyValue(r, c); });
+        showShortcut(copyVal, QKeySequence::Copy);
         const CopiedCellValue& copied = m_table.copiedValue();
         if (copied.kind >= 0)
             menu.addAction(lang_get_text(4483, L) + QStringLiteral(" (") + copied.text + QLatin1Char(')'),
@@ -315,7 +350,10 @@ void TeditExtDBcomp::popup(const QPoint& at)
         = onComponent ? QStringLiteral(" (") + m_table.text(r, 2) + QLatin1Char(')') : QString();
     menu.addAction(lang_get_text(4484, L) + order, this, [this, r] { copyComponent(r); })
         ->setEnabled(onComponent);
-    menu.addAction(lang_get_text(4485, L), this, [this, r] { pasteComponent(r); })->setEnabled(m_copied > 0);
+    // Only a copied component can be pasted; without one the item is not offered.
+    if (m_copied > 0)
+        showShortcut(menu.addAction(lang_get_text(4485, L), this, [this, r] { pasteComponent(r); }),
+            QKeySequence(Qt::CTRL | Qt::Key_P));
     menu.addAction(lang_get_text(4488, L) + order, this, [this] { editComponent(); })
         ->setEnabled(onComponent);
     // The values in use in a reference column, to pick from.
@@ -343,8 +381,14 @@ void TeditExtDBcomp::keyPressEvent(QKeyEvent* event)
         return;
     }
     // Ctrl+C copies the current cell's value; Ctrl+V pastes a copied component below the current
-    // row, or a copied value into the current cell.
+    // row, or a copied value into the current cell; Ctrl+P, as the popup shows, pastes the
+    // component.
     const QModelIndex current = m_view->currentIndex();
+    if (event->modifiers() == Qt::ControlModifier && current.isValid() && event->key() == Qt::Key_P) {
+        pasteComponent(current.row());
+        event->accept();
+        return;
+    }
     if (event->modifiers() == Qt::ControlModifier && current.isValid()
         && (event->key() == Qt::Key_C || event->key() == Qt::Key_V)) {
         if (event->key() == Qt::Key_C)

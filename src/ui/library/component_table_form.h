@@ -69,12 +69,16 @@ private:
     void newComponent();
     void editComponent();
     void exportClick();
+    // Copy and paste of the top panel as the current row and what was copied allow them.
+    void showCopyState();
 
     ComponentTable m_table;
     ComponentTableModel* m_model = nullptr;
     QTableView* m_view = nullptr;
     QTableWidget* m_filters = nullptr;
     QTimer* m_filterTimer = nullptr;
+    QPushButton* m_kopB = nullptr;
+    QPushButton* m_pasK = nullptr;
     qint32 m_copied = 0; // the component copied in this showing; 0 none
 };
 
