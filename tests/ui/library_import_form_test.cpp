@@ -109,6 +109,29 @@ TEST_F(LibraryImportForm, TheListedObjectsAreCopiedAndTheDialogCloses)
     EXPECT_EQ(symbibSlot(symbibImport_sourceSlot).entryCount(), 0);
 }
 
+// A component the edited library already has under the same maker is refused with a message
+// that names the maker: another component of that name may be there under another maker.
+TEST_F(LibraryImportForm, AComponentAlreadyThereIsNamedWithItsMaker)
+{
+    komponentRecord r;
+    r.orderNumber = QStringLiteral("K-1");
+    r.maker = targetMaker;
+    ASSERT_GT(komponent_spara(1, 0, r, false, true, fixedNow()), 1);
+    ScopedModalHandler handler([&](QDialog& dialog) {
+        auto& form = static_cast<TdbObjImport&>(dialog);
+        form.openSource(source);
+        form.setFilter(1, QStringLiteral("K-1"));
+        EXPECT_EQ(form.dataGrid()->rowCount(), 1);
+        form.selClick();
+        EXPECT_TRUE(form.importList().empty());
+        return 2;
+    });
+    dbObjImport().run();
+    ASSERT_EQ(messages.errors.count(852), 1);
+    EXPECT_TRUE(messages.errorBodies[messages.errors.indexOf(852)].contains(QStringLiteral("K-1 - Maker")))
+        << messages.errorBodies[messages.errors.indexOf(852)].toStdString();
+}
+
 TEST_F(LibraryImportForm, TheObjectsAComponentRefersToAreOfferedWithIt)
 {
     // A component of a group and a currency the edited library lacks, made by its company.

@@ -346,6 +346,24 @@ bool symbibImport_exists_in_target(int from, qint32 id)
     return finnsSymbibObjekt(h.symbolNamn, kTarget, typ, 0) > 0;
 }
 
+QString symbibImport_existing_name(int from, qint32 id)
+{
+    if (!symbib_valid_slot(from) || id < 2 || !symbibSlot(from).hasEntry(id))
+        return QString();
+    const qint32 typ = symbib_get_index_typ(from, id);
+    const symbolBib_v200 h = headerOf(from, id);
+    if (typ == symbibTyp_company)
+        return h.beskrivning[0];
+    if (typ != symbibTyp_component && typ != symbibTyp_cableType && typ != symbibTyp_wireType)
+        return h.symbolNamn;
+    // The maker by the text the target's companies are matched by.
+    const qint32 maker = symbibSlot(from).index[size_t(id)].info_symID;
+    const bool company = maker >= 2 && symbibSlot(from).hasEntry(maker)
+        && symbib_get_index_typ(from, maker) == symbibTyp_company;
+    return h.symbolNamn + QStringLiteral(" - ")
+        + (company ? headerOf(from, maker).beskrivning[0] : QString());
+}
+
 bool symbibImport_entry_texts(int from, qint32 id, QString& type, QString& name, QString& description)
 {
     if (!symbib_valid_slot(from) || id < 2 || !symbibSlot(from).hasEntry(id))

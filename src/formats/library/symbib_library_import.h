@@ -30,6 +30,10 @@ symbibImportOpen symbibImport_open_source(
 // object, or slot 1 already has it (same kind and name; companies by their name text;
 // components, cable types and wire types by name and maker).
 bool symbibImport_exists_in_target(int from, qint32 id);
+// How the error for an object the target already has names object `id` of slot `from`: by its
+// name, and a component, cable type or wire type by its name and maker, since two of them may
+// share a name under different makers.
+QString symbibImport_existing_name(int from, qint32 id);
 
 // The three display texts of an importable object of slot `from`; false for an object the import
 // does not offer.

@@ -350,7 +350,7 @@ void TdbObjImport::selClick()
         return;
     if (symbibImport_exists_in_target(kSource, id)) {
         errorMsg().text1 = symbibSlot(1).slotFileName;
-        errorMsg().text2 = m_data->item(row, 1)->text();
+        errorMsg().text2 = symbibImport_existing_name(kSource, id);
         errorMsg().visa(852);
         return;
     }
