@@ -3,7 +3,10 @@
 
 #include <QHeaderView>
 #include <QLayout>
+#include <QLineEdit>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
@@ -81,4 +84,24 @@ void fit_filter_columns(QTableView& filters, const QAbstractItemView& list)
     for (int c = 0; c < header->count(); ++c)
         if (!header->isSectionHidden(c))
             header->resizeSection(c, fitted_column_width(*header, list, c));
+}
+
+void fit_line_edit_to_texts(QLineEdit& edit, const QStringList& texts)
+{
+    const QFontMetrics metrics(edit.font());
+    int widest = 0;
+    for (const QString& text : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    // Measured as the edit measures its own size: the text with the edit's fixed margin of 2 on
+    // each side, its text and contents margins, a character for the cursor, then the frame.
+    const QMargins text = edit.textMargins();
+    const QMargins contents = edit.contentsMargins();
+    const int inner = widest + 2 * 2 + text.left() + text.right() + contents.left() + contents.right()
+        + metrics.averageCharWidth();
+    QStyleOptionFrame option;
+    option.initFrom(&edit);
+    option.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
+    const QSize size = edit.style()->sizeFromContents(
+        QStyle::CT_LineEdit, &option, QSize(inner, edit.sizeHint().height()), &edit);
+    edit.setMinimumWidth(std::max(edit.minimumWidth(), size.width()));
 }

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <QSize>
+#include <QStringList>
 
 class QAbstractItemView;
 class QHeaderView;
+class QLineEdit;
 class QTableView;
 class QWidget;
 
@@ -28,3 +30,6 @@ void fit_filter_columns(QTableView& filters, const QAbstractItemView& list);
 // The width a column of `list` needs for its title in `header` and its texts, up to a
 // readable limit.
 int fitted_column_width(const QHeaderView& header, const QAbstractItemView& list, int column);
+
+// Widens `edit` (never narrows it) so that each of `texts` shows whole in it.
+void fit_line_edit_to_texts(QLineEdit& edit, const QStringList& texts);

@@ -37,6 +37,7 @@
 #include "ui/shell/menu_commands.h"
 #include "ui/shell/new_project_form.h"
 #include "ui/shell/open_document_ui.h"
+#include "ui/window_fit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -53,6 +54,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSet>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -652,6 +654,27 @@ TEST_F(ProjectSettingsForm, AGapInTheLanguageTableKeepsEveryStoredLanguage)
     EXPECT_EQ(s.translationLang[0], 50);
     EXPECT_EQ(s.translationLang[1], 120);
     EXPECT_EQ(s.translationLangDesc[1], langNames[120].description);
+}
+
+// At the size the dialog opens at, every language's description shows whole on the translations
+// tab.
+TEST_F(ProjectSettingsForm, TheLanguageDescriptionsShowWholeAtTheOpeningSize)
+{
+    TprojectSettings& form = shownForm();
+    fit_window_to_content(form);
+    form.show();
+    form.findChild<QTabWidget*>()->setCurrentWidget(form.findChild<QWidget*>(QStringLiteral("ts13")));
+    QLineEdit* description = form.lineEdit(QStringLiteral("transLang1"));
+    ASSERT_TRUE(waitFor([description] { return description->isVisible(); }));
+    const QFontMetrics metrics(description->font());
+    const int frame = description->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, description);
+    const int room = description->contentsRect().width() - 2 * frame - 4;
+    EXPECT_EQ(description->visibleRegion().boundingRect().width(), description->width()) << "scrolled out";
+    for (const languages_mem& language : langNames) {
+        SCOPED_TRACE(language.description.toStdString());
+        EXPECT_LE(metrics.horizontalAdvance(language.description), room);
+    }
+    form.hide();
 }
 
 TEST_F(ProjectSettingsForm, APickedLibraryObjectLandsInItsField)

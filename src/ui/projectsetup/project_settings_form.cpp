@@ -25,6 +25,7 @@
 #include "ui/shell/project_commands.h"
 #include "ui/shell/ui_language.h"
 #include "ui/translation_mark.h"
+#include "ui/window_fit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -39,6 +40,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -834,10 +836,24 @@ void TprojectSettings::loadControls(const projectSetting_Memory& s)
     remember_initial_wireCross_UseInstLoc = s.useInstLocCrossRef;
     remember_initial_wireName_UseInstLoc = s.useInstLocWirename;
 
+    // A description edit shows any language's description whole, and the one it holds.
+    QStringList descriptions;
+    for (const languages_mem& language : langNames)
+        descriptions.append(language.description);
     for (int n = 1; n <= kTranslationSlots; ++n) {
         translation_combo_select(*comboBox(numbered("transBox", n)), s.translationLang[size_t(n - 1)]);
-        lineEdit(numbered("transLang", n))->setText(s.translationLangDesc[size_t(n - 1)]);
+        QLineEdit* description = lineEdit(numbered("transLang", n));
+        description->setText(s.translationLangDesc[size_t(n - 1)]);
+        fit_line_edit_to_texts(*description, descriptions + QStringList { description->text() });
         lineEdit(numbered("tm", n))->setText(s.transMissing[size_t(n - 1)]);
+    }
+    // The tab scrolls down, never across: the dialog opens as wide as the descriptions ask.
+    for (int i = 0; i < pc1->count(); ++i) {
+        auto* area = qobject_cast<QScrollArea*>(pc1->widget(i));
+        if (!area || area->widget()->objectName() != QLatin1String("ts13"))
+            continue;
+        area->setMinimumWidth(area->widget()->minimumSizeHint().width()
+            + area->verticalScrollBar()->sizeHint().width() + 2 * area->frameWidth());
     }
     checkBox(QStringLiteral("tmBox"))->setChecked(s.transUseDefault);
     tmBoxClick();
