@@ -1,8 +1,11 @@
 // The floating file menu: re-open guard, sub-menus, item placement and commands.
 #include "ui/shell/file_menu_form.h"
+#include "ui/shell/shell_pictures.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -139,4 +142,27 @@ TEST(FileMenu, WithoutAProjectTheMenuOpensOnTheRecentFiles)
     menu.setDocumentMode(false, false);
     menu.openFromLogo(QPoint(0, 0));
     EXPECT_EQ(menu.visibleSubMenu(), 2);
+}
+
+// Every item of the menu, for a project or for a library, shows a picture of its own kind, none
+// the placeholder of a picture never drawn.
+TEST(FileMenu, EveryItemShowsItsPicture)
+{
+    const QImage placeholder = ribbonPicture(QString()).scaled(24, 24).toImage();
+    for (const bool library : { false, true }) {
+        SCOPED_TRACE(library ? "library" : "project");
+        TformXMenu menu;
+        menu.setDocumentMode(!library, library);
+        menu.openFromLogo(QPoint(0, 0));
+        int shown = 0;
+        for (const QLabel* picture : menu.findChildren<QLabel*>()) {
+            if (!picture->objectName().endsWith(QLatin1String("_pic")) || !picture->isVisibleTo(&menu))
+                continue;
+            SCOPED_TRACE(picture->objectName().toStdString());
+            ++shown;
+            EXPECT_NE(picture->pixmap().toImage(), placeholder);
+        }
+        EXPECT_GE(shown, 8);
+        menu.hideForm();
+    }
 }

@@ -9,6 +9,7 @@
 #include "ui/analysis/logg_form.h"
 #include "ui/main_window_widget.h"
 #include "ui/pages/ptree_form.h"
+#include "ui/shell/command_dispatch.h"
 #include "ui/shell/file_menu_form.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/open_document_ui.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTest>
 #include <QToolButton>
 #include <functional>
 #include <gtest/gtest.h>
@@ -357,6 +359,26 @@ TEST(MainWindow, FloatingTreeDocksByItsDockButton)
     w.form.treeForm()->buttonDock->click();
     EXPECT_TRUE(w.form.treeDocked());
     EXPECT_FALSE(w.form.treeForm()->isVisible());
+}
+
+// The layout popup goes as a popup does: on Esc, wherever the focus is, and when a command runs.
+TEST(MainWindow, TheLayoutPopupClosesOnEscAndOnACommand)
+{
+    Window w;
+    install_command_dispatch(w.form);
+    QWidget* popup = w.form.controlAs<QWidget>(QStringLiteral("windowMenu_panel"));
+    ASSERT_NE(popup, nullptr);
+    const std::function<void()> closers[] = {
+        [&w] { QTest::keyClick(w.form.focusWidget() ? w.form.focusWidget() : &w.form, Qt::Key_Escape); },
+        [&w] { w.form.panelButtonClick(301); }, // zoom to the whole page
+    };
+    for (const auto& close : closers) {
+        w.form.windowMenu_showButtonClick();
+        ASSERT_TRUE(popup->isVisible());
+        close();
+        EXPECT_FALSE(popup->isVisible());
+    }
+    w.form.commandHandler = nullptr;
 }
 
 TEST(MainWindow, ClosedTreeAndLogComeBackFromTheLayoutPopup)

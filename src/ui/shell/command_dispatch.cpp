@@ -316,6 +316,9 @@ QList<int> command_numbers_handled()
 
 void command_execute(int commandID)
 {
+    // A command closes the window layout popup, as it closes any popup.
+    if (dispatchForm())
+        dispatchForm()->windowMenu_hide();
     pendingPath().clear();
     if (!command_guard_holds(commandID))
         return;

@@ -58,7 +58,11 @@ const char* pictureStemForTag(int tag)
     case 21:
         return "EgenskaperSida140";
     case 7:
-        return "importKomponenter";
+        return "file_import";
+    case 11:
+        return "file_openObject";
+    case 12:
+        return "file_storeObject";
     case 20:
         return "file_export";
     case 22:

@@ -87,6 +87,8 @@ public:
     // while the log is docked.
     void loggForm_showWindow();
     void windowMenu_showButtonClick();
+    // Closes the window layout popup; nothing when it is closed.
+    void windowMenu_hide();
     void panelMenyTopSelectClick();
     void panelMenyLeftSelectClick();
     void panelMenyRightSelectClick();

@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QCursor>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScrollBar>
 #include <QSplitter>
@@ -33,6 +34,31 @@ QFrame* strip(const QString& name, const QRect& r, QWidget* parent)
     f->setCursor(Qt::PointingHandCursor);
     return f;
 }
+
+// Esc closes the popup while it is open, wherever the focus is, before it does anything else.
+class EscapeHides : public QObject
+{
+public:
+    explicit EscapeHides(QWidget* popup)
+        : QObject(popup)
+        , m_popup(popup)
+    {
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape
+            && m_popup->isVisible() && !QApplication::activeModalWidget()) {
+            m_popup->hide();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QWidget* m_popup;
+};
 
 void colour(QWidget* w, const QColor& c)
 {
@@ -84,6 +110,12 @@ void TMain_form::buildLayoutPopup()
     onClick(left, &TMain_form::panelMenyLeftSelectClick);
     onClick(right, &TMain_form::panelMenyRightSelectClick);
     onClick(log, &TMain_form::panelLogBottomSelectClick);
+    m_windowMenuPanel->hide();
+    qApp->installEventFilter(new EscapeHides(m_windowMenuPanel));
+}
+
+void TMain_form::windowMenu_hide()
+{
     m_windowMenuPanel->hide();
 }
 

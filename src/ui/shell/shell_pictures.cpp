@@ -92,6 +92,9 @@ enum class Glyph {
     Archive,
     FolderOpen,
     Export,
+    Import,
+    OpenObject,
+    StoreObject,
     Generic
 };
 
@@ -167,6 +170,10 @@ Glyph glyphOf(const QString& stem)
         { "file_settings", Glyph::Gear },
         { "file_archive", Glyph::Archive },
         { "file_export", Glyph::Export },
+        { "importKomponenter", Glyph::Import },
+        { "file_import", Glyph::Import },
+        { "file_openObject", Glyph::OpenObject },
+        { "file_storeObject", Glyph::StoreObject },
     };
     if (map.contains(stem))
         return map.value(stem);
@@ -572,6 +579,31 @@ void drawGlyph(QPainter& p, Glyph g, const QString& stem)
         p.setPen(QPen(QColor(40, 150, 40), 1.8));
         p.drawLine(QPointF(6, 9), QPointF(15, 9));
         arrowHead(p, QPointF(15, 9), QPointF(6, 9));
+        break;
+    case Glyph::Import:
+        page(p, QRectF(6, 1, 9, 13));
+        p.setPen(QPen(QColor(40, 110, 190), 1.8));
+        p.drawLine(QPointF(1, 9), QPointF(10, 9));
+        arrowHead(p, QPointF(10, 9), QPointF(1, 9));
+        break;
+    case Glyph::OpenObject:
+        // A library symbol (a coil) taken out of its folder.
+        p.setBrush(QColor(240, 200, 90));
+        p.drawPolygon(QPolygonF({ QPointF(1, 6), QPointF(5, 6), QPointF(6, 8), QPointF(15, 8),
+            QPointF(15, 15), QPointF(1, 15) }));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(5, 1, 7, 5));
+        p.drawLine(QPointF(8.5, 1), QPointF(8.5, 0));
+        break;
+    case Glyph::StoreObject:
+        // A library symbol (a coil) going down into the library.
+        p.setBrush(kAccent);
+        p.drawRoundedRect(QRectF(1, 9, 14, 6), 1.5, 1.5);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(2, 1, 6, 5));
+        p.setPen(QPen(QColor(40, 150, 40), 1.8));
+        p.drawLine(QPointF(12, 1), QPointF(12, 8));
+        arrowHead(p, QPointF(12, 8), QPointF(12, 1));
         break;
     case Glyph::Generic:
         p.drawRoundedRect(QRectF(2, 2, 12, 12), 3, 3);
