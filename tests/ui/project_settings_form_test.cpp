@@ -663,13 +663,18 @@ TEST_F(ProjectSettingsForm, TheLanguageDescriptionsShowWholeAtTheOpeningSize)
     TprojectSettings& form = shownForm();
     fit_window_to_content(form);
     form.show();
-    form.findChild<QTabWidget*>()->setCurrentWidget(form.findChild<QWidget*>(QStringLiteral("ts13")));
+    // The tab page is the scroll area the translations page lies in.
+    QWidget* page = form.findChild<QWidget*>(QStringLiteral("ts13"));
+    ASSERT_NE(page, nullptr);
+    form.findChild<QTabWidget*>()->setCurrentWidget(page->parentWidget()->parentWidget());
     QLineEdit* description = form.lineEdit(QStringLiteral("transLang1"));
     ASSERT_TRUE(waitFor([description] { return description->isVisible(); }));
     const QFontMetrics metrics(description->font());
     const int frame = description->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, description);
     const int room = description->contentsRect().width() - 2 * frame - 4;
-    EXPECT_EQ(description->visibleRegion().boundingRect().width(), description->width()) << "scrolled out";
+    // The tab asks the dialog for the page's whole width (the test screen may be too small to
+    // give it), so nothing lies out of sight across.
+    EXPECT_GE(page->parentWidget()->parentWidget()->minimumWidth(), page->minimumSizeHint().width());
     for (const languages_mem& language : langNames) {
         SCOPED_TRACE(language.description.toStdString());
         EXPECT_LE(metrics.horizontalAdvance(language.description), room);

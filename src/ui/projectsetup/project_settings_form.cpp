@@ -852,7 +852,9 @@ void TprojectSettings::loadControls(const projectSetting_Memory& s)
         auto* area = qobject_cast<QScrollArea*>(pc1->widget(i));
         if (!area || area->widget()->objectName() != QLatin1String("ts13"))
             continue;
-        area->setMinimumWidth(area->widget()->minimumSizeHint().width()
+        // Measured anew: the edits were widened just now.
+        area->widget()->layout()->invalidate();
+        area->setMinimumWidth(area->widget()->layout()->minimumSize().width()
             + area->verticalScrollBar()->sizeHint().width() + 2 * area->frameWidth());
     }
     checkBox(QStringLiteral("tmBox"))->setChecked(s.transUseDefault);
