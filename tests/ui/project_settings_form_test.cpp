@@ -672,9 +672,6 @@ TEST_F(ProjectSettingsForm, TheLanguageDescriptionsShowWholeAtTheOpeningSize)
     const QFontMetrics metrics(description->font());
     const int frame = description->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, description);
     const int room = description->contentsRect().width() - 2 * frame - 4;
-    // The tab asks the dialog for the page's whole width (the test screen may be too small to
-    // give it), so nothing lies out of sight across.
-    EXPECT_GE(page->parentWidget()->parentWidget()->minimumWidth(), page->minimumSizeHint().width());
     for (const languages_mem& language : langNames) {
         SCOPED_TRACE(language.description.toStdString());
         EXPECT_LE(metrics.horizontalAdvance(language.description), room);

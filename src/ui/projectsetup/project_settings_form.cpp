@@ -847,16 +847,6 @@ void TprojectSettings::loadControls(const projectSetting_Memory& s)
         fit_line_edit_to_texts(*description, descriptions + QStringList { description->text() });
         lineEdit(numbered("tm", n))->setText(s.transMissing[size_t(n - 1)]);
     }
-    // The tab scrolls down, never across: the dialog opens as wide as the descriptions ask.
-    for (int i = 0; i < pc1->count(); ++i) {
-        auto* area = qobject_cast<QScrollArea*>(pc1->widget(i));
-        if (!area || area->widget()->objectName() != QLatin1String("ts13"))
-            continue;
-        // Measured anew: the edits were widened just now.
-        area->widget()->layout()->invalidate();
-        area->setMinimumWidth(area->widget()->layout()->minimumSize().width()
-            + area->verticalScrollBar()->sizeHint().width() + 2 * area->frameWidth());
-    }
     checkBox(QStringLiteral("tmBox"))->setChecked(s.transUseDefault);
     tmBoxClick();
 }
