@@ -452,6 +452,14 @@ bool tryckOK(TeditSymbolModel& d, bool makeOffline)
     return d.edit_symbolTyp == 10 ? store_blackBox(d) : store_symbol(d, makeOffline);
 }
 
+void store_pasted_gravyr(const copiedSymbol& c, pageSymbol_Memory& s, qint32 symbolRow)
+{
+    TeditSymbolModel d;
+    d.reset_gravyr_grids();
+    d.vidPaste_gravyr(c);
+    store_symbol_gravyr(d, s, false, {}, symbolRow);
+}
+
 bool store_symbol(TeditSymbolModel& d, bool makeOffline)
 {
     const bool edit = d.edit_nySymbol == editSymbol_edit;

@@ -25,6 +25,10 @@ void trim_edits(TeditSymbolModel& d);
 // one the symbol table's counter gives, which it then counts on.
 qint32 take_symbolUndoID();
 
+// The engravings a pasted symbol's copy carries, read as the dialog reads them and stored in new
+// engraving rows of symbol `symbolRow`; `s.gravyrID` names them.
+void store_pasted_gravyr(const copiedSymbol& c, pageSymbol_Memory& s, qint32 symbolRow);
+
 // The installation or location row of a designation name, created when new; 0 for an empty name.
 qint32 instRowOf(const QString& name);
 qint32 locRowOf(const QString& name);

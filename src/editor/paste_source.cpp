@@ -508,6 +508,9 @@ int storeSymbol(copiedSymbol& c)
             s.logicStart = logicRow;
     }
     storeSymbolIO(c, row);
+    // The copy's engravings in rows of their own, owned by the new symbol.
+    if (s.typ == 140 || s.typ == 142 || s.typ == 148)
+        store_pasted_gravyr(c, s, row);
     putRecord(row, s);
     return row;
 }
