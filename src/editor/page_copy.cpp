@@ -93,7 +93,8 @@ bool copy_page_to_bufferA(int row)
     put_copyRecord_A(0, header);
 
     if (page.typ >= 1 && page.typ <= 9) {
-        oppnaSida(0, 0, 0, 0, 0, row, 0);
+        // With its wire specifications laid out, so that the selection takes them too.
+        oppnaSida(0, 0, 1, 0, 0, row, 0);
         if (doc().pageSetting.ref_nuSida == row) {
             select_all_objects();
             copy_selection(true, true, CopyDestination::BufferA, QString(), SelectionScope::All, 0, true);

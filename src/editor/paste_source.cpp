@@ -532,10 +532,12 @@ std::pair<qint32, qint32> pastedWireDesignation(const PastedRun& run)
 
 // Places a pasted wire name or wire specification at its point the way the insert tool places
 // one, without asking: a wire name on a potential that an earlier one already names becomes its
-// copy, one where no wire runs is kept offline (a specification only in the paste of a whole
-// page). A stored one is recorded as created and the page is reloaded, so that the next one
-// finds it on its potential.
-void storeWire(const PastedRun& run, QPoint at, bool pagePaste, const QString& undo)
+// copy, one where no wire runs is kept offline. A specification where no wire runs is kept
+// when `keepWithoutWire` says the paste may hide its wire (a whole page, or symbols stored
+// offline, whose wires the analysis leaves out until they get free designations). A stored one
+// is recorded as created and the page is reloaded, so that the next one finds it on its
+// potential.
+void storeWire(const PastedRun& run, QPoint at, bool keepWithoutWire, const QString& undo)
 {
     const PendingPaste& p = pending();
     CopyRunSource source { p.records, run.index, at.x(), at.y(), p.librarySlot };
@@ -560,7 +562,7 @@ void storeWire(const PastedRun& run, QPoint at, bool pagePaste, const QString& u
         pageWireSpec w;
         if (!read_pageWireSpec(source, w))
             return;
-        row = place_storedWireSpec(w, pagePaste, false);
+        row = place_storedWireSpec(w, keepWithoutWire, false);
         if (row > 0)
             copy_pageWireSpec(undo, row, 0, 0, undoTyp_created);
     }
@@ -1102,7 +1104,7 @@ void place_paste_at_click(int x, int y, bool pagePaste)
     if (!wires.empty())
         oppnaSidaIgen(false);
     for (const PastedRun* run : wires)
-        storeWire(*run, at, pagePaste, undo);
+        storeWire(*run, at, pagePaste || offline > 0, undo);
     p = PendingPaste {};
     OpenPageState& pageState = doc().openPage;
     pageState.objektInserted = pageState.objektNasta;

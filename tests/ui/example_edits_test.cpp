@@ -155,3 +155,77 @@ TEST_F(ExampleEdits, APastedOrDuplicatedSymbolKeepsItsEngravings)
         EXPECT_EQ(activeEngravings(), engravings);
     }
 }
+
+// The control circuit's wire specification copied with the circuit: pasted beside it, where
+// the pasted symbols stay offline because their designations are in use, and so draw no wire the
+// analysis finds, and with the whole page copied in the project tree and pasted as a new page.
+// Either way the specification arrives with its wire type, length and comment, without error.
+TEST_F(ExampleEdits, AWireSpecificationIsPastedWithItsCircuitOrPage)
+{
+    // The active wire specifications of page `page`.
+    const auto specsOn = [](int page) {
+        std::vector<pageWireSpec> specs;
+        for (int row = 1; row < familyRowCount<pageWireSpec>(); ++row)
+            if (get_pageWireSpec(row).aktiv && get_pageWireSpec(row).page_Ref == page)
+                specs.push_back(get_pageWireSpec(row));
+        return specs;
+    };
+    int control = 0;
+    for (int row = 1; row < familyRowCount<pageWireSpec>() && control == 0; ++row)
+        if (get_pageWireSpec(row).aktiv)
+            control = get_pageWireSpec(row).page_Ref;
+    ASSERT_GT(control, 0);
+    const std::vector<pageWireSpec> original = specsOn(control);
+    ASSERT_EQ(original.size(), 1U);
+    const pageWireSpec& spec = original[0];
+    ASSERT_GT(spec.wire_bibID, 0);
+    const auto expectSameSpec = [&spec](const pageWireSpec& pasted) {
+        EXPECT_EQ(pasted.wire_bibID, spec.wire_bibID);
+        EXPECT_EQ(pasted.wire_bibID_ID, spec.wire_bibID_ID);
+        EXPECT_EQ(pasted.wireLength, spec.wireLength);
+        EXPECT_EQ(pasted.wireKommentar, spec.wireKommentar);
+        EXPECT_NE(pasted.guid, spec.guid);
+    };
+
+    {
+        SCOPED_TRACE("the circuit pasted beside itself");
+        oppnaSida(1, 0, 1, 0, 0, control, 1);
+        ASSERT_EQ(doc().pageSetting.ref_nuSida, control);
+        select_all_objects();
+        Click_Copy(false);
+        Click_paste_meny(false);
+        ASSERT_EQ(editorState().toolMode, 21);
+        constexpr qint32 beside = 2600000;
+        place_paste_at_click(beside, 0, false);
+        EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
+        const std::vector<pageWireSpec> specs = specsOn(control);
+        ASSERT_EQ(specs.size(), 2U);
+        const pageWireSpec& pasted = specs[0].guid == spec.guid ? specs[1] : specs[0];
+        EXPECT_GE(pasted.x1, beside);
+        expectSameSpec(pasted);
+        cancel_tool();
+    }
+    {
+        SCOPED_TRACE("the page copied and pasted in the project tree");
+        fixture.shown = {};
+        const int pages = familyRowCount<pageSummary>();
+        // The project tree as the main window shows it.
+        clear_projektMMTree();
+        add_page_node(0);
+        copy_erase_pages(control, true, false);
+        Click_paste_meny(false);
+        EXPECT_TRUE(fixture.shown.errors.isEmpty()) << fixture.shown.errors.first();
+        int copy = 0;
+        for (int row = pages; row < familyRowCount<pageSummary>() && copy == 0; ++row)
+            if (get_pageSummary(row).aktiv && get_pageSummary(row).typ == 1)
+                copy = row;
+        ASSERT_GT(copy, 0);
+        const std::vector<pageWireSpec> specs = specsOn(copy);
+        // The page's own and the one pasted beside it, where they stood.
+        ASSERT_EQ(specs.size(), 2U);
+        const auto at = std::find_if(specs.begin(), specs.end(),
+            [&spec](const pageWireSpec& s) { return s.x1 == spec.x1 && s.y1 == spec.y1; });
+        ASSERT_NE(at, specs.end());
+        expectSameSpec(*at);
+    }
+}
