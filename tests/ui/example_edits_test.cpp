@@ -229,3 +229,52 @@ TEST_F(ExampleEdits, AWireSpecificationIsPastedWithItsCircuitOrPage)
         expectSameSpec(*at);
     }
 }
+
+// A second name placed on the example's L12 potential and renamed L55 in its dialog: the dialog
+// renames the whole group, undo and redo take the group along, and the page opens again without
+// asking which of two names is right.
+TEST_F(ExampleEdits, AWireNameGroupRenamedInItsDialogIsUndoneAndRedoneWhole)
+{
+    int first = 0;
+    for (int row = 1; row < familyRowCount<pageWire>() && first == 0; ++row)
+        if (get_pageWire(row).aktiv && get_pageWire(row).wireNumber == QLatin1String("L12"))
+            first = row;
+    ASSERT_GT(first, 0);
+    const pageWire named = get_pageWire(first);
+    oppnaSida(1, 0, 1, 0, 0, named.page_Ref, 1);
+    ASSERT_EQ(doc().pageSetting.ref_nuSida, named.page_Ref);
+    const int names = familyRowCount<pageWire>();
+    insert_wirename();
+    editorState().toolCursorPoint = QPoint(named.x1, named.y1 + 25000);
+    Tavla_Click_Enter(false);
+    cancel_tool();
+    int second = 0;
+    for (int row = 1; row < familyRowCount<pageWire>() && second == 0; ++row)
+        if (row != first && get_pageWire(row).aktiv && get_pageWire(row).wireNumber == QLatin1String("L12"))
+            second = row;
+    ASSERT_GT(second, 0) << familyRowCount<pageWire>() - names << " names placed";
+
+    fixture.shown = {};
+    {
+        ScopedModalHandler rename([](QDialog& dialog) {
+            auto& form = dynamic_cast<TwireEditSpec&>(dialog);
+            form.wireNameEdit->setText(QStringLiteral("L55"));
+            form.okClick();
+            return form.result();
+        });
+        ASSERT_TRUE(edit_wireObject_properties(get_pageWire(second).typ, second, true));
+    }
+    const auto numbers = [first, second] {
+        return QStringList { get_pageWire(first).wireNumber, get_pageWire(second).wireNumber };
+    };
+    const QStringList renamed { QStringLiteral("L55"), QStringLiteral("L55") };
+    const QStringList original { QStringLiteral("L12"), QStringLiteral("L12") };
+    EXPECT_EQ(numbers(), renamed);
+    undo_lastStep();
+    EXPECT_EQ(numbers(), original);
+    redo_nextStep();
+    EXPECT_EQ(numbers(), renamed);
+    oppnaSida(1, 0, 1, 0, 0, named.page_Ref, 1);
+    EXPECT_EQ(numbers(), renamed);
+    EXPECT_TRUE(fixture.shown.questions.isEmpty()) << fixture.shown.questions.first();
+}
